@@ -1,0 +1,26 @@
+#pragma once
+// Number <-> text conversions that never depend on the user's locale: the
+// project files, results files and grids always use "." as the decimal point.
+// These follow the C library's rules (printf "%.Nf", atof, atoi) exactly, but
+// go through std::to_chars / std::from_chars, which ignore the locale.
+
+#include <string>
+#include <string_view>
+
+// printf("%.<decimals>f", value): rounding half-way cases as printf does.
+std::string FormatFixed(double value, int decimals);
+// printf("%d") / ("%lld").
+std::string FormatInt(long long value);
+// printf("%g")-like shortest text that reads back to the same double.
+std::string FormatShortest(double value);
+
+// atof: skips leading white space, reads the longest number prefix (sign,
+// digits, one ".", exponent), 0.0 when there is none. "inf" and "nan" are not
+// numbers here.
+double CAtof(std::string_view text);
+// atoi: skips leading white space, optional sign, digits; 0 when none; the
+// value saturates at the int range instead of overflowing.
+int CAtoi(std::string_view text);
+// Like CAtof but tells whether the whole text (after trimming blanks) was a
+// number.
+bool ParseWholeDouble(std::string_view text, double& value);

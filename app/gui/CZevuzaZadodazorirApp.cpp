@@ -1,0 +1,55 @@
+#include "app/gui/CZevuzaZadodazorirApp.h"
+
+#include "app/ProgramFile.h"
+#include "app/gui/CSplashWindow.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "platform/ui/gui/QtUserInterface.h"
+
+#include <QApplication>
+#include <clocale>
+
+CZevuzaZadodazorirApp::CZevuzaZadodazorirApp() = default;
+
+CZevuzaZadodazorirApp::~CZevuzaZadodazorirApp() {
+    if (m_userInterface)
+        SetUserInterface(nullptr);
+    if (m_splash)
+        delete m_splash.data();
+}
+
+void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
+    // QApplication took the user's locale; numbers in files and grids always use ".".
+    std::setlocale(LC_NUMERIC, "C");
+
+    std::string exePath, version;
+    GetExePath(exePath, 1);
+    GetExeVersionText(version, exePath);
+
+    if (!m_splash) {
+        auto* splash = new CSplashWindow(kWebAddress, QString::fromStdString(version));
+        if (splash->CreateSplash())
+            m_splash = splash;
+        else
+            delete splash;
+    }
+
+    m_mainWindow = std::make_unique<CZevuzaZadodazorirDlg>();
+    m_userInterface = std::make_unique<QtUserInterface>();
+    m_userInterface->SetParentWindow(m_mainWindow.get());
+    m_userInterface->SetStatusWidgets(m_mainWindow->StatusTextPane(), m_mainWindow->StatusProgressBar());
+    SetUserInterface(m_userInterface.get());
+
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toLocal8Bit().toStdString());
+    m_mainWindow->m_doc.m_strCommandLineFile = CommandLineProjectFile(args);
+    m_mainWindow->m_doc.m_strVersion = version;
+}
+
+int CZevuzaZadodazorirApp::InitInstance(const QStringList& arguments) {
+    Prepare(arguments);
+    m_mainWindow->show();
+    if (m_splash)
+        m_splash->raise();
+    return QApplication::exec();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A user interface for tests: every message box, file choice and folder choice
+// must have been scripted in advance, in order. An unscripted question, or one
+// whose text differs from the script, is reported through the failure callback
+// (tests turn it into a test failure) and answered with the cancelling button.
+
+#include "platform/ui/UserInterface.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ScriptedUserInterface final : public IUserInterface {
+public:
+    struct Question {
+        std::string text;    // expected text; empty matches any text
+        std::string caption; // expected caption; empty matches any caption
+        int answer = IDOK;
+    };
+
+    explicit ScriptedUserInterface(std::function<void(const std::string&)> onUnexpected);
+    ~ScriptedUserInterface() override;
+
+    void ExpectMessage(const std::string& text, int answer = IDOK, const std::string& caption = {});
+    void ExpectOpenFileName(const std::string& answer);
+    void ExpectSaveFileName(const std::string& answer);
+    void ExpectFolder(const std::string& answer);
+
+    // Every message shown so far, in order ("caption: text").
+    const std::vector<std::string>& Shown() const { return m_shown; }
+    // Scripted answers not yet used.
+    size_t Pending() const { return m_messages.size() + m_files.size(); }
+    // Reports every unused scripted answer through the failure callback.
+    void VerifyAllUsed();
+
+    int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
+                    MessageIcon icon) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& filter,
+                                const std::string& folder) override;
+    std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
+                                const std::string& folder) override;
+    std::string AskFolder(const std::string& title, const std::string& folder) override;
+    std::string GetClipboardText() override { return m_clipboard; }
+    void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+    bool OpenWithDesktop(const std::string& pathOrUrl) override;
+    void SetStatusText(const std::string& text) override { m_statusTexts.push_back(text); }
+    void SetProgress(int percent) override { m_lastProgress = percent; }
+
+    std::vector<std::string> m_openedWithDesktop;
+    std::vector<std::string> m_statusTexts;
+    int m_lastProgress = 0;
+
+private:
+    enum class FileKind { Open, Save, Folder };
+    struct FileAnswer {
+        FileKind kind;
+        std::string answer;
+    };
+    std::string TakeFile(FileKind kind, const std::string& what);
+
+    std::function<void(const std::string&)> m_onUnexpected;
+    std::deque<Question> m_messages;
+    std::deque<FileAnswer> m_files;
+    std::vector<std::string> m_shown;
+    std::string m_clipboard;
+    IUserInterface* m_previous = nullptr;
+};

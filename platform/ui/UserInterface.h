@@ -1,0 +1,51 @@
+#pragma once
+// The questions core code asks the user, and the few desktop services it needs
+// (file choice, clipboard, opening a file, status-bar progress). Core code
+// never talks to Qt: it calls these functions, and the program installs the Qt
+// implementation at start-up while tests install a scripted one.
+
+#include <string>
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+// Answers, with the values the classic message-box API gives them.
+enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7 };
+
+inline constexpr const char* kProductCaption = "Zaveza Dozudavidiz";
+
+class IUserInterface {
+public:
+    virtual ~IUserInterface() = default;
+
+    virtual int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
+                            MessageIcon icon) = 0;
+
+    // File choice: an empty result means the user cancelled. `filter` is in the
+    // "Description (*.ext)|*.ext|" form the windows were written with.
+    virtual std::string AskOpenFileName(const std::string& title, const std::string& filter,
+                                        const std::string& folder) = 0;
+    virtual std::string AskSaveFileName(const std::string& title, const std::string& filter,
+                                        const std::string& defaultName, const std::string& folder) = 0;
+    virtual std::string AskFolder(const std::string& title, const std::string& folder) = 0;
+
+    virtual std::string GetClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    // Opens a document, folder or web address with the desktop's handler.
+    virtual bool OpenWithDesktop(const std::string& pathOrUrl) = 0;
+
+    // The two status-bar panes: a text and a progress bar (range 0..100).
+    virtual void SetStatusText(const std::string& text) = 0;
+    virtual void SetProgress(int percent) = 0;
+};
+
+// The interface in force. Never null: before anything is installed a quiet
+// fallback answers every question with its cancelling button and logs it.
+IUserInterface& UserInterface();
+// Installs `ui` (not owned); nullptr restores the fallback. Returns the previous one.
+IUserInterface* SetUserInterface(IUserInterface* ui);
+
+// Convenience wrappers; the caption defaults to the product name.
+int ShowMessage(const std::string& text, const std::string& caption = kProductCaption,
+                MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds the project in build/ (unity build, ccache when present).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+build="${ZZ_BUILD_DIR:-$root/build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON
+fi
+jobs="${ZZ_JOBS:-$(nproc)}"
+cmake --build "$build" -j "$jobs"
