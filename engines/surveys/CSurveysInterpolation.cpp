@@ -3,6 +3,8 @@
 
 #include "app/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
+#include "platform/grid/GridModel.h"
+#include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +95,75 @@ void InterpolationSearchTvd(const ArcStation& upper, const ArcStation& lower, do
     *inclination = *azimuth = *tvd = *north = *east = *md = -999.0;
 }
 
+// The survey grid's stations; row 0 (the headings) stands for a station at
+// MD 0 with every value 0, the vertical origin above the first row.
+std::vector<ArcStation> InterpolationGridStations(const GridModel& grid) {
+    std::vector<ArcStation> stations(static_cast<size_t>(std::max(grid.Rows(), 1)));
+    for (int r = 1; r < grid.Rows(); ++r) {
+        ArcStation& s = stations[static_cast<size_t>(r)];
+        s.md = CAtof(grid.TextMatrix(r, 1));
+        s.inclination = CAtof(grid.TextMatrix(r, 2));
+        s.azimuth = CAtof(grid.TextMatrix(r, 3));
+        s.tvd = CAtof(grid.TextMatrix(r, 4));
+        s.north = CAtof(grid.TextMatrix(r, 5));
+        s.east = CAtof(grid.TextMatrix(r, 6));
+    }
+    return stations;
+}
+
+std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
+    std::vector<ArcStation> stations(table.size());
+    for (size_t r = 1; r < table.size(); ++r)
+        stations[r] = InterpolationTableStation(table[r]);
+    return stations;
+}
+
+// True when `target` lies within the smallest to largest value of `field`
+// over the stations from index 1 on.
+bool InterpolationInRange(const std::vector<ArcStation>& stations, double target, double ArcStation::*field) {
+    double smallest = 9999999.0;
+    double largest = -9999999.0;
+    for (size_t r = 1; r < stations.size(); ++r) {
+        smallest = std::min(smallest, stations[r].*field);
+        largest = std::max(largest, stations[r].*field);
+    }
+    return target >= smallest && target <= largest;
+}
+
+// Interpolates at `md` between the first station from `firstLower` on whose
+// MD reaches it and the station before; results untouched when there is none.
+void InterpolationAtMd(const std::vector<ArcStation>& stations, size_t firstLower, double md, double* inclination,
+                       double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    for (size_t r = firstLower; r < stations.size(); ++r) {
+        if (stations[r].md >= md) {
+            ArcStation at;
+            if (InterpolateOnArc(stations[r - 1], stations[r], md, at))
+                InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
+            return;
+        }
+    }
+}
+
+// The TVD search between the first station from `firstLower` on whose TVD
+// reaches the target and the station before.
+void InterpolationAtTvd(const std::vector<ArcStation>& stations, size_t firstLower, double target,
+                        double* inclination, double* azimuth, double* tvd, double* north, double* east,
+                        double* mdOut) {
+    if (!InterpolationInRange(stations, target, &ArcStation::tvd))
+        return;
+    for (size_t r = firstLower; r < stations.size(); ++r) {
+        const ArcStation& lower = stations[r];
+        if (lower.tvd >= target) {
+            const ArcStation& upper = stations[r - 1];
+            if (target < std::min(upper.tvd, lower.tvd) || target > std::max(upper.tvd, lower.tvd) ||
+                upper.md == lower.md)
+                return;
+            InterpolationSearchTvd(upper, lower, target, inclination, azimuth, tvd, north, east, mdOut);
+            return;
+        }
+    }
+}
+
 // Most points a resampling makes: far beyond any real well, it keeps a
 // mistyped depth from exhausting memory.
 constexpr size_t kInterpolationMaxPoints = 2000000;
@@ -102,77 +173,46 @@ double InterpolationRoundToThousandth(double value) { return CAtof(FormatFixed(v
 
 } // namespace
 
+void CSurveys::InterpolateGridAtMD(const GridModel& grid, const double* md, double* inclination, double* azimuth,
+                                   double* tvd, double* north, double* east, double* mdOut) {
+    if (grid.Rows() == 2)
+        return;
+    const std::vector<ArcStation> stations = InterpolationGridStations(grid);
+    if (!InterpolationInRange(stations, *md, &ArcStation::md)) {
+        ShowMessage("Error: Depth outwith survey range");
+        return;
+    }
+    InterpolationAtMd(stations, 1, *md, inclination, azimuth, tvd, north, east, mdOut);
+}
+
+void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination,
+                                    double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    InterpolationAtTvd(InterpolationGridStations(grid), 1, *tvdTarget, inclination, azimuth, tvd, north, east,
+                       mdOut);
+}
+
 void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
                                double* tvd, double* north, double* east, double* mdOut) {
     if (table.size() < 3)
         return;
-    double target = *md;
-    double smallest = 9999999.0;
-    double largest = -9999999.0;
-    for (size_t r = 1; r < table.size(); ++r) {
-        double value = CAtof(SurveyTableText(table[r], 1));
-        smallest = std::min(smallest, value);
-        largest = std::max(largest, value);
-    }
-    if (target < smallest || target > largest)
-        return;
-    for (size_t r = 2; r < table.size(); ++r) {
-        if (CAtof(SurveyTableText(table[r], 1)) >= target) {
-            ArcStation at;
-            if (InterpolateOnArc(InterpolationTableStation(table[r - 1]), InterpolationTableStation(table[r]), target,
-                                 at))
-                InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
-            return;
-        }
-    }
+    const std::vector<ArcStation> stations = InterpolationTableStations(table);
+    if (InterpolationInRange(stations, *md, &ArcStation::md))
+        InterpolationAtMd(stations, 2, *md, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateRowsAtMD(const NumericSurveyTable& table, const double* md, double* inclination,
                                    double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
-    double target = *md;
-    double smallest = 9999999.0;
-    double largest = -9999999.0;
-    for (size_t r = 1; r < table.size(); ++r) {
-        double value = InterpolationNumericAt(table[r], 1);
-        smallest = std::min(smallest, value);
-        largest = std::max(largest, value);
-    }
-    if (target < smallest || target > largest)
-        return;
-    for (size_t r = 2; r < table.size(); ++r) {
-        if (InterpolationNumericAt(table[r], 1) >= target) {
-            ArcStation at;
-            if (InterpolateOnArc(InterpolationNumericStation(table[r - 1]), InterpolationNumericStation(table[r]),
-                                 target, at))
-                InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
-            return;
-        }
-    }
+    std::vector<ArcStation> stations(table.size());
+    for (size_t r = 1; r < table.size(); ++r)
+        stations[r] = InterpolationNumericStation(table[r]);
+    if (InterpolationInRange(stations, *md, &ArcStation::md))
+        InterpolationAtMd(stations, 2, *md, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateAtTVD(const SurveyTable& table, const double* tvdTarget, double* inclination,
                                 double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
-    double target = *tvdTarget;
-    double smallest = 9999999.0;
-    double largest = -9999999.0;
-    for (size_t r = 1; r < table.size(); ++r) {
-        double value = CAtof(SurveyTableText(table[r], 4));
-        smallest = std::min(smallest, value);
-        largest = std::max(largest, value);
-    }
-    if (target < smallest || target > largest)
-        return;
-    for (size_t r = 2; r < table.size(); ++r) {
-        ArcStation lower = InterpolationTableStation(table[r]);
-        if (lower.tvd >= target) {
-            ArcStation upper = InterpolationTableStation(table[r - 1]);
-            if (target < std::min(upper.tvd, lower.tvd) || target > std::max(upper.tvd, lower.tvd) ||
-                upper.md == lower.md)
-                return;
-            InterpolationSearchTvd(upper, lower, target, inclination, azimuth, tvd, north, east, mdOut);
-            return;
-        }
-    }
+    InterpolationAtTvd(InterpolationTableStations(table), 2, *tvdTarget, inclination, azimuth, tvd, north, east,
+                       mdOut);
 }
 
 int CSurveys::InterpolateStationAtMD(double md, const std::vector<SurveyStation>& stations, SurveyStation* result) {

@@ -5,14 +5,6 @@
 
 #include <cmath>
 
-double DoglegFromCosine(double cosine) {
-    if (!(cosine < 1.0))
-        return 0.0; // also catches a not-a-number
-    if (cosine <= -1.0)
-        return kSurveyPi;
-    return kSurveyHalfPi - std::atan(cosine / std::sqrt(1.0 - cosine * cosine));
-}
-
 double DoglegCosine(double inc1, double inc2, double azimuthChange) {
     return std::cos(inc2 - inc1) - std::sin(inc1) * std::sin(inc2) * (1.0 - std::cos(azimuthChange));
 }
@@ -29,14 +21,6 @@ double RatioFactorProduct(double dogleg) {
     if (dogleg < 0.02) {
         double b2 = dogleg * dogleg;
         return 1.0 + (b2 / 12.0) * (1.0 + b2 / 10.0) * (1.0 + b2 / 168.0) * (1.0 + 31.0 * b2 / 18.0);
-    }
-    return std::tan(dogleg / 2.0) / (dogleg / 2.0);
-}
-
-double RatioFactorNested(double dogleg) {
-    if (dogleg < 0.02) {
-        double b2 = dogleg * dogleg;
-        return 1.0 + (b2 / 12.0) * (1.0 + (b2 / 10.0) * (1.0 + (b2 / 168.0) * (1.0 + 31.0 * b2 / 18.0)));
     }
     return std::tan(dogleg / 2.0) / (dogleg / 2.0);
 }
@@ -99,32 +83,35 @@ bool RoundsToOneAtEightDecimals(double p) {
 
 bool RoundsToMinusOneAtEightDecimals(double p) { return RoundsToOneAtEightDecimals(-p); }
 
-double GridRowToolFace(double inc1, double inc2, double azi1, double azi2) {
+namespace {
+
+// The tool-face cases before the general formula. The resampled table also
+// treats arriving at vertical (180) and a turn at constant near-zero
+// inclination (90 right, 270 left).
+double FormulasToolFace(double inc1, double inc2, double azi1, double azi2, bool resampledRules) {
     double incChange = inc2 - inc1;
     double azimuthChange = azi2 - azi1;
     if (incChange == 0.0 && azimuthChange == 0.0)
         return 0.0;
     if (inc1 == 0.0)
         return azi2 * kRadToDeg;
+    if (resampledRules && inc2 == 0.0)
+        return 180.0;
     if (azimuthChange == 0.0)
-        return inc2 > inc1 ? 0.0 : kSurveyPi * kRadToDeg;
+        return inc2 > inc1 ? 0.0 : (resampledRules ? 180.0 : kSurveyPi * kRadToDeg);
+    if (resampledRules && incChange == 0.0 && inc2 < 0.00001)
+        return azimuthChange > 0.0 ? 90.0 : 270.0;
     return FormulasGeneralToolFace(inc1, inc2, azimuthChange) * kRadToDeg;
 }
 
+} // namespace
+
+double GridRowToolFace(double inc1, double inc2, double azi1, double azi2) {
+    return FormulasToolFace(inc1, inc2, azi1, azi2, false);
+}
+
 double ResampledRowToolFace(double inc1, double inc2, double azi1, double azi2) {
-    double incChange = inc2 - inc1;
-    double azimuthChange = azi2 - azi1;
-    if (incChange == 0.0 && azimuthChange == 0.0)
-        return 0.0;
-    if (inc1 == 0.0)
-        return azi2 * kRadToDeg;
-    if (inc2 == 0.0)
-        return 180.0;
-    if (azimuthChange == 0.0)
-        return inc2 > inc1 ? 0.0 : 180.0;
-    if (incChange == 0.0 && inc2 < 0.00001)
-        return azimuthChange > 0.0 ? 90.0 : 270.0;
-    return FormulasGeneralToolFace(inc1, inc2, azimuthChange) * kRadToDeg;
+    return FormulasToolFace(inc1, inc2, azi1, azi2, true);
 }
 
 std::string FormatSurveyCell(double value, int decimals) {

@@ -1,4 +1,9 @@
 #pragma once
+#include "engines/surveys/SurveyAngles.h"
+
+#include <cmath>
+#include <string>
+
 // The formulas shared by the wellpath operations: dogleg, ratio factor,
 // azimuth change, vertical section and tool face. Angles in radians unless a
 // name says degrees.
@@ -6,7 +11,7 @@
 // Arc cosine of a dogleg cosine in the engine's own form, pi/2 - atan(c /
 // sqrt(1 - c^2)), 0 when c is 1. The cosine is clamped to [-1, 1] first, so
 // rounding past 1 gives 0 and never a not-a-number.
-double DoglegFromCosine(double cosine);
+inline double DoglegFromCosine(double cosine);
 
 // Dogleg cosine between two directions: cos(dI) - sin I1 sin I2 (1 - cos dA).
 double DoglegCosine(double inc1, double inc2, double azimuthChange);
@@ -20,7 +25,7 @@ double WrapAzimuthChange(double azimuthChange);
 // multiplies four factors, the station stepping nests them; both are kept as
 // they have always been computed.
 double RatioFactorProduct(double dogleg);
-double RatioFactorNested(double dogleg);
+inline double RatioFactorNested(double dogleg);
 
 // Vertical section of the point (north, east) on the section azimuth V from
 // the origin (originNorth, originEast): (N - N0) cos V + (E - E0) sin V.
@@ -45,8 +50,24 @@ bool RoundsToMinusOneAtEightDecimals(double p);
 double ClampedAcos(double x);
 double ClampedAsin(double x);
 
-#include <string>
-
 // A computed value as cell text with fixed decimals; an empty text when the
 // value is not a finite number, so no "nan" or "inf" ever reaches a cell.
 std::string FormatSurveyCell(double value, int decimals);
+
+// ---- inline: on the station-stepping path ----
+
+inline double DoglegFromCosine(double cosine) {
+    if (!(cosine < 1.0))
+        return 0.0; // also catches a not-a-number
+    if (cosine <= -1.0)
+        return kSurveyPi;
+    return kSurveyHalfPi - std::atan(cosine / std::sqrt(1.0 - cosine * cosine));
+}
+
+inline double RatioFactorNested(double dogleg) {
+    if (dogleg < 0.02) {
+        double b2 = dogleg * dogleg;
+        return 1.0 + (b2 / 12.0) * (1.0 + (b2 / 10.0) * (1.0 + (b2 / 168.0) * (1.0 + 31.0 * b2 / 18.0)));
+    }
+    return std::tan(dogleg / 2.0) / (dogleg / 2.0);
+}

@@ -7,7 +7,7 @@
 
 namespace {
 
-const double kRadius = 2000.0 / M_PI; // a 1000 ft quarter circle from vertical to horizontal
+const double kTableArcRadius = 2000.0 / M_PI; // a 1000 ft quarter circle from vertical to horizontal
 
 // Results preset to a marker, as callers do to see whether anything was found.
 struct Results {
@@ -19,23 +19,23 @@ struct Results {
 
 // The quarter circle in two stations, plus a straight hold below it.
 SurveyTable QuarterCircleTable() {
-    std::string r = FormatFixed(kRadius, 6);
+    std::string r = FormatFixed(kTableArcRadius, 6);
     return MakeSurveyTable({{"0", "0", "0", "0", "0", "0"}, {"1000", "90", "0", r, r, "0"},
-                            {"1500", "90", "0", r, FormatFixed(kRadius + 500, 6), "0"}});
+                            {"1500", "90", "0", r, FormatFixed(kTableArcRadius + 500, 6), "0"}});
 }
 
 NumericSurveyTable QuarterCircleRows() {
     NumericSurveyTable rows(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
     rows.push_back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    rows.push_back({0, 1000, 90, 0, kRadius, kRadius, 0, 0, 0, 0, 0, 0, 0});
+    rows.push_back({0, 1000, 90, 0, kTableArcRadius, kTableArcRadius, 0, 0, 0, 0, 0, 0, 0});
     return rows;
 }
 
 std::vector<SurveyStation> QuarterCircleStations() {
     SurveyStation top = MakeStation(0, 0, 0);
     SurveyStation bottom = MakeStation(1000, 90, 0);
-    bottom[kStationTvd] = kRadius;
-    bottom[kStationNorth] = kRadius;
+    bottom[kStationTvd] = kTableArcRadius;
+    bottom[kStationNorth] = kTableArcRadius;
     return {top, bottom};
 }
 
@@ -59,8 +59,8 @@ TEST(CSurveysInterpolation, PointsOnTheQuarterCircle) {
                                                c[kStationNorth], c[kStationEast], c[kStationMd]}}) {
             EXPECT_NEAR(r.inc, md / 1000.0 * 90.0, 1e-6);
             EXPECT_NEAR(r.azi, 0.0, 1e-9);
-            EXPECT_NEAR(r.tvd, kRadius * std::sin(angle), 1e-4);
-            EXPECT_NEAR(r.north, kRadius * (1.0 - std::cos(angle)), 1e-4);
+            EXPECT_NEAR(r.tvd, kTableArcRadius * std::sin(angle), 1e-4);
+            EXPECT_NEAR(r.north, kTableArcRadius * (1.0 - std::cos(angle)), 1e-4);
             EXPECT_NEAR(r.east, 0.0, 1e-9);
             EXPECT_EQ(r.md, md);
         }
@@ -151,8 +151,8 @@ TEST(CSurveysInterpolation, TvdSearch) {
     struct Case {
         double tvd, md;
     } cases[] = {
-        {kRadius * std::sin(M_PI / 4), 500.0}, // half way round the arc
-        {kRadius * std::sin(M_PI / 18), 111.111},
+        {kTableArcRadius * std::sin(M_PI / 4), 500.0}, // half way round the arc
+        {kTableArcRadius * std::sin(M_PI / 18), 111.111},
         {CAtof(table[2][4]), 1000.0},          // a station's own TVD, where the hole is horizontal
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST(CSurveysInterpolation, TvdSearch) {
         EXPECT_NEAR(r.tvd, c.tvd, 0.0005);
         EXPECT_NEAR(r.md, c.md, 0.1);
     }
-    double outside = kRadius + 1;
+    double outside = kTableArcRadius + 1;
     Results r;
     surveys.InterpolateAtTVD(table, &outside, &r.inc, &r.azi, &r.tvd, &r.north, &r.east, &r.md);
     EXPECT_TRUE(r.Untouched());
