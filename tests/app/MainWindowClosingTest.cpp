@@ -58,10 +58,12 @@ TEST(MainWindowClosing, AnswersToTheSaveQuestion) {
             const bool closes = exitCommand ? ExitMainWindow(doc) : CloseMainWindow(doc);
             EXPECT_EQ(closes, c.closes) << c.name;
             ASSERT_EQ(saver.m_calls.size(), c.saves) << c.name;
-            if (c.saves)
+            if (c.saves) {
                 EXPECT_FALSE(saver.m_calls[0]) << "saves to the project's own path when it has one";
-            if (!c.closes)
+            }
+            if (!c.closes) {
                 EXPECT_EQ(doc.m_bProjectSaved, 0) << c.name;
+            }
         }
     }
 }

@@ -46,9 +46,9 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     EXPECT_EQ(doc.m_nPipeClassCount, 5);
     EXPECT_EQ(doc.m_strPipeClasses[2], "Premium Plus");
     EXPECT_EQ(doc.m_strPipeClasses[9], "60");
-    ASSERT_EQ(doc.m_bhaSheet.m_bhaList.size(), 10u);
-    EXPECT_EQ(doc.m_bhaSheet.m_bhaList.front()[0], "BHA #1");
-    EXPECT_EQ(doc.m_bhaSheet.m_bhaList.back()[0], "BHA #10");
+    ASSERT_EQ(doc.m_bhaSheet.m_bhas.size(), 10u);
+    EXPECT_EQ(doc.m_bhaSheet.m_bhas.front()[0], "BHA #1");
+    EXPECT_EQ(doc.m_bhaSheet.m_bhas.back()[0], "BHA #10");
 }
 
 TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {
