@@ -33,6 +33,11 @@ public:
     // m_vecTokens; the line's index in the block is lineInSection - firstLine.
     void ReadChartFormatLine(ChartFormat* record, const int* lineInSection, const int* firstLine) const;
 
+    // Saves the project through the installed project-file commands: to
+    // m_strProjectPath, or through Save As when it has none or
+    // `alwaysAskName` is set. True only when the project was written.
+    bool SaveProject(bool alwaysAskName);
+
     // ---- Instance -----------------------------------------------------------
     int m_nInstanceSlot = 0;
 
