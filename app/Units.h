@@ -35,6 +35,9 @@ inline constexpr double kKpaPerMPerPpg = 1.1756666;     // mud weight code 6 = p
 
 // Pressure gradient of one ppg of mud, psi per foot.
 inline constexpr double kPsiPerFootPerPpg = 0.052;
+// The well-control hydrostatic formulas (hydrostatic pressure, MAASP, kick
+// tolerance) use 0.0519 psi per foot per ppg; the others 0.052.
+inline constexpr double kPsiPerFootPerPpgWellControl = 0.0519;
 
 // ---- Pressure ---------------------------------------------------------------
 // One bar is 14.5037738 psi (14.696 psi is one atmosphere, not one bar).
@@ -47,11 +50,22 @@ inline constexpr double kGallonsPerCubicMetre = 264.172052;
 inline constexpr double kCubicFeetPerGallon = 7.48;      // gpm = SCFM x 7.48
 inline constexpr double kGallonsPerBarrel = 42.0;
 inline constexpr double kBarrelsPerCubicMetre = 6.289822;
+inline constexpr double kCubicMetresPerBarrel = 0.158987; // as the capacity tables give it
+// A bore of D inches holds D^2 / 1029.4 barrels per foot.
+inline constexpr double kDiameterSquaredFeetPerBarrel = 1029.4;
 
 // ---- Weight -----------------------------------------------------------------
 inline constexpr double kPoundsPerKip = 1000.0;
 inline constexpr double kPoundsPerTonne = 2204.0;        // Tons are metric tonnes
 inline constexpr double kPoundsPerKdaN = 2248.0;
+inline constexpr double kNewtonsPerPound = 4.44822162825;
+
+// ---- Torque -----------------------------------------------------------------
+inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 0.737680731779286;
+
+// ---- Temperature --------------------------------------------------------------
+inline constexpr double kRankineAtZeroFahrenheit = 459.67;
+inline constexpr double kKelvinPerRankine = 5.0 / 9.0; // also Celsius degrees per Fahrenheit degree
 
 // ---- Factors by unit code ---------------------------------------------------
 // Feet per length unit: 1 for ft, 0.99998984 for US survey ft, 3.2808 for m
