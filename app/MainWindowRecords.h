@@ -9,45 +9,98 @@
 
 using TextRows = std::vector<std::vector<std::string>>;
 
-// Pore and fracture pressure input (edited by the pressure-gradient window).
+// Pore and fracture pressure input, edited by the pressure-gradient window.
+// The tables are kept as grid texts; numbers are texts in the units in force
+// when they were saved.
 struct PressureGradientData {
-    std::array<std::string, 8> m_strLabels;
-    std::array<int, 17> m_nModeFlags{0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1};
-    std::array<std::string, 2> m_strPoreAxisLabels;     // "Pore Press(psi)", "Pore Press(ppg)" after initialisation
-    std::array<std::string, 2> m_strFractureAxisLabels; // "Fracture Press(psi)", "Fracture Press(ppg)"
-    std::array<std::string, 10> m_strValues{"0.0", "0.0", "0.0", "0.0", "0.0",
-                                            "0.0", "0.0", "0.0", "0.0", "0.0"};
-    std::vector<std::string> m_porePressureRows;
-    std::vector<std::string> m_fracturePressureRows;
-    std::vector<std::string> m_thirdTableRows;
+    std::string m_strPoreTable;
+    std::string m_strFracTable;
+    std::string m_strKtDepthTable;
+    std::string m_strWellControlTable; // headings included
+    std::string m_strSpare1;
+    std::string m_strSpare2;
+    std::string m_strSpare3;
+    std::string m_strSpare4;
+    int m_nPoreRows = 0;
+    int m_nFracRows = 0;
+    int m_nSurveyListing = 1; // 0 actual surveys, 1 well plan, 2 raw surveys
+    int m_bManualDepths = 0;
+    int m_nCasingSeatAnalysis = 0; // 0 bottom up, 1 top down
+    int m_nSpare1 = 1;
+    int m_nSpare2 = 1;
+    int m_nSpare3 = 1;
+    int m_nSpare4 = 1;
+    int m_nSpare5 = 1;
+    int m_bDepthByMd = 0;
+    int m_bFracByPressure = 0;
+    int m_bPoreByPressure = 0;
+    int m_nSpare6 = 1;
+    int m_nSpare7 = 1;
+    int m_bChartByMd = 1;
+    int m_bChartByPressure = 1;
+    // Headings of the four pressure columns for chart overlays; follow the units, not stored.
+    std::string m_strPorePressLabel;
+    std::string m_strPoreEmwLabel;
+    std::string m_strFracPressLabel;
+    std::string m_strFracEmwLabel;
+    std::string m_strTripMargin = "0.0";
+    std::string m_strKickTolerance = "0.0";
+    std::string m_strMudWeight = "0.0";
+    std::string m_strWaterDepth = "0.0";
+    std::string m_strAirGap = "0.0";
+    std::string m_strScr = "0.0";
+    std::string m_strClf = "0.0";
+    std::string m_strPumpOut = "0.0";
+    std::string m_strSidp = "0.0";
+    std::string m_strSicp = "0.0";
+    std::vector<std::string> m_storedList1;
+    std::vector<std::string> m_storedList2;
+    std::vector<std::string> m_storedList3;
 };
 
 // Temperature profile input.
 struct TemperatureGradientData {
-    std::string m_strSurfaceTemperature = "60.0";
-    std::string m_strGradient = "1.3"; // per 100 ft
-    std::string m_strValue1 = "0.0";
-    std::string m_strValue2 = "0.0";
+    std::string m_strSurfaceTemp = "60.0";
+    std::string m_strTempGradient = "1.3"; // per 100 ft
+    std::string m_strWaterDepth = "0.0";
+    std::string m_strWaterGradient = "0.0";
     int m_bOffshore = 0;
     int m_bMultipleGradients = 0;
     std::string m_strGradientTable;
 };
 
-// BHA sheet data: names of the BHAs and header values.
+// The tally and BHA sheet data: ten BHA entries (name, BHA grid text, length
+// crossovers text), the tallies and the job details.
 struct BhaSheetData {
-    TextRows m_bhaList; // rows of three texts; ten rows "BHA #1".."BHA #10" after initialisation
-    std::array<std::string, 9> m_strHeaderTexts;
-    std::array<std::string, 9> m_strHeaderValues{"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"};
+    TextRows m_bhas; // ten entries "BHA #1".."BHA #10" after initialisation
+    std::string m_strLinerTally;
+    std::string m_strInnerStringTally;
+    std::string m_strWorkStringTally;
+    std::string m_strCompany;
+    std::string m_strRep;
+    std::string m_strLeaseName;
+    std::string m_strDate;
+    std::string m_strCountyState;
+    std::string m_strWellNumber;
+    std::string m_strBtmOfProblem = "0.0";
+    std::string m_strTopOfProblem = "0.0";
+    std::string m_strTagDepth = "0.0";
+    std::string m_strLsCollarBelow = "0.0";
+    std::string m_strLsCollarAbove = "0.0";
+    std::string m_strUsCollarBelow = "0.0";
+    std::string m_strUsCollarAbove = "0.0";
+    std::string m_strKbCorrection = "0.0";
+    std::string m_strKb = "0.0";
 };
 
 // Tortuosity settings. Depths below 0 mean "not set".
 struct TortuositySettings {
-    int m_bApply = 0;
-    int m_bDepthRange = 0;
-    double m_dStartDepth = -999.25;
-    double m_dEndDepth = -999.25;
-    double m_dPeriodLength = 25.0;
-    int m_bRandomMode = 0;
+    int m_bTortuosityOn = 0;
+    int m_bTortuosityDepthRange = 0;
+    double m_dTortuosityStartDepth = -999.25;
+    double m_dTortuosityEndDepth = -999.25;
+    double m_dTortuosityPeriod = 25.0; // wavelength of the sinusoidal mode, length unit
+    int m_nTortuosityMethod = 0;       // 0 sinusoidal, 1 random
 };
 
 // Values measured by the screen scaling (shown by the Screen Info window).
@@ -62,34 +115,60 @@ struct ScreenScaleValues {
     int m_nNewFontHeight = 13;
 };
 
-// Multi-station analysis settings.
+// Multi-station analysis settings, kept between openings of its window.
 struct MsaSettings {
-    double m_dHlTol = 0.3;   // "HL Tol (µT)"
-    double m_dDipTol = 0.25; // "Dip Tol (°)"
-    std::array<double, 9> m_dSearchRange{-1000.0, 1000.0, 5.0, -0.05, 0.05, 0.0001, 0.0, 0.0, 0.0};
-    std::array<int, 7> m_nChoices{0, 0, 1, 0, 0, 0, -1};
-    std::vector<std::string> m_includedStations;
-    int m_nChoice8 = 1;
-    int m_nChoice9 = 0;
+    double dHlTol = 0.3;   // "HL Tol (µT)"
+    double dDipTol = 0.25; // "Dip Tol (°)"
+    double dBiasStart = -1000.0;
+    double dBiasStop = 1000.0;
+    double dBiasStep = 5.0;
+    double dSfStart = -0.05;
+    double dSfStop = 0.05;
+    double dSfStep = 0.0001;
+    double dHlX = 0.0;
+    double dHlY = 0.0;
+    double dHlZ = 0.0;
+    int bBiasRange = 0;
+    int bSfRange = 0;
+    int bApplyGtWeighting = 1;
+    int nBzSource = 0;
+    int nAzimuthSource = 0;
+    int nInclinationSource = 0;
+    int nLastStation = -1; // highest station row covered by includeFlags
+    std::vector<std::string> includeFlags; // "1" included, "0" not; entry 0 is the heading row
+    int bIncludeAll = 1;
 };
 
-// One real-time vibration measurement.
+// One real-time vibration measurement; -1.0 stands for no measurement.
 struct VibrationSample {
-    double m_dMd = 0.0;
-    double m_dRpm = 0.0;
-    double m_dLateral = 0.0;
-    double m_dAxial = 0.0;
-    double m_dTorsional = 0.0;
-    double m_dStickSlip = 0.0;
-    double m_dWhirl = 0.0;
-    double m_dWob = 0.0;
+    double m_dMd = -1.0;
+    double m_dRpm = -1.0;
+    double m_dLateral = -1.0;
+    double m_dAxial = -1.0;
+    double m_dTorsional = -1.0;
+    double m_dStickSlip = -1.0;
+    double m_dWhirl = -1.0;
+    double m_dWob = -1.0;
 };
 
-// Outer string properties (torque and drag).
-struct OuterStringRecord {
-    std::array<double, 14> m_dValues{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 100000.0, 0.147, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    std::string m_strText1;
-    std::string m_strText2;
+// Outer string (expandable liner) properties.
+struct OuterStringData {
+    double m_dLength = 0.0;
+    double m_dOd = 0.0;
+    double m_dId = 0.0;
+    double m_dWeight = 0.0;
+    double m_dSlackOffFriction = 0.0;
+    double m_dPickUpFriction = 0.0;
+    double m_dYieldStrength = 100000.0;
+    double m_dExpansionFactor = 0.147;
+    double m_dShrinkageFactor = 1.0; // percent
+    double m_dDriftId = 0.0;
+    double m_dExpandedOd = 0.0;
+    double m_dExpandedId = 0.0;
+    double m_dBurst = 0.0;
+    double m_dCollapse = 0.0;
+    std::string m_strGrade;
+    std::string m_strDescription;
     std::vector<std::vector<double>> m_rows;
 };
 

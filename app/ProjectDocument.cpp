@@ -1,6 +1,5 @@
 #include "app/ProjectDocument.h"
 
-#include <cstdio>
 
 const std::array<ChartSlotTitles, 28> kInitialChartTitles{{
     {1, "SPP (psi)", "Depth (ft)", "Pump Pressure"},
@@ -36,14 +35,14 @@ const std::array<ChartSlotTitles, 28> kInitialChartTitles{{
 ProjectDocument::ProjectDocument() { m_nReportSections.fill(1); }
 
 void ProjectDocument::ApplyInitialRecordValues() {
-    m_bhaSheet.m_bhaList.clear();
-    for (int i = 0; i < 10; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "BHA #%d", i + 1);
-        m_bhaSheet.m_bhaList.push_back({name, "", ""});
-    }
-    m_pressureGradients.m_strPoreAxisLabels = {"Pore Press(psi)", "Pore Press(ppg)"};
-    m_pressureGradients.m_strFractureAxisLabels = {"Fracture Press(psi)", "Fracture Press(ppg)"};
+    m_bhaSheet.m_bhas.clear();
+    for (int i = 0; i < 10; ++i)
+        m_bhaSheet.m_bhas.push_back({"BHA #" + std::to_string(i + 1), "", ""});
+    m_pressureGradients.m_strPorePressLabel = "Pore Press(psi)";
+    m_pressureGradients.m_strPoreEmwLabel = "Pore Press(ppg)";
+    m_pressureGradients.m_strFracPressLabel = "Fracture Press(psi)";
+    m_pressureGradients.m_strFracEmwLabel = "Fracture Press(ppg)";
+    m_jarSizes = {{36.0, 9.5, 14.75}, {14.75, 8.5, 10.625}, {10.625, 6.75, 7.5}, {7.5, 4.75, 5.5}};
     for (const ChartSlotTitles& t : kInitialChartTitles) {
         ChartFormat& format = m_chartFormats[static_cast<size_t>(t.slot)];
         format.m_strXAxisTitle = t.xTitle;

@@ -33,6 +33,11 @@ public:
     // m_vecTokens; the line's index in the block is lineInSection - firstLine.
     void ReadChartFormatLine(ChartFormat* record, const int* lineInSection, const int* firstLine) const;
 
+    // Saves the project through the installed project-file commands: to
+    // m_strProjectPath, or through Save As when it has none or
+    // `alwaysAskName` is set. True only when the project was written.
+    bool SaveProject(bool alwaysAskName);
+
     // ---- Instance -----------------------------------------------------------
     int m_nInstanceSlot = 0;
 
@@ -97,54 +102,66 @@ public:
     double m_dTndStepInterval = 10.0;
     double m_dPumpSafetyFactor = 0.0;
     double m_dRiserBoostRate = 0.0;
-    double m_dFluidLevel = 0.0;
+    double m_dFluidLevel = 0.0; // torque-and-drag fluid level
 
     // ---- Further settings kept for the subsystems that edit them ---------------
     int m_nResultsViewA = -1;
     int m_nResultsViewB = -1;
-    int m_nPumpChoice = 0;
+    int m_nPumpChoice = 0; // pump type: 0 duplex, 1 triplex
     int m_nHydraulicsChoice = 0;
     int m_nEcdViewChoice = 0;
     int m_nTndReportChoice = 0;
     int m_nStringGridChoice = 0;
-    int m_nSpareOption = 1;
-    int m_nSurveyViewChoice = 6;
+    int m_nSpareOption = 1; // the command-pair choice: 1 or 2
+    int m_nSurveyViewChoice = 6; // also the BHA sheet setting
     int m_nUpdateServiceChoice = 3;
-    std::array<int, 5> m_nDefaultLineStyle{9, 16, 17, 18, 19};
+    std::array<int, 5> m_nDefaultLineStyle{9, 16, 17, 18, 19}; // chart line styles
     double m_dAirStandpipePressure = 0.0;
-    std::array<double, 4> m_givenPoles{0.0, 0.0, 0.0, 0.0};
-    std::array<double, 5> m_dProjectSettingsA{5.0, 3.0, 0.0, 0.0, 5.0};
+    std::array<double, 4> m_givenPoles{0.0, 0.0, 0.0, 0.0}; // pole positions P1 to P4
+    // Further values the project file keeps for the tools that use them.
+    double m_dMsaSagMinInc = 3.0;   // below it the multi-station window uses the uncorrected inclination
+    double m_dPackerSettingWeight = 0.0;
+    double m_dPackerDistanceFromBottom = 0.0;
+    double m_dCriticalRpmTolerance = 5.0;
+    double m_dJarSafetyFactor1 = 5.0;
+    double m_dJarSafetyFactor2 = 10.0;
     double m_dSurveyPageSetting = 10.0;
     double m_dMpdBackPressure = 0.0;
     double m_dMpdEmwIncrease = 0.0;
     double m_dSagSetting = 0.0;
     double m_dMpdTvd = 0.0;
-    OuterStringRecord m_outerString;
+    OuterStringData m_outerString;
+    // Survey import columns: MD, Inc, Azi, Gx, Gy, Gz, Hx, Hy, Hz, then the start row.
     std::array<int, 10> m_nImportColumns{1, 2, 3, 2, 3, 4, 5, 6, 7, 1};
     std::array<int, 70> m_nReportSections;
     std::array<unsigned int, 4> m_crReportColours{Rgb(65, 105, 225), Rgb(30, 144, 255), Rgb(255, 255, 255),
                                                   Rgb(0, 0, 0)};
-    std::string m_strAnalysisText;
+    std::string m_strAnalysisText; // the saved BHA sensitivity table
     std::string m_strProductName = "Zaveza Dozudavidiz";
     std::string m_strCatalogSelectionExtra;
     std::array<std::string, 5> m_strCatalogSelection;
     std::string m_strTndText = "0.0";
-    std::array<std::string, 3> m_strPumpValues{"0.0", "97", "0.0"};
+    std::array<std::string, 3> m_strPumpValues{"0.0", "97", "0.0"}; // stroke length, efficiency, liner size
+    // Pump liner table: rows 1 to 49 of (unused, liner size, pressure rating).
+    std::array<std::array<std::string, 3>, 50> m_strPumpLinerTable;
+    std::string m_strCustomerLogoFile;
     std::string m_strReportHeaderText;
-    std::string m_strReportNote;
+    std::string m_strReportNote; // BHA sheet and BHA print text
     std::string m_strTndNoteA;
     std::string m_strTndNoteB;
     std::array<std::string, 150> m_strChartTexts;
+    // Pipe tensile yield limits: 50 rows of 5 texts (row * 5 + column); rows 1
+    // to 49, texts 1 to 4 hold pipe OD, yield limit, make-up torque, comments.
     std::array<std::string, 250> m_strYieldLimits;
-    int m_nCementingChoice = 1;
-    int m_nJarChoice = 1;
+    int m_nCementingChoice = 1; // cementing results chart "X Axis - Strokes"
+    int m_nJarChoice = 1;       // jar placement chart hookload axis
     int m_nReportDateWithTime = 1;
     int m_bAirDrilling = 0;
     std::array<int, 5> m_nResultsFlags{0, 0, 0, 0, 0};
     int m_nSchematicOption = 1;
     int m_nChartFormatsStored = 0;
     int m_bSnapshotRun = 0;
-    int m_bComputePoles = 1;
+    int m_bComputePoles = 1; // the pole-override check of the magnetics results
     // Default series colours of the result charts, alpha on top.
     std::array<unsigned int, 17> m_nDefaultSeriesColour{
         0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u, 0xFFD670DAu, 0xFFFFFF00u, 0xFF0000FFu,
@@ -189,7 +206,7 @@ public:
     MsaSettings m_msaSettings;
     TextRows m_materialGrades;             // grade, min. yield (psi), min. tensile (psi)
     std::vector<VibrationSample> m_vibrationSamples;
-    std::vector<std::array<double, 3>> m_jarSizes; // upper hole, jar OD, lower hole (in)
+    std::vector<std::array<double, 3>> m_jarSizes; // max hole size, jar size, min hole size (in)
     std::array<TextRows, 3> m_resultTables;
     std::array<ChartFormat, 32> m_chartFormats;
 

@@ -50,7 +50,9 @@ function(zz_add_folder folder)
   file(GLOB gui_sources CONFIGURE_DEPENDS ${dir}/gui/*.cpp ${dir}/gui/*.h ${dir}/gui/*.qrc ${dir}/gui/resources/*.qrc)
   if(gui_sources)
     add_library(${target}_gui STATIC ${gui_sources})
-    target_link_libraries(${target}_gui PUBLIC zz_gui_deps)
+    # zz_all_core is defined once every folder is known; linking it here puts
+    # the core libraries after the Qt ones on every link line.
+    target_link_libraries(${target}_gui PUBLIC zz_gui_deps zz_all_core)
     set_target_properties(${target}_gui PROPERTIES AUTOMOC ON AUTORCC ON)
     set(ZZ_GUI_LIBS ${ZZ_GUI_LIBS} ${target}_gui CACHE INTERNAL "")
   endif()

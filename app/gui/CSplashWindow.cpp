@@ -31,7 +31,8 @@ bool CSplashWindow::CreateSplash() {
         QRect desktop = screen->geometry();
         move(desktop.left() + desktop.width() / 2 - width() / 2, desktop.top() + desktop.height() / 2 - height() / 2);
     }
-    QTimer::singleShot(kDisplayTimeMs, this, &QWidget::close);
+    // A coarse timer may fire up to 5 % early; the splash shows its full time.
+    QTimer::singleShot(kDisplayTimeMs, Qt::PreciseTimer, this, &QWidget::close);
     show();
     return true;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class ScriptedUserInterface final : public IUserInterface {
+class ScriptedUserInterface : public IUserInterface {
 public:
     struct Question {
         std::string text;    // expected text; empty matches any text

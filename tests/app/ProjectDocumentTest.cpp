@@ -26,8 +26,8 @@ TEST(ProjectDocument, FreshDocumentHoldsTheProgramDefaults) {
         EXPECT_EQ(section, 1);
     EXPECT_EQ(d.m_crReportColours[0], 0x00E16941u); // RGB(65, 105, 225) as 0x00BBGGRR
     EXPECT_EQ(d.m_nDefaultSeriesColour[3], 0xFFD670DAu);
-    EXPECT_EQ(d.m_outerString.m_dValues[6], 100000.0);
-    EXPECT_EQ(d.m_outerString.m_dValues[7], 0.147);
+    EXPECT_EQ(d.m_outerString.m_dYieldStrength, 100000.0);
+    EXPECT_EQ(d.m_outerString.m_dExpansionFactor, 0.147);
     EXPECT_EQ(d.m_strHelpFile, "Zaveza Dozudavidiz Help.chm");
     EXPECT_TRUE(d.m_strProjectPath.empty());
     EXPECT_TRUE(d.m_strCommandLineFile.empty());
@@ -36,32 +36,40 @@ TEST(ProjectDocument, FreshDocumentHoldsTheProgramDefaults) {
 
 TEST(ProjectDocument, RecordsStartWithTheirDefaults) {
     ProjectDocument d;
-    std::array<int, 17> modes{0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1};
-    EXPECT_EQ(d.m_pressureGradients.m_nModeFlags, modes);
-    EXPECT_EQ(d.m_pressureGradients.m_strValues[9], "0.0");
-    EXPECT_EQ(d.m_tempGradients.m_strSurfaceTemperature, "60.0");
-    EXPECT_EQ(d.m_tempGradients.m_strGradient, "1.3");
-    EXPECT_EQ(d.m_bhaSheet.m_strHeaderValues[8], "0.0");
-    EXPECT_EQ(d.m_tortuosity.m_dStartDepth, -999.25);
-    EXPECT_EQ(d.m_tortuosity.m_dPeriodLength, 25.0);
+    const PressureGradientData& g = d.m_pressureGradients;
+    std::array<int, 17> modes{g.m_nPoreRows, g.m_nFracRows, g.m_nSurveyListing, g.m_bManualDepths,
+                              g.m_nCasingSeatAnalysis, g.m_nSpare1, g.m_nSpare2, g.m_nSpare3,
+                              g.m_nSpare4, g.m_nSpare5, g.m_bDepthByMd, g.m_bFracByPressure,
+                              g.m_bPoreByPressure, g.m_nSpare6, g.m_nSpare7, g.m_bChartByMd, g.m_bChartByPressure};
+    EXPECT_EQ(modes, (std::array<int, 17>{0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(g.m_strSicp, "0.0");
+    EXPECT_EQ(d.m_tempGradients.m_strSurfaceTemp, "60.0");
+    EXPECT_EQ(d.m_tempGradients.m_strTempGradient, "1.3");
+    EXPECT_EQ(d.m_bhaSheet.m_strKb, "0.0");
+    EXPECT_EQ(d.m_bhaSheet.m_strCompany, "");
+    EXPECT_EQ(d.m_tortuosity.m_dTortuosityStartDepth, -999.25);
+    EXPECT_EQ(d.m_tortuosity.m_dTortuosityPeriod, 25.0);
     EXPECT_EQ(d.m_screenScale.m_nFontHeight, 13);
-    EXPECT_EQ(d.m_msaSettings.m_dDipTol, 0.25);
-    EXPECT_EQ(d.m_msaSettings.m_dSearchRange[5], 0.0001);
-    EXPECT_EQ(d.m_msaSettings.m_nChoices[6], -1);
-    EXPECT_EQ(d.m_msaSettings.m_nChoice8, 1);
+    EXPECT_EQ(d.m_msaSettings.dDipTol, 0.25);
+    EXPECT_EQ(d.m_msaSettings.dSfStep, 0.0001);
+    EXPECT_EQ(d.m_msaSettings.nLastStation, -1);
+    EXPECT_EQ(d.m_msaSettings.bIncludeAll, 1);
+    EXPECT_EQ(d.m_dMsaSagMinInc, 3.0);
     EXPECT_TRUE(d.m_materialGrades.empty());
     EXPECT_TRUE(d.m_jarSizes.empty());
-    EXPECT_TRUE(d.m_bhaSheet.m_bhaList.empty()); // filled at initialisation
+    EXPECT_TRUE(d.m_bhaSheet.m_bhas.empty()); // filled at initialisation
 }
 
 TEST(ProjectDocument, InitialisationNamesTheBhasAndTitlesTheCharts) {
     ProjectDocument d;
     d.ApplyInitialRecordValues();
-    ASSERT_EQ(d.m_bhaSheet.m_bhaList.size(), 10u);
-    EXPECT_EQ(d.m_bhaSheet.m_bhaList[0], (std::vector<std::string>{"BHA #1", "", ""}));
-    EXPECT_EQ(d.m_bhaSheet.m_bhaList[9][0], "BHA #10");
-    EXPECT_EQ(d.m_pressureGradients.m_strPoreAxisLabels[1], "Pore Press(ppg)");
-    EXPECT_EQ(d.m_pressureGradients.m_strFractureAxisLabels[0], "Fracture Press(psi)");
+    ASSERT_EQ(d.m_bhaSheet.m_bhas.size(), 10u);
+    EXPECT_EQ(d.m_bhaSheet.m_bhas[0], (std::vector<std::string>{"BHA #1", "", ""}));
+    EXPECT_EQ(d.m_bhaSheet.m_bhas[9][0], "BHA #10");
+    EXPECT_EQ(d.m_pressureGradients.m_strPoreEmwLabel, "Pore Press(ppg)");
+    EXPECT_EQ(d.m_pressureGradients.m_strFracPressLabel, "Fracture Press(psi)");
+    ASSERT_EQ(d.m_jarSizes.size(), 4u);
+    EXPECT_EQ(d.m_jarSizes[1], (std::array<double, 3>{14.75, 8.5, 10.625}));
 
     EXPECT_EQ(d.m_chartFormats[1].m_strXAxisTitle, "SPP (psi)");
     EXPECT_EQ(d.m_chartFormats[2].m_strTitle, "ECD's");

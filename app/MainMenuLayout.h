@@ -1,0 +1,36 @@
+#pragma once
+// The main window's menu bar and tool bar as data: every command of the
+// system with its menu path and command identifier. The window builds its
+// menus from these tables and binds the commands it can run; the tests check
+// the tables without a display.
+
+#include <span>
+
+struct MainMenuItem {
+    const char* path;     // menu names and item text separated by '>'; "&" marks the access key
+    int commandId;        // 0 where the command has no identifier of its own
+    const char* shortcut; // key sequence shown beside the item, or nullptr
+};
+
+struct MainToolButton {
+    int commandId;      // the command the button runs (the tool bar's own id where it has one)
+    int menuCommandId;  // the menu item whose command the button shares, 0 when none
+    const char* icon;   // resource name of the button's picture
+    const char* toolTip;
+};
+
+// Separator items have the path of their menu followed by ">-".
+std::span<const MainMenuItem> MainMenuItems();
+std::span<const MainToolButton> MainToolButtons();
+
+// Identifiers of the commands the main window itself handles.
+namespace MainCommand {
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFileExit = 32793;
+inline constexpr int kToolsWellSchematic = 33134;
+inline constexpr int kHelpScreenInfo = 33104;
+inline constexpr int kHelpAbout = 32787;
+} // namespace MainCommand

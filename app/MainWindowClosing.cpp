@@ -1,0 +1,35 @@
+#include "app/MainWindowClosing.h"
+
+#include "app/InstanceServices.h"
+#include "app/ProjectDocument.h"
+#include "platform/ui/UserInterface.h"
+
+bool OfferToSaveProject(ProjectDocument& doc, const char* question) {
+    if (doc.m_bProjectSaved != 0)
+        return true;
+    switch (ShowMessage(question, kProductCaption, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+    case IDNO:
+        return true;
+    case IDYES:
+        // A cancelled Save As or a failed write must not lose the project.
+        return doc.SaveProject(false) && doc.m_bProjectSaved != 0;
+    default:
+        return false;
+    }
+}
+
+bool CloseMainWindow(ProjectDocument& doc) {
+    if (!OfferToSaveProject(doc, kCloseSaveQuestion))
+        return false;
+    ReleaseInstanceSlot(doc);
+    DeleteFilesOnClose(doc);
+    DeleteTemporaryResults(doc);
+    return true;
+}
+
+bool ExitMainWindow(ProjectDocument& doc) {
+    if (!OfferToSaveProject(doc, kExitSaveQuestion))
+        return false;
+    DeleteFilesOnExit(doc);
+    return true;
+}

@@ -1,0 +1,73 @@
+#include "app/MainWindowInitialisation.h"
+
+#include "app/DataFileDefaults.h"
+#include "app/InstanceServices.h"
+#include "app/MaterialGrades.h"
+#include "app/ProjectDocument.h"
+#include "app/ProjectFileCommands.h"
+#include "platform/ui/UserInterface.h"
+
+#include <filesystem>
+
+std::string JoinFolderAndName(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    const bool folderEnds = folder.back() == '/';
+    const bool nameStarts = !name.empty() && name.front() == '/';
+    if (folderEnds && nameStarts)
+        return folder + name.substr(1);
+    if (!folderEnds && !nameStarts)
+        return folder + "/" + name;
+    return folder + name;
+}
+
+bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder) {
+    doc.m_strProgramFolder = programFolder;
+    doc.m_strTempFolder = tempFolder;
+
+    if (!TakeInstanceSlot(doc)) {
+        ShowMessage(kAllSlotsHeldText, kProductCaption, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    doc.m_strLastFolder = programFolder;
+    doc.m_strInstallFolder = programFolder;
+    FormTemporaryFilePaths(doc);
+
+    doc.m_strComponentCatalogFile = JoinFolderAndName(tempFolder, doc.m_strComponentCatalogFile);
+    doc.m_strFluidsCatalogFile = JoinFolderAndName(tempFolder, doc.m_strFluidsCatalogFile);
+    doc.m_strReportTemplatesFile = JoinFolderAndName(tempFolder, doc.m_strReportTemplatesFile);
+    doc.m_strDefCatalogFile = JoinFolderAndName(programFolder, doc.m_strDefCatalogFile);
+    doc.m_strDefFluidsFile = JoinFolderAndName(programFolder, doc.m_strDefFluidsFile);
+    doc.m_strBhaImagesFolder = JoinFolderAndName(programFolder, doc.m_strBhaImagesFolder);
+    doc.m_strMaterialGradesFile = JoinFolderAndName(programFolder, doc.m_strMaterialGradesFile);
+
+    LoadMaterialGrades(doc.m_strMaterialGradesFile, doc.m_materialGrades);
+
+    RestoreMissingFile(doc.m_strDefCatalogFile, doc.m_strComponentCatalogFile);
+    RestoreMissingFile(doc.m_strDefFluidsFile, doc.m_strFluidsCatalogFile);
+
+    doc.m_strHelpFile = JoinFolderAndName(programFolder, doc.m_strHelpFile);
+    doc.m_strLogoFile = JoinFolderAndName(programFolder, doc.m_strLogoFile);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(doc.m_strLogoFile, error))
+        doc.m_strLogoFile.clear();
+
+    // Jar size rules: upper hole size, jar OD, lower hole size (in).
+    doc.m_jarSizes = {{36.0, 9.5, 14.75}, {14.75, 8.5, 10.625}, {10.625, 6.75, 7.5}, {7.5, 4.75, 5.5}};
+
+    doc.m_strPipeClasses = {"New", "100", "Premium Plus", "90", "Premium", "80", "Class 1", "70", "Class 2", "60"};
+    doc.m_nPipeClassCount = 5;
+
+    doc.ApplyInitialRecordValues();
+    return true;
+}
+
+void OpenCommandLineProject(ProjectDocument& doc) {
+    if (doc.m_strCommandLineFile.empty())
+        return;
+    doc.m_strProjectPath = doc.m_strCommandLineFile;
+    doc.m_nSuppressRepaint = 1;
+    DeleteTemporaryResults(doc);
+    RunLoadProjectFile(doc);
+    doc.m_nSuppressRepaint = 0;
+}

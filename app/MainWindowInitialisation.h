@@ -1,0 +1,23 @@
+#pragma once
+// Turning a freshly constructed project document into the working program's:
+// folders, instance slot, temporary file names, material grades, working
+// catalogues, jar sizes, pipe classes, BHA names and chart titles, then the
+// project named on the command line.
+
+#include <string>
+
+class ProjectDocument;
+
+inline constexpr const char* kAllSlotsHeldText =
+    "All 100 instance slots are in use: close another copy of Zaveza Dozudavidiz and start it again.";
+
+// Sets the folders and everything that depends on them. `programFolder` and
+// `tempFolder` end with a separator. False (after a message) when no instance
+// slot is free: the program must end then.
+bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder);
+
+// The command-line project, read after the windows exist: nothing when none was named.
+void OpenCommandLineProject(ProjectDocument& doc);
+
+// `folder` + `name`, with exactly one separator between them.
+std::string JoinFolderAndName(const std::string& folder, const std::string& name);

@@ -1,0 +1,30 @@
+#pragma once
+// The number-text tests every edit field and grid calls before it takes a
+// text as a number, and the two converters that go with them. Each keeps its
+// own rules (the grids and stored files depend on them), so they are kept
+// separate rather than folded into one parser:
+//   - characters are compared as bytes; a digit is '0'..'9' only;
+//   - the last character of a text is never examined by the digit test, so
+//     "12 " and "5-" pass while " 12" does not;
+//   - a ',' counts as a decimal point in the tests, but the converter stops
+//     at it ("1,5" reads as 1).
+// The tests return 1 (true) or 0 (false). Nothing here depends on the locale.
+
+#include <string_view>
+
+// 1 when every character except possibly the last is a digit (so an empty
+// text and any one-character text pass).
+int IsAllDigits(std::string_view text);
+// 1 for an unsigned decimal number text: no Latin letter, digits apart from
+// decimal points, at most one '.' or ','.
+int IsNumeric(std::string_view text);
+// 1 for a decimal number text with at most one '-' anywhere and at most one
+// '.' or ','. There is no letter test: a letter passes only as the last
+// character.
+int IsSignedNumeric(std::string_view text);
+// The leading whole number of the text when IsAllDigits accepts it, else 0.
+int TextToInt(std::string_view text);
+// The leading decimal number of the unchanged text (reading stops at the first
+// character that cannot continue it, a ',' included) when IsNumeric accepts
+// it, else 0.0.
+double TextToDouble(std::string_view text);

@@ -1,0 +1,33 @@
+#pragma once
+// The project-file commands the main window's shell calls: save, save as, new
+// and open. The project-file module installs the real operations; until it
+// does, each says plainly that it is not available and changes nothing.
+
+#include <functional>
+#include <string>
+
+class ProjectDocument;
+
+struct ProjectFileCommands {
+    // Saves the project: to m_strProjectPath when it is set and `alwaysAskName`
+    // is false, else through the Save As dialog. True only when the file was
+    // written; a cancelled dialog or a failed write gives false.
+    std::function<bool(ProjectDocument&, bool alwaysAskName)> saveProject;
+    // File > New: asks to save a changed project, then resets it.
+    std::function<void(ProjectDocument&)> newProject;
+    // File > Open: asks to save a changed project, then opens a chosen file.
+    std::function<void(ProjectDocument&)> openProject;
+    // Reads the project file at m_strProjectPath (the command-line project).
+    std::function<void(ProjectDocument&)> loadProjectFile;
+};
+
+// Installs the operations; members left empty keep the stand-ins. Returns the previous set.
+ProjectFileCommands SetProjectFileCommands(ProjectFileCommands commands);
+
+// The message of a project-file command that is not available yet.
+std::string ProjectCommandUnavailableText(const std::string& command);
+
+bool RunSaveProject(ProjectDocument& doc, bool alwaysAskName);
+void RunNewProject(ProjectDocument& doc);
+void RunOpenProject(ProjectDocument& doc);
+void RunLoadProjectFile(ProjectDocument& doc);

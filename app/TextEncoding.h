@@ -1,0 +1,21 @@
+#pragma once
+// The program's files are Windows text files: Windows-1252 bytes on disk,
+// while every text in memory is UTF-8. A file that is valid UTF-8 (one
+// written by another program) is taken as UTF-8; any other is Windows-1252.
+
+#include <string>
+#include <string_view>
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined
+// map to the control characters of the same value.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252; a character the code page cannot hold becomes "?".
+// Invalid UTF-8 sequences are taken byte by byte as Windows-1252 already.
+std::string Utf8ToWindows1252(std::string_view text);
+
+// A file's bytes as UTF-8: unchanged when valid UTF-8, else converted from
+// Windows-1252. A UTF-8 byte-order mark is dropped.
+std::string FileBytesToUtf8(std::string_view bytes);

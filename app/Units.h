@@ -1,0 +1,108 @@
+#pragma once
+// Every unit factor of the program, in one place. The engines compute in
+// oilfield base units (ft, ppg, psi, gpm, klbs, bbl, in) and convert at their
+// edges with the functions below; no window or engine writes a factor of its
+// own, so a corrected factor is corrected everywhere at once.
+//
+// Unit codes are the document's (1 is always the oilfield unit):
+//   length       1 ft, 2 US survey ft, 3 m
+//   mud weight   1 ppg, 2 sg, 3 psi/ft3, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
+//   pressure     1 psi, 2 bar, 3 kPa
+//   flow         1 gpm, 2 lpm, 3 m3/min, 4 SCFM
+//   volume       1 bbls, 2 m^3
+//   diameter     1 in, 2 mm
+//   weight       1 klbs, 2 Tons, 3 kdaN
+//   temperature  1 Celsius, 2 Fahrenheit
+//
+// The conversions apply the factors exactly as the stored results and worked
+// examples were produced (some divide, some multiply), so that a value read
+// back and converted again gives the same digits.
+
+namespace Units {
+
+// ---- Length -----------------------------------------------------------------
+inline constexpr double kFeetPerMetre = 3.2808;
+inline constexpr double kFeetPerUsSurveyFoot = 0.99998984;
+inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kInchesPerMillimetre = 0.03937007874015748; // 1 / 25.4
+
+// ---- Density ----------------------------------------------------------------
+inline constexpr double kPpgPerSg = 8.3454;             // fresh water is 8.3454 ppg
+inline constexpr double kPsiFt3PerPpg = 0.01925;        // mud weight code 3 = ppg x 0.01925
+inline constexpr double kPpgPerLbsPerFt3 = 0.133681;
+inline constexpr double kKgPerM3PerSg = 1000.0;
+inline constexpr double kKpaPerMPerPpg = 1.1756666;     // mud weight code 6 = ppg x 1.1756666
+
+// Pressure gradient of one ppg of mud, psi per foot.
+inline constexpr double kPsiPerFootPerPpg = 0.052;
+// The well-control hydrostatic formulas (hydrostatic pressure, MAASP, kick
+// tolerance) use 0.0519 psi per foot per ppg; the others 0.052.
+inline constexpr double kPsiPerFootPerPpgWellControl = 0.0519;
+
+// ---- Pressure ---------------------------------------------------------------
+// One bar is 14.5037738 psi (14.696 psi is one atmosphere, not one bar).
+inline constexpr double kPsiPerBar = 14.5037738;
+inline constexpr double kPsiPerKpa = 0.145037681;
+
+// ---- Flow and volume --------------------------------------------------------
+inline constexpr double kGallonsPerLitre = 0.264;
+inline constexpr double kGallonsPerCubicMetre = 264.172052;
+inline constexpr double kCubicFeetPerGallon = 7.48;      // gpm = SCFM x 7.48
+inline constexpr double kGallonsPerBarrel = 42.0;
+inline constexpr double kBarrelsPerCubicMetre = 6.289822;
+inline constexpr double kCubicMetresPerBarrel = 0.158987; // as the capacity tables give it
+// A bore of D inches holds D^2 / 1029.4 barrels per foot.
+inline constexpr double kDiameterSquaredFeetPerBarrel = 1029.4;
+
+// ---- Weight -----------------------------------------------------------------
+inline constexpr double kPoundsPerKip = 1000.0;
+inline constexpr double kPoundsPerTonne = 2204.0;        // Tons are metric tonnes
+inline constexpr double kPoundsPerKdaN = 2248.0;
+inline constexpr double kNewtonsPerPound = 4.44822162825;
+
+// ---- Torque -----------------------------------------------------------------
+inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 0.737680731779286;
+
+// ---- Temperature --------------------------------------------------------------
+inline constexpr double kRankineAtZeroFahrenheit = 459.67;
+inline constexpr double kKelvinPerRankine = 5.0 / 9.0; // also Celsius degrees per Fahrenheit degree
+
+// ---- Factors by unit code ---------------------------------------------------
+// Feet per length unit: 1 for ft, 0.99998984 for US survey ft, 3.2808 for m
+// and any other code.
+double FeetPerLengthUnit(int lengthUnit);
+// Psi per pressure unit: 1 psi, 2 bar, 3 kPa; any other code is psi.
+double PsiPerPressureUnit(int pressureUnit);
+// Gpm per flow unit: 1 gpm, 2 lpm, 3 m3/min, 4 SCFM; any other code is gpm.
+double GpmPerFlowUnit(int flowUnit);
+// Inches per diameter unit: 1 in, any other code mm.
+double InchesPerDiameterUnit(int diameterUnit);
+// Barrels per volume unit: 1 bbl, any other code m^3.
+double BarrelsPerVolumeUnit(int volumeUnit);
+
+// ---- Conversions by unit code -----------------------------------------------
+double LengthToFeet(double value, int lengthUnit);
+double FeetToLength(double feet, int lengthUnit);
+
+// Mud weight to ppg and back; codes outside 1..6 are taken as ppg.
+double MudWeightToPpg(double value, int mudWeightUnit);
+double PpgToMudWeight(double ppg, int mudWeightUnit);
+// True for the six mud-weight codes the program knows.
+bool IsKnownMudWeightUnit(int mudWeightUnit);
+
+double PressureToPsi(double value, int pressureUnit);
+double PsiToPressure(double psi, int pressureUnit);
+
+double FlowToGpm(double value, int flowUnit);
+double GpmToFlow(double gpm, int flowUnit);
+
+double DiameterToInches(double value, int diameterUnit);
+double InchesToDiameter(double inches, int diameterUnit);
+
+double VolumeToBarrels(double value, int volumeUnit);
+double BarrelsToVolume(double barrels, int volumeUnit);
+
+double CelsiusToFahrenheit(double celsius);
+double FahrenheitToCelsius(double fahrenheit);
+
+} // namespace Units

@@ -1,0 +1,199 @@
+#include "input/ComponentProperties.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/NumberText.h"
+#include "app/ProjectDocument.h"
+#include "input/CellExpression.h"
+#include "input/PageGrid.h"
+#include "platform/grid/GridComboList.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct PropertyValueList {
+    int row;
+    const char* name;
+    std::vector<std::string> entries;
+};
+
+const std::array<PropertyValueList, 4>& PropertyValueLists() {
+    static const std::array<PropertyValueList, 4> lists{{
+        {8, "Material", {"Steel", "Aluminium"}},
+        {3, "Class", {"New", "Premium", "Premium Plus", "Class 1", "Class 2"}},
+        {11, "Range", {"Range 2", "Range 3"}},
+        {5, "Bit Type", {"PDC", "TRICONE"}},
+    }};
+    return lists;
+}
+
+bool PropertyIsBitType(const PropertyValueList& list) { return std::string_view(list.name) == "Bit Type"; }
+
+bool PropertyIsText(const std::string& name) {
+    static constexpr std::array<std::string_view, 9> kTextProperties{
+        "Centralizer Type", "Make", "Model", "Has Float", "Float", "SN", "Bit Type", "Connection Top",
+        "Connection Bottom"};
+    for (std::string_view text : kTextProperties)
+        if (name == text)
+            return true;
+    return false;
+}
+
+int PropertyCurrentRecordRow(const DrillStringPageData& page) {
+    const int row = page.m_drillStringGrid.Row();
+    return row >= 1 && row < kComponentRecordCount ? row : -1;
+}
+
+} // namespace
+
+void ShowComponentProperties(DrillStringPageData& page) {
+    GridModel& details = page.m_componentDetailsGrid;
+    details.SetRedraw(false);
+    const int row = page.m_drillStringGrid.Row();
+    if (details.Rows() > 0)
+        details.SetRows(0);
+    const std::string& type = page.m_drillStringGrid.TextMatrix(row, kStringColComponent);
+    const int record = PropertyCurrentRecordRow(page);
+    if (!type.empty() && record > 0) {
+        const int code = TextToInt(type);
+        const int count = page.m_componentSchema.PropertyCount(code);
+        details.SetRows(count);
+        for (int k = 0; k < count; ++k) {
+            details.SetTextMatrix(k, 0, page.m_componentSchema.PropertyName(code, k));
+            details.SetTextMatrix(k, 1, page.m_componentRecords[static_cast<std::size_t>(record)]
+                                            [ComponentRecord::kFirstPropertySlot + k]);
+            details.SetCellBackColorAt(k, 0, kGridReadOnlyColor);
+        }
+    }
+    details.SetRedraw(true);
+}
+
+void OnDrillStringBeforeRowColChange(DrillStringPageData& page) {
+    page.m_nPrevCol = page.m_drillStringGrid.Col();
+    page.m_nPrevRow = page.m_drillStringGrid.Row();
+}
+
+void OnDrillStringSelChange(DrillStringPageData& page) {
+    const int row = page.m_drillStringGrid.Row();
+    if (row == 0)
+        return;
+    if ((row == page.m_nPrevRow || page.m_bDrillStringChanged != 1) && page.m_componentDetailsGrid.Rows() > 0)
+        return;
+    ShowComponentProperties(page);
+}
+
+void OnDetailsCellChanged(DrillStringPageData& page, int row, int col) {
+    const int record = PropertyCurrentRecordRow(page);
+    const int slot = ComponentRecord::kFirstPropertySlot + row;
+    if (col <= 0 || record < 0 || row < 0 || slot > ComponentRecord::kLastPropertySlot)
+        return;
+    page.m_componentRecords[static_cast<std::size_t>(record)][slot] = page.m_componentDetailsGrid.TextMatrix(row, col);
+}
+
+void OnDetailsSelChange(DrillStringPageData& page) {
+    GridModel& details = page.m_componentDetailsGrid;
+    const int currentRow = details.Row();
+    const int currentCol = details.Col();
+    const std::string& type = page.m_drillStringGrid.TextMatrix(page.m_drillStringGrid.Row(), kStringColComponent);
+    const int code = TextToInt(type);
+    const bool typeIsCode = IsAllDigits(type) == 1;
+
+    details.SetColComboList(1, std::string());
+    if (currentRow == kDetailsFlowAreaRow && currentCol == 1 && !type.empty() &&
+        (IsFlowAreaComponent(code) || !typeIsCode))
+        details.SetColComboList(1, kGridCellButtonList);
+
+    for (const PropertyValueList& list : PropertyValueLists()) {
+        if (list.row >= details.Rows() || details.TextMatrix(list.row, 0) != list.name)
+            continue;
+        const std::string value = details.TextMatrix(list.row, 1);
+        if (list.row == currentRow) {
+            if (PropertyIsBitType(list) && !(code == kComponentBit || !typeIsCode))
+                continue;
+            if (!value.empty()) {
+                std::string listCode = value;
+                if (PropertyIsBitType(list)) {
+                    listCode = value == "PDC" ? "0" : "1";
+                } else {
+                    for (std::size_t i = 0; i < list.entries.size(); ++i)
+                        if (value == list.entries[i])
+                            listCode = FormatInt(static_cast<long long>(i));
+                }
+                details.SetTextMatrix(list.row, 1, listCode);
+                OnDetailsCellChanged(page, list.row, 1);
+            }
+            PageGrid::SetColumnList(details, 1, list.entries);
+        } else if (!value.empty()) {
+            std::string name = value;
+            if (PropertyIsBitType(list)) {
+                if (value != "PDC" && value != "TRICONE")
+                    name = CAtof(value) == 0.0 ? "PDC" : "TRICONE";
+            } else if (IsNumeric(value) == 1) {
+                const int index = static_cast<int>(TextToDouble(value));
+                if (index >= 0 && index < static_cast<int>(list.entries.size()))
+                    name = list.entries[static_cast<std::size_t>(index)];
+            }
+            if (name != value) {
+                details.SetTextMatrix(list.row, 1, name);
+                OnDetailsCellChanged(page, list.row, 1);
+            }
+        }
+    }
+}
+
+void OnDetailsAfterEdit(ProjectDocument& doc, int row, int col) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& details = page.m_componentDetailsGrid;
+    if (!PropertyIsText(details.TextMatrix(row, 0))) {
+        std::string text = ApplyNumberEntryRule(details.TextMatrix(row, col), false);
+        if (IsNumeric(text) == 1 && TextToDouble(text) < 0.0)
+            text.clear();
+        if (col != 0)
+            text = FormatFixed(IsNumeric(text) == 1 ? TextToDouble(text) : 0.0, 3);
+        details.SetTextMatrix(row, col, text);
+    }
+    OnDetailsCellChanged(page, row, col);
+    doc.m_bProjectSaved = 0;
+}
+
+void OnDetailsValidateEdit(DrillStringPageData& page, int row, int col) {
+    GridModel& details = page.m_componentDetailsGrid;
+    OnDetailsCellChanged(page, row, 1);
+    details.Select(0, col);
+    OnDetailsSelChange(page);
+    details.Select(row, col);
+    OnDetailsSelChange(page);
+}
+
+bool OnDetailsBeforeEdit(const DrillStringPageData& page, int row, int col) {
+    return PageGrid::IsCellReadOnly(page.m_componentDetailsGrid, row, col);
+}
+
+void OnDetailsKey(ProjectDocument& doc, int key) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& details = page.m_componentDetailsGrid;
+    if (key == 8 || key == 46) {
+        PageGrid::ClearSelection(details);
+    } else if (key == 3) {
+        PageGrid::CopySelection(details);
+    } else if (key == 22) {
+        const int rows = details.Rows();
+        PageGrid::PasteSelection(details);
+        details.SetRows(rows);
+    } else {
+        return;
+    }
+    for (int row = 0; row < details.Rows(); ++row)
+        OnDetailsCellChanged(page, row, 1);
+    doc.m_bProjectSaved = 0;
+}
+
+void OnDetailsJetEditorClosed(DrillStringPageData& page, int row, int col) {
+    const int record = PropertyCurrentRecordRow(page);
+    if (record < 0)
+        return;
+    page.m_componentDetailsGrid.SetTextMatrix(
+        row, col, page.m_componentRecords[static_cast<std::size_t>(record)][ComponentRecord::kFlowAreaSlot]);
+}

@@ -1,0 +1,192 @@
+#include "input/DrillStringEntry.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/NumberText.h"
+#include "app/ProjectDocument.h"
+#include "input/CellExpression.h"
+#include "input/ComponentProperties.h"
+#include "input/PageGrid.h"
+#include "input/StringWeight.h"
+#include "platform/ui/UserInterface.h"
+
+#include <algorithm>
+
+namespace {
+
+bool DrillStringIsSizeColumn(int col) { return col >= kStringColOd && col <= kStringColTjId; }
+
+bool DrillStringIsTextColumn(int col) {
+    return col == kStringColDescription || col == kStringColComponent || col == kStringColNonMagnetic;
+}
+
+std::string DrillStringTrimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+void CopyDrillStringRowsToRecords(DrillStringPageData& page, bool withComponent) {
+    const GridModel& grid = page.m_drillStringGrid;
+    const int lastRow = std::min(grid.Rows() - 1, kComponentRecordCount - 1);
+    for (int row = 1; row <= lastRow; ++row)
+        for (int col = kStringColDescription; col <= kStringColNonMagnetic; ++col)
+            if (withComponent || col != kStringColComponent)
+                page.m_componentRecords[static_cast<std::size_t>(row)][col] = grid.TextMatrix(row, col);
+}
+
+void OnDrillStringAfterEdit(ProjectDocument& doc, int row, int col) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    if (row < 1 || row >= grid.Rows())
+        return;
+    if (DrillStringIsSizeColumn(col))
+        grid.SetTextMatrix(row, col, ApplyNumberEntryRule(grid.TextMatrix(row, col), true));
+    if (!DrillStringIsTextColumn(col))
+        PageGrid::FormatNumberCell(grid, row, col, "3");
+    if (DrillStringIsSizeColumn(col)) {
+        CheckDiameterPairs(page, row, col);
+        CalcComponentWeight(doc, row);
+    }
+    UpdateTotalLengths(page);
+    UpdateBhaWeightText(doc);
+
+    page.m_bDrillStringChanged = 0;
+    PageGrid::KeepBlankRow(grid, page.m_nComponentCount, row, col, kStringColDescription, kStringColComponent,
+                           kStringColNonMagnetic, true, kMaxDrillStringItems);
+    grid.AutoSize(0);
+    CopyDrillStringRowsToRecords(page, false);
+    page.m_bDrillStringChanged = 1;
+    doc.m_bProjectSaved = 0;
+}
+
+int CheckDiameterPairs(DrillStringPageData& page, int row, int col) {
+    GridModel& grid = page.m_drillStringGrid;
+    auto pairFails = [&](int outerCol, int innerCol) {
+        const std::string& outer = grid.TextMatrix(row, outerCol);
+        const std::string& inner = grid.TextMatrix(row, innerCol);
+        return !outer.empty() && !inner.empty() && TextToDouble(inner) >= TextToDouble(outer);
+    };
+    if (pairFails(kStringColOd, kStringColId) || pairFails(kStringColTjOd, kStringColTjId)) {
+        grid.SetTextMatrix(row, col, std::string());
+        return 0;
+    }
+    return 1;
+}
+
+void UpdateTotalLengths(DrillStringPageData& page) {
+    GridModel& grid = page.m_drillStringGrid;
+    double total = 0.0;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const std::string& length = grid.TextMatrix(row, kStringColLength);
+        total += CAtof(length);
+        if (!length.empty())
+            grid.SetTextMatrix(row, kStringColTotalLength, FormatFixed(total, 2));
+    }
+}
+
+void ShadeToolJointCells(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const int code = TextToInt(grid.TextMatrix(row, kStringColComponent));
+        if (page.m_componentSchema.HasToolJoints(code)) {
+            if (doc.m_nIncludeToolJoints == 1) {
+                PageGrid::ShadeCells(true, row, row, kStringColTjOd, grid);
+                PageGrid::ShadeCells(true, row, row, kStringColTjId, grid);
+            }
+        } else {
+            PageGrid::ShadeCells(false, row, row, kStringColTjOd, grid);
+            PageGrid::ShadeCells(false, row, row, kStringColTjId, grid);
+        }
+    }
+}
+
+void OnDrillStringCellChanged(ProjectDocument& doc, int row, int col) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    const int currentRow = grid.Row();
+    const int currentCol = grid.Col();
+    auto restoreCurrentCell = [&] { grid.Select(currentRow, currentCol); };
+
+    if (col == kStringColComponent) {
+        // A Bit may only stand on row 1.
+        bool emptied = false;
+        for (int i = 1; i <= page.m_nComponentCount && i < grid.Rows(); ++i) {
+            const std::string& type = grid.TextMatrix(i, kStringColComponent);
+            if (!type.empty() && CAtoi(type) == kComponentBit && i != 1) {
+                grid.SetTextMatrix(i, kStringColComponent, std::string());
+                emptied = true;
+            }
+        }
+        restoreCurrentCell();
+        if (emptied || row < 1 || row >= kComponentRecordCount)
+            return;
+
+        ComponentRecord& record = page.m_componentRecords[static_cast<std::size_t>(row)];
+        const std::string newType = grid.TextMatrix(row, kStringColComponent);
+        const std::string oldType = record[kStringColComponent];
+        if (oldType != newType && !oldType.empty() && page.m_bRowOperation == 0 && record.HasPropertyText()) {
+            if (ShowMessage("Warning: Current component has properties change component?", kProductCaption,
+                            MessageButtons::YesNo, MessageIcon::Warning) != IDYES) {
+                grid.SetTextMatrix(row, kStringColComponent, oldType);
+                return;
+            }
+            record.ClearProperties();
+        }
+        record[kStringColComponent] = newType;
+        if (page.m_bDrillStringChanged == 1)
+            ShowComponentProperties(page);
+    } else if (row > 0 && col > 0 && col <= kStringColNonMagnetic && row < kComponentRecordCount) {
+        page.m_componentRecords[static_cast<std::size_t>(row)][col] = grid.TextMatrix(row, col);
+    }
+    ShadeToolJointCells(doc);
+    restoreCurrentCell();
+}
+
+bool OnDrillStringBeforeEdit(const DrillStringPageData& page, int row, int col) {
+    return PageGrid::IsCellReadOnly(page.m_drillStringGrid, row, col);
+}
+
+void ReprocessDrillStringRows(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    const int lastRow = std::min(page.m_nComponentCount, grid.Rows() - 1);
+    for (int row = 1; row <= lastRow; ++row) {
+        for (int col = kStringColDescription; col <= kStringColNonMagnetic; ++col) {
+            if (DrillStringIsSizeColumn(col))
+                grid.SetTextMatrix(row, col, ApplyNumberEntryRule(DrillStringTrimmed(grid.TextMatrix(row, col)), true));
+            if (!DrillStringIsTextColumn(col))
+                PageGrid::FormatNumberCell(grid, row, col, "3");
+            if (DrillStringIsSizeColumn(col))
+                CheckDiameterPairs(page, row, col);
+        }
+    }
+    PageGrid::RenumberRows(grid);
+    ShadeToolJointCells(doc);
+    PageGrid::ShadeCells(true, 1, lastRow, kStringColWeight, grid);
+    PageGrid::ShadeCells(false, 1, lastRow, kStringColTotalLength, grid);
+    UpdateTotalLengths(page);
+}
+
+void OnAdjustLength(ProjectDocument& doc, const std::string& hydCalcDepth, const std::string& tndCalcDepth) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    const int current = grid.Row();
+    if (grid.Rows() < 2 || current < 1)
+        return;
+    const double target = std::max(CAtof(hydCalcDepth), CAtof(tndCalcDepth));
+    double others = 0.0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (row != current)
+            others += CAtof(grid.TextMatrix(row, kStringColLength));
+    if (target - others < 0.0) {
+        ShowMessage("Error: Cannot adjust length of current component to less than zero", "Adjust length");
+        return;
+    }
+    grid.SetTextMatrix(current, kStringColLength, FormatFixed(target - others, 2));
+    OnDrillStringAfterEdit(doc, grid.Rows() - 1, kStringColDescription);
+}

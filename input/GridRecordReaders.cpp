@@ -1,0 +1,57 @@
+#include "input/GridRecordReaders.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "input/DrillStringPageData.h"
+
+std::vector<HoleSection> ReadHoleSections(const GridModel& wellGeometryGrid) {
+    std::vector<HoleSection> sections;
+    for (int row = 1; row < wellGeometryGrid.Rows(); ++row) {
+        const std::string& id = wellGeometryGrid.TextMatrix(row, kGeometryColId);
+        const std::string& type = wellGeometryGrid.TextMatrix(row, kGeometryColType);
+        if (id.empty() || type.empty())
+            continue;
+        HoleSection section;
+        section.m_dInnerDiameter = CAtof(id);
+        section.m_dBottomDepth = CAtof(wellGeometryGrid.TextMatrix(row, kGeometryColMd));
+        const int code = CAtoi(type);
+        section.m_strTypeName = code >= 0 && code < static_cast<int>(kHoleSectionTypeNames.size())
+                                    ? kHoleSectionTypeNames[static_cast<std::size_t>(code)]
+                                    : type;
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+std::vector<StringComponent> ReadStringComponents(const GridModel& drillStringGrid, const std::string& stringDepth) {
+    std::vector<StringComponent> components;
+    for (int row = 1; row < drillStringGrid.Rows(); ++row) {
+        auto cell = [&](int col) -> const std::string& { return drillStringGrid.TextMatrix(row, col); };
+        if (cell(kStringColOd).empty() || cell(kStringColId).empty() || cell(kStringColWeight).empty() ||
+            cell(kStringColLength).empty())
+            continue;
+        StringComponent component;
+        component.m_strTexts[0] = cell(kStringColDescription);
+        component.m_dValues[StringComponent::kToolJointOd] = CAtof(cell(kStringColTjOd));
+        component.m_dValues[StringComponent::kToolJointId] = CAtof(cell(kStringColTjId));
+        component.m_dValues[StringComponent::kOd] = CAtof(cell(kStringColOd));
+        component.m_dValues[StringComponent::kId] = CAtof(cell(kStringColId));
+        const double length = CAtof(cell(kStringColLength));
+        component.m_dValues[StringComponent::kLength] = length;
+        component.m_dValues[StringComponent::kCumulativeLength] =
+            components.empty() ? length : components.back().m_dValues[StringComponent::kCumulativeLength] + length;
+        components.push_back(std::move(component));
+    }
+    if (components.empty())
+        return components;
+
+    const double depth = CAtof(stringDepth);
+    const double below = components.size() > 1
+                             ? components[components.size() - 2].m_dValues[StringComponent::kCumulativeLength]
+                             : 0.0;
+    if (depth > below) {
+        StringComponent& top = components.back();
+        top.m_dValues[StringComponent::kCumulativeLength] = depth;
+        top.m_dValues[StringComponent::kLength] = depth - below;
+    }
+    return components;
+}

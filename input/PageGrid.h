@@ -1,0 +1,52 @@
+#pragma once
+// The grid conventions the first page's handlers rely on: row numbers in
+// column 0, one blank row kept at the end, grey (0xF0F0F0) read-only cells,
+// number cells with fixed decimals and drop-down lists of numbered items.
+
+#include <string>
+#include <vector>
+
+class GridModel;
+
+namespace PageGrid {
+
+// Column 0 of rows 1..last gets "1", "2", ...
+void RenumberRows(GridModel& grid);
+
+// After a cell of a numbered grid was edited: a text that is not a number is
+// emptied (except in the skipped columns, 0 = none); a full last row gets a
+// new blank row below it with the same grey cells ("Maximum number of items"
+// at `maxLastRow`); a second blank row at the end is dropped; an emptied
+// middle row is removed unless `keepEmptiedRows`. `counter` is the caller's
+// last-row index.
+void KeepBlankRow(GridModel& grid, int& counter, int row, int col, int skip1, int skip2, int skip3,
+                  bool keepEmptiedRows, int maxLastRow);
+
+// Rewrites a non-empty cell as a number with `decimals` ("0" = whole number);
+// a text that is not a number becomes zero in that format.
+void FormatNumberCell(GridModel& grid, int row, int col, const std::string& decimals);
+void SetNumberCell(GridModel& grid, int row, int col, const std::string& decimals, double value);
+
+// Rows first..last of `col` become editable (back colour 0) or grey.
+void ShadeCells(bool editable, int firstRow, int lastRow, int col, GridModel& grid);
+bool IsCellReadOnly(const GridModel& grid, int row, int col);
+// The grey cells of the row above `row` make the cells of `row` grey.
+void CopyRowShading(int row, GridModel& grid);
+
+// Sets the column's drop-down list to the numbered items (stores 0, 1, ...).
+void SetColumnList(GridModel& grid, int col, const std::vector<std::string>& items);
+
+// True when any cell of columns first..last of the row holds text.
+bool RowHoldsText(const GridModel& grid, int row, int firstCol, int lastCol);
+
+// Empties the selected cells that are not grey.
+void ClearSelection(GridModel& grid);
+// Puts the selection's clip text (TAB between cells, CR between rows) on the
+// clipboard.
+void CopySelection(GridModel& grid);
+// Pastes the clipboard's text from the current cell over the lines and cells
+// it holds, within the grid's rows; asks before overwriting text and pastes
+// nothing onto a grey current cell.
+void PasteSelection(GridModel& grid);
+
+} // namespace PageGrid

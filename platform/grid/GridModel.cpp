@@ -1,0 +1,489 @@
+#include "platform/grid/GridModel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const std::string kGridModelEmptyText;
+
+int GridModelClamp(int value, int low, int high)
+{
+    if (high < low)
+        return low;
+    return std::min(std::max(value, low), high);
+}
+
+// Splits one clip row at TAB.
+std::vector<std::string> GridModelSplitCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    size_t start = 0;
+    for (;;) {
+        size_t tab = line.find('\t', start);
+        if (tab == std::string::npos) {
+            cells.push_back(line.substr(start));
+            return cells;
+        }
+        cells.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+// Splits clip text into rows at CR, LF or CRLF. A final break ends the last
+// row rather than starting an empty one.
+std::vector<std::string> GridModelSplitRows(const std::string& text)
+{
+    std::vector<std::string> rows;
+    std::string current;
+    bool pending = false; // characters since the last break
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            rows.push_back(std::move(current));
+            current.clear();
+            pending = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            current += c;
+            pending = true;
+        }
+    }
+    if (pending || rows.empty())
+        rows.push_back(std::move(current));
+    return rows;
+}
+
+} // namespace
+
+GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
+{
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    m_columns.resize(static_cast<size_t>(cols));
+    m_cells.assign(static_cast<size_t>(rows), std::vector<GridCell>(static_cast<size_t>(cols)));
+    m_fixedRows = GridModelClamp(fixedRows, 0, rows);
+    m_fixedCols = GridModelClamp(fixedCols, 0, cols);
+    m_topRow = m_fixedRows;
+    m_leftCol = m_fixedCols;
+    m_row = m_rowSel = m_fixedRows;
+    m_col = m_colSel = m_fixedCols;
+    ClampCursor();
+}
+
+GridModel::~GridModel() = default;
+
+void GridModel::Notify(GridChange change)
+{
+    if (!m_redraw) {
+        m_changedWhileOff = true;
+        return;
+    }
+    if (m_observer)
+        m_observer->GridModelChanged(change);
+}
+
+void GridModel::ClampCursor()
+{
+    int lastRow = std::max(Rows() - 1, 0);
+    int lastCol = std::max(Cols() - 1, 0);
+    m_row = GridModelClamp(m_row, 0, lastRow);
+    m_col = GridModelClamp(m_col, 0, lastCol);
+    m_rowSel = GridModelClamp(m_rowSel, 0, lastRow);
+    m_colSel = GridModelClamp(m_colSel, 0, lastCol);
+    m_topRow = GridModelClamp(m_topRow, m_fixedRows, std::max(lastRow, m_fixedRows));
+    m_leftCol = GridModelClamp(m_leftCol, m_fixedCols, std::max(lastCol, m_fixedCols));
+}
+
+// ---- size ----
+
+void GridModel::SetRows(int rows)
+{
+    rows = std::max(rows, m_fixedRows);
+    if (rows == Rows())
+        return;
+    m_cells.resize(static_cast<size_t>(rows), std::vector<GridCell>(static_cast<size_t>(Cols())));
+    ClampCursor();
+    Notify(GridChange::Layout);
+}
+
+void GridModel::SetCols(int cols)
+{
+    cols = std::max(cols, m_fixedCols);
+    if (cols == Cols())
+        return;
+    m_columns.resize(static_cast<size_t>(cols));
+    for (auto& row : m_cells)
+        row.resize(static_cast<size_t>(cols));
+    ClampCursor();
+    Notify(GridChange::Layout);
+}
+
+void GridModel::SetFixedRows(int fixedRows)
+{
+    m_fixedRows = GridModelClamp(fixedRows, 0, Rows());
+    ClampCursor();
+    Notify(GridChange::Layout);
+}
+
+void GridModel::SetFixedCols(int fixedCols)
+{
+    m_fixedCols = GridModelClamp(fixedCols, 0, Cols());
+    ClampCursor();
+    Notify(GridChange::Layout);
+}
+
+// ---- cells ----
+
+const GridCell* GridModel::CellAt(int row, int col) const
+{
+    if (!IsCell(row, col))
+        return nullptr;
+    return &m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+GridCell* GridModel::MutableCell(int row, int col)
+{
+    if (!IsCell(row, col))
+        return nullptr;
+    return &m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+
+const std::string& GridModel::TextMatrix(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell ? cell->text : kGridModelEmptyText;
+}
+
+void GridModel::SetTextMatrix(int row, int col, std::string text)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->text == text)
+        return;
+    cell->text = std::move(text);
+    Notify(GridChange::Cells);
+}
+
+std::uint32_t GridModel::CellBackColorAt(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell ? cell->backColor : kGridDefaultColor;
+}
+
+void GridModel::SetCellBackColorAt(int row, int col, std::uint32_t color)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->backColor == color)
+        return;
+    cell->backColor = color;
+    Notify(GridChange::Cells);
+}
+
+std::uint32_t GridModel::CellForeColorAt(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell ? cell->foreColor : kGridDefaultColor;
+}
+
+void GridModel::SetCellForeColorAt(int row, int col, std::uint32_t color)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->foreColor == color)
+        return;
+    cell->foreColor = color;
+    Notify(GridChange::Cells);
+}
+
+int GridModel::CellAlignmentAt(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell ? cell->alignment : kGridAlignGeneral;
+}
+
+void GridModel::SetCellAlignmentAt(int row, int col, int alignment)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || alignment < kGridAlignLeftTop || alignment > kGridAlignGeneral || cell->alignment == alignment)
+        return;
+    cell->alignment = alignment;
+    Notify(GridChange::Cells);
+}
+
+bool GridModel::CellFontBoldAt(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell && cell->bold;
+}
+
+void GridModel::SetCellFontBoldAt(int row, int col, bool bold)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell || cell->bold == bold)
+        return;
+    cell->bold = bold;
+    Notify(GridChange::Layout); // bold text is wider
+}
+
+// ---- current cell and selection ----
+
+void GridModel::SetRow(int row)
+{
+    m_row = m_rowSel = row;
+    m_colSel = m_col;
+    ClampCursor();
+    Notify(GridChange::Current);
+}
+
+void GridModel::SetCol(int col)
+{
+    m_col = m_colSel = col;
+    m_rowSel = m_row;
+    ClampCursor();
+    Notify(GridChange::Current);
+}
+
+void GridModel::SetRowSel(int row)
+{
+    m_rowSel = row;
+    ClampCursor();
+    Notify(GridChange::Current);
+}
+
+void GridModel::SetColSel(int col)
+{
+    m_colSel = col;
+    ClampCursor();
+    Notify(GridChange::Current);
+}
+
+void GridModel::Select(int row, int col, int rowSel, int colSel)
+{
+    m_row = row;
+    m_col = col;
+    m_rowSel = rowSel < 0 ? row : rowSel;
+    m_colSel = colSel < 0 ? col : colSel;
+    ClampCursor();
+    Notify(GridChange::Current);
+}
+
+bool GridModel::IsSelected(int row, int col) const
+{
+    return row >= SelectionTop() && row <= SelectionBottom() && col >= SelectionLeft() && col <= SelectionRight();
+}
+
+void GridModel::SetMouseCell(int row, int col)
+{
+    m_mouseRow = IsCell(row, col) ? row : -1;
+    m_mouseCol = IsCell(row, col) ? col : -1;
+}
+
+void GridModel::SetTopRow(int row)
+{
+    int old = m_topRow;
+    m_topRow = row;
+    ClampCursor();
+    if (m_topRow != old)
+        Notify(GridChange::Current);
+}
+
+void GridModel::SetLeftCol(int col)
+{
+    int old = m_leftCol;
+    m_leftCol = col;
+    ClampCursor();
+    if (m_leftCol != old)
+        Notify(GridChange::Current);
+}
+
+// ---- columns ----
+
+bool GridModel::ColHidden(int col) const
+{
+    return col >= 0 && col < Cols() && m_columns[static_cast<size_t>(col)].hidden;
+}
+
+void GridModel::SetColHidden(int col, bool hidden)
+{
+    if (col < 0 || col >= Cols() || m_columns[static_cast<size_t>(col)].hidden == hidden)
+        return;
+    m_columns[static_cast<size_t>(col)].hidden = hidden;
+    Notify(GridChange::Layout);
+}
+
+int GridModel::ColWidth(int col) const
+{
+    if (col < 0 || col >= Cols() || m_columns[static_cast<size_t>(col)].hidden)
+        return 0;
+    return m_columns[static_cast<size_t>(col)].width;
+}
+
+void GridModel::SetColWidth(int col, int width)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    m_columns[static_cast<size_t>(col)].width = std::max(width, 0);
+    Notify(GridChange::Layout);
+}
+
+const std::string& GridModel::ColComboList(int col) const
+{
+    if (col < 0 || col >= Cols())
+        return kGridModelEmptyText;
+    return m_columns[static_cast<size_t>(col)].comboList;
+}
+
+void GridModel::SetColComboList(int col, std::string list)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    m_columns[static_cast<size_t>(col)].comboList = std::move(list);
+    Notify(GridChange::Cells);
+}
+
+GridCellType GridModel::ColCellType(int col) const
+{
+    if (col < 0 || col >= Cols())
+        return GridCellType::Text;
+    return m_columns[static_cast<size_t>(col)].cellType;
+}
+
+void GridModel::SetColCellType(int col, GridCellType type)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    m_columns[static_cast<size_t>(col)].cellType = type;
+    Notify(GridChange::Cells);
+}
+
+// ---- whole grid ----
+
+void GridModel::SetFontSize(double points)
+{
+    if (!(points > 0.0) || points > 200.0)
+        return;
+    m_fontSize = points;
+    Notify(GridChange::Layout);
+}
+
+void GridModel::SetRedraw(bool redraw)
+{
+    if (m_redraw == redraw)
+        return;
+    m_redraw = redraw;
+    if (redraw && m_changedWhileOff) {
+        m_changedWhileOff = false;
+        Notify(GridChange::Layout);
+    }
+}
+
+// ---- clip ----
+
+std::string GridModel::Clip() const
+{
+    std::string text;
+    for (int r = SelectionTop(); r <= SelectionBottom() && r < Rows(); ++r) {
+        if (r > SelectionTop())
+            text += '\r';
+        for (int c = SelectionLeft(); c <= SelectionRight() && c < Cols(); ++c) {
+            if (c > SelectionLeft())
+                text += '\t';
+            text += TextMatrix(r, c);
+        }
+    }
+    return text;
+}
+
+void GridModel::SetClip(const std::string& text)
+{
+    if (Rows() == 0 || Cols() == 0)
+        return;
+    std::vector<std::string> lines = GridModelSplitRows(text);
+    const int top = SelectionTop();
+    const int left = SelectionLeft();
+    const int bottom = SelectionBottom();
+    const int right = SelectionRight();
+    bool changed = false;
+    for (size_t i = 0; i < lines.size() && top + static_cast<int>(i) <= bottom; ++i) {
+        std::vector<std::string> cells = GridModelSplitCells(lines[i]);
+        for (size_t j = 0; j < cells.size() && left + static_cast<int>(j) <= right; ++j) {
+            GridCell* cell = MutableCell(top + static_cast<int>(i), left + static_cast<int>(j));
+            if (cell && cell->text != cells[j]) {
+                cell->text = std::move(cells[j]);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        Notify(GridChange::Cells);
+}
+
+// ---- methods ----
+
+void GridModel::AddItem(const std::string& text, int index)
+{
+    if (index < 0)
+        index = Rows();
+    if (index > Rows())
+        return;
+    std::vector<GridCell> row(static_cast<size_t>(Cols()));
+    std::vector<std::string> cells = GridModelSplitCells(text);
+    for (size_t c = 0; c < cells.size() && c < row.size(); ++c)
+        row[c].text = std::move(cells[c]);
+    m_cells.insert(m_cells.begin() + index, std::move(row));
+    ClampCursor();
+    Notify(GridChange::Layout);
+}
+
+void GridModel::RemoveItem(int index)
+{
+    if (index < 0)
+        index = Rows() - 1;
+    if (index < 0 || index >= Rows() || Rows() - 1 < m_fixedRows)
+        return;
+    m_cells.erase(m_cells.begin() + index);
+    ClampCursor();
+    Notify(GridChange::Layout);
+}
+
+void GridModel::MoveRow(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= Rows() || to >= Rows() || from == to)
+        return;
+    std::vector<GridCell> moving = std::move(m_cells[static_cast<size_t>(from)]);
+    m_cells.erase(m_cells.begin() + from);
+    m_cells.insert(m_cells.begin() + to, std::move(moving));
+    Notify(GridChange::Cells);
+}
+
+void GridModel::AutoSize(int firstCol, int lastCol)
+{
+    if (lastCol < 0 || lastCol >= Cols())
+        lastCol = Cols() - 1;
+    firstCol = std::max(firstCol, 0);
+    if (firstCol > lastCol)
+        return;
+    if (m_observer) {
+        m_observer->GridAutoSize(firstCol, lastCol);
+        return;
+    }
+    // No view to measure with: an average character width for the font size.
+    const double charWidth = m_fontSize * 0.75;
+    for (int c = firstCol; c <= lastCol; ++c) {
+        size_t longest = 0;
+        for (const auto& row : m_cells)
+            longest = std::max(longest, row[static_cast<size_t>(c)].text.size());
+        m_columns[static_cast<size_t>(c)].width = static_cast<int>(static_cast<double>(longest) * charWidth) + 8;
+    }
+    Notify(GridChange::Layout);
+}
+
+int GridModel::DragRow(int row)
+{
+    if (row < 0 || row >= Rows())
+        return row;
+    if (!m_observer)
+        return row;
+    int result = m_observer->GridDragRow(row);
+    return (result >= 0 && result < Rows()) ? result : row;
+}

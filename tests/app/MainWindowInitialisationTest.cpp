@@ -1,0 +1,128 @@
+#include "app/MainWindowInitialisation.h"
+
+#include "app/DataFileDefaults.h"
+#include "app/ProjectDocument.h"
+#include "app/ProjectFileCommands.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+struct InitFolders {
+    ScratchFolder program;
+    ScratchFolder temp;
+    std::string ProgramFolder() const { return program.Path().string() + "/"; }
+    std::string TempFolder() const { return temp.Path().string() + "/"; }
+};
+} // namespace
+
+TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
+    TestUserInterface ui;
+    InitFolders folders;
+    WriteWholeFile(folders.program.File("Def_Catalog.txt"), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
+    WriteWholeFile(folders.program.File("Def_Fluids.txt"), ReadWholeFile(FixturePath("app/Def_Fluids.txt")));
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
+
+    EXPECT_EQ(doc.m_strLastFolder, folders.ProgramFolder());
+    EXPECT_EQ(doc.m_strInstallFolder, folders.ProgramFolder());
+    EXPECT_EQ(doc.m_strComponentCatalogFile, folders.temp.File("Component_Catalog.txt"));
+    EXPECT_EQ(doc.m_strFluidsCatalogFile, folders.temp.File("Fluids_Catalog.txt"));
+    EXPECT_EQ(doc.m_strReportTemplatesFile, folders.temp.File("Report_Templates.txt"));
+    EXPECT_EQ(doc.m_strDefCatalogFile, folders.program.File("Def_Catalog.txt"));
+    EXPECT_EQ(doc.m_strMaterialGradesFile, folders.program.File("Material Grades.txt"));
+    EXPECT_EQ(doc.m_strHelpFile, folders.program.File("Zaveza Dozudavidiz Help.chm"));
+    EXPECT_EQ(doc.m_strLogoFile, "") << "no logo file in the program folder";
+
+    // The working catalogues are copies of the shipped defaults.
+    EXPECT_EQ(ReadWholeFile(doc.m_strComponentCatalogFile), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
+    EXPECT_EQ(ReadWholeFile(doc.m_strFluidsCatalogFile), ReadWholeFile(FixturePath("app/Def_Fluids.txt")));
+
+    EXPECT_EQ(doc.m_materialGrades.size(), 24u);
+    ASSERT_EQ(doc.m_jarSizes.size(), 4u);
+    EXPECT_EQ(doc.m_jarSizes[1], (std::array<double, 3>{14.75, 8.5, 10.625}));
+    EXPECT_EQ(doc.m_nPipeClassCount, 5);
+    EXPECT_EQ(doc.m_strPipeClasses[2], "Premium Plus");
+    EXPECT_EQ(doc.m_strPipeClasses[9], "60");
+    ASSERT_EQ(doc.m_bhaSheet.m_bhas.size(), 10u);
+    EXPECT_EQ(doc.m_bhaSheet.m_bhas.front()[0], "BHA #1");
+    EXPECT_EQ(doc.m_bhaSheet.m_bhas.back()[0], "BHA #10");
+}
+
+TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {
+    TestUserInterface ui;
+    InitFolders folders;
+    WriteWholeFile(folders.program.File("Def_Catalog.txt"), "default\r\n");
+    WriteWholeFile(folders.program.File("Def_Fluids.txt"), "default fluids\r\n");
+    WriteWholeFile(folders.temp.File("Component_Catalog.txt"), "edited by the engineer\r\n");
+    WriteWholeFile(folders.program.File("Material Grades.txt"), "Grade\tYield\tTensile\r\n");
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
+    EXPECT_EQ(ReadWholeFile(folders.temp.File("Component_Catalog.txt")), "edited by the engineer\r\n");
+    EXPECT_EQ(ReadWholeFile(folders.temp.File("Fluids_Catalog.txt")), "default fluids\r\n");
+    EXPECT_TRUE(doc.m_materialGrades.empty()) << "a heading-only grades file gives an empty table";
+}
+
+TEST(MainWindowInitialisation, MissingDefaultsAreReportedAndNothingIsCreated) {
+    TestUserInterface ui;
+    InitFolders folders;
+    ui.ExpectMessage("Error: Cannot find " + folders.program.File("Def_Catalog.txt"), IDOK, "Reset File");
+    ui.ExpectMessage("Error: Cannot find " + folders.program.File("Def_Fluids.txt"), IDOK, "Reset File");
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
+    EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Fluids_Catalog.txt")));
+}
+
+TEST(MainWindowInitialisation, ResetKeepsTheWorkingFileWhenTheDefaultIsMissing) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("work.txt"), "work");
+    ui.ExpectMessage("Error: Cannot find " + folder.File("none.txt"), IDOK, "Reset File");
+    EXPECT_FALSE(ResetFileToDefault(folder.File("none.txt"), folder.File("work.txt")));
+    EXPECT_EQ(ReadWholeFile(folder.File("work.txt")), "work");
+
+    WriteWholeFile(folder.File("default.txt"), "default");
+    EXPECT_TRUE(ResetFileToDefault(folder.File("default.txt"), folder.File("work.txt")));
+    EXPECT_EQ(ReadWholeFile(folder.File("work.txt")), "default");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("work.txt.partial")));
+
+    // A target that cannot be written (its folder is missing) is reported.
+    const std::string target = folder.File("no such folder/work.txt");
+    ui.ExpectMessage("Error: Could not copy file\nSource File: " + folder.File("default.txt") + "\nNew File: " + target,
+                     IDOK, "Reset File");
+    EXPECT_FALSE(ResetFileToDefault(folder.File("default.txt"), target));
+}
+
+TEST(MainWindowInitialisation, CommandLineProjectGoesThroughTheProjectReader) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    OpenCommandLineProject(doc); // nothing named: nothing happens
+
+    std::vector<std::string> read;
+    ProjectFileCommands commands;
+    commands.loadProjectFile = [&](ProjectDocument& d) {
+        read.push_back(d.m_strProjectPath);
+        EXPECT_EQ(d.m_nSuppressRepaint, 1);
+    };
+    ProjectFileCommands previous = SetProjectFileCommands(commands);
+    doc.m_strCommandLineFile = "/wells/A-1.peng";
+    OpenCommandLineProject(doc);
+    SetProjectFileCommands(previous);
+    EXPECT_EQ(read, (std::vector<std::string>{"/wells/A-1.peng"}));
+    EXPECT_EQ(doc.m_strProjectPath, "/wells/A-1.peng");
+    EXPECT_EQ(doc.m_nSuppressRepaint, 0);
+
+    // Until project files can be read the stand-in says so.
+    ui.ExpectMessage(ProjectCommandUnavailableText("Opening the project \"/wells/A-1.peng\""), IDOK);
+    OpenCommandLineProject(doc);
+}
+
+TEST(MainWindowInitialisation, JoiningFoldersAndNames) {
+    EXPECT_EQ(JoinFolderAndName("/opt/zz/", "/Logos/Zevuza.bmp"), "/opt/zz/Logos/Zevuza.bmp");
+    EXPECT_EQ(JoinFolderAndName("/opt/zz", "Def_Fluids.txt"), "/opt/zz/Def_Fluids.txt");
+    EXPECT_EQ(JoinFolderAndName("/opt/zz/", "BHA Images/"), "/opt/zz/BHA Images/");
+    EXPECT_EQ(JoinFolderAndName("", "x.txt"), "x.txt");
+}
