@@ -1,5 +1,6 @@
 #include "input/SurveyGridEditing.h"
 
+#include "input/PageGrid.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 
@@ -8,10 +9,8 @@
 
 namespace {
 
-bool SurveyEditRowHoldsText(const GridModel& grid, int row, int firstCol) {
-    for (int c = firstCol; c < grid.Cols(); ++c)
-        if (!grid.TextMatrix(row, c).empty()) return true;
-    return false;
+bool SurveyEditRowHoldsText(const GridModel& grid, int row) {
+    return PageGrid::RowHoldsText(grid, row, 1, grid.Cols() - 1);
 }
 
 void SurveyEditCopyRowTexts(GridModel& grid, int from, int to) {
@@ -67,8 +66,8 @@ void InsertRowBefore(GridModel& grid) {
     const int currentCol = grid.Col();
     const int last = grid.Rows() - 1;
     if (current < 1 || current > last) return;
-    const bool insert = (current == last && SurveyEditRowHoldsText(grid, current, 1)) ||
-                        (current >= 2 && SurveyEditRowHoldsText(grid, current - 1, 1));
+    const bool insert = (current == last && SurveyEditRowHoldsText(grid, current)) ||
+                        (current >= 2 && SurveyEditRowHoldsText(grid, current - 1));
     if (!insert) return;
     SurveyEditAppendShadedRow(grid);
     for (int r = last; r >= current; --r) SurveyEditCopyRowTexts(grid, r, r + 1);
@@ -81,8 +80,8 @@ void InsertRowAfter(GridModel& grid) {
     const int currentCol = grid.Col();
     const int last = grid.Rows() - 1;
     if (current < 1 || current > last) return;
-    const bool insert = (current == last && SurveyEditRowHoldsText(grid, current, 1)) ||
-                        (current < last && SurveyEditRowHoldsText(grid, current + 1, 1));
+    const bool insert = (current == last && SurveyEditRowHoldsText(grid, current)) ||
+                        (current < last && SurveyEditRowHoldsText(grid, current + 1));
     if (!insert) return;
     SurveyEditAppendShadedRow(grid);
     for (int r = last; r >= current + 1; --r) SurveyEditCopyRowTexts(grid, r, r + 1);
@@ -96,7 +95,7 @@ void DeleteSelectedRows(GridModel& grid) {
     const int top = grid.SelectionTop();
     const int bottom = std::min(grid.SelectionBottom(), grid.Rows() - 1);
     bool holdsData = false;
-    for (int r = top; r <= bottom && !holdsData; ++r) holdsData = SurveyEditRowHoldsText(grid, r, 1);
+    for (int r = top; r <= bottom && !holdsData; ++r) holdsData = SurveyEditRowHoldsText(grid, r);
     if (holdsData && ShowMessage("Delete selected rows ?", kProductCaption, MessageButtons::YesNo) != IDYES) return;
     const int lastRow = grid.Rows() - 1;
     if (lastRow < 1) return;

@@ -4,6 +4,7 @@
 #include "app/NumberText.h"
 #include "app/ProjectDocument.h"
 #include "input/SurveyComputations.h"
+#include "input/PageGrid.h"
 #include "input/SurveyGridColumns.h"
 #include "input/SurveyGridEditing.h"
 #include "input/SurveysPageData.h"
@@ -13,18 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-void SurveyRulesRenumberRows(GridModel& grid) {
-    for (int r = 1; r < grid.Rows(); ++r) grid.SetTextMatrix(r, 0, FormatInt(r));
-}
-
-// The value with `decimals` decimals; "0" writes the whole part without a point.
-void SurveyRulesSetNumberCell(GridModel& grid, int row, int col, int decimals, double value) {
-    if (decimals <= 0)
-        grid.SetTextMatrix(row, col, FormatInt(static_cast<long long>(value)));
-    else
-        grid.SetTextMatrix(row, col, FormatFixed(value, decimals));
-}
 
 void SurveyRulesSetLook(GridModel& grid, int row, int firstCol, int lastCol, unsigned int backColor) {
     for (int c = firstCol; c <= lastCol; ++c) {
@@ -119,7 +108,7 @@ void SurveysPageRules::ShowSelectedListing() {
 }
 
 void SurveysPageRules::ShadeReadOnlyColumns() {
-    SurveyRulesRenumberRows(m_grid);
+    PageGrid::RenumberRows(m_grid);
     const int last = m_grid.Rows() - 1;
     if (last < 1) return;
     if (m_page.m_nListingSelection == kRawSurveysListing) {
@@ -201,7 +190,7 @@ void SurveysPageRules::ValidateInputCell(int row, int col) {
     } else if (col == 9) {
         decimals = 3;
     }
-    SurveyRulesSetNumberCell(m_grid, row, col, decimals, value);
+    PageGrid::SetNumberCell(m_grid, row, col, FormatInt(decimals), value);
 }
 
 void SurveysPageRules::ValidateAllInputCells() {

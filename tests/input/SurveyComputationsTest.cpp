@@ -167,7 +167,7 @@ TEST_F(SurveyComputationsTest, QcLeavesTheActualListingAlone) {
 
 TEST_F(SurveyComputationsTest, HiddenListingsFollowTheVerticalSection) {
     // A plan at 3 positions, stored while the actual surveys are shown.
-    page.m_wellPlan = {SurveyTableRow(40), SurveyTableRow(40), SurveyTableRow(40), SurveyTableRow(40)};
+    page.m_wellPlan = SurveyTable(5, SurveyTableRow(40));
     page.m_wellPlan[1][5] = "0.00", page.m_wellPlan[1][6] = "0.00";
     page.m_wellPlan[2][5] = "100.00", page.m_wellPlan[2][6] = "0.00";
     page.m_wellPlan[3][5] = "0.00", page.m_wellPlan[3][6] = "250.00";

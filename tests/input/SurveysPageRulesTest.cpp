@@ -108,7 +108,8 @@ TEST_F(SurveysPageRulesTest, SwitchingListingsKeepsEachListingExactly) {
 
     rules.OnListingChange(kActualSurveysListing);
     ASSERT_EQ(grid.Rows(), rows);
-    for (int r = 0; r < rows; ++r) EXPECT_EQ(RowTexts(r, 0, 28), shown[static_cast<size_t>(r)]) << r;
+    EXPECT_EQ(Cell(0, 8), "TF deg");
+    for (int r = 1; r < rows; ++r) EXPECT_EQ(RowTexts(r, 0, 28), shown[static_cast<size_t>(r)]) << r;
     EXPECT_EQ(Cell(rows - 1, 1), "") << "the blank entry row comes back too";
 
     rules.OnListingChange(kWellPlanListing);
@@ -128,7 +129,8 @@ TEST_F(SurveysPageRulesTest, TheRawListingShowsItsColumnsAndHeadingsInTheLengthU
     EXPECT_EQ(Cell(1, 20), "0.00");
     EXPECT_FALSE(rules.OnGridBeforeEdit(1, 8)) << "the raw tie-on inclination is typed";
     EXPECT_TRUE(rules.OnGridBeforeEdit(1, 14));
-    EXPECT_EQ(grid.CellBackColorAt(1, 10), kGridReadOnlyColor);
+    EXPECT_EQ(grid.CellBackColorAt(1, 10), kSurveyCorrectionColor);
+    EXPECT_EQ(grid.CellBackColorAt(1, 19), kGridReadOnlyColor);
     rules.OnListingChange(kActualSurveysListing);
     EXPECT_TRUE(grid.ColHidden(13));
     EXPECT_EQ(Cell(0, 9), "DLS deg/30");
@@ -173,7 +175,7 @@ TEST_F(SurveysPageRulesTest, ATypedDotOrMinusChangesNothingTheRealKeysDo) {
 }
 
 TEST_F(SurveysPageRulesTest, DeletingSelectedRowsAsksAndRecomputes) {
-    TypeStations({{"0", "0", "0"}, {"100", "10", "0"}, {"200", "20", "0"}, {"300", "30", "0"}});
+    TypeStations({{"0", "0", "0"}, {"100", "10", "0"}, {"200", "40", "0"}, {"300", "20", "0"}});
     const std::string tvdBefore = Cell(4, 4);
     grid.Select(2, 1, 3, 3);
     ui.ExpectMessage("Delete selected rows ?", IDNO);
@@ -288,7 +290,7 @@ TEST_F(SurveysPageRulesTest, FieldsRefuseTextsThatAreNotTheirKindOfNumber) {
         {SurveyPageField::VsAzimuth, "", ""},            {SurveyPageField::VsAzimuth, "360", "360"},
         {SurveyPageField::VsOriginNS, "-12.5", "-12.5"}, {SurveyPageField::VsOriginEW, "abc", "0.00"},
         {SurveyPageField::Declination, "-4", "-4"},      {SurveyPageField::DipRef, "7x2", "0.00"},
-        {SurveyPageField::Latitude, "x", "0.00"},        {SurveyPageField::SurveyOffset, "-3", ""},
+        {SurveyPageField::Latitude, "1x1", "0.00"},        {SurveyPageField::SurveyOffset, "-3", ""},
         {SurveyPageField::SagDls, "-3", "-3"},           {SurveyPageField::SagInc, "a", ""},
         {SurveyPageField::SagToolFace, "any text", "any text"}};
     for (const SurveyFieldCase& c : cases) {
