@@ -427,9 +427,14 @@ void GridModel::AddItem(const std::string& text, int index)
     if (index > Rows())
         return;
     std::vector<GridCell> row(static_cast<size_t>(Cols()));
-    std::vector<std::string> cells = GridModelSplitCells(text);
-    for (size_t c = 0; c < cells.size() && c < row.size(); ++c)
-        row[c].text = std::move(cells[c]);
+    size_t start = 0;
+    for (size_t c = 0; c < row.size(); ++c) {
+        const size_t tab = text.find('\t', start);
+        row[c].text.assign(text, start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (tab == std::string::npos)
+            break;
+        start = tab + 1;
+    }
     m_cells.insert(m_cells.begin() + index, std::move(row));
     ClampCursor();
     Notify(GridChange::Layout);

@@ -1,0 +1,74 @@
+// The wellpath engine on a 5,000-station survey: stepping from station to
+// station, and recomputing the whole survey grid from its cell texts.
+#include "app/LocaleFreeNumbers.h"
+#include "engines/surveys/CSurveys.h"
+#include "platform/grid/GridModel.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr int kBenchStations = 5000;
+
+// A realistic extended-reach shape every 30 ft: vertical, a build to 65
+// degrees with a slow turn, a long tangent with small wander, a drop.
+void BenchStationAngles(int i, double& md, double& inc, double& azi) {
+    md = 30.0 * i;
+    if (i < 100)
+        inc = 0.0;
+    else if (i < 400)
+        inc = (i - 100) * 65.0 / 300.0;
+    else if (i < 4500)
+        inc = 65.0 + 0.7 * std::sin(i * 0.05);
+    else
+        inc = 65.0 - (i - 4500) * 0.04;
+    azi = i < 100 ? 0.0 : std::fmod(20.0 + i * 0.02 + 0.5 * std::sin(i * 0.07), 360.0);
+}
+
+std::vector<SurveyStation> BenchStations() {
+    std::vector<SurveyStation> stations(kBenchStations);
+    for (int i = 0; i < kBenchStations; ++i)
+        BenchStationAngles(i, stations[i][kStationMd], stations[i][kStationInclination],
+                           stations[i][kStationAzimuth]);
+    return stations;
+}
+
+void BM_NextSurveyStation5000(benchmark::State& state) {
+    std::vector<SurveyStation> stations = BenchStations();
+    CSurveys surveys;
+    for (auto _ : state) {
+        for (size_t i = 1; i < stations.size(); ++i)
+            surveys.NextSurveyStation(stations[i - 1], &stations[i], 0.0, 0.0, 45.0, 100.0);
+        benchmark::DoNotOptimize(stations.back()[kStationTvd]);
+    }
+    state.SetItemsProcessed(state.iterations() * (kBenchStations - 1));
+}
+BENCHMARK(BM_NextSurveyStation5000)->Unit(benchmark::kMicrosecond);
+
+void BM_CalcWellpathRowGrid5000(benchmark::State& state) {
+    GridModel grid(kBenchStations + 1, 13);
+    for (int i = 0; i < kBenchStations; ++i) {
+        double md, inc, azi;
+        BenchStationAngles(i, md, inc, azi);
+        grid.SetTextMatrix(i + 1, 1, FormatFixed(md, 2));
+        grid.SetTextMatrix(i + 1, 2, FormatFixed(inc, 2));
+        grid.SetTextMatrix(i + 1, 3, FormatFixed(azi, 2));
+    }
+    grid.SetTextMatrix(1, 4, "0");
+    grid.SetTextMatrix(1, 5, "0");
+    grid.SetTextMatrix(1, 6, "0");
+    CSurveys surveys;
+    double vsAzimuth = 45.0, originN = 0.0, originE = 0.0;
+    int perLength = 100, method = kMinimumCurvature, listing = kActualSurveysListing, computeFlag = 1;
+    for (auto _ : state) {
+        for (int r = 2; r <= kBenchStations; ++r)
+            surveys.CalcWellpathRow(&vsAzimuth, &originN, &originE, &perLength, grid, &method, &r, &listing,
+                                    &computeFlag, 0);
+        benchmark::DoNotOptimize(grid.TextMatrix(kBenchStations, 4).size());
+    }
+    state.SetItemsProcessed(state.iterations() * (kBenchStations - 1));
+}
+BENCHMARK(BM_CalcWellpathRowGrid5000)->Unit(benchmark::kMillisecond);
+
+} // namespace

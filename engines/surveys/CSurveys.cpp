@@ -1,0 +1,227 @@
+#include "engines/surveys/CSurveys.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "engines/surveys/SurveyAngles.h"
+#include "engines/surveys/WellpathFormulas.h"
+#include "engines/surveys/WellpathRow.h"
+#include "platform/grid/GridModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+CSurveys::CSurveys() {}
+
+CSurveys::~CSurveys() {}
+
+void CSurveys::CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
+                               const int* perLength, GridModel& grid, const int* method, const int* row,
+                               const int* listing, const int* computeFlag, int useSagInclination) {
+    const int r = *row;
+    if (r < 1 || r >= grid.Rows())
+        return; // row 0 holds the headings
+    const bool raw = *listing == kRawSurveysListing;
+    const int incCol = raw ? 8 : 2;
+    const int aziCol = raw ? 9 : 3;
+    const int firstOut = raw ? 20 : 4;
+    if (*computeFlag != 1) {
+        for (int col = firstOut; col < firstOut + 9; ++col)
+            grid.SetTextMatrix(r, col, std::string());
+        return;
+    }
+
+    WellpathRowInput in;
+    in.md1 = CAtof(grid.TextMatrix(r - 1, 1));
+    in.md2 = CAtof(grid.TextMatrix(r, 1));
+    in.inc1 = CAtof(grid.TextMatrix(r - 1, incCol));
+    in.inc2 = CAtof(grid.TextMatrix(r, incCol));
+    in.azi1 = CAtof(grid.TextMatrix(r - 1, aziCol));
+    in.azi2 = CAtof(grid.TextMatrix(r, aziCol));
+    if (raw) {
+        // Corrected values of the raw listing take precedence where present:
+        // the SAG-corrected inclination when asked for, the short-collar azimuth always.
+        if (useSagInclination == 1) {
+            if (!grid.TextMatrix(r - 1, 10).empty())
+                in.inc1 = CAtof(grid.TextMatrix(r - 1, 10));
+            if (!grid.TextMatrix(r, 10).empty())
+                in.inc2 = CAtof(grid.TextMatrix(r, 10));
+        }
+        if (!grid.TextMatrix(r - 1, 11).empty())
+            in.azi1 = CAtof(grid.TextMatrix(r - 1, 11));
+        if (!grid.TextMatrix(r, 11).empty())
+            in.azi2 = CAtof(grid.TextMatrix(r, 11));
+    }
+    in.tvd1 = CAtof(grid.TextMatrix(r - 1, firstOut));
+    in.north1 = CAtof(grid.TextMatrix(r - 1, firstOut + 1));
+    in.east1 = CAtof(grid.TextMatrix(r - 1, firstOut + 2));
+
+    WellpathRowResult out =
+        ComputeWellpathRow(in, *method, *perLength, *vsAzimuth, *vsOriginNorth, *vsOriginEast);
+    grid.SetTextMatrix(r, firstOut, FormatSurveyCell(out.tvd, 8));
+    grid.SetTextMatrix(r, firstOut + 1, FormatSurveyCell(out.north, 8));
+    grid.SetTextMatrix(r, firstOut + 2, FormatSurveyCell(out.east, 8));
+    grid.SetTextMatrix(r, firstOut + 3, FormatSurveyCell(out.verticalSection, 8));
+    grid.SetTextMatrix(r, firstOut + 4, FormatSurveyCell(out.toolFace, 2));
+    grid.SetTextMatrix(r, firstOut + 5, FormatSurveyCell(out.doglegSeverity, 4));
+    grid.SetTextMatrix(r, firstOut + 6, FormatSurveyCell(out.buildRate, 4));
+    grid.SetTextMatrix(r, firstOut + 7, FormatSurveyCell(out.turnRate, 4));
+    grid.SetTextMatrix(r, firstOut + 8, FormatSurveyCell(out.courseLength, 2));
+}
+
+std::string CSurveys::CalcVerticalSection(std::string& text, const double* vsAzimuth, const double* north,
+                                          const double* east, const double* vsOriginNorth,
+                                          const double* vsOriginEast) {
+    double section = VerticalSectionOf(*north, *east, *vsOriginNorth, *vsOriginEast, *vsAzimuth * kDegToRad);
+    text = FormatSurveyCell(section, 2);
+    return text;
+}
+
+namespace {
+
+// Sines and cosines of one station's direction.
+struct StationDirection {
+    double inc = 0.0, azi = 0.0; // radians
+    double sinInc = 0.0, cosInc = 1.0, sinAzi = 0.0, cosAzi = 1.0;
+};
+
+StationDirection DirectionOf(double incDegrees, double aziDegrees) {
+    StationDirection d;
+    d.inc = incDegrees * kDegToRad;
+    d.azi = aziDegrees * kDegToRad;
+    d.sinInc = std::sin(d.inc);
+    d.cosInc = std::cos(d.inc);
+    d.sinAzi = std::sin(d.azi);
+    d.cosAzi = std::cos(d.azi);
+    return d;
+}
+
+// Stepping down a survey asks for the direction of each station twice: as the
+// new station and then as the previous one. The last direction computed on
+// this thread is kept, keyed by its angles, so the second time is free.
+struct StationDirectionMemo {
+    double incDegrees = 0.0, aziDegrees = 0.0;
+    StationDirection direction = DirectionOf(0.0, 0.0);
+};
+thread_local StationDirectionMemo tStationDirectionMemo;
+
+StationDirection RememberedDirectionOf(double incDegrees, double aziDegrees) {
+    StationDirectionMemo& memo = tStationDirectionMemo;
+    if (memo.incDegrees != incDegrees || memo.aziDegrees != aziDegrees) {
+        memo.incDegrees = incDegrees;
+        memo.aziDegrees = aziDegrees;
+        memo.direction = DirectionOf(incDegrees, aziDegrees);
+    }
+    return memo.direction;
+}
+
+// The section azimuth's sine and cosine, kept for the next call like the
+// station directions: a whole survey is stepped on one section azimuth.
+struct SectionAzimuthMemo {
+    double azimuthDegrees = 0.0, sinAzimuth = 0.0, cosAzimuth = 1.0;
+};
+thread_local SectionAzimuthMemo tSectionAzimuthMemo;
+
+// (N - N0) cos V + (E - E0) sin V with V in degrees.
+double RememberedVerticalSection(double north, double east, double originNorth, double originEast,
+                                 double azimuthDegrees) {
+    SectionAzimuthMemo& memo = tSectionAzimuthMemo;
+    if (memo.azimuthDegrees != azimuthDegrees) {
+        memo.azimuthDegrees = azimuthDegrees;
+        memo.sinAzimuth = std::sin(azimuthDegrees * kDegToRad);
+        memo.cosAzimuth = std::cos(azimuthDegrees * kDegToRad);
+    }
+    return (north - originNorth) * memo.cosAzimuth + (east - originEast) * memo.sinAzimuth;
+}
+
+// Cosine of the angle between two directions, cos(I2 - I1) - (1 - cos(A2 -
+// A1)) sin I1 sin I2, from the stations' sines and cosines.
+double PairDoglegCosine(const StationDirection& from, const StationDirection& to) {
+    double cosIncChange = from.cosInc * to.cosInc + from.sinInc * to.sinInc;
+    double cosAziChange = from.cosAzi * to.cosAzi + from.sinAzi * to.sinAzi;
+    return cosIncChange - (1.0 - cosAziChange) * to.sinInc * from.sinInc;
+}
+
+bool PairSameDirection(const StationDirection& from, const StationDirection& to) {
+    return std::fabs(from.inc - to.inc) == 0.0 && std::fabs(from.azi - to.azi) == 0.0;
+}
+
+double PairDogleg(const StationDirection& from, const StationDirection& to) {
+    if (PairSameDirection(from, to))
+        return 0.0;
+    return DoglegFromCosine(PairDoglegCosine(from, to));
+}
+
+// Tool face in degrees; `doglegCosine` is PairDoglegCosine(from, to).
+double PairToolFace(const StationDirection& from, const StationDirection& to, double doglegCosine) {
+    double azimuthChange = to.azi - from.azi;
+    double incChange = to.inc - from.inc;
+    double sign = azimuthChange > 0.0 ? 1.0 : -1.0;
+    if (std::fabs(azimuthChange) > kSurveyPi)
+        sign = -sign;
+    // Changes below a thousandth of a radian have no meaningful tool face.
+    if (std::fabs(incChange) < 0.001 && std::fabs(azimuthChange) < 0.001)
+        return 0.0;
+    if (from.inc == 0.0)
+        return to.azi * kRadToDeg;
+    if (azimuthChange == 0.0)
+        return to.inc > from.inc ? 0.0 : 180.0;
+    // cos and sin of the angle between the directions, that angle in 0..pi.
+    double cosBetween = std::clamp(doglegCosine, -1.0, 1.0);
+    double sinBetween = std::sqrt(1.0 - cosBetween * cosBetween);
+    double p = (cosBetween * from.cosInc - to.cosInc) / (sinBetween * from.sinInc);
+    // The cosine is judged at eight decimals: a pure build or drop that comes
+    // out a hair off +-1 reads as exactly 0 or 180.
+    if (RoundsToOneAtEightDecimals(p))
+        return 0.0;
+    if (RoundsToMinusOneAtEightDecimals(p))
+        return 180.0;
+    return sign * ClampedAcos(p) * kRadToDeg;
+}
+
+} // namespace
+
+double CSurveys::CalcDogleg(SurveyStation from, SurveyStation to) {
+    return PairDogleg(DirectionOf(from[kStationInclination], from[kStationAzimuth]),
+                      DirectionOf(to[kStationInclination], to[kStationAzimuth]));
+}
+
+double CSurveys::CalcDoglegSeverity(SurveyStation from, SurveyStation to, double perLength) {
+    double courseLength = to[kStationMd] - from[kStationMd];
+    if (courseLength == 0.0)
+        return 0.0;
+    if (from[kStationInclination] == to[kStationInclination] && from[kStationAzimuth] == to[kStationAzimuth])
+        return 0.0;
+    return perLength / courseLength * CalcDogleg(from, to) * kRadToDeg;
+}
+
+double CSurveys::CalcToolFace(SurveyStation from, SurveyStation to) {
+    StationDirection first = DirectionOf(from[kStationInclination], from[kStationAzimuth]);
+    StationDirection second = DirectionOf(to[kStationInclination], to[kStationAzimuth]);
+    return PairToolFace(first, second, PairDoglegCosine(first, second));
+}
+
+void CSurveys::NextSurveyStation(SurveyStation previous, SurveyStation* station, double vsOriginNorth,
+                                 double vsOriginEast, double vsAzimuth, double perLength) {
+    SurveyStation& s = *station;
+    double courseLength = s[kStationMd] - previous[kStationMd];
+    s[kStationCourseLength] = courseLength;
+    if (courseLength == 0.0) {
+        s = previous;
+        return;
+    }
+    const StationDirection from = RememberedDirectionOf(previous[kStationInclination], previous[kStationAzimuth]);
+    const StationDirection to = RememberedDirectionOf(s[kStationInclination], s[kStationAzimuth]);
+    const double doglegCosine = PairDoglegCosine(from, to);
+    const double dogleg = PairSameDirection(from, to) ? 0.0 : DoglegFromCosine(doglegCosine);
+    double severity = 0.0;
+    if (!(previous[kStationInclination] == s[kStationInclination] && previous[kStationAzimuth] == s[kStationAzimuth]))
+        severity = perLength / courseLength * dogleg * kRadToDeg;
+
+    const double factor = RatioFactorNested(dogleg) * courseLength / 2.0;
+    s[kStationTvd] = previous[kStationTvd] + factor * (from.cosInc + to.cosInc);
+    s[kStationNorth] = previous[kStationNorth] + factor * (from.sinInc * from.cosAzi + to.sinInc * to.cosAzi);
+    s[kStationEast] = previous[kStationEast] + factor * (from.sinInc * from.sinAzi + to.sinInc * to.sinAzi);
+    s[kStationVerticalSection] =
+        RememberedVerticalSection(s[kStationNorth], s[kStationEast], vsOriginNorth, vsOriginEast, vsAzimuth);
+    s[kStationDoglegSeverity] = severity;
+    s[kStationToolFace] = PairToolFace(from, to, doglegCosine);
+}

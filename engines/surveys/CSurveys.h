@@ -1,0 +1,93 @@
+#pragma once
+// The survey and wellpath engine: turns survey stations (measured depth,
+// inclination, azimuth) into positions, vertical section, dogleg severity,
+// build and turn rates and tool face; interpolates along the minimum-curvature
+// arc; resamples listings; converts raw sensor readings.
+//
+// Callers build one on their stack for each use. Lengths are in the caller's
+// unit; rates are per `perLength` (100 for feet, 30 for metres). No operation
+// reports an error except where a message is documented.
+
+#include "engines/surveys/SurveyStation.h"
+#include "engines/surveys/SurveyTable.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class GridModel;
+
+// Work area of the BHA deflection solver.
+using BhaSolution = std::array<double, 1609>;
+
+// Calculation methods (the survey-method option).
+enum SurveyMethod : int {
+    kMinimumCurvature = 1,
+    kTangential = 2,
+    kAverageAngle = 3,
+    kRadiusOfCurvature = 4,
+};
+
+// Listings of the surveys page.
+enum SurveyListing : int { kActualSurveysListing = 0, kWellPlanListing = 1, kRawSurveysListing = 2 };
+
+class CSurveys {
+public:
+    CSurveys();
+    virtual ~CSurveys();
+    CSurveys(const CSurveys&) = delete;
+    CSurveys& operator=(const CSurveys&) = delete;
+
+    // ---- Station to station -------------------------------------------------
+
+    // Computes grid row `row` from the row above and writes its nine wellpath
+    // cells (TVD, north, east, VS, tool face, DLS, build, turn, course length;
+    // columns 4-12, or 20-28 of the raw listing). A computeFlag other than 1
+    // empties those cells.
+    void CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
+                         const int* perLength, GridModel& grid, const int* method, const int* row, const int* listing,
+                         const int* computeFlag, int useSagInclination);
+
+    // Vertical section of (north, east) as "%.2f"; also stored in `text`.
+    std::string CalcVerticalSection(std::string& text, const double* vsAzimuth, const double* north,
+                                    const double* east, const double* vsOriginNorth, const double* vsOriginEast);
+
+    // Dogleg angle in radians.
+    double CalcDogleg(SurveyStation from, SurveyStation to);
+    // Dogleg severity in degrees per perLength.
+    double CalcDoglegSeverity(SurveyStation from, SurveyStation to, double perLength);
+    // Tool face in degrees.
+    double CalcToolFace(SurveyStation from, SurveyStation to);
+
+    // Completes `station` (which arrives with MD, inclination and azimuth)
+    // from the completed station before it, by minimum curvature.
+    void NextSurveyStation(SurveyStation previous, SurveyStation* station, double vsOriginNorth, double vsOriginEast,
+                           double vsAzimuth, double perLength);
+
+    // ---- Interpolation along the minimum-curvature arc ------------------------
+    // Results: inclination, azimuth (degrees), TVD, north, east and MD. Where
+    // the depth lies outside the survey the results keep the caller's values.
+
+    // On the survey grid (columns as the actual-survey listing; row 0 acts as a
+    // station at MD 0). Outside the MD range the user is told.
+    void InterpolateGridAtMD(const GridModel& grid, const double* md, double* inclination, double* azimuth,
+                             double* tvd, double* north, double* east, double* mdOut);
+    void InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination, double* azimuth,
+                              double* tvd, double* north, double* east, double* mdOut);
+    void InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
+                         double* tvd, double* north, double* east, double* mdOut);
+    void InterpolateRowsAtMD(const NumericSurveyTable& table, const double* md, double* inclination, double* azimuth,
+                             double* tvd, double* north, double* east, double* mdOut);
+    // A TVD search that cannot converge sets all six results to -999.
+    void InterpolateAtTVD(const SurveyTable& table, const double* tvdTarget, double* inclination, double* azimuth,
+                          double* tvd, double* north, double* east, double* mdOut);
+    // Fills slots 0, 1, 2, 4, 5, 6 of `result`; 0 when md is outside the stations.
+    int InterpolateStationAtMD(double md, const std::vector<SurveyStation>& stations, SurveyStation* result);
+    // Stations every `step` from startMd to endMd (-9999.25: first / last station),
+    // with every surveyed station in between kept as a point of its own.
+    std::vector<SurveyStation> ResampleStations(double step, std::vector<SurveyStation> stations, double startMd,
+                                                double endMd);
+
+private:
+    BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
+};

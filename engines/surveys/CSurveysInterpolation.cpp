@@ -1,0 +1,307 @@
+// Interpolation at a depth and resampling of station lists.
+#include "engines/surveys/CSurveys.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "engines/surveys/ArcInterpolation.h"
+#include "platform/grid/GridModel.h"
+#include "platform/ui/UserInterface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+ArcStation InterpolationTableStation(const SurveyTableRow& row) {
+    ArcStation s;
+    s.md = CAtof(SurveyTableText(row, 1));
+    s.inclination = CAtof(SurveyTableText(row, 2));
+    s.azimuth = CAtof(SurveyTableText(row, 3));
+    s.tvd = CAtof(SurveyTableText(row, 4));
+    s.north = CAtof(SurveyTableText(row, 5));
+    s.east = CAtof(SurveyTableText(row, 6));
+    return s;
+}
+
+double InterpolationNumericAt(const NumericSurveyRow& row, size_t column) {
+    return column < row.size() ? row[column] : 0.0;
+}
+
+ArcStation InterpolationNumericStation(const NumericSurveyRow& row) {
+    ArcStation s;
+    s.md = InterpolationNumericAt(row, 1);
+    s.inclination = InterpolationNumericAt(row, 2);
+    s.azimuth = InterpolationNumericAt(row, 3);
+    s.tvd = InterpolationNumericAt(row, 4);
+    s.north = InterpolationNumericAt(row, 5);
+    s.east = InterpolationNumericAt(row, 6);
+    return s;
+}
+
+ArcStation InterpolationFromStation(const SurveyStation& station) {
+    ArcStation s;
+    s.md = station[kStationMd];
+    s.inclination = station[kStationInclination];
+    s.azimuth = station[kStationAzimuth];
+    s.tvd = station[kStationTvd];
+    s.north = station[kStationNorth];
+    s.east = station[kStationEast];
+    return s;
+}
+
+void InterpolationStore(const ArcStation& s, double* inclination, double* azimuth, double* tvd, double* north,
+                        double* east, double* md) {
+    *inclination = s.inclination;
+    *azimuth = s.azimuth;
+    *tvd = s.tvd;
+    *north = s.north;
+    *east = s.east;
+    *md = s.md;
+}
+
+void InterpolationStoreInStation(const ArcStation& s, SurveyStation& station) {
+    station[kStationMd] = s.md;
+    station[kStationInclination] = s.inclination;
+    station[kStationAzimuth] = s.azimuth;
+    station[kStationTvd] = s.tvd;
+    station[kStationNorth] = s.north;
+    station[kStationEast] = s.east;
+}
+
+// Walks along the arc from `upper` until the TVD is within 0.0005 of the
+// target: forward in steps of 5, and on overshooting back two steps and on by
+// half a step. Writes every evaluation into the results; -999 in all six when
+// 10000 evaluations do not get there.
+void InterpolationSearchTvd(const ArcStation& upper, const ArcStation& lower, double target, double* inclination,
+                            double* azimuth, double* tvd, double* north, double* east, double* md) {
+    double step = 5.0;
+    double bestError = 99999.0;
+    double offset = 5.0;
+    for (int evaluation = 1; evaluation <= 10000; ++evaluation) {
+        ArcStation at;
+        InterpolateOnArc(upper, lower, upper.md + offset, at);
+        InterpolationStore(at, inclination, azimuth, tvd, north, east, md);
+        double error = std::fabs(target - at.tvd);
+        if (error <= 0.0005)
+            return;
+        if (error > bestError) {
+            bestError = 99999.0;
+            offset = offset - 2.0 * step + step / 2.0;
+            step = step / 2.0;
+        } else {
+            bestError = error;
+            offset = offset + step;
+        }
+    }
+    *inclination = *azimuth = *tvd = *north = *east = *md = -999.0;
+}
+
+// The survey grid's stations; row 0 (the headings) stands for a station at
+// MD 0 with every value 0, the vertical origin above the first row.
+std::vector<ArcStation> InterpolationGridStations(const GridModel& grid) {
+    std::vector<ArcStation> stations(static_cast<size_t>(std::max(grid.Rows(), 1)));
+    for (int r = 1; r < grid.Rows(); ++r) {
+        ArcStation& s = stations[static_cast<size_t>(r)];
+        s.md = CAtof(grid.TextMatrix(r, 1));
+        s.inclination = CAtof(grid.TextMatrix(r, 2));
+        s.azimuth = CAtof(grid.TextMatrix(r, 3));
+        s.tvd = CAtof(grid.TextMatrix(r, 4));
+        s.north = CAtof(grid.TextMatrix(r, 5));
+        s.east = CAtof(grid.TextMatrix(r, 6));
+    }
+    return stations;
+}
+
+std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
+    std::vector<ArcStation> stations(table.size());
+    for (size_t r = 1; r < table.size(); ++r)
+        stations[r] = InterpolationTableStation(table[r]);
+    return stations;
+}
+
+// True when `target` lies within the smallest to largest value of `field`
+// over the stations from index 1 on.
+bool InterpolationInRange(const std::vector<ArcStation>& stations, double target, double ArcStation::*field) {
+    double smallest = 9999999.0;
+    double largest = -9999999.0;
+    for (size_t r = 1; r < stations.size(); ++r) {
+        smallest = std::min(smallest, stations[r].*field);
+        largest = std::max(largest, stations[r].*field);
+    }
+    return target >= smallest && target <= largest;
+}
+
+// Interpolates at `md` between the first station from `firstLower` on whose
+// MD reaches it and the station before; results untouched when there is none.
+void InterpolationAtMd(const std::vector<ArcStation>& stations, size_t firstLower, double md, double* inclination,
+                       double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    for (size_t r = firstLower; r < stations.size(); ++r) {
+        if (stations[r].md >= md) {
+            ArcStation at;
+            if (InterpolateOnArc(stations[r - 1], stations[r], md, at))
+                InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
+            return;
+        }
+    }
+}
+
+// The TVD search between the first station from `firstLower` on whose TVD
+// reaches the target and the station before.
+void InterpolationAtTvd(const std::vector<ArcStation>& stations, size_t firstLower, double target,
+                        double* inclination, double* azimuth, double* tvd, double* north, double* east,
+                        double* mdOut) {
+    if (!InterpolationInRange(stations, target, &ArcStation::tvd))
+        return;
+    for (size_t r = firstLower; r < stations.size(); ++r) {
+        const ArcStation& lower = stations[r];
+        if (lower.tvd >= target) {
+            const ArcStation& upper = stations[r - 1];
+            if (target < std::min(upper.tvd, lower.tvd) || target > std::max(upper.tvd, lower.tvd) ||
+                upper.md == lower.md)
+                return;
+            InterpolationSearchTvd(upper, lower, target, inclination, azimuth, tvd, north, east, mdOut);
+            return;
+        }
+    }
+}
+
+// Most points a resampling makes: far beyond any real well, it keeps a
+// mistyped depth from exhausting memory.
+constexpr size_t kInterpolationMaxPoints = 2000000;
+
+// "%.3f" and back: the resampling compares depths at a thousandth.
+double InterpolationRoundToThousandth(double value) { return CAtof(FormatFixed(value, 3)); }
+
+} // namespace
+
+void CSurveys::InterpolateGridAtMD(const GridModel& grid, const double* md, double* inclination, double* azimuth,
+                                   double* tvd, double* north, double* east, double* mdOut) {
+    if (grid.Rows() == 2)
+        return;
+    const std::vector<ArcStation> stations = InterpolationGridStations(grid);
+    if (!InterpolationInRange(stations, *md, &ArcStation::md)) {
+        ShowMessage("Error: Depth outwith survey range");
+        return;
+    }
+    InterpolationAtMd(stations, 1, *md, inclination, azimuth, tvd, north, east, mdOut);
+}
+
+void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination,
+                                    double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    InterpolationAtTvd(InterpolationGridStations(grid), 1, *tvdTarget, inclination, azimuth, tvd, north, east,
+                       mdOut);
+}
+
+void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
+                               double* tvd, double* north, double* east, double* mdOut) {
+    if (table.size() < 3)
+        return;
+    const std::vector<ArcStation> stations = InterpolationTableStations(table);
+    if (InterpolationInRange(stations, *md, &ArcStation::md))
+        InterpolationAtMd(stations, 2, *md, inclination, azimuth, tvd, north, east, mdOut);
+}
+
+void CSurveys::InterpolateRowsAtMD(const NumericSurveyTable& table, const double* md, double* inclination,
+                                   double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    std::vector<ArcStation> stations(table.size());
+    for (size_t r = 1; r < table.size(); ++r)
+        stations[r] = InterpolationNumericStation(table[r]);
+    if (InterpolationInRange(stations, *md, &ArcStation::md))
+        InterpolationAtMd(stations, 2, *md, inclination, azimuth, tvd, north, east, mdOut);
+}
+
+void CSurveys::InterpolateAtTVD(const SurveyTable& table, const double* tvdTarget, double* inclination,
+                                double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    InterpolationAtTvd(InterpolationTableStations(table), 2, *tvdTarget, inclination, azimuth, tvd, north, east,
+                       mdOut);
+}
+
+int CSurveys::InterpolateStationAtMD(double md, const std::vector<SurveyStation>& stations, SurveyStation* result) {
+    if (stations.size() < 2)
+        return 0;
+    double smallest = 9999999.0;
+    double largest = -9999999.0;
+    for (const SurveyStation& s : stations) {
+        smallest = std::min(smallest, s[kStationMd]);
+        largest = std::max(largest, s[kStationMd]);
+    }
+    if (md < smallest || md > largest)
+        return 0;
+    size_t lowerIndex = 1;
+    for (size_t i = 0; i < stations.size(); ++i) {
+        if (stations[i][kStationMd] >= md) {
+            lowerIndex = i == 0 ? 1 : i;
+            break;
+        }
+    }
+    ArcStation upper = InterpolationFromStation(stations[lowerIndex - 1]);
+    ArcStation at = upper;
+    InterpolateOnArc(upper, InterpolationFromStation(stations[lowerIndex]), md, at);
+    InterpolationStoreInStation(at, *result);
+    return 1;
+}
+
+std::vector<SurveyStation> CSurveys::ResampleStations(double step, std::vector<SurveyStation> stations,
+                                                      double startMd, double endMd) {
+    std::vector<SurveyStation> points;
+    if (stations.empty() || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(startMd) ||
+        !std::isfinite(endMd))
+        return points;
+    const size_t count = stations.size();
+    const double firstMd = stations.front()[kStationMd];
+    const double lastMd = stations.back()[kStationMd];
+    if (startMd == -9999.25)
+        startMd = firstMd;
+    if (endMd == -9999.25)
+        endMd = lastMd;
+    const double span = std::fabs(lastMd - firstMd);
+
+    // Interval k holds stations k and k + 1: the last one enclosing the start.
+    size_t k = 0;
+    for (size_t i = 0; i + 1 < count; ++i)
+        if (stations[i][kStationMd] <= startMd && startMd <= stations[i + 1][kStationMd])
+            k = i;
+
+    // A start between multiples of the step: the second point falls on the
+    // next multiple, later ones a full step apart.
+    double currentStep = step;
+    if (startMd != 0.0 && std::fmod(startMd, step) != 0.0)
+        currentStep = step * static_cast<double>(static_cast<long long>((startMd + step) / step)) - startMd;
+
+    auto pointAt = [&](double md) {
+        SurveyStation point;
+        ArcStation upper = InterpolationFromStation(stations[k]);
+        ArcStation at = upper; // two stations at one MD: the upper one's values
+        if (k + 1 < count)
+            InterpolateOnArc(upper, InterpolationFromStation(stations[k + 1]), md, at);
+        at.md = md;
+        InterpolationStoreInStation(at, point);
+        return point;
+    };
+
+    double depth = startMd;
+    for (;;) {
+        if (currentStep > span || points.size() >= kInterpolationMaxPoints)
+            return points;
+        points.push_back(pointAt(depth));
+        while (k + 2 < count && depth + currentStep >= stations[k + 1][kStationMd]) {
+            ++k;
+            depth = InterpolationRoundToThousandth(depth);
+            double stationMd = InterpolationRoundToThousandth(stations[k][kStationMd]);
+            bool onGrid = stationMd == depth || stationMd == depth + currentStep ||
+                          stationMd == depth + 2.0 * currentStep || std::fabs(stationMd - depth) < 0.0001 ||
+                          std::fabs(stationMd - (depth + currentStep)) < 0.0001;
+            if (!onGrid) {
+                SurveyStation surveyed;
+                InterpolationStoreInStation(InterpolationFromStation(stations[k]), surveyed);
+                points.push_back(surveyed);
+            }
+        }
+        depth += currentStep;
+        currentStep = step;
+        if (depth >= endMd) {
+            if (points.back()[kStationMd] != endMd)
+                points.push_back(pointAt(endMd));
+            return points;
+        }
+    }
+}

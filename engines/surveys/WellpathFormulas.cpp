@@ -1,0 +1,121 @@
+#include "engines/surveys/WellpathFormulas.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "engines/surveys/SurveyAngles.h"
+
+#include <cmath>
+
+double DoglegCosine(double inc1, double inc2, double azimuthChange) {
+    return std::cos(inc2 - inc1) - std::sin(inc1) * std::sin(inc2) * (1.0 - std::cos(azimuthChange));
+}
+
+double WrapAzimuthChange(double azimuthChange) {
+    if (azimuthChange > kSurveyPi)
+        return azimuthChange - kSurveyTwoPi;
+    if (azimuthChange <= -kSurveyPi)
+        return azimuthChange + kSurveyTwoPi;
+    return azimuthChange;
+}
+
+double RatioFactorProduct(double dogleg) {
+    if (dogleg < 0.02) {
+        double b2 = dogleg * dogleg;
+        return 1.0 + (b2 / 12.0) * (1.0 + b2 / 10.0) * (1.0 + b2 / 168.0) * (1.0 + 31.0 * b2 / 18.0);
+    }
+    return std::tan(dogleg / 2.0) / (dogleg / 2.0);
+}
+
+double VerticalSectionOf(double north, double east, double originNorth, double originEast, double sectionAzimuth) {
+    return (north - originNorth) * std::cos(sectionAzimuth) + (east - originEast) * std::sin(sectionAzimuth);
+}
+
+double ClampedAcos(double x) {
+    if (std::isnan(x))
+        return 0.0;
+    if (x >= 1.0)
+        return 0.0;
+    if (x <= -1.0)
+        return kSurveyPi;
+    return std::acos(x);
+}
+
+double ClampedAsin(double x) {
+    if (std::isnan(x))
+        return 0.0;
+    if (x >= 1.0)
+        return kSurveyHalfPi;
+    if (x <= -1.0)
+        return -kSurveyHalfPi;
+    return std::asin(x);
+}
+
+namespace {
+
+// "%.8f" rounds the exact binary value. The half-way points 0.999999995 and
+// 1.000000005 are not doubles: the double nearest the first lies just above it
+// (prints "1.00000000"), the double nearest the second just below it (prints
+// "1.00000000" too), so both literals belong to the closed range.
+constexpr double kFormulasLowestRoundingToOne = 0.999999995;
+constexpr double kFormulasHighestRoundingToOne = 1.000000005;
+
+// Sign of the tool face: right turns positive; a change past +-180 degrees
+// is a turn the other way round.
+double FormulasTurnSign(double azimuthChange) {
+    double sign = azimuthChange > 0.0 ? 1.0 : -1.0;
+    if (std::fabs(azimuthChange) > kSurveyPi)
+        sign = -sign;
+    return sign;
+}
+
+// The general tool-face formula from the angle between the two directions.
+double FormulasGeneralToolFace(double inc1, double inc2, double azimuthChange) {
+    double between = ClampedAcos(std::cos(inc1) * std::cos(inc2) + std::sin(inc1) * std::sin(inc2) *
+                                                                        std::cos(azimuthChange));
+    double p = (std::cos(between) * std::cos(inc1) - std::cos(inc2)) / (std::sin(between) * std::sin(inc1));
+    return FormulasTurnSign(azimuthChange) * ClampedAcos(p);
+}
+
+} // namespace
+
+bool RoundsToOneAtEightDecimals(double p) {
+    return p >= kFormulasLowestRoundingToOne && p <= kFormulasHighestRoundingToOne;
+}
+
+bool RoundsToMinusOneAtEightDecimals(double p) { return RoundsToOneAtEightDecimals(-p); }
+
+namespace {
+
+// The tool-face cases before the general formula. The resampled table also
+// treats arriving at vertical (180) and a turn at constant near-zero
+// inclination (90 right, 270 left).
+double FormulasToolFace(double inc1, double inc2, double azi1, double azi2, bool resampledRules) {
+    double incChange = inc2 - inc1;
+    double azimuthChange = azi2 - azi1;
+    if (incChange == 0.0 && azimuthChange == 0.0)
+        return 0.0;
+    if (inc1 == 0.0)
+        return azi2 * kRadToDeg;
+    if (resampledRules && inc2 == 0.0)
+        return 180.0;
+    if (azimuthChange == 0.0)
+        return inc2 > inc1 ? 0.0 : (resampledRules ? 180.0 : kSurveyPi * kRadToDeg);
+    if (resampledRules && incChange == 0.0 && inc2 < 0.00001)
+        return azimuthChange > 0.0 ? 90.0 : 270.0;
+    return FormulasGeneralToolFace(inc1, inc2, azimuthChange) * kRadToDeg;
+}
+
+} // namespace
+
+double GridRowToolFace(double inc1, double inc2, double azi1, double azi2) {
+    return FormulasToolFace(inc1, inc2, azi1, azi2, false);
+}
+
+double ResampledRowToolFace(double inc1, double inc2, double azi1, double azi2) {
+    return FormulasToolFace(inc1, inc2, azi1, azi2, true);
+}
+
+std::string FormatSurveyCell(double value, int decimals) {
+    if (!std::isfinite(value))
+        return std::string();
+    return FormatFixed(value, decimals);
+}

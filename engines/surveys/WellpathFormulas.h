@@ -1,0 +1,73 @@
+#pragma once
+#include "engines/surveys/SurveyAngles.h"
+
+#include <cmath>
+#include <string>
+
+// The formulas shared by the wellpath operations: dogleg, ratio factor,
+// azimuth change, vertical section and tool face. Angles in radians unless a
+// name says degrees.
+
+// Arc cosine of a dogleg cosine in the engine's own form, pi/2 - atan(c /
+// sqrt(1 - c^2)), 0 when c is 1. The cosine is clamped to [-1, 1] first, so
+// rounding past 1 gives 0 and never a not-a-number.
+inline double DoglegFromCosine(double cosine);
+
+// Dogleg cosine between two directions: cos(dI) - sin I1 sin I2 (1 - cos dA).
+double DoglegCosine(double inc1, double inc2, double azimuthChange);
+
+// Azimuth change wrapped into (-pi, pi]: a turn through north keeps its sign
+// and its direction (350 -> 10 degrees is +20, 10 -> 350 is -20).
+double WrapAzimuthChange(double azimuthChange);
+
+// Ratio factor of the minimum-curvature method. Below a dogleg of 0.02 rad
+// tan(b/2)/(b/2) loses digits, so a series is used there. The row computation
+// multiplies four factors, the station stepping nests them; both are kept as
+// they have always been computed.
+double RatioFactorProduct(double dogleg);
+inline double RatioFactorNested(double dogleg);
+
+// Vertical section of the point (north, east) on the section azimuth V from
+// the origin (originNorth, originEast): (N - N0) cos V + (E - E0) sin V.
+double VerticalSectionOf(double north, double east, double originNorth, double originEast, double sectionAzimuth);
+
+// Tool face in degrees of the change from (inc1, azi1) to (inc2, azi2) as the
+// survey grid shows it: 0 for no change, the new azimuth when leaving
+// vertical, 0 / 180 for a pure build / drop, else signed -180..180.
+double GridRowToolFace(double inc1, double inc2, double azi1, double azi2);
+
+// The same for the resampled survey-data table, which also treats arriving at
+// vertical (180) and a turn at constant near-zero inclination (90 / 270).
+double ResampledRowToolFace(double inc1, double inc2, double azi1, double azi2);
+
+// True when p printed with eight decimals reads back as exactly 1 (or -1):
+// decided on the number itself, so the hot paths format no text.
+bool RoundsToOneAtEightDecimals(double p);
+bool RoundsToMinusOneAtEightDecimals(double p);
+
+// Clamped arc cosine and arc sine: an argument a rounding error pushed past
+// +-1 gives the limit angle instead of a not-a-number; a not-a-number gives 0.
+double ClampedAcos(double x);
+double ClampedAsin(double x);
+
+// A computed value as cell text with fixed decimals; an empty text when the
+// value is not a finite number, so no "nan" or "inf" ever reaches a cell.
+std::string FormatSurveyCell(double value, int decimals);
+
+// ---- inline: on the station-stepping path ----
+
+inline double DoglegFromCosine(double cosine) {
+    if (!(cosine < 1.0))
+        return 0.0; // also catches a not-a-number
+    if (cosine <= -1.0)
+        return kSurveyPi;
+    return kSurveyHalfPi - std::atan(cosine / std::sqrt(1.0 - cosine * cosine));
+}
+
+inline double RatioFactorNested(double dogleg) {
+    if (dogleg < 0.02) {
+        double b2 = dogleg * dogleg;
+        return 1.0 + (b2 / 12.0) * (1.0 + (b2 / 10.0) * (1.0 + (b2 / 168.0) * (1.0 + 31.0 * b2 / 18.0)));
+    }
+    return std::tan(dogleg / 2.0) / (dogleg / 2.0);
+}

@@ -1,0 +1,980 @@
+#include "platform/grid/gui/GridWidget.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "platform/grid/GridComboList.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/grid/gui/GridColor.h"
+#include "platform/grid/gui/GridComboEditor.h"
+#include "platform/grid/gui/SetComboDropHeight.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGridWidgetTextMargin = 3;
+
+int GridWidgetShiftState(Qt::KeyboardModifiers modifiers)
+{
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= kGridShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        shift |= kGridCtrlMask;
+    if (modifiers & Qt::AltModifier)
+        shift |= kGridAltMask;
+    return shift;
+}
+
+// The classic key code of a key, so that handlers can tell the Delete key (46)
+// from a typed "." (190) and the Insert key (45) from a typed "-" (189).
+int GridWidgetKeyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (keypad) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return 96 + (key - Qt::Key_0);
+        switch (key) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return kGridKeyBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kGridKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kGridKeyEnter;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return kGridKeyEscape;
+    case Qt::Key_Space: return kGridKeySpace;
+    case Qt::Key_PageUp: return kGridKeyPageUp;
+    case Qt::Key_PageDown: return kGridKeyPageDown;
+    case Qt::Key_End: return kGridKeyEnd;
+    case Qt::Key_Home: return kGridKeyHome;
+    case Qt::Key_Left: return kGridKeyLeft;
+    case Qt::Key_Up: return kGridKeyUp;
+    case Qt::Key_Right: return kGridKeyRight;
+    case Qt::Key_Down: return kGridKeyDown;
+    case Qt::Key_Insert: return kGridKeyInsert;
+    case Qt::Key_Delete: return kGridKeyDelete;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return kGridKeyMinus;
+    case Qt::Key_Period: return kGridKeyPeriod;
+    case Qt::Key_Slash: return 191;
+    default: return 0;
+    }
+}
+
+// The character code of a key press, 0 when the key types no character
+// (arrows, Delete, Insert, function keys ...).
+int GridWidgetCharCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 1 + (key - Qt::Key_A); // Ctrl+C 3, Ctrl+V 22, Ctrl+X 24
+    switch (key) {
+    case Qt::Key_Backspace: return kGridCharBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kGridCharEnter;
+    case Qt::Key_Escape: return kGridCharEscape;
+    case Qt::Key_Tab: return kGridCharTab;
+    case Qt::Key_Delete:
+    case Qt::Key_Insert: return 0;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || ctrl)
+        return 0;
+    const char32_t c = text.toUcs4().value(0);
+    return c >= 32 && c != 127 ? static_cast<int>(c) : 0;
+}
+
+bool GridWidgetLooksNumeric(const std::string& text)
+{
+    double value = 0.0;
+    return !text.empty() && ParseWholeDouble(text, value);
+}
+
+Qt::Alignment GridWidgetAlignment(int alignment, const std::string& text)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (alignment == kGridAlignGeneral) {
+        horizontal = GridWidgetLooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+    } else {
+        const int h = alignment / 3;
+        const int v = alignment % 3;
+        horizontal = h == 0 ? Qt::AlignLeft : (h == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+        vertical = v == 0 ? Qt::AlignTop : (v == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
+    }
+    return horizontal | vertical;
+}
+
+bool GridWidgetIsChecked(const std::string& text)
+{
+    return !text.empty() && text != kGridUncheckedText && text != "False" && text != "false";
+}
+
+} // namespace
+
+GridWidget::GridWidget(GridModel* model, QWidget* parent)
+    : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(1);
+    SetModel(model);
+}
+
+GridWidget::~GridWidget()
+{
+    if (m_dragLoop)
+        m_dragLoop->exit();
+    if (m_model && m_model->Observer() == this)
+        m_model->SetObserver(nullptr);
+}
+
+void GridWidget::SetModel(GridModel* model)
+{
+    if (m_model && m_model->Observer() == this)
+        m_model->SetObserver(nullptr);
+    m_model = model;
+    if (m_model)
+        m_model->SetObserver(this);
+    UpdateMetrics();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+// ---- geometry ----
+
+QFont GridWidget::CellFont(bool bold) const
+{
+    QFont f = font();
+    if (m_model)
+        f.setPointSizeF(m_model->FontSize());
+    f.setBold(bold);
+    return f;
+}
+
+void GridWidget::UpdateMetrics()
+{
+    m_rowHeight = QFontMetrics(CellFont(false)).height() + 6;
+}
+
+int GridWidget::FixedHeight() const
+{
+    return m_model ? m_model->FixedRows() * m_rowHeight : 0;
+}
+
+int GridWidget::FixedWidth() const
+{
+    int width = 0;
+    for (int c = 0; m_model && c < m_model->FixedCols(); ++c)
+        width += m_model->ColWidth(c);
+    return width;
+}
+
+int GridWidget::ColumnLeft(int col) const
+{
+    if (!m_model || col < 0 || col >= m_model->Cols() || m_model->ColHidden(col))
+        return -1;
+    int x = 0;
+    if (col < m_model->FixedCols()) {
+        for (int c = 0; c < col; ++c)
+            x += m_model->ColWidth(c);
+        return x;
+    }
+    if (col < m_model->LeftCol())
+        return -1;
+    x = FixedWidth();
+    for (int c = m_model->LeftCol(); c < col; ++c)
+        x += m_model->ColWidth(c);
+    return x;
+}
+
+int GridWidget::RowAt(int y) const
+{
+    if (!m_model || y < 0)
+        return -1;
+    int row = y < FixedHeight() ? y / m_rowHeight : m_model->TopRow() + (y - FixedHeight()) / m_rowHeight;
+    return row < m_model->Rows() ? row : -1;
+}
+
+int GridWidget::ColAt(int x) const
+{
+    if (!m_model || x < 0)
+        return -1;
+    int left = 0;
+    for (int c = 0; c < m_model->FixedCols(); ++c) {
+        left += m_model->ColWidth(c);
+        if (x < left)
+            return c;
+    }
+    for (int c = m_model->LeftCol(); c < m_model->Cols(); ++c) {
+        left += m_model->ColWidth(c);
+        if (x < left && m_model->ColWidth(c) > 0)
+            return c;
+    }
+    return -1;
+}
+
+QRect GridWidget::CellRect(int row, int col) const
+{
+    if (!m_model || row < 0 || row >= m_model->Rows())
+        return {};
+    const int x = ColumnLeft(col);
+    if (x < 0)
+        return {};
+    int y = 0;
+    if (row < m_model->FixedRows())
+        y = row * m_rowHeight;
+    else if (row >= m_model->TopRow())
+        y = FixedHeight() + (row - m_model->TopRow()) * m_rowHeight;
+    else
+        return {};
+    return QRect(x, y, m_model->ColWidth(col), m_rowHeight);
+}
+
+QRect GridWidget::CellButtonRect(const QRect& cell) const
+{
+    const int width = std::min(cell.width(), m_rowHeight);
+    return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
+}
+
+// ---- scrolling ----
+
+void GridWidget::UpdateScrollBars()
+{
+    if (!m_model)
+        return;
+    m_syncingScroll = true;
+    const int visibleRows = std::max(1, (viewport()->height() - FixedHeight()) / m_rowHeight);
+    const int scrollRows = m_model->Rows() - m_model->FixedRows();
+    verticalScrollBar()->setRange(0, std::max(0, scrollRows - visibleRows));
+    verticalScrollBar()->setPageStep(visibleRows);
+    verticalScrollBar()->setValue(m_model->TopRow() - m_model->FixedRows());
+
+    // The furthest left column that still lets the last column show whole.
+    const int available = viewport()->width() - FixedWidth();
+    int maxLeft = m_model->Cols() - 1;
+    int used = 0;
+    for (int c = m_model->Cols() - 1; c >= m_model->FixedCols(); --c) {
+        used += m_model->ColWidth(c);
+        if (used > available)
+            break;
+        maxLeft = c;
+    }
+    maxLeft = std::max(maxLeft, m_model->FixedCols());
+    horizontalScrollBar()->setRange(0, maxLeft - m_model->FixedCols());
+    horizontalScrollBar()->setPageStep(std::max(1, m_model->Cols() - m_model->FixedCols() - 1));
+    horizontalScrollBar()->setValue(m_model->LeftCol() - m_model->FixedCols());
+    m_syncingScroll = false;
+    m_lastTopRow = m_model->TopRow();
+    m_lastLeftCol = m_model->LeftCol();
+}
+
+void GridWidget::SyncScrollFromModel()
+{
+    if (!m_model)
+        return;
+    m_syncingScroll = true;
+    verticalScrollBar()->setValue(m_model->TopRow() - m_model->FixedRows());
+    horizontalScrollBar()->setValue(m_model->LeftCol() - m_model->FixedCols());
+    m_syncingScroll = false;
+    m_lastTopRow = m_model->TopRow();
+    m_lastLeftCol = m_model->LeftCol();
+}
+
+void GridWidget::scrollContentsBy(int, int)
+{
+    if (!m_model || m_syncingScroll) {
+        viewport()->update();
+        return;
+    }
+    FinishTextEdit(true);
+    const int oldTop = m_lastTopRow;
+    const int oldLeft = m_lastLeftCol;
+    m_syncingScroll = true;
+    m_model->SetTopRow(m_model->FixedRows() + verticalScrollBar()->value());
+    m_model->SetLeftCol(m_model->FixedCols() + horizontalScrollBar()->value());
+    m_syncingScroll = false;
+    m_lastTopRow = m_model->TopRow();
+    m_lastLeftCol = m_model->LeftCol();
+    viewport()->update();
+    if (oldTop != m_lastTopRow || oldLeft != m_lastLeftCol)
+        emit afterScroll(oldTop, oldLeft, m_lastTopRow, m_lastLeftCol);
+}
+
+void GridWidget::ShowCell(int row, int col)
+{
+    if (!m_model)
+        return;
+    const int visibleRows = std::max(1, (viewport()->height() - FixedHeight()) / m_rowHeight);
+    if (row >= m_model->FixedRows()) {
+        int top = m_model->TopRow();
+        if (row < top)
+            top = row;
+        else if (row >= top + visibleRows)
+            top = row - visibleRows + 1;
+        verticalScrollBar()->setValue(top - m_model->FixedRows());
+    }
+    if (col >= m_model->FixedCols()) {
+        int left = m_model->LeftCol();
+        if (col < left) {
+            left = col;
+        } else {
+            const int available = viewport()->width() - FixedWidth();
+            int used = 0;
+            for (int c = left; c <= col; ++c)
+                used += m_model->ColWidth(c);
+            while (used > available && left < col) {
+                used -= m_model->ColWidth(left);
+                ++left;
+            }
+        }
+        horizontalScrollBar()->setValue(left - m_model->FixedCols());
+    }
+}
+
+void GridWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+// ---- model notifications ----
+
+void GridWidget::GridModelChanged(GridChange change)
+{
+    switch (change) {
+    case GridChange::Layout:
+        UpdateMetrics();
+        UpdateScrollBars();
+        break;
+    case GridChange::Current:
+        if (!m_syncingScroll)
+            SyncScrollFromModel();
+        break;
+    case GridChange::Cells:
+        break;
+    }
+    viewport()->update();
+}
+
+void GridWidget::GridAutoSize(int firstCol, int lastCol)
+{
+    if (!m_model)
+        return;
+    const QFontMetrics normal(CellFont(false));
+    const QFontMetrics bold(CellFont(true));
+    const bool redraw = m_model->Redraw();
+    m_model->SetRedraw(false);
+    for (int c = std::max(firstCol, 0); c <= lastCol && c < m_model->Cols(); ++c) {
+        const std::string& list = m_model->ColComboList(c);
+        int width = 0;
+        for (int r = 0; r < m_model->Rows(); ++r) {
+            const GridCell* cell = m_model->CellAt(r, c);
+            const std::string shown = list.empty() ? cell->text : GridComboDisplayText(list, cell->text);
+            if (shown.empty())
+                continue;
+            const QFontMetrics& fm = cell->bold ? bold : normal;
+            width = std::max(width, fm.horizontalAdvance(QString::fromStdString(shown)));
+        }
+        width += 2 * kGridWidgetTextMargin + 2;
+        if (IsGridCellButtonList(list))
+            width += m_rowHeight; // room for the button beside the text
+        if (m_model->ColCellType(c) == GridCellType::CheckBox)
+            width = std::max(width, m_rowHeight + 2 * kGridWidgetTextMargin);
+        m_model->SetColWidth(c, width);
+    }
+    m_model->SetRedraw(redraw);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+// ---- painting ----
+
+void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& rect)
+{
+    const GridCell* cell = m_model->CellAt(row, col);
+    if (!cell)
+        return;
+    const bool fixed = row < m_model->FixedRows() || col < m_model->FixedCols();
+    QColor back = cell->backColor != kGridDefaultColor ? GridColorToQColor(cell->backColor)
+                                                       : (fixed ? palette().color(QPalette::Button)
+                                                                : palette().color(QPalette::Base));
+    painter.fillRect(rect, back);
+    const bool current = row == m_model->Row() && col == m_model->Col();
+    if (!fixed && m_model->IsSelected(row, col) && !current) {
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlpha(80);
+        painter.fillRect(rect, highlight);
+    }
+    if (m_dragging && row == m_dragFrom && col >= m_model->FixedCols()) {
+        QColor dragged = palette().color(QPalette::Highlight);
+        dragged.setAlpha(40);
+        painter.fillRect(rect, dragged);
+    }
+    if (!fixed && m_model->ColCellType(col) == GridCellType::CheckBox) {
+        QStyleOptionButton option;
+        const int size = std::min(rect.height(), rect.width()) - 6;
+        option.rect = QRect(rect.center().x() - size / 2, rect.center().y() - size / 2, size, size);
+        option.state = QStyle::State_Enabled | (GridWidgetIsChecked(cell->text) ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
+        return;
+    }
+    QRect textRect = rect.adjusted(kGridWidgetTextMargin, 0, -kGridWidgetTextMargin, 0);
+    const std::string& list = m_model->ColComboList(col);
+    if (!fixed && IsGridCellButtonList(list)) {
+        const QRect button = CellButtonRect(rect);
+        QStyleOptionButton option;
+        option.rect = button.adjusted(1, 1, -1, -1);
+        option.state = QStyle::State_Enabled | QStyle::State_Raised;
+        option.text = QStringLiteral("...");
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        textRect.setRight(button.left() - kGridWidgetTextMargin);
+    }
+    if (cell->text.empty())
+        return;
+    const std::string shown = (!fixed && !list.empty()) ? GridComboDisplayText(list, cell->text) : cell->text;
+    painter.setFont(CellFont(cell->bold));
+    painter.setPen(cell->foreColor != kGridDefaultColor ? GridColorToQColor(cell->foreColor)
+                                                        : palette().color(QPalette::Text));
+    const QString text = QString::fromStdString(shown);
+    const QString elided = painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+    painter.drawText(textRect, static_cast<int>(GridWidgetAlignment(cell->alignment, shown)), elided);
+}
+
+void GridWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
+    if (!m_model)
+        return;
+    const int height = viewport()->height();
+    const int width = viewport()->width();
+    const QColor lineColor = palette().color(QPalette::Mid);
+
+    // Rows in sight: the fixed ones, then from the top row down.
+    std::vector<int> rows;
+    for (int r = 0; r < m_model->FixedRows(); ++r)
+        rows.push_back(r);
+    for (int r = m_model->TopRow(); r < m_model->Rows() && FixedHeight() + (r - m_model->TopRow()) * m_rowHeight < height;
+         ++r)
+        rows.push_back(r);
+    std::vector<int> cols;
+    int right = 0;
+    for (int c = 0; c < m_model->FixedCols(); ++c) {
+        if (m_model->ColWidth(c) > 0)
+            cols.push_back(c);
+        right += m_model->ColWidth(c);
+    }
+    for (int c = m_model->LeftCol(); c < m_model->Cols() && right < width; ++c) {
+        if (m_model->ColWidth(c) > 0)
+            cols.push_back(c);
+        right += m_model->ColWidth(c);
+    }
+
+    int bottom = 0;
+    for (int r : rows) {
+        for (int c : cols) {
+            const QRect rect = CellRect(r, c);
+            if (rect.isEmpty())
+                continue;
+            PaintCell(painter, r, c, rect);
+            painter.setPen(lineColor);
+            painter.drawLine(rect.topRight(), rect.bottomRight());
+            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+            bottom = std::max(bottom, rect.bottom());
+        }
+    }
+    // The current cell's frame.
+    const QRect current = CellRect(m_model->Row(), m_model->Col());
+    if (!current.isEmpty() && m_model->Row() >= m_model->FixedRows() && m_model->Col() >= m_model->FixedCols() &&
+        !IsEditing()) {
+        painter.setPen(QPen(palette().color(QPalette::Text), hasFocus() ? 2 : 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(current.adjusted(1, 1, -1, -1));
+    }
+    // Where a dragged row will land.
+    if (m_dragging && m_dragTarget >= 0) {
+        QRect target = CellRect(m_dragTarget, m_model->FixedCols() > 0 ? 0 : m_model->LeftCol());
+        if (!target.isEmpty()) {
+            const int y = m_dragTarget > m_dragFrom ? target.bottom() : target.top();
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+            painter.drawLine(0, y, std::min(right, width), y);
+        }
+    }
+}
+
+// ---- editing ----
+
+bool GridWidget::IsEditing() const
+{
+    return m_editRow >= 0;
+}
+
+bool GridWidget::IsEditableCell(int row, int col) const
+{
+    return m_model && row >= m_model->FixedRows() && col >= m_model->FixedCols() && row < m_model->Rows() &&
+           col < m_model->Cols() && !m_model->ColHidden(col);
+}
+
+bool GridWidget::AskBeforeEdit(int row, int col)
+{
+    bool cancel = m_model->CellBackColorAt(row, col) == kGridReadOnlyColor;
+    emit beforeEdit(row, col, &cancel);
+    return !cancel && IsEditableCell(row, col);
+}
+
+void GridWidget::StartEdit(const QString& initialText, bool replace)
+{
+    if (IsEditing() || !m_model)
+        return;
+    const int row = m_model->Row();
+    const int col = m_model->Col();
+    if (!IsEditableCell(row, col))
+        return;
+    const std::string& list = m_model->ColComboList(col);
+    if (m_model->ColCellType(col) == GridCellType::CheckBox) {
+        ToggleCheckBox(row, col);
+        return;
+    }
+    if (!AskBeforeEdit(row, col))
+        return;
+    ShowCell(row, col);
+    const QRect rect = CellRect(row, col);
+    m_editRow = row;
+    m_editCol = col;
+    m_textBeforeEdit = m_model->TextMatrix(row, col);
+    viewport()->update();
+
+    if (!list.empty() && !IsGridCellButtonList(list)) {
+        if (!m_comboEditor) {
+            m_comboEditor = new GridComboEditor(viewport());
+            connect(m_comboEditor, &QComboBox::activated, this, [this](int index) { FinishComboEdit(index); });
+            connect(m_comboEditor, &GridComboEditor::popupClosed, this, [this] {
+                // An item choice arrives just after the list closes: wait for it.
+                QTimer::singleShot(0, this, [this] {
+                    if (IsEditing() && m_comboEditor && m_comboEditor->isVisible())
+                        FinishComboEdit(-1);
+                });
+            });
+        }
+        m_comboEditor->clear();
+        const std::vector<GridComboItem> items = ParseGridComboList(list);
+        int currentIndex = -1;
+        for (const GridComboItem& item : items) {
+            if (item.value == m_textBeforeEdit)
+                currentIndex = m_comboEditor->count();
+            m_comboEditor->addItem(QString::fromStdString(item.text), QString::fromStdString(item.value));
+        }
+        m_comboEditor->setCurrentIndex(currentIndex);
+        m_comboEditor->setGeometry(rect);
+        SetComboDropHeight(m_comboEditor, static_cast<int>(items.size()));
+        m_comboEditor->show();
+        m_comboEditor->setFocus();
+        m_comboEditor->showPopup();
+        return;
+    }
+
+    if (!m_textEditor) {
+        m_textEditor = new QLineEdit(viewport());
+        m_textEditor->setFrame(false);
+        m_textEditor->installEventFilter(this);
+    }
+    m_textEditor->setFont(CellFont(m_model->CellFontBoldAt(row, col)));
+    m_textEditor->setText(replace ? initialText : QString::fromStdString(m_textBeforeEdit));
+    QRect editRect = rect.adjusted(1, 1, -1, -1);
+    if (IsGridCellButtonList(list))
+        editRect.setRight(CellButtonRect(rect).left() - 1);
+    m_textEditor->setGeometry(editRect);
+    m_textEditor->show();
+    m_textEditor->setFocus();
+    m_textEditor->end(false);
+}
+
+void GridWidget::WriteUserText(int row, int col, const std::string& text)
+{
+    if (!m_model || row >= m_model->Rows() || col >= m_model->Cols())
+        return;
+    if (m_model->TextMatrix(row, col) != text) {
+        m_model->SetTextMatrix(row, col, text);
+        emit cellChanged(row, col);
+    }
+}
+
+void GridWidget::FinishTextEdit(bool keep)
+{
+    if (!IsEditing() || !m_textEditor || !m_textEditor->isVisible())
+        return;
+    const int row = m_editRow;
+    const int col = m_editCol;
+    const std::string text = m_textEditor->text().toStdString();
+    m_editRow = m_editCol = -1; // before anything that could re-enter
+    m_textEditor->hide();
+    setFocus();
+    viewport()->update();
+    if (!keep)
+        return;
+    WriteUserText(row, col, text);
+    emit afterEdit(row, col);
+}
+
+void GridWidget::FinishComboEdit(int chosenIndex)
+{
+    if (!IsEditing() || !m_comboEditor || !m_comboEditor->isVisible())
+        return;
+    const int row = m_editRow;
+    const int col = m_editCol;
+    const bool finish = chosenIndex >= 0 && chosenIndex < m_comboEditor->count();
+    const std::string value = finish ? m_comboEditor->itemData(chosenIndex).toString().toStdString() : std::string();
+    m_editRow = m_editCol = -1;
+    m_comboEditor->hide();
+    setFocus();
+    viewport()->update();
+    emit comboCloseUp(row, col, finish);
+    if (!finish)
+        return;
+    WriteUserText(row, col, value);
+    emit afterEdit(row, col);
+}
+
+void GridWidget::ToggleCheckBox(int row, int col)
+{
+    if (!AskBeforeEdit(row, col))
+        return;
+    WriteUserText(row, col, GridWidgetIsChecked(m_model->TextMatrix(row, col)) ? kGridUncheckedText : kGridCheckedText);
+    emit afterEdit(row, col);
+}
+
+bool GridWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_textEditor && IsEditing()) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int row = m_editRow;
+            const int col = m_editCol;
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                FinishTextEdit(true);
+                return true;
+            case Qt::Key_Escape:
+                FinishTextEdit(false);
+                return true;
+            case Qt::Key_Tab:
+                FinishTextEdit(true);
+                MoveCurrent(row, col + 1, false);
+                return true;
+            case Qt::Key_Up:
+                FinishTextEdit(true);
+                MoveCurrent(row - 1, col, false);
+                return true;
+            case Qt::Key_Down:
+                FinishTextEdit(true);
+                MoveCurrent(row + 1, col, false);
+                return true;
+            default:
+                break;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            FinishTextEdit(true);
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// ---- current cell ----
+
+bool GridWidget::MoveCurrent(int row, int col, bool extend)
+{
+    if (!m_model || m_model->Rows() <= m_model->FixedRows() || m_model->Cols() <= m_model->FixedCols())
+        return false;
+    row = std::clamp(row, m_model->FixedRows(), m_model->Rows() - 1);
+    col = std::clamp(col, m_model->FixedCols(), m_model->Cols() - 1);
+    // Step over hidden columns in the direction of the move.
+    const int from = extend ? m_model->ColSel() : m_model->Col();
+    const int step = col < from ? -1 : 1;
+    while (m_model->ColHidden(col) && col + step >= m_model->FixedCols() && col + step < m_model->Cols())
+        col += step;
+    if (m_model->ColHidden(col))
+        return false;
+    const int oldRow = m_model->Row(), oldCol = m_model->Col();
+    const int oldRowSel = m_model->RowSel(), oldColSel = m_model->ColSel();
+    if (extend) {
+        m_model->SetRowSel(row);
+        m_model->SetColSel(col);
+    } else {
+        m_model->Select(row, col);
+    }
+    ShowCell(row, col);
+    const bool moved = oldRow != m_model->Row() || oldCol != m_model->Col();
+    if (moved)
+        emit rowColChange();
+    if (moved || oldRowSel != m_model->RowSel() || oldColSel != m_model->ColSel())
+        emit selChange();
+    return moved;
+}
+
+// ---- mouse ----
+
+void GridWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_model)
+        return;
+    if (IsEditing())
+        FinishTextEdit(true);
+    setFocus();
+    const QPoint pos = event->position().toPoint();
+    const int row = RowAt(pos.y());
+    const int col = ColAt(pos.x());
+    m_model->SetMouseCell(row, col);
+    int button = 0;
+    if (event->button() == Qt::LeftButton)
+        button = kGridLeftButton;
+    else if (event->button() == Qt::RightButton)
+        button = kGridRightButton;
+    else if (event->button() == Qt::MiddleButton)
+        button = kGridMiddleButton;
+    m_pressUsedByDrag = false;
+    QPointer<GridWidget> self(this);
+    emit mouseDown(button, GridWidgetShiftState(event->modifiers()), pos.x(), pos.y());
+    if (!self || m_pressUsedByDrag || event->button() != Qt::LeftButton || row < 0 || col < 0)
+        return;
+
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int lastRow = m_model->Rows() - 1;
+    const int lastCol = m_model->Cols() - 1;
+    if (row >= m_model->FixedRows() && col < m_model->FixedCols()) {
+        // A number cell selects its whole row.
+        const int oldRow = m_model->Row(), oldCol = m_model->Col();
+        if (extend)
+            m_model->Select(m_model->Row(), m_model->FixedCols(), row, lastCol);
+        else
+            m_model->Select(row, m_model->FixedCols(), row, lastCol);
+        if (oldRow != m_model->Row() || oldCol != m_model->Col())
+            emit rowColChange();
+        emit selChange();
+    } else if (row < m_model->FixedRows() && col >= m_model->FixedCols() && lastRow >= m_model->FixedRows()) {
+        // A heading selects its column's data.
+        const int oldRow = m_model->Row(), oldCol = m_model->Col();
+        m_model->Select(m_model->FixedRows(), col, lastRow, col);
+        if (oldRow != m_model->Row() || oldCol != m_model->Col())
+            emit rowColChange();
+        emit selChange();
+    } else if (IsEditableCell(row, col)) {
+        MoveCurrent(row, col, extend);
+        m_selecting = true;
+        const std::string& list = m_model->ColComboList(col);
+        if (!extend && IsGridCellButtonList(list) && CellButtonRect(CellRect(row, col)).contains(pos))
+            emit cellButtonClick(row, col);
+        else if (!extend && m_model->ColCellType(col) == GridCellType::CheckBox)
+            ToggleCheckBox(row, col);
+    }
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_model)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const int row = RowAt(pos.y());
+    const int col = ColAt(pos.x());
+    m_model->SetMouseCell(row, col);
+    if (m_dragging) {
+        int target = row;
+        if (target < 0)
+            target = pos.y() < FixedHeight() ? m_model->TopRow() : m_model->Rows() - 1;
+        target = std::clamp(target, m_model->FixedRows(), m_model->Rows() - 1);
+        if (target != m_dragTarget) {
+            m_dragTarget = target;
+            viewport()->update();
+        }
+        return;
+    }
+    if (m_selecting && (event->buttons() & Qt::LeftButton) && row >= 0 && col >= 0)
+        MoveCurrent(row, col, true);
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging) {
+        mouseMoveEvent(event);
+        if (m_dragLoop)
+            m_dragLoop->exit(0);
+        return;
+    }
+    if (m_pressUsedByDrag) {
+        m_pressUsedByDrag = false;
+        return;
+    }
+    m_selecting = false;
+    if (event->button() == Qt::LeftButton)
+        emit click();
+}
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!m_model || event->button() != Qt::LeftButton)
+        return;
+    emit dblClick();
+    const QPoint pos = event->position().toPoint();
+    const int row = RowAt(pos.y());
+    const int col = ColAt(pos.x());
+    if (row == m_model->Row() && col == m_model->Col() && IsEditableCell(row, col) &&
+        m_model->ColCellType(col) != GridCellType::CheckBox &&
+        !(IsGridCellButtonList(m_model->ColComboList(col)) && CellButtonRect(CellRect(row, col)).contains(pos)))
+        StartEdit();
+}
+
+bool GridWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave && m_model)
+        m_model->SetMouseCell(-1, -1);
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+// ---- row drag ----
+
+int GridWidget::GridDragRow(int row)
+{
+    if (!m_model || m_dragging || row < m_model->FixedRows() || row >= m_model->Rows())
+        return row;
+    m_pressUsedByDrag = true;
+    m_dragging = true;
+    m_dragFrom = row;
+    m_dragTarget = row;
+    viewport()->setCursor(Qt::SizeVerCursor);
+    viewport()->update();
+
+    QPointer<GridWidget> self(this);
+    QEventLoop loop;
+    m_dragLoop = &loop;
+    // A drag ends when the button is released; should the window go away
+    // meanwhile, it ends where it started.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &loop, [&loop, self] {
+        if (!self || !self->isVisible())
+            loop.exit(1);
+    });
+    watch.start(100);
+    const int result = loop.exec();
+    if (!self)
+        return row;
+    m_dragLoop = nullptr;
+    m_dragging = false;
+    viewport()->unsetCursor();
+    const int target = result == 0 ? m_dragTarget : row;
+    m_dragFrom = m_dragTarget = -1;
+    if (target != row && target >= m_model->FixedRows() && target < m_model->Rows()) {
+        m_model->MoveRow(row, target);
+        m_model->Select(target, m_model->Col());
+        emit rowMoved(row, target);
+    }
+    viewport()->update();
+    return target;
+}
+
+// ---- keyboard ----
+
+void GridWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_model)
+        return;
+    if (m_dragging) {
+        if (event->key() == Qt::Key_Escape && m_dragLoop)
+            m_dragLoop->exit(1);
+        return;
+    }
+    const int keyCode = GridWidgetKeyCode(event);
+    const int shift = GridWidgetShiftState(event->modifiers());
+    QPointer<GridWidget> self(this);
+    emit keyDown(keyCode, shift);
+    if (!self)
+        return;
+
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int row = extend ? m_model->RowSel() : m_model->Row();
+    const int col = extend ? m_model->ColSel() : m_model->Col();
+    const int page = std::max(1, (viewport()->height() - FixedHeight()) / m_rowHeight);
+    switch (event->key()) {
+    case Qt::Key_Up: MoveCurrent(row - 1, col, extend); return;
+    case Qt::Key_Down: MoveCurrent(row + 1, col, extend); return;
+    case Qt::Key_Left: MoveCurrent(row, col - 1, extend); return;
+    case Qt::Key_Right: MoveCurrent(row, col + 1, extend); return;
+    case Qt::Key_PageUp: MoveCurrent(row - page, col, extend); return;
+    case Qt::Key_PageDown: MoveCurrent(row + page, col, extend); return;
+    case Qt::Key_Home:
+        MoveCurrent(event->modifiers() & Qt::ControlModifier ? m_model->FixedRows() : row, m_model->FixedCols(),
+                    extend);
+        return;
+    case Qt::Key_End:
+        MoveCurrent(event->modifiers() & Qt::ControlModifier ? m_model->Rows() - 1 : row, m_model->Cols() - 1, extend);
+        return;
+    case Qt::Key_F2: StartEdit(); return;
+    default: break;
+    }
+
+    const int charCode = GridWidgetCharCode(event);
+    if (charCode == 0)
+        return;
+    emit keyPress(charCode);
+    if (!self || IsEditing())
+        return;
+    const int current = m_model->Row();
+    const int currentCol = m_model->Col();
+    if (!IsEditableCell(current, currentCol))
+        return;
+    const bool checkBox = m_model->ColCellType(currentCol) == GridCellType::CheckBox;
+    const std::string& list = m_model->ColComboList(currentCol);
+    if (charCode == ' ' && checkBox) {
+        ToggleCheckBox(current, currentCol);
+    } else if (charCode == kGridCharBackspace && !checkBox) {
+        StartEdit(QString(), true);
+    } else if (charCode == kGridCharEnter && !list.empty() && !IsGridCellButtonList(list)) {
+        StartEdit();
+    } else if (charCode >= 32 && !checkBox) {
+        const char32_t typed = static_cast<char32_t>(charCode);
+        StartEdit(QString::fromUcs4(&typed, 1), true);
+    }
+}
+
+void GridWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || m_dragging)
+        return;
+    emit keyUp(GridWidgetKeyCode(event), GridWidgetShiftState(event->modifiers()));
+}

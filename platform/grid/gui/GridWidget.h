@@ -1,0 +1,158 @@
+#pragma once
+// GridWidget: the editable grid on screen, a view over a GridModel that the
+// document owns. It paints only the rows in sight, so a grid of thousands of
+// rows scrolls as fast as a small one.
+//
+// The fixed rows and columns of the model stay in place while the rest
+// scrolls and are never edited by the user. Cells of a check-box column show a
+// box ("-1" ticked, "0" clear), cells of a column with a drop-down list show
+// the item text of the number they hold, and cells of a "..." column show a
+// button at their right edge.
+//
+// Grey cells (back colour 0xF0F0F0) are read-only by default: the before-edit
+// event arrives with its cancel flag already set for them, and a handler may
+// clear it to let an edit through.
+//
+// EVENTS, in the order they are raised. They are raised for the user's actions
+// only: changing the model from code raises none of them.
+//
+//  Typing into a cell:
+//    keyDown(keyCode, shift)            every key (key codes of GridKeys.h)
+//    keyPress(charCode)                 characters only (GridKeys.h); an edit
+//                                       is then started with that character:
+//    beforeEdit(row, col, &cancel)      cancel = true stops the edit here
+//    ... the user edits; Enter, Tab, an arrow key or a click elsewhere ends it ...
+//    cellChanged(row, col)              only when the text differs
+//    afterEdit(row, col)                after every finished edit, changed or not
+//    keyUp(keyCode, shift)
+//  Escape while editing restores the old text and raises neither cellChanged
+//  nor afterEdit. F2 or a double click starts an edit with the cell's text.
+//
+//  Drop-down list cell (column list set): beforeEdit, the list opens;
+//    comboCloseUp(row, col, finish)     finish = true when an item was chosen
+//    cellChanged(row, col), afterEdit(row, col)   when an item was chosen
+//  Check-box cell, by click or Space: beforeEdit, the box toggles between
+//    "-1" and "0", cellChanged, afterEdit.
+//  "..." cell: a click on its button raises cellButtonClick(row, col) (after
+//    mouseDown and before click); the cell's text can still be typed.
+//
+//  Mouse: mouseDown(button, shift, x, y)  with MouseRow()/MouseCol() of the
+//    model already set to the cell under the mouse (x, y in pixels of the grid
+//    area). A mouseDown handler may call GridModel::DragRow; when it does the
+//    press is used up by the drag and nothing more happens for it. Otherwise:
+//    rowColChange() when the current cell moved, selChange() when the
+//    selection changed; on release click(); on a second press dblClick().
+//  Keyboard moves (arrows, Home, End, Page Up/Down; Shift extends the
+//    selection): keyDown, rowColChange, selChange, keyUp.
+//  Scrolling: afterScroll(oldTopRow, oldLeftCol, newTopRow, newLeftCol).
+//  Row drag (GridModel::DragRow from a mouseDown handler): the row follows the
+//    mouse until the button is released, then rowMoved(fromRow, toRow);
+//    DragRow returns the new index.
+//
+// Columns cannot be dragged by the user, so there is no column-moved event.
+
+#include "platform/grid/GridModel.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+class QLineEdit;
+class GridComboEditor;
+
+class GridWidget : public QAbstractScrollArea, public GridModelObserver {
+    Q_OBJECT
+public:
+    explicit GridWidget(GridModel* model, QWidget* parent = nullptr);
+    ~GridWidget() override;
+
+    GridModel* Model() const { return m_model; }
+    void SetModel(GridModel* model);
+
+    // Geometry in pixels of the viewport; -1 when no cell is there.
+    int RowAt(int y) const;
+    int ColAt(int x) const;
+    QRect CellRect(int row, int col) const; // empty when the cell is not in sight
+    int RowHeight() const { return m_rowHeight; }
+
+    // Editing from code (the same as the user pressing F2 on the current cell).
+    void StartEdit(const QString& initialText = QString(), bool replace = false);
+    bool IsEditing() const;
+    QLineEdit* TextEditor() const { return m_textEditor; }
+    GridComboEditor* ComboEditor() const { return m_comboEditor; }
+
+    // Scrolls so that the cell is in sight.
+    void ShowCell(int row, int col);
+
+    // GridModelObserver
+    void GridModelChanged(GridChange change) override;
+    int GridDragRow(int row) override;
+    void GridAutoSize(int firstCol, int lastCol) override;
+
+signals:
+    void beforeEdit(int row, int col, bool* cancel);
+    void afterEdit(int row, int col);
+    void comboCloseUp(int row, int col, bool finish);
+    void cellChanged(int row, int col);
+    void rowColChange();
+    void selChange();
+    void keyPress(int charCode);
+    void keyDown(int keyCode, int shift);
+    void keyUp(int keyCode, int shift);
+    void click();
+    void dblClick();
+    void mouseDown(int button, int shift, int x, int y);
+    void rowMoved(int fromRow, int toRow);
+    void afterScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol);
+    void cellButtonClick(int row, int col);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    QFont CellFont(bool bold) const;
+    void UpdateMetrics();
+    void UpdateScrollBars();
+    void SyncScrollFromModel();
+    int FixedHeight() const;
+    int FixedWidth() const;
+    int ColumnLeft(int col) const; // x of a column's left edge, -1 when hidden or out of sight
+    bool IsEditableCell(int row, int col) const;
+    bool AskBeforeEdit(int row, int col);
+    void FinishTextEdit(bool keep);
+    void FinishComboEdit(int chosenIndex);
+    void ToggleCheckBox(int row, int col);
+    void WriteUserText(int row, int col, const std::string& text);
+    bool MoveCurrent(int row, int col, bool extend);
+    QRect CellButtonRect(const QRect& cell) const;
+    void PaintCell(QPainter& painter, int row, int col, const QRect& rect);
+
+    GridModel* m_model = nullptr;
+    int m_rowHeight = 20;
+    int m_lastTopRow = 1;
+    int m_lastLeftCol = 1;
+    bool m_syncingScroll = false;
+    // Mouse state
+    bool m_selecting = false;
+    bool m_pressUsedByDrag = false;
+    // Editing state
+    QLineEdit* m_textEditor = nullptr;
+    GridComboEditor* m_comboEditor = nullptr;
+    int m_editRow = -1;
+    int m_editCol = -1;
+    std::string m_textBeforeEdit;
+    // Row drag state (a nested event loop runs while the user drags)
+    bool m_dragging = false;
+    int m_dragFrom = -1;
+    int m_dragTarget = -1;
+    class QEventLoop* m_dragLoop = nullptr;
+};

@@ -1,0 +1,395 @@
+#include "platform/grid/gui/GridWidget.h"
+
+#include "platform/grid/GridKeys.h"
+#include "platform/grid/gui/GridComboEditor.h"
+#include "platform/grid/gui/SetComboDropHeight.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A shown grid that writes down every event it raises, in order.
+struct GridUnderTest {
+    GridModel model;
+    GridWidget widget;
+    std::vector<std::string> events;
+
+    explicit GridUnderTest(int rows = 6, int cols = 4)
+        : model(rows, cols), widget(&model)
+    {
+        for (int r = 1; r < rows; ++r)
+            model.SetTextMatrix(r, 0, std::to_string(r));
+        auto log = [this](std::string text) { events.push_back(std::move(text)); };
+        QObject::connect(&widget, &GridWidget::beforeEdit, [log](int r, int c, bool* cancel) {
+            log("beforeEdit " + std::to_string(r) + " " + std::to_string(c) + (*cancel ? " (cancelled)" : ""));
+        });
+        QObject::connect(&widget, &GridWidget::afterEdit,
+                         [log](int r, int c) { log("afterEdit " + std::to_string(r) + " " + std::to_string(c)); });
+        QObject::connect(&widget, &GridWidget::cellChanged,
+                         [log](int r, int c) { log("cellChanged " + std::to_string(r) + " " + std::to_string(c)); });
+        QObject::connect(&widget, &GridWidget::comboCloseUp, [log](int r, int c, bool finish) {
+            log("comboCloseUp " + std::to_string(r) + " " + std::to_string(c) + " " + std::to_string(finish));
+        });
+        QObject::connect(&widget, &GridWidget::keyPress, [log](int code) { log("keyPress " + std::to_string(code)); });
+        QObject::connect(&widget, &GridWidget::keyDown,
+                         [log](int code, int) { log("keyDown " + std::to_string(code)); });
+        QObject::connect(&widget, &GridWidget::keyUp, [log](int code, int) { log("keyUp " + std::to_string(code)); });
+        QObject::connect(&widget, &GridWidget::rowColChange, [log] { log("rowColChange"); });
+        QObject::connect(&widget, &GridWidget::selChange, [log] { log("selChange"); });
+        QObject::connect(&widget, &GridWidget::click, [log] { log("click"); });
+        QObject::connect(&widget, &GridWidget::dblClick, [log] { log("dblClick"); });
+        QObject::connect(&widget, &GridWidget::cellButtonClick, [log](int r, int c) {
+            log("cellButtonClick " + std::to_string(r) + " " + std::to_string(c));
+        });
+        QObject::connect(&widget, &GridWidget::rowMoved, [log](int from, int to) {
+            log("rowMoved " + std::to_string(from) + " " + std::to_string(to));
+        });
+        QObject::connect(&widget, &GridWidget::afterScroll, [log](int oldTop, int oldLeft, int top, int left) {
+            log("afterScroll " + std::to_string(oldTop) + " " + std::to_string(oldLeft) + " " + std::to_string(top) +
+                " " + std::to_string(left));
+        });
+        widget.resize(500, 300);
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+
+    QPoint Centre(int row, int col) const { return widget.CellRect(row, col).center(); }
+};
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST(GridWidget, TypingEditsACellAndRaisesTheEventsInOrder)
+{
+    GridUnderTest grid;
+    grid.model.Select(2, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_5, Qt::NoModifier);
+    ASSERT_TRUE(grid.widget.IsEditing());
+    QTest::keyClicks(grid.widget.TextEditor(), ".25");
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_FALSE(grid.widget.IsEditing());
+    EXPECT_EQ(grid.model.TextMatrix(2, 1), "5.25");
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"keyDown 53", "keyPress 53", "beforeEdit 2 1", "keyUp 53",
+                                                     "cellChanged 2 1", "afterEdit 2 1"}));
+}
+
+TEST(GridWidget, EscapeRestoresTheCellAndAnUnchangedEditRaisesNoCellChanged)
+{
+    GridUnderTest grid;
+    grid.model.SetTextMatrix(1, 2, "old");
+    grid.model.Select(1, 2);
+    QTest::keyClick(&grid.widget, Qt::Key_X);
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "old");
+
+    grid.events.clear();
+    QTest::keyClick(&grid.widget, Qt::Key_F2);
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"keyDown 113", "beforeEdit 1 2", "keyUp 113", "afterEdit 1 2"}));
+}
+
+TEST(GridWidget, GreyCellCannotBeEdited)
+{
+    GridUnderTest grid;
+    grid.model.SetCellBackColorAt(2, 2, kGridReadOnlyColor);
+    grid.model.Select(2, 2);
+    QTest::keyClick(&grid.widget, Qt::Key_7);
+    EXPECT_FALSE(grid.widget.IsEditing());
+    QTest::mouseDClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 2));
+    EXPECT_FALSE(grid.widget.IsEditing());
+    EXPECT_EQ(grid.model.TextMatrix(2, 2), "");
+    EXPECT_EQ(grid.events[2], "beforeEdit 2 2 (cancelled)");
+
+    // A window's before-edit handler may let an edit through, or stop any other.
+    QObject::connect(&grid.widget, &GridWidget::beforeEdit, [](int, int col, bool* cancel) { *cancel = col == 1; });
+    QTest::keyClick(&grid.widget, Qt::Key_7);
+    EXPECT_TRUE(grid.widget.IsEditing());
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.model.TextMatrix(2, 2), "7");
+    grid.model.Select(3, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_7);
+    EXPECT_FALSE(grid.widget.IsEditing());
+}
+
+TEST(GridWidget, DropDownListShowsItemTextsAndStoresItemNumbers)
+{
+    GridUnderTest grid;
+    grid.model.SetColComboList(2, "|#0;A|#1;B");
+    grid.model.SetTextMatrix(1, 2, "0");
+    grid.model.Select(1, 2);
+    grid.widget.StartEdit();
+    GridComboEditor* combo = grid.widget.ComboEditor();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "A");
+    EXPECT_EQ(combo->itemText(1), "B");
+    EXPECT_EQ(combo->currentIndex(), 0) << "the list opens on the cell's item";
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    combo->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
+    EXPECT_EQ(grid.events,
+              (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 1", "cellChanged 1 2", "afterEdit 1 2"}));
+
+    // Closing the list without a choice changes nothing.
+    grid.events.clear();
+    grid.widget.StartEdit();
+    grid.widget.ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 0"}));
+    EXPECT_FALSE(grid.widget.IsEditing());
+}
+
+TEST(GridWidget, CheckBoxCellReadsMinusOneWhenTicked)
+{
+    GridUnderTest grid;
+    grid.model.SetColCellType(3, GridCellType::CheckBox);
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 3));
+    EXPECT_EQ(grid.model.TextMatrix(2, 3), "-1");
+    QTest::keyClick(&grid.widget, Qt::Key_Space);
+    EXPECT_EQ(grid.model.TextMatrix(2, 3), "0");
+    EXPECT_NE(std::find(grid.events.begin(), grid.events.end(), "cellChanged 2 3"), grid.events.end());
+
+    grid.model.SetCellBackColorAt(3, 3, kGridReadOnlyColor);
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(3, 3));
+    EXPECT_EQ(grid.model.TextMatrix(3, 3), "") << "a grey check box does not toggle";
+}
+
+TEST(GridWidget, KeyPressCarriesCharacterCodesAndKeyDownTellsDeleteFromAPoint)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int keyDown;
+        int keyPress; // 0: no key-press event
+    } cases[] = {
+        {"letter", Qt::Key_A, Qt::NoModifier, 65, 'a'},
+        {"digit", Qt::Key_4, Qt::NoModifier, 52, '4'},
+        {"decimal point", Qt::Key_Period, Qt::NoModifier, kGridKeyPeriod, '.'},
+        {"minus", Qt::Key_Minus, Qt::NoModifier, kGridKeyMinus, '-'},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, kGridKeyBackspace, kGridCharBackspace},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, 67, kGridCharCopy},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, 86, kGridCharPaste},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, kGridKeyDelete, 0},
+        {"Insert", Qt::Key_Insert, Qt::NoModifier, kGridKeyInsert, 0},
+    };
+    for (const Case& c : cases) {
+        GridUnderTest grid;
+        grid.model.Select(1, 1);
+        // Keep the grid out of edit mode, so every key reaches the grid itself.
+        QObject::connect(&grid.widget, &GridWidget::beforeEdit, [](int, int, bool* cancel) { *cancel = true; });
+        QTest::keyClick(&grid.widget, c.key, c.modifiers);
+        const bool ctrl = c.modifiers & Qt::ControlModifier;
+        std::vector<std::string> expected;
+        if (ctrl)
+            expected.push_back("keyDown 17"); // the Ctrl key itself
+        expected.push_back("keyDown " + std::to_string(c.keyDown));
+        if (c.keyPress)
+            expected.push_back("keyPress " + std::to_string(c.keyPress));
+        if (c.keyPress >= 32 || c.keyPress == kGridCharBackspace)
+            expected.push_back("beforeEdit 1 1");
+        expected.push_back("keyUp " + std::to_string(c.keyDown));
+        if (ctrl)
+            expected.push_back("keyUp 17");
+        EXPECT_EQ(grid.events, expected) << c.name;
+    }
+}
+
+TEST(GridWidget, TypedPointAndMinusStartAnEditLikeAnyCharacter)
+{
+    GridUnderTest grid;
+    grid.model.Select(1, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_Minus);
+    ASSERT_TRUE(grid.widget.IsEditing());
+    QTest::keyClicks(grid.widget.TextEditor(), "5");
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    grid.model.Select(2, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_Period);
+    QTest::keyClicks(grid.widget.TextEditor(), "5");
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.model.TextMatrix(1, 1), "-5");
+    EXPECT_EQ(grid.model.TextMatrix(2, 1), ".5");
+}
+
+TEST(GridWidget, MouseDownReportsTheCellUnderTheMouseBeforeTheCursorMoves)
+{
+    GridUnderTest grid;
+    int mouseRow = -1, mouseCol = -1, currentRowAtMouseDown = -1, button = 0;
+    QObject::connect(&grid.widget, &GridWidget::mouseDown, [&](int b, int, int, int) {
+        button = b;
+        mouseRow = grid.model.MouseRow();
+        mouseCol = grid.model.MouseCol();
+        currentRowAtMouseDown = grid.model.Row();
+    });
+    grid.model.Select(1, 1);
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(4, 2));
+    EXPECT_EQ(button, kGridLeftButton);
+    EXPECT_EQ(mouseRow, 4);
+    EXPECT_EQ(mouseCol, 2);
+    EXPECT_EQ(currentRowAtMouseDown, 1);
+    EXPECT_EQ(grid.model.Row(), 4);
+    EXPECT_EQ(grid.model.Col(), 2);
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"rowColChange", "selChange", "click"}));
+
+    QTest::mouseClick(grid.widget.viewport(), Qt::RightButton, {}, grid.Centre(0, 3));
+    EXPECT_EQ(button, kGridRightButton);
+    EXPECT_EQ(mouseRow, 0) << "headings are cells too";
+    EXPECT_EQ(grid.model.Row(), 4) << "a right click does not move the cursor";
+}
+
+TEST(GridWidget, ClickOnANumberSelectsTheRowAndShiftClickExtends)
+{
+    GridUnderTest grid;
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 0));
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, Qt::ShiftModifier, grid.Centre(4, 0));
+    EXPECT_EQ(grid.model.SelectionTop(), 2);
+    EXPECT_EQ(grid.model.SelectionBottom(), 4);
+    EXPECT_EQ(grid.model.SelectionLeft(), 1);
+    EXPECT_EQ(grid.model.SelectionRight(), 3);
+}
+
+TEST(GridWidget, DraggingARowByItsNumberReturnsTheNewIndex)
+{
+    GridUnderTest grid(7, 3);
+    for (int r = 1; r < 7; ++r)
+        grid.model.SetTextMatrix(r, 1, "row" + std::to_string(r));
+    int newIndex = -1;
+    QObject::connect(&grid.widget, &GridWidget::mouseDown, [&](int, int, int, int) {
+        if (grid.model.MouseCol() == 0)
+            newIndex = grid.model.DragRow(grid.model.MouseRow());
+    });
+    QWidget* viewport = grid.widget.viewport();
+    const QPoint target = grid.Centre(5, 0);
+    QTimer::singleShot(0, [&] {
+        SendMouse(viewport, QEvent::MouseMove, target, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseButtonRelease, target, Qt::NoButton);
+    });
+    SendMouse(viewport, QEvent::MouseButtonPress, grid.Centre(2, 0), Qt::LeftButton);
+    EXPECT_EQ(newIndex, 5);
+    std::vector<std::string> order;
+    for (int r = 1; r < 7; ++r)
+        order.push_back(grid.model.TextMatrix(r, 1));
+    EXPECT_EQ(order, (std::vector<std::string>{"row1", "row3", "row4", "row5", "row2", "row6"}));
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"rowMoved 2 5"})) << "the press was used up by the drag";
+    EXPECT_EQ(grid.model.Row(), 5);
+}
+
+TEST(GridWidget, EllipsisCellsRaiseTheCellButtonEventFromTheirButtonOnly)
+{
+    GridUnderTest grid;
+    grid.model.SetColComboList(2, "...");
+    const QRect cell = grid.widget.CellRect(3, 2);
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 3, cell.center().y()));
+    EXPECT_EQ(grid.events,
+              (std::vector<std::string>{"rowColChange", "selChange", "cellButtonClick 3 2", "click", "click"}));
+}
+
+TEST(GridWidget, RedrawOffPaintsNothingUntilItIsOnAgain)
+{
+    GridUnderTest grid(200, 5);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    grid.widget.viewport()->installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+    grid.model.SetRedraw(false);
+    for (int r = 1; r < 200; ++r)
+        grid.model.SetTextMatrix(r, 2, "x" + std::to_string(r));
+    grid.model.AddItem("new");
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    grid.model.SetRedraw(true);
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_GT(grid.widget.verticalScrollBar()->maximum(), 150) << "the new row count reached the scroll bar";
+}
+
+TEST(GridWidget, ScrollingByTheUserRaisesAfterScrollAndKeepsFixedRowsInPlace)
+{
+    GridUnderTest grid(100, 4);
+    grid.model.SetTextMatrix(0, 1, "Heading");
+    grid.widget.verticalScrollBar()->setValue(10);
+    EXPECT_EQ(grid.model.TopRow(), 11);
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"afterScroll 1 1 11 1"}));
+    EXPECT_EQ(grid.widget.RowAt(2), 0) << "the heading row stays on top";
+    EXPECT_EQ(grid.widget.RowAt(grid.widget.RowHeight() + 2), 11);
+
+    grid.events.clear();
+    grid.model.SetTopRow(40);
+    EXPECT_EQ(grid.widget.verticalScrollBar()->value(), 39) << "the view follows the model";
+    EXPECT_TRUE(grid.events.empty()) << "a scroll from code raises no event";
+}
+
+TEST(GridWidget, ArrowKeysMoveTheCursorAndShiftExtendsTheSelection)
+{
+    GridUnderTest grid;
+    grid.model.SetColHidden(2, true);
+    grid.model.Select(1, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_Right);
+    EXPECT_EQ(grid.model.Col(), 3) << "a hidden column is stepped over";
+    QTest::keyClick(&grid.widget, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid.widget, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid.model.Row(), 1);
+    EXPECT_EQ(grid.model.RowSel(), 3);
+    QTest::keyClick(&grid.widget, Qt::Key_Up);
+    EXPECT_EQ(grid.model.Row(), 1) << "the cursor never enters the heading row";
+}
+
+TEST(GridWidget, AutoSizeMeasuresTheTextsWithTheGridFont)
+{
+    GridUnderTest grid;
+    grid.model.SetTextMatrix(0, 1, "Tripping Speed (ft/min)");
+    grid.model.SetTextMatrix(2, 2, "1");
+    grid.model.AutoSize(1, 2);
+    const QFontMetrics metrics(grid.widget.font());
+    EXPECT_GT(grid.model.ColWidth(1), grid.model.ColWidth(2));
+    EXPECT_LT(grid.model.ColWidth(2), 30);
+}
+
+TEST(GridWidget, DropDownListOfFortyItemsOpensThirtyRowsTall)
+{
+    struct Case {
+        int items, visible;
+    } cases[] = {{40, 30}, {3, 3}};
+    for (const Case& c : cases) {
+        QComboBox combo;
+        for (int i = 0; i < c.items; ++i)
+            combo.addItem(QString::number(i));
+        SetComboDropHeight(&combo, c.items);
+        EXPECT_EQ(combo.maxVisibleItems(), c.visible);
+        combo.show();
+        combo.showPopup();
+        QApplication::processEvents();
+        const int rowHeight = combo.view()->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        const double shownRows = static_cast<double>(combo.view()->viewport()->height()) / rowHeight;
+        EXPECT_NEAR(shownRows, c.visible, 0.9) << c.items << " items";
+        combo.hidePopup();
+    }
+}
