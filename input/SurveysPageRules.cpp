@@ -8,6 +8,7 @@
 #include "input/SurveyGridColumns.h"
 #include "input/SurveyGridEditing.h"
 #include "input/SurveysPageData.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 
@@ -124,7 +125,8 @@ void SurveysPageRules::ShadeReadOnlyColumns() {
         return;
     }
     SurveyRulesSetLook(m_grid, 1, 1, 7, kGridDefaultColor);
-    SurveyRulesSetLook(m_grid, 1, 8, m_page.m_nLastSurveyColumn, kGridReadOnlyColor);
+    // The hidden raw columns are read-only too, so Tab passes over them.
+    SurveyRulesSetLook(m_grid, 1, 8, m_page.m_nLastRawColumn, kGridReadOnlyColor);
     for (int r = 2; r <= last; ++r) {
         SurveyRulesSetLook(m_grid, r, 4, 28, kGridReadOnlyColor);
         SurveyRulesSetLook(m_grid, r, 1, 3, kGridDefaultColor);
@@ -323,29 +325,8 @@ void SurveysPageRules::PasteAtCurrentCell() {
 }
 
 void SurveysPageRules::OnGridKeyUp(int key) {
-    if (key != kSurveyKeyTab) return;
-    // Tab never rests on a read-only cell: move right, wrapping to the next row.
-    const int lastRow = m_grid.Rows() - 1;
-    const int lastCol = m_grid.Cols() - 1;
-    int row = m_grid.Row(), col = m_grid.Col();
-    if (col == lastCol && m_grid.CellBackColorAt(row, col) == kGridReadOnlyColor) {
-        if (row == lastRow)
-            m_grid.Select(row, col - 1);
-        else
-            m_grid.Select(row + 1, 1);
-        return;
-    }
-    while (m_grid.CellBackColorAt(row, col) == kGridReadOnlyColor || m_grid.ColHidden(col)) {
-        if (col < lastCol) {
-            ++col;
-        } else if (row < lastRow) {
-            ++row;
-            col = 1;
-        } else {
-            break;
-        }
-    }
-    m_grid.Select(row, col);
+    // Tab never rests on a read-only cell.
+    if (key == kSurveyKeyTab) GridSkipReadOnlyCells(m_grid);
 }
 
 // ---- row commands -----------------------------------------------------------------

@@ -39,9 +39,9 @@ void SurveysPageAddLine(QGridLayout* layout, int line, const QList<QPair<QString
 
 } // namespace
 
-CMainDlg_Tab2::CMainDlg_Tab2(const MainPageContext& context)
-    : QWidget(context.parent), m_doc(*context.doc), m_mainWindow(context.mainWindow),
-      m_rules(*context.doc, SurveysPageCommands{[this] { ShowNotAvailable("Tortuosity"); },
+CMainDlg_Tab2::CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc),
+      m_rules(doc, SurveysPageCommands{[this] { ShowNotAvailable("Tortuosity"); },
                                                 [this] { ShowNotAvailable("Calculated Survey Data"); },
                                                 [this] { ShowNotAvailable("Multi-Station Analysis"); },
                                                 [this] {

@@ -4,7 +4,6 @@
 // fields, and the row and tool buttons. The page only shows the document's
 // surveys page and hands every user action to its core rules.
 
-#include "app/gui/MainPageContext.h"
 #include "input/SurveysPageRules.h"
 
 #include <QWidget>
@@ -16,11 +15,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ProjectDocument;
 
 class CMainDlg_Tab2 : public QWidget {
     Q_OBJECT
 public:
-    explicit CMainDlg_Tab2(const MainPageContext& context);
+    explicit CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent = nullptr);
 
     // Shows the document's fields, choices and enabled states again (after a
     // command changed them from outside the page).
@@ -43,7 +43,6 @@ private:
     void ShowNotAvailable(const char* command);
 
     ProjectDocument& m_doc;
-    CZevuzaZadodazorirDlg* m_mainWindow = nullptr;
     SurveysPageRules m_rules;
     GridWidget* m_surveyGridWidget = nullptr;
     QComboBox* m_listingCombo = nullptr;

@@ -23,7 +23,7 @@ protected:
 
     ScriptedUserInterface ui{[](const std::string& what) { ADD_FAILURE() << what; }};
     ProjectDocument doc;
-    CMainDlg_Tab2 page{MainPageContext{&doc, nullptr, nullptr, 1}};
+    CMainDlg_Tab2 page{doc};
     GridModel& grid = doc.m_surveysPage.m_surveyGrid;
 
     void SetUp() override {
