@@ -1,7 +1,36 @@
 #pragma once
-// The data of the cementing page: its grids and the texts of its
-// edit fields and choice boxes. The page's window shows this data and calls
-// the core handlers on it; the project file reads and writes it here.
+// The data of the cementing page: string depth, pumping inputs and the cement
+// volume, pumping schedule and inner string tables. Choice boxes are held as
+// their selected index.
+
+#include "platform/grid/GridModel.h"
+
+#include <string>
 
 struct CementingPageData {
+    CementingPageData();
+    CementingPageData(const CementingPageData&) = delete;
+    CementingPageData& operator=(const CementingPageData&) = delete;
+
+    std::string m_strStringDepth = "0.0";
+    int m_displacementTypeCombo = 0; // "Open Ended", "Close Ended"
+    std::string m_strCementFlowRate = "0.0";
+    std::string m_strPumpOutput = "0.0";
+    std::string m_strStrokeRate = "0.0";
+    int m_cementHydModelCombo = 0;
+    std::string m_strShoeToFloat = "0.0";
+    int m_bUseRheometerReadings = 1;
+    int m_bIncludeSpacer = 1;
+    int m_bInnerString = 0;
+
+    // Number, "Description", "Top (ft)", "Bottom (ft)", "Excess (%)", "Volume (bbls)".
+    GridModel m_cementVolumeGrid{2, 6};
+    // Number, "Description", "Vol. (bbls)", "Strokes", "Time (min)", "Wt. (ppg)",
+    // "Pump Rate. (bbls/min)", six dial readings, "PV", "YP".
+    GridModel m_pumpScheduleGrid{2, 15};
+    // Number, "Description", "OD (in)", "ID (in)", "Length (ft)", "Cap. (bbls/ft)", "Total Cap. (bbls)".
+    GridModel m_innerStringGrid{2, 7};
 };
+
+// The most data rows of each cementing table.
+inline constexpr int kMaxCementingRows = 100;

@@ -1,7 +1,65 @@
 #pragma once
-// The data of the engineering parameters page: its grids and the texts of its
-// edit fields and choice boxes. The page's window shows this data and calls
-// the core handlers on it; the project file reads and writes it here.
+// The data of the engineering parameters page: the settings the hydraulics
+// and torque-and-drag calculations take besides the string, the hole, the
+// fluids and the surveys. Choice boxes are held as their selected index.
+
+#include "platform/grid/GridModel.h"
+
+#include <string>
 
 struct EngineeringPageData {
+    EngineeringPageData();
+    EngineeringPageData(const EngineeringPageData&) = delete;
+    EngineeringPageData& operator=(const EngineeringPageData&) = delete;
+
+    // Hydraulics.
+    int m_hydraulicsModelCombo = 0; // "Bingham", "Power Law", "Herschel Bulkley", "Robertson Stiff"
+    int m_surgeSwabPipeCombo = 0;   // "Open ended", "Close ended"
+    int m_surgeSwabRefCombo = 0;    // "Bit", "Shoe", "Bottom Hole"
+    int m_bUserSurgeSwabDepth = 0;
+    std::string m_strSurgeSwabDepth = "0.0";
+    std::string m_strHydRop = "0.0";
+    std::string m_strHydRpm = "0.0";
+    std::string m_strEcdAdjust = "0.0";
+    std::string m_strSeaWaterDensity = "8.55";
+    std::string m_strSurfacePressLoss = "0.0";
+    std::string m_strHydCalcDepth = "0.0";
+    GridModel m_flowRateGrid{6, 2};
+    int m_bManualFlowIncrement = 0;
+    GridModel m_tripSpeedGrid{6, 2};
+    int m_bManualTripIncrement = 0;
+    int m_surveySelectionCombo = 0; // "Actual Surveys", "Well Plan", "Composite Listing"
+
+    // Torque and drag.
+    std::string m_strTndCalcDepth = "0.0";
+    std::string m_strTndRpm = "0";
+    std::string m_strPipeSpeed = "0.0";
+    std::string m_strWobRotating = "0.0";
+    int m_bUseWobSlide = 0;
+    std::string m_strWobSlide = "0.00";
+    std::string m_strOverpull = "0.0";
+    std::string m_strBlockWeight = "0.0";
+    int m_bMeasuredPickUp = 0;
+    std::string m_strPickUpWeight = "0.0";
+    int m_bMeasuredSlackOff = 0;
+    std::string m_strSlackOffWeight = "0.0";
+    int m_bManualBitTorque = 0;
+    std::string m_strBitTorque = "0.0";
+    int m_bUserSideForceLength = 0;
+    std::string m_strSideForceLength = "100";
+    std::string m_strCasingWearFactor = "1.00";
+    std::string m_strTndRop = "0.00";
+    int m_bOptimiseStandoff = 0;
+    std::string m_strStandoffValue = "85.00";
+    GridModel m_frictionFactorGrid{6, 3};
+    int m_bManualFfIncrement = 0;
+
+    // Index of the last row of the flow-rate, tripping-speed and friction-factor
+    // grids: 5 in automatic mode, at most 20 in manual mode.
+    int m_nFlowRateCount = 5;
+    int m_nTripSpeedCount = 5;
+    int m_nFrictionFactorCount = 5;
 };
+
+// The most rows a manual flow-rate, tripping-speed or friction-factor list holds.
+inline constexpr int kMaxSensitivityRows = 20;

@@ -3,9 +3,11 @@
 #include "app/ProgramFile.h"
 #include "app/gui/CSplashWindow.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "app/gui/QtScreenMetrics.h"
 #include "platform/ui/gui/QtUserInterface.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <clocale>
 
 CZevuzaZadodazorirApp::CZevuzaZadodazorirApp() = default;
@@ -20,6 +22,7 @@ CZevuzaZadodazorirApp::~CZevuzaZadodazorirApp() {
 void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     // QApplication took the user's locale; numbers in files and grids always use ".".
     std::setlocale(LC_NUMERIC, "C");
+    InstallQtScreenMetrics();
 
     std::string exePath, version;
     GetExePath(exePath, 1);
@@ -48,7 +51,12 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
 
 int CZevuzaZadodazorirApp::InitInstance(const QStringList& arguments) {
     Prepare(arguments);
-    m_mainWindow->show();
+    if (!m_mainWindow->OnInitDialog())
+        return 1;
+    // Without a window manager (a bare X server) maximising does nothing: take the screen's free area first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_mainWindow->setGeometry(screen->availableGeometry());
+    m_mainWindow->showMaximized();
     if (m_splash)
         m_splash->raise();
     return QApplication::exec();

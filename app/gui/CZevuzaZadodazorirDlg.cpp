@@ -1,17 +1,51 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 
+#include "app/InstanceServices.h"
+#include "app/MainMenuLayout.h"
+#include "app/MainWindowClosing.h"
+#include "app/MainWindowInitialisation.h"
+#include "app/ProgramFile.h"
+#include "app/ProjectFileCommands.h"
+#include "app/WellGeometryTable.h"
 #include "app/gui/CAboutDlg.h"
+#include "app/gui/CMainTabCtrl.h"
+#include "app/gui/CScreenInfo.h"
+#include "engines/surveys/gui/CWellSchematic.h"
+#include "engines/surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 // The pictures are compiled into a static library: register them explicitly.
 static void InitAppResources() { Q_INIT_RESOURCE(app); }
+
+namespace {
+constexpr const char* kNotAvailableTip = "Not available yet";
+
+// The well-geometry grid before the drill-string page provides its own:
+// the headings in the current units and the one blank row every grid keeps.
+TextRows EmptyWellGeometryGrid(const ProjectDocument& doc) {
+    const char* length = doc.m_nLengthUnit == 2 ? "Usft" : doc.m_nLengthUnit == 3 ? "m" : "ft";
+    const char* diameter = doc.m_nDiameterUnit == 2 ? "mm" : "in";
+    auto unit = [](const char* name, const char* u) { return std::string(name) + " (" + u + ")"; };
+    return {{"", "Type", unit("MD", length), unit("TVD", length), unit("ID", diameter), unit("OD", diameter)},
+            {"1", "", "", "", "", ""}};
+}
+} // namespace
 
 CZevuzaZadodazorirDlg::CZevuzaZadodazorirDlg(QWidget* parent) : QMainWindow(parent) {
     InitAppResources();
@@ -19,39 +53,309 @@ CZevuzaZadodazorirDlg::CZevuzaZadodazorirDlg(QWidget* parent) : QMainWindow(pare
     setWindowTitle("Zaveza Dozudavidiz");
     setWindowIcon(QIcon(":/app/zevuza.png"));
     m_doc.ApplyInitialRecordValues();
+    m_screenScale.m_pOwner = this;
+    m_screenScale.m_pRecord = &m_doc.m_screenScale;
 
-    m_tabCtrl = new QTabWidget(this);
-    m_tabCtrl->setObjectName("mainTabCtrl");
-    for (const char* title : {"Drill String, Well Geometry and Fluids", "Surveys", "Engineering Parameters",
-                              "Drilling Data", "Cementing"})
-        m_tabCtrl->addTab(new QWidget(m_tabCtrl), title);
-    setCentralWidget(m_tabCtrl);
-
+    BuildCentralArea();
     BuildMenus();
     BuildStatusBar();
     resize(1200, 760);
+    qApp->installEventFilter(this);
 }
 
-CZevuzaZadodazorirDlg::~CZevuzaZadodazorirDlg() = default;
+CZevuzaZadodazorirDlg::~CZevuzaZadodazorirDlg() { qApp->removeEventFilter(this); }
+
+void CZevuzaZadodazorirDlg::BuildCentralArea() {
+    auto* central = new QWidget(this);
+    central->setObjectName("mainArea");
+
+    m_tabCtrl = new CMainTabCtrl(central);
+
+    m_projectFrame = new QGroupBox(central);
+    m_projectFrame->setObjectName("projectFrame");
+    m_projectNameLabel = new QLabel("Project Name", m_projectFrame);
+    m_descriptionLabel = new QLabel("Description", m_projectFrame);
+    m_projectNameEdit = new QLineEdit(m_projectFrame);
+    m_projectNameEdit->setObjectName("projectName");
+    m_descriptionEdit = new QLineEdit(m_projectFrame);
+    m_descriptionEdit->setObjectName("projectDescription");
+    auto* fields = new QGridLayout(m_projectFrame);
+    fields->addWidget(m_projectNameLabel, 0, 0);
+    fields->addWidget(m_projectNameEdit, 0, 1);
+    fields->addWidget(m_descriptionLabel, 1, 0);
+    fields->addWidget(m_descriptionEdit, 1, 1);
+    connect(m_projectNameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_doc.m_strProjectName = text.toStdString();
+        m_doc.m_bProjectSaved = 0;
+    });
+    connect(m_descriptionEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_doc.m_strProjectDescription = text.toStdString();
+        m_doc.m_bProjectSaved = 0;
+    });
+
+    m_schematic = new WellSchematicView(
+        [this] {
+            TextRows table;
+            int lastColumn = 0, lastRow = 0;
+            GetWellGeometryTable(table, lastColumn, lastRow);
+            return table;
+        },
+        [this] { return m_doc.m_nLengthUnit; }, 3, central);
+    m_schematic->setObjectName("schematicPanel");
+    // Beside the pages the drawing is at most 400 pixels wide and is left
+    // out when less than 250 pixels remain.
+    m_schematic->SetMinimumDrawingWidth(250);
+    m_schematic->setMaximumWidth(400);
+    m_schematic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    auto* side = new QVBoxLayout;
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(m_projectFrame);
+    side->addWidget(m_schematic, 1);
+    auto* sideWidget = new QWidget(central);
+    sideWidget->setObjectName("sidePanel");
+    sideWidget->setLayout(side);
+    sideWidget->setMaximumWidth(400);
+
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(6, 6, 10, 10);
+    layout->setSpacing(10);
+    // The pages take two thirds of the width, the side column the rest up to 400 pixels.
+    layout->addWidget(m_tabCtrl, 2);
+    layout->addWidget(sideWidget, 1);
+    setCentralWidget(central);
+}
 
 void CZevuzaZadodazorirDlg::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    QAction* exit = file->addAction("E&xit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    QMenu* help = menuBar()->addMenu("&Help");
-    QAction* about = help->addAction("&About Zaveza Dozudavidiz...");
-    about->setObjectName("actionAbout");
-    connect(about, &QAction::triggered, this, &CZevuzaZadodazorirDlg::OnAppAbout);
+    std::map<QString, QMenu*> menus;
+    auto menuFor = [&](const QStringList& parts) {
+        QMenu* parent = nullptr;
+        QString key;
+        for (const QString& part : parts) {
+            key += part + ">";
+            auto found = menus.find(key);
+            if (found == menus.end()) {
+                QMenu* menu = parent ? parent->addMenu(part) : menuBar()->addMenu(part);
+                found = menus.emplace(key, menu).first;
+            }
+            parent = found->second;
+        }
+        return parent;
+    };
+    for (const MainMenuItem& item : MainMenuItems()) {
+        QStringList parts = QString::fromUtf8(item.path).split('>');
+        const QString text = parts.takeLast();
+        QMenu* menu = menuFor(parts);
+        if (text == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(item.shortcut ? text + "\t" + item.shortcut : text);
+        if (item.commandId != 0) {
+            action->setObjectName(QString("command%1").arg(item.commandId));
+            m_commandActions.emplace(item.commandId, action);
+        }
+        // Commands whose windows and calculations come later stay visible but greyed.
+        action->setEnabled(false);
+        action->setStatusTip(kNotAvailableTip);
+        action->setToolTip(text + " (" + kNotAvailableTip + ")");
+    }
+    if (QAction* about = CommandAction(MainCommand::kHelpAbout))
+        about->setObjectName("actionAbout");
+
+    BindCommand(MainCommand::kFileNew, &CZevuzaZadodazorirDlg::OnFileNew);
+    BindCommand(MainCommand::kFileOpen, &CZevuzaZadodazorirDlg::OnFileOpen);
+    BindCommand(MainCommand::kFileSave, &CZevuzaZadodazorirDlg::OnFileSave);
+    BindCommand(MainCommand::kFileSaveAs, &CZevuzaZadodazorirDlg::OnFileSaveAs);
+    BindCommand(MainCommand::kFileExit, &CZevuzaZadodazorirDlg::OnFileExit);
+    BindCommand(MainCommand::kToolsWellSchematic, &CZevuzaZadodazorirDlg::OnToolsWellSchematic);
+    BindCommand(MainCommand::kHelpScreenInfo, &CZevuzaZadodazorirDlg::OnHelpScreenInfo);
+    BindCommand(MainCommand::kHelpAbout, &CZevuzaZadodazorirDlg::OnAppAbout);
+}
+
+void CZevuzaZadodazorirDlg::BindCommand(int commandId, void (CZevuzaZadodazorirDlg::*handler)()) {
+    QAction* action = CommandAction(commandId);
+    if (!action)
+        return;
+    action->setEnabled(true);
+    action->setStatusTip(QString());
+    action->setToolTip(action->text().section('\t', 0, 0));
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+}
+
+QAction* CZevuzaZadodazorirDlg::CommandAction(int commandId) const {
+    auto found = m_commandActions.find(commandId);
+    return found == m_commandActions.end() ? nullptr : found->second;
+}
+
+void CZevuzaZadodazorirDlg::BuildToolBar() {
+    if (m_toolBar) {
+        removeToolBar(m_toolBar);
+        delete m_toolBar;
+    }
+    m_bLargeToolBar = UseLargeToolBar(MeasureScreen());
+    m_toolBar = new QToolBar("Tool Bar", this);
+    m_toolBar->setObjectName(m_bLargeToolBar ? "largeToolBar" : "smallToolBar");
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(m_bLargeToolBar ? QSize(32, 32) : QSize(20, 20));
+    for (const MainToolButton& button : MainToolButtons()) {
+        QAction* tool = m_toolBar->addAction(QIcon(QString(":/app/toolbar/%1.png").arg(button.icon)), button.toolTip);
+        tool->setObjectName(QString("tool%1").arg(button.commandId));
+        QAction* menuAction = CommandAction(button.menuCommandId);
+        const bool available = menuAction && menuAction->isEnabled();
+        tool->setEnabled(available);
+        tool->setToolTip(available ? button.toolTip : QString("%1 (%2)").arg(button.toolTip, kNotAvailableTip));
+        if (available)
+            connect(tool, &QAction::triggered, menuAction, &QAction::trigger);
+    }
+    if (m_bLargeToolBar)
+        m_toolBar->setFixedHeight(60);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
 }
 
 void CZevuzaZadodazorirDlg::BuildStatusBar() {
     m_statusText = new QLabel(this);
+    m_statusText->setObjectName("statusText");
     m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName("statusProgress");
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
-    m_progressBar->setMaximumWidth(260);
+    m_progressBar->setTextVisible(false);
+    // Two panes: the text takes all but the last 300 pixels, the progress bar the rest.
+    m_progressBar->setFixedWidth(290);
     statusBar()->addWidget(m_statusText, 1);
     statusBar()->addPermanentWidget(m_progressBar);
+}
+
+void CZevuzaZadodazorirDlg::ScaleControls() {
+    // The tab control and the description record the measurement; the other
+    // project fields only take the scaled font.
+    m_screenScale.m_bRecord = 1;
+    m_screenScale.ScaleControl(m_tabCtrl);
+    m_screenScale.ScaleControl(m_descriptionEdit);
+    m_screenScale.m_bRecord = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_projectNameEdit, m_descriptionLabel, m_projectNameLabel,
+                                                            m_projectFrame})
+        m_screenScale.ScaleControl(control);
+}
+
+bool CZevuzaZadodazorirDlg::OnInitDialog() {
+    ScaleControls();
+    BuildToolBar();
+
+    if (m_doc.m_strProgramFolder.empty()) {
+        std::string folder;
+        GetExePath(folder, 0);
+        m_doc.m_strProgramFolder = folder;
+    }
+    if (m_doc.m_strTempFolder.empty())
+        m_doc.m_strTempFolder = UserTemporaryFolder();
+    if (!InitialiseProjectDocument(m_doc, m_doc.m_strProgramFolder, m_doc.m_strTempFolder))
+        return false;
+
+    m_tabCtrl->setFont(m_screenScale.GetScaledFont());
+    m_tabCtrl->CreatePages(&m_doc, this);
+    connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { OnPaint(); });
+
+    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
+    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
+    OpenCommandLineProject(m_doc);
+    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
+    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
+    OnPaint();
+    return true;
+}
+
+void CZevuzaZadodazorirDlg::GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const {
+    const TextRows grid = m_wellGeometryGridSource ? m_wellGeometryGridSource() : EmptyWellGeometryGrid(m_doc);
+    ::GetWellGeometryTable(grid, table, lastColumn, lastRow);
+}
+
+void CZevuzaZadodazorirDlg::OnPaint() {
+    if (m_doc.m_nSuppressRepaint == 0 && m_schematic)
+        m_schematic->update();
+}
+
+bool CZevuzaZadodazorirDlg::HandleShortcut(int key) {
+    switch (key) {
+    case Qt::Key_S: OnFileSaveAs(); return true;
+    case Qt::Key_N: OnFileNew(); return true;
+    case Qt::Key_O: OnFileOpen(); return true;
+    case Qt::Key_X: OnFileExit(); return true;
+    default: return false;
+    }
+}
+
+bool CZevuzaZadodazorirDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool control = key->modifiers().testFlag(Qt::ControlModifier);
+    const bool shortcutKey = control && (key->key() == Qt::Key_S || key->key() == Qt::Key_N ||
+                                         key->key() == Qt::Key_O || key->key() == Qt::Key_X);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claim the key for the field so that it arrives as a key press here
+        // (a field would otherwise cut with Ctrl+X).
+        if (shortcutKey) {
+            event->accept();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (shortcutKey)
+        return HandleShortcut(key->key());
+    const bool enterOrEscape =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+    // Only a dialog closes on these keys: an input page that is a dialog never receives them.
+    if (enterOrEscape && qobject_cast<QDialog*>(widget) && widget != this)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CZevuzaZadodazorirDlg::closeEvent(QCloseEvent* event) {
+    if (m_bClosingAllowed || CloseMainWindow(m_doc)) {
+        m_bClosingAllowed = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CZevuzaZadodazorirDlg::OnClose() { close(); }
+
+void CZevuzaZadodazorirDlg::OnFileExit() {
+    if (!ExitMainWindow(m_doc))
+        return;
+    m_bClosingAllowed = true;
+    close();
+}
+
+void CZevuzaZadodazorirDlg::OnFileNew() { RunNewProject(m_doc); }
+void CZevuzaZadodazorirDlg::OnFileOpen() { RunOpenProject(m_doc); }
+void CZevuzaZadodazorirDlg::OnFileSave() { m_doc.SaveProject(false); }
+void CZevuzaZadodazorirDlg::OnFileSaveAs() { m_doc.SaveProject(true); }
+
+void CZevuzaZadodazorirDlg::OnToolsWellSchematic() {
+    CWellSchematic window(
+        [this] {
+            TextRows table;
+            int lastColumn = 0, lastRow = 0;
+            GetWellGeometryTable(table, lastColumn, lastRow);
+            return table;
+        },
+        [this] { return m_doc.m_nLengthUnit; }, this);
+    window.m_bDraw = 1;
+    RunModal(window);
+}
+
+void CZevuzaZadodazorirDlg::OnHelpScreenInfo() {
+    CScreenInfo info(this);
+    const ScreenMetrics screen = MeasureScreen();
+    info.SetValues(m_doc.m_screenScale, screen.width, screen.height);
+    RunModal(info);
 }
 
 void CZevuzaZadodazorirDlg::OnAppAbout() {

@@ -1,14 +1,24 @@
 #pragma once
-// The main window: owner of the project document, the menu bar, the status
-// bar and the five input pages.
+// The main window: owner of the project document, the menu bar, the tool bar,
+// the two-pane status bar, the five input pages in their tab control, the
+// project name and description and the well schematic beside them.
 
+#include "app/MainWindowRecords.h"
 #include "app/ProjectDocument.h"
+#include "app/gui/CScreenScale.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <map>
 
+class CMainTabCtrl;
+class QAction;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
-class QTabWidget;
+class QToolBar;
+class WellSchematicView;
 
 class CZevuzaZadodazorirDlg : public QMainWindow {
     Q_OBJECT
@@ -18,18 +28,75 @@ public:
 
     ProjectDocument m_doc;
 
+    // Start-up: folders, instance slot, temporary files, grades, catalogues,
+    // pages, titles and the command-line project. The folders default to the
+    // program's own folder and the user's private temporary folder unless the
+    // document already names them. False when the program must end (no free
+    // instance slot).
+    bool OnInitDialog();
+
+    // The well-geometry grid as printable texts (see GetWellGeometryTable).
+    void GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const;
+    // Where the well-geometry grid's cells come from: the drill-string page
+    // installs its grid; until then an empty grid with its headings.
+    std::function<TextRows()> m_wellGeometryGridSource;
+
+    // Repaints the schematic after the well geometry changed.
+    void OnPaint();
+
+    // Commands.
+    void OnClose();
+    void OnFileExit();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnToolsWellSchematic();
+    void OnHelpScreenInfo();
+
     QLabel* StatusTextPane() const { return m_statusText; }
     QProgressBar* StatusProgressBar() const { return m_progressBar; }
+    CMainTabCtrl* TabCtrl() const { return m_tabCtrl; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    WellSchematicView* SchematicPanel() const { return m_schematic; }
+    // The menu action of a command identifier, or nullptr.
+    QAction* CommandAction(int commandId) const;
+    bool LargeToolBar() const { return m_bLargeToolBar; }
+
+    // Qt's main windows do not close on Enter or Escape, but input pages built
+    // on dialogs would: those keys are swallowed for everything inside the
+    // main window. Ctrl+S, Ctrl+N, Ctrl+O and Ctrl+X run Save As, New, Open
+    // and Exit from any field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     // Help > About.
     void OnAppAbout();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenus();
+    void BuildToolBar();
     void BuildStatusBar();
+    void BuildCentralArea();
+    void ScaleControls();
+    bool HandleShortcut(int key);
+    void BindCommand(int commandId, void (CZevuzaZadodazorirDlg::*handler)());
 
-    QTabWidget* m_tabCtrl = nullptr;
+    CMainTabCtrl* m_tabCtrl = nullptr;
+    QGroupBox* m_projectFrame = nullptr;
+    QLabel* m_projectNameLabel = nullptr;
+    QLabel* m_descriptionLabel = nullptr;
+    QLineEdit* m_projectNameEdit = nullptr;
+    QLineEdit* m_descriptionEdit = nullptr;
+    WellSchematicView* m_schematic = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QLabel* m_statusText = nullptr;
     QProgressBar* m_progressBar = nullptr;
+    std::map<int, QAction*> m_commandActions;
+    CScreenScale m_screenScale;
+    bool m_bLargeToolBar = false;
+    bool m_bClosingAllowed = false;
 };

@@ -33,8 +33,9 @@ struct SchematicCursor {
 class SchematicBuilder {
 public:
     SchematicBuilder(const WellSchematicTable& table, int lengthUnit, const WellSchematicFrame& frame,
-                     int labelOffset)
-        : m_table(table), m_unit(SchematicLengthUnitText(lengthUnit)), m_frame(frame), m_labelOffset(labelOffset) {}
+                     int labelOffset, int labelPitch)
+        : m_table(table), m_unit(SchematicLengthUnitText(lengthUnit)), m_frame(frame), m_labelOffset(labelOffset),
+          m_labelPitch(std::max(labelPitch, 15)) {}
 
     std::vector<SchematicShape> Build() {
         const int width = m_frame.right - m_frame.left;
@@ -168,8 +169,8 @@ private:
                 else if (type == "Open Water" || type == "Riser")
                     section = "Mudline";
                 Text(x, c.bottom, section);
-                Text(x, c.bottom + 15, "MD:" + mdText + m_unit);
-                Text(x, c.bottom + 30, "TVD:" + SchematicEntry(row, 3) + m_unit);
+                Text(x, c.bottom + m_labelPitch, "MD:" + mdText + m_unit);
+                Text(x, c.bottom + 2 * m_labelPitch, "TVD:" + SchematicEntry(row, 3) + m_unit);
                 if (type == "Riser")
                     Text(m_frame.left + 10, (c.top + c.bottom) / 2, odText + " Riser");
             }
@@ -180,6 +181,7 @@ private:
     std::string m_unit;
     WellSchematicFrame m_frame;
     int m_labelOffset;
+    int m_labelPitch;
     std::vector<SchematicShape> m_shapes;
     double m_h = 1.0, m_s = 1.0;
     int m_xc = 0, m_xL = 0, m_xR = 0, m_y0 = 0, m_yE = 0;
@@ -195,6 +197,6 @@ std::string SchematicLengthUnitText(int lengthUnit) {
 }
 
 std::vector<SchematicShape> BuildWellSchematic(const WellSchematicTable& table, int lengthUnit,
-                                               const WellSchematicFrame& frame, int labelOffset) {
-    return SchematicBuilder(table, lengthUnit, frame, labelOffset).Build();
+                                               const WellSchematicFrame& frame, int labelOffset, int labelPitch) {
+    return SchematicBuilder(table, lengthUnit, frame, labelOffset, labelPitch).Build();
 }

@@ -50,5 +50,7 @@ std::string SchematicLengthUnitText(int lengthUnit);
 
 // The shapes of the drawing into `frame`, in painting order. `labelOffset`
 // moves the labels right of the left margin (3 in the main window's panel).
+// The three labels of a section stand `labelPitch` pixels apart: 15, or the
+// text height when the font is taller, so that they never overlap.
 std::vector<SchematicShape> BuildWellSchematic(const WellSchematicTable& table, int lengthUnit,
-                                               const WellSchematicFrame& frame, int labelOffset);
+                                               const WellSchematicFrame& frame, int labelOffset, int labelPitch = 15);

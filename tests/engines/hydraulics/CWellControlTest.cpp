@@ -5,9 +5,9 @@
 #include <cmath>
 
 namespace {
-constexpr double kMetres = 3.2808;      // ft per m
-constexpr double kBar = 14.5037738;     // psi per bar
-constexpr double kSg = 8.3454;          // ppg per sg
+constexpr double kControlMetres = 3.2808;      // ft per m
+constexpr double kControlBar = 14.5037738;     // psi per bar
+constexpr double kControlSg = 8.3454;          // ppg per sg
 
 CWellControl Engine(int mudWeightUnit, int depthUnit, int pressureUnit) {
     CWellControl engine;
@@ -32,9 +32,9 @@ TEST(CWellControlTest, HydrostaticPressure) {
         double tvd, mudWeight, expected;
     } cases[] = {
         {1, 1, 1, 10000.0, 10.0, 5190.0},
-        {1, 1, 2, 10000.0, 10.0, 5190.0 / kBar}, // 357.84 bar
+        {1, 1, 2, 10000.0, 10.0, 5190.0 / kControlBar}, // 357.84 bar
         {1, 1, 3, 10000.0, 10.0, 5190.0 / 0.145037681},
-        {2, 3, 2, 10000.0 / kMetres, 10.0 / kSg, 5190.0 / kBar},
+        {2, 3, 2, 10000.0 / kControlMetres, 10.0 / kControlSg, 5190.0 / kControlBar},
         {1, 2, 1, 10000.0, 10.0, 5190.0 * 0.99998984},
         {1, 1, 1, 0.0, 10.0, -999.25},
         {1, 1, 1, 10000.0, 0.0, -999.25},
@@ -52,7 +52,7 @@ TEST(CWellControlTest, Maasp) {
         double fracture, mud, shoe, margin, expected;
     } cases[] = {
         {1, 14.0, 10.0, 5000.0, 100.0, 938.0},
-        {2, 14.0, 10.0, 5000.0, 5.0, 1038.0 / kBar - 5.0}, // the margin is already in bar
+        {2, 14.0, 10.0, 5000.0, 5.0, 1038.0 / kControlBar - 5.0}, // the margin is already in bar
         {1, 14.0, 10.0, 0.0, 100.0, -100.0},
         {1, 14.0, 10.0, -1.0, 100.0, -999.25},
         {1, 0.0, 10.0, 5000.0, 100.0, -999.25},
@@ -69,9 +69,9 @@ TEST(CWellControlTest, ColumnDifferentialCountsOnlyTheColumnBelowTheSeaBed) {
     EXPECT_NEAR(Engine(1, 1, 1).CalcColumnDifferential(14.0, 5000.0, 0.1, 1000.0, 80.0),
                 (14.0 * 0.0519 - 0.1) * 3920.0, 1e-9);
     // the same well in m, bar and sg: the gradient in bar/m
-    EXPECT_NEAR(Engine(2, 3, 2).CalcColumnDifferential(14.0 / kSg, 5000.0 / kMetres, 0.1 / kBar * kMetres,
-                                                       1000.0 / kMetres, 80.0 / kMetres),
-                (14.0 * 0.0519 - 0.1) * 3920.0 / kBar, 1e-9);
+    EXPECT_NEAR(Engine(2, 3, 2).CalcColumnDifferential(14.0 / kControlSg, 5000.0 / kControlMetres, 0.1 / kControlBar * kControlMetres,
+                                                       1000.0 / kControlMetres, 80.0 / kControlMetres),
+                (14.0 * 0.0519 - 0.1) * 3920.0 / kControlBar, 1e-9);
 }
 
 TEST(CWellControlTest, KickToleranceVolume) {
@@ -88,9 +88,9 @@ TEST(CWellControlTest, KickToleranceVolume) {
         EXPECT_DOUBLE_EQ(engine.CalcKickToleranceVolume(500, 10000, 10, intensity, 0.1, 30.0, 0.0459, 1),
                          engine.CalcKickToleranceVolume(500, 10000, 10, 0.0, 0.1, 30.0, 0.0459, 0));
     // metric: m^3/m capacities give m^3 volumes
-    const double metric = Engine(2, 3, 2).CalcKickToleranceVolume(500 / kBar, 10000 / kMetres, 10 / kSg, 0.5 / kSg,
-                                                                  0.1 / kBar * kMetres, 0.0, 0.0239, 0);
-    EXPECT_NEAR(metric, 0.0239 / kMetres * height, 1e-9);
+    const double metric = Engine(2, 3, 2).CalcKickToleranceVolume(500 / kControlBar, 10000 / kControlMetres, 10 / kControlSg, 0.5 / kControlSg,
+                                                                  0.1 / kControlBar * kControlMetres, 0.0, 0.0239, 0);
+    EXPECT_NEAR(metric, 0.0239 / kControlMetres * height, 1e-9);
     // mud gradient equal to the influx gradient: no finite volume
     EXPECT_FALSE(std::isfinite(engine.CalcKickToleranceVolume(500, 10000, 10, 0.5, 0.519, 0.0, 0.0459, 0)));
 }
@@ -104,14 +104,14 @@ TEST(CWellControlTest, KickToleranceIntensityInvertsTheVolume) {
         EXPECT_NEAR(intensity, 10.0 + 0.5 * 0.0519 / 0.052, 1e-9);
         EXPECT_NEAR(intensity, 10.5, 0.001);
     }
-    EXPECT_NEAR(Engine(2, 1, 1).CalcKickToleranceIntensity(500, 10000, 10 / kSg, 5.0, 0.1, 0.0, 0.0459),
-                engine.CalcKickToleranceIntensity(500, 10000, 10, 5.0, 0.1, 0.0, 0.0459) / kSg, 1e-12);
+    EXPECT_NEAR(Engine(2, 1, 1).CalcKickToleranceIntensity(500, 10000, 10 / kControlSg, 5.0, 0.1, 0.0, 0.0459),
+                engine.CalcKickToleranceIntensity(500, 10000, 10, 5.0, 0.1, 0.0, 0.0459) / kControlSg, 1e-12);
 }
 
 TEST(CWellControlTest, KillMudWeight) {
     EXPECT_NEAR(Engine(1, 1, 1).CalcKillMudWeight(10000.0, 520.0, 10.0), 11.0, 1e-12);
-    EXPECT_NEAR(Engine(2, 1, 1).CalcKillMudWeight(10000.0, 520.0, 10.0 / kSg), 11.0 / kSg, 1e-12);
-    EXPECT_NEAR(Engine(2, 3, 2).CalcKillMudWeight(10000.0 / kMetres, 520.0 / kBar, 10.0 / kSg), 11.0 / kSg, 1e-12);
+    EXPECT_NEAR(Engine(2, 1, 1).CalcKillMudWeight(10000.0, 520.0, 10.0 / kControlSg), 11.0 / kControlSg, 1e-12);
+    EXPECT_NEAR(Engine(2, 3, 2).CalcKillMudWeight(10000.0 / kControlMetres, 520.0 / kControlBar, 10.0 / kControlSg), 11.0 / kControlSg, 1e-12);
 }
 
 TEST(CWellControlTest, RiserMargin) {
@@ -120,7 +120,7 @@ TEST(CWellControlTest, RiserMargin) {
     // spread over the column below it
     const double ppg = (3080.0 * 12.0 * 0.0519 - 3000.0 * 0.052 * 8.6) / ((10000.0 - 3080.0) * 0.0519);
     EXPECT_NEAR(Engine(1, 1, 1).CalcRiserMargin(10000.0, 8.6, 80.0, 3000.0, 12.0), ppg, 1e-12);
-    EXPECT_NEAR(Engine(2, 3, 2).CalcRiserMargin(10000.0 / kMetres, 8.6 / kSg, 80.0 / kMetres, 3000.0 / kMetres,
-                                                12.0 / kSg),
-                ppg / kSg, 1e-12);
+    EXPECT_NEAR(Engine(2, 3, 2).CalcRiserMargin(10000.0 / kControlMetres, 8.6 / kControlSg, 80.0 / kControlMetres, 3000.0 / kControlMetres,
+                                                12.0 / kControlSg),
+                ppg / kControlSg, 1e-12);
 }

@@ -1,19 +1,12 @@
-#include "engines/surveys/WellSchematic.h"
+#include "tests/engines/surveys/WellSchematicSamples.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
-const std::vector<std::string> kHeadingRow{"", "Type         ", "MD (ft)", "TVD (ft)", "ID (in)", "OD (in)", ""};
-const std::vector<std::string> kBlankRow{"", " ", " ", " ", " ", " ", ""};
+const std::vector<std::string>& kHeadingRow = kSchematicHeadingRow;
 
-WellSchematicTable Onshore() {
-    return {kHeadingRow,
-            {"", "Casing", "2000", "2000", "18.73", "20", ""},
-            {"", "Casing", "8000", "7900", "8.681", "9.625", ""},
-            {"", "Open Hole", "10000", "9850", "8.5", "8.5", ""},
-            kBlankRow};
-}
+WellSchematicTable Onshore() { return OnshoreSchematicSample(); }
 
 // Frame 400 x 620 at (0, 0): s = 500 / 100 = 5 pixels per 100 ft at 10000 ft,
 // h = 100 / 20 = 5 pixels per inch of OD, centre line at x = 300.
@@ -94,14 +87,7 @@ TEST(WellSchematic, OnshoreWellSectionsShoesAndLabels) {
 }
 
 TEST(WellSchematic, OffshoreWellSeaRiserAndMudline) {
-    const WellSchematicTable table{kHeadingRow,
-                                   {"", "Air Gap", "100", "100", " ", "20", ""},
-                                   {"", "Open Water", "1000", "1000", " ", " ", ""},
-                                   {"", "Riser", "1000", "1000", "19.5", "20", ""},
-                                   {"", "Casing", "3000", "3000", "18.73", "18.625", ""},
-                                   {"", "Liner", "6000", "5900", "12.4", "13.625", ""},
-                                   {"", "Open Hole", "10000", "9800", "12.25", "12.25", ""},
-                                   kBlankRow};
+    const WellSchematicTable table = OffshoreSchematicSample();
     const auto shapes = BuildWellSchematic(table, 2, kFrame, 3);
     // Air gap band across the full width from 60 to 65, water down to the mudline at 110.
     const auto fills = Of(shapes, SchematicShape::Kind::FillRect);
@@ -155,4 +141,13 @@ TEST(WellSchematic, BadNumbersDoNotBreakTheDrawing) {
     }
     // A frame too small for the drawing still gives shapes without failing.
     EXPECT_FALSE(BuildWellSchematic(Onshore(), 1, {0, 0, 3, 3}, 0).empty());
+}
+
+TEST(WellSchematic, LabelsMoveApartForATallerFont) {
+    const auto shapes = BuildWellSchematic(Onshore(), 1, kFrame, 0, 19);
+    EXPECT_TRUE(HasText(shapes, "20 Casing", 10, 160));
+    EXPECT_TRUE(HasText(shapes, "MD:2000ft", 10, 179));
+    EXPECT_TRUE(HasText(shapes, "TVD:2000ft", 10, 198));
+    // A pitch below 15 keeps the usual spacing.
+    EXPECT_TRUE(HasText(BuildWellSchematic(Onshore(), 1, kFrame, 0, 9), "MD:2000ft", 10, 175));
 }

@@ -1,0 +1,13 @@
+#pragma once
+// One factory per input page. Each page's own window replaces the frame that
+// stands in for it by changing its one factory line.
+
+#include "app/gui/MainPageContext.h"
+
+class QWidget;
+
+QWidget* CreateDrillStringPage(const MainPageContext& context);    // "Drill String, Well Geometry and Fluids"
+QWidget* CreateSurveysPage(const MainPageContext& context);        // "Surveys"
+QWidget* CreateEngineeringPage(const MainPageContext& context);    // "Engineering Parameters"
+QWidget* CreateDrillingDataPage(const MainPageContext& context);   // "Drilling Data"
+QWidget* CreateCementingPage(const MainPageContext& context);      // "Cementing"

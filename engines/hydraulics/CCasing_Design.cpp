@@ -1,0 +1,327 @@
+#include "engines/hydraulics/CCasing_Design.h"
+
+#include "app/Units.h"
+#include "engines/hydraulics/TubularFormulas.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kCasingOnshore = -999.25;
+// Degrees per 100 ft to radians per inch: 100 x 12 x 180 / pi.
+constexpr double kCasingDegreesPer100FtPerRadianPerInch = 68754.9;
+constexpr double kCasingElasticCollapse = 46.95e6;
+// Methane's critical temperature (K) and pressure (bar).
+constexpr double kCasingCriticalTemperature = 190.8;
+constexpr double kCasingCriticalPressure = 45.79;
+constexpr double kCasingAirMolarMass = 28.967;  // lb/lbmol
+constexpr double kCasingGasConstant = 10.732;   // psia ft^3 / (lbmol degR)
+} // namespace
+
+CCasing_Design::CCasing_Design() = default;
+
+CCasing_Design::~CCasing_Design() = default;
+
+void CCasing_Design::SetUnits(int depthUnit, int pressureUnit, int temperatureUnit, int diameterUnit,
+                              int forceUnit) {
+    if (depthUnit >= 1 && depthUnit <= 3)
+        m_dDepthFactor = Units::FeetPerLengthUnit(depthUnit);
+    if (pressureUnit >= 1 && pressureUnit <= 3)
+        m_dPressureFactor = Units::PsiPerPressureUnit(pressureUnit);
+    if (temperatureUnit == 1)
+        m_dTemperatureFactor = Units::kKelvinPerRankine;
+    else if (temperatureUnit == 2)
+        m_dTemperatureFactor = 1.0;
+    if (diameterUnit == 1 || diameterUnit == 2)
+        m_dDiameterFactor = Units::InchesPerDiameterUnit(diameterUnit);
+    if (forceUnit == 1) {
+        m_dForceFactor = 1.0;
+        m_dShearForceFactor = 1.0;
+    } else if (forceUnit == 2) {
+        m_dForceFactor = Units::kPoundsPerTonne / Units::kPoundsPerKip;
+        m_dShearForceFactor = Units::kNewtonsPerPound;
+    } else if (forceUnit == 3) {
+        m_dForceFactor = Units::kPoundsPerKdaN / Units::kPoundsPerKip;
+        m_dShearForceFactor = Units::kNewtonsPerPound;
+    }
+    if (m_nTorqueUnit == 1)
+        m_dTorqueFactor = 1.0;
+    else if (m_nTorqueUnit == 2)
+        m_dTorqueFactor = Units::kKiloFootPoundsPerKiloNewtonMetre;
+    else if (m_nTorqueUnit == 3)
+        m_dTorqueFactor = 1.0 / Units::kPoundsPerKip;
+}
+
+// ---- geometry -------------------------------------------------------------------
+
+double CCasing_Design::Od() const { return m_dOuterDiameter * m_dDiameterFactor; }
+double CCasing_Design::Id() const { return m_dInnerDiameter * m_dDiameterFactor; }
+double CCasing_Design::Wall() const { return (m_dOuterDiameter - m_dInnerDiameter) * 0.5 * m_dDiameterFactor; }
+double CCasing_Design::DiameterToWall() const { return Od() / Wall(); }
+double CCasing_Design::SteelArea() const { return m_dPi * 0.25 * (Od() * Od() - Id() * Id()); }
+double CCasing_Design::PolarMoment() const { return m_dPi / 32.0 * (std::pow(Od(), 4) - std::pow(Id(), 4)); }
+double CCasing_Design::SecondMoment() const { return m_dPi / 64.0 * (std::pow(Od(), 4) - std::pow(Id(), 4)); }
+double CCasing_Design::AxialStress() const { return m_dAxialLoad * m_dForceFactor / SteelArea(); }
+double CCasing_Design::Curvature() const {
+    return m_dDogleg * m_dDoglegFactor / kCasingDegreesPer100FtPerRadianPerInch;
+}
+
+// Yield strength reduced by tension (the API ellipse of biaxial yield).
+double CCasing_Design::ReducedYield() const {
+    if (m_dAxialLoad * m_dForceFactor <= 0.0)
+        return m_dYieldStrength;
+    const double ratio = AxialStress() / m_dYieldStrength;
+    return (std::sqrt(1.0 - 0.75 * ratio * ratio) - 0.5 * ratio) * m_dYieldStrength;
+}
+
+// ---- burst and collapse ---------------------------------------------------------
+
+double CCasing_Design::BurstRating() const {
+    const double barlow = 2.0 * m_dYieldStrength * Wall() / Od();
+    if (m_dAxialLoad * m_dForceFactor <= 0.0)
+        return 0.875 * barlow / m_dPressureFactor;
+    const double ratio = AxialStress() / m_dYieldStrength;
+    return (std::sqrt(1.0 - 0.75 * ratio * ratio) + 0.5 * ratio) * m_dYieldStrength * 1.75 * Wall() / Od() /
+           m_dPressureFactor;
+}
+
+double CCasing_Design::CollapseFactorA() const {
+    const double y = m_dYieldStrength;
+    return 2.8762 + 0.10679e-5 * y + 0.21301e-10 * y * y - 0.53132e-16 * y * y * y;
+}
+
+double CCasing_Design::CollapseFactorB() const { return 0.026233 + 0.50609e-6 * m_dYieldStrength; }
+
+double CCasing_Design::CollapseFactorC() const {
+    const double y = m_dYieldStrength;
+    return -465.93 + 0.030867 * y - 0.10483e-7 * y * y + 0.36989e-13 * y * y * y;
+}
+
+double CCasing_Design::CollapseFactorF() const {
+    const double q = CollapseFactorB() / CollapseFactorA();
+    const double s = 3.0 * q / (2.0 + q);
+    return kCasingElasticCollapse * s * s * s / (m_dYieldStrength * (s - q) * (1.0 - s) * (1.0 - s));
+}
+
+double CCasing_Design::CollapseFactorG() const { return CollapseFactorF() * CollapseFactorB() / CollapseFactorA(); }
+
+double CCasing_Design::CollapseRating() {
+    const double yield = ReducedYield();
+    const double a = CollapseFactorA();
+    const double b = CollapseFactorB();
+    const double c = CollapseFactorC();
+    const double f = CollapseFactorF();
+    const double g = CollapseFactorG();
+    const double yieldLimit = (std::sqrt((a - 2.0) * (a - 2.0) + 8.0 * (b + c / yield)) + (a - 2.0)) /
+                              (2.0 * (b + c / yield));
+    const double plasticLimit = yield * (a - f) / (c + yield * (b - g));
+    const double transitionLimit = (2.0 + b / a) / (3.0 * b / a);
+    const double dt = DiameterToWall();
+    if (dt <= yieldLimit) {
+        m_strCollapseRegime = "Yield Strength";
+        return YieldCollapse();
+    }
+    if (dt <= plasticLimit) {
+        m_strCollapseRegime = "Plastic";
+        return PlasticCollapse();
+    }
+    if (dt <= transitionLimit) {
+        m_strCollapseRegime = "Transition";
+        return TransitionCollapse();
+    }
+    m_strCollapseRegime = "Elastic";
+    return ElasticCollapse();
+}
+
+double CCasing_Design::YieldCollapse() const {
+    const double dt = DiameterToWall();
+    return 2.0 * ReducedYield() * (dt - 1.0) / (dt * dt) / m_dPressureFactor;
+}
+
+double CCasing_Design::PlasticCollapse() const {
+    const double dt = DiameterToWall();
+    return (ReducedYield() * (CollapseFactorA() / dt - CollapseFactorB()) - CollapseFactorC()) / m_dPressureFactor;
+}
+
+double CCasing_Design::TransitionCollapse() const {
+    const double dt = DiameterToWall();
+    return ReducedYield() * (CollapseFactorF() / dt - CollapseFactorG()) / m_dPressureFactor;
+}
+
+double CCasing_Design::ElasticCollapse() const {
+    const double dt = DiameterToWall();
+    return kCasingElasticCollapse / (dt * (dt - 1.0) * (dt - 1.0)) / m_dPressureFactor;
+}
+
+// Pressure at which the von Mises stress of the loaded wall reaches yield
+// under the current axial stress.
+double CCasing_Design::TriaxialRating(bool burst) const {
+    const double m = DiameterToWall();
+    const double e = m * m / (2.0 * (m - 1.0));
+    const double sa = AxialStress();
+    const double b = burst ? (2.0 - e) * sa : sa * e;
+    const double c = burst ? e * e - e + 1.0 : e * e;
+    return (std::sqrt(b * b - 4.0 * c * (sa * sa - m_dYieldStrength * m_dYieldStrength)) - b) / (2.0 * c) /
+           m_dPressureFactor;
+}
+
+double CCasing_Design::TriaxialBurstRating() const { return TriaxialRating(true); }
+double CCasing_Design::TriaxialCollapseRating() const { return TriaxialRating(false); }
+
+double CCasing_Design::TorsionalYield() const {
+    const double sa = AxialStress();
+    const double yield = m_dAxialLoad == 0.0 ? m_dYieldStrength
+                                             : std::sqrt(m_dYieldStrength * m_dYieldStrength - sa * sa);
+    return 0.096167 * PolarMoment() * yield / Od() / m_dTorqueFactor;
+}
+
+// ---- stresses -------------------------------------------------------------------
+
+double CCasing_Design::HoopStressAt(bool outerWall) const {
+    const double ro2 = Od() * Od() / 4.0;
+    const double ri2 = Id() * Id() / 4.0;
+    const double pi = m_dInternalPressure * m_dPressureFactor;
+    const double po = m_dExternalPressure * m_dPressureFactor;
+    if (outerWall)
+        return (2.0 * ri2 * pi - po * (ro2 + ri2)) / (ro2 - ri2);
+    return (pi * (ro2 + ri2) - 2.0 * ro2 * po) / (ro2 - ri2);
+}
+
+double CCasing_Design::HoopStress() const {
+    return std::fmax(HoopStressAt(false), HoopStressAt(true)) / m_dPressureFactor;
+}
+
+double CCasing_Design::RadialStress() const {
+    return std::fabs(m_dExternalPressure) > std::fabs(m_dInternalPressure) ? -m_dExternalPressure
+                                                                          : -m_dInternalPressure;
+}
+
+double CCasing_Design::BendingStress() const {
+    const double outer = Od() / 2.0 * m_dYoungsModulus * Curvature() / m_dPressureFactor;
+    const double inner = Id() / 2.0 * m_dYoungsModulus * Curvature() / m_dPressureFactor;
+    return std::fabs(outer) >= std::fabs(inner) ? outer : inner;
+}
+
+// Bending stress of a helically buckled pipe at a wall radius (+ro outer,
+// -ri inner), psi: r rc |F| / (2 I), rc the radial clearance to the hole.
+double CCasing_Design::BucklingTerm(double wallRadius) const {
+    if (m_nBuckling != 1)
+        return 0.0;
+    const double clearance = (m_dHoleDiameter * m_dDiameterFactor - Od()) * 0.5;
+    return wallRadius * clearance * std::fabs(m_dAxialLoad * m_dForceFactor) / (2.0 * SecondMoment());
+}
+
+double CCasing_Design::AxialStressAtOD() const {
+    const double ro = Od() / 2.0;
+    return (AxialStress() + ro * m_dYoungsModulus * Curvature() + BucklingTerm(ro)) / m_dPressureFactor;
+}
+
+double CCasing_Design::AxialStressAtID() const {
+    const double ri = Id() / 2.0;
+    return (AxialStress() + ri * m_dYoungsModulus * Curvature() + BucklingTerm(-ri)) / m_dPressureFactor;
+}
+
+double CCasing_Design::BucklingStress() const {
+    if (m_nBuckling != 1)
+        return 0.0;
+    const double outer = BucklingTerm(Od() / 2.0);
+    const double inner = BucklingTerm(-Id() / 2.0);
+    return (std::fabs(outer) >= std::fabs(inner) ? outer : inner) / m_dPressureFactor;
+}
+
+double CCasing_Design::VonMisesAt(bool outerWall) const {
+    const double pf = m_dPressureFactor;
+    const double axial = (outerWall ? AxialStressAtOD() : AxialStressAtID()) * pf;
+    const double radial = outerWall ? -m_dExternalPressure * pf : -m_dInternalPressure * pf;
+    const double hoop = HoopStressAt(outerWall);
+    const double radius = (outerWall ? Od() : Id()) / 2.0;
+    const double torsion = radius * 12.0 * m_dTorque / PolarMoment();
+    const double shear = 2.0 * m_dShearForce * m_dShearForceFactor / SteelArea();
+    const double sum = (axial - radial) * (axial - radial) + (radial - hoop) * (radial - hoop) +
+                       (hoop - axial) * (hoop - axial) + 6.0 * torsion * torsion + 6.0 * shear * shear;
+    // sqrt(sum / 2): the stress at which the same state of strain energy of
+    // distortion yields in a tensile test
+    return std::sqrt(0.5 * sum) / pf;
+}
+
+double CCasing_Design::VonMisesAtOD() const { return VonMisesAt(true); }
+double CCasing_Design::VonMisesAtID() const { return VonMisesAt(false); }
+double CCasing_Design::VonMisesStress() const { return std::fmax(VonMisesAtOD(), VonMisesAtID()); }
+
+// ---- loads ----------------------------------------------------------------------
+
+double CCasing_Design::ShockLoad(double runningSpeed, double unitWeight, double youngsModulus) const {
+    return std::sqrt(unitWeight * youngsModulus) * SteelArea() * runningSpeed / 60.0 * 0.9161;
+}
+
+double CCasing_Design::BendingForce(double youngsModulus, double doglegSeverity) const {
+    return 7.272e-6 * youngsModulus * doglegSeverity * SteelArea() * Od();
+}
+
+double CCasing_Design::BallooningTerm(double a, double b, double c, double dd, double e, double f,
+                                      double length) const {
+    const double q = m_dPi * 0.25;
+    return length * 12.0 * 0.3 * (q * b * e - q * a * f) * 0.6 * (q * b * c - q * a * dd);
+}
+
+// ---- temperatures ---------------------------------------------------------------
+
+double CCasing_Design::StaticTemperature(double trueVerticalDepth) const {
+    const double tvd = trueVerticalDepth;
+    const double h = m_dGradientLength;
+    if (m_dSeabedTemperature == kCasingOnshore)
+        return m_dSurfaceTemperature + m_dTempGradient / h * tvd;
+    if (tvd < m_dWaterDepth)
+        return m_dSurfaceTemperature + tvd / h * m_dWaterTempGradient;
+    return m_dSurfaceTemperature + m_dWaterDepth / h * m_dWaterTempGradient +
+           m_dTempGradient / h * (tvd - m_dWaterDepth);
+}
+
+double CCasing_Design::CirculatingTemperature(double trueVerticalDepth) const {
+    const double g = m_dTempGradient;
+    const double constant = m_nCirculatingCorrelation == 0 ? -102.1 : -38.94;
+    return (1.342 - 0.2228 * g) * StaticTemperature(trueVerticalDepth) + 33.54 * g + constant;
+}
+
+double CCasing_Design::CementingBottomTemperature(double trueVerticalDepth) const {
+    const double circulating = CirculatingTemperature(trueVerticalDepth);
+    return circulating + 0.25 * (StaticTemperature(trueVerticalDepth) - circulating);
+}
+
+double CCasing_Design::CementingSurfaceTemperature(double trueVerticalDepth) const {
+    return m_dSurfaceTemperature + 0.3 * (CementingBottomTemperature(trueVerticalDepth) - m_dSurfaceTemperature);
+}
+
+double CCasing_Design::DrillingBottomTemperature(double trueVerticalDepth) const {
+    return 0.95 * StaticTemperature(trueVerticalDepth);
+}
+
+double CCasing_Design::DrillingSurfaceTemperature(double trueVerticalDepth) const {
+    return 0.9 * StaticTemperature(trueVerticalDepth) -
+           0.8 * m_dTempGradient / m_dGradientLength * 0.66666 * trueVerticalDepth;
+}
+
+double CCasing_Design::ProductionSurfaceTemperature(double trueVerticalDepth) const {
+    return 0.95 * StaticTemperature(trueVerticalDepth) -
+           0.5 * m_dTempGradient / m_dGradientLength * 0.66666 * trueVerticalDepth;
+}
+
+// ---- gas ------------------------------------------------------------------------
+
+double CCasing_Design::GasZFactor(double pressure, double temperature, double influxGradient) const {
+    // Redlich-Kwong with methane's critical constants, reduced in K and bar.
+    const double rankine = temperature + Units::kRankineAtZeroFahrenheit;
+    const double kelvin = rankine * Units::kKelvinPerRankine;
+    double reducedTemperature = kelvin / kCasingCriticalTemperature;
+    if (reducedTemperature == 0.0)
+        reducedTemperature = 0.000001;
+    const double reducedPressure = pressure / Units::kPsiPerBar / kCasingCriticalPressure;
+    const double a = 0.42747 * reducedPressure / std::pow(reducedTemperature, 2.5);
+    const double b = 0.08664 * reducedPressure / reducedTemperature;
+    const double z = SolveCubicLargestRoot(1.0, -1.0, a - b - b * b, -a * b);
+
+    // Real-gas density in field units: rho = p M / (z R T), psia and degR
+    // with R = 10.732, giving lb/ft^3; then as a gradient through ppg.
+    const double gravity = influxGradient / Units::kPsiPerFootPerPpg / Units::kPpgPerSg;
+    const double density = gravity * kCasingAirMolarMass * pressure / (z * kCasingGasConstant * rankine);
+    return density * Units::kPpgPerLbsPerFt3 * Units::kPsiPerFootPerPpg;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Pipe strength and well physics: API burst and collapse ratings with the
+// collapse regime, torsional yield, Lame hoop and radial stresses, bending,
+// axial and helical-buckling stresses, von Mises equivalent stress and the
+// triaxial ratings, shock and bending loads, a ballooning term, the static,
+// circulating, cementing, drilling and production temperature profiles and the
+// gas gradient from a Redlich-Kwong compressibility factor.
+//
+// A caller builds one, sets the members it needs, calls SetUnits and asks for
+// one value after another; each call computes from the members only.
+// Pressures are computed in psi and returned in the display pressure unit.
+// Nothing is checked: an impossible state (axial stress above yield, zero
+// diameters) gives an infinite or not-a-number result, which callers show.
+
+#include <string>
+
+class CCasing_Design {
+public:
+    CCasing_Design();
+    virtual ~CCasing_Design();
+
+    // Unit factors from the main window's length, pressure, temperature,
+    // diameter and weight unit codes; a code of 0 or out of range leaves its
+    // factor as it is. Also sets the torque divisor from m_nTorqueUnit.
+    void SetUnits(int depthUnit, int pressureUnit, int temperatureUnit, int diameterUnit, int forceUnit);
+
+    double BurstRating() const;
+    // Sets m_strCollapseRegime.
+    double CollapseRating();
+    double YieldCollapse() const;
+    double PlasticCollapse() const;
+    double TransitionCollapse() const;
+    double ElasticCollapse() const;
+    double TriaxialBurstRating() const;
+    double TriaxialCollapseRating() const;
+
+    // API collapse factors of m_dYieldStrength (never reduced by axial load).
+    double CollapseFactorA() const;
+    double CollapseFactorB() const;
+    double CollapseFactorC() const;
+    double CollapseFactorF() const;
+    double CollapseFactorG() const;
+
+    double TorsionalYield() const;
+    double PolarMoment() const; // in^4
+
+    double HoopStress() const;
+    double RadialStress() const;
+    double BendingStress() const;
+    double AxialStressAtOD() const;
+    double AxialStressAtID() const;
+    double BucklingStress() const;
+    double VonMisesAtOD() const;
+    double VonMisesAtID() const;
+    double VonMisesStress() const;
+
+    double ShockLoad(double runningSpeed, double unitWeight, double youngsModulus) const;
+    double BendingForce(double youngsModulus, double doglegSeverity) const;
+    double BallooningTerm(double a, double b, double c, double dd, double e, double f, double length) const;
+
+    // Temperatures at a true vertical depth in the display length unit, in
+    // the unit of m_dSurfaceTemperature.
+    double StaticTemperature(double trueVerticalDepth) const;
+    double CirculatingTemperature(double trueVerticalDepth) const;
+    double CementingBottomTemperature(double trueVerticalDepth) const;
+    double CementingSurfaceTemperature(double trueVerticalDepth) const;
+    double DrillingBottomTemperature(double trueVerticalDepth) const;
+    double DrillingSurfaceTemperature(double trueVerticalDepth) const;
+    double ProductionSurfaceTemperature(double trueVerticalDepth) const;
+
+    // Gradient (psi/ft) at pressure (psi) and temperature (degrees F) of a gas
+    // whose gravity is given as the gradient influxGradient (psi/ft) of a
+    // liquid of the same relative density.
+    double GasZFactor(double pressure, double temperature, double influxGradient) const;
+
+    int m_nCirculatingCorrelation = 0;    // 0: constant -102.1, else -38.94
+    double m_dTorque = 0.0;
+    double m_dExternalPressure = 0.0;     // display pressure unit
+    double m_dInternalPressure = 0.0;
+    double m_dShearForce = 0.0;
+    double m_dDoglegFactor = 1.0;
+    double m_dDogleg = 0.0;               // degrees per 100 length units
+    double m_dOuterDiameter = 1.0;        // display diameter unit
+    double m_dInnerDiameter = 0.5;
+    double m_dYieldStrength = 10.0;       // psi
+    double m_dAxialLoad = 0.0;            // display force unit, tension positive
+    double m_dWaterDepth = 0.0;
+    double m_dSurfaceTemperature = 65.0;
+    double m_dWaterTempGradient = -1.0;   // per m_dGradientLength
+    double m_dSeabedTemperature = -999.25; // exactly -999.25: onshore
+    double m_dTempGradient = 1.4;         // per m_dGradientLength
+    double m_dHoleDiameter = 5.0;         // display diameter unit
+    double m_dGradientLength = 100.0;
+    std::string m_strCollapseRegime;      // "Yield Strength", "Plastic", "Transition" or "Elastic"
+    int m_nBuckling = 0;                  // 1: helically buckled
+    int m_nTorqueUnit = 1;                // 1 kftlbs, 2 kNm, 3 ftlbs
+    double m_dPi = 3.141592654;
+    double m_dYoungsModulus = 30000000.0; // psi
+    double m_dTemperatureFactor = 1.0;
+    double m_dForceFactor = 1.0;
+    double m_dDepthFactor = 1.0;
+    double m_dPressureFactor = 1.0;       // psi per display pressure unit
+    double m_dDiameterFactor = 1.0;       // in per display diameter unit
+    double m_dTorqueFactor = 1.0;
+    double m_dShearForceFactor = 1.0;
+
+private:
+    double Od() const;
+    double Id() const;
+    double Wall() const;
+    double DiameterToWall() const;
+    double SteelArea() const;
+    double SecondMoment() const;
+    double AxialStress() const;
+    double Curvature() const;
+    double ReducedYield() const;
+    double BucklingTerm(double wallRadius) const;
+    double HoopStressAt(bool outerWall) const;
+    double VonMisesAt(bool outerWall) const;
+    double TriaxialRating(bool burst) const;
+};

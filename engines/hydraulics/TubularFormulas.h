@@ -1,0 +1,26 @@
+#pragma once
+// Free formulas of pipe connections, gas kicks and the cubic equations of
+// state. Diameters in inches, strengths in psi, forces in lbf.
+
+// API round-thread joint strength: the smaller of thread fracture and
+// pull-out; L is the engaged thread length.
+double RoundThreadJointStrength(double pipeOd, double pipeId, double ultimateStrength, double yieldStrength,
+                                double engagedLength);
+
+// API buttress joint strength: the smaller of the pipe thread and the
+// coupling thread strength. d1 is the root diameter at the coupling.
+double ButtressJointStrength(double pipeOd, double pipeId, double couplingOd, double rootDiameter,
+                             double pipeUltimateStrength, double pipeYieldStrength, double couplingUltimateStrength);
+
+// Largest real root of a x^3 + b x^2 + c x + d. The cube root is taken as the
+// power 0.333333, so a root from that branch carries an error near 1e-6.
+double SolveCubicLargestRoot(double a, double b, double c, double d);
+
+// Pressure (psi) at the top of a gas kick of kickVolume (bbl, in an annulus
+// of annularCapacity bbl/ft) taken at depth (ft) with kickIntensity in mud of
+// mudWeight (ppg) once it has risen to the depth of interest; pressure is the
+// mud's hydrostatic pressure from surface to that depth (0 at surface).
+// Boyle's law for the gas and the mud column below it give
+// m + sqrt(m^2 + k) with m half the underbalance left at that depth.
+double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
+                         double annularCapacity, double pressure);

@@ -1,0 +1,53 @@
+#pragma once
+// A workbook built in memory and written as an .xlsx file when saved: sheets,
+// the formats and fonts they use and the pictures they place. Formats, fonts
+// and sheets live as long as the workbook; the pointers handed out stay valid.
+
+#include "platform/spreadsheet/CellFont.h"
+#include "platform/spreadsheet/CellFormat.h"
+#include "platform/spreadsheet/Worksheet.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Workbook {
+public:
+    struct Picture {
+        std::string bytes; // PNG, JPEG, BMP or GIF file contents
+    };
+
+    Workbook();
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // A new sheet, or nullptr when the name is empty, longer than 31
+    // characters, holds one of []:*?/\ , starts or ends with an apostrophe,
+    // or is already taken (case does not count).
+    Worksheet* AddSheet(const std::string& name);
+    CellFormat* AddFormat();
+    CellFont* AddFont();
+    // Reads the image file now (so it may be deleted before saving); -1 when
+    // it cannot be read or is not a PNG, JPEG, BMP or GIF picture. Placing
+    // picture -1 does nothing.
+    int AddPicture(const std::string& imagePath);
+
+    // Writes the workbook to `path` as .xlsx: first to a temporary file in the
+    // same folder, then renamed over the target, so a failed save leaves an
+    // existing file untouched. False with LastError() set when it fails.
+    bool Save(const std::string& path);
+    const std::string& LastError() const { return m_strLastError; }
+
+    const std::vector<std::unique_ptr<Worksheet>>& Sheets() const { return m_sheets; }
+    const std::deque<CellFormat>& Formats() const { return m_formats; }
+    const std::vector<Picture>& Pictures() const { return m_pictures; }
+
+private:
+    std::vector<std::unique_ptr<Worksheet>> m_sheets;
+    std::deque<CellFormat> m_formats;
+    std::deque<CellFont> m_fonts;
+    std::vector<Picture> m_pictures;
+    std::string m_strLastError;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Whole tables of texts to and from workbook files.
+
+#include <string>
+#include <vector>
+
+// Kind of workbook a caller names: 1 asks for .xls, anything else .xlsx.
+// Workbooks are always written as .xlsx, the one format that can be written
+// here; a path ending ".xls" is written as the same name ending ".xlsx".
+std::string WorkbookWritePath(const std::string& path);
+
+// Writes the table to a new workbook with one sheet "Sheet 1": cell (i, j) of
+// the table goes to row i, column j; a text that is wholly a number is written
+// as a number, others as text, and empty texts are skipped. On success the
+// file is opened with the desktop's handler; on failure the user is told
+// "Error: Could not save output". Returns the success.
+bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, const std::string& path,
+                        int formatFlag);
+
+// Reads the first sheet of an .xls or .xlsx workbook (the file's contents
+// decide, whatever the flag or name say). Rows run from row 0 to the last used
+// row; columns from the first used column to the last, so data that starts in
+// column C comes out with the C value first. Numbers come out in full
+// precision, booleans as "TRUE" and "FALSE", dates as serial numbers, empty
+// and error cells as empty texts. On failure the table is empty and `error`
+// (when given) says why; nothing is shown to the user.
+bool ReadWorkbookSheet(std::vector<std::vector<std::string>>& table, const std::string& path, int formatFlag,
+                       std::string* error = nullptr);

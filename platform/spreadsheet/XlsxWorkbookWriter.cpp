@@ -1,0 +1,365 @@
+#include "platform/spreadsheet/XlsxWorkbookWriter.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/TextEncoding.h"
+#include "platform/spreadsheet/ExcelPalette.h"
+#include "platform/spreadsheet/Workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace {
+
+// libxlsxwriter formats numbers with the C library's printf, which follows the
+// user's locale: under a German locale it would write "100,5" and corrupt the
+// file. This switches the calling thread to the "C" locale while it lives.
+class XlsxWriterCLocale {
+public:
+    XlsxWriterCLocale() {
+        m_cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (m_cLocale)
+            m_previous = uselocale(m_cLocale);
+    }
+    ~XlsxWriterCLocale() {
+        if (m_cLocale) {
+            uselocale(m_previous);
+            freelocale(m_cLocale);
+        }
+    }
+    XlsxWriterCLocale(const XlsxWriterCLocale&) = delete;
+    XlsxWriterCLocale& operator=(const XlsxWriterCLocale&) = delete;
+
+private:
+    locale_t m_cLocale = static_cast<locale_t>(nullptr);
+    locale_t m_previous = static_cast<locale_t>(nullptr);
+};
+
+// The file format requires UTF-8 and a text of at most 32,767 characters. A
+// text that is not UTF-8 is taken as Windows-1252 (the code page of the
+// program's older text files); control characters the format cannot hold
+// become blanks.
+std::string XlsxWriterCleanText(const std::string& text) {
+    const std::string utf8 = IsValidUtf8(text) ? text : Windows1252ToUtf8(text);
+    std::string out;
+    out.reserve(utf8.size());
+    size_t characters = 0;
+    for (char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool startsCharacter = (b & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > 32767)
+            break;
+        out += b < 0x20 && b != '\t' && b != '\n' && b != '\r' ? ' ' : c;
+    }
+    return out;
+}
+
+size_t XlsxWriterCharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Width in characters a cell needs to show its value without clipping.
+double XlsxWriterCellWidth(const Worksheet::Cell& cell) {
+    size_t characters = 0;
+    if (cell.kind == Worksheet::Cell::Kind::Text)
+        characters = XlsxWriterCharacterCount(cell.text);
+    else if (cell.kind == Worksheet::Cell::Kind::Number)
+        characters = std::min<size_t>(FormatShortest(cell.number).size(), 11); // General shows up to 11
+    if (characters == 0)
+        return 0.0;
+    double factor = 1.0;
+    if (cell.format && cell.format->Font()) {
+        factor = std::clamp(cell.format->Font()->Size(), 1.0, 409.0) / 11.0;
+        if (cell.format->Font()->Bold())
+            factor *= 1.1;
+    }
+    return static_cast<double>(characters) * 1.1 * factor + 1.0;
+}
+
+lxw_format* XlsxWriterMakeFormat(lxw_workbook* book, const CellFormat& source) {
+    lxw_format* format = workbook_add_format(book);
+    if (!format)
+        return nullptr;
+    if (const CellFont* font = source.Font()) {
+        if (font->Size() >= 1.0 && font->Size() <= 409.0)
+            format_set_font_size(format, font->Size());
+        if (font->Bold())
+            format_set_bold(format);
+    }
+    switch (source.Horizontal()) {
+    case HorizontalAlign::Left: format_set_align(format, LXW_ALIGN_LEFT); break;
+    case HorizontalAlign::Centre: format_set_align(format, LXW_ALIGN_CENTER); break;
+    case HorizontalAlign::Right: format_set_align(format, LXW_ALIGN_RIGHT); break;
+    case HorizontalAlign::General: break;
+    }
+    switch (source.Vertical()) {
+    case VerticalAlign::Top: format_set_align(format, LXW_ALIGN_VERTICAL_TOP); break;
+    case VerticalAlign::Centre: format_set_align(format, LXW_ALIGN_VERTICAL_CENTER); break;
+    case VerticalAlign::Justify: format_set_align(format, LXW_ALIGN_VERTICAL_JUSTIFY); break;
+    case VerticalAlign::Distributed: format_set_align(format, LXW_ALIGN_VERTICAL_DISTRIBUTED); break;
+    case VerticalAlign::Bottom: break;
+    }
+    if (source.Wrap())
+        format_set_text_wrap(format);
+    if (source.BorderLeft())
+        format_set_left(format, static_cast<uint8_t>(source.BorderLeft()));
+    if (source.BorderRight())
+        format_set_right(format, static_cast<uint8_t>(source.BorderRight()));
+    if (source.BorderTop())
+        format_set_top(format, static_cast<uint8_t>(source.BorderTop()));
+    if (source.BorderBottom())
+        format_set_bottom(format, static_cast<uint8_t>(source.BorderBottom()));
+    if (source.FillPattern() == kFillSolid) {
+        format_set_pattern(format, LXW_PATTERN_SOLID);
+        // For a solid fill the cell shows the pattern's foreground, which
+        // libxlsxwriter takes from the background colour.
+        if (auto rgb = ExcelPaletteRgb(source.FillColour()))
+            format_set_bg_color(format, *rgb);
+    }
+    return format;
+}
+
+class XlsxSheetEmitter {
+public:
+    XlsxSheetEmitter(lxw_worksheet* sheet, const Worksheet& source,
+                     const std::unordered_map<const CellFormat*, lxw_format*>& formats,
+                     const std::vector<Workbook::Picture>& pictures)
+        : m_sheet(sheet), m_source(source), m_formats(formats), m_pictures(pictures) {}
+
+    void Emit() {
+        EmitColumns();
+        EmitRows();
+        EmitCells();
+        EmitMerges();
+        EmitPictures();
+        EmitPageSetup();
+    }
+
+private:
+    lxw_format* FormatOf(const CellFormat* format) const {
+        auto it = m_formats.find(format);
+        return it == m_formats.end() ? nullptr : it->second;
+    }
+
+    // A merged title spread over several columns does not widen its first one.
+    bool SpansColumns(int row, int column) const {
+        for (const auto& range : m_source.MergedRanges())
+            if (range.firstColumn != range.lastColumn && row >= range.firstRow && row <= range.lastRow &&
+                column >= range.firstColumn && column <= range.lastColumn)
+                return true;
+        return false;
+    }
+
+    void EmitColumns() {
+        const auto& columns = m_source.Columns();
+        std::vector<double> contentWidth(columns.size(), 0.0);
+        bool anyFit = std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.fitToContents; });
+        if (anyFit) {
+            const auto& rows = m_source.Rows();
+            for (size_t r = 0; r < rows.size(); ++r)
+                for (size_t c = 0; c < rows[r].size() && c < columns.size(); ++c)
+                    if (columns[c].fitToContents && !SpansColumns(static_cast<int>(r), static_cast<int>(c)))
+                        contentWidth[c] = std::max(contentWidth[c], XlsxWriterCellWidth(rows[r][c]));
+        }
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const auto& setting = columns[c];
+            if (!setting.set)
+                continue;
+            double width = setting.width;
+            if (setting.fitToContents)
+                width = std::min(std::max(width, contentWidth[c]), 255.0);
+            lxw_row_col_options options{};
+            options.hidden = setting.hidden ? LXW_TRUE : LXW_FALSE;
+            auto col = static_cast<lxw_col_t>(c);
+            worksheet_set_column_opt(m_sheet, col, col, width, nullptr, &options);
+        }
+    }
+
+    void EmitRows() {
+        for (const auto& [row, setting] : m_source.RowSettings()) {
+            lxw_row_col_options options{};
+            options.hidden = setting.hidden ? LXW_TRUE : LXW_FALSE;
+            worksheet_set_row_opt(m_sheet, static_cast<lxw_row_t>(row), setting.height, nullptr, &options);
+        }
+    }
+
+    void EmitCell(lxw_row_t row, lxw_col_t col, const Worksheet::Cell& cell) {
+        lxw_format* format = FormatOf(cell.format);
+        switch (cell.kind) {
+        case Worksheet::Cell::Kind::Number: worksheet_write_number(m_sheet, row, col, cell.number, format); break;
+        case Worksheet::Cell::Kind::Text:
+            if (cell.text.empty())
+                worksheet_write_blank(m_sheet, row, col, format);
+            else
+                worksheet_write_string(m_sheet, row, col, XlsxWriterCleanText(cell.text).c_str(), format);
+            break;
+        case Worksheet::Cell::Kind::None:
+            if (format)
+                worksheet_write_blank(m_sheet, row, col, format);
+            break;
+        }
+    }
+
+    void EmitCells() {
+        const auto& rows = m_source.Rows();
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c)
+                EmitCell(static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), rows[r][c]);
+    }
+
+    void EmitMerges() {
+        for (const auto& range : m_source.MergedRanges()) {
+            const Worksheet::Cell* first = m_source.CellAt(range.firstRow, range.firstColumn);
+            lxw_format* format = first ? FormatOf(first->format) : nullptr;
+            auto r0 = static_cast<lxw_row_t>(range.firstRow), r1 = static_cast<lxw_row_t>(range.lastRow);
+            auto c0 = static_cast<lxw_col_t>(range.firstColumn), c1 = static_cast<lxw_col_t>(range.lastColumn);
+            worksheet_merge_range(m_sheet, r0, c0, r1, c1, "", format);
+            if (first)
+                EmitCell(r0, c0, *first);
+        }
+    }
+
+    void EmitPictures() {
+        for (const auto& placed : m_source.Pictures()) {
+            if (placed.pictureId < 0 || static_cast<size_t>(placed.pictureId) >= m_pictures.size())
+                continue; // a picture that could not be read leaves its place empty
+            const std::string& bytes = m_pictures[static_cast<size_t>(placed.pictureId)].bytes;
+            lxw_image_options options{};
+            options.x_offset = placed.xOffset;
+            options.y_offset = placed.yOffset;
+            options.x_scale = placed.scale;
+            options.y_scale = placed.scale;
+            options.object_position = placed.position == PicturePosition::MoveOnly ? LXW_OBJECT_MOVE_DONT_SIZE
+                                                                                    : LXW_OBJECT_MOVE_AND_SIZE;
+            worksheet_insert_image_buffer_opt(m_sheet, static_cast<lxw_row_t>(placed.row),
+                                              static_cast<lxw_col_t>(placed.column),
+                                              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                              &options);
+        }
+    }
+
+    void EmitPageSetup() {
+        constexpr size_t kMostBreaks = 1023; // the file format's limit per sheet
+        if (!m_source.RowPageBreaks().empty()) {
+            std::vector<lxw_row_t> breaks;
+            for (int row : m_source.RowPageBreaks())
+                if (breaks.size() < kMostBreaks)
+                    breaks.push_back(static_cast<lxw_row_t>(row));
+            breaks.push_back(0);
+            worksheet_set_h_pagebreaks(m_sheet, breaks.data());
+        }
+        if (!m_source.ColumnPageBreaks().empty()) {
+            std::vector<lxw_col_t> breaks;
+            for (int column : m_source.ColumnPageBreaks())
+                if (breaks.size() < kMostBreaks)
+                    breaks.push_back(static_cast<lxw_col_t>(column));
+            breaks.push_back(0);
+            worksheet_set_v_pagebreaks(m_sheet, breaks.data());
+        }
+        if (m_source.HasPrintArea()) {
+            const auto& area = m_source.PrintArea();
+            worksheet_print_area(m_sheet, static_cast<lxw_row_t>(area.firstRow),
+                                 static_cast<lxw_col_t>(area.firstColumn), static_cast<lxw_row_t>(area.lastRow),
+                                 static_cast<lxw_col_t>(area.lastColumn));
+        }
+        if (m_source.HasFitToPages())
+            worksheet_fit_to_pages(m_sheet, static_cast<uint16_t>(m_source.FitWide()),
+                                   static_cast<uint16_t>(m_source.FitTall()));
+        if (m_source.Landscape())
+            worksheet_set_landscape(m_sheet);
+        if (m_source.Paper() > 0)
+            worksheet_set_paper(m_sheet, static_cast<uint8_t>(m_source.Paper()));
+        worksheet_set_margins(m_sheet, m_source.LeftMargin(), m_source.RightMargin(), -1, -1);
+        EmitHeaderFooter(m_source.Header(), worksheet_set_header_opt);
+        EmitHeaderFooter(m_source.Footer(), worksheet_set_footer_opt);
+        if (!m_source.GridlinesShown())
+            worksheet_gridlines(m_sheet, LXW_HIDE_ALL_GRIDLINES);
+    }
+
+    using HeaderFooterSetter = lxw_error (*)(lxw_worksheet*, const char*, lxw_header_footer_options*);
+    void EmitHeaderFooter(const Worksheet::HeaderFooter& source, HeaderFooterSetter setter) {
+        if (source.text.empty())
+            return;
+        lxw_header_footer_options options{};
+        options.margin = source.margin;
+        setter(m_sheet, XlsxWriterCleanText(source.text).c_str(), &options);
+    }
+
+    lxw_worksheet* m_sheet;
+    const Worksheet& m_source;
+    const std::unordered_map<const CellFormat*, lxw_format*>& m_formats;
+    const std::vector<Workbook::Picture>& m_pictures;
+};
+
+// Permissions a newly created file gets from the user's umask.
+mode_t XlsxWriterNewFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error) const {
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        error = "No file name was given for the workbook.";
+        return false;
+    }
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tempPath = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = mkstemp(tempPath.data());
+    if (fd < 0) {
+        error = "Could not create a file in the folder \"" + folder.string() + "\": " + std::strerror(errno);
+        return false;
+    }
+    fchmod(fd, XlsxWriterNewFileMode());
+    close(fd);
+
+    XlsxWriterCLocale cLocale;
+    lxw_workbook_options options{};
+    lxw_workbook* book = workbook_new_opt(tempPath.c_str(), &options);
+    if (!book) {
+        std::remove(tempPath.c_str());
+        error = "Could not start the workbook \"" + path + "\".";
+        return false;
+    }
+
+    std::unordered_map<const CellFormat*, lxw_format*> formats;
+    for (const CellFormat& format : m_workbook.Formats())
+        formats[&format] = XlsxWriterMakeFormat(book, format);
+
+    for (const auto& sheet : m_workbook.Sheets()) {
+        lxw_worksheet* sheetOut = workbook_add_worksheet(book, sheet->Name().c_str());
+        if (!sheetOut)
+            continue; // names are checked when sheets are added; a refusal here loses only that sheet
+        XlsxSheetEmitter(sheetOut, *sheet, formats, m_workbook.Pictures()).Emit();
+    }
+
+    lxw_error result = workbook_close(book);
+    if (result != LXW_NO_ERROR) {
+        std::remove(tempPath.c_str());
+        error = "Could not write the workbook \"" + path + "\": " + lxw_strerror(result);
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(tempPath, target, ec);
+    if (ec) {
+        std::remove(tempPath.c_str());
+        error = "Could not replace \"" + path + "\": " + ec.message();
+        return false;
+    }
+    return true;
+}

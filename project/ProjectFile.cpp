@@ -1,0 +1,160 @@
+#include "project/ProjectFile.h"
+
+#include "app/ProjectDocument.h"
+#include "app/TextEncoding.h"
+#include "platform/ui/UserInterface.h"
+#include "project/ProjectFileSections.h"
+#include "project/TextTokens.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A record line that would read as a section separator gets a trailing blank,
+// so the file always reopens as it was written.
+std::string ProjectRecordLine(const std::string& line) {
+    return line == kProjectFileSeparator ? line + " " : line;
+}
+
+std::string ToWindowsFileBytes(const std::string& text) {
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 20);
+    for (char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return Utf8ToWindows1252(crlf);
+}
+
+std::string ProjectFolderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    std::string pattern = ProjectFolderOf(path) + "/.zz-save-XXXXXX";
+    int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    size_t written = 0;
+    while (ok && written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    // Keep the permissions of the file being replaced, else the usual ones.
+    struct stat old {};
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = std::rename(pattern.c_str(), path.c_str()) == 0;
+    if (!ok)
+        std::remove(pattern.c_str());
+    return ok;
+}
+
+} // namespace
+
+std::string ProjectFileText(ProjectDocument& doc) {
+    std::string text;
+    const auto& sections = ProjectFileSections();
+    for (const ProjectFileSection& section : sections) {
+        const bool last = section.number == kProjectFileSectionCount;
+        if (section.chartSlot >= 0) {
+            // The block ends with its own separator line.
+            text += ChartFormatText(doc.m_chartFormats[static_cast<size_t>(section.chartSlot)], "\n");
+            continue;
+        }
+        std::vector<std::string> lines = section.writeLines(doc);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            text += ProjectRecordLine(lines[i]);
+            if (section.endsOwnLines || i + 1 < lines.size())
+                text += '\n';
+        }
+        if (last)
+            break; // the file ends with the last field's tab
+        // The separator's line end closes the last record line; a section
+        // without lines goes straight to its separator.
+        text += lines.empty() && !section.endsOwnLines ? "#####\n" : "\n#####\n";
+    }
+    return text;
+}
+
+bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty() || lines[0] != kProjectFileHeader)
+        return false;
+
+    const auto& sections = ProjectFileSections();
+    PressureGradientData& gradients = doc.m_pressureGradients;
+    gradients.m_storedList1.clear();
+    gradients.m_storedList2.clear();
+    gradients.m_storedList3.clear();
+
+    int sectionNumber = 1;
+    int lineInSection = 1;
+    for (const std::string& line : lines) {
+        if (line == kProjectFileSeparator) {
+            ++sectionNumber;
+            lineInSection = 1;
+            continue;
+        }
+        if (sectionNumber >= 1 && sectionNumber <= kProjectFileSectionCount) {
+            SplitLineToTokens(doc.m_vecTokens, line, "\t");
+            sections[static_cast<size_t>(sectionNumber - 1)].readLine(doc, lineInSection, doc.m_vecTokens);
+        }
+        ++lineInSection;
+    }
+    for (const ProjectFileSection& section : sections)
+        if (section.afterLoad)
+            section.afterLoad(doc);
+    return true;
+}
+
+bool SaveProjectFile(ProjectDocument& doc) {
+    const std::string bytes = ToWindowsFileBytes(ProjectFileText(doc));
+    if (doc.m_strProjectPath.empty() || !WriteFileAtomically(doc.m_strProjectPath, bytes)) {
+        ShowMessage("Error: Could not open project file, check file has not moved or been renamed\n or being saved "
+                    "to a read only location",
+                    kProductCaption, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    doc.m_bProjectSaved = 1;
+    return true;
+}
+
+bool LoadProjectFile(ProjectDocument& doc) {
+    std::ifstream file(doc.m_strProjectPath, std::ios::binary);
+    if (!file) {
+        const int cause = errno;
+        ShowMessage("Can't open project file " + doc.m_strProjectPath + " , error : " + std::to_string(cause));
+        doc.m_strProjectPath.clear();
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (!ReadProjectFileText(doc, FileBytesToUtf8(bytes.str()))) {
+        ShowMessage("Error: Selected file is not a valid project file");
+        doc.m_strProjectPath.clear();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The project file ("*.peng"): the engineer's whole job in one Windows text
+// file (CRLF, Windows-1252), tab-separated, in 69 sections separated by
+// "#####" lines.
+
+#include <string>
+
+class ProjectDocument;
+
+// The file's text as it is kept in memory (UTF-8, "\n" line ends).
+std::string ProjectFileText(ProjectDocument& doc);
+
+// Reads a file's text into the document, section by section; what the text
+// does not hold keeps its value. Returns false, changing nothing, when the
+// first line is not the project header.
+bool ReadProjectFileText(ProjectDocument& doc, const std::string& text);
+
+// Writes the project to doc.m_strProjectPath through a temporary file in the
+// same folder that replaces the old file only once it is complete, so a failed
+// save never destroys the previous version. On success m_bProjectSaved
+// becomes 1; a failure is reported to the user and leaves it as it was.
+bool SaveProjectFile(ProjectDocument& doc);
+
+// Reads doc.m_strProjectPath into the document. A file that cannot be opened
+// or is not a project file is reported, changes nothing, and the path is
+// cleared so that a later Save cannot overwrite the rejected file.
+bool LoadProjectFile(ProjectDocument& doc);

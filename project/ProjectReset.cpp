@@ -1,0 +1,305 @@
+#include "project/ProjectReset.h"
+
+#include "app/ProjectDocument.h"
+#include "project/GridClearing.h"
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+// Chart titles of a new project, slots 1 to 28.
+struct ResetChartTitles {
+    const char* xTitle;
+    const char* yTitle;
+    const char* title;
+};
+constexpr ResetChartTitles kResetChartTitles[28] = {
+    {"SPP (psi)", "Depth (ft)", "SPP"},
+    {"ECD (ppg)", "Depth (ft)", "ECD's"},
+    {"EMW (ppg)", "Depth (ft)", "Surge & Swab"},
+    {"CCI", "Depth (ft)", "Cuttings Carrying Index"},
+    {"AV (ft/min)", "Depth (ft)", "Annular Velocity Profile"},
+    {"Cuttings Build Up (%)", "Depth (ft)", "Cuttings % Profile"},
+    {"E/W (ft)", "N/S (ft)", "Plan View"},
+    {"Vertical Section (ft)", "TVD (ft)", "Section View"},
+    {"Hookload (klbs)", "Depth (ft)", "Expandable Liners Test"},
+    {"Hookload (klbs)", "Depth (ft)", "Drillers Hookloads"},
+    {"Tension (klbs)", "Depth (ft)", "Off Bottom Tensions"},
+    {"Tension (klbs)", "Depth (ft)", "On Bottom Tensions"},
+    {"Torque (kftlbs)", "Depth (ft)", "Drillers Torques"},
+    {"Torque (kftlbs)", "Depth (ft)", "Snapshot Torques"},
+    {"Hookload (klbs)", "Depth (ft)", "Reaming Hookloads"},
+    {"Torque (kftlbs)", "Depth (ft)", "Reaming Torques"},
+    {"Pipe Stretch (in)", "Depth (ft)", "Pipe Stretch"},
+    {"No of wraps", "Depth (ft)", "Pipe Twist"},
+    {"Sideforce (klbs)", "Depth (ft)", "Sideforce"},
+    {"Actual OP (klbs)", "Depth (ft)", "Apparent Overpull Chart"},
+    {"Apparent OP (klbs)", "Apparent OP (klbs)", "Apparent OP vs Actual OP"},
+    {"Apparent WOB (klbs)", "Depth (ft)", "Apparent WOB Chart"},
+    {"Actual WOB (klbs)", "Apparent WOB (klbs)", "Apparent WOB vs Actual WOB"},
+    {"Flow Rate (gpm)", "Depth (ft)", "Hole Cleaning Minimum Flowrate"},
+    {"Casing Wear", "Depth (ft)", "Casing Wear"},
+    {"Dogleg Severity (deg/100)", "Depth (ft)", "Drill String Fatigue Prediction"},
+    {"Pressure (psi)", "Depth (ft)", "Pressure Gradient Data"},
+    {"", "Depth (ft)", "Casing Standoff"},
+};
+
+void ResetMainWindowValues(ProjectDocument& d) {
+    d.m_nCementingChoice = 1;
+    d.m_nCementFlowAsPumpRate = 0;
+    for (size_t i = 0; i < 9; ++i)
+        d.m_nImportColumns[i] = ProjectDocument().m_nImportColumns[i]; // the start row is kept
+    d.m_dPackerSettingWeight = 0.0;
+    d.m_dPackerDistanceFromBottom = 0.0;
+    d.m_dMsaSagMinInc = 3.0;
+    d.m_nJetSizeUnit = d.m_nTorqueUnit = d.m_nAccelUnit = d.m_nInvertZAxis = 1;
+    d.m_dMpdBackPressure = d.m_dMpdEmwIncrease = d.m_dSagSetting = d.m_dMpdTvd = 0.0;
+    d.m_dRiserBoostRate = 0.0;
+    d.m_strAnalysisText.clear();
+    d.m_strProjectPath.clear();
+    d.m_strProjectName.clear();
+    d.m_strProjectDescription.clear();
+    d.m_strLogoFile.clear(); // a new project prints no company logo
+    d.m_strCustomerLogoFile.clear();
+    d.m_strReportNote.clear();
+    d.m_nIncludeOverpullInStretch = 0;
+    d.m_nReportDateWithTime = 1;
+
+    d.m_crReportColours[0] = Rgb(65, 105, 225);
+    d.m_crReportColours[1] = Rgb(30, 144, 255);
+    d.m_nJarChoice = 1;
+    d.m_dJarSafetyFactor1 = 5.0;
+    d.m_dJarSafetyFactor2 = 10.0;
+    d.m_jarSizes = {{36.0, 9.5, 14.75}, {14.75, 8.5, 10.625}, {10.625, 6.75, 7.5}, {7.5, 4.75, 5.5}};
+
+    d.m_bBowSpringForce = 1;
+    d.m_givenPoles = {0.0, 0.0, 0.0, 0.0};
+    d.m_bComputePoles = 1;
+    d.m_nSpareOption = 1;
+    d.m_dFluidLevel = 0.0;
+    d.m_dPumpSafetyFactor = 0.0;
+    d.m_dTndStepInterval = 30.0;
+    d.m_outerString = OuterStringData();
+    d.m_nSurveyViewChoice = 6;
+    d.m_dCriticalRpmTolerance = 5.0;
+    d.m_vibrationSamples.clear();
+
+    d.m_bhaSheet = BhaSheetData();
+    for (int i = 1; i <= 10; ++i)
+        d.m_bhaSheet.m_bhas.push_back({"BHA #" + std::to_string(i), "", ""});
+
+    d.m_dStandLength = 100.0;
+    d.m_dPipeAcceleration = 4.5;
+    d.m_dGelStrength10m = 12.0;
+    d.m_dMudCompressibility = 0.000003;
+    d.m_bSnsPipeAcceleration = 0;
+    d.m_bSnsGelStrength = 0;
+    d.m_bSnsContinuousCirculation = 0;
+    d.m_bSnsLimitAcceleration = 1;
+    d.m_bSnsContinuousTripping = 0;
+    d.m_bSnsBitTfaOpenEnded = 0;
+
+    d.m_tempGradients = TemperatureGradientData();
+    for (size_t i = 0; i < 68; ++i)
+        if (i != 20)
+            d.m_nReportSections[i] = 1;
+    const MsaSettings msaDefaults;
+    d.m_msaSettings = msaDefaults;
+    d.m_tortuosity = TortuositySettings();
+
+    d.m_strPipeClasses = {"New", "100", "Premium Plus", "90", "Premium", "80", "Class 1", "70", "Class 2", "60"};
+    d.m_nPipeClassCount = 5;
+
+    d.m_nBucklingLines = 1;
+    d.m_nBucklingModel = 1;
+    d.m_nBucklingFriction = 2;
+    d.m_nContactSurfaceCorrection = 2;
+    d.m_nViscousDrag = 2;
+    d.m_nUseDrillingData = 1;
+    d.m_nDiameterUnit = d.m_nLengthUnit = d.m_nWeightUnit = d.m_nMudWeightUnit = 1;
+    d.m_nPressureUnit = d.m_nFlowUnit = d.m_nIncludeToolJoints = d.m_nVolumeUnit = 1;
+    d.m_nTemperatureUnit = d.m_nMagUnit = 1;
+    d.m_nWeightColumnMode = 2;
+    d.m_nIncludeFrSubs = d.m_nIncludeStabilizers = d.m_nSurveyMethod = d.m_nMotorBendInBha = 1;
+
+    d.m_dQcRefGravity = 1.0;
+    d.m_dQcHlTol = 0.3;
+    d.m_dQcGtTol = 0.005;
+    d.m_dQcDipTol = 0.5;
+    d.m_nPumpChoice = 0;
+    d.m_strPumpValues = {"0.0", "97", "0.0"};
+    d.m_dStandoffMaxSpacing = 400.0;
+    d.m_dStandoffMinStep = 15.0;
+    d.m_nCalcCasingWear = 1;
+
+    for (size_t row = 1; row <= 49; ++row) {
+        d.m_strPumpLinerTable[row][1].clear();
+        d.m_strPumpLinerTable[row][2].clear();
+        for (size_t col = 1; col <= 4; ++col)
+            d.m_strYieldLimits[row * 5 + col].clear();
+    }
+
+    PressureGradientData& g = d.m_pressureGradients;
+    const PressureGradientData gradientDefaults;
+    auto labels = std::make_tuple(g.m_strPorePressLabel, g.m_strPoreEmwLabel, g.m_strFracPressLabel,
+                                  g.m_strFracEmwLabel);
+    auto lists = std::make_tuple(g.m_storedList1, g.m_storedList2, g.m_storedList3);
+    g = gradientDefaults;
+    std::tie(g.m_strPorePressLabel, g.m_strPoreEmwLabel, g.m_strFracPressLabel, g.m_strFracEmwLabel) = labels;
+    std::tie(g.m_storedList1, g.m_storedList2, g.m_storedList3) = lists;
+    for (auto* list : {&g.m_storedList1, &g.m_storedList2, &g.m_storedList3}) {
+        list->resize(2);
+        (*list)[0].clear(); // the second entry keeps its text
+    }
+}
+
+void ResetDrillStringPage(DrillStringPageData& p) {
+    p.m_bUserDefinedNK = 0;
+    p.m_strMudWeight.clear();
+    p.m_strPlasticViscosity.clear();
+    p.m_strYieldPoint.clear();
+    p.m_strCuttingsDensity = "21.7";
+    p.m_strCuttingsDiameter = "0.125";
+    p.m_strCuttingsThickness = "0.125";
+    GridClearFromRow(p.m_drillStringGrid, 1);
+    p.m_drillStringGrid.Select(0, 1);
+    GridClearFromRow(p.m_wellGeometryGrid, 1);
+    GridClearFromRow(p.m_additionalFluidsGrid, 1);
+    for (ComponentRecord& record : p.m_componentRecords)
+        for (int slot = 0; slot < ComponentRecord::kSlotCount; ++slot)
+            record[slot].clear();
+    for (int row = 0; row <= 5; ++row)
+        p.m_rheometerGrid.SetTextMatrix(row, 1, "");
+    p.m_nWellGeometryCount = p.m_nAdditionalFluidCount = p.m_nComponentCount = 1;
+    p.m_bAdditionalFluidsEnabled = 0;
+    for (int row = 1; row <= p.m_nAdditionalFluidCount; ++row)
+        for (int col = 1; col <= 2; ++col)
+            p.m_additionalFluidsGrid.SetCellBackColorAt(row, col, kGridReadOnlyColor);
+    p.m_bUserCuttingsDensity = p.m_bUserCuttingsDiameter = p.m_bUserCuttingsThickness = 0;
+    p.m_bUseLastBhaItem = 0;
+    p.m_strLastBhaItem = "1";
+}
+
+void ResetSurveysPage(SurveysPageData& p) {
+    for (std::string* text : {&p.m_strLatitude, &p.m_strVsAzimuth, &p.m_strSagToolFace, &p.m_strVsOriginNS,
+                              &p.m_strVsOriginEW, &p.m_strTotalFieldRef, &p.m_strDipRef, &p.m_strDeclination,
+                              &p.m_strGridConvergence, &p.m_strTotalAzimuthCorrection, &p.m_strSurveyOffset})
+        *text = "0.00";
+    p.m_nListingSelection = 0;
+    p.m_nNorthRefSelection = 0;
+    for (std::string* text : {&p.m_strSagDls, &p.m_strSagInc, &p.m_strIncStop, &p.m_strIncStart, &p.m_strIncStep})
+        *text = "0.0";
+    p.m_nSagCalcTypeSelection = 0;
+    p.m_nInclinationSourceSelection = 0;
+
+    for (SurveyTable* listing : {&p.m_actualSurveys, &p.m_wellPlan, &p.m_rawSurveys})
+        listing->assign(2, SurveyTableRow(40));
+    for (size_t col = 4; col <= 7; ++col) {
+        p.m_actualSurveys[1][col] = "0.00";
+        p.m_wellPlan[1][col] = "0.00";
+        p.m_rawSurveys[1][col + 16] = "0.00";
+    }
+
+    GridModel& grid = p.m_surveyGrid;
+    GridClearFromRow(grid, 1);
+    grid.Select(1, 1);
+    for (int col = 13; col <= 28 && col < grid.Cols(); ++col)
+        grid.SetColHidden(col, true);
+    for (int col = 1; col <= 12 && col < grid.Cols(); ++col)
+        grid.SetCellBackColorAt(1, col, col <= 7 ? kGridDefaultColor : kGridReadOnlyColor);
+    const char* headings[] = {"MD (ft)", "Inc", "Azi", "TVD (ft)", "NS (ft)", "EW (ft)", "VS (ft)"};
+    for (int col = 1; col <= 7; ++col)
+        grid.SetTextMatrix(0, col, headings[col - 1]);
+    const char* rates[] = {"DLS deg/100", "BR deg/100", "TR deg/100", "CL"};
+    for (int col = 9; col <= 12; ++col)
+        grid.SetTextMatrix(0, col, rates[col - 9]);
+    for (int col = 4; col <= 7; ++col)
+        grid.SetTextMatrix(1, col, "0.00");
+}
+
+// Five rows with row 3 the only one typed in: the others are stepped from it.
+void ResetSensitivityGrid(GridModel& grid, int dataCols) {
+    GridClearFromRow(grid, 1);
+    grid.SetRows(6);
+    for (int row = 1; row <= 5; ++row) {
+        grid.SetTextMatrix(row, 0, std::to_string(row));
+        for (int col = 1; col <= dataCols; ++col)
+            grid.SetCellBackColorAt(row, col, row == 3 ? kGridDefaultColor : kGridReadOnlyColor);
+    }
+    grid.SetRow(3);
+}
+
+void ResetEngineeringPage(EngineeringPageData& p) {
+    p.m_hydraulicsModelCombo = p.m_surgeSwabPipeCombo = p.m_surveySelectionCombo = 0;
+    p.m_strHydRop = p.m_strHydRpm = p.m_strEcdAdjust = "0.0";
+    p.m_strSeaWaterDensity = "8.55";
+    for (std::string* text : {&p.m_strSurfacePressLoss, &p.m_strHydCalcDepth, &p.m_strTndCalcDepth,
+                              &p.m_strPickUpWeight, &p.m_strSlackOffWeight, &p.m_strBlockWeight, &p.m_strWobRotating,
+                              &p.m_strWobSlide, &p.m_strBitTorque})
+        *text = "0.0";
+    p.m_strStandoffValue = "85.0";
+    p.m_strSideForceLength = "100";
+    for (int* flag : {&p.m_bOptimiseStandoff, &p.m_bUseWobSlide, &p.m_bMeasuredPickUp, &p.m_bMeasuredSlackOff,
+                      &p.m_bUserSideForceLength, &p.m_bManualFlowIncrement, &p.m_bManualTripIncrement,
+                      &p.m_bManualFfIncrement, &p.m_bManualBitTorque})
+        *flag = 0;
+    p.m_nFlowRateCount = p.m_nTripSpeedCount = p.m_nFrictionFactorCount = 5;
+    p.m_strPipeSpeed = "0.0";
+    p.m_strTndRpm = "0";
+    p.m_bUserSurgeSwabDepth = 0;
+    p.m_strSurgeSwabDepth = "0.0";
+    p.m_surgeSwabRefCombo = 0;
+    p.m_strCasingWearFactor = "1.00";
+    p.m_strTndRop = "0.00";
+    p.m_strOverpull = "0.0";
+    ResetSensitivityGrid(p.m_flowRateGrid, 1);
+    ResetSensitivityGrid(p.m_tripSpeedGrid, 1);
+    ResetSensitivityGrid(p.m_frictionFactorGrid, 2);
+}
+
+void ResetCementingPage(CementingPageData& p) {
+    p.m_displacementTypeCombo = 0;
+    p.m_cementHydModelCombo = 0;
+    GridClearFromRow(p.m_cementVolumeGrid, 1);
+    GridClearFromRow(p.m_pumpScheduleGrid, 1);
+    GridClearFromRow(p.m_innerStringGrid, 1);
+    for (std::string* text : {&p.m_strStringDepth, &p.m_strCementFlowRate, &p.m_strPumpOutput, &p.m_strStrokeRate,
+                              &p.m_strShoeToFloat})
+        *text = "0.0";
+    p.m_bInnerString = 0;
+    p.m_bIncludeSpacer = 1;
+    p.m_bUseRheometerReadings = 1;
+    for (int col = 7; col <= 12; ++col)
+        p.m_pumpScheduleGrid.SetColHidden(col, true);
+}
+
+} // namespace
+
+void ResetProject(ProjectDocument& d) {
+    ResetMainWindowValues(d);
+    ResetDrillStringPage(d.m_drillStringPage);
+    ResetSurveysPage(d.m_surveysPage);
+    ResetEngineeringPage(d.m_engineeringPage);
+
+    DrillingDataPageData& page4 = d.m_drillingDataPage;
+    for (int col = 1; col <= kDrillingDataColumns; ++col)
+        page4.m_drillingDataGrid.SetColHidden(col, false);
+    GridClearFromRow(page4.m_drillingDataGrid, 1);
+    page4.m_drillingDataGrid.SetTextMatrix(1, 0, "1");
+    page4.m_nDrillingDataCount = 1;
+
+    ResetCementingPage(d.m_cementingPage);
+
+    for (int slot = 1; slot <= 28; ++slot) {
+        ChartFormat& format = d.m_chartFormats[static_cast<size_t>(slot)];
+        ResetChartFormat(&format);
+        format.m_strXAxisTitle = kResetChartTitles[slot - 1].xTitle;
+        format.m_strYAxisTitle = kResetChartTitles[slot - 1].yTitle;
+        format.m_strTitle = kResetChartTitles[slot - 1].title;
+    }
+    for (int slot : {7, 21, 23})
+        d.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
+
+    d.m_bProjectSaved = 1;
+}

@@ -1,0 +1,325 @@
+#include "app/MainMenuLayout.h"
+#include "app/MainWindowClosing.h"
+#include "app/ProjectFileCommands.h"
+#include "app/ScreenScale.h"
+#include "app/gui/CMainPageFrame.h"
+#include "app/gui/CMainTabCtrl.h"
+#include "app/gui/CScreenInfo.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "engines/surveys/gui/CWellSchematic.h"
+#include "engines/surveys/gui/WellSchematicView.h"
+#include "platform/ui/gui/RunModal.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+// A main window started on a pretend screen, with its program and temporary
+// folders in scratch folders that hold the shipped default catalogues.
+class StartedWindow {
+public:
+    explicit StartedWindow(ScreenMetrics screen = {1600, 900, 96, 96}) {
+        m_previousScreen = SetScreenMetricsSource([screen] { return screen; });
+        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+            WriteWholeFile(m_program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+        window = std::make_unique<CZevuzaZadodazorirDlg>();
+        window->m_doc.m_strProgramFolder = m_program.Path().string() + "/";
+        window->m_doc.m_strTempFolder = m_temp.Path().string() + "/";
+        initialised = window->OnInitDialog();
+    }
+    ~StartedWindow() {
+        window.reset();
+        SetScreenMetricsSource(m_previousScreen);
+    }
+    CMainPageFrame* Frame(int page) const {
+        return dynamic_cast<CMainPageFrame*>(window->TabCtrl()->Page(page));
+    }
+
+    std::unique_ptr<CZevuzaZadodazorirDlg> window;
+    bool initialised = false;
+
+private:
+    ScratchFolder m_program, m_temp;
+    ScreenMetricsSource m_previousScreen;
+};
+
+TextRows OnshoreGrid() {
+    return {{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)", "OD (in)"},
+            {"1", "1", "2000", "2000", "18.73", "20"},
+            {"2", "1", "8000", "7900", "8.681", "9.625"},
+            {"3", "0", "10000", "9850", "8.5", "8.5"},
+            {"4", "", "", "", "", ""}};
+}
+} // namespace
+
+TEST(MainWindow, OffscreenStartShowsPagesBarsAndFields) {
+    TestUserInterface ui;
+    StartedWindow started;
+    ASSERT_TRUE(started.initialised);
+    CZevuzaZadodazorirDlg& w = *started.window;
+    const QStringList titles{"Drill String, Well Geometry and Fluids", "Surveys", "Engineering Parameters",
+                             "Drilling Data", "Cementing"};
+    ASSERT_EQ(w.TabCtrl()->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w.TabCtrl()->tabText(i), titles[i]);
+        EXPECT_NE(started.Frame(i), nullptr) << "page " << i << " is a frame until its own page exists";
+    }
+    EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 0);
+    EXPECT_EQ(w.StatusTextPane()->parentWidget(), w.statusBar());
+    EXPECT_EQ(w.StatusProgressBar()->parentWidget(), w.statusBar());
+    EXPECT_NE(w.findChild<QLineEdit*>("projectName"), nullptr);
+    EXPECT_NE(w.findChild<QLineEdit*>("projectDescription"), nullptr);
+    ASSERT_NE(w.ToolBar(), nullptr);
+    EXPECT_FALSE(w.LargeToolBar()) << "1600 pixels wide: the small tool bar";
+    for (QAction* tool : w.ToolBar()->actions())
+        EXPECT_FALSE(tool->icon().isNull()) << tool->toolTip().toStdString();
+    EXPECT_EQ(w.m_doc.m_bhaSheet.m_bhas.size(), 10u);
+    EXPECT_EQ(w.m_doc.m_materialGrades.size(), 24u);
+}
+
+TEST(MainWindow, ScreenSizeChoosesToolBarAndScaledFont) {
+    const struct {
+        ScreenMetrics screen;
+        bool large;
+        int fontHeight;
+    } cases[] = {
+        {{1600, 900, 96, 96}, false, 13},
+        {{1601, 900, 96, 96}, true, 13},
+        {{1920, 1080, 96, 96}, true, 15},
+        {{3840, 2160, 192, 192}, true, 31},
+    };
+    for (const auto& c : cases) {
+        TestUserInterface ui;
+        StartedWindow started(c.screen);
+        EXPECT_EQ(started.window->LargeToolBar(), c.large) << c.screen.width;
+        EXPECT_EQ(started.window->m_doc.m_screenScale.m_nFontHeight, c.fontHeight) << c.screen.width;
+        EXPECT_EQ(started.window->TabCtrl()->font().pixelSize(), c.fontHeight) << c.screen.width;
+    }
+}
+
+TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    QStringList menus;
+    for (QAction* menu : w.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Units", "&Options", "&Calculate", "&Hydraulics Results", "&TAD Results",
+                                  "&Survey Correction Results", "&Plots", "&Tools", "&Help"}));
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.commandId != 0) {
+            EXPECT_NE(w.CommandAction(item.commandId), nullptr) << item.path;
+        }
+    }
+    const struct {
+        int id;
+        bool enabled;
+    } cases[] = {
+        {MainCommand::kFileNew, true},   {MainCommand::kFileOpen, true},           {MainCommand::kFileSave, true},
+        {MainCommand::kFileSaveAs, true}, {MainCommand::kFileExit, true},          {MainCommand::kHelpAbout, true},
+        {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
+        {32772, false} /* Units > Mud > PPG */, {32854, false} /* Calculate > Hydraulics */,
+        {33075, false} /* Tools > Component Catalog */, {32806, false} /* Help > Help */,
+    };
+    for (const auto& c : cases) {
+        QAction* action = w.CommandAction(c.id);
+        ASSERT_NE(action, nullptr) << c.id;
+        EXPECT_EQ(action->isEnabled(), c.enabled) << action->text().toStdString();
+        if (!c.enabled) {
+            EXPECT_EQ(action->statusTip(), "Not available yet");
+        }
+    }
+    EXPECT_EQ(w.CommandAction(MainCommand::kFileExit)->text(), "E&xit\tCtrl+X");
+}
+
+TEST(MainWindow, ClosingAnUnsavedProject) {
+    const struct {
+        const char* name;
+        int answer;
+        bool closes;
+    } cases[] = {
+        {"Cancel keeps the window", IDCANCEL, false},
+        {"Yes cannot save yet and keeps the window", IDYES, false},
+        {"No closes", IDNO, true},
+    };
+    for (const auto& c : cases) {
+        TestUserInterface ui;
+        StartedWindow started;
+        started.window->show();
+        started.window->m_doc.m_bProjectSaved = 0;
+        ui.ExpectMessage(kCloseSaveQuestion, c.answer, "Zaveza Dozudavidiz");
+        if (c.answer == IDYES)
+            ui.ExpectMessage(ProjectCommandUnavailableText("Save"), IDOK);
+        EXPECT_EQ(started.window->close(), c.closes) << c.name;
+        EXPECT_EQ(started.window->isVisible(), !c.closes) << c.name;
+    }
+}
+
+TEST(MainWindow, KeyboardShortcutsAndEnterEscape) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    QLineEdit* name = w.findChild<QLineEdit*>("projectName");
+    name->setFocus();
+    QTest::keyClicks(name, "Well A-1");
+    EXPECT_EQ(w.m_doc.m_strProjectName, "Well A-1");
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 0) << "typing marks the project changed";
+
+    // Ctrl+S is Save As, Ctrl+N New, Ctrl+O Open, from inside a field.
+    ui.ExpectMessage(ProjectCommandUnavailableText("Save As"));
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    ui.ExpectMessage(ProjectCommandUnavailableText("New project"));
+    QTest::keyClick(name, Qt::Key_N, Qt::ControlModifier);
+    ui.ExpectMessage(ProjectCommandUnavailableText("Open project"));
+    QTest::keyClick(name, Qt::Key_O, Qt::ControlModifier);
+
+    // Enter and Escape close nothing, not even a page built on a dialog.
+    auto* dialogPage = new QDialog(started.Frame(0));
+    dialogPage->setWindowFlags(Qt::Widget);
+    auto* pageField = new QLineEdit(dialogPage);
+    dialogPage->show();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(pageField, key);
+        QTest::keyClick(dialogPage, key);
+        QTest::keyClick(name, key);
+    }
+    EXPECT_TRUE(dialogPage->isVisible());
+    EXPECT_TRUE(w.isVisible());
+
+    // Ctrl+X in a field is File > Exit, not Cut: it asks the exit question.
+    name->selectAll();
+    ui.ExpectMessage(kExitSaveQuestion, IDCANCEL);
+    QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "Well A-1");
+    EXPECT_TRUE(w.isVisible());
+    ui.ExpectMessage(kExitSaveQuestion, IDNO);
+    QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    CMainTabCtrl* tabs = w.TabCtrl();
+    QTabBar* bar = tabs->tabBar();
+    auto click = [&](int index) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); };
+
+    click(1);
+    EXPECT_EQ(tabs->m_nCurrentPage, 1);
+    EXPECT_TRUE(started.Frame(1)->isVisible());
+    EXPECT_FALSE(started.Frame(0)->isVisible());
+    click(0); // back from Surveys: the well-geometry TVDs are recomputed
+    EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 1);
+    click(4);
+    click(4); // a click on the page already shown refreshes it again
+    EXPECT_EQ(started.Frame(4)->m_nRefreshCount, 2);
+    tabs->setCurrentIndex(0); // keyboard switching does the same
+    EXPECT_EQ(tabs->m_nCurrentPage, 0);
+    EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 2);
+    EXPECT_EQ(started.Frame(1)->m_nRefreshCount, 0);
+}
+
+TEST(MainWindow, SchematicPanelFollowsTheWellGeometry) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.m_wellGeometryGridSource = OnshoreGrid;
+    w.resize(1400, 800);
+    w.show();
+    WellSchematicView* panel = w.SchematicPanel();
+    EXPECT_LE(panel->width(), 400);
+    const QImage image = panel->RenderImage();
+    const int bottom = panel->height();
+    // The formation fills the well's surroundings; the first casing's shoe is black.
+    EXPECT_EQ(image.pixelColor(panel->width() / 2, bottom / 2), QColor(233, 150, 122));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+
+    TextRows table;
+    int lastColumn = 0, lastRow = 0;
+    w.GetWellGeometryTable(table, lastColumn, lastRow);
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[3][1], "Open Hole");
+
+    // Without a drill-string page the grid is empty and nothing but the frame is drawn.
+    w.m_wellGeometryGridSource = nullptr;
+    EXPECT_EQ(panel->RenderImage().pixelColor(panel->width() / 2, bottom / 2), QColor(Qt::white));
+}
+
+TEST(MainWindow, ToolsWellSchematicAndHelpScreenInfoOpenTheirWindows) {
+    TestUserInterface ui;
+    StartedWindow started({1920, 1080, 96, 96});
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.m_wellGeometryGridSource = OnshoreGrid;
+    QStringList shown;
+    QColor middle;
+    std::array<QString, 10> info;
+    ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+        shown << dialog.windowTitle();
+        if (auto* schematic = qobject_cast<CWellSchematic*>(&dialog)) {
+            schematic->View()->resize(400, 620);
+            middle = schematic->View()->RenderImage().pixelColor(200, 300);
+        }
+        if (auto* screen = qobject_cast<CScreenInfo*>(&dialog))
+            info = screen->m_strValues;
+        return static_cast<int>(QDialog::Accepted);
+    });
+    w.CommandAction(MainCommand::kToolsWellSchematic)->trigger();
+    w.CommandAction(MainCommand::kHelpScreenInfo)->trigger();
+    SetModalInterceptor(previous);
+    EXPECT_EQ(shown, (QStringList{"Well Schematic", "Screen Info"}));
+    EXPECT_EQ(middle, QColor(233, 150, 122));
+    EXPECT_EQ(info[0], "96.0000");
+    EXPECT_EQ(info[4], "1.2000");
+    EXPECT_EQ(info[6], "15");
+    EXPECT_EQ(info[8], "1920");
+    EXPECT_EQ(info[9], "1080");
+}
+
+TEST(MainWindow, LayoutWithoutOverlapAtCommonScreenSizes) {
+    const TextRows offshore{{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)", "OD (in)"},
+                            {"1", "3", "100", "100", "", "21"},
+                            {"2", "4", "1000", "1000", "", ""},
+                            {"3", "5", "1000", "1000", "19.5", "21"},
+                            {"4", "1", "3000", "3000", "18.73", "20"},
+                            {"5", "1", "7000", "6900", "12.415", "13.375"},
+                            {"6", "2", "9000", "8800", "8.535", "9.625"},
+                            {"7", "0", "11000", "10600", "8.5", "8.5"},
+                            {"8", "", "", "", "", ""}};
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        TestUserInterface ui;
+        StartedWindow started({size.width(), size.height(), 96, 96});
+        CZevuzaZadodazorirDlg& w = *started.window;
+        w.m_wellGeometryGridSource = [offshore] { return offshore; };
+        w.resize(size);
+        w.show();
+        QCoreApplication::processEvents();
+        auto rectOf = [&](QWidget* widget) { return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size()); };
+        const QRect tabs = rectOf(w.TabCtrl()), schematic = rectOf(w.SchematicPanel());
+        const QRect fields = rectOf(w.findChild<QWidget*>("projectFrame"));
+        const QRect tools = rectOf(w.ToolBar()), status = rectOf(w.statusBar()), menus = rectOf(w.menuBar());
+        const QRect all[] = {tabs, schematic, fields, tools, status, menus};
+        for (size_t i = 0; i < std::size(all); ++i) {
+            EXPECT_TRUE(w.rect().contains(all[i])) << size.width() << " part " << i;
+            for (size_t j = i + 1; j < std::size(all); ++j)
+                EXPECT_FALSE(all[i].intersects(all[j])) << size.width() << " parts " << i << " and " << j;
+        }
+        EXPECT_GE(schematic.width(), 250) << "room for the schematic";
+        EXPECT_LE(schematic.width(), 400);
+        if (const char* folder = std::getenv("ZZ_SCREENSHOT_DIR"))
+            w.grab().save(QString("%1/main-window-%2.png").arg(folder).arg(size.width()));
+    }
+}

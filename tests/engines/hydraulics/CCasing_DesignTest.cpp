@@ -1,0 +1,356 @@
+#include "engines/hydraulics/CCasing_Design.h"
+#include "engines/hydraulics/TubularFormulas.h"
+
+#include "tests/engines/hydraulics/ReferenceTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+constexpr double kCasingBar = 14.5037738; // psi per bar
+
+CCasing_Design Pipe(double od, double id, double yield) {
+    CCasing_Design pipe;
+    pipe.m_dOuterDiameter = od;
+    pipe.m_dInnerDiameter = id;
+    pipe.m_dYieldStrength = yield;
+    return pipe;
+}
+} // namespace
+
+TEST(CCasing_DesignTest, DefaultsAndTheirBurstRating) {
+    CCasing_Design pipe;
+    EXPECT_EQ(pipe.m_dOuterDiameter, 1.0);
+    EXPECT_EQ(pipe.m_dInnerDiameter, 0.5);
+    EXPECT_EQ(pipe.m_dYieldStrength, 10.0);
+    EXPECT_EQ(pipe.m_dSeabedTemperature, -999.25);
+    EXPECT_EQ(pipe.m_dPi, 3.141592654);
+    EXPECT_EQ(pipe.m_dYoungsModulus, 30000000.0);
+    EXPECT_NEAR(pipe.BurstRating(), 4.375, 1e-12);
+}
+
+TEST(CCasing_DesignTest, AgreesWithThePublishedApiRatings) {
+    // Collapse and burst are published rounded to 10 psi, pipe-body yield to
+    // 1 klbf: the engine must agree within half of that.
+    const ReferenceTable table = ReadReferenceTable("engines/hydraulics/api_casing_ratings.csv");
+    ASSERT_EQ(table.rows.size(), 6u);
+    const std::map<std::string, std::string> regimes = {
+        {"plastic", "Plastic"}, {"transition", "Transition"}, {"elastic", "Elastic"}};
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        const double od = table.Number(row, "od_in");
+        const double yield = table.Number(row, "yp_psi");
+        CCasing_Design pipe = Pipe(od, od - 2.0 * table.Number(row, "wall_in"), yield);
+        const std::string name = table.Text(row, "od_in") + " " + table.Text(row, "grade");
+        EXPECT_NEAR(pipe.CollapseRating(), table.Number(row, "collapse_psi"), 5.0) << name;
+        EXPECT_EQ(pipe.m_strCollapseRegime, regimes.at(table.Text(row, "collapse_regime"))) << name;
+        EXPECT_NEAR(pipe.BurstRating(), table.Number(row, "burst_psi"), 5.0) << name;
+
+        // at the published body-yield load the axial stress is the yield strength
+        const double bodyYield = table.Number(row, "body_yield_klbf");
+        pipe.m_dAxialLoad = bodyYield * 1000.0;
+        EXPECT_NEAR(pipe.AxialStressAtOD(), yield, yield * 0.5 / bodyYield) << name;
+    }
+}
+
+TEST(CCasing_DesignTest, CollapseFactorsAndRegimes) {
+    CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
+    EXPECT_NEAR(pipe.CollapseFactorA(), 3.0708, 0.00005);
+    EXPECT_NEAR(pipe.CollapseFactorB(), 0.06672, 0.000005);
+    EXPECT_NEAR(pipe.CollapseFactorC(), 1955.3, 0.05);
+    EXPECT_NEAR(pipe.CollapseFactorF(), 1.9975, 0.00005);
+    EXPECT_NEAR(pipe.CollapseFactorG(), 0.043402, 0.0000005);
+
+    struct Case {
+        double od, id, yield;
+        const char* regime;
+        double collapse;
+    } cases[] = {
+        {9.625, 8.681, 80000.0, "Plastic", 4754.0},
+        {13.375, 12.415, 55000.0, "Transition", 1948.6},
+        {20.0, 19.124, 55000.0, "Elastic", 515.5},
+        // a thick wall yields before it buckles: 2 Y (D/t - 1) / (D/t)^2 at D/t = 5
+        {5.0, 3.0, 80000.0, "Yield Strength", 25600.0},
+    };
+    for (const Case& c : cases) {
+        CCasing_Design each = Pipe(c.od, c.id, c.yield);
+        EXPECT_NEAR(each.CollapseRating(), c.collapse, 0.05) << c.od;
+        EXPECT_EQ(each.m_strCollapseRegime, c.regime) << c.od;
+    }
+    // each regime's formula on its own
+    EXPECT_NEAR(pipe.PlasticCollapse(), 4754.0, 0.05);
+    EXPECT_NEAR(Pipe(20.0, 19.124, 55000.0).ElasticCollapse(), 515.5, 0.05);
+    EXPECT_NEAR(Pipe(13.375, 12.415, 55000.0).TransitionCollapse(), 1948.6, 0.05);
+    EXPECT_NEAR(Pipe(5.0, 3.0, 80000.0).YieldCollapse(), 25600.0, 1e-9);
+}
+
+TEST(CCasing_DesignTest, TensionReducesCollapseThroughTheYieldEllipse) {
+    // 20,000 psi of tension in 9 5/8 in 47 lb/ft N-80: the yield falls to
+    // (sqrt(1 - 0.75 x 0.25^2) - 0.5 x 0.25) x 80,000 = 68,102 psi, still plastic
+    CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
+    pipe.m_dAxialLoad = 20000.0 * 13.5723588;
+    EXPECT_NEAR(pipe.CollapseRating(), 3756.24, 0.01);
+    EXPECT_EQ(pipe.m_strCollapseRegime, "Plastic");
+    // the collapse factors keep the unreduced yield
+    EXPECT_NEAR(pipe.CollapseFactorA(), 3.0708, 0.00005);
+    // and tension raises the burst rating
+    EXPECT_GT(pipe.BurstRating(), Pipe(9.625, 8.681, 80000.0).BurstRating());
+}
+
+TEST(CCasing_DesignTest, RatingsFollowTheDisplayUnits) {
+    CCasing_Design inches = Pipe(9.625, 8.681, 80000.0);
+    CCasing_Design millimetres = Pipe(9.625 * 25.4, 8.681 * 25.4, 80000.0);
+    millimetres.SetUnits(1, 1, 2, 2, 1);
+    EXPECT_NEAR(millimetres.CollapseRating(), inches.CollapseRating(), 1e-9);
+    EXPECT_NEAR(millimetres.BurstRating(), inches.BurstRating(), 1e-9);
+
+    CCasing_Design bar = Pipe(9.625, 8.681, 80000.0);
+    bar.SetUnits(1, 2, 2, 1, 1);
+    EXPECT_NEAR(bar.CollapseRating(), inches.CollapseRating() / kCasingBar, 1e-9);
+    EXPECT_NEAR(bar.BurstRating(), inches.BurstRating() / kCasingBar, 1e-9);
+}
+
+TEST(CCasing_DesignTest, SetUnits) {
+    struct Case {
+        int depth, pressure, temperature, diameter, force, torque;
+        double depthFactor, pressureFactor, temperatureFactor, diameterFactor, forceFactor, shearFactor, torqueFactor;
+    } cases[] = {
+        {1, 1, 2, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+        {2, 2, 1, 2, 2, 2, 0.99998984, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 2.204, 4.44822162825, 0.737680731779286},
+        {3, 3, 1, 2, 3, 3, 3.2808, 0.145037681, 5.0 / 9.0, 1.0 / 25.4, 2.248, 4.44822162825, 0.001},
+        // 0 and unknown codes leave the defaults
+        {0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+        {9, 9, 9, 9, 9, 9, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        CCasing_Design pipe;
+        pipe.m_nTorqueUnit = c.torque;
+        pipe.SetUnits(c.depth, c.pressure, c.temperature, c.diameter, c.force);
+        EXPECT_DOUBLE_EQ(pipe.m_dDepthFactor, c.depthFactor) << c.depth;
+        EXPECT_DOUBLE_EQ(pipe.m_dPressureFactor, c.pressureFactor) << c.pressure;
+        EXPECT_DOUBLE_EQ(pipe.m_dTemperatureFactor, c.temperatureFactor) << c.temperature;
+        EXPECT_DOUBLE_EQ(pipe.m_dDiameterFactor, c.diameterFactor) << c.diameter;
+        EXPECT_DOUBLE_EQ(pipe.m_dForceFactor, c.forceFactor) << c.force;
+        EXPECT_DOUBLE_EQ(pipe.m_dShearForceFactor, c.shearFactor) << c.force;
+        EXPECT_DOUBLE_EQ(pipe.m_dTorqueFactor, c.torqueFactor) << c.torque;
+    }
+}
+
+TEST(CCasing_DesignTest, TorsionalYieldOfDrillPipe) {
+    // 5 in 19.50 lb/ft grade E drill pipe, new: 41,167 ft-lbf published
+    CCasing_Design pipe = Pipe(5.0, 4.276, 75000.0);
+    EXPECT_NEAR(pipe.TorsionalYield(), 41167.0, 0.5);
+    EXPECT_NEAR(pipe.PolarMoment(), 3.141592654 / 32.0 * (625.0 - std::pow(4.276, 4)), 1e-9);
+    // under tension the yield in shear falls to sqrt(Y^2 - sa^2)
+    pipe.m_dAxialLoad = 395595.0 * 0.6; // 60 % of the body yield, 45,000 psi
+    EXPECT_NEAR(pipe.TorsionalYield(), 41167.0 * 0.8, 1.0);
+    // the body yields at 395,595 lbf (published)
+    pipe.m_dAxialLoad = 395595.0;
+    EXPECT_NEAR(pipe.AxialStressAtOD(), 75000.0, 0.5 * 75000.0 / 395595.0);
+    // in kNm
+    CCasing_Design metric = Pipe(5.0, 4.276, 75000.0);
+    metric.m_nTorqueUnit = 2;
+    metric.SetUnits(1, 1, 2, 1, 1);
+    EXPECT_NEAR(metric.TorsionalYield(), 41167.0 / 0.737680731779286, 1.0);
+}
+
+TEST(CCasing_DesignTest, LameStressesOfAThickWall) {
+    CCasing_Design pipe = Pipe(10.0, 8.0, 80000.0);
+    pipe.m_dInternalPressure = 1000.0;
+    // internal pressure alone: largest hoop stress at the bore, p (ro^2 + ri^2) / (ro^2 - ri^2)
+    EXPECT_NEAR(pipe.HoopStress(), 1000.0 * 41.0 / 9.0, 1e-9);
+    EXPECT_EQ(pipe.RadialStress(), -1000.0);
+    pipe.m_dExternalPressure = 3000.0;
+    EXPECT_EQ(pipe.RadialStress(), -3000.0);
+    // external pressure alone: compressive hoop stress, least negative at the OD
+    pipe.m_dInternalPressure = 0.0;
+    EXPECT_NEAR(pipe.HoopStress(), -3000.0 * 41.0 / 9.0, 1e-9);
+
+    // the same pipe in bar gives the same stress in bar
+    CCasing_Design bar = Pipe(10.0, 8.0, 80000.0);
+    bar.SetUnits(1, 2, 2, 1, 1);
+    bar.m_dExternalPressure = 3000.0 / kCasingBar;
+    EXPECT_NEAR(bar.HoopStress(), -3000.0 * 41.0 / 9.0 / kCasingBar, 1e-9);
+}
+
+TEST(CCasing_DesignTest, BendingAndBuckling) {
+    // 10 deg/100 ft bends 5 in pipe to E r k = 30e6 x 2.5 x (10 pi/180 / 1200)
+    CCasing_Design pipe = Pipe(5.0, 4.276, 75000.0);
+    pipe.m_dDogleg = 10.0;
+    const double bending = 30e6 * 2.5 * (10.0 * 3.141592654 / 180.0 / 1200.0);
+    EXPECT_NEAR(pipe.BendingStress(), bending, 0.01);
+    EXPECT_NEAR(pipe.AxialStressAtOD(), bending, 0.01);
+    EXPECT_NEAR(pipe.AxialStressAtID(), bending * 4.276 / 5.0, 0.01);
+    EXPECT_EQ(pipe.BucklingStress(), 0.0);
+
+    // helically buckled in 8 1/2 in hole under 50,000 lbf: the bending stress
+    // of the helix is D rc F / (4 I) at the OD
+    CCasing_Design buckled = Pipe(5.0, 4.276, 75000.0);
+    buckled.m_nBuckling = 1;
+    buckled.m_dHoleDiameter = 8.5;
+    buckled.m_dAxialLoad = -50000.0;
+    const double inertia = 3.141592654 / 64.0 * (625.0 - std::pow(4.276, 4));
+    const double helix = 5.0 * 1.75 * 50000.0 / (4.0 * inertia);
+    EXPECT_NEAR(helix, 7665.0, 1.0);
+    EXPECT_NEAR(buckled.BucklingStress(), helix, 1e-6);
+    const double compression = -50000.0 / (3.141592654 / 4.0 * (25.0 - 4.276 * 4.276));
+    EXPECT_NEAR(buckled.AxialStressAtOD(), compression + helix, 1e-6);
+    EXPECT_NEAR(buckled.AxialStressAtID(), compression - helix * 4.276 / 5.0, 1e-6);
+}
+
+TEST(CCasing_DesignTest, VonMisesEquivalentStress) {
+    // pure tension: the equivalent stress is the axial stress
+    CCasing_Design tension = Pipe(5.0, 4.276, 75000.0);
+    tension.m_dAxialLoad = 395595.0 * 0.5;
+    EXPECT_NEAR(tension.VonMisesStress(), tension.AxialStressAtOD(), 1e-6);
+
+    // pure torsion: sqrt(3) times the shear stress at the OD
+    CCasing_Design torsion = Pipe(5.0, 4.276, 75000.0);
+    torsion.m_dTorque = 20000.0; // ft-lbf
+    const double shear = 2.5 * 12.0 * 20000.0 / torsion.PolarMoment();
+    EXPECT_NEAR(torsion.VonMisesAtOD(), std::sqrt(3.0) * shear, 1e-6);
+    EXPECT_NEAR(torsion.VonMisesStress(), std::sqrt(3.0) * shear, 1e-6);
+
+    // at the triaxial burst rating the bore is at yield
+    CCasing_Design pressured = Pipe(9.625, 8.681, 80000.0);
+    pressured.m_dAxialLoad = 100000.0;
+    pressured.m_dInternalPressure = pressured.TriaxialBurstRating();
+    EXPECT_NEAR(pressured.VonMisesAtID(), 80000.0, 1.0);
+    // and at the triaxial collapse rating the bore is at yield too
+    CCasing_Design squeezed = Pipe(9.625, 8.681, 80000.0);
+    squeezed.m_dAxialLoad = 100000.0;
+    squeezed.m_dExternalPressure = squeezed.TriaxialCollapseRating();
+    EXPECT_NEAR(squeezed.VonMisesAtID(), 80000.0, 1.0);
+}
+
+TEST(CCasing_DesignTest, VonMisesIsTheSameStressInEveryPressureUnit) {
+    CCasing_Design psi = Pipe(9.625, 8.681, 80000.0);
+    psi.m_dInternalPressure = 3000.0;
+    psi.m_dAxialLoad = 200000.0;
+    psi.m_dTorque = 10000.0;
+    psi.m_dShearForce = 20000.0;
+    CCasing_Design bar = Pipe(9.625, 8.681, 80000.0);
+    bar.SetUnits(1, 2, 2, 1, 1);
+    bar.m_dInternalPressure = 3000.0 / kCasingBar;
+    bar.m_dAxialLoad = 200000.0;
+    bar.m_dTorque = 10000.0;
+    bar.m_dShearForce = 20000.0;
+    EXPECT_NEAR(bar.VonMisesAtOD() * kCasingBar, psi.VonMisesAtOD(), 1e-6);
+    EXPECT_NEAR(bar.VonMisesAtID() * kCasingBar, psi.VonMisesAtID(), 1e-6);
+    // the transverse shear adds 2 V / A, independent of the unit
+    CCasing_Design noShear = Pipe(9.625, 8.681, 80000.0);
+    noShear.m_dShearForce = 20000.0;
+    const double area = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
+    EXPECT_NEAR(noShear.VonMisesAtOD(), std::sqrt(3.0) * 2.0 * 20000.0 / area, 1e-6);
+}
+
+TEST(CCasing_DesignTest, ShockBendingAndBallooning) {
+    CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
+    const double area = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
+    EXPECT_NEAR(pipe.BendingForce(30000000.0, 3.0), 218.16 * 3.0 * area * 9.625, 1e-6);
+    EXPECT_NEAR(pipe.ShockLoad(60.0, 47.0, 30000000.0), std::sqrt(47.0 * 30000000.0) * area * 0.9161, 1e-6);
+    const double q = 3.141592654 / 4.0;
+    EXPECT_NEAR(pipe.BallooningTerm(9.625, 8.681, 1.0, 2.0, 3.0, 4.0, 100.0),
+                100.0 * 12.0 * 0.3 * (q * 8.681 * 3.0 - q * 9.625 * 4.0) * 0.6 * (q * 8.681 * 1.0 - q * 9.625 * 2.0),
+                1e-9);
+}
+
+TEST(CCasing_DesignTest, TemperatureProfiles) {
+    CCasing_Design onshore;
+    EXPECT_NEAR(onshore.StaticTemperature(10000.0), 205.0, 1e-9);
+    EXPECT_NEAR(onshore.CirculatingTemperature(10000.0), 156.0224, 1e-9);
+    onshore.m_nCirculatingCorrelation = 1;
+    EXPECT_NEAR(onshore.CirculatingTemperature(10000.0), 156.0224 + 102.1 - 38.94, 1e-9);
+    onshore.m_nCirculatingCorrelation = 0;
+    EXPECT_NEAR(onshore.CementingBottomTemperature(10000.0), 156.0224 + 0.25 * (205.0 - 156.0224), 1e-9);
+    EXPECT_NEAR(onshore.CementingSurfaceTemperature(10000.0),
+                65.0 + 0.3 * (156.0224 + 0.25 * (205.0 - 156.0224) - 65.0), 1e-9);
+    EXPECT_NEAR(onshore.DrillingBottomTemperature(10000.0), 0.95 * 205.0, 1e-9);
+    EXPECT_NEAR(onshore.DrillingSurfaceTemperature(10000.0), 0.9 * 205.0 - 0.8 * 1.4 * 0.66666 * 100.0, 1e-9);
+    EXPECT_NEAR(onshore.ProductionSurfaceTemperature(10000.0), 0.95 * 205.0 - 0.5 * 1.4 * 0.66666 * 100.0, 1e-9);
+
+    CCasing_Design offshore;
+    offshore.m_dSeabedTemperature = 40.0; // any value but -999.25 means offshore
+    offshore.m_dWaterDepth = 1000.0;
+    EXPECT_NEAR(offshore.StaticTemperature(500.0), 60.0, 1e-9);
+    EXPECT_NEAR(offshore.StaticTemperature(10000.0), 181.0, 1e-9);
+}
+
+TEST(CCasing_DesignTest, CubicLargestRoot) {
+    struct Case {
+        double a, b, c, d, root, tolerance;
+    } cases[] = {
+        {1, -6, 11, -6, 3.0, 1e-12},        // roots 1, 2, 3
+        {1, 0, -7, 6, 2.0, 1e-12},          // roots -3, 1, 2
+        {2, 0, -14, 12, 2.0, 1e-12},        // the same scaled
+        {1, 0, 0, -8, 1.9999986, 5e-8},     // one real root, cube root as the power 0.333333
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(SolveCubicLargestRoot(c.a, c.b, c.c, c.d), c.root, c.tolerance) << c.b << " " << c.c << " " << c.d;
+}
+
+TEST(CCasing_DesignTest, GasGradientFromRedlichKwong) {
+    const CCasing_Design engine;
+    // a gas of air's gravity (given as the gradient of a liquid of relative
+    // density 1, 0.052 x 8.3454 psi/ft) at 14.696 psia and 60 F weighs
+    // 0.0764 lb/ft^3 as an ideal gas; Z of the methane constants there is
+    // 0.997, within the 0.5 % tolerance
+    const double airGravity = 0.052 * 8.3454;
+    const double airGradient = 0.0764 * 0.133681 * 0.052;
+    EXPECT_NEAR(engine.GasZFactor(14.696, 60.0, airGravity), airGradient, 0.005 * airGradient);
+
+    // against the ideal gas the gradient carries 1/Z: Z = 0.998 at 14.5 psi
+    // and 60 F, 1.032 at 5000 psi and 200 F
+    struct Case {
+        double pressure, temperature, z;
+    } cases[] = {{14.5, 60.0, 0.998}, {5000.0, 200.0, 1.032}};
+    for (const Case& c : cases) {
+        const double ideal =
+            0.1 / 0.052 / 8.3454 * 28.967 * c.pressure / (10.732 * (c.temperature + 459.67)) * 0.133681 * 0.052;
+        EXPECT_NEAR(engine.GasZFactor(c.pressure, c.temperature, 0.1) * c.z / ideal, 1.0, 0.0005 / c.z) << c.pressure;
+    }
+    // heavier with pressure, lighter with heat
+    EXPECT_GT(engine.GasZFactor(5000.0, 200.0, 0.1), engine.GasZFactor(1000.0, 200.0, 0.1));
+    EXPECT_LT(engine.GasZFactor(1000.0, 300.0, 0.1), engine.GasZFactor(1000.0, 100.0, 0.1));
+}
+
+TEST(CCasing_DesignTest, GasColumnPressureBalancesTheMudColumnBelowTheExpandedGas) {
+    // 20 bbl of gas taken at 10,000 ft with 1 ppg intensity in 10 ppg mud,
+    // 0.0459 bbl/ft annulus. At surface the gas at pressure P fills
+    // V Pf / P (Boyle); the mud below it must hold the formation pressure.
+    const double formation = 0.052 * 11.0 * 10000.0;
+    const double surface = GasColumnPressure(10000.0, 1.0, 10.0, 20.0, 0.0459, 0.0);
+    const double gasHeight = 20.0 * formation / surface / 0.0459;
+    EXPECT_NEAR(surface + 0.052 * 10.0 * (10000.0 - gasHeight), formation, 1e-6);
+    EXPECT_NEAR(surface, 1427.75, 0.01);
+
+    // at 4000 ft (the mud above weighs 0.052 x 10 x 4000 psi) the gas top
+    // pressure less that column balances the same way
+    const double above = 0.052 * 10.0 * 4000.0;
+    const double atDepth = GasColumnPressure(10000.0, 1.0, 10.0, 20.0, 0.0459, above);
+    const double height = 20.0 * formation / atDepth / 0.0459;
+    EXPECT_NEAR(atDepth + 0.052 * 10.0 * (10000.0 - 4000.0 - height), formation, 1e-6);
+}
+
+TEST(CCasing_DesignTest, JointStrengthsTakeTheWeakerFailure) {
+    // 9 5/8 in 47 lb/ft N-80, 80,000 / 100,000 psi
+    const double area = 0.7853981635 * ((9.625 - 0.1425) * (9.625 - 0.1425) - 8.681 * 8.681);
+    const double fracture = 0.95 * area * 100000.0;
+    const auto pullOut = [&](double length) {
+        return 0.95 * area * length *
+               (0.74 * std::pow(9.625, -0.59) * 100000.0 / (0.5 * length + 0.14 * 9.625) +
+                80000.0 / (length + 0.14 * 9.625));
+    };
+    // a short engagement pulls out, a long one breaks the thread
+    EXPECT_NEAR(RoundThreadJointStrength(9.625, 8.681, 100000.0, 80000.0, 2.0), pullOut(2.0), 1e-6);
+    EXPECT_LT(pullOut(2.0), fracture);
+    EXPECT_NEAR(RoundThreadJointStrength(9.625, 8.681, 100000.0, 80000.0, 40.0), fracture, 1e-6);
+    EXPECT_LT(fracture, pullOut(40.0));
+
+    const double pipeThread = 0.95 * 0.7853981635 * (9.625 * 9.625 - 8.681 * 8.681) * 100000.0 *
+                              (1.008 - 0.0396 * (1.083 - 0.8) * 9.625);
+    EXPECT_NEAR(ButtressJointStrength(9.625, 8.681, 10.625, 9.5, 100000.0, 80000.0, 100000.0), pipeThread, 1e-6);
+    EXPECT_NEAR(ButtressJointStrength(9.625, 8.681, 9.7, 9.5, 100000.0, 80000.0, 100000.0),
+                0.95 * 0.7853981635 * (9.7 * 9.7 - 9.5 * 9.5) * 100000.0, 1e-6);
+}

@@ -1,0 +1,58 @@
+// A workbook written here must open in another spreadsheet program with the
+// same cells, number types, merged title and fills. LibreOffice converts it
+// headless; the test is skipped, and says so, where LibreOffice is missing.
+
+#include "platform/spreadsheet/WorkbookFiles.h"
+#include "tests/platform/spreadsheet/SampleReport.h"
+#include "tests/platform/spreadsheet/XlsxPackage.h"
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+bool LibreOfficeInstalled() { return std::system("command -v libreoffice >/dev/null 2>&1") == 0; }
+
+// Converts `source` into `folder` with the given filter; the converted path,
+// empty on failure. A private profile keeps parallel runs apart; the C locale
+// keeps its number texts independent of the tests' German locale.
+std::string LibreOfficeConvert(const ScratchFolder& scratch, const std::string& source, const std::string& filter,
+                               const std::string& outFolder) {
+    const std::string command = "LC_ALL=C.UTF-8 libreoffice -env:UserInstallation=file://" + scratch.File("profile") +
+                                " --headless --convert-to " + filter + " --outdir '" + outFolder + "' '" + source +
+                                "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return {};
+    const std::string extension = filter.substr(0, filter.find(':'));
+    const std::string converted =
+        (std::filesystem::path(outFolder) / std::filesystem::path(source).stem()).string() + "." + extension;
+    return std::filesystem::exists(converted) ? converted : std::string();
+}
+
+TEST(LibreOfficeOpensWorkbook, SameCellsTypesMergedTitleAndPaletteFill) {
+    if (!LibreOfficeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: the check that another program opens our workbooks is skipped";
+    ScratchFolder scratch;
+    SampleReport report;
+    const std::string path = scratch.File("report.xlsx");
+    ASSERT_TRUE(report.book.Save(path)) << report.book.LastError();
+
+    const std::string csv = LibreOfficeConvert(scratch, path, "csv", scratch.File("csv"));
+    ASSERT_FALSE(csv.empty());
+    EXPECT_EQ(ReadWholeFile(csv), "Hydraulics Report,,,\n"
+                                  "MD,Pressure,ECD,Note\n"
+                                  "2000,2500.25,12.5,ok\n"
+                                  "3000,n/a,13.5,ok\n"
+                                  "4000,2500.25,14.5,ok\n");
+
+    // LibreOffice's own .xlsx of what it read: still merged, still filled,
+    // numbers still numbers, and our reader reads it the same.
+    const std::string resaved = LibreOfficeConvert(scratch, path, "xlsx", scratch.File("resaved"));
+    ASSERT_FALSE(resaved.empty());
+    ExpectSampleReportFile(resaved);
+}
+
+} // namespace

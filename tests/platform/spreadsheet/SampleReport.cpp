@@ -1,0 +1,67 @@
+#include "tests/platform/spreadsheet/SampleReport.h"
+
+#include "platform/spreadsheet/ExcelPalette.h"
+#include "platform/spreadsheet/WorkbookFiles.h"
+#include "tests/platform/spreadsheet/XlsxPackage.h"
+
+#include <gtest/gtest.h>
+
+SampleReport::SampleReport() {
+    sheet = book.AddSheet("Report");
+    CellFont* bold = book.AddFont();
+    bold->SetBold(true);
+    bold->SetSize(12);
+    title = book.AddFormat();
+    title->SetFont(bold);
+    title->SetHorizontalAlign(HorizontalAlign::Centre);
+    title->SetFillPattern(kFillSolid);
+    title->SetFillColour(kPalettePaleBlue);
+    heading = book.AddFormat();
+    heading->SetFont(bold);
+    heading->SetHorizontalAlign(HorizontalAlign::Centre);
+    heading->SetBorder(kBorderThin);
+    heading->SetFillPattern(kFillSolid);
+    heading->SetFillColour(kPaletteGrey25);
+    body = book.AddFormat();
+    body->SetHorizontalAlign(HorizontalAlign::Centre);
+    body->SetVerticalAlign(VerticalAlign::Centre);
+    body->SetBorderBottom(kBorderDouble);
+
+    sheet->WriteText(0, 0, "Hydraulics Report", title);
+    sheet->Merge(0, 0, 0, 3);
+    const char* headings[] = {"MD", "Pressure", "ECD", "Note"};
+    for (int c = 0; c < 4; ++c)
+        sheet->WriteText(1, c, headings[c], heading);
+    for (int r = 2; r < 5; ++r) {
+        sheet->WriteNumber(r, 0, 1000.0 * r, body);
+        sheet->WriteNumberOrText(r, 1, r == 3 ? "n/a" : "2500.25", body);
+        sheet->WriteNumber(r, 2, 10.5 + r, body);
+        sheet->WriteText(r, 3, "ok", body);
+    }
+    sheet->SetColumnWidth(0, 3, Worksheet::kFitToContents);
+}
+
+const std::vector<std::vector<std::string>>& SampleReport::ExpectedTable() {
+    static const std::vector<std::vector<std::string>> table = {{"Hydraulics Report", "", "", ""},
+                                                               {"MD", "Pressure", "ECD", "Note"},
+                                                               {"2000", "2500.25", "12.5", "ok"},
+                                                               {"3000", "n/a", "13.5", "ok"},
+                                                               {"4000", "2500.25", "14.5", "ok"}};
+    return table;
+}
+
+void ExpectSampleReportFile(const std::string& path) {
+    SCOPED_TRACE(path);
+    std::vector<std::vector<std::string>> back;
+    ASSERT_TRUE(ReadWorkbookSheet(back, path, 0));
+    EXPECT_EQ(back, SampleReport::ExpectedTable());
+    pugi::xml_document sheet, styles;
+    ASSERT_TRUE(LoadPackagePart(sheet, path, "xl/worksheets/sheet1.xml"));
+    ASSERT_TRUE(LoadPackagePart(styles, path, "xl/styles.xml"));
+    EXPECT_STREQ(sheet.child("worksheet").child("mergeCells").child("mergeCell").attribute("ref").value(), "A1:D1");
+    const auto cells = ReadPackageCells(path);
+    for (const char* number : {"A3", "B3", "C5"})
+        EXPECT_NE(cells.at(number).type, "s") << number;
+    EXPECT_EQ(cells.at("B4").type, "s");
+    EXPECT_EQ(CellFillRgb(styles, cells.at("A1").style), "FF99CCFF"); // palette 44
+}

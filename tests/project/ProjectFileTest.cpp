@@ -1,0 +1,361 @@
+#include "app/ProjectDocument.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectFileSections.h"
+#include "project/TextTokens.h"
+#include "tests/project/FullProjectFixture.h"
+#include "tests/project/ProjectTextCompare.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// Index of the first line of section `number` (1-based) in the file's lines.
+size_t ProjectSectionStart(const std::vector<std::string>& lines, int number) {
+    int section = 1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (section == number)
+            return i;
+        if (lines[i] == "#####")
+            ++section;
+    }
+    return lines.size();
+}
+
+// A record line of `fields` tab-ended fields with some of its tokens replaced.
+std::string EditedProjectLine(const std::string& line, size_t fields, std::map<size_t, std::string> edits) {
+    std::vector<std::string> t;
+    SplitLineToTokens(t, line, "\t");
+    std::string edited;
+    for (size_t i = 0; i < fields; ++i)
+        edited += (edits.count(i) ? edits[i] : t[i]) + "\t";
+    return edited;
+}
+
+std::unique_ptr<ProjectDocument> FullProject() {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->ApplyInitialRecordValues();
+    FillFullProject(*doc);
+    return doc;
+}
+
+} // namespace
+
+TEST(ProjectFile, SectionsAreNumberedAndChartBlocksStandWhereTheFormatPutsThem) {
+    const auto& sections = ProjectFileSections();
+    ASSERT_EQ(sections.size(), 69u);
+    std::map<int, int> charts;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        EXPECT_EQ(sections[i].number, static_cast<int>(i) + 1);
+        if (sections[i].chartSlot >= 0)
+            charts[sections[i].number] = sections[i].chartSlot;
+    }
+    std::map<int, int> expected{{20, 1},  {21, 2},  {22, 3},  {23, 7},  {24, 8},  {27, 4},  {28, 5},
+                                {29, 6},  {31, 10}, {32, 11}, {33, 12}, {34, 13}, {35, 14}, {36, 15},
+                                {37, 16}, {38, 17}, {39, 18}, {40, 19}, {42, 20}, {43, 21}, {44, 22},
+                                {45, 23}, {49, 24}, {50, 25}, {51, 26}, {54, 27}, {55, 28}, {60, 9}};
+    EXPECT_EQ(charts, expected);
+}
+
+TEST(ProjectFile, DefaultProjectWritesTheFileLayout) {
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    const std::string text = ProjectFileText(doc);
+    const auto lines = ProjectTextLines(text);
+    ASSERT_GT(lines.size(), 5000u);
+    EXPECT_EQ(lines[0], "ZAVEZA DOZUDAVIDIZ");
+    EXPECT_EQ(lines[1], "1.0");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "#####");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "#####"), 68); // 69 sections
+    EXPECT_EQ(lines[ProjectSectionStart(lines, 2)], "\t\t60.0\t1.3\t0.0\t0.0\t0\t0\t\t0.0\t");
+    // Section 3 starts with the units and options, no station list by default.
+    EXPECT_EQ(lines[ProjectSectionStart(lines, 3)].substr(0, 35), "1\t1\t1\t1\t1\t1\t1\t2\t1\t1\t1\t1.0000\t0.3000");
+    // A chart block opens section 20 and its 155 lines end with the next separator.
+    const size_t chart = ProjectSectionStart(lines, 20);
+    EXPECT_EQ(lines[chart].substr(0, 5), "TRUE\t");
+    EXPECT_NE(lines[chart].find("SPP (psi)"), std::string::npos);
+    EXPECT_EQ(lines[chart + 155], "#####");
+    // The reserved block, then the file ends with the last field's tab.
+    const size_t reserved = ProjectSectionStart(lines, 30);
+    EXPECT_EQ(lines[reserved], "1\t1\t1\t1\t1\t1\t1\t1\t1\t");
+    EXPECT_EQ(lines[reserved + 499], "#####");
+    EXPECT_EQ(text.back(), '\t');
+    EXPECT_EQ(lines.back().substr(0, 15), "3.00\t0.00\t0.00\t");
+}
+
+TEST(ProjectFile, WriteReadWriteIsByteIdentical) {
+    for (bool full : {false, true}) {
+        auto source = full ? FullProject() : std::make_unique<ProjectDocument>();
+        if (!full)
+            source->ApplyInitialRecordValues();
+        const std::string written = ProjectFileText(*source);
+        ProjectDocument reread;
+        reread.ApplyInitialRecordValues();
+        ASSERT_TRUE(ReadProjectFileText(reread, written));
+        EXPECT_TRUE(SameProjectText(ProjectFileText(reread), written)) << (full ? "full project" : "default project");
+    }
+}
+
+TEST(ProjectFile, FullProjectComesBackValueForValue) {
+    auto source = FullProject();
+    ProjectDocument d;
+    d.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(d, ProjectFileText(*source)));
+    EXPECT_EQ(d.m_strProjectName, source->m_strProjectName);
+    EXPECT_EQ(d.m_nLengthUnit, 3);
+    EXPECT_EQ(d.m_nIncludeStabilizers, 2); // written "2" for "no"; the option handler maps it later
+    EXPECT_EQ(d.m_drillStringPage.m_nComponentCount, 3);
+    EXPECT_EQ(d.m_drillStringPage.m_componentRecords[2][61], "c261");
+    EXPECT_EQ(d.m_drillStringPage.m_drillStringGrid.TextMatrix(3, 10), "c310");
+    EXPECT_EQ(d.m_surveysPage.m_actualSurveys.size(), 13u);
+    EXPECT_EQ(d.m_surveysPage.m_rawSurveys[5][28], source->m_surveysPage.m_rawSurveys[5][28]);
+    EXPECT_EQ(d.m_engineeringPage.m_flowRateGrid.Rows(), 8);
+    EXPECT_EQ(d.m_engineeringPage.m_flowRateGrid.TextMatrix(7, 1), "650");
+    EXPECT_EQ(d.m_engineeringPage.m_frictionFactorGrid.TextMatrix(3, 2), "0.35");
+    EXPECT_EQ(d.m_drillingDataPage.m_nDrillingDataCount, 6);
+    EXPECT_EQ(d.m_drillingDataPage.m_drillingDataGrid.TextMatrix(3, 26), "tight spot, pumped sweep");
+    EXPECT_TRUE(d.m_drillingDataPage.m_drillingDataGrid.ColHidden(4));
+    EXPECT_FALSE(d.m_drillingDataPage.m_drillingDataGrid.ColHidden(5));
+    EXPECT_EQ(d.m_cementingPage.m_innerStringGrid.TextMatrix(2, 6), "i206");
+    EXPECT_EQ(d.m_pressureGradients.m_storedList3.size(), 4u);
+    EXPECT_EQ(d.m_vibrationSamples.size(), 3u);
+    EXPECT_EQ(d.m_vibrationSamples[2].m_dMd, 2600.0);
+    EXPECT_EQ(d.m_msaSettings.includeFlags, (std::vector<std::string>{"1", "1", "0", "1"}));
+    EXPECT_EQ(d.m_nDefaultSeriesColour[16], source->m_nDefaultSeriesColour[16]);
+    EXPECT_EQ(d.m_jarSizes[3][2], 5.875);
+    EXPECT_EQ(d.m_chartFormats[9].m_strTitle, "Chart 9");
+    EXPECT_EQ(d.m_chartFormats[9].m_dXStep, 0.0);
+    EXPECT_EQ(d.m_chartFormats[0].m_strTitle, "Chart Title"); // slot 0 is not stored
+}
+
+TEST(ProjectFile, SavedFileIsWindowsTextThatReopens) {
+    ScratchFolder folder;
+    auto source = FullProject();
+    source->m_strProjectPath = folder.File("A-12.peng");
+    source->m_bProjectSaved = 0;
+    TestUserInterface ui;
+    ASSERT_TRUE(SaveProjectFile(*source));
+    EXPECT_EQ(source->m_bProjectSaved, 1);
+    const std::string bytes = ReadWholeFile(source->m_strProjectPath);
+    EXPECT_EQ(bytes.substr(0, 24), "ZAVEZA DOZUDAVIDIZ\r\n1.0\r");
+    EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1); // every line end is CRLF
+    size_t lone = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            ++lone;
+    EXPECT_EQ(lone, 0u);
+    EXPECT_NE(bytes.find("A-12 \xB5 sidetrack"), std::string::npos); // Windows-1252 micro sign on disk
+
+    ProjectDocument reopened;
+    reopened.ApplyInitialRecordValues();
+    reopened.m_strProjectPath = source->m_strProjectPath;
+    ASSERT_TRUE(LoadProjectFile(reopened));
+    EXPECT_EQ(reopened.m_strProjectName, "Well A-12 \xC2\xB5 sidetrack");
+    EXPECT_TRUE(SameProjectText(ProjectFileText(reopened), ProjectFileText(*source)));
+}
+
+TEST(ProjectFile, AFailedSaveKeepsTheOldFileAndTheProjectUnsaved) {
+    ScratchFolder folder;
+    const std::string path = folder.File("locked/A.peng");
+    std::filesystem::create_directory(folder.File("locked"));
+    WriteWholeFile(path, "previous version");
+    std::filesystem::permissions(folder.File("locked"), std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec);
+    ProjectDocument doc;
+    doc.m_strProjectPath = path;
+    doc.m_bProjectSaved = 0;
+    TestUserInterface ui;
+    if (::geteuid() != 0) { // root writes anywhere; the missing-folder case below covers it
+        ui.ExpectMessage("Error: Could not open project file, check file has not moved or been renamed\n or being "
+                         "saved to a read only location");
+        EXPECT_FALSE(SaveProjectFile(doc));
+        EXPECT_EQ(ReadWholeFile(path), "previous version");
+        EXPECT_EQ(doc.m_bProjectSaved, 0);
+    }
+    std::filesystem::permissions(folder.File("locked"), std::filesystem::perms::owner_all);
+
+    doc.m_strProjectPath = folder.File("no/such/folder/A.peng");
+    ui.ExpectMessage("Error: Could not open project file, check file has not moved or been renamed\n or being "
+                     "saved to a read only location");
+    EXPECT_FALSE(SaveProjectFile(doc));
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("no")));
+}
+
+TEST(ProjectFile, ARejectedFileChangesNothingAndCannotBeOverwritten) {
+    ScratchFolder folder;
+    const std::string cases[] = {"", "ZAVEZA DOZUDAVIDIZ \r\n1.0\r\n", "Some other file\r\n#####\r\n",
+                                 "zaveza dozudavidiz\n"};
+    for (const std::string& content : cases) {
+        const std::string path = folder.File("bad.peng");
+        WriteWholeFile(path, content);
+        ProjectDocument doc;
+        doc.m_strProjectName = "Kept";
+        doc.m_nLengthUnit = 3;
+        doc.m_strProjectPath = path;
+        TestUserInterface ui;
+        ui.ExpectMessage("Error: Selected file is not a valid project file");
+        EXPECT_FALSE(LoadProjectFile(doc));
+        EXPECT_EQ(doc.m_strProjectName, "Kept");
+        EXPECT_EQ(doc.m_nLengthUnit, 3);
+        EXPECT_TRUE(doc.m_strProjectPath.empty());
+        EXPECT_EQ(ReadWholeFile(path), content);
+    }
+    ProjectDocument doc;
+    doc.m_strProjectPath = folder.File("missing.peng");
+    TestUserInterface ui;
+    ui.ExpectMessage("Can't open project file " + folder.File("missing.peng") + " , error : 2");
+    EXPECT_FALSE(LoadProjectFile(doc));
+}
+
+TEST(ProjectFile, AHeaderAndVersionOnlyLeaveTheProjectAsItWas) {
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    const std::string before = ProjectFileText(doc);
+    ASSERT_TRUE(ReadProjectFileText(doc, "ZAVEZA DOZUDAVIDIZ\r\n1.0\r\n"));
+    EXPECT_TRUE(SameProjectText(ProjectFileText(doc), before));
+}
+
+TEST(ProjectFile, EveryTruncationOfAFullFileLoadsWithoutHarm) {
+    auto source = FullProject();
+    const std::string text = ProjectFileText(*source);
+    // Every line outside the chart blocks, and the first, middle and last lines of each block.
+    std::vector<size_t> cuts;
+    int section = 1, lineInSection = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n')
+            continue;
+        const size_t start = text.rfind('\n', i - 1) == std::string::npos ? 0 : text.rfind('\n', i - 1) + 1;
+        const bool separator = text.compare(start, i - start, "#####") == 0;
+        const bool chart = ProjectFileSections()[static_cast<size_t>(std::min(section, 69) - 1)].chartSlot >= 0;
+        if (!chart || lineInSection < 3 || (lineInSection > 50 && lineInSection < 56) || lineInSection > 152)
+            cuts.push_back(i + 1);
+        ++lineInSection;
+        if (separator)
+            ++section, lineInSection = 0;
+    }
+    for (size_t cut : cuts) {
+        ProjectDocument doc;
+        doc.ApplyInitialRecordValues();
+        ASSERT_TRUE(ReadProjectFileText(doc, text.substr(0, cut)));
+        ProjectFileText(doc); // writing what was read must work too
+    }
+}
+
+TEST(ProjectFile, HostileValuesStayInsideTheTables) {
+    auto source = FullProject();
+    auto lines = ProjectTextLines(ProjectFileText(*source));
+    // A manual flow-rate list of 10^9 rows, a 10^9-station include list, a
+    // component type of 300 and words where numbers belong.
+    const size_t s15 = ProjectSectionStart(lines, 15);
+    lines[s15] = EditedProjectLine(lines[s15], 77, {{22, "1000000000"}, {23, "-7"}, {0, "99"}, {36, "many"}});
+    const size_t s3 = ProjectSectionStart(lines, 3);
+    lines[s3] = EditedProjectLine(lines[s3], 62, {{58, "1000000000"}, {1, "300"}, {11, "abc"}});
+    const size_t s4 = ProjectSectionStart(lines, 4);
+    lines[s4] = std::string("Mud motor\t6.75\t3\t\t\t50\t300\t30\t30\t0") + std::string(51, '\t');
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\n";
+    for (int i = 0; i < 200; ++i) // far more components than the page holds
+        text.insert(text.find("#####", text.find(lines[s4])), "x\t1\t2\n");
+
+    ProjectDocument d;
+    d.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(d, text));
+    EXPECT_EQ(d.m_engineeringPage.m_nFlowRateCount, 20);
+    EXPECT_EQ(d.m_engineeringPage.m_flowRateGrid.Rows(), 21);
+    EXPECT_EQ(d.m_engineeringPage.m_nFrictionFactorCount, 1);
+    EXPECT_EQ(d.m_engineeringPage.m_hydraulicsModelCombo, -1); // no such entry: nothing selected
+    EXPECT_EQ(d.m_msaSettings.nLastStation, kMaxMsaStations);
+    EXPECT_EQ(d.m_msaSettings.includeFlags.size(), static_cast<size_t>(kMaxMsaStations) + 1);
+    EXPECT_EQ(d.m_nLengthUnit, 1);        // no unit has code 300
+    EXPECT_EQ(d.m_dQcRefGravity, 0.0);     // not a number reads as 0
+    EXPECT_EQ(d.m_drillStringPage.m_componentRecords[1][7], "300");
+    EXPECT_EQ(d.m_drillStringPage.m_nComponentCount, kMaxDrillStringItems);
+    ProjectFileText(d);
+}
+
+TEST(ProjectFile, StoredValuesFollowTheFormatsQuirks) {
+    auto source = FullProject();
+    source->m_dFluidLevel = 1234.56;
+    source->m_nPipeClassCount = 5;
+    source->m_msaSettings.nLastStation = -1;
+    auto lines = ProjectTextLines(ProjectFileText(*source));
+    // Section 52 holding two classes only; section 61 token 56 with a '#'.
+    const size_t s52 = ProjectSectionStart(lines, 52);
+    lines.erase(lines.begin() + static_cast<long>(s52) + 2, lines.begin() + static_cast<long>(s52) + 5);
+    const size_t s61 = ProjectSectionStart(lines, 61);
+    lines[s61] = EditedProjectLine(lines[s61], 59, {{56, "#3"}});
+    const size_t s26 = ProjectSectionStart(lines, 26);
+    lines[s26] = "TRUE\tTrue\tTRUE \t1\t";
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\n";
+
+    ProjectDocument d;
+    d.ApplyInitialRecordValues();
+    d.m_strPipeClasses = {"New", "100", "Premium Plus", "90", "Premium", "80", "Class 1", "70", "Class 2", "60"};
+    d.m_nSagPrecision = 2;
+    ASSERT_TRUE(ReadProjectFileText(d, text));
+    EXPECT_EQ(d.m_dFluidLevel, 1234.0); // stored as its whole-number part
+    EXPECT_EQ(d.m_strPipeClasses[2], "Class 1");
+    EXPECT_EQ(d.m_strPipeClasses[4], "Premium"); // no line: kept
+    EXPECT_EQ(d.m_nPipeClassCount, 5);
+    EXPECT_EQ(d.m_nSagPrecision, 2); // a '#' leaves it alone
+    EXPECT_TRUE(d.m_msaSettings.includeFlags.empty());
+    const GridModel& grid = d.m_drillingDataPage.m_drillingDataGrid;
+    EXPECT_TRUE(grid.ColHidden(1));  // exactly "TRUE" hides
+    EXPECT_FALSE(grid.ColHidden(2)); // anything else shows
+    EXPECT_FALSE(grid.ColHidden(3));
+    EXPECT_FALSE(grid.ColHidden(26));
+}
+
+TEST(ProjectFile, ALineReadingLikeASeparatorIsWrittenWithATrailingBlank) {
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    doc.m_pressureGradients.m_storedList1 = {"x", "y"};
+    doc.m_cementingPage.m_innerStringGrid.SetCols(2);
+    doc.m_cementingPage.m_innerStringGrid.SetTextMatrix(1, 1, "#####");
+    doc.m_strProjectName = "two\tparts\r\nname";
+    const std::string text = ProjectFileText(doc);
+    ProjectDocument back;
+    back.ApplyInitialRecordValues();
+    back.m_cementingPage.m_innerStringGrid.SetCols(2);
+    ASSERT_TRUE(ReadProjectFileText(back, text));
+    EXPECT_EQ(back.m_strProjectName, "two parts  name");
+    EXPECT_EQ(back.m_cementingPage.m_innerStringGrid.TextMatrix(1, 1), "##### ");
+    EXPECT_EQ(back.m_pressureGradients.m_storedList1, (std::vector<std::string>{"x", "y"})); // sections stay in step
+    EXPECT_EQ(back.m_vibrationSamples.size(), 0u);
+}
+
+TEST(ProjectFile, TokensAndWholeNumbers) {
+    std::vector<std::string> t{"left", "over"};
+    SplitLineToTokens(t, "a\tb", "\t");
+    ASSERT_EQ(t.size(), kTokenCount);
+    EXPECT_EQ(t[0], "a");
+    EXPECT_EQ(t[1], "b");
+    EXPECT_EQ(t[2], "");
+    SplitLineToTokens(t, "a\t\tb\t", "\t");
+    EXPECT_EQ((std::vector<std::string>{t[0], t[1], t[2], t[3]}), (std::vector<std::string>{"a", "", "b", ""}));
+    SplitLineToTokens(t, "a,b", "\t");
+    EXPECT_EQ(t[0], "a,b");
+    SplitLineToTokens(t, "a, b", ", ");
+    EXPECT_EQ(t[0], "a, b");
+    SplitLineToTokens(t, std::string(3000, '\t') + "x", "\t"); // more fields than a line may hold
+    EXPECT_EQ(t.size(), kTokenCount);
+    EXPECT_EQ(t[999], "");
+
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {{"2.9", 2}, {"-2.9", -2}, {"1e3", 1000}, {" 7", 7}, {"", 0}, {"TRUE", 0}, {"1234.56", 1234},
+                 {"4294967295", 2147483647}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TextToTruncatedInt(c.text), c.value) << c.text;
+}
