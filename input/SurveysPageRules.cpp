@@ -4,11 +4,11 @@
 #include "app/NumberText.h"
 #include "app/ProjectDocument.h"
 #include "input/SurveyComputations.h"
-#include "input/PageGrid.h"
 #include "input/SurveyGridColumns.h"
-#include "input/SurveyGridEditing.h"
 #include "input/SurveysPageData.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridRows.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 
@@ -109,7 +109,7 @@ void SurveysPageRules::ShowSelectedListing() {
 }
 
 void SurveysPageRules::ShadeReadOnlyColumns() {
-    PageGrid::RenumberRows(m_grid);
+    GridRenumberRows(m_grid);
     const int last = m_grid.Rows() - 1;
     if (last < 1) return;
     if (m_page.m_nListingSelection == kRawSurveysListing) {
@@ -192,7 +192,7 @@ void SurveysPageRules::ValidateInputCell(int row, int col) {
     } else if (col == 9) {
         decimals = 3;
     }
-    PageGrid::SetNumberCell(m_grid, row, col, FormatInt(decimals), value);
+    GridSetNumberCell(m_grid, row, col, FormatInt(decimals), value);
 }
 
 void SurveysPageRules::ValidateAllInputCells() {
@@ -277,9 +277,9 @@ void SurveysPageRules::OnGridKeyPress(int key) {
         if (row0 < 1) return;
         if (key == kSurveyKeyDelete && m_page.m_bDeleteInsertKey == 0) return;
         if (row0 == m_grid.RowSel() && col0 == m_grid.ColSel())
-            SurveyGridEditing::ClearSelection(m_grid);
+            GridClearSelection(m_grid);
         else
-            SurveyGridEditing::DeleteSelectedRows(m_grid);
+            GridDeleteSelectedRowsNoCount(m_grid);
         computations.RecalculateAllRows();
         ShadeReadOnlyColumns();
         if (raw) computations.ApplyQcLimitsToAllRows();
@@ -288,10 +288,10 @@ void SurveysPageRules::OnGridKeyPress(int key) {
     } else if (key == kSurveyKeySpace || key == kSurveyKeyInsert) {
         if (row0 < 1) return;
         if (key == kSurveyKeyInsert && m_page.m_bDeleteInsertKey == 0) return;
-        SurveyGridEditing::InsertRowBefore(m_grid);
+        GridInsertRowBeforeNoCount(m_grid);
         RecalculateAfterRowCommand();
     } else if (key == kSurveyKeyCopy) {
-        if (row0 >= 1) SurveyGridEditing::CopySelection(m_grid);
+        if (row0 >= 1) GridCopySelection(m_grid);
     } else if (key == kSurveyKeyPaste) {
         if (row0 >= 1) PasteAtCurrentCell();
     } else {
@@ -302,12 +302,13 @@ void SurveysPageRules::OnGridKeyPress(int key) {
 }
 
 void SurveysPageRules::PasteAtCurrentCell() {
-    const SurveyGridEditing::PasteResult result = SurveyGridEditing::TryPasteSelection(m_grid);
-    if (result == SurveyGridEditing::PasteResult::TooLarge) {
+    const std::string text = UserInterface().GetClipboardText();
+    if (text.empty() || m_grid.CellBackColorAt(m_grid.Row(), m_grid.Col()) == kGridReadOnlyColor) return;
+    if (MeasureGridClipText(text).lines >= kGridPasteLineLimit) {
         ShowMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
         return;
     }
-    if (result == SurveyGridEditing::PasteResult::NothingToPaste) return;
+    GridTryPasteSelection(m_grid);
     SurveyComputations computations(m_doc);
     const int last = m_grid.Rows() - 1;
     ShadeReadOnlyColumns();
@@ -342,22 +343,23 @@ void SurveysPageRules::RecalculateAfterRowCommand() {
 
 void SurveysPageRules::InsertBefore() {
     if (m_grid.Rows() - 1 >= kSurveyMaxInsertRows) return;
-    if (m_grid.Rows() >= 2) SurveyGridEditing::InsertRowBefore(m_grid);
+    if (m_grid.Rows() >= 2) GridInsertRowBeforeNoCount(m_grid);
     RecalculateAfterRowCommand();
 }
 
 void SurveysPageRules::InsertAfter() {
     if (m_grid.Rows() - 1 >= kSurveyMaxInsertRows) return;
-    if (m_grid.Rows() >= 2) SurveyGridEditing::InsertRowAfter(m_grid);
+    int lastRow = m_grid.Rows() - 1;
+    if (lastRow >= 1) GridInsertRowAfter(m_grid, &lastRow);
     RecalculateAfterRowCommand();
 }
 
 void SurveysPageRules::DeleteRows() {
-    if (m_grid.Rows() >= 2) SurveyGridEditing::DeleteSelectedRows(m_grid);
+    if (m_grid.Rows() >= 2) GridDeleteSelectedRowsNoCount(m_grid);
     RecalculateAfterRowCommand();
 }
 
-void SurveysPageRules::CopySelection() { SurveyGridEditing::CopySelection(m_grid); }
+void SurveysPageRules::CopySelection() { GridCopySelection(m_grid); }
 
 void SurveysPageRules::PasteSelection() {
     if (m_grid.Row() > 0) OnGridKeyPress(kSurveyKeyPaste);

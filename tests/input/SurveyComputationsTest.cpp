@@ -198,14 +198,14 @@ TEST_F(SurveyComputationsTest, PastedIscwsaWellOneMatchesThePublishedTvdAtEveryS
         std::istringstream cells(line);
         while (std::getline(cells, field, ',')) fields.push_back(field);
         ASSERT_EQ(fields.size(), 4u) << line;
-        clip += fields[0] + "\t" + fields[1] + "\t" + fields[2] + "\n";
+        clip += (clip.empty() ? "" : "\n") + fields[0] + "\t" + fields[1] + "\t" + fields[2];
         publishedTvd.push_back(CAtof(fields[3]));
     }
     ASSERT_EQ(publishedTvd.size(), 268u);
     ui.SetClipboardText(clip);
     grid.Select(1, 1);
     rules.OnGridKeyPress(kSurveyKeyPaste);
-    ASSERT_EQ(grid.Rows(), 270); // headings, 268 stations, the entry row of the final line break
+    ASSERT_EQ(grid.Rows(), 270); // headings, 268 stations and a blank entry row
     for (int row = 1; row <= 268; ++row)
         EXPECT_NEAR(SurveyCompTestNumber(Cell(row, 4)), publishedTvd[static_cast<size_t>(row - 1)], 0.01) << row;
     EXPECT_EQ(Cell(268, 1), "8000.00");

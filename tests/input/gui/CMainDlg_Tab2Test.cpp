@@ -137,7 +137,7 @@ TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
         std::getline(cells, md, ',');
         std::getline(cells, inc, ',');
         std::getline(cells, azi, ',');
-        clip += md + "\t" + inc + "\t" + azi + "\n";
+        clip += (clip.empty() ? "" : "\n") + md + "\t" + inc + "\t" + azi;
     }
     ui.SetClipboardText(clip);
     grid.Select(1, 1);
