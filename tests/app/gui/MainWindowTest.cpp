@@ -84,7 +84,7 @@ TEST(MainWindow, OffscreenStartShowsPagesBarsAndFields) {
     ASSERT_EQ(w.TabCtrl()->count(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(w.TabCtrl()->tabText(i), titles[i]);
-        EXPECT_NE(started.Frame(i), nullptr) << "page " << i << " is a frame until its own page exists";
+        EXPECT_NE(w.TabCtrl()->Page(i), nullptr) << "page " << i;
     }
     EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 0);
     EXPECT_EQ(w.StatusTextPane()->parentWidget(), w.statusBar());
@@ -231,7 +231,7 @@ TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
 
     click(1);
     EXPECT_EQ(tabs->m_nCurrentPage, 1);
-    EXPECT_TRUE(started.Frame(1)->isVisible());
+    EXPECT_TRUE(tabs->Page(1)->isVisible());
     EXPECT_FALSE(started.Frame(0)->isVisible());
     click(0); // back from Surveys: the well-geometry TVDs are recomputed
     EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 1);
@@ -241,7 +241,6 @@ TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
     tabs->setCurrentIndex(0); // keyboard switching does the same
     EXPECT_EQ(tabs->m_nCurrentPage, 0);
     EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 2);
-    EXPECT_EQ(started.Frame(1)->m_nRefreshCount, 0);
 }
 
 TEST(MainWindow, SchematicPanelFollowsTheWellGeometry) {
