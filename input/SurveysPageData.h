@@ -12,6 +12,8 @@ struct SurveysPageData {
     SurveyTable m_actualSurveys{SurveyTableRow(40), SurveyTableRow(40)};
     SurveyTable m_wellPlan{SurveyTableRow(40), SurveyTableRow(40)};
     SurveyTable m_rawSurveys{SurveyTableRow(40), SurveyTableRow(40)};
+    int m_nDoglegLength = 100;             // rates per 100 (ft, US ft) or per 30 (m)
+    std::string m_strSurveyOffsetUnit = "(ft)";
     int m_nListingSelection = 0;           // "Actual Surveys", "Well Plan", "Raw Surveys"
     int m_nNorthRefSelection = 0;          // "Grid", "True"
     int m_nSagCalcTypeSelection = 0;       // "Single", "Inc Range", "Surveys"
