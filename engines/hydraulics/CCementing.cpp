@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,8 +75,8 @@ bool CementCellFilled(const GridModel& grid, int row, int col) {
 template <size_t N>
 int CementListIndex(const std::string& text, const std::array<const char*, N>& names) {
     double value = 0.0;
-    if (ParseWholeDouble(text, value) && value == static_cast<int>(value))
-        return static_cast<int>(value);
+    if (ParseWholeDouble(text, value))
+        return value >= 0.0 && value < 100.0 && value == std::floor(value) ? static_cast<int>(value) : -1;
     for (size_t i = 0; i < N; ++i)
         if (text == names[i])
             return static_cast<int>(i);

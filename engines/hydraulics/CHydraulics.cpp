@@ -63,14 +63,20 @@ HydraulicsApiLoss HydraulicsApiMethodLoss(double flowRate, double n, double k, d
     const double critical = 3470.0 - 1370.0 * n;
     out.m_bTurbulent = reynolds >= critical ? 1 : 0;
 
+    // f = (f_lam^12 + (f_trans^-8 + f_turb^-8)^-1.5)^(1/12), the integer
+    // powers multiplied out: this runs for every interval of every step
+    const double logN = std::log10(n);
     const double laminar = 16.0 / reynolds;
     const double transitional = 16.0 * reynolds / (critical * critical);
-    const double turbulent =
-        ((std::log10(n) + 3.93) / 50.0) / std::pow(reynolds, (1.75 - std::log10(n)) / 7.0);
-    const double friction = std::pow(
-        std::pow(laminar, 12.0) +
-            std::pow(std::pow(transitional, -8.0) + std::pow(turbulent, -8.0), -1.5),
-        1.0 / 12.0);
+    const double turbulent = ((logN + 3.93) / 50.0) / std::pow(reynolds, (1.75 - logN) / 7.0);
+    const double laminar2 = laminar * laminar;
+    const double laminar4 = laminar2 * laminar2;
+    const double inverseTransitional2 = 1.0 / (transitional * transitional);
+    const double inverseTransitional4 = inverseTransitional2 * inverseTransitional2;
+    const double inverseTurbulent2 = 1.0 / (turbulent * turbulent);
+    const double inverseTurbulent4 = inverseTurbulent2 * inverseTurbulent2;
+    const double blend = inverseTransitional4 * inverseTransitional4 + inverseTurbulent4 * inverseTurbulent4;
+    const double friction = std::pow(laminar4 * laminar4 * laminar4 + 1.0 / (blend * std::sqrt(blend)), 1.0 / 12.0);
     out.m_dLoss = friction * 1.076 * mudWeight * velocity * velocity * length /
                   (100000.0 * hydraulicDiameter);
     return out;

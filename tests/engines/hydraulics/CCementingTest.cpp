@@ -163,6 +163,12 @@ TEST(CCementingTest, CementVolumeRules) {
     EXPECT_NEAR(CCementing::CalcCementVolumes(*bit, *well, 1, 1, 0, 1, 1, "5000", "4999", "5000", "0"),
                 (72.25 - 64.0) / 1029.4, 1e-9);
 
+    // a type cell that is no list index is a plain section or component
+    auto oddTypes = StringGrid({{"Casing", "7", "6.276", "", "", "", "1e30", "10"}});
+    auto oddWell = GeometryGrid({{"-4", "5000", "5000", "8.5"}});
+    EXPECT_NEAR(CCementing::CalcCementVolumes(*oddTypes, *oddWell, 1, 1, 0, 1, 1, "5000", "0", "5000", "0"),
+                5000 * (72.25 - 49) / 1029.4, 1e-6);
+
     // millimetres in, the same volume out
     auto metric = StringGrid({{"Casing", "177.8", "159.41", "", "", "", "8", "10"}});
     auto metricWell = GeometryGrid({{"0", "5000", "5000", "215.9"}});

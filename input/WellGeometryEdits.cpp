@@ -1,0 +1,244 @@
+#include "input/WellGeometryEdits.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/NumberText.h"
+#include "app/ProjectDocument.h"
+#include "input/CellExpression.h"
+#include "input/PageGrid.h"
+#include "platform/ui/UserInterface.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool GeometryHasNoDiameters(int code) { return code == kSectionAirGap || code == kSectionOpenWater; }
+
+void GeometryShadeDiameters(GridModel& grid, int row, int code) {
+    const bool editable = !GeometryHasNoDiameters(code);
+    PageGrid::ShadeCells(editable, row, row, kGeometryColId, grid);
+    PageGrid::ShadeCells(editable, row, row, kGeometryColOd, grid);
+}
+
+// The message that refuses `picked` on `row`, or nullptr when it is accepted.
+const char* GeometryRefusal(const GridModel& grid, int row, int counter, int picked) {
+    const bool hasAbove = row <= counter;
+    const int above = hasAbove ? SectionTypeCode(grid, row - 1) : -1;
+    if (picked == kSectionAirGap)
+        return row == 1 ? nullptr : "Error: Cannot select item";
+    if (row == 2 && above == kSectionAirGap)
+        return picked == kSectionOpenWater ? nullptr : "Error: If Air Gap selected line must be open water";
+    if (row != 2 && picked == kSectionOpenWater)
+        return "Error: Cannot select item";
+    if (picked == kSectionLiner && row == 1)
+        return "Error: Cannot select item, liner cannot be first item";
+    if (picked == kSectionRiser)
+        return row == 1 ? nullptr : "Error: Cannot select item, riser must be first item";
+    if (row == 3 && above == kSectionOpenWater)
+        return picked == kSectionOpenHole || picked == kSectionCasing
+                   ? nullptr
+                   : "Error: Cannot select item, use open hole or casing after open water";
+    if (row == 1)
+        return nullptr;
+    if (above == kSectionOpenHole)
+        return picked == kSectionOpenHole ? nullptr : "Error: Cannot select item, use open hole only";
+    if (above == kSectionRiser)
+        return picked == kSectionCasing ? nullptr : "Error: Cannot select item, must have casing after riser";
+    if (above == kSectionLiner)
+        return picked == kSectionLiner || picked == kSectionOpenHole
+                   ? nullptr
+                   : "Error: Cannot select item, must have open hole or liner after liner";
+    return nullptr;
+}
+
+// An air gap in row 1 and open water in row 2 go together.
+bool GeometryIsRiserlessPair(const DrillStringPageData& page) {
+    const GridModel& grid = page.m_wellGeometryGrid;
+    return page.m_nWellGeometryCount > 1 && SectionTypeCode(grid, 1) == kSectionAirGap &&
+           SectionTypeCode(grid, 2) == kSectionOpenWater;
+}
+
+// Row 1 holding an air gap or a riser, or row 2 holding open water, takes no
+// row before it.
+bool GeometryRefusesInsertBefore(const GridModel& grid, int row) {
+    const int code = SectionTypeCode(grid, row);
+    return row < 1 || (row == 1 && (code == kSectionAirGap || code == kSectionRiser)) ||
+           (row == 2 && code == kSectionOpenWater);
+}
+
+void GeometryDeleteSelection(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    if ((grid.Row() == 1 || grid.Row() == 2) && GeometryIsRiserlessPair(page))
+        grid.Select(1, grid.Col(), 2, grid.ColSel());
+    if (grid.Row() < 1)
+        return;
+    const PageGrid::RowDeletion deletion = PageGrid::DeleteSelectedRows(grid, page.m_nWellGeometryCount);
+    if (deletion.removed || deletion.emptiedFirstRow)
+        doc.m_bProjectSaved = 0;
+}
+
+double GeometryNumber(const std::string& text) { return IsNumeric(text) == 1 ? TextToDouble(text) : 0.0; }
+
+} // namespace
+
+int SectionTypeCode(const GridModel& grid, int row) { return TextToInt(grid.TextMatrix(row, kGeometryColType)); }
+
+void OnWellGeometryListClosed(ProjectDocument& doc, int row, int picked) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    if (picked < 0 || row < 1 || row >= grid.Rows())
+        return;
+    if (const char* refusal = GeometryRefusal(grid, row, page.m_nWellGeometryCount, picked)) {
+        ShowMessage(refusal);
+        grid.SetTextMatrix(row, kGeometryColType, std::string());
+        return;
+    }
+    grid.SetTextMatrix(row, kGeometryColType, FormatInt(picked));
+    GeometryShadeDiameters(grid, row, picked);
+    doc.m_bProjectSaved = 0;
+}
+
+void OnWellGeometryCellChanged(ProjectDocument& doc, int row, int col) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    const bool pairRow = (row == 1 && SectionTypeCode(grid, 1) == kSectionAirGap) ||
+                         (row == 2 && SectionTypeCode(grid, 2) == kSectionOpenWater);
+    if (page.m_nWellGeometryCount > 1 && pairRow && !grid.TextMatrix(row, kGeometryColId).empty()) {
+        if (ShowMessage("Warning: Do you wish to change item?", kProductCaption, MessageButtons::YesNo,
+                        MessageIcon::Warning) != IDYES)
+            return;
+        grid.SetTextMatrix(row, kGeometryColId, std::string());
+        doc.m_bProjectSaved = 0;
+    }
+    for (int i = 1; i <= page.m_nWellGeometryCount && i < grid.Rows(); ++i)
+        GeometryShadeDiameters(grid, i, SectionTypeCode(grid, i));
+    grid.Select(row, col);
+}
+
+void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    if (row < 1 || row >= grid.Rows())
+        return;
+    const int code = SectionTypeCode(grid, row);
+    const bool sizeColumn = col == kGeometryColId || col == kGeometryColOd;
+    if ((col == kGeometryColMd || sizeColumn) && !grid.TextMatrix(row, col).empty()) {
+        if (sizeColumn) {
+            grid.SetTextMatrix(row, col, ApplyNumberEntryRule(grid.TextMatrix(row, col), false));
+            PageGrid::FormatNumberCell(grid, row, col, "3");
+            if (code == kSectionOpenHole) // an open hole's OD is its ID
+                grid.SetTextMatrix(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColId));
+        } else {
+            PageGrid::FormatNumberCell(grid, row, col, "2");
+            const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
+            if (row > 1 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md && md != 0.0) {
+                ShowMessage("Error: Error MD less than previous item");
+                grid.SetTextMatrix(row, kGeometryColMd, std::string());
+                doc.m_bProjectSaved = 0;
+                return;
+            }
+            UpdateGeometryTvd(doc, row);
+        }
+    }
+    grid.Select(row, col);
+    PageGrid::KeepBlankRowMasked(grid, {0, 0, 0, 0, 1, 1}, kMaxGeometryRows);
+    page.m_nWellGeometryCount = grid.Rows() - 1;
+    doc.m_bProjectSaved = 0;
+}
+
+bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col) {
+    return PageGrid::IsCellReadOnly(page.m_wellGeometryGrid, row, col);
+}
+
+bool OnWellGeometryKey(ProjectDocument& doc, int key) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (row < 1)
+        return key != 32 && key != 45;
+    if (key == 8 || key == 46) {
+        if (std::abs(grid.ColSel() - col) == kGeometryColOd - kGeometryColType) {
+            if ((row == 1 || row == 2) && GeometryIsRiserlessPair(page))
+                grid.Select(1, grid.Col(), 2, grid.ColSel());
+            const PageGrid::RowDeletion deletion = PageGrid::DeleteSelectedRows(grid, page.m_nWellGeometryCount);
+            if (deletion.removed || deletion.emptiedFirstRow)
+                doc.m_bProjectSaved = 0;
+        } else {
+            PageGrid::ClearSelection(grid);
+            const int skipId = PageGrid::IsCellReadOnly(grid, row, kGeometryColId) ? kGeometryColId : 0;
+            PageGrid::KeepBlankRow(grid, page.m_nWellGeometryCount, row, col, kGeometryColType, kGeometryColTvd,
+                                   skipId, true, kMaxGeometryRows);
+            doc.m_bProjectSaved = 0;
+        }
+    } else if (key == 32 || key == 45) {
+        if (GeometryRefusesInsertBefore(grid, row))
+            return false;
+        if (PageGrid::InsertRowBefore(grid, page.m_nWellGeometryCount))
+            doc.m_bProjectSaved = 0;
+    } else if (key == 3) {
+        PageGrid::CopySelection(grid);
+    } else if (key == 22) {
+        if (col != kGeometryColType)
+            PageGrid::PasteSelection(grid, &page.m_nWellGeometryCount, kMaxGeometryRows);
+        ReprocessWellGeometryRows(doc);
+        doc.m_bProjectSaved = 0;
+    }
+    return true;
+}
+
+void ReprocessWellGeometryRows(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    PageGrid::RenumberRows(grid);
+    const int lastRow = std::min(page.m_nWellGeometryCount, grid.Rows() - 1);
+    PageGrid::ShadeCells(false, 1, lastRow, kGeometryColTvd, grid);
+    for (int row = 1; row <= lastRow; ++row) {
+        PageGrid::FormatNumberCell(grid, row, kGeometryColMd, "2");
+        PageGrid::FormatNumberCell(grid, row, kGeometryColId, "3");
+        PageGrid::FormatNumberCell(grid, row, kGeometryColOd, "3");
+        if (row == 1)
+            continue;
+        const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
+        if (md < GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) && md != 0.0)
+            grid.SetTextMatrix(row, kGeometryColMd, std::string());
+        const double aboveId = GeometryNumber(grid.TextMatrix(row - 1, kGeometryColId));
+        if (aboveId != 0.0 && GeometryNumber(grid.TextMatrix(row, kGeometryColId)) > aboveId)
+            grid.SetTextMatrix(row, kGeometryColId, std::string());
+    }
+    for (int row = 1; row <= lastRow; ++row)
+        UpdateGeometryTvd(doc, row);
+}
+
+void OnGeometryInsertBefore(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    if (GeometryRefusesInsertBefore(grid, grid.Row()))
+        return;
+    if (PageGrid::InsertRowBefore(grid, page.m_nWellGeometryCount))
+        doc.m_bProjectSaved = 0;
+}
+
+void OnGeometryInsertAfter(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    const int row = grid.Row();
+    if (row < 1 || (row == 1 && SectionTypeCode(grid, 1) == kSectionAirGap))
+        return;
+    if (PageGrid::InsertRowAfter(grid, page.m_nWellGeometryCount))
+        doc.m_bProjectSaved = 0;
+}
+
+void OnGeometryDelete(ProjectDocument& doc) { GeometryDeleteSelection(doc); }
+
+void UpdateGeometryTvd(ProjectDocument& doc, int row) {
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    if (row < 1 || row >= grid.Rows())
+        return;
+    double tvd = 0.0;
+    if (GeometryTvdAtMd(doc, CAtof(grid.TextMatrix(row, kGeometryColMd)), tvd))
+        grid.SetTextMatrix(row, kGeometryColTvd, FormatFixed(tvd, 3));
+    else
+        grid.SetTextMatrix(row, kGeometryColTvd, std::string());
+}

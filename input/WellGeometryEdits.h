@@ -1,0 +1,44 @@
+#pragma once
+// The well-geometry grid of the first page: which section type may follow
+// which, the grey diameter cells of air gaps and open water, the depth and
+// diameter entry, the TVD each row takes from the surveys, and the grid's
+// buttons and keys (an air gap and its open water go as a pair).
+
+#include "input/DrillStringPageData.h"
+
+class ProjectDocument;
+
+inline constexpr int kMaxGeometryRows = 50;
+
+// The section type code of a row: its digits, or 0 (Open Hole) for any other
+// text, the empty text and the heading row included.
+int SectionTypeCode(const GridModel& grid, int row);
+
+// A type was picked from the list of row `row` (`picked` the code, -1 none):
+// accepted, or refused with the rule's message and an empty type cell.
+void OnWellGeometryListClosed(ProjectDocument& doc, int row, int picked);
+// A cell's content changed: asks before an air gap or open water row drops
+// its ID, then shades every row's diameters by its type.
+void OnWellGeometryCellChanged(ProjectDocument& doc, int row, int col);
+// After-edit rule of the MD, ID and OD cells.
+void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col);
+// True when the edit must be cancelled (a grey cell).
+bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col);
+// Key codes: 8 Backspace and the Delete key (46), the space bar (32) and the
+// Insert key (45), Ctrl+C (3), Ctrl+V (22). False when the key did nothing
+// to the grid that the schematic should follow.
+bool OnWellGeometryKey(ProjectDocument& doc, int key);
+// Clean-up after a paste into the grid.
+void ReprocessWellGeometryRows(ProjectDocument& doc);
+
+// The grid's Insert Before, Insert After and Delete buttons.
+void OnGeometryInsertBefore(ProjectDocument& doc);
+void OnGeometryInsertAfter(ProjectDocument& doc);
+void OnGeometryDelete(ProjectDocument& doc);
+
+// Column 3 of the row: the TVD at the row's MD in the actual surveys, else
+// in the well plan, "%.3f"; empty when neither covers the MD.
+void UpdateGeometryTvd(ProjectDocument& doc, int row);
+// The TVD at `md` from the surveys page's actual surveys, else its well plan;
+// false when neither covers the depth.
+bool GeometryTvdAtMd(const ProjectDocument& doc, double md, double& tvd);

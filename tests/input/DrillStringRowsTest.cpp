@@ -1,0 +1,256 @@
+#include "input/DrillStringRows.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/ProjectDocument.h"
+#include "tests/input/DrillStringTyping.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kBitMessage = "Error: Cannot move bit from line 1";
+
+// A string of `rows` components: a Bit on row 1 when `bitFirst`, collars
+// below; description "C<row>", length <row>, and in each record a serial
+// number "SN<row>" (slot 12) and slot 11 "X<row>". A blank row follows.
+void BuildString(ProjectDocument& doc, int rows, bool bitFirst = true) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    grid.SetRows(rows + 2);
+    for (int row = 1; row <= rows; ++row) {
+        grid.SetTextMatrix(row, kStringColDescription, "C" + FormatInt(row));
+        grid.SetTextMatrix(row, kStringColComponent, row == 1 && bitFirst ? "0" : "9");
+        grid.SetTextMatrix(row, kStringColLength, FormatInt(row));
+        page.m_componentRecords[static_cast<std::size_t>(row)][11] = "X" + FormatInt(row);
+        page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] = "SN" + FormatInt(row);
+    }
+    page.m_nComponentCount = rows + 1;
+    CopyDrillStringRowsToRecords(page, true);
+}
+
+const std::string& Serial(const ProjectDocument& doc, int row) {
+    return doc.m_drillStringPage.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot];
+}
+
+const std::string& Description(const ProjectDocument& doc, int row) {
+    return doc.m_drillStringPage.m_drillStringGrid.TextMatrix(row, kStringColDescription);
+}
+
+} // namespace
+
+TEST(DrillStringRows, InsertBeforeAndAfterMoveTheRecordsWithTheirRows) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 3);
+    doc.m_drillStringPage.m_drillStringGrid.Select(2, 1);
+    OnInsertBefore(doc);
+    EXPECT_EQ(Description(doc, 2), "");
+    EXPECT_EQ(Description(doc, 3), "C2");
+    EXPECT_EQ(Serial(doc, 2), "");
+    EXPECT_EQ(Serial(doc, 3), "SN2");
+    EXPECT_EQ(Serial(doc, 4), "SN3");
+    EXPECT_EQ(doc.m_drillStringPage.m_componentRecords[3][kStringColDescription], "C2");
+    EXPECT_EQ(doc.m_drillStringPage.m_nComponentCount, 5);
+
+    doc.m_drillStringPage.m_drillStringGrid.Select(3, 1);
+    OnInsertAfter(doc);
+    EXPECT_EQ(Description(doc, 4), "");
+    EXPECT_EQ(Serial(doc, 4), "");
+    EXPECT_EQ(Serial(doc, 5), "SN3");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST(DrillStringRows, InsertAfterARowFollowedByABlankRowChangesNothing) {
+    ProjectDocument doc;
+    BuildString(doc, 2);
+    GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+    grid.SetTextMatrix(2, kStringColDescription, "");
+    grid.SetTextMatrix(2, kStringColComponent, "");
+    grid.SetTextMatrix(2, kStringColLength, "");
+    grid.Select(1, 1);
+    OnInsertAfter(doc);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(Serial(doc, 2), "SN2");
+}
+
+TEST(DrillStringRows, InsertingIsRefusedAboveFiftyItemsAndBeforeTheBit) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 50);
+    doc.m_drillStringPage.m_drillStringGrid.Select(5, 1);
+    ui.ExpectMessage("Error: Maximum 50 drill string items");
+    OnInsertBefore(doc); // counter 51: refused
+    ui.ExpectMessage("Error: Maximum 50 drill string items");
+    OnInsertAfter(doc);
+    ui.VerifyAllUsed();
+
+    ProjectDocument fifty;
+    BuildString(fifty, 49);
+    fifty.m_drillStringPage.m_drillStringGrid.Select(5, 1);
+    OnInsertBefore(fifty); // counter 50: one more row
+    EXPECT_EQ(fifty.m_drillStringPage.m_nComponentCount, 51);
+
+    ProjectDocument bit;
+    BuildString(bit, 3);
+    bit.m_drillStringPage.m_drillStringGrid.Select(1, 1);
+    ui.ExpectMessage(kBitMessage);
+    OnInsertBefore(bit);
+    EXPECT_EQ(Description(bit, 1), "C1");
+}
+
+TEST(DrillStringRows, DeletingRowsThreeToFiveOfEightMovesTheRecordsUp) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 8);
+    doc.m_drillStringPage.m_drillStringGrid.Select(3, 1, 5, 10);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    DeleteSelectedComponents(doc);
+    const DrillStringPageData& page = doc.m_drillStringPage;
+    EXPECT_EQ(page.m_nComponentCount, 6);
+    for (int row = 3; row <= 5; ++row) {
+        EXPECT_EQ(Description(doc, row), "C" + FormatInt(row + 3));
+        EXPECT_EQ(Serial(doc, row), "SN" + FormatInt(row + 3));
+        EXPECT_EQ(page.m_componentRecords[static_cast<std::size_t>(row)][11], "X" + FormatInt(row + 3));
+    }
+    for (int row = 6; row < 50; ++row)
+        EXPECT_FALSE(page.m_componentRecords[static_cast<std::size_t>(row)].HasPropertyText()) << row;
+    EXPECT_EQ(page.m_componentRecords[6][11], "");
+    EXPECT_EQ(page.m_drillStringGrid.TextMatrix(5, kStringColTotalLength), "24.00"); // 1 + 2 + 6 + 7 + 8
+}
+
+TEST(DrillStringRows, UpwardTwoRowSelectionRemovesTheCurrentRowAndTheRecordsFollowIt) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 6);
+    doc.m_drillStringPage.m_drillStringGrid.Select(5, 1, 4, 10); // current row 5, selection upward to 4
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    DeleteSelectedComponents(doc);
+    EXPECT_EQ(Description(doc, 4), "C4");
+    EXPECT_EQ(Serial(doc, 4), "SN4");
+    EXPECT_EQ(Description(doc, 5), "C6");
+    EXPECT_EQ(Serial(doc, 5), "SN6");
+    EXPECT_EQ(Serial(doc, 6), "");
+}
+
+TEST(DrillStringRows, NoToTheQuestionKeepsRowsAndRecords) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 4);
+    doc.m_drillStringPage.m_drillStringGrid.Select(2, 1, 3, 10);
+    ui.ExpectMessage("Delete selected rows ?", IDNO);
+    DeleteSelectedComponents(doc);
+    EXPECT_EQ(Description(doc, 2), "C2");
+    EXPECT_EQ(Serial(doc, 3), "SN3");
+}
+
+TEST(DrillStringRows, DeletingEveryRowKeepsAnEmptyFirstRowWithAnEmptyRecord) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 3);
+    doc.m_drillStringPage.m_drillStringGrid.Select(1, 1, 4, 10);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    DeleteSelectedComponents(doc);
+    EXPECT_EQ(doc.m_drillStringPage.m_drillStringGrid.Rows(), 2);
+    EXPECT_EQ(Description(doc, 1), "");
+    EXPECT_EQ(Serial(doc, 1), "");
+    EXPECT_EQ(doc.m_drillStringPage.m_componentRecords[1][11], "");
+    EXPECT_EQ(Serial(doc, 2), "");
+}
+
+TEST(DrillStringRows, MovesSwapRecordsAndTheBitStaysOnRowOne) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 4);
+    GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+    grid.Select(3, 1);
+    OnMoveUp(doc);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(Description(doc, 2), "C3");
+    EXPECT_EQ(Serial(doc, 2), "SN3");
+    EXPECT_EQ(Serial(doc, 3), "SN2");
+    OnMoveDown(doc);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(Serial(doc, 3), "SN3");
+
+    grid.Select(1, 1);
+    ui.ExpectMessage(kBitMessage);
+    OnMoveDown(doc);
+    EXPECT_EQ(Description(doc, 1), "C1");
+
+    grid.Select(2, 1); // the buttons check only the row they move
+    OnMoveUp(doc);
+    EXPECT_EQ(Description(doc, 1), "C2");
+    EXPECT_EQ(Serial(doc, 2), "SN1");
+}
+
+TEST(DrillStringRows, DraggingMovesTheRecordAndADropOnTheBitIsRefused) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 5);
+    OnDrillStringRowDragged(doc, 2, 4);
+    EXPECT_EQ(Description(doc, 4), "C2");
+    EXPECT_EQ(Serial(doc, 4), "SN2");
+    EXPECT_EQ(Serial(doc, 2), "SN3");
+    EXPECT_EQ(Serial(doc, 3), "SN4");
+    EXPECT_EQ(doc.m_drillStringPage.m_drillStringGrid.TextMatrix(4, 0), "4");
+
+    ui.ExpectMessage(kBitMessage);
+    OnDrillStringRowDragged(doc, 3, 1);
+    EXPECT_EQ(Description(doc, 1), "C1");
+    ui.ExpectMessage(kBitMessage);
+    EXPECT_FALSE(OnDrillStringMouseDown(doc, 1, 0));
+    EXPECT_TRUE(OnDrillStringMouseDown(doc, 2, 0));
+}
+
+TEST(DrillStringRows, KeysInsertDeleteAndPaste) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 3);
+    GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+    grid.Select(3, 2);
+    OnDrillStringKey(doc, 32); // the space bar inserts a blank row before
+    EXPECT_EQ(Description(doc, 3), "");
+    EXPECT_EQ(Serial(doc, 4), "SN3");
+
+    grid.Select(4, 1, 4, 10); // a whole row: Backspace deletes it
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    OnDrillStringKey(doc, 8);
+    EXPECT_EQ(Serial(doc, 4), "");
+    EXPECT_EQ(Description(doc, 4), "");
+
+    grid.Select(2, 1); // within a row the Delete key empties the cells
+    OnDrillStringKey(doc, 46);
+    EXPECT_EQ(Description(doc, 2), "");
+    EXPECT_EQ(Serial(doc, 2), "SN2");
+
+    UserInterface().SetClipboardText("4");
+    grid.Select(2, kStringColComponent); // Ctrl+V in the Component column pastes nothing
+    OnDrillStringKey(doc, 22);
+    EXPECT_EQ(grid.TextMatrix(2, kStringColComponent), "9");
+    EXPECT_EQ(grid.TextMatrix(2, kStringColLength), "2.000"); // the clean-up still ran
+    grid.Select(2, kStringColOd);
+    UserInterface().SetClipboardText(" 8 1/2\t2");
+    OnDrillStringKey(doc, 22);
+    EXPECT_EQ(grid.TextMatrix(2, kStringColOd), "8.500");
+    EXPECT_EQ(doc.m_drillStringPage.m_componentRecords[2][kStringColOd], "8.500");
+}
+
+TEST(DrillStringRows, GridMenuEnablingAndSelectFromLibrary) {
+    ProjectDocument doc;
+    BuildString(doc, 2);
+    DrillStringPageData& page = doc.m_drillStringPage;
+    page.m_drillStringGrid.Select(2, 1);
+    page.m_nMenuGrid = 1;
+    EXPECT_TRUE(OnUpdateGridMenuEdit(page));
+    EXPECT_TRUE(OnUpdateSelectFromLibrary(page));
+    EXPECT_TRUE(OnSelectFromLibrary(doc));
+    EXPECT_EQ(doc.m_nCatalogCaller, 2);
+    EXPECT_EQ(doc.m_nCatalogComponentType, 10); // Drill Collar (9) + 1
+    page.m_nMenuGrid = 3;
+    EXPECT_FALSE(OnUpdateGridMenuEdit(page));
+    EXPECT_FALSE(OnUpdateSelectFromLibrary(page));
+    page.m_nMenuGrid = 1;
+    page.m_drillStringGrid.Select(3, 1); // the blank row
+    EXPECT_FALSE(OnUpdateSelectFromLibrary(page));
+}

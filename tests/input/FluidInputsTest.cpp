@@ -1,0 +1,146 @@
+#include "input/FluidInputs.h"
+
+#include "app/ProjectDocument.h"
+#include "engines/hydraulics/CHydraulics.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void TypeReading(ProjectDocument& doc, int row, const char* text) {
+    GridModel& grid = doc.m_drillStringPage.m_rheometerGrid;
+    grid.Select(row, 1);
+    grid.SetTextMatrix(row, 1, text);
+    OnRheometerAfterEdit(doc, row, 1);
+}
+
+} // namespace
+
+TEST(FluidInputs, ReadingsMustNotRiseAsTheSpeedFalls) {
+    ProjectDocument doc;
+    const GridModel& grid = doc.m_drillStringPage.m_rheometerGrid;
+    TypeReading(doc, 0, "60");
+    TypeReading(doc, 1, "70");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    TypeReading(doc, 0, "45.5");
+    TypeReading(doc, 1, "30"); // decimals compare by value
+    EXPECT_EQ(grid.TextMatrix(1, 1), "30");
+    TypeReading(doc, 2, "abc");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST(FluidInputs, NAndKFollowTheModel) {
+    const struct {
+        int model;
+        const char* n;
+        const char* k;
+    } cases[] = {{kModelPowerLaw, "0.585", "1.044"}, {0, "", ""}};
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        DrillStringPageData& page = doc.m_drillStringPage;
+        page.m_strPlasticViscosity = "20";
+        page.m_strYieldPoint = "20";
+        UpdateRheologyNK(doc, c.model);
+        EXPECT_EQ(page.m_rheometerGrid.TextMatrix(6, 1), c.n) << c.model;
+        EXPECT_EQ(page.m_rheometerGrid.TextMatrix(7, 1), c.k) << c.model;
+    }
+}
+
+TEST(FluidInputs, EmptyReadingsGiveEmptyNAndK) {
+    ProjectDocument doc;
+    doc.m_drillStringPage.m_rheometerGrid.SetTextMatrix(6, 1, "0.5");
+    UpdateRheologyNK(doc, kModelPowerLaw);
+    EXPECT_EQ(doc.m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1), "");
+}
+
+TEST(FluidInputs, UserDefinedModeKeepsTypedNAndK) {
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    page.m_bUserDefinedNK = 1;
+    OnUserDefinedNK(doc);
+    GridModel& grid = page.m_rheometerGrid;
+    EXPECT_EQ(grid.CellBackColorAt(0, 1), kGridReadOnlyColor);
+    EXPECT_FALSE(OnRheometerBeforeEdit(page, 6, 1));
+    EXPECT_TRUE(OnRheometerBeforeEdit(page, 0, 1));
+    grid.SetTextMatrix(6, 1, "0.6");
+    page.m_strPlasticViscosity = "25";
+    OnPvChange(doc);
+    EXPECT_EQ(grid.TextMatrix(6, 1), "0.6");
+
+    page.m_bUserDefinedNK = 0;
+    OnUserDefinedNK(doc);
+    EXPECT_EQ(grid.CellBackColorAt(6, 1), kGridReadOnlyColor);
+    EXPECT_TRUE(OnRheometerBeforeEdit(page, 6, 1));
+}
+
+TEST(FluidInputs, CuttingsDensityDefaultPerMudWeightUnit) {
+    const struct {
+        int unit;
+        const char* density;
+    } cases[] = {{1, "21.7"}, {2, "2.6"}, {3, "0.41"}, {4, "162.3"}, {5, "2600"}, {6, "typed"}};
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        doc.m_nMudWeightUnit = c.unit;
+        DrillStringPageData& page = doc.m_drillStringPage;
+        page.m_bUserCuttingsDensity = 1;
+        page.m_strCuttingsDensity = "typed";
+        OnUserCuttingsDensity(doc); // ticked: the typed value stays
+        EXPECT_EQ(page.m_strCuttingsDensity, "typed");
+        page.m_bUserCuttingsDensity = 0;
+        OnUserCuttingsDensity(doc);
+        EXPECT_EQ(page.m_strCuttingsDensity, c.density) << c.unit;
+    }
+}
+
+TEST(FluidInputs, FieldsThatAreNotNumbersAreEmptied) {
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    page.m_nFluidSelection = 2;
+    page.m_strMudWeight = "10a";
+    OnMudWeightChange(doc);
+    EXPECT_EQ(page.m_strMudWeight, "");
+    EXPECT_EQ(page.m_nFluidSelection, -1);
+    page.m_strCuttingsDiameter = "1/8";
+    OnCuttingsDiameterChange(doc);
+    EXPECT_EQ(page.m_strCuttingsDiameter, "");
+    page.m_strMudWeight = "10";
+    OnMudWeightChange(doc);
+    EXPECT_EQ(page.m_strMudWeight, "10");
+}
+
+TEST(FluidInputs, AdditionalFluidsGridFollowsItsEnableBox) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_additionalFluidsGrid;
+    EXPECT_TRUE(OnAdditionalFluidsBeforeEdit(page, 1, 1));
+    page.m_bAdditionalFluidsEnabled = 1;
+    OnEnableAdditionalFluids(doc);
+    EXPECT_FALSE(OnAdditionalFluidsBeforeEdit(page, 1, 1));
+    grid.Select(1, 1);
+    grid.SetTextMatrix(1, 1, "50");
+    OnAdditionalFluidsAfterEdit(doc, 1, 1);
+    grid.Select(1, 2);
+    grid.SetTextMatrix(1, 2, "12.5");
+    OnAdditionalFluidsAfterEdit(doc, 1, 2);
+    EXPECT_EQ(page.m_nAdditionalFluidCount, 2);
+    grid.Select(1, 1, 1, 2);
+    OnAdditionalFluidsKey(doc, 46); // the Delete key does nothing here
+    EXPECT_EQ(grid.TextMatrix(1, 1), "50");
+    OnAdditionalFluidsKey(doc, 8);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(page.m_nAdditionalFluidCount, 1);
+}
+
+TEST(FluidInputs, RheometerPasteRecomputesWithoutAQuestion) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    GridModel& grid = doc.m_drillStringPage.m_rheometerGrid;
+    grid.Select(0, 1);
+    UserInterface().SetClipboardText("60\r40\r32\r22\r8\r6");
+    OnRheometerKey(doc, 22);
+    EXPECT_EQ(grid.TextMatrix(5, 1), "6");
+    EXPECT_FALSE(grid.TextMatrix(6, 1).empty());
+}

@@ -1,0 +1,177 @@
+#include "input/WellGeometryEdits.h"
+
+#include "app/ProjectDocument.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Rows of the geometry grid by type code ("" for none), with a blank row below.
+void SetSections(ProjectDocument& doc, const std::vector<const char*>& types) {
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    grid.SetRows(static_cast<int>(types.size()) + 2);
+    for (std::size_t i = 0; i < types.size(); ++i)
+        grid.SetTextMatrix(static_cast<int>(i) + 1, kGeometryColType, types[i]);
+    doc.m_drillStringPage.m_nWellGeometryCount = grid.Rows() - 1;
+}
+
+void TypeGeometryCell(ProjectDocument& doc, int row, int col, const char* text) {
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    grid.Select(row, col);
+    grid.SetTextMatrix(row, col, text);
+    OnWellGeometryAfterEdit(doc, row, col);
+}
+
+} // namespace
+
+TEST(WellGeometryEdits, SectionOrderRules) {
+    struct Case {
+        std::vector<const char*> above;
+        int picked;
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {{}, kSectionLiner, "Error: Cannot select item, liner cannot be first item"},
+        {{}, kSectionAirGap, nullptr},
+        {{}, kSectionRiser, nullptr},
+        {{"3"}, kSectionCasing, "Error: If Air Gap selected line must be open water"},
+        {{"3"}, kSectionOpenWater, nullptr},
+        {{"1"}, kSectionOpenWater, nullptr},
+        {{"1"}, kSectionAirGap, "Error: Cannot select item"},
+        {{"5"}, kSectionOpenHole, "Error: Cannot select item, must have casing after riser"},
+        {{"5"}, kSectionCasing, nullptr},
+        {{"5"}, kSectionRiser, "Error: Cannot select item, riser must be first item"},
+        {{"3", "4"}, kSectionCasing, nullptr},
+        {{"3", "4"}, kSectionLiner, "Error: Cannot select item, use open hole or casing after open water"},
+        {{"1", "4", "1"}, kSectionOpenWater, "Error: Cannot select item"},
+        {{"1", "0"}, kSectionCasing, "Error: Cannot select item, use open hole only"},
+        {{"1", "2"}, kSectionCasing, "Error: Cannot select item, must have open hole or liner after liner"},
+        {{"1", "2"}, kSectionOpenHole, nullptr},
+        {{"1", "1"}, kSectionLiner, nullptr},
+    };
+    for (const Case& c : cases) {
+        TestUserInterface ui;
+        ProjectDocument doc;
+        SetSections(doc, c.above);
+        const int row = static_cast<int>(c.above.size()) + 1;
+        if (c.message)
+            ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        grid.SetTextMatrix(row, kGeometryColType, std::to_string(c.picked));
+        OnWellGeometryListClosed(doc, row, c.picked);
+        EXPECT_EQ(grid.TextMatrix(row, kGeometryColType), c.message ? "" : std::to_string(c.picked)) << row;
+        if (!c.message) {
+            const bool grey = c.picked == kSectionAirGap || c.picked == kSectionOpenWater;
+            EXPECT_EQ(grid.CellBackColorAt(row, kGeometryColId), grey ? kGridReadOnlyColor : kGridDefaultColor);
+            EXPECT_EQ(grid.CellBackColorAt(row, kGeometryColOd), grey ? kGridReadOnlyColor : kGridDefaultColor);
+            EXPECT_EQ(doc.m_bProjectSaved, 0);
+        }
+    }
+}
+
+TEST(WellGeometryEdits, ChangingRowOneToAnAirGapAsksBeforeDroppingItsId) {
+    for (int answer : {IDYES, IDNO}) {
+        TestUserInterface ui;
+        ProjectDocument doc;
+        SetSections(doc, {"3", "4"});
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        grid.SetTextMatrix(1, kGeometryColId, "17.5");
+        ui.ExpectMessage("Warning: Do you wish to change item?", answer);
+        OnWellGeometryCellChanged(doc, 1, kGeometryColType);
+        EXPECT_EQ(grid.TextMatrix(1, kGeometryColId), answer == IDYES ? "" : "17.5");
+        EXPECT_EQ(grid.CellBackColorAt(2, kGeometryColId), answer == IDYES ? kGridReadOnlyColor : kGridDefaultColor);
+    }
+}
+
+TEST(WellGeometryEdits, OpenHoleSizeFillsIdAndOd) {
+    ProjectDocument doc;
+    SetSections(doc, {"1", "0"});
+    TypeGeometryCell(doc, 2, kGeometryColId, "8 1/2");
+    const GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    EXPECT_EQ(grid.TextMatrix(2, kGeometryColId), "8.500");
+    EXPECT_EQ(grid.TextMatrix(2, kGeometryColOd), "8.500");
+    TypeGeometryCell(doc, 1, kGeometryColId, "12,415"); // no comma step here
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColId), "0.000");
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColOd), "");
+}
+
+TEST(WellGeometryEdits, DecreasingMdIsRefusedWithAMessage) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    SetSections(doc, {"1", "0"});
+    TypeGeometryCell(doc, 1, kGeometryColMd, "6000");
+    ui.ExpectMessage("Error: Error MD less than previous item");
+    TypeGeometryCell(doc, 2, kGeometryColMd, "5000");
+    const GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    EXPECT_EQ(grid.TextMatrix(2, kGeometryColMd), "");
+    TypeGeometryCell(doc, 2, kGeometryColMd, "0");
+    EXPECT_EQ(grid.TextMatrix(2, kGeometryColMd), "0.00");
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColMd), "6000.00");
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColTvd), ""); // no survey covers it
+}
+
+TEST(WellGeometryEdits, AirGapAndOpenWaterAreDeletedTogether) {
+    for (bool byKey : {false, true}) {
+        TestUserInterface ui;
+        ProjectDocument doc;
+        SetSections(doc, {"3", "4", "1"});
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        grid.SetTextMatrix(3, kGeometryColMd, "3000");
+        grid.Select(2, 1, 3, 5);
+        ui.ExpectMessage("Delete selected rows ?", IDYES);
+        if (byKey)
+            OnWellGeometryKey(doc, 46);
+        else
+            OnGeometryDelete(doc);
+        EXPECT_EQ(grid.TextMatrix(1, kGeometryColType), "1") << byKey;
+        EXPECT_EQ(grid.TextMatrix(1, kGeometryColMd), "3000") << byKey;
+        EXPECT_EQ(doc.m_drillStringPage.m_nWellGeometryCount, 2);
+    }
+}
+
+TEST(WellGeometryEdits, InsertRules) {
+    const struct {
+        std::vector<const char*> types;
+        int row;
+        int key; // 45 Insert key, 0 the Insert Before button, -1 Insert After button
+        bool inserted;
+    } cases[] = {
+        {{"5", "1"}, 1, 45, false}, {{"5", "1"}, 1, 0, false}, {{"3", "4"}, 2, 45, false},
+        {{"3", "4"}, 1, -1, false}, {{"1", "0"}, 2, 45, true},  {{"1", "0"}, 1, -1, true},
+        {{"5", "1"}, 1, -1, true},
+    };
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        SetSections(doc, c.types);
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        grid.Select(c.row, 2);
+        const int rows = grid.Rows();
+        if (c.key == 45)
+            EXPECT_EQ(OnWellGeometryKey(doc, 45), c.inserted);
+        else if (c.key == 0)
+            OnGeometryInsertBefore(doc);
+        else
+            OnGeometryInsertAfter(doc);
+        EXPECT_EQ(grid.Rows(), rows + (c.inserted ? 1 : 0)) << c.row << " " << c.key;
+    }
+}
+
+TEST(WellGeometryEdits, PasteIsCheckedSilently) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    grid.Select(1, kGeometryColType);
+    UserInterface().SetClipboardText("1\t1500\t\t12.415\t13.375");
+    OnWellGeometryKey(doc, 22); // nothing is pasted into the type column
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColType), "");
+    grid.Select(1, kGeometryColMd);
+    UserInterface().SetClipboardText("6000\r5000\r7000");
+    OnWellGeometryKey(doc, 22);
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColMd), "6000.00");
+    EXPECT_EQ(grid.TextMatrix(2, kGeometryColMd), "");
+    EXPECT_EQ(grid.TextMatrix(3, kGeometryColMd), "7000.00");
+    EXPECT_EQ(grid.CellBackColorAt(3, kGeometryColTvd), kGridReadOnlyColor);
+}
