@@ -381,8 +381,16 @@ void OnUnitsTemperature(ProjectDocument& d, int code) {
     for (auto& row : table)
         if (row.size() > 2 && !row[2].empty())
             row[2] = ConvertedTemperatureText(row[2], toFahrenheit, true);
+    // Joined back row by row from row 1, cell 1, so the table keeps its shape
+    // however often the unit changes (joining from cell 0 would prefix every
+    // row with an empty cell and add an empty first row on each change).
     std::string joined;
-    TableToCellText(joined, table, 0, rows);
+    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
+        const auto& cells = table[static_cast<size_t>(row)];
+        for (size_t cell = 1; cell < cells.size(); ++cell)
+            joined += (cell > 1 ? "|" : "") + cells[cell];
+        joined += row < rows ? "$" : "#";
+    }
     t.m_strGradientTable = joined;
 }
 

@@ -11,9 +11,9 @@ void EstimateBitTorque(ProjectDocument& doc) {
         return;
     double wobLbs = CAtof(page.m_strWobRotating);
     switch (doc.m_nWeightUnit) {
-    case 2: wobLbs *= kPoundsPerTonne; break;
-    case 3: wobLbs *= kPoundsPerKdaN; break;
-    default: wobLbs *= kPoundsPerKip; break;
+    case 2: wobLbs *= Units::kPoundsPerTonne; break;
+    case 3: wobLbs *= Units::kPoundsPerKdaN; break;
+    default: wobLbs *= Units::kPoundsPerKip; break;
     }
     const GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
     double smallest = 999999.0;
@@ -30,12 +30,12 @@ void EstimateBitTorque(ProjectDocument& doc) {
     double torque = 0.0;
     if (found) {
         double diameter = doc.m_nDiameterUnit == 2 ? smallest / 25.4 : smallest;
-        diameter *= kFeetPerInchEstimate;
+        diameter *= Units::kFeetPerInchEstimate;
         if (diameter > 0.0)
             torque = diameter * wobLbs * 0.25 / 1000.0;
     }
     if (doc.m_nTorqueUnit == 2)
-        torque *= kKiloNewtonMetresPerKiloFootPoundEstimate;
+        torque *= Units::kKiloNewtonMetresPerKiloFootPoundEstimate;
     else if (doc.m_nTorqueUnit == 3)
         torque *= 1000.0;
     page.m_strBitTorque = FormatFixed(torque, 2);
