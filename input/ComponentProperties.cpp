@@ -5,6 +5,7 @@
 #include "app/ProjectDocument.h"
 #include "input/CellExpression.h"
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridComboList.h"
 
 #include <array>
@@ -124,7 +125,7 @@ void OnDetailsSelChange(DrillStringPageData& page) {
                 details.SetTextMatrix(list.row, 1, listCode);
                 OnDetailsCellChanged(page, list.row, 1);
             }
-            PageGrid::SetColumnList(details, 1, list.entries);
+            GridSetColumnListFromVector(details, list.entries, 1);
         } else if (!value.empty()) {
             std::string name = value;
             if (PropertyIsBitType(list)) {
@@ -168,7 +169,7 @@ void OnDetailsValidateEdit(DrillStringPageData& page, int row, int col) {
 }
 
 bool OnDetailsBeforeEdit(const DrillStringPageData& page, int row, int col) {
-    return PageGrid::IsCellReadOnly(page.m_componentDetailsGrid, row, col);
+    return GridIsCellReadOnly(page.m_componentDetailsGrid, row, col);
 }
 
 void OnDetailsKey(ProjectDocument& doc, int key) {

@@ -6,6 +6,7 @@
 #include "input/CellExpression.h"
 #include "input/ComponentProperties.h"
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 #include "input/StringWeight.h"
 #include "platform/ui/UserInterface.h"
 
@@ -46,7 +47,7 @@ void OnDrillStringAfterEdit(ProjectDocument& doc, int row, int col) {
     if (DrillStringIsSizeColumn(col))
         grid.SetTextMatrix(row, col, ApplyNumberEntryRule(grid.TextMatrix(row, col), true));
     if (!DrillStringIsTextColumn(col))
-        PageGrid::FormatNumberCell(grid, row, col, "3");
+        GridFormatNumberCell(grid, row, col, "3");
     if (DrillStringIsSizeColumn(col)) {
         CheckDiameterPairs(page, row, col);
         CalcComponentWeight(doc, row);
@@ -148,7 +149,7 @@ void OnDrillStringCellChanged(ProjectDocument& doc, int row, int col) {
 }
 
 bool OnDrillStringBeforeEdit(const DrillStringPageData& page, int row, int col) {
-    return PageGrid::IsCellReadOnly(page.m_drillStringGrid, row, col);
+    return GridIsCellReadOnly(page.m_drillStringGrid, row, col);
 }
 
 void ReprocessDrillStringRows(ProjectDocument& doc) {
@@ -160,7 +161,7 @@ void ReprocessDrillStringRows(ProjectDocument& doc) {
             if (DrillStringIsSizeColumn(col))
                 grid.SetTextMatrix(row, col, ApplyNumberEntryRule(DrillStringTrimmed(grid.TextMatrix(row, col)), true));
             if (!DrillStringIsTextColumn(col))
-                PageGrid::FormatNumberCell(grid, row, col, "3");
+                GridFormatNumberCell(grid, row, col, "3");
             if (DrillStringIsSizeColumn(col))
                 CheckDiameterPairs(page, row, col);
         }
@@ -172,13 +173,14 @@ void ReprocessDrillStringRows(ProjectDocument& doc) {
     UpdateTotalLengths(page);
 }
 
-void OnAdjustLength(ProjectDocument& doc, const std::string& hydCalcDepth, const std::string& tndCalcDepth) {
+void OnAdjustLength(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_drillStringGrid;
     const int current = grid.Row();
     if (grid.Rows() < 2 || current < 1)
         return;
-    const double target = std::max(CAtof(hydCalcDepth), CAtof(tndCalcDepth));
+    const double target =
+        std::max(CAtof(doc.m_engineeringPage.m_strHydCalcDepth), CAtof(doc.m_engineeringPage.m_strTndCalcDepth));
     double others = 0.0;
     for (int row = 1; row < grid.Rows(); ++row)
         if (row != current)

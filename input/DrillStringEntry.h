@@ -28,8 +28,9 @@ bool OnDrillStringBeforeEdit(const DrillStringPageData& page, int row, int col);
 // Clean-up after a paste into the grid.
 void ReprocessDrillStringRows(ProjectDocument& doc);
 // "Adjust Length": the current row's length becomes what is left of the
-// larger calculation depth (hydraulics, torque and drag) below the other rows.
-void OnAdjustLength(ProjectDocument& doc, const std::string& hydCalcDepth, const std::string& tndCalcDepth);
+// larger calculation depth of the engineering page (hydraulics, torque and
+// drag) below the other rows.
+void OnAdjustLength(ProjectDocument& doc);
 
 // Slots 1..10 of the records of rows 1..last take the grid's columns 1..10;
 // the Component slot only when `withComponent` (a type change is judged

@@ -1,6 +1,7 @@
 #include "input/DrillStringPageData.h"
 
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 
 #include <initializer_list>
 #include <vector>
@@ -36,8 +37,8 @@ DrillStringPageData::DrillStringPageData() {
                                                 "Non-Magnetic"});
     DrillStringPageHeadings(m_wellGeometryGrid, {"Type", "MD (ft)", "TVD (ft)", "ID (in)", "OD (in)"});
     DrillStringPageHeadings(m_additionalFluidsGrid, {"Vol (bbls)", "Density (ppg)"});
-    PageGrid::SetColumnList(m_drillStringGrid, kStringColComponent, componentNames);
-    PageGrid::SetColumnList(m_wellGeometryGrid, kGeometryColType, sectionNames);
+    GridSetColumnListFromVector(m_drillStringGrid, componentNames, kStringColComponent);
+    GridSetColumnListFromVector(m_wellGeometryGrid, sectionNames, kGeometryColType);
     m_drillStringGrid.SetColCellType(kStringColNonMagnetic, GridCellType::CheckBox);
 
     m_strCuttingsDensity = "21.7";

@@ -5,6 +5,7 @@
 #include "app/ProjectDocument.h"
 #include "engines/hydraulics/CHydraulics.h"
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 #include "input/StringWeight.h"
 
 #include <array>
@@ -95,7 +96,7 @@ void OnAdditionalFluidsAfterEdit(ProjectDocument& doc, int row, int col) {
 }
 
 bool OnAdditionalFluidsBeforeEdit(const DrillStringPageData& page, int row, int col) {
-    return page.m_bAdditionalFluidsEnabled != 1 || PageGrid::IsCellReadOnly(page.m_additionalFluidsGrid, row, col);
+    return page.m_bAdditionalFluidsEnabled != 1 || GridIsCellReadOnly(page.m_additionalFluidsGrid, row, col);
 }
 
 void OnAdditionalFluidsKey(ProjectDocument& doc, int key) {
@@ -129,7 +130,7 @@ void OnRheometerAfterEdit(ProjectDocument& doc, int row, int col) {
 }
 
 bool OnRheometerBeforeEdit(const DrillStringPageData& page, int row, int col) {
-    return PageGrid::IsCellReadOnly(page.m_rheometerGrid, row, col);
+    return GridIsCellReadOnly(page.m_rheometerGrid, row, col);
 }
 
 void OnRheometerKey(ProjectDocument& doc, int key) {
@@ -164,10 +165,7 @@ void OnUserDefinedNK(ProjectDocument& doc) {
     UpdateRheologyNK(doc);
 }
 
-int CurrentRheologyModel(const ProjectDocument& doc) {
-    (void)doc;
-    return kModelBingham;
-}
+int CurrentRheologyModel(const ProjectDocument& doc) { return doc.m_engineeringPage.m_hydraulicsModelCombo + 1; }
 
 void UpdateRheologyNK(ProjectDocument& doc) { UpdateRheologyNK(doc, CurrentRheologyModel(doc)); }
 

@@ -1,6 +1,7 @@
 #include "input/GridRecordReaders.h"
 
 #include "app/LocaleFreeNumbers.h"
+#include "app/ProjectDocument.h"
 #include "input/DrillStringPageData.h"
 
 std::vector<HoleSection> ReadHoleSections(const GridModel& wellGeometryGrid) {
@@ -54,4 +55,12 @@ std::vector<StringComponent> ReadStringComponents(const GridModel& drillStringGr
         top.m_dValues[StringComponent::kLength] = depth - below;
     }
     return components;
+}
+
+std::vector<HoleSection> ReadHoleSections(const ProjectDocument& doc) {
+    return ReadHoleSections(doc.m_drillStringPage.m_wellGeometryGrid);
+}
+
+std::vector<StringComponent> ReadStringComponents(const ProjectDocument& doc) {
+    return ReadStringComponents(doc.m_drillStringPage.m_drillStringGrid, doc.m_cementingPage.m_strStringDepth);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class GridModel;
+class ProjectDocument;
 
 // Every row with a non-empty type and ID, top section first. The type name
 // is the section's name for codes 0..5, else the cell's own text.
@@ -21,3 +22,8 @@ std::vector<HoleSection> ReadHoleSections(const GridModel& wellGeometryGrid);
 // typed length, so an empty or too shallow depth never gives a component of
 // zero or negative length.
 std::vector<StringComponent> ReadStringComponents(const GridModel& drillStringGrid, const std::string& stringDepth);
+
+// The same on the document: the first page's grids and the cementing page's
+// string depth.
+std::vector<HoleSection> ReadHoleSections(const ProjectDocument& doc);
+std::vector<StringComponent> ReadStringComponents(const ProjectDocument& doc);

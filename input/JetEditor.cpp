@@ -3,6 +3,7 @@
 #include "app/LocaleFreeNumbers.h"
 #include "input/ComponentTypeSchema.h"
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "app/LocaleFreeNumbers.h"
 #include "app/NumberText.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 
@@ -62,50 +63,22 @@ void KeepBlankRow(GridModel& grid, int& counter, int row, int col, int skip1, in
     RenumberRows(grid);
 }
 
-void SetNumberCell(GridModel& grid, int row, int col, const std::string& decimals, double value) {
-    const int places = CAtoi(decimals);
-    if (places <= 0)
-        grid.SetTextMatrix(row, col, FormatInt(static_cast<long long>(value)));
-    else
-        grid.SetTextMatrix(row, col, FormatFixed(value, places));
-}
-
-void FormatNumberCell(GridModel& grid, int row, int col, const std::string& decimals) {
-    const std::string& text = grid.TextMatrix(row, col);
-    if (text.empty())
-        return;
-    const double value = IsNumeric(text) == 1 ? CAtof(text) : 0.0;
-    SetNumberCell(grid, row, col, decimals, value);
-}
-
 void ShadeCells(bool editable, int firstRow, int lastRow, int col, GridModel& grid) {
-    for (int row = firstRow; row <= lastRow; ++row)
-        grid.SetCellBackColorAt(row, col, editable ? kGridDefaultColor : kGridReadOnlyColor);
-}
-
-bool IsCellReadOnly(const GridModel& grid, int row, int col) {
-    return grid.CellBackColorAt(row, col) == kGridReadOnlyColor;
+    const int row = grid.Row(), column = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();
+    GridShadeCells(editable ? 1 : 0, firstRow, lastRow, col, grid);
+    grid.Select(row, column, rowSel, colSel);
 }
 
 void CopyRowShading(int row, GridModel& grid) {
-    if (row < 2)
-        return;
-    for (int col = 1; col < grid.Cols(); ++col)
-        if (IsCellReadOnly(grid, row - 1, col))
-            grid.SetCellBackColorAt(row, col, kGridReadOnlyColor);
-}
-
-void SetColumnList(GridModel& grid, int col, const std::vector<std::string>& items) {
-    std::string list;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        list += "|#" + FormatInt(static_cast<long long>(i)) + ";" + items[i];
-    grid.SetColComboList(col, list);
+    const int current = grid.Row(), column = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();
+    GridCopyRowShading(&row, grid);
+    grid.Select(current, column, rowSel, colSel);
 }
 
 void ClearSelection(GridModel& grid) {
     for (int row = std::max(grid.SelectionTop(), grid.FixedRows()); row <= grid.SelectionBottom(); ++row)
         for (int col = std::max(grid.SelectionLeft(), grid.FixedCols()); col <= grid.SelectionRight(); ++col)
-            if (!IsCellReadOnly(grid, row, col))
+            if (!GridIsCellReadOnly(grid, row, col))
                 grid.SetTextMatrix(row, col, std::string());
 }
 
@@ -113,7 +86,7 @@ void CopySelection(GridModel& grid) { UserInterface().SetClipboardText(grid.Clip
 
 void PasteSelection(GridModel& grid, int* counter, int maxLastRow) {
     const std::string text = UserInterface().GetClipboardText();
-    if (text.empty() || IsCellReadOnly(grid, grid.Row(), grid.Col()))
+    if (text.empty() || GridIsCellReadOnly(grid, grid.Row(), grid.Col()))
         return;
     int lines = 1;
     int widest = 1;
@@ -160,7 +133,7 @@ void PasteSelection(GridModel& grid, int* counter, int maxLastRow) {
     // Stop before the first grey column the pasted cells would reach.
     int bound = grid.Cols() - 1;
     for (int col = left + 1; col <= currentCol + widest - 1 && col < grid.Cols(); ++col)
-        if (IsCellReadOnly(grid, current, col)) {
+        if (GridIsCellReadOnly(grid, current, col)) {
             bound = col - 1;
             break;
         }

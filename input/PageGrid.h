@@ -1,7 +1,7 @@
 #pragma once
 // The grid conventions the first page's handlers rely on: row numbers in
 // column 0, one blank row kept at the end, grey (0xF0F0F0) read-only cells,
-// number cells with fixed decimals and drop-down lists of numbered items.
+// the row rules (blank row, insert, delete, move) and the clipboard.
 
 #include <string>
 #include <vector>
@@ -22,19 +22,11 @@ void RenumberRows(GridModel& grid);
 void KeepBlankRow(GridModel& grid, int& counter, int row, int col, int skip1, int skip2, int skip3,
                   bool keepEmptiedRows, int maxLastRow);
 
-// Rewrites a non-empty cell as a number with `decimals` ("0" = whole number);
-// a text that is not a number becomes zero in that format.
-void FormatNumberCell(GridModel& grid, int row, int col, const std::string& decimals);
-void SetNumberCell(GridModel& grid, int row, int col, const std::string& decimals, double value);
-
-// Rows first..last of `col` become editable (back colour 0) or grey.
+// GridShadeCells and GridCopyRowShading that leave the current cell and the
+// selection where they were, so that a rule run after an edit never moves
+// the engineer's cursor.
 void ShadeCells(bool editable, int firstRow, int lastRow, int col, GridModel& grid);
-bool IsCellReadOnly(const GridModel& grid, int row, int col);
-// The grey cells of the row above `row` make the cells of `row` grey.
 void CopyRowShading(int row, GridModel& grid);
-
-// Sets the column's drop-down list to the numbered items (stores 0, 1, ...).
-void SetColumnList(GridModel& grid, int col, const std::vector<std::string>& items);
 
 // True when any cell of columns first..last of the row holds text.
 bool RowHoldsText(const GridModel& grid, int row, int firstCol, int lastCol);

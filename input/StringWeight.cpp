@@ -5,6 +5,7 @@
 #include "app/ProjectDocument.h"
 #include "app/Units.h"
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ void CalcComponentWeight(ProjectDocument& doc, int row) {
     const std::string& tjOd = grid.TextMatrix(row, kStringColTjOd);
     const std::string& tjId = grid.TextMatrix(row, kStringColTjId);
     const bool withToolJoints =
-        !PageGrid::IsCellReadOnly(grid, row, kStringColTjOd) && doc.m_nIncludeToolJoints == 1;
+        !GridIsCellReadOnly(grid, row, kStringColTjOd) && doc.m_nIncludeToolJoints == 1;
     if (od.empty() || id.empty() || (withToolJoints && (tjOd.empty() || tjId.empty())))
         return;
     const double toInches = Units::InchesPerDiameterUnit(doc.m_nDiameterUnit);
@@ -50,7 +51,7 @@ void CalcComponentWeight(ProjectDocument& doc, int row) {
         weight = weight * Units::kFeetPerMetre / (Units::kPoundsPerTonne / 1000.0); // kg/m
     else if (doc.m_nWeightUnit == 3)
         weight = weight * Units::kFeetPerMetre / (Units::kPoundsPerKdaN / 1000.0); // daN/m
-    PageGrid::SetNumberCell(grid, row, kStringColWeight, "2", weight);
+    GridSetNumberCell(grid, row, kStringColWeight, "2", weight);
 }
 
 void UpdateBhaWeightText(ProjectDocument& doc) {

@@ -5,6 +5,7 @@
 #include "app/ProjectDocument.h"
 #include "input/CellExpression.h"
 #include "input/PageGrid.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/ui/UserInterface.h"
 
 #include <cstdlib>
@@ -126,11 +127,11 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
     if ((col == kGeometryColMd || sizeColumn) && !grid.TextMatrix(row, col).empty()) {
         if (sizeColumn) {
             grid.SetTextMatrix(row, col, ApplyNumberEntryRule(grid.TextMatrix(row, col), false));
-            PageGrid::FormatNumberCell(grid, row, col, "3");
+            GridFormatNumberCell(grid, row, col, "3");
             if (code == kSectionOpenHole) // an open hole's OD is its ID
                 grid.SetTextMatrix(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColId));
         } else {
-            PageGrid::FormatNumberCell(grid, row, col, "2");
+            GridFormatNumberCell(grid, row, col, "2");
             const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
             if (row > 1 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md && md != 0.0) {
                 ShowMessage("Error: Error MD less than previous item");
@@ -148,7 +149,7 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
 }
 
 bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col) {
-    return PageGrid::IsCellReadOnly(page.m_wellGeometryGrid, row, col);
+    return GridIsCellReadOnly(page.m_wellGeometryGrid, row, col);
 }
 
 bool OnWellGeometryKey(ProjectDocument& doc, int key) {
@@ -167,7 +168,7 @@ bool OnWellGeometryKey(ProjectDocument& doc, int key) {
                 doc.m_bProjectSaved = 0;
         } else {
             PageGrid::ClearSelection(grid);
-            const int skipId = PageGrid::IsCellReadOnly(grid, row, kGeometryColId) ? kGeometryColId : 0;
+            const int skipId = GridIsCellReadOnly(grid, row, kGeometryColId) ? kGeometryColId : 0;
             PageGrid::KeepBlankRow(grid, page.m_nWellGeometryCount, row, col, kGeometryColType, kGeometryColTvd,
                                    skipId, true, kMaxGeometryRows);
             doc.m_bProjectSaved = 0;
@@ -195,9 +196,9 @@ void ReprocessWellGeometryRows(ProjectDocument& doc) {
     const int lastRow = std::min(page.m_nWellGeometryCount, grid.Rows() - 1);
     PageGrid::ShadeCells(false, 1, lastRow, kGeometryColTvd, grid);
     for (int row = 1; row <= lastRow; ++row) {
-        PageGrid::FormatNumberCell(grid, row, kGeometryColMd, "2");
-        PageGrid::FormatNumberCell(grid, row, kGeometryColId, "3");
-        PageGrid::FormatNumberCell(grid, row, kGeometryColOd, "3");
+        GridFormatNumberCell(grid, row, kGeometryColMd, "2");
+        GridFormatNumberCell(grid, row, kGeometryColId, "3");
+        GridFormatNumberCell(grid, row, kGeometryColOd, "3");
         if (row == 1)
             continue;
         const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));

@@ -36,14 +36,13 @@ static void InitAppResources() { Q_INIT_RESOURCE(app); }
 namespace {
 constexpr const char* kNotAvailableTip = "Not available yet";
 
-// The well-geometry grid before the drill-string page provides its own:
-// the headings in the current units and the one blank row every grid keeps.
-TextRows EmptyWellGeometryGrid(const ProjectDocument& doc) {
-    const char* length = doc.m_nLengthUnit == 2 ? "Usft" : doc.m_nLengthUnit == 3 ? "m" : "ft";
-    const char* diameter = doc.m_nDiameterUnit == 2 ? "mm" : "in";
-    auto unit = [](const char* name, const char* u) { return std::string(name) + " (" + u + ")"; };
-    return {{"", "Type", unit("MD", length), unit("TVD", length), unit("ID", diameter), unit("OD", diameter)},
-            {"1", "", "", "", "", ""}};
+// The well-geometry grid of the first page as rows of cell texts.
+TextRows WellGeometryGridTexts(const GridModel& grid) {
+    TextRows rows(static_cast<size_t>(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            rows[static_cast<size_t>(r)].push_back(grid.TextMatrix(r, c));
+    return rows;
 }
 } // namespace
 
@@ -267,8 +266,8 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
 }
 
 void CZevuzaZadodazorirDlg::GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const {
-    const TextRows grid = m_wellGeometryGridSource ? m_wellGeometryGridSource() : EmptyWellGeometryGrid(m_doc);
-    ::GetWellGeometryTable(grid, table, lastColumn, lastRow);
+    ::GetWellGeometryTable(WellGeometryGridTexts(m_doc.m_drillStringPage.m_wellGeometryGrid), table, lastColumn,
+                           lastRow);
 }
 
 void CZevuzaZadodazorirDlg::OnPaint() {

@@ -35,11 +35,8 @@ public:
     // instance slot).
     bool OnInitDialog();
 
-    // The well-geometry grid as printable texts (see GetWellGeometryTable).
+    // The first page's well-geometry grid as printable texts, section types by name.
     void GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const;
-    // Where the well-geometry grid's cells come from: the drill-string page
-    // installs its grid; until then an empty grid with its headings.
-    std::function<TextRows()> m_wellGeometryGridSource;
 
     // Repaints the schematic after the well geometry changed.
     void OnPaint();

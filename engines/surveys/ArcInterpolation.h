@@ -12,7 +12,26 @@ struct ArcStation {
     double east = 0.0;
 };
 
-// The point at `md` on the arc from `upper` to `lower` (the arc continues
-// beyond both ends). False, with `result` untouched, when the two stations
-// have the same MD and so define no arc.
+// The arc between two stations, prepared once for any number of depths on it
+// (the arc continues beyond both ends).
+class ArcSegment {
+public:
+    ArcSegment(const ArcStation& upper, const ArcStation& lower);
+
+    // False when the two stations have the same MD and so define no arc.
+    bool Defined() const { return m_courseLength != 0.0; }
+
+    // The point at `md`; false, with `result` untouched, when not Defined().
+    bool At(double md, ArcStation& result) const;
+
+private:
+    ArcStation m_upper;
+    double m_courseLength = 0.0;
+    double m_dogleg = 0.0;
+    double m_sinDogleg = 0.0;
+    double m_upperDir[3] = {0.0, 0.0, 1.0}; // north, east, down
+    double m_lowerDir[3] = {0.0, 0.0, 1.0};
+};
+
+// ArcSegment(upper, lower).At(md, result).
 bool InterpolateOnArc(const ArcStation& upper, const ArcStation& lower, double md, ArcStation& result);

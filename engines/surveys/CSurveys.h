@@ -88,6 +88,35 @@ public:
     std::vector<SurveyStation> ResampleStations(double step, std::vector<SurveyStation> stations, double startMd,
                                                 double endMd);
 
+    // ---- Resampling ------------------------------------------------------------
+
+    // One row every `step` from the shallowest to the deepest MD of the
+    // listing, interpolated along the arc, with a last row at the deepest MD.
+    // `count` comes back as the number of station rows (the index of the last
+    // row); "Error: No surveys" when the listing has no complete station.
+    // The two int arguments are not used.
+    void ResampleSurveys(const SurveyTable* table, NumericSurveyTable* rows, int* count, const double* step, int,
+                         int);
+
+    // ---- Raw sensor readings -------------------------------------------------
+    // Magnetics unit codes 1 to 6 (sign, divisor and axes of the magnetometers),
+    // accelerometer unit code 2 for milli-g, zAxisSign 1 or -1.
+
+    // Inclination, azimuth, total field, total gravity, dip and gravity tool
+    // face of raw-listing row `row` (columns 8, 9, 14 to 17).
+    void CalcRawSurvey(GridModel& grid, const int* row, const int* computeFlag, const double* azimuthCorrection,
+                       int magUnit, int accelUnit, int zAxisSign);
+    // The axial magnetometer value that best reproduces the reference total
+    // field (microtesla) and dip (degrees); writes the corrected azimuth,
+    // field and dip (columns 11 to 13) and the azimuth change (19).
+    void CalcShortCollarCorrection(GridModel& grid, const int* row, const int* computeFlag,
+                                   const double* totalFieldRef, const double* dipRef,
+                                   const double* azimuthCorrection, int magUnit, int accelUnit, int zAxisSign);
+    // The same search on a row of the multi-station analysis grid (readings
+    // in columns 3 to 8); also writes the axial value found (column 18).
+    void CalcMsaShortCollar(GridModel& grid, const int* row, const double* totalFieldRef, const double* dipRef,
+                            const double* azimuthCorrection, int magUnit, int accelUnit, int zAxisSign);
+
 private:
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
 };

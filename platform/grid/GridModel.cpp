@@ -72,7 +72,11 @@ GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
     ClampCursor();
 }
 
-GridModel::~GridModel() = default;
+GridModel::~GridModel()
+{
+    if (m_observer)
+        m_observer->GridModelDestroyed();
+}
 
 void GridModel::Notify(GridChange change)
 {

@@ -101,6 +101,8 @@ public:
     virtual int GridDragRow(int row) = 0;
     // Sizes columns first..last to their contents.
     virtual void GridAutoSize(int firstCol, int lastCol) = 0;
+    // The model is going away: forget it.
+    virtual void GridModelDestroyed() {}
 };
 
 class GridModel {

@@ -167,13 +167,15 @@ TEST(DrillStringEntry, AdjustLengthFillsTheCurrentRowUpToTheDeeperCalculationDep
     grid.SetTextMatrix(1, kStringColLength, "1500");
     grid.SetTextMatrix(3, kStringColLength, "10000");
     grid.Select(2, 1);
-    OnAdjustLength(doc, "10000", "12000");
+    doc.m_engineeringPage.m_strHydCalcDepth = "10000";
+    doc.m_engineeringPage.m_strTndCalcDepth = "12000";
+    OnAdjustLength(doc);
     EXPECT_EQ(Cell(doc, 2, kStringColLength), "500.00");
     EXPECT_EQ(Cell(doc, 3, kStringColTotalLength), "12000.00");
 
     grid.SetTextMatrix(3, kStringColLength, "11000");
     ui.ExpectMessage("Error: Cannot adjust length of current component to less than zero", IDOK, "Adjust length");
-    OnAdjustLength(doc, "10000", "12000");
+    OnAdjustLength(doc);
     EXPECT_EQ(Cell(doc, 2, kStringColLength), "500.00");
 }
 

@@ -48,6 +48,21 @@ TEST(FluidInputs, NAndKFollowTheModel) {
     }
 }
 
+TEST(FluidInputs, ModelComesFromTheEngineeringPage) {
+    const struct {
+        int combo;
+        const char* n;
+    } cases[] = {{1, "0.585"}, {-1, ""}};
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        doc.m_engineeringPage.m_hydraulicsModelCombo = c.combo;
+        doc.m_drillStringPage.m_strPlasticViscosity = "20";
+        doc.m_drillStringPage.m_strYieldPoint = "20";
+        OnPvChange(doc);
+        EXPECT_EQ(doc.m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1), c.n) << c.combo;
+    }
+}
+
 TEST(FluidInputs, EmptyReadingsGiveEmptyNAndK) {
     ProjectDocument doc;
     doc.m_drillStringPage.m_rheometerGrid.SetTextMatrix(6, 1, "0.5");

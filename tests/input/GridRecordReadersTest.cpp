@@ -1,5 +1,6 @@
 #include "input/GridRecordReaders.h"
 
+#include "app/ProjectDocument.h"
 #include "input/DrillStringPageData.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +89,16 @@ TEST(GridRecordReaders, SingleComponentAndEmptyString) {
     ASSERT_EQ(components.size(), 1u);
     EXPECT_DOUBLE_EQ(components[0].m_dValues[StringComponent::kLength], 500.0);
     EXPECT_DOUBLE_EQ(components[0].m_dValues[StringComponent::kCumulativeLength], 500.0);
+}
+
+TEST(GridRecordReaders, DocumentReadersTakeTheCementingPagesStringDepth) {
+    ProjectDocument doc;
+    SetRows(doc.m_drillStringPage.m_drillStringGrid, {{"Bit", "8.5", "2", "", "", "100", "0", "1"},
+                                                      {"Pipe", "5", "4.276", "", "", "19.5", "10", "900"}});
+    doc.m_cementingPage.m_strStringDepth = "1500";
+    const std::vector<StringComponent> components = ReadStringComponents(doc);
+    ASSERT_EQ(components.size(), 2u);
+    EXPECT_DOUBLE_EQ(components[1].m_dValues[StringComponent::kLength], 1499.0);
+    SetRows(doc.m_drillStringPage.m_wellGeometryGrid, {{"1", "1500", "", "12.415", "13.375"}});
+    EXPECT_EQ(ReadHoleSections(doc).size(), 1u);
 }

@@ -175,3 +175,24 @@ TEST(WellGeometryEdits, PasteIsCheckedSilently) {
     EXPECT_EQ(grid.TextMatrix(3, kGeometryColMd), "7000.00");
     EXPECT_EQ(grid.CellBackColorAt(3, kGeometryColTvd), kGridReadOnlyColor);
 }
+
+TEST(WellGeometryEdits, TvdFromTheActualSurveysElseTheWellPlan) {
+    ProjectDocument doc;
+    auto station = [](const char* md, const char* tvd) {
+        return SurveyTableRow{"", md, "0", "0", tvd, "0", "0"};
+    };
+    doc.m_surveysPage.m_actualSurveys = {SurveyTableRow(7), station("0", "0"), station("1000", "1000"),
+                                         station("2500", "2500")};
+    doc.m_surveysPage.m_wellPlan = {SurveyTableRow(7), station("0", "0"), station("5000", "5000"),
+                                    station("10000", "10000")};
+    SetSections(doc, {"1", "0", "0"});
+    const struct {
+        int row;
+        const char* md;
+        const char* tvd;
+    } cases[] = {{1, "2000", "2000.000"}, {2, "3000", "3000.000"}, {3, "12000", ""}};
+    for (const auto& c : cases) {
+        TypeGeometryCell(doc, c.row, kGeometryColMd, c.md);
+        EXPECT_EQ(doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(c.row, kGeometryColTvd), c.tvd) << c.md;
+    }
+}

@@ -71,4 +71,26 @@ void BM_CalcWellpathRowGrid5000(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcWellpathRowGrid5000)->Unit(benchmark::kMillisecond);
 
+void BM_ResampleSurveys5000AtOneFoot(benchmark::State& state) {
+    SurveyTable table(1, SurveyTableRow(7));
+    std::vector<SurveyStation> stations = BenchStations();
+    CSurveys surveys;
+    for (size_t i = 1; i < stations.size(); ++i)
+        surveys.NextSurveyStation(stations[i - 1], &stations[i], 0.0, 0.0, 45.0, 100.0);
+    for (const SurveyStation& s : stations)
+        table.push_back({"", FormatFixed(s[kStationMd], 2), FormatFixed(s[kStationInclination], 2),
+                         FormatFixed(s[kStationAzimuth], 2), FormatFixed(s[kStationTvd], 8),
+                         FormatFixed(s[kStationNorth], 8), FormatFixed(s[kStationEast], 8)});
+    const double step = 1.0;
+    int count = 0;
+    for (auto _ : state) {
+        NumericSurveyTable rows;
+        count = 0;
+        surveys.ResampleSurveys(&table, &rows, &count, &step, 0, 1);
+        benchmark::DoNotOptimize(rows.back()[4]);
+    }
+    state.counters["rows"] = count;
+}
+BENCHMARK(BM_ResampleSurveys5000AtOneFoot)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -393,6 +393,19 @@ void GridWidget::GridModelChanged(GridChange change)
     viewport()->update();
 }
 
+void GridWidget::GridModelDestroyed()
+{
+    m_editRow = m_editCol = -1;
+    if (m_textEditor)
+        m_textEditor->hide();
+    if (m_comboEditor)
+        m_comboEditor->hide();
+    if (m_dragLoop)
+        m_dragLoop->exit(1);
+    m_model = nullptr;
+    viewport()->update();
+}
+
 void GridWidget::GridAutoSize(int firstCol, int lastCol)
 {
     if (!m_model)
@@ -772,7 +785,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
     m_pressUsedByDrag = false;
     QPointer<GridWidget> self(this);
     emit mouseDown(button, GridWidgetShiftState(event->modifiers()), pos.x(), pos.y());
-    if (!self || m_pressUsedByDrag || event->button() != Qt::LeftButton || row < 0 || col < 0)
+    if (!self || !m_model || m_pressUsedByDrag || event->button() != Qt::LeftButton || row < 0 || col < 0)
         return;
 
     const bool extend = event->modifiers() & Qt::ShiftModifier;
@@ -897,6 +910,8 @@ int GridWidget::GridDragRow(int row)
     m_dragLoop = nullptr;
     m_dragging = false;
     viewport()->unsetCursor();
+    if (!m_model)
+        return row;
     const int target = result == 0 ? m_dragTarget : row;
     m_dragFrom = m_dragTarget = -1;
     if (target != row && target >= m_model->FixedRows() && target < m_model->Rows()) {
@@ -923,7 +938,7 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
     const int shift = GridWidgetShiftState(event->modifiers());
     QPointer<GridWidget> self(this);
     emit keyDown(keyCode, shift);
-    if (!self)
+    if (!self || !m_model)
         return;
 
     const bool extend = event->modifiers() & Qt::ShiftModifier;
@@ -952,7 +967,7 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
     if (charCode == 0)
         return;
     emit keyPress(charCode);
-    if (!self || IsEditing())
+    if (!self || !m_model || IsEditing())
         return;
     const int current = m_model->Row();
     const int currentCol = m_model->Col();

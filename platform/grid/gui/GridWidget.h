@@ -87,6 +87,7 @@ public:
     void GridModelChanged(GridChange change) override;
     int GridDragRow(int row) override;
     void GridAutoSize(int firstCol, int lastCol) override;
+    void GridModelDestroyed() override;
 
 signals:
     void beforeEdit(int row, int col, bool* cancel);

@@ -6,6 +6,7 @@
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "platform/grid/GridModel.h"
 #include "engines/surveys/gui/CWellSchematic.h"
 #include "engines/surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
@@ -53,6 +54,16 @@ private:
     ScratchFolder m_program, m_temp;
     ScreenMetricsSource m_previousScreen;
 };
+
+// Fills the first page's well-geometry grid as the engineer would have typed it.
+void SetWellGeometry(CZevuzaZadodazorirDlg& w, const TextRows& rows) {
+    GridModel& grid = w.m_doc.m_drillStringPage.m_wellGeometryGrid;
+    grid.SetRows(static_cast<int>(rows.size()));
+    for (size_t r = 1; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            grid.SetTextMatrix(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+    w.OnPaint();
+}
 
 TextRows OnshoreGrid() {
     return {{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)", "OD (in)"},
@@ -237,7 +248,7 @@ TEST(MainWindow, SchematicPanelFollowsTheWellGeometry) {
     TestUserInterface ui;
     StartedWindow started;
     CZevuzaZadodazorirDlg& w = *started.window;
-    w.m_wellGeometryGridSource = OnshoreGrid;
+    SetWellGeometry(w, OnshoreGrid());
     w.resize(1400, 800);
     w.show();
     WellSchematicView* panel = w.SchematicPanel();
@@ -254,8 +265,8 @@ TEST(MainWindow, SchematicPanelFollowsTheWellGeometry) {
     ASSERT_EQ(table.size(), 5u);
     EXPECT_EQ(table[3][1], "Open Hole");
 
-    // Without a drill-string page the grid is empty and nothing but the frame is drawn.
-    w.m_wellGeometryGridSource = nullptr;
+    // An empty well-geometry grid draws nothing but the frame.
+    SetWellGeometry(w, {{}, {"1", "", "", "", "", ""}});
     EXPECT_EQ(panel->RenderImage().pixelColor(panel->width() / 2, bottom / 2), QColor(Qt::white));
 }
 
@@ -263,7 +274,7 @@ TEST(MainWindow, ToolsWellSchematicAndHelpScreenInfoOpenTheirWindows) {
     TestUserInterface ui;
     StartedWindow started({1920, 1080, 96, 96});
     CZevuzaZadodazorirDlg& w = *started.window;
-    w.m_wellGeometryGridSource = OnshoreGrid;
+    SetWellGeometry(w, OnshoreGrid());
     QStringList shown;
     QColor middle;
     std::array<QString, 10> info;
@@ -303,7 +314,7 @@ TEST(MainWindow, LayoutWithoutOverlapAtCommonScreenSizes) {
         TestUserInterface ui;
         StartedWindow started({size.width(), size.height(), 96, 96});
         CZevuzaZadodazorirDlg& w = *started.window;
-        w.m_wellGeometryGridSource = [offshore] { return offshore; };
+        SetWellGeometry(w, offshore);
         w.resize(size);
         w.show();
         QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -392,4 +393,21 @@ TEST(GridWidget, DropDownListOfFortyItemsOpensThirtyRowsTall)
         EXPECT_NEAR(shownRows, c.visible, 0.9) << c.items << " items";
         combo.hidePopup();
     }
+}
+
+TEST(GridWidget, AModelThatGoesAwayLeavesAnEmptyViewBehind)
+{
+    auto model = std::make_unique<GridModel>(5, 3);
+    GridWidget widget(model.get());
+    widget.resize(300, 200);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    model->Select(1, 1);
+    QTest::keyClick(&widget, Qt::Key_5);
+    ASSERT_TRUE(widget.IsEditing());
+    model.reset();
+    EXPECT_EQ(widget.Model(), nullptr);
+    QTest::keyClick(&widget, Qt::Key_Down);
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_FALSE(widget.grab().isNull());
 }

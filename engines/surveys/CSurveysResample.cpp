@@ -1,0 +1,106 @@
+// A survey listing resampled at a fixed measured-depth step.
+#include "engines/surveys/CSurveys.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "engines/surveys/ArcInterpolation.h"
+#include "platform/ui/UserInterface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Most rows a resampling makes: a 20,000 km well at 10 ft steps. A mistyped
+// depth beyond that is refused instead of exhausting memory.
+constexpr double kResampleMaxRows = 2000000.0;
+
+ArcStation ResampleStationOf(const NumericSurveyRow& row) {
+    ArcStation s;
+    s.md = row[1];
+    s.inclination = row[2];
+    s.azimuth = row[3];
+    s.tvd = row[4];
+    s.north = row[5];
+    s.east = row[6];
+    return s;
+}
+
+} // namespace
+
+void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* rows, int* count, const double* step,
+                               int, int) {
+    const double s = *step;
+    // The numbers of the listing; two spare rows of zeros stand in for a
+    // missing second station.
+    NumericSurveyTable numbers(std::max<size_t>(table->size(), 1) + 2, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    int complete = 0;
+    double smallest = 999999.0;
+    double largest = -99999.0;
+    for (size_t r = 1; r < table->size(); ++r) {
+        const SurveyTableRow& texts = (*table)[r];
+        for (int c = 1; c <= 6; ++c)
+            numbers[r][static_cast<size_t>(c)] = CAtof(SurveyTableText(texts, c));
+        if (!SurveyTableText(texts, 1).empty() && !SurveyTableText(texts, 2).empty() &&
+            !SurveyTableText(texts, 3).empty())
+            ++complete;
+        smallest = std::min(smallest, numbers[r][1]);
+        largest = std::max(largest, numbers[r][1]);
+    }
+    if (complete <= 0) {
+        ShowMessage("Error: No surveys");
+        return;
+    }
+    if (!(s > 0.0) || !std::isfinite(s))
+        return;
+    if ((largest - smallest) / s > kResampleMaxRows) {
+        ShowMessage("Error: Survey too long to resample");
+        return;
+    }
+
+    // Stations are rows 1 to `complete`; start in the first pair that
+    // encloses the shallowest MD.
+    size_t d = 1;
+    for (size_t i = 1; i + 1 <= static_cast<size_t>(complete); ++i) {
+        if (numbers[i][1] <= smallest && smallest <= numbers[i + 1][1]) {
+            d = i;
+            break;
+        }
+    }
+    const size_t lastPair = complete > 1 ? static_cast<size_t>(complete) - 1 : 1;
+
+    rows->assign(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    rows->reserve(static_cast<size_t>((largest - smallest) / s) + 3);
+    size_t segmentIndex = d;
+    ArcSegment segment(ResampleStationOf(numbers[d]), ResampleStationOf(numbers[d + 1]));
+    double t = smallest;
+    bool endPhase = false;
+    for (;;) {
+        if (endPhase) {
+            if (rows->back()[1] == largest)
+                break;
+            t = largest;
+        }
+        NumericSurveyRow row(kNumericSurveyColumns, 0.0);
+        row[1] = t;
+        if (segmentIndex != d) {
+            segmentIndex = d;
+            segment = ArcSegment(ResampleStationOf(numbers[d]), ResampleStationOf(numbers[d + 1]));
+        }
+        ArcStation at = ResampleStationOf(numbers[d]); // two stations at one MD: the upper one's values
+        segment.At(t, at);
+        row[2] = at.inclination;
+        row[3] = at.azimuth;
+        row[4] = at.tvd;
+        row[5] = at.north;
+        row[6] = at.east;
+        rows->push_back(std::move(row));
+        if (endPhase)
+            break;
+        while (t + s >= numbers[d + 1][1] && d < lastPair)
+            ++d;
+        t += s;
+        if (t >= largest)
+            endPhase = true;
+    }
+    *count = static_cast<int>(rows->size()) - 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The survey set the calculations use: the actual surveys, the well plan, or
+// a composite of the drilled part from the actual surveys and the rest from
+// the plan.
+
+#include "engines/surveys/SurveyTable.h"
+
+// The engineering page's survey-set choice.
+enum SurveySetSelection : int { kCalcActualSurveys = 0, kCalcWellPlan = 1, kCalcCompositeListing = 2 };
+
+// Fills `result` (emptied first) with the chosen listing; `assumeVertical` is
+// set to 0 first. In composite mode with no station in either listing the user
+// is asked "No surveys entered, assume vertical well": OK sets
+// `assumeVertical` to 1, Cancel leaves `result` empty, which tells the caller
+// to stop. Returns `result`.
+SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
+                            SurveyTable* result, int* assumeVertical);

@@ -1,0 +1,136 @@
+#include "platform/grid/GridCellText.h"
+
+namespace {
+
+// A cell as stored: the separators it holds would split it, so they become "_".
+std::string CellTextSafeCell(const std::string& text)
+{
+    std::string safe = text;
+    for (char& c : safe) {
+        if (c == '#' || c == '|' || c == '$')
+            c = '_';
+    }
+    return safe;
+}
+
+void CellTextStore(GridStringTable& table, size_t row, size_t cell, std::string text)
+{
+    if (table[row].size() <= cell)
+        table[row].resize(cell + 1);
+    table[row][cell] = std::move(text);
+}
+
+} // namespace
+
+std::string GridToCellText(std::string& out, const GridModel& grid, int firstRow, int firstCol)
+{
+    out.clear();
+    const int lastRow = grid.Rows() - 1;
+    const int lastCol = grid.Cols() - 1;
+    if (firstRow < 0 || firstCol < 0 || firstRow > lastRow)
+        return out;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            if (c > firstCol)
+                out += '|';
+            out += CellTextSafeCell(grid.TextMatrix(r, c));
+        }
+        if (r < lastRow)
+            out += '$';
+    }
+    out += '#';
+    return out;
+}
+
+void CellTextToGrid(GridModel& grid, const std::string& text)
+{
+    CellTextToGridAt(grid, text, 1, 1);
+}
+
+void CellTextToGridAt(GridModel& grid, const std::string& text, int firstRow, int firstCol)
+{
+    if (text.empty() || text.back() != '#')
+        return;
+    int row = firstRow;
+    int col = firstCol;
+    std::string collected;
+    for (char c : text) {
+        if (c == '|') {
+            grid.SetTextMatrix(row, col, std::move(collected));
+            ++col;
+        } else if (c == '$') {
+            grid.AddItem(std::string());
+            grid.SetTextMatrix(row, col, std::move(collected));
+            ++row;
+            col = firstCol;
+        } else if (c == '#') {
+            grid.SetTextMatrix(row, col, std::move(collected));
+            return;
+        } else {
+            collected += c;
+            continue;
+        }
+        collected.clear();
+    }
+}
+
+void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCount)
+{
+    if (text.empty()) {
+        rowCount = -1;
+        return;
+    }
+    table.assign(2, {});
+    size_t row = 1;
+    size_t cell = 1;
+    std::string collected;
+    for (char c : text) {
+        if (c == '|') {
+            CellTextStore(table, row, cell, std::move(collected));
+            ++cell;
+        } else if (c == '$') {
+            table.emplace_back();
+            CellTextStore(table, row, cell, std::move(collected));
+            ++row;
+            cell = 1;
+        } else if (c == '#') {
+            CellTextStore(table, row, cell, std::move(collected));
+            break;
+        } else {
+            collected += c;
+            continue;
+        }
+        collected.clear();
+    }
+    rowCount = static_cast<int>(row);
+}
+
+std::string TableToCellText(std::string& out, const GridStringTable& table, int, int lastRowIndex)
+{
+    out.clear();
+    for (size_t r = 0; r < table.size(); ++r) {
+        const std::vector<std::string>& cells = table[r];
+        if (!cells.empty()) {
+            for (size_t c = 0; c < 3; ++c) {
+                if (c > 0)
+                    out += '|';
+                if (c < cells.size())
+                    out += CellTextSafeCell(cells[c]);
+            }
+        }
+        out += static_cast<int>(r) < lastRowIndex ? '$' : '#';
+    }
+    return out;
+}
+
+void GridToStringTable(const GridModel& grid, GridStringTable& table)
+{
+    table.clear();
+    for (int r = 0; r < grid.Rows(); ++r) {
+        std::vector<std::string> row;
+        row.reserve(static_cast<size_t>(grid.Cols()));
+        for (int c = 0; c < grid.Cols(); ++c)
+            row.push_back(grid.TextMatrix(r, c));
+        table.push_back(std::move(row));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// GridCellText: a rectangle of grid cells held as one text, as project files,
+// dialog data and reports store tables. Cells of a row are joined by "|", rows
+// by "$", and the text ends with one "#": two rows A B C and D E F are
+// "A|B|C$D|E|F#". An empty rectangle is the empty text. Writing turns any "#",
+// "|" or "$" inside a cell into "_", so a stored table always reads back with
+// the same shape.
+
+#include "platform/grid/GridModel.h"
+
+#include <string>
+#include <vector>
+
+// Rows of texts; CellTextToTable fills rows and cells from index 1.
+using GridStringTable = std::vector<std::vector<std::string>>;
+
+// Rows first..last and columns first..last of the grid; also stored in `out`.
+std::string GridToCellText(std::string& out, const GridModel& grid, int firstRow, int firstCol);
+// Writes a GridCellText into the grid from row 1, column 1 / from (row, col).
+// Only a non-empty text that ends in "#" is read; each "$" adds one row at the
+// end of the grid.
+void CellTextToGrid(GridModel& grid, const std::string& text);
+void CellTextToGridAt(GridModel& grid, const std::string& text, int firstRow, int firstCol);
+// Parses into a table whose rows and cells count from 1 (row 0 and every
+// cell 0 empty); rowCount is the number of rows, -1 for an empty text (the
+// table is then left as it was).
+void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCount);
+// Cells 0, 1 and 2 of every table row that has cells; "$" after the rows
+// below lastRowIndex, "#" after the others. Also stored in `out`.
+std::string TableToCellText(std::string& out, const GridStringTable& table, int unused, int lastRowIndex);
+// Every cell of every row, headings and column 0 included.
+void GridToStringTable(const GridModel& grid, GridStringTable& table);

@@ -1,0 +1,56 @@
+#pragma once
+// The row conventions every table the engineer types into shares:
+// - row 0 holds the headings; column 0 of a numbered grid holds the row
+//   numbers "1", "2", ... (GridRenumberRows); the other cells hold data;
+// - a numbered grid keeps one blank row at the end for the next entry;
+// - grey cells (kGridReadOnlyColor) are read-only.
+// "counter" is the caller's copy of the last-row index (row count - 1); the
+// functions that take it keep it up to date as they add and remove rows.
+// Operations whose conditions do not hold change nothing.
+
+#include "platform/grid/GridModel.h"
+
+// Column 0 of rows 1..last gets the row's number.
+void GridRenumberRows(GridModel& grid);
+
+// After-edit rule of a numbered grid: empties a non-number typed into a
+// counted column, adds a blank row when the last row is filled (up to
+// `maxLastRow`, else "Maximum number of items"), and removes surplus blank rows
+// or a row emptied in the middle (unless keepEmptiedRows is 1). Columns
+// skip1..skip3 (0 = none) are text columns: kept as typed and not counted.
+void GridKeepBlankRow(GridModel& grid, int* counter, int editedRow, int editedCol, int skip1, int skip2, int skip3,
+                      int keepEmptiedRows, int maxLastRow);
+// After-edit rule of grids with a column mask (one flag per column, column 0
+// included; 1 = not counted), for the current row.
+void GridKeepBlankRowMasked(GridModel& grid, const std::vector<int>& mask, int maxLastRow);
+
+// Deletes the selected rows after asking "Delete selected rows ?" when any of
+// them holds text; a single data row, or row 1 when every row is selected, is
+// emptied instead of removed. A selection drawn upward by one row deletes only
+// the current row.
+void GridDeleteSelectedRows(GridModel& grid, int* counter);
+void GridDeleteSelectedRowsNoCount(GridModel& grid);
+// As NoCount; sets *deleted to 1 and reports the removed rows, only when rows were removed.
+void GridDeleteSelectedRowsEx(GridModel& grid, int* deleted, int* firstRow, int* lastRow);
+
+// A blank row after the current row, when the current row is the last one and
+// holds data or the row below it holds data.
+void GridInsertRowAfter(GridModel& grid, int* counter); // numbered grid
+void GridInsertRowAfterNoCount(GridModel& grid);       // grid without number column
+void GridInsertRowAfterEx(GridModel& grid, int* inserted, int* afterRow);
+int GridTryInsertRowAfter(GridModel& grid); // 1 when a row was inserted
+
+// A blank row before the current row, when the current row is the last one
+// and holds data or the row above it holds data (numbered grids).
+void GridInsertRowBefore(GridModel& grid, int* counter);
+void GridInsertRowBeforeNoCount(GridModel& grid);
+void GridInsertRowBeforeEx(GridModel& grid, int* inserted, int* atRow);
+
+// Swap the data texts of the current row with the row above / below; the
+// numbers and colours stay, the cursor follows the row.
+void GridMoveRowUp(int unused, const int* counter, GridModel& grid);
+void GridMoveRowDown(int unused, const int* counter, GridModel& grid);
+
+// Mouse-down over a row number: lets the user drag the row (shown red while
+// dragged), gives it back its grey cells at its new place, renumbers.
+void GridDragRow(GridModel& grid);

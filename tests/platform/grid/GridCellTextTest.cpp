@@ -1,0 +1,104 @@
+#include "platform/grid/GridCellText.h"
+
+#include "tests/platform/grid/GridTestText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Picture = std::vector<std::string>;
+} // namespace
+
+TEST(GridCellText, GridIsWrittenRowsBySeparatorsAndSeparatorsInCellsBecomeUnderscores)
+{
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B,C", "1,A,B,C", "2,D,E,F"});
+    std::string out;
+    EXPECT_EQ(GridToCellText(out, grid, 1, 1), "A|B|C$D|E|F#");
+    EXPECT_EQ(out, "A|B|C$D|E|F#");
+    EXPECT_EQ(GridToCellText(out, grid, 2, 2), "E|F#");
+    EXPECT_EQ(GridToCellText(out, grid, 3, 1), "") << "no rows: the empty text";
+
+    GridModel odd;
+    FillGridFromPicture(odd, {",A,B", "1,A#1,x|y", "2,$5,"});
+    EXPECT_EQ(GridToCellText(out, odd, 1, 1), "A_1|x_y$_5|#");
+}
+
+TEST(GridCellText, TextIsReadIntoTheGridAddingOneRowPerRowBreak)
+{
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B,C", "1,,,"});
+    CellTextToGrid(grid, "A|B|C$D|E|F#");
+    EXPECT_EQ(GridPicture(grid), (Picture{",A,B,C", "1,A,B,C", ",D,E,F"}));
+
+    GridModel at;
+    FillGridFromPicture(at, {",A,B,C", "1,,,", "2,,,"});
+    CellTextToGridAt(at, "x|y#", 2, 2);
+    EXPECT_EQ(GridPicture(at), (Picture{",A,B,C", "1,,,", "2,,x,y"}));
+}
+
+TEST(GridCellText, OnlyANonEmptyTextEndingInHashIsRead)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string cell;
+    } cases[] = {
+        {"short but whole", "1|2#", "1"},
+        {"no end mark", "123456789|2", ""},
+        {"empty", "", ""},
+        {"just the end mark", "#", ""},
+    };
+    for (const Case& c : cases) {
+        GridModel grid;
+        FillGridFromPicture(grid, {",A,B", "1,,"});
+        CellTextToGrid(grid, c.text);
+        EXPECT_EQ(grid.TextMatrix(1, 1), c.cell) << c.name;
+        EXPECT_EQ(grid.Rows(), 2) << c.name;
+    }
+}
+
+TEST(GridCellText, WrittenGridReadsBackTheSame)
+{
+    GridModel source;
+    FillGridFromPicture(source, {",MD,TVD,Note", "1,100.5,100.0,top # 1", "2,2500,2410.25,", "3,,,x|y"});
+    std::string text;
+    GridToCellText(text, source, 1, 1);
+    GridModel copy;
+    FillGridFromPicture(copy, {",MD,TVD,Note", "1,,,"});
+    CellTextToGrid(copy, text);
+    EXPECT_EQ(GridPicture(copy), (Picture{",MD,TVD,Note", "1,100.5,100.0,top _ 1", ",2500,2410.25,", ",,,x_y"}));
+}
+
+TEST(GridCellText, TableRowsAndCellsCountFromOne)
+{
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, "1|2$3|4#", rows);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(table, (GridStringTable{{}, {"", "1", "2"}, {"", "3", "4"}}));
+
+    CellTextToTable(table, "a$b|c|d#", rows);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(table, (GridStringTable{{}, {"", "a"}, {"", "b", "c", "d"}}));
+
+    CellTextToTable(table, "", rows);
+    EXPECT_EQ(rows, -1);
+    EXPECT_EQ(table.size(), 3u) << "an empty text leaves the table as it was";
+}
+
+TEST(GridCellText, TableIsWrittenThreeCellsARow)
+{
+    GridStringTable table{{"0", "10", "1.5"}, {}, {"500", "20", "2|5", "ignored"}, {"9"}};
+    std::string out;
+    EXPECT_EQ(TableToCellText(out, table, 0, 3), "0|10|1.5$$500|20|2_5$9||#");
+    EXPECT_EQ(out, "0|10|1.5$$500|20|2_5$9||#");
+}
+
+TEST(GridCellText, StringTableHoldsEveryCell)
+{
+    GridModel grid;
+    FillGridFromPicture(grid, {"h0,h1", "1,a", "2,b"});
+    GridStringTable table{{"old"}};
+    GridToStringTable(grid, table);
+    EXPECT_EQ(table, (GridStringTable{{"h0", "h1"}, {"1", "a"}, {"2", "b"}}));
+}

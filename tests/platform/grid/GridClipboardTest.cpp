@@ -1,0 +1,155 @@
+#include "platform/grid/GridClipboard.h"
+
+#include "tests/platform/grid/GridTestText.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Picture = std::vector<std::string>;
+const char* const kReplaceQuestion = "Are you sure you want to replace the contents of selected cells?";
+} // namespace
+
+TEST(GridClipboard, CopyingTheDataAreaTakesHeadingsAndNumbersAlong)
+{
+    TestUserInterface ui;
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B,C", "1,a,b,c", "2,d,e,f"});
+    grid.Select(1, 1, 2, 3);
+    GridCopySelection(grid);
+    EXPECT_EQ(ui.GetClipboardText(), "\tA\tB\tC\r1\ta\tb\tc\r2\td\te\tf");
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 3) << "the selection stays on the data area";
+
+    grid.Select(2, 3, 1, 2);
+    GridCopySelection(grid);
+    EXPECT_EQ(ui.GetClipboardText(), "b\tc\re\tf");
+
+    GridModel narrow;
+    FillGridFromPicture(narrow, {",A", "1,a", "2,d"});
+    narrow.Select(1, 1, 2, 1);
+    GridCopySelection(narrow);
+    EXPECT_EQ(ui.GetClipboardText(), "a\rd") << "a grid of two columns copies its data only";
+}
+
+TEST(GridClipboard, PasteAtTheSelection)
+{
+    const Picture sixColumns = {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,,,,,,"};
+    const std::string threeByFour = "1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12";
+    struct Case {
+        const char* name;
+        Picture before;
+        std::string clipboard;
+        int row, col, rowSel, colSel;
+        int greyRow, greyCol; // -1: none
+        Picture after;
+        int counter;
+    } cases[] = {
+        {"3 lines of 4 cells at the second-to-last row add 3 rows and stop before a grey column", sixColumns,
+         threeByFour, 3, 1, 3, 1, 3, 4,
+         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,1,2,3,,,", "4,5,6,7,,,", ",9,10,11,,,", ",,,,,,", ",,,,,,"}, 7},
+        {"without grey cells the 4 cells all land", sixColumns, threeByFour, 3, 1, 3, 1, -1, -1,
+         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,1,2,3,4,,", "4,5,6,7,8,,", ",9,10,11,12,,", ",,,,,,", ",,,,,,"}, 7},
+        {"LF line ends", sixColumns, "1\t2\n3\t4", 1, 1, 1, 1, -1, -1,
+         {",A,B,C,D,E,F", "1,1,2,,,,", "2,3,4,,,,", "3,,,,,,", "4,,,,,,"}, 4},
+        {"CRLF line ends", sixColumns, "1\t2\r\n3\t4", 1, 1, 1, 1, -1, -1,
+         {",A,B,C,D,E,F", "1,1,2,,,,", "2,3,4,,,,", "3,,,,,,", "4,,,,,,"}, 4},
+        {"a final line break counts one line more", sixColumns, "1\t2\r\n", 4, 1, 4, 1, -1, -1,
+         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,1,2,,,,", ",,,,,,", ",,,,,,"}, 6},
+        {"two cells over two columns whose second is grey fill the first only", sixColumns, "x\ty\rz\tw", 1, 1, 2, 2,
+         1, 2, {",A,B,C,D,E,F", "1,x,,,,,", "2,z,,,,,", "3,,,,,,", "4,,,,,,"}, 4},
+        {"a wide selection keeps its right column", sixColumns, "x\ty\tv", 1, 1, 1, 2, -1, -1,
+         {",A,B,C,D,E,F", "1,x,y,,,,", "2,,,,,,", "3,,,,,,", "4,,,,,,"}, 4},
+        {"pasting on a grey cell does nothing", sixColumns, threeByFour, 2, 2, 2, 2, 2, 2, sixColumns, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ui.SetClipboardText(c.clipboard);
+        GridModel grid;
+        FillGridFromPicture(grid, c.before);
+        if (c.greyRow >= 0)
+            grid.SetCellBackColorAt(c.greyRow, c.greyCol, kGridReadOnlyColor);
+        grid.Select(c.row, c.col, c.rowSel, c.colSel);
+        int counter = grid.Rows() - 1;
+        GridPasteSelection(grid, &counter);
+        EXPECT_EQ(GridPicture(grid), c.after);
+        EXPECT_EQ(counter, c.counter);
+    }
+}
+
+TEST(GridClipboard, PastingOverTextAsksFirst)
+{
+    for (int answer : {IDNO, IDYES}) {
+        TestUserInterface ui;
+        ui.ExpectMessage(kReplaceQuestion, answer, "Zaveza Dozudavidiz");
+        ui.SetClipboardText("new");
+        GridModel grid;
+        FillGridFromPicture(grid, {",A", "1,old", "2,"});
+        grid.Select(1, 1);
+        GridPasteSelectionNoCount(grid);
+        EXPECT_EQ(grid.TextMatrix(1, 1), answer == IDYES ? "new" : "old");
+    }
+}
+
+TEST(GridClipboard, TryPasteRefusesAnEmptyClipboardAndFiveThousandLines)
+{
+    struct Case {
+        std::string clipboard;
+        int result;
+        std::string cell;
+    } cases[] = {
+        {"", 0, ""},
+        {std::string(4999, '\r'), 0, ""}, // 5000 lines
+        {std::string(4998, '\r'), 1, ""},
+        {"7", 1, "7"},
+    };
+    for (const Case& c : cases) {
+        TestUserInterface ui;
+        ui.SetClipboardText(c.clipboard);
+        GridModel grid(3, 3);
+        EXPECT_EQ(GridTryPasteSelection(grid), c.result) << c.clipboard.size();
+        EXPECT_EQ(grid.TextMatrix(1, 1), c.cell);
+    }
+}
+
+TEST(GridClipboard, PasteAllFillsFromTheFirstDataCellWithoutAsking)
+{
+    TestUserInterface ui;
+    ui.SetClipboardText("1\t2\r3\t4\t5");
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B", "1,x,x", "2,x,x", "3,x,x"});
+    grid.Select(3, 2);
+    GridPasteAll(grid);
+    EXPECT_EQ(GridPicture(grid), (Picture{",A,B", "1,1,2", "2,3,4", "3,x,x"}));
+}
+
+TEST(GridClipboard, ClearSelectionEmptiesTheCellsButNeverTheHeadings)
+{
+    TestUserInterface ui;
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B", "1,a,b", "2,c,d", "3,e,f"});
+    grid.Select(2, 2, 1, 1);
+    GridClearSelection(grid);
+    EXPECT_EQ(GridPicture(grid), (Picture{",A,B", "1,,", "2,,", "3,e,f"}));
+    grid.Select(0, 2, 3, 2);
+    GridClearSelection(grid);
+    EXPECT_EQ(GridPicture(grid), (Picture{",A,B", "1,,", "2,,", "3,e,"}));
+}
+
+TEST(GridClipboard, ClipShapeCountsLinesAndTheWidestLine)
+{
+    struct Case {
+        std::string text;
+        int lines, widest;
+    } cases[] = {
+        {"a", 1, 1}, {"a\tb\rc", 2, 2}, {"a\tb\r", 2, 2}, {"a\r\nb\r\n", 3, 1}, {"a\nb\tc\td", 2, 3}, {"\r\r", 3, 1},
+    };
+    for (const Case& c : cases) {
+        const GridClipShape shape = MeasureGridClipText(c.text);
+        EXPECT_EQ(shape.lines, c.lines) << c.text;
+        EXPECT_EQ(shape.widestCells, c.widest) << c.text;
+    }
+}
