@@ -1,6 +1,7 @@
 #include "engines/surveys/SurveyDataCommand.h"
 
 #include "app/LocaleFreeNumbers.h"
+#include "app/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyAngles.h"
 #include "engines/surveys/SurveySetSelection.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -130,4 +132,30 @@ void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& view
     }
     if (viewer && viewer(inputs.resultsPath))
         std::remove(inputs.resultsPath.c_str());
+}
+
+std::string SurveyDataFilePath(const ProjectDocument& doc) {
+    std::string name = "Survey_Data" + FormatInt(doc.m_nInstanceSlot) + ".txt";
+    return (std::filesystem::path(doc.m_strTempFolder) / name).string();
+}
+
+void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer) {
+    SurveyDataInputs inputs;
+    inputs.actualSurveys = &doc.m_surveysPage.m_actualSurveys;
+    inputs.wellPlan = &doc.m_surveysPage.m_wellPlan;
+    inputs.surveySelection = doc.m_engineeringPage.m_surveySelectionCombo;
+    inputs.tndCalcDepth = doc.m_engineeringPage.m_strTndCalcDepth;
+    inputs.tortuosity = doc.m_tortuosity;
+    inputs.lengthUnit = doc.m_nLengthUnit;
+    inputs.vsAzimuth = doc.m_surveysPage.m_strVsAzimuth;
+    inputs.vsOriginNorth = doc.m_surveysPage.m_strVsOriginNS;
+    inputs.vsOriginEast = doc.m_surveysPage.m_strVsOriginEW;
+    for (int col = 1; col <= 12; ++col)
+        inputs.headings.push_back(doc.m_surveysPage.m_surveyGrid.TextMatrix(0, col));
+    inputs.resultsPath = SurveyDataFilePath(doc);
+    RunSurveyData(inputs, viewer);
+}
+
+bool SurveyCommandsEnabled(int currentPage, int listingSelection) {
+    return currentPage == 1 && listingSelection != 2;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class ProjectDocument;
+
 // Shows a results file; returns true when the file is no longer needed and
 // may be deleted.
 using ResultsFileViewer = std::function<bool(const std::string& path)>;
@@ -52,3 +54,15 @@ bool WriteSurveyDataFile(const std::string& path, const std::vector<std::string>
 // Runs the command; shows "Error: Could not open output file" when the file
 // cannot be written.
 void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& viewer = OpenResultsFileWithDesktop);
+
+// The path of the survey results file in the temporary folder.
+std::string SurveyDataFilePath(const ProjectDocument& doc);
+
+// The command on the project: the listings and the vertical-section texts of
+// the surveys page, the survey-set choice and the torque-and-drag calculation
+// depth of the engineering page, the tortuosity settings and the length unit.
+void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer = OpenResultsFileWithDesktop);
+
+// The survey-data and tortuosity commands are offered only while the surveys
+// page is shown (page 1) and its listing is not the raw surveys (index 2).
+bool SurveyCommandsEnabled(int currentPage, int listingSelection);

@@ -1,9 +1,10 @@
 #include "engines/surveys/SurveyDataCommand.h"
 
-#include "app/TextSplit.h"
+#include "app/ProjectDocument.h"
 #include "tests/engines/surveys/SurveyTestData.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -198,4 +199,41 @@ TEST(SurveyDataCommand, VerticalWellRowsEndAtTheDepth) {
     int count = -1;
     VerticalWellRows(1e12, &count);
     EXPECT_EQ(count, 0);
+}
+
+TEST(SurveyDataCommand, RunsOnTheProjectWithTheChosenSurveySet) {
+    ProjectDocument doc;
+    ScratchFolder folder;
+    doc.m_strTempFolder = folder.Path().string();
+    doc.m_nInstanceSlot = 3;
+    doc.m_nLengthUnit = 3;
+    doc.m_engineeringPage.m_surveySelectionCombo = 2; // composite
+    doc.m_surveysPage.m_wellPlan = MakeSurveyTable({{"0", "0", "0", "0", "0", "0"}, {"60", "6", "90"}});
+    doc.m_surveysPage.m_actualSurveys = MakeSurveyTable({{"", "", ""}});
+    doc.m_surveysPage.m_strVsAzimuth = "90";
+    for (int col = 1; col <= 12; ++col)
+        doc.m_surveysPage.m_surveyGrid.SetTextMatrix(0, col, kHeadings[static_cast<size_t>(col) - 1]);
+    std::string shownPath, shown;
+    OnSurveyData(doc, [&](const std::string& path) {
+        shownPath = path;
+        shown = ReadWholeFile(path);
+        return true;
+    });
+    EXPECT_EQ(shownPath, (folder.Path() / "Survey_Data3.txt").string());
+    EXPECT_FALSE(std::filesystem::exists(shownPath));
+    // Headings, then rows at 0, 10, ..., 60 m from the plan: 3 degrees per 30 m.
+    ASSERT_EQ(std::count(shown.begin(), shown.end(), '\n'), 8);
+    EXPECT_EQ(shown.substr(0, shown.find("\r\n")), "MD (ft)\tInc\tAzi\tTVD (ft)\tNS (ft)\tEW (ft)\tVS (ft)\tTF\tDLS (°/100ft)\t"
+                                                    "Build (°/100ft)\tTurn (°/100ft)\tCL (ft)\t");
+    std::string last = shown.substr(shown.rfind("\r\n", shown.size() - 3) + 2);
+    EXPECT_EQ(last.substr(0, last.find('\t')), "60.00");
+    EXPECT_NE(last.find("\t3.00\t3.00\t0.00\t10.00\t\r\n"), std::string::npos) << last; // DLS, build, turn, CL
+}
+
+TEST(SurveyDataCommand, OfferedOnTheSurveysPageUnlessRawSurveysAreShown) {
+    EXPECT_TRUE(SurveyCommandsEnabled(1, 0));
+    EXPECT_TRUE(SurveyCommandsEnabled(1, 1));
+    EXPECT_FALSE(SurveyCommandsEnabled(1, 2));
+    EXPECT_FALSE(SurveyCommandsEnabled(0, 0));
+    EXPECT_FALSE(SurveyCommandsEnabled(2, 1));
 }

@@ -139,6 +139,7 @@ TEST(ReadWorkbookSheet, BadFilesGiveAClearErrorAndAnEmptyTable) {
         {FixturePath("spreadsheet/bad_shared_index.xlsx"), "shared text \"4000000000\""},
         {folder.File("empty.xlsx"), "is not an .xls or .xlsx workbook"},
         {folder.File("cut.xls"), "is not a readable .xls workbook"},
+        {FixturePath("spreadsheet/damaged_text_table.xls"), ".xls workbook"},
         {folder.File("missing.xlsx"), "cannot be opened"},
     };
     for (const Case& c : cases) {

@@ -267,4 +267,15 @@ TEST(Workbook, AFailedSaveSaysWhyAndLeavesNoTrace) {
     EXPECT_EQ(back, (Table{{"#NUM!"}})); // infinity cannot be stored: the number error shows instead
 }
 
+TEST(Workbook, AWorkbookWhoseSheetWasRefusedStillSavesAsAnEmptyWorkbook) {
+    ScratchFolder folder;
+    Workbook book;
+    ASSERT_EQ(book.AddSheet("no/slash"), nullptr);
+    ASSERT_TRUE(book.Save(folder.File("empty.xlsx"))) << book.LastError();
+    Table back = {{"left over"}};
+    std::string error;
+    ASSERT_TRUE(ReadWorkbookSheet(back, folder.File("empty.xlsx"), 0, &error)) << error;
+    EXPECT_TRUE(back.empty());
+}
+
 } // namespace

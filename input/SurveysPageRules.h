@@ -1,0 +1,129 @@
+#pragma once
+// The rules of the surveys page, on the document: switching the listing shown
+// in the survey grid and keeping the three stored listings, the grid's
+// read-only shading, cleaning typed cells, the grid's edit, key and row
+// commands, and the page's edit fields and buttons. The page's window calls
+// these on every user action and then shows the document again.
+
+#include <functional>
+#include <string>
+
+class GridModel;
+class ProjectDocument;
+struct SurveysPageData;
+
+// Main-window commands the page's buttons start, and the refresh other pages
+// need after the surveys changed (well-geometry TVDs and the schematic).
+struct SurveysPageCommands {
+    std::function<void()> addTortuosity;
+    std::function<void()> surveyData;
+    std::function<void()> multiStationAnalysis;
+    std::function<void()> surveysChanged;
+};
+
+// The page's edit fields.
+enum class SurveyPageField {
+    VsAzimuth,
+    VsOriginNS,
+    VsOriginEW,
+    Declination,
+    GridConvergence,
+    DipRef,
+    TotalFieldRef,
+    Latitude,
+    SurveyOffset,
+    IncStart,
+    IncStop,
+    IncStep,
+    SagDls,
+    SagInc,
+    SagToolFace,
+    TotalAzimuthCorrection, // computed, never typed
+};
+
+// Key codes of the grid's key-press event.
+inline constexpr int kSurveyKeyBackspace = 8;
+inline constexpr int kSurveyKeyDelete = 46;
+inline constexpr int kSurveyKeySpace = 32;
+inline constexpr int kSurveyKeyInsert = 45;
+inline constexpr int kSurveyKeyCopy = 3;
+inline constexpr int kSurveyKeyPaste = 22;
+inline constexpr int kSurveyKeyTab = 9;
+
+// Insert Before and Insert After stop at this many rows below the heading.
+inline constexpr int kSurveyMaxInsertRows = 500;
+
+class SurveysPageRules {
+public:
+    explicit SurveysPageRules(ProjectDocument& doc, SurveysPageCommands commands = {});
+
+    // ---- listings ----
+    // The listing box closed up or changed its selection.
+    void OnListingChange(int selection);
+    // The grid into the stored table of the listing it holds.
+    void StoreGridToListing();
+    // Rebuilds the grid from the listing chosen in the box, without storing
+    // the grid first (after a project was read).
+    void ShowSelectedListing();
+    // Read-only grey, editable and light-blue cells of the listing shown; renumbers the rows.
+    void ShadeReadOnlyColumns();
+    // Columns 13-28 are shown only with the raw listing.
+    void ShowListingColumns();
+    // Empties the grid down to its tie-on row.
+    void ClearGridToOneRow();
+
+    // ---- cleaning typed cells ----
+    // Thousands separators removed and blanks trimmed; a cell that is not a
+    // number of its kind, an MD above the row's MD, an inclination over 180 or
+    // an azimuth over 360 is emptied; a number is rewritten with its decimals.
+    void ValidateInputCell(int row, int col);
+    void ValidateAllInputCells();
+
+    // ---- grid events ----
+    // True when the edit must be cancelled (a read-only cell).
+    bool OnGridBeforeEdit(int row, int col) const;
+    void OnGridAfterEdit(int row, int col);
+    void OnGridCellChanged(int row, int col);
+    // A key typed while no cell is edited. Code 46 deletes and 45 inserts only
+    // for the real Delete and Insert keys (OnDeleteKey, OnInsertKey), never for
+    // a typed "." or "-".
+    void OnGridKeyPress(int key);
+    void OnDeleteKey();
+    void OnInsertKey();
+    void OnGridKeyUp(int key);
+
+    // ---- row commands (buttons and context menu) ----
+    void InsertBefore();
+    void InsertAfter();
+    void DeleteRows();
+    void CopySelection();
+    void PasteSelection();
+
+    // ---- buttons ----
+    void OnTortuosity();
+    void OnCalculatedSurveyData();
+    void OnMultiStationAnalysis();
+
+    // ---- edit fields and choice boxes ----
+    // A field's text changed: it is tested, replaced when it fails, and its
+    // follow-up runs. Returns the text the field holds afterwards.
+    std::string OnFieldChange(SurveyPageField field, const std::string& text);
+    const std::string& FieldText(SurveyPageField field) const;
+    // Whether the field can be typed in, by the SAG calculation type.
+    bool IsFieldEnabled(SurveyPageField field) const;
+    void OnNorthRefChange(int selection);
+    void OnSagCalcTypeChange(int selection);
+    void OnInclinationSourceChange(int selection);
+
+private:
+    std::string& FieldMember(SurveyPageField field);
+    void FillGridFromListing(int listing);
+    void PasteAtCurrentCell();
+    void RecalculateAfterRowCommand();
+    void MarkChanged();
+
+    ProjectDocument& m_doc;
+    SurveysPageData& m_page;
+    GridModel& m_grid;
+    SurveysPageCommands m_commands;
+};

@@ -1,0 +1,219 @@
+#include "input/SurveyComputations.h"
+#include "tests/input/SurveysPageTestSupport.h"
+#include "tests/support/Fixtures.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/TextSplit.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+double SurveyCompTestNumber(const std::string& text) { return CAtof(text); }
+
+class SurveyComputationsTest : public SurveysPageTest {};
+
+// A quarter circle: 1000 ft from vertical to horizontal, due north.
+struct SurveyMethodCase {
+    int method;
+    double tvd, north;
+};
+
+TEST_F(SurveyComputationsTest, TieOnAndOneStationComputeEveryColumnByTheChosenMethod) {
+    const double r = 2000.0 / 3.141592654;
+    for (const SurveyMethodCase& c : {SurveyMethodCase{1, r, r}, SurveyMethodCase{2, 0.0, 1000.0},
+                                      SurveyMethodCase{3, 707.11, 707.11}, SurveyMethodCase{4, r, r}}) {
+        SCOPED_TRACE(c.method);
+        ProjectDocument fresh;
+        SurveysPageRules freshRules(fresh);
+        fresh.m_nSurveyMethod = c.method;
+        GridModel& g = fresh.m_surveysPage.m_surveyGrid;
+        const auto type = [&](int row, int col, const char* text) {
+            g.Select(row, col);
+            g.SetTextMatrix(row, col, text);
+            freshRules.OnGridAfterEdit(row, col);
+        };
+        type(1, 1, "0"), type(1, 2, "0"), type(1, 3, "0");
+        type(2, 1, "1000"), type(2, 2, "90"), type(2, 3, "0");
+        EXPECT_NEAR(SurveyCompTestNumber(g.TextMatrix(2, 4)), c.tvd, 0.01);
+        EXPECT_NEAR(SurveyCompTestNumber(g.TextMatrix(2, 5)), c.north, 0.01);
+        EXPECT_EQ(g.TextMatrix(2, 6), "0.00");
+        EXPECT_NEAR(SurveyCompTestNumber(g.TextMatrix(2, 7)), c.north, 0.01); // section azimuth 0: VS = north
+        EXPECT_EQ(g.TextMatrix(2, 8), "0.00");                                // leaving vertical: tool face = azimuth
+        EXPECT_EQ(g.TextMatrix(2, 9), "9.0000");                              // 90 deg over 1000 ft
+        EXPECT_EQ(g.TextMatrix(2, 10), "9.0000");
+        EXPECT_EQ(g.TextMatrix(2, 11), "0.0000");
+        EXPECT_EQ(g.TextMatrix(2, 12), "1000.00");
+        EXPECT_EQ(g.TextMatrix(3, 1), "") << "a blank entry row follows";
+    }
+}
+
+TEST_F(SurveyComputationsTest, StraightHoldSectionAndTurnRatesPer30MetresInMetres) {
+    page.m_nDoglegLength = 30;
+    TypeStations({{"1000", "10", "45"}, {"1100", "10", "45"}, {"1130", "10", "48"}});
+    Type(1, 4, "500"); // tie-on TVD
+    // Hold: TVD grows by 100 cos 10, no dogleg, no build, no turn, tool face 0.
+    EXPECT_NEAR(SurveyCompTestNumber(Cell(2, 4)), 500.0 + 100.0 * std::cos(10.0 * 3.141592654 / 180.0), 0.005);
+    EXPECT_EQ(RowTexts(2, 8, 12), (std::vector<std::string>{"0.00", "0.0000", "0.0000", "0.0000", "100.00"}));
+    // 3 degrees of turn over 30 m is 3 deg/30.
+    EXPECT_EQ(Cell(3, 11), "3.0000");
+    EXPECT_EQ(Cell(3, 10), "0.0000");
+}
+
+TEST_F(SurveyComputationsTest, VerticalSectionIsMeasuredFromTheOriginEvenAtZeroNorth) {
+    TypeStations({{"0", "0", "0"}, {"1000", "90", "90"}});
+    // East 636.62 at section azimuth 30 from origin (0, 100): (N - 0) cos 30 + (E - 100) sin 30.
+    EXPECT_EQ(rules.OnFieldChange(SurveyPageField::VsOriginEW, "100"), "100");
+    EXPECT_EQ(rules.OnFieldChange(SurveyPageField::VsAzimuth, "30"), "30");
+    const double north = SurveyCompTestNumber(Cell(2, 5));
+    const double east = SurveyCompTestNumber(Cell(2, 6));
+    EXPECT_NEAR(SurveyCompTestNumber(Cell(2, 7)), north * std::cos(3.141592654 / 6) + (east - 100.0) * 0.5, 0.01);
+}
+
+TEST_F(SurveyComputationsTest, AGapEmptiesTheComputedCellsOfEveryRowBelowIt) {
+    std::vector<SurveyStationText> stations;
+    for (int i = 0; i < 10; ++i) stations.push_back({FormatInt(1000 + 100 * i), FormatInt(2 * i), "30"});
+    TypeStations(stations);
+    ASSERT_EQ(grid.Rows(), 12); // 10 stations and the entry row
+    Type(5, 2, "");             // a gap at row 5
+    for (int row = 2; row <= 4; ++row) EXPECT_FALSE(Cell(row, 4).empty()) << row;
+    for (int row = 5; row <= 10; ++row) {
+        SCOPED_TRACE(row);
+        for (int col = 4; col <= 12; ++col) EXPECT_EQ(Cell(row, col), "") << col;
+    }
+    // Recomputing the whole grid, or from a row below the gap, does not bring positions back.
+    SurveyComputations computations(doc);
+    computations.RecalculateAllRows();
+    grid.Select(8, 1);
+    computations.RecalculateFromCurrentRow();
+    for (int row = 5; row <= 10; ++row) EXPECT_EQ(Cell(row, 4), "") << row;
+    // Closing the gap computes them again.
+    Type(5, 2, "8");
+    for (int row = 5; row <= 10; ++row) EXPECT_FALSE(Cell(row, 4).empty()) << row;
+}
+
+TEST_F(SurveyComputationsTest, ANegativeTieOnPositionStaysAndCarriesDown) {
+    TypeStations({{"100", "0", "0"}, {"200", "0", "0"}});
+    Type(1, 4, "-50");
+    Type(1, 5, "-12.5");
+    EXPECT_EQ(Cell(1, 4), "-50.00");
+    EXPECT_EQ(Cell(1, 5), "-12.50");
+    EXPECT_EQ(Cell(2, 4), "50.00");
+    EXPECT_EQ(Cell(2, 5), "-12.50");
+}
+
+TEST_F(SurveyComputationsTest, TotalAzimuthCorrectionFollowsTheNorthReference) {
+    rules.OnFieldChange(SurveyPageField::Declination, "3.5");
+    rules.OnFieldChange(SurveyPageField::GridConvergence, "1.2");
+    EXPECT_EQ(page.m_strTotalAzimuthCorrection, "2.300");
+    rules.OnNorthRefChange(1); // "True"
+    EXPECT_EQ(page.m_strTotalAzimuthCorrection, "3.500");
+    rules.OnNorthRefChange(0); // back to "Grid"
+    EXPECT_EQ(page.m_strTotalAzimuthCorrection, "2.300");
+    rules.OnNorthRefChange(-1); // nothing chosen: left as it was
+    EXPECT_EQ(page.m_strTotalAzimuthCorrection, "2.300");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+// QC of a raw row: each field or gravity total exactly on its limit stays grey,
+// 0.0001 past it turns red with white text.
+struct SurveyQcCase {
+    int col;
+    double limit;
+    bool outside;
+};
+
+TEST_F(SurveyComputationsTest, RawQcColoursAtAndJustPastEveryTolerance) {
+    rules.OnListingChange(kRawSurveysListing);
+    rules.OnFieldChange(SurveyPageField::TotalFieldRef, "50");
+    rules.OnFieldChange(SurveyPageField::DipRef, "72");
+    // Tolerances: field 0.3, gravity 0.005 around 1.0, dip 0.5.
+    const std::vector<SurveyQcCase> cases{
+        {12, 50.3, false}, {12, 50.3001, true}, {12, 49.7, false}, {12, 49.6999, true},
+        {14, 50.3, false}, {14, 50.3001, true}, {13, 72.5, false}, {13, 72.5001, true},
+        {16, 71.5, false}, {16, 71.4999, true}, {15, 1.005, false}, {15, 1.0051, true},
+        {15, 0.995, false}, {15, 0.9949, true}};
+    for (int c = 2; c <= 7; ++c) grid.SetTextMatrix(1, c, "0.1");
+    SurveyComputations computations(doc);
+    for (const SurveyQcCase& qc : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << qc.col << " value " << qc.limit);
+        grid.SetTextMatrix(1, qc.col, FormatFixed(qc.limit, 4));
+        EXPECT_EQ(computations.ApplyQcLimitsToAllRows(), grid.Rows() - 1);
+        EXPECT_EQ(grid.CellBackColorAt(1, qc.col), qc.outside ? kSurveyQcFailBackColor : kGridReadOnlyColor);
+        EXPECT_EQ(grid.CellForeColorAt(1, qc.col), qc.outside ? kSurveyQcFailTextColor : kGridDefaultColor);
+        grid.SetTextMatrix(1, qc.col, "");
+    }
+    // A row with a missing sensor reading is never flagged.
+    grid.SetTextMatrix(1, 7, "");
+    grid.SetTextMatrix(1, 14, "99");
+    computations.ApplyQcLimitsToAllRows();
+    EXPECT_EQ(grid.CellBackColorAt(1, 14), kGridReadOnlyColor);
+    // The SAG and short-collar columns are light blue; the SAG inclination takes the SAG precision.
+    doc.m_nSagPrecision = 2;
+    grid.SetTextMatrix(1, 10, "12.34567");
+    computations.ApplyQcLimitsToAllRows();
+    EXPECT_EQ(Cell(1, 10), "12.35");
+    EXPECT_EQ(grid.CellBackColorAt(1, 10), kSurveyCorrectionColor);
+    EXPECT_EQ(grid.CellBackColorAt(1, 11), kSurveyCorrectionColor);
+}
+
+TEST_F(SurveyComputationsTest, QcLeavesTheActualListingAlone) {
+    grid.SetTextMatrix(1, 12, "999");
+    const unsigned int before = grid.CellBackColorAt(1, 12);
+    EXPECT_EQ(SurveyComputations(doc).ApplyQcLimitsToAllRows(), 1);
+    EXPECT_EQ(grid.CellBackColorAt(1, 12), before);
+}
+
+TEST_F(SurveyComputationsTest, HiddenListingsFollowTheVerticalSection) {
+    // A plan at 3 positions, stored while the actual surveys are shown.
+    page.m_wellPlan = SurveyTable(5, SurveyTableRow(40));
+    page.m_wellPlan[1][5] = "0.00", page.m_wellPlan[1][6] = "0.00";
+    page.m_wellPlan[2][5] = "100.00", page.m_wellPlan[2][6] = "0.00";
+    page.m_wellPlan[3][5] = "0.00", page.m_wellPlan[3][6] = "250.00";
+    // Row 4 is the blank entry row: it gets no section.
+    rules.OnFieldChange(SurveyPageField::VsOriginEW, "100");
+    rules.OnFieldChange(SurveyPageField::VsAzimuth, "90");
+    EXPECT_EQ(page.m_wellPlan[1][7], "-100.000");
+    EXPECT_EQ(page.m_wellPlan[2][7], "-100.000");
+    EXPECT_EQ(page.m_wellPlan[3][7], "150.000");
+    EXPECT_EQ(page.m_wellPlan[4][7], "");
+    // The raw listing's block starts at column 20.
+    EXPECT_EQ(page.m_rawSurveys[1][23], "-100.000");
+}
+
+// ISCWSA test well #1 (metres): 268 stations pasted into the actual surveys.
+TEST_F(SurveyComputationsTest, PastedIscwsaWellOneMatchesThePublishedTvdAtEveryStation) {
+    doc.m_nLengthUnit = 3;
+    page.m_nDoglegLength = 30;
+    const std::string csv = ReadWholeFile(FixturePath("surveys/iscwsa1_survey.csv"));
+    ASSERT_FALSE(csv.empty());
+    std::istringstream lines(csv);
+    std::string line, clip;
+    std::vector<double> publishedTvd;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == 'm') continue;
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream cells(line);
+        while (std::getline(cells, field, ',')) fields.push_back(field);
+        ASSERT_EQ(fields.size(), 4u) << line;
+        clip += (clip.empty() ? "" : "\n") + fields[0] + "\t" + fields[1] + "\t" + fields[2];
+        publishedTvd.push_back(CAtof(fields[3]));
+    }
+    ASSERT_EQ(publishedTvd.size(), 268u);
+    ui.SetClipboardText(clip);
+    grid.Select(1, 1);
+    rules.OnGridKeyPress(kSurveyKeyPaste);
+    ASSERT_EQ(grid.Rows(), 270); // headings, 268 stations and a blank entry row
+    for (int row = 1; row <= 268; ++row)
+        EXPECT_NEAR(SurveyCompTestNumber(Cell(row, 4)), publishedTvd[static_cast<size_t>(row - 1)], 0.01) << row;
+    EXPECT_EQ(Cell(268, 1), "8000.00");
+    EXPECT_NEAR(SurveyCompTestNumber(Cell(268, 4)), 3521.06, 0.01);
+    EXPECT_EQ(grid.CellBackColorAt(268, 4), kGridReadOnlyColor);
+    EXPECT_EQ(page.m_actualSurveys.size(), 270u);
+    EXPECT_EQ(page.m_actualSurveys[268][4], Cell(268, 4));
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+} // namespace

@@ -1,0 +1,354 @@
+#include "tests/input/SurveysPageTestSupport.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "input/SurveyComputations.h"
+
+namespace {
+
+class SurveysPageRulesTest : public SurveysPageTest {};
+
+TEST_F(SurveysPageRulesTest, ANewPageShowsTheActualSurveysWithATieOnAtTheSurface) {
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 29);
+    EXPECT_EQ(RowTexts(0, 1, 12),
+              (std::vector<std::string>{"MD (ft)", "Inc", "Azi", "TVD (ft)", "NS (ft)", "EW (ft)", "VS (ft)",
+                                        "Tool Face", "DLS deg/100", "BR deg/100", "TR deg/100", "CL"}));
+    EXPECT_EQ(RowTexts(1, 0, 7), (std::vector<std::string>{"1", "", "", "", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_TRUE(grid.ColHidden(13));
+    EXPECT_TRUE(grid.ColHidden(28));
+    EXPECT_TRUE(rules.OnGridBeforeEdit(1, 8)) << "computed tie-on cells are read-only";
+    EXPECT_FALSE(rules.OnGridBeforeEdit(1, 4)) << "the tie-on position is typed";
+    for (const SurveyTable* table : {&page.m_actualSurveys, &page.m_wellPlan}) {
+        ASSERT_EQ(table->size(), 2u);
+        EXPECT_EQ((*table)[1][4], "0.00");
+        EXPECT_EQ((*table)[1][7], "0.00");
+    }
+    EXPECT_EQ(page.m_rawSurveys[1][20], "0.00");
+    EXPECT_EQ(page.m_rawSurveys[1][4], "");
+}
+
+// Cleaning a typed cell of the actual surveys (survey precision "2" unless given).
+struct SurveyCellCase {
+    int row, col;
+    std::string typed, shown, precision = "2";
+};
+
+TEST_F(SurveysPageRulesTest, TypedCellsAreCleanedAndWrittenAtTheirPrecision) {
+    const std::vector<SurveyCellCase> cases{
+        {1, 1, "1,234.5", "1234.50"},    {1, 1, "1,234.5", "1234.5", "1"}, {1, 1, "1234.56", "1234", "0"},
+        {1, 1, " 12 ", "12.00"},        {1, 1, "12a", ""},                 {1, 1, "-5", ""},
+        {1, 2, "180", "180.00"},        {1, 2, "180.01", ""},              {1, 2, "-1", ""},
+        {1, 3, "360", "360.00"},        {1, 3, "360.01", ""},              {1, 3, "-0.5", ""},
+        {1, 4, "-1,250.5", "-1250.50"}, {1, 7, "-3", "-3.00"},             {1, 5, "1-", "1.00"},
+        {1, 4, "--1", ""},              {1, 2, "", ""}};
+    for (const SurveyCellCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.row << "," << c.col << ") \"" << c.typed << "\"");
+        doc.m_strSurveyPrecision = c.precision;
+        grid.SetTextMatrix(c.row, c.col, c.typed);
+        rules.ValidateInputCell(c.row, c.col);
+        EXPECT_EQ(Cell(c.row, c.col), c.shown);
+    }
+}
+
+TEST_F(SurveysPageRulesTest, AnMdAboveTheRowAboveIsEmptiedAnEqualOneStays) {
+    TypeStations({{"1000", "1", "1"}, {"1100", "2", "2"}});
+    Type(3, 1, "1099.99");
+    EXPECT_EQ(Cell(3, 1), "");
+    Type(3, 1, "1100");
+    EXPECT_EQ(Cell(3, 1), "1100.00");
+}
+
+TEST_F(SurveysPageRulesTest, ChangingThePrecisionRewritesCellsAlreadyTyped) {
+    TypeStations({{"1000.456", "1.5", "10"}});
+    EXPECT_EQ(RowTexts(1, 1, 3), (std::vector<std::string>{"1000.46", "1.50", "10.00"}));
+    doc.m_strSurveyPrecision = "3";
+    rules.ValidateAllInputCells();
+    EXPECT_EQ(RowTexts(1, 1, 3), (std::vector<std::string>{"1000.460", "1.500", "10.000"}));
+}
+
+TEST_F(SurveysPageRulesTest, CompletingTheLastRowAppendsABlankRowCompletingAnotherDoesNot) {
+    Type(1, 1, "0");
+    Type(1, 2, "0");
+    EXPECT_EQ(grid.Rows(), 2) << "an incomplete row adds nothing";
+    Type(1, 3, "0");
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(Cell(2, 0), "2");
+    EXPECT_TRUE(rules.OnGridBeforeEdit(2, 4)) << "the new row computes its position";
+    EXPECT_FALSE(rules.OnGridBeforeEdit(2, 1));
+    TypeStation(2, {"100", "1", "1"});
+    ASSERT_EQ(grid.Rows(), 4);
+    Type(1, 3, "5"); // completing a row that is not the last adds nothing
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+    // The listing always holds what the grid shows, the entry row included.
+    ASSERT_EQ(page.m_actualSurveys.size(), 4u);
+    EXPECT_EQ(page.m_actualSurveys[2][1], "100.00");
+    EXPECT_EQ(page.m_actualSurveys[2][4], Cell(2, 4));
+}
+
+TEST_F(SurveysPageRulesTest, EditingTheOnlyRowComputesNothing) {
+    Type(1, 1, "500");
+    Type(1, 2, "3");
+    EXPECT_EQ(RowTexts(1, 8, 12), (std::vector<std::string>{"", "", "", "", ""}));
+}
+
+TEST_F(SurveysPageRulesTest, SwitchingListingsKeepsEachListingExactly) {
+    TypeStations({{"0", "0", "0"}, {"500", "5", "120"}, {"1000", "12", "125"}});
+    Type(1, 4, "-10");
+    const int rows = grid.Rows();
+    std::vector<std::vector<std::string>> shown;
+    for (int r = 0; r < rows; ++r) shown.push_back(RowTexts(r, 0, 28));
+
+    rules.OnListingChange(kWellPlanListing);
+    EXPECT_EQ(page.m_nCurrentListing, kWellPlanListing);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(RowTexts(1, 1, 4), (std::vector<std::string>{"", "", "", "0.00"}));
+    TypeStations({{"0", "0", "0"}, {"2000", "30", "90"}});
+    const std::string planTvd = Cell(2, 4);
+
+    rules.OnListingChange(kActualSurveysListing);
+    ASSERT_EQ(grid.Rows(), rows);
+    EXPECT_EQ(Cell(0, 8), "TF deg");
+    for (int r = 1; r < rows; ++r) EXPECT_EQ(RowTexts(r, 0, 28), shown[static_cast<size_t>(r)]) << r;
+    EXPECT_EQ(Cell(rows - 1, 1), "") << "the blank entry row comes back too";
+
+    rules.OnListingChange(kWellPlanListing);
+    EXPECT_EQ(Cell(2, 4), planTvd);
+    EXPECT_EQ(page.m_actualSurveys[2][3], "120.00");
+}
+
+TEST_F(SurveysPageRulesTest, TheRawListingShowsItsColumnsAndHeadingsInTheLengthUnit) {
+    doc.m_nLengthUnit = 3;
+    rules.OnListingChange(kRawSurveysListing);
+    EXPECT_FALSE(grid.ColHidden(13));
+    EXPECT_FALSE(grid.ColHidden(28));
+    EXPECT_EQ(Cell(0, 1), "MD (m)");
+    EXPECT_EQ(Cell(0, 10), "Inc SAG");
+    EXPECT_EQ(Cell(0, 20), "TVD (m)");
+    EXPECT_EQ(Cell(0, 25), "DLS deg/30");
+    EXPECT_EQ(Cell(1, 20), "0.00");
+    EXPECT_FALSE(rules.OnGridBeforeEdit(1, 8)) << "the raw tie-on inclination is typed";
+    EXPECT_TRUE(rules.OnGridBeforeEdit(1, 14));
+    EXPECT_EQ(grid.CellBackColorAt(1, 10), kSurveyCorrectionColor);
+    EXPECT_EQ(grid.CellBackColorAt(1, 19), kGridReadOnlyColor);
+    rules.OnListingChange(kActualSurveysListing);
+    EXPECT_TRUE(grid.ColHidden(13));
+    EXPECT_EQ(Cell(0, 9), "DLS deg/30");
+    doc.m_nLengthUnit = 2;
+    rules.OnListingChange(kWellPlanListing);
+    EXPECT_EQ(Cell(0, 4), "TVD (Usft)");
+}
+
+TEST_F(SurveysPageRulesTest, RawSensorReadingsAreSignedNumbersWithSixDecimals) {
+    rules.OnListingChange(kRawSurveysListing);
+    const std::vector<SurveyCellCase> cases{{1, 2, "-0.25", "-0.250000"}, {1, 7, "0.5", "0.500000"},
+                                            {1, 1, "-5", ""},             {1, 8, "181", ""},
+                                            {1, 9, "12.345", "12.35"},    {1, 20, "-100", "-100.00"},
+                                            {1, 23, "7", "7.000"}};
+    for (const SurveyCellCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.row << "," << c.col << ") \"" << c.typed << "\"");
+        grid.SetTextMatrix(c.row, c.col, c.typed);
+        rules.ValidateInputCell(c.row, c.col);
+        EXPECT_EQ(Cell(c.row, c.col), c.shown);
+    }
+}
+
+TEST_F(SurveysPageRulesTest, ATypedDotOrMinusChangesNothingTheRealKeysDo) {
+    TypeStations({{"0", "0", "0"}, {"100", "1", "1"}, {"200", "2", "2"}});
+    const int rows = grid.Rows();
+    grid.Select(2, 2);
+    rules.OnGridKeyPress(kSurveyKeyDelete); // a typed "."
+    rules.OnGridKeyPress(kSurveyKeyInsert); // a typed "-"
+    EXPECT_EQ(grid.Rows(), rows);
+    EXPECT_EQ(Cell(2, 2), "1.00");
+    rules.OnDeleteKey(); // the Delete key empties the single selected cell
+    EXPECT_EQ(Cell(2, 2), "");
+    EXPECT_EQ(Cell(2, 4), "") << "the row lost its inclination: no position";
+    EXPECT_EQ(Cell(3, 4), "");
+    grid.Select(2, 1);
+    rules.OnInsertKey(); // the Insert key adds a blank row before row 2
+    EXPECT_EQ(grid.Rows(), rows + 1);
+    EXPECT_EQ(Cell(2, 1), "");
+    EXPECT_EQ(Cell(3, 1), "100.00");
+    EXPECT_EQ(Cell(4, 0), "4");
+    EXPECT_EQ(page.m_bDeleteInsertKey, 0);
+}
+
+TEST_F(SurveysPageRulesTest, DeletingSelectedRowsAsksAndRecomputes) {
+    TypeStations({{"0", "0", "0"}, {"100", "10", "0"}, {"200", "40", "0"}, {"300", "20", "0"}});
+    const std::string tvdBefore = Cell(4, 4);
+    grid.Select(2, 1, 3, 3);
+    ui.ExpectMessage("Delete selected rows ?", IDNO);
+    rules.DeleteRows();
+    EXPECT_EQ(Cell(2, 1), "100.00");
+    grid.Select(3, 1, 3, 3);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    rules.DeleteRows();
+    EXPECT_EQ(Cell(3, 1), "300.00");
+    EXPECT_EQ(Cell(3, 0), "3");
+    EXPECT_NE(Cell(3, 4), tvdBefore) << "row 3 now follows from MD 100";
+    EXPECT_EQ(page.m_actualSurveys[3][1], "300.00");
+}
+
+TEST_F(SurveysPageRulesTest, InsertButtonsStopAt500RowsTheSpaceKeyDoesNot) {
+    grid.SetRows(501);
+    for (int r = 1; r <= 500; ++r) {
+        grid.SetTextMatrix(r, 1, FormatInt(r * 10));
+        grid.SetTextMatrix(r, 2, "1");
+        grid.SetTextMatrix(r, 3, "1");
+    }
+    grid.Select(250, 1);
+    rules.InsertBefore();
+    rules.InsertAfter();
+    EXPECT_EQ(grid.Rows(), 501);
+    rules.OnGridKeyPress(kSurveyKeySpace);
+    EXPECT_EQ(grid.Rows(), 502);
+    EXPECT_EQ(Cell(250, 1), "");
+    EXPECT_EQ(Cell(251, 1), "2500");
+    rules.InsertAfter(); // 501 rows below the heading now
+    EXPECT_EQ(grid.Rows(), 502);
+}
+
+TEST_F(SurveysPageRulesTest, InsertAfterAddsOneBlankRowOnly) {
+    TypeStations({{"0", "0", "0"}, {"100", "1", "1"}});
+    grid.Select(1, 1);
+    rules.InsertAfter();
+    EXPECT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(Cell(2, 1), "");
+    EXPECT_EQ(Cell(3, 1), "100.00");
+    rules.InsertAfter(); // the row below is blank already
+    EXPECT_EQ(grid.Rows(), 5);
+}
+
+TEST_F(SurveysPageRulesTest, ButtonsOfToolsForOtherListingsExplainThemselves) {
+    int tortuosity = 0, surveyData = 0, msa = 0;
+    SurveysPageRules withCommands(doc, {[&] { ++tortuosity; }, [&] { ++surveyData; }, [&] { ++msa; }, {}});
+    ui.ExpectMessage("Error: Select raw surveys to access MSA");
+    withCommands.OnMultiStationAnalysis();
+    withCommands.OnTortuosity();
+    withCommands.OnCalculatedSurveyData();
+    withCommands.OnListingChange(kRawSurveysListing);
+    ui.ExpectMessage("Error: Tortuosity only availible for actual surveys & well plans");
+    withCommands.OnTortuosity();
+    ui.ExpectMessage("Error: Only availible for actual surveys & well plans");
+    withCommands.OnCalculatedSurveyData();
+    withCommands.OnMultiStationAnalysis();
+    EXPECT_EQ(tortuosity, 1);
+    EXPECT_EQ(surveyData, 1);
+    EXPECT_EQ(msa, 1);
+}
+
+TEST_F(SurveysPageRulesTest, PasteIsRefusedAt5000LinesAndOnAReadOnlyCell) {
+    std::string huge;
+    for (int i = 0; i < 4999; ++i) huge += "1\t2\t3\n";
+    ui.SetClipboardText(huge);
+    grid.Select(1, 1);
+    ui.ExpectMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
+    rules.PasteSelection();
+    EXPECT_EQ(grid.Rows(), 2);
+    ui.SetClipboardText("1\t2\t3");
+    grid.Select(1, 9);
+    rules.PasteSelection();
+    EXPECT_EQ(Cell(1, 9), "");
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+TEST_F(SurveysPageRulesTest, PasteOverDataAsksFirstAndCleansWhatItPasted) {
+    TypeStations({{"0", "0", "0"}});
+    ui.SetClipboardText("100\t5\t10\r\n200\tx\t20\r\n300\t181\t30");
+    grid.Select(2, 1);
+    rules.PasteSelection(); // the entry row is empty: no question
+    EXPECT_EQ(RowTexts(2, 1, 3), (std::vector<std::string>{"100.00", "5.00", "10.00"}));
+    EXPECT_EQ(RowTexts(3, 1, 3), (std::vector<std::string>{"200.00", "", "20.00"}));
+    EXPECT_EQ(Cell(4, 2), "") << "an inclination over 180 is emptied";
+    EXPECT_FALSE(Cell(2, 4).empty());
+    EXPECT_EQ(Cell(3, 4), "") << "no position below a row whose inclination was refused";
+    EXPECT_EQ(Cell(4, 4), "");
+    ui.SetClipboardText("150\t1\t1");
+    grid.Select(2, 1);
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDNO);
+    rules.PasteSelection();
+    EXPECT_EQ(Cell(2, 1), "100.00");
+}
+
+TEST_F(SurveysPageRulesTest, CopyTakesTheSelectionAsTabbedText) {
+    TypeStations({{"0", "0", "0"}, {"100", "1", "2"}});
+    grid.Select(2, 1, 2, 3);
+    rules.OnGridKeyPress(kSurveyKeyCopy);
+    EXPECT_EQ(ui.GetClipboardText(), "100.00\t1.00\t2.00");
+}
+
+// An edit field's test and replacement.
+struct SurveyFieldCase {
+    SurveyPageField field;
+    std::string typed, kept;
+};
+
+TEST_F(SurveysPageRulesTest, FieldsRefuseTextsThatAreNotTheirKindOfNumber) {
+    const std::vector<SurveyFieldCase> cases{
+        {SurveyPageField::VsAzimuth, "361", "0.00"},     {SurveyPageField::VsAzimuth, "-1", "0.00"},
+        {SurveyPageField::VsAzimuth, "", ""},            {SurveyPageField::VsAzimuth, "360", "360"},
+        {SurveyPageField::VsOriginNS, "-12.5", "-12.5"}, {SurveyPageField::VsOriginEW, "abc", "0.00"},
+        {SurveyPageField::Declination, "-4", "-4"},      {SurveyPageField::DipRef, "7x2", "0.00"},
+        {SurveyPageField::Latitude, "1x1", "0.00"},        {SurveyPageField::SurveyOffset, "-3", ""},
+        {SurveyPageField::SagDls, "-3", "-3"},           {SurveyPageField::SagInc, "a", ""},
+        {SurveyPageField::SagToolFace, "any text", "any text"}};
+    for (const SurveyFieldCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(rules.OnFieldChange(c.field, c.typed), c.kept);
+        EXPECT_EQ(rules.FieldText(c.field), c.kept);
+    }
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(SurveysPageRulesTest, IncRangeEmptiesWhicheverEndWasTypedLast) {
+    rules.OnFieldChange(SurveyPageField::IncStop, "20");
+    EXPECT_EQ(rules.OnFieldChange(SurveyPageField::IncStart, "30"), "");
+    EXPECT_EQ(rules.OnFieldChange(SurveyPageField::IncStart, "10"), "10");
+    EXPECT_EQ(rules.OnFieldChange(SurveyPageField::IncStop, "10"), "");
+    EXPECT_EQ(page.m_strIncStart, "10");
+}
+
+struct SurveySagTypeCase {
+    int type;
+    bool range, inc, dls;
+};
+
+TEST_F(SurveysPageRulesTest, SagCalculationTypeEnablesItsFields) {
+    for (const SurveySagTypeCase& c : {SurveySagTypeCase{0, false, true, true}, SurveySagTypeCase{1, true, false, true},
+                                       SurveySagTypeCase{2, false, false, false}}) {
+        rules.OnSagCalcTypeChange(c.type);
+        for (SurveyPageField f : {SurveyPageField::IncStart, SurveyPageField::IncStop, SurveyPageField::IncStep})
+            EXPECT_EQ(rules.IsFieldEnabled(f), c.range) << c.type;
+        EXPECT_EQ(rules.IsFieldEnabled(SurveyPageField::SagInc), c.inc) << c.type;
+        EXPECT_EQ(rules.IsFieldEnabled(SurveyPageField::SagDls), c.dls) << c.type;
+        EXPECT_TRUE(rules.IsFieldEnabled(SurveyPageField::SagToolFace));
+        EXPECT_FALSE(rules.IsFieldEnabled(SurveyPageField::TotalAzimuthCorrection));
+    }
+}
+
+TEST_F(SurveysPageRulesTest, TabSkipsReadOnlyCells) {
+    TypeStations({{"0", "0", "0"}, {"100", "1", "1"}});
+    grid.Select(2, 4); // Tab arrived on the first computed cell of row 2
+    rules.OnGridKeyUp(kSurveyKeyTab);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST_F(SurveysPageRulesTest, ShowSelectedListingRebuildsTheGridFromTheStoredListing) {
+    page.m_wellPlan = {SurveyTableRow(40), SurveyTableRow(40), SurveyTableRow(40), SurveyTableRow(40)};
+    page.m_wellPlan[1][1] = "0", page.m_wellPlan[1][2] = "0", page.m_wellPlan[1][3] = "0";
+    page.m_wellPlan[1][4] = "0.00", page.m_wellPlan[1][5] = "0.00", page.m_wellPlan[1][6] = "0.00";
+    page.m_wellPlan[2][1] = "1000", page.m_wellPlan[2][2] = "90", page.m_wellPlan[2][3] = "0";
+    page.m_wellPlan[1][10] = "stale";
+    page.m_nListingSelection = kWellPlanListing;
+    rules.ShowSelectedListing();
+    EXPECT_EQ(page.m_nCurrentListing, kWellPlanListing);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_NEAR(CAtof(Cell(2, 4)), 636.62, 0.01);
+    EXPECT_EQ(Cell(1, 10), "");
+    EXPECT_TRUE(rules.OnGridBeforeEdit(2, 4));
+    EXPECT_EQ(Cell(3, 0), "3");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "input/gui/CMainDlg_Tab2.h"
+
+#include "app/LocaleFreeNumbers.h"
+#include "app/ProjectDocument.h"
+#include "input/SurveysPageData.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/ScriptedUserInterface.h"
+#include "tests/support/Fixtures.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class SurveysPageWindowTest : public ::testing::Test {
+protected:
+    ~SurveysPageWindowTest() override { ui.VerifyAllUsed(); }
+
+    ScriptedUserInterface ui{[](const std::string& what) { ADD_FAILURE() << what; }};
+    ProjectDocument doc;
+    CMainDlg_Tab2 page{doc};
+    GridModel& grid = doc.m_surveysPage.m_surveyGrid;
+
+    void SetUp() override {
+        page.resize(1500, 800);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    // Types into a cell the way a user does: select it, type, press Enter.
+    void TypeInto(int row, int col, const QString& text) {
+        grid.Select(row, col);
+        page.SurveyGrid()->setFocus();
+        // The first character opens the cell's editor, which takes the rest.
+        QTest::keyClicks(page.SurveyGrid(), text.left(1));
+        ASSERT_TRUE(page.SurveyGrid()->IsEditing());
+        QTest::keyClicks(page.SurveyGrid()->TextEditor(), text.mid(1));
+        QTest::keyClick(page.SurveyGrid()->TextEditor(), Qt::Key_Return);
+    }
+    void TypeField(SurveyPageField field, const QString& text) {
+        QLineEdit* edit = page.FieldEdit(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+TEST_F(SurveysPageWindowTest, TypingAStationComputesItAndAddsAnEntryRow) {
+    TypeInto(1, 1, "0");
+    TypeInto(1, 2, "0");
+    TypeInto(1, 3, "0");
+    TypeInto(2, 1, "1,000");
+    TypeInto(2, 2, "90");
+    TypeInto(2, 3, "0");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "1000.00");
+    EXPECT_NEAR(CAtof(grid.TextMatrix(2, 4)), 636.62, 0.01);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(SurveysPageWindowTest, ReadOnlyCellsRefuseTheEditor) {
+    grid.Select(1, 9);
+    page.SurveyGrid()->setFocus();
+    QTest::keyClicks(page.SurveyGrid(), "5");
+    EXPECT_FALSE(page.SurveyGrid()->IsEditing());
+    EXPECT_EQ(grid.TextMatrix(1, 9), "");
+}
+
+TEST_F(SurveysPageWindowTest, TheDeleteKeyEmptiesACellATypedDotStartsAnEdit) {
+    TypeInto(1, 1, "250");
+    grid.Select(1, 1);
+    page.SurveyGrid()->setFocus();
+    QTest::keyClick(page.SurveyGrid(), Qt::Key_Delete);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    TypeInto(1, 1, ".5");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "0.50");
+}
+
+TEST_F(SurveysPageWindowTest, TheListingBoxSwitchesTheGrid) {
+    TypeInto(1, 1, "100");
+    page.ListingCombo()->setFocus();
+    QTest::keyClick(page.ListingCombo(), Qt::Key_Down); // "Well Plan"
+    EXPECT_EQ(doc.m_surveysPage.m_nCurrentListing, kWellPlanListing);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    QTest::keyClick(page.ListingCombo(), Qt::Key_Down); // "Raw Surveys"
+    EXPECT_FALSE(grid.ColHidden(20));
+    EXPECT_EQ(grid.TextMatrix(0, 2), "GX");
+    QTest::keyClick(page.ListingCombo(), Qt::Key_Home);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "100.00");
+}
+
+TEST_F(SurveysPageWindowTest, FieldsShowTheirReplacementAndTheComputedCorrection) {
+    TypeField(SurveyPageField::VsAzimuth, "361");
+    EXPECT_EQ(page.FieldEdit(SurveyPageField::VsAzimuth)->text(), "0.00");
+    TypeField(SurveyPageField::Declination, "3.5");
+    TypeField(SurveyPageField::GridConvergence, "1.2");
+    EXPECT_EQ(page.FieldEdit(SurveyPageField::TotalAzimuthCorrection)->text(), "2.300");
+    EXPECT_FALSE(page.FieldEdit(SurveyPageField::TotalAzimuthCorrection)->isEnabled());
+    EXPECT_FALSE(page.FieldEdit(SurveyPageField::IncStart)->isEnabled());
+    page.SagCalcTypeCombo()->setFocus();
+    QTest::keyClick(page.SagCalcTypeCombo(), Qt::Key_Down); // "Inc Range"
+    EXPECT_TRUE(page.FieldEdit(SurveyPageField::IncStart)->isEnabled());
+    EXPECT_FALSE(page.FieldEdit(SurveyPageField::SagInc)->isEnabled());
+}
+
+TEST_F(SurveysPageWindowTest, ButtonsReachTheirCommands) {
+    ui.ExpectMessage("Error: Select raw surveys to access MSA");
+    QTest::mouseClick(page.Button("MSA"), Qt::LeftButton);
+    TypeInto(1, 1, "0");
+    TypeInto(1, 2, "0");
+    TypeInto(1, 3, "0");
+    TypeInto(2, 1, "100");
+    TypeInto(2, 2, "1");
+    TypeInto(2, 3, "1");
+    grid.Select(2, 1);
+    QTest::mouseClick(page.Button("Insert Before"), Qt::LeftButton);
+    EXPECT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "100.00");
+}
+
+// The page with ISCWSA test well #1 pasted, saved as an image to look at.
+TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
+    doc.m_nLengthUnit = 3;
+    doc.m_surveysPage.m_nDoglegLength = 30;
+    std::istringstream lines(ReadWholeFile(FixturePath("surveys/iscwsa1_survey.csv")));
+    std::string line, clip;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == 'm') continue;
+        std::istringstream cells(line);
+        std::string md, inc, azi;
+        std::getline(cells, md, ',');
+        std::getline(cells, inc, ',');
+        std::getline(cells, azi, ',');
+        clip += (clip.empty() ? "" : "\n") + md + "\t" + inc + "\t" + azi;
+    }
+    ui.SetClipboardText(clip);
+    grid.Select(1, 1);
+    page.SurveyGrid()->setFocus();
+    QTest::keyClick(page.SurveyGrid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid.Rows(), 270);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(268, 4)), 3521.06, 0.01);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+        page.grab().save(QString::fromUtf8(folder) + "/surveys-page.png");
+}
+
+} // namespace
