@@ -70,11 +70,17 @@ TEST(WriteTableWorkbook, AskedForXlsWritesXlsxUnderTheXlsxName) {
     EXPECT_EQ(WorkbookWritePath("a/b.xlsx"), "a/b.xlsx");
 }
 
-TEST(WriteTableWorkbook, ReportsAFailedSaveAndOpensNothing) {
+TEST(WriteTableWorkbook, ReportsAFailedSaveOrATableTooLargeAndOpensNothing) {
     TestUserInterface ui;
     ui.ExpectMessage("Error: Could not save output", IDOK, "Zaveza Dozudavidiz");
     ScratchFolder folder;
     EXPECT_FALSE(WriteTableWorkbook({{"1"}}, folder.File("missing/table.xlsx"), 0));
+    EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+
+    ui.ExpectMessage("Error: Could not save output");
+    Table tooWide = {std::vector<std::string>(16385, "1")}; // one column more than a sheet has
+    EXPECT_FALSE(WriteTableWorkbook(tooWide, folder.File("wide.xlsx"), 0));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("wide.xlsx")));
     EXPECT_TRUE(ui.m_openedWithDesktop.empty());
 }
 
