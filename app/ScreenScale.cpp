@@ -1,5 +1,7 @@
 #include "app/ScreenScale.h"
 
+#include "platform/grid/GridModel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -62,6 +64,18 @@ ScaleRect ScaleControlRect(const ScaleRect& rect, const ScreenScaleMeasurement& 
 double GridColumnScale(const ScreenMetrics& metrics) {
     const double dpiX = metrics.dpiX > 0 ? metrics.dpiX : 96.0;
     return (metrics.width / 1600.0) * (96.0 / dpiX);
+}
+
+void ScaleGridColumns(GridModel& grid) {
+    const double scale = GridColumnScale(MeasureScreen());
+    for (int col = 0; col < grid.Cols(); ++col) {
+        // A hidden column reports no width; its own width must survive for when it is shown again.
+        const bool hidden = grid.ColHidden(col);
+        grid.SetColHidden(col, false);
+        grid.SetColWidth(col, ScreenTruncate(grid.ColWidth(col) * scale));
+        grid.SetColHidden(col, hidden);
+    }
+    grid.SetFontSize(grid.FontSize() * scale);
 }
 
 int FitComboDropDownHeight(int itemCount, int itemHeight, int boxTop, int boxBottom, int screenHeight) {

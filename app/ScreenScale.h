@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class GridModel;
+
 // What is measured of the screen: its size in device pixels and its dots per inch.
 struct ScreenMetrics {
     int width = 1600;
@@ -54,6 +56,10 @@ ScaleRect ScaleControlRect(const ScaleRect& rect, const ScreenScaleMeasurement& 
 
 // A grid column width (or font size) fitted to the screen width.
 double GridColumnScale(const ScreenMetrics& metrics);
+
+// Fits a grid laid out for the reference screen to the measured one: every
+// column width and the font size times GridColumnScale.
+void ScaleGridColumns(GridModel& grid);
 
 // Height of a combo box's drop-down list: room for the items plus two (at
 // least four rows), limited to the room above or below the box.

@@ -62,6 +62,9 @@ inline constexpr double kNewtonsPerPound = 4.44822162825;
 
 // ---- Torque -----------------------------------------------------------------
 inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 0.737680731779286;
+// The bit-torque estimate works with these rounded factors.
+inline constexpr double kKiloNewtonMetresPerKiloFootPoundEstimate = 1.3555;
+inline constexpr double kFeetPerInchEstimate = 0.0833;
 
 // ---- Temperature --------------------------------------------------------------
 inline constexpr double kRankineAtZeroFahrenheit = 459.67;

@@ -23,6 +23,13 @@ struct CementingPageData {
     int m_bIncludeSpacer = 1;
     int m_bInnerString = 0;
 
+    // Labels that carry a unit.
+    std::string m_strStringDepthLabel = "String Depth (ft)";
+    std::string m_strFlowRateLabel = "Flow Rate (gpm)";
+    std::string m_strPumpOutputLabel = "Pump Output (bbl/stk)";
+    std::string m_strShoeToFloatLabel = "Shoe -> Float Dist (ft)";
+    std::string m_strShoeTrackCapacityLabel = "Shoe Track Capacity (bbls)";
+
     // Number, "Description", "Top (ft)", "Bottom (ft)", "Excess (%)", "Volume (bbls)".
     GridModel m_cementVolumeGrid{2, 6};
     // Number, "Description", "Vol. (bbls)", "Strokes", "Time (min)", "Wt. (ppg)",

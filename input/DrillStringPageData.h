@@ -78,6 +78,8 @@ struct DrillStringPageData {
     std::string m_strCuttingsThickness;
     std::string m_strMudWeightLabel;
     std::string m_strCuttingsDensityLabel;
+    std::string m_strCuttingsDiameterLabel = "Diameter (in)";
+    std::string m_strCuttingsThicknessLabel = "Thickness (in)";
     int m_bUserCuttingsDensity = 0;   // the cuttings edits are enabled while their check is ticked
     int m_bUserCuttingsDiameter = 0;
     int m_bUserCuttingsThickness = 0;

@@ -54,6 +54,33 @@ struct EngineeringPageData {
     GridModel m_frictionFactorGrid{6, 3};
     int m_bManualFfIncrement = 0;
 
+    // Labels that carry a unit (rewritten by the unit commands).
+    std::string m_strSwDenLabel = "SW Den (ppg)";
+    std::string m_strEcdAdjLabel = "ECD Adj (ppg)";
+    std::string m_strResultDepthLabel = "Depth (ft)";
+    std::string m_strResultFlowLabel = "Flow (gpm)";
+    std::string m_strBlockWeightLabel = "Block Weight (klbs)";
+    std::string m_strPickUpLabel = "Block PU (klbs)";
+    std::string m_strSlackOffLabel = "Block SO (klbs)";
+    std::string m_strWobLabel = "WOB (klbs)";
+    std::string m_strBitTorqueLabel = "Bit Torque (kftlbs)";
+    std::string m_strSideForceLabel = "Side force units klbs/";
+    std::string m_strTndCalcDepthLabel = "Calc Depth (ft)";
+    std::string m_strHydCalcDepthLabel = "Calc Depth (ft)";
+    std::string m_strSurfacePressLossLabel = "Surface Pressure Loss (psi)";
+    std::string m_strPipeSpeedLabel = "Pipe Spd (ft/min)";
+    std::string m_strOverpullLabel = "Overpull (klbs)";
+    std::string m_strTndRopLabel = "ROP (ft/hr)";
+    std::string m_strWobSlideLabel = "WOB Slide (klbs)";
+
+    // Results of the last hydraulics run at one depth and flow rate.
+    GridModel m_sectionResultsGrid{2, 11};
+    GridModel m_bitResultsGrid{2, 7};
+    GridModel m_ecdAtDepthGrid{5, 16};
+    // Driller's tables filled by the torque-and-drag command.
+    GridModel m_hookloadGrid{1, 50};
+    GridModel m_torqueGrid{1, 50};
+
     // Index of the last row of the flow-rate, tripping-speed and friction-factor
     // grids: 5 in automatic mode, at most 20 in manual mode.
     int m_nFlowRateCount = 5;

@@ -6,6 +6,7 @@
 #include "input/SurveyComputations.h"
 #include "input/SurveyGridColumns.h"
 #include "input/SurveysPageData.h"
+#include "input/WellGeometryEdits.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
@@ -241,10 +242,14 @@ void SurveysPageRules::OnGridAfterEdit(int row, int col) {
     }
     if (raw) SurveyRulesSetLook(m_grid, 1, 8, 9, kGridDefaultColor);
     MarkChanged();
+    // The well-geometry TVDs follow the surveys.
+    StoreGridToListing();
+    const DrillStringPageData& firstPage = m_doc.m_drillStringPage;
+    for (int i = 1; i <= firstPage.m_nWellGeometryCount; ++i)
+        if (!firstPage.m_wellGeometryGrid.TextMatrix(i, kGeometryColMd).empty()) UpdateGeometryTvd(m_doc, i);
     if (m_commands.surveysChanged) m_commands.surveysChanged();
     m_grid.Select(row, col);
     m_grid.AutoSize(0);
-    StoreGridToListing();
 }
 
 void SurveysPageRules::OnGridCellChanged(int row, int col) {

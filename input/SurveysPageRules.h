@@ -12,8 +12,8 @@ class GridModel;
 class ProjectDocument;
 struct SurveysPageData;
 
-// Main-window commands the page's buttons start, and the refresh other pages
-// need after the surveys changed (well-geometry TVDs and the schematic).
+// Main-window commands the page's buttons start, and the repaint the main
+// window needs after the surveys changed (its well schematic).
 struct SurveysPageCommands {
     std::function<void()> addTortuosity;
     std::function<void()> surveyData;

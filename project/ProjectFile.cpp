@@ -1,7 +1,9 @@
 #include "project/ProjectFile.h"
 
 #include "app/ProjectDocument.h"
+#include "app/OptionCommands.h"
 #include "app/TextEncoding.h"
+#include "app/UnitCommands.h"
 #include "platform/ui/UserInterface.h"
 #include "project/ProjectFileSections.h"
 #include "project/TextTokens.h"
@@ -141,6 +143,47 @@ bool SaveProjectFile(ProjectDocument& doc) {
     return true;
 }
 
+void ReapplyLoadedSettings(ProjectDocument& doc) {
+    DrillStringPageData& page1 = doc.m_drillStringPage;
+    const std::string cuttingsDensity = page1.m_strCuttingsDensity;
+    const std::string cuttingsThickness = page1.m_strCuttingsThickness;
+    const std::string cuttingsDiameter = page1.m_strCuttingsDiameter;
+    const std::string seaWaterDensity = doc.m_engineeringPage.m_strSeaWaterDensity;
+
+    OnUnitsMudWeight(doc, doc.m_nMudWeightUnit); // an unknown code runs nothing
+    OnUnitsJetSize(doc, doc.m_nJetSizeUnit == 1 ? 1 : 2);
+    OnUnitsDiameter(doc, doc.m_nDiameterUnit == 1 ? 1 : 2);
+    OnUnitsLength(doc, doc.m_nLengthUnit == 1 || doc.m_nLengthUnit == 2 ? doc.m_nLengthUnit : 3);
+    OnUnitsWeight(doc, doc.m_nWeightUnit);
+    OnUnitsTorque(doc, doc.m_nTorqueUnit);
+    OnUnitsPressure(doc, doc.m_nPressureUnit);
+    OnUnitsFlow(doc, doc.m_nFlowUnit);
+    if (doc.m_nIncludeToolJoints == 1)
+        OnOptionsToolJointsYes(doc);
+    else
+        OnOptionsToolJointsNo(doc);
+    OnUnitsVolume(doc, doc.m_nVolumeUnit == 1 ? 1 : 2);
+    if (doc.m_nWeightColumnMode == 1)
+        OnLockWeightColumn(doc);
+    else
+        OnUnlockWeightColumn(doc);
+    if (doc.m_nIncludeStabilizers == 1)
+        OnOptionsStabilizersYes(doc);
+    else
+        OnOptionsStabilizersNo(doc);
+    if (doc.m_nIncludeFrSubs == 1)
+        OnOptionsFrSubsYes(doc);
+    else
+        OnOptionsFrSubsNo(doc);
+    doc.m_nSurveyMethod = doc.m_nSurveyMethod >= 1 && doc.m_nSurveyMethod <= 3 ? doc.m_nSurveyMethod : 4;
+
+    // The file's own values, not the defaults the unit commands wrote.
+    page1.m_strCuttingsDensity = cuttingsDensity;
+    page1.m_strCuttingsThickness = cuttingsThickness;
+    page1.m_strCuttingsDiameter = cuttingsDiameter;
+    doc.m_engineeringPage.m_strSeaWaterDensity = seaWaterDensity;
+}
+
 bool LoadProjectFile(ProjectDocument& doc) {
     std::ifstream file(doc.m_strProjectPath, std::ios::binary);
     if (!file) {
@@ -156,5 +199,6 @@ bool LoadProjectFile(ProjectDocument& doc) {
         doc.m_strProjectPath.clear();
         return false;
     }
+    ReapplyLoadedSettings(doc);
     return true;
 }

@@ -21,6 +21,12 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text);
 // becomes 1; a failure is reported to the user and leaves it as it was.
 bool SaveProjectFile(ProjectDocument& doc);
 
+// After a file is read: runs the unit and option commands for the loaded
+// codes so every label, heading and shading follows them, keeping the texts
+// those commands would reset (cuttings sizes and densities, sea-water
+// density) as the file stored them. Marks the project changed.
+void ReapplyLoadedSettings(ProjectDocument& doc);
+
 // Reads doc.m_strProjectPath into the document. A file that cannot be opened
 // or is not a project file is reported, changes nothing, and the path is
 // cleared so that a later Save cannot overwrite the rejected file.

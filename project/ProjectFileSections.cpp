@@ -782,7 +782,8 @@ ProjectFileSection Section61() {
         DoubleField(ZZ_DBL(d.m_outerString.m_dBurst), 3, FieldRead::RealIfSet),
         DoubleField(ZZ_DBL(d.m_outerString.m_dCollapse), 3, FieldRead::RealIfSet),
         ChoiceField(ZZ_INT(Page2(d).m_nInclinationSourceSelection), FieldRead::ChoiceIfSet, 2),
-        HashFree(Clamped(IntField(ZZ_INT(d.m_nSagPrecision), FieldRead::IntIfSet), ZZ_INT(d.m_nSagPrecision), 1, 4)),
+        // A precision outside 1 to 4 is kept: the surveys page then writes two decimals.
+        HashFree(IntField(ZZ_INT(d.m_nSagPrecision), FieldRead::IntIfSet)),
         HashFree(IntField(ZZ_INT(d.m_bAirDrilling), FieldRead::IntIfSet)),
         HashFree(DoubleField(ZZ_DBL(d.m_dAirStandpipePressure), 2, FieldRead::RealIfSet)),
     };

@@ -1,6 +1,8 @@
 #include "project/ProjectReset.h"
 
 #include "app/ProjectDocument.h"
+#include "app/OptionCommands.h"
+#include "app/UnitCommands.h"
 #include "project/GridClearing.h"
 
 #include <string>
@@ -301,5 +303,19 @@ void ResetProject(ProjectDocument& d) {
     for (int slot : {7, 21, 23})
         d.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
 
+    // Every unit the reset chose is applied, so no label shows another unit.
+    OnUnitsJetSize32nds(d);
+    OnUnitsLengthFeet(d);
+    OnUnitsWeightKlbs(d);
+    OnUnitsMudPpg(d);
+    OnUnitsPressurePsi(d);
+    OnUnitsFlowGpm(d);
+    OnOptionsToolJointsYes(d);
+    OnUnitsVolumeBbls(d);
+    OnUnitsDiameterInches(d);
+    OnUnitsTorqueKftlbs(d);
+    d.m_nIncludeStabilizers = 1;
+    d.m_nIncludeFrSubs = 1;
+    d.m_nSurveyMethod = 1;
     d.m_bProjectSaved = 1;
 }

@@ -1,5 +1,6 @@
 #include "app/gui/CMainTabCtrl.h"
 
+#include "app/MainTabRefresh.h"
 #include "app/gui/MainPageFactories.h"
 
 #include <QTabBar>
@@ -25,6 +26,7 @@ CMainTabCtrl::CMainTabCtrl(QWidget* parent) : QTabWidget(parent) {
 }
 
 void CMainTabCtrl::CreatePages(ProjectDocument* doc, CZevuzaZadodazorirDlg* mainWindow) {
+    m_doc = doc;
     m_nCurrentPage = 0;
     for (int i = 0; i < m_nPageCount; ++i) {
         MainPageContext context{doc, mainWindow, this, i};
@@ -51,8 +53,11 @@ void CMainTabCtrl::OnPageSelected(int index) {
     QWidget* page = Page(index);
     if (page)
         page->setFocus();
-    // The drill-string page recomputes its well-geometry TVDs from the surveys
-    // entered meanwhile; the cementing page its volume tables.
+    // The drill-string page's well-geometry TVDs follow the surveys entered
+    // meanwhile; the page then shows them, and the cementing page recomputes
+    // its volume tables.
+    if (index == 0 && m_doc)
+        RecomputeWellGeometryTvds(*m_doc);
     if (index == 0 || index == 4)
         if (auto* refresh = dynamic_cast<IMainPageRefresh*>(page))
             refresh->RefreshOnShow();

@@ -28,4 +28,5 @@ private:
     void OnPageSelected(int index);
 
     std::array<QWidget*, 5> m_pages{};
+    ProjectDocument* m_doc = nullptr;
 };

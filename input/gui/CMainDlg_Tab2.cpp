@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,7 +58,7 @@ CMainDlg_Tab2::CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent)
 QLineEdit* CMainDlg_Tab2::AddField(SurveyPageField field, const QString& tooltip) {
     auto* edit = new QLineEdit(this);
     edit->setToolTip(tooltip);
-    edit->setMinimumWidth(70);
+    edit->setMinimumWidth(48);
     m_fieldEdits[field] = edit;
     if (field != SurveyPageField::TotalAzimuthCorrection)
         connect(edit, &QLineEdit::editingFinished, this, [this, field] { OnFieldEdited(field); });
@@ -142,11 +144,22 @@ void CMainDlg_Tab2::BuildLayout() {
                                         "Select the TF to be applied to SAG Correction, if correcting a survey grid enter "
                                         "the motor to MWD offset. Convention is MWD to motor clockwise downhole")}});
 
-    auto* top = new QHBoxLayout;
+    // The fields scroll sideways when the window is too narrow for all three
+    // groups, so the grid and the main window's schematic keep their room.
+    auto* fields = new QWidget;
+    auto* top = new QHBoxLayout(fields);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(leftColumn);
     top->addWidget(rawGroup);
     top->addWidget(sagGroup);
     top->addStretch(1);
+    auto* fieldsArea = new QScrollArea(this);
+    fieldsArea->setWidget(fields);
+    fieldsArea->setWidgetResizable(true);
+    fieldsArea->setFrameShape(QFrame::NoFrame);
+    fieldsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fieldsArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    fieldsArea->setFixedHeight(fields->sizeHint().height() + fieldsArea->horizontalScrollBar()->sizeHint().height());
 
     // ---- grid and buttons ----
     m_surveyGridWidget = new GridWidget(&m_doc.m_surveysPage.m_surveyGrid, this);
@@ -171,7 +184,7 @@ void CMainDlg_Tab2::BuildLayout() {
 
     auto* frame = new QGroupBox(this);
     auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addLayout(top);
+    frameLayout->addWidget(fieldsArea);
     frameLayout->addWidget(m_surveyGridWidget, 1);
     frameLayout->addLayout(buttons);
     auto* pageLayout = new QVBoxLayout(this);

@@ -50,12 +50,14 @@ bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, cons
     (void)formatFlag; // .xls cannot be written here; both kinds are written as .xlsx
     Workbook workbook;
     Worksheet* sheet = workbook.AddSheet("Sheet 1");
-    for (size_t i = 0; i < table.size(); ++i)
-        for (size_t j = 0; j < table[i].size(); ++j)
+    // A table larger than a sheet can hold is refused rather than cut short.
+    bool fits = table.size() <= static_cast<size_t>(Worksheet::kMaxRows);
+    for (size_t i = 0; fits && i < table.size(); ++i)
+        for (size_t j = 0; fits && j < table[i].size(); ++j)
             if (!table[i][j].empty())
-                sheet->WriteNumberOrText(static_cast<int>(i), static_cast<int>(j), table[i][j]);
+                fits = sheet->WriteNumberOrText(static_cast<int>(i), static_cast<int>(j), table[i][j]);
     const std::string target = WorkbookWritePath(path);
-    if (!workbook.Save(target)) {
+    if (!fits || !workbook.Save(target)) {
         ShowMessage("Error: Could not save output");
         return false;
     }

@@ -12,8 +12,9 @@ std::string WorkbookWritePath(const std::string& path);
 // Writes the table to a new workbook with one sheet "Sheet 1": cell (i, j) of
 // the table goes to row i, column j; a text that is wholly a number is written
 // as a number, others as text, and empty texts are skipped. On success the
-// file is opened with the desktop's handler; on failure the user is told
-// "Error: Could not save output". Returns the success.
+// file is opened with the desktop's handler; on failure (a table wider or
+// longer than a sheet included) the user is told "Error: Could not save
+// output" and nothing is written. Returns the success.
 bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, const std::string& path,
                         int formatFlag);
 

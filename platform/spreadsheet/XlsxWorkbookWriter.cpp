@@ -71,6 +71,8 @@ size_t XlsxWriterCharacterCount(const std::string& text) {
 
 // Width in characters a cell needs to show its value without clipping.
 double XlsxWriterCellWidth(const Worksheet::Cell& cell) {
+    if (cell.format && cell.format->Wrap())
+        return 0.0; // a wrapped text takes the column's width, not the other way round
     size_t characters = 0;
     if (cell.kind == Worksheet::Cell::Kind::Text)
         characters = XlsxWriterCharacterCount(cell.text);

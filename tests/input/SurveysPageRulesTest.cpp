@@ -1,6 +1,7 @@
 #include "tests/input/SurveysPageTestSupport.h"
 
 #include "app/LocaleFreeNumbers.h"
+#include "input/DrillStringPageData.h"
 #include "input/SurveyComputations.h"
 
 namespace {
@@ -349,6 +350,24 @@ TEST_F(SurveysPageRulesTest, ShowSelectedListingRebuildsTheGridFromTheStoredList
     EXPECT_EQ(Cell(1, 10), "");
     EXPECT_TRUE(rules.OnGridBeforeEdit(2, 4));
     EXPECT_EQ(Cell(3, 0), "3");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SurveysPageRulesTest, WellGeometryTvdsFollowTheTypedSurveys) {
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    geometry.SetRows(4);
+    doc.m_drillStringPage.m_nWellGeometryCount = 3;
+    geometry.SetTextMatrix(1, kGeometryColMd, "500");
+    geometry.SetTextMatrix(3, kGeometryColMd, "5000"); // below the surveys
+    TypeStations({{"0", "0", "0"}, {"1000", "0", "0"}});
+    EXPECT_EQ(geometry.TextMatrix(1, kGeometryColTvd), "500.000");
+    EXPECT_EQ(geometry.TextMatrix(2, kGeometryColTvd), "") << "a row without MD is left alone";
+    EXPECT_EQ(geometry.TextMatrix(3, kGeometryColTvd), "");
+    Type(2, 2, "60"); // the station at 1000 ft now lies at 60 degrees
+    EXPECT_LT(CAtof(geometry.TextMatrix(1, kGeometryColTvd)), 500.0);
 }
 
 } // namespace

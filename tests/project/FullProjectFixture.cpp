@@ -59,7 +59,7 @@ void FillFullProject(ProjectDocument& d, int surveyStations) {
                        3, {"1", "1", "0", "1"}, 0};
 
     DrillStringPageData& p1 = d.m_drillStringPage;
-    p1.m_strLastBhaItem = "4";
+    p1.m_strLastBhaItem = "2";
     p1.m_bUseLastBhaItem = 1;
     p1.m_nFluidSelection = 2;
     p1.m_nComponentCount = 3;

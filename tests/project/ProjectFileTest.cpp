@@ -137,6 +137,7 @@ TEST(ProjectFile, FullProjectComesBackValueForValue) {
 TEST(ProjectFile, SavedFileIsWindowsTextThatReopens) {
     ScratchFolder folder;
     auto source = FullProject();
+    ReapplyLoadedSettings(*source); // titles and labels follow the units, as in a real session
     source->m_strProjectPath = folder.File("A-12.peng");
     source->m_bProjectSaved = 0;
     TestUserInterface ui;
@@ -358,4 +359,29 @@ TEST(ProjectFile, TokensAndWholeNumbers) {
                  {"4294967295", 2147483647}};
     for (const Case& c : cases)
         EXPECT_EQ(TextToTruncatedInt(c.text), c.value) << c.text;
+}
+
+TEST(ProjectFile, OpeningReappliesTheStoredUnitsButKeepsTheStoredTexts) {
+    ScratchFolder folder;
+    auto source = FullProject(); // metres, bar, sg, ...
+    ReapplyLoadedSettings(*source);
+    source->m_drillStringPage.m_strCuttingsDensity = "2.45";
+    source->m_drillStringPage.m_strCuttingsDiameter = "4.0";
+    source->m_engineeringPage.m_strSeaWaterDensity = "1.03";
+    source->m_strProjectPath = folder.File("metric.peng");
+    TestUserInterface ui;
+    ASSERT_TRUE(SaveProjectFile(*source));
+
+    ProjectDocument opened;
+    opened.ApplyInitialRecordValues();
+    opened.m_strProjectPath = source->m_strProjectPath;
+    ASSERT_TRUE(LoadProjectFile(opened));
+    EXPECT_EQ(opened.m_drillStringPage.m_wellGeometryGrid.TextMatrix(0, 2), "MD (m)");
+    EXPECT_EQ(opened.m_drillingDataPage.m_drillingDataGrid.TextMatrix(0, 7), "On Btm Pressure (bar)");
+    EXPECT_EQ(opened.m_chartFormats[1].m_strXAxisTitle, "SPP (bar)");
+    EXPECT_EQ(opened.m_drillStringPage.m_strCuttingsDensity, "2.45");
+    EXPECT_EQ(opened.m_drillStringPage.m_strCuttingsDiameter, "4.0");
+    EXPECT_EQ(opened.m_engineeringPage.m_strSeaWaterDensity, "1.03");
+    EXPECT_EQ(opened.m_nIncludeStabilizers, 0); // stored "2" for no, then applied
+    EXPECT_EQ(opened.m_bProjectSaved, 0);       // the re-applied commands mark it changed
 }

@@ -84,7 +84,7 @@ TEST(MainWindow, OffscreenStartShowsPagesBarsAndFields) {
     ASSERT_EQ(w.TabCtrl()->count(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(w.TabCtrl()->tabText(i), titles[i]);
-        EXPECT_NE(started.Frame(i), nullptr) << "page " << i << " is a frame until its own page exists";
+        EXPECT_NE(w.TabCtrl()->Page(i), nullptr) << "page " << i;
     }
     EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 0);
     EXPECT_EQ(w.StatusTextPane()->parentWidget(), w.statusBar());
@@ -229,19 +229,27 @@ TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
     QTabBar* bar = tabs->tabBar();
     auto click = [&](int index) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); };
 
+    SetWellGeometry(w, {{}, {"1", "1", "2000", "", "12.415", "13.375"}, {"2", "0", "", "", "", ""}});
+    w.m_doc.m_drillStringPage.m_nWellGeometryCount = 2;
     click(1);
     EXPECT_EQ(tabs->m_nCurrentPage, 1);
-    EXPECT_TRUE(started.Frame(1)->isVisible());
+    EXPECT_TRUE(tabs->Page(1)->isVisible());
     EXPECT_FALSE(started.Frame(0)->isVisible());
+    // Surveys entered meanwhile: a vertical well to 5000 ft.
+    w.m_doc.m_surveysPage.m_actualSurveys = {{"", "MD", "Inc", "Azi", "TVD", "N", "E"},
+                                             {"1", "0", "0", "0", "0", "0", "0"},
+                                             {"2", "5000", "0", "0", "5000", "0", "0"}};
+    EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "");
     click(0); // back from Surveys: the well-geometry TVDs are recomputed
     EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 1);
+    EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "2000.000");
+    EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3), "") << "a row without MD is left alone";
     click(4);
     click(4); // a click on the page already shown refreshes it again
     EXPECT_EQ(started.Frame(4)->m_nRefreshCount, 2);
     tabs->setCurrentIndex(0); // keyboard switching does the same
     EXPECT_EQ(tabs->m_nCurrentPage, 0);
     EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 2);
-    EXPECT_EQ(started.Frame(1)->m_nRefreshCount, 0);
 }
 
 TEST(MainWindow, SchematicPanelFollowsTheWellGeometry) {

@@ -1,5 +1,6 @@
 #include "tests/platform/spreadsheet/SampleReport.h"
 
+#include "platform/spreadsheet/CommonCellFormats.h"
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "tests/platform/spreadsheet/XlsxPackage.h"
@@ -16,12 +17,7 @@ SampleReport::SampleReport() {
     title->SetHorizontalAlign(HorizontalAlign::Centre);
     title->SetFillPattern(kFillSolid);
     title->SetFillColour(kPalettePaleBlue);
-    heading = book.AddFormat();
-    heading->SetFont(bold);
-    heading->SetHorizontalAlign(HorizontalAlign::Centre);
-    heading->SetBorder(kBorderThin);
-    heading->SetFillPattern(kFillSolid);
-    heading->SetFillColour(kPaletteGrey25);
+    heading = AddCommonHeadingFormat(book);
     body = book.AddFormat();
     body->SetHorizontalAlign(HorizontalAlign::Centre);
     body->SetVerticalAlign(VerticalAlign::Centre);

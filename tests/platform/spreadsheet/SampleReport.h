@@ -1,7 +1,7 @@
 #pragma once
 // The common report layout the program's workbooks use: a merged title row
-// filled with palette colour 44, a bold, bordered heading row filled grey 25 %
-// and centred data cells, numbers as numbers.
+// filled with palette colour 44, the common heading row (bold, centred, thin
+// border, grey 25 %) and centred data cells, numbers as numbers.
 
 #include "platform/spreadsheet/Workbook.h"
 

@@ -70,11 +70,17 @@ TEST(WriteTableWorkbook, AskedForXlsWritesXlsxUnderTheXlsxName) {
     EXPECT_EQ(WorkbookWritePath("a/b.xlsx"), "a/b.xlsx");
 }
 
-TEST(WriteTableWorkbook, ReportsAFailedSaveAndOpensNothing) {
+TEST(WriteTableWorkbook, ReportsAFailedSaveOrATableTooLargeAndOpensNothing) {
     TestUserInterface ui;
     ui.ExpectMessage("Error: Could not save output", IDOK, "Zaveza Dozudavidiz");
     ScratchFolder folder;
     EXPECT_FALSE(WriteTableWorkbook({{"1"}}, folder.File("missing/table.xlsx"), 0));
+    EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+
+    ui.ExpectMessage("Error: Could not save output");
+    Table tooWide = {std::vector<std::string>(16385, "1")}; // one column more than a sheet has
+    EXPECT_FALSE(WriteTableWorkbook(tooWide, folder.File("wide.xlsx"), 0));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("wide.xlsx")));
     EXPECT_TRUE(ui.m_openedWithDesktop.empty());
 }
 
@@ -139,6 +145,7 @@ TEST(ReadWorkbookSheet, BadFilesGiveAClearErrorAndAnEmptyTable) {
         {FixturePath("spreadsheet/bad_shared_index.xlsx"), "shared text \"4000000000\""},
         {folder.File("empty.xlsx"), "is not an .xls or .xlsx workbook"},
         {folder.File("cut.xls"), "is not a readable .xls workbook"},
+        {FixturePath("spreadsheet/damaged_text_table.xls"), ".xls workbook"},
         {folder.File("missing.xlsx"), "cannot be opened"},
     };
     for (const Case& c : cases) {

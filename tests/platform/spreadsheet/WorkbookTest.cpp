@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/Workbook.h"
 
 #include "app/LocaleFreeNumbers.h"
+#include "platform/spreadsheet/CommonCellFormats.h"
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "tests/platform/spreadsheet/SampleReport.h"
@@ -60,6 +61,22 @@ TEST(Workbook, ReportLayoutKeepsCellsMergedTitleFontsBordersAndPaletteFills) {
     EXPECT_STREQ(CellStyle(styles, cells.at("C4").style).child("alignment").attribute("vertical").value(), "center");
 }
 
+TEST(Workbook, CommonCellFormatIsCentredWithAThinBorderAllRound) {
+    Workbook book;
+    book.AddSheet("S")->WriteText(0, 0, "cell", AddCommonCellFormat(book));
+    ScratchFolder folder;
+    ASSERT_TRUE(book.Save(folder.File("c.xlsx"))) << book.LastError();
+    pugi::xml_document styles;
+    ASSERT_TRUE(LoadPackagePart(styles, folder.File("c.xlsx"), "xl/styles.xml"));
+    const pugi::xml_node xf = CellStyle(styles, ReadPackageCells(folder.File("c.xlsx")).at("A1").style);
+    EXPECT_STREQ(xf.child("alignment").attribute("horizontal").value(), "center");
+    const pugi::xml_node border =
+        NthChild(styles.child("styleSheet").child("borders"), "border", xf.attribute("borderId").as_int());
+    for (const char* side : {"left", "right", "top", "bottom"})
+        EXPECT_STREQ(border.child(side).attribute("style").value(), "thin") << side;
+    EXPECT_EQ(CellFillRgb(styles, ReadPackageCells(folder.File("c.xlsx")).at("A1").style), "");
+}
+
 TEST(Workbook, PaletteCodesTheReportsUse) {
     const std::pair<int, std::uint32_t> cases[] = {
         {kPaletteRed, 0xFF0000},       {kPaletteBlue, 0x0000FF},        {kPaletteYellow, 0xFFFF00},
@@ -89,6 +106,9 @@ TEST(Workbook, ColumnsFittedToContentsOnlyGrow) {
     ASSERT_TRUE(sheet->SetColumnWidth(4, 4, 12.0, true));
     sheet->WriteText(1, 5, std::string(40, 't')); // a merged title does not widen its first column
     ASSERT_TRUE(sheet->Merge(1, 1, 5, 8));
+    CellFormat* wrap = book.AddFormat();
+    wrap->SetWrap(true);
+    sheet->WriteText(2, 5, std::string(40, 'w'), wrap); // nor does a text that wraps
     ASSERT_TRUE(sheet->SetColumnWidth(5, 5, Worksheet::kFitToContents));
     EXPECT_FALSE(sheet->SetColumnWidth(0, Worksheet::kMaxColumns, 10.0));
 
@@ -265,6 +285,17 @@ TEST(Workbook, AFailedSaveSaysWhyAndLeavesNoTrace) {
     Table back;
     ASSERT_TRUE(ReadWorkbookSheet(back, folder.File("ok.xlsx"), 0));
     EXPECT_EQ(back, (Table{{"#NUM!"}})); // infinity cannot be stored: the number error shows instead
+}
+
+TEST(Workbook, AWorkbookWhoseSheetWasRefusedStillSavesAsAnEmptyWorkbook) {
+    ScratchFolder folder;
+    Workbook book;
+    ASSERT_EQ(book.AddSheet("no/slash"), nullptr);
+    ASSERT_TRUE(book.Save(folder.File("empty.xlsx"))) << book.LastError();
+    Table back = {{"left over"}};
+    std::string error;
+    ASSERT_TRUE(ReadWorkbookSheet(back, folder.File("empty.xlsx"), 0, &error)) << error;
+    EXPECT_TRUE(back.empty());
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The Units menu: each command sets one quantity's unit code and rewrites
+// every label, grid heading, component property name and chart axis title
+// that shows that unit. Stored numbers are not converted (the temperature
+// profile is the one exception); engines convert when they run. The commands
+// work on any page state, so presets, File > New and the project reader run
+// them directly.
+
+class ProjectDocument;
+
+// One command per quantity and code, as the menu offers them.
+void OnUnitsMudWeight(ProjectDocument& doc, int code); // 1 ppg .. 6 kpa/m
+void OnUnitsLength(ProjectDocument& doc, int code);    // 1 ft, 2 US ft, 3 m
+void OnUnitsFlow(ProjectDocument& doc, int code);      // 1 gpm, 2 lpm, 3 m3/min, 4 SCFM
+void OnUnitsPressure(ProjectDocument& doc, int code);  // 1 psi, 2 bar, 3 kPa
+void OnUnitsWeight(ProjectDocument& doc, int code);    // 1 klbs, 2 Tons, 3 kdaN
+void OnUnitsTorque(ProjectDocument& doc, int code);    // 1 kftlbs, 2 kNm, 3 ftlbs
+void OnUnitsVolume(ProjectDocument& doc, int code);    // 1 bbls, 2 m^3
+void OnUnitsDiameter(ProjectDocument& doc, int code);  // 1 inches, 2 mm
+void OnUnitsJetSize(ProjectDocument& doc, int code);   // 1 1/32 in, 2 mm
+// 1 Celsius, 2 Fahrenheit; converts the temperature profile when the unit changes.
+void OnUnitsTemperature(ProjectDocument& doc, int code);
+// Magnetometer (1..6) and accelerometer (1 G, 2 mG) units, and the Z-axis sign.
+void OnUnitsMagnetics(ProjectDocument& doc, int code);
+void OnUnitsAccelerometers(ProjectDocument& doc, int code);
+void OnUnitsInvertZAxis(ProjectDocument& doc);
+
+inline void OnUnitsMudPpg(ProjectDocument& doc) { OnUnitsMudWeight(doc, 1); }
+inline void OnUnitsMudSg(ProjectDocument& doc) { OnUnitsMudWeight(doc, 2); }
+inline void OnUnitsMudPsiFt3(ProjectDocument& doc) { OnUnitsMudWeight(doc, 3); }
+inline void OnUnitsMudLbsFt3(ProjectDocument& doc) { OnUnitsMudWeight(doc, 4); }
+inline void OnUnitsMudKgM3(ProjectDocument& doc) { OnUnitsMudWeight(doc, 5); }
+inline void OnUnitsMudKpaM(ProjectDocument& doc) { OnUnitsMudWeight(doc, 6); }
+inline void OnUnitsLengthFeet(ProjectDocument& doc) { OnUnitsLength(doc, 1); }
+inline void OnUnitsLengthUsFeet(ProjectDocument& doc) { OnUnitsLength(doc, 2); }
+inline void OnUnitsLengthMeters(ProjectDocument& doc) { OnUnitsLength(doc, 3); }
+inline void OnUnitsFlowGpm(ProjectDocument& doc) { OnUnitsFlow(doc, 1); }
+inline void OnUnitsFlowLpm(ProjectDocument& doc) { OnUnitsFlow(doc, 2); }
+inline void OnUnitsFlowM3Min(ProjectDocument& doc) { OnUnitsFlow(doc, 3); }
+inline void OnUnitsFlowScfm(ProjectDocument& doc) { OnUnitsFlow(doc, 4); }
+inline void OnUnitsPressurePsi(ProjectDocument& doc) { OnUnitsPressure(doc, 1); }
+inline void OnUnitsPressureBar(ProjectDocument& doc) { OnUnitsPressure(doc, 2); }
+inline void OnUnitsPressureKpa(ProjectDocument& doc) { OnUnitsPressure(doc, 3); }
+inline void OnUnitsWeightKlbs(ProjectDocument& doc) { OnUnitsWeight(doc, 1); }
+inline void OnUnitsWeightTons(ProjectDocument& doc) { OnUnitsWeight(doc, 2); }
+inline void OnUnitsWeightKdan(ProjectDocument& doc) { OnUnitsWeight(doc, 3); }
+inline void OnUnitsTorqueKftlbs(ProjectDocument& doc) { OnUnitsTorque(doc, 1); }
+inline void OnUnitsTorqueKnm(ProjectDocument& doc) { OnUnitsTorque(doc, 2); }
+inline void OnUnitsTorqueFtlbs(ProjectDocument& doc) { OnUnitsTorque(doc, 3); }
+inline void OnUnitsVolumeBbls(ProjectDocument& doc) { OnUnitsVolume(doc, 1); }
+inline void OnUnitsVolumeM3(ProjectDocument& doc) { OnUnitsVolume(doc, 2); }
+inline void OnUnitsDiameterInches(ProjectDocument& doc) { OnUnitsDiameter(doc, 1); }
+inline void OnUnitsDiameterMm(ProjectDocument& doc) { OnUnitsDiameter(doc, 2); }
+inline void OnUnitsJetSize32nds(ProjectDocument& doc) { OnUnitsJetSize(doc, 1); }
+inline void OnUnitsJetSizeMm(ProjectDocument& doc) { OnUnitsJetSize(doc, 2); }
+inline void OnUnitsTempCelsius(ProjectDocument& doc) { OnUnitsTemperature(doc, 1); }
+inline void OnUnitsTempFahrenheit(ProjectDocument& doc) { OnUnitsTemperature(doc, 2); }
+
+// The presets: ten unit commands in the order length, mud weight, flow,
+// pressure, jet size, weight, torque, volume, temperature, diameter.
+void OnUnitsSetApi(ProjectDocument& doc);
+void OnUnitsSetSi(ProjectDocument& doc);
+void OnUnitsSetCanadian(ProjectDocument& doc);
