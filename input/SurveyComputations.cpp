@@ -9,6 +9,8 @@
 #include "input/SurveysPageData.h"
 #include "platform/grid/GridModel.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -74,9 +76,31 @@ void SurveyComputations::FormatComputedColumns() {
     }
 }
 
-void SurveyComputations::CalcRawSurveyRows(int /*firstRow*/, int /*lastRow*/) {}
+void SurveyComputations::CalcRawSurveyRows(int firstRow, int lastRow) {
+    const double azimuthCorrection = CAtof(m_page.m_strTotalAzimuthCorrection);
+    CSurveys surveys;
+    for (int row = std::max(firstRow, 1); row <= lastRow && row < m_grid.Rows(); ++row) {
+        const int computeFlag = IsSurveyRowCompleteForSensors(m_grid, row) ? 1 : 0;
+        surveys.CalcRawSurvey(m_grid, &row, &computeFlag, &azimuthCorrection, m_doc.m_nMagUnit, m_doc.m_nAccelUnit,
+                              m_doc.m_nInvertZAxis);
+    }
+}
 
-void SurveyComputations::ApplyShortCollarCorrection(int /*firstRow*/, int /*lastRow*/) {}
+void SurveyComputations::ApplyShortCollarCorrection(int firstRow, int lastRow) {
+    // Without both magnetic references the corrected columns keep what they hold.
+    const std::string& totalFieldText = m_page.m_strTotalFieldRef;
+    const std::string& dipText = m_page.m_strDipRef;
+    if (totalFieldText.empty() || totalFieldText == "0.00" || dipText.empty() || dipText == "0.00") return;
+    const double totalFieldRef = CAtof(totalFieldText);
+    const double dipRef = CAtof(dipText);
+    const double azimuthCorrection = CAtof(m_page.m_strTotalAzimuthCorrection);
+    CSurveys surveys;
+    for (int row = std::max(firstRow, 1); row <= lastRow && row < m_grid.Rows(); ++row) {
+        const int computeFlag = IsSurveyRowCompleteForSensors(m_grid, row) ? 1 : 0;
+        surveys.CalcShortCollarCorrection(m_grid, &row, &computeFlag, &totalFieldRef, &dipRef, &azimuthCorrection,
+                                          m_doc.m_nMagUnit, m_doc.m_nAccelUnit, m_doc.m_nInvertZAxis);
+    }
+}
 
 int SurveyComputations::ApplyQcLimitsToAllRows() {
     for (int row = 1; row < m_grid.Rows(); ++row) ApplyQcLimitsToRow(row);

@@ -34,9 +34,10 @@ public:
     // row's empty position reads as 0.00, rows below a gap stay empty.
     void FormatComputedColumns();
 
-    // Raw sensor evaluation and short-collar correction of rows first..last.
-    // The survey engine has no sensor conversion yet: the raw rows keep the
-    // texts they hold until it has.
+    // Raw sensor evaluation (inclination, azimuth with the total azimuth
+    // correction, field and gravity totals) and short-collar correction of
+    // rows first..last; a row without all six readings gets empty results.
+    // The correction runs only when both magnetic references are set.
     void CalcRawSurveyRows(int firstRow, int lastRow);
     void ApplyShortCollarCorrection(int firstRow, int lastRow);
 

@@ -217,3 +217,70 @@ TEST_F(SurveyComputationsTest, PastedIscwsaWellOneMatchesThePublishedTvdAtEveryS
 }
 
 } // namespace
+
+namespace {
+
+// Two raw stations of six sensor readings each (g and microtesla / 100).
+class RawSurveysTest : public SurveysPageTest {
+protected:
+    void SetUp() override {
+        rules.OnListingChange(kRawSurveysListing);
+        TypeRaw(1, {"1000", "0.05", "0.02", "0.998", "0.20", "-0.10", "0.45"});
+        TypeRaw(2, {"1100", "0.30", "0.40", "0.866", "0.22", "-0.05", "0.43"});
+    }
+    void TypeRaw(int row, const std::vector<std::string>& texts) {
+        for (int c = 1; c <= 7; ++c) Type(row, c, texts[static_cast<size_t>(c - 1)]);
+    }
+    static double AzimuthChange(const std::string& before, const std::string& after) {
+        double change = CAtof(after) - CAtof(before);
+        if (change < -180.0) change += 360.0;
+        if (change > 180.0) change -= 360.0;
+        return change;
+    }
+};
+
+TEST_F(RawSurveysTest, CompleteReadingsGiveInclinationAzimuthTotalsAndAWellpath) {
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        for (int c : {8, 9, 14, 15, 16, 17}) EXPECT_FALSE(Cell(row, c).empty()) << c;
+        EXPECT_NEAR(CAtof(Cell(row, 15)), 1.0, 0.01) << "total gravity";
+    }
+    EXPECT_FALSE(Cell(2, 20).empty()) << "the second station has a position";
+    EXPECT_EQ(Cell(3, 1), "") << "a blank entry row follows";
+    Type(2, 4, ""); // a missing reading empties the row's results and its position
+    EXPECT_EQ(Cell(2, 8), "");
+    EXPECT_EQ(Cell(2, 20), "");
+}
+
+TEST_F(RawSurveysTest, GridToTrueNorthMovesEveryRawAzimuthByTheConvergence) {
+    const std::vector<std::string> uncorrected{Cell(1, 9), Cell(2, 9)};
+    rules.OnFieldChange(SurveyPageField::Declination, "3.5");
+    rules.OnFieldChange(SurveyPageField::GridConvergence, "1.2");
+    EXPECT_EQ(page.m_strTotalAzimuthCorrection, "2.300");
+    const std::vector<std::string> gridNorth{Cell(1, 9), Cell(2, 9)};
+    const std::string gridEast = Cell(2, 22);
+    rules.OnNorthRefChange(1);
+    EXPECT_EQ(page.m_strTotalAzimuthCorrection, "3.500");
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        const size_t i = static_cast<size_t>(row - 1);
+        EXPECT_NEAR(AzimuthChange(uncorrected[i], gridNorth[i]), 2.3, 0.011);
+        EXPECT_NEAR(AzimuthChange(gridNorth[i], Cell(row, 9)), 1.2, 0.011);
+        EXPECT_GE(CAtof(Cell(row, 9)), 0.0);
+        EXPECT_LE(CAtof(Cell(row, 9)), 360.0);
+    }
+    EXPECT_NE(Cell(2, 22), gridEast) << "the wellpath follows the new azimuths";
+}
+
+TEST_F(RawSurveysTest, ShortCollarCorrectionNeedsBothReferences) {
+    rules.OnFieldChange(SurveyPageField::TotalFieldRef, "50");
+    for (int c : {11, 12, 13, 19}) EXPECT_EQ(Cell(2, c), "") << "no dip reference yet: " << c;
+    rules.OnFieldChange(SurveyPageField::DipRef, "65");
+    for (int c : {11, 12, 13, 19}) EXPECT_FALSE(Cell(2, c).empty()) << c;
+    const std::string corrected = Cell(2, 11);
+    rules.OnFieldChange(SurveyPageField::DipRef, "0.00");
+    rules.OnFieldChange(SurveyPageField::TotalFieldRef, "55");
+    EXPECT_EQ(Cell(2, 11), corrected) << "without a dip reference the corrected columns are left alone";
+}
+
+} // namespace
