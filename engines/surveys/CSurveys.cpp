@@ -17,8 +17,8 @@ void CSurveys::CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNo
                                const int* perLength, GridModel& grid, const int* method, const int* row,
                                const int* listing, const int* computeFlag, int useSagInclination) {
     const int r = *row;
-    if (r < 1 || r >= grid.Rows())
-        return; // row 0 holds the headings
+    if (r < 2 || r >= grid.Rows())
+        return; // row 0 holds the headings, row 1 the tie-on the user typed
     const bool raw = *listing == kRawSurveysListing;
     const int incCol = raw ? 8 : 2;
     const int aziCol = raw ? 9 : 3;
@@ -103,7 +103,7 @@ struct StationDirectionMemo {
 };
 thread_local StationDirectionMemo tStationDirectionMemo;
 
-StationDirection RememberedDirectionOf(double incDegrees, double aziDegrees) {
+inline StationDirection RememberedDirectionOf(double incDegrees, double aziDegrees) {
     StationDirectionMemo& memo = tStationDirectionMemo;
     if (memo.incDegrees != incDegrees || memo.aziDegrees != aziDegrees) {
         memo.incDegrees = incDegrees;
@@ -150,8 +150,10 @@ double PairDogleg(const StationDirection& from, const StationDirection& to) {
     return DoglegFromCosine(PairDoglegCosine(from, to));
 }
 
-// Tool face in degrees; `doglegCosine` is PairDoglegCosine(from, to).
-double PairToolFace(const StationDirection& from, const StationDirection& to, double doglegCosine) {
+// Tool face in degrees; `cosBetween` and `sinBetween` are the cosine of the
+// angle between the two directions (PairDoglegCosine) and its sine.
+inline double PairToolFace(const StationDirection& from, const StationDirection& to, double cosBetween,
+                    double sinBetween) {
     double azimuthChange = to.azi - from.azi;
     double incChange = to.inc - from.inc;
     double sign = azimuthChange > 0.0 ? 1.0 : -1.0;
@@ -164,9 +166,6 @@ double PairToolFace(const StationDirection& from, const StationDirection& to, do
         return to.azi * kRadToDeg;
     if (azimuthChange == 0.0)
         return to.inc > from.inc ? 0.0 : 180.0;
-    // cos and sin of the angle between the directions, that angle in 0..pi.
-    double cosBetween = std::clamp(doglegCosine, -1.0, 1.0);
-    double sinBetween = std::sqrt(1.0 - cosBetween * cosBetween);
     double p = (cosBetween * from.cosInc - to.cosInc) / (sinBetween * from.sinInc);
     // The cosine is judged at eight decimals: a pure build or drop that comes
     // out a hair off +-1 reads as exactly 0 or 180.
@@ -196,7 +195,8 @@ double CSurveys::CalcDoglegSeverity(SurveyStation from, SurveyStation to, double
 double CSurveys::CalcToolFace(SurveyStation from, SurveyStation to) {
     StationDirection first = DirectionOf(from[kStationInclination], from[kStationAzimuth]);
     StationDirection second = DirectionOf(to[kStationInclination], to[kStationAzimuth]);
-    return PairToolFace(first, second, PairDoglegCosine(first, second));
+    double cosBetween = std::clamp(PairDoglegCosine(first, second), -1.0, 1.0);
+    return PairToolFace(first, second, cosBetween, std::sqrt(1.0 - cosBetween * cosBetween));
 }
 
 void CSurveys::NextSurveyStation(SurveyStation previous, SurveyStation* station, double vsOriginNorth,
@@ -210,8 +210,11 @@ void CSurveys::NextSurveyStation(SurveyStation previous, SurveyStation* station,
     }
     const StationDirection from = RememberedDirectionOf(previous[kStationInclination], previous[kStationAzimuth]);
     const StationDirection to = RememberedDirectionOf(s[kStationInclination], s[kStationAzimuth]);
-    const double doglegCosine = PairDoglegCosine(from, to);
-    const double dogleg = PairSameDirection(from, to) ? 0.0 : DoglegFromCosine(doglegCosine);
+    // The cosine of the dogleg, clamped against rounding past +-1, and its sine,
+    // shared by the dogleg and the tool face.
+    const double doglegCosine = std::clamp(PairDoglegCosine(from, to), -1.0, 1.0);
+    const double doglegSine = std::sqrt(1.0 - doglegCosine * doglegCosine);
+    const double dogleg = PairSameDirection(from, to) ? 0.0 : DoglegFromCosineAndSine(doglegCosine, doglegSine);
     double severity = 0.0;
     if (!(previous[kStationInclination] == s[kStationInclination] && previous[kStationAzimuth] == s[kStationAzimuth]))
         severity = perLength / courseLength * dogleg * kRadToDeg;
@@ -223,5 +226,5 @@ void CSurveys::NextSurveyStation(SurveyStation previous, SurveyStation* station,
     s[kStationVerticalSection] =
         RememberedVerticalSection(s[kStationNorth], s[kStationEast], vsOriginNorth, vsOriginEast, vsAzimuth);
     s[kStationDoglegSeverity] = severity;
-    s[kStationToolFace] = PairToolFace(from, to, doglegCosine);
+    s[kStationToolFace] = PairToolFace(from, to, doglegCosine, doglegSine);
 }

@@ -12,6 +12,7 @@
 // sqrt(1 - c^2)), 0 when c is 1. The cosine is clamped to [-1, 1] first, so
 // rounding past 1 gives 0 and never a not-a-number.
 inline double DoglegFromCosine(double cosine);
+inline double DoglegFromCosineAndSine(double cosine, double sine);
 
 // Dogleg cosine between two directions: cos(dI) - sin I1 sin I2 (1 - cos dA).
 double DoglegCosine(double inc1, double inc2, double azimuthChange);
@@ -56,18 +57,35 @@ std::string FormatSurveyCell(double value, int decimals);
 
 // ---- inline: on the station-stepping path ----
 
-inline double DoglegFromCosine(double cosine) {
+// The dogleg from its cosine c and sine s = sqrt(1 - c^2), for callers that
+// need the sine too; c of 1 or more gives 0, -1 or less pi.
+inline double DoglegFromCosineAndSine(double cosine, double sine) {
     if (!(cosine < 1.0))
         return 0.0; // also catches a not-a-number
     if (cosine <= -1.0)
         return kSurveyPi;
-    return kSurveyHalfPi - std::atan(cosine / std::sqrt(1.0 - cosine * cosine));
+    if (cosine > 0.0) {
+        // pi/2 - atan(c/s) = atan(s/c): the small argument is quicker and
+        // keeps more digits of a small dogleg. The engine's pi/2 exceeds the
+        // true one by 2.05e-10; that difference is kept.
+        constexpr double kEngineHalfPiExcess = kSurveyHalfPi - 1.5707963267948966;
+        return std::atan(sine / cosine) + kEngineHalfPiExcess;
+    }
+    return kSurveyHalfPi - std::atan(cosine / sine);
+}
+
+inline double DoglegFromCosine(double cosine) {
+    return DoglegFromCosineAndSine(cosine, std::sqrt(std::fabs(1.0 - cosine * cosine)));
 }
 
 inline double RatioFactorNested(double dogleg) {
     if (dogleg < 0.02) {
         double b2 = dogleg * dogleg;
-        return 1.0 + (b2 / 12.0) * (1.0 + (b2 / 10.0) * (1.0 + (b2 / 168.0) * (1.0 + 31.0 * b2 / 18.0)));
+        // b2/12 (1 + b2/10 (1 + b2/168 (1 + 31 b2/18))), dividing by multiplying:
+        // every term is below 4e-5, so the sum with 1 comes out the same.
+        constexpr double kTwelfth = 1.0 / 12.0, kTenth = 1.0 / 10.0, k168th = 1.0 / 168.0;
+        constexpr double k31Over18 = 31.0 / 18.0;
+        return 1.0 + (b2 * kTwelfth) * (1.0 + (b2 * kTenth) * (1.0 + (b2 * k168th) * (1.0 + k31Over18 * b2)));
     }
     return std::tan(dogleg / 2.0) / (dogleg / 2.0);
 }

@@ -12,7 +12,9 @@ namespace {
 constexpr int kBenchStations = 5000;
 
 // A realistic extended-reach shape every 30 ft: vertical, a build to 65
-// degrees with a slow turn, a long tangent with small wander, a drop.
+// degrees with a slow turn, a long tangent, a drop; with the few tenths of a
+// degree of station-to-station wander of real surveys, so that every station
+// takes the general tool-face path.
 void BenchStationAngles(int i, double& md, double& inc, double& azi) {
     md = 30.0 * i;
     if (i < 100)
@@ -20,10 +22,10 @@ void BenchStationAngles(int i, double& md, double& inc, double& azi) {
     else if (i < 400)
         inc = (i - 100) * 65.0 / 300.0;
     else if (i < 4500)
-        inc = 65.0 + 0.7 * std::sin(i * 0.05);
+        inc = 65.0 + 0.7 * std::sin(i * 0.5);
     else
         inc = 65.0 - (i - 4500) * 0.04;
-    azi = i < 100 ? 0.0 : std::fmod(20.0 + i * 0.02 + 0.5 * std::sin(i * 0.07), 360.0);
+    azi = i < 100 ? 0.0 : std::fmod(20.0 + i * 0.02 + 0.5 * std::sin(i * 0.7), 360.0);
 }
 
 std::vector<SurveyStation> BenchStations() {

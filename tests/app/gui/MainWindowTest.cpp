@@ -161,7 +161,7 @@ TEST(MainWindow, ClosingAnUnsavedProject) {
         bool closes;
     } cases[] = {
         {"Cancel keeps the window", IDCANCEL, false},
-        {"Yes cannot save yet and keeps the window", IDYES, false},
+        {"Yes with a cancelled Save As keeps the window", IDYES, false},
         {"No closes", IDNO, true},
     };
     for (const auto& c : cases) {
@@ -171,7 +171,7 @@ TEST(MainWindow, ClosingAnUnsavedProject) {
         started.window->m_doc.m_bProjectSaved = 0;
         ui.ExpectMessage(kCloseSaveQuestion, c.answer, "Zaveza Dozudavidiz");
         if (c.answer == IDYES)
-            ui.ExpectMessage(ProjectCommandUnavailableText("Save"), IDOK);
+            ui.ExpectSaveFileName(""); // no path yet: Save As, cancelled
         EXPECT_EQ(started.window->close(), c.closes) << c.name;
         EXPECT_EQ(started.window->isVisible(), !c.closes) << c.name;
     }
@@ -189,11 +189,11 @@ TEST(MainWindow, KeyboardShortcutsAndEnterEscape) {
     EXPECT_EQ(w.m_doc.m_bProjectSaved, 0) << "typing marks the project changed";
 
     // Ctrl+S is Save As, Ctrl+N New, Ctrl+O Open, from inside a field.
-    ui.ExpectMessage(ProjectCommandUnavailableText("Save As"));
+    ui.ExpectSaveFileName("");
     QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
-    ui.ExpectMessage(ProjectCommandUnavailableText("New project"));
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
     QTest::keyClick(name, Qt::Key_N, Qt::ControlModifier);
-    ui.ExpectMessage(ProjectCommandUnavailableText("Open project"));
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
     QTest::keyClick(name, Qt::Key_O, Qt::ControlModifier);
 
     // Enter and Escape close nothing, not even a page built on a dialog.

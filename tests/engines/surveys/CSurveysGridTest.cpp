@@ -209,6 +209,21 @@ TEST(CSurveysGrid, RawListingTakesCorrectedAnglesWhereThereAreAny) {
     }
 }
 
+TEST(CSurveysGrid, TheTieOnRowAndTheHeadingsAreNeverWritten) {
+    SurveyGrid g({{1000, 10, 45}, {1100, 12, 45}});
+    g.grid.SetTextMatrix(1, 4, "987.65");
+    g.grid.SetTextMatrix(0, 4, "TVD (ft)");
+    CSurveys surveys;
+    double zero = 0;
+    int perLength = 100, method = 1, listing = 0, flag = 1;
+    for (int row : {1, 0, -1, 3}) {
+        surveys.CalcWellpathRow(&zero, &zero, &zero, &perLength, g.grid, &method, &row, &listing, &flag, 0);
+        flag = 0;
+    }
+    EXPECT_EQ(g.grid.TextMatrix(1, 4), "987.65");
+    EXPECT_EQ(g.grid.TextMatrix(0, 4), "TVD (ft)");
+}
+
 TEST(CSurveysGrid, NoNotANumberReachesACell) {
     SurveyGrid g({{0, 0, 0}, {100, 5, 5}});
     g.grid.SetTextMatrix(2, 1, "1e999"); // reads as infinity
