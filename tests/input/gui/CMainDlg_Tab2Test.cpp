@@ -9,9 +9,11 @@
 #include "input/SurveysPageData.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "platform/ui/gui/RunModal.h"
 #include "tests/support/Fixtures.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,27 @@ TEST_F(SurveysPageWindowTest, FieldsShowTheirReplacementAndTheComputedCorrection
     QTest::keyClick(page.SagCalcTypeCombo(), Qt::Key_Down); // "Inc Range"
     EXPECT_TRUE(page.FieldEdit(SurveyPageField::IncStart)->isEnabled());
     EXPECT_FALSE(page.FieldEdit(SurveyPageField::SagInc)->isEnabled());
+}
+
+TEST_F(SurveysPageWindowTest, TortuosityAndSurveyDataButtonsRunTheirCommands) {
+    ScratchFolder temp;
+    doc.m_strTempFolder = temp.Path().string() + "/";
+    TypeInto(1, 1, "0");
+    TypeInto(1, 2, "0");
+    TypeInto(1, 3, "0");
+    TypeInto(2, 1, "1000");
+    TypeInto(2, 2, "30");
+    TypeInto(2, 3, "45");
+    QString opened;
+    const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+        opened = dialog.metaObject()->className();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    QTest::mouseClick(page.Button("Tortuosity"), Qt::LeftButton);
+    SetModalInterceptor(previous);
+    EXPECT_EQ(opened, "CTortuosity");
+    QTest::mouseClick(page.Button("Calculated Survey Data"), Qt::LeftButton);
+    EXPECT_EQ(ui.m_openedWithDesktop.size(), 1u) << "the survey data file is shown";
 }
 
 TEST_F(SurveysPageWindowTest, ButtonsReachTheirCommands) {
