@@ -1,36 +1,36 @@
 #include "app/InstanceServices.h"
 
+#include "app/InstanceSlot.h"
 #include "app/ProjectDocument.h"
+#include "app/TempFileNames.h"
+#include "app/TempFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+namespace {
+// The slot of this running copy: one per process, held until released or
+// until the process ends.
+InstanceSlot& InstanceServicesSlot() {
+    static InstanceSlot slot;
+    return slot;
+}
+} // namespace
 
 std::string UserTemporaryFolder() {
-    namespace fs = std::filesystem;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const char* tmp = std::getenv("TMPDIR");
-    fs::path base = runtime && *runtime ? fs::path(runtime) : fs::path(tmp && *tmp ? tmp : "/tmp");
-    const fs::path folder = base / ("zevuza-" + std::to_string(static_cast<unsigned long>(getuid())));
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!fs::is_directory(folder, error))
-        return {};
-    ::chmod(folder.c_str(), 0700);
-    return folder.string() + "/";
+    std::string folder;
+    std::string problem;
+    PreparePrivateTempFolder(folder, problem);
+    return folder;
 }
 
-// The slot, path and deletion services are provided by the shared temporary-file
-// module; until it is linked in, a single copy runs in slot 0 and no results
-// files exist to be named or deleted.
 bool TakeInstanceSlot(ProjectDocument& doc) {
-    doc.m_nInstanceSlot = 0;
+    const int slot = InstanceServicesSlot().Acquire(doc.m_strTempFolder);
+    if (slot < 0)
+        return false;
+    doc.m_nInstanceSlot = slot;
     return true;
 }
 
-void ReleaseInstanceSlot(ProjectDocument&) {}
-void FormTemporaryFilePaths(ProjectDocument&) {}
-void DeleteTemporaryResults(ProjectDocument&) {}
-void DeleteFilesOnClose(ProjectDocument&) {}
-void DeleteFilesOnExit(ProjectDocument&) {}
+void ReleaseInstanceSlot(ProjectDocument&) { InstanceServicesSlot().Release(); }
+void FormTemporaryFilePaths(ProjectDocument& doc) { FormTempFilePaths(doc); }
+void DeleteTemporaryResults(ProjectDocument& doc) { DeleteTempResults(doc); }
+void DeleteFilesOnClose(ProjectDocument& doc) { DeleteTempFilesOnClose(doc); }
+void DeleteFilesOnExit(ProjectDocument& doc) { DeleteTempFilesOnExit(doc); }

@@ -197,6 +197,83 @@ public:
     std::string m_strMaterialGradesFile = "Material Grades.txt";
     std::string m_strInstallFolder;
 
+    // ---- Temporary results files and chart images ---------------------------------
+    // Bare default names until initialisation turns them into paths in the
+    // temporary folder (results files carry the instance slot, chart images
+    // do not): see app/TempFileNames.h.
+    std::string m_strHydResults = "Hyd_Results.xls";
+    std::string m_strHydDiagResults = "Hyd_Diag_Results.xls";
+    std::string m_strSppResults = "SPP_Results.xls";
+    std::string m_strEcdResults = "ECD_Results.xls";
+    std::string m_strSsResults = "SS_Results.xls";
+    std::string m_strEcdSsResults = "ECD_SS_Results.xls";
+    std::string m_strMagSpacingResults = "Mag_Spacing_Results.xls";
+    std::string m_strSagResults = "SAG_Results.xls";
+    std::string m_strSagGraphResults = "SAG_Graph_Results.xls";
+    std::string m_strTndHlResults = "TND_HL_Results.xls";
+    std::string m_strTndTqResults = "TND_TQ_Results.xls";
+    std::string m_strTndCombHlSsResults = "TND_COMB_HL_SS_Results.xls";
+    std::string m_strTndCombTqSsResults = "TND_COMB_TQ_SS_Results.xls";
+    std::string m_strTndCombHlResults = "TND_COMB_HL_Results.xls";
+    std::string m_strTndCombTqResults = "TND_COMB_TQ_Results.xls";
+    std::string m_strTndHlOffBtmSsResults = "TND_HL_OFF_BTM_SS_Results.xls";
+    std::string m_strTndHlOnBtmSsResults = "TND_HL_ON_BTM_SS_Results.xls";
+    std::string m_strTndTqSsResults = "TND_TQ_SS_Results.xls";
+    std::string m_strTndSfResults = "TND_SF_Results.xls";
+    std::string m_strTndStretchResults = "TND_STRETCH_Results.xls";
+    std::string m_strTndWrapsResults = "TND_WRAPS_Results.xls";
+    std::string m_strTndApOpResults = "TND_AP_OP_Results.xls";
+    std::string m_strTndApOpSsResults = "TND_AP_OP_SS_Results.xls";
+    std::string m_strTndApWobResults = "TND_AP_WOB_Results.xls";
+    std::string m_strTndApWobSsResults = "TND_AP_WOB_SS_Results.xls";
+    std::string m_strHoleCleaningResults = "HOLE_CLEANING_Results.xls";
+    std::string m_strCasingWearResults = "CASING_WEAR_Results.xls";
+    std::string m_strTndParametersResults = "TND_PARAMETERS_Results.xls";
+    std::string m_strTndExpandLinersResults = "TND_EXPAND_LINERS_Results.xls";
+    std::string m_strFatigueResults = "FATIGUE_Results.xls";
+    std::string m_strSurveyData = "Survey_Data.xls";
+    std::string m_strPresureGradData = "Presure_Grad_Data.xls";
+    std::string m_strStandoffData = "Standoff_Data.xls";
+    std::string m_strMsaData = "MSA_Data.xls";
+    std::string m_strMsaData2 = "MSA_Data.xls";
+    std::string m_strContactTimeResults = "contactTimeResults.xls";
+    std::string m_strContactTimeBmp = "contactTime.bmp";
+    std::string m_strKtFile = "KT.txt";
+    std::string m_strBhaAnFile = "BHA_An.txt";
+    std::string m_strCasingLoads = "Casing_Loads.xls";
+
+    std::string m_strStandoffBmp = "Standoff.bmp";
+    std::string m_strStandoff2Bmp = "standOff2.bmp";
+    std::string m_strSppBmp = "SPP.bmp";
+    std::string m_strEcdBmp = "ECD.bmp";
+    std::string m_strSsBmp = "SS.bmp";
+    std::string m_strCciBmp = "CCI.bmp";
+    std::string m_strAvBmp = "AV.bmp";
+    std::string m_strCuttingsBmp = "CUTTINGS.bmp";
+    std::string m_strPlanBmp = "PLAN.bmp";
+    std::string m_strSectBmp = "SECT.bmp";
+    std::string m_strHlBmp = "HL.bmp";
+    std::string m_strTenOffBmp = "TEN_OFF.bmp";
+    std::string m_strTenOnBmp = "TEN_ON.bmp";
+    std::string m_strTqBmp = "TQ.bmp";
+    std::string m_strTqssBmp = "TQSS.bmp";
+    std::string m_strCombhlBmp = "COMBHL.bmp";
+    std::string m_strCombtqBmp = "COMBTQ.bmp";
+    std::string m_strStretchBmp = "STRETCH.bmp";
+    std::string m_strWrapsBmp = "WRAPS.bmp";
+    std::string m_strSfBmp = "SF.bmp";
+    std::string m_strAppwobBmp = "APPWOB.bmp";
+    std::string m_strAppwobssBmp = "APPWOBSS.bmp";
+    std::string m_strAppopBmp = "APPOP.bmp";
+    std::string m_strAppopssBmp = "APPOPSS.bmp";
+    std::string m_strSagBmp = "SAG.bmp";
+    std::string m_strNmBmp = "NM.bmp";
+    std::string m_strMinFlowBmp = "MIN_FLOW.bmp";
+    std::string m_strCasingWearBmp = "CASING_WEAR.bmp";
+    std::string m_strFatigueBmp = "FATIGUE.bmp";
+    std::string m_strPressureBmp = "PRESSURE.bmp";
+    std::string m_strBhaAnBmp = "BHAAn.bmp";
+
     // ---- Records and tables ------------------------------------------------------
     PressureGradientData m_pressureGradients;
     TemperatureGradientData m_tempGradients;

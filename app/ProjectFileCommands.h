@@ -1,7 +1,7 @@
 #pragma once
 // The project-file commands the main window's shell calls: save, save as, new
-// and open. The project-file module installs the real operations; until it
-// does, each says plainly that it is not available and changes nothing.
+// and open. They run the project-file module's commands; tests may install
+// their own operations in their place.
 
 #include <functional>
 #include <string>
@@ -23,9 +23,6 @@ struct ProjectFileCommands {
 
 // Installs the operations; members left empty keep the stand-ins. Returns the previous set.
 ProjectFileCommands SetProjectFileCommands(ProjectFileCommands commands);
-
-// The message of a project-file command that is not available yet.
-std::string ProjectCommandUnavailableText(const std::string& command);
 
 bool RunSaveProject(ProjectDocument& doc, bool alwaysAskName);
 void RunNewProject(ProjectDocument& doc);

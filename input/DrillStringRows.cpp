@@ -276,27 +276,27 @@ bool OnDrillStringMouseDown(ProjectDocument& doc, int row, int col) {
     return true;
 }
 
+void BeginDrillStringRowDrag(DrillStringPageData& page) {
+    page.m_bBitOnLineOneAtDrag = RowsIsBit(page.m_drillStringGrid.TextMatrix(1, kStringColComponent)) ? 1 : 0;
+}
+
 void OnDrillStringRowDragged(ProjectDocument& doc, int from, int to) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_drillStringGrid;
     const int last = grid.Rows() - 1;
     if (from < 1 || to < 1 || from > last || to > last || from == to)
         return;
-    page.m_bBitOnLineOneAtDrag = RowsIsBit(grid.TextMatrix(1, kStringColComponent)) ? 1 : 0;
     if (page.m_bBitOnLineOneAtDrag == 1 && to == 1) {
         ShowMessage("Error: Cannot move bit from line 1");
+        grid.MoveRow(1, from);
+        PageGrid::RenumberRows(grid);
+        grid.Select(from, grid.Col());
+        doc.m_bProjectSaved = 0;
         return;
     }
-    grid.Select(from, grid.Col());
-    RememberCurrentRow(page);
-    RowsGuarded(page, [&] {
-        grid.MoveRow(from, to);
-        PageGrid::RenumberRows(grid);
-        return true;
-    });
+    PageGrid::RenumberRows(grid);
     grid.Select(to, grid.Col());
-    if (CurrentRowChanged(page))
-        SyncComponentRecords(doc, "DRAG", from, 0, to);
+    SyncComponentRecords(doc, "DRAG", from, 0, to);
     UpdateTotalLengths(page);
     UpdateBhaWeightText(doc);
 }

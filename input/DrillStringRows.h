@@ -36,8 +36,10 @@ void OnDrillStringKey(ProjectDocument& doc, int key);
 // Mouse down on the number cell of `row`: false (after the message) when it
 // is the Bit on row 1, which cannot be dragged.
 bool OnDrillStringMouseDown(ProjectDocument& doc, int row, int col);
-// The user dragged row `from` to `to`: the row moves there and its record
-// with it; a drop on row 1 while the Bit stood there is refused.
+// A row drag begins: notes whether row 1 holds the Bit.
+void BeginDrillStringRowDrag(DrillStringPageData& page);
+// The grid has moved row `from` to `to`: its record follows; a drop on row 1
+// while the Bit stood there is undone with "Error: Cannot move bit from line 1".
 void OnDrillStringRowDragged(ProjectDocument& doc, int from, int to);
 
 // The grid menu. The grid it was opened over is page.m_nMenuGrid: 1 drill

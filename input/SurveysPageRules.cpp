@@ -46,7 +46,7 @@ void SurveysPageRules::MarkChanged() { m_doc.m_bProjectSaved = 0; }
 
 void SurveysPageRules::OnListingChange(int selection) {
     if (selection < kActualSurveysListing || selection > kRawSurveysListing) return;
-    if (selection != m_page.m_nCurrentListing) StoreGridToListing();
+    StoreGridToListing(); // the listing shown until now, with every recomputed cell
     m_page.m_nListingSelection = selection;
     m_grid.SetRedraw(false);
     FillGridFromListing(selection);
@@ -485,6 +485,8 @@ std::string SurveysPageRules::OnFieldChange(SurveyPageField field, const std::st
     case SurveyPageField::TotalAzimuthCorrection:
         break;
     }
+    // Recomputed cells go to the stored listing at once: calculations read it.
+    StoreGridToListing();
     MarkChanged();
     return member;
 }
@@ -520,5 +522,6 @@ void SurveysPageRules::OnSagCalcTypeChange(int selection) {
 void SurveysPageRules::OnInclinationSourceChange(int selection) {
     m_page.m_nInclinationSourceSelection = selection;
     SurveyComputations(m_doc).RecalculateAllRows();
+    StoreGridToListing();
     MarkChanged();
 }

@@ -63,7 +63,9 @@ public:
     // The grid into the stored table of the listing it holds.
     void StoreGridToListing();
     // Rebuilds the grid from the listing chosen in the box, without storing
-    // the grid first (after a project was read).
+    // the grid first. Run it whenever the stored listings were replaced (a
+    // project read or reset), so the grid never shows rows of another project
+    // that a later store would write over the new listings.
     void ShowSelectedListing();
     // Read-only grey, editable and light-blue cells of the listing shown; renumbers the rows.
     void ShadeReadOnlyColumns();

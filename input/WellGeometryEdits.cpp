@@ -143,7 +143,9 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
         }
     }
     grid.Select(row, col);
-    PageGrid::KeepBlankRowMasked(grid, {0, 0, 0, 0, 1, 1}, kMaxGeometryRows);
+    // A typed type and MD complete a row: the computed TVD (empty until
+    // surveys are entered) and the diameters are not waited for.
+    PageGrid::KeepBlankRowMasked(grid, {0, 0, 0, 1, 1, 1}, kMaxGeometryRows);
     page.m_nWellGeometryCount = grid.Rows() - 1;
     doc.m_bProjectSaved = 0;
 }

@@ -1,6 +1,8 @@
 #include "input/gui/CMainDlg_Tab2.h"
 
 #include "app/ProjectDocument.h"
+#include "engines/surveys/SurveyDataCommand.h"
+#include "engines/surveys/gui/TortuosityCommand.h"
 #include "input/SurveysPageData.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -43,8 +45,8 @@ void SurveysPageAddLine(QGridLayout* layout, int line, const QList<QPair<QString
 
 CMainDlg_Tab2::CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent)
     : QWidget(parent), m_doc(doc),
-      m_rules(doc, SurveysPageCommands{[this] { ShowNotAvailable("Tortuosity"); },
-                                                [this] { ShowNotAvailable("Calculated Survey Data"); },
+      m_rules(doc, SurveysPageCommands{[this] { OnAddTortuosity(m_doc, window()); },
+                                                [this] { OnSurveyData(m_doc); },
                                                 [this] { ShowNotAvailable("Multi-Station Analysis"); },
                                                 [this] {
                                                     if (QWidget* top = window()) top->update();
@@ -245,6 +247,13 @@ void CMainDlg_Tab2::OnFieldEdited(SurveyPageField field) {
 
 void CMainDlg_Tab2::ShowNotAvailable(const char* command) {
     ShowMessage(std::string("\"") + command + "\" is not available yet in this version.");
+}
+
+void CMainDlg_Tab2::showEvent(QShowEvent* event) {
+    // Commands of the main window (units, project files) change the page's
+    // texts while it is hidden.
+    RefreshFromDocument();
+    QWidget::showEvent(event);
 }
 
 QPushButton* CMainDlg_Tab2::Button(const QString& text) const { return findChild<QPushButton*>(text); }

@@ -34,6 +34,9 @@ public:
     QLineEdit* FieldEdit(SurveyPageField field) const { return m_fieldEdits.at(field); }
     QPushButton* Button(const QString& text) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLineEdit* AddField(SurveyPageField field, const QString& tooltip);
     void BuildLayout();

@@ -68,12 +68,12 @@ TEST(MainWindowClosing, AnswersToTheSaveQuestion) {
     }
 }
 
-TEST(MainWindowClosing, WithoutProjectFilesYesSaysSoAndKeepsTheWindow) {
+TEST(MainWindowClosing, YesWithoutAPathAsksForANameAndCancellingKeepsTheWindow) {
     TestUserInterface ui;
     ProjectDocument doc;
     doc.m_bProjectSaved = 0;
     ui.ExpectMessage(kCloseSaveQuestion, IDYES);
-    ui.ExpectMessage(ProjectCommandUnavailableText("Save"), IDOK);
+    ui.ExpectSaveFileName(""); // the engineer cancels the Save As dialog
     EXPECT_FALSE(CloseMainWindow(doc));
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }

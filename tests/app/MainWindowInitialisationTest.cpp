@@ -115,9 +115,10 @@ TEST(MainWindowInitialisation, CommandLineProjectGoesThroughTheProjectReader) {
     EXPECT_EQ(doc.m_strProjectPath, "/wells/A-1.peng");
     EXPECT_EQ(doc.m_nSuppressRepaint, 0);
 
-    // Until project files can be read the stand-in says so.
-    ui.ExpectMessage(ProjectCommandUnavailableText("Opening the project \"/wells/A-1.peng\""), IDOK);
+    // A project that is not there is reported and not adopted as the project's path.
+    ui.ExpectMessage("Can't open project file /wells/A-1.peng , error : 2", IDOK);
     OpenCommandLineProject(doc);
+    EXPECT_TRUE(doc.m_strProjectPath.empty());
 }
 
 TEST(MainWindowInitialisation, JoiningFoldersAndNames) {

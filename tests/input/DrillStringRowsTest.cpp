@@ -188,6 +188,9 @@ TEST(DrillStringRows, DraggingMovesTheRecordAndADropOnTheBitIsRefused) {
     TestUserInterface ui;
     ProjectDocument doc;
     BuildString(doc, 5);
+    GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+    BeginDrillStringRowDrag(doc.m_drillStringPage);
+    grid.MoveRow(2, 4); // what the grid does when the row is dropped
     OnDrillStringRowDragged(doc, 2, 4);
     EXPECT_EQ(Description(doc, 4), "C2");
     EXPECT_EQ(Serial(doc, 4), "SN2");
@@ -196,8 +199,12 @@ TEST(DrillStringRows, DraggingMovesTheRecordAndADropOnTheBitIsRefused) {
     EXPECT_EQ(doc.m_drillStringPage.m_drillStringGrid.TextMatrix(4, 0), "4");
 
     ui.ExpectMessage(kBitMessage);
+    BeginDrillStringRowDrag(doc.m_drillStringPage);
+    grid.MoveRow(3, 1);
     OnDrillStringRowDragged(doc, 3, 1);
     EXPECT_EQ(Description(doc, 1), "C1");
+    EXPECT_EQ(Description(doc, 3), "C4");
+    EXPECT_EQ(Serial(doc, 3), "SN4");
     ui.ExpectMessage(kBitMessage);
     EXPECT_FALSE(OnDrillStringMouseDown(doc, 1, 0));
     EXPECT_TRUE(OnDrillStringMouseDown(doc, 2, 0));

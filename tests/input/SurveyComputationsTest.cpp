@@ -69,6 +69,7 @@ TEST_F(SurveyComputationsTest, VerticalSectionIsMeasuredFromTheOriginEvenAtZeroN
     const double north = SurveyCompTestNumber(Cell(2, 5));
     const double east = SurveyCompTestNumber(Cell(2, 6));
     EXPECT_NEAR(SurveyCompTestNumber(Cell(2, 7)), north * std::cos(3.141592654 / 6) + (east - 100.0) * 0.5, 0.01);
+    EXPECT_EQ(page.m_actualSurveys[2][7], Cell(2, 7)) << "the stored listing has the new section too";
 }
 
 TEST_F(SurveyComputationsTest, AGapEmptiesTheComputedCellsOfEveryRowBelowIt) {

@@ -196,3 +196,15 @@ TEST(WellGeometryEdits, TvdFromTheActualSurveysElseTheWellPlan) {
         EXPECT_EQ(doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(c.row, kGeometryColTvd), c.tvd) << c.md;
     }
 }
+
+TEST(WellGeometryEdits, TypeAndMdCompleteARowWithoutSurveys) {
+    ProjectDocument doc;
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    grid.SetTextMatrix(1, kGeometryColType, "3");
+    TypeGeometryCell(doc, 1, kGeometryColMd, "80");
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(doc.m_drillStringPage.m_nWellGeometryCount, 2);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "2");
+    TypeGeometryCell(doc, 1, kGeometryColMd, ""); // emptying a cell of a row still typed keeps it
+    EXPECT_EQ(grid.Rows(), 3);
+}

@@ -161,7 +161,7 @@ TEST(MainWindow, ClosingAnUnsavedProject) {
         bool closes;
     } cases[] = {
         {"Cancel keeps the window", IDCANCEL, false},
-        {"Yes cannot save yet and keeps the window", IDYES, false},
+        {"Yes with a cancelled Save As keeps the window", IDYES, false},
         {"No closes", IDNO, true},
     };
     for (const auto& c : cases) {
@@ -171,7 +171,7 @@ TEST(MainWindow, ClosingAnUnsavedProject) {
         started.window->m_doc.m_bProjectSaved = 0;
         ui.ExpectMessage(kCloseSaveQuestion, c.answer, "Zaveza Dozudavidiz");
         if (c.answer == IDYES)
-            ui.ExpectMessage(ProjectCommandUnavailableText("Save"), IDOK);
+            ui.ExpectSaveFileName(""); // no path yet: Save As, cancelled
         EXPECT_EQ(started.window->close(), c.closes) << c.name;
         EXPECT_EQ(started.window->isVisible(), !c.closes) << c.name;
     }
@@ -189,15 +189,15 @@ TEST(MainWindow, KeyboardShortcutsAndEnterEscape) {
     EXPECT_EQ(w.m_doc.m_bProjectSaved, 0) << "typing marks the project changed";
 
     // Ctrl+S is Save As, Ctrl+N New, Ctrl+O Open, from inside a field.
-    ui.ExpectMessage(ProjectCommandUnavailableText("Save As"));
+    ui.ExpectSaveFileName("");
     QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
-    ui.ExpectMessage(ProjectCommandUnavailableText("New project"));
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
     QTest::keyClick(name, Qt::Key_N, Qt::ControlModifier);
-    ui.ExpectMessage(ProjectCommandUnavailableText("Open project"));
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
     QTest::keyClick(name, Qt::Key_O, Qt::ControlModifier);
 
     // Enter and Escape close nothing, not even a page built on a dialog.
-    auto* dialogPage = new QDialog(started.Frame(0));
+    auto* dialogPage = new QDialog(w.TabCtrl()->Page(0));
     dialogPage->setWindowFlags(Qt::Widget);
     auto* pageField = new QLineEdit(dialogPage);
     dialogPage->show();
@@ -234,22 +234,22 @@ TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
     click(1);
     EXPECT_EQ(tabs->m_nCurrentPage, 1);
     EXPECT_TRUE(tabs->Page(1)->isVisible());
-    EXPECT_FALSE(started.Frame(0)->isVisible());
+    EXPECT_FALSE(tabs->Page(0)->isVisible());
     // Surveys entered meanwhile: a vertical well to 5000 ft.
     w.m_doc.m_surveysPage.m_actualSurveys = {{"", "MD", "Inc", "Azi", "TVD", "N", "E"},
                                              {"1", "0", "0", "0", "0", "0", "0"},
                                              {"2", "5000", "0", "0", "5000", "0", "0"}};
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "");
     click(0); // back from Surveys: the well-geometry TVDs are recomputed
-    EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 1);
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "2000.000");
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3), "") << "a row without MD is left alone";
     click(4);
     click(4); // a click on the page already shown refreshes it again
     EXPECT_EQ(started.Frame(4)->m_nRefreshCount, 2);
+    w.m_doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 3, "");
     tabs->setCurrentIndex(0); // keyboard switching does the same
     EXPECT_EQ(tabs->m_nCurrentPage, 0);
-    EXPECT_EQ(started.Frame(0)->m_nRefreshCount, 2);
+    EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "2000.000");
 }
 
 TEST(MainWindow, SchematicPanelFollowsTheWellGeometry) {

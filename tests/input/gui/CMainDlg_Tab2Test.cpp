@@ -1,15 +1,23 @@
 #include "input/gui/CMainDlg_Tab2.h"
 
+#include "app/gui/CMainTabCtrl.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+
 #include "app/LocaleFreeNumbers.h"
 #include "app/ProjectDocument.h"
+#include "input/SurveyGridColumns.h"
 #include "input/SurveysPageData.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "platform/ui/gui/RunModal.h"
 #include "tests/support/Fixtures.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -108,6 +116,27 @@ TEST_F(SurveysPageWindowTest, FieldsShowTheirReplacementAndTheComputedCorrection
     EXPECT_FALSE(page.FieldEdit(SurveyPageField::SagInc)->isEnabled());
 }
 
+TEST_F(SurveysPageWindowTest, TortuosityAndSurveyDataButtonsRunTheirCommands) {
+    ScratchFolder temp;
+    doc.m_strTempFolder = temp.Path().string() + "/";
+    TypeInto(1, 1, "0");
+    TypeInto(1, 2, "0");
+    TypeInto(1, 3, "0");
+    TypeInto(2, 1, "1000");
+    TypeInto(2, 2, "30");
+    TypeInto(2, 3, "45");
+    QString opened;
+    const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+        opened = dialog.metaObject()->className();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    QTest::mouseClick(page.Button("Tortuosity"), Qt::LeftButton);
+    SetModalInterceptor(previous);
+    EXPECT_EQ(opened, "CTortuosity");
+    QTest::mouseClick(page.Button("Calculated Survey Data"), Qt::LeftButton);
+    EXPECT_EQ(ui.m_openedWithDesktop.size(), 1u) << "the survey data file is shown";
+}
+
 TEST_F(SurveysPageWindowTest, ButtonsReachTheirCommands) {
     ui.ExpectMessage("Error: Select raw surveys to access MSA");
     QTest::mouseClick(page.Button("MSA"), Qt::LeftButton);
@@ -124,10 +153,8 @@ TEST_F(SurveysPageWindowTest, ButtonsReachTheirCommands) {
     EXPECT_EQ(grid.TextMatrix(3, 1), "100.00");
 }
 
-// The page with ISCWSA test well #1 pasted, saved as an image to look at.
-TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
-    doc.m_nLengthUnit = 3;
-    doc.m_surveysPage.m_nDoglegLength = 30;
+// MD, inclination and azimuth of ISCWSA test well #1, one station a line.
+std::string SurveysWindowIscwsaClip() {
     std::istringstream lines(ReadWholeFile(FixturePath("surveys/iscwsa1_survey.csv")));
     std::string line, clip;
     while (std::getline(lines, line)) {
@@ -139,14 +166,58 @@ TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
         std::getline(cells, azi, ',');
         clip += (clip.empty() ? "" : "\n") + md + "\t" + inc + "\t" + azi;
     }
-    ui.SetClipboardText(clip);
+    return clip;
+}
+
+// The page with ISCWSA test well #1 pasted, saved as an image to look at.
+TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
+    doc.m_nLengthUnit = 3;
+    doc.m_surveysPage.m_nDoglegLength = 30;
+    ui.SetClipboardText(SurveysWindowIscwsaClip());
     grid.Select(1, 1);
     page.SurveyGrid()->setFocus();
     QTest::keyClick(page.SurveyGrid(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid.Rows(), 270);
     EXPECT_NEAR(CAtof(grid.TextMatrix(268, 4)), 3521.06, 0.01);
-    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        WriteSurveyListingHeadings(grid, kActualSurveysListing, 3); // as the metres command writes them
+        page.SurveyGrid()->ShowCell(269, 1);
+        grid.Select(268, 4);
+        QCoreApplication::processEvents();
         page.grab().save(QString::fromUtf8(folder) + "/surveys-page.png");
+    }
+}
+
+// The main window's "Surveys" tab holds this page, working on the window's document.
+TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
+    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+    ScratchFolder program, temp;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    CZevuzaZadodazorirDlg w;
+    w.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(w.OnInitDialog());
+    w.resize(1600, 900);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTabBar* bar = w.TabCtrl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    auto* page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+
+    GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
+    ui.SetClipboardText(SurveysWindowIscwsaClip());
+    grid.Select(1, 1);
+    page->SurveyGrid()->setFocus();
+    QTest::keyClick(page->SurveyGrid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(268, 4)), 3521.06, 0.01);
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 0);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/main-window-surveys.png");
+    }
 }
 
 } // namespace

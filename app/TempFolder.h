@@ -1,0 +1,14 @@
+#pragma once
+// The program's private temporary folder: results files, chart images, the
+// working catalogues and the instance-slot lock files live there. It is one
+// folder per user, readable by nobody else (mode 0700), under the user's
+// runtime directory ($XDG_RUNTIME_DIR) or, without one, the temporary
+// directory ($TMPDIR, else /tmp), where the user id is part of its name.
+
+#include <string>
+
+// Creates the folder when missing and makes sure it is safe to use: a real
+// folder (not a link), owned by this user, with no rights for others (rights
+// that were there are taken away). On success `folder` is its path ending in
+// "/"; otherwise `problem` says why and `folder` is empty.
+bool PreparePrivateTempFolder(std::string& folder, std::string& problem);

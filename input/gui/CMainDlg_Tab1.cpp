@@ -1,0 +1,498 @@
+#include "input/gui/CMainDlg_Tab1.h"
+
+#include "app/NumberText.h"
+#include "app/ProjectDocument.h"
+#include "input/ComponentProperties.h"
+#include "input/DrillStringEntry.h"
+#include "input/DrillStringRows.h"
+#include "input/FluidInputs.h"
+#include "input/JetEditor.h"
+#include "input/StringWeight.h"
+#include "input/WellGeometryEdits.h"
+#include "input/gui/CJets.h"
+#include "input/gui/PageGridKeys.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/gui/RunModal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+QPushButton* Tab1Button(const char* text, QWidget* parent, const std::function<void()>& action) {
+    auto* button = new QPushButton(text, parent);
+    button->setMinimumWidth(48); // narrow windows squeeze the buttons, not the grids
+    QObject::connect(button, &QPushButton::clicked, parent, action);
+    return button;
+}
+
+void Tab1SetText(QLineEdit* edit, const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    if (edit->text() != value)
+        edit->setText(value);
+}
+
+void Tab1SetWidths(GridModel& grid, std::initializer_list<int> widths) {
+    int col = 0;
+    for (int width : widths)
+        grid.SetColWidth(col++, width);
+}
+
+} // namespace
+
+QWidget* CreateDrillStringPageWindow(const MainPageContext& context) { return new CMainDlg_Tab1(context); }
+
+CMainDlg_Tab1::CMainDlg_Tab1(const MainPageContext& context)
+    : QWidget(context.parent), m_doc(context.doc) {
+    setObjectName("drillStringPage");
+    BuildDrillStringSide();
+    BuildGeometryAndFluidSide();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_left, 3);
+    layout->addWidget(m_right, 2);
+    ConnectDrillString();
+    ConnectDetails();
+    ConnectGeometryAndFluids();
+    OnUserDefinedNK(*m_doc);
+    UpdateBhaWeightText(*m_doc);
+    ShowDocument();
+}
+
+DrillStringPageData& CMainDlg_Tab1::Page() const { return m_doc->m_drillStringPage; }
+
+void CMainDlg_Tab1::BuildDrillStringSide() {
+    DrillStringPageData& page = Page();
+    m_left = new QWidget(this);
+
+    auto* stringBox = new QGroupBox("Drill String", m_left);
+    m_drillStringGrid = new GridWidget(&page.m_drillStringGrid, stringBox);
+    m_drillStringGrid->setObjectName("drillStringGrid");
+    m_drillStringGrid->setToolTip("Enter BHA / casing details, select component type from drop down and edit "
+                                  "component properties in the properties grid below");
+    Tab1SetWidths(page.m_drillStringGrid, {24, 120, 54, 54, 68, 68, 88, 112, 72, 100, 86});
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Tab1Button("Insert Before", m_left, [this] { OnInsertBefore(*m_doc), ShowDocument(); }));
+    buttons->addWidget(Tab1Button("Insert After", m_left, [this] { OnInsertAfter(*m_doc), ShowDocument(); }));
+    buttons->addWidget(Tab1Button("Delete", m_left, [this] { OnDeleteComponents(*m_doc), ShowDocument(); }));
+    buttons->addWidget(Tab1Button("Move Up", m_left, [this] { OnMoveUp(*m_doc), ShowDocument(); }));
+    buttons->addWidget(Tab1Button("Move Down", m_left, [this] { OnMoveDown(*m_doc), ShowDocument(); }));
+    buttons->addStretch();
+    buttons->addWidget(Tab1Button("Adjust Length", m_left, [this] { OnAdjustLength(*m_doc), ShowDocument(); }));
+    auto* stringLayout = new QVBoxLayout(stringBox);
+    stringLayout->addWidget(m_drillStringGrid, 1);
+    stringLayout->addLayout(buttons);
+
+    auto* detailsBox = new QGroupBox("Component Details", m_left);
+    m_detailsGrid = new GridWidget(&page.m_componentDetailsGrid, detailsBox);
+    m_detailsGrid->setObjectName("componentDetailsGrid");
+    m_detailsGrid->setToolTip("Edit component properties, change the selection in the drill string grid to edit a "
+                              "different component");
+    Tab1SetWidths(page.m_componentDetailsGrid, {230, 290});
+    m_bhaWeight = new QLabel(detailsBox);
+    m_bhaWeight->setObjectName("bhaWeight");
+    m_bhaWeight->setWordWrap(true);
+    m_useLastBhaItem = new QCheckBox("Last BHA Item", detailsBox);
+    m_lastBhaItem = new QLineEdit(detailsBox);
+    m_lastBhaItem->setMaximumWidth(60);
+    auto* lastItem = new QHBoxLayout;
+    lastItem->addWidget(m_useLastBhaItem);
+    lastItem->addWidget(m_lastBhaItem);
+    lastItem->addStretch();
+    auto* detailsLayout = new QVBoxLayout(detailsBox);
+    detailsLayout->addWidget(m_detailsGrid, 1);
+    detailsLayout->addWidget(m_bhaWeight);
+    detailsLayout->addLayout(lastItem);
+
+    auto* layout = new QVBoxLayout(m_left);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stringBox, 3);
+    layout->addWidget(detailsBox, 2);
+}
+
+void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
+    DrillStringPageData& page = Page();
+    m_right = new QWidget(this);
+
+    auto* geometryBox = new QGroupBox("Well Geometry", m_right);
+    m_wellGeometryGrid = new GridWidget(&page.m_wellGeometryGrid, geometryBox);
+    m_wellGeometryGrid->setObjectName("wellGeometryGrid");
+    m_wellGeometryGrid->setToolTip("Enter the well bore geometry, if air gap is selected open water must be on the "
+                                   "next line this will enable riserless drilling mode");
+    Tab1SetWidths(page.m_wellGeometryGrid, {28, 100, 80, 80, 70, 70});
+    auto* geometryButtons = new QHBoxLayout;
+    geometryButtons->addWidget(
+        Tab1Button("Insert Before", m_right, [this] { OnGeometryInsertBefore(*m_doc), AfterGeometryChange(); }));
+    geometryButtons->addWidget(
+        Tab1Button("Insert After", m_right, [this] { OnGeometryInsertAfter(*m_doc), AfterGeometryChange(); }));
+    geometryButtons->addWidget(
+        Tab1Button("Delete", m_right, [this] { OnGeometryDelete(*m_doc), AfterGeometryChange(); }));
+    geometryButtons->addStretch();
+    auto* geometryLayout = new QVBoxLayout(geometryBox);
+    geometryLayout->addWidget(m_wellGeometryGrid, 1);
+    geometryLayout->addLayout(geometryButtons);
+
+    auto* fluidBox = new QGroupBox("Fluid properties", m_right);
+    m_mudWeightLabel = new QLabel(fluidBox);
+    m_mudWeight = new QLineEdit(fluidBox);
+    m_mudWeight->setObjectName("mudWeight");
+    m_mudWeight->setToolTip("Enter the density of the drilling fluid, this is required for all hydraulics, torque "
+                            "and drag and SAG correction calculations");
+    m_pv = new QLineEdit(fluidBox);
+    m_pv->setObjectName("plasticViscosity");
+    m_pv->setToolTip("Enter the PV of the drilling fluid, this is only used if Bingham plastic is selected as the "
+                     "hydraulics model");
+    m_yp = new QLineEdit(fluidBox);
+    m_yp->setObjectName("yieldPoint");
+    m_yp->setToolTip("Enter the YP of the drilling fluid, this is only used if Bingham plastic is selected as the "
+                     "hydraulics model");
+    m_fluidCombo = new QComboBox(fluidBox);
+    m_fluidCombo->setMaxVisibleItems(10);
+    m_fluidCombo->setEnabled(false); // filled by the fluids library
+    auto* fluidLibrary = new QPushButton("Fluid Library", fluidBox);
+    auto* addFluid = new QPushButton("Add Fluid", fluidBox);
+    fluidLibrary->setEnabled(false);
+    addFluid->setEnabled(false);
+    m_rheometerGrid = new GridWidget(&page.m_rheometerGrid, fluidBox);
+    m_rheometerGrid->setObjectName("rheometerGrid");
+    m_rheometerGrid->setToolTip("Enter the rheometer dial readings,\n if Bingham plastic is used as the hydraulic "
+                                "model these are not required");
+    Tab1SetWidths(page.m_rheometerGrid, {40, 70});
+    m_rheometerGrid->setMinimumWidth(120);
+    m_rheometerGrid->setMaximumHeight(8 * m_rheometerGrid->RowHeight() + 6);
+    m_userDefinedNK = new QCheckBox("User Defined N and K", fluidBox);
+
+    auto* fluidLayout = new QGridLayout(fluidBox);
+    fluidLayout->addWidget(m_mudWeightLabel, 0, 0);
+    fluidLayout->addWidget(m_mudWeight, 0, 1);
+    fluidLayout->addWidget(new QLabel("PV", fluidBox), 1, 0);
+    fluidLayout->addWidget(m_pv, 1, 1);
+    fluidLayout->addWidget(new QLabel("YP", fluidBox), 2, 0);
+    fluidLayout->addWidget(m_yp, 2, 1);
+    fluidLayout->addWidget(m_fluidCombo, 3, 0, 1, 2);
+    auto* fluidButtons = new QHBoxLayout;
+    fluidButtons->addWidget(fluidLibrary);
+    fluidButtons->addWidget(addFluid);
+    fluidLayout->addLayout(fluidButtons, 4, 0, 1, 2);
+    fluidLayout->addWidget(m_userDefinedNK, 5, 0, 1, 2);
+    fluidLayout->setRowStretch(6, 1);
+    fluidLayout->addWidget(m_rheometerGrid, 0, 2, 7, 1);
+
+    auto* cuttingsBox = new QGroupBox("Cuttings Details", m_right);
+    const char* cuttingsTip = "Allows a the user to enter %1 This value is used for the calculation of \n dirty "
+                              "ECD's and hole cleaning parameters";
+    m_userCuttingsDensity = new QCheckBox(cuttingsBox);
+    m_userCuttingsDensity->setToolTip(
+        QString(cuttingsTip).arg("a density for the generated cuttings default is 21.7ppg."));
+    m_userCuttingsDiameter = new QCheckBox(cuttingsBox);
+    m_userCuttingsDiameter->setToolTip(
+        QString(cuttingsTip).arg("a diameter for the generated cuttings default is 1/8 inch."));
+    m_userCuttingsThickness = new QCheckBox(cuttingsBox);
+    m_userCuttingsThickness->setToolTip(
+        QString(cuttingsTip).arg("a thickness for the generated cuttings default is 1/8 inch."));
+    m_cuttingsDensityLabel = new QLabel(cuttingsBox);
+    m_cuttingsDensity = new QLineEdit(cuttingsBox);
+    m_cuttingsDiameter = new QLineEdit(cuttingsBox);
+    m_cuttingsThickness = new QLineEdit(cuttingsBox);
+    auto* cuttingsLayout = new QGridLayout(cuttingsBox);
+    cuttingsLayout->addWidget(m_userCuttingsDensity, 0, 0);
+    cuttingsLayout->addWidget(m_cuttingsDensityLabel, 0, 1);
+    cuttingsLayout->addWidget(m_cuttingsDensity, 0, 2);
+    cuttingsLayout->addWidget(m_userCuttingsDiameter, 1, 0);
+    cuttingsLayout->addWidget(new QLabel("Diameter (in)", cuttingsBox), 1, 1);
+    cuttingsLayout->addWidget(m_cuttingsDiameter, 1, 2);
+    cuttingsLayout->addWidget(m_userCuttingsThickness, 2, 0);
+    cuttingsLayout->addWidget(new QLabel("Thickness (in)", cuttingsBox), 2, 1);
+    cuttingsLayout->addWidget(m_cuttingsThickness, 2, 2);
+
+    auto* additionalBox = new QGroupBox("Additional Fluids", m_right);
+    m_additionalFluidsEnabled = new QCheckBox("Enable", additionalBox);
+    m_additionalFluidsGrid = new GridWidget(&page.m_additionalFluidsGrid, additionalBox);
+    m_additionalFluidsGrid->setObjectName("additionalFluidsGrid");
+    const char* fluidsTip = "Enter weight and volumes of fluids which are being pumped in addition to the mud. Use "
+                            "this feature for cementing operations, pumping sweeps and displacing";
+    m_additionalFluidsGrid->setToolTip(fluidsTip);
+    m_additionalFluidsEnabled->setToolTip(fluidsTip);
+    Tab1SetWidths(page.m_additionalFluidsGrid, {24, 62, 88});
+    m_additionalFluidsGrid->setMinimumWidth(180);
+    auto* additionalLayout = new QVBoxLayout(additionalBox);
+    additionalLayout->addWidget(m_additionalFluidsEnabled);
+    additionalLayout->addWidget(m_additionalFluidsGrid, 1);
+
+    auto* lower = new QHBoxLayout;
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(fluidBox, 3);
+    leftColumn->addWidget(cuttingsBox, 0);
+    lower->addLayout(leftColumn, 3);
+    lower->addWidget(additionalBox, 2);
+    auto* layout = new QVBoxLayout(m_right);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(geometryBox, 2);
+    layout->addLayout(lower, 3);
+}
+
+void CMainDlg_Tab1::ConnectDrillString() {
+    DrillStringPageData& page = Page();
+    connect(m_drillStringGrid, &GridWidget::beforeEdit, this, [this](int row, int col, bool* cancel) {
+        *cancel = OnDrillStringBeforeEdit(Page(), row, col);
+    });
+    connect(m_drillStringGrid, &GridWidget::cellChanged, this,
+            [this](int row, int col) { OnDrillStringCellChanged(*m_doc, row, col); });
+    connect(m_drillStringGrid, &GridWidget::afterEdit, this, [this](int row, int col) {
+        OnDrillStringAfterEdit(*m_doc, row, col);
+        ShowDocument();
+    });
+    connect(m_drillStringGrid, &GridWidget::rowColChange, this, [this, &page] {
+        page.m_nPrevRow = m_nLastStringRow;
+        page.m_nPrevCol = m_nLastStringCol;
+        OnDrillStringSelChange(page);
+        m_nLastStringRow = page.m_drillStringGrid.Row();
+        m_nLastStringCol = page.m_drillStringGrid.Col();
+    });
+    new PageGridKeys(m_drillStringGrid, [this](int code) {
+        OnDrillStringKey(*m_doc, code);
+        ShowDocument();
+        return true;
+    });
+    connect(m_drillStringGrid, &GridWidget::mouseDown, this, [this, &page](int button, int, int, int) {
+        GridModel& grid = page.m_drillStringGrid;
+        const int row = grid.MouseRow();
+        if (grid.MouseCol() != 0 || row < 1)
+            return;
+        if (!OnDrillStringMouseDown(*m_doc, row, 0) || button != kGridLeftButton)
+            return;
+        BeginDrillStringRowDrag(page);
+        page.m_bRowOperation = 1;
+        GridDragRow(grid);
+        page.m_bRowOperation = 0;
+        OnDrillStringRowDragged(*m_doc, row, grid.Row());
+        ShowDocument();
+    });
+    m_drillStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_drillStringGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { OpenGridMenu(1, m_drillStringGrid->mapToGlobal(pos)); });
+    connect(m_useLastBhaItem, &QCheckBox::clicked, this, [this](bool checked) {
+        Page().m_bUseLastBhaItem = checked ? 1 : 0;
+        OnUseLastBhaItem(*m_doc);
+        ShowDocument();
+    });
+    connect(m_lastBhaItem, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Page().m_strLastBhaItem = text.toStdString();
+        OnLastBhaItemChange(*m_doc);
+        ShowDocument();
+    });
+}
+
+void CMainDlg_Tab1::ConnectDetails() {
+    connect(m_detailsGrid, &GridWidget::beforeEdit, this, [this](int row, int col, bool* cancel) {
+        *cancel = OnDetailsBeforeEdit(Page(), row, col);
+    });
+    connect(m_detailsGrid, &GridWidget::cellChanged, this,
+            [this](int row, int col) { OnDetailsCellChanged(Page(), row, col); });
+    connect(m_detailsGrid, &GridWidget::afterEdit, this, [this](int row, int col) {
+        OnDetailsValidateEdit(Page(), row, col);
+        OnDetailsAfterEdit(*m_doc, row, col);
+    });
+    connect(m_detailsGrid, &GridWidget::rowColChange, this, [this] { OnDetailsSelChange(Page()); });
+    connect(m_detailsGrid, &GridWidget::cellButtonClick, this, [this](int row, int col) {
+        if (row == kDetailsFlowAreaRow)
+            OpenJetEditor(row, col);
+    });
+    new PageGridKeys(m_detailsGrid, [this](int code) {
+        if (code == kGridKeySpace || code == kGridKeyInsert)
+            return false;
+        OnDetailsKey(*m_doc, code);
+        return true;
+    });
+}
+
+void CMainDlg_Tab1::ConnectGeometryAndFluids() {
+    connect(m_wellGeometryGrid, &GridWidget::beforeEdit, this, [this](int row, int col, bool* cancel) {
+        *cancel = OnWellGeometryBeforeEdit(Page(), row, col);
+    });
+    // The section order rules run when a type from the list is committed.
+    connect(m_wellGeometryGrid, &GridWidget::cellChanged, this, [this](int row, int col) {
+        if (col == kGeometryColType)
+            OnWellGeometryListClosed(*m_doc, row, TextToInt(Page().m_wellGeometryGrid.TextMatrix(row, col)));
+        OnWellGeometryCellChanged(*m_doc, row, col);
+    });
+    connect(m_wellGeometryGrid, &GridWidget::afterEdit, this, [this](int row, int col) {
+        OnWellGeometryAfterEdit(*m_doc, row, col);
+        AfterGeometryChange();
+    });
+    connect(m_wellGeometryGrid, &GridWidget::keyUp, this, [this](int key, int) {
+        if (key == kGridKeyTab)
+            GridSkipReadOnlyCellsOnKey(&key, Page().m_wellGeometryGrid);
+    });
+    new PageGridKeys(m_wellGeometryGrid, [this](int code) {
+        if (OnWellGeometryKey(*m_doc, code))
+            AfterGeometryChange();
+        return true;
+    });
+    m_wellGeometryGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_wellGeometryGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { OpenGridMenu(2, m_wellGeometryGrid->mapToGlobal(pos)); });
+
+    connect(m_rheometerGrid, &GridWidget::beforeEdit, this, [this](int row, int col, bool* cancel) {
+        *cancel = OnRheometerBeforeEdit(Page(), row, col);
+    });
+    connect(m_rheometerGrid, &GridWidget::afterEdit, this, [this](int row, int col) {
+        OnRheometerAfterEdit(*m_doc, row, col);
+        ShowDocument();
+    });
+    new PageGridKeys(m_rheometerGrid, [this](int code) {
+        if (code == kGridKeySpace || code == kGridKeyInsert)
+            return false;
+        OnRheometerKey(*m_doc, code);
+        return true;
+    });
+    m_rheometerGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_rheometerGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { OpenGridMenu(3, m_rheometerGrid->mapToGlobal(pos)); });
+
+    connect(m_additionalFluidsGrid, &GridWidget::beforeEdit, this, [this](int row, int col, bool* cancel) {
+        *cancel = OnAdditionalFluidsBeforeEdit(Page(), row, col);
+    });
+    connect(m_additionalFluidsGrid, &GridWidget::afterEdit, this,
+            [this](int row, int col) { OnAdditionalFluidsAfterEdit(*m_doc, row, col); });
+    new PageGridKeys(m_additionalFluidsGrid, [this](int code) {
+        if (code != kGridCharBackspace)
+            return code == kGridKeyDelete; // the Delete key does nothing here
+        OnAdditionalFluidsKey(*m_doc, code);
+        return true;
+    });
+
+    auto onEdit = [this](QLineEdit* edit, std::string DrillStringPageData::*member, void (*handler)(ProjectDocument&)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, member, handler](const QString& text) {
+            Page().*member = text.toStdString();
+            handler(*m_doc);
+            ShowDocument();
+        });
+    };
+    onEdit(m_mudWeight, &DrillStringPageData::m_strMudWeight, OnMudWeightChange);
+    onEdit(m_pv, &DrillStringPageData::m_strPlasticViscosity, OnPvChange);
+    onEdit(m_yp, &DrillStringPageData::m_strYieldPoint, OnYpChange);
+    onEdit(m_cuttingsDensity, &DrillStringPageData::m_strCuttingsDensity, OnCuttingsDensityChange);
+    onEdit(m_cuttingsDiameter, &DrillStringPageData::m_strCuttingsDiameter, OnCuttingsDiameterChange);
+    onEdit(m_cuttingsThickness, &DrillStringPageData::m_strCuttingsThickness, OnCuttingsThicknessChange);
+
+    auto onCheck = [this](QCheckBox* check, int DrillStringPageData::*member, void (*handler)(ProjectDocument&)) {
+        connect(check, &QCheckBox::clicked, this, [this, member, handler](bool checked) {
+            Page().*member = checked ? 1 : 0;
+            handler(*m_doc);
+            ShowDocument();
+        });
+    };
+    onCheck(m_userCuttingsDensity, &DrillStringPageData::m_bUserCuttingsDensity, OnUserCuttingsDensity);
+    onCheck(m_userCuttingsDiameter, &DrillStringPageData::m_bUserCuttingsDiameter, OnUserCuttingsDiameter);
+    onCheck(m_userCuttingsThickness, &DrillStringPageData::m_bUserCuttingsThickness, OnUserCuttingsThickness);
+    onCheck(m_userDefinedNK, &DrillStringPageData::m_bUserDefinedNK, OnUserDefinedNK);
+    onCheck(m_additionalFluidsEnabled, &DrillStringPageData::m_bAdditionalFluidsEnabled, OnEnableAdditionalFluids);
+}
+
+void CMainDlg_Tab1::OpenGridMenu(int menuGrid, const QPoint& globalPos) {
+    DrillStringPageData& page = Page();
+    page.m_nMenuGrid = menuGrid;
+    QMenu menu(this);
+    QAction* insertBefore = menu.addAction("Insert Before");
+    QAction* insertAfter = menu.addAction("Insert After");
+    QAction* remove = menu.addAction("Delete");
+    menu.addSeparator();
+    QAction* copy = menu.addAction("Copy Ctrl+C");
+    QAction* paste = menu.addAction("Paste Ctrl+v");
+    menu.addSeparator();
+    QAction* library = menu.addAction("Select from Library");
+    const bool edit = OnUpdateGridMenuEdit(page);
+    insertBefore->setEnabled(edit);
+    insertAfter->setEnabled(edit);
+    remove->setEnabled(edit);
+    library->setEnabled(OnUpdateSelectFromLibrary(page));
+    QAction* chosen = menu.exec(globalPos);
+    if (chosen == insertBefore)
+        OnGridMenuInsertBefore(*m_doc);
+    else if (chosen == insertAfter)
+        OnGridMenuInsertAfter(*m_doc);
+    else if (chosen == remove)
+        OnGridMenuDelete(*m_doc);
+    else if (chosen == copy)
+        OnGridMenuCopy(*m_doc);
+    else if (chosen == paste)
+        OnGridMenuPaste(*m_doc);
+    else if (chosen == library)
+        OnSelectFromLibrary(*m_doc);
+    if (chosen != nullptr && menuGrid == 2)
+        AfterGeometryChange();
+    else
+        ShowDocument();
+}
+
+void CMainDlg_Tab1::OpenJetEditor(int row, int col) {
+    DrillStringPageData& page = Page();
+    const int stringRow = page.m_drillStringGrid.Row();
+    const int code = TextToInt(page.m_drillStringGrid.TextMatrix(stringRow, kStringColComponent));
+    JetEditor editor(page.m_componentRecords, stringRow, code, m_doc->m_nJetSizeUnit);
+    CJets dialog(editor, this);
+    if (RunModal(dialog) == QDialog::Accepted)
+        m_doc->m_bProjectSaved = 0;
+    OnDetailsJetEditorClosed(page, row, col);
+}
+
+void CMainDlg_Tab1::AfterGeometryChange() {
+    ShowDocument();
+    window()->update(); // the main window's well schematic follows the geometry
+}
+
+void CMainDlg_Tab1::RefreshOnShow() {
+    DrillStringPageData& page = Page();
+    for (int row = 1; row < page.m_wellGeometryGrid.Rows(); ++row)
+        if (!page.m_wellGeometryGrid.TextMatrix(row, kGeometryColMd).empty())
+            UpdateGeometryTvd(*m_doc, row);
+    ShowDocument();
+}
+
+void CMainDlg_Tab1::ShowDocument() {
+    const DrillStringPageData& page = Page();
+    // Where the drill string's current cell is now: the next selection change
+    // is judged against it.
+    m_nLastStringRow = page.m_drillStringGrid.Row();
+    m_nLastStringCol = page.m_drillStringGrid.Col();
+    m_mudWeightLabel->setText(QString::fromStdString(page.m_strMudWeightLabel));
+    m_cuttingsDensityLabel->setText(QString::fromStdString(page.m_strCuttingsDensityLabel));
+    m_bhaWeight->setText(QString::fromStdString(page.m_strBhaWeight));
+    Tab1SetText(m_mudWeight, page.m_strMudWeight);
+    Tab1SetText(m_pv, page.m_strPlasticViscosity);
+    Tab1SetText(m_yp, page.m_strYieldPoint);
+    Tab1SetText(m_cuttingsDensity, page.m_strCuttingsDensity);
+    Tab1SetText(m_cuttingsDiameter, page.m_strCuttingsDiameter);
+    Tab1SetText(m_cuttingsThickness, page.m_strCuttingsThickness);
+    Tab1SetText(m_lastBhaItem, page.m_strLastBhaItem);
+    m_useLastBhaItem->setChecked(page.m_bUseLastBhaItem == 1);
+    m_useLastBhaItem->setVisible(page.m_bShowLastBhaItem == 1);
+    m_lastBhaItem->setVisible(page.m_bShowLastBhaItem == 1);
+    m_lastBhaItem->setEnabled(page.m_bUseLastBhaItem == 1);
+    m_userCuttingsDensity->setChecked(page.m_bUserCuttingsDensity == 1);
+    m_userCuttingsDiameter->setChecked(page.m_bUserCuttingsDiameter == 1);
+    m_userCuttingsThickness->setChecked(page.m_bUserCuttingsThickness == 1);
+    m_cuttingsDensity->setEnabled(page.m_bUserCuttingsDensity == 1);
+    m_cuttingsDiameter->setEnabled(page.m_bUserCuttingsDiameter == 1);
+    m_cuttingsThickness->setEnabled(page.m_bUserCuttingsThickness == 1);
+    m_userDefinedNK->setChecked(page.m_bUserDefinedNK == 1);
+    m_pv->setEnabled(page.m_bUserDefinedNK != 1);
+    m_yp->setEnabled(page.m_bUserDefinedNK != 1);
+    m_additionalFluidsEnabled->setChecked(page.m_bAdditionalFluidsEnabled == 1);
+    m_additionalFluidsGrid->setEnabled(page.m_bAdditionalFluidsEnabled == 1);
+    m_fluidCombo->setCurrentIndex(page.m_nFluidSelection);
+}

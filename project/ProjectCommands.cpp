@@ -1,0 +1,72 @@
+#include "project/ProjectCommands.h"
+
+#include "app/ProjectDocument.h"
+#include "platform/ui/UserInterface.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectReset.h"
+
+namespace {
+
+std::string ProjectFolderPart(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(0, slash + 1);
+}
+
+// Offers to save a changed project. False when the command must stop: the
+// user cancelled, or the save failed or was cancelled, so no work is lost.
+bool SaveChangedProjectFirst(ProjectDocument& doc) {
+    if (doc.m_bProjectSaved != 0)
+        return true;
+    const int answer = ShowMessage("Current project not saved, do you wish to save now?", kProductCaption,
+                                   MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (answer == IDCANCEL)
+        return false;
+    if (answer == IDYES)
+        return OnFileSave(doc);
+    return true;
+}
+
+} // namespace
+
+bool OnFileSave(ProjectDocument& doc) {
+    if (doc.m_strProjectPath.empty())
+        return SaveProjectAs(doc);
+    return SaveProjectFile(doc);
+}
+
+bool SaveProjectAs(ProjectDocument& doc) {
+    std::string path = UserInterface().AskSaveFileName("Save Project File As", kProjectFileFilter, "",
+                                                       doc.m_strProjectPath.empty()
+                                                           ? std::string()
+                                                           : ProjectFolderPart(doc.m_strProjectPath));
+    if (path.empty())
+        return false;
+    const size_t slash = path.find_last_of('/');
+    if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+        path += ".peng"; // the default extension
+    const std::string previous = doc.m_strProjectPath;
+    doc.m_strProjectPath = path;
+    if (!SaveProjectFile(doc)) {
+        doc.m_strProjectPath = previous; // the project still belongs where it was
+        return false;
+    }
+    return true;
+}
+
+void NewProject(ProjectDocument& doc) {
+    if (!SaveChangedProjectFirst(doc))
+        return;
+    ResetProject(doc);
+}
+
+void OpenProject(ProjectDocument& doc) {
+    if (!SaveChangedProjectFirst(doc))
+        return;
+    ResetProject(doc);
+    const std::string path = UserInterface().AskOpenFileName("Open Project File", kProjectFileFilter, doc.m_strLastFolder);
+    if (path.empty())
+        return;
+    doc.m_strProjectPath = path;
+    doc.m_strLastFolder = ProjectFolderPart(path);
+    LoadProjectFile(doc);
+}

@@ -1,0 +1,272 @@
+#include "input/gui/CMainDlg_Tab1.h"
+
+#include "app/ProjectDocument.h"
+#include "app/gui/CMainTabCtrl.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "input/GridRecordReaders.h"
+#include "input/gui/CJets.h"
+#include "platform/grid/gui/GridComboEditor.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/gui/RunModal.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The page in a window of its own, on a document of its own.
+struct PageUnderTest {
+    PageUnderTest() {
+        window.resize(1100, 760);
+        page = new CMainDlg_Tab1(MainPageContext{doc.get(), nullptr, &window, 0});
+        page->resize(window.size());
+        window.show();
+        QApplication::processEvents();
+    }
+
+    // Clicks the drill string's button with `text`.
+    void Click(const char* text) {
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button " << text;
+    }
+
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    QWidget window;
+    CMainDlg_Tab1* page = nullptr;
+};
+
+// Types `text` into a cell as the engineer does: the first key starts the
+// edit, the rest goes to the cell editor, Enter ends it.
+void TypeCell(GridWidget* grid, int row, int col, const QString& text) {
+    grid->Model()->Select(row, col);
+    QTest::keyClicks(grid, text.left(1));
+    ASSERT_TRUE(grid->IsEditing()) << row << "," << col;
+    QTest::keyClicks(grid->TextEditor(), text.mid(1));
+    QTest::keyClick(grid->TextEditor(), Qt::Key_Return);
+}
+
+// Picks item `index` from the drop-down list of a cell.
+void PickItem(GridWidget* grid, int row, int col, int index) {
+    grid->Model()->Select(row, col);
+    grid->StartEdit();
+    GridComboEditor* combo = grid->ComboEditor();
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    combo->hidePopup();
+    QApplication::processEvents();
+}
+
+struct TypedComponent {
+    const char* description;
+    const char* od;
+    const char* id;
+    const char* weight;
+    int type;
+    const char* length;
+};
+
+} // namespace
+
+TEST(CMainDlg_Tab1, EngineerTypesAFiveComponentStringAndSeesTotalsAndWeights) {
+    TestUserInterface ui;
+    PageUnderTest t;
+    GridWidget* grid = t.page->DrillStringGrid();
+    QTest::keyClicks(t.page->MudWeightEdit(), "10");
+    EXPECT_EQ(t.doc->m_drillStringPage.m_strMudWeight, "10");
+
+    const TypedComponent string[] = {
+        {"8 1/2 PDC", "8 1/2", "2", "100", 0, "1"},     {"Motor", "6 3/4", "4", "90", 6, "30"},
+        {"Collars", "6 1/2", "2 13/16", "91", 9, "90"}, {"Jar", "6 1/2", "2 3/4", "90", 11, "32"},
+        {"HWDP", "5", "3", "49.3", 10, "900"},
+    };
+    int row = 1;
+    for (const TypedComponent& c : string) {
+        if (row > 1)
+            t.Click("Insert After");
+        TypeCell(grid, row, kStringColDescription, c.description);
+        TypeCell(grid, row, kStringColOd, c.od);
+        TypeCell(grid, row, kStringColId, c.id);
+        TypeCell(grid, row, kStringColWeight, c.weight);
+        PickItem(grid, row, kStringColComponent, c.type);
+        TypeCell(grid, row, kStringColLength, c.length);
+        ++row;
+    }
+    const GridModel& model = t.doc->m_drillStringPage.m_drillStringGrid;
+    EXPECT_EQ(model.TextMatrix(1, kStringColOd), "8.500");
+    EXPECT_EQ(model.TextMatrix(3, kStringColId), "2.812"); // 2.8125 rounded as printf does
+    const char* totals[] = {"1.00", "31.00", "121.00", "153.00", "1053.00"};
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(model.TextMatrix(r, kStringColTotalLength), totals[r - 1]) << r;
+    EXPECT_EQ(t.page->BhaWeightLabel()->text().toStdString(),
+              "BHA Weight (Buoyed) 49.35 klbs (Vertical), Weight Below Jar (Buoyed) 9.31 klbs (Vertical)");
+    EXPECT_TRUE(t.page->LastBhaItemCheck()->isVisible());
+    EXPECT_EQ(t.doc->m_drillStringPage.m_componentRecords[5][kStringColComponent], "10");
+    EXPECT_EQ(t.doc->m_bProjectSaved, 0);
+
+    // The pipe row shows its properties; a Bit typed on row 3 is refused.
+    grid->Model()->Select(5, 2);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(t.page->DetailsGrid()->Model()->Rows(), 12);
+    EXPECT_EQ(t.page->DetailsGrid()->Model()->TextMatrix(3, 0), "Class");
+    PickItem(grid, 3, kStringColComponent, 0);
+    EXPECT_EQ(model.TextMatrix(3, kStringColComponent), "");
+
+    // A typed "." starts an edit; the Delete key empties the cell.
+    grid->Model()->Select(4, kStringColLength);
+    QTest::keyClick(grid, Qt::Key_Period);
+    EXPECT_TRUE(grid->IsEditing());
+    QTest::keyClick(grid->TextEditor(), Qt::Key_Escape);
+    EXPECT_EQ(model.TextMatrix(4, kStringColLength), "32.000");
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(model.TextMatrix(4, kStringColLength), "");
+    EXPECT_EQ(model.TextMatrix(5, kStringColTotalLength), "1021.00");
+}
+
+TEST(CMainDlg_Tab1, BitFlowAreaOpensTheJetEditor) {
+    TestUserInterface ui;
+    PageUnderTest t;
+    GridWidget* grid = t.page->DrillStringGrid();
+    PickItem(grid, 1, kStringColComponent, 0);
+    GridWidget* details = t.page->DetailsGrid();
+    ASSERT_EQ(details->Model()->Rows(), 8);
+    details->Model()->Select(2, 1);
+    emit details->rowColChange();
+    EXPECT_EQ(details->Model()->ColComboList(1), "...");
+
+    SetModalInterceptor([](QDialog& dialog) {
+        auto& jets = dynamic_cast<CJets&>(dialog);
+        jets.show();
+        TypeCell(jets.NozzleGrid(), 1, 1, "12");
+        TypeCell(jets.NozzleGrid(), 1, 2, "3");
+        EXPECT_EQ(jets.TfaEdit()->text(), "0.3313");
+        jets.OnOK();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    emit details->cellButtonClick(2, 1);
+    SetModalInterceptor({});
+    EXPECT_EQ(details->Model()->TextMatrix(2, 1), "0.3313");
+    EXPECT_EQ(t.doc->m_drillStringPage.m_componentRecords[1][61], "2");
+}
+
+TEST(CMainDlg_Tab1, EngineerTypesAnOffshoreGeometryAndAMud) {
+    TestUserInterface ui;
+    PageUnderTest t;
+    GridWidget* grid = t.page->WellGeometryGrid();
+    struct Section {
+        int type;
+        const char* md;
+        const char* id;
+    };
+    const Section sections[] = {{3, "80", nullptr}, {4, "1500", nullptr}, {1, "4500", "12.415"}, {0, "9000", "8 1/2"}};
+    int row = 1;
+    for (const Section& s : sections) {
+        PickItem(grid, row, kGeometryColType, s.type);
+        TypeCell(grid, row, kGeometryColMd, s.md);
+        if (s.id)
+            TypeCell(grid, row, kGeometryColId, s.id);
+        ++row;
+    }
+    const GridModel& model = t.doc->m_drillStringPage.m_wellGeometryGrid;
+    EXPECT_EQ(model.Rows(), 6); // a type and an MD complete a row: a blank row follows
+    EXPECT_EQ(model.TextMatrix(2, kGeometryColType), "4");
+    EXPECT_EQ(model.CellBackColorAt(2, kGeometryColId), kGridReadOnlyColor);
+    EXPECT_EQ(model.TextMatrix(4, kGeometryColId), "8.500");
+    EXPECT_EQ(model.TextMatrix(4, kGeometryColOd), "8.500");
+
+    // Open water on row 4 is refused.
+    ui.ExpectMessage("Error: Cannot select item");
+    PickItem(grid, 4, kGeometryColType, 4);
+    EXPECT_EQ(model.TextMatrix(4, kGeometryColType), "");
+
+    // The mud: PV and YP give n and K of the Bingham model chosen by default.
+    QTest::keyClicks(t.page->MudWeightEdit(), "9.5");
+    QTest::keyClicks(t.page->PvEdit(), "20");
+    QTest::keyClicks(t.page->YpEdit(), "20");
+    EXPECT_FALSE(t.doc->m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1).empty());
+    QTest::mouseClick(t.page->UserDefinedNKCheck(), Qt::LeftButton);
+    EXPECT_FALSE(t.page->PvEdit()->isEnabled());
+    TypeCell(t.page->RheometerGrid(), 6, 1, "0.6");
+    EXPECT_EQ(t.doc->m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1), "0.6");
+}
+
+TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
+    TestUserInterface ui;
+    ScratchFolder program, temp;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    CZevuzaZadodazorirDlg window;
+    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(window.OnInitDialog());
+    window.resize(1600, 900);
+    window.show();
+    auto* page = dynamic_cast<CMainDlg_Tab1*>(window.TabCtrl()->Page(0));
+    ASSERT_NE(page, nullptr);
+
+    // An offshore well and a short BHA, typed as the engineer does.
+    GridWidget* geometry = page->WellGeometryGrid();
+    const struct {
+        int type;
+        const char* md;
+        const char* id;
+    } sections[] = {{3, "80", nullptr}, {4, "1500", nullptr}, {1, "4500", "12.415"}, {0, "9000", "8 1/2"}};
+    int row = 1;
+    for (const auto& s : sections) {
+        PickItem(geometry, row, kGeometryColType, s.type);
+        TypeCell(geometry, row, kGeometryColMd, s.md);
+        if (s.id)
+            TypeCell(geometry, row, kGeometryColId, s.id);
+        ++row;
+    }
+    GridWidget* string = page->DrillStringGrid();
+    const TypedComponent components[] = {{"8 1/2 PDC", "8 1/2", "2", "100", 0, "1"},
+                                         {"Motor", "6 3/4", "4", "90", 6, "30"},
+                                         {"Jar", "6 1/2", "2 3/4", "90", 11, "32"}};
+    row = 1;
+    for (const TypedComponent& c : components) {
+        if (row > 1)
+            for (QPushButton* button : page->findChildren<QPushButton*>())
+                if (button->text() == "Insert After") {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    break;
+                }
+        TypeCell(string, row, kStringColDescription, c.description);
+        TypeCell(string, row, kStringColOd, c.od);
+        TypeCell(string, row, kStringColId, c.id);
+        TypeCell(string, row, kStringColWeight, c.weight);
+        PickItem(string, row, kStringColComponent, c.type);
+        TypeCell(string, row, kStringColLength, c.length);
+        ++row;
+    }
+    QTest::keyClicks(page->MudWeightEdit(), "9.8");
+    QTest::keyClicks(page->PvEdit(), "18");
+    QTest::keyClicks(page->YpEdit(), "14");
+    string->Model()->Select(1, 1);
+    emit string->rowColChange();
+    QApplication::processEvents();
+    EXPECT_EQ(ReadHoleSections(window.m_doc).size(), 2u); // sections with an ID
+    EXPECT_EQ(page->BhaWeightLabel()->text().left(19), "BHA Weight (Buoyed)");
+    EXPECT_EQ(page->DetailsGrid()->Model()->Rows(), 8); // the Bit's properties
+
+    // ZZ_SCREENSHOT_DIR names a folder for a picture of the window (run
+    // under a real X server to look at the page).
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-page.png");
+}
