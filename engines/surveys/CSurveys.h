@@ -40,10 +40,11 @@ public:
 
     // ---- Station to station -------------------------------------------------
 
-    // Computes grid row `row` from the row above and writes its nine wellpath
-    // cells (TVD, north, east, VS, tool face, DLS, build, turn, course length;
-    // columns 4-12, or 20-28 of the raw listing). A computeFlag other than 1
-    // empties those cells.
+    // Computes grid row `row` (2 on) from the row above and writes its nine
+    // wellpath cells (TVD, north, east, VS, tool face, DLS, build, turn, course
+    // length; columns 4-12, or 20-28 of the raw listing). A computeFlag other
+    // than 1 empties those cells. The headings and the tie-on row 1 are never
+    // written.
     void CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
                          const int* perLength, GridModel& grid, const int* method, const int* row, const int* listing,
                          const int* computeFlag, int useSagInclination);

@@ -1,6 +1,7 @@
 #include "engines/surveys/SurveySetSelection.h"
 
 #include "app/LocaleFreeNumbers.h"
+#include "app/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -82,4 +83,9 @@ SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable&
         if (CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)) > actual.deepest)
             result->push_back(wellPlan[static_cast<size_t>(r)]);
     return *result;
+}
+
+SurveyTable& GetCalcSurveys(const ProjectDocument& doc, SurveyTable* result, int* assumeVertical) {
+    return GetCalcSurveys(doc.m_surveysPage.m_actualSurveys, doc.m_surveysPage.m_wellPlan,
+                          doc.m_engineeringPage.m_surveySelectionCombo, result, assumeVertical);
 }

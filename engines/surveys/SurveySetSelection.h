@@ -5,6 +5,8 @@
 
 #include "engines/surveys/SurveyTable.h"
 
+class ProjectDocument;
+
 // The engineering page's survey-set choice.
 enum SurveySetSelection : int { kCalcActualSurveys = 0, kCalcWellPlan = 1, kCalcCompositeListing = 2 };
 
@@ -15,3 +17,7 @@ enum SurveySetSelection : int { kCalcActualSurveys = 0, kCalcWellPlan = 1, kCalc
 // to stop. Returns `result`.
 SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
                             SurveyTable* result, int* assumeVertical);
+
+// The same on the project: the surveys page's listings and the engineering
+// page's survey-set choice.
+SurveyTable& GetCalcSurveys(const ProjectDocument& doc, SurveyTable* result, int* assumeVertical);

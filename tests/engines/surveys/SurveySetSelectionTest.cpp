@@ -1,5 +1,7 @@
 #include "engines/surveys/SurveySetSelection.h"
 
+#include "app/ProjectDocument.h"
+
 #include "tests/engines/surveys/SurveyTestData.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -93,4 +95,17 @@ TEST(SurveySetSelection, SingleListingsAreCopiedAsTheyAreWithoutAQuestion) {
     EXPECT_EQ(GetCalcSurveys(empty, plan, kCalcActualSurveys, &result, &vertical), empty);
     EXPECT_EQ(GetCalcSurveys(actual, empty, kCalcWellPlan, &result, &vertical), empty);
     EXPECT_EQ(vertical, 0);
+}
+
+TEST(SurveySetSelection, ReadsTheProjectsListingsAndChoice) {
+    ProjectDocument doc;
+    doc.m_surveysPage.m_actualSurveys = Listing(0, 1000, 1000, "a");
+    doc.m_surveysPage.m_wellPlan = Listing(0, 3000, 1000, "p");
+    SurveyTable result;
+    int vertical = 0;
+    doc.m_engineeringPage.m_surveySelectionCombo = kCalcWellPlan;
+    EXPECT_EQ(GetCalcSurveys(doc, &result, &vertical), doc.m_surveysPage.m_wellPlan);
+    doc.m_engineeringPage.m_surveySelectionCombo = kCalcCompositeListing;
+    EXPECT_EQ(RowsOf(GetCalcSurveys(doc, &result, &vertical)),
+              (std::vector<std::string>{"0a", "1000a", "2000p", "3000p"}));
 }

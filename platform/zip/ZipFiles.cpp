@@ -1,0 +1,194 @@
+#include "platform/zip/ZipFiles.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The end-of-central-directory record of an archive without entries.
+constexpr unsigned char kZipEmptyArchive[22] = {0x50, 0x4B, 0x05, 0x06};
+
+bool ZipWriteEmptyArchive(const std::string& zipPath) {
+    std::FILE* file = std::fopen(zipPath.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(kZipEmptyArchive, 1, sizeof kZipEmptyArchive, file) == sizeof kZipEmptyArchive;
+    return std::fclose(file) == 0 && written;
+}
+
+// Adds a file, or a folder with everything below it, under `name`.
+bool ZipAddPath(zip_t* archive, const fs::path& path, const std::string& name, int& added) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) {
+        if (zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8) < 0 &&
+            zip_error_code_zip(zip_get_error(archive)) != ZIP_ER_EXISTS)
+            return false;
+        ++added;
+        bool all = true;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path, error))
+            all = ZipAddPath(archive, entry.path(), name + "/" + entry.path().filename().string(), added) && all;
+        return all && !error;
+    }
+    if (!fs::is_regular_file(status) || access(path.c_str(), R_OK) != 0)
+        return false;
+    zip_source_t* source = zip_source_file(archive, path.c_str(), 0, -1);
+    if (source == nullptr)
+        return false;
+    if (zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    ++added;
+    return true;
+}
+
+// True when the entry name stays inside the target folder: relative, no ".."
+// step, no drive letter. Windows archives may use "\" between steps.
+bool ZipEntryNameIsSafe(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\')
+        return false;
+    if (name.size() >= 2 && name[1] == ':')
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Creates the folders of `relative` below `root`, refusing any step that
+// exists as something other than a real folder (a link could lead outside).
+bool ZipMakeFolders(const fs::path& root, const fs::path& relative) {
+    fs::path current = root;
+    for (const fs::path& step : relative) {
+        current /= step;
+        struct stat info {};
+        if (lstat(current.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode))
+                return false;
+            continue;
+        }
+        if (mkdir(current.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const fs::path& root) {
+    std::string relativeText = name;
+    for (char& c : relativeText)
+        if (c == '\\')
+            c = '/';
+    const bool isFolder = relativeText.back() == '/';
+    const fs::path relative = fs::path(relativeText).lexically_normal();
+    if (isFolder)
+        return ZipMakeFolders(root, relative);
+    if (!ZipMakeFolders(root, relative.parent_path()))
+        return false;
+
+    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+    if (entry == nullptr)
+        return false;
+    // Written beside the target and renamed over it: an entry that fails to
+    // unpack leaves the old file, and a link in the target's place is
+    // replaced rather than followed.
+    const fs::path target = root / relative;
+    std::string partial = target.string() + ".partialXXXXXX";
+    const int fd = mkstemp(partial.data());
+    bool ok = fd >= 0;
+    char buffer[65536];
+    while (ok) {
+        const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = write(fd, buffer, static_cast<size_t>(n)) == n;
+    }
+    zip_fclose(entry);
+    if (fd >= 0) {
+        ok = close(fd) == 0 && ok;
+        const mode_t mask = umask(0);
+        umask(mask);
+        chmod(partial.c_str(), 0666 & ~mask);
+        struct stat info {};
+        if (ok && lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            ok = false;
+        if (!ok || std::rename(partial.c_str(), target.c_str()) != 0) {
+            std::remove(partial.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+bool ZipFiles(const std::vector<std::string>& paths, const std::string& zipPath) {
+    if (!ZipWriteEmptyArchive(zipPath))
+        return false;
+    if (paths.empty())
+        return true;
+    int error = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        return false;
+    bool all = true;
+    int added = 0;
+    for (const std::string& path : paths) {
+        const fs::path file(path);
+        all = ZipAddPath(archive, file, file.filename().string(), added) && all;
+    }
+    if (added == 0) {
+        // Closing an archive without entries would remove the file: keep the
+        // empty archive already written.
+        zip_discard(archive);
+        return false;
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    return all;
+}
+
+bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vector<std::string>* refused) {
+    if (refused)
+        refused->clear();
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return false;
+    int openError = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &openError);
+    if (archive == nullptr)
+        return false;
+    const fs::path root(folder);
+    bool all = true;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* rawName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const std::string name = rawName ? rawName : "";
+        if (!ZipEntryNameIsSafe(name) || !ZipUnpackEntry(archive, static_cast<zip_uint64_t>(i), name, root)) {
+            all = false;
+            if (refused)
+                refused->push_back(name);
+        }
+    }
+    zip_discard(archive);
+    return all;
+}

@@ -1,0 +1,164 @@
+#include "platform/zip/ZipFiles.h"
+
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Builds an archive entry by entry, names exactly as given.
+void WriteArchive(const std::string& zipPath, const std::vector<std::pair<std::string, std::string>>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+std::set<std::string> EntryNames(const std::string& zipPath) {
+    std::set<std::string> names;
+    int error = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &error);
+    if (archive == nullptr)
+        return names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+        names.insert(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
+    zip_discard(archive);
+    return names;
+}
+
+// Every file below `folder`, as relative path -> contents.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+} // namespace
+
+TEST(ZipFiles, TwoFilesRoundTrip) {
+    ScratchFolder work;
+    const std::string binary("\x00\x01\xFF\r\n\x1A end", 9);
+    WriteWholeFile(work.File("Project.peng"), "ZAVEZA DOZUDAVIDIZ\r\n#####\r\n");
+    WriteWholeFile(work.File("data.bin"), binary);
+    const std::string zipPath = work.File("pack.zip");
+    WriteWholeFile(zipPath, "an older archive");
+
+    ASSERT_TRUE(ZipFiles({work.File("Project.peng"), work.File("data.bin")}, zipPath));
+    EXPECT_EQ(EntryNames(zipPath), (std::set<std::string>{"Project.peng", "data.bin"}));
+
+    ScratchFolder target;
+    WriteWholeFile(target.File("data.bin"), "replaced without a question");
+    ASSERT_TRUE(UnzipFolder(zipPath, target.Path().string()));
+    EXPECT_EQ(FilesBelow(target.Path()),
+              (std::map<std::string, std::string>{{"Project.peng", "ZAVEZA DOZUDAVIDIZ\r\n#####\r\n"},
+                                                  {"data.bin", binary}}));
+}
+
+TEST(ZipFiles, AFolderIsPackedWithEverythingInIt) {
+    ScratchFolder work;
+    fs::create_directories(work.File("Update/Casing Couplings"));
+    WriteWholeFile(work.File("Update/readme.txt"), "r");
+    WriteWholeFile(work.File("Update/Casing Couplings/BTC.txt"), "b");
+    const std::string zipPath = work.File("update.zip");
+    ASSERT_TRUE(ZipFiles({work.File("Update")}, zipPath));
+
+    ScratchFolder target;
+    ASSERT_TRUE(UnzipFolder(zipPath, target.Path().string()));
+    EXPECT_EQ(FilesBelow(target.Path()),
+              (std::map<std::string, std::string>{{"Update/readme.txt", "r"}, {"Update/Casing Couplings/BTC.txt", "b"}}));
+}
+
+TEST(ZipFiles, NothingToPackGivesTheEmptyArchive) {
+    ScratchFolder work;
+    const std::string empty("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
+    const struct {
+        const char* what;
+        std::vector<std::string> paths;
+        bool result;
+    } cases[] = {
+        {"empty list", {}, true},
+        {"only missing files", {work.File("missing.txt")}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string zipPath = work.File("empty.zip");
+        WriteWholeFile(zipPath, "an older archive");
+        EXPECT_EQ(ZipFiles(c.paths, zipPath), c.result) << c.what;
+        EXPECT_EQ(ReadWholeFile(zipPath), empty) << c.what;
+    }
+
+    // Unpacking it changes nothing.
+    ScratchFolder target;
+    WriteWholeFile(target.File("kept.txt"), "k");
+    EXPECT_TRUE(UnzipFolder(work.File("empty.zip"), target.Path().string()));
+    EXPECT_EQ(FilesBelow(target.Path()), (std::map<std::string, std::string>{{"kept.txt", "k"}}));
+}
+
+TEST(ZipFiles, AMissingFileIsLeftOutAndReported) {
+    ScratchFolder work;
+    WriteWholeFile(work.File("a.txt"), "a");
+    const std::string zipPath = work.File("pack.zip");
+    EXPECT_FALSE(ZipFiles({work.File("missing.txt"), work.File("a.txt")}, zipPath));
+    EXPECT_EQ(EntryNames(zipPath), std::set<std::string>{"a.txt"});
+    EXPECT_FALSE(ZipFiles({work.File("a.txt")}, work.File("no folder/pack.zip")));
+}
+
+TEST(ZipFiles, EntriesThatWouldLandOutsideTheFolderAreRefused) {
+    ScratchFolder work;
+    const std::string target = work.File("target");
+    const std::string outside = work.File("outside");
+    fs::create_directories(target);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, work.File("target/link"));
+    const std::string zipPath = work.File("evil.zip");
+    const std::vector<std::string> evil = {
+        "../x",         "/etc/x", work.File("absolute.txt"), "a/../../x", "..\\x", "sub\\..\\..\\x",
+        "C:/Windows/x", "link/x", "link/deeper/x",
+    };
+    std::vector<std::pair<std::string, std::string>> entries = {{"good.txt", "g"}, {"sub/ok.txt", "o"}};
+    for (const std::string& name : evil)
+        entries.push_back({name, "escaped"});
+    WriteArchive(zipPath, entries);
+
+    std::vector<std::string> refused;
+    EXPECT_FALSE(UnzipFolder(zipPath, target, &refused));
+    EXPECT_EQ(std::set<std::string>(refused.begin(), refused.end()), std::set<std::string>(evil.begin(), evil.end()));
+    EXPECT_EQ(FilesBelow(work.Path()), (std::map<std::string, std::string>{{"evil.zip", ReadWholeFile(zipPath)},
+                                                                           {"target/good.txt", "g"},
+                                                                           {"target/sub/ok.txt", "o"}}));
+    EXPECT_FALSE(fs::exists("/etc/x"));
+}
+
+TEST(ZipFiles, AFileEntryReplacesALinkInsteadOfWritingThroughIt) {
+    ScratchFolder work;
+    const std::string target = work.File("target");
+    fs::create_directories(target);
+    WriteWholeFile(work.File("victim.txt"), "untouched");
+    fs::create_symlink(work.File("victim.txt"), work.File("target/name.txt"));
+    const std::string zipPath = work.File("a.zip");
+    WriteArchive(zipPath, {{"name.txt", "new"}});
+    EXPECT_TRUE(UnzipFolder(zipPath, target));
+    EXPECT_EQ(ReadWholeFile(work.File("victim.txt")), "untouched");
+    EXPECT_FALSE(fs::is_symlink(work.File("target/name.txt")));
+    EXPECT_EQ(ReadWholeFile(work.File("target/name.txt")), "new");
+}
+
+TEST(ZipFiles, UnpackingWithoutArchiveOrFolderDoesNothing) {
+    ScratchFolder work;
+    WriteWholeFile(work.File("not a zip.zip"), "plain text");
+    EXPECT_FALSE(UnzipFolder(work.File("missing.zip"), work.Path().string()));
+    EXPECT_FALSE(UnzipFolder(work.File("not a zip.zip"), work.Path().string()));
+    EXPECT_FALSE(UnzipFolder(work.File("not a zip.zip"), work.File("missing folder")));
+    EXPECT_EQ(FilesBelow(work.Path()).size(), 1u);
+}
