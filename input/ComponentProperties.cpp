@@ -6,6 +6,7 @@
 #include "input/CellExpression.h"
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridComboList.h"
 
 #include <array>
@@ -178,7 +179,7 @@ void OnDetailsKey(ProjectDocument& doc, int key) {
     if (key == 8 || key == 46) {
         PageGrid::ClearSelection(details);
     } else if (key == 3) {
-        PageGrid::CopySelection(details);
+        GridCopySelection(details);
     } else if (key == 22) {
         const int rows = details.Rows();
         PageGrid::PasteSelection(details);

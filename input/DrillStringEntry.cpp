@@ -7,6 +7,7 @@
 #include "input/ComponentProperties.h"
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridRows.h"
 #include "input/StringWeight.h"
 #include "platform/ui/UserInterface.h"
 
@@ -166,7 +167,7 @@ void ReprocessDrillStringRows(ProjectDocument& doc) {
                 CheckDiameterPairs(page, row, col);
         }
     }
-    PageGrid::RenumberRows(grid);
+    GridRenumberRows(grid);
     ShadeToolJointCells(doc);
     PageGrid::ShadeCells(true, 1, lastRow, kStringColWeight, grid);
     PageGrid::ShadeCells(false, 1, lastRow, kStringColTotalLength, grid);

@@ -2,6 +2,7 @@
 
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridRows.h"
 
 #include <initializer_list>
 #include <vector>
@@ -52,9 +53,9 @@ DrillStringPageData::DrillStringPageData() {
         m_rheometerGrid.SetTextMatrix(row, 0, kRheometerLabels[static_cast<std::size_t>(row)]);
     PageGrid::ShadeCells(false, 6, 7, 1, m_rheometerGrid);
 
-    PageGrid::RenumberRows(m_drillStringGrid);
-    PageGrid::RenumberRows(m_wellGeometryGrid);
-    PageGrid::RenumberRows(m_additionalFluidsGrid);
+    GridRenumberRows(m_drillStringGrid);
+    GridRenumberRows(m_wellGeometryGrid);
+    GridRenumberRows(m_additionalFluidsGrid);
     for (int col : {kStringColTotalLength, kStringColTjOd, kStringColTjId})
         PageGrid::ShadeCells(false, 1, 1, col, m_drillStringGrid);
     PageGrid::ShadeCells(false, 1, 1, kGeometryColTvd, m_wellGeometryGrid);

@@ -9,6 +9,8 @@
 #include "input/PageGrid.h"
 #include "input/StringWeight.h"
 #include "input/WellGeometryEdits.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -259,7 +261,7 @@ void OnDrillStringKey(ProjectDocument& doc, int key) {
         }
     } else if (key == 3) {
         if (row >= 1)
-            PageGrid::CopySelection(grid);
+            GridCopySelection(grid);
     } else if (key == 22) {
         if (row >= 1)
             RowsPaste(doc);
@@ -289,12 +291,12 @@ void OnDrillStringRowDragged(ProjectDocument& doc, int from, int to) {
     if (page.m_bBitOnLineOneAtDrag == 1 && to == 1) {
         ShowMessage("Error: Cannot move bit from line 1");
         grid.MoveRow(1, from);
-        PageGrid::RenumberRows(grid);
+        GridRenumberRows(grid);
         grid.Select(from, grid.Col());
         doc.m_bProjectSaved = 0;
         return;
     }
-    PageGrid::RenumberRows(grid);
+    GridRenumberRows(grid);
     grid.Select(to, grid.Col());
     SyncComponentRecords(doc, "DRAG", from, 0, to);
     UpdateTotalLengths(page);
@@ -332,11 +334,11 @@ void OnGridMenuDelete(ProjectDocument& doc) {
 void OnGridMenuCopy(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     if (page.m_nMenuGrid == 1)
-        PageGrid::CopySelection(page.m_drillStringGrid);
+        GridCopySelection(page.m_drillStringGrid);
     else if (page.m_nMenuGrid == 2)
-        PageGrid::CopySelection(page.m_wellGeometryGrid);
+        GridCopySelection(page.m_wellGeometryGrid);
     else if (page.m_nMenuGrid == 3)
-        PageGrid::CopySelection(page.m_rheometerGrid);
+        GridCopySelection(page.m_rheometerGrid);
 }
 
 void OnGridMenuPaste(ProjectDocument& doc) {
@@ -349,7 +351,7 @@ void OnGridMenuPaste(ProjectDocument& doc) {
         ReprocessWellGeometryRows(doc);
         doc.m_bProjectSaved = 0;
     } else if (page.m_nMenuGrid == 3) {
-        PageGrid::PasteAll(page.m_rheometerGrid);
+        GridPasteAll(page.m_rheometerGrid);
         UpdateRheologyNK(doc);
         doc.m_bProjectSaved = 0;
     }

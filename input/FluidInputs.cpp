@@ -6,6 +6,7 @@
 #include "engines/hydraulics/CHydraulics.h"
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
 #include "input/StringWeight.h"
 
 #include <array>
@@ -140,12 +141,12 @@ void OnRheometerKey(ProjectDocument& doc, int key) {
         PageGrid::ClearSelection(grid);
     } else if (key == 3) {
         if (grid.Row() >= 0)
-            PageGrid::CopySelection(grid);
+            GridCopySelection(grid);
         return;
     } else if (key == 22) {
         if (grid.Row() < 0)
             return;
-        PageGrid::PasteAll(grid);
+        GridPasteAll(grid);
     } else {
         return;
     }

@@ -4,6 +4,7 @@
 #include "input/ComponentTypeSchema.h"
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridRows.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ JetEditor::JetEditor(ComponentRecords& records, int row, int typeCode, int jetSi
         }
     m_strTfa = record[ComponentRecord::kFlowAreaSlot];
     m_dTfa = CAtof(m_strTfa);
-    PageGrid::RenumberRows(m_nozzleGrid);
+    GridRenumberRows(m_nozzleGrid);
     m_nozzleGrid.Select(1, 1);
     if (m_bFloatValve) {
         m_bFixedTfa = 1;

@@ -55,6 +55,7 @@ void SurveysPageRules::OnListingChange(int selection) {
     computations.ApplyQcLimitsToAllRows();
     if (m_grid.Rows() - 1 > 1) computations.RecalculateAllRows();
     if (selection == kRawSurveysListing) SurveyRulesSetLook(m_grid, 1, 8, 9, kGridDefaultColor);
+    StoreGridToListing();
     m_grid.SetRedraw(true);
     m_grid.AutoSize(0);
 }
@@ -106,6 +107,7 @@ void SurveysPageRules::ShowSelectedListing() {
         ShadeReadOnlyColumns();
         for (int c = 9; c <= 12; ++c) m_grid.SetTextMatrix(1, c, "");
     }
+    StoreGridToListing();
     m_grid.SetRedraw(true);
 }
 

@@ -6,6 +6,8 @@
 #include "input/CellExpression.h"
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 
 #include <cstdlib>
@@ -145,7 +147,7 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
     grid.Select(row, col);
     // A typed type and MD complete a row: the computed TVD (empty until
     // surveys are entered) and the diameters are not waited for.
-    PageGrid::KeepBlankRowMasked(grid, {0, 0, 0, 1, 1, 1}, kMaxGeometryRows);
+    GridKeepBlankRowMasked(grid, {0, 0, 0, 1, 1, 1}, kMaxGeometryRows);
     page.m_nWellGeometryCount = grid.Rows() - 1;
     doc.m_bProjectSaved = 0;
 }
@@ -181,7 +183,7 @@ bool OnWellGeometryKey(ProjectDocument& doc, int key) {
         if (PageGrid::InsertRowBefore(grid, page.m_nWellGeometryCount))
             doc.m_bProjectSaved = 0;
     } else if (key == 3) {
-        PageGrid::CopySelection(grid);
+        GridCopySelection(grid);
     } else if (key == 22) {
         if (col != kGeometryColType)
             PageGrid::PasteSelection(grid, &page.m_nWellGeometryCount, kMaxGeometryRows);
@@ -194,7 +196,7 @@ bool OnWellGeometryKey(ProjectDocument& doc, int key) {
 void ReprocessWellGeometryRows(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_wellGeometryGrid;
-    PageGrid::RenumberRows(grid);
+    GridRenumberRows(grid);
     const int lastRow = std::min(page.m_nWellGeometryCount, grid.Rows() - 1);
     PageGrid::ShadeCells(false, 1, lastRow, kGeometryColTvd, grid);
     for (int row = 1; row <= lastRow; ++row) {

@@ -347,6 +347,7 @@ TEST_F(SurveysPageRulesTest, ShowSelectedListingRebuildsTheGridFromTheStoredList
     EXPECT_EQ(page.m_nCurrentListing, kWellPlanListing);
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_NEAR(CAtof(Cell(2, 4)), 636.62, 0.01);
+    EXPECT_EQ(page.m_wellPlan[2][4], Cell(2, 4)) << "the listing holds the recomputed position";
     EXPECT_EQ(Cell(1, 10), "");
     EXPECT_TRUE(rules.OnGridBeforeEdit(2, 4));
     EXPECT_EQ(Cell(3, 0), "3");
