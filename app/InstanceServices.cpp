@@ -4,6 +4,7 @@
 #include "app/ProjectDocument.h"
 #include "app/TempFileNames.h"
 #include "app/TempFolder.h"
+#include "platform/ui/UserInterface.h"
 
 namespace {
 // The slot of this running copy: one per process, held until released or
@@ -17,11 +18,15 @@ InstanceSlot& InstanceServicesSlot() {
 std::string UserTemporaryFolder() {
     std::string folder;
     std::string problem;
-    PreparePrivateTempFolder(folder, problem);
+    if (!PreparePrivateTempFolder(folder, problem))
+        ShowMessage("Error: " + problem, kProductCaption, MessageButtons::Ok, MessageIcon::Error);
     return folder;
 }
 
 bool TakeInstanceSlot(ProjectDocument& doc) {
+    // Without its private folder a copy has nowhere to hold a slot.
+    if (doc.m_strTempFolder.empty())
+        return false;
     const int slot = InstanceServicesSlot().Acquire(doc.m_strTempFolder);
     if (slot < 0)
         return false;

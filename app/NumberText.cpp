@@ -3,7 +3,6 @@
 #include "app/LocaleFreeNumbers.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -11,17 +10,19 @@ bool NumberTextIsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool NumberTextIsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The text without the characters the test ignores: ',' and '.' always, '-'
-// when asked.
-std::string NumberTextDigitsOnly(std::string_view text, bool dropMinus) {
-    std::string copy;
-    copy.reserve(text.size());
+// IsAllDigits of the text without the characters the test ignores (',' and
+// '.' always, '-' when asked), worked out without building that copy: every
+// kept character but the last must be a digit.
+bool NumberTextKeptCharactersAreDigits(std::string_view text, bool dropMinus) {
+    bool previousKeptIsDigit = true;
     for (char c : text) {
         if (c == '.' || c == ',' || (dropMinus && c == '-'))
             continue;
-        copy += c;
+        if (!previousKeptIsDigit)
+            return false;
+        previousKeptIsDigit = NumberTextIsDigit(c);
     }
-    return copy;
+    return true;
 }
 
 long NumberTextPointCount(std::string_view text) {
@@ -40,13 +41,13 @@ int IsAllDigits(std::string_view text) {
 int IsNumeric(std::string_view text) {
     if (std::any_of(text.begin(), text.end(), NumberTextIsLatinLetter))
         return 0;
-    if (IsAllDigits(NumberTextDigitsOnly(text, false)) != 1)
+    if (!NumberTextKeptCharactersAreDigits(text, false))
         return 0;
     return NumberTextPointCount(text) <= 1 ? 1 : 0;
 }
 
 int IsSignedNumeric(std::string_view text) {
-    if (IsAllDigits(NumberTextDigitsOnly(text, true)) != 1)
+    if (!NumberTextKeptCharactersAreDigits(text, true))
         return 0;
     const long minusCount = std::count(text.begin(), text.end(), '-');
     return NumberTextPointCount(text) <= 1 && minusCount <= 1 ? 1 : 0;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -134,11 +133,6 @@ void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& view
         std::remove(inputs.resultsPath.c_str());
 }
 
-std::string SurveyDataFilePath(const ProjectDocument& doc) {
-    std::string name = "Survey_Data" + FormatInt(doc.m_nInstanceSlot) + ".txt";
-    return (std::filesystem::path(doc.m_strTempFolder) / name).string();
-}
-
 void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer) {
     SurveyDataInputs inputs;
     inputs.actualSurveys = &doc.m_surveysPage.m_actualSurveys;
@@ -152,7 +146,7 @@ void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer) {
     inputs.vsOriginEast = doc.m_surveysPage.m_strVsOriginEW;
     for (int col = 1; col <= 12; ++col)
         inputs.headings.push_back(doc.m_surveysPage.m_surveyGrid.TextMatrix(0, col));
-    inputs.resultsPath = SurveyDataFilePath(doc);
+    inputs.resultsPath = doc.m_strSurveyData;
     RunSurveyData(inputs, viewer);
 }
 

@@ -55,12 +55,10 @@ bool WriteSurveyDataFile(const std::string& path, const std::vector<std::string>
 // cannot be written.
 void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& viewer = OpenResultsFileWithDesktop);
 
-// The path of the survey results file in the temporary folder.
-std::string SurveyDataFilePath(const ProjectDocument& doc);
-
 // The command on the project: the listings and the vertical-section texts of
 // the surveys page, the survey-set choice and the torque-and-drag calculation
-// depth of the engineering page, the tortuosity settings and the length unit.
+// depth of the engineering page, the tortuosity settings and the length unit;
+// the file is the project's survey results file (m_strSurveyData).
 void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer = OpenResultsFileWithDesktop);
 
 // The survey-data and tortuosity commands are offered only while the surveys

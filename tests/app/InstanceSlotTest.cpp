@@ -141,3 +141,27 @@ TEST(InstanceSlot, AFolderThatTakesNoLockFileIsNoSlot) {
     EXPECT_EQ(slot.Acquire(folder.File("missing") + "/"), InstanceSlot::kNoLockFiles);
     EXPECT_EQ(slot.Slot(), -1);
 }
+
+TEST(InstanceSlot, NoTemporaryFolderIsToldAndGivesNoSlot) {
+    ScratchFolder runtime;
+    const std::string blocked = runtime.File("zevuzaEngineering");
+    WriteWholeFile(blocked, "a file where the folder belongs");
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = old ? old : "";
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    {
+        TestUserInterface ui;
+        ui.ExpectMessage("Error: The temporary folder " + blocked + " is not a folder of this user", IDOK,
+                         kProductCaption);
+        EXPECT_EQ(UserTemporaryFolder(), "");
+    }
+    if (old)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+
+    ProjectDocument doc;
+    doc.m_nInstanceSlot = 3;
+    EXPECT_FALSE(TakeInstanceSlot(doc));
+    EXPECT_EQ(doc.m_nInstanceSlot, 3);
+}

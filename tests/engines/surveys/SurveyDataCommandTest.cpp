@@ -1,6 +1,7 @@
 #include "engines/surveys/SurveyDataCommand.h"
 
 #include "app/ProjectDocument.h"
+#include "app/TempFileNames.h"
 #include "tests/engines/surveys/SurveyTestData.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -204,8 +205,9 @@ TEST(SurveyDataCommand, VerticalWellRowsEndAtTheDepth) {
 TEST(SurveyDataCommand, RunsOnTheProjectWithTheChosenSurveySet) {
     ProjectDocument doc;
     ScratchFolder folder;
-    doc.m_strTempFolder = folder.Path().string();
+    doc.m_strTempFolder = folder.Path().string() + "/";
     doc.m_nInstanceSlot = 3;
+    FormTempFilePaths(doc);
     doc.m_nLengthUnit = 3;
     doc.m_engineeringPage.m_surveySelectionCombo = 2; // composite
     doc.m_surveysPage.m_wellPlan = MakeSurveyTable({{"0", "0", "0", "0", "0", "0"}, {"60", "6", "90"}});
