@@ -395,6 +395,30 @@ void SurveysPageRules::OnMultiStationAnalysis() {
         m_commands.multiStationAnalysis();
 }
 
+// ---- after the main window's commands -------------------------------------------------------
+
+void SurveysPageRules::AfterSensorSettingsChange() {
+    if (m_page.m_nListingSelection != kRawSurveysListing) return;
+    SurveyComputations computations(m_doc);
+    const int last = m_grid.Rows() - 1;
+    computations.CalcRawSurveyRows(1, last);
+    computations.ApplyShortCollarCorrection(1, last);
+    computations.ApplyQcLimitsToAllRows();
+    computations.RecalculateFromCurrentRow();
+    computations.RecalculateAllRows();
+    StoreGridToListing();
+}
+
+void SurveysPageRules::AfterSurveyPrecisionChange() {
+    ValidateAllInputCells();
+    StoreGridToListing();
+}
+
+void SurveysPageRules::AfterQcSettingsChange() {
+    SurveyComputations(m_doc).ApplyQcLimitsToAllRows();
+    StoreGridToListing();
+}
+
 // ---- edit fields and choice boxes -----------------------------------------------------------
 
 std::string& SurveysPageRules::FieldMember(SurveyPageField field) {

@@ -117,6 +117,15 @@ public:
     void OnSagCalcTypeChange(int selection);
     void OnInclinationSourceChange(int selection);
 
+    // ---- after the main window's commands changed a setting the page uses ----
+    // Magnetometer type, accelerometer unit or Z-axis sign: the raw listing's
+    // readings are evaluated again and its wellpath recomputed.
+    void AfterSensorSettingsChange();
+    // Survey precision: every typed cell is rewritten with the new decimals.
+    void AfterSurveyPrecisionChange();
+    // SAG precision or QC limits: the raw listing's QC colours and SAG column.
+    void AfterQcSettingsChange();
+
 private:
     std::string& FieldMember(SurveyPageField field);
     void FillGridFromListing(int listing);

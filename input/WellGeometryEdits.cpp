@@ -4,6 +4,7 @@
 #include "app/NumberText.h"
 #include "app/ProjectDocument.h"
 #include "input/CellExpression.h"
+#include "input/EngineeringPageRules.h"
 #include "input/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
@@ -150,6 +151,7 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
     GridKeepBlankRowMasked(grid, {0, 0, 0, 1, 1, 1}, kMaxGeometryRows);
     page.m_nWellGeometryCount = grid.Rows() - 1;
     doc.m_bProjectSaved = 0;
+    EstimateBitTorque(doc); // the bit torque follows the smallest hole
 }
 
 bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col) {

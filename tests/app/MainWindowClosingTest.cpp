@@ -1,8 +1,14 @@
 #include "app/MainWindowClosing.h"
 
+#include "app/InstanceServices.h"
+#include "app/InstanceSlot.h"
+
 #include "app/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +82,60 @@ TEST(MainWindowClosing, YesWithoutAPathAsksForANameAndCancellingKeepsTheWindow) 
     ui.ExpectSaveFileName(""); // the engineer cancels the Save As dialog
     EXPECT_FALSE(CloseMainWindow(doc));
     EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+namespace {
+// A document started in a scratch temporary folder: slot taken, paths formed,
+// and a few results files and chart images on disk as calculations leave them.
+struct ClosingRun {
+    ClosingRun() {
+        doc.m_strTempFolder = temp.Path().string() + "/";
+        EXPECT_TRUE(TakeInstanceSlot(doc));
+        FormTemporaryFilePaths(doc);
+        for (const std::string* file : {&doc.m_strSppResults, &doc.m_strTndHlResults, &doc.m_strKtFile,
+                                        &doc.m_strSppBmp, &doc.m_strBhaAnBmp})
+            WriteWholeFile(*file, "results\n");
+    }
+    ~ClosingRun() { ReleaseInstanceSlot(doc); }
+    bool SlotFree() const {
+        InstanceSlot other;
+        return other.Acquire(doc.m_strTempFolder) == doc.m_nInstanceSlot;
+    }
+    ScratchFolder temp;
+    ProjectDocument doc;
+};
+} // namespace
+
+TEST(MainWindowClosing, CancelKeepsFilesAndSlotNoRemovesThem) {
+    TestUserInterface ui;
+    {
+        ClosingRun run;
+        run.doc.m_bProjectSaved = 0;
+        ui.ExpectMessage(kCloseSaveQuestion, IDCANCEL);
+        EXPECT_FALSE(CloseMainWindow(run.doc));
+        EXPECT_FALSE(run.SlotFree()) << "the slot is still held";
+        EXPECT_TRUE(std::filesystem::exists(run.doc.m_strSppResults));
+        EXPECT_TRUE(std::filesystem::exists(run.doc.m_strSppBmp));
+    }
+    {
+        ClosingRun run;
+        run.doc.m_bProjectSaved = 0;
+        ui.ExpectMessage(kCloseSaveQuestion, IDNO);
+        EXPECT_TRUE(CloseMainWindow(run.doc));
+        EXPECT_TRUE(run.SlotFree());
+        EXPECT_FALSE(std::filesystem::exists(run.doc.m_strSppResults));
+        EXPECT_FALSE(std::filesystem::exists(run.doc.m_strTndHlResults));
+        EXPECT_FALSE(std::filesystem::exists(run.doc.m_strSppBmp));
+        EXPECT_TRUE(std::filesystem::exists(run.doc.m_strKtFile)) << "kept by every way of ending";
+        EXPECT_TRUE(std::filesystem::exists(run.doc.m_strBhaAnBmp));
+    }
+}
+
+TEST(MainWindowClosing, ExitRemovesOnlyTheHydraulicsResults) {
+    TestUserInterface ui;
+    ClosingRun run;
+    EXPECT_TRUE(ExitMainWindow(run.doc));
+    EXPECT_FALSE(std::filesystem::exists(run.doc.m_strSppResults));
+    EXPECT_TRUE(std::filesystem::exists(run.doc.m_strTndHlResults));
+    EXPECT_TRUE(std::filesystem::exists(run.doc.m_strSppBmp));
 }

@@ -1,12 +1,15 @@
 #include "app/MainWindowInitialisation.h"
 
 #include "app/DataFileDefaults.h"
+#include "app/InstanceServices.h"
+#include "app/InstanceSlot.h"
 #include "app/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +38,11 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     EXPECT_EQ(doc.m_strMaterialGradesFile, folders.program.File("Material Grades.txt"));
     EXPECT_EQ(doc.m_strHelpFile, folders.program.File("Zaveza Dozudavidiz Help.chm"));
     EXPECT_EQ(doc.m_strLogoFile, "") << "no logo file in the program folder";
+    // Results files carry the slot, chart images do not.
+    EXPECT_EQ(doc.m_nInstanceSlot, 0);
+    EXPECT_EQ(doc.m_strSppResults, folders.temp.File("SPP_Results0.txt"));
+    EXPECT_EQ(doc.m_strCasingLoads, folders.temp.File("Casing_Loads0.txt"));
+    EXPECT_EQ(doc.m_strPlanBmp, folders.temp.File("PLAN.bmp"));
 
     // The working catalogues are copies of the shipped defaults.
     EXPECT_EQ(ReadWholeFile(doc.m_strComponentCatalogFile), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
@@ -126,4 +134,28 @@ TEST(MainWindowInitialisation, JoiningFoldersAndNames) {
     EXPECT_EQ(JoinFolderAndName("/opt/zz", "Def_Fluids.txt"), "/opt/zz/Def_Fluids.txt");
     EXPECT_EQ(JoinFolderAndName("/opt/zz/", "BHA Images/"), "/opt/zz/BHA Images/");
     EXPECT_EQ(JoinFolderAndName("", "x.txt"), "x.txt");
+}
+
+TEST(MainWindowInitialisation, AllInstanceSlotsHeldEndsTheStartWithAMessage) {
+    TestUserInterface ui;
+    InitFolders folders;
+    std::vector<std::unique_ptr<InstanceSlot>> others;
+    for (int i = 0; i < InstanceSlot::kSlotCount; ++i) {
+        others.push_back(std::make_unique<InstanceSlot>());
+        ASSERT_EQ(others.back()->Acquire(folders.TempFolder()), i);
+    }
+    ui.ExpectMessage(kAllSlotsHeldText, IDOK);
+    ProjectDocument doc;
+    EXPECT_FALSE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
+    EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt"))) << "nothing else was done";
+
+    // When one copy ends, its slot is taken.
+    others[37].reset();
+    WriteWholeFile(folders.program.File("Def_Catalog.txt"), "default\r\n");
+    WriteWholeFile(folders.program.File("Def_Fluids.txt"), "default\r\n");
+    ProjectDocument next;
+    ASSERT_TRUE(InitialiseProjectDocument(next, folders.ProgramFolder(), folders.TempFolder()));
+    EXPECT_EQ(next.m_nInstanceSlot, 37);
+    EXPECT_EQ(next.m_strSppResults, folders.temp.File("SPP_Results37.txt"));
+    ReleaseInstanceSlot(next);
 }

@@ -273,6 +273,24 @@ TEST_F(RawSurveysTest, GridToTrueNorthMovesEveryRawAzimuthByTheConvergence) {
     EXPECT_NE(Cell(2, 22), gridEast) << "the wellpath follows the new azimuths";
 }
 
+TEST_F(RawSurveysTest, SensorSettingsAndQcLimitsFromTheMenusReachTheRawListing) {
+    const std::string gravity = Cell(2, 15);
+    doc.m_nAccelUnit = 2; // the same readings are now milli-g
+    rules.AfterSensorSettingsChange();
+    EXPECT_NEAR(CAtof(Cell(2, 15)), CAtof(gravity) / 1000.0, 0.0001);
+    EXPECT_EQ(page.m_rawSurveys[2][15], Cell(2, 15));
+    doc.m_nAccelUnit = 1;
+    rules.AfterSensorSettingsChange();
+    EXPECT_EQ(Cell(2, 15), gravity);
+    // Tightening the gravity tolerance below the reading's deviation turns it red.
+    doc.m_dQcRefGravity = CAtof(gravity) + 0.01;
+    rules.AfterQcSettingsChange();
+    EXPECT_EQ(grid.CellBackColorAt(2, 15), kSurveyQcFailBackColor);
+    doc.m_dQcGtTol = 0.02;
+    rules.AfterQcSettingsChange();
+    EXPECT_EQ(grid.CellBackColorAt(2, 15), kGridReadOnlyColor);
+}
+
 TEST_F(RawSurveysTest, ShortCollarCorrectionNeedsBothReferences) {
     rules.OnFieldChange(SurveyPageField::TotalFieldRef, "50");
     for (int c : {11, 12, 13, 19}) EXPECT_EQ(Cell(2, c), "") << "no dip reference yet: " << c;

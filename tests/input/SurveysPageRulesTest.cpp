@@ -63,8 +63,9 @@ TEST_F(SurveysPageRulesTest, ChangingThePrecisionRewritesCellsAlreadyTyped) {
     TypeStations({{"1000.456", "1.5", "10"}});
     EXPECT_EQ(RowTexts(1, 1, 3), (std::vector<std::string>{"1000.46", "1.50", "10.00"}));
     doc.m_strSurveyPrecision = "3";
-    rules.ValidateAllInputCells();
+    rules.AfterSurveyPrecisionChange();
     EXPECT_EQ(RowTexts(1, 1, 3), (std::vector<std::string>{"1000.460", "1.500", "10.000"}));
+    EXPECT_EQ(page.m_actualSurveys[1][1], "1000.460");
 }
 
 TEST_F(SurveysPageRulesTest, CompletingTheLastRowAppendsABlankRowCompletingAnotherDoesNot) {

@@ -208,3 +208,14 @@ TEST(WellGeometryEdits, TypeAndMdCompleteARowWithoutSurveys) {
     TypeGeometryCell(doc, 1, kGeometryColMd, ""); // emptying a cell of a row still typed keeps it
     EXPECT_EQ(grid.Rows(), 3);
 }
+
+TEST(WellGeometryEdits, BitTorqueFollowsTheSmallestHole) {
+    ProjectDocument doc;
+    doc.m_engineeringPage.m_strWobRotating = "20";
+    SetSections(doc, {"1", "0"});
+    TypeGeometryCell(doc, 1, kGeometryColId, "12.415");
+    const std::string casingOnly = doc.m_engineeringPage.m_strBitTorque;
+    TypeGeometryCell(doc, 2, kGeometryColId, "8 1/2");
+    EXPECT_NE(doc.m_engineeringPage.m_strBitTorque, casingOnly);
+    EXPECT_EQ(doc.m_engineeringPage.m_strBitTorque, "3.54"); // 0.25 x 8.5/12 ft x 20000 lbs / 1000
+}
