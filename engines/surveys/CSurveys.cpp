@@ -199,7 +199,7 @@ double CSurveys::CalcToolFace(SurveyStation from, SurveyStation to) {
     return PairToolFace(first, second, cosBetween, std::sqrt(1.0 - cosBetween * cosBetween));
 }
 
-void CSurveys::NextSurveyStation(SurveyStation previous, SurveyStation* station, double vsOriginNorth,
+void CSurveys::NextSurveyStation(const SurveyStation& previous, SurveyStation* station, double vsOriginNorth,
                                  double vsOriginEast, double vsAzimuth, double perLength) {
     SurveyStation& s = *station;
     double courseLength = s[kStationMd] - previous[kStationMd];

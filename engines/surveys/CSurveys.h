@@ -61,8 +61,9 @@ public:
     double CalcToolFace(SurveyStation from, SurveyStation to);
 
     // Completes `station` (which arrives with MD, inclination and azimuth)
-    // from the completed station before it, by minimum curvature.
-    void NextSurveyStation(SurveyStation previous, SurveyStation* station, double vsOriginNorth, double vsOriginEast,
+    // from the completed station before it, by minimum curvature. Neither is
+    // changed through the other: `previous` may even be `*station`.
+    void NextSurveyStation(const SurveyStation& previous, SurveyStation* station, double vsOriginNorth, double vsOriginEast,
                            double vsAzimuth, double perLength);
 
     // ---- Interpolation along the minimum-curvature arc ------------------------

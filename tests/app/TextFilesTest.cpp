@@ -154,3 +154,23 @@ TEST(TextFiles, ListFilesByMaskEndsWithOneEmptyEntry) {
     ListFilesByMask(names, "*.*", folder.File("missing") + "/");
     EXPECT_EQ(names, std::vector<std::string>{""});
 }
+
+TEST(TextFiles, AFolderGivenAsAFileIsAFileThatCannotBeRead) {
+    ScratchFolder folder;
+    const std::string path = folder.Path().string();
+    EXPECT_TRUE(ReadTabbedTextFile(path).empty());
+    EXPECT_TRUE(ReadSpacedTextFile(path).empty());
+    EXPECT_THROW(
+        {
+            TextRows table;
+            ReadDelimitedFile(table, path, ',');
+        },
+        std::runtime_error);
+    TestUserInterface ui;
+    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    TextRows table;
+    int rows = 1, columns = 1;
+    ReadResultsFile(path, table, rows, columns);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(table.empty());
+}
