@@ -119,8 +119,8 @@ void CZevuzaZadodazorirDlg::BuildCentralArea() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(6, 6, 10, 10);
     layout->setSpacing(10);
-    // The pages take two thirds of the width, the side column the rest up to 400 pixels.
-    layout->addWidget(m_tabCtrl, 2);
+    // The pages take three quarters of the width, the side column the rest up to 400 pixels.
+    layout->addWidget(m_tabCtrl, 3);
     layout->addWidget(sideWidget, 1);
     setCentralWidget(central);
 }
@@ -286,11 +286,21 @@ bool CZevuzaZadodazorirDlg::HandleShortcut(int key) {
 }
 
 bool CZevuzaZadodazorirDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget)))
         return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) {
+        // Whatever the engineer typed or clicked on the first page may have
+        // changed the well geometry: the schematic beside it follows.
+        QWidget* firstPage = m_tabCtrl ? m_tabCtrl->Page(0) : nullptr;
+        if (firstPage && firstPage->isAncestorOf(widget))
+            OnPaint();
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     const bool control = key->modifiers().testFlag(Qt::ControlModifier);
     const bool shortcutKey = control && (key->key() == Qt::Key_S || key->key() == Qt::Key_N ||

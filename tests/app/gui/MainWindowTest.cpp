@@ -342,3 +342,24 @@ TEST(MainWindow, LayoutWithoutOverlapAtCommonScreenSizes) {
             w.grab().save(QString("%1/main-window-%2.png").arg(folder).arg(size.width()));
     }
 }
+
+TEST(MainWindow, SchematicRepaintsAfterEditsOnTheFirstPage) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    WellSchematicView* panel = w.SchematicPanel();
+    auto* field = new QLineEdit(w.TabCtrl()->Page(0));
+    field->show();
+    const int before = panel->m_nPaintCount;
+    QTest::keyClick(field, Qt::Key_5);
+    QTRY_VERIFY(panel->m_nPaintCount > before);
+    // Typing in the project fields does not touch the well geometry.
+    QCoreApplication::processEvents();
+    const int after = panel->m_nPaintCount;
+    QTest::keyClick(w.findChild<QLineEdit*>("projectName"), Qt::Key_A);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->m_nPaintCount, after);
+}
