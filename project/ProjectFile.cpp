@@ -4,6 +4,7 @@
 #include "app/OptionCommands.h"
 #include "app/TextEncoding.h"
 #include "app/UnitCommands.h"
+#include "input/SurveysPageRules.h"
 #include "platform/ui/UserInterface.h"
 #include "project/ProjectFileSections.h"
 #include "project/TextTokens.h"
@@ -176,6 +177,9 @@ void ReapplyLoadedSettings(ProjectDocument& doc) {
     else
         OnOptionsFrSubsNo(doc);
     doc.m_nSurveyMethod = doc.m_nSurveyMethod >= 1 && doc.m_nSurveyMethod <= 3 ? doc.m_nSurveyMethod : 4;
+
+    // The survey grid shows the listing the file selected, recomputed.
+    SurveysPageRules(doc).ShowSelectedListing();
 
     // The file's own values, not the defaults the unit commands wrote.
     page1.m_strCuttingsDensity = cuttingsDensity;

@@ -184,40 +184,19 @@ void ResetDrillStringPage(DrillStringPageData& p) {
 }
 
 void ResetSurveysPage(SurveysPageData& p) {
+    // A new page: the actual-surveys grid with its tie-on row, three listings
+    // of one tie-on station at the surface, every box on its first entry.
+    p.SetInitialState();
     for (std::string* text : {&p.m_strLatitude, &p.m_strVsAzimuth, &p.m_strSagToolFace, &p.m_strVsOriginNS,
                               &p.m_strVsOriginEW, &p.m_strTotalFieldRef, &p.m_strDipRef, &p.m_strDeclination,
                               &p.m_strGridConvergence, &p.m_strTotalAzimuthCorrection, &p.m_strSurveyOffset})
         *text = "0.00";
-    p.m_nListingSelection = 0;
-    p.m_nNorthRefSelection = 0;
     for (std::string* text : {&p.m_strSagDls, &p.m_strSagInc, &p.m_strIncStop, &p.m_strIncStart, &p.m_strIncStep})
         *text = "0.0";
+    p.m_nListingSelection = 0;
+    p.m_nNorthRefSelection = 0;
     p.m_nSagCalcTypeSelection = 0;
     p.m_nInclinationSourceSelection = 0;
-
-    for (SurveyTable* listing : {&p.m_actualSurveys, &p.m_wellPlan, &p.m_rawSurveys})
-        listing->assign(2, SurveyTableRow(40));
-    for (size_t col = 4; col <= 7; ++col) {
-        p.m_actualSurveys[1][col] = "0.00";
-        p.m_wellPlan[1][col] = "0.00";
-        p.m_rawSurveys[1][col + 16] = "0.00";
-    }
-
-    GridModel& grid = p.m_surveyGrid;
-    GridClearFromRow(grid, 1);
-    grid.Select(1, 1);
-    for (int col = 13; col <= 28 && col < grid.Cols(); ++col)
-        grid.SetColHidden(col, true);
-    for (int col = 1; col <= 12 && col < grid.Cols(); ++col)
-        grid.SetCellBackColorAt(1, col, col <= 7 ? kGridDefaultColor : kGridReadOnlyColor);
-    const char* headings[] = {"MD (ft)", "Inc", "Azi", "TVD (ft)", "NS (ft)", "EW (ft)", "VS (ft)"};
-    for (int col = 1; col <= 7; ++col)
-        grid.SetTextMatrix(0, col, headings[col - 1]);
-    const char* rates[] = {"DLS deg/100", "BR deg/100", "TR deg/100", "CL"};
-    for (int col = 9; col <= 12; ++col)
-        grid.SetTextMatrix(0, col, rates[col - 9]);
-    for (int col = 4; col <= 7; ++col)
-        grid.SetTextMatrix(1, col, "0.00");
 }
 
 // Five rows with row 3 the only one typed in: the others are stepped from it.

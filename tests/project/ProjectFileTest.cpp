@@ -384,4 +384,8 @@ TEST(ProjectFile, OpeningReappliesTheStoredUnitsButKeepsTheStoredTexts) {
     EXPECT_EQ(opened.m_engineeringPage.m_strSeaWaterDensity, "1.03");
     EXPECT_EQ(opened.m_nIncludeStabilizers, 0); // stored "2" for no, then applied
     EXPECT_EQ(opened.m_bProjectSaved, 0);       // the re-applied commands mark it changed
+    // The survey grid shows the listing the file selected (the well plan).
+    EXPECT_EQ(opened.m_surveysPage.m_nCurrentListing, 1);
+    EXPECT_EQ(opened.m_surveysPage.m_surveyGrid.TextMatrix(3, 1), opened.m_surveysPage.m_wellPlan[3][1]);
+    EXPECT_FALSE(opened.m_surveysPage.m_wellPlan[3][1].empty());
 }
