@@ -6,6 +6,7 @@
 #include "input/DrillStringPageData.h"
 #include "input/PageGrid.h"
 #include "input/StringWeight.h"
+#include "input/SurveysPageRules.h"
 
 void OnOptionsToolJointsYes(ProjectDocument& d) {
     d.m_nIncludeToolJoints = 1;
@@ -73,6 +74,12 @@ void ToggleDrillingDataColumn(ProjectDocument& d, int col) {
         grid.SetColHidden(col, !grid.ColHidden(col));
 }
 
-void SetSurveyPrecision(ProjectDocument& d, const char* decimals) { d.m_strSurveyPrecision = decimals; }
+void SetSurveyPrecision(ProjectDocument& d, const char* decimals) {
+    d.m_strSurveyPrecision = decimals;
+    SurveysPageRules(d).AfterSurveyPrecisionChange(); // typed cells take the new decimals
+}
 
-void SetSagPrecision(ProjectDocument& d, int decimals) { d.m_nSagPrecision = decimals; }
+void SetSagPrecision(ProjectDocument& d, int decimals) {
+    d.m_nSagPrecision = decimals;
+    SurveysPageRules(d).AfterQcSettingsChange();
+}

@@ -8,6 +8,7 @@
 #include "input/ComponentProperties.h"
 #include "input/EngineeringPageRules.h"
 #include "input/StringWeight.h"
+#include "input/SurveysPageRules.h"
 #include "platform/grid/GridCellText.h"
 
 #include <cctype>
@@ -394,17 +395,25 @@ void OnUnitsTemperature(ProjectDocument& d, int code) {
     t.m_strGradientTable = joined;
 }
 
+// The raw survey listing is evaluated from the sensor readings in these units.
 void OnUnitsMagnetics(ProjectDocument& d, int code) {
-    if (code >= 1 && code <= 6)
-        d.m_nMagUnit = code;
+    if (code < 1 || code > 6)
+        return;
+    d.m_nMagUnit = code;
+    SurveysPageRules(d).AfterSensorSettingsChange();
 }
 
 void OnUnitsAccelerometers(ProjectDocument& d, int code) {
-    if (code >= 1 && code <= 2)
-        d.m_nAccelUnit = code;
+    if (code < 1 || code > 2)
+        return;
+    d.m_nAccelUnit = code;
+    SurveysPageRules(d).AfterSensorSettingsChange();
 }
 
-void OnUnitsInvertZAxis(ProjectDocument& d) { d.m_nInvertZAxis = d.m_nInvertZAxis == -1 ? 1 : -1; }
+void OnUnitsInvertZAxis(ProjectDocument& d) {
+    d.m_nInvertZAxis = d.m_nInvertZAxis == -1 ? 1 : -1;
+    SurveysPageRules(d).AfterSensorSettingsChange();
+}
 
 namespace {
 struct UnitPreset {

@@ -119,8 +119,8 @@ void CZevuzaZadodazorirDlg::BuildCentralArea() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(6, 6, 10, 10);
     layout->setSpacing(10);
-    // The pages take two thirds of the width, the side column the rest up to 400 pixels.
-    layout->addWidget(m_tabCtrl, 2);
+    // The pages take three quarters of the width, the side column the rest up to 400 pixels.
+    layout->addWidget(m_tabCtrl, 3);
     layout->addWidget(sideWidget, 1);
     setCentralWidget(central);
 }
@@ -256,12 +256,8 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
     m_tabCtrl->CreatePages(&m_doc, this);
     connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { OnPaint(); });
 
-    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
-    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
     OpenCommandLineProject(m_doc);
-    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
-    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
-    OnPaint();
+    ShowProject(!m_doc.m_strCommandLineFile.empty());
     return true;
 }
 
@@ -286,11 +282,21 @@ bool CZevuzaZadodazorirDlg::HandleShortcut(int key) {
 }
 
 bool CZevuzaZadodazorirDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget)))
         return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) {
+        // Whatever the engineer typed or clicked on the first page may have
+        // changed the well geometry: the schematic beside it follows.
+        QWidget* firstPage = m_tabCtrl ? m_tabCtrl->Page(0) : nullptr;
+        if (firstPage && firstPage->isAncestorOf(widget))
+            OnPaint();
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     const bool control = key->modifiers().testFlag(Qt::ControlModifier);
     const bool shortcutKey = control && (key->key() == Qt::Key_S || key->key() == Qt::Key_N ||
@@ -332,8 +338,28 @@ void CZevuzaZadodazorirDlg::OnFileExit() {
     close();
 }
 
-void CZevuzaZadodazorirDlg::OnFileNew() { RunNewProject(m_doc); }
-void CZevuzaZadodazorirDlg::OnFileOpen() { RunOpenProject(m_doc); }
+void CZevuzaZadodazorirDlg::OnFileNew() {
+    // New and Open ask to save a changed project; once past that question the
+    // project is reset (and, for Open, read), so it is saved afterwards.
+    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
+    RunNewProject(m_doc);
+    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+}
+
+void CZevuzaZadodazorirDlg::OnFileOpen() {
+    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
+    RunOpenProject(m_doc);
+    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+}
+
+void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
+    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
+    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
+    // A new or opened project starts on the first page, shown afresh.
+    if (replaced && m_tabCtrl->count() > 0)
+        m_tabCtrl->ShowPage(0);
+    OnPaint();
+}
 void CZevuzaZadodazorirDlg::OnFileSave() { m_doc.SaveProject(false); }
 void CZevuzaZadodazorirDlg::OnFileSaveAs() { m_doc.SaveProject(true); }
 

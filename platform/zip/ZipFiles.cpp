@@ -1,10 +1,11 @@
 #include "platform/zip/ZipFiles.h"
 
+#include "app/TextFiles.h"
+
 #include <zip.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -104,37 +105,16 @@ bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name,
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (entry == nullptr)
         return false;
+    std::string bytes;
+    char buffer[65536];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<size_t>(n));
+    zip_fclose(entry);
     // Written beside the target and renamed over it: an entry that fails to
     // unpack leaves the old file, and a link in the target's place is
     // replaced rather than followed.
-    const fs::path target = root / relative;
-    std::string partial = target.string() + ".partialXXXXXX";
-    const int fd = mkstemp(partial.data());
-    bool ok = fd >= 0;
-    char buffer[65536];
-    while (ok) {
-        const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        ok = write(fd, buffer, static_cast<size_t>(n)) == n;
-    }
-    zip_fclose(entry);
-    if (fd >= 0) {
-        ok = close(fd) == 0 && ok;
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(partial.c_str(), 0666 & ~mask);
-        struct stat info {};
-        if (ok && lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-            ok = false;
-        if (!ok || std::rename(partial.c_str(), target.c_str()) != 0) {
-            std::remove(partial.c_str());
-            ok = false;
-        }
-    }
-    return ok;
+    return n == 0 && ReplaceFileContents((root / relative).string(), bytes);
 }
 
 } // namespace

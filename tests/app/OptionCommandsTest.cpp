@@ -103,3 +103,15 @@ TEST(OptionCommands, PrecisionOutsideTheMenuShowsNoCheckMark) {
     for (int id = 33205; id <= 33208; ++id)
         EXPECT_FALSE(FindDocumentCommand(id)->checked(d));
 }
+
+TEST(OptionCommands, SurveyPrecisionRewritesTheCellsAlreadyTyped) {
+    auto d = std::make_unique<ProjectDocument>();
+    d->ApplyInitialRecordValues();
+    GridModel& grid = d->m_surveysPage.m_surveyGrid;
+    grid.SetTextMatrix(1, 1, "1234.5");
+    FindDocumentCommand(33242)->run(*d); // 3 decimals
+    EXPECT_EQ(d->m_strSurveyPrecision, "3");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1234.500");
+    FindDocumentCommand(33239)->run(*d); // none
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1234"); // printf rounds the exact half to even
+}

@@ -261,3 +261,36 @@ TEST(DrillStringRows, GridMenuEnablingAndSelectFromLibrary) {
     page.m_drillStringGrid.Select(3, 1); // the blank row
     EXPECT_FALSE(OnUpdateSelectFromLibrary(page));
 }
+
+TEST(DrillStringRows, GridMenuServesTheGeometryAndRheometerGrids) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& geometry = page.m_wellGeometryGrid;
+    page.m_nMenuGrid = 2;
+    geometry.Select(1, 2);
+    UserInterface().SetClipboardText("1500\t\t12.415\r3000\t\t8.5");
+    OnGridMenuPaste(doc); // the paste stops before the grey TVD column
+    EXPECT_EQ(geometry.TextMatrix(1, kGeometryColMd), "1500.00");
+    EXPECT_EQ(geometry.TextMatrix(2, kGeometryColMd), "3000.00");
+    EXPECT_EQ(geometry.TextMatrix(2, kGeometryColId), "");
+    EXPECT_EQ(page.m_nWellGeometryCount, geometry.Rows() - 1);
+    const int rows = geometry.Rows();
+    geometry.SetTextMatrix(1, kGeometryColType, "5"); // a Riser on row 1 takes no row before it
+    geometry.Select(1, 2);
+    OnGridMenuInsertBefore(doc);
+    EXPECT_EQ(geometry.Rows(), rows);
+    geometry.Select(2, 2);
+    OnGridMenuInsertBefore(doc);
+    EXPECT_EQ(geometry.Rows(), rows + 1);
+    EXPECT_EQ(geometry.TextMatrix(3, kGeometryColMd), "3000.00");
+
+    page.m_nMenuGrid = 3;
+    page.m_rheometerGrid.Select(0, 1);
+    UserInterface().SetClipboardText("60\r40");
+    OnGridMenuPaste(doc);
+    EXPECT_EQ(page.m_rheometerGrid.TextMatrix(1, 1), "40");
+    EXPECT_FALSE(page.m_rheometerGrid.TextMatrix(6, 1).empty()); // n follows the pasted readings
+    OnGridMenuInsertBefore(doc); // disabled over the rheometer grid: nothing happens
+    EXPECT_EQ(page.m_rheometerGrid.Rows(), 8);
+}

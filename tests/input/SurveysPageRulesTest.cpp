@@ -373,3 +373,30 @@ TEST_F(SurveysPageRulesTest, WellGeometryTvdsFollowTheTypedSurveys) {
 }
 
 } // namespace
+
+namespace {
+
+// Listings as a damaged project file may leave them: short rows, no rows, a
+// choice out of range. The page shows what there is and never reads past a row.
+TEST_F(SurveysPageRulesTest, DamagedListingsShowWithoutFault) {
+    page.m_actualSurveys = {SurveyTableRow{}, SurveyTableRow{"", "100", "5"}, SurveyTableRow{"", "200"}};
+    page.m_wellPlan.clear();
+    page.m_rawSurveys = {SurveyTableRow{}, SurveyTableRow(3, "1")};
+    for (int selection : {7, -3, 2, 1}) {
+        SCOPED_TRACE(selection);
+        page.m_nListingSelection = selection;
+        rules.ShowSelectedListing();
+        EXPECT_GE(grid.Rows(), 2);
+        EXPECT_GE(page.m_nListingSelection, 0);
+        EXPECT_LE(page.m_nListingSelection, 2);
+        rules.OnGridCellChanged(1, 39);
+        rules.OnGridCellChanged(50, 1);
+    }
+    rules.OnListingChange(kActualSurveysListing);
+    EXPECT_EQ(Cell(1, 1), "100");
+    EXPECT_EQ(Cell(2, 3), "");
+    EXPECT_EQ(Cell(2, 4), "") << "a station without azimuth has no position";
+    EXPECT_EQ(page.m_wellPlan.size(), 2u) << "the empty plan was stored as the grid showed it";
+}
+
+} // namespace

@@ -27,6 +27,7 @@ void WellSchematicView::Draw(QPainter& painter, const QRect& frame) const {
 }
 
 void WellSchematicView::paintEvent(QPaintEvent*) {
+    ++m_nPaintCount;
     QPainter painter(this);
     Draw(painter, rect());
 }

@@ -22,6 +22,8 @@ public:
     // The drawing at the widget's current size, for tests and snapshots.
     QImage RenderImage() const;
 
+    int m_nPaintCount = 0; // paints so far
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -342,3 +342,46 @@ TEST(MainWindow, LayoutWithoutOverlapAtCommonScreenSizes) {
             w.grab().save(QString("%1/main-window-%2.png").arg(folder).arg(size.width()));
     }
 }
+
+TEST(MainWindow, SchematicRepaintsAfterEditsOnTheFirstPage) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    WellSchematicView* panel = w.SchematicPanel();
+    auto* field = new QLineEdit(w.TabCtrl()->Page(0));
+    field->show();
+    const int before = panel->m_nPaintCount;
+    QTest::keyClick(field, Qt::Key_5);
+    QTRY_VERIFY(panel->m_nPaintCount > before);
+    // Typing in the project fields does not touch the well geometry.
+    QCoreApplication::processEvents();
+    const int after = panel->m_nPaintCount;
+    QTest::keyClick(w.findChild<QLineEdit*>("projectName"), Qt::Key_A);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->m_nPaintCount, after);
+}
+
+TEST(MainWindow, NewProjectShowsTheFirstPageAndEmptyFields) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    QLineEdit* name = w.findChild<QLineEdit*>("projectName");
+    QTest::keyClicks(name, "Well B-7");
+    w.TabCtrl()->setCurrentIndex(2);
+
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
+    w.CommandAction(MainCommand::kFileNew)->trigger();
+    EXPECT_EQ(name->text(), "Well B-7") << "cancelled: nothing changes";
+    EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 2);
+
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
+    w.CommandAction(MainCommand::kFileNew)->trigger();
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(w.m_doc.m_strProjectName, "");
+    EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 0);
+    EXPECT_EQ(w.TabCtrl()->currentIndex(), 0);
+}
