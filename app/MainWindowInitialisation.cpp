@@ -59,6 +59,10 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     doc.m_nPipeClassCount = 5;
 
     doc.ApplyInitialRecordValues();
+
+    // Every data column of the drilling-data page starts shown.
+    for (int column = 1; column <= kDrillingDataColumns; ++column)
+        doc.m_drillingDataPage.m_drillingDataGrid.SetColHidden(column, false);
     return true;
 }
 

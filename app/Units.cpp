@@ -31,6 +31,14 @@ double InchesPerDiameterUnit(int diameterUnit) { return diameterUnit == 1 ? 1.0 
 
 double BarrelsPerVolumeUnit(int volumeUnit) { return volumeUnit == 1 ? 1.0 : kBarrelsPerCubicMetre; }
 
+double PoundsPerWeightUnit(int weightUnit) {
+    switch (weightUnit) {
+    case 2: return kPoundsPerTonne;
+    case 3: return kPoundsPerKdaN;
+    default: return kPoundsPerKip;
+    }
+}
+
 double LengthToFeet(double value, int lengthUnit) { return value * FeetPerLengthUnit(lengthUnit); }
 double FeetToLength(double feet, int lengthUnit) { return feet / FeetPerLengthUnit(lengthUnit); }
 
@@ -69,6 +77,9 @@ double InchesToDiameter(double inches, int diameterUnit) { return inches / Inche
 
 double VolumeToBarrels(double value, int volumeUnit) { return value * BarrelsPerVolumeUnit(volumeUnit); }
 double BarrelsToVolume(double barrels, int volumeUnit) { return barrels / BarrelsPerVolumeUnit(volumeUnit); }
+
+double WeightToPounds(double value, int weightUnit) { return value * PoundsPerWeightUnit(weightUnit); }
+double PoundsToWeight(double pounds, int weightUnit) { return pounds / PoundsPerWeightUnit(weightUnit); }
 
 double CelsiusToFahrenheit(double celsius) { return celsius * 1.8 + 32.0; }
 double FahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32.0) / 1.8; }

@@ -82,6 +82,8 @@ double GpmPerFlowUnit(int flowUnit);
 double InchesPerDiameterUnit(int diameterUnit);
 // Barrels per volume unit: 1 bbl, any other code m^3.
 double BarrelsPerVolumeUnit(int volumeUnit);
+// Pounds per weight unit: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
+double PoundsPerWeightUnit(int weightUnit);
 
 // ---- Conversions by unit code -----------------------------------------------
 double LengthToFeet(double value, int lengthUnit);
@@ -104,6 +106,9 @@ double InchesToDiameter(double inches, int diameterUnit);
 
 double VolumeToBarrels(double value, int volumeUnit);
 double BarrelsToVolume(double barrels, int volumeUnit);
+
+double WeightToPounds(double value, int weightUnit);
+double PoundsToWeight(double pounds, int weightUnit);
 
 double CelsiusToFahrenheit(double celsius);
 double FahrenheitToCelsius(double fahrenheit);

@@ -46,6 +46,13 @@ QWidget* CMainTabCtrl::Page(int index) const {
     return index >= 0 && index < m_nPageCount ? m_pages[static_cast<size_t>(index)] : nullptr;
 }
 
+void CMainTabCtrl::ShowPage(int index) {
+    if (index == currentIndex())
+        OnPageSelected(index);
+    else
+        setCurrentIndex(index);
+}
+
 void CMainTabCtrl::OnPageSelected(int index) {
     if (index < 0 || index >= m_nPageCount)
         return;

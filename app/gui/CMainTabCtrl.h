@@ -17,6 +17,8 @@ public:
     void CreatePages(ProjectDocument* doc, CZevuzaZadodazorirDlg* mainWindow);
 
     QWidget* Page(int index) const;
+    // Shows page `index` and brings it up to date, also when it is already shown.
+    void ShowPage(int index);
 
     int m_nCurrentPage = 0;
     int m_nPageCount = 5;

@@ -256,12 +256,8 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
     m_tabCtrl->CreatePages(&m_doc, this);
     connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { OnPaint(); });
 
-    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
-    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
     OpenCommandLineProject(m_doc);
-    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
-    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
-    OnPaint();
+    ShowProject(!m_doc.m_strCommandLineFile.empty());
     return true;
 }
 
@@ -342,8 +338,28 @@ void CZevuzaZadodazorirDlg::OnFileExit() {
     close();
 }
 
-void CZevuzaZadodazorirDlg::OnFileNew() { RunNewProject(m_doc); }
-void CZevuzaZadodazorirDlg::OnFileOpen() { RunOpenProject(m_doc); }
+void CZevuzaZadodazorirDlg::OnFileNew() {
+    // New and Open ask to save a changed project; once past that question the
+    // project is reset (and, for Open, read), so it is saved afterwards.
+    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
+    RunNewProject(m_doc);
+    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+}
+
+void CZevuzaZadodazorirDlg::OnFileOpen() {
+    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
+    RunOpenProject(m_doc);
+    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+}
+
+void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
+    m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
+    m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
+    // A new or opened project starts on the first page, shown afresh.
+    if (replaced && m_tabCtrl->count() > 0)
+        m_tabCtrl->ShowPage(0);
+    OnPaint();
+}
 void CZevuzaZadodazorirDlg::OnFileSave() { m_doc.SaveProject(false); }
 void CZevuzaZadodazorirDlg::OnFileSaveAs() { m_doc.SaveProject(true); }
 

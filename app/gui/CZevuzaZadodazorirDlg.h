@@ -78,6 +78,9 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildCentralArea();
+    // Shows the document's project fields and schematic; `replaced`: the
+    // project was reset or read, so the first page is shown afresh.
+    void ShowProject(bool replaced);
     void ScaleControls();
     bool HandleShortcut(int key);
     void BindCommand(int commandId, void (CZevuzaZadodazorirDlg::*handler)());

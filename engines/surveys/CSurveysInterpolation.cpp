@@ -164,10 +164,6 @@ void InterpolationAtTvd(const std::vector<ArcStation>& stations, size_t firstLow
     }
 }
 
-// Most points a resampling makes: far beyond any real well, it keeps a
-// mistyped depth from exhausting memory.
-constexpr size_t kInterpolationMaxPoints = 2000000;
-
 // "%.3f" and back: the resampling compares depths at a thousandth.
 double InterpolationRoundToThousandth(double value) { return CAtof(FormatFixed(value, 3)); }
 
@@ -280,7 +276,7 @@ std::vector<SurveyStation> CSurveys::ResampleStations(double step, std::vector<S
 
     double depth = startMd;
     for (;;) {
-        if (currentStep > span || points.size() >= kInterpolationMaxPoints)
+        if (currentStep > span || static_cast<double>(points.size()) >= kMaxResampledRows)
             return points;
         points.push_back(pointAt(depth));
         while (k + 2 < count && depth + currentStep >= stations[k + 1][kStationMd]) {

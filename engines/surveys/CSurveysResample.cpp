@@ -10,10 +10,6 @@
 
 namespace {
 
-// Most rows a resampling makes: a 20,000 km well at 10 ft steps. A mistyped
-// depth beyond that is refused instead of exhausting memory.
-constexpr double kResampleMaxRows = 2000000.0;
-
 ArcStation ResampleStationOf(const NumericSurveyRow& row) {
     ArcStation s;
     s.md = row[1];
@@ -52,7 +48,7 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
     }
     if (!(s > 0.0) || !std::isfinite(s))
         return;
-    if ((largest - smallest) / s > kResampleMaxRows) {
+    if ((largest - smallest) / s > kMaxResampledRows) {
         ShowMessage("Error: Survey too long to resample");
         return;
     }

@@ -14,13 +14,6 @@
 #include <cstdio>
 #include <fstream>
 
-namespace {
-
-// The deepest vertical well stepped through: as deep as a resampling goes.
-constexpr double kSurveyDataMaxRows = 2000000.0;
-
-} // namespace
-
 bool OpenResultsFileWithDesktop(const std::string& path) {
     UserInterface().OpenWithDesktop(path);
     return false;
@@ -29,7 +22,7 @@ bool OpenResultsFileWithDesktop(const std::string& path) {
 NumericSurveyTable VerticalWellRows(double depth, int* count) {
     *count = 0;
     NumericSurveyTable rows(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
-    if (!std::isfinite(depth) || depth / 10.0 > kSurveyDataMaxRows) {
+    if (!std::isfinite(depth) || depth / 10.0 > kMaxResampledRows) {
         ShowMessage("Error: Survey too long to resample");
         return rows;
     }

@@ -24,6 +24,10 @@ using NumericSurveyTable = std::vector<NumericSurveyRow>;
 // Most rows a survey listing holds (the surveys page's limit).
 inline constexpr int kMaxSurveyRows = 5000;
 
+// Most rows or points a resampling makes: a 10,000,000 ft well at 10 ft
+// steps. Beyond it a mistyped depth or step would exhaust memory.
+inline constexpr double kMaxResampledRows = 1000000.0;
+
 // The text of a cell of a listing; empty when the row is shorter.
 inline const std::string& SurveyTableText(const SurveyTableRow& row, int column) {
     static const std::string kEmpty;

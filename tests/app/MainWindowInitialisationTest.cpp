@@ -27,8 +27,10 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     WriteWholeFile(folders.program.File("Def_Catalog.txt"), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
     WriteWholeFile(folders.program.File("Def_Fluids.txt"), ReadWholeFile(FixturePath("app/Def_Fluids.txt")));
     ProjectDocument doc;
+    doc.m_drillingDataPage.m_drillingDataGrid.SetColHidden(26, true);
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
 
+    EXPECT_FALSE(doc.m_drillingDataPage.m_drillingDataGrid.ColHidden(26)) << "all drilling-data columns shown";
     EXPECT_EQ(doc.m_strLastFolder, folders.ProgramFolder());
     EXPECT_EQ(doc.m_strInstallFolder, folders.ProgramFolder());
     EXPECT_EQ(doc.m_strComponentCatalogFile, folders.temp.File("Component_Catalog.txt"));

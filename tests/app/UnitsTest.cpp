@@ -13,6 +13,7 @@ TEST(Units, EveryConversionRoundTrips) {
         EXPECT_NEAR(Units::GpmToFlow(Units::FlowToGpm(value, code), code), value, 1e-9) << code;
         EXPECT_NEAR(Units::InchesToDiameter(Units::DiameterToInches(value, code), code), value, 1e-9) << code;
         EXPECT_NEAR(Units::BarrelsToVolume(Units::VolumeToBarrels(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::PoundsToWeight(Units::WeightToPounds(value, code), code), value, 1e-9) << code;
     }
     EXPECT_NEAR(Units::FahrenheitToCelsius(Units::CelsiusToFahrenheit(37.5)), 37.5, 1e-12);
 }
@@ -40,6 +41,9 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"1 m3 in bbl", Units::VolumeToBarrels(1.0, 2), 6.2898108, 1e-5},
         {"25.4 mm in in", Units::DiameterToInches(25.4, 2), 1.0, 1e-12},
         {"100 C in F", Units::CelsiusToFahrenheit(100.0), 212.0, 1e-12},
+        {"1 klbs in lbs", Units::WeightToPounds(1.0, 1), 1000.0, 1e-12},
+        {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-3},
+        {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-4},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.converted, c.physical, c.physical * c.relativeTolerance) << c.what;

@@ -363,3 +363,25 @@ TEST(MainWindow, SchematicRepaintsAfterEditsOnTheFirstPage) {
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->m_nPaintCount, after);
 }
+
+TEST(MainWindow, NewProjectShowsTheFirstPageAndEmptyFields) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    QLineEdit* name = w.findChild<QLineEdit*>("projectName");
+    QTest::keyClicks(name, "Well B-7");
+    w.TabCtrl()->setCurrentIndex(2);
+
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
+    w.CommandAction(MainCommand::kFileNew)->trigger();
+    EXPECT_EQ(name->text(), "Well B-7") << "cancelled: nothing changes";
+    EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 2);
+
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
+    w.CommandAction(MainCommand::kFileNew)->trigger();
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(w.m_doc.m_strProjectName, "");
+    EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 0);
+    EXPECT_EQ(w.TabCtrl()->currentIndex(), 0);
+}

@@ -115,11 +115,23 @@ TEST(CSurveysResample, EmptyEntryRowStartsTheResamplingAtZeroAlongTheFirstArc) {
     EXPECT_NEAR(rows[1][5], rows[101][5], 0.0026 * rows[101][5]);
 }
 
-TEST(CSurveysResample, NoCompleteStationSaysSo) {
-    TestUserInterface ui;
-    ui.ExpectMessage("Error: No surveys", IDOK, "Zaveza Dozudavidiz");
-    int count = 0;
-    NumericSurveyTable rows = Resample(MakeSurveyTable({{"100", "", "5"}, {"", "", ""}}), 10, &count);
-    EXPECT_EQ(count, 0);
-    EXPECT_TRUE(rows.empty());
+TEST(CSurveysResample, ListingsThatCannotBeResampledAreRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        SurveyTable table;
+        const char* message;
+    } cases[] = {
+        {"no complete station", MakeSurveyTable({{"100", "", "5"}, {"", "", ""}}), "Error: No surveys"},
+        {"a mistyped depth too deep to step through", MakeSurveyTable({{"0", "0", "0"}, {"1e12", "10", "20"}}),
+         "Error: Survey too long to resample"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestUserInterface ui;
+        ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        int count = 0;
+        NumericSurveyTable rows = Resample(c.table, 10, &count);
+        EXPECT_EQ(count, 0);
+        EXPECT_TRUE(rows.empty());
+    }
 }
