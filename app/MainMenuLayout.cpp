@@ -9,9 +9,9 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&File>&Save", MainCommand::kFileSave, "Ctrl+S"},
     {"&File>Save &As...", MainCommand::kFileSaveAs, nullptr},
     {"&File>-", 0, nullptr},
-    {"&File>Import Survey...", 0, nullptr},
-    {"&File>Export BHA...", 0, nullptr},
-    {"&File>Import BHA...", 0, nullptr},
+    {"&File>&Import Survey", 32820, nullptr},
+    {"&File>Export BHA", 33145, nullptr},
+    {"&File>Import BHA", 33146, nullptr},
     {"&File>-", 0, nullptr},
     {"&File>Print Reports...", 33026, nullptr},
     {"&File>Print BHA...", 33215, nullptr},
@@ -223,7 +223,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Survey Correction Results>Wellpath magnetics", 32968, nullptr},
     {"&Survey Correction Results>BHA Analysis / SAG Correction", 32969, nullptr},
 
-    {"&Plots>3D View", 0, nullptr},
+    {"&Plots>3D View", 33159, nullptr},
 
     {"&Tools>Interpolate", 32823, nullptr},
     {"&Tools>Quick Bit Hydraulics", 32797, nullptr},
@@ -277,6 +277,8 @@ constexpr MainToolButton kMainToolButtons[] = {
     {32973, 32967, "sag", "BHA Analysis and SAG Correction"},
     {33073, 33075, "catalog", "Component Catalog"},
     {33006, 33005, "yield", "Pipe Tensile Yield Limits"},
+    {33132, 32820, "import_survey", "Import survey file"},
+    {33159, 33159, "view3d", "3D View"},
     {MainCommand::kToolsWellSchematic, MainCommand::kToolsWellSchematic, "schematic", "Well Schematic"},
     {33035, 32806, "help", "Help"},
 };

@@ -162,24 +162,34 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     if (QAction* about = CommandAction(MainCommand::kHelpAbout))
         about->setObjectName("actionAbout");
 
-    BindCommand(MainCommand::kFileNew, &CZevuzaZadodazorirDlg::OnFileNew);
-    BindCommand(MainCommand::kFileOpen, &CZevuzaZadodazorirDlg::OnFileOpen);
-    BindCommand(MainCommand::kFileSave, &CZevuzaZadodazorirDlg::OnFileSave);
-    BindCommand(MainCommand::kFileSaveAs, &CZevuzaZadodazorirDlg::OnFileSaveAs);
-    BindCommand(MainCommand::kFileExit, &CZevuzaZadodazorirDlg::OnFileExit);
-    BindCommand(MainCommand::kToolsWellSchematic, &CZevuzaZadodazorirDlg::OnToolsWellSchematic);
-    BindCommand(MainCommand::kHelpScreenInfo, &CZevuzaZadodazorirDlg::OnHelpScreenInfo);
-    BindCommand(MainCommand::kHelpAbout, &CZevuzaZadodazorirDlg::OnAppAbout);
+    BindCommand(MainCommand::kFileNew, [this] { OnFileNew(); });
+    BindCommand(MainCommand::kFileOpen, [this] { OnFileOpen(); });
+    BindCommand(MainCommand::kFileSave, [this] { OnFileSave(); });
+    BindCommand(MainCommand::kFileSaveAs, [this] { OnFileSaveAs(); });
+    BindCommand(MainCommand::kFileExit, [this] { OnFileExit(); });
+    BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
+    BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
+    BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
 }
 
-void CZevuzaZadodazorirDlg::BindCommand(int commandId, void (CZevuzaZadodazorirDlg::*handler)()) {
+void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> handler) {
     QAction* action = CommandAction(commandId);
-    if (!action)
+    if (!action || !handler)
         return;
     action->setEnabled(true);
     action->setStatusTip(QString());
     action->setToolTip(action->text().section('\t', 0, 0));
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(action, &QAction::triggered, this, std::move(handler));
+    // Tool-bar buttons that share the command follow it.
+    if (m_toolBar)
+        for (const MainToolButton& button : MainToolButtons())
+            if (button.menuCommandId == commandId)
+                if (auto* tool = m_toolBar->findChild<QAction*>(QString("tool%1").arg(button.commandId))) {
+                    if (!tool->isEnabled())
+                        connect(tool, &QAction::triggered, action, &QAction::trigger);
+                    tool->setEnabled(true);
+                    tool->setToolTip(button.toolTip);
+                }
 }
 
 QAction* CZevuzaZadodazorirDlg::CommandAction(int commandId) const {

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <functional>
 #include <map>
 
 class CMainTabCtrl;
@@ -58,6 +59,9 @@ public:
     WellSchematicView* SchematicPanel() const { return m_schematic; }
     // The menu action of a command identifier, or nullptr.
     QAction* CommandAction(int commandId) const;
+    // Makes a menu command (and its tool-bar buttons) run `handler`; the
+    // windows of later subsystems bind their commands here.
+    void BindCommand(int commandId, std::function<void()> handler);
     bool LargeToolBar() const { return m_bLargeToolBar; }
 
     // Qt's main windows do not close on Enter or Escape, but input pages built
@@ -83,7 +87,6 @@ private:
     void ShowProject(bool replaced);
     void ScaleControls();
     bool HandleShortcut(int key);
-    void BindCommand(int commandId, void (CZevuzaZadodazorirDlg::*handler)());
 
     CMainTabCtrl* m_tabCtrl = nullptr;
     QGroupBox* m_projectFrame = nullptr;

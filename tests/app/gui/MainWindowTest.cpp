@@ -385,3 +385,20 @@ TEST(MainWindow, NewProjectShowsTheFirstPageAndEmptyFields) {
     EXPECT_EQ(w.TabCtrl()->m_nCurrentPage, 0);
     EXPECT_EQ(w.TabCtrl()->currentIndex(), 0);
 }
+
+TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    auto* tool = w.ToolBar()->findChild<QAction*>("tool32863"); // Calculate Hydraulics
+    ASSERT_NE(tool, nullptr);
+    EXPECT_FALSE(tool->isEnabled());
+    int runs = 0;
+    w.BindCommand(32854, [&runs] { ++runs; });
+    EXPECT_TRUE(w.CommandAction(32854)->isEnabled());
+    EXPECT_TRUE(tool->isEnabled());
+    EXPECT_EQ(tool->toolTip(), "Calculate Hydraulics");
+    w.CommandAction(32854)->trigger();
+    tool->trigger();
+    EXPECT_EQ(runs, 2);
+}
