@@ -31,6 +31,8 @@ inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFileExit = 32793;
 inline constexpr int kToolsWellSchematic = 33134;
+inline constexpr int kAddTortuosity = 33087;
+inline constexpr int kSurveyData = 33090;
 inline constexpr int kHelpScreenInfo = 33104;
 inline constexpr int kHelpAbout = 32787;
 } // namespace MainCommand

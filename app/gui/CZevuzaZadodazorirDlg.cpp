@@ -1,5 +1,6 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 
+#include "app/DocumentCommands.h"
 #include "app/InstanceServices.h"
 #include "app/MainMenuLayout.h"
 #include "app/MainWindowClosing.h"
@@ -10,7 +11,9 @@
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
+#include "engines/surveys/SurveyDataCommand.h"
 #include "engines/surveys/gui/CWellSchematic.h"
+#include "engines/surveys/gui/TortuosityCommand.h"
 #include "engines/surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
 
@@ -24,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -170,6 +174,52 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
+    BindDocumentCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindDocumentCommands() {
+    for (const DocumentCommand& command : DocumentCommands()) {
+        QAction* action = CommandAction(command.commandId);
+        if (!action)
+            continue;
+        action->setCheckable(static_cast<bool>(command.checked));
+        const DocumentCommand* bound = &command;
+        BindCommand(command.commandId, [this, bound] {
+            bound->run(m_doc);
+            AfterDocumentCommand();
+        });
+    }
+    BindCommand(MainCommand::kAddTortuosity, [this] {
+        OnAddTortuosity(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
+    // Check marks and the surveys-page commands follow the document whenever a menu opens.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+    connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { UpdateCommandStates(); });
+    UpdateCommandStates();
+}
+
+void CZevuzaZadodazorirDlg::UpdateCommandStates() {
+    for (const DocumentCommand& command : DocumentCommands())
+        if (command.checked)
+            if (QAction* action = CommandAction(command.commandId))
+                action->setChecked(command.checked(m_doc));
+    // Tortuosity and the survey data need the surveys page showing a listing of stations.
+    const bool surveys =
+        SurveyCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0, m_doc.m_surveysPage.m_nListingSelection);
+    for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
+        if (QAction* action = CommandAction(id))
+            action->setEnabled(surveys);
+}
+
+void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
+    if (m_tabCtrl)
+        if (auto* page = dynamic_cast<IMainPageRefresh*>(m_tabCtrl->Page(m_tabCtrl->m_nCurrentPage)))
+            page->RefreshOnShow();
+    OnPaint();
+    UpdateCommandStates();
 }
 
 void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> handler) {
@@ -369,6 +419,7 @@ void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
     if (replaced && m_tabCtrl->count() > 0)
         m_tabCtrl->ShowPage(0);
     OnPaint();
+    UpdateCommandStates();
 }
 void CZevuzaZadodazorirDlg::OnFileSave() { m_doc.SaveProject(false); }
 void CZevuzaZadodazorirDlg::OnFileSaveAs() { m_doc.SaveProject(true); }

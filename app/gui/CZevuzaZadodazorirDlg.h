@@ -87,6 +87,12 @@ private:
     void ShowProject(bool replaced);
     void ScaleControls();
     bool HandleShortcut(int key);
+    // The Units and Options commands that work on the document, with their check marks.
+    void BindDocumentCommands();
+    // After a command changed the document: the page shown and the schematic
+    // show it again, and the menus' check marks and enabled items follow.
+    void AfterDocumentCommand();
+    void UpdateCommandStates();
 
     CMainTabCtrl* m_tabCtrl = nullptr;
     QGroupBox* m_projectFrame = nullptr;

@@ -4,6 +4,7 @@
 // fields, and the row and tool buttons. The page only shows the document's
 // surveys page and hands every user action to its core rules.
 
+#include "app/gui/MainPageContext.h"
 #include "input/SurveysPageRules.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class ProjectDocument;
 
-class CMainDlg_Tab2 : public QWidget {
+class CMainDlg_Tab2 : public QWidget, public IMainPageRefresh {
     Q_OBJECT
 public:
     explicit CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent = nullptr);
@@ -25,6 +26,7 @@ public:
     // Shows the document's fields, choices and enabled states again (after a
     // command changed them from outside the page).
     void RefreshFromDocument();
+    void RefreshOnShow() override { RefreshFromDocument(); }
 
     GridWidget* SurveyGrid() const { return m_surveyGridWidget; }
     QComboBox* ListingCombo() const { return m_listingCombo; }

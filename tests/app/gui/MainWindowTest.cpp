@@ -140,7 +140,7 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kFileNew, true},   {MainCommand::kFileOpen, true},           {MainCommand::kFileSave, true},
         {MainCommand::kFileSaveAs, true}, {MainCommand::kFileExit, true},          {MainCommand::kHelpAbout, true},
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
-        {32772, false} /* Units > Mud > PPG */, {32854, false} /* Calculate > Hydraulics */,
+        {32772, true} /* Units > Mud > PPG */, {32854, false} /* Calculate > Hydraulics */,
         {33075, false} /* Tools > Component Catalog */, {32806, false} /* Help > Help */,
     };
     for (const auto& c : cases) {
@@ -401,4 +401,102 @@ TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
     w.CommandAction(32854)->trigger();
     tool->trigger();
     EXPECT_EQ(runs, 2);
+}
+
+namespace {
+
+// Everything the engineer can read on the input pages: label and field texts
+// of every page and every cell of every page grid.
+std::vector<std::string> UnitsVisibleTexts(CZevuzaZadodazorirDlg& w) {
+    std::vector<std::string> texts;
+    for (int index = 0; index < w.TabCtrl()->count(); ++index) {
+        QWidget* page = w.TabCtrl()->Page(index);
+        for (QLabel* label : page->findChildren<QLabel*>())
+            texts.push_back(label->objectName().toStdString() + "=" + label->text().toStdString());
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            texts.push_back(edit->objectName().toStdString() + "=" + edit->text().toStdString());
+    }
+    ProjectDocument& d = w.m_doc;
+    for (const GridModel* grid :
+         {&d.m_drillStringPage.m_drillStringGrid, &d.m_drillStringPage.m_wellGeometryGrid,
+          &d.m_drillStringPage.m_rheometerGrid, &d.m_drillStringPage.m_additionalFluidsGrid,
+          &d.m_drillStringPage.m_componentDetailsGrid, &d.m_surveysPage.m_surveyGrid,
+          &d.m_engineeringPage.m_flowRateGrid, &d.m_engineeringPage.m_tripSpeedGrid,
+          &d.m_drillingDataPage.m_drillingDataGrid, &d.m_cementingPage.m_pumpScheduleGrid,
+          &d.m_cementingPage.m_innerStringGrid, &d.m_cementingPage.m_cementVolumeGrid})
+        for (int row = 0; row < grid->Rows(); ++row)
+            for (int col = 0; col < grid->Cols(); ++col)
+                texts.push_back(grid->TextMatrix(row, col));
+    return texts;
+}
+
+void UnitsRunMenuCommand(CZevuzaZadodazorirDlg& w, int commandId) {
+    QAction* action = w.CommandAction(commandId);
+    ASSERT_NE(action, nullptr) << commandId;
+    ASSERT_TRUE(action->isEnabled()) << commandId;
+    action->trigger();
+}
+
+} // namespace
+
+TEST(MainWindow, UnitsMenuSwitchesAFilledProjectToSiAndBackToTheSameTexts) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    w.show();
+    SetWellGeometry(w, {{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)", "OD (in)"},
+                        {"1", "1", "3000", "", "12.415", "13.375"},
+                        {"2", "0", "9000", "", "12.25", "12.25"},
+                        {"3", "", "", "", "", ""}});
+    DrillStringPageData& page1 = w.m_doc.m_drillStringPage;
+    page1.m_strMudWeight = "10.5";
+    page1.m_strPlasticViscosity = "18";
+    GridModel& surveys = w.m_doc.m_surveysPage.m_surveyGrid;
+    surveys.SetRows(3);
+    surveys.SetTextMatrix(2, 1, "1000.00");
+    surveys.SetTextMatrix(2, 2, "10.00");
+    surveys.SetTextMatrix(2, 3, "45.00");
+    UnitsRunMenuCommand(w, 33276); // the project is in API units
+    w.TabCtrl()->ShowPage(1);
+    w.TabCtrl()->ShowPage(0);
+    const std::vector<std::string> api = UnitsVisibleTexts(w);
+
+    UnitsRunMenuCommand(w, 33277); // Set SI Units
+    EXPECT_TRUE(w.CommandAction(32777)->isChecked()); // Meters
+    EXPECT_FALSE(w.CommandAction(32775)->isChecked());
+    EXPECT_TRUE(w.CommandAction(32773)->isChecked()); // SG
+    EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(0, 2), "MD (m)");
+    bool sgLabelShown = false;
+    for (QLabel* label : w.TabCtrl()->Page(0)->findChildren<QLabel*>())
+        sgLabelShown = sgLabelShown || label->text() == "Mud Weight (sg)";
+    EXPECT_TRUE(sgLabelShown) << "the page shows the new unit at once";
+    EXPECT_NE(UnitsVisibleTexts(w), api);
+    w.TabCtrl()->ShowPage(1);
+    EXPECT_EQ(surveys.TextMatrix(0, 1), "MD (m)");
+
+    UnitsRunMenuCommand(w, 33276); // and back to API
+    w.TabCtrl()->ShowPage(0);
+    EXPECT_EQ(UnitsVisibleTexts(w), api);
+    EXPECT_EQ(page1.m_strMudWeight, "10.5"); // typed values are never converted
+    EXPECT_TRUE(w.CommandAction(32775)->isChecked());
+}
+
+TEST(MainWindow, OptionsMenuChecksFollowTheirMembers) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    EXPECT_TRUE(w.CommandAction(32795)->isChecked()); // tool joints yes
+    UnitsRunMenuCommand(w, 32796);
+    EXPECT_EQ(w.m_doc.m_nIncludeToolJoints, 2);
+    EXPECT_TRUE(w.CommandAction(32796)->isChecked());
+    EXPECT_FALSE(w.CommandAction(32795)->isChecked());
+    UnitsRunMenuCommand(w, 33298); // bow spring force toggles off
+    EXPECT_FALSE(w.CommandAction(33298)->isChecked());
+    UnitsRunMenuCommand(w, 32912); // hide the RPM column of the drilling data
+    EXPECT_TRUE(w.m_doc.m_drillingDataPage.m_drillingDataGrid.ColHidden(4));
+    EXPECT_FALSE(w.CommandAction(32912)->isChecked());
+    // Tortuosity and survey data wait for the surveys page.
+    EXPECT_FALSE(w.CommandAction(33087)->isEnabled());
+    w.TabCtrl()->ShowPage(1);
+    EXPECT_TRUE(w.CommandAction(33087)->isEnabled());
 }
