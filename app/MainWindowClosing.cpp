@@ -21,9 +21,11 @@ bool OfferToSaveProject(ProjectDocument& doc, const char* question) {
 bool CloseMainWindow(ProjectDocument& doc) {
     if (!OfferToSaveProject(doc, kCloseSaveQuestion))
         return false;
-    ReleaseInstanceSlot(doc);
+    // The files go before the slot: once the slot is free another copy of the
+    // program may take it and write results under the same names.
     DeleteFilesOnClose(doc);
     DeleteTemporaryResults(doc);
+    ReleaseInstanceSlot(doc);
     return true;
 }
 
