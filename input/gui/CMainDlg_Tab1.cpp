@@ -204,6 +204,8 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_userCuttingsThickness->setToolTip(
         QString(cuttingsTip).arg("a thickness for the generated cuttings default is 1/8 inch."));
     m_cuttingsDensityLabel = new QLabel(cuttingsBox);
+    m_cuttingsDiameterLabel = new QLabel(cuttingsBox);
+    m_cuttingsThicknessLabel = new QLabel(cuttingsBox);
     m_cuttingsDensity = new QLineEdit(cuttingsBox);
     m_cuttingsDiameter = new QLineEdit(cuttingsBox);
     m_cuttingsThickness = new QLineEdit(cuttingsBox);
@@ -212,10 +214,10 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     cuttingsLayout->addWidget(m_cuttingsDensityLabel, 0, 1);
     cuttingsLayout->addWidget(m_cuttingsDensity, 0, 2);
     cuttingsLayout->addWidget(m_userCuttingsDiameter, 1, 0);
-    cuttingsLayout->addWidget(new QLabel("Diameter (in)", cuttingsBox), 1, 1);
+    cuttingsLayout->addWidget(m_cuttingsDiameterLabel, 1, 1);
     cuttingsLayout->addWidget(m_cuttingsDiameter, 1, 2);
     cuttingsLayout->addWidget(m_userCuttingsThickness, 2, 0);
-    cuttingsLayout->addWidget(new QLabel("Thickness (in)", cuttingsBox), 2, 1);
+    cuttingsLayout->addWidget(m_cuttingsThicknessLabel, 2, 1);
     cuttingsLayout->addWidget(m_cuttingsThickness, 2, 2);
 
     auto* additionalBox = new QGroupBox("Additional Fluids", m_right);
@@ -471,6 +473,8 @@ void CMainDlg_Tab1::ShowDocument() {
     m_nLastStringCol = page.m_drillStringGrid.Col();
     m_mudWeightLabel->setText(QString::fromStdString(page.m_strMudWeightLabel));
     m_cuttingsDensityLabel->setText(QString::fromStdString(page.m_strCuttingsDensityLabel));
+    m_cuttingsDiameterLabel->setText(QString::fromStdString(page.m_strCuttingsDiameterLabel));
+    m_cuttingsThicknessLabel->setText(QString::fromStdString(page.m_strCuttingsThicknessLabel));
     m_bhaWeight->setText(QString::fromStdString(page.m_strBhaWeight));
     Tab1SetText(m_mudWeight, page.m_strMudWeight);
     Tab1SetText(m_pv, page.m_strPlasticViscosity);

@@ -76,6 +76,8 @@ private:
     QCheckBox* m_userCuttingsDiameter = nullptr;
     QCheckBox* m_userCuttingsThickness = nullptr;
     QLabel* m_cuttingsDensityLabel = nullptr;
+    QLabel* m_cuttingsDiameterLabel = nullptr;
+    QLabel* m_cuttingsThicknessLabel = nullptr;
     QLineEdit* m_cuttingsDensity = nullptr;
     QLineEdit* m_cuttingsDiameter = nullptr;
     QLineEdit* m_cuttingsThickness = nullptr;

@@ -466,10 +466,16 @@ TEST(MainWindow, UnitsMenuSwitchesAFilledProjectToSiAndBackToTheSameTexts) {
     EXPECT_FALSE(w.CommandAction(32775)->isChecked());
     EXPECT_TRUE(w.CommandAction(32773)->isChecked()); // SG
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(0, 2), "MD (m)");
-    bool sgLabelShown = false;
+    QStringList labels;
     for (QLabel* label : w.TabCtrl()->Page(0)->findChildren<QLabel*>())
-        sgLabelShown = sgLabelShown || label->text() == "Mud Weight (sg)";
-    EXPECT_TRUE(sgLabelShown) << "the page shows the new unit at once";
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Mud Weight (sg)")) << "the page shows the new unit at once";
+    UnitsRunMenuCommand(w, 33038); // diameters in millimetres
+    labels.clear();
+    for (QLabel* label : w.TabCtrl()->Page(0)->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Diameter (mm)"));
+    EXPECT_TRUE(labels.contains("Thickness (mm)"));
     EXPECT_NE(UnitsVisibleTexts(w), api);
     w.TabCtrl()->ShowPage(1);
     EXPECT_EQ(surveys.TextMatrix(0, 1), "MD (m)");
