@@ -84,14 +84,14 @@ void CMainDlg_Tab1::BuildDrillStringSide() {
     m_drillStringGrid->setToolTip("Enter BHA / casing details, select component type from drop down and edit "
                                   "component properties in the properties grid below");
     Tab1SetWidths(page.m_drillStringGrid, {24, 120, 54, 54, 68, 68, 88, 112, 72, 100, 86});
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Tab1Button("Insert Before", m_left, [this] { OnInsertBefore(*m_doc), ShowDocument(); }));
-    buttons->addWidget(Tab1Button("Insert After", m_left, [this] { OnInsertAfter(*m_doc), ShowDocument(); }));
-    buttons->addWidget(Tab1Button("Delete", m_left, [this] { OnDeleteComponents(*m_doc), ShowDocument(); }));
-    buttons->addWidget(Tab1Button("Move Up", m_left, [this] { OnMoveUp(*m_doc), ShowDocument(); }));
-    buttons->addWidget(Tab1Button("Move Down", m_left, [this] { OnMoveDown(*m_doc), ShowDocument(); }));
-    buttons->addStretch();
-    buttons->addWidget(Tab1Button("Adjust Length", m_left, [this] { OnAdjustLength(*m_doc), ShowDocument(); }));
+    // Two rows of three, so the captions stay whole on narrow screens.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(Tab1Button("Insert Before", m_left, [this] { OnInsertBefore(*m_doc), ShowDocument(); }), 0, 0);
+    buttons->addWidget(Tab1Button("Insert After", m_left, [this] { OnInsertAfter(*m_doc), ShowDocument(); }), 0, 1);
+    buttons->addWidget(Tab1Button("Delete", m_left, [this] { OnDeleteComponents(*m_doc), ShowDocument(); }), 0, 2);
+    buttons->addWidget(Tab1Button("Move Up", m_left, [this] { OnMoveUp(*m_doc), ShowDocument(); }), 1, 0);
+    buttons->addWidget(Tab1Button("Move Down", m_left, [this] { OnMoveDown(*m_doc), ShowDocument(); }), 1, 1);
+    buttons->addWidget(Tab1Button("Adjust Length", m_left, [this] { OnAdjustLength(*m_doc), ShowDocument(); }), 1, 2);
     auto* stringLayout = new QVBoxLayout(stringBox);
     stringLayout->addWidget(m_drillStringGrid, 1);
     stringLayout->addLayout(buttons);
