@@ -71,3 +71,11 @@ std::string StringTableToText(std::string& text, const TextRows& table) {
     }
     return text;
 }
+
+std::string TabFieldText(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// A free text made fit for one field of a tab-separated line: TAB, CR and LF
+// become blanks, so the field cannot shift the fields after it.
+std::string TabFieldText(const std::string& text);
+
 // The cells of one line split at TAB: always at least one cell; a line ending
 // in TAB ends with an empty cell.
 void SplitTabLine(const std::string& line, std::vector<std::string>& cells);

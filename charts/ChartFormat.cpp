@@ -1,22 +1,13 @@
 #include "charts/ChartFormat.h"
 
 #include "app/LocaleFreeNumbers.h"
+#include "app/TextFields.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-// Free texts go into a tab-separated format: a tab or line break inside one
-// would shift every later token, so they become blanks.
-std::string ChartFormatSafeText(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
-    return out;
-}
 
 const char* TrueFalse(int flag) { return flag == 1 ? "TRUE" : "FALSE"; }
 
@@ -210,7 +201,7 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
         w.Flag(flag);
     w.Int(r.m_nSetting1);
     w.Int(r.m_nSetting2);
-    w.Token(ChartFormatSafeText(r.m_strLegendPosition));
+    w.Token(TabFieldText(r.m_strLegendPosition));
     w.Colour(r.m_crColour1);
     w.Colour(r.m_crColour2);
     w.Double(r.m_dXMax);
@@ -221,7 +212,7 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
     w.Colour(r.m_crColour5);
     for (int flag : r.m_bXFlags)
         w.Flag(flag);
-    w.Token(ChartFormatSafeText(r.m_strXAxisTitle));
+    w.Token(TabFieldText(r.m_strXAxisTitle));
     w.Double(r.m_dYMax);
     w.Double(r.m_dYMin);
     w.Token("0"); // the Y step is always stored as 0
@@ -230,8 +221,8 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
     w.Colour(r.m_crColour8);
     for (int flag : r.m_bYFlags)
         w.Flag(flag);
-    w.Token(ChartFormatSafeText(r.m_strYAxisTitle));
-    w.Token(ChartFormatSafeText(r.m_strTitle));
+    w.Token(TabFieldText(r.m_strYAxisTitle));
+    w.Token(TabFieldText(r.m_strTitle));
     w.Colour(r.m_crTitleColour);
     w.Flag(r.m_bTitleFlag);
     w.EndLine(true);
@@ -248,7 +239,7 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
     w.EndLine();
     // Line 52: series names.
     for (const std::string& name : r.m_strSeriesName)
-        w.Token(ChartFormatSafeText(name));
+        w.Token(TabFieldText(name));
     w.EndLine();
     // Line 53: series count and two colours, no tab at the end.
     w.Int(r.m_nSeriesCount);
@@ -258,7 +249,7 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
     // Lines 54-153: data labels.
     for (const auto& label : r.m_strLabels) {
         for (const std::string& text : label)
-            w.Token(ChartFormatSafeText(text));
+            w.Token(TabFieldText(text));
         w.EndLine();
     }
     // Line 154: chart options.

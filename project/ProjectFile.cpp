@@ -3,6 +3,7 @@
 #include "app/ProjectDocument.h"
 #include "app/OptionCommands.h"
 #include "app/TextEncoding.h"
+#include "app/TextFiles.h"
 #include "app/UnitCommands.h"
 #include "input/SurveysPageRules.h"
 #include "platform/ui/UserInterface.h"
@@ -11,11 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,38 +32,6 @@ std::string ToWindowsFileBytes(const std::string& text) {
         crlf += c;
     }
     return Utf8ToWindows1252(crlf);
-}
-
-std::string ProjectFolderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    std::string pattern = ProjectFolderOf(path) + "/.zz-save-XXXXXX";
-    int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    size_t written = 0;
-    while (ok && written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            written += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    // Keep the permissions of the file being replaced, else the usual ones.
-    struct stat old {};
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = std::rename(pattern.c_str(), path.c_str()) == 0;
-    if (!ok)
-        std::remove(pattern.c_str());
-    return ok;
 }
 
 } // namespace
@@ -134,7 +100,7 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 
 bool SaveProjectFile(ProjectDocument& doc) {
     const std::string bytes = ToWindowsFileBytes(ProjectFileText(doc));
-    if (doc.m_strProjectPath.empty() || !WriteFileAtomically(doc.m_strProjectPath, bytes)) {
+    if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
         ShowMessage("Error: Could not open project file, check file has not moved or been renamed\n or being saved "
                     "to a read only location",
                     kProductCaption, MessageButtons::Ok, MessageIcon::Error);

@@ -2,17 +2,10 @@
 
 #include "app/LocaleFreeNumbers.h"
 #include "app/NumberText.h"
+#include "app/TextFields.h"
 #include "project/TextTokens.h"
 
 #include <cmath>
-
-std::string SafeFieldText(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
-    return out;
-}
 
 namespace {
 
@@ -68,7 +61,7 @@ std::string FieldWriteInt(int value, IntForm form, int limit) {
 } // namespace
 
 ProjectField TextField(TextAt at, FieldRead read) {
-    return {[at](ProjectDocument& d) { return SafeFieldText(at(d)); },
+    return {[at](ProjectDocument& d) { return TabFieldText(at(d)); },
             [at, read](ProjectDocument& d, const std::string& token) {
                 if (read == FieldRead::Ignored || (FieldReadsOnlyWhenSet(read) && token.empty()))
                     return;

@@ -57,6 +57,3 @@ ProjectField ColourField(ColourAt at, FieldRead read);
 ProjectField ConstField(std::string text);
 // A field whose token is read only when it holds no '#'.
 ProjectField HashFree(ProjectField field);
-
-// Free texts go into a tab-separated line: tabs and line breaks become blanks.
-std::string SafeFieldText(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "app/LocaleFreeNumbers.h"
 #include "app/ProjectDocument.h"
+#include "app/TextFields.h"
 #include "project/GridClearing.h"
 #include "project/ProjectFileFields.h"
 #include "project/TextTokens.h"
@@ -70,7 +71,7 @@ ProjectField Clamped(ProjectField field, IntAt at, int low, int high) {
 std::string GridRowLine(const GridModel& grid, int row, int firstCol, int lastCol, bool tabAfterLast) {
     std::string line;
     for (int col = firstCol; col <= lastCol; ++col) {
-        line += SafeFieldText(grid.TextMatrix(row, col));
+        line += TabFieldText(grid.TextMatrix(row, col));
         if (tabAfterLast || col < lastCol)
             line += '\t';
     }
@@ -141,7 +142,7 @@ ProjectFileSection SensitivitySection(int number, std::function<GridModel&(Proje
     s.writeLines = [gridOf, countOf](ProjectDocument& d) {
         std::string line;
         for (int row = 1; row <= countOf(d); ++row)
-            line += SafeFieldText(gridOf(d).TextMatrix(row, 1)) + "\t";
+            line += TabFieldText(gridOf(d).TextMatrix(row, 1)) + "\t";
         return Lines{line};
     };
     s.readLine = [gridOf, countOf, manualOf](ProjectDocument& d, int line, const Tokens& tokens) {
@@ -173,7 +174,7 @@ ProjectFileSection ListingSection(int number, std::function<SurveyTable&(Project
         for (size_t row = 1; row < t.size(); ++row) {
             std::string line;
             for (int col = 1; col <= lastCol; ++col) {
-                line += SafeFieldText(SurveyTableText(t[row], col));
+                line += TabFieldText(SurveyTableText(t[row], col));
                 if (tabAfterLast || col < lastCol)
                     line += '\t';
             }
@@ -182,7 +183,7 @@ ProjectFileSection ListingSection(int number, std::function<SurveyTable&(Project
         return lines;
     };
     s.readLine = [listingOf, lastCol](ProjectDocument& d, int line, const Tokens& tokens) {
-        if (line < 1 || line >= kMaxProjectSurveyRows)
+        if (line < 1 || line >= kMaxSurveyRows)
             return;
         SurveyTable& t = listingOf(d);
         if (t.size() <= static_cast<size_t>(line))
@@ -204,7 +205,7 @@ ProjectFileSection StoredListSection(int number, std::function<std::vector<std::
     s.writeLines = [listOf](ProjectDocument& d) {
         Lines lines;
         for (const std::string& entry : listOf(d))
-            lines.push_back(SafeFieldText(entry) + "\t");
+            lines.push_back(TabFieldText(entry) + "\t");
         return lines;
     };
     s.readLine = [listOf](ProjectDocument& d, int, const Tokens& tokens) {
@@ -325,7 +326,7 @@ ProjectFileSection Section3() {
         const MsaSettings& m = d.m_msaSettings;
         for (int i = 0; i <= m.nLastStation; ++i) {
             const size_t k = static_cast<size_t>(i);
-            line += (k < m.includeFlags.size() ? SafeFieldText(m.includeFlags[k]) : std::string("1")) + "\t";
+            line += (k < m.includeFlags.size() ? TabFieldText(m.includeFlags[k]) : std::string("1")) + "\t";
         }
         return Lines{line};
     };
@@ -365,7 +366,7 @@ ProjectFileSection Section4() {
             const ComponentRecord& record = p.m_componentRecords[static_cast<size_t>(row)];
             std::string line;
             for (int slot = 1; slot <= 61; ++slot) {
-                line += SafeFieldText(record[slot]);
+                line += TabFieldText(record[slot]);
                 if (slot < 61)
                     line += '\t';
             }
@@ -446,7 +447,7 @@ ProjectFileSection Section8() {
     s.writeLines = [](ProjectDocument& d) {
         std::string line;
         for (int row = 0; row <= 5; ++row)
-            line += SafeFieldText(Page1(d).m_rheometerGrid.TextMatrix(row, 1)) + "\t";
+            line += TabFieldText(Page1(d).m_rheometerGrid.TextMatrix(row, 1)) + "\t";
         return Lines{line};
     };
     s.readLine = [](ProjectDocument& d, int, const Tokens& tokens) {
@@ -603,8 +604,8 @@ ProjectFileSection Section19() {
     s.writeLines = [](ProjectDocument& d) {
         Lines lines;
         for (size_t row = 1; row <= 49; ++row)
-            lines.push_back(SafeFieldText(d.m_strPumpLinerTable[row][1]) + "\t" +
-                            SafeFieldText(d.m_strPumpLinerTable[row][2]));
+            lines.push_back(TabFieldText(d.m_strPumpLinerTable[row][1]) + "\t" +
+                            TabFieldText(d.m_strPumpLinerTable[row][2]));
         return lines;
     };
     s.readLine = [](ProjectDocument& d, int line, const Tokens& tokens) {
@@ -648,7 +649,7 @@ ProjectFileSection Section41() {
         for (size_t row = 1; row <= 49; ++row) {
             std::string line;
             for (size_t col = 1; col <= 4; ++col)
-                line += SafeFieldText(d.m_strYieldLimits[row * 5 + col]) + (col < 4 ? "\t" : "");
+                line += TabFieldText(d.m_strYieldLimits[row * 5 + col]) + (col < 4 ? "\t" : "");
             lines.push_back(std::move(line));
         }
         return lines;
@@ -680,8 +681,8 @@ ProjectFileSection Section52() {
         Lines lines;
         const int classes = std::clamp(d.m_nPipeClassCount, 0, 5);
         for (int k = 0; k < classes; ++k)
-            lines.push_back(SafeFieldText(d.m_strPipeClasses[static_cast<size_t>(2 * k)]) + "\t" +
-                            SafeFieldText(d.m_strPipeClasses[static_cast<size_t>(2 * k + 1)]) + "\t");
+            lines.push_back(TabFieldText(d.m_strPipeClasses[static_cast<size_t>(2 * k)]) + "\t" +
+                            TabFieldText(d.m_strPipeClasses[static_cast<size_t>(2 * k + 1)]) + "\t");
         return lines;
     };
     s.readLine = [](ProjectDocument& d, int line, const Tokens& tokens) {

@@ -31,6 +31,5 @@ struct ProjectFileSection {
 const std::vector<ProjectFileSection>& ProjectFileSections();
 
 // Row limits that keep a damaged or hostile file inside the tables.
-inline constexpr int kMaxProjectSurveyRows = 5000;
 inline constexpr int kMaxProjectDrillingDataRows = 100000;
 inline constexpr int kMaxMsaStations = 5000;

@@ -50,8 +50,9 @@ constexpr ResetChartTitles kResetChartTitles[28] = {
 void ResetMainWindowValues(ProjectDocument& d) {
     d.m_nCementingChoice = 1;
     d.m_nCementFlowAsPumpRate = 0;
+    const int importColumns[9] = {1, 2, 3, 2, 3, 4, 5, 6, 7}; // MD, Inc, Azi, Gx..Hz; the start row is kept
     for (size_t i = 0; i < 9; ++i)
-        d.m_nImportColumns[i] = ProjectDocument().m_nImportColumns[i]; // the start row is kept
+        d.m_nImportColumns[i] = importColumns[i];
     d.m_dPackerSettingWeight = 0.0;
     d.m_dPackerDistanceFromBottom = 0.0;
     d.m_dMsaSagMinInc = 3.0;
