@@ -1,8 +1,8 @@
 #include "app/DocumentCommands.h"
 
-#include "app/OptionCommands.h"
-#include "app/ProjectDocument.h"
-#include "app/UnitCommands.h"
+#include "input/OptionCommands.h"
+#include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "app/InstanceServices.h"
 
-#include "app/InstanceSlot.h"
-#include "app/ProjectDocument.h"
-#include "app/TempFileNames.h"
-#include "app/TempFolder.h"
+#include "base/InstanceSlot.h"
+#include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
+#include "base/TempFolder.h"
 #include "platform/ui/UserInterface.h"
 
 namespace {

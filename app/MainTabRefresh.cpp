@@ -1,6 +1,6 @@
 #include "app/MainTabRefresh.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "input/WellGeometryEdits.h"
 
 #include <algorithm>

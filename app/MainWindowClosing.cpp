@@ -1,7 +1,7 @@
 #include "app/MainWindowClosing.h"
 
 #include "app/InstanceServices.h"
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 
 bool OfferToSaveProject(ProjectDocument& doc, const char* question) {

@@ -1,9 +1,9 @@
 #include "app/MainWindowInitialisation.h"
 
-#include "app/DataFileDefaults.h"
+#include "base/DataFileDefaults.h"
 #include "app/InstanceServices.h"
-#include "app/MaterialGrades.h"
-#include "app/ProjectDocument.h"
+#include "base/MaterialGrades.h"
+#include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
 #include "platform/ui/UserInterface.h"
 

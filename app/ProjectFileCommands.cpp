@@ -1,6 +1,6 @@
 #include "app/ProjectFileCommands.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"

@@ -1,7 +1,7 @@
 #include "input/CellExpression.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/NumberText.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 
 #include <muParser.h>
 

@@ -1,9 +1,9 @@
 #include "input/EngineeringPageRules.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/NumberText.h"
-#include "app/ProjectDocument.h"
-#include "app/Units.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "document/ProjectDocument.h"
+#include "base/Units.h"
 
 void EstimateBitTorque(ProjectDocument& doc) {
     EngineeringPageData& page = doc.m_engineeringPage;

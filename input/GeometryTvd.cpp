@@ -1,6 +1,6 @@
 #include "input/WellGeometryEdits.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "input/GridRecordReaders.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
-#include "input/DrillStringPageData.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "document/DrillStringPageData.h"
 
 std::vector<HoleSection> ReadHoleSections(const GridModel& wellGeometryGrid) {
     std::vector<HoleSection> sections;

@@ -1,8 +1,8 @@
 #include "input/JetEditor.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "input/ComponentTypeSchema.h"
-#include "input/PageGrid.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ComponentTypeSchema.h"
+#include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridRows.h"
 

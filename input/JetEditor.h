@@ -6,7 +6,7 @@
 // nozzle rows. A Liner's or a Casing's float valve keeps only its flow area,
 // typed: its record holds properties where nozzle rows would go.
 
-#include "input/ComponentRecord.h"
+#include "document/ComponentRecord.h"
 #include "platform/grid/GridModel.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "input/StringWeight.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/NumberText.h"
-#include "app/ProjectDocument.h"
-#include "app/Units.h"
-#include "input/PageGrid.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "document/ProjectDocument.h"
+#include "base/Units.h"
+#include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "input/SurveyComputations.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyAngles.h"
 #include "engines/surveys/WellpathFormulas.h"
-#include "input/SurveyGridColumns.h"
-#include "input/SurveysPageData.h"
+#include "document/SurveyGridColumns.h"
+#include "document/SurveysPageData.h"
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // diameter entry, the TVD each row takes from the surveys, and the grid's
 // buttons and keys (an air gap and its open water go as a pair).
 
-#include "input/DrillStringPageData.h"
+#include "document/DrillStringPageData.h"
 
 class ProjectDocument;
 

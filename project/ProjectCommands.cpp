@@ -1,6 +1,6 @@
 #include "project/ProjectCommands.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"

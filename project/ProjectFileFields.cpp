@@ -1,8 +1,8 @@
 #include "project/ProjectFileFields.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/NumberText.h"
-#include "app/TextFields.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/TextFields.h"
 #include "project/TextTokens.h"
 
 #include <cmath>

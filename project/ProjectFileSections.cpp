@@ -1,8 +1,8 @@
 #include "project/ProjectFileSections.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
-#include "app/TextFields.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "base/TextFields.h"
 #include "project/GridClearing.h"
 #include "project/ProjectFileFields.h"
 #include "project/TextTokens.h"

@@ -1,8 +1,8 @@
 #include "project/ProjectReset.h"
 
-#include "app/ProjectDocument.h"
-#include "app/OptionCommands.h"
-#include "app/UnitCommands.h"
+#include "document/ProjectDocument.h"
+#include "input/OptionCommands.h"
+#include "input/UnitCommands.h"
 #include "project/GridClearing.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "project/TextTokens.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 
 #include <climits>
 #include <cmath>

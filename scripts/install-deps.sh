@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-charts-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-charts-dev libxkbcommon-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libmuparser-dev
   libcrypto++-dev nlohmann-json3-dev
   fonts-dejavu-core fontconfig locales

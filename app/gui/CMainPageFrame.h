@@ -2,7 +2,7 @@
 // The empty frame that holds an input page's place in the tab control until
 // the page itself is built; it counts the refreshes a page switch asks of it.
 
-#include "app/gui/MainPageContext.h"
+#include "input/gui/MainPageContext.h"
 
 #include <QFrame>
 

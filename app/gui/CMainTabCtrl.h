@@ -3,7 +3,7 @@
 // a time and brings a page up to date whenever the engineer switches to it,
 // by mouse or by keyboard.
 
-#include "app/gui/MainPageContext.h"
+#include "input/gui/MainPageContext.h"
 
 #include <QTabWidget>
 #include <array>

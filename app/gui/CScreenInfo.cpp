@@ -1,6 +1,6 @@
 #include "app/gui/CScreenInfo.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // Help > Screen Info: the screen-scaling values the main window measured.
 
-#include "app/MainWindowRecords.h"
+#include "document/MainWindowRecords.h"
 
 #include <QDialog>
 #include <array>

@@ -5,7 +5,7 @@
 // height fitted to the screen size. The main window also records the measured
 // values for Help > Screen Info.
 
-#include "app/ScreenScale.h"
+#include "platform/ui/ScreenScale.h"
 
 #include <QFont>
 

@@ -2,7 +2,7 @@
 // The start-up splash: a 500 x 145 picture with the maker's web address and
 // the version text, centred on the screen, on top, closed after 2500 ms.
 
-#include "app/TextFitting.h"
+#include "base/TextFitting.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/gui/CZevuzaZadodazorirApp.h"
 
-#include "app/ProgramFile.h"
+#include "base/ProgramFile.h"
 #include "app/gui/CSplashWindow.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"

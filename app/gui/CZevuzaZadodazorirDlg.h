@@ -3,8 +3,8 @@
 // the two-pane status bar, the five input pages in their tab control, the
 // project name and description and the well schematic beside them.
 
-#include "app/MainWindowRecords.h"
-#include "app/ProjectDocument.h"
+#include "document/MainWindowRecords.h"
+#include "document/ProjectDocument.h"
 #include "app/gui/CScreenScale.h"
 
 #include <QMainWindow>

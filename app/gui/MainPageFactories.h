@@ -2,7 +2,7 @@
 // One factory per input page. Each page's own window replaces the frame that
 // stands in for it by changing its one factory line.
 
-#include "app/gui/MainPageContext.h"
+#include "input/gui/MainPageContext.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "app/gui/QtScreenMetrics.h"
 
-#include "app/ScreenScale.h"
+#include "platform/ui/ScreenScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

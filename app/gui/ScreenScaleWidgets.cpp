@@ -1,6 +1,6 @@
 #include "app/gui/ScreenScaleWidgets.h"
 
-#include "app/ScreenScale.h"
+#include "platform/ui/ScreenScale.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The surveys page taking a pasted survey: ISCWSA test well #1 (268 stations)
 // and a 5,000-station survey pasted into the actual-surveys grid, shaded,
 // cleaned, recomputed and stored in the listing, as the user's Ctrl+V does.
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
 #include "input/SurveysPageRules.h"
 #include "platform/ui/ScriptedUserInterface.h"
 

@@ -1,5 +1,5 @@
 // Saving and opening a full project with a 5,000-station survey listing.
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "project/ProjectFile.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "engines/hydraulics/CCasing_Design.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "engines/hydraulics/TubularFormulas.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engines/hydraulics/CCementing.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/Units.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>

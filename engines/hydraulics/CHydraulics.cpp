@@ -1,6 +1,6 @@
 #include "engines/hydraulics/CHydraulics.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
 
 #include <cmath>

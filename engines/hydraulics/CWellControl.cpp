@@ -1,6 +1,6 @@
 #include "engines/hydraulics/CWellControl.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
 
 #include <cmath>

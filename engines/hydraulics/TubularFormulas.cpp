@@ -1,6 +1,6 @@
 #include "engines/hydraulics/TubularFormulas.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engines/surveys/CSurveys.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyAngles.h"
 #include "engines/surveys/WellpathFormulas.h"
 #include "engines/surveys/WellpathRow.h"

@@ -1,7 +1,7 @@
 // Interpolation at a depth and resampling of station lists.
 #include "engines/surveys/CSurveys.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"

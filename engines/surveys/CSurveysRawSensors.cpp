@@ -2,7 +2,7 @@
 // short-collar correction of the axial magnetometer.
 #include "engines/surveys/CSurveys.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyAngles.h"
 #include "engines/surveys/WellpathFormulas.h"
 #include "platform/grid/GridModel.h"

@@ -1,7 +1,7 @@
 // A survey listing resampled at a fixed measured-depth step.
 #include "engines/surveys/CSurveys.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
 #include "platform/ui/UserInterface.h"
 

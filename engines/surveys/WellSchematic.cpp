@@ -1,6 +1,6 @@
 #include "engines/surveys/WellSchematic.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
 #include <cmath>

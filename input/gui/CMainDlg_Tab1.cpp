@@ -1,7 +1,7 @@
 #include "input/gui/CMainDlg_Tab1.h"
 
-#include "app/NumberText.h"
-#include "app/ProjectDocument.h"
+#include "base/NumberText.h"
+#include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "input/DrillStringEntry.h"
 #include "input/DrillStringRows.h"

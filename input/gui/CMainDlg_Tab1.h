@@ -3,7 +3,7 @@
 // and fields are the document's DrillStringPageData; every user action calls
 // the core rule for it and the page then shows the document again.
 
-#include "app/gui/MainPageContext.h"
+#include "input/gui/MainPageContext.h"
 
 #include <QWidget>
 

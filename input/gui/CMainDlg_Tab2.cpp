@@ -1,9 +1,9 @@
 #include "input/gui/CMainDlg_Tab2.h"
 
-#include "app/ProjectDocument.h"
-#include "engines/surveys/SurveyDataCommand.h"
-#include "engines/surveys/gui/TortuosityCommand.h"
-#include "input/SurveysPageData.h"
+#include "document/ProjectDocument.h"
+#include "surveys/SurveyDataCommand.h"
+#include "surveys/gui/TortuosityCommand.h"
+#include "document/SurveysPageData.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/UserInterface.h"

@@ -4,7 +4,7 @@
 // fields, and the row and tool buttons. The page only shows the document's
 // surveys page and hands every user action to its core rules.
 
-#include "app/gui/MainPageContext.h"
+#include "input/gui/MainPageContext.h"
 #include "input/SurveysPageRules.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "platform/grid/GridAppearance.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/NumberText.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 #include <climits>

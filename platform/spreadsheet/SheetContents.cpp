@@ -1,6 +1,6 @@
 #include "platform/spreadsheet/SheetContents.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/spreadsheet/Worksheet.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
 #include <cmath>

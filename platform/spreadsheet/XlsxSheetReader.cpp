@@ -1,6 +1,6 @@
 #include "platform/spreadsheet/XlsxSheetReader.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/SpreadsheetDates.h"
 

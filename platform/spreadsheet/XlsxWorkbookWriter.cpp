@@ -1,7 +1,7 @@
 #include "platform/spreadsheet/XlsxWorkbookWriter.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/TextEncoding.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextEncoding.h"
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "platform/spreadsheet/Workbook.h"
 

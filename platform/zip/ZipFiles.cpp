@@ -1,6 +1,6 @@
 #include "platform/zip/ZipFiles.h"
 
-#include "app/TextFiles.h"
+#include "base/TextFiles.h"
 
 #include <zip.h>
 

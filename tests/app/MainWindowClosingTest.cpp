@@ -1,9 +1,9 @@
 #include "app/MainWindowClosing.h"
 
 #include "app/InstanceServices.h"
-#include "app/InstanceSlot.h"
+#include "base/InstanceSlot.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"

@@ -1,9 +1,9 @@
 #include "app/MainWindowInitialisation.h"
 
-#include "app/DataFileDefaults.h"
+#include "base/DataFileDefaults.h"
 #include "app/InstanceServices.h"
-#include "app/InstanceSlot.h"
-#include "app/ProjectDocument.h"
+#include "base/InstanceSlot.h"
+#include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"

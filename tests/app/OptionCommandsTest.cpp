@@ -1,8 +1,8 @@
 #include "app/DocumentCommands.h"
 #include "app/MainMenuLayout.h"
-#include "app/OptionCommands.h"
-#include "app/ProjectDocument.h"
-#include "input/DrillStringPageData.h"
+#include "input/OptionCommands.h"
+#include "document/ProjectDocument.h"
+#include "document/DrillStringPageData.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "input/DrillStringEntry.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/support/TestUserInterface.h"

@@ -1,7 +1,7 @@
 #include "input/DrillStringRows.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/support/TestUserInterface.h"
 

@@ -4,7 +4,7 @@
 // selection events run), takes the text, the cell-changed rule runs, then the
 // after-edit rule.
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "input/DrillStringEntry.h"
 

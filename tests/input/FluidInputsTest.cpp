@@ -1,6 +1,6 @@
 #include "input/FluidInputs.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "engines/hydraulics/CHydraulics.h"
 #include "tests/support/TestUserInterface.h"
 

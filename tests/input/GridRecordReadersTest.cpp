@@ -1,7 +1,7 @@
 #include "input/GridRecordReaders.h"
 
-#include "app/ProjectDocument.h"
-#include "input/DrillStringPageData.h"
+#include "document/ProjectDocument.h"
+#include "document/DrillStringPageData.h"
 
 #include <gtest/gtest.h>
 

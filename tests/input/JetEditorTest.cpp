@@ -1,6 +1,6 @@
 #include "input/JetEditor.h"
 
-#include "input/ComponentTypeSchema.h"
+#include "document/ComponentTypeSchema.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>

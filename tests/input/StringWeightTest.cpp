@@ -1,6 +1,6 @@
 #include "input/StringWeight.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "tests/input/DrillStringTyping.h"
 
 #include <gtest/gtest.h>

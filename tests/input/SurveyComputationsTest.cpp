@@ -2,8 +2,8 @@
 #include "tests/input/SurveysPageTestSupport.h"
 #include "tests/support/Fixtures.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/TextSplit.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextSplit.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "tests/input/SurveysPageTestSupport.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "input/DrillStringPageData.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/DrillStringPageData.h"
 #include "input/SurveyComputations.h"
 
 namespace {

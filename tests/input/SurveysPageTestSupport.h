@@ -2,8 +2,8 @@
 // A document with its surveys page, driven the way a user types into the
 // survey grid: each typed cell runs the page's after-edit rule.
 
-#include "app/ProjectDocument.h"
-#include "input/SurveysPageData.h"
+#include "document/ProjectDocument.h"
+#include "document/SurveysPageData.h"
 #include "input/SurveysPageRules.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/ScriptedUserInterface.h"

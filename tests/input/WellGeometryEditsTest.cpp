@@ -1,6 +1,6 @@
 #include "input/WellGeometryEdits.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>

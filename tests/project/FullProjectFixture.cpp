@@ -1,7 +1,7 @@
 #include "tests/project/FullProjectFixture.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
 #include "tests/support/Fixtures.h"

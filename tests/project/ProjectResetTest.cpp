@@ -1,4 +1,4 @@
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
 #include "tests/project/FullProjectFixture.h"

@@ -2,7 +2,7 @@
 // string, and the cement volumes of five fluids (one volume row each).
 #include "engines/hydraulics/CCementing.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "platform/grid/GridModel.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The wellpath engine on a 5,000-station survey: stepping from station to
 // station, and recomputing the whole survey grid from its cell texts.
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/CSurveys.h"
 #include "platform/grid/GridModel.h"
 

@@ -2,7 +2,7 @@
 // first row headings, the rest numbers written from their texts as the
 // results tables hold them, with one text column.
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 

@@ -1,6 +1,6 @@
 #include "platform/grid/gui/GridWidget.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "platform/grid/GridComboList.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridColor.h"

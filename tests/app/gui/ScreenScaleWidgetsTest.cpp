@@ -1,4 +1,4 @@
-#include "app/ScreenScale.h"
+#include "platform/ui/ScreenScale.h"
 #include "app/gui/ScreenScaleWidgets.h"
 
 #include <QComboBox>

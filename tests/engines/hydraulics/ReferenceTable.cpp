@@ -1,6 +1,6 @@
 #include "tests/engines/hydraulics/ReferenceTable.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>

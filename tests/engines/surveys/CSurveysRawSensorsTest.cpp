@@ -1,6 +1,6 @@
 #include "engines/surveys/CSurveys.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "platform/grid/GridModel.h"
 
 #include <cmath>

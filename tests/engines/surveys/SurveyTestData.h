@@ -2,7 +2,7 @@
 // Survey data for the wellpath tests: reference wells read from fixture files,
 // and listings built from short tables of numbers.
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyStation.h"
 #include "engines/surveys/SurveyTable.h"
 #include "tests/support/Fixtures.h"

@@ -1,6 +1,6 @@
 #include "engines/surveys/WellpathFormulas.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyAngles.h"
 
 #include <cmath>

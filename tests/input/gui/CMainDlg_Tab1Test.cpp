@@ -1,13 +1,12 @@
 #include "input/gui/CMainDlg_Tab1.h"
 
-#include "app/ProjectDocument.h"
-#include "app/gui/CMainTabCtrl.h"
-#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "document/ProjectDocument.h"
 #include "input/GridRecordReaders.h"
 #include "input/gui/CJets.h"
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
+#include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -47,37 +46,6 @@ struct PageUnderTest {
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     QWidget window;
     CMainDlg_Tab1* page = nullptr;
-};
-
-// Types `text` into a cell as the engineer does: the first key starts the
-// edit, the rest goes to the cell editor, Enter ends it.
-void TypeCell(GridWidget* grid, int row, int col, const QString& text) {
-    grid->Model()->Select(row, col);
-    QTest::keyClicks(grid, text.left(1));
-    ASSERT_TRUE(grid->IsEditing()) << row << "," << col;
-    QTest::keyClicks(grid->TextEditor(), text.mid(1));
-    QTest::keyClick(grid->TextEditor(), Qt::Key_Return);
-}
-
-// Picks item `index` from the drop-down list of a cell.
-void PickItem(GridWidget* grid, int row, int col, int index) {
-    grid->Model()->Select(row, col);
-    grid->StartEdit();
-    GridComboEditor* combo = grid->ComboEditor();
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    combo->hidePopup();
-    QApplication::processEvents();
-}
-
-struct TypedComponent {
-    const char* description;
-    const char* od;
-    const char* id;
-    const char* weight;
-    int type;
-    const char* length;
 };
 
 } // namespace
@@ -203,70 +171,4 @@ TEST(CMainDlg_Tab1, EngineerTypesAnOffshoreGeometryAndAMud) {
     EXPECT_FALSE(t.page->PvEdit()->isEnabled());
     TypeCell(t.page->RheometerGrid(), 6, 1, "0.6");
     EXPECT_EQ(t.doc->m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1), "0.6");
-}
-
-TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
-    TestUserInterface ui;
-    ScratchFolder program, temp;
-    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
-    CZevuzaZadodazorirDlg window;
-    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
-    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
-    ASSERT_TRUE(window.OnInitDialog());
-    window.resize(1600, 900);
-    window.show();
-    auto* page = dynamic_cast<CMainDlg_Tab1*>(window.TabCtrl()->Page(0));
-    ASSERT_NE(page, nullptr);
-
-    // An offshore well and a short BHA, typed as the engineer does.
-    GridWidget* geometry = page->WellGeometryGrid();
-    const struct {
-        int type;
-        const char* md;
-        const char* id;
-    } sections[] = {{3, "80", nullptr}, {4, "1500", nullptr}, {1, "4500", "12.415"}, {0, "9000", "8 1/2"}};
-    int row = 1;
-    for (const auto& s : sections) {
-        PickItem(geometry, row, kGeometryColType, s.type);
-        TypeCell(geometry, row, kGeometryColMd, s.md);
-        if (s.id)
-            TypeCell(geometry, row, kGeometryColId, s.id);
-        ++row;
-    }
-    GridWidget* string = page->DrillStringGrid();
-    const TypedComponent components[] = {{"8 1/2 PDC", "8 1/2", "2", "100", 0, "1"},
-                                         {"Motor", "6 3/4", "4", "90", 6, "30"},
-                                         {"Jar", "6 1/2", "2 3/4", "90", 11, "32"}};
-    row = 1;
-    for (const TypedComponent& c : components) {
-        if (row > 1)
-            for (QPushButton* button : page->findChildren<QPushButton*>())
-                if (button->text() == "Insert After") {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    break;
-                }
-        TypeCell(string, row, kStringColDescription, c.description);
-        TypeCell(string, row, kStringColOd, c.od);
-        TypeCell(string, row, kStringColId, c.id);
-        TypeCell(string, row, kStringColWeight, c.weight);
-        PickItem(string, row, kStringColComponent, c.type);
-        TypeCell(string, row, kStringColLength, c.length);
-        ++row;
-    }
-    QTest::keyClicks(page->MudWeightEdit(), "9.8");
-    QTest::keyClicks(page->PvEdit(), "18");
-    QTest::keyClicks(page->YpEdit(), "14");
-    string->Model()->Select(1, 1);
-    emit string->rowColChange();
-    QApplication::processEvents();
-    EXPECT_EQ(ReadHoleSections(window.m_doc).size(), 2u); // sections with an ID
-    EXPECT_EQ(page->BhaWeightLabel()->text().left(19), "BHA Weight (Buoyed)");
-    EXPECT_EQ(page->DetailsGrid()->Model()->Rows(), 8); // the Bit's properties
-
-    // ZZ_SCREENSHOT_DIR names a folder for a picture of the window (run
-    // under a real X server to look at the page).
-    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        window.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-page.png");
 }

@@ -1,15 +1,14 @@
 #include "input/gui/CMainDlg_Tab2.h"
 
-#include "app/gui/CMainTabCtrl.h"
-#include "app/gui/CZevuzaZadodazorirDlg.h"
 
-#include "app/LocaleFreeNumbers.h"
-#include "app/ProjectDocument.h"
-#include "input/SurveyGridColumns.h"
-#include "input/SurveysPageData.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "document/SurveyGridColumns.h"
+#include "document/SurveysPageData.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 
 #include <QComboBox>
@@ -153,21 +152,6 @@ TEST_F(SurveysPageWindowTest, ButtonsReachTheirCommands) {
     EXPECT_EQ(grid.TextMatrix(3, 1), "100.00");
 }
 
-// MD, inclination and azimuth of ISCWSA test well #1, one station a line.
-std::string SurveysWindowIscwsaClip() {
-    std::istringstream lines(ReadWholeFile(FixturePath("surveys/iscwsa1_survey.csv")));
-    std::string line, clip;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#' || line[0] == 'm') continue;
-        std::istringstream cells(line);
-        std::string md, inc, azi;
-        std::getline(cells, md, ',');
-        std::getline(cells, inc, ',');
-        std::getline(cells, azi, ',');
-        clip += (clip.empty() ? "" : "\n") + md + "\t" + inc + "\t" + azi;
-    }
-    return clip;
-}
 
 // The page with ISCWSA test well #1 pasted, saved as an image to look at.
 TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
@@ -185,38 +169,6 @@ TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
         grid.Select(268, 4);
         QCoreApplication::processEvents();
         page.grab().save(QString::fromUtf8(folder) + "/surveys-page.png");
-    }
-}
-
-// The main window's "Surveys" tab holds this page, working on the window's document.
-TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
-    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
-    ScratchFolder program, temp;
-    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
-    CZevuzaZadodazorirDlg w;
-    w.m_doc.m_strProgramFolder = program.Path().string() + "/";
-    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
-    ASSERT_TRUE(w.OnInitDialog());
-    w.resize(1600, 900);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTabBar* bar = w.TabCtrl()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    auto* page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->isVisible());
-
-    GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
-    ui.SetClipboardText(SurveysWindowIscwsaClip());
-    grid.Select(1, 1);
-    page->SurveyGrid()->setFocus();
-    QTest::keyClick(page->SurveyGrid(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_NEAR(CAtof(grid.TextMatrix(268, 4)), 3521.06, 0.01);
-    EXPECT_EQ(w.m_doc.m_bProjectSaved, 0);
-    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        QCoreApplication::processEvents();
-        w.grab().save(QString::fromUtf8(folder) + "/main-window-surveys.png");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/spreadsheet/Workbook.h"
 
-#include "app/LocaleFreeNumbers.h"
+#include "base/LocaleFreeNumbers.h"
 #include "platform/spreadsheet/CommonCellFormats.h"
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "platform/spreadsheet/WorkbookFiles.h"

@@ -1,0 +1,58 @@
+#include "base/NumberText.h"
+
+#include "base/LocaleFreeNumbers.h"
+
+#include <algorithm>
+
+namespace {
+
+bool NumberTextIsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool NumberTextIsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// IsAllDigits of the text without the characters the test ignores (',' and
+// '.' always, '-' when asked), worked out without building that copy: every
+// kept character but the last must be a digit.
+bool NumberTextKeptCharactersAreDigits(std::string_view text, bool dropMinus) {
+    bool previousKeptIsDigit = true;
+    for (char c : text) {
+        if (c == '.' || c == ',' || (dropMinus && c == '-'))
+            continue;
+        if (!previousKeptIsDigit)
+            return false;
+        previousKeptIsDigit = NumberTextIsDigit(c);
+    }
+    return true;
+}
+
+long NumberTextPointCount(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; });
+}
+
+} // namespace
+
+int IsAllDigits(std::string_view text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (!NumberTextIsDigit(text[i]))
+            return 0;
+    return 1;
+}
+
+int IsNumeric(std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), NumberTextIsLatinLetter))
+        return 0;
+    if (!NumberTextKeptCharactersAreDigits(text, false))
+        return 0;
+    return NumberTextPointCount(text) <= 1 ? 1 : 0;
+}
+
+int IsSignedNumeric(std::string_view text) {
+    if (!NumberTextKeptCharactersAreDigits(text, true))
+        return 0;
+    const long minusCount = std::count(text.begin(), text.end(), '-');
+    return NumberTextPointCount(text) <= 1 && minusCount <= 1 ? 1 : 0;
+}
+
+int TextToInt(std::string_view text) { return IsAllDigits(text) == 1 ? CAtoi(text) : 0; }
+
+double TextToDouble(std::string_view text) { return IsNumeric(text) == 1 ? CAtof(text) : 0.0; }

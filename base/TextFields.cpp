@@ -1,0 +1,81 @@
+#include "base/TextFields.h"
+
+#include "base/TextSplit.h"
+
+namespace {
+
+bool TextFieldsIsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string TextFieldsTrimmed(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && TextFieldsIsBlank(text[first]))
+        ++first;
+    while (last > first && TextFieldsIsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+} // namespace
+
+void SplitTabLine(const std::string& line, std::vector<std::string>& cells) { SplitAtChar(line, "\t", cells); }
+
+void SplitText(std::vector<std::string>& fields, const std::string& text, const std::string& separator,
+               int keepEmpty) {
+    std::vector<std::string> all;
+    SplitAtChar(TextFieldsTrimmed(text), separator, all);
+    fields.clear();
+    for (std::string& field : all)
+        if (keepEmpty == 1 || !field.empty())
+            fields.push_back(std::move(field));
+}
+
+void SplitTrimmedText(std::vector<std::string>& fields, const std::string& text, const std::string& separator) {
+    if (TextFieldsTrimmed(text).empty()) {
+        fields.clear();
+        return;
+    }
+    SplitText(fields, text, separator, 1);
+}
+
+bool SplitTabbedText(TextRows& table, const std::string& text) {
+    if (text.empty())
+        return false;
+    table.assign(1, {});
+    std::string cell;
+    for (char c : text) {
+        if (c == '\t') {
+            table.back().push_back(cell);
+            cell.clear();
+        } else if (c == '\n') {
+            table.back().push_back(cell);
+            cell.clear();
+            table.emplace_back();
+        } else {
+            cell += c;
+        }
+    }
+    table.pop_back();
+    return true;
+}
+
+std::string StringTableToText(std::string& text, const TextRows& table) {
+    text.clear();
+    for (const std::vector<std::string>& row : table) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                text += '\t';
+            text += row[i];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string TabFieldText(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return out;
+}

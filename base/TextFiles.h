@@ -1,0 +1,57 @@
+#pragma once
+// Reading and writing the program's text files as tables of texts: the
+// engines' tab-separated results files, exported tables, delimited data files
+// and folder listings.
+//
+// The files are Windows text files. Writers use CRLF line ends and
+// Windows-1252 bytes (a character the code page cannot hold becomes "?").
+// Readers accept LF and CRLF alike, drop the CR, and read a file that is valid
+// UTF-8 as UTF-8 and any other as Windows-1252; texts in memory are UTF-8.
+
+#include "base/TextRows.h"
+
+#include <string>
+#include <vector>
+
+// Reads a results file: a heading line of TAB-separated headings, then one
+// line per row. `rowCount` counts the lines that are not blank (blank lines
+// are overwritten by the next line in the table, which may therefore hold one
+// row more than the count); `columnCount` is the number of non-empty headings.
+// A file that cannot be opened gives "Error: No data generated or results
+// file open in another program" and counts of 0.
+void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount);
+
+// Writes the table with every cell followed by `separator`, the last cell of
+// a row included, and each row ended by CRLF. A cell's line breaks (and TABs
+// in a TAB-separated file) become blanks, so the file reads back as written.
+// The old file is replaced only once the new one is complete; a file that
+// cannot be written gives "Error: Could not open file". True when written.
+bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator);
+bool WriteTabbedFile(const TextRows& table, const std::string& path);
+
+// Appends the lines of a separated text file to `table`: fields end at each
+// separator (empty fields between separators stay, a separator at the end of
+// a line adds no field, an empty line is a row without fields). Throws
+// std::runtime_error("Could not open file") when the file cannot be read.
+void ReadDelimitedFile(TextRows& table, const std::string& path, char separator);
+
+// Lines split at TAB keeping empty fields (SplitText), rows of fewer than two
+// fields dropped. A file that cannot be read gives an empty table.
+TextRows ReadTabbedTextFile(const std::string& path);
+// Lines split at blanks dropping empty fields, rows of fewer than two fields
+// dropped. A file that cannot be read gives an empty table.
+TextRows ReadSpacedTextFile(const std::string& path);
+
+// The names (without folder) of the files and folders matching `mask` ("*.*",
+// "*.txt"; letter case ignored, "*.*" also lists "." and "..") in `folder`
+// (ending in "/"), in name order, followed by one empty entry: a list of only
+// the empty entry when nothing matches.
+void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, const std::string& folder);
+
+// Replaces the file at `path` with `bytes`: written to a temporary file beside
+// it, checked, then renamed over it, so a failed write leaves the old file.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// The lines of a text file as UTF-8, LF or CRLF ends removed. False when the
+// file cannot be read.
+bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines);

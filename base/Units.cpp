@@ -1,0 +1,87 @@
+#include "base/Units.h"
+
+namespace Units {
+
+double FeetPerLengthUnit(int lengthUnit) {
+    if (lengthUnit == 1)
+        return 1.0;
+    if (lengthUnit == 2)
+        return kFeetPerUsSurveyFoot;
+    return kFeetPerMetre;
+}
+
+double PsiPerPressureUnit(int pressureUnit) {
+    switch (pressureUnit) {
+    case 2: return kPsiPerBar;
+    case 3: return kPsiPerKpa;
+    default: return 1.0;
+    }
+}
+
+double GpmPerFlowUnit(int flowUnit) {
+    switch (flowUnit) {
+    case 2: return kGallonsPerLitre;
+    case 3: return kGallonsPerCubicMetre;
+    case 4: return kCubicFeetPerGallon;
+    default: return 1.0;
+    }
+}
+
+double InchesPerDiameterUnit(int diameterUnit) { return diameterUnit == 1 ? 1.0 : kInchesPerMillimetre; }
+
+double BarrelsPerVolumeUnit(int volumeUnit) { return volumeUnit == 1 ? 1.0 : kBarrelsPerCubicMetre; }
+
+double PoundsPerWeightUnit(int weightUnit) {
+    switch (weightUnit) {
+    case 2: return kPoundsPerTonne;
+    case 3: return kPoundsPerKdaN;
+    default: return kPoundsPerKip;
+    }
+}
+
+double LengthToFeet(double value, int lengthUnit) { return value * FeetPerLengthUnit(lengthUnit); }
+double FeetToLength(double feet, int lengthUnit) { return feet / FeetPerLengthUnit(lengthUnit); }
+
+bool IsKnownMudWeightUnit(int mudWeightUnit) { return mudWeightUnit >= 1 && mudWeightUnit <= 6; }
+
+double MudWeightToPpg(double value, int mudWeightUnit) {
+    switch (mudWeightUnit) {
+    case 2: return value * kPpgPerSg;
+    case 3: return value / kPsiFt3PerPpg;
+    case 4: return value * kPpgPerLbsPerFt3;
+    case 5: return value * kPpgPerSg / kKgPerM3PerSg;
+    case 6: return value / kKpaPerMPerPpg;
+    default: return value;
+    }
+}
+
+double PpgToMudWeight(double ppg, int mudWeightUnit) {
+    switch (mudWeightUnit) {
+    case 2: return ppg / kPpgPerSg;
+    case 3: return ppg * kPsiFt3PerPpg;
+    case 4: return ppg / kPpgPerLbsPerFt3;
+    case 5: return ppg / kPpgPerSg * kKgPerM3PerSg;
+    case 6: return ppg * kKpaPerMPerPpg;
+    default: return ppg;
+    }
+}
+
+double PressureToPsi(double value, int pressureUnit) { return value * PsiPerPressureUnit(pressureUnit); }
+double PsiToPressure(double psi, int pressureUnit) { return psi / PsiPerPressureUnit(pressureUnit); }
+
+double FlowToGpm(double value, int flowUnit) { return value * GpmPerFlowUnit(flowUnit); }
+double GpmToFlow(double gpm, int flowUnit) { return gpm / GpmPerFlowUnit(flowUnit); }
+
+double DiameterToInches(double value, int diameterUnit) { return value * InchesPerDiameterUnit(diameterUnit); }
+double InchesToDiameter(double inches, int diameterUnit) { return inches / InchesPerDiameterUnit(diameterUnit); }
+
+double VolumeToBarrels(double value, int volumeUnit) { return value * BarrelsPerVolumeUnit(volumeUnit); }
+double BarrelsToVolume(double barrels, int volumeUnit) { return barrels / BarrelsPerVolumeUnit(volumeUnit); }
+
+double WeightToPounds(double value, int weightUnit) { return value * PoundsPerWeightUnit(weightUnit); }
+double PoundsToWeight(double pounds, int weightUnit) { return pounds / PoundsPerWeightUnit(weightUnit); }
+
+double CelsiusToFahrenheit(double celsius) { return celsius * 1.8 + 32.0; }
+double FahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32.0) / 1.8; }
+
+} // namespace Units

@@ -1,0 +1,166 @@
+#pragma once
+// The records the main window holds by value besides its single settings.
+// Each is a plain copyable structure; the windows that edit a record give its
+// choices their meaning, the project file stores them.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/TextRows.h"
+#include "platform/ui/ScreenScale.h"
+
+
+// Pore and fracture pressure input, edited by the pressure-gradient window.
+// The tables are kept as grid texts; numbers are texts in the units in force
+// when they were saved.
+struct PressureGradientData {
+    std::string m_strPoreTable;
+    std::string m_strFracTable;
+    std::string m_strKtDepthTable;
+    std::string m_strWellControlTable; // headings included
+    std::string m_strSpare1;
+    std::string m_strSpare2;
+    std::string m_strSpare3;
+    std::string m_strSpare4;
+    int m_nPoreRows = 0;
+    int m_nFracRows = 0;
+    int m_nSurveyListing = 1; // 0 actual surveys, 1 well plan, 2 raw surveys
+    int m_bManualDepths = 0;
+    int m_nCasingSeatAnalysis = 0; // 0 bottom up, 1 top down
+    int m_nSpare1 = 1;
+    int m_nSpare2 = 1;
+    int m_nSpare3 = 1;
+    int m_nSpare4 = 1;
+    int m_nSpare5 = 1;
+    int m_bDepthByMd = 0;
+    int m_bFracByPressure = 0;
+    int m_bPoreByPressure = 0;
+    int m_nSpare6 = 1;
+    int m_nSpare7 = 1;
+    int m_bChartByMd = 1;
+    int m_bChartByPressure = 1;
+    // Headings of the four pressure columns for chart overlays; follow the units, not stored.
+    std::string m_strPorePressLabel;
+    std::string m_strPoreEmwLabel;
+    std::string m_strFracPressLabel;
+    std::string m_strFracEmwLabel;
+    std::string m_strTripMargin = "0.0";
+    std::string m_strKickTolerance = "0.0";
+    std::string m_strMudWeight = "0.0";
+    std::string m_strWaterDepth = "0.0";
+    std::string m_strAirGap = "0.0";
+    std::string m_strScr = "0.0";
+    std::string m_strClf = "0.0";
+    std::string m_strPumpOut = "0.0";
+    std::string m_strSidp = "0.0";
+    std::string m_strSicp = "0.0";
+    std::vector<std::string> m_storedList1;
+    std::vector<std::string> m_storedList2;
+    std::vector<std::string> m_storedList3;
+};
+
+// Temperature profile input.
+struct TemperatureGradientData {
+    std::string m_strSurfaceTemp = "60.0";
+    std::string m_strTempGradient = "1.3"; // per 100 ft
+    std::string m_strWaterDepth = "0.0";
+    std::string m_strWaterGradient = "0.0";
+    int m_bOffshore = 0;
+    int m_bMultipleGradients = 0;
+    std::string m_strGradientTable;
+};
+
+// The tally and BHA sheet data: ten BHA entries (name, BHA grid text, length
+// crossovers text), the tallies and the job details.
+struct BhaSheetData {
+    TextRows m_bhas; // ten entries "BHA #1".."BHA #10" after initialisation
+    std::string m_strLinerTally;
+    std::string m_strInnerStringTally;
+    std::string m_strWorkStringTally;
+    std::string m_strCompany;
+    std::string m_strRep;
+    std::string m_strLeaseName;
+    std::string m_strDate;
+    std::string m_strCountyState;
+    std::string m_strWellNumber;
+    std::string m_strBtmOfProblem = "0.0";
+    std::string m_strTopOfProblem = "0.0";
+    std::string m_strTagDepth = "0.0";
+    std::string m_strLsCollarBelow = "0.0";
+    std::string m_strLsCollarAbove = "0.0";
+    std::string m_strUsCollarBelow = "0.0";
+    std::string m_strUsCollarAbove = "0.0";
+    std::string m_strKbCorrection = "0.0";
+    std::string m_strKb = "0.0";
+};
+
+// Tortuosity settings. Depths below 0 mean "not set".
+struct TortuositySettings {
+    int m_bTortuosityOn = 0;
+    int m_bTortuosityDepthRange = 0;
+    double m_dTortuosityStartDepth = -999.25;
+    double m_dTortuosityEndDepth = -999.25;
+    double m_dTortuosityPeriod = 25.0; // wavelength of the sinusoidal mode, length unit
+    int m_nTortuosityMethod = 0;       // 0 sinusoidal, 1 random
+};
+
+// Multi-station analysis settings, kept between openings of its window.
+struct MsaSettings {
+    double dHlTol = 0.3;   // "HL Tol (µT)"
+    double dDipTol = 0.25; // "Dip Tol (°)"
+    double dBiasStart = -1000.0;
+    double dBiasStop = 1000.0;
+    double dBiasStep = 5.0;
+    double dSfStart = -0.05;
+    double dSfStop = 0.05;
+    double dSfStep = 0.0001;
+    double dHlX = 0.0;
+    double dHlY = 0.0;
+    double dHlZ = 0.0;
+    int bBiasRange = 0;
+    int bSfRange = 0;
+    int bApplyGtWeighting = 1;
+    int nBzSource = 0;
+    int nAzimuthSource = 0;
+    int nInclinationSource = 0;
+    int nLastStation = -1; // highest station row covered by includeFlags
+    std::vector<std::string> includeFlags; // "1" included, "0" not; entry 0 is the heading row
+    int bIncludeAll = 1;
+};
+
+// One real-time vibration measurement; -1.0 stands for no measurement.
+struct VibrationSample {
+    double m_dMd = -1.0;
+    double m_dRpm = -1.0;
+    double m_dLateral = -1.0;
+    double m_dAxial = -1.0;
+    double m_dTorsional = -1.0;
+    double m_dStickSlip = -1.0;
+    double m_dWhirl = -1.0;
+    double m_dWob = -1.0;
+};
+
+// Outer string (expandable liner) properties.
+struct OuterStringData {
+    double m_dLength = 0.0;
+    double m_dOd = 0.0;
+    double m_dId = 0.0;
+    double m_dWeight = 0.0;
+    double m_dSlackOffFriction = 0.0;
+    double m_dPickUpFriction = 0.0;
+    double m_dYieldStrength = 100000.0;
+    double m_dExpansionFactor = 0.147;
+    double m_dShrinkageFactor = 1.0; // percent
+    double m_dDriftId = 0.0;
+    double m_dExpandedOd = 0.0;
+    double m_dExpandedId = 0.0;
+    double m_dBurst = 0.0;
+    double m_dCollapse = 0.0;
+    std::string m_strGrade;
+    std::string m_strDescription;
+    std::vector<std::vector<double>> m_rows;
+};
+
+// Colours in the classic 0x00BBGGRR form.
+constexpr unsigned int Rgb(unsigned int r, unsigned int g, unsigned int b) { return r | (g << 8) | (b << 16); }

@@ -1,0 +1,233 @@
+#include "document/TempFileNames.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+using TempFileMember = std::string ProjectDocument::*;
+
+// Every results-file member, in the order their paths are formed.
+const TempFileMember kTempResultsMembers[] = {
+    &ProjectDocument::m_strHydResults,
+    &ProjectDocument::m_strHydDiagResults,
+    &ProjectDocument::m_strSppResults,
+    &ProjectDocument::m_strEcdResults,
+    &ProjectDocument::m_strSsResults,
+    &ProjectDocument::m_strEcdSsResults,
+    &ProjectDocument::m_strMagSpacingResults,
+    &ProjectDocument::m_strSagResults,
+    &ProjectDocument::m_strSagGraphResults,
+    &ProjectDocument::m_strTndHlResults,
+    &ProjectDocument::m_strTndTqResults,
+    &ProjectDocument::m_strTndCombHlSsResults,
+    &ProjectDocument::m_strTndCombTqSsResults,
+    &ProjectDocument::m_strTndCombHlResults,
+    &ProjectDocument::m_strTndCombTqResults,
+    &ProjectDocument::m_strTndHlOffBtmSsResults,
+    &ProjectDocument::m_strTndHlOnBtmSsResults,
+    &ProjectDocument::m_strTndTqSsResults,
+    &ProjectDocument::m_strTndSfResults,
+    &ProjectDocument::m_strTndStretchResults,
+    &ProjectDocument::m_strTndWrapsResults,
+    &ProjectDocument::m_strTndApOpResults,
+    &ProjectDocument::m_strTndApOpSsResults,
+    &ProjectDocument::m_strTndApWobResults,
+    &ProjectDocument::m_strTndApWobSsResults,
+    &ProjectDocument::m_strHoleCleaningResults,
+    &ProjectDocument::m_strCasingWearResults,
+    &ProjectDocument::m_strTndParametersResults,
+    &ProjectDocument::m_strTndExpandLinersResults,
+    &ProjectDocument::m_strFatigueResults,
+    &ProjectDocument::m_strSurveyData,
+    &ProjectDocument::m_strPresureGradData,
+    &ProjectDocument::m_strStandoffData,
+    &ProjectDocument::m_strMsaData,
+    &ProjectDocument::m_strMsaData2,
+    &ProjectDocument::m_strContactTimeResults,
+    &ProjectDocument::m_strContactTimeBmp,
+    &ProjectDocument::m_strKtFile,
+    &ProjectDocument::m_strBhaAnFile,
+    &ProjectDocument::m_strCasingLoads,
+};
+
+// The buckling table shares its default name with the multi-station analysis
+// data, so it gets a stem of its own. The stem must not end in a digit: with
+// the slot appended, "X2" + "0" would be the same file as "X" + "20".
+constexpr const char* kTempBucklingTableStem = "Buckling_Table";
+
+struct TempChartImage {
+    TempFileMember member;
+    const char* fileName;
+};
+
+const TempChartImage kTempChartImages[] = {
+    {&ProjectDocument::m_strStandoffBmp, "Standoff.bmp"},
+    {&ProjectDocument::m_strStandoff2Bmp, "standOff2.bmp"},
+    {&ProjectDocument::m_strSppBmp, "SPP.bmp"},
+    {&ProjectDocument::m_strEcdBmp, "ECD.bmp"},
+    {&ProjectDocument::m_strSsBmp, "SS.bmp"},
+    {&ProjectDocument::m_strCciBmp, "CCI.bmp"},
+    {&ProjectDocument::m_strAvBmp, "AV.bmp"},
+    {&ProjectDocument::m_strCuttingsBmp, "CUTTINGS.bmp"},
+    {&ProjectDocument::m_strPlanBmp, "PLAN.bmp"},
+    {&ProjectDocument::m_strSectBmp, "SECT.bmp"},
+    {&ProjectDocument::m_strHlBmp, "HL.bmp"},
+    {&ProjectDocument::m_strTenOffBmp, "TEN_OFF.bmp"},
+    {&ProjectDocument::m_strTenOnBmp, "TEN_ON.bmp"},
+    {&ProjectDocument::m_strTqBmp, "TQ.bmp"},
+    {&ProjectDocument::m_strTqssBmp, "TQSS.bmp"},
+    {&ProjectDocument::m_strCombhlBmp, "COMBHL.bmp"},
+    {&ProjectDocument::m_strCombtqBmp, "COMBTQ.bmp"},
+    {&ProjectDocument::m_strStretchBmp, "STRETCH.bmp"},
+    {&ProjectDocument::m_strWrapsBmp, "WRAPS.bmp"},
+    {&ProjectDocument::m_strSfBmp, "SF.bmp"},
+    {&ProjectDocument::m_strAppwobBmp, "APPWOB.bmp"},
+    {&ProjectDocument::m_strAppwobssBmp, "APPWOBSS.bmp"},
+    {&ProjectDocument::m_strAppopBmp, "APPOP.bmp"},
+    {&ProjectDocument::m_strAppopssBmp, "APPOPSS.bmp"},
+    {&ProjectDocument::m_strSagBmp, "SAG.bmp"},
+    {&ProjectDocument::m_strNmBmp, "NM.bmp"},
+    {&ProjectDocument::m_strMinFlowBmp, "MIN_FLOW.bmp"},
+    {&ProjectDocument::m_strCasingWearBmp, "CASING_WEAR.bmp"},
+    {&ProjectDocument::m_strFatigueBmp, "FATIGUE.bmp"},
+    {&ProjectDocument::m_strPressureBmp, "PRESSURE.bmp"},
+    {&ProjectDocument::m_strBhaAnBmp, "BHAAn.bmp"},
+};
+
+// Deleted by DeleteTempResults.
+const TempFileMember kTempResultsDeletedForNewRun[] = {
+    &ProjectDocument::m_strContactTimeResults,
+    &ProjectDocument::m_strEcdResults,
+    &ProjectDocument::m_strSppResults,
+    &ProjectDocument::m_strSsResults,
+    &ProjectDocument::m_strHydDiagResults,
+    &ProjectDocument::m_strHydResults,
+    &ProjectDocument::m_strEcdSsResults,
+    &ProjectDocument::m_strMagSpacingResults,
+    &ProjectDocument::m_strSagResults,
+    &ProjectDocument::m_strSagGraphResults,
+    &ProjectDocument::m_strTndWrapsResults,
+    &ProjectDocument::m_strTndExpandLinersResults,
+    &ProjectDocument::m_strTndStretchResults,
+    &ProjectDocument::m_strTndSfResults,
+    &ProjectDocument::m_strTndTqSsResults,
+    &ProjectDocument::m_strTndHlOnBtmSsResults,
+    &ProjectDocument::m_strTndHlOffBtmSsResults,
+    &ProjectDocument::m_strTndCombTqResults,
+    &ProjectDocument::m_strTndCombTqSsResults,
+    &ProjectDocument::m_strTndCombHlResults,
+    &ProjectDocument::m_strTndCombHlSsResults,
+    &ProjectDocument::m_strTndTqResults,
+    &ProjectDocument::m_strTndApOpResults,
+    &ProjectDocument::m_strTndApOpSsResults,
+    &ProjectDocument::m_strTndApWobResults,
+    &ProjectDocument::m_strTndApWobSsResults,
+    &ProjectDocument::m_strHoleCleaningResults,
+    &ProjectDocument::m_strCasingWearResults,
+    &ProjectDocument::m_strFatigueResults,
+    &ProjectDocument::m_strStandoffData,
+    &ProjectDocument::m_strSurveyData,
+    &ProjectDocument::m_strPresureGradData,
+    &ProjectDocument::m_strMsaData,
+    &ProjectDocument::m_strMsaData2,
+    &ProjectDocument::m_strTndParametersResults,
+};
+
+// Deleted (when present) by closing, before DeleteTempResults runs.
+const TempFileMember kTempResultsDeletedOnClose[] = {
+    &ProjectDocument::m_strSppResults,
+    &ProjectDocument::m_strEcdResults,
+    &ProjectDocument::m_strSsResults,
+    &ProjectDocument::m_strEcdSsResults,
+    &ProjectDocument::m_strMagSpacingResults,
+    &ProjectDocument::m_strSagResults,
+    &ProjectDocument::m_strSagGraphResults,
+    &ProjectDocument::m_strTndHlResults,
+    &ProjectDocument::m_strTndTqResults,
+    &ProjectDocument::m_strTndCombHlResults,
+    &ProjectDocument::m_strTndCombTqResults,
+    &ProjectDocument::m_strTndHlOffBtmSsResults,
+    &ProjectDocument::m_strTndHlOnBtmSsResults,
+    &ProjectDocument::m_strTndTqSsResults,
+    &ProjectDocument::m_strTndSfResults,
+    &ProjectDocument::m_strTndStretchResults,
+    &ProjectDocument::m_strTndWrapsResults,
+    &ProjectDocument::m_strTndApOpResults,
+    &ProjectDocument::m_strTndApOpSsResults,
+    &ProjectDocument::m_strTndApWobResults,
+    &ProjectDocument::m_strTndApWobSsResults,
+    &ProjectDocument::m_strHoleCleaningResults,
+    &ProjectDocument::m_strCasingWearResults,
+    &ProjectDocument::m_strFatigueResults,
+    &ProjectDocument::m_strSurveyData,
+    &ProjectDocument::m_strPresureGradData,
+    &ProjectDocument::m_strStandoffData,
+    &ProjectDocument::m_strMsaData,
+    &ProjectDocument::m_strMsaData2,
+};
+
+// Deleted by File > Exit.
+const TempFileMember kTempResultsDeletedOnExit[] = {
+    &ProjectDocument::m_strEcdResults,
+    &ProjectDocument::m_strSppResults,
+    &ProjectDocument::m_strSsResults,
+    &ProjectDocument::m_strHydDiagResults,
+    &ProjectDocument::m_strHydResults,
+};
+
+void TempFileRemoveTwice(const std::string& path) {
+    if (path.empty())
+        return;
+    if (std::remove(path.c_str()) != 0)
+        std::remove(path.c_str());
+}
+
+void TempFileRemoveIfPresent(const std::string& path) {
+    std::error_code error;
+    if (!path.empty() && std::filesystem::exists(path, error))
+        std::remove(path.c_str());
+}
+
+} // namespace
+
+void GetFileStem(std::string& stem, const std::string& name) { stem = name.substr(0, name.find('.')); }
+
+void FormTempFilePaths(ProjectDocument& doc) {
+    // Stems come from the default names, so forming the paths again (or a
+    // temporary folder with a "." in it) cannot spoil them.
+    static const ProjectDocument defaults;
+    const std::string slot = FormatInt(doc.m_nInstanceSlot);
+    std::string stem;
+    for (TempFileMember member : kTempResultsMembers) {
+        if (member == &ProjectDocument::m_strMsaData2)
+            stem = kTempBucklingTableStem;
+        else
+            GetFileStem(stem, defaults.*member);
+        doc.*member = doc.m_strTempFolder + stem + slot + ".txt";
+    }
+    for (const TempChartImage& image : kTempChartImages)
+        doc.*image.member = doc.m_strTempFolder + image.fileName;
+}
+
+void DeleteTempResults(const ProjectDocument& doc) {
+    for (TempFileMember member : kTempResultsDeletedForNewRun)
+        TempFileRemoveTwice(doc.*member);
+}
+
+void DeleteTempFilesOnClose(const ProjectDocument& doc) {
+    for (TempFileMember member : kTempResultsDeletedOnClose)
+        TempFileRemoveIfPresent(doc.*member);
+    for (const TempChartImage& image : kTempChartImages)
+        if (image.member != &ProjectDocument::m_strBhaAnBmp)
+            TempFileRemoveIfPresent(doc.*image.member);
+}
+
+void DeleteTempFilesOnExit(const ProjectDocument& doc) {
+    for (TempFileMember member : kTempResultsDeletedOnExit)
+        TempFileRemoveTwice(doc.*member);
+}

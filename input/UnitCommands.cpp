@@ -1,0 +1,438 @@
+#include "input/UnitCommands.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "base/SharedFormulas.h"
+#include "base/UnitTexts.h"
+#include "engines/hydraulics/CCementing.h"
+#include "input/ComponentProperties.h"
+#include "input/EngineeringPageRules.h"
+#include "input/StringWeight.h"
+#include "input/SurveysPageRules.h"
+#include "platform/grid/GridCellText.h"
+
+#include <cctype>
+#include <initializer_list>
+
+namespace {
+
+// ---- small writers ----------------------------------------------------------
+
+void UnitHeading(GridModel& grid, int col, const std::string& text) { grid.SetTextMatrix(0, col, text); }
+void UnitRowName(GridModel& grid, int row, const std::string& text) { grid.SetTextMatrix(row, 0, text); }
+std::string InParentheses(const std::string& stem, const std::string& unit) { return stem + " (" + unit + ")"; }
+
+ChartFormat& ChartSlot(ProjectDocument& d, int slot) { return d.m_chartFormats[static_cast<size_t>(slot)]; }
+
+// Renames the property of a component type that its default name identifies
+// ("Stab OD" finds "Stab OD (in)"), wherever units have renamed it since.
+void RenameProperty(ProjectDocument& d, std::initializer_list<int> types, const std::string& defaultStem,
+                    const std::string& name) {
+    static const ComponentTypeSchema defaults = [] {
+        ComponentTypeSchema schema;
+        schema.FillDefaults();
+        return schema;
+    }();
+    auto startsWith = [](const std::string& text, const std::string& prefix) {
+        if (text.size() < prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+                return false;
+        return true;
+    };
+    ComponentTypeSchema& schema = d.m_drillStringPage.m_componentSchema;
+    for (int type : types) {
+        const int record = type + 1;
+        const int count = defaults.PropertyCount(type);
+        for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k)
+            if (startsWith(defaults[record][static_cast<size_t>(k)], defaultStem + " ("))
+                schema[record][static_cast<size_t>(k)] = name;
+    }
+}
+
+void RenameForAllTypes(ProjectDocument& d, const std::string& defaultStem, const std::string& name) {
+    for (int type = 0; type < kComponentTypeCount; ++type)
+        RenameProperty(d, {type}, defaultStem, name);
+}
+
+// The component-details grid shows the current component's property names:
+// refresh it from the renamed schema.
+void RefreshShownProperties(ProjectDocument& d) { ShowComponentProperties(d.m_drillStringPage); }
+
+// ---- mud weight -------------------------------------------------------------
+
+struct MudWeightDefaults {
+    const char* cuttingsDensity;
+    double cuttingsDensityValue; // used when the text above is empty
+    double seaWaterDensity;
+};
+constexpr MudWeightDefaults kMudWeightDefaults[6] = {
+    {"21.7", 0.0, 8.55},
+    {"2.6", 0.0, 1.024516500107844},
+    {"0.41", 0.0, 0.1645875},
+    {"", 162.32673304358883, 63.958228918096076},
+    {"2600", 0.0, 1024.516500107844},
+    {"", 25.51196522, 10.05194943},
+};
+
+} // namespace
+
+void OnUnitsMudWeight(ProjectDocument& d, int code) {
+    if (code < 1 || code > 6)
+        return;
+    d.m_nMudWeightUnit = code;
+    const std::string u = MudWeightUnitLabel(code);
+    DrillStringPageData& p1 = d.m_drillStringPage;
+    EngineeringPageData& p3 = d.m_engineeringPage;
+    UnitHeading(d.m_cementingPage.m_pumpScheduleGrid, 5, InParentheses("Wt.", u));
+    p1.m_strMudWeightLabel = InParentheses("Mud Weight", u);
+    p1.m_strCuttingsDensityLabel = InParentheses("Density", u);
+    UnitHeading(p1.m_additionalFluidsGrid, 2, InParentheses("Density", u));
+    p3.m_strSwDenLabel = InParentheses("SW Den", u);
+    p3.m_strEcdAdjLabel = InParentheses("ECD Adj", u);
+    UnitRowName(p3.m_ecdAtDepthGrid, 3, InParentheses("Clean ECD", u));
+    UnitRowName(p3.m_ecdAtDepthGrid, 4, InParentheses("Dirty ECD", u));
+    ChartSlot(d, 2).m_strXAxisTitle = InParentheses("ECD", u);
+    ChartSlot(d, 3).m_strXAxisTitle = InParentheses("EMW", u);
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 9, InParentheses("ECD", u));
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 10, InParentheses("MW", u));
+    const bool spaced = code == 6; // kpa/m labels carry a blank before the parenthesis
+    d.m_pressureGradients.m_strPoreEmwLabel = spaced ? "Pore Press (" + u + ")" : "Pore Press(" + u + ")";
+    d.m_pressureGradients.m_strFracEmwLabel = spaced ? "Fracture Press (" + u + ")" : "Fracture Press(" + u + ")";
+
+    // Defaults that depend on the unit are reset whatever they held.
+    const MudWeightDefaults& defaults = kMudWeightDefaults[code - 1];
+    p1.m_strCuttingsDensity = *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
+                                                        : FormatFixed(defaults.cuttingsDensityValue, 2);
+    p3.m_strSeaWaterDensity = FormatFixed(defaults.seaWaterDensity, 2);
+    d.m_bProjectSaved = 0;
+}
+
+void OnUnitsLength(ProjectDocument& d, int code) {
+    if (code < 1 || code > 3)
+        return;
+    d.m_nLengthUnit = code;
+    const std::string u = LengthUnitText(code);
+    const bool metres = code == 3;
+    const std::string per = metres ? "30" : "100";
+    DrillStringPageData& p1 = d.m_drillStringPage;
+    SurveysPageData& p2 = d.m_surveysPage;
+    EngineeringPageData& p3 = d.m_engineeringPage;
+    CementingPageData& p5 = d.m_cementingPage;
+    GridModel& drilling = d.m_drillingDataPage.m_drillingDataGrid;
+
+    UpdateBhaWeightText(d);
+    UnitHeading(p1.m_drillStringGrid, 8, InParentheses("Length", u));
+    UnitHeading(p1.m_drillStringGrid, 9, InParentheses("Total Length", u));
+    UnitHeading(p1.m_wellGeometryGrid, 2, InParentheses("MD", u));
+    UnitHeading(p1.m_wellGeometryGrid, 3, InParentheses("TVD", u));
+    UnitHeading(p5.m_innerStringGrid, 4, InParentheses("Length", u));
+    p5.m_strShoeToFloatLabel = InParentheses("Shoe -> Float Dist", u);
+    p5.m_strStringDepthLabel = InParentheses("String Depth", u);
+    UnitHeading(p5.m_cementVolumeGrid, 2, InParentheses("Top", u));
+    UnitHeading(p5.m_cementVolumeGrid, 3, InParentheses("Bottom", u));
+    UnitHeading(p3.m_tripSpeedGrid, 1, "Tripping Speed (" + u + "/min)");
+    p3.m_strTndCalcDepthLabel = "Calc Depth(" + u + ")";
+    p3.m_strHydCalcDepthLabel = "Calc Depth(" + u + ")";
+    p3.m_strResultDepthLabel = "Depth(" + u + ")";
+    p3.m_strPipeSpeedLabel = "Pipe Spd (" + u + "/min)";
+    p3.m_strTndRopLabel = "ROP(" + u + "/hr)";
+    UnitHeading(p3.m_sectionResultsGrid, 5, "AV (" + u + "/min)");
+    UnitHeading(p3.m_sectionResultsGrid, 9, InParentheses("Top", u));
+    UnitHeading(p3.m_sectionResultsGrid, 10, InParentheses("Bottom", u));
+    UnitHeading(drilling, 1, InParentheses("MD", u));
+    UnitHeading(drilling, 19, "ROP (" + u + "/hr)");
+
+    // The survey grid's headings: those of the listing it shows.
+    UnitHeading(p2.m_surveyGrid, 1, InParentheses("MD", u));
+    const int first = p2.m_nListingSelection == 2 ? 20 : 4;
+    const std::string computed[] = {InParentheses("TVD", u), InParentheses("NS", u), InParentheses("EW", u),
+                                    InParentheses("VS", u)};
+    for (int i = 0; i < 4; ++i)
+        UnitHeading(p2.m_surveyGrid, first + i, computed[i]);
+    UnitHeading(p2.m_surveyGrid, first + 5, "DLS deg/" + per);
+    UnitHeading(p2.m_surveyGrid, first + 6, "BR deg/" + per);
+    UnitHeading(p2.m_surveyGrid, first + 7, "TR deg/" + per);
+    UnitHeading(p2.m_surveyGrid, first + 8, InParentheses("CL", u));
+    p2.m_strSurveyOffsetUnit = "(" + u + ")";
+    p2.m_nDoglegLength = metres ? 30 : 100;
+    if (p3.m_bUserSideForceLength == 0)
+        p3.m_strSideForceLength = per;
+
+    RenameProperty(d, {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentTurbine, kComponentStabilizer},
+                   "Stab Dist From Bottom", InParentheses("Stab Dist From Bottom", u));
+    RenameProperty(d, {kComponentReamer}, "Arm Dist From Btm", InParentheses("Reamer Arms Dist From Bottom", u));
+    RenameProperty(d, {kComponentMotor, kComponentTurbine}, "Bit to Bend", InParentheses("Bit to Bend", u));
+    RenameProperty(d, {kComponentRss}, "Max Dogleg Capability", "Max Dogleg Capability (deg/" + per + ")");
+    RenameProperty(d, {kComponentLiner, kComponentCasing}, "Centralizer Spacing", InParentheses("Centralizer Spacing", u));
+
+    for (int slot : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+        ChartSlot(d, slot).m_strYAxisTitle = InParentheses("Depth", u);
+    if (code == 2) { // these charts have always spelt US feet their own way
+        for (int slot : {10, 11, 12})
+            ChartSlot(d, slot).m_strYAxisTitle = "Depth (USft)";
+        ChartSlot(d, 28).m_strYAxisTitle = "Depth (UsFt)";
+    }
+    ChartSlot(d, 5).m_strXAxisTitle = "AV (" + u + "/min)";
+    ChartSlot(d, 26).m_strXAxisTitle = "Dogleg Severity (deg/" + per + ")";
+    RefreshShownProperties(d);
+    d.m_bProjectSaved = 0;
+}
+
+void OnUnitsFlow(ProjectDocument& d, int code) {
+    if (code < 1 || code > 4)
+        return;
+    d.m_nFlowUnit = code;
+    const std::string u = FlowUnitText(code);
+    d.m_engineeringPage.m_strResultFlowLabel = InParentheses("Flow", u);
+    d.m_cementingPage.m_strFlowRateLabel = InParentheses("Flow Rate", u);
+    UnitHeading(d.m_engineeringPage.m_flowRateGrid, 1, InParentheses("Flow Rate", u));
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 3, InParentheses("Flow Rate", u));
+    ChartSlot(d, 24).m_strXAxisTitle = InParentheses("Flow Rate", u);
+    if (d.m_nCementFlowAsPumpRate == 1)
+        UnitHeading(d.m_cementingPage.m_pumpScheduleGrid, 6, InParentheses("Pump Rate", u));
+    d.m_bProjectSaved = 0;
+}
+
+void OnUnitsWeight(ProjectDocument& d, int code) {
+    if (code < 1 || code > 3)
+        return;
+    d.m_nWeightUnit = code;
+    const std::string u = WeightUnitText(code);
+    EngineeringPageData& p3 = d.m_engineeringPage;
+    UnitHeading(d.m_drillStringPage.m_drillStringGrid, 6, code == 1 ? "Weight (lb/ft)" : "Weight (Kg/m)");
+    UpdateBhaWeightText(d);
+    RenameProperty(d, {kComponentLiner, kComponentCasing}, "Bowspring restoring force",
+                   InParentheses("Bowspring restoring force", u));
+    RenameProperty(d, {kComponentLiner, kComponentCasing}, "Running force", InParentheses("Running force", u));
+    if (code != 3) { // the kdaN command leaves the jar's names as they are
+        RenameProperty(d, {kComponentJar}, "Latch Up", InParentheses("Latch Up", u));
+        RenameProperty(d, {kComponentJar}, "Latch Down", InParentheses("Latch Down", u));
+        RenameProperty(d, {kComponentJar}, "Impulse", "Impulse (" + u + "/s)");
+    }
+    RenameForAllTypes(d, "Tensile Yield", InParentheses("Tensile Yield", u));
+    p3.m_strBlockWeightLabel = InParentheses("Block Weight", u);
+    p3.m_strPickUpLabel = InParentheses("Block PU", u);
+    p3.m_strSlackOffLabel = InParentheses("Block SO", u);
+    p3.m_strWobLabel = InParentheses("WOB Rotate", u);
+    p3.m_strOverpullLabel = InParentheses("Overpull", u);
+    p3.m_strWobSlideLabel = InParentheses("WOB Slide", u);
+    p3.m_strSideForceLabel = code == 1 ? "Sideforce Units klbf/" : code == 2 ? "Sideforce Units Tons/" : "Sideforce Units kdaN/";
+    GridModel& drilling = d.m_drillingDataPage.m_drillingDataGrid;
+    const char* pumps[] = {"Pumps On PU Wt", "Pumps On ROT Wt", "Pumps On SO Wt",
+                           "Pumps Off PU Wt", "Pumps Off ROT Wt", "Pumps Off SO Wt"};
+    for (int i = 0; i < 6; ++i)
+        UnitHeading(drilling, 20 + i, InParentheses(pumps[i], u));
+    for (int slot : {9, 10, 15})
+        ChartSlot(d, slot).m_strXAxisTitle = InParentheses("Hookload", u);
+    for (int slot : {11, 12})
+        ChartSlot(d, slot).m_strXAxisTitle = InParentheses("Tension", u);
+    ChartSlot(d, 19).m_strXAxisTitle = code == 1 ? "Sideforce (klbs)" : "Sideforce (kN)";
+    ChartSlot(d, 20).m_strXAxisTitle = InParentheses("Apparent OP", u);
+    ChartSlot(d, 21).m_strXAxisTitle = InParentheses("Apparent OP", u);
+    ChartSlot(d, 21).m_strYAxisTitle = InParentheses("Actual OP", u);
+    ChartSlot(d, 22).m_strXAxisTitle = InParentheses("Apparent WOB", u);
+    ChartSlot(d, 23).m_strXAxisTitle = InParentheses("Apparent WOB", u);
+    ChartSlot(d, 23).m_strYAxisTitle = InParentheses("Actual WOB", u);
+    RefreshShownProperties(d);
+    EstimateBitTorque(d);
+    d.m_bProjectSaved = 0;
+}
+
+void OnUnitsPressure(ProjectDocument& d, int code) {
+    if (code < 1 || code > 3)
+        return;
+    d.m_nPressureUnit = code;
+    const std::string u = PressureUnitText(code);
+    EngineeringPageData& p3 = d.m_engineeringPage;
+    UnitHeading(p3.m_bitResultsGrid, 2, InParentheses("P Loss", u));
+    UnitHeading(p3.m_sectionResultsGrid, 3, InParentheses("Pipe Press Loss", u));
+    UnitHeading(p3.m_sectionResultsGrid, 4, InParentheses("Ann Press Loss", u));
+    UnitRowName(p3.m_ecdAtDepthGrid, 1, InParentheses("SPP", u));
+    UnitRowName(p3.m_ecdAtDepthGrid, 2, InParentheses("Ann Ploss", u));
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 7, InParentheses("On Btm Pressure", u));
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 8, InParentheses("Off Btm Pressure", u));
+    d.m_pressureGradients.m_strPorePressLabel = "Pore Press(" + u + ")";
+    d.m_pressureGradients.m_strFracPressLabel = "Fracture Press(" + u + ")";
+    ChartSlot(d, 1).m_strXAxisTitle = InParentheses("SPP", u);
+    ChartSlot(d, 27).m_strXAxisTitle = InParentheses("Pressure", u);
+    p3.m_strSurfacePressLossLabel = InParentheses("Surface Pressure Loss", u);
+    // The turbine keeps its "Pressure Drop (psi)".
+    RenameProperty(d, {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentAgitator}, "Pressure Drop",
+                   InParentheses("Pressure Drop", u));
+    RenameProperty(d, {kComponentMotor}, "Differential Pressure", InParentheses("Differential Pressure", u));
+    RenameProperty(d, {kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Burst", InParentheses("Burst", u));
+    RenameProperty(d, {kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Collapse",
+                   InParentheses("Collapse", u));
+    RefreshShownProperties(d);
+    d.m_bProjectSaved = 0;
+}
+
+void OnUnitsVolume(ProjectDocument& d, int code) {
+    if (code < 1 || code > 2)
+        return;
+    d.m_nVolumeUnit = code;
+    const std::string u = VolumeUnitText(code);
+    CementingPageData& p5 = d.m_cementingPage;
+    p5.m_strPumpOutputLabel = "Pump Output (" + u + "/stk)";
+    UnitHeading(p5.m_cementVolumeGrid, 5, InParentheses("Volume", u));
+    UnitHeading(p5.m_pumpScheduleGrid, 2, InParentheses("Vol.", u));
+    if (d.m_nCementFlowAsPumpRate == 0)
+        UnitHeading(p5.m_pumpScheduleGrid, 6, "Pump Rate (" + u + "/min)");
+    else
+        UnitHeading(p5.m_pumpScheduleGrid, 6, InParentheses("Pump Rate", FlowUnitText(d.m_nFlowUnit)));
+    UnitHeading(d.m_drillStringPage.m_additionalFluidsGrid, 1, InParentheses("Vol", u));
+    UnitHeading(p5.m_innerStringGrid, 5, "Cap. " + CCementing::GetCapacityUnitLabel(code, d.m_nLengthUnit));
+    UnitHeading(p5.m_innerStringGrid, 6, InParentheses("Total Cap.", u));
+    p5.m_strShoeTrackCapacityLabel = InParentheses("Shoe Track Capacity", u);
+    d.m_bProjectSaved = 0;
+}
+
+void OnUnitsDiameter(ProjectDocument& d, int code) {
+    if (code < 1 || code > 2)
+        return;
+    d.m_nDiameterUnit = code;
+    const std::string u = DiameterUnitText(code);
+    DrillStringPageData& p1 = d.m_drillStringPage;
+    const char* string[] = {"OD", "ID", "TJ OD", "TJ ID"};
+    for (int i = 0; i < 4; ++i)
+        UnitHeading(p1.m_drillStringGrid, 2 + i, InParentheses(string[i], u));
+    UnitHeading(p1.m_wellGeometryGrid, 4, InParentheses("ID", u));
+    UnitHeading(p1.m_wellGeometryGrid, 5, InParentheses("OD", u));
+    UnitHeading(d.m_cementingPage.m_innerStringGrid, 2, InParentheses("OD", u));
+    UnitHeading(d.m_cementingPage.m_innerStringGrid, 3, InParentheses("ID", u));
+    RenameProperty(d, {kComponentBit, kComponentHoleOpener, kComponentCircSub}, "Gauge OD", InParentheses("Gauge OD", u));
+    for (const char* stem : {"Stab OD", "Stab Blade Length"})
+        RenameProperty(d, {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentTurbine, kComponentStabilizer},
+                       stem, InParentheses(stem, u));
+    RenameProperty(d, {kComponentJar}, "Mandrel Area", code == 1 ? "Mandrel Area (sqin)" : "Mandrel Area (sqmm)");
+    RenameProperty(d, {kComponentJar, kComponentAccelerator}, "Stroke Length", InParentheses("Stroke Length", u));
+    RenameProperty(d, {kComponentReamer}, "Arm OD", InParentheses("Reamer Arms OD", u));
+    for (const char* stem : {"Centralizer OD", "Centralizer Body OD", "Running Force Restrict. ID"})
+        RenameProperty(d, {kComponentLiner, kComponentCasing}, stem, InParentheses(stem, u));
+    ChartSlot(d, 25).m_strXAxisTitle = "Casing Wear (" + u + "/100hrs)";
+    p1.m_strCuttingsDiameterLabel = InParentheses("Diameter", u);
+    p1.m_strCuttingsThicknessLabel = InParentheses("Thickness", u);
+    const char* size = code == 1 ? "0.125" : "3.175";
+    if (p1.m_bUserCuttingsThickness == 0)
+        p1.m_strCuttingsThickness = size;
+    if (p1.m_bUserCuttingsDiameter == 0)
+        p1.m_strCuttingsDiameter = size;
+    if (d.m_nWeightColumnMode == 1)
+        for (int row = 1; row < p1.m_drillStringGrid.Rows(); ++row)
+            CalcComponentWeight(d, row);
+    RefreshShownProperties(d);
+}
+
+void OnUnitsTorque(ProjectDocument& d, int code) {
+    if (code < 1 || code > 3)
+        return;
+    d.m_nTorqueUnit = code;
+    const std::string u = TorqueUnitText(code);
+    d.m_engineeringPage.m_strBitTorqueLabel = InParentheses("Est Bit Torque", u);
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 5, InParentheses("On Btm Tq", u));
+    UnitHeading(d.m_drillingDataPage.m_drillingDataGrid, 6, InParentheses("Off Btm Tq", u));
+    for (int slot : {13, 14, 16})
+        ChartSlot(d, slot).m_strXAxisTitle = InParentheses("Torque", u);
+    RenameForAllTypes(d, "Torsional Yield", InParentheses("Torsional Yield", u));
+    RefreshShownProperties(d);
+    EstimateBitTorque(d);
+}
+
+void OnUnitsJetSize(ProjectDocument& d, int code) {
+    if (code < 1 || code > 2)
+        return;
+    d.m_nJetSizeUnit = code;
+    const std::string area = code == 1 ? "(sq in)" : "(mm^2)";
+    RenameProperty(d, {kComponentBit, kComponentHoleOpener, kComponentCircSub}, "TFA", "TFA " + area);
+    RenameProperty(d, {kComponentLiner, kComponentCasing}, "Float TFA", "Float TFA " + area);
+    RefreshShownProperties(d);
+}
+
+namespace {
+std::string ConvertedTemperatureText(const std::string& text, bool toFahrenheit, bool isGradient) {
+    const double value = CAtof(text);
+    double converted;
+    if (isGradient)
+        converted = toFahrenheit ? value * 1.8 : value / 1.8;
+    else
+        converted = toFahrenheit ? value * 1.8 + 32.0 : (value - 32.0) / 1.8;
+    return FormatFixed(converted, 2);
+}
+} // namespace
+
+void OnUnitsTemperature(ProjectDocument& d, int code) {
+    if (code < 1 || code > 2)
+        return;
+    const int previous = d.m_nTemperatureUnit;
+    d.m_nTemperatureUnit = code;
+    if (previous == code)
+        return;
+    const bool toFahrenheit = code == 2;
+    TemperatureGradientData& t = d.m_tempGradients;
+    t.m_strSurfaceTemp = ConvertedTemperatureText(t.m_strSurfaceTemp, toFahrenheit, false);
+    t.m_strTempGradient = ConvertedTemperatureText(t.m_strTempGradient, toFahrenheit, true);
+    t.m_strWaterGradient = ConvertedTemperatureText(t.m_strWaterGradient, toFahrenheit, true);
+    GridStringTable table;
+    int rows = -1;
+    CellTextToTable(table, t.m_strGradientTable, rows);
+    if (rows < 1)
+        return; // an empty table stays as it is
+    for (auto& row : table)
+        if (row.size() > 2 && !row[2].empty())
+            row[2] = ConvertedTemperatureText(row[2], toFahrenheit, true);
+    // Joined back row by row from row 1, cell 1, so the table keeps its shape
+    // however often the unit changes (joining from cell 0 would prefix every
+    // row with an empty cell and add an empty first row on each change).
+    std::string joined;
+    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
+        const auto& cells = table[static_cast<size_t>(row)];
+        for (size_t cell = 1; cell < cells.size(); ++cell)
+            joined += (cell > 1 ? "|" : "") + cells[cell];
+        joined += row < rows ? "$" : "#";
+    }
+    t.m_strGradientTable = joined;
+}
+
+// The raw survey listing is evaluated from the sensor readings in these units.
+void OnUnitsMagnetics(ProjectDocument& d, int code) {
+    if (code < 1 || code > 6)
+        return;
+    d.m_nMagUnit = code;
+    SurveysPageRules(d).AfterSensorSettingsChange();
+}
+
+void OnUnitsAccelerometers(ProjectDocument& d, int code) {
+    if (code < 1 || code > 2)
+        return;
+    d.m_nAccelUnit = code;
+    SurveysPageRules(d).AfterSensorSettingsChange();
+}
+
+void OnUnitsInvertZAxis(ProjectDocument& d) {
+    d.m_nInvertZAxis = d.m_nInvertZAxis == -1 ? 1 : -1;
+    SurveysPageRules(d).AfterSensorSettingsChange();
+}
+
+namespace {
+struct UnitPreset {
+    int length, mudWeight, flow, pressure, jetSize, weight, torque, volume, temperature, diameter;
+};
+void ApplyUnitPreset(ProjectDocument& d, const UnitPreset& p) {
+    OnUnitsLength(d, p.length);
+    OnUnitsMudWeight(d, p.mudWeight);
+    OnUnitsFlow(d, p.flow);
+    OnUnitsPressure(d, p.pressure);
+    OnUnitsJetSize(d, p.jetSize);
+    OnUnitsWeight(d, p.weight);
+    OnUnitsTorque(d, p.torque);
+    OnUnitsVolume(d, p.volume);
+    OnUnitsTemperature(d, p.temperature);
+    OnUnitsDiameter(d, p.diameter);
+}
+} // namespace
+
+void OnUnitsSetApi(ProjectDocument& d) { ApplyUnitPreset(d, {1, 1, 1, 1, 1, 1, 1, 1, 2, 1}); }
+void OnUnitsSetSi(ProjectDocument& d) { ApplyUnitPreset(d, {3, 2, 2, 2, 1, 2, 1, 1, 1, 1}); }
+void OnUnitsSetCanadian(ProjectDocument& d) { ApplyUnitPreset(d, {3, 5, 2, 3, 2, 3, 1, 2, 1, 2}); }

@@ -1,0 +1,90 @@
+#include "platform/ui/ScreenScale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+ScreenMetricsSource& ScreenSourceSlot() {
+    static ScreenMetricsSource source;
+    return source;
+}
+} // namespace
+
+int ScreenTruncate(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -1.0e9, 1.0e9));
+}
+
+ScreenMetricsSource SetScreenMetricsSource(ScreenMetricsSource source) {
+    return std::exchange(ScreenSourceSlot(), std::move(source));
+}
+
+ScreenMetrics MeasureScreen() {
+    const ScreenMetricsSource& source = ScreenSourceSlot();
+    return source ? source() : ScreenMetrics{};
+}
+
+ScreenScaleMeasurement ComputeScreenScale(const ScreenMetrics& metrics) {
+    ScreenScaleMeasurement m;
+    m.metrics = metrics;
+    // A screen that reports no dpi is taken as the reference 96.
+    const double dpiX = metrics.dpiX > 0 ? metrics.dpiX : 96.0;
+    const double dpiY = metrics.dpiY > 0 ? metrics.dpiY : 96.0;
+    m.dpiFactorX = 96.0 / dpiX;
+    m.dpiFactorY = 96.0 / dpiY;
+    const double widthRatio = metrics.width / 1600.0;
+    const double heightRatio = metrics.height / 900.0;
+    m.scaleX = widthRatio * m.dpiFactorX;
+    m.scaleY = heightRatio * m.dpiFactorY;
+    m.fontHeight = ScreenTruncate(13.0 * (m.scaleY > m.scaleX ? widthRatio : heightRatio));
+    return m;
+}
+
+ScreenScaleMeasurement MeasureScreenScale() { return ComputeScreenScale(MeasureScreen()); }
+
+double GetScreenScaleFactor() {
+    const ScreenScaleMeasurement m = MeasureScreenScale();
+    return std::max(m.scaleX, m.scaleY);
+}
+
+ScaleRect ScaleControlRect(const ScaleRect& rect, const ScreenScaleMeasurement& scale) {
+    ScaleRect out;
+    out.left = ScreenTruncate(rect.left * scale.scaleX);
+    out.top = ScreenTruncate(rect.top * scale.scaleY);
+    out.right = out.left + ScreenTruncate((rect.right - rect.left) * scale.scaleX);
+    out.bottom = out.top + ScreenTruncate((rect.bottom - rect.top) * scale.scaleY);
+    return out;
+}
+
+double GridColumnScale(const ScreenMetrics& metrics) {
+    const double dpiX = metrics.dpiX > 0 ? metrics.dpiX : 96.0;
+    return (metrics.width / 1600.0) * (96.0 / dpiX);
+}
+
+int FitComboDropDownHeight(int itemCount, int itemHeight, int boxTop, int boxBottom, int screenHeight) {
+    const int rows = std::max(itemCount + 2, 4);
+    const int need = itemHeight * rows;
+    if (boxTop - need >= 0 && screenHeight >= need + boxBottom)
+        return need;
+    if (itemHeight <= 0)
+        return need;
+    const int below = (screenHeight - boxBottom) / itemHeight;
+    const int above = boxTop / itemHeight;
+    const int available = std::max(below, above);
+    return itemHeight * available < need ? itemHeight * available : need;
+}
+
+bool UseLargeToolBar(const ScreenMetrics& metrics) { return metrics.width > 1600; }
+
+void RecordScreenScale(const ScreenScaleMeasurement& scale, ScreenScaleValues& record) {
+    record.m_dDpiX = scale.metrics.dpiX;
+    record.m_dDpiY = scale.metrics.dpiY;
+    record.m_dScaleX = scale.scaleX;
+    record.m_dScaleY = scale.scaleY;
+    record.m_dDpiFactorX = scale.dpiFactorX;
+    record.m_dDpiFactorY = scale.dpiFactorY;
+    record.m_nFontHeight = scale.fontHeight;
+    record.m_nNewFontHeight = scale.fontHeight;
+}

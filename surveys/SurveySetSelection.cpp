@@ -1,0 +1,91 @@
+#include "surveys/SurveySetSelection.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "platform/ui/UserInterface.h"
+
+#include <algorithm>
+
+namespace {
+
+// The complete stations of a listing: rows from 1 up to the first whose MD,
+// inclination or azimuth is empty; and the MD range over the rows looked at
+// (the first incomplete row counts when it has an MD).
+struct ListingStations {
+    int count = 0;
+    double shallowest = 99999999.0;
+    double deepest = -9999999.0;
+};
+
+ListingStations ScanListingStations(const SurveyTable& listing) {
+    ListingStations scan;
+    for (size_t r = 1; r < listing.size(); ++r) {
+        const SurveyTableRow& row = listing[r];
+        const std::string& md = SurveyTableText(row, 1);
+        if (!md.empty()) {
+            scan.shallowest = std::min(scan.shallowest, CAtof(md));
+            scan.deepest = std::max(scan.deepest, CAtof(md));
+        }
+        if (md.empty() || SurveyTableText(row, 2).empty() || SurveyTableText(row, 3).empty())
+            break;
+        ++scan.count;
+    }
+    return scan;
+}
+
+} // namespace
+
+SurveyTable& GetCalcSurveys(const SurveyTable& actualSurveys, const SurveyTable& wellPlan, int selection,
+                            SurveyTable* result, int* assumeVertical) {
+    result->clear();
+    *assumeVertical = 0;
+    if (selection == kCalcActualSurveys) {
+        *result = actualSurveys;
+        return *result;
+    }
+    if (selection == kCalcWellPlan) {
+        *result = wellPlan;
+        return *result;
+    }
+    if (selection != kCalcCompositeListing)
+        return *result;
+
+    const ListingStations actual = ScanListingStations(actualSurveys);
+    const ListingStations plan = ScanListingStations(wellPlan);
+    if (actual.count == 0 && plan.count == 0) {
+        if (ShowMessage("No surveys entered, assume vertical well", kProductCaption, MessageButtons::OkCancel) ==
+            IDOK) {
+            *assumeVertical = 1;
+            *result = actualSurveys;
+        }
+        return *result;
+    }
+    if (plan.count == 0) {
+        *result = actualSurveys;
+        return *result;
+    }
+    if (actual.count == 0) {
+        *result = wellPlan;
+        return *result;
+    }
+    if (actual.shallowest == plan.shallowest && actual.deepest == plan.deepest) {
+        *result = actualSurveys;
+        return *result;
+    }
+    // Plan above the drilled part, the drilled part, plan below it.
+    result->push_back(SurveyTableRow());
+    for (int r = 1; r <= plan.count; ++r)
+        if (CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)) < actual.shallowest)
+            result->push_back(wellPlan[static_cast<size_t>(r)]);
+    for (int r = 1; r <= actual.count; ++r)
+        result->push_back(actualSurveys[static_cast<size_t>(r)]);
+    for (int r = 1; r <= plan.count; ++r)
+        if (CAtof(SurveyTableText(wellPlan[static_cast<size_t>(r)], 1)) > actual.deepest)
+            result->push_back(wellPlan[static_cast<size_t>(r)]);
+    return *result;
+}
+
+SurveyTable& GetCalcSurveys(const ProjectDocument& doc, SurveyTable* result, int* assumeVertical) {
+    return GetCalcSurveys(doc.m_surveysPage.m_actualSurveys, doc.m_surveysPage.m_wellPlan,
+                          doc.m_engineeringPage.m_surveySelectionCombo, result, assumeVertical);
+}

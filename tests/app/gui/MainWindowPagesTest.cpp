@@ -1,0 +1,126 @@
+// The input pages in the main window's tabs, working on the window's document.
+#include "app/gui/CMainTabCtrl.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "document/DrillStringPageData.h"
+#include "input/GridRecordReaders.h"
+#include "input/gui/CMainDlg_Tab1.h"
+#include "input/gui/CMainDlg_Tab2.h"
+#include "platform/ui/ScriptedUserInterface.h"
+#include "tests/input/gui/PageTyping.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
+    TestUserInterface ui;
+    ScratchFolder program, temp;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    CZevuzaZadodazorirDlg window;
+    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(window.OnInitDialog());
+    window.resize(1600, 900);
+    window.show();
+    auto* page = dynamic_cast<CMainDlg_Tab1*>(window.TabCtrl()->Page(0));
+    ASSERT_NE(page, nullptr);
+
+    // An offshore well and a short BHA, typed as the engineer does.
+    GridWidget* geometry = page->WellGeometryGrid();
+    const struct {
+        int type;
+        const char* md;
+        const char* id;
+    } sections[] = {{3, "80", nullptr}, {4, "1500", nullptr}, {1, "4500", "12.415"}, {0, "9000", "8 1/2"}};
+    int row = 1;
+    for (const auto& s : sections) {
+        PickItem(geometry, row, kGeometryColType, s.type);
+        TypeCell(geometry, row, kGeometryColMd, s.md);
+        if (s.id)
+            TypeCell(geometry, row, kGeometryColId, s.id);
+        ++row;
+    }
+    GridWidget* string = page->DrillStringGrid();
+    const TypedComponent components[] = {{"8 1/2 PDC", "8 1/2", "2", "100", 0, "1"},
+                                         {"Motor", "6 3/4", "4", "90", 6, "30"},
+                                         {"Jar", "6 1/2", "2 3/4", "90", 11, "32"}};
+    row = 1;
+    for (const TypedComponent& c : components) {
+        if (row > 1)
+            for (QPushButton* button : page->findChildren<QPushButton*>())
+                if (button->text() == "Insert After") {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    break;
+                }
+        TypeCell(string, row, kStringColDescription, c.description);
+        TypeCell(string, row, kStringColOd, c.od);
+        TypeCell(string, row, kStringColId, c.id);
+        TypeCell(string, row, kStringColWeight, c.weight);
+        PickItem(string, row, kStringColComponent, c.type);
+        TypeCell(string, row, kStringColLength, c.length);
+        ++row;
+    }
+    QTest::keyClicks(page->MudWeightEdit(), "9.8");
+    QTest::keyClicks(page->PvEdit(), "18");
+    QTest::keyClicks(page->YpEdit(), "14");
+    string->Model()->Select(1, 1);
+    emit string->rowColChange();
+    QApplication::processEvents();
+    EXPECT_EQ(ReadHoleSections(window.m_doc).size(), 2u); // sections with an ID
+    EXPECT_EQ(page->BhaWeightLabel()->text().left(19), "BHA Weight (Buoyed)");
+    EXPECT_EQ(page->DetailsGrid()->Model()->Rows(), 8); // the Bit's properties
+
+    // ZZ_SCREENSHOT_DIR names a folder for a picture of the window (run
+    // under a real X server to look at the page).
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-page.png");
+}
+
+// The main window's "Surveys" tab holds this page, working on the window's document.
+TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
+    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+    ScratchFolder program, temp;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    CZevuzaZadodazorirDlg w;
+    w.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(w.OnInitDialog());
+    w.resize(1600, 900);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTabBar* bar = w.TabCtrl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    auto* page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+
+    GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
+    ui.SetClipboardText(SurveysWindowIscwsaClip());
+    grid.Select(1, 1);
+    page->SurveyGrid()->setFocus();
+    QTest::keyClick(page->SurveyGrid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(268, 4)), 3521.06, 0.01);
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 0);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/main-window-surveys.png");
+    }
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "base/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+struct TestCase {
+    std::string text;
+    int expected;
+};
+} // namespace
+
+TEST(NumberText, IsAllDigitsNeverLooksAtTheLastCharacter) {
+    const TestCase cases[] = {
+        {"", 1}, {"a", 1}, {"7", 1}, {"12a", 1}, {"12 ", 1}, {"0123456789", 1},
+        {"1a2", 0}, {" 1", 0}, {"-5", 0}, {"1.5", 0},
+    };
+    for (const TestCase& c : cases)
+        EXPECT_EQ(IsAllDigits(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberText, IsNumericTakesUnsignedDecimalTextsWithOnePoint) {
+    const TestCase cases[] = {
+        // accepted
+        {"", 1}, {".", 1}, {"12.5", 1}, {"12,5", 1}, {"5-", 1}, {"12%", 1}, {"12 ", 1}, {"0", 1}, {",5", 1},
+        // rejected
+        {"1.2.3", 0}, {"1,2,3", 0}, {"1.2,3", 0}, {"-5", 0}, {"1e5", 0}, {" 12", 0}, {"12a", 0}, {"Z", 0},
+        {"1 2", 0}, {"5\xB5", 1}, {"\xB5" "5", 0},
+    };
+    for (const TestCase& c : cases)
+        EXPECT_EQ(IsNumeric(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberText, IsSignedNumericAllowsOneMinusAnywhereAndALastLetter) {
+    const TestCase cases[] = {
+        // accepted
+        {"-5", 1}, {"5-", 1}, {"1-2", 1}, {"-", 1}, {"", 1}, {"-1.5", 1}, {"-1,5", 1}, {"5a", 1}, {"-.", 1},
+        // rejected
+        {"--5", 0}, {"1.2.3", 0}, {"a5", 0}, {"-1.2,3", 0}, {" -5", 0}, {"-5-", 0},
+    };
+    for (const TestCase& c : cases)
+        EXPECT_EQ(IsSignedNumeric(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberText, TextToIntReadsTheLeadingDigitsOfAcceptedTexts) {
+    const TestCase cases[] = {
+        {"12x", 12}, {"1x2", 0}, {"a", 0}, {"", 0}, {"250", 250}, {"5-", 5}, {"-5", 0}, {"007", 7},
+    };
+    for (const TestCase& c : cases)
+        EXPECT_EQ(TextToInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberText, TextToDoubleStopsAtTheCommaAndGivesZeroForNonNumbers) {
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"2.75", 2.75}, {"1,5", 1.0}, {"abc", 0.0}, {"", 0.0}, {"-5", 0.0}, {"12 ", 12.0},
+        {"12%", 12.0},  {".5", 0.5},  {".", 0.0},   {"1e5", 0.0}, {"5-", 5.0}, {"1.2.3", 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToDouble(c.text), c.expected) << '"' << c.text << '"';
+}

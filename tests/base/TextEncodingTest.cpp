@@ -1,0 +1,34 @@
+#include "base/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextEncoding, ConvertsBetweenWindows1252AndUtf8) {
+    struct Case {
+        std::string cp1252;
+        std::string utf8;
+    } cases[] = {
+        {"plain", "plain"},
+        {"\xB5T", "\xC2\xB5T"},               // µT
+        {"Dip Tol (\xB0)", "Dip Tol (\xC2\xB0)"}, // degree sign
+        {"\x80 \x99 \x9F", "\xE2\x82\xAC \xE2\x84\xA2 \xC5\xB8"},
+        {"\xFF", "\xC3\xBF"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Windows1252ToUtf8(c.cp1252), c.utf8);
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.cp1252);
+    }
+}
+
+TEST(TextEncoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToWindows1252("\xCE\xA9 \xE6\xB0\xB4"), "? ?"); // Omega, a CJK character
+}
+
+TEST(TextEncoding, FilesAreReadAsUtf8WhenValidElseAsWindows1252) {
+    EXPECT_EQ(FileBytesToUtf8("HL Ref (\xC2\xB5T)"), "HL Ref (\xC2\xB5T)");
+    EXPECT_EQ(FileBytesToUtf8("HL Ref (\xB5T)"), "HL Ref (\xC2\xB5T)");
+    EXPECT_EQ(FileBytesToUtf8("\xEF\xBB\xBFZAVEZA"), "ZAVEZA");
+    EXPECT_FALSE(IsValidUtf8("\xC0\x80")); // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82")); // cut short
+    EXPECT_TRUE(IsValidUtf8(""));
+}

@@ -1,0 +1,94 @@
+#include "base/TextFields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Fields = std::vector<std::string>;
+} // namespace
+
+TEST(TextFields, SplitTextTrimsAndKeepsOrDropsEmptyFields) {
+    const struct {
+        std::string text;
+        std::string separator;
+        int keepEmpty;
+        Fields fields;
+    } cases[] = {
+        {"\ta\t\tb", "\t", 1, {"a", "", "b"}},
+        {"\ta\t\tb", "\t", 0, {"a", "b"}},
+        {"  12.5   3  ", " ", 0, {"12.5", "3"}},
+        {"  12.5   3  ", " ", 1, {"12.5", "", "", "3"}},
+        {"a,b,", ",", 1, {"a", "b", ""}},
+        {"", "\t", 1, {""}},
+        {"", "\t", 0, {}},
+        {" \r\n", "\t", 0, {}},
+        {"a\tb\r", "\t", 1, {"a", "b"}},
+        {"a\tb", "\t\t", 1, {"a\tb"}}, // a separator of two characters never splits
+    };
+    for (const auto& c : cases) {
+        Fields fields{"left over"};
+        SplitText(fields, c.text, c.separator, c.keepEmpty);
+        EXPECT_EQ(fields, c.fields) << '"' << c.text << "\" keep " << c.keepEmpty;
+    }
+}
+
+TEST(TextFields, SplitTrimmedTextGivesNoFieldForAnEmptyText) {
+    const struct {
+        std::string text;
+        std::string separator;
+        Fields fields;
+    } cases[] = {
+        {"a\t\tb", "\t", {"a", "", "b"}},
+        {"", "\t", {}},
+        {"   ", "\t", {}},
+        {"x,y,", ",", {"x", "y", ""}},
+        {" one field ", ",", {"one field"}},
+        {"a,b", "", {"a,b"}},
+    };
+    for (const auto& c : cases) {
+        Fields fields{"left over"};
+        SplitTrimmedText(fields, c.text, c.separator);
+        EXPECT_EQ(fields, c.fields) << '"' << c.text << '"';
+    }
+}
+
+TEST(TextFields, SplitTabLineKeepsEveryCell) {
+    const struct {
+        std::string line;
+        Fields cells;
+    } cases[] = {{"", {""}}, {"a\tb\t", {"a", "b", ""}}, {"\t", {"", ""}}, {" x ", {" x "}}};
+    for (const auto& c : cases) {
+        Fields cells{"left over"};
+        SplitTabLine(c.line, cells);
+        EXPECT_EQ(cells, c.cells) << '"' << c.line << '"';
+    }
+}
+
+TEST(TextFields, SplitTabbedTextAndStringTableToTextRoundTrip) {
+    const TextRows table = {{"MD", "Inc"}, {"100", "1.5\r"}, {""}, {"", "x"}};
+    std::string text;
+    EXPECT_EQ(StringTableToText(text, table), "MD\tInc\n100\t1.5\r\n\n\tx\n");
+    EXPECT_EQ(text, "MD\tInc\n100\t1.5\r\n\n\tx\n");
+    TextRows back{{"old"}};
+    EXPECT_TRUE(SplitTabbedText(back, text));
+    EXPECT_EQ(back, table);
+}
+
+TEST(TextFields, SplitTabbedTextDropsWhatFollowsTheLastLineBreak) {
+    const struct {
+        std::string text;
+        bool result;
+        TextRows table;
+    } cases[] = {
+        {"a\tb", true, {}},
+        {"a\tb\nc", true, {{"a", "b"}}},
+        {"\n", true, {{""}}},
+        {"", false, {{"kept"}}},
+    };
+    for (const auto& c : cases) {
+        TextRows table{{"kept"}};
+        EXPECT_EQ(SplitTabbedText(table, c.text), c.result) << '"' << c.text << '"';
+        EXPECT_EQ(table, c.table) << '"' << c.text << '"';
+    }
+    std::string text = "left over";
+    EXPECT_EQ(StringTableToText(text, {}), "");
+}

@@ -1,0 +1,176 @@
+#include "base/TextFiles.h"
+
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+TEST(TextFiles, ResultsFileCountsHeadingsAndNonBlankLines) {
+    ScratchFolder folder;
+    const std::string path = folder.File("SPP_Results0.txt");
+    // Five headings, three data lines with blank lines between and after.
+    WriteWholeFile(path, "MD (ft)\tSPP (psi)\tECD (ppg)\t\tAV\tBit\t\r\n"
+                         "100\t250.5\t10.2\t\t80\t1\t\r\n"
+                         "\r\n"
+                         "200\t260.5\t10.3\t\t81\t1\t\r\n"
+                         " \t \r\n"
+                         "300\t270.5\t10.4\t\t82\t1\t\r\n"
+                         "\r\n");
+    TextRows table{{"old"}};
+    int rows = -1, columns = -1;
+    ReadResultsFile(path, table, rows, columns);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(columns, 5);
+    ASSERT_EQ(table.size(), 5u); // the blank end of the file stands after the counted rows
+    EXPECT_EQ(table[0][1], "SPP (psi)");
+    EXPECT_EQ(table[2][0], "200");
+    EXPECT_EQ(table[3], (std::vector<std::string>{"300", "270.5", "10.4", "", "82", "1", ""}));
+    EXPECT_EQ(table[4], std::vector<std::string>{""});
+}
+
+TEST(TextFiles, MissingResultsFileIsToldAndGivesNothing) {
+    TestUserInterface ui;
+    ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK, kProductCaption);
+    ScratchFolder folder;
+    TextRows table{{"old"}};
+    int rows = 7, columns = 7;
+    ReadResultsFile(folder.File("none.txt"), table, rows, columns);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(columns, 0);
+    EXPECT_TRUE(table.empty());
+}
+
+TEST(TextFiles, ReadersTakeUtf8OrWindows1252AndEitherLineEnd) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"Windows-1252, CRLF", "Field\tB (\xB5T)\r\n1\t2\r\n"},
+        {"UTF-8, LF", "Field\tB (\xC2\xB5T)\n1\t2\n"},
+        {"UTF-8 with mark, CRLF, no final line end", "\xEF\xBB\xBF" "Field\tB (\xC2\xB5T)\r\n1\t2"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.File("in.txt");
+        WriteWholeFile(path, c.bytes);
+        const TextRows expected = {{"Field", "B (\xC2\xB5T)"}, {"1", "2"}};
+        EXPECT_EQ(ReadTabbedTextFile(path), expected) << c.what;
+        TextRows delimited;
+        ReadDelimitedFile(delimited, path, '\t');
+        EXPECT_EQ(delimited, expected) << c.what;
+        TextRows results;
+        int rows = 0, columns = 0;
+        ReadResultsFile(path, results, rows, columns);
+        EXPECT_EQ(results, expected) << c.what;
+        EXPECT_EQ(rows, 2) << c.what;
+        EXPECT_EQ(columns, 2) << c.what;
+    }
+}
+
+TEST(TextFiles, WrittenTablesAreWindowsTextThatReadsBackAsWritten) {
+    ScratchFolder folder;
+    const std::string path = folder.File("out.txt");
+    const TextRows table = {{"1", "2"}, {}, {"B (\xC2\xB5T)", "\xE2\x82\xAC", "\xCE\xA9"}};
+    ASSERT_TRUE(WriteTabbedFile(table, path));
+    EXPECT_EQ(ReadWholeFile(path), "1\t2\t\r\n\r\nB (\xB5T)\t\x80\t?\t\r\n");
+
+    // Every cell ends with the separator, so the delimited reader gives the
+    // cells back; the character outside the code page became "?".
+    TextRows back;
+    ReadDelimitedFile(back, path, '\t');
+    EXPECT_EQ(back, (TextRows{{"1", "2"}, {}, {"B (\xC2\xB5T)", "\xE2\x82\xAC", "?"}}));
+}
+
+TEST(TextFiles, CellsCannotBreakTheirRow) {
+    ScratchFolder folder;
+    const std::string path = folder.File("out.txt");
+    ASSERT_TRUE(WriteTabbedFile({{"two\r\nlines", "tab\there"}, {"#####"}}, path));
+    EXPECT_EQ(ReadWholeFile(path), "two  lines\ttab here\t\r\n#####\t\r\n");
+    ASSERT_TRUE(WriteDelimitedFile({{"#####"}, {"a b", "c"}}, path, ""));
+    EXPECT_EQ(ReadWholeFile(path), "##### \r\na bc\r\n");
+    ASSERT_TRUE(WriteDelimitedFile({{"1,5", "x\ty"}}, path, ","));
+    EXPECT_EQ(ReadWholeFile(path), "1,5,x\ty,\r\n");
+}
+
+TEST(TextFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
+    TestUserInterface ui;
+    ui.ExpectMessage("Error: Could not open file", IDOK, kProductCaption);
+    ScratchFolder folder;
+    EXPECT_FALSE(WriteTabbedFile({{"1"}}, folder.File("no folder/out.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("no folder")));
+
+    const std::string path = folder.File("kept.txt");
+    WriteWholeFile(path, "old\r\n");
+    ASSERT_TRUE(WriteTabbedFile({{"new"}}, path));
+    EXPECT_EQ(ReadWholeFile(path), "new\t\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no partial file left";
+}
+
+TEST(TextFiles, DelimitedReaderKeepsInnerEmptyFieldsAndAppends) {
+    ScratchFolder folder;
+    const std::string path = folder.File("data.csv");
+    WriteWholeFile(path, "a,,b,\r\n\r\n,x\n");
+    TextRows table{{"before"}};
+    ReadDelimitedFile(table, path, ',');
+    EXPECT_EQ(table, (TextRows{{"before"}, {"a", "", "b"}, {}, {"", "x"}}));
+
+    try {
+        ReadDelimitedFile(table, folder.File("missing.csv"), ',');
+        FAIL() << "no error raised";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Could not open file");
+    }
+}
+
+TEST(TextFiles, TabbedAndSpacedReadersDropShortRows) {
+    ScratchFolder folder;
+    const std::string path = folder.File("surveys.txt");
+    WriteWholeFile(path, "Survey listing\r\n\tMD\tInc\t\tAzi\r\n  100.0   1.50  45.0\r\n\r\nsingle\r\n");
+    EXPECT_EQ(ReadTabbedTextFile(path), (TextRows{{"MD", "Inc", "", "Azi"}}));
+    EXPECT_EQ(ReadSpacedTextFile(path), (TextRows{{"Survey", "listing"}, {"100.0", "1.50", "45.0"}}));
+    EXPECT_TRUE(ReadTabbedTextFile(folder.File("missing.txt")).empty());
+    EXPECT_TRUE(ReadSpacedTextFile(folder.File("missing.txt")).empty());
+}
+
+TEST(TextFiles, ListFilesByMaskEndsWithOneEmptyEntry) {
+    ScratchFolder folder;
+    const std::string path = folder.Path().string() + "/";
+    std::vector<std::string> names{"old"};
+    ListFilesByMask(names, "*.txt", path);
+    EXPECT_EQ(names, std::vector<std::string>{""});
+
+    WriteWholeFile(folder.File("b.txt"), "");
+    WriteWholeFile(folder.File("A.TXT"), "");
+    WriteWholeFile(folder.File("c.xls"), "");
+    WriteWholeFile(folder.File("README"), "");
+    std::filesystem::create_directory(folder.File("sub"));
+    ListFilesByMask(names, "*.txt", path);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.TXT", "b.txt", ""}));
+    ListFilesByMask(names, "*.*", path);
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "A.TXT", "README", "b.txt", "c.xls", "sub", ""}));
+    ListFilesByMask(names, "*.*", folder.File("missing") + "/");
+    EXPECT_EQ(names, std::vector<std::string>{""});
+}
+
+TEST(TextFiles, AFolderGivenAsAFileIsAFileThatCannotBeRead) {
+    ScratchFolder folder;
+    const std::string path = folder.Path().string();
+    EXPECT_TRUE(ReadTabbedTextFile(path).empty());
+    EXPECT_TRUE(ReadSpacedTextFile(path).empty());
+    EXPECT_THROW(
+        {
+            TextRows table;
+            ReadDelimitedFile(table, path, ',');
+        },
+        std::runtime_error);
+    TestUserInterface ui;
+    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    TextRows table;
+    int rows = 1, columns = 1;
+    ReadResultsFile(path, table, rows, columns);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(table.empty());
+}

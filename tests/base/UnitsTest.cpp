@@ -1,0 +1,66 @@
+#include "base/Units.h"
+
+#include <gtest/gtest.h>
+
+// Every conversion must come back to where it started, for every code of its
+// quantity (and for an unknown code, which falls back to the base unit).
+TEST(Units, EveryConversionRoundTrips) {
+    const double value = 1234.5678;
+    for (int code = 0; code <= 7; ++code) {
+        EXPECT_NEAR(Units::FeetToLength(Units::LengthToFeet(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::PpgToMudWeight(Units::MudWeightToPpg(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::PsiToPressure(Units::PressureToPsi(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::GpmToFlow(Units::FlowToGpm(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::InchesToDiameter(Units::DiameterToInches(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::BarrelsToVolume(Units::VolumeToBarrels(value, code), code), value, 1e-9) << code;
+        EXPECT_NEAR(Units::PoundsToWeight(Units::WeightToPounds(value, code), code), value, 1e-9) << code;
+    }
+    EXPECT_NEAR(Units::FahrenheitToCelsius(Units::CelsiusToFahrenheit(37.5)), 37.5, 1e-12);
+}
+
+// One value per unit, against independent physical figures (the program's
+// rounded factors stay within these tolerances).
+TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
+    const struct {
+        const char* what;
+        double converted;
+        double physical;
+        double relativeTolerance;
+    } cases[] = {
+        {"1 m in ft", Units::LengthToFeet(1.0, 3), 1.0 / 0.3048, 1e-4},
+        // The program's US-survey-foot factor (0.99998984) is the one its stored
+        // projects were computed with; it lies 1.2e-5 from the legal definition.
+        {"1 US survey ft in ft", Units::LengthToFeet(1.0, 2), 1200.0 / 3937.0 / 0.3048, 2e-5},
+        {"1 bar in psi", Units::PressureToPsi(1.0, 2), 1e5 / 6894.757293168, 1e-8},
+        {"1 kPa in psi", Units::PressureToPsi(1.0, 3), 1e3 / 6894.757293168, 1e-6},
+        {"1 sg in ppg", Units::MudWeightToPpg(1.0, 2), 8.345404, 1e-5},
+        {"1000 kg/m3 in ppg", Units::MudWeightToPpg(1000.0, 5), 8.345404, 1e-5},
+        {"1 lbs/ft3 in ppg", Units::MudWeightToPpg(1.0, 4), 0.13368056, 1e-5},
+        {"1 lpm in gpm", Units::FlowToGpm(1.0, 2), 0.264172, 1e-3},
+        {"1 m3/min in gpm", Units::FlowToGpm(1.0, 3), 264.172052, 1e-9},
+        {"1 m3 in bbl", Units::VolumeToBarrels(1.0, 2), 6.2898108, 1e-5},
+        {"25.4 mm in in", Units::DiameterToInches(25.4, 2), 1.0, 1e-12},
+        {"100 C in F", Units::CelsiusToFahrenheit(100.0), 212.0, 1e-12},
+        {"1 klbs in lbs", Units::WeightToPounds(1.0, 1), 1000.0, 1e-12},
+        {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-3},
+        {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-4},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.converted, c.physical, c.physical * c.relativeTolerance) << c.what;
+}
+
+// The mud-weight codes the stored projects use, each from 10 ppg.
+TEST(Units, MudWeightCodesFromTenPpg) {
+    const struct {
+        int code;
+        double expected;
+    } cases[] = {
+        {1, 10.0}, {2, 10.0 / 8.3454}, {3, 0.1925}, {4, 10.0 / 0.133681}, {5, 10000.0 / 8.3454}, {6, 11.756666},
+        {0, 10.0}, {7, 10.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Units::PpgToMudWeight(10.0, c.code), c.expected, 1e-9) << c.code;
+    EXPECT_TRUE(Units::IsKnownMudWeightUnit(6));
+    EXPECT_FALSE(Units::IsKnownMudWeightUnit(0));
+    EXPECT_FALSE(Units::IsKnownMudWeightUnit(7));
+}

@@ -1,0 +1,68 @@
+#include "platform/ui/ScreenScale.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScreenScale, FactorsForReferenceAndLargerScreens) {
+    const struct {
+        ScreenMetrics screen;
+        double sx, sy, kx;
+        int fontHeight;
+    } cases[] = {
+        {{1600, 900, 96, 96}, 1.0, 1.0, 1.0, 13},
+        {{1920, 1080, 96, 96}, 1.2, 1.2, 1.0, 15},    // 13 x 1.2 = 15.6
+        {{3840, 2160, 192, 192}, 1.2, 1.2, 0.5, 31},  // the dpi does not reduce the font
+        {{1280, 800, 96, 96}, 0.8, 800.0 / 900.0, 1.0, 10}, // sy > sx: the width decides
+        {{1600, 900, 0, -5}, 1.0, 1.0, 1.0, 13},       // a screen without dpi counts as 96
+    };
+    for (const auto& c : cases) {
+        const ScreenScaleMeasurement m = ComputeScreenScale(c.screen);
+        EXPECT_DOUBLE_EQ(m.scaleX, c.sx) << c.screen.width;
+        EXPECT_DOUBLE_EQ(m.scaleY, c.sy) << c.screen.width;
+        EXPECT_DOUBLE_EQ(m.dpiFactorX, c.kx) << c.screen.width;
+        EXPECT_EQ(m.fontHeight, c.fontHeight) << c.screen.width;
+    }
+}
+
+TEST(ScreenScale, ControlMovesAndGrowsWithTheScreen) {
+    const ScreenScaleMeasurement m = ComputeScreenScale({1920, 1080, 96, 96});
+    EXPECT_EQ(ScaleControlRect({100, 50, 300, 70}, m), (ScaleRect{120, 60, 360, 84}));
+    const ScreenScaleMeasurement same = ComputeScreenScale({});
+    EXPECT_EQ(ScaleControlRect({7, 9, 31, 40}, same), (ScaleRect{7, 9, 31, 40}));
+}
+
+TEST(ScreenScale, InjectedScreenDrivesTheScaleFactorAndToolBar) {
+    ScreenMetricsSource previous = SetScreenMetricsSource([] { return ScreenMetrics{1920, 1080, 96, 96}; });
+    EXPECT_DOUBLE_EQ(GetScreenScaleFactor(), 1.2);
+    EXPECT_TRUE(UseLargeToolBar(MeasureScreen()));
+    SetScreenMetricsSource([] { return ScreenMetrics{1280, 1024, 96, 96}; });
+    EXPECT_DOUBLE_EQ(GetScreenScaleFactor(), 1024.0 / 900.0);
+    SetScreenMetricsSource(previous);
+    EXPECT_FALSE(UseLargeToolBar({1600, 900, 96, 96}));
+    EXPECT_TRUE(UseLargeToolBar({1601, 900, 96, 96}));
+}
+
+TEST(ScreenScale, ComboDropDownHeight) {
+    const struct {
+        int items, itemHeight, top, bottom, screenHeight, expected;
+    } cases[] = {
+        {10, 16, 300, 320, 900, 12 * 16}, // room above and below: items + 2
+        {1, 16, 300, 320, 900, 4 * 16},   // at least four rows
+        {0, 16, 300, 320, 900, 4 * 16},
+        {40, 16, 100, 120, 900, 42 * 16}, // no room above, enough below: items + 2
+        {40, 16, 100, 120, 600, 30 * 16},
+        {10, 0, 300, 320, 900, 0},        // no item height: no division by zero
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitComboDropDownHeight(c.items, c.itemHeight, c.top, c.bottom, c.screenHeight), c.expected)
+            << c.items << " items, screen " << c.screenHeight;
+}
+
+TEST(ScreenScale, RecordedValuesForScreenInfo) {
+    ScreenScaleValues values;
+    RecordScreenScale(ComputeScreenScale({3840, 2160, 192, 192}), values);
+    EXPECT_DOUBLE_EQ(values.m_dDpiX, 192.0);
+    EXPECT_DOUBLE_EQ(values.m_dDpiFactorY, 0.5);
+    EXPECT_DOUBLE_EQ(values.m_dScaleX, 1.2);
+    EXPECT_EQ(values.m_nFontHeight, 31);
+    EXPECT_EQ(values.m_nNewFontHeight, 31);
+}
