@@ -13,6 +13,12 @@ PACKAGES=(
   xvfb xauth x11-utils poppler-utils
 )
 
+# --list prints the list and stops: the build's package check reads it.
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
