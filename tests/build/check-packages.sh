@@ -56,28 +56,31 @@ done < <(grep -E '^[A-Z0-9_]+_MODULE_NAME:INTERNAL=' "$cache" | sed 's/:INTERNAL
 
 # Every file the allowed packages install, from dpkg's own lists (asking
 # dpkg -S file by file takes minutes).
+lists=()
+for package in "${!allowed[@]}"; do
+  for list in "/var/lib/dpkg/info/$package.list" /var/lib/dpkg/info/"$package":*.list; do
+    [ -f "$list" ] && lists+=("$list")
+  done
+done
 known=$(mktemp)
 trap 'rm -f "$known"' EXIT
-for package in "${!allowed[@]}"; do
-  cat "/var/lib/dpkg/info/$package.list" /var/lib/dpkg/info/"$package":*.list 2>/dev/null
-done | sort -u >"$known"
+cat "${lists[@]}" >"$known"
 
 # With merged /usr a file may be recorded under /lib or /usr/lib, so every
 # spelling of the file and of its link target is looked for.
-spellings() {
-  local file=$1 real
-  real=$(readlink -f "$file")
-  printf '%s\n' "$file" "$real" "${file#/usr}" "${real#/usr}" "/usr${file}" "/usr${real}"
-}
-
+mapfile -t reals < <(readlink -f "${files[@]}")
+missing=$(for i in "${!files[@]}"; do
+            f=${files[$i]} r=${reals[$i]}
+            printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$f" "$r" "${f#/usr}" "${r#/usr}" "/usr$f" "/usr$r"
+          done | awk -F'\t' 'NR == FNR { known[$0] = 1; next }
+                              { for (i = 1; i <= NF; i++) if ($i in known) next; print $1 }' "$known" -)
 failed=0
-for file in "${files[@]}"; do
-  if ! spellings "$file" | grep -qxFf - "$known"; then
-    owner=$(dpkg-query -S "$(readlink -f "$file")" 2>/dev/null | sed -n 's/^\(.*\): .*$/\1/p')
-    echo "MISSING: $file (package ${owner:-none}) is neither in scripts/install-deps.sh nor a dependency of a package there"
-    failed=1
-  fi
-done
+while read -r file; do
+  [ -n "$file" ] || continue
+  owner=$(dpkg-query -S "$(readlink -f "$file")" 2>/dev/null | sed -n 's/^\(.*\): .*$/\1/p')
+  echo "MISSING: $file (package ${owner:-none}) is neither in scripts/install-deps.sh nor a dependency of a package there"
+  failed=1
+done <<<"$missing"
 if [ $failed -eq 0 ]; then
   echo "all ${#files[@]} package files configure used come from the list or its dependencies"
 fi
