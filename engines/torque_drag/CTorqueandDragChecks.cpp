@@ -38,7 +38,9 @@ void CTorqueandDrag::CalcBucklingLoads(double weightPerLength, double inclinatio
     const double sinInclination = std::sin(inclination);
     const double outOfPlane = axialLoad * inclinationChange * sinInclination;
     const double inPlane = weightPerLength * sinInclination + axialLoad * inclinationChange;
-    const double lateralLoad = std::sqrt(inPlane * inPlane + std::pow(outOfPlane, 4.0));
+    // The out-of-plane term enters to the fourth power: the square of its square.
+    const double outOfPlaneSquared = outOfPlane * outOfPlane;
+    const double lateralLoad = std::sqrt(inPlane * inPlane + outOfPlaneSquared * outOfPlaneSquared);
     const double stiffness = youngsModulus * momentOfInertia;
     sinusoidalLoad = 2.0 * std::sqrt(2.0 * lateralLoad * stiffness / clearance) / 1000.0 * outputFactor;
 
