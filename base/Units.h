@@ -66,7 +66,7 @@ inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 0.737680731779286;
 inline constexpr double kKiloNewtonMetresPerKiloFootPoundEstimate = 1.3555;
 inline constexpr double kFeetPerInchEstimate = 0.0833;
 
-// ---- Torque and drag -----------------------------------------------------------
+// ---- Torque and drag --------------------------------------------------------
 // The torque-and-drag engine's own factors, kept exactly as its results were
 // produced: its metres per foot, its pounds per kilonewton, klbs to tonnes for
 // pressure-area forces, and kft lbf per kN m in the twist of the string.

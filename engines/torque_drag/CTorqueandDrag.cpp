@@ -19,8 +19,8 @@ CTorqueandDrag::CTorqueandDrag() = default;
 
 CTorqueandDrag::~CTorqueandDrag() = default;
 
-void CTorqueandDrag::StepSoftString(double& tension, double& effectiveTension, double weightDivisor,
-                                    double inclination, double weightFactor, double& frictionForce, double pointLoad,
+void CTorqueandDrag::StepSoftString(double& tension, double& effectiveTension, double weightDivisor, double inclination,
+                                    double weightFactor, double& frictionForce, double pointLoad,
                                     double directionalLoad, double subtractedLoad, double addedLoad,
                                     double azimuthChange, double inclinationChange, double frictionFactor,
                                     double& effectiveTensionCopy, double subtractedLoadM, int direction,
@@ -56,9 +56,8 @@ void CTorqueandDrag::StepSoftStringCompact(SurveyStation station, ElementState& 
                    centralizerDrag, elementWeight);
 }
 
-double CTorqueandDrag::CalcSideForce(double tension, double azimuthChange, double inclination,
-                                     double inclinationChange, double elementWeight, double weightFactor,
-                                     double* toolFace) {
+double CTorqueandDrag::CalcSideForce(double tension, double azimuthChange, double inclination, double inclinationChange,
+                                     double elementWeight, double weightFactor, double* toolFace) {
     const double sinInclination = std::sin(inclination);
     const double y = tension * inclinationChange + elementWeight * weightFactor * sinInclination;
     const double x = tension * azimuthChange * sinInclination;

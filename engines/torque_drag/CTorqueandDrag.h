@@ -43,10 +43,10 @@ public:
     // friction that acts axially (0 turns it off).
     static void StepSoftString(double& tension, double& effectiveTension, double weightDivisor, double inclination,
                                double weightFactor, double& frictionForce, double pointLoad, double directionalLoad,
-                               double subtractedLoad, double addedLoad, double azimuthChange,
-                               double inclinationChange, double frictionFactor, double& effectiveTensionCopy,
-                               double subtractedLoadM, int direction, double frictionShare, double tensionOffset,
-                               double centralizerDrag, double elementWeight);
+                               double subtractedLoad, double addedLoad, double azimuthChange, double inclinationChange,
+                               double frictionFactor, double& effectiveTensionCopy, double subtractedLoadM,
+                               int direction, double frictionShare, double tensionOffset, double centralizerDrag,
+                               double elementWeight);
 
     // The same step with the chain's state in one record, the inclination
     // change, azimuth change and element inclination taken from slots 16, 17
@@ -54,8 +54,8 @@ public:
     static void StepSoftStringCompact(SurveyStation station, ElementState& state, double weightDivisor,
                                       double weightFactor, double pointLoad, double directionalLoad,
                                       double subtractedLoad, double addedLoad, double frictionFactor,
-                                      double subtractedLoadM, int direction, double frictionShare,
-                                      double tensionOffset, double centralizerDrag, double elementWeight);
+                                      double subtractedLoadM, int direction, double frictionShare, double tensionOffset,
+                                      double centralizerDrag, double elementWeight);
 
     // Side (normal) force of an element: sqrt(Y^2 + X^2) with
     // Y = T dInc + w b sin(theta) and X = T dAzi sin(theta). When toolFace is
@@ -70,15 +70,13 @@ public:
 
     // Length that [top1, bottom1] and [top2, bottom2] share; 0 when they only
     // touch.
-    static double IntervalOverlap(const double& top1, const double& bottom1, const double& top2,
-                                  const double& bottom2);
+    static double IntervalOverlap(const double& top1, const double& bottom1, const double& top2, const double& bottom2);
 
     // True vertical depth at measuredDepth between station lowerIndex - 1 and
     // station lowerIndex, by minimum curvature along the arc between them; 0
     // when the two stations share one measured depth or lowerIndex does not
     // name a station with one above it.
-    static double InterpolateTvd(const TorqueDragStationRows& stations, const double& measuredDepth,
-                                 int lowerIndex);
+    static double InterpolateTvd(const TorqueDragStationRows& stations, const double& measuredDepth, int lowerIndex);
 
     // numerator / divisor when |divisor| > 0, otherwise the numerator.
     static double SafeDivide(double numerator, double divisor);
@@ -124,33 +122,32 @@ public:
 
     // Twist (wraps) after an element of length L under the torque Q (Q /
     // torqueFactor in kN m).
-    static double CalcTwistIncrement(double twist, double torque, double torqueFactor, double length,
-                                     double odFourth, double idFourth);
+    static double CalcTwistIncrement(double twist, double torque, double torqueFactor, double length, double odFourth,
+                                     double idFourth);
 
     // ---- Centraliser standoff and spacing -----------------------------------
 
     // The first interval, in list order, with depth from <= depth <= depth to;
     // otherwise the empty record with component row 999.
-    static CentralizerInterval FindCentralizerAtDepth(const std::vector<CentralizerInterval>& intervals,
-                                                      double depth);
+    static CentralizerInterval FindCentralizerAtDepth(const std::vector<CentralizerInterval>& intervals, double depth);
 
     // Force to drag one centraliser of OD Dc through a hole of ID H: 0 when
     // H > Dc; with a restriction ID Dr > 0 the full running force at or below
     // Dr - 0.01 and F 1.585^(p/10) / 100 above it (p the compression in %);
     // without one, F once the bows are compressed by half (p >= 50).
-    static double CalcCentralizerRunningForce(double holeId, double runningForce, double centralizerOd,
-                                              double bodyOd, double restrictionId);
+    static double CalcCentralizerRunningForce(double holeId, double runningForce, double centralizerOd, double bodyOd,
+                                              double restrictionId);
 
     // Deflection of the pipe at a centraliser (in): a bow spring gives way by
     // the ratio of the side force per foot to its restoring stiffness (at most
     // fully); a rigid centraliser by half its clearance in the hole.
     static double CalcCentralizerDeflection(double holeId, double centralizerOd, double restoringForce,
-                                            double elementLength, double lengthFactor, double spacing,
-                                            double bodyOd, double sideForcePerFoot);
+                                            double elementLength, double lengthFactor, double spacing, double bodyOd,
+                                            double sideForcePerFoot);
 
     // Load on one centraliser: sqrt((w L g1 + 2000 T sin(beta/2) s)^2 + (w L g2)^2).
-    static double CalcCentralizerLoad(double weightPerLength, double spacing, double inPlaneFactor,
-                                      double axialLoad, double dogleg, double direction, double outOfPlaneFactor);
+    static double CalcCentralizerLoad(double weightPerLength, double spacing, double inPlaneFactor, double axialLoad,
+                                      double dogleg, double direction, double outOfPlaneFactor);
 
     // Deflection of the pipe midway between two centralisers (in), at most
     // the clearance c; 0 in a vertical element.
@@ -170,12 +167,12 @@ public:
                                         double azimuthChange, double inclinationChange, double inclination,
                                         double inclinationUpper, double inclinationLower, double od, double id,
                                         double holeId, double spacing, double axialLoad, double centralizerOd,
-                                        double restoringForce, double runningForce, double bodyOd,
-                                        double depthFrom, double depthTo, const std::string& centralizerType,
-                                        double weightPerLength, double elementWeight, double weightFactor,
-                                        double elementLength, double lengthFactor, double diameterFactor,
-                                        bool optimise, double desiredStandoff, double maxSpacing, double minStep,
-                                        int firstRow, TextRows& spacingSummary, int& summaryRows, int forceUnit);
+                                        double restoringForce, double runningForce, double bodyOd, double depthFrom,
+                                        double depthTo, const std::string& centralizerType, double weightPerLength,
+                                        double elementWeight, double weightFactor, double elementLength,
+                                        double lengthFactor, double diameterFactor, bool optimise,
+                                        double desiredStandoff, double maxSpacing, double minStep, int firstRow,
+                                        TextRows& spacingSummary, int& summaryRows, int forceUnit);
 
     // Largest pull at the bottom of the string before the effective tension
     // of any element exceeds its tensile limit: a bisection from 0 in steps

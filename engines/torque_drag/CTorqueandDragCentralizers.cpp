@@ -14,6 +14,9 @@ namespace {
 inline constexpr int kStandoffColumns = 13;
 inline constexpr int kSummaryColumns = 7;
 
+// What the spacing columns show where there is no spacing to show.
+const std::string kNoSpacingText = "-";
+
 enum StandoffColumn : int {
     kStandoffDepth = 0,
     kStandoffInclination = 1,
@@ -102,8 +105,7 @@ double CTorqueandDrag::CalcCentralizerDeflection(double holeId, double centraliz
 }
 
 double CTorqueandDrag::CalcCentralizerLoad(double weightPerLength, double spacing, double inPlaneFactor,
-                                           double axialLoad, double dogleg, double direction,
-                                           double outOfPlaneFactor) {
+                                           double axialLoad, double dogleg, double direction, double outOfPlaneFactor) {
     const double inPlane =
         weightPerLength * spacing * inPlaneFactor + 2000.0 * axialLoad * std::sin(dogleg / 2.0) * direction;
     const double outOfPlane = weightPerLength * spacing * outOfPlaneFactor;
@@ -111,10 +113,9 @@ double CTorqueandDrag::CalcCentralizerLoad(double weightPerLength, double spacin
 }
 
 double CTorqueandDrag::CalcMidJointDeflection(double centralizerLoad, double spacing, double youngsModulus,
-                                              double momentOfInertia, double inclinationChange,
-                                              double azimuthChange, double inclination, double tensionParameter,
-                                              double weightPerLength, double clearance,
-                                              double centralizerDeflection) {
+                                              double momentOfInertia, double inclinationChange, double azimuthChange,
+                                              double inclination, double tensionParameter, double weightPerLength,
+                                              double clearance, double centralizerDeflection) {
     const double u = tensionParameter;
     const double a = spacing * spacing * spacing * centralizerLoad / (384.0 * youngsModulus * momentOfInertia);
     const double b = 24.0 / std::pow(u, 4.0);
@@ -133,14 +134,16 @@ double CTorqueandDrag::CalcMidJointDeflection(double centralizerLoad, double spa
     return std::min(clearance, deflection);
 }
 
-void CTorqueandDrag::CalcCentralizerStandoff(
-    TextRows& standoffTable, int row, const std::string& depthText, double azimuthChange, double inclinationChange,
-    double inclination, double inclinationUpper, double inclinationLower, double od, double id, double holeId,
-    double spacing, double axialLoad, double centralizerOd, double restoringForce, double runningForce,
-    double bodyOd, double depthFrom, double depthTo, const std::string& centralizerType, double weightPerLength,
-    double elementWeight, double weightFactor, double elementLength, double lengthFactor, double diameterFactor,
-    bool optimise, double desiredStandoff, double maxSpacing, double minStep, int firstRow,
-    TextRows& spacingSummary, int& summaryRows, int forceUnit) {
+void CTorqueandDrag::CalcCentralizerStandoff(TextRows& standoffTable, int row, const std::string& depthText,
+                                             double azimuthChange, double inclinationChange, double inclination,
+                                             double inclinationUpper, double inclinationLower, double od, double id,
+                                             double holeId, double spacing, double axialLoad, double centralizerOd,
+                                             double restoringForce, double runningForce, double bodyOd,
+                                             double depthFrom, double depthTo, const std::string& centralizerType,
+                                             double weightPerLength, double elementWeight, double weightFactor,
+                                             double elementLength, double lengthFactor, double diameterFactor,
+                                             bool optimise, double desiredStandoff, double maxSpacing, double minStep,
+                                             int firstRow, TextRows& spacingSummary, int& summaryRows, int forceUnit) {
     if (row < 0)
         return;
     if (standoffTable.size() <= static_cast<size_t>(row))
@@ -163,10 +166,9 @@ void CTorqueandDrag::CalcCentralizerStandoff(
     const double sinDogleg = std::sin(dogleg);
     const double inPlaneFactor =
         sinHalfDogleg == 0.0 ? 0.0 : std::sin(inclinationChange / 2.0) * std::sin(inclination) / sinHalfDogleg;
-    const double outOfPlaneFactor =
-        sinDogleg == 0.0
-            ? 0.0
-            : std::sin(azimuthChange) * std::sin(inclinationUpper) * std::sin(inclinationLower) / sinDogleg;
+    const double outOfPlaneFactor = sinDogleg == 0.0 ? 0.0
+                                                     : std::sin(azimuthChange) * std::sin(inclinationUpper) *
+                                                           std::sin(inclinationLower) / sinDogleg;
 
     const double inertia = kTndPiOver64 * (std::pow(od, 4.0) - std::pow(id, 4.0));
     const double clearance = (holeId - od) * 0.5;
@@ -180,8 +182,8 @@ void CTorqueandDrag::CalcCentralizerStandoff(
     const double sideForce =
         CalcSideForce(load, azimuthChange, inclination, inclinationChange, elementWeight, weightFactor);
     const double sideForcePerFoot = sideForce / (elementLength / Units::kInchesPerFoot);
-    const double centralizerDeflection = CalcCentralizerDeflection(
-        holeId, centralizerOd, restoringForce, elementLength, lengthFactor, spacing, bodyOd, sideForcePerFoot);
+    const double centralizerDeflection = CalcCentralizerDeflection(holeId, centralizerOd, restoringForce, elementLength,
+                                                                   lengthFactor, spacing, bodyOd, sideForcePerFoot);
     const double direction = inclinationLower > inclinationUpper ? -1.0 : 1.0;
 
     cells[kStandoffCentralizerOd] = FormatFixed(centralizerOd / diameterFactor, 3);
@@ -192,9 +194,9 @@ void CTorqueandDrag::CalcCentralizerStandoff(
         MidJointTrial trial;
         const double q = CalcCentralizerLoad(weightPerLength, spacingInches, inPlaneFactor, load, dogleg, direction,
                                              outOfPlaneFactor);
-        trial.deflection = CalcMidJointDeflection(q, spacingInches, kTndSteelYoungsModulus, inertia,
-                                                  inclinationChange, azimuthChange, inclination, u,
-                                                  weightPerLength, clearance, deflectionAtCentralizer);
+        trial.deflection =
+            CalcMidJointDeflection(q, spacingInches, kTndSteelYoungsModulus, inertia, inclinationChange, azimuthChange,
+                                   inclination, u, weightPerLength, clearance, deflectionAtCentralizer);
         trial.standoff = std::max(0.0, (clearance - std::fabs(trial.deflection)) / clearance * 100.0);
         return trial;
     };
@@ -217,9 +219,9 @@ void CTorqueandDrag::CalcCentralizerStandoff(
         int trials = 0;
         do {
             const double deflectionSpacing = trials == 0 ? spacing : trialSpacing / Units::kInchesPerFoot;
-            deflectionAtCentralizer = CalcCentralizerDeflection(holeId, centralizerOd, restoringForce,
-                                                                elementLength, lengthFactor, deflectionSpacing,
-                                                                bodyOd, sideForcePerFoot);
+            deflectionAtCentralizer =
+                CalcCentralizerDeflection(holeId, centralizerOd, restoringForce, elementLength, lengthFactor,
+                                          deflectionSpacing, bodyOd, sideForcePerFoot);
             const double u = std::sqrt(trialSpacing * trialSpacing * tensionPounds / fourEI);
             midJoint = trialAt(trialSpacing, deflectionAtCentralizer, u);
             if (midJoint.standoff > desiredStandoff) {
@@ -237,7 +239,7 @@ void CTorqueandDrag::CalcCentralizerStandoff(
 
     const bool spacingShown = haveSpacing && spacingFound * Units::kInchesPerFoot < kSpacingSearchStart;
     const double spacingValue = lengthFactor == 1.0 ? spacingFound / Units::kFeetPerMetre : spacingFound;
-    cells[kStandoffSpacing] = spacingShown ? FormatFixed(spacingValue, 2) : "-";
+    cells[kStandoffSpacing] = spacingShown ? FormatFixed(spacingValue, 2) : kNoSpacingText;
 
     if (inclinationUpper == 0.0 && inclinationLower == 0.0) {
         cells[kStandoffMidJointDeflection] = FormatFixed(0.0, 3);
@@ -276,10 +278,11 @@ void CTorqueandDrag::CalcCentralizerStandoff(
         summaryType = centralizerType;
     const int wholeSpacing = haveSpacing ? static_cast<int>(spacingValue) : -1;
     if (row == firstRow) {
-        cells[kStandoffIntervalSpacing] = cells[kStandoffSpacing] == "-" ? "-" : FormatInt(wholeSpacing);
+        cells[kStandoffIntervalSpacing] =
+            cells[kStandoffSpacing] == kNoSpacingText ? kNoSpacingText : FormatInt(wholeSpacing);
         spacingSummary.push_back(SpacingSummaryRow(summaryType, centralizerOd, cells[kStandoffIntervalSpacing],
-                                                   depthFrom, FormatFixed(depthTo / lengthFactor, 3),
-                                                   restoringForce, lengthFactor));
+                                                   depthFrom, FormatFixed(depthTo / lengthFactor, 3), restoringForce,
+                                                   lengthFactor));
         ++summaryRows;
         return;
     }
@@ -288,18 +291,17 @@ void CTorqueandDrag::CalcCentralizerStandoff(
         return;
     const std::vector<std::string>& neighbour = standoffTable[neighbourRow];
     // standoffTable holds both rows; cells stays valid as nothing resizes it below.
-    const bool neighbourWithout = neighbour[kStandoffSpacing] == "-";
-    bool newInterval = std::abs(wholeSpacing - CAtoi(neighbour[kStandoffIntervalSpacing])) > minStep ||
-                       neighbourWithout;
+    const bool neighbourWithout = neighbour[kStandoffSpacing] == kNoSpacingText;
+    bool newInterval =
+        std::abs(wholeSpacing - CAtoi(neighbour[kStandoffIntervalSpacing])) > minStep || neighbourWithout;
     if (!haveSpacing || spacingValue < 0.0 || spacingValue > maxSpacing) {
-        cells[kStandoffIntervalSpacing] = "-";
+        cells[kStandoffIntervalSpacing] = kNoSpacingText;
         newInterval = true;
     } else {
-        cells[kStandoffIntervalSpacing] =
-            newInterval ? FormatInt(wholeSpacing) : neighbour[kStandoffIntervalSpacing];
+        cells[kStandoffIntervalSpacing] = newInterval ? FormatInt(wholeSpacing) : neighbour[kStandoffIntervalSpacing];
     }
     if (newInterval &&
-        !(cells[kStandoffIntervalSpacing] == "-" && neighbour[kStandoffIntervalSpacing] == "-")) {
+        !(cells[kStandoffIntervalSpacing] == kNoSpacingText && neighbour[kStandoffIntervalSpacing] == kNoSpacingText)) {
         if (summaryRows > 0 && !spacingSummary.empty()) {
             std::vector<std::string>& last = spacingSummary.back();
             if (last.size() < kSummaryColumns)
@@ -312,10 +314,9 @@ void CTorqueandDrag::CalcCentralizerStandoff(
     }
 }
 
-void CTorqueandDrag::FindMaxPullAtBottom(const TorqueDragElementTable& elements,
-                                         const TorqueDragStationRows& stations, int elementCount,
-                                         double mudWeight, double bottomOd, double bottomId, int switch1,
-                                         int switch2, double casedHoleFriction, double openHoleFriction,
+void CTorqueandDrag::FindMaxPullAtBottom(const TorqueDragElementTable& elements, const TorqueDragStationRows& stations,
+                                         int elementCount, double mudWeight, double bottomOd, double bottomId,
+                                         int switch1, int switch2, double casedHoleFriction, double openHoleFriction,
                                          double weightDivisor, double forceFactor, double weightFactor,
                                          double& maxPull) const {
     // Only elements with their stations on both ends can be walked.
@@ -334,8 +335,8 @@ void CTorqueandDrag::FindMaxPullAtBottom(const TorqueDragElementTable& elements,
             const TorqueDragRow& lower = stations[static_cast<size_t>(i)];
             const double pressure =
                 TorqueDragCell(lower, kTndStationTvd) / Units::kMetresPerFoot * mudWeight * Units::kPsiPerFootPerPpg;
-            const double weight = TorqueDragCell(element, kTndElementCoveredLength) *
-                                  TorqueDragCell(element, kTndElementWeight);
+            const double weight =
+                TorqueDragCell(element, kTndElementCoveredLength) * TorqueDragCell(element, kTndElementWeight);
             const double axialWeight = weightDivisor != 0.0 ? weight / weightDivisor : weight;
 
             const double upperInclination = TorqueDragCell(upper, kTndStationInclination);
@@ -344,7 +345,8 @@ void CTorqueandDrag::FindMaxPullAtBottom(const TorqueDragElementTable& elements,
             // Upper minus lower, as in every chain of the soft-string model:
             // tension in a build section lifts the pipe off the low side.
             const double inclinationChange = upperInclination - lowerInclination;
-            double azimuthChange = TorqueDragCell(lower, kTndStationAzimuth) - TorqueDragCell(upper, kTndStationAzimuth);
+            double azimuthChange =
+                TorqueDragCell(lower, kTndStationAzimuth) - TorqueDragCell(upper, kTndStationAzimuth);
             if (std::fabs(azimuthChange) > kEnginePi)
                 azimuthChange = kTndTwoPi - std::fabs(azimuthChange);
 

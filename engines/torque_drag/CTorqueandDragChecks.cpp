@@ -55,10 +55,10 @@ void CTorqueandDrag::CalcBucklingLoads(double weightPerLength, double inclinatio
     helicalLoad = (helicalMode == 2 ? 2.8278 : 1.41) * sinusoidalLoad;
 }
 
-void CTorqueandDrag::CalcCriticalRotatingDogleg(const int& forceUnit, double inclinationChange,
-                                                double azimuthChange, double dogleg, int row,
-                                                std::string depthText, TextRows& table, double axialLoad,
-                                                double od, double id, double upperDepth, double lowerDepth) {
+void CTorqueandDrag::CalcCriticalRotatingDogleg(const int& forceUnit, double inclinationChange, double azimuthChange,
+                                                double dogleg, int row, std::string depthText, TextRows& table,
+                                                double axialLoad, double od, double id, double upperDepth,
+                                                double lowerDepth) {
     if (row < 0)
         return;
     double poundsPerUnit = 1.0;
@@ -95,8 +95,7 @@ void CTorqueandDrag::CalcCriticalRotatingDogleg(const int& forceUnit, double inc
     const double denominator = od * 94247779.62 * 180.0 * k;
     double criticalDogleg = 999.0;
     if (denominator > 0.0)
-        criticalDogleg =
-            std::tanh(180.0 * k) * (1.0 - (tension / area) / 145000.0) * 20000.0 * 432000.0 / denominator;
+        criticalDogleg = std::tanh(180.0 * k) * (1.0 - (tension / area) / 145000.0) * 20000.0 * 432000.0 / denominator;
 
     std::vector<std::string>& cells = TndResultRow(table, row);
     cells.resize(3);
@@ -112,10 +111,10 @@ void CTorqueandDrag::CalcCriticalRotatingDogleg(const int& forceUnit, double inc
 }
 
 void CTorqueandDrag::CalcCasingWear(double rotatingSideForce, double elementLength, double lengthFactor,
-                                    int frictionSet, double toolJointSize, double referenceDepth,
-                                    double casingSize, double resultDivisor, int frictionSetCount, TextRows& table,
-                                    double rotarySpeed, double sideForce, double openHole, std::string depthText,
-                                    int row, double rate, double depth, double wearFactor) {
+                                    int frictionSet, double toolJointSize, double referenceDepth, double casingSize,
+                                    double resultDivisor, int frictionSetCount, TextRows& table, double rotarySpeed,
+                                    double sideForce, double openHole, std::string depthText, int row, double rate,
+                                    double depth, double wearFactor) {
     if (row < 0 || frictionSetCount < 0)
         return;
     // Hours the tool joints rotate at this depth: the time to drill from the
@@ -152,8 +151,7 @@ void CTorqueandDrag::CalcCasingWear(double rotatingSideForce, double elementLeng
         if (rotatingVolume > 0.0) {
             const double rotatingDepth = SolveWearGrooveDepth(rotatingVolume, toolJointSize, casingSize, iterations);
             const bool unsolved = iterations >= kWearGrooveMaxIterations;
-            const double rotatingWear =
-                openHole > 0.0 || unsolved ? 0.0 : std::max(0.0, rotatingDepth) / resultDivisor;
+            const double rotatingWear = openHole > 0.0 || unsolved ? 0.0 : std::max(0.0, rotatingDepth) / resultDivisor;
             cells[1] = FormatFixed(rotatingWear, 8);
         } else {
             cells[1] = "0.0";
@@ -174,8 +172,8 @@ void CTorqueandDrag::CalcCasingWear(double rotatingSideForce, double elementLeng
 double CTorqueandDrag::CalcStretchIncrement(double stretch, double length, double axialLoad, double forceFactor,
                                             double odSquared, double idSquared) {
     // 1963500 = pi/4 x 3e7 psi / 12 in per ft.
-    return stretch + axialLoad * length * Units::kPoundsPerKiloNewton /
-                         (forceFactor * (odSquared - idSquared) * 1963500.0);
+    return stretch +
+           axialLoad * length * Units::kPoundsPerKiloNewton / (forceFactor * (odSquared - idSquared) * 1963500.0);
 }
 
 double CTorqueandDrag::CalcTwistIncrement(double twist, double torque, double torqueFactor, double length,

@@ -6,6 +6,6 @@
 struct ElementState {
     double m_dTension = 0.0;
     double m_dEffectiveTension = 0.0;
-    double m_dFrictionForce = 0.0;       // friction of the last element, added to the next one's tension
+    double m_dFrictionForce = 0.0;        // friction of the last element, added to the next one's tension
     double m_dEffectiveTensionCopy = 0.0; // the effective tension again, kept for the caller
 };

@@ -7,7 +7,7 @@
 
 inline constexpr double kTndTwoPi = 6.283185308;
 inline constexpr double kTndHalfPi = 1.570796327;
-inline constexpr double kTndQuarterPi = 0.7853981635;        // area = pi/4 D^2
-inline constexpr double kTndPiOver64 = 0.04908738521875;     // I = pi/64 (OD^4 - ID^4)
+inline constexpr double kTndQuarterPi = 0.7853981635;             // area = pi/4 D^2
+inline constexpr double kTndPiOver64 = 0.04908738521875;          // I = pi/64 (OD^4 - ID^4)
 inline constexpr double kTndDegreesPerRadian = 57.29577950560105; // 180 / 3.141592654
-inline constexpr double kTndSteelYoungsModulus = 30000000.0; // psi
+inline constexpr double kTndSteelYoungsModulus = 30000000.0;      // psi

@@ -26,24 +26,24 @@ enum TorqueDragStationColumn : int {
 };
 
 enum TorqueDragElementColumn : int {
-    kTndElementWeight = 0,            // buoyed weight per length (kN/m)
-    kTndElementOpenHoleShare = 1,     // 0 fully cased .. 1 fully open
-    kTndElementOd = 2,                // in
-    kTndElementId = 3,                // in
-    kTndElementTvdChange = 4,         // m
-    kTndElementContactFactor = 5,     // friction multiplier of the contact surface
-    kTndElementHoleId = 6,            // in
-    kTndElementCoveredLength = 9,     // m
-    kTndElementContactOd = 10,        // in
+    kTndElementWeight = 0,             // buoyed weight per length (kN/m)
+    kTndElementOpenHoleShare = 1,      // 0 fully cased .. 1 fully open
+    kTndElementOd = 2,                 // in
+    kTndElementId = 3,                 // in
+    kTndElementTvdChange = 4,          // m
+    kTndElementContactFactor = 5,      // friction multiplier of the contact surface
+    kTndElementHoleId = 6,             // in
+    kTndElementCoveredLength = 9,      // m
+    kTndElementContactOd = 10,         // in
     kTndElementFrictionReduction = 11, // %
-    kTndElementYoungsModulus = 12,    // psi
-    kTndElementInnerDensity = 13,     // ppg
+    kTndElementYoungsModulus = 12,     // psi
+    kTndElementInnerDensity = 13,      // ppg
     kTndElementTensileLimit = 15,
     kTndElementTorsionalLimit = 16,
     kTndElementOuterStringWeight = 17,
     kTndElementOuterStringOd = 18,
     kTndElementOuterStringId = 19,
-    kTndElementViscousDrag = 20,      // force output unit
+    kTndElementViscousDrag = 20, // force output unit
     kTndElementBuoyancyFactor = 21,
 };
 
@@ -51,6 +51,5 @@ inline constexpr int kTndElementColumns = 22;
 
 // The number in a column of a row; 0 when the row is shorter.
 inline double TorqueDragCell(const TorqueDragRow& row, int column) {
-    return column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
-                                                                         : 0.0;
+    return column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)] : 0.0;
 }

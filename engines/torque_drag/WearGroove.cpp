@@ -6,7 +6,9 @@
 namespace {
 
 // Rounding can carry a sine a hair past 1 where the circles barely meet.
-double ClampedAsin(double value) { return std::asin(std::clamp(value, -1.0, 1.0)); }
+double ClampedAsin(double value) {
+    return std::asin(std::clamp(value, -1.0, 1.0));
+}
 
 // Area of the part of the tool-joint circle outside the casing circle, times
 // 12, with the tool-joint centre at e from the casing centre. The triangle of

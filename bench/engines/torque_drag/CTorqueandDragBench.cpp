@@ -34,8 +34,8 @@ void BM_StepSoftString(benchmark::State& state) {
     for (auto _ : state) {
         const BenchElement& e = elements[static_cast<size_t>(i)];
         CTorqueandDrag::StepSoftString(tension, effectiveTension, 0.85, e.inclination, 0.224808943, friction, 0.01,
-                                       0.002, 0.0, 0.05, e.azimuthChange, e.inclinationChange, 0.25, copy, 0.0, 1,
-                                       1.0, 0.0, 0.0, e.weight);
+                                       0.002, 0.0, 0.05, e.azimuthChange, e.inclinationChange, 0.25, copy, 0.0, 1, 1.0,
+                                       0.0, 0.0, e.weight);
         benchmark::DoNotOptimize(tension);
         benchmark::DoNotOptimize(friction);
         i = (i + 1) & (kBenchElements - 1);
@@ -52,8 +52,8 @@ void BM_CalcBucklingLoads(benchmark::State& state) {
     for (auto _ : state) {
         const BenchElement& e = elements[static_cast<size_t>(i)];
         double sinusoidal = 0.0, helical = 0.0;
-        CTorqueandDrag::CalcBucklingLoads(1.37691 * e.weight, e.inclination, -20000.0, e.inclinationChange, 3.5,
-                                          3e7, inertia, 0.224808943, sinusoidal, helical, 1);
+        CTorqueandDrag::CalcBucklingLoads(1.37691 * e.weight, e.inclination, -20000.0, e.inclinationChange, 3.5, 3e7,
+                                          inertia, 0.224808943, sinusoidal, helical, 1);
         benchmark::DoNotOptimize(sinusoidal);
         benchmark::DoNotOptimize(helical);
         i = (i + 1) & (kBenchElements - 1);

@@ -45,12 +45,12 @@ struct StandoffCall {
 };
 
 void Standoff(const StandoffCall& c, TextRows& table, int row, TextRows& summary, int& summaryRows) {
-    CTorqueandDrag::CalcCentralizerStandoff(
-        table, row, c.depth, c.azimuthChange, c.inclinationChange, (c.upper + c.lower) / 2, c.upper, c.lower, 7.0,
-        6.276, c.holeId, c.spacing, c.axialLoad, c.centralizerOd, c.restoringForce, c.runningForce, c.bodyOd,
-        c.depthFrom, c.depthTo, c.type, kCasingWeightPerInch, c.elementWeight, 1.0, c.elementLength, c.lengthFactor,
-        c.diameterFactor, c.optimise, c.desired, c.maxSpacing, c.minStep, c.firstRow, summary, summaryRows,
-        c.forceUnit);
+    CTorqueandDrag::CalcCentralizerStandoff(table, row, c.depth, c.azimuthChange, c.inclinationChange,
+                                            (c.upper + c.lower) / 2, c.upper, c.lower, 7.0, 6.276, c.holeId, c.spacing,
+                                            c.axialLoad, c.centralizerOd, c.restoringForce, c.runningForce, c.bodyOd,
+                                            c.depthFrom, c.depthTo, c.type, kCasingWeightPerInch, c.elementWeight, 1.0,
+                                            c.elementLength, c.lengthFactor, c.diameterFactor, c.optimise, c.desired,
+                                            c.maxSpacing, c.minStep, c.firstRow, summary, summaryRows, c.forceUnit);
 }
 
 std::vector<std::string> StandoffRow(const StandoffCall& c) {
@@ -90,8 +90,8 @@ TEST(CTorqueandDragCentralizers, FindCentralizerAtDepth) {
         double depth;
         const char* type;
         int row;
-    } cases[] = {{1000, "Rigid", 3}, {1600, "Rigid", 3}, {2000, "Rigid", 3}, {2500, "Bow-Spring", 4},
-                 {3000, "Bow-Spring", 4}, {999, "", 999}, {3000.5, "", 999}};
+    } cases[] = {{1000, "Rigid", 3},      {1600, "Rigid", 3}, {2000, "Rigid", 3}, {2500, "Bow-Spring", 4},
+                 {3000, "Bow-Spring", 4}, {999, "", 999},     {3000.5, "", 999}};
     for (const Case& c : cases) {
         const CentralizerInterval found = CTorqueandDrag::FindCentralizerAtDepth(intervals, c.depth);
         EXPECT_EQ(found.m_strType, c.type) << c.depth;
@@ -137,8 +137,7 @@ TEST(CTorqueandDragCentralizers, DeflectionAtTheCentralizer) {
         {"rigid, larger than the hole", 8.5, 9.0, 0.0, 360, 0.3048, 40, 2.0, 0.0},
         // k = 12 / (0.30480370641307 x 40) = 0.98424; ratio = 2 / (k x 5) = 0.406405.
         {"bow spring, metres", 8.5, 9.5, 5.0, 360, 1.0, 40, 2.0, (8.5 - 7.0) * 0.5 * 0.4064049418840933},
-        {"bow spring, feet", 8.5, 9.5, 5.0, 360, 0.3048, 40, 2.0,
-         (8.5 - 7.0) * 0.5 * 2.0 / (12 / (0.3048 * 40) * 5.0)},
+        {"bow spring, feet", 8.5, 9.5, 5.0, 360, 0.3048, 40, 2.0, (8.5 - 7.0) * 0.5 * 2.0 / (12 / (0.3048 * 40) * 5.0)},
         {"bow spring fully pressed", 8.5, 9.5, 0.5, 360, 0.3048, 40, 2.0, (8.5 - 7.0) * 0.5},
         // Without a spacing the stiffness is the element length / 12 = 30.
         {"bow spring without spacing", 8.5, 9.5, 5.0, 360, 0.3048, 0, 2.0, (8.5 - 7.0) * 0.5 * 2.0 / 150.0},
@@ -303,8 +302,8 @@ TEST(CTorqueandDragCentralizers, SpacingSearchThatAlwaysMeetsTheTargetShowsDash)
     EXPECT_EQ(table[5][7], "-");
     EXPECT_EQ(table[5][12], "-");
     ASSERT_EQ(summaryRows, 1);
-    EXPECT_EQ(summary[0], (std::vector<std::string>{"Bow-Spring", "8.500", "-", "13123.200", "19684.800", "3.000",
-                                                    ""}));
+    EXPECT_EQ(summary[0],
+              (std::vector<std::string>{"Bow-Spring", "8.500", "-", "13123.200", "19684.800", "3.000", ""}));
 }
 
 TEST(CTorqueandDragCentralizers, SpacingSummaryJoinsAndSplitsIntervals) {
@@ -315,8 +314,8 @@ TEST(CTorqueandDragCentralizers, SpacingSummaryJoinsAndSplitsIntervals) {
     call.optimise = true;
     call.depthFrom = 0.0;
     TextRows table;
-    TextRows summary = {{"Centralizer Type", "Cent. OD (in)", "Cent. Spacing (ft)", "Depth From (ft)",
-                         "Depth To (ft)", "Restoring Force (klbs)"}};
+    TextRows summary = {{"Centralizer Type", "Cent. OD (in)", "Cent. Spacing (ft)", "Depth From (ft)", "Depth To (ft)",
+                         "Restoring Force (klbs)"}};
     int summaryRows = 0;
 
     call.depth = "5400";

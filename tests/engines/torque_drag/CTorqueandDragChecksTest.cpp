@@ -22,8 +22,8 @@ double CrescentArea(double depth, double rj, double rc) {
     const double e = depth + rc - rj;
     const double a1 = std::acos((e * e + rc * rc - rj * rj) / (2 * e * rc));
     const double a2 = std::acos((e * e + rj * rj - rc * rc) / (2 * e * rj));
-    const double lens = rc * rc * a1 + rj * rj * a2 -
-                        0.5 * std::sqrt((-e + rc + rj) * (e + rc - rj) * (e - rc + rj) * (e + rc + rj));
+    const double lens =
+        rc * rc * a1 + rj * rj * a2 - 0.5 * std::sqrt((-e + rc + rj) * (e + rc - rj) * (e - rc + rj) * (e + rc + rj));
     return M_PI * rj * rj - lens;
 }
 
@@ -70,8 +70,8 @@ TEST(CTorqueandDragChecks, BucklingLoads) {
     };
     for (const Case& c : cases) {
         double fs = -1, fh = -1;
-        CTorqueandDrag::CalcBucklingLoads(1.37691, c.inclination, c.axialLoad, c.inclinationChange, c.clearance,
-                                          3e7, kPipeInertia, c.factor, fs, fh, c.mode);
+        CTorqueandDrag::CalcBucklingLoads(1.37691, c.inclination, c.axialLoad, c.inclinationChange, c.clearance, 3e7,
+                                          kPipeInertia, c.factor, fs, fh, c.mode);
         EXPECT_NEAR(fs, c.sinusoidal, 5e-5) << c.name;
         EXPECT_NEAR(fh, c.helical, 5e-5) << c.name;
     }
@@ -215,6 +215,6 @@ TEST(CTorqueandDragChecks, StretchAndTwist) {
     // 10 kftlbs over 10,000 ft: 10 x 1000 / (290.689 x 50.16) x 10 wraps.
     EXPECT_NEAR(CTorqueandDrag::CalcTwistIncrement(0.0, 10.0, 0.737562, 10000.0, 625.0, std::pow(4.276, 4)), 6.858,
                 5e-4);
-    EXPECT_NEAR(CTorqueandDrag::CalcTwistIncrement(2.0, 10.0, 0.737562, 10000.0, 625.0, std::pow(4.276, 4)),
-                8.858, 5e-4);
+    EXPECT_NEAR(CTorqueandDrag::CalcTwistIncrement(2.0, 10.0, 0.737562, 10000.0, 625.0, std::pow(4.276, 4)), 8.858,
+                5e-4);
 }

@@ -53,8 +53,7 @@ TEST(CTorqueandDragElement, AzimuthChangeTakesTheShorterArc) {
         {"wrapped when inclined", 3.5, 0.0, 1.2, -(6.283185308 - 3.5)},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(CTorqueandDrag::AzimuthChange(c.azimuth, c.previous, c.inclination), c.expected, 1e-12)
-            << c.name;
+        EXPECT_NEAR(CTorqueandDrag::AzimuthChange(c.azimuth, c.previous, c.inclination), c.expected, 1e-12) << c.name;
 }
 
 TEST(CTorqueandDragElement, IntervalOverlap) {
@@ -204,9 +203,9 @@ TEST(CTorqueandDragElement, CompactTwinGivesTheSameChain) {
         station[17] = 0.05;
         station[27] = inclination;
         CTorqueandDrag::StepSoftString(full.tension, full.effectiveTension, in.divisor, inclination, in.weightFactor,
-                                       full.friction, in.pointLoad, in.directionalLoad, in.subtracted, in.added,
-                                       0.05, -0.2, in.mu, full.copy, in.subtractedM, in.direction, in.share,
-                                       in.offset, in.centralizerDrag, in.weight);
+                                       full.friction, in.pointLoad, in.directionalLoad, in.subtracted, in.added, 0.05,
+                                       -0.2, in.mu, full.copy, in.subtractedM, in.direction, in.share, in.offset,
+                                       in.centralizerDrag, in.weight);
         CTorqueandDrag::StepSoftStringCompact(station, state, in.divisor, in.weightFactor, in.pointLoad,
                                               in.directionalLoad, in.subtracted, in.added, in.mu, in.subtractedM,
                                               in.direction, in.share, in.offset, in.centralizerDrag, in.weight);
