@@ -237,8 +237,8 @@ TEST(CTorqueandDragCentralizers, StandoffRowEdgeCases) {
 
 TEST(CTorqueandDragCentralizers, StandoffRowsNeverShowNotANumber) {
     // Two ends at one inclination with a hair of turn: the cosine of the
-    // dogleg rounds past 1. A weightless string without tension gives
-    // u = 0. A curve in compression.
+    // dogleg rounds past 1. A string without tension gives u = 0. A curve
+    // in compression.
     StandoffCall hairTurn;
     hairTurn.upper = 0.08;
     hairTurn.lower = 0.08;
@@ -252,7 +252,12 @@ TEST(CTorqueandDragCentralizers, StandoffRowsNeverShowNotANumber) {
     noTension.lower = 30.57 * kCentDeg;
     StandoffCall compression = noTension;
     compression.axialLoad = -50.0;
-    for (StandoffCall call : {hairTurn, noTension, compression}) {
+    // Casing as large as the hole: no clearance to stand off in.
+    StandoffCall noClearance;
+    noClearance.holeId = 7.0;
+    noClearance.restoringForce = 4.0;
+    noClearance.centralizerOd = 9.5;
+    for (StandoffCall call : {hairTurn, noTension, compression, noClearance}) {
         for (bool optimise : {false, true}) {
             call.optimise = optimise;
             TextRows table;
