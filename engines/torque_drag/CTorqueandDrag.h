@@ -107,8 +107,13 @@ public:
 
     // Casing-wear row of an element: the groove depth worn by the side force
     // of friction set k (column k + 1) and, for set 1, by the rotating side
-    // force (column 1), each / resultDivisor, "%.8f". Open hole
-    // (openHole > 0) wears no casing. See the definition for the volumes.
+    // force (column 1), each / resultDivisor, "%.8f"; column 0 the depth.
+    // The worn volume per foot is the side force per length times the wear
+    // factor (x 1e-10) times the sliding distance of the tool joint in the
+    // hours |depth - referenceDepth| / rate (100 h without a rate, and then
+    // no wear: 1e-7 / resultDivisor, and "0.0" for rotating). Open hole
+    // (openHole > 0) wears no casing; a rotating groove the solver cannot
+    // find reads 0. Row 2 is copied into row 1 as well.
     static void CalcCasingWear(double rotatingSideForce, double elementLength, double lengthFactor, int frictionSet,
                                double toolJointSize, double referenceDepth, double casingSize, double resultDivisor,
                                int frictionSetCount, TextRows& table, double rotarySpeed, double sideForce,

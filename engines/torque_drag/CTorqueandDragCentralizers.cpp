@@ -375,6 +375,10 @@ void CTorqueandDrag::FindMaxPullAtBottom(const TorqueDragElementTable& elements,
                         (1.0 - TorqueDragCell(element, kTndElementFrictionReduction) / 100.0);
             if (m_dOverrideFrictionFactor != 0.0)
                 mu = m_dOverrideFrictionFactor;
+            // The load the element adds while pulled is its viscous drag (a
+            // force, in its own column; the friction reduction beside it is a
+            // percentage and acts on the friction factor only). Switch 1 = 2
+            // is the run without viscous drag.
             const double addedLoad = switch1 == 2 ? 0.0 : TorqueDragCell(element, kTndElementViscousDrag);
             const double contact = switch2 == 2 ? 1.0 : TorqueDragCell(element, kTndElementContactFactor);
 
