@@ -7,14 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-// The sweep of the well-site tools keeps an element's inclination change,
-// azimuth change and mean inclination in these free slots of its stations.
-enum CompactStepSlot : int {
-    kCompactInclinationChange = 16,
-    kCompactAzimuthChange = 17,
-    kCompactInclination = 27,
-};
-
 CTorqueandDrag::CTorqueandDrag() = default;
 
 CTorqueandDrag::~CTorqueandDrag() = default;
@@ -49,9 +41,9 @@ void CTorqueandDrag::StepSoftStringCompact(SurveyStation station, ElementState& 
                                            double subtractedLoad, double addedLoad, double frictionFactor,
                                            double subtractedLoadM, int direction, double frictionShare,
                                            double tensionOffset, double centralizerDrag, double elementWeight) {
-    StepSoftString(state.m_dTension, state.m_dEffectiveTension, weightDivisor, station[kCompactInclination],
+    StepSoftString(state.m_dTension, state.m_dEffectiveTension, weightDivisor, station[kTndSweepInclination],
                    weightFactor, state.m_dFrictionForce, pointLoad, directionalLoad, subtractedLoad, addedLoad,
-                   station[kCompactAzimuthChange], station[kCompactInclinationChange], frictionFactor,
+                   station[kTndSweepAzimuthChange], station[kTndSweepInclinationChange], frictionFactor,
                    state.m_dEffectiveTensionCopy, subtractedLoadM, direction, frictionShare, tensionOffset,
                    centralizerDrag, elementWeight);
 }

@@ -49,6 +49,15 @@ enum TorqueDragElementColumn : int {
 
 inline constexpr int kTndElementColumns = 22;
 
+// The string-force sweep keeps an element's inclination change (upper minus
+// lower), azimuth change and mean inclination in these free slots of the
+// SurveyStation at its lower end (CTorqueandDrag::StepSoftStringCompact).
+enum TorqueDragSweepSlot : int {
+    kTndSweepInclinationChange = 16,
+    kTndSweepAzimuthChange = 17,
+    kTndSweepInclination = 27,
+};
+
 // The number in a column of a row; 0 when the row is shorter.
 inline double TorqueDragCell(const TorqueDragRow& row, int column) {
     return column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)] : 0.0;

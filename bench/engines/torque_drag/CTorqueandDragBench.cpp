@@ -45,6 +45,32 @@ void BM_StepSoftString(benchmark::State& state) {
 }
 BENCHMARK(BM_StepSoftString)->Unit(benchmark::kNanosecond);
 
+// One element of a run: its 13 chains, each one step with its own friction,
+// direction and loads, all at the element's inclination.
+void BM_StepSoftString13Chains(benchmark::State& state) {
+    const std::vector<BenchElement> elements = BenchElements();
+    struct Chain {
+        double tension = 0.0, effectiveTension = 0.0, friction = 0.0, copy = 0.0;
+    };
+    Chain chains[13];
+    int i = 0;
+    for (auto _ : state) {
+        const BenchElement& e = elements[static_cast<size_t>(i)];
+        for (int j = 0; j < 13; ++j) {
+            Chain& c = chains[j];
+            CTorqueandDrag::StepSoftString(c.tension, c.effectiveTension, 0.85, e.inclination, 0.224808943, c.friction,
+                                           0.01, 0.002, 0.0, 0.05, e.azimuthChange, e.inclinationChange, 0.2 + 0.01 * j,
+                                           c.copy, j * 0.5, (j & 1) ? 1 : -1, j == 8 ? 0.0 : 1.0, 0.0, 0.0, e.weight);
+        }
+        benchmark::DoNotOptimize(chains);
+        i = (i + 1) & (kBenchElements - 1);
+        if (i == 0)
+            for (Chain& c : chains)
+                c = Chain();
+    }
+}
+BENCHMARK(BM_StepSoftString13Chains)->Unit(benchmark::kNanosecond);
+
 void BM_CalcBucklingLoads(benchmark::State& state) {
     const std::vector<BenchElement> elements = BenchElements();
     const double inertia = 0.04908738521875 * (std::pow(5.0, 4) - std::pow(4.276, 4));

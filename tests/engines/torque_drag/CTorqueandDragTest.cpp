@@ -199,9 +199,9 @@ TEST(CTorqueandDragElement, CompactTwinGivesTheSameChain) {
     const double inclinations[] = {0.9, 0.7, 0.5};
     for (double inclination : inclinations) {
         SurveyStation station;
-        station[16] = -0.2;
-        station[17] = 0.05;
-        station[27] = inclination;
+        station[kTndSweepInclinationChange] = -0.2;
+        station[kTndSweepAzimuthChange] = 0.05;
+        station[kTndSweepInclination] = inclination;
         CTorqueandDrag::StepSoftString(full.tension, full.effectiveTension, in.divisor, inclination, in.weightFactor,
                                        full.friction, in.pointLoad, in.directionalLoad, in.subtracted, in.added, 0.05,
                                        -0.2, in.mu, full.copy, in.subtractedM, in.direction, in.share, in.offset,
