@@ -66,6 +66,16 @@ inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 0.737680731779286;
 inline constexpr double kKiloNewtonMetresPerKiloFootPoundEstimate = 1.3555;
 inline constexpr double kFeetPerInchEstimate = 0.0833;
 
+// ---- Torque and drag --------------------------------------------------------
+// The torque-and-drag engine's own factors, kept exactly as its results were
+// produced: its metres per foot, its pounds per kilonewton, klbs to tonnes for
+// pressure-area forces, and kft lbf per kN m in the twist of the string.
+inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr double kMetresPerFootTorqueDrag = 0.30480370641307;
+inline constexpr double kPoundsPerKiloNewton = 224.808943;
+inline constexpr double kTonnesPerKip = 0.4537205081669691;
+inline constexpr double kKiloFootPoundsPerKiloNewtonMetreTwist = 0.737562;
+
 // ---- Temperature --------------------------------------------------------------
 inline constexpr double kRankineAtZeroFahrenheit = 459.67;
 inline constexpr double kKelvinPerRankine = 5.0 / 9.0; // also Celsius degrees per Fahrenheit degree

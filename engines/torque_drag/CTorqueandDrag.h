@@ -1,0 +1,196 @@
+#pragma once
+// The torque-and-drag engine: a soft-string model of the drill string, work
+// string or casing as a chain of short elements without bending stiffness
+// between consecutive survey stations, with the engineering checks made from
+// the element forces (buckling, fatigue, casing wear, stretch and twist) and
+// the centraliser standoff and spacing of cased strings.
+//
+// A caller builds one on its stack for one command. Every routine reads only
+// its arguments (FindMaxPullAtBottom also the override friction factor) and
+// writes only its outputs; none keeps state between calls, shows a message or
+// touches a file. Angles are radians. Forces come out in the unit of the
+// weights and loads passed in: the caller passes each element's weight with a
+// weight factor that turns it into its output force unit. Result rows are
+// written as locale-free texts.
+
+#include "base/TextRows.h"
+#include "engines/torque_drag/CentralizerInterval.h"
+#include "engines/torque_drag/ElementState.h"
+#include "engines/torque_drag/TorqueDragTables.h"
+
+#include <string>
+#include <vector>
+
+struct SurveyStation;
+
+class CTorqueandDrag {
+public:
+    CTorqueandDrag();
+    virtual ~CTorqueandDrag();
+
+    // ---- Soft-string element model ------------------------------------------
+
+    // One element step of one chain (an operation), carrying tension T,
+    // effective tension Te and friction force F up the string.
+    //   T  = T + w' b cos(theta) + F + c + dir d + dir t, with w' = w / a when
+    //        |a| > 0 (a weight divisor such as the buoyancy factor) and F the
+    //        friction found by the previous step of the chain;
+    //   Te = T + f - e - m, written to teCopy as well;
+    //   N  = sqrt((w b sin(theta) + (Te + r) dInc)^2 + ((Te + r) dAzi sin(theta))^2)
+    //        from the undivided weight;
+    //   F  = N mu dir k, 0 when not a number.
+    // dir is +1 for pulling and -1 for running in; k is the share of the
+    // friction that acts axially (0 turns it off).
+    static void StepSoftString(double& tension, double& effectiveTension, double weightDivisor, double inclination,
+                               double weightFactor, double& frictionForce, double pointLoad, double directionalLoad,
+                               double subtractedLoad, double addedLoad, double azimuthChange, double inclinationChange,
+                               double frictionFactor, double& effectiveTensionCopy, double subtractedLoadM,
+                               int direction, double frictionShare, double tensionOffset, double centralizerDrag,
+                               double elementWeight);
+
+    // The same step with the chain's state in one record, the inclination
+    // change, azimuth change and element inclination taken from slots 16, 17
+    // and 27 of the station.
+    static void StepSoftStringCompact(SurveyStation station, ElementState& state, double weightDivisor,
+                                      double weightFactor, double pointLoad, double directionalLoad,
+                                      double subtractedLoad, double addedLoad, double frictionFactor,
+                                      double subtractedLoadM, int direction, double frictionShare, double tensionOffset,
+                                      double centralizerDrag, double elementWeight);
+
+    // Side (normal) force of an element: sqrt(Y^2 + X^2) with
+    // Y = T dInc + w b sin(theta) and X = T dAzi sin(theta). When toolFace is
+    // given it receives atan2(Y, X) in degrees + 90 (180 for a pure build).
+    static double CalcSideForce(double tension, double azimuthChange, double inclination, double inclinationChange,
+                                double elementWeight, double weightFactor, double* toolFace = nullptr);
+
+    // Azimuth change from previousAzimuth to azimuth along the shorter arc; 0
+    // at an inclination of exactly 0, and 0 when the inclination is below 1
+    // rad and the change exceeds 3 rad (a turn through the vertical).
+    static double AzimuthChange(double azimuth, double previousAzimuth, double inclination);
+
+    // Length that [top1, bottom1] and [top2, bottom2] share; 0 when they only
+    // touch.
+    static double IntervalOverlap(const double& top1, const double& bottom1, const double& top2, const double& bottom2);
+
+    // True vertical depth at measuredDepth between station lowerIndex - 1 and
+    // station lowerIndex, by minimum curvature along the arc between them; 0
+    // when the two stations share one measured depth or lowerIndex does not
+    // name a station with one above it.
+    static double InterpolateTvd(const TorqueDragStationRows& stations, const double& measuredDepth, int lowerIndex);
+
+    // numerator / divisor when |divisor| > 0, otherwise the numerator.
+    static double SafeDivide(double numerator, double divisor);
+
+    // ---- Buckling, fatigue and casing wear ----------------------------------
+
+    // Critical sinusoidal and helical buckling loads of an element, x factor /
+    // 1000. w: weight per inch (lb/in); axialLoad and inclinationChange give
+    // the lateral load of the curvature; clearance: hole ID - pipe OD (in),
+    // taken as twice the radial clearance of Dawson and Paslay; E (psi);
+    // I (in^4). At low inclination the vertical (Lubinski) load applies. Both
+    // loads are 0 when the clearance is 0 or less. The helical load is 2.8278
+    // Fs in helical mode 2, otherwise 1.41 Fs.
+    static void CalcBucklingLoads(double weightPerLength, double inclination, double axialLoad,
+                                  double inclinationChange, double clearance, double youngsModulus,
+                                  double momentOfInertia, double outputFactor, double& sinusoidalLoad,
+                                  double& helicalLoad, int helicalMode);
+
+    // Fatigue row of an element: the actual dogleg (deg/30 length units) and
+    // Lubinski's critical rotating dogleg of grade-S pipe under the axial load
+    // (force unit code 1 klbs, 2 tonnes, 3 kdaN), written into row `row` of
+    // the table as depth "%.2f", actual "%.3f", critical "%.3f"; 999 when the
+    // string is in compression. Row 2 is copied into row 1 as well.
+    static void CalcCriticalRotatingDogleg(const int& forceUnit, double inclinationChange, double azimuthChange,
+                                           double dogleg, int row, std::string depthText, TextRows& table,
+                                           double axialLoad, double od, double id, double upperDepth,
+                                           double lowerDepth);
+
+    // Casing-wear row of an element: the groove depth worn by the side force
+    // of friction set k (column k + 1) and, for set 1, by the rotating side
+    // force (column 1), each / resultDivisor, "%.8f"; column 0 the depth.
+    // The worn volume per foot is the side force per length times the wear
+    // factor (x 1e-10) times the sliding distance of the tool joint in the
+    // hours |depth - referenceDepth| / rate (100 h without a rate, and then
+    // no wear: 1e-7 / resultDivisor, and "0.0" for rotating). Open hole
+    // (openHole > 0) wears no casing; a rotating groove the solver cannot
+    // find reads 0. Row 2 is copied into row 1 as well.
+    static void CalcCasingWear(double rotatingSideForce, double elementLength, double lengthFactor, int frictionSet,
+                               double toolJointSize, double referenceDepth, double casingSize, double resultDivisor,
+                               int frictionSetCount, TextRows& table, double rotarySpeed, double sideForce,
+                               double openHole, std::string depthText, int row, double rate, double depth,
+                               double wearFactor);
+
+    // Stretch after an element of length L (ft) under the axial load T
+    // (T / forceFactor in kN): + T L / (A E) in inches with E = 3e7 psi.
+    static double CalcStretchIncrement(double stretch, double length, double axialLoad, double forceFactor,
+                                       double odSquared, double idSquared);
+
+    // Twist (wraps) after an element of length L under the torque Q (Q /
+    // torqueFactor in kN m).
+    static double CalcTwistIncrement(double twist, double torque, double torqueFactor, double length, double odFourth,
+                                     double idFourth);
+
+    // ---- Centraliser standoff and spacing -----------------------------------
+
+    // The first interval, in list order, with depth from <= depth <= depth to;
+    // otherwise the empty record with component row 999.
+    static CentralizerInterval FindCentralizerAtDepth(const std::vector<CentralizerInterval>& intervals, double depth);
+
+    // Force to drag one centraliser of OD Dc through a hole of ID H: 0 when
+    // H > Dc; with a restriction ID Dr > 0 the full running force at or below
+    // Dr - 0.01 and F 1.585^(p/10) / 100 above it (p the compression in %);
+    // without one, F once the bows are compressed by half (p >= 50).
+    static double CalcCentralizerRunningForce(double holeId, double runningForce, double centralizerOd, double bodyOd,
+                                              double restrictionId);
+
+    // Deflection of the pipe at a centraliser (in): a bow spring gives way by
+    // the ratio of the side force per foot to its restoring stiffness (at most
+    // fully); a rigid centraliser by half its clearance in the hole.
+    static double CalcCentralizerDeflection(double holeId, double centralizerOd, double restoringForce,
+                                            double elementLength, double lengthFactor, double spacing, double bodyOd,
+                                            double sideForcePerFoot);
+
+    // Load on one centraliser: sqrt((w L g1 + 2000 T sin(beta/2) s)^2 + (w L g2)^2).
+    static double CalcCentralizerLoad(double weightPerLength, double spacing, double inPlaneFactor, double axialLoad,
+                                      double dogleg, double direction, double outOfPlaneFactor);
+
+    // Deflection of the pipe midway between two centralisers (in), at most
+    // the clearance c; 0 in a vertical element.
+    static double CalcMidJointDeflection(double centralizerLoad, double spacing, double youngsModulus,
+                                         double momentOfInertia, double inclinationChange, double azimuthChange,
+                                         double inclination, double tensionParameter, double weightPerLength,
+                                         double clearance, double centralizerDeflection);
+
+    // Fills row `row` of the standoff table (13 columns: depth, inclination,
+    // centraliser OD, deflections at mid joint and at the centraliser,
+    // standoffs there, spacing, restoring force, running force, side force
+    // per foot, type, interval spacing) and, when optimising, searches the
+    // spacing that gives the desired standoff and keeps the spacing summary.
+    // inclinationUpper and inclinationLower are the element's end
+    // inclinations.
+    static void CalcCentralizerStandoff(TextRows& standoffTable, int row, const std::string& depthText,
+                                        double azimuthChange, double inclinationChange, double inclination,
+                                        double inclinationUpper, double inclinationLower, double od, double id,
+                                        double holeId, double spacing, double axialLoad, double centralizerOd,
+                                        double restoringForce, double runningForce, double bodyOd, double depthFrom,
+                                        double depthTo, const std::string& centralizerType, double weightPerLength,
+                                        double elementWeight, double weightFactor, double elementLength,
+                                        double lengthFactor, double diameterFactor, bool optimise,
+                                        double desiredStandoff, double maxSpacing, double minStep, int firstRow,
+                                        TextRows& spacingSummary, int& summaryRows, int forceUnit);
+
+    // Largest pull at the bottom of the string before the effective tension
+    // of any element exceeds its tensile limit: a bisection from 0 in steps
+    // of 200, 100 trials at most. Elements are walked from the deepest (row
+    // elementCount - 1) to row 1 with the stations at both ends. Switch 1 = 2
+    // leaves the viscous drag out; switch 2 = 2 the contact factor. The
+    // override friction factor, when not 0, replaces the elements' own.
+    void FindMaxPullAtBottom(const TorqueDragElementTable& elements, const TorqueDragStationRows& stations,
+                             int elementCount, double mudWeight, double bottomOd, double bottomId, int switch1,
+                             int switch2, double casedHoleFriction, double openHoleFriction, double weightDivisor,
+                             double forceFactor, double weightFactor, double& maxPull) const;
+
+    // Friction factor that replaces every element's own in
+    // FindMaxPullAtBottom when not 0.
+    double m_dOverrideFrictionFactor = 0.0;
+};

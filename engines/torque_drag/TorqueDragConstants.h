@@ -1,0 +1,13 @@
+#pragma once
+// Constants of the torque-and-drag formulas, written as the engine's results
+// have always been computed: pi is 3.141592654 (kEnginePi) and its multiples
+// are rounded the same way.
+
+#include "engines/hydraulics/EngineConstants.h"
+
+inline constexpr double kTndTwoPi = 6.283185308;
+inline constexpr double kTndHalfPi = 1.570796327;
+inline constexpr double kTndQuarterPi = 0.7853981635;             // area = pi/4 D^2
+inline constexpr double kTndPiOver64 = 0.04908738521875;          // I = pi/64 (OD^4 - ID^4)
+inline constexpr double kTndDegreesPerRadian = 57.29577950560105; // 180 / 3.141592654
+inline constexpr double kTndSteelYoungsModulus = 30000000.0;      // psi
