@@ -142,7 +142,23 @@ struct RunHoleCleaning {
     double concentration = 0.0; // percent
     double dirtyMudWeight = 0.0;
     double carryingCapacity = 0.0;
-    std::array<double, 5> minimumFlow{}; // gpm, one per ROP sensitivity
+    double slipVelocity = 0.0;          // ft/s
+    std::array<double, 5> transport{};  // ft/s, one per ROP sensitivity
+    double annularSquare = 0.0;         // Dh^2 - Dp^2, sq in
+};
+
+// What one hole section and component pair gives at one flow rate: losses
+// per foot of its length and the hole-cleaning values, which do not depend
+// on the length.
+struct RunPairValues {
+    long long state = -1; // RunState::version they were computed for
+    double mudWeight = 0.0;
+    double boreGradient = 0.0; // psi/ft
+    RunAnnulus clean;          // loss in psi/ft
+    double velocity = 0.0;     // ft/min, after the carrying capacity index
+    RunHoleCleaning cleaning;
+    double dirtyMudWeight = 0.0; // the mud weight `dirty` was computed with
+    RunAnnulus dirty;
 };
 
 // Everything the run prepares before its depth loop, in ft, in, ppg, gpm,
@@ -199,6 +215,8 @@ struct RunState {
     double shoeTvd = -1.0;
 
     std::vector<double> stepLengths; // 1..steps
+    // Raised whenever the mud or the drilling parameters change.
+    long long version = 0;
 };
 
 constexpr int kRunSurgeUserDepth = 3;
@@ -280,31 +298,26 @@ namespace {
 
 // Cuttings transport in one annular interval: slip velocity, transport
 // ratio, cuttings concentration and the mud weight with the cuttings in it,
-// the carrying capacity index and the flow rates that keep the hole clean at
-// the five ROP sensitivities. `velocity` is the interval's annular velocity
-// (ft/min) from its clean loss; the carrying capacity index divides it by
-// 100 in air-drilling mode.
+// the carrying capacity index and the transport terms of the five ROP
+// sensitivities. `velocity` is the interval's annular velocity (ft/min) from
+// its clean loss; the carrying capacity index divides it by 100 in
+// air-drilling mode. Nothing here depends on the interval's length.
 RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlow, double hole, double od,
-                            double mudWeight, double inclination, double& velocity) {
+                            double mudWeight, double& velocity) {
     RunHoleCleaning out;
     const double ratio = od / hole;
     const double areaTerm = 36.0 * (1.0 - ratio * ratio);
-    const double annularSquare = hole * hole - od * od;
-    const double annularVelocity = 24.5 * annularFlow / annularSquare / 60.0; // ft/s
+    out.annularSquare = hole * hole - od * od;
+    const double annularVelocity = 24.5 * annularFlow / out.annularSquare / 60.0; // ft/s
     const double dc = s.cuttingsDiameter;
     const double a = s.rheology.pv / (dc * mudWeight);
-    const double slip =
+    out.slipVelocity =
         a * 0.45 * (std::sqrt(36800.0 * dc / (a * a) * (s.cuttingsDensity / mudWeight - 1.0) + 1.0) - 1.0) / 60.0;
-    const double angleFactor = inclination < 45.0
-                                   ? 1.0 + inclination * (600.0 - s.rpm) * (mudWeight + 3.0) / 202500.0
-                                   : 1.0 + (mudWeight + 3.0) * (600.0 - s.rpm) / 4500.0;
     for (size_t j = 0; j < kRunRopMultipliers.size(); ++j) {
         const double rop = kRunRopMultipliers[j] * s.pageRop;
-        const double transport = rop / (areaTerm * (0.01778 * rop + 0.505));
-        const double minimumVelocity = slip * angleFactor + transport;
-        out.minimumFlow[j] = minimumVelocity * 60.0 * annularSquare / 24.5;
+        out.transport[j] = rop / (areaTerm * (0.01778 * rop + 0.505));
     }
-    const double transportRatio = slip > 0.0 ? annularVelocity / slip : 1.0;
+    const double transportRatio = out.slipVelocity > 0.0 ? annularVelocity / out.slipVelocity : 1.0;
     if (velocity >= 0.1) {
         double concentration =
             s.bitDiameter * s.bitDiameter * s.rop / (transportRatio * 14.71 * annularFlow);
@@ -325,6 +338,18 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
     out.carryingCapacity =
         h.CalcCarryingCapacityIndex(s.rheology.pv, s.rheology.yp, h.m_readings, velocity, mudWeight);
     return out;
+}
+
+// Flow rates (gpm) that lift the cuttings at the five ROP sensitivities: the
+// slip velocity, raised for inclination and slow rotation, plus transport.
+std::array<double, 5> RunMinimumFlows(const RunHoleCleaning& cleaning, double inclination, int rpm,
+                                      double mudWeight) {
+    const double angleFactor = inclination < 45.0 ? 1.0 + inclination * (600.0 - rpm) * (mudWeight + 3.0) / 202500.0
+                                                  : 1.0 + (mudWeight + 3.0) * (600.0 - rpm) / 4500.0;
+    std::array<double, 5> flows{};
+    for (size_t j = 0; j < flows.size(); ++j)
+        flows[j] = (cleaning.slipVelocity * angleFactor + cleaning.transport[j]) * 60.0 * cleaning.annularSquare / 24.5;
+    return flows;
 }
 
 // Effective OD of a stabilised component (stabiliser, reamer, or the
@@ -571,6 +596,7 @@ bool RunDrillingDataAt(const TextRows& data, int& position, double bitMd, double
 
 void RunApplyDrillingData(CHydraulics& h, const TextRows& data, std::array<int, 4>& positions, RunState& s,
                           double bitMd) {
+    ++s.version;
     const auto cellFilled = [](int column) {
         return [column](const std::vector<std::string>& row) { return !RunText(row, column).empty(); };
     };
@@ -691,6 +717,8 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
     std::array<int, 4> dataPositions = {1, 1, 1, 1};
     const bool useData = in.m_nUseDrillingData == 1 && in.m_drillingData.size() > 1;
     const double lastFlow = flowCount > 0 ? s.flows.back() : 0.0;
+    std::vector<RunPairValues> pairValues(static_cast<size_t>(sectionCount) *
+                                          (static_cast<size_t>(componentCount) + 1) * static_cast<size_t>(flowCount));
     double bitMd = 0.0;
 
     for (int step = 1; step <= steps; ++step) {
@@ -712,6 +740,7 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
                 design.GasZFactor(gradient * tvd, temperature, gradient) / Units::kPsiPerFootPerPpg;
             if (std::isfinite(gasMudWeight) && gasMudWeight > 0.0)
                 s.mudWeight = gasMudWeight;
+            ++s.version;
         }
         std::vector<std::string>& summaryRow = out.m_summary[static_cast<size_t>(step) + 1];
         summaryRow[1] = FormatFixed(bitMd / lf, 2);
@@ -801,35 +830,53 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
                     const double od = component.od;
                     const double annularFlow = flow + (s.riserBoost && u == 0 ? h.m_dRiserBoostRate : 0.0);
 
-                    const double boreLoss = RunPipeLoss(h, s, flow, component.id, mudWeight, length);
-                    RunAnnulus clean = RunAnnularLoss(h, s, flow, annularFlow, hole, od, mudWeight, length);
+                    // Every value of the pair grows with its length or does
+                    // not depend on it: computed per foot once and kept while
+                    // the mud and the drilling parameters stay the same.
+                    RunPairValues& pair =
+                        pairValues[(static_cast<size_t>(u) * (static_cast<size_t>(componentCount) + 1) +
+                                    static_cast<size_t>(k)) * static_cast<size_t>(flowCount) + static_cast<size_t>(v)];
+                    if (pair.state != s.version || pair.mudWeight != mudWeight) {
+                        pair.state = s.version;
+                        pair.mudWeight = mudWeight;
+                        pair.boreGradient = RunPipeLoss(h, s, flow, component.id, mudWeight, 1.0);
+                        pair.clean = RunAnnularLoss(h, s, flow, annularFlow, hole, od, mudWeight, 1.0);
+                        pair.velocity = pair.clean.velocity;
+                        pair.cleaning = RunCleaning(h, s, annularFlow, hole, od, mudWeight, pair.velocity);
+                        pair.dirtyMudWeight = RunNotANumber();
+                    }
+                    double dirtyMudWeight = pair.cleaning.dirtyMudWeight;
+                    if (s.riserless)
+                        dirtyMudWeight = u >= 2 ? RunRiserlessDensity(s, tvd, dirtyMudWeight)
+                                                : RunRiserlessDensity(s, tvd, mudWeight);
+                    if (!(pair.dirtyMudWeight == dirtyMudWeight)) {
+                        pair.dirtyMudWeight = dirtyMudWeight;
+                        pair.dirty = RunAnnularLoss(h, s, flow, annularFlow, hole, od, dirtyMudWeight, 1.0);
+                    }
+                    lastDirtyMudWeight = dirtyMudWeight;
+                    const RunHoleCleaning& cleaning = pair.cleaning;
+
+                    const double boreLoss = pair.boreGradient * length;
+                    const double cleanLoss = pair.clean.loss * length;
                     const double rotation = RunRotationLoss(s.rpm, length, od, hole);
                     boreTotal += boreLoss;
-                    cleanTotal += rotation + clean.loss;
-
-                    double velocity = clean.velocity;
-                    RunHoleCleaning cleaning = RunCleaning(h, s, annularFlow, hole, od, mudWeight, inclination, velocity);
-                    if (s.riserless)
-                        cleaning.dirtyMudWeight = u >= 2 ? RunRiserlessDensity(s, tvd, cleaning.dirtyMudWeight)
-                                                         : RunRiserlessDensity(s, tvd, mudWeight);
-                    lastDirtyMudWeight = cleaning.dirtyMudWeight;
-
-                    const RunAnnulus dirty =
-                        RunAnnularLoss(h, s, flow, annularFlow, hole, od, cleaning.dirtyMudWeight, length);
-                    std::string regime = clean.regime;
+                    cleanTotal += rotation + cleanLoss;
+                    dirtyTotal += rotation + pair.dirty.loss * length;
+                    double velocity = pair.velocity;
+                    const std::string* regime = &pair.clean.regime;
                     if (s.model != kModelBingham) {
-                        velocity = dirty.velocity;
-                        regime = dirty.regime;
+                        velocity = pair.dirty.velocity;
+                        regime = &pair.dirty.regime;
                     }
-                    dirtyTotal += rotation + dirty.loss;
 
                     // The pipe in open sea needs no hole cleaning.
                     if (section.type != kRunAirGap && section.type != kRunOpenWater) {
+                        const std::array<double, 5> flows = RunMinimumFlows(cleaning, inclination, s.rpm, mudWeight);
                         bool finite = true;
-                        for (double q : cleaning.minimumFlow)
+                        for (double q : flows)
                             finite = finite && std::isfinite(q);
-                        if (finite && (!haveMinimum || cleaning.minimumFlow[0] > minimumFlow[0])) {
-                            minimumFlow = cleaning.minimumFlow;
+                        if (finite && (!haveMinimum || flows[0] > minimumFlow[0])) {
+                            minimumFlow = flows;
                             haveMinimum = true;
                         }
                     }
@@ -840,9 +887,9 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
                     cells[c + 1] = component.description;
                     cells[c + 2] = section.name;
                     cells[c + 3] = RunCell(boreLoss * s.safetyFactor / pf, 2);
-                    cells[c + 4] = RunCell((clean.loss + rotation) * s.safetyFactor / pf, 2);
+                    cells[c + 4] = RunCell((cleanLoss + rotation) * s.safetyFactor / pf, 2);
                     cells[c + 5] = RunCell(velocity / lf, 2);
-                    cells[c + 6] = regime;
+                    cells[c + 6] = *regime;
                     cells[c + 7] = RunCell(cleaning.concentration, 2);
                     cells[c + 8] = RunCell(cleaning.carryingCapacity, 2);
                     cells[c + 9] = FormatFixed(runningTop / lf, 2);
