@@ -652,3 +652,96 @@ TEST(CHydraulicsRunTest, NoNotANumberReachesTheTables) {
     EXPECT_FALSE(AnyNonFiniteText(out));
     EXPECT_EQ(out.m_holeCleaning[6][1], "");
 }
+
+TEST(CHydraulicsRunTest, UserUnitsConvertAtTheEdges) {
+    RunLog log;
+    const HydraulicsRunResults field = RunWell(FixtureWell(log));
+
+    RunLog metricLog;
+    HydraulicsRunInputs in = FixtureWell(metricLog);
+    in.m_nPressureUnit = 2; // bar
+    in.m_nMudWeightUnit = 2; // sg
+    in.m_nFlowUnit = 2;      // lpm
+    in.m_strMudWeight = FormatFixed(10.0 / 8.3454, 10);
+    in.m_strCuttingsDensity = FormatFixed(21.7 / 8.3454, 10);
+    in.m_flowRates = Column({FormatFixed(400.0 / 0.264, 10), FormatFixed(500.0 / 0.264, 10)});
+    const HydraulicsRunResults metric = RunWell(in);
+    ASSERT_EQ(metric.m_bCompleted, 1);
+    for (int step : {1, 50, 100})
+        for (int group : {0, 1}) {
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 0) * 14.5037738, SummaryNumber(field, step, group, 0),
+                        0.08);
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 1) * 8.3454, SummaryNumber(field, step, group, 1), 1e-3);
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 3) * 8.3454, SummaryNumber(field, step, group, 3), 1e-3);
+        }
+    EXPECT_EQ(metric.m_holeCleaning[0][1], "Minimum Flowrate (lpm) @ 50.00ft/hr");
+    EXPECT_NEAR(CAtof(metric.m_holeCleaning[101][1]) * 0.264, 251.21, 0.01);
+}
+
+TEST(CHydraulicsRunTest, DrillingDataTakesOverBelowItsDepth) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_nUseDrillingData = 1;
+    std::vector<std::string> row(20);
+    row[1] = "5000";
+    row[10] = "11";
+    in.m_drillingData = {std::vector<std::string>(20), row};
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(out.m_equivalentMudWeights[48], "10.00"); // bit at 4,900 ft
+    EXPECT_EQ(out.m_equivalentMudWeights[49], "11.00"); // bit at 5,000 ft
+    EXPECT_EQ(out.m_equivalentMudWeights[99], "11.00");
+    // the clean ECD at no flow is the mud weight in use
+    HydraulicsRunInputs still = in;
+    still.m_flowRates = Column({"0"});
+    const HydraulicsRunResults stillOut = RunWell(still);
+    EXPECT_EQ(SummaryCell(stillOut, 49, 0, 1), "10.0000");
+    EXPECT_EQ(SummaryCell(stillOut, 50, 0, 1), "11.0000");
+}
+
+TEST(CHydraulicsRunTest, AdditionalFluidsLightenTheColumnUntilTheyOverfillIt) {
+    const auto run = [](const std::vector<std::string>& volumes) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_flowRates = Column({"0"});
+        in.m_bAdditionalFluidsEnabled = 1;
+        in.m_additionalFluids = {{"", "Vol", "Density"}};
+        for (size_t i = 0; i < volumes.size(); ++i)
+            in.m_additionalFluids.push_back({FormatInt(static_cast<long long>(i) + 1), volumes[i], "8.5"});
+        return RunWell(in);
+    };
+    // Annulus at 10,000 ft: 5,000 ft of 5 in pipe in 8.835 in casing, and so
+    // on; 100 bbl of 8.5 ppg fluid in it lightens the column.
+    const HydraulicsRunResults some = run({"60", "40"});
+    const double ecd = SummaryNumber(some, 100, 0, 1);
+    EXPECT_LT(ecd, 10.0);
+    EXPECT_GT(ecd, 9.0);
+    EXPECT_EQ(CAtof(some.m_ecdSnapshot[100][1]), ecd);
+    // Two fluids of more than the annular volume: the page's mud again.
+    const HydraulicsRunResults over = run({"400", "400"});
+    EXPECT_EQ(SummaryCell(over, 100, 0, 1), "10.0000");
+}
+
+TEST(CHydraulicsRunTest, CentraliserWarningsUseTheirOwnCaption) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    std::vector<std::string> liner = Component("Liner", "7", "6.184", "14", "1000", "0.5");
+    liner[15] = "40";  // spacing, ft
+    liner[16] = "8.2"; // blade OD
+    liner[17] = "24";  // length, in
+    liner[18] = "1";   // blade width
+    liner[19] = "6";   // blades
+    liner[26] = "6.9"; // body OD below the casing OD
+    in.m_components = {{}, liner, Component("Drill pipe", "5", "4.276", "10", "9000")};
+    in.m_nIncludeStabilizers = 1;
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(log.warnings[0], "Warning: casing centralizer body OD < casing OD, casing body OD will be used");
+    EXPECT_EQ(log.captions[0], "Hydraulics");
+    EXPECT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(FinalRow(out, "Casing Shoe (TFA 0.5)")[0], "Casing Shoe (TFA 0.5)");
+    // 25 centralisers of 24 in over the 1,000 ft: effective OD 7.014 in
+    in.m_nIncludeStabilizers = 0;
+    in.m_components[1][2] = "7.014";
+    EXPECT_EQ(RunWell(in).m_diagnostics, out.m_diagnostics);
+}
