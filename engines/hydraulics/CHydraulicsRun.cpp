@@ -3,7 +3,6 @@
 #include "engines/hydraulics/CHydraulics.h"
 
 #include "base/LocaleFreeNumbers.h"
-#include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "engines/hydraulics/CCasing_Design.h"
@@ -15,7 +14,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -37,7 +35,6 @@ constexpr int kRunAgitator = 16;
 constexpr int kRunReamer = 17;
 
 // Well-geometry section types.
-constexpr int kRunOpenHole = 0;
 constexpr int kRunCasingSection = 1;
 constexpr int kRunLinerSection = 2;
 constexpr int kRunAirGap = 3;
@@ -56,42 +53,27 @@ constexpr std::array<double, 5> kRunRopMultipliers = {1.0, 1.25, 1.5, 2.0, 2.5};
 // Cells of one flow rate in a diagnostics row.
 constexpr int kRunDiagCellsPerFlow = 12;
 
-double RunNotANumber() { return std::numeric_limits<double>::quiet_NaN(); }
+double RunNotANumber() {
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 // A number as a results cell: empty when it is not finite.
 std::string RunCell(double value, int decimals) {
     return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
 }
 
-const std::string& RunText(const std::vector<std::string>& row, int column) {
-    static const std::string kEmpty;
-    return column >= 0 && static_cast<size_t>(column) < row.size() ? row[static_cast<size_t>(column)] : kEmpty;
-}
-
 const std::string& RunTableText(const TextRows& table, int row, int column) {
     static const std::string kEmpty;
-    return row >= 0 && static_cast<size_t>(row) < table.size() ? RunText(table[static_cast<size_t>(row)], column)
-                                                                 : kEmpty;
-}
-
-std::string RunFormatText(const char* pattern, const std::string& text) {
-    std::string out;
-    for (const char* p = pattern; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
-            out += text;
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
+    return row >= 0 && static_cast<size_t>(row) < table.size()
+               ? SurveyTableText(table[static_cast<size_t>(row)], column)
+               : kEmpty;
 }
 
 // The texts of one column from row 1 down to the first empty cell.
-std::vector<double> RunColumnValues(const TextRows& table, double factor) {
+std::vector<double> RunColumnValues(const TextRows& table) {
     std::vector<double> values;
     for (int r = 1; !RunTableText(table, r, 1).empty(); ++r)
-        values.push_back(CAtof(RunTableText(table, r, 1)) * factor);
+        values.push_back(CAtof(RunTableText(table, r, 1)));
     return values;
 }
 
@@ -142,9 +124,9 @@ struct RunHoleCleaning {
     double concentration = 0.0; // percent
     double dirtyMudWeight = 0.0;
     double carryingCapacity = 0.0;
-    double slipVelocity = 0.0;          // ft/s
-    std::array<double, 5> transport{};  // ft/s, one per ROP sensitivity
-    double annularSquare = 0.0;         // Dh^2 - Dp^2, sq in
+    double slipVelocity = 0.0;         // ft/s
+    std::array<double, 5> transport{}; // ft/s, one per ROP sensitivity
+    double annularSquare = 0.0;        // Dh^2 - Dp^2, sq in
 };
 
 // What one hole section and component pair gives at one flow rate: losses
@@ -248,15 +230,16 @@ void RunPositionAt(CSurveys& surveys, const RunState& s, double md, double& tvd,
     surveys.InterpolateRowsAtMD(s.surveyRows, &md, &inclination, &azimuth, &tvd, &north, &east, &mdOut);
 }
 
-double RunZeroIfNotFinite(double value) { return std::isfinite(value) ? value : 0.0; }
+double RunZeroIfNotFinite(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
 
 } // namespace
 
 // The engine's per-interval formulas as the run calls them.
 namespace {
 
-double RunPipeLoss(const CHydraulics& h, const RunState& s, double flow, double id, double mudWeight,
-                   double length) {
+double RunPipeLoss(const CHydraulics& h, const RunState& s, double flow, double id, double mudWeight, double length) {
     const RunRheology& r = s.rheology;
     double loss = 0.0;
     if (s.model == kModelBingham)
@@ -279,9 +262,9 @@ RunAnnulus RunAnnularLoss(const CHydraulics& h, const RunState& s, double flow, 
         h.CalcAnnularPressureLoss(r.pv, r.nAnnulus, r.kAnnulus, annularFlow, hole, od, mudWeight, length, out.loss,
                                   out.velocity, out.regime);
     else
-        out.loss = h.CalcApiIntervalLoss(flow, r.nAnnulus, r.kAnnulus, mudWeight, h.m_readings.m_dR3,
-                                         h.m_readings.m_dR6, hole, od, length, kGeometryAnnulus, &out.regime,
-                                         &out.velocity);
+        out.loss =
+            h.CalcApiIntervalLoss(flow, r.nAnnulus, r.kAnnulus, mudWeight, h.m_readings.m_dR3, h.m_readings.m_dR6, hole,
+                                  od, length, kGeometryAnnulus, &out.regime, &out.velocity);
     out.loss = RunZeroIfNotFinite(out.loss);
     return out;
 }
@@ -319,8 +302,7 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
     }
     const double transportRatio = out.slipVelocity > 0.0 ? annularVelocity / out.slipVelocity : 1.0;
     if (velocity >= 0.1) {
-        double concentration =
-            s.bitDiameter * s.bitDiameter * s.rop / (transportRatio * 14.71 * annularFlow);
+        double concentration = s.bitDiameter * s.bitDiameter * s.rop / (transportRatio * 14.71 * annularFlow);
         if (s.rpm < 40)
             concentration *= 1.8;
         else if (s.rpm < 80)
@@ -333,17 +315,14 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
             concentration *= 0.8;
         out.concentration = concentration;
     }
-    out.dirtyMudWeight =
-        out.concentration / 100.0 * s.cuttingsDensity + (1.0 - out.concentration / 100.0) * mudWeight;
-    out.carryingCapacity =
-        h.CalcCarryingCapacityIndex(s.rheology.pv, s.rheology.yp, h.m_readings, velocity, mudWeight);
+    out.dirtyMudWeight = out.concentration / 100.0 * s.cuttingsDensity + (1.0 - out.concentration / 100.0) * mudWeight;
+    out.carryingCapacity = h.CalcCarryingCapacityIndex(s.rheology.pv, s.rheology.yp, h.m_readings, velocity, mudWeight);
     return out;
 }
 
 // Flow rates (gpm) that lift the cuttings at the five ROP sensitivities: the
 // slip velocity, raised for inclination and slow rotation, plus transport.
-std::array<double, 5> RunMinimumFlows(const RunHoleCleaning& cleaning, double inclination, int rpm,
-                                      double mudWeight) {
+std::array<double, 5> RunMinimumFlows(const RunHoleCleaning& cleaning, double inclination, int rpm, double mudWeight) {
     const double angleFactor = inclination < 45.0 ? 1.0 + inclination * (600.0 - rpm) * (mudWeight + 3.0) / 202500.0
                                                   : 1.0 + (mudWeight + 3.0) * (600.0 - rpm) / 4500.0;
     std::array<double, 5> flows{};
@@ -356,16 +335,16 @@ std::array<double, 5> RunMinimumFlows(const RunHoleCleaning& cleaning, double in
 // stabiliser of an RSS, MWD, motor or turbine): the blades cover part of the
 // circumference over their length, the body the rest. Inches.
 double RunBladedOd(const std::vector<std::string>& record, int type, double diameterFactor, double lengthFactor) {
-    const double bladeOd = CAtof(RunText(record, 13)) * diameterFactor;
-    double bodyOd = CAtof(RunText(record, 2)) * diameterFactor;
+    const double bladeOd = CAtof(SurveyTableText(record, 13)) * diameterFactor;
+    double bodyOd = CAtof(SurveyTableText(record, 2)) * diameterFactor;
     if (bladeOd == bodyOd)
         bodyOd = bladeOd - 1.0;
     const bool ownBlades = type == kRunStabilizer || type == kRunReamer;
-    const double width = CAtof(RunText(record, ownBlades ? 18 : 19));
-    const double count = CAtof(RunText(record, ownBlades ? 19 : 20));
+    const double width = CAtof(SurveyTableText(record, ownBlades ? 18 : 19));
+    const double count = CAtof(SurveyTableText(record, ownBlades ? 19 : 20));
     const double coverage = width * count / (kEnginePi * bladeOd);
-    const double bladeLength = CAtof(RunText(record, 14));
-    const double length = CAtof(RunText(record, 8)) * lengthFactor * Units::kInchesPerFoot;
+    const double bladeLength = CAtof(SurveyTableText(record, 14));
+    const double length = CAtof(SurveyTableText(record, 8)) * lengthFactor * Units::kInchesPerFoot;
     return (((coverage * bladeOd + (1.0 - coverage) * bodyOd) * bladeLength) + bodyOd * (length - bladeLength)) /
            length;
 }
@@ -374,9 +353,10 @@ double RunBladedOd(const std::vector<std::string>& record, int type, double diam
 // the length at their blade-and-body OD, the rest at the casing OD. Inches.
 double RunCentralisedOd(const std::vector<std::string>& record, double diameterFactor, double lengthFactor,
                         const std::function<void(const std::string&)>& warn) {
-    const double casingOd = CAtof(RunText(record, 2)) * diameterFactor;
-    double bladeOd = CAtof(RunText(record, 16)) * diameterFactor;
-    double bodyOd = RunText(record, 26).empty() ? casingOd : CAtof(RunText(record, 26)) * diameterFactor;
+    const double casingOd = CAtof(SurveyTableText(record, 2)) * diameterFactor;
+    double bladeOd = CAtof(SurveyTableText(record, 16)) * diameterFactor;
+    double bodyOd =
+        SurveyTableText(record, 26).empty() ? casingOd : CAtof(SurveyTableText(record, 26)) * diameterFactor;
     if (bodyOd < casingOd) {
         warn("Warning: casing centralizer body OD < casing OD, casing body OD will be used");
         bodyOd = casingOd;
@@ -385,13 +365,14 @@ double RunCentralisedOd(const std::vector<std::string>& record, double diameterF
         warn("Warning: casing centralizer blade OD < casing OD, casing body OD will be used");
         bladeOd = bodyOd;
     }
-    const double length = CAtof(RunText(record, 8)) * lengthFactor * Units::kInchesPerFoot;
-    const double spacing = CAtof(RunText(record, 15));
+    const double length = CAtof(SurveyTableText(record, 8)) * lengthFactor * Units::kInchesPerFoot;
+    const double spacing = CAtof(SurveyTableText(record, 15));
     const double count = length / (spacing * Units::kInchesPerFoot);
-    const double centraliserLength = count * (CAtof(RunText(record, 17)) * diameterFactor);
+    const double centraliserLength = count * (CAtof(SurveyTableText(record, 17)) * diameterFactor);
     if (bladeOd == bodyOd)
         bodyOd = bladeOd - 1.0;
-    const double coverage = CAtof(RunText(record, 18)) * CAtof(RunText(record, 19)) / (bladeOd * kEnginePi);
+    const double coverage =
+        CAtof(SurveyTableText(record, 18)) * CAtof(SurveyTableText(record, 19)) / (bladeOd * kEnginePi);
     if (!(spacing > 0.0) || !(bladeOd > 0.0))
         return RunNotANumber();
     return ((length - centraliserLength) * casingOd +
@@ -401,7 +382,7 @@ double RunCentralisedOd(const std::vector<std::string>& record, double diameterF
 
 bool RunFilled(const std::vector<std::string>& record, std::initializer_list<int> slots) {
     for (int slot : slots)
-        if (RunText(record, slot).empty())
+        if (SurveyTableText(record, slot).empty())
             return false;
     return true;
 }
@@ -424,9 +405,8 @@ double RunFluidsDensity(const RunState& s, double depth, double holeSum, double 
         const double v = fluid[0] * s.volumeFactor;
         volume += v;
         mass += fluid[1] * s.mudWeightFactor * v;
-        density = volume <= annularVolume
-                      ? ((annularVolume - volume) * s.pageMudWeight + mass) / annularVolume
-                      : s.pageMudWeight;
+        density = volume <= annularVolume ? ((annularVolume - volume) * s.pageMudWeight + mass) / annularVolume
+                                          : s.pageMudWeight;
     }
     return density;
 }
@@ -582,9 +562,9 @@ bool RunDrillingDataAt(const TextRows& data, int& position, double bitMd, double
     bool found = false;
     for (int r = std::max(position, 1); static_cast<size_t>(r) < data.size(); ++r) {
         const std::vector<std::string>& row = data[static_cast<size_t>(r)];
-        if (RunText(row, 1).empty())
+        if (SurveyTableText(row, 1).empty())
             continue;
-        if (CAtof(RunText(row, 1)) * lengthFactor > bitMd)
+        if (CAtof(SurveyTableText(row, 1)) * lengthFactor > bitMd)
             break;
         if (filled(row)) {
             position = r;
@@ -598,11 +578,9 @@ void RunApplyDrillingData(CHydraulics& h, const TextRows& data, std::array<int, 
                           double bitMd) {
     ++s.version;
     const auto cellFilled = [](int column) {
-        return [column](const std::vector<std::string>& row) { return !RunText(row, column).empty(); };
+        return [column](const std::vector<std::string>& row) { return !SurveyTableText(row, column).empty(); };
     };
-    const auto rowText = [&data](int row, int column) -> const std::string& {
-        return RunTableText(data, row, column);
-    };
+    const auto rowText = [&data](int row, int column) -> const std::string& { return RunTableText(data, row, column); };
     if (RunDrillingDataAt(data, positions[0], bitMd, s.lengthFactor, cellFilled(10)))
         s.mudWeight = CAtof(rowText(positions[0], 10)) * s.mudWeightFactor;
     if (RunDrillingDataAt(data, positions[1], bitMd, s.lengthFactor, cellFilled(19)))
@@ -611,12 +589,12 @@ void RunApplyDrillingData(CHydraulics& h, const TextRows& data, std::array<int, 
         s.rpm = CAtoi(rowText(positions[2], 4));
     const auto readingsFilled = [](const std::vector<std::string>& row) {
         for (int c = 13; c <= 18; ++c)
-            if (RunText(row, c).empty())
+            if (SurveyTableText(row, c).empty())
                 return false;
         return true;
     };
     const auto pvYpFilled = [](const std::vector<std::string>& row) {
-        return !RunText(row, 11).empty() && !RunText(row, 12).empty();
+        return !SurveyTableText(row, 11).empty() && !SurveyTableText(row, 12).empty();
     };
     const auto rheologyFilled = [&](const std::vector<std::string>& row) {
         return readingsFilled(row) || pvYpFilled(row);
@@ -624,20 +602,20 @@ void RunApplyDrillingData(CHydraulics& h, const TextRows& data, std::array<int, 
     if (RunDrillingDataAt(data, positions[3], bitMd, s.lengthFactor, rheologyFilled)) {
         const std::vector<std::string>& row = data[static_cast<size_t>(positions[3])];
         if (readingsFilled(row)) {
-            h.m_readings.m_dR600 = CAtof(RunText(row, 13));
-            h.m_readings.m_dR300 = CAtof(RunText(row, 14));
-            h.m_readings.m_dR200 = CAtof(RunText(row, 15));
-            h.m_readings.m_dR100 = CAtof(RunText(row, 16));
-            h.m_readings.m_dR6 = CAtof(RunText(row, 17));
-            h.m_readings.m_dR3 = CAtof(RunText(row, 18));
+            h.m_readings.m_dR600 = CAtof(SurveyTableText(row, 13));
+            h.m_readings.m_dR300 = CAtof(SurveyTableText(row, 14));
+            h.m_readings.m_dR200 = CAtof(SurveyTableText(row, 15));
+            h.m_readings.m_dR100 = CAtof(SurveyTableText(row, 16));
+            h.m_readings.m_dR6 = CAtof(SurveyTableText(row, 17));
+            h.m_readings.m_dR3 = CAtof(SurveyTableText(row, 18));
         }
         if (pvYpFilled(row)) {
-            s.rheology.pv = CAtof(RunText(row, 11));
-            s.rheology.yp = CAtof(RunText(row, 12));
+            s.rheology.pv = CAtof(SurveyTableText(row, 11));
+            s.rheology.yp = CAtof(SurveyTableText(row, 12));
         }
         RunRheology& r = s.rheology;
-        h.CalcRheologyParams(r.pv, r.yp, h.m_readings, s.model, r.nPipe, r.nAnnulus, r.kPipe, r.kAnnulus,
-                             r.nPowerLaw, r.kPowerLaw);
+        h.CalcRheologyParams(r.pv, r.yp, h.m_readings, s.model, r.nPipe, r.nAnnulus, r.kPipe, r.kAnnulus, r.nPowerLaw,
+                             r.kPowerLaw);
     }
 }
 
@@ -652,8 +630,7 @@ std::string RunRopUnitText(int lengthUnit) {
 // The depth loop: every stand down to the calculation depth, every flow rate
 // and tripping speed at each. False when the ECD snapshot finds a component
 // wider than the hole it stands in.
-bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, int steps,
-                   HydraulicsRunResults& out) {
+bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, int steps, HydraulicsRunResults& out) {
     const HydraulicsRunCallbacks& callbacks = in.m_callbacks;
     const int flowCount = static_cast<int>(s.flows.size());
     const int tripCount = static_cast<int>(s.tripSpeeds.size());
@@ -835,7 +812,9 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
                     // the mud and the drilling parameters stay the same.
                     RunPairValues& pair =
                         pairValues[(static_cast<size_t>(u) * (static_cast<size_t>(componentCount) + 1) +
-                                    static_cast<size_t>(k)) * static_cast<size_t>(flowCount) + static_cast<size_t>(v)];
+                                    static_cast<size_t>(k)) *
+                                       static_cast<size_t>(flowCount) +
+                                   static_cast<size_t>(v)];
                     if (pair.state != s.version || pair.mudWeight != mudWeight) {
                         pair.state = s.version;
                         pair.mudWeight = mudWeight;
@@ -956,7 +935,8 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
             totals[c + 8] = "Ann Ploss";
             totals[c + 9] = RunCell((cleanTotal + mpd) / pf, 2);
         }
-        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] = RunCell((s.riserless ? riserlessBase : s.mudWeight) / mwf, 2);
+        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] =
+            RunCell((s.riserless ? riserlessBase : s.mudWeight) / mwf, 2);
 
         std::vector<std::string>& cleaningRow = out.m_holeCleaning[static_cast<size_t>(step) + 1];
         cleaningRow[0] = FormatFixed(bitMd / lf, 2);
@@ -1026,17 +1006,17 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
         const std::string& tfaText = record[14];
         if (type == kRunBit || type == kRunHoleOpener || type == kRunCircSub || type == kRunLiner ||
             type == kRunCasing) {
-            const char* pattern = type == kRunBit           ? "Bit (TFA %s)"
-                                  : type == kRunHoleOpener ? "Hole Opener / UR (TFA %s)"
-                                  : type == kRunCircSub    ? "Circ Sub (TFA %s)"
-                                  : type == kRunLiner      ? "Casing Shoe (TFA %s)"
-                                                           : "Liner Shoe (TFA %s)";
+            const char* name = type == kRunBit          ? "Bit"
+                               : type == kRunHoleOpener ? "Hole Opener / UR"
+                               : type == kRunCircSub    ? "Circ Sub"
+                               : type == kRunLiner      ? "Casing Shoe"
+                                                        : "Liner Shoe";
             // Nozzle areas in mm^2 when the jets are sized in mm.
             const std::string value =
                 m_nJetSizeUnit == 2
                     ? FormatFixed(CAtof(tfaText) * Units::kInchesPerMillimetre * Units::kInchesPerMillimetre, 2)
                     : tfaText;
-            s.tfaRows.push_back({RunFormatText(pattern, tfaText), value});
+            s.tfaRows.push_back({std::string(name) + " (TFA " + tfaText + ")", value});
         }
         if (in.m_nIncludeStabilizers == 1) {
             // A stabiliser or centraliser whose length or blade data would
@@ -1062,8 +1042,8 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
 
     if (in.m_bAdditionalFluidsEnabled == 1)
         for (int r = 1; !RunTableText(in.m_additionalFluids, r, 1).empty(); ++r)
-            s.fluids.push_back({CAtof(RunTableText(in.m_additionalFluids, r, 1)),
-                                CAtof(RunTableText(in.m_additionalFluids, r, 2))});
+            s.fluids.push_back(
+                {CAtof(RunTableText(in.m_additionalFluids, r, 1)), CAtof(RunTableText(in.m_additionalFluids, r, 2))});
 
     // ---- Surveys, geometry, mud, flow rates and tripping speeds ------------
     s.vertical = in.m_bAssumedVertical == 1;
@@ -1103,8 +1083,8 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     readings.m_dR6 = CAtof(RunTableText(in.m_rheometer, 4, 1));
     readings.m_dR3 = CAtof(RunTableText(in.m_rheometer, 5, 1));
 
-    s.flowTexts = RunColumnValues(in.m_flowRates, 1.0);
-    s.tripSpeedTexts = RunColumnValues(in.m_tripSpeeds, 1.0);
+    s.flowTexts = RunColumnValues(in.m_flowRates);
+    s.tripSpeedTexts = RunColumnValues(in.m_tripSpeeds);
 
     // ---- Checks -------------------------------------------------------------
     if (in.m_bUserSurgeDepth == 1) {

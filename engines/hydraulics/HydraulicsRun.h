@@ -65,12 +65,12 @@ struct HydraulicsRunInputs {
     std::string m_strSeaWaterDensity; // ppg, riserless drilling
     std::string m_strCuttingsDensity;
     std::string m_strRpm;
-    std::string m_strRop;             // length unit per hour
-    std::string m_strEcdAdjustment;   // mud-weight unit
+    std::string m_strRop;           // length unit per hour
+    std::string m_strEcdAdjustment; // mud-weight unit
     std::string m_strCuttingsDiameter;
     std::string m_strCuttingsThickness; // not used by the run
-    std::string m_strCalcDepth;       // bit depth of the last step
-    std::string m_strSurfaceLoss;     // pressure unit
+    std::string m_strCalcDepth;         // bit depth of the last step
+    std::string m_strSurfaceLoss;       // pressure unit
 
     // Drill-string component records, row r for drill-string row r (row 0
     // unused), rows listed from the bit up: up to 62 texts each (1
@@ -97,8 +97,8 @@ struct HydraulicsRunInputs {
 
     int m_bAssumedVertical = 0; // 1: no stations, TVD = MD
 
-    int m_bUserSurgeDepth = 0;        // 1 = surge and swab refer to m_strSurgeDepth
-    int m_nSurgeReferenceIndex = 0;   // HydraulicsSurgeReference
+    int m_bUserSurgeDepth = 0;      // 1 = surge and swab refer to m_strSurgeDepth
+    int m_nSurgeReferenceIndex = 0; // HydraulicsSurgeReference
     std::string m_strSurgeDepth;
 
     std::string m_strUserN;

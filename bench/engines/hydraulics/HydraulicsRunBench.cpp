@@ -82,8 +82,12 @@ void RunBenchHydraulics(benchmark::State& state, int modelIndex) {
 
 } // namespace
 
-static void BM_HydraulicsRunBingham(benchmark::State& state) { RunBenchHydraulics(state, 0); }
+static void BM_HydraulicsRunBingham(benchmark::State& state) {
+    RunBenchHydraulics(state, 0);
+}
 BENCHMARK(BM_HydraulicsRunBingham)->Unit(benchmark::kMillisecond);
 
-static void BM_HydraulicsRunPowerLaw(benchmark::State& state) { RunBenchHydraulics(state, 1); }
+static void BM_HydraulicsRunPowerLaw(benchmark::State& state) {
+    RunBenchHydraulics(state, 1);
+}
 BENCHMARK(BM_HydraulicsRunPowerLaw)->Unit(benchmark::kMillisecond);

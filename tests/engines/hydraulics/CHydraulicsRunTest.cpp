@@ -67,8 +67,8 @@ HydraulicsRunInputs FixtureWell(RunLog& log) {
                        Component("Bit", "8.5", "2", "0", "1", "0.3313"),
                        Component("Collars", "6.5", "2.8125", "9", "600"),
                        Component("Drill pipe", "5", "4.276", "10", "9399")};
-    in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("1", "5000", "8.835"),
-                         Section("0", "10000", "8.5")};
+    in.m_wellGeometry = {
+        {"", "Type", "MD", "TVD", "ID", "OD"}, Section("1", "5000", "8.835"), Section("0", "10000", "8.5")};
     in.m_rheometer = {{"600", ""}, {"300", ""}, {"200", ""}, {"100", ""}, {"6", ""}, {"3", ""}};
     in.m_flowRates = Column({"400", "500"});
     in.m_tripSpeeds = Column({"60", "90"});
@@ -97,7 +97,9 @@ HydraulicsRunResults RunWell(const HydraulicsRunInputs& in, const std::function<
     return engine.CalcHydraulics(in);
 }
 
-int StepCount(const HydraulicsRunResults& out) { return static_cast<int>(out.m_depthIndex.size()) - 1; }
+int StepCount(const HydraulicsRunResults& out) {
+    return static_cast<int>(out.m_depthIndex.size()) - 1;
+}
 
 // Summary cell of step S (1-based), group j (0-based), field 0 SPP .. 4 Swab.
 const std::string& SummaryCell(const HydraulicsRunResults& out, int step, int group, int field) {
@@ -190,7 +192,10 @@ TEST(CHydraulicsRunTest, MissingInputsAreCollectedInOneMessage) {
         {"component without ID", [](HydraulicsRunInputs& in) { in.m_components[2][3] = ""; },
          "One or more components has missing OD ID data\n"},
         {"no flow rate", [](HydraulicsRunInputs& in) { in.m_flowRates = Column({}); }, "No flowrates entered\n"},
-        {"no drill string", [](HydraulicsRunInputs& in) { in.m_components = {{}, std::vector<std::string>(62)}; },
+        {"no drill string",
+         [](HydraulicsRunInputs& in) {
+             in.m_components = {{}, std::vector<std::string>(62)};
+         },
          "No drill string entered\n"},
         {"no geometry", [](HydraulicsRunInputs& in) { in.m_wellGeometry.resize(1); }, "No well geometery\n"},
         {"beyond the surveys",
@@ -398,8 +403,8 @@ TEST(CHydraulicsRunTest, RotationAddsToTheAnnularLoss) {
         RunLog log;
         HydraulicsRunInputs in = FixtureWell(log);
         in.m_wellGeometry = {{}, Section("0", "2000", "8.5")};
-        in.m_components = {{}, Component("Bit", "8.5", "2", "0", "1", "0.3313"),
-                           Component("Drill pipe", "5", "4.276", "10", "1000")};
+        in.m_components = {
+            {}, Component("Bit", "8.5", "2", "0", "1", "0.3313"), Component("Drill pipe", "5", "4.276", "10", "1000")};
         in.m_strCalcDepth = "1001";
         in.m_strRpm = rpm;
         const auto rows = FinalIntervals(RunWell(in));
@@ -522,11 +527,11 @@ TEST(CHydraulicsRunTest, ShoeReferenceCountsOnlyTheStringAboveTheShoe) {
 
     CHydraulics engine;
     double pv = 15.0, yp = 10.0, nPipe, nAnnulus, kPipe, kAnnulus, nPowerLaw, kPowerLaw;
-    engine.CalcRheologyParams(pv, yp, RheometerReadings{}, kModelBingham, nPipe, nAnnulus, kPipe, kAnnulus,
-                              nPowerLaw, kPowerLaw);
+    engine.CalcRheologyParams(pv, yp, RheometerReadings{}, kModelBingham, nPipe, nAnnulus, kPipe, kAnnulus, nPowerLaw,
+                              kPowerLaw);
     double surge = 0.0, swab = 0.0;
-    engine.CalcSurgeSwabPressure(nPowerLaw, kPowerLaw, 60.0, 8.835, 5.0, 4.276, kPipeOpenEnded, 5000.0, 500.0,
-                                 0.3313, surge, swab);
+    engine.CalcSurgeSwabPressure(nPowerLaw, kPowerLaw, 60.0, 8.835, 5.0, 4.276, kPipeOpenEnded, 5000.0, 500.0, 0.3313,
+                                 surge, swab);
     const std::string expectedSurge = FormatFixed(10.0 + surge / (0.052 * 5000.0), 4);
     const std::string expectedSwab = FormatFixed(10.0 - swab / (0.052 * 5000.0), 4);
     // Once the collars are below the shoe only pipe stands above it.
@@ -551,8 +556,7 @@ TEST(CHydraulicsRunTest, ContinuousTrippingAcceleratesAtTheEndsOnly) {
     const HydraulicsRunResults without = surge(false);
     for (int step : {1, 2, 50, 99, 100}) {
         const double tvd = 100.0 * step;
-        const double pressure =
-            (SummaryNumber(with, step, 0, 3) - SummaryNumber(without, step, 0, 3)) * 0.052 * tvd;
+        const double pressure = (SummaryNumber(with, step, 0, 3) - SummaryNumber(without, step, 0, 3)) * 0.052 * tvd;
         const double expected = step == 1 || step == 100 ? 54.44 : 0.0;
         EXPECT_NEAR(pressure, expected, 0.06) << step;
     }
@@ -564,8 +568,8 @@ TEST(CHydraulicsRunTest, RiserBoostRaisesOnlyTheBinghamRiserAnnulus) {
         HydraulicsRunInputs in = FixtureWell(log);
         in.m_nModelIndex = model;
         in.m_rheometer = {{"600", "40"}, {"300", "25"}, {"200", "20"}, {"100", "14"}, {"6", "4"}, {"3", "3"}};
-        in.m_wellGeometry = {{}, Section("5", "1000", "19.5"), Section("1", "5000", "8.835"),
-                             Section("0", "10000", "8.5")};
+        in.m_wellGeometry = {
+            {}, Section("5", "1000", "19.5"), Section("1", "5000", "8.835"), Section("0", "10000", "8.5")};
         return RunWell(in, [boost](CHydraulics& e) { e.m_dRiserBoostRate = boost; });
     };
     const auto plain = FinalIntervals(run(0, 0.0));
@@ -659,7 +663,7 @@ TEST(CHydraulicsRunTest, UserUnitsConvertAtTheEdges) {
 
     RunLog metricLog;
     HydraulicsRunInputs in = FixtureWell(metricLog);
-    in.m_nPressureUnit = 2; // bar
+    in.m_nPressureUnit = 2;  // bar
     in.m_nMudWeightUnit = 2; // sg
     in.m_nFlowUnit = 2;      // lpm
     in.m_strMudWeight = FormatFixed(10.0 / 8.3454, 10);
@@ -669,8 +673,7 @@ TEST(CHydraulicsRunTest, UserUnitsConvertAtTheEdges) {
     ASSERT_EQ(metric.m_bCompleted, 1);
     for (int step : {1, 50, 100})
         for (int group : {0, 1}) {
-            EXPECT_NEAR(SummaryNumber(metric, step, group, 0) * 14.5037738, SummaryNumber(field, step, group, 0),
-                        0.08);
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 0) * 14.5037738, SummaryNumber(field, step, group, 0), 0.08);
             EXPECT_NEAR(SummaryNumber(metric, step, group, 1) * 8.3454, SummaryNumber(field, step, group, 1), 1e-3);
             EXPECT_NEAR(SummaryNumber(metric, step, group, 3) * 8.3454, SummaryNumber(field, step, group, 3), 1e-3);
         }
