@@ -53,6 +53,9 @@ constexpr std::array<double, 5> kRunRopMultipliers = {1.0, 1.25, 1.5, 2.0, 2.5};
 // Cells of one flow rate in a diagnostics row.
 constexpr int kRunDiagCellsPerFlow = 12;
 
+// "(gpm)", "(lpm)", "(m3/min)" or "(SCFM)".
+std::string RunFlowLabel(int flowUnit) { return "(" + FlowUnitText(flowUnit) + ")"; }
+
 double RunNotANumber() {
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -445,7 +448,7 @@ bool RunEcdSnapshot(const CHydraulics& h, const HydraulicsRunInputs& in, const R
             }
         }
 
-    const std::string flowLabel = "(" + FlowUnitText(in.m_nFlowUnit) + ")";
+    const std::string flowLabel = RunFlowLabel(in.m_nFlowUnit);
     out.m_ecdSnapshot.assign(static_cast<size_t>(steps) + 1, std::vector<std::string>(flowCount + 1));
     out.m_ecdSnapshot[0][0] = "Depth";
     for (size_t v = 0; v < flowCount; ++v)
@@ -627,20 +630,200 @@ std::string RunRopUnitText(int lengthUnit) {
     return "m/hr";
 }
 
-// The depth loop: every stand down to the calculation depth, every flow rate
-// and tripping speed at each. False when the ECD snapshot finds a component
-// wider than the hole it stands in.
-bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, int steps, HydraulicsRunResults& out) {
-    const HydraulicsRunCallbacks& callbacks = in.m_callbacks;
+// The rows and depths of one depth step that every flow rate shares.
+struct RunStep {
+    int number = 0;
+    double bitMd = 0.0; // ft
+    double tvd = 0.0;
+    double inclination = 0.0;
+    int intervalCount = 0;
+    size_t block = 0;         // the separator row
+    size_t firstInterval = 0; // rows of the block
+    size_t tfaRow = 0;
+    size_t lossRow = 0;
+    size_t totalsRow = 0;
+    double holeSum = 0.0; // sum of interval length x hole ID over the string
+    double pipeSum = 0.0; // the same with the component OD
+    bool haveMinimum = false;
+    std::array<double, 5> minimumFlow{}; // of the interval needing the most
+};
+
+// One flow rate at one depth step: the interval losses and hole cleaning,
+// the bit, the pump pressure and the clean and dirty ECD, into the step's
+// diagnostics block (cells of flow rate v) and summary row.
+void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std::vector<double>>& overlap,
+                 std::vector<RunPairValues>& pairValues, const std::vector<RunLabelledText>& shownLosses, RunStep& at,
+                 std::vector<std::string>& summaryRow, TextRows& diagnostics) {
     const int flowCount = static_cast<int>(s.flows.size());
-    const int tripCount = static_cast<int>(s.tripSpeeds.size());
-    const int groups = std::max(flowCount, tripCount);
     const int sectionCount = static_cast<int>(s.sections.size());
     const int componentCount = static_cast<int>(s.components.size()) - 1;
     const double lf = s.lengthFactor;
     const double pf = s.pressureFactor;
     const double mwf = s.mudWeightFactor;
-    const std::string flowLabel = "(" + FlowUnitText(in.m_nFlowUnit) + ")";
+    const double flow = s.flows[static_cast<size_t>(v)];
+    const size_t c = static_cast<size_t>(kRunDiagCellsPerFlow * v + 1);
+    const double mudWeight = s.fluids.empty() ? s.mudWeight : RunFluidsDensity(s, at.bitMd, at.holeSum, at.pipeSum);
+    double boreTotal = 0.0;
+    double cleanTotal = 0.0;
+    double dirtyTotal = 0.0;
+    double lastDirtyMudWeight = s.riserless ? RunRiserlessDensity(s, at.tvd, mudWeight) : mudWeight;
+
+    diagnostics[at.block][c] = "###########";
+    diagnostics[at.block + 1][c] = "Depth:";
+    diagnostics[at.block + 1][c + 1] = FormatFixed(at.bitMd / lf, 2);
+    static const std::array<const char*, 11> kDiagHeadings = {
+        "No.",       "Pipe Section", "Hole Section", "Bore Ploss", "Annular P_Loss", "Annular Velocity",
+        "Flow Type", "Cutting %",    "CCI",          "Top",        "Bottom"};
+    for (size_t i = 0; i < kDiagHeadings.size(); ++i)
+        diagnostics[at.block + 2][c + i] = kDiagHeadings[i];
+
+    size_t row = at.firstInterval;
+    double runningTop = 0.0;
+    for (int u = 0; u < sectionCount; ++u) {
+        const RunSection& section = s.sections[static_cast<size_t>(u)];
+        for (int k = componentCount; k >= 1; --k) {
+            const double length = overlap[static_cast<size_t>(u)][static_cast<size_t>(k)];
+            if (!(length > 0.0))
+                continue;
+            const RunComponent& component = s.components[static_cast<size_t>(k)];
+            const double hole = section.id;
+            const double od = component.od;
+            const double annularFlow = flow + (s.riserBoost && u == 0 ? h.m_dRiserBoostRate : 0.0);
+
+            // Every value of the pair grows with its length or does
+            // not depend on it: computed per foot once and kept while
+            // the mud and the drilling parameters stay the same.
+            RunPairValues& pair = pairValues[(static_cast<size_t>(u) * (static_cast<size_t>(componentCount) + 1) +
+                                              static_cast<size_t>(k)) *
+                                                 static_cast<size_t>(flowCount) +
+                                             static_cast<size_t>(v)];
+            if (pair.state != s.version || pair.mudWeight != mudWeight) {
+                pair.state = s.version;
+                pair.mudWeight = mudWeight;
+                pair.boreGradient = RunPipeLoss(h, s, flow, component.id, mudWeight, 1.0);
+                pair.clean = RunAnnularLoss(h, s, flow, annularFlow, hole, od, mudWeight, 1.0);
+                pair.velocity = pair.clean.velocity;
+                pair.cleaning = RunCleaning(h, s, annularFlow, hole, od, mudWeight, pair.velocity);
+                pair.dirtyMudWeight = RunNotANumber();
+            }
+            double dirtyMudWeight = pair.cleaning.dirtyMudWeight;
+            if (s.riserless)
+                dirtyMudWeight =
+                    u >= 2 ? RunRiserlessDensity(s, at.tvd, dirtyMudWeight) : RunRiserlessDensity(s, at.tvd, mudWeight);
+            if (!(pair.dirtyMudWeight == dirtyMudWeight)) {
+                pair.dirtyMudWeight = dirtyMudWeight;
+                pair.dirty = RunAnnularLoss(h, s, flow, annularFlow, hole, od, dirtyMudWeight, 1.0);
+            }
+            lastDirtyMudWeight = dirtyMudWeight;
+            const RunHoleCleaning& cleaning = pair.cleaning;
+
+            const double boreLoss = pair.boreGradient * length;
+            const double cleanLoss = pair.clean.loss * length;
+            const double rotation = RunRotationLoss(s.rpm, length, od, hole);
+            boreTotal += boreLoss;
+            cleanTotal += rotation + cleanLoss;
+            dirtyTotal += rotation + pair.dirty.loss * length;
+            double velocity = pair.velocity;
+            const std::string* regime = &pair.clean.regime;
+            if (s.model != kModelBingham) {
+                velocity = pair.dirty.velocity;
+                regime = &pair.dirty.regime;
+            }
+
+            // The pipe in open sea needs no hole cleaning.
+            if (section.type != kRunAirGap && section.type != kRunOpenWater) {
+                const std::array<double, 5> flows = RunMinimumFlows(cleaning, at.inclination, s.rpm, mudWeight);
+                bool finite = true;
+                for (double q : flows)
+                    finite = finite && std::isfinite(q);
+                if (finite && (!at.haveMinimum || flows[0] > at.minimumFlow[0])) {
+                    at.minimumFlow = flows;
+                    at.haveMinimum = true;
+                }
+            }
+
+            std::vector<std::string>& cells = diagnostics[row];
+            cells[c] = FormatInt(static_cast<long long>(v) * at.intervalCount +
+                                 static_cast<long long>(row - at.firstInterval) + 1);
+            cells[c + 1] = component.description;
+            cells[c + 2] = section.name;
+            cells[c + 3] = RunCell(boreLoss * s.safetyFactor / pf, 2);
+            cells[c + 4] = RunCell((cleanLoss + rotation) * s.safetyFactor / pf, 2);
+            cells[c + 5] = RunCell(velocity / lf, 2);
+            cells[c + 6] = *regime;
+            cells[c + 7] = RunCell(cleaning.concentration, 2);
+            cells[c + 8] = RunCell(cleaning.carryingCapacity, 2);
+            cells[c + 9] = FormatFixed(runningTop / lf, 2);
+            runningTop += length;
+            cells[c + 10] = FormatFixed(runningTop / lf, 2);
+            ++row;
+        }
+    }
+    if (!(flow > 0.0)) {
+        boreTotal = 0.0;
+        cleanTotal = 0.0;
+    }
+
+    // Bit and nozzle hydraulics, shared out over the flow areas.
+    double bitDrop = 0.0, hhp = 0.0, hhpPerSqIn = 0.0, jetVelocity = 0.0, impactForce = 0.0;
+    if (!s.tfaRows.empty())
+        h.CalcBitHydraulics(s.totalTfa, s.totalTfa * 1303.8, mudWeight, flow, s.bitDiameter, bitDrop, hhp, hhpPerSqIn,
+                            jetVelocity, impactForce);
+    for (size_t t = 0; t < s.tfaRows.size(); ++t) {
+        const std::string& label = s.tfaRows[t].label;
+        const double share = s.tfaShares[t];
+        std::vector<std::string>& cells = diagnostics[at.tfaRow + t];
+        cells[c] = label;
+        cells[c + 1] = RunCell(share * bitDrop / pf, 2);
+        cells[c + 2] = label + " HHP:";
+        cells[c + 3] = RunCell(share * hhp, 2);
+        cells[c + 4] = label + " HHP/sqin:";
+        cells[c + 5] = RunCell(share * hhpPerSqIn, 2);
+        cells[c + 6] = label + " JV (ft/s):";
+        cells[c + 7] = RunCell(share * jetVelocity, 2);
+        cells[c + 8] = label + " IF (lbs):";
+        cells[c + 9] = RunCell(share * impactForce, 2);
+    }
+    for (size_t l = 0; l < shownLosses.size(); ++l) {
+        diagnostics[at.lossRow + l][c] = shownLosses[l].label;
+        diagnostics[at.lossRow + l][c + 1] = shownLosses[l].text;
+    }
+
+    double spp = (bitDrop + s.surfaceLossTotal + boreTotal + cleanTotal) * s.safetyFactor;
+    if (!(flow > 0.0))
+        spp = 0.0;
+    const double base = s.riserless ? RunRiserlessDensity(s, at.tvd, mudWeight) : mudWeight;
+    const double mpd = h.m_dMpdBackPressure;
+    double cleanEcd = base + s.ecdAdjustment;
+    double dirtyEcd = lastDirtyMudWeight + s.ecdAdjustment;
+    if (at.tvd > 0.0) {
+        cleanEcd += (cleanTotal + mpd) / (Units::kPsiPerFootPerPpg * at.tvd);
+        dirtyEcd += (dirtyTotal + mpd) / (Units::kPsiPerFootPerPpg * at.tvd);
+    }
+    const size_t g = static_cast<size_t>(2 + 5 * v);
+    summaryRow[g] = RunCell(spp / pf, 2);
+    summaryRow[g + 1] = RunCell(cleanEcd / mwf, 4);
+    summaryRow[g + 2] = RunCell(dirtyEcd / mwf, 4);
+
+    std::vector<std::string>& totals = diagnostics[at.totalsRow];
+    totals[c] = "Flow Rate:";
+    totals[c + 1] = RunCell(flow / s.flowFactor, 2);
+    totals[c + 2] = "SPP:";
+    totals[c + 3] = RunCell(spp / pf, 2);
+    totals[c + 4] = "cECD:";
+    totals[c + 5] = RunCell(cleanEcd / mwf, 2);
+    totals[c + 6] = "dECD:";
+    totals[c + 7] = RunCell(dirtyEcd / mwf, 2);
+    totals[c + 8] = "Ann Ploss";
+    totals[c + 9] = RunCell((cleanTotal + mpd) / pf, 2);
+}
+
+// The results tables with their headings and a row for every step.
+void RunStartTables(const HydraulicsRunInputs& in, const RunState& s, int steps, HydraulicsRunResults& out) {
+    const int flowCount = static_cast<int>(s.flows.size());
+    const int tripCount = static_cast<int>(s.tripSpeeds.size());
+    const int groups = std::max(flowCount, tripCount);
+    const std::string flowLabel = RunFlowLabel(in.m_nFlowUnit);
 
     // Summary: counts and rates, headings, one row per step, nine empty lines.
     out.m_summary.assign(static_cast<size_t>(steps) + 11, {});
@@ -674,11 +857,26 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
     out.m_holeCleaning[0][0] = "Depth";
     for (size_t j = 0; j < kRunRopMultipliers.size(); ++j)
         out.m_holeCleaning[0][j + 1] = "Minimum Flowrate " + flowLabel + " @ " +
-                                       FormatFixed(kRunRopMultipliers[j] * s.pageRop / lf, 2) +
+                                       FormatFixed(kRunRopMultipliers[j] * s.pageRop / s.lengthFactor, 2) +
                                        RunRopUnitText(in.m_nLengthUnit);
 
     out.m_depthIndex.assign(static_cast<size_t>(steps) + 1, HydraulicsDepthIndexEntry{});
     out.m_equivalentMudWeights.assign(static_cast<size_t>(steps), std::string());
+}
+
+// The depth loop: every stand down to the calculation depth, every flow rate
+// and tripping speed at each. False when the ECD snapshot finds a component
+// wider than the hole it stands in.
+bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, int steps, HydraulicsRunResults& out) {
+    const HydraulicsRunCallbacks& callbacks = in.m_callbacks;
+    const int flowCount = static_cast<int>(s.flows.size());
+    const int sectionCount = static_cast<int>(s.sections.size());
+    const int componentCount = static_cast<int>(s.components.size()) - 1;
+    const double lf = s.lengthFactor;
+    const double mwf = s.mudWeightFactor;
+
+    RunStartTables(in, s, steps, out);
+    const size_t diagCells = static_cast<size_t>(kRunDiagCellsPerFlow * flowCount + 1);
 
     std::vector<RunLabelledText> shownLosses;
     for (const RunLabelledText& row : s.surfaceLossRows)
@@ -701,20 +899,21 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
     for (int step = 1; step <= steps; ++step) {
         if (callbacks.progress)
             callbacks.progress(step, steps);
+        RunStep at;
+        at.number = step;
         bitMd += s.stepLengths[static_cast<size_t>(step)];
-        double tvd = bitMd;
-        double inclination = 0.0;
-        RunPositionAt(surveys, s, bitMd, tvd, inclination);
+        at.bitMd = bitMd;
+        RunPositionAt(surveys, s, bitMd, at.tvd, at.inclination);
         stepMd[static_cast<size_t>(step)] = bitMd;
-        stepTvd[static_cast<size_t>(step)] = tvd;
+        stepTvd[static_cast<size_t>(step)] = at.tvd;
 
         if (h.m_bAirDrilling) {
             // The air column's weight from its gas gradient at the bit.
             const CCasing_Design design;
             const double gradient = s.mudWeight * Units::kPsiPerFootPerPpg;
-            const double temperature = design.StaticTemperature(tvd);
+            const double temperature = design.StaticTemperature(at.tvd);
             const double gasMudWeight =
-                design.GasZFactor(gradient * tvd, temperature, gradient) / Units::kPsiPerFootPerPpg;
+                design.GasZFactor(gradient * at.tvd, temperature, gradient) / Units::kPsiPerFootPerPpg;
             if (std::isfinite(gasMudWeight) && gasMudWeight > 0.0)
                 s.mudWeight = gasMudWeight;
             ++s.version;
@@ -725,7 +924,6 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
             RunApplyDrillingData(h, in.m_drillingData, dataPositions, s, bitMd);
 
         // String intervals from the bit up, and their overlap with the hole.
-        int intervalCount = 0;
         for (int k = 1; k <= componentCount; ++k) {
             RunComponent& c = s.components[static_cast<size_t>(k)];
             c.bottom = k == 1 ? bitMd : s.components[static_cast<size_t>(k) - 1].top;
@@ -737,8 +935,11 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
                 const RunComponent& c = s.components[static_cast<size_t>(k)];
                 const double length = CCementing::IntervalOverlap(section.top, section.bottom, c.top, c.bottom);
                 overlap[static_cast<size_t>(u)][static_cast<size_t>(k)] = length;
-                if (length > 0.0)
-                    ++intervalCount;
+                if (length > 0.0) {
+                    ++at.intervalCount;
+                    at.holeSum += length * section.id;
+                    at.pipeSum += length * c.od;
+                }
             }
         }
 
@@ -751,200 +952,28 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
         }
 
         // The step's block of diagnostics rows, shared by every flow rate.
-        const size_t block = out.m_diagnostics.size();
-        const size_t firstInterval = block + 3;
-        const size_t tfaRow = firstInterval + static_cast<size_t>(intervalCount) + 1;
-        const size_t lossRow = tfaRow + s.tfaRows.size();
-        const size_t totalsRow = lossRow + shownLosses.size() + 1;
-        out.m_diagnostics.resize(totalsRow + 2, std::vector<std::string>(diagCells));
-        out.m_depthIndex[static_cast<size_t>(step)] = {bitMd / lf, static_cast<double>(firstInterval)};
+        at.block = out.m_diagnostics.size();
+        at.firstInterval = at.block + 3;
+        at.tfaRow = at.firstInterval + static_cast<size_t>(at.intervalCount) + 1;
+        at.lossRow = at.tfaRow + s.tfaRows.size();
+        at.totalsRow = at.lossRow + shownLosses.size() + 1;
+        out.m_diagnostics.resize(at.totalsRow + 2, std::vector<std::string>(diagCells));
+        out.m_depthIndex[static_cast<size_t>(step)] = {bitMd / lf, static_cast<double>(at.firstInterval)};
         if (step == steps)
-            out.m_nDiagBlockStart = static_cast<int>(block);
+            out.m_nDiagBlockStart = static_cast<int>(at.block);
 
-        const double riserlessBase = RunRiserlessDensity(s, tvd, s.mudWeight);
-        bool haveMinimum = false;
-        std::array<double, 5> minimumFlow{};
-        double averageHole = 0.0;
-        double averagePipe = 0.0;
-        for (int u = 0; u < sectionCount; ++u)
-            for (int k = 1; k <= componentCount; ++k) {
-                const double length = overlap[static_cast<size_t>(u)][static_cast<size_t>(k)];
-                if (length > 0.0) {
-                    averageHole += length * s.sections[static_cast<size_t>(u)].id;
-                    averagePipe += length * s.components[static_cast<size_t>(k)].od;
-                }
-            }
-
-        for (int v = 0; v < flowCount; ++v) {
-            const double flow = s.flows[static_cast<size_t>(v)];
-            const size_t c = static_cast<size_t>(kRunDiagCellsPerFlow * v + 1);
-            const double mudWeight =
-                s.fluids.empty() ? s.mudWeight : RunFluidsDensity(s, bitMd, averageHole, averagePipe);
-            double boreTotal = 0.0;
-            double cleanTotal = 0.0;
-            double dirtyTotal = 0.0;
-            double lastDirtyMudWeight = s.riserless ? RunRiserlessDensity(s, tvd, mudWeight) : mudWeight;
-
-            out.m_diagnostics[block][c] = "###########";
-            out.m_diagnostics[block + 1][c] = "Depth:";
-            out.m_diagnostics[block + 1][c + 1] = FormatFixed(bitMd / lf, 2);
-            static const std::array<const char*, 11> kDiagHeadings = {
-                "No.",       "Pipe Section", "Hole Section", "Bore Ploss", "Annular P_Loss", "Annular Velocity",
-                "Flow Type", "Cutting %",    "CCI",          "Top",        "Bottom"};
-            for (size_t i = 0; i < kDiagHeadings.size(); ++i)
-                out.m_diagnostics[block + 2][c + i] = kDiagHeadings[i];
-
-            size_t row = firstInterval;
-            double runningTop = 0.0;
-            for (int u = 0; u < sectionCount; ++u) {
-                const RunSection& section = s.sections[static_cast<size_t>(u)];
-                for (int k = componentCount; k >= 1; --k) {
-                    const double length = overlap[static_cast<size_t>(u)][static_cast<size_t>(k)];
-                    if (!(length > 0.0))
-                        continue;
-                    const RunComponent& component = s.components[static_cast<size_t>(k)];
-                    const double hole = section.id;
-                    const double od = component.od;
-                    const double annularFlow = flow + (s.riserBoost && u == 0 ? h.m_dRiserBoostRate : 0.0);
-
-                    // Every value of the pair grows with its length or does
-                    // not depend on it: computed per foot once and kept while
-                    // the mud and the drilling parameters stay the same.
-                    RunPairValues& pair =
-                        pairValues[(static_cast<size_t>(u) * (static_cast<size_t>(componentCount) + 1) +
-                                    static_cast<size_t>(k)) *
-                                       static_cast<size_t>(flowCount) +
-                                   static_cast<size_t>(v)];
-                    if (pair.state != s.version || pair.mudWeight != mudWeight) {
-                        pair.state = s.version;
-                        pair.mudWeight = mudWeight;
-                        pair.boreGradient = RunPipeLoss(h, s, flow, component.id, mudWeight, 1.0);
-                        pair.clean = RunAnnularLoss(h, s, flow, annularFlow, hole, od, mudWeight, 1.0);
-                        pair.velocity = pair.clean.velocity;
-                        pair.cleaning = RunCleaning(h, s, annularFlow, hole, od, mudWeight, pair.velocity);
-                        pair.dirtyMudWeight = RunNotANumber();
-                    }
-                    double dirtyMudWeight = pair.cleaning.dirtyMudWeight;
-                    if (s.riserless)
-                        dirtyMudWeight = u >= 2 ? RunRiserlessDensity(s, tvd, dirtyMudWeight)
-                                                : RunRiserlessDensity(s, tvd, mudWeight);
-                    if (!(pair.dirtyMudWeight == dirtyMudWeight)) {
-                        pair.dirtyMudWeight = dirtyMudWeight;
-                        pair.dirty = RunAnnularLoss(h, s, flow, annularFlow, hole, od, dirtyMudWeight, 1.0);
-                    }
-                    lastDirtyMudWeight = dirtyMudWeight;
-                    const RunHoleCleaning& cleaning = pair.cleaning;
-
-                    const double boreLoss = pair.boreGradient * length;
-                    const double cleanLoss = pair.clean.loss * length;
-                    const double rotation = RunRotationLoss(s.rpm, length, od, hole);
-                    boreTotal += boreLoss;
-                    cleanTotal += rotation + cleanLoss;
-                    dirtyTotal += rotation + pair.dirty.loss * length;
-                    double velocity = pair.velocity;
-                    const std::string* regime = &pair.clean.regime;
-                    if (s.model != kModelBingham) {
-                        velocity = pair.dirty.velocity;
-                        regime = &pair.dirty.regime;
-                    }
-
-                    // The pipe in open sea needs no hole cleaning.
-                    if (section.type != kRunAirGap && section.type != kRunOpenWater) {
-                        const std::array<double, 5> flows = RunMinimumFlows(cleaning, inclination, s.rpm, mudWeight);
-                        bool finite = true;
-                        for (double q : flows)
-                            finite = finite && std::isfinite(q);
-                        if (finite && (!haveMinimum || flows[0] > minimumFlow[0])) {
-                            minimumFlow = flows;
-                            haveMinimum = true;
-                        }
-                    }
-
-                    std::vector<std::string>& cells = out.m_diagnostics[row];
-                    cells[c] = FormatInt(static_cast<long long>(v) * intervalCount +
-                                         static_cast<long long>(row - firstInterval) + 1);
-                    cells[c + 1] = component.description;
-                    cells[c + 2] = section.name;
-                    cells[c + 3] = RunCell(boreLoss * s.safetyFactor / pf, 2);
-                    cells[c + 4] = RunCell((cleanLoss + rotation) * s.safetyFactor / pf, 2);
-                    cells[c + 5] = RunCell(velocity / lf, 2);
-                    cells[c + 6] = *regime;
-                    cells[c + 7] = RunCell(cleaning.concentration, 2);
-                    cells[c + 8] = RunCell(cleaning.carryingCapacity, 2);
-                    cells[c + 9] = FormatFixed(runningTop / lf, 2);
-                    runningTop += length;
-                    cells[c + 10] = FormatFixed(runningTop / lf, 2);
-                    ++row;
-                }
-            }
-            if (!(flow > 0.0)) {
-                boreTotal = 0.0;
-                cleanTotal = 0.0;
-            }
-
-            // Bit and nozzle hydraulics, shared out over the flow areas.
-            double bitDrop = 0.0, hhp = 0.0, hhpPerSqIn = 0.0, jetVelocity = 0.0, impactForce = 0.0;
-            if (!s.tfaRows.empty())
-                h.CalcBitHydraulics(s.totalTfa, s.totalTfa * 1303.8, mudWeight, flow, s.bitDiameter, bitDrop, hhp,
-                                    hhpPerSqIn, jetVelocity, impactForce);
-            for (size_t t = 0; t < s.tfaRows.size(); ++t) {
-                const std::string& label = s.tfaRows[t].label;
-                const double share = s.tfaShares[t];
-                std::vector<std::string>& cells = out.m_diagnostics[tfaRow + t];
-                cells[c] = label;
-                cells[c + 1] = RunCell(share * bitDrop / pf, 2);
-                cells[c + 2] = label + " HHP:";
-                cells[c + 3] = RunCell(share * hhp, 2);
-                cells[c + 4] = label + " HHP/sqin:";
-                cells[c + 5] = RunCell(share * hhpPerSqIn, 2);
-                cells[c + 6] = label + " JV (ft/s):";
-                cells[c + 7] = RunCell(share * jetVelocity, 2);
-                cells[c + 8] = label + " IF (lbs):";
-                cells[c + 9] = RunCell(share * impactForce, 2);
-            }
-            for (size_t l = 0; l < shownLosses.size(); ++l) {
-                out.m_diagnostics[lossRow + l][c] = shownLosses[l].label;
-                out.m_diagnostics[lossRow + l][c + 1] = shownLosses[l].text;
-            }
-
-            double spp = (bitDrop + s.surfaceLossTotal + boreTotal + cleanTotal) * s.safetyFactor;
-            if (!(flow > 0.0))
-                spp = 0.0;
-            const double base = s.riserless ? RunRiserlessDensity(s, tvd, mudWeight) : mudWeight;
-            const double mpd = h.m_dMpdBackPressure;
-            double cleanEcd = base + s.ecdAdjustment;
-            double dirtyEcd = lastDirtyMudWeight + s.ecdAdjustment;
-            if (tvd > 0.0) {
-                cleanEcd += (cleanTotal + mpd) / (Units::kPsiPerFootPerPpg * tvd);
-                dirtyEcd += (dirtyTotal + mpd) / (Units::kPsiPerFootPerPpg * tvd);
-            }
-            const size_t g = static_cast<size_t>(2 + 5 * v);
-            summaryRow[g] = RunCell(spp / pf, 2);
-            summaryRow[g + 1] = RunCell(cleanEcd / mwf, 4);
-            summaryRow[g + 2] = RunCell(dirtyEcd / mwf, 4);
-
-            std::vector<std::string>& totals = out.m_diagnostics[totalsRow];
-            totals[c] = "Flow Rate:";
-            totals[c + 1] = RunCell(flow / s.flowFactor, 2);
-            totals[c + 2] = "SPP:";
-            totals[c + 3] = RunCell(spp / pf, 2);
-            totals[c + 4] = "cECD:";
-            totals[c + 5] = RunCell(cleanEcd / mwf, 2);
-            totals[c + 6] = "dECD:";
-            totals[c + 7] = RunCell(dirtyEcd / mwf, 2);
-            totals[c + 8] = "Ann Ploss";
-            totals[c + 9] = RunCell((cleanTotal + mpd) / pf, 2);
-        }
-        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] =
-            RunCell((s.riserless ? riserlessBase : s.mudWeight) / mwf, 2);
+        for (int v = 0; v < flowCount; ++v)
+            RunFlowRate(h, s, v, overlap, pairValues, shownLosses, at, summaryRow, out.m_diagnostics);
+        const double equivalent = s.riserless ? RunRiserlessDensity(s, at.tvd, s.mudWeight) : s.mudWeight;
+        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] = RunCell(equivalent / mwf, 2);
 
         std::vector<std::string>& cleaningRow = out.m_holeCleaning[static_cast<size_t>(step) + 1];
         cleaningRow[0] = FormatFixed(bitMd / lf, 2);
-        if (haveMinimum)
-            for (size_t j = 0; j < minimumFlow.size(); ++j)
-                cleaningRow[j + 1] = RunCell(minimumFlow[j] / s.flowFactor, 2);
+        if (at.haveMinimum)
+            for (size_t j = 0; j < at.minimumFlow.size(); ++j)
+                cleaningRow[j + 1] = RunCell(at.minimumFlow[j] / s.flowFactor, 2);
 
-        RunSurgeAndSwab(h, in, s, step, steps, bitMd, tvd, lastFlow, overlap, summaryRow);
+        RunSurgeAndSwab(h, in, s, step, steps, bitMd, at.tvd, lastFlow, overlap, summaryRow);
     }
 
     // The surface row repeats the first stand's minimum rates.
