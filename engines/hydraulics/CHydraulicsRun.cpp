@@ -54,7 +54,9 @@ constexpr std::array<double, 5> kRunRopMultipliers = {1.0, 1.25, 1.5, 2.0, 2.5};
 constexpr int kRunDiagCellsPerFlow = 12;
 
 // "(gpm)", "(lpm)", "(m3/min)" or "(SCFM)".
-std::string RunFlowLabel(int flowUnit) { return "(" + FlowUnitText(flowUnit) + ")"; }
+std::string RunFlowLabel(int flowUnit) {
+    return "(" + FlowUnitText(flowUnit) + ")";
+}
 
 double RunNotANumber() {
     return std::numeric_limits<double>::quiet_NaN();
@@ -877,6 +879,12 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
 
     RunStartTables(in, s, steps, out);
     const size_t diagCells = static_cast<size_t>(kRunDiagCellsPerFlow * flowCount + 1);
+    // Rows of a block: separator, depth, headings, intervals, bit, losses and
+    // the empty and totals rows; an interval at most per section and component.
+    out.m_diagnostics.reserve(1 +
+                              static_cast<size_t>(steps) * (static_cast<size_t>(sectionCount + componentCount) +
+                                                            s.tfaRows.size() + s.surfaceLossRows.size() + 7) +
+                              11);
 
     std::vector<RunLabelledText> shownLosses;
     for (const RunLabelledText& row : s.surfaceLossRows)
@@ -957,7 +965,8 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
         at.tfaRow = at.firstInterval + static_cast<size_t>(at.intervalCount) + 1;
         at.lossRow = at.tfaRow + s.tfaRows.size();
         at.totalsRow = at.lossRow + shownLosses.size() + 1;
-        out.m_diagnostics.resize(at.totalsRow + 2, std::vector<std::string>(diagCells));
+        while (out.m_diagnostics.size() < at.totalsRow + 2)
+            out.m_diagnostics.emplace_back(diagCells);
         out.m_depthIndex[static_cast<size_t>(step)] = {bitMd / lf, static_cast<double>(at.firstInterval)};
         if (step == steps)
             out.m_nDiagBlockStart = static_cast<int>(at.block);
