@@ -732,7 +732,9 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
                 regime = &pair.dirty.regime;
             }
 
-            // The pipe in open sea needs no hole cleaning.
+            // The hole is clean only when every interval is: the step keeps
+            // the rates of the interval that needs the most flow. The pipe in
+            // open sea needs no hole cleaning.
             if (section.type != kRunAirGap && section.type != kRunOpenWater) {
                 const std::array<double, 5> flows = RunMinimumFlows(cleaning, at.inclination, s.rpm, mudWeight);
                 bool finite = true;

@@ -748,3 +748,16 @@ TEST(CHydraulicsRunTest, CentraliserWarningsUseTheirOwnCaption) {
     in.m_components[1][2] = "7.014";
     EXPECT_EQ(RunWell(in).m_diagnostics, out.m_diagnostics);
 }
+
+TEST(CHydraulicsRunTest, BottomHoleReferenceOfAVerticalWellHasItsDepth) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    const HydraulicsRunResults atBit = RunWell(in);
+    in.m_nSurgeReferenceIndex = kSurgeReferenceBottomHole;
+    const HydraulicsRunResults atBottom = RunWell(in);
+    // With the bit at the bottom both references are the same depth.
+    EXPECT_EQ(SummaryCell(atBottom, 100, 0, 3), SummaryCell(atBit, 100, 0, 3));
+    // Higher up, the whole string counts against the 10,000 ft column.
+    EXPECT_GT(SummaryNumber(atBottom, 50, 0, 3), 10.0);
+    EXPECT_LT(SummaryNumber(atBottom, 50, 0, 3), SummaryNumber(atBit, 50, 0, 3));
+}
