@@ -13,7 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -998,6 +1002,50 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
     return true;
 }
 
+// The flow-area rows, the effective ODs of stabilised and centralised
+// components and the tool pressure-drop rows of components 1..count.
+void RunReadComponents(std::vector<std::vector<std::string>>& records, int componentCount, int jetSizeUnit,
+                       int includeStabilizers, RunState& s,
+                       const std::function<void(const std::string&)>& stabilizerWarning) {
+    for (int k = 1; k <= componentCount; ++k) {
+        std::vector<std::string>& record = records[static_cast<size_t>(k)];
+        const int type = CAtoi(record[7]);
+        const std::string& tfaText = record[14];
+        if (type == kRunBit || type == kRunHoleOpener || type == kRunCircSub || type == kRunLiner ||
+            type == kRunCasing) {
+            const char* name = type == kRunBit          ? "Bit"
+                               : type == kRunHoleOpener ? "Hole Opener / UR"
+                               : type == kRunCircSub    ? "Circ Sub"
+                               : type == kRunLiner      ? "Casing Shoe"
+                                                        : "Liner Shoe";
+            // Nozzle areas in mm^2 when the jets are sized in mm.
+            const std::string value =
+                jetSizeUnit == 2
+                    ? FormatFixed(CAtof(tfaText) * Units::kInchesPerMillimetre * Units::kInchesPerMillimetre, 2)
+                    : tfaText;
+            s.tfaRows.push_back({std::string(name) + " (TFA " + tfaText + ")", value});
+        }
+        if (includeStabilizers == 1) {
+            // A stabiliser or centraliser whose length or blade data would
+            // divide by zero keeps the OD entered for it.
+            double effectiveOd = RunNotANumber();
+            if ((type == kRunRss || type == kRunMwd || type == kRunMotor || type == kRunTurbine ||
+                 type == kRunStabilizer || type == kRunReamer) &&
+                RunFilled(record, {13, 14, 8, 2}))
+                effectiveOd = RunBladedOd(record, type, s.diameterFactor, s.lengthFactor);
+            else if ((type == kRunLiner || type == kRunCasing) && RunFilled(record, {15, 16, 8, 17, 18, 19, 2}))
+                effectiveOd = RunCentralisedOd(record, s.diameterFactor, s.lengthFactor, stabilizerWarning);
+            // Written back in the diameter unit, as the OD slot holds it.
+            if (std::isfinite(effectiveOd) && effectiveOd > 0.0)
+                record[2] = FormatFixed(effectiveOd / s.diameterFactor, 3);
+        }
+        if (type == kRunRss || type == kRunMwd || type == kRunMotor || type == kRunTurbine || type == kRunAgitator)
+            s.surfaceLossRows.push_back({record[1], record[18]});
+        if (type == kRunMotor)
+            s.surfaceLossRows.push_back({"Motor Differential", record[25]});
+    }
+}
+
 } // namespace
 
 HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) {
@@ -1040,43 +1088,7 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
 
     s.surfaceLossRows.push_back({"Surface Losses", in.m_strSurfaceLoss});
     const auto stabilizerWarning = [&warn](const std::string& text) { warn(text, kRunStabilizerCaption); };
-    for (int k = 1; k <= componentCount; ++k) {
-        std::vector<std::string>& record = records[static_cast<size_t>(k)];
-        const int type = CAtoi(record[7]);
-        const std::string& tfaText = record[14];
-        if (type == kRunBit || type == kRunHoleOpener || type == kRunCircSub || type == kRunLiner ||
-            type == kRunCasing) {
-            const char* name = type == kRunBit          ? "Bit"
-                               : type == kRunHoleOpener ? "Hole Opener / UR"
-                               : type == kRunCircSub    ? "Circ Sub"
-                               : type == kRunLiner      ? "Casing Shoe"
-                                                        : "Liner Shoe";
-            // Nozzle areas in mm^2 when the jets are sized in mm.
-            const std::string value =
-                m_nJetSizeUnit == 2
-                    ? FormatFixed(CAtof(tfaText) * Units::kInchesPerMillimetre * Units::kInchesPerMillimetre, 2)
-                    : tfaText;
-            s.tfaRows.push_back({std::string(name) + " (TFA " + tfaText + ")", value});
-        }
-        if (in.m_nIncludeStabilizers == 1) {
-            // A stabiliser or centraliser whose length or blade data would
-            // divide by zero keeps the OD entered for it.
-            double effectiveOd = RunNotANumber();
-            if ((type == kRunRss || type == kRunMwd || type == kRunMotor || type == kRunTurbine ||
-                 type == kRunStabilizer || type == kRunReamer) &&
-                RunFilled(record, {13, 14, 8, 2}))
-                effectiveOd = RunBladedOd(record, type, s.diameterFactor, s.lengthFactor);
-            else if ((type == kRunLiner || type == kRunCasing) && RunFilled(record, {15, 16, 8, 17, 18, 19, 2}))
-                effectiveOd = RunCentralisedOd(record, s.diameterFactor, s.lengthFactor, stabilizerWarning);
-            // Written back in the diameter unit, as the OD slot holds it.
-            if (std::isfinite(effectiveOd) && effectiveOd > 0.0)
-                record[2] = FormatFixed(effectiveOd / s.diameterFactor, 3);
-        }
-        if (type == kRunRss || type == kRunMwd || type == kRunMotor || type == kRunTurbine || type == kRunAgitator)
-            s.surfaceLossRows.push_back({record[1], record[18]});
-        if (type == kRunMotor)
-            s.surfaceLossRows.push_back({"Motor Differential", record[25]});
-    }
+    RunReadComponents(records, componentCount, m_nJetSizeUnit, in.m_nIncludeStabilizers, s, stabilizerWarning);
     if (m_dMpdBackPressure > 0.0)
         s.surfaceLossRows.push_back({"MPD Back Pressure", FormatFixed(m_dMpdBackPressure, 2)});
 
