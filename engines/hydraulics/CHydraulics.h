@@ -11,6 +11,7 @@
 // it returns 0 instead.
 
 #include "engines/hydraulics/FluidStage.h"
+#include "engines/hydraulics/HydraulicsRun.h"
 #include "engines/hydraulics/PressureLossResult.h"
 #include "engines/hydraulics/RheometerReadings.h"
 
@@ -99,6 +100,13 @@ public:
     // from the readings and written back when both are 0.
     double CalcCarryingCapacityIndex(double& pv, double& yp, const RheometerReadings& readings,
                                      double& annularVelocity, double mudWeight) const;
+
+    // The hydraulics run (HydraulicsRun.h): every stand from the surface to
+    // the calculation depth, every flow rate and tripping speed. Sets
+    // m_bAirDrilling, fills m_readings, converts m_dRiserBoostRate,
+    // m_dMpdBackPressure and m_dPipeAcceleration to base units in place: one
+    // run per object.
+    HydraulicsRunResults CalcHydraulics(const HydraulicsRunInputs& inputs);
 
     int m_nJetSizeUnit = 1;               // 1 = 1/32 in, 2 = mm
     int m_bAirDrilling = 0;               // set by the run when the flow unit is SCFM

@@ -1,0 +1,763 @@
+#include "engines/hydraulics/CHydraulics.h"
+
+#include "base/LocaleFreeNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the run told its caller through the callbacks.
+struct RunLog {
+    std::vector<std::string> warnings;
+    std::vector<std::string> captions;
+    std::vector<std::string> errors;
+    std::vector<std::string> questions;
+    std::vector<std::string> statuses;
+    std::vector<int> progress;
+    bool answerOk = true;
+};
+
+std::vector<std::string> Component(const std::string& description, const std::string& od, const std::string& id,
+                                   const std::string& type, const std::string& length,
+                                   const std::string& tfa = std::string()) {
+    std::vector<std::string> record(62);
+    record[1] = description;
+    record[2] = od;
+    record[3] = id;
+    record[7] = type;
+    record[8] = length;
+    record[14] = tfa;
+    return record;
+}
+
+std::vector<std::string> Section(const std::string& type, const std::string& md, const std::string& id) {
+    return {"", type, md, md, id, ""};
+}
+
+TextRows Column(const std::vector<std::string>& values) {
+    TextRows rows{{"", "heading"}};
+    for (size_t i = 0; i < values.size(); ++i)
+        rows.push_back({FormatInt(static_cast<long long>(i) + 1), values[i]});
+    return rows;
+}
+
+// A vertical well: 9 5/8 in casing (ID 8.835) to 5,000 ft, 8 1/2 in hole to
+// 10,000 ft; bit (TFA 0.3313), 600 ft of 6 1/2 in collars and 5 in pipe;
+// Bingham mud of PV 15, YP 10 at 10 ppg; 400 and 500 gpm; trips at 60 and
+// 90 ft/min.
+HydraulicsRunInputs FixtureWell(RunLog& log) {
+    HydraulicsRunInputs in;
+    in.m_strPlasticViscosity = "15";
+    in.m_strYieldPoint = "10";
+    in.m_strMudWeight = "10";
+    in.m_strSeaWaterDensity = "8.55";
+    in.m_strCuttingsDensity = "21.7";
+    in.m_strRpm = "0";
+    in.m_strRop = "50";
+    in.m_strEcdAdjustment = "0";
+    in.m_strCuttingsDiameter = "0.125";
+    in.m_strCuttingsThickness = "0.125";
+    in.m_strCalcDepth = "10000";
+    in.m_strSurfaceLoss = "0";
+    in.m_components = {{},
+                       Component("Bit", "8.5", "2", "0", "1", "0.3313"),
+                       Component("Collars", "6.5", "2.8125", "9", "600"),
+                       Component("Drill pipe", "5", "4.276", "10", "9399")};
+    in.m_wellGeometry = {
+        {"", "Type", "MD", "TVD", "ID", "OD"}, Section("1", "5000", "8.835"), Section("0", "10000", "8.5")};
+    in.m_rheometer = {{"600", ""}, {"300", ""}, {"200", ""}, {"100", ""}, {"6", ""}, {"3", ""}};
+    in.m_flowRates = Column({"400", "500"});
+    in.m_tripSpeeds = Column({"60", "90"});
+    in.m_bAssumedVertical = 1;
+    HydraulicsRunCallbacks& cb = in.m_callbacks;
+    cb.warning = [&log](const std::string& text, const std::string& caption) {
+        log.warnings.push_back(text);
+        log.captions.push_back(caption);
+    };
+    cb.error = [&log](const std::string& text) { log.errors.push_back(text); };
+    cb.askOkCancel = [&log](const std::string& question) {
+        log.questions.push_back(question);
+        return log.answerOk;
+    };
+    cb.status = [&log](const std::string& text) { log.statuses.push_back(text); };
+    cb.progress = [&log](int step, int) { log.progress.push_back(step); };
+    return in;
+}
+
+// One run on a fresh engine; `configure` sets the engine's own settings.
+HydraulicsRunResults RunWell(const HydraulicsRunInputs& in, const std::function<void(CHydraulics&)>& configure = {}) {
+    CHydraulics engine;
+    engine.m_nComponentCount = static_cast<int>(in.m_components.size()) - 1;
+    if (configure)
+        configure(engine);
+    return engine.CalcHydraulics(in);
+}
+
+int StepCount(const HydraulicsRunResults& out) {
+    return static_cast<int>(out.m_depthIndex.size()) - 1;
+}
+
+// Summary cell of step S (1-based), group j (0-based), field 0 SPP .. 4 Swab.
+const std::string& SummaryCell(const HydraulicsRunResults& out, int step, int group, int field) {
+    return out.m_summary.at(static_cast<size_t>(step) + 1).at(static_cast<size_t>(2 + 5 * group + field));
+}
+
+double SummaryNumber(const HydraulicsRunResults& out, int step, int group, int field) {
+    return CAtof(SummaryCell(out, step, group, field));
+}
+
+// The interval rows of the last step: cells of flow rate v (0-based) from
+// the row number on.
+std::vector<std::vector<std::string>> FinalIntervals(const HydraulicsRunResults& out, int v = 0) {
+    std::vector<std::vector<std::string>> rows;
+    const size_t c = static_cast<size_t>(12 * v + 1);
+    for (size_t r = static_cast<size_t>(out.m_nDiagBlockStart) + 3; !out.m_diagnostics.at(r)[c].empty(); ++r)
+        rows.emplace_back(out.m_diagnostics[r].begin() + static_cast<long>(c),
+                          out.m_diagnostics[r].begin() + static_cast<long>(c) + 11);
+    return rows;
+}
+
+// The last step's row whose cell of flow rate v begins with `label`.
+std::vector<std::string> FinalRow(const HydraulicsRunResults& out, const std::string& label, int v = 0) {
+    const size_t c = static_cast<size_t>(12 * v + 1);
+    for (size_t r = static_cast<size_t>(out.m_nDiagBlockStart); r < out.m_diagnostics.size(); ++r)
+        if (out.m_diagnostics[r][c].rfind(label, 0) == 0)
+            return {out.m_diagnostics[r].begin() + static_cast<long>(c),
+                    out.m_diagnostics[r].begin() + static_cast<long>(c) + 12};
+    ADD_FAILURE() << "no row " << label;
+    return std::vector<std::string>(12);
+}
+
+bool AnyNonFiniteText(const HydraulicsRunResults& out) {
+    for (const TextRows* table : {&out.m_summary, &out.m_diagnostics, &out.m_ecdSnapshot, &out.m_holeCleaning})
+        for (const std::vector<std::string>& row : *table)
+            for (const std::string& cell : row)
+                if (cell.find("nan") != std::string::npos || cell.find("inf") != std::string::npos)
+                    return true;
+    return false;
+}
+
+} // namespace
+
+// ---- Depth steps ----------------------------------------------------------------
+
+TEST(CHydraulicsRunTest, StandsGiveTheDepthSteps) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_strCalcDepth = "1250";
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(StepCount(out), 13);
+    EXPECT_DOUBLE_EQ(out.m_depthIndex[12].m_dBitDepth, 1200.0);
+    EXPECT_DOUBLE_EQ(out.m_depthIndex[13].m_dBitDepth, 1250.0);
+    EXPECT_EQ(out.m_summary[14][1], "1250.00");
+    EXPECT_EQ(log.progress.size(), 13u);
+    EXPECT_EQ(log.progress.back(), 13);
+    EXPECT_EQ(log.statuses.front(), "Calculation in progress........");
+    EXPECT_EQ(log.statuses.back(), "");
+    EXPECT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(out.m_nComponentCount, 3);
+    // The depth index points at each step's first interval row, and the
+    // final block starts three rows earlier with its separator.
+    EXPECT_EQ(out.m_diagnostics[static_cast<size_t>(out.m_depthIndex[13].m_dStartRow) - 2][2], "1250.00");
+    EXPECT_EQ(out.m_diagnostics[static_cast<size_t>(out.m_nDiagBlockStart)][1], "###########");
+    EXPECT_DOUBLE_EQ(out.m_depthIndex[13].m_dStartRow, out.m_nDiagBlockStart + 3.0);
+}
+
+TEST(CHydraulicsRunTest, TenFootStandsOver30000FeetRun) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_strCalcDepth = "30000";
+    in.m_wellGeometry[2] = Section("0", "30000", "8.5");
+    in.m_components[3][8] = "29399";
+    const HydraulicsRunResults out = RunWell(in, [](CHydraulics& e) { e.m_dStandLength = 10.0; });
+    ASSERT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(StepCount(out), 3000);
+    EXPECT_DOUBLE_EQ(out.m_depthIndex[3000].m_dBitDepth, 30000.0);
+    EXPECT_EQ(out.m_holeCleaning[3001][0], "30000.00");
+    EXPECT_EQ(out.m_ecdSnapshot.size(), 3001u);
+}
+
+// ---- Checks ------------------------------------------------------------------
+
+TEST(CHydraulicsRunTest, MissingInputsAreCollectedInOneMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(HydraulicsRunInputs&)> edit;
+        const char* message;
+    } cases[] = {
+        {"component without ID", [](HydraulicsRunInputs& in) { in.m_components[2][3] = ""; },
+         "One or more components has missing OD ID data\n"},
+        {"no flow rate", [](HydraulicsRunInputs& in) { in.m_flowRates = Column({}); }, "No flowrates entered\n"},
+        {"no drill string",
+         [](HydraulicsRunInputs& in) {
+             in.m_components = {{}, std::vector<std::string>(62)};
+         },
+         "No drill string entered\n"},
+        {"no geometry", [](HydraulicsRunInputs& in) { in.m_wellGeometry.resize(1); }, "No well geometery\n"},
+        {"beyond the surveys",
+         [](HydraulicsRunInputs& in) {
+             in.m_bAssumedVertical = 0;
+             in.m_surveys = {{}, {"", "0", "0", "0", "0", "0", "0"}, {"", "5000", "0", "0", "5000", "0", "0"}};
+         },
+         "Calculation depth outwith Survey Range\n"},
+        {"calculation depth 0", [](HydraulicsRunInputs& in) { in.m_strCalcDepth = "0"; },
+         "Calculation depth must be greater than zero\n"},
+        {"Bingham without PV, YP or readings",
+         [](HydraulicsRunInputs& in) {
+             in.m_strPlasticViscosity = "0";
+             in.m_strYieldPoint = "";
+         },
+         "Insufficient mud data for hydraulic model selected\n"},
+        {"Power Law without the 3 rpm reading",
+         [](HydraulicsRunInputs& in) {
+             in.m_nModelIndex = 1;
+             in.m_rheometer = {{"600", "40"}, {"300", "25"}, {"200", "20"}, {"100", "14"}, {"6", "4"}, {"3", ""}};
+         },
+         "Insufficient mud data for hydraulics model selected enter dial readings\n"},
+        {"no mud weight", [](HydraulicsRunInputs& in) { in.m_strMudWeight = ""; }, "Mud Weight missing\n"},
+    };
+    for (const Case& c : cases) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        c.edit(in);
+        const HydraulicsRunResults out = RunWell(in);
+        ASSERT_EQ(log.errors.size(), 1u) << c.name;
+        EXPECT_EQ(log.errors[0], c.message) << c.name;
+        EXPECT_EQ(out.m_bCompleted, 0) << c.name;
+        EXPECT_TRUE(out.m_summary.empty()) << c.name;
+        EXPECT_TRUE(log.progress.empty()) << c.name;
+    }
+
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_components = {{}, std::vector<std::string>(62), Component("Collars", "", "2.8125", "9", "600")};
+    in.m_flowRates = Column({});
+    in.m_wellGeometry.resize(1);
+    in.m_strCalcDepth = "";
+    in.m_strPlasticViscosity = "";
+    in.m_strYieldPoint = "";
+    in.m_strMudWeight = "0";
+    RunWell(in);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "One or more components has missing OD ID data\n"
+                             "No flowrates entered\n"
+                             "No drill string entered\n"
+                             "No well geometery\n"
+                             "Calculation depth must be greater than zero\n"
+                             "Insufficient mud data for hydraulic model selected\n"
+                             "Mud Weight missing\n");
+}
+
+TEST(CHydraulicsRunTest, WarningsLetTheRunGoOn) {
+    struct Case {
+        const char* name;
+        std::function<void(HydraulicsRunInputs&)> edit;
+        const char* warning;
+    } cases[] = {
+        {"user surge depth 0",
+         [](HydraulicsRunInputs& in) {
+             in.m_bUserSurgeDepth = 1;
+             in.m_strSurgeDepth = "0";
+         },
+         "Warning: Surge and swab depth reference outwith survey range bit depth will be used"},
+        {"user surge depth without surveys",
+         [](HydraulicsRunInputs& in) {
+             in.m_bUserSurgeDepth = 1;
+             in.m_strSurgeDepth = "3000";
+         },
+         "Warning: Surge and swab depth reference outwith survey range bit depth will be used"},
+        {"shoe reference without casing",
+         [](HydraulicsRunInputs& in) {
+             in.m_nSurgeReferenceIndex = kSurgeReferenceShoe;
+             in.m_wellGeometry = {{}, Section("0", "10000", "8.5")};
+         },
+         "Warning: No casing shoe present for surge and swab reference bit depth will be used"},
+        {"no trip speed", [](HydraulicsRunInputs& in) { in.m_tripSpeeds = Column({}); },
+         "Warning: No Trip Speeds entered, surge and swab will not be calculated"},
+    };
+    RunLog plainLog;
+    const HydraulicsRunResults plain = RunWell(FixtureWell(plainLog));
+    for (const Case& c : cases) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        c.edit(in);
+        const HydraulicsRunResults out = RunWell(in);
+        ASSERT_EQ(log.warnings.size(), 1u) << c.name;
+        EXPECT_EQ(log.warnings[0], c.warning) << c.name;
+        EXPECT_EQ(log.captions[0], "Zaveza Dozudavidiz") << c.name;
+        EXPECT_TRUE(log.errors.empty()) << c.name;
+        EXPECT_EQ(out.m_bCompleted, 1) << c.name;
+    }
+    // Falling back to the bit gives the bit's surge and swab.
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_bUserSurgeDepth = 1;
+    in.m_strSurgeDepth = "0";
+    EXPECT_EQ(RunWell(in).m_summary, plain.m_summary);
+    // Without tripping speeds the surge and swab cells stay empty.
+    RunLog noTripLog;
+    HydraulicsRunInputs noTrips = FixtureWell(noTripLog);
+    noTrips.m_tripSpeeds = Column({});
+    const HydraulicsRunResults out = RunWell(noTrips);
+    EXPECT_EQ(SummaryCell(out, 100, 0, 3), "");
+    EXPECT_EQ(SummaryCell(out, 100, 0, 4), "");
+}
+
+TEST(CHydraulicsRunTest, VerticalWellQuestion) {
+    RunLog plainLog;
+    const HydraulicsRunResults vertical = RunWell(FixtureWell(plainLog));
+
+    RunLog cancelLog;
+    HydraulicsRunInputs in = FixtureWell(cancelLog);
+    in.m_bAssumedVertical = 0;
+    cancelLog.answerOk = false;
+    const HydraulicsRunResults cancelled = RunWell(in);
+    ASSERT_EQ(cancelLog.questions.size(), 1u);
+    EXPECT_EQ(cancelLog.questions[0], "Warning: No surveys entered, assume vertical well");
+    EXPECT_TRUE(cancelLog.errors.empty());
+    EXPECT_TRUE(cancelLog.warnings.empty());
+    EXPECT_TRUE(cancelLog.statuses.empty());
+    EXPECT_EQ(cancelled.m_bCompleted, 0);
+    EXPECT_TRUE(cancelled.m_summary.empty());
+    EXPECT_TRUE(cancelled.m_diagnostics.empty());
+
+    RunLog okLog;
+    HydraulicsRunInputs accepted = FixtureWell(okLog);
+    accepted.m_bAssumedVertical = 0;
+    const HydraulicsRunResults out = RunWell(accepted);
+    EXPECT_EQ(okLog.questions.size(), 1u);
+    EXPECT_EQ(out.m_bAssumedVertical, 1);
+    EXPECT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(out.m_summary, vertical.m_summary); // TVD = MD
+}
+
+// ---- The fixture well -----------------------------------------------------------
+
+TEST(CHydraulicsRunTest, FixtureWellBitAndMinimumFlowRates) {
+    RunLog log;
+    const HydraulicsRunResults out = RunWell(FixtureWell(log));
+    ASSERT_EQ(out.m_bCompleted, 1);
+    ASSERT_EQ(StepCount(out), 100);
+
+    const std::vector<std::string> bit = FinalRow(out, "Bit (TFA 0.3313)");
+    EXPECT_EQ(bit[1], "1342.54");
+    EXPECT_EQ(bit[2], "Bit (TFA 0.3313) HHP:");
+    EXPECT_EQ(bit[3], "313.31");
+    EXPECT_EQ(bit[5], "5.51");
+    EXPECT_EQ(bit[7], "386.34");
+    EXPECT_EQ(bit[9], "800.71");
+
+    // The pipe in the casing needs the largest rate to keep the hole clean.
+    const std::vector<std::string> expected = {"10000.00", "251.21", "266.09", "277.37", "293.34", "304.10"};
+    EXPECT_EQ(out.m_holeCleaning[101], expected);
+    EXPECT_EQ(out.m_holeCleaning[1][0], "0.00");
+    EXPECT_EQ(std::vector<std::string>(out.m_holeCleaning[1].begin() + 1, out.m_holeCleaning[1].end()),
+              std::vector<std::string>(out.m_holeCleaning[2].begin() + 1, out.m_holeCleaning[2].end()));
+    EXPECT_EQ(out.m_holeCleaning[0][0], "Depth");
+    EXPECT_EQ(out.m_holeCleaning[0][1], "Minimum Flowrate (gpm) @ 50.00ft/hr");
+    EXPECT_EQ(out.m_holeCleaning[0][5], "Minimum Flowrate (gpm) @ 125.00ft/hr");
+
+    // Intervals from the surface down: pipe in casing, then pipe, collars
+    // and bit in the open hole; the second flow rate continues the numbers.
+    const auto rows = FinalIntervals(out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][1], "Drill pipe");
+    EXPECT_EQ(rows[0][2], "Casing");
+    EXPECT_EQ(rows[0][9], "0.00");
+    EXPECT_EQ(rows[0][10], "5000.00");
+    EXPECT_EQ(rows[3][1], "Bit");
+    EXPECT_EQ(rows[3][2], "Open Hole");
+    EXPECT_EQ(rows[3][10], "10000.00");
+    EXPECT_EQ(FinalIntervals(out, 1)[0][0], "5");
+
+    const std::vector<std::string> totals = FinalRow(out, "Flow Rate:");
+    EXPECT_EQ(totals[1], "400.00");
+    EXPECT_EQ(totals[3], SummaryCell(out, 100, 0, 0));
+    EXPECT_EQ(out.m_equivalentMudWeights.back(), "10.00");
+    EXPECT_EQ(out.m_ecdSnapshot[0][1], "ECD Snapshot @ 400.00(gpm)");
+    EXPECT_EQ(out.m_ecdSnapshot[100][1], SummaryCell(out, 100, 0, 1));
+}
+
+// ---- Cases -------------------------------------------------------------------------
+
+TEST(CHydraulicsRunTest, NoFlowGivesNoPumpPressureAndTheMudWeight) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_flowRates = Column({"0", "400"});
+    in.m_strEcdAdjustment = "0.5";
+    const HydraulicsRunResults out = RunWell(in);
+    for (int step : {1, 50, 100}) {
+        EXPECT_EQ(SummaryCell(out, step, 0, 0), "0.00");
+        EXPECT_EQ(SummaryCell(out, step, 0, 1), "10.5000");
+        EXPECT_GT(SummaryNumber(out, step, 1, 0), 0.0);
+    }
+    EXPECT_EQ(out.m_ecdSnapshot[100][1], "10.5000");
+}
+
+TEST(CHydraulicsRunTest, RotationAddsToTheAnnularLoss) {
+    const auto annularLoss = [](const char* rpm) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_wellGeometry = {{}, Section("0", "2000", "8.5")};
+        in.m_components = {
+            {}, Component("Bit", "8.5", "2", "0", "1", "0.3313"), Component("Drill pipe", "5", "4.276", "10", "1000")};
+        in.m_strCalcDepth = "1001";
+        in.m_strRpm = rpm;
+        const auto rows = FinalIntervals(RunWell(in));
+        EXPECT_EQ(rows[0][10], "1000.00");
+        return CAtof(rows[0][4]);
+    };
+    EXPECT_NEAR(annularLoss("120") - annularLoss("0"), 11.93, 0.011);
+}
+
+TEST(CHydraulicsRunTest, RiserlessWellTakesTheSeaColumn) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_wellGeometry = {{},
+                         Section("3", "80", ""),
+                         Section("4", "3080", ""),
+                         Section("1", "5000", "8.835"),
+                         Section("0", "10000", "8.5")};
+    in.m_flowRates = Column({"0"});
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(out.m_bRiserless, 1);
+    EXPECT_EQ(SummaryCell(out, 100, 0, 1), "9.5133");
+    EXPECT_EQ(out.m_equivalentMudWeights.back(), "9.51");
+    // the bit diameter stays the narrowest wall, not the open sea
+    EXPECT_FALSE(AnyNonFiniteText(out));
+}
+
+TEST(CHydraulicsRunTest, StabiliserBladesWidenTheString) {
+    struct Case {
+        const char* name;
+        const char* bladeOd;
+        const char* sameAsOd;
+    } cases[] = {
+        {"three blades of 2.5 x 18 in on a 30 ft stabiliser", "8.25", "6.525"},
+        // a blade OD of 0 would divide by zero: the entered OD stands
+        {"no blade OD", "0", "6.5"},
+    };
+    for (const Case& c : cases) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        std::vector<std::string> stabiliser = Component("Stabiliser", "6.5", "2.8125", "8", "30");
+        stabiliser[13] = c.bladeOd;
+        stabiliser[14] = "18";
+        stabiliser[18] = "2.5";
+        stabiliser[19] = "3";
+        in.m_components.insert(in.m_components.begin() + 2, stabiliser);
+        in.m_nIncludeStabilizers = 1;
+        const HydraulicsRunResults withBlades = RunWell(in);
+
+        in.m_nIncludeStabilizers = 0;
+        in.m_components[2][2] = c.sameAsOd;
+        const HydraulicsRunResults typed = RunWell(in);
+        EXPECT_EQ(withBlades.m_diagnostics, typed.m_diagnostics) << c.name;
+        EXPECT_FALSE(AnyNonFiniteText(withBlades)) << c.name;
+    }
+}
+
+TEST(CHydraulicsRunTest, RotationScalesTheCuttingsConcentration) {
+    const auto concentration = [](const char* rpm) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_strRpm = rpm;
+        in.m_strRop = "1000";
+        return CAtof(FinalIntervals(RunWell(in))[1][7]);
+    };
+    const double unscaled = concentration("100");
+    ASSERT_GT(unscaled, 1.0);
+    struct Case {
+        const char* rpm;
+        double factor;
+    } cases[] = {{"119", 1.0}, {"120", 0.8}, {"149", 0.8}, {"150", 0.6}, {"99", 1.4}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(concentration(c.rpm), unscaled * c.factor, 0.011) << c.rpm;
+}
+
+// ---- Run behaviour -------------------------------------------------------------
+
+TEST(CHydraulicsRunTest, ComponentWiderThanTheHoleStopsTheRun) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_components[2][2] = "8.5"; // collars as wide as the open hole
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "Error: One or more drill string components have a greater OD than the wellbore ID\n");
+    EXPECT_EQ(out.m_bCompleted, 0);
+    EXPECT_TRUE(out.m_summary.empty());
+    EXPECT_TRUE(out.m_diagnostics.empty());
+    EXPECT_EQ(log.statuses.back(), "");
+}
+
+TEST(CHydraulicsRunTest, AirDrillingUsesAirMudProperties) {
+    RunLog airLog;
+    HydraulicsRunInputs air = FixtureWell(airLog);
+    air.m_nFlowUnit = 4;
+    air.m_strMudWeight = "12";
+    air.m_strPlasticViscosity = "20";
+    air.m_strYieldPoint = "15";
+    const HydraulicsRunResults airOut = RunWell(air);
+    ASSERT_EQ(airOut.m_bCompleted, 1);
+
+    RunLog mudLog;
+    HydraulicsRunInputs mud = FixtureWell(mudLog);
+    mud.m_strMudWeight = "1.5";
+    mud.m_strPlasticViscosity = "5";
+    mud.m_strYieldPoint = "5";
+    const HydraulicsRunResults mudOut = RunWell(mud);
+    for (int step : {1, 50, 100})
+        for (int group : {0, 1})
+            for (int field : {3, 4})
+                EXPECT_EQ(SummaryCell(airOut, step, group, field), SummaryCell(mudOut, step, group, field));
+    EXPECT_EQ(airOut.m_ecdSnapshot[0][1], "ECD Snapshot @ 400.00(SCFM)");
+    EXPECT_FALSE(AnyNonFiniteText(airOut));
+}
+
+TEST(CHydraulicsRunTest, ShoeReferenceCountsOnlyTheStringAboveTheShoe) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_nSurgeReferenceIndex = kSurgeReferenceShoe;
+    const HydraulicsRunResults out = RunWell(in);
+
+    CHydraulics engine;
+    double pv = 15.0, yp = 10.0, nPipe, nAnnulus, kPipe, kAnnulus, nPowerLaw, kPowerLaw;
+    engine.CalcRheologyParams(pv, yp, RheometerReadings{}, kModelBingham, nPipe, nAnnulus, kPipe, kAnnulus, nPowerLaw,
+                              kPowerLaw);
+    double surge = 0.0, swab = 0.0;
+    engine.CalcSurgeSwabPressure(nPowerLaw, kPowerLaw, 60.0, 8.835, 5.0, 4.276, kPipeOpenEnded, 5000.0, 500.0, 0.3313,
+                                 surge, swab);
+    const std::string expectedSurge = FormatFixed(10.0 + surge / (0.052 * 5000.0), 4);
+    const std::string expectedSwab = FormatFixed(10.0 - swab / (0.052 * 5000.0), 4);
+    // Once the collars are below the shoe only pipe stands above it.
+    for (int step : {57, 80, 100}) {
+        EXPECT_EQ(SummaryCell(out, step, 0, 3), expectedSurge) << step;
+        EXPECT_EQ(SummaryCell(out, step, 0, 4), expectedSwab) << step;
+    }
+}
+
+TEST(CHydraulicsRunTest, ContinuousTrippingAcceleratesAtTheEndsOnly) {
+    const auto surge = [](bool acceleration) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_tripSpeeds = Column({"90"});
+        return RunWell(in, [acceleration](CHydraulics& e) {
+            e.m_bPipeAcceleration = acceleration ? 1 : 0;
+            e.m_bLimitAcceleration = 0;
+            e.m_bContinuousTripping = 1;
+        });
+    };
+    const HydraulicsRunResults with = surge(true);
+    const HydraulicsRunResults without = surge(false);
+    for (int step : {1, 2, 50, 99, 100}) {
+        const double tvd = 100.0 * step;
+        const double pressure = (SummaryNumber(with, step, 0, 3) - SummaryNumber(without, step, 0, 3)) * 0.052 * tvd;
+        const double expected = step == 1 || step == 100 ? 54.44 : 0.0;
+        EXPECT_NEAR(pressure, expected, 0.06) << step;
+    }
+}
+
+TEST(CHydraulicsRunTest, RiserBoostRaisesOnlyTheBinghamRiserAnnulus) {
+    const auto run = [](int model, double boost) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_nModelIndex = model;
+        in.m_rheometer = {{"600", "40"}, {"300", "25"}, {"200", "20"}, {"100", "14"}, {"6", "4"}, {"3", "3"}};
+        in.m_wellGeometry = {
+            {}, Section("5", "1000", "19.5"), Section("1", "5000", "8.835"), Section("0", "10000", "8.5")};
+        return RunWell(in, [boost](CHydraulics& e) { e.m_dRiserBoostRate = boost; });
+    };
+    const auto plain = FinalIntervals(run(0, 0.0));
+    const auto boosted = FinalIntervals(run(0, 300.0));
+    ASSERT_EQ(plain.size(), boosted.size());
+    ASSERT_EQ(plain[0][2], "Riser");
+    EXPECT_GT(CAtof(boosted[0][4]), CAtof(plain[0][4]));
+    EXPECT_EQ(boosted[0][3], plain[0][3]); // the bore carries only the pumped rate
+    for (size_t r = 1; r < plain.size(); ++r)
+        EXPECT_EQ(boosted[r], plain[r]) << r;
+    // The API method of the other models takes the pumped rate; the boost
+    // still carries the cuttings up the riser.
+    const auto apiPlain = FinalIntervals(run(1, 0.0));
+    const auto apiBoosted = FinalIntervals(run(1, 300.0));
+    for (size_t r = 0; r < apiPlain.size(); ++r) {
+        EXPECT_EQ(apiBoosted[r][3], apiPlain[r][3]) << r;
+        EXPECT_EQ(apiBoosted[r][4], apiPlain[r][4]) << r;
+    }
+    EXPECT_LT(CAtof(apiBoosted[0][7]), CAtof(apiPlain[0][7]));
+}
+
+// ---- Tables -----------------------------------------------------------------------
+
+TEST(CHydraulicsRunTest, SummaryLayout) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_strCalcDepth = "300";
+    in.m_tripSpeeds = Column({"30", "60", "90", "120", "150"});
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_summary.size(), 14u);
+    int withCells = 0;
+    for (const std::vector<std::string>& row : out.m_summary) {
+        if (!row.empty()) {
+            ++withCells;
+            EXPECT_EQ(row.size(), 27u);
+        }
+    }
+    EXPECT_EQ(withCells, 5);
+    const std::vector<std::string>& counts = out.m_summary[0];
+    EXPECT_EQ(counts[0], "2");
+    EXPECT_EQ(counts[1], "5");
+    EXPECT_EQ(counts[2], "400.00");
+    EXPECT_EQ(counts[7], "500.00");
+    for (int j = 2; j < 5; ++j) {
+        EXPECT_EQ(counts[static_cast<size_t>(2 + 5 * j)], "") << j;
+        EXPECT_EQ(SummaryCell(out, 3, j, 0), "") << j;
+        EXPECT_EQ(SummaryCell(out, 3, j, 1), "") << j;
+        EXPECT_NE(SummaryCell(out, 3, j, 3), "") << j;
+    }
+    EXPECT_EQ(counts[24], "150.00");
+    EXPECT_EQ(out.m_summary[1][1], "Depth");
+    EXPECT_EQ(out.m_summary[1][25], "Surge");
+    EXPECT_EQ(out.m_summary[4][1], "300.00");
+}
+
+TEST(CHydraulicsRunTest, TwentyFlowRatesFit) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    std::vector<std::string> flows;
+    for (int i = 1; i <= 20; ++i)
+        flows.push_back(FormatInt(100 + 20 * i));
+    in.m_flowRates = Column(flows);
+    in.m_strCalcDepth = "1000";
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    for (const std::vector<std::string>& row : out.m_diagnostics)
+        ASSERT_EQ(row.size(), 241u);
+    EXPECT_EQ(out.m_summary[2].size(), 102u);
+    EXPECT_EQ(out.m_ecdSnapshot[0].size(), 21u);
+    EXPECT_EQ(out.m_ecdSnapshot[0][20], "ECD Snapshot @ 500.00(gpm)");
+    EXPECT_EQ(FinalRow(out, "Flow Rate:", 19)[1], "500.00");
+    EXPECT_NE(SummaryCell(out, 10, 19, 0), "");
+    // eleven rows of empty cells close the diagnostics
+    EXPECT_EQ(out.m_diagnostics.back(), std::vector<std::string>(241));
+}
+
+TEST(CHydraulicsRunTest, NoNotANumberReachesTheTables) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_strCuttingsDiameter = "0"; // the slip velocity divides by it
+    in.m_strCalcDepth = "500";
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    EXPECT_FALSE(AnyNonFiniteText(out));
+    EXPECT_EQ(out.m_holeCleaning[6][1], "");
+}
+
+TEST(CHydraulicsRunTest, UserUnitsConvertAtTheEdges) {
+    RunLog log;
+    const HydraulicsRunResults field = RunWell(FixtureWell(log));
+
+    RunLog metricLog;
+    HydraulicsRunInputs in = FixtureWell(metricLog);
+    in.m_nPressureUnit = 2;  // bar
+    in.m_nMudWeightUnit = 2; // sg
+    in.m_nFlowUnit = 2;      // lpm
+    in.m_strMudWeight = FormatFixed(10.0 / 8.3454, 10);
+    in.m_strCuttingsDensity = FormatFixed(21.7 / 8.3454, 10);
+    in.m_flowRates = Column({FormatFixed(400.0 / 0.264, 10), FormatFixed(500.0 / 0.264, 10)});
+    const HydraulicsRunResults metric = RunWell(in);
+    ASSERT_EQ(metric.m_bCompleted, 1);
+    for (int step : {1, 50, 100})
+        for (int group : {0, 1}) {
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 0) * 14.5037738, SummaryNumber(field, step, group, 0), 0.08);
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 1) * 8.3454, SummaryNumber(field, step, group, 1), 1e-3);
+            EXPECT_NEAR(SummaryNumber(metric, step, group, 3) * 8.3454, SummaryNumber(field, step, group, 3), 1e-3);
+        }
+    EXPECT_EQ(metric.m_holeCleaning[0][1], "Minimum Flowrate (lpm) @ 50.00ft/hr");
+    EXPECT_NEAR(CAtof(metric.m_holeCleaning[101][1]) * 0.264, 251.21, 0.01);
+}
+
+TEST(CHydraulicsRunTest, DrillingDataTakesOverBelowItsDepth) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_nUseDrillingData = 1;
+    std::vector<std::string> row(20);
+    row[1] = "5000";
+    row[10] = "11";
+    in.m_drillingData = {std::vector<std::string>(20), row};
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(out.m_equivalentMudWeights[48], "10.00"); // bit at 4,900 ft
+    EXPECT_EQ(out.m_equivalentMudWeights[49], "11.00"); // bit at 5,000 ft
+    EXPECT_EQ(out.m_equivalentMudWeights[99], "11.00");
+    // the clean ECD at no flow is the mud weight in use
+    HydraulicsRunInputs still = in;
+    still.m_flowRates = Column({"0"});
+    const HydraulicsRunResults stillOut = RunWell(still);
+    EXPECT_EQ(SummaryCell(stillOut, 49, 0, 1), "10.0000");
+    EXPECT_EQ(SummaryCell(stillOut, 50, 0, 1), "11.0000");
+}
+
+TEST(CHydraulicsRunTest, AdditionalFluidsLightenTheColumnUntilTheyOverfillIt) {
+    const auto run = [](const std::vector<std::string>& volumes) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_flowRates = Column({"0"});
+        in.m_bAdditionalFluidsEnabled = 1;
+        in.m_additionalFluids = {{"", "Vol", "Density"}};
+        for (size_t i = 0; i < volumes.size(); ++i)
+            in.m_additionalFluids.push_back({FormatInt(static_cast<long long>(i) + 1), volumes[i], "8.5"});
+        return RunWell(in);
+    };
+    // Annulus at 10,000 ft: 5,000 ft of 5 in pipe in 8.835 in casing, and so
+    // on; 100 bbl of 8.5 ppg fluid in it lightens the column.
+    const HydraulicsRunResults some = run({"60", "40"});
+    const double ecd = SummaryNumber(some, 100, 0, 1);
+    EXPECT_LT(ecd, 10.0);
+    EXPECT_GT(ecd, 9.0);
+    EXPECT_EQ(CAtof(some.m_ecdSnapshot[100][1]), ecd);
+    // Two fluids of more than the annular volume: the page's mud again.
+    const HydraulicsRunResults over = run({"400", "400"});
+    EXPECT_EQ(SummaryCell(over, 100, 0, 1), "10.0000");
+}
+
+TEST(CHydraulicsRunTest, CentraliserWarningsUseTheirOwnCaption) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    std::vector<std::string> liner = Component("Liner", "7", "6.184", "14", "1000", "0.5");
+    liner[15] = "40";  // spacing, ft
+    liner[16] = "8.2"; // blade OD
+    liner[17] = "24";  // length, in
+    liner[18] = "1";   // blade width
+    liner[19] = "6";   // blades
+    liner[26] = "6.9"; // body OD below the casing OD
+    in.m_components = {{}, liner, Component("Drill pipe", "5", "4.276", "10", "9000")};
+    in.m_nIncludeStabilizers = 1;
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(log.warnings[0], "Warning: casing centralizer body OD < casing OD, casing body OD will be used");
+    EXPECT_EQ(log.captions[0], "Hydraulics");
+    EXPECT_EQ(out.m_bCompleted, 1);
+    EXPECT_EQ(FinalRow(out, "Casing Shoe (TFA 0.5)")[0], "Casing Shoe (TFA 0.5)");
+    // 25 centralisers of 24 in over the 1,000 ft: effective OD 7.014 in
+    in.m_nIncludeStabilizers = 0;
+    in.m_components[1][2] = "7.014";
+    EXPECT_EQ(RunWell(in).m_diagnostics, out.m_diagnostics);
+}
+
+TEST(CHydraulicsRunTest, BottomHoleReferenceOfAVerticalWellHasItsDepth) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    const HydraulicsRunResults atBit = RunWell(in);
+    in.m_nSurgeReferenceIndex = kSurgeReferenceBottomHole;
+    const HydraulicsRunResults atBottom = RunWell(in);
+    // With the bit at the bottom both references are the same depth.
+    EXPECT_EQ(SummaryCell(atBottom, 100, 0, 3), SummaryCell(atBit, 100, 0, 3));
+    // Higher up, the whole string counts against the 10,000 ft column.
+    EXPECT_GT(SummaryNumber(atBottom, 50, 0, 3), 10.0);
+    EXPECT_LT(SummaryNumber(atBottom, 50, 0, 3), SummaryNumber(atBit, 50, 0, 3));
+}
