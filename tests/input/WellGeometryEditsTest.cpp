@@ -205,6 +205,7 @@ TEST(WellGeometryEdits, TypeAndMdCompleteARowWithoutSurveys) {
     EXPECT_EQ(grid.Rows(), 3);
     EXPECT_EQ(doc.m_drillStringPage.m_nWellGeometryCount, 2);
     EXPECT_EQ(grid.TextMatrix(2, 0), "2");
+    EXPECT_TRUE(OnWellGeometryBeforeEdit(doc.m_drillStringPage, 2, kGeometryColTvd)) << "the new row's TVD is computed";
     TypeGeometryCell(doc, 1, kGeometryColMd, ""); // emptying a cell of a row still typed keeps it
     EXPECT_EQ(grid.Rows(), 3);
 }
