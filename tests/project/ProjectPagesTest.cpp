@@ -2,6 +2,7 @@
 // New) must leave the input pages exactly as typing it would have.
 #include "document/ProjectDocument.h"
 #include "input/DrillStringEntry.h"
+#include "input/OptionCommands.h"
 #include "input/WellGeometryEdits.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
@@ -49,41 +50,46 @@ std::unique_ptr<ProjectDocument> OpenedCopy(TestUserInterface& ui, const std::st
 } // namespace
 
 TEST(ProjectPages, AnOpenedProjectLooksAndBehavesAsTheSameProjectTyped) {
-    TestUserInterface ui;
-    ScratchFolder folder;
-    auto typed = StartedDocument();
-    TypeSmallWell(*typed);
-    typed->m_strProjectPath = folder.File("small well.peng");
-    ASSERT_TRUE(SaveProjectFile(*typed));
-    auto opened = OpenedCopy(ui, typed->m_strProjectPath);
+    for (const bool toolJoints : {true, false}) {
+        SCOPED_TRACE(toolJoints ? "with tool joints" : "without tool joints");
+        TestUserInterface ui;
+        ScratchFolder folder;
+        auto typed = StartedDocument();
+        if (!toolJoints)
+            OnOptionsToolJointsNo(*typed); // chosen before typing
+        TypeSmallWell(*typed);
+        typed->m_strProjectPath = folder.File("small well.peng");
+        ASSERT_TRUE(SaveProjectFile(*typed));
+        auto opened = OpenedCopy(ui, typed->m_strProjectPath);
 
-    PageLookComparison how;
-    how.currentCells = false; // the typist's cursor stays where the last cell was typed
-    how.skip = [](const std::string& grid, int row, int col) {
-        // The survey grid's tool-face heading too: the listing switch an
-        // opened project runs writes the listing's own.
-        return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8);
-    };
-    EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
+        PageLookComparison how;
+        how.currentCells = false; // the typist's cursor stays where the last cell was typed
+        how.skip = [](const std::string& grid, int row, int col) {
+            // The survey grid's tool-face heading too: the listing switch an
+            // opened project runs writes the listing's own.
+            return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8);
+        };
+        EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
 
-    // What went wrong before, one by one.
-    const DrillStringPageData& page = opened->m_drillStringPage;
-    const GridModel& string = page.m_drillStringGrid;
-    const GridModel& geometry = page.m_wellGeometryGrid;
-    EXPECT_EQ(string.TextMatrix(3, 0), "3") << "rows are numbered";
-    EXPECT_EQ(geometry.TextMatrix(2, 0), "2");
-    EXPECT_EQ(string.Rows(), 5) << "the completed drill pipe row is followed by the entry row";
-    EXPECT_TRUE(OnDrillStringBeforeEdit(page, 2, kStringColTjOd)) << "a drill collar has no tool joints";
-    EXPECT_FALSE(OnDrillStringBeforeEdit(page, 3, kStringColTjOd));
-    EXPECT_TRUE(OnDrillStringBeforeEdit(page, 3, kStringColTotalLength));
-    EXPECT_TRUE(OnWellGeometryBeforeEdit(page, 2, kGeometryColTvd)) << "the TVD is computed";
-    EXPECT_EQ(geometry.TextMatrix(2, kGeometryColTvd), typed->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3));
-    EXPECT_FALSE(page.m_rheometerGrid.TextMatrix(6, 1).empty()) << "n from the readings";
-    EXPECT_EQ(page.m_rheometerGrid.TextMatrix(7, 1), typed->m_drillStringPage.m_rheometerGrid.TextMatrix(7, 1));
-    EXPECT_EQ(string.LeftCol(), 1) << "the new project starts at the left";
-    EXPECT_EQ(opened->m_surveysPage.m_surveyGrid.TopRow(), 1);
-    EXPECT_EQ(string.Row(), 1);
-    EXPECT_EQ(page.m_componentDetailsGrid.TextMatrix(0, 0), "SN") << "the first component's properties";
+        // What the first edit after opening used to repair, one by one.
+        const DrillStringPageData& page = opened->m_drillStringPage;
+        const GridModel& string = page.m_drillStringGrid;
+        const GridModel& geometry = page.m_wellGeometryGrid;
+        EXPECT_EQ(string.TextMatrix(3, 0), "3") << "rows are numbered";
+        EXPECT_EQ(geometry.TextMatrix(2, 0), "2");
+        EXPECT_EQ(string.Rows(), 5) << "the completed drill pipe row is followed by the entry row";
+        EXPECT_TRUE(OnDrillStringBeforeEdit(page, 2, kStringColTjOd)) << "a drill collar has no tool joints";
+        EXPECT_EQ(OnDrillStringBeforeEdit(page, 3, kStringColTjOd), !toolJoints);
+        EXPECT_TRUE(OnDrillStringBeforeEdit(page, 3, kStringColTotalLength));
+        EXPECT_TRUE(OnWellGeometryBeforeEdit(page, 2, kGeometryColTvd)) << "the TVD is computed";
+        EXPECT_EQ(geometry.TextMatrix(2, kGeometryColTvd), typed->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3));
+        EXPECT_FALSE(page.m_rheometerGrid.TextMatrix(6, 1).empty()) << "n from the readings";
+        EXPECT_EQ(page.m_rheometerGrid.TextMatrix(7, 1), typed->m_drillStringPage.m_rheometerGrid.TextMatrix(7, 1));
+        EXPECT_EQ(string.LeftCol(), 1) << "the opened project starts at the left";
+        EXPECT_EQ(opened->m_surveysPage.m_surveyGrid.TopRow(), 1);
+        EXPECT_EQ(string.Row(), 1);
+        EXPECT_EQ(page.m_componentDetailsGrid.TextMatrix(0, 0), "SN") << "the first component's properties";
+    }
 }
 
 TEST(ProjectPages, AStoredTvdGivesWayToTheOneTheSurveysGive) {

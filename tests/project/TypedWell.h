@@ -3,7 +3,7 @@
 // cell and in the order the grids raise their events, as the engineer types
 // it: three survey stations below the tie-on, a bit, a drill collar (no tool
 // joints) and drill pipe (tool joints), a casing and an open hole, the mud and
-// its rheometer readings.
+// its rheometer readings, and a pumped sweep.
 
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
@@ -98,6 +98,16 @@ inline void TypeSmallWell(ProjectDocument& doc) {
     const char* readings[] = {"60", "40", "32", "24", "8", "7"};
     for (int row = 0; row < 6; ++row)
         TypeRheometerReading(doc, row, readings[row]);
+
+    page.m_bAdditionalFluidsEnabled = 1;
+    OnEnableAdditionalFluids(doc);
+    GridModel& fluids = page.m_additionalFluidsGrid;
+    const char* sweep[] = {"50", "12.5"};
+    for (int col = 1; col <= 2; ++col) {
+        fluids.Select(1, col);
+        fluids.SetTextMatrix(1, col, sweep[col - 1]);
+        OnAdditionalFluidsAfterEdit(doc, 1, col);
+    }
 
     // The engineer clicks the first component: its properties show.
     OnDrillStringBeforeRowColChange(page);
