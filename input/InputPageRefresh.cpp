@@ -26,8 +26,8 @@ void RefreshInputPages(ProjectDocument& doc) {
     }
     // The first page's grids start on their first data cell, and the
     // properties shown are those of the first component.
-    for (GridModel* grid : {&page.m_drillStringGrid, &page.m_wellGeometryGrid, &page.m_rheometerGrid,
-                            &page.m_additionalFluidsGrid})
+    for (GridModel* grid :
+         {&page.m_drillStringGrid, &page.m_wellGeometryGrid, &page.m_rheometerGrid, &page.m_additionalFluidsGrid})
         grid->Select(grid->FixedRows(), grid->FixedCols());
     ShowComponentProperties(page);
     UpdateBhaWeightText(doc);

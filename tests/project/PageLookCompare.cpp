@@ -61,7 +61,8 @@ void CompareGrids(std::vector<std::string>& out, ProjectDocument& a, ProjectDocu
         const int rows = std::min(ga.Rows(), gb.Rows());
         const int cols = std::min(ga.Cols(), gb.Cols());
         for (int col = 0; col < cols; ++col)
-            CompareValue(out, name + " column " + std::to_string(col) + " hidden", ga.ColHidden(col), gb.ColHidden(col));
+            CompareValue(out, name + " column " + std::to_string(col) + " hidden", ga.ColHidden(col),
+                         gb.ColHidden(col));
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col) {
                 if (how.skip(name, row, col))
@@ -123,9 +124,10 @@ void CompareFields(std::vector<std::string>& out, ProjectDocument& a, ProjectDoc
                          pb.m_componentRecords[static_cast<size_t>(row)][slot]);
 
     static const char* const kFieldNames[] = {
-        "VsAzimuth", "VsOriginNS", "VsOriginEW", "Declination", "GridConvergence", "DipRef",
-        "TotalFieldRef", "Latitude", "SurveyOffset", "IncStart", "IncStop", "IncStep",
-        "SagDls", "SagInc", "SagToolFace", "TotalAzimuthCorrection"};
+        "VsAzimuth",       "VsOriginNS", "VsOriginEW",    "Declination",
+        "GridConvergence", "DipRef",     "TotalFieldRef", "Latitude",
+        "SurveyOffset",    "IncStart",   "IncStop",       "IncStep",
+        "SagDls",          "SagInc",     "SagToolFace",   "TotalAzimuthCorrection"};
     SurveysPageRules surveysA(a), surveysB(b);
     for (int field = 0; field <= static_cast<int>(SurveyPageField::TotalAzimuthCorrection); ++field) {
         const auto f = static_cast<SurveyPageField>(field);

@@ -20,8 +20,7 @@ namespace {
 // start-up shows the template's until a unit command runs; a project opened
 // or reset shows what the commands wrote.
 bool TemplateHeading(const std::string& grid, int row, int) {
-    return row == 0 && (grid == "m_drillingDataGrid" || grid == "m_pumpScheduleGrid" ||
-                        grid == "m_sectionResultsGrid");
+    return row == 0 && (grid == "m_drillingDataGrid" || grid == "m_pumpScheduleGrid" || grid == "m_sectionResultsGrid");
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -82,7 +81,8 @@ TEST(ProjectPages, AnOpenedProjectLooksAndBehavesAsTheSameProjectTyped) {
         EXPECT_EQ(OnDrillStringBeforeEdit(page, 3, kStringColTjOd), !toolJoints);
         EXPECT_TRUE(OnDrillStringBeforeEdit(page, 3, kStringColTotalLength));
         EXPECT_TRUE(OnWellGeometryBeforeEdit(page, 2, kGeometryColTvd)) << "the TVD is computed";
-        EXPECT_EQ(geometry.TextMatrix(2, kGeometryColTvd), typed->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3));
+        EXPECT_EQ(geometry.TextMatrix(2, kGeometryColTvd),
+                  typed->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3));
         EXPECT_FALSE(page.m_rheometerGrid.TextMatrix(6, 1).empty()) << "n from the readings";
         EXPECT_EQ(page.m_rheometerGrid.TextMatrix(7, 1), typed->m_drillStringPage.m_rheometerGrid.TextMatrix(7, 1));
         EXPECT_EQ(string.LeftCol(), 1) << "the opened project starts at the left";

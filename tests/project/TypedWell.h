@@ -61,12 +61,23 @@ inline void TypeSmallWell(ProjectDocument& doc) {
         const char* text;
     };
     const std::vector<std::vector<Cell>> components{
-        {{kStringColDescription, "8 1/2 PDC"}, {kStringColOd, "8 1/2"}, {kStringColComponent, "0"},
+        {{kStringColDescription, "8 1/2 PDC"},
+         {kStringColOd, "8 1/2"},
+         {kStringColComponent, "0"},
          {kStringColLength, "1"}},
-        {{kStringColDescription, "6 3/4 DC"}, {kStringColOd, "6.75"}, {kStringColId, "2 13/16"},
-         {kStringColWeight, "100"}, {kStringColComponent, "9"}, {kStringColLength, "90"}},
-        {{kStringColDescription, "5 DP"}, {kStringColOd, "5"}, {kStringColId, "4.276"}, {kStringColComponent, "10"},
-         {kStringColTjOd, "6 5/8"}, {kStringColTjId, "3 1/4"}, {kStringColWeight, "19.5"},
+        {{kStringColDescription, "6 3/4 DC"},
+         {kStringColOd, "6.75"},
+         {kStringColId, "2 13/16"},
+         {kStringColWeight, "100"},
+         {kStringColComponent, "9"},
+         {kStringColLength, "90"}},
+        {{kStringColDescription, "5 DP"},
+         {kStringColOd, "5"},
+         {kStringColId, "4.276"},
+         {kStringColComponent, "10"},
+         {kStringColTjOd, "6 5/8"},
+         {kStringColTjId, "3 1/4"},
+         {kStringColWeight, "19.5"},
          {kStringColLength, "9000"}},
     };
     GridModel& stringGrid = doc.m_drillStringPage.m_drillStringGrid;
