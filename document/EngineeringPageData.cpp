@@ -18,7 +18,17 @@ EngineeringPageData::EngineeringPageData() {
         m_ecdAtDepthGrid.SetTextMatrix(row, 0, ecdRows[row - 1]);
     for (int col = 2; col <= 15; ++col)
         m_ecdAtDepthGrid.SetColHidden(col, true);
-    for (GridModel* grid : {&m_flowRateGrid, &m_tripSpeedGrid, &m_frictionFactorGrid})
-        for (int row = 1; row < grid->Rows(); ++row)
-            grid->SetTextMatrix(row, 0, std::to_string(row));
+    ShadeAutomaticSensitivityRows(m_flowRateGrid, 1);
+    ShadeAutomaticSensitivityRows(m_tripSpeedGrid, 1);
+    ShadeAutomaticSensitivityRows(m_frictionFactorGrid, 2);
+}
+
+void ShadeAutomaticSensitivityRows(GridModel& grid, int dataCols) {
+    grid.SetRows(6);
+    for (int row = 1; row <= 5; ++row) {
+        grid.SetTextMatrix(row, 0, std::to_string(row));
+        for (int col = 1; col <= dataCols; ++col)
+            grid.SetCellBackColorAt(row, col, row == 3 ? kGridDefaultColor : kGridReadOnlyColor);
+    }
+    grid.SetRow(3);
 }

@@ -88,5 +88,10 @@ struct EngineeringPageData {
     int m_nFrictionFactorCount = 5;
 };
 
+// A flow-rate, tripping-speed or friction-factor grid in automatic mode: rows 1
+// to 5 numbered, row 3 the only one typed in (the others are stepped from it,
+// grey) and current. `dataCols` is 1, or 2 for the friction factors.
+void ShadeAutomaticSensitivityRows(GridModel& grid, int dataCols);
+
 // The most rows a manual flow-rate, tripping-speed or friction-factor list holds.
 inline constexpr int kMaxSensitivityRows = 20;

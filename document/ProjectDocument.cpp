@@ -59,6 +59,32 @@ void ProjectDocument::ApplyInitialRecordValues() {
         m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
 }
 
+std::vector<ProjectDocument::NamedPageGrid> ProjectDocument::PageGrids() {
+    DrillStringPageData& p1 = m_drillStringPage;
+    EngineeringPageData& p3 = m_engineeringPage;
+    CementingPageData& p5 = m_cementingPage;
+    return {
+        {"m_drillStringGrid", &p1.m_drillStringGrid},
+        {"m_componentDetailsGrid", &p1.m_componentDetailsGrid},
+        {"m_wellGeometryGrid", &p1.m_wellGeometryGrid},
+        {"m_rheometerGrid", &p1.m_rheometerGrid},
+        {"m_additionalFluidsGrid", &p1.m_additionalFluidsGrid},
+        {"m_surveyGrid", &m_surveysPage.m_surveyGrid},
+        {"m_flowRateGrid", &p3.m_flowRateGrid},
+        {"m_tripSpeedGrid", &p3.m_tripSpeedGrid},
+        {"m_frictionFactorGrid", &p3.m_frictionFactorGrid},
+        {"m_sectionResultsGrid", &p3.m_sectionResultsGrid},
+        {"m_bitResultsGrid", &p3.m_bitResultsGrid},
+        {"m_ecdAtDepthGrid", &p3.m_ecdAtDepthGrid},
+        {"m_hookloadGrid", &p3.m_hookloadGrid},
+        {"m_torqueGrid", &p3.m_torqueGrid},
+        {"m_drillingDataGrid", &m_drillingDataPage.m_drillingDataGrid},
+        {"m_cementVolumeGrid", &p5.m_cementVolumeGrid},
+        {"m_pumpScheduleGrid", &p5.m_pumpScheduleGrid},
+        {"m_innerStringGrid", &p5.m_innerStringGrid},
+    };
+}
+
 void ProjectDocument::ReadChartFormatLine(ChartFormat* record, const int* lineInSection, const int* firstLine) const {
     ReadChartFormatTokens(*record, m_vecTokens, *lineInSection - *firstLine);
 }

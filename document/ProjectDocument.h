@@ -38,6 +38,13 @@ public:
     // `alwaysAskName` is set. True only when the project was written.
     bool SaveProject(bool alwaysAskName);
 
+    // Every grid of the five input pages, page by page, with the member's name.
+    struct NamedPageGrid {
+        const char* name;
+        GridModel* grid;
+    };
+    std::vector<NamedPageGrid> PageGrids();
+
     // ---- Instance -----------------------------------------------------------
     int m_nInstanceSlot = 0;
 

@@ -174,6 +174,29 @@ void ReprocessDrillStringRows(ProjectDocument& doc) {
     UpdateTotalLengths(page);
 }
 
+void RefreshDrillStringRows(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_drillStringGrid;
+    page.m_nComponentCount = std::max(grid.Rows() - 1, 1);
+    const int last = grid.Rows() - 1;
+    GridRenumberRows(grid);
+    PageGrid::ShadeCells(false, 1, last, kStringColTotalLength, grid);
+    PageGrid::ShadeCells(doc.m_nWeightColumnMode != 1, 1, last, kStringColWeight, grid);
+    ShadeToolJointCells(doc);
+    if (doc.m_nIncludeToolJoints != 1) { // without tool joints no row takes them
+        PageGrid::ShadeCells(false, 1, last, kStringColTjOd, grid);
+        PageGrid::ShadeCells(false, 1, last, kStringColTjId, grid);
+    }
+    for (int row = 1; row <= last; ++row)
+        CalcComponentWeight(doc, row); // only while the weight column is computed
+    UpdateTotalLengths(page);
+    // The blank entry row typing adds when the last row is complete: the rule
+    // run for a number cell of that row, which then leaves every text alone.
+    if (last >= 1 && last < kMaxDrillStringItems && IsNumeric(grid.TextMatrix(last, kStringColLength)) == 1)
+        PageGrid::KeepBlankRow(grid, page.m_nComponentCount, last, kStringColLength, kStringColDescription,
+                               kStringColComponent, kStringColNonMagnetic, true, kMaxDrillStringItems);
+}
+
 void OnAdjustLength(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_drillStringGrid;

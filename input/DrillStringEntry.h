@@ -27,6 +27,12 @@ void OnDrillStringCellChanged(ProjectDocument& doc, int row, int col);
 bool OnDrillStringBeforeEdit(const DrillStringPageData& page, int row, int col);
 // Clean-up after a paste into the grid.
 void ReprocessDrillStringRows(ProjectDocument& doc);
+// A grid filled without typing (a project read or reset) as typing would have
+// left it: rows numbered, the row counter at the last row, the total-length
+// column and, by the options, the weight and tool-joint cells grey, the total
+// lengths (and locked weights) computed, and a blank entry row below a last
+// row that typing would have completed. Cell texts are never emptied.
+void RefreshDrillStringRows(ProjectDocument& doc);
 // "Adjust Length": the current row's length becomes what is left of the
 // larger calculation depth of the engineering page (hydraulics, torque and
 // drag) below the other rows.

@@ -7,8 +7,10 @@
 #include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridRows.h"
 #include "input/StringWeight.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,6 +23,14 @@ constexpr std::uint32_t kFluidWhite = 0xFFFFFF;
 void FluidKeepNumber(std::string& text) {
     if (IsNumeric(text) != 1)
         text.clear();
+}
+
+// The additional fluids can be typed only while the grid is enabled.
+void FluidShadeAdditionalFluids(DrillStringPageData& page) {
+    const bool enabled = page.m_bAdditionalFluidsEnabled == 1;
+    const int lastRow = std::min(page.m_nAdditionalFluidCount, page.m_additionalFluidsGrid.Rows() - 1);
+    PageGrid::ShadeCells(enabled, 1, lastRow, 1, page.m_additionalFluidsGrid);
+    PageGrid::ShadeCells(enabled, 1, lastRow, 2, page.m_additionalFluidsGrid);
 }
 
 } // namespace
@@ -81,11 +91,7 @@ void OnUserCuttingsDiameter(ProjectDocument& doc) { doc.m_bProjectSaved = 0; }
 void OnUserCuttingsThickness(ProjectDocument& doc) { doc.m_bProjectSaved = 0; }
 
 void OnEnableAdditionalFluids(ProjectDocument& doc) {
-    DrillStringPageData& page = doc.m_drillStringPage;
-    const bool enabled = page.m_bAdditionalFluidsEnabled == 1;
-    const int lastRow = std::min(page.m_nAdditionalFluidCount, page.m_additionalFluidsGrid.Rows() - 1);
-    PageGrid::ShadeCells(enabled, 1, lastRow, 1, page.m_additionalFluidsGrid);
-    PageGrid::ShadeCells(enabled, 1, lastRow, 2, page.m_additionalFluidsGrid);
+    FluidShadeAdditionalFluids(doc.m_drillStringPage);
     doc.m_bProjectSaved = 0;
 }
 
@@ -164,6 +170,15 @@ void OnUserDefinedNK(ProjectDocument& doc) {
     for (int row : {kFluidNRow, kFluidKRow})
         grid.SetCellBackColorAt(row, 1, userDefined ? kFluidWhite : kGridReadOnlyColor);
     UpdateRheologyNK(doc);
+}
+
+void RefreshFluidInputs(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& fluids = page.m_additionalFluidsGrid;
+    GridRenumberRows(fluids);
+    page.m_nAdditionalFluidCount = std::max(fluids.Rows() - 1, 1);
+    FluidShadeAdditionalFluids(page);
+    OnUserDefinedNK(doc);
 }
 
 int CurrentRheologyModel(const ProjectDocument& doc) { return doc.m_engineeringPage.m_hydraulicsModelCombo + 1; }

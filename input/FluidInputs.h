@@ -45,5 +45,9 @@ void UpdateRheologyNK(ProjectDocument& doc);
 // The same for a model code (1 Bingham, 2 Power Law, 3 Herschel Bulkley,
 // 4 Robertson Stiff; 0 none).
 void UpdateRheologyNK(ProjectDocument& doc, int model);
+// The fluid box of a project read or reset as typing would have left it: the
+// rheometer grid in its N and K mode with n and K from the readings, the
+// additional-fluids rows numbered and grey unless the grid is enabled.
+void RefreshFluidInputs(ProjectDocument& doc);
 // The rheology model code: the engineering page's model position + 1.
 int CurrentRheologyModel(const ProjectDocument& doc);

@@ -11,6 +11,7 @@
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -84,6 +85,15 @@ void GeometryDeleteSelection(ProjectDocument& doc) {
 
 double GeometryNumber(const std::string& text) { return IsNumeric(text) == 1 ? TextToDouble(text) : 0.0; }
 
+// A typed type and MD complete a row: the computed TVD (empty until surveys
+// are entered) and the diameters are not waited for.
+const std::vector<int> kGeometryBlankRowMask{0, 0, 0, 1, 1, 1};
+
+// The TVD is computed from the surveys: grey on every row, the entry row too.
+void GeometryShadeTvdColumn(GridModel& grid) {
+    PageGrid::ShadeCells(false, 1, grid.Rows() - 1, kGeometryColTvd, grid);
+}
+
 } // namespace
 
 int SectionTypeCode(const GridModel& grid, int row) { return TextToInt(grid.TextMatrix(row, kGeometryColType)); }
@@ -146,9 +156,8 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
         }
     }
     grid.Select(row, col);
-    // A typed type and MD complete a row: the computed TVD (empty until
-    // surveys are entered) and the diameters are not waited for.
-    GridKeepBlankRowMasked(grid, {0, 0, 0, 1, 1, 1}, kMaxGeometryRows);
+    GridKeepBlankRowMasked(grid, kGeometryBlankRowMask, kMaxGeometryRows);
+    GeometryShadeTvdColumn(grid); // a row just added has no shading of its own
     page.m_nWellGeometryCount = grid.Rows() - 1;
     doc.m_bProjectSaved = 0;
     EstimateBitTorque(doc); // the bit torque follows the smallest hole
@@ -216,6 +225,34 @@ void ReprocessWellGeometryRows(ProjectDocument& doc) {
     }
     for (int row = 1; row <= lastRow; ++row)
         UpdateGeometryTvd(doc, row);
+}
+
+void RefreshWellGeometryRows(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    GridRenumberRows(grid);
+    const int last = grid.Rows() - 1;
+    if (last >= 1 && last < kMaxGeometryRows && !grid.TextMatrix(last, kGeometryColType).empty() &&
+        !grid.TextMatrix(last, kGeometryColMd).empty()) {
+        const int row = grid.Row(), col = grid.Col();
+        grid.Select(last, kGeometryColMd);
+        GridKeepBlankRowMasked(grid, kGeometryBlankRowMask, kMaxGeometryRows);
+        grid.Select(row, col);
+    }
+    page.m_nWellGeometryCount = std::max(grid.Rows() - 1, 1);
+    GeometryShadeTvdColumn(grid);
+    for (int row = 1; row < grid.Rows(); ++row)
+        GeometryShadeDiameters(grid, row, SectionTypeCode(grid, row));
+    RecomputeWellGeometryTvds(doc);
+}
+
+void RecomputeWellGeometryTvds(ProjectDocument& doc) {
+    const GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    // The row count kept by the page, but never past the grid itself.
+    const int last = std::min(doc.m_drillStringPage.m_nWellGeometryCount, grid.Rows() - 1);
+    for (int row = 1; row <= last; ++row)
+        if (!grid.TextMatrix(row, kGeometryColMd).empty())
+            UpdateGeometryTvd(doc, row);
 }
 
 void OnGeometryInsertBefore(ProjectDocument& doc) {

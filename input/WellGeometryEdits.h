@@ -30,6 +30,14 @@ bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col)
 bool OnWellGeometryKey(ProjectDocument& doc, int key);
 // Clean-up after a paste into the grid.
 void ReprocessWellGeometryRows(ProjectDocument& doc);
+// A grid filled without typing (a project read or reset) as typing would have
+// left it: rows numbered, the row counter at the last row, the TVD column
+// grey and computed, the diameters shaded by section type, and a blank entry
+// row below a last row with a type and an MD. Typed texts are never emptied.
+void RefreshWellGeometryRows(ProjectDocument& doc);
+// The TVD of every row that has an MD, from the surveys as they are now (the
+// surveys page may have changed them); a row without MD is left alone.
+void RecomputeWellGeometryTvds(ProjectDocument& doc);
 
 // The grid's Insert Before, Insert After and Delete buttons.
 void OnGeometryInsertBefore(ProjectDocument& doc);

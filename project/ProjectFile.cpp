@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "document/ProjectDocument.h"
+#include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
@@ -152,6 +153,9 @@ void ReapplyLoadedSettings(ProjectDocument& doc) {
     page1.m_strCuttingsThickness = cuttingsThickness;
     page1.m_strCuttingsDiameter = cuttingsDiameter;
     doc.m_engineeringPage.m_strSeaWaterDensity = seaWaterDensity;
+
+    // The rows the file filled in get what typing them would have given.
+    RefreshInputPages(doc);
 }
 
 bool LoadProjectFile(ProjectDocument& doc) {

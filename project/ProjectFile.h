@@ -24,7 +24,8 @@ bool SaveProjectFile(ProjectDocument& doc);
 // After a file is read: runs the unit and option commands for the loaded
 // codes so every label, heading and shading follows them, keeping the texts
 // those commands would reset (cuttings sizes and densities, sea-water
-// density) as the file stored them. Marks the project changed.
+// density) as the file stored them, then the input pages' rules, so the pages
+// look and behave as if the project had been typed. Marks the project changed.
 void ReapplyLoadedSettings(ProjectDocument& doc);
 
 // Reads doc.m_strProjectPath into the document. A file that cannot be opened

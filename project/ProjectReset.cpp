@@ -1,6 +1,7 @@
 #include "project/ProjectReset.h"
 
 #include "document/ProjectDocument.h"
+#include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
 #include "input/UnitCommands.h"
 #include "project/GridClearing.h"
@@ -200,16 +201,9 @@ void ResetSurveysPage(SurveysPageData& p) {
     p.m_nInclinationSourceSelection = 0;
 }
 
-// Five rows with row 3 the only one typed in: the others are stepped from it.
 void ResetSensitivityGrid(GridModel& grid, int dataCols) {
     GridClearFromRow(grid, 1);
-    grid.SetRows(6);
-    for (int row = 1; row <= 5; ++row) {
-        grid.SetTextMatrix(row, 0, std::to_string(row));
-        for (int col = 1; col <= dataCols; ++col)
-            grid.SetCellBackColorAt(row, col, row == 3 ? kGridDefaultColor : kGridReadOnlyColor);
-    }
-    grid.SetRow(3);
+    ShadeAutomaticSensitivityRows(grid, dataCols);
 }
 
 void ResetEngineeringPage(EngineeringPageData& p) {
@@ -260,6 +254,19 @@ void ResetCementingPage(CementingPageData& p) {
 
 void ResetProject(ProjectDocument& d) {
     ResetMainWindowValues(d);
+    // Every unit the reset chose is applied, so no label shows another unit;
+    // before the pages are reset, so the surveys page gets its new page's
+    // headings, as at start-up.
+    OnUnitsJetSize32nds(d);
+    OnUnitsLengthFeet(d);
+    OnUnitsWeightKlbs(d);
+    OnUnitsMudPpg(d);
+    OnUnitsPressurePsi(d);
+    OnUnitsFlowGpm(d);
+    OnOptionsToolJointsYes(d);
+    OnUnitsVolumeBbls(d);
+    OnUnitsDiameterInches(d);
+    OnUnitsTorqueKftlbs(d);
     ResetDrillStringPage(d.m_drillStringPage);
     ResetSurveysPage(d.m_surveysPage);
     ResetEngineeringPage(d.m_engineeringPage);
@@ -283,19 +290,11 @@ void ResetProject(ProjectDocument& d) {
     for (int slot : {7, 21, 23})
         d.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
 
-    // Every unit the reset chose is applied, so no label shows another unit.
-    OnUnitsJetSize32nds(d);
-    OnUnitsLengthFeet(d);
-    OnUnitsWeightKlbs(d);
-    OnUnitsMudPpg(d);
-    OnUnitsPressurePsi(d);
-    OnUnitsFlowGpm(d);
-    OnOptionsToolJointsYes(d);
-    OnUnitsVolumeBbls(d);
-    OnUnitsDiameterInches(d);
-    OnUnitsTorqueKftlbs(d);
     d.m_nIncludeStabilizers = 1;
     d.m_nIncludeFrSubs = 1;
     d.m_nSurveyMethod = 1;
+    // The empty pages as typing into them would leave them (n and K emptied
+    // with their readings, grids back at their top left).
+    RefreshInputPages(d);
     d.m_bProjectSaved = 1;
 }

@@ -1,6 +1,6 @@
 #include "app/gui/CMainTabCtrl.h"
 
-#include "app/MainTabRefresh.h"
+#include "input/WellGeometryEdits.h"
 #include "app/gui/MainPageFactories.h"
 
 #include <QTabBar>

@@ -458,10 +458,7 @@ void CMainDlg_Tab1::AfterGeometryChange() {
 }
 
 void CMainDlg_Tab1::RefreshOnShow() {
-    DrillStringPageData& page = Page();
-    for (int row = 1; row < page.m_wellGeometryGrid.Rows(); ++row)
-        if (!page.m_wellGeometryGrid.TextMatrix(row, kGeometryColMd).empty())
-            UpdateGeometryTvd(*m_doc, row);
+    RecomputeWellGeometryTvds(*m_doc);
     ShowDocument();
 }
 

@@ -95,3 +95,22 @@ TEST(ProjectDocument, ReadsAChartFormatLineFromItsTokens) {
     d.ReadChartFormatLine(&d.m_chartFormats[10], &line, &first);
     EXPECT_EQ(d.m_chartFormats[10].m_series[0][0], 3);
 }
+
+TEST(ProjectDocument, SensitivityGridsStartInAutomaticModeWithOnlyRowThreeTyped) {
+    ProjectDocument d;
+    EngineeringPageData& p = d.m_engineeringPage;
+    const struct {
+        GridModel* grid;
+        int dataCols;
+    } grids[] = {{&p.m_flowRateGrid, 1}, {&p.m_tripSpeedGrid, 1}, {&p.m_frictionFactorGrid, 2}};
+    for (const auto& g : grids) {
+        ASSERT_EQ(g.grid->Rows(), 6);
+        EXPECT_EQ(g.grid->Row(), 3);
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_EQ(g.grid->TextMatrix(row, 0), std::to_string(row));
+            for (int col = 1; col <= g.dataCols; ++col)
+                EXPECT_EQ(g.grid->CellBackColorAt(row, col), row == 3 ? kGridDefaultColor : kGridReadOnlyColor)
+                    << row << "," << col;
+        }
+    }
+}

@@ -205,6 +205,7 @@ TEST(WellGeometryEdits, TypeAndMdCompleteARowWithoutSurveys) {
     EXPECT_EQ(grid.Rows(), 3);
     EXPECT_EQ(doc.m_drillStringPage.m_nWellGeometryCount, 2);
     EXPECT_EQ(grid.TextMatrix(2, 0), "2");
+    EXPECT_TRUE(OnWellGeometryBeforeEdit(doc.m_drillStringPage, 2, kGeometryColTvd)) << "the new row's TVD is computed";
     TypeGeometryCell(doc, 1, kGeometryColMd, ""); // emptying a cell of a row still typed keeps it
     EXPECT_EQ(grid.Rows(), 3);
 }
@@ -218,4 +219,29 @@ TEST(WellGeometryEdits, BitTorqueFollowsTheSmallestHole) {
     TypeGeometryCell(doc, 2, kGeometryColId, "8 1/2");
     EXPECT_NE(doc.m_engineeringPage.m_strBitTorque, casingOnly);
     EXPECT_EQ(doc.m_engineeringPage.m_strBitTorque, "3.54"); // 0.25 x 8.5/12 ft x 20000 lbs / 1000
+}
+
+TEST(WellGeometryEdits, RecomputedTvdsFollowTheSurveys) {
+    ProjectDocument doc;
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    grid.SetRows(5);
+    const char* rows[][5] = {{"1", "1000", "", "12.415", "13.375"},
+                             {"0", "", "stale", "8.5", "8.5"},
+                             {"0", "4000", "old", "8.5", "8.5"},
+                             {"0", "9000", "keep", "8.5", "8.5"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            grid.SetTextMatrix(r + 1, c + 1, rows[r][c]);
+    doc.m_surveysPage.m_actualSurveys = {{"", "MD", "Inc", "Azi", "TVD", "N", "E"},
+                                         {"1", "0", "0", "0", "0", "0", "0"},
+                                         {"2", "5000", "0", "0", "5000", "0", "0"}};
+    // The page counts four rows; a count past the grid must not overrun it.
+    for (int count : {4, 40}) {
+        doc.m_drillStringPage.m_nWellGeometryCount = count;
+        RecomputeWellGeometryTvds(doc);
+        EXPECT_EQ(grid.TextMatrix(1, 3), "1000.000");
+        EXPECT_EQ(grid.TextMatrix(2, 3), "stale") << "a row without MD is left alone";
+        EXPECT_EQ(grid.TextMatrix(3, 3), "4000.000");
+        EXPECT_EQ(grid.TextMatrix(4, 3), "") << "below the surveys the TVD is unknown";
+    }
 }

@@ -1,4 +1,5 @@
 // The input pages in the main window's tabs, working on the window's document.
+#include "app/MainMenuLayout.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "base/LocaleFreeNumbers.h"
@@ -8,7 +9,9 @@
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "project/ProjectFile.h"
 #include "tests/input/gui/PageTyping.h"
+#include "tests/project/TypedWell.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -121,6 +125,62 @@ TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
         QCoreApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder) + "/main-window-surveys.png");
     }
+}
+
+// A project named on the command line opens with the first page as typing it
+// would have left it; File > New then shows the pages as at start-up, the
+// drill string scrolled back to its first column.
+TEST(CMainDlg_Tab1, ShowsAnOpenedProjectAsTypedAndANewOneAsAtStartUp) {
+    TestUserInterface ui;
+    ScratchFolder program, temp, wells;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    auto typed = StartedDocument();
+    TypeSmallWell(*typed);
+    typed->m_strProjectPath = wells.File("small well.peng");
+    ASSERT_TRUE(SaveProjectFile(*typed));
+
+    CZevuzaZadodazorirDlg window;
+    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    window.m_doc.m_strCommandLineFile = typed->m_strProjectPath;
+    ASSERT_TRUE(window.OnInitDialog());
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* page = dynamic_cast<CMainDlg_Tab1*>(window.TabCtrl()->Page(0));
+    ASSERT_NE(page, nullptr);
+    const DrillStringPageData& data = window.m_doc.m_drillStringPage;
+    EXPECT_EQ(data.m_wellGeometryGrid.TextMatrix(2, 0), "2");
+    EXPECT_FALSE(data.m_rheometerGrid.TextMatrix(6, 1).empty());
+
+    // The computed TVD and the collar's tool-joint cells take no typing.
+    GridWidget* geometry = page->WellGeometryGrid();
+    const std::string tvd = data.m_wellGeometryGrid.TextMatrix(2, kGeometryColTvd);
+    geometry->Model()->Select(2, kGeometryColTvd);
+    geometry->setFocus();
+    QTest::keyClicks(geometry, "1234");
+    EXPECT_FALSE(geometry->IsEditing());
+    EXPECT_EQ(data.m_wellGeometryGrid.TextMatrix(2, kGeometryColTvd), tvd);
+    GridWidget* string = page->DrillStringGrid();
+    string->Model()->Select(2, kStringColTjOd);
+    string->setFocus();
+    QTest::keyClicks(string, "7");
+    EXPECT_FALSE(string->IsEditing());
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        window.grab().save(QString::fromUtf8(folder) + "/opened-project.png");
+    }
+
+    string->horizontalScrollBar()->setValue(string->horizontalScrollBar()->maximum());
+    ASSERT_GT(string->horizontalScrollBar()->value(), 0);
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
+    window.CommandAction(MainCommand::kFileNew)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(string->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(data.m_rheometerGrid.TextMatrix(6, 1), "");
+    EXPECT_EQ(data.m_rheometerGrid.TextMatrix(7, 1), "");
+    EXPECT_EQ(page->MudWeightEdit()->text(), "");
 }
 
 } // namespace

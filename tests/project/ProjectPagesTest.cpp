@@ -1,0 +1,133 @@
+// A project that arrives all at once (File > Open, the command line, File >
+// New) must leave the input pages exactly as typing it would have.
+#include "document/ProjectDocument.h"
+#include "input/DrillStringEntry.h"
+#include "input/OptionCommands.h"
+#include "input/WellGeometryEdits.h"
+#include "project/ProjectCommands.h"
+#include "project/ProjectFile.h"
+#include "tests/project/PageLookCompare.h"
+#include "tests/project/TypedWell.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Headings of the pages' templates that the unit commands write in their own
+// words (the drilling-data, pumping-schedule and hydraulics-results headings):
+// start-up shows the template's until a unit command runs; a project opened
+// or reset shows what the commands wrote.
+bool TemplateHeading(const std::string& grid, int row, int) {
+    return row == 0 && (grid == "m_drillingDataGrid" || grid == "m_pumpScheduleGrid" || grid == "m_sectionResultsGrid");
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The typed well saved, then opened into a document that held another
+// project, scrolled sideways and down.
+std::unique_ptr<ProjectDocument> OpenedCopy(TestUserInterface& ui, const std::string& path,
+                                            const std::string* fileText = nullptr) {
+    if (fileText)
+        WriteWholeFile(path, *fileText);
+    auto opened = StartedDocument();
+    TypeSmallWell(*opened);
+    opened->m_drillStringPage.m_drillStringGrid.SetLeftCol(7);
+    opened->m_surveysPage.m_surveyGrid.SetTopRow(3);
+    opened->m_bProjectSaved = 1;
+    ui.ExpectOpenFileName(path);
+    OpenProject(*opened);
+    return opened;
+}
+
+} // namespace
+
+TEST(ProjectPages, AnOpenedProjectLooksAndBehavesAsTheSameProjectTyped) {
+    for (const bool toolJoints : {true, false}) {
+        SCOPED_TRACE(toolJoints ? "with tool joints" : "without tool joints");
+        TestUserInterface ui;
+        ScratchFolder folder;
+        auto typed = StartedDocument();
+        if (!toolJoints)
+            OnOptionsToolJointsNo(*typed); // chosen before typing
+        TypeSmallWell(*typed);
+        typed->m_strProjectPath = folder.File("small well.peng");
+        ASSERT_TRUE(SaveProjectFile(*typed));
+        auto opened = OpenedCopy(ui, typed->m_strProjectPath);
+
+        PageLookComparison how;
+        how.currentCells = false; // the typist's cursor stays where the last cell was typed
+        how.skip = [](const std::string& grid, int row, int col) {
+            // The survey grid's tool-face heading too: the listing switch an
+            // opened project runs writes the listing's own.
+            return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8);
+        };
+        EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
+
+        // What the first edit after opening used to repair, one by one.
+        const DrillStringPageData& page = opened->m_drillStringPage;
+        const GridModel& string = page.m_drillStringGrid;
+        const GridModel& geometry = page.m_wellGeometryGrid;
+        EXPECT_EQ(string.TextMatrix(3, 0), "3") << "rows are numbered";
+        EXPECT_EQ(geometry.TextMatrix(2, 0), "2");
+        EXPECT_EQ(string.Rows(), 5) << "the completed drill pipe row is followed by the entry row";
+        EXPECT_TRUE(OnDrillStringBeforeEdit(page, 2, kStringColTjOd)) << "a drill collar has no tool joints";
+        EXPECT_EQ(OnDrillStringBeforeEdit(page, 3, kStringColTjOd), !toolJoints);
+        EXPECT_TRUE(OnDrillStringBeforeEdit(page, 3, kStringColTotalLength));
+        EXPECT_TRUE(OnWellGeometryBeforeEdit(page, 2, kGeometryColTvd)) << "the TVD is computed";
+        EXPECT_EQ(geometry.TextMatrix(2, kGeometryColTvd),
+                  typed->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3));
+        EXPECT_FALSE(page.m_rheometerGrid.TextMatrix(6, 1).empty()) << "n from the readings";
+        EXPECT_EQ(page.m_rheometerGrid.TextMatrix(7, 1), typed->m_drillStringPage.m_rheometerGrid.TextMatrix(7, 1));
+        EXPECT_EQ(string.LeftCol(), 1) << "the opened project starts at the left";
+        EXPECT_EQ(opened->m_surveysPage.m_surveyGrid.TopRow(), 1);
+        EXPECT_EQ(string.Row(), 1);
+        EXPECT_EQ(page.m_componentDetailsGrid.TextMatrix(0, 0), "SN") << "the first component's properties";
+    }
+}
+
+TEST(ProjectPages, AStoredTvdGivesWayToTheOneTheSurveysGive) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    auto typed = StartedDocument();
+    TypeSmallWell(*typed);
+    const std::string tvd = typed->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, kGeometryColTvd);
+    ASSERT_FALSE(tvd.empty());
+    // A file whose open-hole TVD was typed over as 1234, which the schematic
+    // then drew.
+    std::string text = ProjectFileText(*typed);
+    const size_t at = text.find("\t" + tvd + "\t");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 1, tvd.size(), "1234");
+    auto opened = OpenedCopy(ui, folder.File("typed over.peng"), &text);
+    EXPECT_EQ(opened->m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, kGeometryColTvd), tvd);
+}
+
+TEST(ProjectPages, ANewProjectShowsThePagesAsAtStartUp) {
+    TestUserInterface ui;
+    auto startUp = StartedDocument();
+    auto worked = StartedDocument();
+    TypeSmallWell(*worked);
+    worked->m_drillStringPage.m_drillStringGrid.SetLeftCol(7); // scrolled sideways to the lengths
+    worked->m_surveysPage.m_surveyGrid.SetTopRow(3);
+    worked->m_drillStringPage.m_wellGeometryGrid.Select(2, 4);
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
+    NewProject(*worked);
+
+    PageLookComparison how;
+    how.skip = TemplateHeading;
+    // A new project writes these two fields with two decimals, start-up with one.
+    EXPECT_EQ(Joined(PageLookDifferences(*startUp, *worked, how)),
+              "survey field Latitude: 0.0 | 0.00\nsurvey field SagToolFace: 0.0 | 0.00\n");
+    const GridModel& rheometer = worked->m_drillStringPage.m_rheometerGrid;
+    EXPECT_EQ(rheometer.TextMatrix(6, 1), "") << "no n without readings";
+    EXPECT_EQ(rheometer.TextMatrix(7, 1), "");
+    EXPECT_EQ(worked->m_drillStringPage.m_drillStringGrid.LeftCol(), 1);
+    EXPECT_EQ(worked->m_bProjectSaved, 1);
+}
