@@ -15,8 +15,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -125,8 +127,11 @@ QWidget* ChartCustomizeDialog::AxisGroup(const QString& caption, const QString& 
 
 void ChartCustomizeDialog::ShowSeriesColour(int row)
 {
-    const QColor colour = ToQColor(m_seriesColours[row]);
-    m_colourButtons[row]->setStyleSheet(QStringLiteral("background-color: %1; min-width: 48px;").arg(colour.name()));
+    // A swatch as the button's icon: a style sheet would be washed out by the button's own shading.
+    QPixmap swatch(40, 14);
+    swatch.fill(ToQColor(OpaqueChartColour(m_seriesColours[row])));
+    m_colourButtons[row]->setIcon(QIcon(swatch));
+    m_colourButtons[row]->setIconSize(swatch.size());
 }
 
 void ChartCustomizeDialog::ChooseSeriesColour(int row)

@@ -356,8 +356,11 @@ TEST(ChartWidgetDrawing, TetherLinesHorizontalLinesAndMarkers)
          {std::tuple{60.0, 0, 160, 0, true}, std::tuple{80.0, 160, 0, 160, false}}) {
         const int lineY = chart.Pixel(0, y).y();
         const auto colour = ColourNear(red, green, blue, 60);
-        EXPECT_GT(CountPixels(picture, QRect(plot.left() + 2, lineY, plot.width() - 4, 1), colour), plot.width() - 10);
-        const QRect text = BoundingBox(picture, QRect(plot.left(), lineY - 30, plot.width(), 28), colour);
+        int across = 0; // the best row near the line, which may fall between two rows
+        for (int row = lineY - 2; row <= lineY + 2; ++row)
+            across = std::max(across, CountPixels(picture, QRect(plot.left() + 2, row, plot.width() - 4, 1), colour));
+        EXPECT_GT(across, plot.width() - 10);
+        const QRect text = BoundingBox(picture, QRect(plot.left(), lineY - 30, plot.width(), 27), colour);
         ASSERT_FALSE(text.isNull());
         EXPECT_LT(text.bottom(), lineY);
         if (leftEnd) {
