@@ -1,5 +1,6 @@
 #include "platform/chart/ChartScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,7 +27,9 @@ ChartRange AutomaticRange(bool found, double dataMin, double dataMax)
         return {0.0, 100.0};
     if (dataMax < dataMin)
         std::swap(dataMin, dataMax);
-    if (dataMax - dataMin <= 0.0) {
+    // A single value, or values too close together for their size to tell
+    // apart on an axis, get room around them.
+    if (dataMax - dataMin <= std::max(std::fabs(dataMin), std::fabs(dataMax)) * 1e-9) {
         const double room = dataMin == 0.0 ? 1.0 : std::fabs(dataMin) * 0.1;
         dataMin -= room;
         dataMax += room;

@@ -20,6 +20,15 @@ constexpr double kLineHitDistance = 4.0;
 
 QPointF ToQPoint(const ChartPoint& point) { return {point.x, point.y}; }
 
+// Positions far outside the plot, or not numbers at all, are not drawn: the
+// painter's fixed-point arithmetic would overflow on them.
+bool Drawable(QPointF point)
+{
+    constexpr double kFarOut = 1e6;
+    return std::isfinite(point.x()) && std::isfinite(point.y()) && std::fabs(point.x()) < kFarOut &&
+           std::fabs(point.y()) < kFarOut;
+}
+
 bool HasVisibleText(const ChartAnnotation& annotation)
 {
     return !SplitPlacementCode(annotation.text).text.empty();
@@ -189,7 +198,7 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     // Horizontal lines across the plot, their texts above them at either end.
     for (const ChartHorizontalLine& line : m_settings->horizontalLines) {
         const double y = mapping.ToPixel(0.0, line.y).y;
-        if (y < plot.top() - 0.5 || y > plot.bottom() + 0.5)
+        if (!(y >= plot.top() - 0.5 && y <= plot.bottom() + 0.5))
             continue;
         painter->setPen(ChartLinePen(line.lineStyle, line.colour));
         painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
@@ -233,10 +242,12 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
                 a.kind == ChartAnnotationKind::PolygonClose)
                 polygon << ToQPoint(mapping.ToPixel(a.x, a.y));
             if (a.kind == ChartAnnotationKind::PolygonClose) {
+                inPolygon = false;
+                if (!std::all_of(polygon.begin(), polygon.end(), Drawable))
+                    continue;
                 painter->setPen(Qt::NoPen);
                 painter->setBrush(ToQColor(a.colour));
                 painter->drawPolygon(polygon);
-                inPolygon = false;
             }
         }
         painter->setBrush(Qt::NoBrush);
@@ -245,16 +256,21 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
             if (a.kind == ChartAnnotationKind::LineStart)
                 lineStart = &a;
             else if (a.kind == ChartAnnotationKind::LineEnd && lineStart) {
-                painter->setPen(ChartLinePen(kChartThinSolid, a.colour));
-                painter->drawLine(ToQPoint(mapping.ToPixel(lineStart->x, lineStart->y)),
-                                  ToQPoint(mapping.ToPixel(a.x, a.y)));
+                const QPointF from = ToQPoint(mapping.ToPixel(lineStart->x, lineStart->y));
+                const QPointF to = ToQPoint(mapping.ToPixel(a.x, a.y));
                 lineStart = nullptr;
+                if (!Drawable(from) || !Drawable(to))
+                    continue;
+                painter->setPen(ChartLinePen(kChartThinSolid, a.colour));
+                painter->drawLine(from, to);
             }
         }
         for (const ChartAnnotation& a : annotations) {
             if (a.kind != ChartAnnotationKind::Marker)
                 continue;
             const QPointF centre = ToQPoint(mapping.ToPixel(a.x, a.y));
+            if (!Drawable(centre))
+                continue;
             QPen pen(ToQColor(a.colour), 1.5);
             painter->setPen(pen);
             painter->setBrush(IsFilledChartMarker(a.markerCode) ? QBrush(ToQColor(a.colour)) : QBrush(Qt::NoBrush));
@@ -276,7 +292,7 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
 
     // The table, on a white ground with a thin frame.
     const QRectF table = TableRect();
-    if (!table.isEmpty()) {
+    if (!table.isEmpty() && Drawable(table.topLeft())) {
         const QFont font = AnnotationFont(false, false);
         const QFontMetricsF metrics(font);
         painter->setPen(QPen(ToQColor(EffectiveAxesColour(*m_settings)), 1.0));

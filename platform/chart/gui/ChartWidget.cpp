@@ -61,6 +61,13 @@ QScatterSeries::MarkerShape ScatterShape(int markerCode)
     }
 }
 
+// A range too narrow for its numbers (a deep zoom) cannot be drawn in doubles.
+bool DrawableRange(ChartRange range)
+{
+    const double magnitude = std::max({std::fabs(range.min), std::fabs(range.max), 1e-300});
+    return std::isfinite(range.min) && std::isfinite(range.max) && range.max - range.min > magnitude * 1e-9;
+}
+
 QString LabelFormat(double step)
 {
     const int decimals = step >= 1.0 ? 0 : std::min(10, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
@@ -194,7 +201,8 @@ void ChartWidget::Rebuild()
     }
 
     auto fixedOrAutomatic = [this](const ChartAxisSettings& axis, bool xAxis) {
-        if (!axis.autoRange && axis.min < axis.max && std::isfinite(axis.min) && std::isfinite(axis.max))
+        if (!axis.autoRange && axis.min < axis.max && DrawableRange({axis.min, axis.max}) &&
+            std::isfinite(axis.max - axis.min))
             return ChartRange{axis.min, axis.max};
         return AutomaticAxisRange(xAxis);
     };
@@ -222,11 +230,22 @@ void ChartWidget::ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& setti
     axis->setTitleText(QString::fromStdString(settings.title));
     axis->setReverse(settings.inverted);
     axis->setRange(shown.min, shown.max);
-    const double step = NiceTickStep(shown.max - shown.min);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(step);
-    axis->setLabelFormat(LabelFormat(step));
+    const double span = shown.max - shown.min;
+    const double step = NiceTickStep(span);
+    const double magnitude = std::max(std::fabs(shown.min), std::fabs(shown.max));
+    // Ticks on whole steps from 0, unless the range is so wide or so narrow
+    // for its numbers that stepping from tick to tick would not advance;
+    // then a fixed count of ticks between the ends.
+    if (std::isfinite(span) && span > 0.0 && step >= magnitude * 1e-9 && span / step <= 50.0) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+        axis->setTickInterval(step);
+        axis->setLabelFormat(LabelFormat(step));
+    } else {
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setTickCount(5);
+        axis->setLabelFormat(QStringLiteral("%.6g"));
+    }
 }
 
 void ChartWidget::ApplyRanges()
@@ -293,7 +312,7 @@ QRectF ChartWidget::PlotArea() const
 
 void ChartWidget::ZoomTo(ChartRange x, ChartRange y)
 {
-    if (!(x.min < x.max) || !(y.min < y.max))
+    if (!DrawableRange(x) || !DrawableRange(y))
         return;
     m_zoomHistory.emplace_back(m_xRange, m_yRange);
     m_xRange = x;

@@ -177,6 +177,7 @@ TEST(ChartScale, AutomaticRangesEndOnWholeTicks)
         {true, 0, 1000, 0, 1000},    {true, 3, 97, 0, 100},        {true, -12.5, 12.5, -15, 15},
         {true, 0.013, 0.047, 0.01, 0.05}, {true, 50, 50, 44, 56}, {true, 0, 0, -1, 1},
         {false, 0, 0, 0, 100},       {true, 400, 100, 100, 400},
+        {true, 1e6, 1e6 + 1e-6, 900000, 1100000}, // too close to tell apart: room around them
     };
     for (const Case& c : cases) {
         const ChartRange range = AutomaticRange(c.found, c.min, c.max);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <string>
@@ -172,6 +173,10 @@ TEST(ChartWidgetDrawing, ColoursKeepRedAndBlueApartAndBlendWithAlpha)
     EXPECT_TRUE(ColourNear(0, 255, 0, 30)(at(50, 60))) << at(50, 60).name().toStdString();
     // Alpha 100 of 255 over white: 255 - 155 * 100/255 = 155 in green and blue.
     EXPECT_TRUE(ColourNear(255, 155, 155, 6)(at(25, 82))) << at(25, 82).name().toStdString();
+    // With the graph annotations switched off the polygon is gone.
+    settings.display.annotationDisplay[0] = 0;
+    chart.widget->SetSettings(settings);
+    EXPECT_TRUE(ColourNear(255, 255, 255, 6)(chart.Picture().pixelColor(chart.Pixel(25, 82))));
     EXPECT_EQ(ToQColor(0xFF0000FFu), QColor(255, 0, 0));
     EXPECT_EQ(FromQColor(QColor(0, 0, 255)), 0xFFFF0000u);
 }
@@ -382,4 +387,45 @@ TEST(ChartWidgetDrawing, ResetGivesAnEmptyChart)
     EXPECT_EQ(shown.title, "");
     EXPECT_TRUE(shown.xAxis.autoRange);
     EXPECT_TRUE(chart.widget->Chart()->series().isEmpty());
+}
+
+TEST(ChartWidgetDrawing, ExtremeNumbersDrawWithoutHanging)
+{
+    const double huge = 1e308;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        ChartAxisSettings xAxis;
+    };
+    const Case cases[] = {
+        {"huge values", {-huge, huge}, {-huge, huge}, {}},
+        {"not numbers", {inf, nan, 1}, {nan, -inf, 2}, {}},
+        {"fixed range upside down", {1, 2}, {1, 2}, {"X", false, 10, -10, false, 1}},
+        {"fixed range not finite", {1, 2}, {1, 2}, {"X", false, -inf, nan, false, 1}},
+        {"fixed range too narrow", {1, 2}, {1, 2}, {"X", false, 1e6, 1e6 + 1e-9, false, 1}},
+        {"values too close", {1e6, 1e6 + 1e-10}, {5, 5}, {}},
+    };
+    for (const Case& c : cases) {
+        ChartSettings settings;
+        settings.xAxis = c.xAxis;
+        settings.series.push_back(LineSeries(c.name, c.x, c.y, 0xFF0000FFu));
+        // Annotations at the same extreme positions.
+        for (ChartAnnotationKind kind : {ChartAnnotationKind::LineStart, ChartAnnotationKind::LineEnd,
+                                         ChartAnnotationKind::PolygonStart, ChartAnnotationKind::PolygonClose,
+                                         ChartAnnotationKind::Marker, ChartAnnotationKind::Text})
+            settings.annotations.push_back({c.x.front(), c.y.front(), "|lx", kind, 6, kChartBlack, false, false});
+        settings.horizontalLines.push_back({c.y.front(), "|lline", 0, kChartBlack});
+        settings.table = {true, c.x.front(), c.y.front(), {{{"cell", kChartBlack}}}};
+        ShownChart chart(settings, QSize(600, 400));
+        const QImage picture = chart.Picture();
+        EXPECT_EQ(picture.size(), QSize(600, 400)) << c.name;
+        const ChartSettings shown = chart.widget->Settings();
+        EXPECT_TRUE(std::isfinite(shown.xAxis.min) && std::isfinite(shown.xAxis.max)) << c.name;
+        EXPECT_LT(shown.xAxis.min, shown.xAxis.max) << c.name;
+        // A zoom too deep for doubles is refused.
+        chart.widget->ZoomTo({5.0, 5.0 + 1e-14}, {0.0, 1.0});
+        EXPECT_FALSE(chart.widget->UndoZoom()) << c.name;
+    }
 }
