@@ -1,5 +1,6 @@
 #include "platform/chart/gui/ChartOverlayItem.h"
 
+#include "platform/chart/ChartLineStyles.h"
 #include "platform/chart/ChartPlacement.h"
 #include "platform/chart/gui/ChartPens.h"
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QChart;
+class QImage;
 class QChartView;
 class QPainter;
 class QRubberBand;

@@ -429,3 +429,28 @@ TEST(ChartWidgetDrawing, ExtremeNumbersDrawWithoutHanging)
         EXPECT_FALSE(chart.widget->UndoZoom()) << c.name;
     }
 }
+
+TEST(ChartWidgetDrawing, ComponentColoursPaintGroundTextAndAxes)
+{
+    ChartSettings settings = EmptyFixedChart();
+    settings.title = "Coloured";
+    settings.backgroundColour = 0xFFFFF0E0u; // light blue ground
+    settings.textColour = 0xFF0000C0u;       // dark red text
+    settings.axesColour = 0xFF00A000u;       // green axis lines
+    ShownChart chart(settings, QSize(600, 400));
+    const QImage picture = chart.Picture();
+    EXPECT_TRUE(ColourNear(0xE0, 0xF0, 0xFF, 4)(picture.pixelColor(2, 2)));
+    const QRectF plot = chart.widget->PlotArea();
+    EXPECT_GT(CountPixels(picture, QRect(0, 0, picture.width(), static_cast<int>(plot.top()) - 2),
+                          ColourNear(0xC0, 0, 0, 60)),
+              20); // the title
+    const int axisX = static_cast<int>(std::lround(plot.left()));
+    EXPECT_GT(CountPixels(picture, QRect(axisX - 1, static_cast<int>(plot.top()) + 5, 3,
+                                         static_cast<int>(plot.height()) - 10),
+                          [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; }),
+              static_cast<int>(plot.height()) / 2); // the Y axis line, green even where it falls between two columns
+
+    settings.backgroundColour = kChartColourNotSet; // 1: the component's own white
+    chart.widget->SetSettings(settings);
+    EXPECT_TRUE(ColourNear(255, 255, 255, 2)(chart.Picture().pixelColor(2, 2)));
+}

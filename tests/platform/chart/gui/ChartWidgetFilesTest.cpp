@@ -4,6 +4,7 @@
 #include "tests/platform/chart/gui/ChartTestPictures.h"
 #include "tests/support/Fixtures.h"
 
+#include <QChart>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
