@@ -103,7 +103,7 @@ TEST(ChartWidgetFiles, APrintedChartIsOnePdfPage)
     }
     QProcess render;
     render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                 {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
                   QString::fromStdString(folder.File("page"))});
     ASSERT_TRUE(render.waitForFinished(30000));
     ASSERT_EQ(render.exitCode(), 0);
@@ -116,6 +116,8 @@ TEST(ChartWidgetFiles, APrintedChartIsOnePdfPage)
         }
     ASSERT_EQ(pages, 1);
     const QImage page(QString::fromStdString(pagePath));
+    if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
+        page.save(QString::fromUtf8(shots) + QStringLiteral("/chart-pdf-page.png"));
     EXPECT_GT(page.width(), page.height()); // landscape
     EXPECT_GT(CountPixels(page, page.rect(), ColourNear(255, 0, 0, 90)), 20);
     EXPECT_GT(CountPixels(page, page.rect(), Dark()), 200); // titles and axes, not a blank page
