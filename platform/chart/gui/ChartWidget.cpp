@@ -1,20 +1,23 @@
 #include "platform/chart/gui/ChartWidget.h"
 
+#include "base/TextFiles.h"
 #include "platform/chart/ChartLineStyles.h"
 #include "platform/chart/gui/ChartCustomizeDialog.h"
 #include "platform/chart/gui/ChartExportDialog.h"
 #include "platform/chart/gui/ChartOverlayItem.h"
 #include "platform/chart/gui/ChartPens.h"
+#include "platform/chart/gui/ChartSeriesItem.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPaintDevice>
@@ -23,11 +26,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
-
-#include <QBuffer>
-#include <QByteArray>
-
-#include "base/TextFiles.h"
+#include <QXYSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -39,16 +38,6 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 constexpr int kLargestPicture = 20000;
 constexpr int kSmallestZoomBox = 5; // pixels; a smaller drag is a click
-
-QList<QPointF> ShownPoints(const ChartSeries& series, std::size_t begin, std::size_t end, double xSign, double ySign)
-{
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(end - begin));
-    for (std::size_t i = begin; i < end; ++i)
-        if (!IsMissingChartPoint(series.x[i], series.y[i]))
-            points.append(QPointF(series.x[i] * xSign, series.y[i] * ySign));
-    return points;
-}
 
 QScatterSeries::MarkerShape ScatterShape(int markerCode)
 {
@@ -96,8 +85,12 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent)
     m_yAxis = new QValueAxis;
     m_chart->addAxis(m_xAxis, Qt::AlignBottom);
     m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    m_seriesItem = new ChartSeriesItem(m_chart);
     m_overlay = new ChartOverlayItem(m_chart);
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { m_overlay->Refresh(); });
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        m_seriesItem->Refresh();
+        m_overlay->Refresh();
+    });
 
     m_view->viewport()->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
@@ -148,47 +141,29 @@ void ChartWidget::Rebuild()
     m_chart->legend()->setLabelColor(text);
     m_chart->legend()->setVisible(!m_settings.series.empty());
 
-    const double xSign = m_settings.xAxis.inverted ? -1.0 : 1.0;
-    const double ySign = m_settings.yAxis.inverted ? -1.0 : 1.0;
+    // One empty Qt series per shown series gives its legend entry; the
+    // series item draws the points.
     for (const ChartSeries& series : m_settings.series) {
         if (!series.shown)
             continue;
-        const QString name = QString::fromStdString(series.name);
+        QXYSeries* legendEntry = nullptr;
         if (series.markersOnly) {
             auto* scatter = new QScatterSeries;
-            scatter->setName(name);
-            scatter->replace(ShownPoints(series, 0, std::min(series.x.size(), series.y.size()), xSign, ySign));
             m_chart->addSeries(scatter);
             scatter->setMarkerShape(ScatterShape(series.markerCode));
             scatter->setMarkerSize(8.0);
             scatter->setBorderColor(ToQColor(series.colour));
             scatter->setColor(IsFilledChartMarker(series.markerCode) ? ToQColor(series.colour) : QColor(Qt::transparent));
-            scatter->attachAxis(m_xAxis);
-            scatter->attachAxis(m_yAxis);
-            continue;
-        }
-        // One Qt series per run of present points, so that no line reaches a
-        // missing point; the legend shows the first run only.
-        std::vector<ChartPointRun> runs = PresentPointRuns(series);
-        if (runs.empty())
-            runs.push_back({0, 0});
-        const QPen pen = ChartLinePen(series.lineStyle, series.colour);
-        bool first = true;
-        for (const ChartPointRun& run : runs) {
+            legendEntry = scatter;
+        } else {
             auto* line = new QLineSeries;
-            line->setName(name);
-            line->replace(ShownPoints(series, run.begin, run.end, xSign, ySign));
             m_chart->addSeries(line);
-            line->setPen(pen);
-            // A lone point between two gaps still shows.
-            line->setPointsVisible(run.end - run.begin == 1);
-            line->attachAxis(m_xAxis);
-            line->attachAxis(m_yAxis);
-            if (!first)
-                for (QLegendMarker* marker : m_chart->legend()->markers(line))
-                    marker->setVisible(false);
-            first = false;
+            line->setPen(ChartLinePen(series.lineStyle, series.colour));
+            legendEntry = line;
         }
+        legendEntry->setName(QString::fromStdString(series.name));
+        legendEntry->attachAxis(m_xAxis);
+        legendEntry->attachAxis(m_yAxis);
     }
 
     for (QValueAxis* axis : {m_xAxis, m_yAxis}) {
@@ -252,6 +227,7 @@ void ChartWidget::ApplyRanges()
 {
     ConfigureAxis(m_xAxis, m_settings.xAxis, m_xRange);
     ConfigureAxis(m_yAxis, m_settings.yAxis, m_yRange);
+    m_seriesItem->SetContent(&m_settings, m_xRange, m_yRange);
     m_overlay->SetContent(&m_settings, m_xRange, m_yRange);
 }
 
@@ -431,6 +407,7 @@ void ChartWidget::Render(QPainter& painter, const QRectF& target)
     const QSizeF previous = m_chart->size();
     m_chart->resize(logical);
     m_chart->layout()->activate();
+    m_seriesItem->Refresh();
     m_overlay->Refresh();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -439,6 +416,7 @@ void ChartWidget::Render(QPainter& painter, const QRectF& target)
     painter.restore();
     m_chart->resize(previous);
     m_chart->layout()->activate();
+    m_seriesItem->Refresh();
     m_overlay->Refresh();
 }
 

@@ -30,6 +30,7 @@ class QPainter;
 class QRubberBand;
 class QValueAxis;
 class ChartOverlayItem;
+class ChartSeriesItem;
 
 class ChartWidget : public QWidget {
     Q_OBJECT
@@ -107,6 +108,7 @@ private:
     QChart* m_chart = nullptr;
     QValueAxis* m_xAxis = nullptr;
     QValueAxis* m_yAxis = nullptr;
+    ChartSeriesItem* m_seriesItem = nullptr;
     ChartOverlayItem* m_overlay = nullptr;
     QRubberBand* m_rubberBand = nullptr;
 

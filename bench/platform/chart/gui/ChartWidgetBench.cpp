@@ -80,3 +80,26 @@ void BM_ChartDraw1280x800(benchmark::State& state)
 BENCHMARK(BM_ChartDraw1280x800)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The worst kind of data for a chart that splits lines at missing points:
+// every third point missing, so 1,000 pieces in each of the 5 series.
+void BM_ChartBuildAndDrawEveryThirdMissing(benchmark::State& state)
+{
+    ChartBenchApplication();
+    ChartSettings settings = DepthChartWithGaps();
+    for (ChartSeries& series : settings.series)
+        for (std::size_t k = 2; k < series.x.size(); k += 3)
+            series.x[k] = kChartMissingValue;
+    ChartWidget chart;
+    chart.resize(1280, 800);
+    for (auto _ : state) {
+        chart.SetSettings(settings);
+        QImage picture = chart.RenderImage(QSize(1280, 800));
+        benchmark::DoNotOptimize(picture.bits());
+    }
+}
+BENCHMARK(BM_ChartBuildAndDrawEveryThirdMissing)->Unit(benchmark::kMillisecond);
+
+} // namespace
