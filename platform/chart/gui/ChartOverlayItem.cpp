@@ -57,38 +57,12 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b)
 
 } // namespace
 
-ChartOverlayItem::ChartOverlayItem(QChart* chart) : QGraphicsItem(chart), m_chart(chart)
-{
-    setZValue(1000.0);
-    setAcceptedMouseButtons(Qt::NoButton);
-}
-
-void ChartOverlayItem::SetContent(const ChartSettings* settings, ChartRange x, ChartRange y)
-{
-    m_settings = settings;
-    m_x = x;
-    m_y = y;
-    Refresh();
-}
-
-void ChartOverlayItem::Refresh()
-{
-    prepareGeometryChange();
-    update();
-}
-
-ChartMapping ChartOverlayItem::Mapping() const
-{
-    const QRectF area = m_chart->plotArea();
-    return ChartMapping({area.left(), area.top(), area.width(), area.height()}, m_x, m_y);
-}
-
-QRectF ChartOverlayItem::boundingRect() const { return QRectF(QPointF(0, 0), m_chart->size()); }
+ChartOverlayItem::ChartOverlayItem(QChart* chart) : ChartPlotItem(chart, 1000.0) {}
 
 QFont ChartOverlayItem::AnnotationFont(bool bold, bool italic) const
 {
-    QFont font = m_chart->font();
-    const int size = m_settings ? std::clamp(m_settings->labelSize, 25, 400) : 75;
+    QFont font = Chart()->font();
+    const int size = Settings() ? std::clamp(Settings()->labelSize, 25, 400) : 75;
     font.setPointSizeF(12.0 * size / 100.0);
     font.setBold(bold);
     font.setItalic(italic);
@@ -97,7 +71,7 @@ QFont ChartOverlayItem::AnnotationFont(bool bold, bool italic) const
 
 bool ChartOverlayItem::GraphAnnotationsShown() const
 {
-    return m_settings && m_settings->display.annotationDisplay[0] != 0;
+    return Settings() && Settings()->display.annotationDisplay[0] != 0;
 }
 
 QRectF ChartOverlayItem::TextRect(const ChartAnnotation& annotation) const
@@ -113,22 +87,22 @@ QRectF ChartOverlayItem::TextRect(const ChartAnnotation& annotation) const
 
 QRectF ChartOverlayItem::TableRect() const
 {
-    if (!m_settings || !m_settings->table.shown || m_settings->table.rows.empty())
+    if (!Settings() || !Settings()->table.shown || Settings()->table.rows.empty())
         return {};
     const QFontMetricsF metrics(AnnotationFont(false, false));
     std::size_t columns = 0;
-    for (const auto& row : m_settings->table.rows)
+    for (const auto& row : Settings()->table.rows)
         columns = std::max(columns, row.size());
     double width = 0.0;
     for (std::size_t c = 0; c < columns; ++c) {
         double widest = 0.0;
-        for (const auto& row : m_settings->table.rows)
+        for (const auto& row : Settings()->table.rows)
             if (c < row.size())
                 widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row[c].text)));
         width += widest + 2 * kTablePadding;
     }
-    const double height = m_settings->table.rows.size() * (metrics.height() + 2.0) + 2 * kTablePadding;
-    const ChartPoint corner = Mapping().ToPixel(m_settings->table.x, m_settings->table.y);
+    const double height = Settings()->table.rows.size() * (metrics.height() + 2.0) + 2 * kTablePadding;
+    const ChartPoint corner = Mapping().ToPixel(Settings()->table.x, Settings()->table.y);
     return QRectF(corner.x, corner.y, width, height);
 }
 
@@ -136,7 +110,7 @@ int ChartOverlayItem::AnnotationAt(QPointF chartPos) const
 {
     if (!GraphAnnotationsShown())
         return -1;
-    const auto& annotations = m_settings->annotations;
+    const auto& annotations = Settings()->annotations;
     const ChartMapping mapping = Mapping();
     // Texts and markers, the last drawn (topmost) first.
     for (int i = static_cast<int>(annotations.size()) - 1; i >= 0; --i) {
@@ -189,15 +163,15 @@ int ChartOverlayItem::AnnotationAt(QPointF chartPos) const
 
 void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (!m_settings)
+    if (!Settings())
         return;
     const ChartMapping mapping = Mapping();
-    const QRectF plot = m_chart->plotArea();
+    const QRectF plot = Chart()->plotArea();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
 
     // Horizontal lines across the plot, their texts above them at either end.
-    for (const ChartHorizontalLine& line : m_settings->horizontalLines) {
+    for (const ChartHorizontalLine& line : Settings()->horizontalLines) {
         const double y = mapping.ToPixel(0.0, line.y).y;
         if (!(y >= plot.top() - 0.5 && y <= plot.bottom() + 0.5))
             continue;
@@ -226,7 +200,7 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     }
 
     if (GraphAnnotationsShown()) {
-        const auto& annotations = m_settings->annotations;
+        const auto& annotations = Settings()->annotations;
         painter->save();
         painter->setClipRect(plot);
         // Filled polygons first, then lines, so that lines and texts stay readable.
@@ -296,19 +270,19 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     if (!table.isEmpty() && Drawable(table.topLeft())) {
         const QFont font = AnnotationFont(false, false);
         const QFontMetricsF metrics(font);
-        painter->setPen(QPen(ToQColor(EffectiveAxesColour(*m_settings)), 1.0));
+        painter->setPen(QPen(ToQColor(EffectiveAxesColour(*Settings())), 1.0));
         painter->setBrush(Qt::white);
         painter->drawRect(table);
         painter->setFont(font);
         std::vector<double> widths;
-        for (const auto& row : m_settings->table.rows)
+        for (const auto& row : Settings()->table.rows)
             for (std::size_t c = 0; c < row.size(); ++c) {
                 if (widths.size() <= c)
                     widths.resize(c + 1, 0.0);
                 widths[c] = std::max(widths[c], metrics.horizontalAdvance(QString::fromStdString(row[c].text)));
             }
         double y = table.top() + kTablePadding;
-        for (const auto& row : m_settings->table.rows) {
+        for (const auto& row : Settings()->table.rows) {
             double x = table.left();
             for (std::size_t c = 0; c < row.size(); ++c) {
                 painter->setPen(ToQColor(row[c].colour));

@@ -14,39 +14,20 @@ namespace {
 constexpr double kSeriesMarkerSize = 8.0;
 } // namespace
 
-ChartSeriesItem::ChartSeriesItem(QChart* chart) : QGraphicsItem(chart), m_chart(chart)
-{
-    setZValue(500.0);
-    setAcceptedMouseButtons(Qt::NoButton);
-}
-
-void ChartSeriesItem::SetContent(const ChartSettings* settings, ChartRange x, ChartRange y)
-{
-    m_settings = settings;
-    m_x = x;
-    m_y = y;
-    Refresh();
-}
-
-void ChartSeriesItem::Refresh()
-{
-    prepareGeometryChange();
-    update();
-}
-
-QRectF ChartSeriesItem::boundingRect() const { return QRectF(QPointF(0, 0), m_chart->size()); }
+ChartSeriesItem::ChartSeriesItem(QChart* chart) : ChartPlotItem(chart, 500.0) {}
 
 void ChartSeriesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (!m_settings)
+    const ChartSettings* settings = Settings();
+    if (!settings)
         return;
-    const QRectF plot = m_chart->plotArea();
+    const QRectF plot = Chart()->plotArea();
     const ChartPlotArea area{plot.left(), plot.top(), plot.width(), plot.height()};
-    const ChartMapping mapping(area, m_x, m_y);
+    const ChartMapping mapping = Mapping();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setClipRect(plot);
-    for (const ChartSeries& series : m_settings->series) {
+    for (const ChartSeries& series : settings->series) {
         if (!series.shown)
             continue;
         const QColor colour = ToQColor(series.colour);

@@ -50,11 +50,9 @@ ChartSettings DepthChartWithGaps()
     return settings;
 }
 
-// Settings handed over and the picture drawn: what an opening costs.
-void BM_ChartBuildAndDraw1280x800(benchmark::State& state)
+void BuildAndDrawRepeatedly(benchmark::State& state, const ChartSettings& settings)
 {
     ChartBenchApplication();
-    const ChartSettings settings = DepthChartWithGaps();
     ChartWidget chart;
     chart.resize(1280, 800);
     for (auto _ : state) {
@@ -62,6 +60,12 @@ void BM_ChartBuildAndDraw1280x800(benchmark::State& state)
         QImage picture = chart.RenderImage(QSize(1280, 800));
         benchmark::DoNotOptimize(picture.bits());
     }
+}
+
+// Settings handed over and the picture drawn: what an opening costs.
+void BM_ChartBuildAndDraw1280x800(benchmark::State& state)
+{
+    BuildAndDrawRepeatedly(state, DepthChartWithGaps());
 }
 BENCHMARK(BM_ChartBuildAndDraw1280x800)->Unit(benchmark::kMillisecond);
 
@@ -92,13 +96,7 @@ void BM_ChartBuildAndDrawEveryThirdMissing(benchmark::State& state)
     for (ChartSeries& series : settings.series)
         for (std::size_t k = 2; k < series.x.size(); k += 3)
             series.x[k] = kChartMissingValue;
-    ChartWidget chart;
-    chart.resize(1280, 800);
-    for (auto _ : state) {
-        chart.SetSettings(settings);
-        QImage picture = chart.RenderImage(QSize(1280, 800));
-        benchmark::DoNotOptimize(picture.bits());
-    }
+    BuildAndDrawRepeatedly(state, settings);
 }
 BENCHMARK(BM_ChartBuildAndDrawEveryThirdMissing)->Unit(benchmark::kMillisecond);
 
