@@ -454,3 +454,36 @@ TEST(ChartWidgetDrawing, ComponentColoursPaintGroundTextAndAxes)
     chart.widget->SetSettings(settings);
     EXPECT_TRUE(ColourNear(255, 255, 255, 2)(chart.Picture().pixelColor(2, 2)));
 }
+
+TEST(ChartWidgetDrawing, HiddenSeriesAndLabelSize)
+{
+    ChartSettings settings = EmptyFixedChart();
+    settings.series.push_back(LineSeries("Shown", {0, 100}, {30, 30}, 0xFF0000FFu));
+    settings.series.push_back(LineSeries("Hidden", {0, 100}, {60, 60}, 0xFFFF0000u));
+    settings.series.back().shown = false;
+    ChartAnnotation label;
+    label.x = 50;
+    label.y = 80;
+    label.text = "|cSize";
+    label.colour = 0xFF00A000u;
+    settings.annotations.push_back(label);
+    ShownChart chart(settings, QSize(700, 500));
+    QImage picture = chart.Picture();
+    const QRect plot = chart.widget->PlotArea().toRect();
+    EXPECT_GT(CountPixels(picture, plot, ColourNear(255, 0, 0, 60)), 100);
+    EXPECT_EQ(CountPixels(picture, picture.rect(), ColourNear(0, 0, 255, 90)), 0); // not even in the legend
+    int entries = 0;
+    for (QLegendMarker* marker : chart.widget->Chart()->legend()->markers())
+        entries += marker->isVisible() ? 1 : 0;
+    EXPECT_EQ(entries, 1);
+    // The settings keep the hidden series for the caller.
+    EXPECT_EQ(chart.widget->Settings().series.size(), 2u);
+
+    const auto green = ColourNear(0, 160, 0, 70);
+    const int normalHeight = BoundingBox(picture, plot, green).height();
+    settings.labelSize = 150;
+    chart.widget->SetSettings(settings);
+    picture = chart.Picture();
+    const int doubleHeight = BoundingBox(picture, plot, green).height();
+    EXPECT_NEAR(doubleHeight, 2.0 * normalHeight, 0.25 * normalHeight);
+}
