@@ -132,12 +132,14 @@ void ChartWidget::Rebuild()
     titleFont.setBold(true);
     m_chart->setTitleFont(titleFont);
     m_chart->setTitleBrush(text);
-    const QString title = QString::fromStdString(m_settings.title);
-    if (m_settings.subtitle.empty())
-        m_chart->setTitle(title.toHtmlEscaped());
-    else
-        m_chart->setTitle(title.toHtmlEscaped() + QStringLiteral("<br><span style=\"font-size:9pt; font-weight:normal\">") +
-                          QString::fromStdString(m_settings.subtitle).toHtmlEscaped() + QStringLiteral("</span>"));
+    // The subtitle as a smaller second line of the title (the first line
+    // left out when there is no main title).
+    QString title = QString::fromStdString(m_settings.title).toHtmlEscaped();
+    if (!m_settings.subtitle.empty())
+        title += (title.isEmpty() ? QString() : QStringLiteral("<br>")) +
+                 QStringLiteral("<span style=\"font-size:9pt; font-weight:normal\">") +
+                 QString::fromStdString(m_settings.subtitle).toHtmlEscaped() + QStringLiteral("</span>");
+    m_chart->setTitle(title);
     m_chart->legend()->setLabelColor(text);
     m_chart->legend()->setVisible(!m_settings.series.empty());
 
