@@ -1,0 +1,66 @@
+#include "platform/chart/ChartSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool IsMissingChartPoint(double x, double y)
+{
+    return x == kChartMissingValue || y == kChartMissingValue || !std::isfinite(x) || !std::isfinite(y);
+}
+
+std::vector<ChartPointRun> PresentPointRuns(const ChartSeries& series)
+{
+    std::vector<ChartPointRun> runs;
+    const std::size_t count = std::min(series.x.size(), series.y.size());
+    std::size_t i = 0;
+    while (i < count) {
+        while (i < count && IsMissingChartPoint(series.x[i], series.y[i]))
+            ++i;
+        const std::size_t begin = i;
+        while (i < count && !IsMissingChartPoint(series.x[i], series.y[i]))
+            ++i;
+        if (i > begin)
+            runs.push_back({begin, i});
+    }
+    return runs;
+}
+
+ChartDataExtents DataExtentsOfShownSeries(const ChartSettings& settings)
+{
+    ChartDataExtents extents;
+    for (const ChartSeries& series : settings.series) {
+        if (!series.shown)
+            continue;
+        const std::size_t count = std::min(series.x.size(), series.y.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            const double x = series.x[i];
+            const double y = series.y[i];
+            if (IsMissingChartPoint(x, y))
+                continue;
+            if (!extents.found) {
+                extents = {true, x, x, y, y};
+                continue;
+            }
+            extents.xMin = std::min(extents.xMin, x);
+            extents.xMax = std::max(extents.xMax, x);
+            extents.yMin = std::min(extents.yMin, y);
+            extents.yMax = std::max(extents.yMax, y);
+        }
+    }
+    return extents;
+}
+
+ChartColour EffectiveBackgroundColour(const ChartSettings& settings)
+{
+    return settings.backgroundColour == kChartColourNotSet ? kChartWhite : settings.backgroundColour;
+}
+
+ChartColour EffectiveTextColour(const ChartSettings& settings)
+{
+    return settings.textColour == kChartColourNotSet ? kChartBlack : settings.textColour;
+}
+
+ChartColour EffectiveAxesColour(const ChartSettings& settings)
+{
+    return settings.axesColour == kChartColourNotSet ? kChartBlack : settings.axesColour;
+}

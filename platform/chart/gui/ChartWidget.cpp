@@ -1,0 +1,491 @@
+#include "platform/chart/gui/ChartWidget.h"
+
+#include "base/TextFiles.h"
+#include "platform/chart/ChartLineStyles.h"
+#include "platform/chart/gui/ChartCustomizeDialog.h"
+#include "platform/chart/gui/ChartExportDialog.h"
+#include "platform/chart/gui/ChartOverlayItem.h"
+#include "platform/chart/gui/ChartPens.h"
+#include "platform/chart/gui/ChartSeriesItem.h"
+#include "platform/ui/UserInterface.h"
+#include "platform/ui/gui/RunModal.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRubberBand>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+constexpr int kLargestPicture = 20000;
+constexpr int kSmallestZoomBox = 5; // pixels; a smaller drag is a click
+
+QScatterSeries::MarkerShape ScatterShape(int markerCode)
+{
+    switch (ChartMarkerOf(markerCode).shape) {
+    case ChartMarkerShape::Square: return QScatterSeries::MarkerShapeRectangle;
+    case ChartMarkerShape::Triangle: return QScatterSeries::MarkerShapeTriangle;
+    case ChartMarkerShape::Diamond: return QScatterSeries::MarkerShapeRotatedRectangle;
+    case ChartMarkerShape::Star: return QScatterSeries::MarkerShapeStar;
+    default: return QScatterSeries::MarkerShapeCircle;
+    }
+}
+
+// A range too narrow for its numbers (a deep zoom) cannot be drawn in doubles.
+bool DrawableRange(ChartRange range)
+{
+    const double magnitude = std::max({std::fabs(range.min), std::fabs(range.max), 1e-300});
+    return std::isfinite(range.min) && std::isfinite(range.max) && range.max - range.min > magnitude * 1e-9;
+}
+
+QString LabelFormat(double step)
+{
+    const int decimals = step >= 1.0 ? 0 : std::min(10, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
+} // namespace
+
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent)
+{
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setBackgroundRoundness(0);
+    // The background reaches the widget's edges instead of leaving a grey frame.
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->legend()->setAlignment(Qt::AlignRight);
+    m_view = new QChartView(m_chart, this);
+    m_view->setRenderHint(QPainter::Antialiasing, true);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setRubberBand(QChartView::NoRubberBand);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    m_xAxis = new QValueAxis;
+    m_yAxis = new QValueAxis;
+    m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+    m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    m_seriesItem = new ChartSeriesItem(m_chart);
+    m_overlay = new ChartOverlayItem(m_chart);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        m_seriesItem->Refresh();
+        m_overlay->Refresh();
+    });
+
+    m_view->viewport()->setMouseTracking(true);
+    m_view->viewport()->installEventFilter(this);
+    m_rubberBand = new QRubberBand(QRubberBand::Rectangle, m_view->viewport());
+    Rebuild();
+}
+
+ChartWidget::~ChartWidget() = default;
+
+void ChartWidget::SetSettings(const ChartSettings& settings)
+{
+    m_settings = settings;
+    Rebuild();
+}
+
+ChartSettings ChartWidget::Settings() const
+{
+    ChartSettings shown = m_settings;
+    shown.xAxis.min = m_xRange.min;
+    shown.xAxis.max = m_xRange.max;
+    shown.yAxis.min = m_yRange.min;
+    shown.yAxis.max = m_yRange.max;
+    return shown;
+}
+
+void ChartWidget::Reset() { SetSettings(ChartSettings{}); }
+
+void ChartWidget::Rebuild()
+{
+    m_chart->removeAllSeries();
+    m_zoomHistory.clear();
+
+    const QColor text = ToQColor(EffectiveTextColour(m_settings));
+    const QColor axes = ToQColor(EffectiveAxesColour(m_settings));
+    m_chart->setBackgroundBrush(ToQColor(EffectiveBackgroundColour(m_settings)));
+    m_chart->setBackgroundPen(Qt::NoPen);
+    QFont titleFont = m_chart->font();
+    titleFont.setPointSizeF(12.0);
+    titleFont.setBold(true);
+    m_chart->setTitleFont(titleFont);
+    m_chart->setTitleBrush(text);
+    // The subtitle as a smaller second line of the title (the first line
+    // left out when there is no main title).
+    QString title = QString::fromStdString(m_settings.title).toHtmlEscaped();
+    if (!m_settings.subtitle.empty())
+        title += (title.isEmpty() ? QString() : QStringLiteral("<br>")) +
+                 QStringLiteral("<span style=\"font-size:9pt; font-weight:normal\">") +
+                 QString::fromStdString(m_settings.subtitle).toHtmlEscaped() + QStringLiteral("</span>");
+    m_chart->setTitle(title);
+    m_chart->legend()->setLabelColor(text);
+    m_chart->legend()->setVisible(!m_settings.series.empty());
+
+    // One empty Qt series per shown series gives its legend entry; the
+    // series item draws the points.
+    for (const ChartSeries& series : m_settings.series) {
+        if (!series.shown)
+            continue;
+        QXYSeries* legendEntry = nullptr;
+        if (series.markersOnly) {
+            auto* scatter = new QScatterSeries;
+            m_chart->addSeries(scatter);
+            scatter->setMarkerShape(ScatterShape(series.markerCode));
+            scatter->setMarkerSize(8.0);
+            scatter->setBorderColor(ToQColor(series.colour));
+            scatter->setColor(IsFilledChartMarker(series.markerCode) ? ToQColor(series.colour) : QColor(Qt::transparent));
+            legendEntry = scatter;
+        } else {
+            auto* line = new QLineSeries;
+            m_chart->addSeries(line);
+            line->setPen(ChartLinePen(series.lineStyle, series.colour));
+            legendEntry = line;
+        }
+        legendEntry->setName(QString::fromStdString(series.name));
+        legendEntry->attachAxis(m_xAxis);
+        legendEntry->attachAxis(m_yAxis);
+    }
+
+    for (QValueAxis* axis : {m_xAxis, m_yAxis}) {
+        axis->setLinePenColor(axes);
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setGridLineColor(QColor(200, 200, 200));
+        axis->setMinorGridLineVisible(false);
+        axis->setGridLineVisible(m_settings.gridMode == kChartGridLinesOn);
+    }
+
+    auto fixedOrAutomatic = [this](const ChartAxisSettings& axis, bool xAxis) {
+        if (!axis.autoRange && axis.min < axis.max && DrawableRange({axis.min, axis.max}) &&
+            std::isfinite(axis.max - axis.min))
+            return ChartRange{axis.min, axis.max};
+        return AutomaticAxisRange(xAxis);
+    };
+    m_xRange = fixedOrAutomatic(m_settings.xAxis, true);
+    m_yRange = fixedOrAutomatic(m_settings.yAxis, false);
+    ApplyRanges();
+}
+
+ChartRange ChartWidget::AutomaticAxisRange(bool xAxis) const
+{
+    const ChartDataExtents extents = DataExtentsOfShownSeries(m_settings);
+    const ChartAxisSettings& axis = xAxis ? m_settings.xAxis : m_settings.yAxis;
+    const double min = xAxis ? extents.xMin : extents.yMin;
+    const double max = xAxis ? extents.xMax : extents.yMax;
+    const ChartRange shownData = ShownRange(min, max, axis.inverted);
+    const ChartRange shown = AutomaticRange(extents.found, shownData.min, shownData.max);
+    return axis.inverted ? ChartRange{-shown.max + 0.0, -shown.min + 0.0} : shown;
+}
+
+void ChartWidget::ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& settings, ChartRange range)
+{
+    ChartRange shown = ShownRange(range.min, range.max, settings.inverted);
+    shown.min += 0.0; // no "-0" at the end of an axis
+    shown.max += 0.0;
+    axis->setTitleText(QString::fromStdString(settings.title));
+    axis->setReverse(settings.inverted);
+    axis->setRange(shown.min, shown.max);
+    const double span = shown.max - shown.min;
+    const double step = NiceTickStep(span);
+    const double magnitude = std::max(std::fabs(shown.min), std::fabs(shown.max));
+    // Ticks on whole steps from 0, unless the range is so wide or so narrow
+    // for its numbers that stepping from tick to tick would not advance;
+    // then a fixed count of ticks between the ends.
+    if (std::isfinite(span) && span > 0.0 && step >= magnitude * 1e-9 && span / step <= 50.0) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+        axis->setTickInterval(step);
+        axis->setLabelFormat(LabelFormat(step));
+    } else {
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setTickCount(5);
+        axis->setLabelFormat(QStringLiteral("%.6g"));
+    }
+}
+
+void ChartWidget::ApplyRanges()
+{
+    ConfigureAxis(m_xAxis, m_settings.xAxis, m_xRange);
+    ConfigureAxis(m_yAxis, m_settings.yAxis, m_yRange);
+    m_seriesItem->SetContent(&m_settings, m_xRange, m_yRange);
+    m_overlay->SetContent(&m_settings, m_xRange, m_yRange);
+}
+
+void ChartWidget::MoveAnnotation(int index, double x, double y)
+{
+    if (index < 0 || index >= AnnotationCount())
+        return;
+    m_settings.annotations[index].x = x;
+    m_settings.annotations[index].y = y;
+    m_overlay->Refresh();
+}
+
+void ChartWidget::SetAnnotationText(int index, const std::string& text)
+{
+    if (index < 0 || index >= AnnotationCount())
+        return;
+    m_settings.annotations[index].text = text;
+    m_overlay->Refresh();
+}
+
+void ChartWidget::SetAnnotationColour(int index, ChartColour colour)
+{
+    if (index < 0 || index >= AnnotationCount())
+        return;
+    m_settings.annotations[index].colour = colour;
+    m_overlay->Refresh();
+}
+
+QPointF ChartWidget::ChartToWidget(QPointF chartPos) const
+{
+    const QPointF viewportPos = m_view->viewportTransform().map(m_chart->mapToScene(chartPos));
+    return m_view->viewport()->mapTo(this, viewportPos);
+}
+
+QPointF ChartWidget::WidgetToChart(QPointF widgetPos) const
+{
+    const QPointF viewportPos = m_view->viewport()->mapFrom(this, widgetPos);
+    return m_chart->mapFromScene(m_view->viewportTransform().inverted().map(viewportPos));
+}
+
+ChartPoint ChartWidget::PixelToData(QPointF widgetPos) const
+{
+    const QPointF chartPos = WidgetToChart(widgetPos);
+    return m_overlay->Mapping().ToData(chartPos.x(), chartPos.y());
+}
+
+QPointF ChartWidget::DataToPixel(double x, double y) const
+{
+    const ChartPoint chartPos = m_overlay->Mapping().ToPixel(x, y);
+    return ChartToWidget(QPointF(chartPos.x, chartPos.y));
+}
+
+QRectF ChartWidget::PlotArea() const
+{
+    const QRectF area = m_chart->plotArea();
+    return QRectF(ChartToWidget(area.topLeft()), ChartToWidget(area.bottomRight()));
+}
+
+void ChartWidget::ZoomTo(ChartRange x, ChartRange y)
+{
+    if (!DrawableRange(x) || !DrawableRange(y))
+        return;
+    m_zoomHistory.emplace_back(m_xRange, m_yRange);
+    m_xRange = x;
+    m_yRange = y;
+    ApplyRanges();
+    emit zoomed(x.min, x.max, y.min, y.max);
+}
+
+bool ChartWidget::UndoZoom()
+{
+    if (m_zoomHistory.empty())
+        return false;
+    std::tie(m_xRange, m_yRange) = m_zoomHistory.back();
+    m_zoomHistory.pop_back();
+    ApplyRanges();
+    emit zoomUndone();
+    return true;
+}
+
+bool ChartWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_view->viewport())
+        return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF widgetPos = m_view->viewport()->mapTo(this, mouse->position());
+    const QPointF chartPos = WidgetToChart(widgetPos);
+    const ChartPoint data = PixelToData(widgetPos);
+
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        if (mouse->button() == Qt::RightButton) {
+            UndoZoom();
+            return true;
+        }
+        if (mouse->button() != Qt::LeftButton)
+            return true;
+        m_pressPos = widgetPos;
+        m_banding = false;
+        const QRectF table = m_overlay->TableRect();
+        if (!table.isEmpty() && table.contains(chartPos)) {
+            m_press = Press::Table;
+            m_tableGrabOffset = chartPos - table.topLeft();
+            return true;
+        }
+        const int index = m_overlay->AnnotationAt(chartPos);
+        if (index >= 0) {
+            m_press = Press::Annotation;
+            emit annotationClicked(index, m_settings.annotations[index].kind);
+            return true;
+        }
+        m_press = Press::Plot;
+        return true;
+    }
+
+    if (type == QEvent::MouseMove) {
+        emit mouseMoved(data.x, data.y);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return true;
+        if (m_press == Press::Table) {
+            const QPointF corner = chartPos - m_tableGrabOffset;
+            const ChartPoint position = m_overlay->Mapping().ToData(corner.x(), corner.y());
+            m_settings.table.x = position.x;
+            m_settings.table.y = position.y;
+            m_overlay->Refresh();
+        } else if (m_press == Press::Plot) {
+            const QRectF plot = PlotArea();
+            if (!m_banding && plot.contains(m_pressPos) &&
+                (widgetPos - m_pressPos).manhattanLength() >= kSmallestZoomBox)
+                m_banding = true;
+            if (m_banding) {
+                const QPointF end(std::clamp(widgetPos.x(), plot.left(), plot.right()),
+                                  std::clamp(widgetPos.y(), plot.top(), plot.bottom()));
+                const QRect band = QRectF(m_pressPos, end).normalized().toRect();
+                m_rubberBand->setGeometry(QRect(m_view->viewport()->mapFrom(this, band.topLeft()), band.size()));
+                m_rubberBand->show();
+            }
+        }
+        return true;
+    }
+
+    // Release.
+    if (mouse->button() == Qt::LeftButton) {
+        if (m_banding) {
+            m_rubberBand->hide();
+            const QRectF plot = PlotArea();
+            const QPointF end(std::clamp(widgetPos.x(), plot.left(), plot.right()),
+                              std::clamp(widgetPos.y(), plot.top(), plot.bottom()));
+            const QRectF band = QRectF(m_pressPos, end).normalized();
+            if (band.width() >= kSmallestZoomBox && band.height() >= kSmallestZoomBox) {
+                const ChartPoint a = PixelToData(band.topLeft());
+                const ChartPoint b = PixelToData(band.bottomRight());
+                ZoomTo({std::min(a.x, b.x), std::max(a.x, b.x)}, {std::min(a.y, b.y), std::max(a.y, b.y)});
+            }
+        } else if (m_press == Press::Plot) {
+            emit clickedElsewhere(data.x, data.y);
+        }
+        m_press = Press::None;
+        m_banding = false;
+    }
+    emit buttonReleased();
+    return true;
+}
+
+void ChartWidget::Render(QPainter& painter, const QRectF& target)
+{
+    if (target.width() <= 0.0 || target.height() <= 0.0)
+        return;
+    double scale = 1.0;
+    if (const QPaintDevice* device = painter.device(); device && device->logicalDpiX() > 0)
+        scale = device->logicalDpiX() / kScreenDpi;
+    const QSizeF logical(target.width() / scale, target.height() / scale);
+    const QSizeF previous = m_chart->size();
+    m_chart->resize(logical);
+    m_chart->layout()->activate();
+    m_seriesItem->Refresh();
+    m_overlay->Refresh();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_chart->scene()->render(&painter, target, QRectF(m_chart->pos(), logical), Qt::IgnoreAspectRatio);
+    painter.restore();
+    m_chart->resize(previous);
+    m_chart->layout()->activate();
+    m_seriesItem->Refresh();
+    m_overlay->Refresh();
+}
+
+QImage ChartWidget::RenderImage(QSize size)
+{
+    if (size.width() < 1 || size.height() < 1 || size.width() > kLargestPicture || size.height() > kLargestPicture)
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ToQColor(EffectiveBackgroundColour(m_settings)));
+    const int dotsPerMetre = static_cast<int>(std::lround(std::max(1, m_settings.pictureDpi) / 0.0254));
+    {
+        QPainter painter(&image);
+        Render(painter, QRectF(0, 0, size.width(), size.height()));
+    }
+    // The resolution is written into the file only; the layout above used screen pixels.
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+bool ChartWidget::SaveImage(const std::string& path, int width, int height, const char* format)
+{
+    const QImage image = RenderImage(QSize(width, height));
+    if (image.isNull() || path.empty())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, std::string_view(format) == "JPG" ? 92 : -1))
+        return false;
+    return ReplaceFileContents(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool ChartWidget::SaveBitmap(const std::string& path, int width, int height)
+{
+    return SaveImage(path, width, height, "BMP");
+}
+
+bool ChartWidget::SaveJpeg(const std::string& path, int width, int height)
+{
+    return SaveImage(path, width, height, "JPG");
+}
+
+bool ChartWidget::RunCustomizeDialog()
+{
+    ChartCustomizeDialog dialog(Settings(), this);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    m_settings = dialog.Result();
+    Rebuild();
+    return true;
+}
+
+bool ChartWidget::RunExportDialog()
+{
+    ChartExportDialog dialog(m_settings.pictureWidth, m_settings.pictureHeight, this);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    const std::string path = dialog.Path();
+    const bool saved = dialog.IsJpeg() ? SaveJpeg(path, dialog.PictureWidth(), dialog.PictureHeight())
+                                       : SaveBitmap(path, dialog.PictureWidth(), dialog.PictureHeight());
+    if (!saved) {
+        ShowMessage("Error: Could not save the chart picture " + path, kProductCaption, MessageButtons::Ok,
+                    MessageIcon::Error);
+        return false;
+    }
+    m_settings.pictureWidth = dialog.PictureWidth();
+    m_settings.pictureHeight = dialog.PictureHeight();
+    return true;
+}

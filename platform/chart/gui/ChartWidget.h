@@ -1,0 +1,120 @@
+#pragma once
+// The chart component: draws a ChartSettings on Qt Charts and hands back what
+// it shows after the user has edited, zoomed or dragged. Besides the screen it
+// renders onto any painter (printer, PDF, image) and writes .bmp and .jpg
+// pictures at a given pixel size. Its customise and export dialogs run
+// through RunModal.
+//
+// Notifications: a press on a graph annotation (index, kind), a click
+// elsewhere (data position), a rubber-band zoom, a zoom undone (right click),
+// every mouse move (data position) and every button release. Positions are in
+// the caller's data units (negated on an inverted axis, see ChartSettings.h).
+// Dragging a graph annotation is the caller's business (MoveAnnotation); the
+// table annotation is dragged by the component itself.
+
+#include "platform/chart/ChartScale.h"
+#include "platform/chart/ChartSettings.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QChart;
+class QImage;
+class QChartView;
+class QPainter;
+class QRubberBand;
+class QValueAxis;
+class ChartOverlayItem;
+class ChartSeriesItem;
+
+class ChartWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartWidget(QWidget* parent = nullptr);
+    ~ChartWidget() override;
+
+    // Draws `settings` from scratch (any zoom is forgotten).
+    void SetSettings(const ChartSettings& settings);
+    // What the chart shows: the settings with the user's edits, the axis
+    // extents shown, the dragged positions of annotations and the table.
+    ChartSettings Settings() const;
+    // Back to the component's defaults: an empty chart.
+    void Reset();
+
+    // Changes to single annotations while the chart is shown (selection
+    // colour, dragging); an index out of range is ignored.
+    void MoveAnnotation(int index, double x, double y);
+    void SetAnnotationText(int index, const std::string& text);
+    void SetAnnotationColour(int index, ChartColour colour);
+    int AnnotationCount() const { return static_cast<int>(m_settings.annotations.size()); }
+
+    // The data position of a point of the widget, and back.
+    ChartPoint PixelToData(QPointF widgetPos) const;
+    QPointF DataToPixel(double x, double y) const;
+    // The plot area in widget coordinates.
+    QRectF PlotArea() const;
+
+    // Zooms to a data rectangle as a rubber band would; UndoZoom goes back one step.
+    void ZoomTo(ChartRange x, ChartRange y);
+    bool UndoZoom();
+
+    // The chart drawn over `target` of any painter. Text and lines keep their
+    // screen size relative to the page: the chart is laid out at the target's
+    // size in 96-dpi pixels and scaled onto the device.
+    void Render(QPainter& painter, const QRectF& target);
+    // A picture of width x height pixels; false (and no file) on failure.
+    QImage RenderImage(QSize size);
+    bool SaveBitmap(const std::string& path, int width, int height);
+    bool SaveJpeg(const std::string& path, int width, int height);
+
+    // The component's dialogs; true when the user pressed OK (and the chart
+    // was changed or the picture written).
+    bool RunCustomizeDialog();
+    bool RunExportDialog();
+
+    QChart* Chart() const { return m_chart; }
+
+signals:
+    void annotationClicked(int index, ChartAnnotationKind kind);
+    void clickedElsewhere(double x, double y);
+    void zoomed(double xMin, double xMax, double yMin, double yMax);
+    void zoomUndone();
+    void mouseMoved(double x, double y);
+    void buttonReleased();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Rebuild();
+    void ApplyRanges();
+    void ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& settings, ChartRange range);
+    ChartRange AutomaticAxisRange(bool xAxis) const;
+    QPointF ChartToWidget(QPointF chartPos) const;
+    QPointF WidgetToChart(QPointF widgetPos) const;
+    bool SaveImage(const std::string& path, int width, int height, const char* format);
+
+    ChartSettings m_settings;
+    ChartRange m_xRange{0.0, 100.0};
+    ChartRange m_yRange{0.0, 100.0};
+    std::vector<std::pair<ChartRange, ChartRange>> m_zoomHistory;
+
+    QChartView* m_view = nullptr;
+    QChart* m_chart = nullptr;
+    QValueAxis* m_xAxis = nullptr;
+    QValueAxis* m_yAxis = nullptr;
+    ChartSeriesItem* m_seriesItem = nullptr;
+    ChartOverlayItem* m_overlay = nullptr;
+    QRubberBand* m_rubberBand = nullptr;
+
+    enum class Press { None, Annotation, Table, Plot };
+    Press m_press = Press::None;
+    QPointF m_pressPos;
+    QPointF m_tableGrabOffset;
+    bool m_banding = false;
+};
