@@ -36,20 +36,6 @@ bool TextFilesFirstLine(const std::string& bytes, bool ended, std::string& line)
     return true;
 }
 
-// Writes everything or fails.
-bool TextFilesWriteAll(int fd, const char* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // "<folder>/" (or "" for the working folder) and the name of `path`.
 void TextFilesSplitPath(const std::string& path, std::string& folder, std::string& name) {
     const size_t slash = path.rfind('/');
@@ -143,6 +129,19 @@ bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines)
     return true;
 }
 
+bool WriteAllBytes(int fd, const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
                                const std::function<bool(const std::string&)>& firstLineAccepted, int* error) {
     bytes.clear();
@@ -201,7 +200,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         return false;
     bool written = true;
     const FileChunkWriter writer = [fd, &written](const char* data, size_t size) {
-        written = written && TextFilesWriteAll(fd, data, size);
+        written = written && WriteAllBytes(fd, data, size);
         return written;
     };
     written = produce(writer) && written;

@@ -57,6 +57,10 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // killed save left behind are removed first.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
+// Writes every byte to the open file descriptor `fd` (a file or a pipe),
+// going on after interruptions and partial writes. False on an error.
+bool WriteAllBytes(int fd, const char* data, std::size_t size);
+
 // Takes the new contents a piece at a time; false when a piece could not be written.
 using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
 // As ReplaceFileContents, for contents too large to hold in memory:
