@@ -83,7 +83,10 @@ check_one() {
 export -f check_one
 
 cd "$root"
-headers="$(find . \( -path ./build -o -path './build-*' -o -path ./.git \) -prune -o -name '*.h' -print | sed 's|^\./||' | sort)"
+# Generated headers of a build folder inside the tree are not the tree's own.
+inside="./${build#"$root"/}"
+headers="$(find . \( -path ./build -o -path './build-*' -o -path "$inside" -o -path ./.git \) -prune -o -name '*.h' -print |
+  sed 's|^\./||' | sort)"
 count="$(printf '%s\n' "$headers" | wc -l)"
 stale=()
 while read -r header; do
