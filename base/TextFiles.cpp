@@ -147,14 +147,18 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     bytes.clear();
     if (error)
         *error = 0;
+    // A device is not even opened (opening some has effects of its own); what
+    // is swapped in after this look is caught by the second look below.
     // Non-blocking, so that opening a pipe with no writer returns at once.
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return FileReadStatus::NotARegularFile;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (error)
             *error = errno;
         return FileReadStatus::CannotOpen;
     }
-    struct stat info {};
     FileReadStatus status = FileReadStatus::Read;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         status = FileReadStatus::NotARegularFile;
