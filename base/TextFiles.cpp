@@ -5,6 +5,8 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fnmatch.h>
@@ -15,26 +17,68 @@
 
 namespace {
 
-// The whole file. Only a regular file is read: a folder or a device given as
-// a path is "cannot be read", never an exception or a read that blocks.
+// The whole file; only a regular file is read (a folder or a device given as
+// a path is "cannot be read", never an exception or a read that blocks).
 bool TextFilesReadBytes(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    return ReadRegularFile(path, bytes, static_cast<size_t>(-1)) == FileReadStatus::Read;
+}
+
+// The first line of what has been read so far, once it is known: its end has
+// been read, the file ended, or 64 KiB came without a line end.
+bool TextFilesFirstLine(const std::string& bytes, bool ended, std::string& line) {
+    constexpr size_t kLongestFirstLine = 65536;
+    const size_t end = bytes.find('\n');
+    if (end == std::string::npos && !ended && bytes.size() < kLongestFirstLine)
         return false;
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
+    line = bytes.substr(0, std::min({end, bytes.size(), kLongestFirstLine}));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+// "<folder>/" (or "" for the working folder) and the name of `path`.
+void TextFilesSplitPath(const std::string& path, std::string& folder, std::string& name) {
+    const size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Removes "<name>.partialXXXXXX" files beside `path`: what a save killed
+// between writing and renaming left behind. Only files of this target, only
+// regular files (never what a link points to).
+void TextFilesRemoveLeftovers(const std::string& path) {
+    std::string folder, name;
+    TextFilesSplitPath(path, folder, name);
+    const std::string prefix = name + ".partial";
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()), candidate.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            leftovers.push_back(folder + candidate);
     }
+    closedir(dir);
+    for (const std::string& leftover : leftovers) {
+        struct stat info {};
+        if (lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            unlink(leftover.c_str());
+    }
+}
+
+// Makes a rename in the folder of `path` last through a power cut.
+void TextFilesSyncFolder(const std::string& path) {
+    std::string folder, name;
+    TextFilesSplitPath(path, folder, name);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd); // some file systems cannot sync a folder; the rename itself is done
     close(fd);
-    return ok;
 }
 
 bool TextFilesIsBlankLine(const std::string& line) {
@@ -85,19 +129,85 @@ bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines)
     return true;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
+bool WriteAllBytes(int fd, const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
+                               const std::function<bool(const std::string&)>& firstLineAccepted, int* error) {
+    bytes.clear();
+    if (error)
+        *error = 0;
+    // A device is not even opened (opening some has effects of its own); what
+    // is swapped in after this look is caught by the second look below.
+    // Non-blocking, so that opening a pipe with no writer returns at once.
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return FileReadStatus::NotARegularFile;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return FileReadStatus::CannotOpen;
+    }
+    FileReadStatus status = FileReadStatus::Read;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        status = FileReadStatus::NotARegularFile;
+    else if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        status = FileReadStatus::TooLarge;
+    bool lineChecked = !firstLineAccepted;
+    char buffer[65536];
+    while (status == FileReadStatus::Read) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (error)
+                *error = errno;
+            status = FileReadStatus::ReadFailed;
+            break;
+        }
+        if (static_cast<size_t>(n) > maxBytes - bytes.size()) {
+            status = FileReadStatus::TooLarge;
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+        std::string firstLine;
+        if (!lineChecked && TextFilesFirstLine(bytes, n == 0, firstLine)) {
+            lineChecked = true;
+            if (!firstLineAccepted(firstLine))
+                status = FileReadStatus::Rejected;
+        }
+        if (n == 0)
+            break;
+    }
+    close(fd);
+    if (status != FileReadStatus::Read)
+        bytes.clear();
+    return status;
+}
+
+bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce) {
+    TextFilesRemoveLeftovers(path);
     std::string partial = path + ".partialXXXXXX";
     const int fd = mkstemp(partial.data());
     if (fd < 0)
         return false;
     bool written = true;
-    size_t done = 0;
-    while (written && done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        written = n > 0;
-        if (written)
-            done += static_cast<size_t>(n);
-    }
+    const FileChunkWriter writer = [fd, &written](const char* data, size_t size) {
+        written = written && WriteAllBytes(fd, data, size);
+        return written;
+    };
+    written = produce(writer) && written;
     written = fsync(fd) == 0 && written;
     written = close(fd) == 0 && written;
     // A new file is made readable as the user's other files are.
@@ -108,7 +218,14 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
         std::remove(partial.c_str());
         return false;
     }
+    TextFilesSyncFolder(path);
     return true;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
+    return ReplaceFileFromChunks(path, [&bytes](const FileChunkWriter& write) {
+        return write(bytes.data(), bytes.size());
+    });
 }
 
 void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount) {

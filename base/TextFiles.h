@@ -10,6 +10,8 @@
 
 #include "base/TextRows.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,42 @@ TextRows ReadSpacedTextFile(const std::string& path);
 void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, const std::string& folder);
 
 // Replaces the file at `path` with `bytes`: written to a temporary file beside
-// it, checked, then renamed over it, so a failed write leaves the old file.
+// it ("<name>.partialXXXXXX"), synced, then renamed over it, and the folder
+// synced, so a failed write leaves the old file and a crash after the return
+// keeps the new one. Temporary files of the same target that an earlier,
+// killed save left behind are removed first.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Writes every byte to the open file descriptor `fd` (a file or a pipe),
+// going on after interruptions and partial writes. False on an error.
+bool WriteAllBytes(int fd, const char* data, std::size_t size);
+
+// Takes the new contents a piece at a time; false when a piece could not be written.
+using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
+// As ReplaceFileContents, for contents too large to hold in memory:
+// `produce` hands them to the writer piece by piece and returns false to
+// abandon the new file, which then leaves the old one as it was.
+bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce);
+
+// What reading a file whole found.
+enum class FileReadStatus {
+    Read,            // the whole file is in `bytes`
+    CannotOpen,      // no such file, no permission, ... (`error` tells)
+    NotARegularFile, // a folder, device, pipe or socket: never read, so never blocking
+    TooLarge,        // more than the limit: nothing kept
+    Rejected,        // its first line was refused: the rest was not read
+    ReadFailed,      // an error part way
+};
+
+// Reads a regular file whole, refusing one larger than `maxBytes` (its size
+// is checked before reading and again while reading, as a file may grow).
+// `firstLineAccepted`, when given, sees the first line (its line end removed;
+// at most the first 64 KiB when it has none) before the rest is read; a false
+// answer ends the read. `error` receives errno when the file cannot be opened
+// or read. `bytes` is empty unless the result is Read.
+FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                               const std::function<bool(const std::string& firstLine)>& firstLineAccepted = {},
+                               int* error = nullptr);
 
 // The lines of a text file as UTF-8, LF or CRLF ends removed. False when the
 // file cannot be read.

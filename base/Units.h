@@ -61,7 +61,10 @@ inline constexpr double kPoundsPerKdaN = 2248.0;
 inline constexpr double kNewtonsPerPound = 4.44822162825;
 
 // ---- Torque -----------------------------------------------------------------
-inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 0.737680731779286;
+// One foot-pound-force is 0.3048 m x 4.4482216152605 N = 1.3558179483314004 N m,
+// so one kN m is 0.7375621493 kft lbf.
+inline constexpr double kNewtonMetresPerFootPound = 1.3558179483314004;
+inline constexpr double kKiloFootPoundsPerKiloNewtonMetre = 1.0 / kNewtonMetresPerFootPound;
 // The bit-torque estimate works with these rounded factors.
 inline constexpr double kKiloNewtonMetresPerKiloFootPoundEstimate = 1.3555;
 inline constexpr double kFeetPerInchEstimate = 0.0833;

@@ -11,9 +11,6 @@
 #include "project/ProjectFileSections.h"
 #include "project/TextTokens.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -159,16 +156,20 @@ void ReapplyLoadedSettings(ProjectDocument& doc) {
 }
 
 bool LoadProjectFile(ProjectDocument& doc) {
-    std::ifstream file(doc.m_strProjectPath, std::ios::binary);
-    if (!file) {
-        const int cause = errno;
-        ShowMessage("Can't open project file " + doc.m_strProjectPath + " , error : " + std::to_string(cause));
+    // Only a regular file of a project's size whose first line is the header
+    // is read whole: a device, a pipe or some large unrelated file chosen by
+    // mistake is refused at once instead of filling memory or blocking.
+    std::string bytes;
+    int error = 0;
+    const FileReadStatus status = ReadRegularFile(
+        doc.m_strProjectPath, bytes, kLargestProjectFile,
+        [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error);
+    if (status == FileReadStatus::CannotOpen || status == FileReadStatus::ReadFailed) {
+        ShowMessage("Can't open project file " + doc.m_strProjectPath + " , error : " + std::to_string(error));
         doc.m_strProjectPath.clear();
         return false;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!ReadProjectFileText(doc, FileBytesToUtf8(bytes.str()))) {
+    if (status != FileReadStatus::Read || !ReadProjectFileText(doc, FileBytesToUtf8(bytes))) {
         ShowMessage("Error: Selected file is not a valid project file");
         doc.m_strProjectPath.clear();
         return false;

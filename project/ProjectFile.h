@@ -3,9 +3,14 @@
 // file (CRLF, Windows-1252), tab-separated, in 69 sections separated by
 // "#####" lines.
 
+#include <cstddef>
 #include <string>
 
 class ProjectDocument;
+
+// The largest file Open reads: far beyond any project (a project with several
+// survey listings of 10,000 stations is a few megabytes).
+inline constexpr std::size_t kLargestProjectFile = 64u << 20;
 
 // The file's text as it is kept in memory (UTF-8, "\n" line ends).
 std::string ProjectFileText(ProjectDocument& doc);
@@ -29,6 +34,8 @@ bool SaveProjectFile(ProjectDocument& doc);
 void ReapplyLoadedSettings(ProjectDocument& doc);
 
 // Reads doc.m_strProjectPath into the document. A file that cannot be opened
-// or is not a project file is reported, changes nothing, and the path is
-// cleared so that a later Save cannot overwrite the rejected file.
+// or is not a project file (not a regular file, larger than
+// kLargestProjectFile, or not starting with the header line) is reported,
+// changes nothing, and the path is cleared so that a later Save cannot
+// overwrite the rejected file.
 bool LoadProjectFile(ProjectDocument& doc);

@@ -378,6 +378,12 @@ ProjectFileSection Section4() {
         DrillStringPageData& p = Page1(d);
         if (line < 1 || line > kMaxDrillStringItems)
             return; // past the page's 50 components: outside the format
+        // A line without any field is no component: the writer never writes
+        // one (it leaves out trailing empty rows), and taking it as a row
+        // would add an empty component that the next save drops again,
+        // moving the last BHA item each time the project is opened.
+        if (std::all_of(tokens.begin(), tokens.begin() + 61, [](const std::string& t) { return t.empty(); }))
+            return;
         p.m_nComponentCount = line;
         GridHasRowForLine(p.m_drillStringGrid, line, kMaxDrillStringItems);
         ComponentRecord& record = p.m_componentRecords[static_cast<size_t>(line)];

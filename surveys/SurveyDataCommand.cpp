@@ -15,7 +15,11 @@
 #include <fstream>
 
 bool OpenResultsFileWithDesktop(const std::string& path) {
-    UserInterface().OpenWithDesktop(path);
+    // Without a handler for the file nothing would appear at all: say so, and
+    // where the file is, so the engineer can open it another way.
+    if (!UserInterface().OpenWithDesktop(path))
+        ShowMessage("Error: No program could open the survey data file " + path, kProductCaption,
+                    MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
 

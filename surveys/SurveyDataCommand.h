@@ -18,7 +18,8 @@ class ProjectDocument;
 using ResultsFileViewer = std::function<bool(const std::string& path)>;
 
 // Opens the file with the desktop's handler. The handler reads the file after
-// this returns, so the file is kept (it is replaced by the next run).
+// this returns, so the file is kept (it is replaced by the next run). When the
+// desktop cannot open it (no handler for the file), a message box says so.
 bool OpenResultsFileWithDesktop(const std::string& path);
 
 // What the command reads from the project.

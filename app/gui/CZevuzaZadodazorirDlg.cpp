@@ -179,10 +179,11 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 
 void CZevuzaZadodazorirDlg::BindDocumentCommands() {
     for (const DocumentCommand& command : DocumentCommands()) {
-        QAction* action = CommandAction(command.commandId);
-        if (!action)
+        const QList<QAction*> actions = CommandActions(command.commandId);
+        if (actions.isEmpty())
             continue;
-        action->setCheckable(static_cast<bool>(command.checked));
+        for (QAction* action : actions)
+            action->setCheckable(static_cast<bool>(command.checked));
         const DocumentCommand* bound = &command;
         BindCommand(command.commandId, [this, bound] {
             bound->run(m_doc);
@@ -204,13 +205,13 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
 void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     for (const DocumentCommand& command : DocumentCommands())
         if (command.checked)
-            if (QAction* action = CommandAction(command.commandId))
+            for (QAction* action : CommandActions(command.commandId))
                 action->setChecked(command.checked(m_doc));
     // Tortuosity and the survey data need the surveys page showing a listing of stations.
     const bool surveys =
         SurveyCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0, m_doc.m_surveysPage.m_nListingSelection);
     for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
-        if (QAction* action = CommandAction(id))
+        for (QAction* action : CommandActions(id))
             action->setEnabled(surveys);
 }
 
@@ -223,13 +224,16 @@ void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
 }
 
 void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> handler) {
-    QAction* action = CommandAction(commandId);
-    if (!action || !handler)
+    const QList<QAction*> actions = CommandActions(commandId);
+    if (actions.isEmpty() || !handler)
         return;
-    action->setEnabled(true);
-    action->setStatusTip(QString());
-    action->setToolTip(action->text().section('\t', 0, 0));
-    connect(action, &QAction::triggered, this, std::move(handler));
+    for (QAction* item : actions) {
+        item->setEnabled(true);
+        item->setStatusTip(QString());
+        item->setToolTip(item->text().section('\t', 0, 0));
+        connect(item, &QAction::triggered, this, handler);
+    }
+    QAction* action = actions.first();
     // Tool-bar buttons that share the command follow it.
     if (m_toolBar)
         for (const MainToolButton& button : MainToolButtons())
@@ -245,6 +249,14 @@ void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> han
 QAction* CZevuzaZadodazorirDlg::CommandAction(int commandId) const {
     auto found = m_commandActions.find(commandId);
     return found == m_commandActions.end() ? nullptr : found->second;
+}
+
+QList<QAction*> CZevuzaZadodazorirDlg::CommandActions(int commandId) const {
+    QList<QAction*> actions;
+    const auto [first, last] = m_commandActions.equal_range(commandId);
+    for (auto it = first; it != last; ++it)
+        actions.append(it->second);
+    return actions;
 }
 
 void CZevuzaZadodazorirDlg::BuildToolBar() {

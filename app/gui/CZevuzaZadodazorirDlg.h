@@ -7,8 +7,8 @@
 #include "document/ProjectDocument.h"
 #include "app/gui/CScreenScale.h"
 
+#include <QList>
 #include <QMainWindow>
-#include <functional>
 #include <functional>
 #include <map>
 
@@ -57,10 +57,13 @@ public:
     CMainTabCtrl* TabCtrl() const { return m_tabCtrl; }
     QToolBar* ToolBar() const { return m_toolBar; }
     WellSchematicView* SchematicPanel() const { return m_schematic; }
-    // The menu action of a command identifier, or nullptr.
+    // The first menu action of a command identifier, or nullptr.
     QAction* CommandAction(int commandId) const;
-    // Makes a menu command (and its tool-bar buttons) run `handler`; the
-    // windows of later subsystems bind their commands here.
+    // Every menu action of a command identifier (a command may stand in
+    // several menus), in menu order.
+    QList<QAction*> CommandActions(int commandId) const;
+    // Makes every menu item of a command (and its tool-bar buttons) run
+    // `handler`; the windows of later subsystems bind their commands here.
     void BindCommand(int commandId, std::function<void()> handler);
     bool LargeToolBar() const { return m_bLargeToolBar; }
 
@@ -104,7 +107,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusText = nullptr;
     QProgressBar* m_progressBar = nullptr;
-    std::map<int, QAction*> m_commandActions;
+    std::multimap<int, QAction*> m_commandActions;
     CScreenScale m_screenScale;
     bool m_bLargeToolBar = false;
     bool m_bClosingAllowed = false;

@@ -74,8 +74,30 @@ GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
 
 GridModel::~GridModel()
 {
+    if (GridModelObserver* observer = m_observer) {
+        m_observer = nullptr;
+        observer->m_observedModel = nullptr;
+        observer->GridModelDestroyed();
+    }
+}
+
+void GridModel::SetObserver(GridModelObserver* observer)
+{
+    if (observer == m_observer)
+        return;
     if (m_observer)
-        m_observer->GridModelDestroyed();
+        m_observer->m_observedModel = nullptr;
+    if (observer && observer->m_observedModel)
+        observer->m_observedModel->m_observer = nullptr;
+    m_observer = observer;
+    if (observer)
+        observer->m_observedModel = this;
+}
+
+GridModelObserver::~GridModelObserver()
+{
+    if (m_observedModel)
+        m_observedModel->m_observer = nullptr;
 }
 
 void GridModel::Notify(GridChange change)

@@ -92,10 +92,19 @@ enum class GridChange {
     Current, // current cell, selection or scroll position: repaint
 };
 
-// The view of a model (the Qt widget). At most one per model.
+class GridModel;
+
+// The view of a model (the Qt widget). At most one per model, and one model
+// per observer. The link is kept on both sides and undone by whichever goes
+// first: a model tells its observer it is going away, and an observer that is
+// destroyed first detaches itself, so neither is ever left calling the other
+// after its end, whatever order their owners destroy them in.
 class GridModelObserver {
 public:
-    virtual ~GridModelObserver() = default;
+    GridModelObserver() = default;
+    GridModelObserver(const GridModelObserver&) = delete;
+    GridModelObserver& operator=(const GridModelObserver&) = delete;
+    virtual ~GridModelObserver();
     virtual void GridModelChanged(GridChange change) = 0;
     // Lets the user drag `row` to a new place; returns the row's new index.
     virtual int GridDragRow(int row) = 0;
@@ -103,6 +112,12 @@ public:
     virtual void GridAutoSize(int firstCol, int lastCol) = 0;
     // The model is going away: forget it.
     virtual void GridModelDestroyed() {}
+    // The model this observer is registered with, or nullptr.
+    GridModel* ObservedModel() const { return m_observedModel; }
+
+private:
+    friend class GridModel;
+    GridModel* m_observedModel = nullptr;
 };
 
 class GridModel {
@@ -219,10 +234,13 @@ public:
     int DragRow(int row);
 
     // ---- view ----
-    void SetObserver(GridModelObserver* observer) { m_observer = observer; }
+    // Registers the view (nullptr: none). The previous observer is detached,
+    // and the new one leaves any model it observed before.
+    void SetObserver(GridModelObserver* observer);
     GridModelObserver* Observer() const { return m_observer; }
 
 private:
+    friend class GridModelObserver;
     bool IsCell(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
     GridCell* MutableCell(int row, int col);
     void ClampCursor();

@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/XlsSheetReader.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/TextFiles.h"
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/SpreadsheetDates.h"
 
@@ -80,19 +81,6 @@ bool XlsReadCells(const std::string& path, std::string& error, AddCell add) {
 // done), then for a cell its row, column and text, for an error its text.
 void XlsPutUint32(std::string& out, std::uint32_t value) { out.append(reinterpret_cast<const char*>(&value), 4); }
 
-bool XlsWriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 [[noreturn]] void XlsChildRead(const std::string& path, int fd) {
     std::string out;
     std::string error;
@@ -103,7 +91,7 @@ bool XlsWriteAll(int fd, const std::string& bytes) {
         XlsPutUint32(out, static_cast<std::uint32_t>(text.size()));
         out += text;
         if (out.size() > (1u << 16)) {
-            if (!XlsWriteAll(fd, out))
+            if (!WriteAllBytes(fd, out.data(), out.size()))
                 _exit(2);
             out.clear();
         }
@@ -115,7 +103,7 @@ bool XlsWriteAll(int fd, const std::string& bytes) {
         XlsPutUint32(out, static_cast<std::uint32_t>(error.size()));
         out += error;
     }
-    _exit(XlsWriteAll(fd, out) ? 0 : 2);
+    _exit(WriteAllBytes(fd, out.data(), out.size()) ? 0 : 2);
 }
 
 class XlsReportParser {

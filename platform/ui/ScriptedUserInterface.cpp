@@ -65,5 +65,5 @@ std::string ScriptedUserInterface::AskFolder(const std::string& title, const std
 
 bool ScriptedUserInterface::OpenWithDesktop(const std::string& pathOrUrl) {
     m_openedWithDesktop.push_back(pathOrUrl);
-    return true;
+    return m_desktopOpens;
 }

@@ -47,7 +47,10 @@ public:
     void SetStatusText(const std::string& text) override { m_statusTexts.push_back(text); }
     void SetProgress(int percent) override { m_lastProgress = percent; }
 
+    // Every path or address handed to the desktop, and whether the desktop
+    // has a handler for it (false: as on a desktop with none).
     std::vector<std::string> m_openedWithDesktop;
+    bool m_desktopOpens = true;
     std::vector<std::string> m_statusTexts;
     int m_lastProgress = 0;
 

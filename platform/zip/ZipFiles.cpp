@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -90,7 +91,10 @@ bool ZipMakeFolders(const fs::path& root, const fs::path& relative) {
     return true;
 }
 
-bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const fs::path& root) {
+// Streams one entry to its file, counting what it really holds: the sizes an
+// archive declares may lie, so the limits apply to the bytes as they come.
+bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const fs::path& root,
+                    const UnzipLimits& limits, std::uint64_t& unpacked) {
     std::string relativeText = name;
     for (char& c : relativeText)
         if (c == '\\')
@@ -99,22 +103,36 @@ bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name,
     const fs::path relative = fs::path(relativeText).lexically_normal();
     if (isFolder)
         return ZipMakeFolders(root, relative);
+
+    const std::uint64_t allowed =
+        std::min(limits.entryBytes, limits.archiveBytes - std::min(unpacked, limits.archiveBytes));
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > allowed)
+        return false; // refused on its own word, before anything is written
     if (!ZipMakeFolders(root, relative.parent_path()))
         return false;
 
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (entry == nullptr)
         return false;
-    std::string bytes;
-    char buffer[65536];
-    zip_int64_t n = 0;
-    while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<size_t>(n));
-    zip_fclose(entry);
+    std::uint64_t size = 0;
     // Written beside the target and renamed over it: an entry that fails to
-    // unpack leaves the old file, and a link in the target's place is
-    // replaced rather than followed.
-    return n == 0 && ReplaceFileContents((root / relative).string(), bytes);
+    // unpack, or grows past the limit, leaves the old file, and a link in the
+    // target's place is replaced rather than followed.
+    const bool written = ReplaceFileFromChunks((root / relative).string(), [&](const FileChunkWriter& write) {
+        char buffer[65536];
+        zip_int64_t n = 0;
+        while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+            size += static_cast<std::uint64_t>(n);
+            if (size > allowed || !write(buffer, static_cast<size_t>(n)))
+                return false;
+        }
+        return n == 0;
+    });
+    zip_fclose(entry);
+    unpacked += size;
+    return written;
 }
 
 } // namespace
@@ -147,7 +165,8 @@ bool ZipFiles(const std::vector<std::string>& paths, const std::string& zipPath)
     return all;
 }
 
-bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vector<std::string>* refused) {
+bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vector<std::string>* refused,
+                 const UnzipLimits& limits) {
     if (refused)
         refused->clear();
     std::error_code error;
@@ -159,11 +178,13 @@ bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vec
         return false;
     const fs::path root(folder);
     bool all = true;
+    std::uint64_t unpacked = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const std::string name = rawName ? rawName : "";
-        if (!ZipEntryNameIsSafe(name) || !ZipUnpackEntry(archive, static_cast<zip_uint64_t>(i), name, root)) {
+        if (!ZipEntryNameIsSafe(name) ||
+            !ZipUnpackEntry(archive, static_cast<zip_uint64_t>(i), name, root, limits, unpacked)) {
             all = false;
             if (refused)
                 refused->push_back(name);

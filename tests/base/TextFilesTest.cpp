@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 
 TEST(TextFiles, ResultsFileCountsHeadingsAndNonBlankLines) {
     ScratchFolder folder;
@@ -173,4 +179,88 @@ TEST(TextFiles, AFolderGivenAsAFileIsAFileThatCannotBeRead) {
     ReadResultsFile(path, table, rows, columns);
     EXPECT_EQ(rows, 0);
     EXPECT_TRUE(table.empty());
+}
+
+// Only a regular file is read, never past the limit, and a refused first line
+// ends the read before the rest: a device, a pipe or a folder given as a file
+// returns at once instead of growing without bound or blocking.
+TEST(TextFiles, RegularFileReaderRefusesDevicesPipesAndOversizedFiles) {
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("ten.txt"), "HEAD\r\n56789");
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    const auto headIs = [](const char* expected) {
+        return [expected](const std::string& firstLine) { return firstLine == expected; };
+    };
+    const struct {
+        const char* what;
+        std::string path;
+        size_t limit;
+        std::function<bool(const std::string&)> firstLine;
+        FileReadStatus status;
+        std::string bytes;
+    } cases[] = {
+        {"whole file", folder.File("ten.txt"), 11, {}, FileReadStatus::Read, "HEAD\r\n56789"},
+        {"first line accepted without its CR", folder.File("ten.txt"), 11, headIs("HEAD"), FileReadStatus::Read,
+         "HEAD\r\n56789"},
+        {"first line refused", folder.File("ten.txt"), 11, headIs("OTHER"), FileReadStatus::Rejected, ""},
+        {"one byte over the limit", folder.File("ten.txt"), 10, {}, FileReadStatus::TooLarge, ""},
+        {"endless device", "/dev/zero", 1 << 20, {}, FileReadStatus::NotARegularFile, ""},
+        {"pipe without a writer", folder.File("pipe"), 1 << 20, {}, FileReadStatus::NotARegularFile, ""},
+        {"folder", folder.Path().string(), 1 << 20, {}, FileReadStatus::NotARegularFile, ""},
+        {"missing", folder.File("missing.txt"), 1 << 20, {}, FileReadStatus::CannotOpen, ""},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "old";
+        int error = -1;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ReadRegularFile(c.path, bytes, c.limit, c.firstLine, &error), c.status) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.what;
+        EXPECT_EQ(bytes, c.bytes) << c.what;
+        EXPECT_EQ(error, c.status == FileReadStatus::CannotOpen ? ENOENT : 0) << c.what;
+    }
+
+    // A first line is judged once 64 KiB came without a line end.
+    WriteWholeFile(folder.File("long.txt"), std::string(200000, 'x'));
+    size_t seen = 0;
+    std::string bytes;
+    EXPECT_EQ(ReadRegularFile(folder.File("long.txt"), bytes, 1 << 20,
+                              [&seen](const std::string& line) { seen = line.size(); return true; }),
+              FileReadStatus::Read);
+    EXPECT_EQ(seen, 65536u);
+    EXPECT_EQ(bytes.size(), 200000u);
+}
+
+// A save killed between writing and renaming leaves "<name>.partialXXXXXX";
+// the next save of the same file clears it, and nothing else.
+TEST(TextFiles, ReplacingAFileRemovesItsOwnLeftoversOnly) {
+    ScratchFolder folder;
+    const std::string target = folder.File("A.peng");
+    for (const char* name : {"A.peng.partialAb12Cd", "A.peng.partialZZ9zz9", "A.peng.partial12345",
+                             "B.peng.partialAb12Cd", "A.peng.partialAb12Cd.txt", "A.peng.partial.bak"})
+        WriteWholeFile(folder.File(name), "left over");
+    std::filesystem::create_directory(folder.File("A.peng.partialFolder"));
+    ASSERT_TRUE(ReplaceFileContents(target, "new"));
+    EXPECT_EQ(ReadWholeFile(target), "new");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.peng", "A.peng.partial.bak", "A.peng.partial12345",
+                                               "A.peng.partialAb12Cd.txt", "A.peng.partialFolder",
+                                               "B.peng.partialAb12Cd"}));
+}
+
+TEST(TextFiles, ChunkedReplacementKeepsTheOldFileWhenAbandoned) {
+    ScratchFolder folder;
+    const std::string target = folder.File("big.bin");
+    WriteWholeFile(target, "old");
+    EXPECT_FALSE(ReplaceFileFromChunks(target, [](const FileChunkWriter& write) {
+        return write("part", 4) && false;
+    }));
+    EXPECT_EQ(ReadWholeFile(target), "old");
+    EXPECT_TRUE(ReplaceFileFromChunks(target, [](const FileChunkWriter& write) {
+        return write("one ", 4) && write("two", 3);
+    }));
+    EXPECT_EQ(ReadWholeFile(target), "one two");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

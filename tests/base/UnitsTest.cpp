@@ -44,6 +44,7 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"1 klbs in lbs", Units::WeightToPounds(1.0, 1), 1000.0, 1e-12},
         {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-3},
         {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-4},
+        {"1 kN m in kft lbf", Units::kKiloFootPoundsPerKiloNewtonMetre, 0.7375621493, 1e-10},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.converted, c.physical, c.physical * c.relativeTolerance) << c.what;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -213,6 +214,70 @@ TEST(ProjectFile, ARejectedFileChangesNothingAndCannotBeOverwritten) {
     TestUserInterface ui;
     ui.ExpectMessage("Can't open project file " + folder.File("missing.peng") + " , error : 2");
     EXPECT_FALSE(LoadProjectFile(doc));
+}
+
+// Open reads only a regular file of a project's size that starts with the
+// header: a device or a pipe chosen by mistake is refused at once, never read
+// without end or waited on.
+TEST(ProjectFile, OpenRefusesWhatIsNoRegularProjectFile) {
+    ScratchFolder folder;
+    ASSERT_EQ(mkfifo(folder.File("pipe.peng").c_str(), 0600), 0);
+    // A header, then more than any project holds (a sparse file: no disk used).
+    const std::string huge = folder.File("huge.peng");
+    WriteWholeFile(huge, "ZAVEZA DOZUDAVIDIZ\r\n1.0\r\n");
+    std::filesystem::resize_file(huge, kLargestProjectFile + 1);
+    const std::string other = folder.File("other.peng");
+    WriteWholeFile(other, "Some other file\r\n");
+    std::filesystem::resize_file(other, kLargestProjectFile);
+    for (const std::string& path : {std::string("/dev/zero"), folder.File("pipe.peng"), folder.Path().string(), huge,
+                                    other}) {
+        ProjectDocument doc;
+        doc.m_strProjectName = "Kept";
+        doc.m_strProjectPath = path;
+        TestUserInterface ui;
+        ui.ExpectMessage("Error: Selected file is not a valid project file");
+        EXPECT_FALSE(LoadProjectFile(doc)) << path;
+        EXPECT_EQ(doc.m_strProjectName, "Kept");
+        EXPECT_TRUE(doc.m_strProjectPath.empty());
+    }
+}
+
+// A drill-string section closed by an empty line (as a hand-edited file may
+// be) holds no extra component: opening and saving again and again gives the
+// same file, and the last BHA item does not move.
+TEST(ProjectFile, AnEmptyLineAfterTheDrillStringAddsNoComponent) {
+    ScratchFolder folder;
+    auto source = FullProject();
+    ReapplyLoadedSettings(*source);
+    source->m_strProjectPath = folder.File("saved.peng");
+    TestUserInterface ui;
+    ASSERT_TRUE(SaveProjectFile(*source));
+    auto lines = ProjectTextLines(ProjectFileText(*source));
+    const size_t s5 = ProjectSectionStart(lines, 5);
+    ASSERT_EQ(lines[s5 - 1], "#####");
+    lines.insert(lines.begin() + static_cast<long>(s5) - 1, "");
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+    WriteWholeFile(folder.File("edited.peng"), text);
+
+    auto openAndSave = [&folder](const std::string& from, const std::string& to) {
+        ProjectDocument doc;
+        doc.ApplyInitialRecordValues();
+        doc.m_strProjectPath = folder.File(from);
+        EXPECT_TRUE(LoadProjectFile(doc));
+        const int components = doc.m_drillStringPage.m_nComponentCount;
+        const std::string lastBhaItem = doc.m_drillStringPage.m_strLastBhaItem;
+        doc.m_strProjectPath = folder.File(to);
+        EXPECT_TRUE(SaveProjectFile(doc));
+        return std::pair{components, lastBhaItem};
+    };
+    const auto edited = openAndSave("edited.peng", "first.peng");
+    const auto first = openAndSave("first.peng", "second.peng");
+    EXPECT_EQ(edited, first);
+    EXPECT_EQ(edited.first, source->m_drillStringPage.m_nComponentCount);
+    EXPECT_EQ(ReadWholeFile(folder.File("first.peng")), ReadWholeFile(folder.File("second.peng")));
+    EXPECT_TRUE(SameProjectText(ReadWholeFile(folder.File("first.peng")), ReadWholeFile(folder.File("saved.peng"))));
 }
 
 TEST(ProjectFile, AHeaderAndVersionOnlyLeaveTheProjectAsItWas) {

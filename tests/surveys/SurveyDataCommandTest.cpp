@@ -182,6 +182,17 @@ TEST(SurveyDataCommand, DesktopStandInKeepsTheFileForTheViewer) {
     EXPECT_TRUE(std::filesystem::exists(run.inputs.resultsPath));
 }
 
+TEST(SurveyDataCommand, ADesktopWithoutAHandlerIsReported) {
+    SurveyDataRun run;
+    run.actual = MakeSurveyTable({{"0", "0", "0", "0", "0", "0"}, {"100", "1", "1"}});
+    TestUserInterface ui;
+    ui.m_desktopOpens = false;
+    ui.ExpectMessage("Error: No program could open the survey data file " + run.inputs.resultsPath);
+    RunSurveyData(run.inputs);
+    EXPECT_EQ(ui.Pending(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(run.inputs.resultsPath)) << "kept to be opened another way";
+}
+
 TEST(SurveyDataCommand, VerticalWellRowsEndAtTheDepth) {
     struct Case {
         double depth;

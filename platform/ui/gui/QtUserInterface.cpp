@@ -11,11 +11,14 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 } // namespace
+
+void QtUserInterface::SetParentWindow(QWidget* parent) { m_parent = parent; }
 
 void QtUserInterface::SetStatusWidgets(QLabel* text, QProgressBar* progress) {
     m_statusText = text;

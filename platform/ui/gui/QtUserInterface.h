@@ -15,7 +15,7 @@ public:
     QtUserInterface() = default;
 
     // Parent of the message boxes and dialogs (the main window).
-    void SetParentWindow(QWidget* parent) { m_parent = parent; }
+    void SetParentWindow(QWidget* parent);
     // The status-bar panes that show progress texts and the progress bar.
     void SetStatusWidgets(QLabel* text, QProgressBar* progress);
 

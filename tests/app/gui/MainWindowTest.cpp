@@ -154,6 +154,38 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
     EXPECT_EQ(w.CommandAction(MainCommand::kFileExit)->text(), "E&xit\tCtrl+X");
 }
 
+// A command may stand in several menus (Survey Data under Hydraulics Results
+// and under TAD Results): every one of its items runs it and follows its state.
+TEST(MainWindow, EveryMenuItemOfACommandIsBound) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    auto sameStateEverywhere = [&w] {
+        for (const MainMenuItem& item : MainMenuItems()) {
+            if (item.commandId == 0)
+                continue;
+            const QList<QAction*> actions = w.CommandActions(item.commandId);
+            for (QAction* action : actions) {
+                EXPECT_EQ(action->isEnabled(), actions.first()->isEnabled()) << item.path;
+                EXPECT_EQ(action->isChecked(), actions.first()->isChecked()) << item.path;
+            }
+        }
+    };
+    const QList<QAction*> surveyData = w.CommandActions(MainCommand::kSurveyData);
+    ASSERT_EQ(surveyData.size(), 2);
+    sameStateEverywhere();
+    w.TabCtrl()->ShowPage(1);
+    for (QAction* action : surveyData)
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    sameStateEverywhere();
+
+    // TAD Results > Survey Data runs the command: the new project's survey
+    // listing holds no station to resample.
+    ui.ExpectMessage("Error: No surveys");
+    surveyData[1]->trigger();
+    EXPECT_EQ(ui.Pending(), 0u);
+}
+
 TEST(MainWindow, ClosingAnUnsavedProject) {
     const struct {
         const char* name;

@@ -117,7 +117,7 @@ TEST(CCasing_DesignTest, SetUnits) {
         double depthFactor, pressureFactor, temperatureFactor, diameterFactor, forceFactor, shearFactor, torqueFactor;
     } cases[] = {
         {1, 1, 2, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
-        {2, 2, 1, 2, 2, 2, 0.99998984, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 2.204, 4.44822162825, 0.737680731779286},
+        {2, 2, 1, 2, 2, 2, 0.99998984, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 2.204, 4.44822162825, 0.7375621492772654},
         {3, 3, 1, 2, 3, 3, 3.2808, 0.145037681, 5.0 / 9.0, 1.0 / 25.4, 2.248, 4.44822162825, 0.001},
         // 0 and unknown codes leave the defaults
         {0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
@@ -148,11 +148,11 @@ TEST(CCasing_DesignTest, TorsionalYieldOfDrillPipe) {
     // the body yields at 395,595 lbf (published)
     pipe.m_dAxialLoad = 395595.0;
     EXPECT_NEAR(pipe.AxialStressAtOD(), 75000.0, 0.5 * 75000.0 / 395595.0);
-    // in kNm
+    // in kNm: 41,167 ft-lbf x 1.3558179 N m per ft-lbf = 55,815.0 (in the program's thousandths)
     CCasing_Design metric = Pipe(5.0, 4.276, 75000.0);
     metric.m_nTorqueUnit = 2;
     metric.SetUnits(1, 1, 2, 1, 1);
-    EXPECT_NEAR(metric.TorsionalYield(), 41167.0 / 0.737680731779286, 1.0);
+    EXPECT_NEAR(metric.TorsionalYield(), 55815.0, 1.0);
 }
 
 TEST(CCasing_DesignTest, LameStressesOfAThickWall) {

@@ -21,7 +21,9 @@ public:
     void GridModelChanged(GridChange change) override { changes.push_back(change); }
     int GridDragRow(int row) override { return dragTo < 0 ? row : dragTo; }
     void GridAutoSize(int firstCol, int lastCol) override { autoSized = {firstCol, lastCol}; }
+    void GridModelDestroyed() override { ++modelsDestroyed; }
     std::vector<GridChange> changes;
+    int modelsDestroyed = 0;
     int dragTo = -1;
     std::pair<int, int> autoSized{-1, -1};
 };
@@ -361,6 +363,33 @@ TEST(GridModel, DragAndAutoSizeGoThroughTheView)
     EXPECT_EQ(grid.DragRow(2), 2) << "an index outside the grid is not believed";
     grid.AutoSize(1);
     EXPECT_EQ(view.autoSized, (std::pair<int, int>{1, 2}));
+}
+
+// Model and view may be destroyed in either order: the one left behind is
+// never told anything through the other's dead pointer.
+TEST(GridModel, ModelAndObserverSurviveEitherDestructionOrder)
+{
+    GridModel grid(3, 3);
+    {
+        RecordingObserver view;
+        grid.SetObserver(&view);
+        EXPECT_EQ(view.ObservedModel(), &grid);
+    }
+    EXPECT_EQ(grid.Observer(), nullptr) << "a view destroyed first detaches itself";
+    grid.SetTextMatrix(1, 1, "after the view");
+    EXPECT_EQ(grid.DragRow(2), 2);
+
+    RecordingObserver view;
+    {
+        GridModel first(2, 2);
+        GridModel second(2, 2);
+        first.SetObserver(&view);
+        second.SetObserver(&view);
+        EXPECT_EQ(first.Observer(), nullptr) << "a view observes one model at a time";
+        EXPECT_EQ(view.ObservedModel(), &second);
+    }
+    EXPECT_EQ(view.modelsDestroyed, 1) << "only the observed model says goodbye";
+    EXPECT_EQ(view.ObservedModel(), nullptr);
 }
 
 TEST(GridModel, AutoSizeWithoutViewFollowsTheLongestText)

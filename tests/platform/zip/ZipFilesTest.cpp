@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -43,6 +45,29 @@ std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
         if (entry.is_regular_file())
             files[fs::relative(entry.path(), folder).string()] = ReadWholeFile(entry.path().string());
     return files;
+}
+
+// Makes the archive claim `size` bytes for entry `name` in its local header and
+// central directory, as a damaged or hostile archive may.
+void DeclareEntrySize(const std::string& zipPath, const std::string& name, std::uint32_t size) {
+    std::string bytes = ReadWholeFile(zipPath);
+    auto put = [&bytes](size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    auto word = [&bytes](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    int patched = 0;
+    for (size_t at = 0; at + 46 < bytes.size(); ++at) {
+        if (bytes.compare(at, 4, "PK\x03\x04") == 0 && bytes.compare(at + 30, word(at + 26), name) == 0)
+            put(at + 22, size), ++patched;
+        if (bytes.compare(at, 4, "PK\x01\x02") == 0 && bytes.compare(at + 46, word(at + 28), name) == 0)
+            put(at + 24, size), ++patched;
+    }
+    ASSERT_EQ(patched, 2);
+    WriteWholeFile(zipPath, bytes);
 }
 
 } // namespace
@@ -161,4 +186,38 @@ TEST(ZipFiles, UnpackingWithoutArchiveOrFolderDoesNothing) {
     EXPECT_FALSE(UnzipFolder(work.File("not a zip.zip"), work.Path().string()));
     EXPECT_FALSE(UnzipFolder(work.File("not a zip.zip"), work.File("missing folder")));
     EXPECT_EQ(FilesBelow(work.Path()).size(), 1u);
+}
+
+// Entries are streamed to disk and held to a size: a small archive that
+// unpacks to a huge file is refused, whether it says so or lies about it.
+TEST(ZipFiles, UnpackingStopsAtTheSizeLimits) {
+    const UnzipLimits limits{1 << 20, 2 << 20}; // 1 MB an entry, 2 MB in all
+    const std::string zeros(3 << 20, '\0');     // deflates to a few kilobytes
+    const std::string part(800 << 10, 'p');
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::uint32_t declaredBombSize; // 0: as written
+        std::set<std::string> refused;
+        std::map<std::string, std::string> unpacked;
+    } cases[] = {
+        {"entry past the limit", {{"a.txt", "a"}, {"bomb.bin", zeros}, {"b.txt", "b"}}, 0, {"bomb.bin"},
+         {{"a.txt", "a"}, {"b.txt", "b"}}},
+        {"entry lying about its size", {{"a.txt", "a"}, {"bomb.bin", zeros}}, 1000, {"bomb.bin"}, {{"a.txt", "a"}}},
+        {"archive past the limit", {{"1.bin", part}, {"2.bin", part}, {"3.bin", part}, {"4.txt", "4"}}, 0,
+         {"3.bin"}, {{"1.bin", part}, {"2.bin", part}, {"4.txt", "4"}}},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder work;
+        const std::string zipPath = work.File("package.zip");
+        WriteArchive(zipPath, c.entries);
+        if (c.declaredBombSize != 0)
+            DeclareEntrySize(zipPath, "bomb.bin", c.declaredBombSize);
+        ASSERT_LT(fs::file_size(zipPath), 100u << 10) << c.what;
+        fs::create_directory(work.File("target"));
+        std::vector<std::string> refused;
+        EXPECT_FALSE(UnzipFolder(zipPath, work.File("target"), &refused, limits)) << c.what;
+        EXPECT_EQ(std::set<std::string>(refused.begin(), refused.end()), c.refused) << c.what;
+        EXPECT_EQ(FilesBelow(work.File("target")), c.unpacked) << c.what;
+    }
 }
