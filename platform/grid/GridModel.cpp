@@ -30,14 +30,16 @@ std::vector<std::string> GridModelSplitCells(const std::string& line)
     }
 }
 
-// Splits clip text into rows at CR, LF or CRLF. A final break ends the last
-// row rather than starting an empty one.
-std::vector<std::string> GridModelSplitRows(const std::string& text)
+// Splits clip text into rows at CR, LF or CRLF, at most `maxRows` of them
+// (a text of millions of line breaks pasted into a few rows splits only as
+// far as it lands). A final break ends the last row rather than starting an
+// empty one.
+std::vector<std::string> GridModelSplitRows(const std::string& text, size_t maxRows)
 {
     std::vector<std::string> rows;
     std::string current;
     bool pending = false; // characters since the last break
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size() && rows.size() < maxRows; ++i) {
         char c = text[i];
         if (c == '\r' || c == '\n') {
             rows.push_back(std::move(current));
@@ -402,11 +404,11 @@ void GridModel::SetClip(const std::string& text)
 {
     if (Rows() == 0 || Cols() == 0)
         return;
-    std::vector<std::string> lines = GridModelSplitRows(text);
     const int top = SelectionTop();
     const int left = SelectionLeft();
     const int bottom = SelectionBottom();
     const int right = SelectionRight();
+    std::vector<std::string> lines = GridModelSplitRows(text, static_cast<size_t>(bottom - top) + 1);
     bool changed = false;
     for (size_t i = 0; i < lines.size() && top + static_cast<int>(i) <= bottom; ++i) {
         std::vector<std::string> cells = GridModelSplitCells(lines[i]);
