@@ -7,6 +7,7 @@
 #include "input/GridRecordReaders.h"
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
+#include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,23 +94,32 @@ TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
         window.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-page.png");
 }
 
-// The main window's "Surveys" tab holds this page, working on the window's document.
-TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
-    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+// The main window, shown with its "Surveys" tab chosen by a click.
+class SurveysTabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+            WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+        w.m_doc.m_strProgramFolder = program.Path().string() + "/";
+        w.m_doc.m_strTempFolder = temp.Path().string() + "/";
+        ASSERT_TRUE(w.OnInitDialog());
+        w.resize(1600, 900);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTabBar* bar = w.TabCtrl()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
+        ASSERT_NE(page, nullptr);
+    }
+
+    ScriptedUserInterface ui{[](const std::string& what) { ADD_FAILURE() << what; }};
     ScratchFolder program, temp;
-    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
     CZevuzaZadodazorirDlg w;
-    w.m_doc.m_strProgramFolder = program.Path().string() + "/";
-    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
-    ASSERT_TRUE(w.OnInitDialog());
-    w.resize(1600, 900);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTabBar* bar = w.TabCtrl()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    auto* page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
-    ASSERT_NE(page, nullptr);
+    CMainDlg_Tab2* page = nullptr;
+};
+
+// The main window's "Surveys" tab holds this page, working on the window's document.
+TEST_F(SurveysTabTest, TheSurveysTabShowsThePastedWell) {
     EXPECT_TRUE(page->isVisible());
 
     GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
@@ -121,6 +133,27 @@ TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
         QCoreApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder) + "/main-window-surveys.png");
     }
+}
+
+// A cell being edited is a text field: Ctrl+X cuts there and does not exit.
+TEST_F(SurveysTabTest, CtrlXCAndVCutCopyAndPasteInACellEditor) {
+    GridWidget* gridWidget = page->SurveyGrid();
+    w.m_doc.m_surveysPage.m_surveyGrid.Select(1, 1);
+    gridWidget->setFocus();
+    gridWidget->StartEdit("1250.5", true);
+    QLineEdit* editor = gridWidget->TextEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1250.5");
+    QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "1250.5");
+    EXPECT_TRUE(w.isVisible()) << "no exit question was asked";
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 1), "1250.50");
 }
 
 } // namespace
