@@ -13,6 +13,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
@@ -132,6 +133,29 @@ TEST_F(SurveysTabTest, TheSurveysTabShowsThePastedWell) {
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QCoreApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder) + "/main-window-surveys.png");
+    }
+}
+
+// The Options and Units menu items redo every row the engineer typed.
+TEST_F(SurveysTabTest, PrecisionAndLengthUnitFromTheMenusRedoEveryRow) {
+    GridWidget* gridWidget = page->SurveyGrid();
+    const char* typed[][3] = {{"0", "0", "0"}, {"1000.125", "12.5", "40"}, {"2000.5", "30", "55"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            TypeCell(gridWidget, r + 1, c + 1, typed[r][c]);
+    const GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
+    const double dlsPer100Ft = CAtof(grid.TextMatrix(3, 9));
+    w.CommandAction(33242)->trigger(); // Options > Survey Precision > 3 Decimal Points
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 1).size() - grid.TextMatrix(r, 1).find('.'), 4u) << grid.TextMatrix(r, 1);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "1000.120") << "typed as 1000.12 at two decimals";
+    w.CommandAction(32777)->trigger(); // Units > Length > Meters
+    EXPECT_EQ(grid.TextMatrix(0, 9), "DLS deg/30");
+    EXPECT_EQ(grid.TextMatrix(0, 12), "CL (m)");
+    EXPECT_NEAR(CAtof(grid.TextMatrix(3, 9)), dlsPer100Ft * 0.3, 1e-4);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/surveys-after-units.png");
     }
 }
 
