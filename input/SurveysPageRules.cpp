@@ -81,8 +81,9 @@ void SurveysPageRules::StoreGridToListing() {
                          : m_page.m_nCurrentListing == kRawSurveysListing ? m_page.m_rawSurveys
                                                                           : m_page.m_actualSurveys;
     // A row keeps the texts of the listing's own columns only: thirteen texts
-    // of an actual or plan row take a third of the memory of forty, which is
-    // most of the time of storing a pasted survey of thousands of stations.
+    // of an actual or plan row take a third of the memory of forty, and a
+    // pasted survey of thousands of stations is stored in a third of the
+    // fresh memory (and a third of the pages the system must fault in).
     const int lastCol = m_page.m_nCurrentListing == kRawSurveysListing ? m_page.m_nLastRawColumn
                                                                        : m_page.m_nLastSurveyColumn;
     const int texts = std::clamp(lastCol + 1, 1, kSurveyListingRowTexts);

@@ -2,12 +2,11 @@
 
 #include "platform/grid/PageGrid.h"
 
+#include "tests/platform/grid/GridRowsHighWater.h"
 #include "tests/platform/grid/GridTestText.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 using Picture = std::vector<std::string>;
@@ -162,21 +161,6 @@ TEST(GridClipboard, ClipShapeCountsLinesAndTheWidestLine)
     }
 }
 
-namespace {
-// Remembers the most rows the grid ever had while it was watched.
-class GridRowsHighWater : public GridModelObserver {
-public:
-    explicit GridRowsHighWater(GridModel& grid) : m_grid(grid) { m_grid.SetObserver(this); }
-    ~GridRowsHighWater() override { m_grid.SetObserver(nullptr); }
-    void GridModelChanged(GridChange) override { most = std::max(most, m_grid.Rows()); }
-    int GridDragRow(int row) override { return row; }
-    void GridAutoSize(int, int) override {}
-    int most = 0;
-
-private:
-    GridModel& m_grid;
-};
-} // namespace
 
 TEST(GridClipboard, APasteNeverGrowsAGridPastItsLimit)
 {
