@@ -15,6 +15,8 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,10 +133,15 @@ void SurveysPageRules::RecomputeAllListings(bool cleanInputs) {
     StoreGridToListing();
     const int shown = std::clamp(m_page.m_nListingSelection, 0, 2);
     const int row = m_grid.Row(), col = m_grid.Col();
+    // The grid shows the same listing afterwards, under the headings it had
+    // (those a unit command has just written included).
+    std::vector<std::string> headings;
+    for (int c = 0; c < m_grid.Cols(); ++c) headings.push_back(m_grid.TextMatrix(0, c));
     m_grid.SetRedraw(false);
     for (int listing : {kActualSurveysListing, kWellPlanListing, kRawSurveysListing})
         if (listing != shown) RebuildListing(listing, cleanInputs);
     RebuildListing(shown, cleanInputs);
+    for (int c = 0; c < m_grid.Cols(); ++c) m_grid.SetTextMatrix(0, c, headings[static_cast<size_t>(c)]);
     m_grid.Select(std::min(row, m_grid.Rows() - 1), col);
     m_grid.SetRedraw(true);
     m_grid.AutoSize(0);

@@ -76,23 +76,6 @@ constexpr MudWeightDefaults kMudWeightDefaults[6] = {
     {"", 25.51196522, 10.05194943},
 };
 
-// The survey grid's length headings, of the listing it shows.
-void WriteSurveyGridLengthHeadings(ProjectDocument& d) {
-    const std::string u = LengthUnitText(d.m_nLengthUnit);
-    const std::string per = d.m_nLengthUnit == 3 ? "30" : "100";
-    GridModel& grid = d.m_surveysPage.m_surveyGrid;
-    UnitHeading(grid, 1, InParentheses("MD", u));
-    const int first = d.m_surveysPage.m_nListingSelection == 2 ? 20 : 4;
-    const std::string computed[] = {InParentheses("TVD", u), InParentheses("NS", u), InParentheses("EW", u),
-                                    InParentheses("VS", u)};
-    for (int i = 0; i < 4; ++i)
-        UnitHeading(grid, first + i, computed[i]);
-    UnitHeading(grid, first + 5, "DLS deg/" + per);
-    UnitHeading(grid, first + 6, "BR deg/" + per);
-    UnitHeading(grid, first + 7, "TR deg/" + per);
-    UnitHeading(grid, first + 8, InParentheses("CL", u));
-}
-
 } // namespace
 
 void OnUnitsMudWeight(ProjectDocument& d, int code) {
@@ -161,7 +144,17 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     UnitHeading(drilling, 1, InParentheses("MD", u));
     UnitHeading(drilling, 19, "ROP (" + u + "/hr)");
 
-    WriteSurveyGridLengthHeadings(d);
+    // The survey grid's headings: those of the listing it shows.
+    UnitHeading(p2.m_surveyGrid, 1, InParentheses("MD", u));
+    const int first = p2.m_nListingSelection == 2 ? 20 : 4;
+    const std::string computed[] = {InParentheses("TVD", u), InParentheses("NS", u), InParentheses("EW", u),
+                                    InParentheses("VS", u)};
+    for (int i = 0; i < 4; ++i)
+        UnitHeading(p2.m_surveyGrid, first + i, computed[i]);
+    UnitHeading(p2.m_surveyGrid, first + 5, "DLS deg/" + per);
+    UnitHeading(p2.m_surveyGrid, first + 6, "BR deg/" + per);
+    UnitHeading(p2.m_surveyGrid, first + 7, "TR deg/" + per);
+    UnitHeading(p2.m_surveyGrid, first + 8, InParentheses("CL", u));
     p2.m_strSurveyOffsetUnit = "(" + u + ")";
     p2.m_nDoglegLength = metres ? 30 : 100;
     if (p3.m_bUserSideForceLength == 0)
@@ -194,7 +187,6 @@ void ChangeLengthUnit(ProjectDocument& d, int code) {
     // DLS, build and turn are given per the new course length: every listing
     // is recomputed, so no cell shows deg/100 ft under a deg/30 m heading.
     SurveysPageRules(d).RecomputeAllListings();
-    WriteSurveyGridLengthHeadings(d); // the command's headings, not the rebuilt listing's
 }
 
 void OnUnitsFlow(ProjectDocument& d, int code) {
