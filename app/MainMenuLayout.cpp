@@ -6,8 +6,9 @@ namespace {
 constexpr MainMenuItem kMainMenuItems[] = {
     {"&File>&New", MainCommand::kFileNew, "Ctrl+N"},
     {"&File>&Open...", MainCommand::kFileOpen, "Ctrl+O"},
-    {"&File>&Save", MainCommand::kFileSave, "Ctrl+S"},
-    {"&File>Save &As...", MainCommand::kFileSaveAs, nullptr},
+    {"&File>&Save", MainCommand::kFileSave, nullptr},
+    // Ctrl+S always asks for a file name: it is shown on the item it runs.
+    {"&File>Save &As...", MainCommand::kFileSaveAs, "Ctrl+S"},
     {"&File>-", 0, nullptr},
     {"&File>&Import Survey", 32820, nullptr},
     {"&File>Export BHA", 33145, nullptr},

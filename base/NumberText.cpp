@@ -56,3 +56,29 @@ int IsSignedNumeric(std::string_view text) {
 int TextToInt(std::string_view text) { return IsAllDigits(text) == 1 ? CAtoi(text) : 0; }
 
 double TextToDouble(std::string_view text) { return IsNumeric(text) == 1 ? CAtof(text) : 0.0; }
+
+bool RemoveThousandsSeparators(std::string& text) {
+    if (text.find(',') == std::string::npos)
+        return true;
+    size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    const size_t wholeStart = i;
+    int groupDigits = 0;
+    bool afterSeparator = false;
+    for (; i < text.size() && (NumberTextIsDigit(text[i]) || text[i] == ','); ++i) {
+        if (text[i] != ',') {
+            ++groupDigits;
+            continue;
+        }
+        // The group before this separator: 1-3 digits first, exactly 3 after a separator.
+        if (groupDigits == 0 || groupDigits > 3 || (afterSeparator && groupDigits != 3))
+            return false;
+        afterSeparator = true;
+        groupDigits = 0;
+    }
+    if (afterSeparator && groupDigits != 3)
+        return false;
+    if (text.find(',', i) != std::string::npos || i == wholeStart)
+        return false;
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return true;
+}

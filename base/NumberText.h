@@ -10,6 +10,7 @@
 //     at it ("1,5" reads as 1).
 // The tests return 1 (true) or 0 (false). Nothing here depends on the locale.
 
+#include <string>
 #include <string_view>
 
 // 1 when every character except possibly the last is a digit (so an empty
@@ -28,3 +29,11 @@ int TextToInt(std::string_view text);
 // character that cannot continue it, a ',' included) when IsNumeric accepts
 // it, else 0.0.
 double TextToDouble(std::string_view text);
+
+// Takes the thousands separators out of a number text. A ',' is a separator
+// only in the whole part, after a first group of one to three digits (after
+// an optional sign) and before a group of exactly three digits: "1,234.5" and
+// "-12,345,678" lose their commas. Any other ',' ("1140,0,0", "1,5", "12,34",
+// "1,234,5") makes the text no number of this kind: false, and the text is
+// left as it was. A text without ',' is left as it was and gives true.
+bool RemoveThousandsSeparators(std::string& text);

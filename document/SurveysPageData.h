@@ -14,7 +14,9 @@
 
 // Columns 0 (row numbers) to 28 (the raw listing's course length).
 inline constexpr int kSurveyGridColumns = 29;
-// Texts a stored listing row holds (columns 0 to 39; past the listing's last column they stay empty).
+// Most texts a stored listing row holds (columns 0 to 39). The page stores a
+// row with the texts of columns 0 to its listing's last column; a text a row
+// does not hold reads as empty (SurveyTableText).
 inline constexpr int kSurveyListingRowTexts = 40;
 
 struct SurveysPageData {
@@ -29,7 +31,8 @@ struct SurveysPageData {
     GridModel m_surveyGrid{2, kSurveyGridColumns};
 
     // The stored listings. Row 0 is never filled; row r holds the texts of grid
-    // row r (40 texts, by grid column number), the trailing blank row included.
+    // row r (by grid column number, up to the listing's last column), the
+    // trailing blank row included.
     SurveyTable m_actualSurveys;
     SurveyTable m_wellPlan;
     SurveyTable m_rawSurveys;

@@ -9,6 +9,7 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridComboList.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -181,8 +182,9 @@ void OnDetailsKey(ProjectDocument& doc, int key) {
     } else if (key == 3) {
         GridCopySelection(details);
     } else if (key == 22) {
+        // The property rows are fixed: a paste fills them and adds none.
         const int rows = details.Rows();
-        PageGrid::PasteSelection(details);
+        PageGrid::PasteSelection(details, nullptr, std::max(rows - 1, 1));
         details.SetRows(rows);
     } else {
         return;

@@ -36,10 +36,19 @@ void OnOptionsStabilizersYes(ProjectDocument& d) { d.m_nIncludeStabilizers = 1; 
 void OnOptionsStabilizersNo(ProjectDocument& d) { d.m_nIncludeStabilizers = 0; }
 void OnOptionsFrSubsYes(ProjectDocument& d) { d.m_nIncludeFrSubs = 1; }
 void OnOptionsFrSubsNo(ProjectDocument& d) { d.m_nIncludeFrSubs = 0; }
-void OnSurveyMethodMinCurvature(ProjectDocument& d) { d.m_nSurveyMethod = 1; }
-void OnSurveyMethodTangential(ProjectDocument& d) { d.m_nSurveyMethod = 2; }
-void OnSurveyMethodAverageAngle(ProjectDocument& d) { d.m_nSurveyMethod = 3; }
-void OnSurveyMethodRadiusOfCurvature(ProjectDocument& d) { d.m_nSurveyMethod = 4; }
+namespace {
+// Every listing follows the new method at once, so none mixes rows computed
+// by two methods (the next edit would otherwise recompute only from its row).
+void SetSurveyMethod(ProjectDocument& d, int method) {
+    d.m_nSurveyMethod = method;
+    SurveysPageRules(d).RecomputeAllListings();
+}
+} // namespace
+
+void OnSurveyMethodMinCurvature(ProjectDocument& d) { SetSurveyMethod(d, 1); }
+void OnSurveyMethodTangential(ProjectDocument& d) { SetSurveyMethod(d, 2); }
+void OnSurveyMethodAverageAngle(ProjectDocument& d) { SetSurveyMethod(d, 3); }
+void OnSurveyMethodRadiusOfCurvature(ProjectDocument& d) { SetSurveyMethod(d, 4); }
 
 void OnLockWeightColumn(ProjectDocument& d) {
     d.m_nWeightColumnMode = 1;
@@ -76,7 +85,7 @@ void ToggleDrillingDataColumn(ProjectDocument& d, int col) {
 
 void SetSurveyPrecision(ProjectDocument& d, const char* decimals) {
     d.m_strSurveyPrecision = decimals;
-    SurveysPageRules(d).AfterSurveyPrecisionChange(); // typed cells take the new decimals
+    SurveysPageRules(d).AfterSurveyPrecisionChange(); // typed cells take the new decimals, every listing
 }
 
 void SetSagPrecision(ProjectDocument& d, int decimals) {

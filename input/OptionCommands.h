@@ -2,7 +2,8 @@
 // The Options menu's choices, the drilling-data column switches and the survey
 // and SAG precision. Each command stores its member; the few that change what
 // a page shows (tool-joint cells, the weight column, the cementing pump-rate
-// heading, survey decimals) update the page data too.
+// heading, survey decimals) update the page data too. The survey method and
+// the survey precision recompute every survey listing.
 
 class ProjectDocument;
 

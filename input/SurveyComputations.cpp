@@ -31,7 +31,9 @@ void SurveyComputations::ComputeRows(int firstRow, int lastRow, int validity) {
     const double vsOriginNorth = CAtof(m_page.m_strVsOriginNS);
     const double vsOriginEast = CAtof(m_page.m_strVsOriginEW);
     const int perLength = m_page.m_nDoglegLength;
-    const int method = m_doc.m_nSurveyMethod;
+    // A method outside 1-4 (a damaged project file) computes as radius of
+    // curvature, as the project reader reads it, never as no method at all.
+    const int method = m_doc.m_nSurveyMethod >= 1 && m_doc.m_nSurveyMethod <= 3 ? m_doc.m_nSurveyMethod : 4;
     CSurveys surveys;
     for (int row = firstRow; row <= lastRow; ++row) {
         if (validity == 1 && !IsSurveyRowCompleteForWellpath(m_grid, row, listing)) validity = 0;
@@ -191,7 +193,7 @@ void SurveyComputations::RecalcListingVerticalSection(SurveyTable* table, const 
         const std::string north = SurveyTableText(row, p + 1);
         const std::string east = SurveyTableText(row, p + 2);
         if (north.empty() && east.empty()) continue;
-        if (row.size() < static_cast<size_t>(kSurveyListingRowTexts)) row.resize(kSurveyListingRowTexts);
+        if (row.size() < static_cast<size_t>(p + 4)) row.resize(static_cast<size_t>(p + 4));
         row[static_cast<size_t>(p + 3)] = FormatFixed(
             VerticalSectionOf(CAtof(north), CAtof(east), originNorth, originEast, sectionAzimuth), 3);
     }

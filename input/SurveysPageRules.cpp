@@ -6,6 +6,7 @@
 #include "input/SurveyComputations.h"
 #include "document/SurveyGridColumns.h"
 #include "document/SurveysPageData.h"
+#include "engines/surveys/SurveyTable.h"
 #include "input/WellGeometryEdits.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,11 +82,20 @@ void SurveysPageRules::StoreGridToListing() {
     SurveyTable& table = m_page.m_nCurrentListing == kWellPlanListing   ? m_page.m_wellPlan
                          : m_page.m_nCurrentListing == kRawSurveysListing ? m_page.m_rawSurveys
                                                                           : m_page.m_actualSurveys;
+    // A row keeps the texts of the listing's own columns only: thirteen texts
+    // of an actual or plan row take a third of the memory of forty, and a
+    // pasted survey of thousands of stations is stored in a third of the
+    // fresh memory (and a third of the pages the system must fault in).
+    const int lastCol = m_page.m_nCurrentListing == kRawSurveysListing ? m_page.m_nLastRawColumn
+                                                                       : m_page.m_nLastSurveyColumn;
+    const int texts = std::clamp(lastCol + 1, 1, kSurveyListingRowTexts);
+    const int cols = std::min(m_grid.Cols(), texts);
     table.resize(static_cast<size_t>(m_grid.Rows()));
     for (int r = 1; r < m_grid.Rows(); ++r) {
         SurveyTableRow& row = table[static_cast<size_t>(r)];
-        row.resize(kSurveyListingRowTexts);
-        for (int c = 1; c < m_grid.Cols() && c < kSurveyListingRowTexts; ++c) row[static_cast<size_t>(c)] = m_grid.TextMatrix(r, c);
+        row.resize(static_cast<size_t>(texts));
+        for (int c = 1; c < cols; ++c) row[static_cast<size_t>(c)] = m_grid.TextMatrix(r, c);
+        for (int c = cols; c < texts; ++c) row[static_cast<size_t>(c)].clear();
     }
 }
 
@@ -91,8 +103,15 @@ void SurveysPageRules::ShowSelectedListing() {
     const int listing = std::clamp(m_page.m_nListingSelection, 0, 2);
     m_page.m_nListingSelection = listing;
     m_grid.SetRedraw(false);
+    RebuildListing(listing, false);
+    m_grid.SetRedraw(true);
+}
+
+void SurveysPageRules::RebuildListing(int listing, bool cleanInputs) {
+    m_page.m_nListingSelection = listing;
     FillGridFromListing(listing);
     SurveyComputations computations(m_doc);
+    if (cleanInputs) ValidateAllInputCells();
     const int last = m_grid.Rows() - 1;
     if (listing == kRawSurveysListing) {
         computations.CalcRawSurveyRows(1, last);
@@ -108,7 +127,24 @@ void SurveysPageRules::ShowSelectedListing() {
         for (int c = 9; c <= 12; ++c) m_grid.SetTextMatrix(1, c, "");
     }
     StoreGridToListing();
+}
+
+void SurveysPageRules::RecomputeAllListings(bool cleanInputs) {
+    StoreGridToListing();
+    const int shown = std::clamp(m_page.m_nListingSelection, 0, 2);
+    const int row = m_grid.Row(), col = m_grid.Col();
+    // The grid shows the same listing afterwards, under the headings it had
+    // (those a unit command has just written included).
+    std::vector<std::string> headings;
+    for (int c = 0; c < m_grid.Cols(); ++c) headings.push_back(m_grid.TextMatrix(0, c));
+    m_grid.SetRedraw(false);
+    for (int listing : {kActualSurveysListing, kWellPlanListing, kRawSurveysListing})
+        if (listing != shown) RebuildListing(listing, cleanInputs);
+    RebuildListing(shown, cleanInputs);
+    for (int c = 0; c < m_grid.Cols(); ++c) m_grid.SetTextMatrix(0, c, headings[static_cast<size_t>(c)]);
+    m_grid.Select(std::min(row, m_grid.Rows() - 1), col);
     m_grid.SetRedraw(true);
+    m_grid.AutoSize(0);
 }
 
 void SurveysPageRules::ShadeReadOnlyColumns() {
@@ -152,9 +188,10 @@ void SurveysPageRules::ClearGridToOneRow() {
 
 void SurveysPageRules::ValidateInputCell(int row, int col) {
     if (row < 1 || row >= m_grid.Rows() || col < 1 || col >= m_grid.Cols()) return;
-    std::string text = m_grid.TextMatrix(row, col);
-    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-    text = SurveyRulesTrim(text);
+    std::string text = SurveyRulesTrim(m_grid.TextMatrix(row, col));
+    // "1,234.5" is a depth with a thousands separator; "1140,0,0" is not a
+    // number at all, and dropping its commas would make it 114000.
+    if (!RemoveThousandsSeparators(text)) text.clear();
     m_grid.SetTextMatrix(row, col, text);
     if (text.empty()) return;
 
@@ -311,11 +348,15 @@ void SurveysPageRules::OnGridKeyPress(int key) {
 void SurveysPageRules::PasteAtCurrentCell() {
     const std::string text = UserInterface().GetClipboardText();
     if (text.empty() || m_grid.CellBackColorAt(m_grid.Row(), m_grid.Col()) == kGridReadOnlyColor) return;
-    if (MeasureGridClipText(text).lines >= kGridPasteLineLimit) {
+    // The listing keeps stations in rows 1 to 4999 (a project file holds no
+    // more): a paste whose last line would land below them is refused whole,
+    // wherever it starts, and the grid never grows past its entry row 5000.
+    const int lines = MeasureGridClipText(text).lines;
+    if (lines >= kGridPasteLineLimit || m_grid.Row() + lines > kMaxSurveyRows) {
         ShowMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
         return;
     }
-    GridTryPasteSelection(m_grid);
+    GridTryPasteSelection(m_grid, kMaxSurveyRows);
     SurveyComputations computations(m_doc);
     const int last = m_grid.Rows() - 1;
     ShadeReadOnlyColumns();
@@ -409,10 +450,7 @@ void SurveysPageRules::AfterSensorSettingsChange() {
     StoreGridToListing();
 }
 
-void SurveysPageRules::AfterSurveyPrecisionChange() {
-    ValidateAllInputCells();
-    StoreGridToListing();
-}
+void SurveysPageRules::AfterSurveyPrecisionChange() { RecomputeAllListings(true); }
 
 void SurveysPageRules::AfterQcSettingsChange() {
     SurveyComputations(m_doc).ApplyQcLimitsToAllRows();

@@ -75,9 +75,10 @@ public:
     void ClearGridToOneRow();
 
     // ---- cleaning typed cells ----
-    // Thousands separators removed and blanks trimmed; a cell that is not a
-    // number of its kind, an MD above the row's MD, an inclination over 180 or
-    // an azimuth over 360 is emptied; a number is rewritten with its decimals.
+    // Blanks trimmed and thousands separators removed ("1,234.5"); a cell
+    // with any other comma or that is not a number of its kind, an MD above
+    // the row's MD, an inclination over 180 or an azimuth over 360 is
+    // emptied; a number is rewritten with its decimals.
     void ValidateInputCell(int row, int col);
     void ValidateAllInputCells();
 
@@ -121,14 +122,26 @@ public:
     // Magnetometer type, accelerometer unit or Z-axis sign: the raw listing's
     // readings are evaluated again and its wellpath recomputed.
     void AfterSensorSettingsChange();
-    // Survey precision: every typed cell is rewritten with the new decimals.
+    // Survey precision: every typed cell of every listing is rewritten with
+    // the new decimals and the listings are recomputed from them.
     void AfterSurveyPrecisionChange();
+    // The survey method, the length unit (the dogleg course length) or the
+    // precision changed how computed cells are made or shown: every stored
+    // listing is rebuilt from its entered values (cleaned first when
+    // `cleanInputs`), recomputed and stored, and the grid shows the chosen
+    // listing again, so no listing mixes cells of two settings. The grid is
+    // stored first: never run this while the grid shows rows of a project
+    // other than the stored listings' (during a project read).
+    void RecomputeAllListings(bool cleanInputs = false);
     // SAG precision or QC limits: the raw listing's QC colours and SAG column.
     void AfterQcSettingsChange();
 
 private:
     std::string& FieldMember(SurveyPageField field);
     void FillGridFromListing(int listing);
+    // Fills the grid from a stored listing, recomputes it as a project load
+    // does and stores it back; the listing becomes the one chosen.
+    void RebuildListing(int listing, bool cleanInputs);
     void PasteAtCurrentCell();
     void RecalculateAfterRowCommand();
     void MarkChanged();

@@ -180,6 +180,15 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     d.m_bProjectSaved = 0;
 }
 
+void ChangeLengthUnit(ProjectDocument& d, int code) {
+    if (code < 1 || code > 3)
+        return;
+    OnUnitsLength(d, code);
+    // DLS, build and turn are given per the new course length: every listing
+    // is recomputed, so no cell shows deg/100 ft under a deg/30 m heading.
+    SurveysPageRules(d).RecomputeAllListings();
+}
+
 void OnUnitsFlow(ProjectDocument& d, int code) {
     if (code < 1 || code > 4)
         return;
@@ -420,7 +429,7 @@ struct UnitPreset {
     int length, mudWeight, flow, pressure, jetSize, weight, torque, volume, temperature, diameter;
 };
 void ApplyUnitPreset(ProjectDocument& d, const UnitPreset& p) {
-    OnUnitsLength(d, p.length);
+    ChangeLengthUnit(d, p.length);
     OnUnitsMudWeight(d, p.mudWeight);
     OnUnitsFlow(d, p.flow);
     OnUnitsPressure(d, p.pressure);

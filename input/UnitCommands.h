@@ -11,6 +11,12 @@ class ProjectDocument;
 // One command per quantity and code, as the menu offers them.
 void OnUnitsMudWeight(ProjectDocument& doc, int code); // 1 ppg .. 6 kpa/m
 void OnUnitsLength(ProjectDocument& doc, int code);    // 1 ft, 2 US ft, 3 m
+// The Units > Length menu command and the presets: OnUnitsLength, then every
+// survey listing recomputed from its entered values, because DLS, build and
+// turn follow the unit's course length (deg/100 ft, deg/30 m). The project
+// reader runs OnUnitsLength alone, while the survey grid still shows the
+// project read before.
+void ChangeLengthUnit(ProjectDocument& doc, int code);
 void OnUnitsFlow(ProjectDocument& doc, int code);      // 1 gpm, 2 lpm, 3 m3/min, 4 SCFM
 void OnUnitsPressure(ProjectDocument& doc, int code);  // 1 psi, 2 bar, 3 kPa
 void OnUnitsWeight(ProjectDocument& doc, int code);    // 1 klbs, 2 Tons, 3 kdaN
@@ -31,9 +37,9 @@ inline void OnUnitsMudPsiFt3(ProjectDocument& doc) { OnUnitsMudWeight(doc, 3); }
 inline void OnUnitsMudLbsFt3(ProjectDocument& doc) { OnUnitsMudWeight(doc, 4); }
 inline void OnUnitsMudKgM3(ProjectDocument& doc) { OnUnitsMudWeight(doc, 5); }
 inline void OnUnitsMudKpaM(ProjectDocument& doc) { OnUnitsMudWeight(doc, 6); }
-inline void OnUnitsLengthFeet(ProjectDocument& doc) { OnUnitsLength(doc, 1); }
-inline void OnUnitsLengthUsFeet(ProjectDocument& doc) { OnUnitsLength(doc, 2); }
-inline void OnUnitsLengthMeters(ProjectDocument& doc) { OnUnitsLength(doc, 3); }
+inline void OnUnitsLengthFeet(ProjectDocument& doc) { ChangeLengthUnit(doc, 1); }
+inline void OnUnitsLengthUsFeet(ProjectDocument& doc) { ChangeLengthUnit(doc, 2); }
+inline void OnUnitsLengthMeters(ProjectDocument& doc) { ChangeLengthUnit(doc, 3); }
 inline void OnUnitsFlowGpm(ProjectDocument& doc) { OnUnitsFlow(doc, 1); }
 inline void OnUnitsFlowLpm(ProjectDocument& doc) { OnUnitsFlow(doc, 2); }
 inline void OnUnitsFlowM3Min(ProjectDocument& doc) { OnUnitsFlow(doc, 3); }

@@ -25,18 +25,18 @@ bool OpenResultsFileWithDesktop(const std::string& path) {
 
 NumericSurveyTable VerticalWellRows(double depth, int* count) {
     *count = 0;
-    NumericSurveyTable rows(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    NumericSurveyTable rows(1, NumericSurveyRow{});
     if (!std::isfinite(depth) || depth / 10.0 > kMaxResampledRows) {
         ShowMessage("Error: Survey too long to resample");
         return rows;
     }
     for (double md = 10.0; md < depth; md += 10.0) {
-        NumericSurveyRow row(kNumericSurveyColumns, 0.0);
+        NumericSurveyRow row{};
         row[1] = md;
         row[4] = md;
         rows.push_back(std::move(row));
     }
-    NumericSurveyRow last(kNumericSurveyColumns, 0.0);
+    NumericSurveyRow last{};
     last[1] = depth;
     last[4] = depth;
     rows.push_back(std::move(last));

@@ -59,11 +59,13 @@ void ApplyTortuosity(const TortuositySettings& settings, NumericSurveyTable* row
 }
 
 void FillTortuosityDepthsFromGrid(TortuositySettings& settings, const GridModel& surveyGrid) {
-    const int lastRow = surveyGrid.Rows() - 1;
     const std::string& first = surveyGrid.TextMatrix(1, 1);
-    std::string last = surveyGrid.TextMatrix(lastRow, 1);
-    if (last.empty() && surveyGrid.Rows() > 2)
-        last = surveyGrid.TextMatrix(lastRow - 1, 1);
+    // The deepest station is the last row with an MD: blank rows below it
+    // (the entry row, rows a paste or Insert After left) hold no depth.
+    int lastRow = surveyGrid.Rows() - 1;
+    while (lastRow > 1 && surveyGrid.TextMatrix(lastRow, 1).empty())
+        --lastRow;
+    const std::string& last = surveyGrid.TextMatrix(lastRow, 1);
     if (settings.m_dTortuosityStartDepth < 0.0)
         settings.m_dTortuosityStartDepth = CAtof(first);
     if (settings.m_dTortuosityEndDepth < 0.0)

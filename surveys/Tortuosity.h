@@ -18,8 +18,7 @@ class GridModel;
 void ApplyTortuosity(const TortuositySettings& settings, NumericSurveyTable* rows, int count);
 
 // Sets a start or end depth that is not set yet (negative) from the MD of the
-// survey grid's first row and of its last row (the row above when the last
-// is the empty entry row).
+// survey grid's first row and of its last row that holds an MD.
 void FillTortuosityDepthsFromGrid(TortuositySettings& settings, const GridModel& surveyGrid);
 
 // Unit text beside the three depth fields: " (ft)", " (Usft)" or " (m)".

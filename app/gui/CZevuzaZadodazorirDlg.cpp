@@ -17,9 +17,11 @@
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,8 +31,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -343,6 +347,14 @@ void CZevuzaZadodazorirDlg::OnPaint() {
         m_schematic->update();
 }
 
+bool CZevuzaZadodazorirDlg::IsTextEntry(const QWidget* widget) {
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+        qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo && combo->isEditable();
+}
+
 bool CZevuzaZadodazorirDlg::HandleShortcut(int key) {
     switch (key) {
     case Qt::Key_S: OnFileSaveAs(); return true;
@@ -371,8 +383,15 @@ bool CZevuzaZadodazorirDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     const bool control = key->modifiers().testFlag(Qt::ControlModifier);
-    const bool shortcutKey = control && (key->key() == Qt::Key_S || key->key() == Qt::Key_N ||
-                                         key->key() == Qt::Key_O || key->key() == Qt::Key_X);
+    // In a text field or a grid's cell editor Ctrl+X cuts, as everywhere on
+    // the desktop; an engineer who cuts a project name must not be asked to
+    // leave the program. Everywhere else it is File > Exit.
+    // (The key is the field's also when the field passed it on to its parents.)
+    const bool cutInField =
+        key->key() == Qt::Key_X && (IsTextEntry(widget) || IsTextEntry(QApplication::focusWidget()));
+    const bool shortcutKey = control && !cutInField &&
+                             (key->key() == Qt::Key_S || key->key() == Qt::Key_N || key->key() == Qt::Key_O ||
+                              key->key() == Qt::Key_X);
     if (event->type() == QEvent::ShortcutOverride) {
         // Claim the key for the field so that it arrives as a key press here
         // (a field would otherwise cut with Ctrl+X).

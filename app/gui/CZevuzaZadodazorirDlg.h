@@ -69,8 +69,9 @@ public:
 
     // Qt's main windows do not close on Enter or Escape, but input pages built
     // on dialogs would: those keys are swallowed for everything inside the
-    // main window. Ctrl+S, Ctrl+N, Ctrl+O and Ctrl+X run Save As, New, Open
-    // and Exit from any field.
+    // main window. Ctrl+S, Ctrl+N and Ctrl+O run Save As, New and Open from
+    // any field; Ctrl+X runs Exit except in a text field or a grid's cell
+    // editor, where it cuts (as Ctrl+C copies and Ctrl+V pastes there).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -90,6 +91,9 @@ private:
     void ShowProject(bool replaced);
     void ScaleControls();
     bool HandleShortcut(int key);
+    // A widget that takes typed text: line edits (a grid's cell editor is
+    // one), text edits, spin boxes and editable combo boxes.
+    static bool IsTextEntry(const QWidget* widget);
     // The Units and Options commands that work on the document, with their check marks.
     void BindDocumentCommands();
     // After a command changed the document: the page shown and the schematic

@@ -1,6 +1,10 @@
 // The surveys page taking a pasted survey: ISCWSA test well #1 (268 stations)
 // and a 5,000-station survey pasted into the actual-surveys grid, shaded,
 // cleaned, recomputed and stored in the listing, as the user's Ctrl+V does.
+// The heap is kept for reuse as the program's start-up keeps it
+// (KeepFreedHeapForReuse); without it each paste's time is mostly the kernel
+// faulting in the memory the previous document handed back.
+#include "base/HeapReuse.h"
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "input/SurveysPageRules.h"
@@ -47,6 +51,7 @@ std::string SurveysBenchLongClip(int stations) {
 }
 
 void SurveysBenchPaste(benchmark::State& state, const std::string& clip) {
+    KeepFreedHeapForReuse();
     ScriptedUserInterface ui([](const std::string&) {});
     for (auto _ : state) {
         state.PauseTiming();

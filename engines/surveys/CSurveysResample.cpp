@@ -28,7 +28,7 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
     const double s = *step;
     // The numbers of the listing; two spare rows of zeros stand in for a
     // missing second station.
-    NumericSurveyTable numbers(std::max<size_t>(table->size(), 1) + 2, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    NumericSurveyTable numbers(std::max<size_t>(table->size(), 1) + 2, NumericSurveyRow{});
     int complete = 0;
     double smallest = 999999.0;
     double largest = -99999.0;
@@ -64,7 +64,7 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
     }
     const size_t lastPair = complete > 1 ? static_cast<size_t>(complete) - 1 : 1;
 
-    rows->assign(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    rows->assign(1, NumericSurveyRow{});
     rows->reserve(static_cast<size_t>((largest - smallest) / s) + 3);
     size_t segmentIndex = d;
     ArcSegment segment(ResampleStationOf(numbers[d]), ResampleStationOf(numbers[d + 1]));
@@ -76,7 +76,7 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
                 break;
             t = largest;
         }
-        NumericSurveyRow row(kNumericSurveyColumns, 0.0);
+        NumericSurveyRow row{};
         row[1] = t;
         if (segmentIndex != d) {
             segmentIndex = d;

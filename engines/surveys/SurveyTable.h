@@ -10,7 +10,10 @@
 // [2] inclination, [3] azimuth, [4] TVD, [5] north, [6] east, [7] vertical
 // section, [8] tool face, [9] dogleg severity, [10] build rate, [11] turn rate,
 // [12] course length; [0] stays 0. Row 0 is a row of zeros, never a station.
+// A row is a fixed array (NumericSurveyRow{} is all zeros), so a resampled
+// well of 150,000 rows is one block of memory, not 150,000 small ones.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@ using SurveyTableRow = std::vector<std::string>;
 using SurveyTable = std::vector<SurveyTableRow>;
 
 inline constexpr int kNumericSurveyColumns = 13;
-using NumericSurveyRow = std::vector<double>;
+using NumericSurveyRow = std::array<double, kNumericSurveyColumns>;
 using NumericSurveyTable = std::vector<NumericSurveyRow>;
 
 // Most rows a survey listing holds (the surveys page's limit).

@@ -15,7 +15,7 @@ bool ClipboardIsDataArea(const GridModel& grid)
 
 enum class ClipboardPasteMode { WithCounter, NoCount, Try };
 
-int ClipboardPaste(GridModel& grid, int* counter, ClipboardPasteMode mode)
+int ClipboardPaste(GridModel& grid, int* counter, ClipboardPasteMode mode, int maxLastRow)
 {
     const std::string text = UserInterface().GetClipboardText();
     if (text.empty())
@@ -49,9 +49,15 @@ int ClipboardPaste(GridModel& grid, int* counter, ClipboardPasteMode mode)
                                MessageButtons::YesNo, MessageIcon::Question) != IDYES)
         return 1;
 
-    // A one-row selection grows the grid to take every pasted line.
-    if (lastRow - row + 1 < shape.lines && top == bottom)
-        grid.SetRows(grid.Rows() + shape.lines);
+    // A one-row selection grows the grid to take every pasted line, never past
+    // the grid's limit.
+    if (lastRow - row + 1 < shape.lines && top == bottom) {
+        long long rows = static_cast<long long>(grid.Rows()) + shape.lines;
+        if (maxLastRow > 0)
+            rows = std::min<long long>(rows, maxLastRow + 1LL);
+        if (rows > grid.Rows())
+            grid.SetRows(static_cast<int>(rows));
+    }
 
     int bound = lastCol;
     for (int c : readOnlyColumns) {
@@ -88,9 +94,12 @@ GridClipShape MeasureGridClipText(const std::string& text)
         } else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
-            ++shape.lines;
             shape.widestCells = std::max(shape.widestCells, cells);
             cells = 1;
+            if (i + 1 < text.size())
+                ++shape.lines; // a final break ends the last line
+            else
+                return shape;
         }
     }
     shape.widestCells = std::max(shape.widestCells, cells);
@@ -119,19 +128,19 @@ void GridPasteAll(GridModel& grid)
     grid.SetClip(text);
 }
 
-void GridPasteSelection(GridModel& grid, int* counter)
+void GridPasteSelection(GridModel& grid, int* counter, int maxLastRow)
 {
-    ClipboardPaste(grid, counter, ClipboardPasteMode::WithCounter);
+    ClipboardPaste(grid, counter, ClipboardPasteMode::WithCounter, maxLastRow);
 }
 
-void GridPasteSelectionNoCount(GridModel& grid)
+void GridPasteSelectionNoCount(GridModel& grid, int maxLastRow)
 {
-    ClipboardPaste(grid, nullptr, ClipboardPasteMode::NoCount);
+    ClipboardPaste(grid, nullptr, ClipboardPasteMode::NoCount, maxLastRow);
 }
 
-int GridTryPasteSelection(GridModel& grid)
+int GridTryPasteSelection(GridModel& grid, int maxLastRow)
 {
-    return ClipboardPaste(grid, nullptr, ClipboardPasteMode::Try);
+    return ClipboardPaste(grid, nullptr, ClipboardPasteMode::Try, maxLastRow);
 }
 
 void GridClearSelection(GridModel& grid)

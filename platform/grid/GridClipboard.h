@@ -12,16 +12,20 @@ void GridCopySelection(GridModel& grid);
 // Pastes over every non-fixed cell from the top left, without a question.
 void GridPasteAll(GridModel& grid);
 // Pastes at the selection, growing the grid when a one-row selection gets more
-// lines than rows remain; *counter becomes the grid's last row index.
-void GridPasteSelection(GridModel& grid, int* counter);
-void GridPasteSelectionNoCount(GridModel& grid);
+// lines than rows remain; *counter becomes the grid's last row index. With
+// `maxLastRow` above 0 the grid never grows past that last row index (lines
+// beyond it are not pasted), so a clipboard of millions of line breaks cannot
+// make a grid of millions of rows.
+void GridPasteSelection(GridModel& grid, int* counter, int maxLastRow = -1);
+void GridPasteSelectionNoCount(GridModel& grid, int maxLastRow = -1);
 // 0 when the clipboard holds no text or 5000 lines or more (nothing pasted), else 1.
-int GridTryPasteSelection(GridModel& grid);
+int GridTryPasteSelection(GridModel& grid, int maxLastRow = -1);
 // Empties every cell of the selection.
 void GridClearSelection(GridModel& grid);
 
-// Lines and widest line (in cells) of clipboard text. A text that ends with a
-// line break counts one line more than it shows.
+// Lines and widest line (in cells) of clipboard text. A final line break ends
+// the last line and adds none: a spreadsheet ends every copied row, the last
+// included, with one.
 struct GridClipShape {
     int lines = 0;
     int widestCells = 0;

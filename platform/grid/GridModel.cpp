@@ -1,6 +1,7 @@
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -12,47 +13,6 @@ int GridModelClamp(int value, int low, int high)
     if (high < low)
         return low;
     return std::min(std::max(value, low), high);
-}
-
-// Splits one clip row at TAB.
-std::vector<std::string> GridModelSplitCells(const std::string& line)
-{
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (;;) {
-        size_t tab = line.find('\t', start);
-        if (tab == std::string::npos) {
-            cells.push_back(line.substr(start));
-            return cells;
-        }
-        cells.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-}
-
-// Splits clip text into rows at CR, LF or CRLF. A final break ends the last
-// row rather than starting an empty one.
-std::vector<std::string> GridModelSplitRows(const std::string& text)
-{
-    std::vector<std::string> rows;
-    std::string current;
-    bool pending = false; // characters since the last break
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            rows.push_back(std::move(current));
-            current.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            pending = true;
-        }
-    }
-    if (pending || rows.empty())
-        rows.push_back(std::move(current));
-    return rows;
 }
 
 } // namespace
@@ -424,21 +384,38 @@ void GridModel::SetClip(const std::string& text)
 {
     if (Rows() == 0 || Cols() == 0)
         return;
-    std::vector<std::string> lines = GridModelSplitRows(text);
     const int top = SelectionTop();
     const int left = SelectionLeft();
     const int bottom = SelectionBottom();
     const int right = SelectionRight();
+    // Rows end at CR, LF or CRLF and cells at TAB. The text is read in place
+    // and only as far as it lands: a clipboard of millions of line breaks
+    // pasted into a few rows costs no more than those rows.
+    const std::string_view all(text);
     bool changed = false;
-    for (size_t i = 0; i < lines.size() && top + static_cast<int>(i) <= bottom; ++i) {
-        std::vector<std::string> cells = GridModelSplitCells(lines[i]);
-        for (size_t j = 0; j < cells.size() && left + static_cast<int>(j) <= right; ++j) {
-            GridCell* cell = MutableCell(top + static_cast<int>(i), left + static_cast<int>(j));
-            if (cell && cell->text != cells[j]) {
-                cell->text = std::move(cells[j]);
+    size_t pos = 0;
+    for (int row = top; row <= bottom; ++row) {
+        const size_t end = all.find_first_of("\r\n", pos);
+        const std::string_view line = all.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        size_t start = 0;
+        for (int col = left; col <= right; ++col) {
+            const size_t tab = line.find('\t', start);
+            const std::string_view cellText =
+                line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+            GridCell* cell = MutableCell(row, col);
+            if (cell && cell->text != cellText) {
+                cell->text.assign(cellText);
                 changed = true;
             }
+            if (tab == std::string_view::npos)
+                break;
+            start = tab + 1;
         }
+        if (end == std::string_view::npos)
+            break;
+        pos = end + (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1);
+        if (pos >= all.size())
+            break; // a final break ends the last row rather than starting an empty one
     }
     if (changed)
         Notify(GridChange::Cells);

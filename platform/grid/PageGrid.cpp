@@ -45,10 +45,12 @@ void ClearSelection(GridModel& grid) {
 }
 
 void PasteSelection(GridModel& grid, int* counter, int maxLastRow) {
+    // The limit bounds the paste's growth itself: a grid never holds more
+    // rows than it may, not even for a moment.
     if (counter != nullptr)
-        GridPasteSelection(grid, counter);
+        GridPasteSelection(grid, counter, maxLastRow);
     else
-        GridPasteSelectionNoCount(grid);
+        GridPasteSelectionNoCount(grid, maxLastRow);
     if (maxLastRow > 0 && grid.Rows() - 1 > maxLastRow) {
         grid.SetRows(maxLastRow + 1);
         if (counter != nullptr)

@@ -24,8 +24,8 @@ void KeepBlankRow(GridModel& grid, int& counter, int row, int col, int skip1, in
 // Empties the selected cells that are not grey (a grey cell is never edited,
 // not even by the Delete key).
 void ClearSelection(GridModel& grid);
-// GridPasteSelection (with a counter) or GridPasteSelectionNoCount; a grid
-// grown by the paste keeps at most `maxLastRow` rows when that is positive.
+// GridPasteSelection (with a counter) or GridPasteSelectionNoCount; when
+// `maxLastRow` is positive the paste never grows the grid past that last row.
 void PasteSelection(GridModel& grid, int* counter = nullptr, int maxLastRow = -1);
 
 // The row functions, telling whether they acted.

@@ -62,3 +62,23 @@ TEST(NumberText, TextToDoubleStopsAtTheCommaAndGivesZeroForNonNumbers) {
     for (const auto& c : cases)
         EXPECT_EQ(TextToDouble(c.text), c.expected) << '"' << c.text << '"';
 }
+
+TEST(NumberText, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
+    struct Case {
+        std::string text;
+        bool accepted;
+        std::string after;
+    } cases[] = {
+        {"1,234.5", true, "1234.5"},     {"-12,345,678", true, "-12345678"}, {"999,999", true, "999999"},
+        {"1234.5", true, "1234.5"},      {"", true, ""},                     {"abc", true, "abc"},
+        {"1140,0,0", false, "1140,0,0"}, {"1,5", false, "1,5"},              {"12,34", false, "12,34"},
+        {"1,234,5", false, "1,234,5"},   {"1234,567", false, "1234,567"},    {",123", false, ",123"},
+        {"1,,234", false, "1,,234"},     {"1,234.5,6", false, "1,234.5,6"},  {"1.5,000", false, "1.5,000"},
+        {"1,", false, "1,"},             {"-,123", false, "-,123"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(RemoveThousandsSeparators(text), c.accepted) << c.text;
+        EXPECT_EQ(text, c.after) << c.text;
+    }
+}

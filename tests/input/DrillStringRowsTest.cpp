@@ -2,7 +2,10 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "input/ComponentProperties.h"
+#include "input/WellGeometryEdits.h"
 #include "tests/input/DrillStringTyping.h"
+#include "tests/platform/grid/GridRowsHighWater.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -293,4 +296,36 @@ TEST(DrillStringRows, GridMenuServesTheGeometryAndRheometerGrids) {
     EXPECT_FALSE(page.m_rheometerGrid.TextMatrix(6, 1).empty()); // n follows the pasted readings
     OnGridMenuInsertBefore(doc); // disabled over the rheometer grid: nothing happens
     EXPECT_EQ(page.m_rheometerGrid.Rows(), 8);
+}
+
+// 3 MB of line breaks on the clipboard, pasted into each grid of the first page.
+TEST(DrillStringRows, APasteOfMillionsOfLineBreaksNeverGrowsAPageGridPastItsLimit) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 2);
+    DrillStringPageData& page = doc.m_drillStringPage;
+    page.m_drillStringGrid.Select(1, kStringColDescription);
+    ShowComponentProperties(page); // the Bit's properties
+    const struct {
+        const char* name;
+        GridModel& grid;
+        int row, col, limit;
+        void (*paste)(ProjectDocument&);
+    } cases[] = {
+        {"drill string", page.m_drillStringGrid, 3, kStringColDescription, kMaxDrillStringItems + 1,
+         [](ProjectDocument& d) { OnDrillStringKey(d, 22); }},
+        {"well geometry", page.m_wellGeometryGrid, 1, kGeometryColMd, kMaxGeometryRows + 1,
+         [](ProjectDocument& d) { OnWellGeometryKey(d, 22); }},
+        {"component properties", page.m_componentDetailsGrid, 1, 1, page.m_componentDetailsGrid.Rows(),
+         [](ProjectDocument& d) { OnDetailsKey(d, 22); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInterface().SetClipboardText(std::string(3000000, '\n'));
+        c.grid.Select(c.row, c.col);
+        GridRowsHighWater watch(c.grid);
+        c.paste(doc);
+        EXPECT_LE(watch.most, c.limit);
+        EXPECT_LE(c.grid.Rows(), c.limit);
+    }
 }

@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/DrillStringPageData.h"
 #include "input/SurveyComputations.h"
+#include "surveys/Tortuosity.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ TEST_F(SurveysPageRulesTest, TypedCellsAreCleanedAndWrittenAtTheirPrecision) {
         {1, 2, "180", "180.00"},        {1, 2, "180.01", ""},              {1, 2, "-1", ""},
         {1, 3, "360", "360.00"},        {1, 3, "360.01", ""},              {1, 3, "-0.5", ""},
         {1, 4, "-1,250.5", "-1250.50"}, {1, 7, "-3", "-3.00"},             {1, 5, "1-", "1.00"},
-        {1, 4, "--1", ""},              {1, 2, "", ""}};
+        {1, 4, "--1", ""},              {1, 2, "", ""},
+        // A comma is a thousands separator between groups of three digits, nothing else.
+        {1, 1, "1140,0,0", ""},         {1, 1, "1,5", ""},                 {1, 4, "-12,5", ""},
+        {1, 1, "12,345,678.9", "12345678.90"}};
     for (const SurveyCellCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.row << "," << c.col << ") \"" << c.typed << "\"");
         doc.m_strSurveyPrecision = c.precision;
@@ -242,7 +246,7 @@ TEST_F(SurveysPageRulesTest, ButtonsOfToolsForOtherListingsExplainThemselves) {
 
 TEST_F(SurveysPageRulesTest, PasteIsRefusedAt5000LinesAndOnAReadOnlyCell) {
     std::string huge;
-    for (int i = 0; i < 4999; ++i) huge += "1\t2\t3\n";
+    for (int i = 0; i < 5000; ++i) huge += "1\t2\t3\n";
     ui.SetClipboardText(huge);
     grid.Select(1, 1);
     ui.ExpectMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
@@ -271,6 +275,41 @@ TEST_F(SurveysPageRulesTest, PasteOverDataAsksFirstAndCleansWhatItPasted) {
     ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDNO);
     rules.PasteSelection();
     EXPECT_EQ(Cell(2, 1), "100.00");
+}
+
+TEST_F(SurveysPageRulesTest, PastedStationsMustEndAboveRow5000WhereverThePasteStarts) {
+    std::string stations;
+    for (int i = 0; i < 4999; ++i) stations += FormatInt(10 * i) + "\t1\t2\r\n";
+    TypeStations({{"0", "0", "0"}});
+    ui.SetClipboardText(stations);
+    grid.Select(2, 1); // the last of 4999 lines would land in row 5000
+    ui.ExpectMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
+    rules.PasteSelection();
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(Cell(2, 1), "");
+    grid.Select(1, 1); // from row 1 they fit: rows 1 to 4999 and the entry row
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+    rules.PasteSelection();
+    EXPECT_EQ(grid.Rows(), kMaxSurveyRows + 1);
+    EXPECT_EQ(Cell(4999, 1), "49980.00");
+    EXPECT_EQ(Cell(5000, 1), "");
+}
+
+// A spreadsheet ends every copied row with a line break, the last included.
+TEST_F(SurveysPageRulesTest, APasteFromASpreadsheetAddsNoBlankRowBeyondTheEntryRow) {
+    ui.SetClipboardText("0\t0\t0\r\n1000\t5\t10\r\n1,250.5\t7.5\t12\r\n1140,0,0\t8\t14\r\n");
+    grid.Select(1, 1);
+    rules.PasteSelection();
+    ASSERT_EQ(grid.Rows(), 6) << "four stations and one entry row";
+    EXPECT_EQ(Cell(3, 1), "1250.50") << "a thousands separator";
+    EXPECT_EQ(Cell(4, 1), "") << "a comma that separates no thousands is no depth";
+    EXPECT_EQ(Cell(5, 1), "");
+    EXPECT_EQ(page.m_actualSurveys.size(), 6u);
+    // The tortuosity window offers the survey's depth range, not an empty row's 0.
+    TortuositySettings tortuosity;
+    FillTortuosityDepthsFromGrid(tortuosity, grid);
+    EXPECT_EQ(tortuosity.m_dTortuosityStartDepth, 0.0);
+    EXPECT_EQ(tortuosity.m_dTortuosityEndDepth, 1250.5);
 }
 
 TEST_F(SurveysPageRulesTest, CopyTakesTheSelectionAsTabbedText) {

@@ -8,9 +8,9 @@ namespace {
 
 // Rows 1 to n at the given MDs, all at the same inclination and azimuth.
 NumericSurveyTable TortuosityRows(std::vector<double> mds, double inclination, double azimuth) {
-    NumericSurveyTable rows(1, NumericSurveyRow(13, 0.0));
+    NumericSurveyTable rows(1, NumericSurveyRow{});
     for (double md : mds) {
-        NumericSurveyRow row(13, 0.0);
+        NumericSurveyRow row{};
         row[1] = md;
         row[2] = inclination;
         row[3] = azimuth;

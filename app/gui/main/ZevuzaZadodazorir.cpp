@@ -1,6 +1,7 @@
 // The workbench's entry point.
 #include "app/gui/CZevuzaZadodazorirApp.h"
 #include "app/gui/CSplashWindow.h"
+#include "base/HeapReuse.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
                      "Start it from a desktop session, or under Xvfb (xvfb-run ./run.sh).\n");
         return 2;
     }
+    KeepFreedHeapForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Zaveza Dozudavidiz");
     CZevuzaZadodazorirApp app;

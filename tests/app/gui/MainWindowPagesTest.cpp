@@ -8,6 +8,7 @@
 #include "input/GridRecordReaders.h"
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
+#include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/ProjectFile.h"
 #include "tests/input/gui/PageTyping.h"
@@ -15,9 +16,12 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,23 +99,32 @@ TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
         window.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-page.png");
 }
 
-// The main window's "Surveys" tab holds this page, working on the window's document.
-TEST(SurveysPageInMainWindow, TheSurveysTabShowsThePastedWell) {
-    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+// The main window, shown with its "Surveys" tab chosen by a click.
+class SurveysTabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+            WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+        w.m_doc.m_strProgramFolder = program.Path().string() + "/";
+        w.m_doc.m_strTempFolder = temp.Path().string() + "/";
+        ASSERT_TRUE(w.OnInitDialog());
+        w.resize(1600, 900);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTabBar* bar = w.TabCtrl()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
+        ASSERT_NE(page, nullptr);
+    }
+
+    ScriptedUserInterface ui{[](const std::string& what) { ADD_FAILURE() << what; }};
     ScratchFolder program, temp;
-    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
     CZevuzaZadodazorirDlg w;
-    w.m_doc.m_strProgramFolder = program.Path().string() + "/";
-    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
-    ASSERT_TRUE(w.OnInitDialog());
-    w.resize(1600, 900);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTabBar* bar = w.TabCtrl()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    auto* page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
-    ASSERT_NE(page, nullptr);
+    CMainDlg_Tab2* page = nullptr;
+};
+
+// The main window's "Surveys" tab holds this page, working on the window's document.
+TEST_F(SurveysTabTest, TheSurveysTabShowsThePastedWell) {
     EXPECT_TRUE(page->isVisible());
 
     GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
@@ -181,6 +194,50 @@ TEST(CMainDlg_Tab1, ShowsAnOpenedProjectAsTypedAndANewOneAsAtStartUp) {
     EXPECT_EQ(data.m_rheometerGrid.TextMatrix(6, 1), "");
     EXPECT_EQ(data.m_rheometerGrid.TextMatrix(7, 1), "");
     EXPECT_EQ(page->MudWeightEdit()->text(), "");
+}
+
+// The Options and Units menu items redo every row the engineer typed.
+TEST_F(SurveysTabTest, PrecisionAndLengthUnitFromTheMenusRedoEveryRow) {
+    GridWidget* gridWidget = page->SurveyGrid();
+    const char* typed[][3] = {{"0", "0", "0"}, {"1000.125", "12.5", "40"}, {"2000.5", "30", "55"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            TypeCell(gridWidget, r + 1, c + 1, typed[r][c]);
+    const GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
+    const double dlsPer100Ft = CAtof(grid.TextMatrix(3, 9));
+    w.CommandAction(33242)->trigger(); // Options > Survey Precision > 3 Decimal Points
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 1).size() - grid.TextMatrix(r, 1).find('.'), 4u) << grid.TextMatrix(r, 1);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "1000.120") << "typed as 1000.12 at two decimals";
+    w.CommandAction(32777)->trigger(); // Units > Length > Meters
+    EXPECT_EQ(grid.TextMatrix(0, 9), "DLS deg/30");
+    EXPECT_EQ(grid.TextMatrix(0, 12), "CL (m)");
+    EXPECT_NEAR(CAtof(grid.TextMatrix(3, 9)), dlsPer100Ft * 0.3, 1e-4);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/surveys-after-units.png");
+    }
+}
+
+// A cell being edited is a text field: Ctrl+X cuts there and does not exit.
+TEST_F(SurveysTabTest, CtrlXCAndVCutCopyAndPasteInACellEditor) {
+    GridWidget* gridWidget = page->SurveyGrid();
+    w.m_doc.m_surveysPage.m_surveyGrid.Select(1, 1);
+    gridWidget->setFocus();
+    gridWidget->StartEdit("1250.5", true);
+    QLineEdit* editor = gridWidget->TextEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1250.5");
+    QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "1250.5");
+    EXPECT_TRUE(w.isVisible()) << "no exit question was asked";
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 1), "1250.50");
 }
 
 } // namespace

@@ -14,8 +14,11 @@
 #include "tests/support/TestUserInterface.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -241,15 +244,51 @@ TEST(MainWindow, KeyboardShortcutsAndEnterEscape) {
     EXPECT_TRUE(dialogPage->isVisible());
     EXPECT_TRUE(w.isVisible());
 
-    // Ctrl+X in a field is File > Exit, not Cut: it asks the exit question.
+    // In a field Ctrl+X, Ctrl+C and Ctrl+V cut, copy and paste; no exit question.
     name->selectAll();
-    ui.ExpectMessage(kExitSaveQuestion, IDCANCEL);
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Well A-1");
     QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(name->text(), "Well A-1");
+    EXPECT_EQ(name->text(), "");
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "Well A-1Well A-1");
+    EXPECT_EQ(w.m_doc.m_strProjectName, "Well A-1Well A-1");
+
+    // Anywhere else Ctrl+X is File > Exit: it asks the exit question.
+    QTabBar* tabs = w.TabCtrl()->tabBar();
+    tabs->setFocus();
+    ui.ExpectMessage(kExitSaveQuestion, IDCANCEL);
+    QTest::keyClick(tabs, Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(w.isVisible());
     ui.ExpectMessage(kExitSaveQuestion, IDNO);
-    QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(tabs, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST(MainWindow, TheMenuShowsCtrlSBesideTheCommandItRuns) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    EXPECT_EQ(w.CommandAction(MainCommand::kFileSave)->text(), "&Save");
+    EXPECT_EQ(w.CommandAction(MainCommand::kFileSaveAs)->text(), "Save &As...\tCtrl+S");
+    w.show();
+    QLineEdit* name = w.findChild<QLineEdit*>("projectName");
+    name->setFocus();
+    ui.ExpectSaveFileName(""); // Ctrl+S asks for a file name, as Save As does
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QMenu* file = w.CommandAction(MainCommand::kFileSaveAs)->associatedObjects().isEmpty()
+                          ? nullptr
+                          : qobject_cast<QMenu*>(w.CommandAction(MainCommand::kFileSaveAs)->associatedObjects().first());
+        if (file) {
+            file->popup(w.mapToGlobal(QPoint(10, 30)));
+            QCoreApplication::processEvents();
+            file->grab().save(QString::fromUtf8(folder) + "/file-menu.png");
+            file->close();
+        }
+    }
 }
 
 TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {

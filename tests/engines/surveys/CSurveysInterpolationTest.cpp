@@ -25,7 +25,7 @@ SurveyTable QuarterCircleTable() {
 }
 
 NumericSurveyTable QuarterCircleRows() {
-    NumericSurveyTable rows(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    NumericSurveyTable rows(1, NumericSurveyRow{});
     rows.push_back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     rows.push_back({0, 1000, 90, 0, kTableArcRadius, kTableArcRadius, 0, 0, 0, 0, 0, 0, 0});
     return rows;

@@ -46,7 +46,7 @@ TEST(CSurveysResample, RowsEveryStepWithALastRowAtTheDeepestDepth) {
         EXPECT_EQ(count, static_cast<int>(c.mds.size()));
         for (const auto& row : rows)
             EXPECT_EQ(row.size(), 13u);
-        EXPECT_EQ(rows[0], NumericSurveyRow(13, 0.0));
+        EXPECT_EQ(rows[0], NumericSurveyRow{});
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/grid/GridClipboard.h"
 
+#include "platform/grid/PageGrid.h"
+
+#include "tests/platform/grid/GridRowsHighWater.h"
 #include "tests/platform/grid/GridTestText.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -56,8 +59,10 @@ TEST(GridClipboard, PasteAtTheSelection)
          {",A,B,C,D,E,F", "1,1,2,,,,", "2,3,4,,,,", "3,,,,,,", "4,,,,,,"}, 4},
         {"CRLF line ends", sixColumns, "1\t2\r\n3\t4", 1, 1, 1, 1, -1, -1,
          {",A,B,C,D,E,F", "1,1,2,,,,", "2,3,4,,,,", "3,,,,,,", "4,,,,,,"}, 4},
-        {"a final line break counts one line more", sixColumns, "1\t2\r\n", 4, 1, 4, 1, -1, -1,
-         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,1,2,,,,", ",,,,,,", ",,,,,,"}, 6},
+        {"a final line break ends the last line and adds no row", sixColumns, "1\t2\r\n", 4, 1, 4, 1, -1, -1,
+         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,1,2,,,,"}, 4},
+        {"a spreadsheet's rows, each ended by a line break", sixColumns, "1\t2\r\n3\t4\r\n", 4, 1, 4, 1, -1, -1,
+         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,1,2,,,,", ",3,4,,,,", ",,,,,,"}, 6},
         {"two cells over two columns whose second is grey fill the first only", sixColumns, "x\ty\rz\tw", 1, 1, 2, 2,
          1, 2, {",A,B,C,D,E,F", "1,x,,,,,", "2,z,,,,,", "3,,,,,,", "4,,,,,,"}, 4},
         {"a wide selection keeps its right column", sixColumns, "x\ty\tv", 1, 1, 1, 2, -1, -1,
@@ -102,8 +107,9 @@ TEST(GridClipboard, TryPasteRefusesAnEmptyClipboardAndFiveThousandLines)
         std::string cell;
     } cases[] = {
         {"", 0, ""},
-        {std::string(4999, '\r'), 0, ""}, // 5000 lines
-        {std::string(4998, '\r'), 1, ""},
+        {std::string(4999, '\r') + "x", 0, ""}, // 5000 lines
+        {std::string(5000, '\r'), 0, ""},       // 5000 empty lines, each ended
+        {std::string(4999, '\r'), 1, ""},       // 4999 lines: the last break ends the last
         {"7", 1, "7"},
     };
     for (const Case& c : cases) {
@@ -145,11 +151,40 @@ TEST(GridClipboard, ClipShapeCountsLinesAndTheWidestLine)
         std::string text;
         int lines, widest;
     } cases[] = {
-        {"a", 1, 1}, {"a\tb\rc", 2, 2}, {"a\tb\r", 2, 2}, {"a\r\nb\r\n", 3, 1}, {"a\nb\tc\td", 2, 3}, {"\r\r", 3, 1},
+        {"a", 1, 1},      {"a\tb\rc", 2, 2}, {"a\tb\r", 1, 2}, {"a\r\nb\r\n", 2, 1}, {"a\nb\tc\td", 2, 3},
+        {"\r\r", 2, 1}, {"\r", 1, 1},      {"", 1, 1},       {"a\r\n\r\n", 2, 1},
     };
     for (const Case& c : cases) {
         const GridClipShape shape = MeasureGridClipText(c.text);
         EXPECT_EQ(shape.lines, c.lines) << c.text;
         EXPECT_EQ(shape.widestCells, c.widest) << c.text;
     }
+}
+
+
+TEST(GridClipboard, APasteNeverGrowsAGridPastItsLimit)
+{
+    // 3 MB of line breaks: unbounded, a grid of three million rows.
+    const std::string breaks(3000000, '\n');
+    for (int maxLastRow : {50, 3}) {
+        SCOPED_TRACE(maxLastRow);
+        TestUserInterface ui;
+        ui.SetClipboardText(breaks);
+        GridModel grid;
+        FillGridFromPicture(grid, {",A,B", "1,,", "2,,"});
+        grid.Select(2, 1);
+        int counter = 2;
+        GridRowsHighWater watch(grid);
+        PageGrid::PasteSelection(grid, &counter, maxLastRow);
+        EXPECT_LE(watch.most, maxLastRow + 1) << "the grid grew past its limit while pasting";
+        EXPECT_EQ(grid.Rows(), maxLastRow + 1);
+        EXPECT_EQ(counter, maxLastRow);
+    }
+    TestUserInterface ui;
+    ui.SetClipboardText("1\r2\r3\r4\r5");
+    GridModel grid;
+    FillGridFromPicture(grid, {",A", "1,"});
+    grid.Select(1, 1);
+    GridPasteSelectionNoCount(grid, 3);
+    EXPECT_EQ(GridPicture(grid), (Picture{",A", "1,1", ",2", ",3"})) << "lines past the limit are not pasted";
 }
