@@ -1099,11 +1099,11 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
 
     // ---- Surveys, geometry, mud, flow rates and tripping speeds ------------
     s.vertical = in.m_bAssumedVertical == 1;
-    s.surveyRows.assign(1, NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    s.surveyRows.assign(1, NumericSurveyRow{});
     if (!s.vertical) {
         for (int r = 1; !RunTableText(in.m_surveys, r, 1).empty(); ++r) {
             const SurveyTableRow& row = in.m_surveys[static_cast<size_t>(r)];
-            NumericSurveyRow station(kNumericSurveyColumns, 0.0);
+            NumericSurveyRow station{};
             station[1] = CAtof(SurveyTableText(row, 1)) * s.lengthFactor;
             station[2] = CAtof(SurveyTableText(row, 2));
             station[3] = CAtof(SurveyTableText(row, 3));
