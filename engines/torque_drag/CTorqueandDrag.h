@@ -6,9 +6,9 @@
 // the centraliser standoff and spacing of cased strings.
 //
 // A caller builds one on its stack for one command. Every routine reads only
-// its arguments (FindMaxPullAtBottom also the override friction factor) and
-// writes only its outputs; none keeps state between calls, shows a message or
-// touches a file. Angles are radians. Forces come out in the unit of the
+// its arguments (FindMaxPullAtBottom also the override friction factor, the
+// run the settings below) and writes only its outputs; none keeps state
+// between calls, shows a message or touches a file. Angles are radians. Forces come out in the unit of the
 // weights and loads passed in: the caller passes each element's weight with a
 // weight factor that turns it into its output force unit. Result rows are
 // written as locale-free texts.

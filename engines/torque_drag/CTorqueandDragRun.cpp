@@ -356,9 +356,10 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
             c.m_dInnerDensity = inner;
             // Another fluid inside the pipe than outside: the buoyancy of the
             // displaced steel and of the two columns of fluid.
-            if (std::fabs(inner - s.m_dMudWeight) > kTndInnerFluidTolerance) {
-                const double outerArea = od * dia * od * dia * kTndQuarterPi;
-                const double innerArea = id * dia * id * dia * kTndQuarterPi;
+            const double outerArea = od * dia * od * dia * kTndQuarterPi;
+            const double innerArea = id * dia * id * dia * kTndQuarterPi;
+            // (A pipe without a wall has no steel to buoy.)
+            if (std::fabs(inner - s.m_dMudWeight) > kTndInnerFluidTolerance && outerArea > innerArea) {
                 c.m_dBuoyancyFactor = ((1.0 - s.m_dMudWeight / kTndSteelDensityTwoFluids) * outerArea -
                                        (1.0 - inner / kTndSteelDensityTwoFluids) * innerArea) /
                                       (outerArea - innerArea);

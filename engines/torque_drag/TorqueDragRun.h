@@ -201,6 +201,9 @@ struct TorqueDragSetup {
 
     // String, bottom component first; the top one reaches any depth.
     std::vector<TorqueDragComponent> m_components;
+    // One per centralised casing or liner component, in string order: ODs
+    // in inches, forces in klbs, length and depths (of the last bit depth)
+    // in metres, spacing in the user's length unit as typed.
     std::vector<CentralizerInterval> m_centralizers;
     double m_dSlackOffMultiplier = 1.0; // agitators' reduction of the slack-off friction
     int m_bOuterString = 0;

@@ -239,6 +239,19 @@ TEST(CTorqueandDragRun, GeometryErrorTextsAreTheRowsOwn) {
     EXPECT_EQ(result.m_strErrorMessage, "Well geometry error: Line 2 Missing ID\nNo friction factors\n");
 }
 
+// However many there are, every message is kept.
+TEST(CTorqueandDragRun, EveryMessageIsKept) {
+    TorqueDragInputs in = BaseInputs();
+    in.m_wellGeometry.resize(1);
+    for (int r = 1; r <= 60; ++r)
+        in.m_wellGeometry.push_back({FormatInt(r), "1", FormatInt(100 * r), "", ""});
+    in.m_wellGeometry.push_back({"61", "0", "12000", "", "8.5"});
+    const TorqueDragRunResult result = RunSetup(in);
+    ASSERT_EQ(result.m_errors.size(), 60u);
+    EXPECT_EQ(result.m_errors[59], "Well geometry error: Line 60 Missing ID");
+    EXPECT_EQ(result.m_bSuccess, 0);
+}
+
 TEST(CTorqueandDragRun, SectionsOpenWaterAirGapAndTheDeepestBottom) {
     TorqueDragInputs in = BaseInputs();
     in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID"},
@@ -268,18 +281,20 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         const char* name;
         const char* mudWeight;
         const char* innerFluid;
+        const char* id;
         double expected;
     } cases[] = {
-        {"8.33 ppg", "8.33", "", 0.872824},
-        {"10 ppg outside, 8.33 inside", "10", "8.33", 0.77757},
-        {"an inner fluid within 0.1 ppg is the mud", "10", "10.05", (65.5 - 10) / 65.5},
-        {"an inner fluid below 0.01 ppg is an empty pipe", "10", "0",
+        {"8.33 ppg", "8.33", "", "4.276", 0.872824},
+        {"10 ppg outside, 8.33 inside", "10", "8.33", "4.276", 0.77757},
+        {"an inner fluid within 0.1 ppg is the mud", "10", "10.05", "4.276", (65.5 - 10) / 65.5},
+        {"an inner fluid below 0.01 ppg is an empty pipe", "10", "0", "4.276",
          ((1 - 10 / 65.4) * 25 - (1 - 0.0105 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276)},
+        {"a pipe without a wall keeps the mud's", "10", "8.33", "5", (65.5 - 10) / 65.5},
     };
     for (const Case& c : cases) {
         TorqueDragInputs in = BaseInputs();
         in.m_strMudWeight = c.mudWeight;
-        in.m_components[3] = Component("5", "4.276", "19.5", 10, "9000", {{10, c.innerFluid}});
+        in.m_components[3] = Component("5", c.id, "19.5", 10, "9000", {{10, c.innerFluid}});
         const TorqueDragRunResult result = RunSetup(in);
         ASSERT_EQ(result.m_bSuccess, 1) << c.name << result.m_strErrorMessage;
         const TorqueDragComponent& pipe = result.m_setup.m_components[2];
@@ -537,6 +552,7 @@ TEST(CTorqueandDragRun, CentralisersOfACasingString) {
 // the elements of their oilfield twin.
 TEST(CTorqueandDragRun, MetricTwinGivesTheSameElements) {
     TorqueDragInputs api = BaseInputs();
+    api.m_strSideForceLength = "100";
     api.m_bSnapshot = 1;
     api.m_strCalcDepth = "9750";
     api.m_nContactSurfaceCorrection = 1;
@@ -594,4 +610,12 @@ TEST(CTorqueandDragRun, MetricTwinGivesTheSameElements) {
     }
     EXPECT_GT(a[4][kTndElementViscousDrag], 0.0);
     EXPECT_GT(a[3][kTndElementContactFactor], 1.0);
+
+    const TorqueDragSetup& apiSetup = apiResult.m_setup;
+    const TorqueDragSetup& metricSetup = metricResult.m_setup;
+    EXPECT_EQ(apiSetup.m_strLengthLabel + apiSetup.m_strDiameterLabel + apiSetup.m_strForceLabel, "(ft)(in)(klbs)");
+    EXPECT_EQ(apiSetup.m_strSideForceLabel, "klbs/100(ft)");
+    EXPECT_EQ(metricSetup.m_strLengthLabel + metricSetup.m_strDiameterLabel + metricSetup.m_strForceLabel,
+              "(m)(mm)(kdaN)");
+    EXPECT_EQ(metricSetup.m_strSideForceLabel, "");
 }
