@@ -48,7 +48,8 @@ double TorqueDragMetresPerLengthUnit(int lengthUnit) {
 }
 
 double TorqueDragKiloNewtonsPerMetrePerWeightUnit(int weightUnit) {
-    return weightUnit == 1 ? kKiloNewtonsPerMetrePerPoundPerFoot : kKiloNewtonsPerMetrePerKilogramPerMetre;
+    return weightUnit == 2 || weightUnit == 3 ? kKiloNewtonsPerMetrePerKilogramPerMetre
+                                              : kKiloNewtonsPerMetrePerPoundPerFoot;
 }
 
 double TorqueDragForcePerKiloNewton(int weightUnit) {

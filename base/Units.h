@@ -108,7 +108,7 @@ double PoundsPerWeightUnit(int weightUnit);
 // units into those and its results back.
 // Metres per length unit: 1 ft, 2 US survey ft, any other code m.
 double TorqueDragMetresPerLengthUnit(int lengthUnit);
-// kN/m per weight-per-length unit: 1 lb/ft, any other code kg/m.
+// kN/m per weight-per-length unit: 1 lb/ft, 2 and 3 kg/m; any other code lb/ft.
 double TorqueDragKiloNewtonsPerMetrePerWeightUnit(int weightUnit);
 // Force unit per kN: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
 double TorqueDragForcePerKiloNewton(int weightUnit);
