@@ -559,6 +559,10 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
     for (TorqueDragRow& row : table)
         row.assign(kTndElementColumns, 0.0);
 
+    double lastOd = std::numeric_limits<double>::quiet_NaN();
+    double lastHoleId = lastOd;
+    double contactFactor = 1.0;
+    double dragPerMetre = 0.0;
     for (int i = 1; i <= bitStation; ++i) {
         const TorqueDragRow& upper = stations[static_cast<size_t>(i) - 1];
         const TorqueDragRow& lower = stations[static_cast<size_t>(i)];
@@ -645,13 +649,20 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
         const double lowerTvd = i == bitStation ? InterpolateTvd(stations, to, i) : lower[kTndStationTvd];
         e[kTndElementTvdChange] = lowerTvd - upper[kTndStationTvd];
 
+        // Long runs of elements share one pipe and one hole: their contact
+        // factor and drag per length are worked out once.
         const double od = e[kTndElementOd];
         const double holeId = e[kTndElementHoleId];
-        e[kTndElementContactFactor] = setup.m_bContactSurfaceCorrection ? ContactFactor(od, holeId) : 1.0;
-        if (setup.m_bViscousDrag)
-            e[kTndElementViscousDrag] =
-                ViscousDrag(od, holeId, setup.m_dPipeSpeed, setup.m_dMudWeight, setup.m_dPv, covered,
-                            setup.m_dForceFactor);
+        if (od != lastOd || holeId != lastHoleId) {
+            lastOd = od;
+            lastHoleId = holeId;
+            contactFactor = setup.m_bContactSurfaceCorrection ? ContactFactor(od, holeId) : 1.0;
+            dragPerMetre = setup.m_bViscousDrag ? ViscousDrag(od, holeId, setup.m_dPipeSpeed, setup.m_dMudWeight,
+                                                              setup.m_dPv, 1.0, setup.m_dForceFactor)
+                                                : 0.0;
+        }
+        e[kTndElementContactFactor] = contactFactor;
+        e[kTndElementViscousDrag] = dragPerMetre * covered;
         if (od > holeId)
             elements.m_bOdExceedsHole = 1;
     }
