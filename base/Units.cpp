@@ -39,6 +39,54 @@ double PoundsPerWeightUnit(int weightUnit) {
     }
 }
 
+double TorqueDragMetresPerLengthUnit(int lengthUnit) {
+    if (lengthUnit == 1)
+        return kMetresPerFootTorqueDrag;
+    if (lengthUnit == 2)
+        return kMetresPerUsSurveyFootTorqueDrag;
+    return 1.0;
+}
+
+double TorqueDragKiloNewtonsPerMetrePerWeightUnit(int weightUnit) {
+    return weightUnit == 2 || weightUnit == 3 ? kKiloNewtonsPerMetrePerKilogramPerMetre
+                                              : kKiloNewtonsPerMetrePerPoundPerFoot;
+}
+
+double TorqueDragForcePerKiloNewton(int weightUnit) {
+    switch (weightUnit) {
+    case 2: return kTonnesPerKiloNewton;
+    case 3: return kKilodecanewtonsPerKiloNewton;
+    default: return kKipsPerKiloNewton;
+    }
+}
+
+double TorqueDragForcePerKip(int weightUnit) {
+    switch (weightUnit) {
+    case 2: return kTonnesPerKip;
+    case 3: return kKilodecanewtonsPerKip;
+    default: return 1.0;
+    }
+}
+
+double TorqueDragTorquePerKiloNewtonMetre(int torqueUnit) {
+    // Half the kN m factors: the torque is the friction force times the
+    // contact diameter in metres, half of which is the lever arm.
+    switch (torqueUnit) {
+    case 2: return 0.5;
+    case 3: return kKiloFootPoundsPerKiloNewtonMetreTwist * 0.5 * kPoundsPerKip;
+    default: return kKiloFootPoundsPerKiloNewtonMetreTwist * 0.5;
+    }
+}
+
+// One bar is 14.5037738 psi here too, not the 14.696 of one atmosphere.
+double TorqueDragPressurePerPsi(int pressureUnit) {
+    switch (pressureUnit) {
+    case 2: return 1.0 / kPsiPerBar;
+    case 3: return 1.0 / kPsiPerKpa;
+    default: return 1.0;
+    }
+}
+
 double LengthToFeet(double value, int lengthUnit) { return value * FeetPerLengthUnit(lengthUnit); }
 double FeetToLength(double feet, int lengthUnit) { return feet / FeetPerLengthUnit(lengthUnit); }
 

@@ -78,6 +78,14 @@ inline constexpr double kMetresPerFootTorqueDrag = 0.30480370641307;
 inline constexpr double kPoundsPerKiloNewton = 224.808943;
 inline constexpr double kTonnesPerKip = 0.4537205081669691;
 inline constexpr double kKiloFootPoundsPerKiloNewtonMetreTwist = 0.737562;
+// The run's other factors, as its results have always been produced.
+inline constexpr double kMetresPerUsSurveyFootTorqueDrag = 0.30480060991089725;
+inline constexpr double kKiloNewtonsPerMetrePerPoundPerFoot = 0.0145929984;
+inline constexpr double kKiloNewtonsPerMetrePerKilogramPerMetre = 0.00980665;
+inline constexpr double kKipsPerKiloNewton = 0.224808943;
+inline constexpr double kTonnesPerKiloNewton = 0.10197;
+inline constexpr double kKilodecanewtonsPerKiloNewton = 0.1;
+inline constexpr double kKilodecanewtonsPerKip = 0.44482216152547716;
 
 // ---- Temperature --------------------------------------------------------------
 inline constexpr double kRankineAtZeroFahrenheit = 459.67;
@@ -97,6 +105,23 @@ double InchesPerDiameterUnit(int diameterUnit);
 double BarrelsPerVolumeUnit(int volumeUnit);
 // Pounds per weight unit: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
 double PoundsPerWeightUnit(int weightUnit);
+
+// ---- Torque-and-drag run factors by unit code -------------------------------
+// The run works in metres, kN, inches, ppg and psi; these turn the user's
+// units into those and its results back.
+// Metres per length unit: 1 ft, 2 US survey ft, any other code m.
+double TorqueDragMetresPerLengthUnit(int lengthUnit);
+// kN/m per weight-per-length unit: 1 lb/ft, 2 and 3 kg/m; any other code lb/ft.
+double TorqueDragKiloNewtonsPerMetrePerWeightUnit(int weightUnit);
+// Force unit per kN: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
+double TorqueDragForcePerKiloNewton(int weightUnit);
+// Force unit per klbs of a pressure-area force: 1 klbs, 2 Tons, 3 kdaN.
+double TorqueDragForcePerKip(int weightUnit);
+// Torque unit per kN of friction force times metres of contact diameter:
+// 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
+double TorqueDragTorquePerKiloNewtonMetre(int torqueUnit);
+// Pressure unit per psi: 1 psi, 2 bar, 3 kPa; any other code psi.
+double TorqueDragPressurePerPsi(int pressureUnit);
 
 // ---- Conversions by unit code -----------------------------------------------
 double LengthToFeet(double value, int lengthUnit);

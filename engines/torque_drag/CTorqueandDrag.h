@@ -6,9 +6,9 @@
 // the centraliser standoff and spacing of cased strings.
 //
 // A caller builds one on its stack for one command. Every routine reads only
-// its arguments (FindMaxPullAtBottom also the override friction factor) and
-// writes only its outputs; none keeps state between calls, shows a message or
-// touches a file. Angles are radians. Forces come out in the unit of the
+// its arguments (FindMaxPullAtBottom also the override friction factor, the
+// run the settings below) and writes only its outputs; none keeps state
+// between calls, shows a message or touches a file. Angles are radians. Forces come out in the unit of the
 // weights and loads passed in: the caller passes each element's weight with a
 // weight factor that turns it into its output force unit. Result rows are
 // written as locale-free texts.
@@ -22,11 +22,44 @@
 #include <vector>
 
 struct SurveyStation;
+struct TorqueDragElements;
+struct TorqueDragInputs;
+struct TorqueDragRunResult;
+struct TorqueDragSetup;
 
 class CTorqueandDrag {
 public:
     CTorqueandDrag();
     virtual ~CTorqueandDrag();
+
+    // ---- The run ------------------------------------------------------------
+
+    // The torque-and-drag run (TorqueDragRun.h) up to the elements: reads and
+    // checks the inputs, builds the set-up and the elements of every bit
+    // depth. On any input error nothing is built past the checks and the
+    // result's success flag stays 0; an element wider than its hole stops the
+    // run the same way. Stores the length and weight unit codes.
+    TorqueDragRunResult RunTorqueAndDrag(const TorqueDragInputs& inputs);
+
+    // The elements between consecutive stations down to the bit at bitDepth
+    // (m), with the string hung from the bit. The tables of `elements` are
+    // reused from call to call.
+    static void BuildElements(const TorqueDragSetup& setup, double bitDepth, TorqueDragElements& elements);
+
+    // Depth from and to (m) of each centralised component at the bit depth
+    // `elements` was built for.
+    static void PlaceCentralizers(const TorqueDragElements& elements, const TorqueDragSetup& setup,
+                                  std::vector<CentralizerInterval>& centralizers);
+
+    // Friction multiplier of a pipe of OD d lying in a hole of ID D (in):
+    // 1 + (2/pi) 0.2732 atan(sqrt(D^2 - d^2) / d); 1 when D is 0 or not above d.
+    static double ContactFactor(double od, double holeId);
+
+    // Viscous drag of a pipe of OD d moving at pipeSpeed (m/min) through mud
+    // of weight mudWeight (ppg) and plastic viscosity pv (cP) in a hole of
+    // ID D, over coveredLength, x forceFactor; 0 when D is 0 or D = d.
+    static double ViscousDrag(double od, double holeId, double pipeSpeed, double mudWeight, double pv,
+                              double coveredLength, double forceFactor);
 
     // ---- Soft-string element model ------------------------------------------
 
@@ -193,4 +226,13 @@ public:
     // Friction factor that replaces every element's own in
     // FindMaxPullAtBottom when not 0.
     double m_dOverrideFrictionFactor = 0.0;
+
+    // Run settings the caller copies in before RunTorqueAndDrag.
+    int m_nLengthUnit = 1; // the run stores its inputs' codes here
+    int m_nWeightUnit = 1;
+    int m_nTorqueUnit = 1; // 1 kftlbs, 2 kNm, 3 ftlbs
+    int m_nJetSizeUnit = 1;
+    double m_dAirStandpipePressure = 0.0;
+    int m_bAirDrilling = 0;
+    int m_bBowSpringForce = 0;
 };

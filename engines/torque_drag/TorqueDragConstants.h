@@ -11,3 +11,12 @@ inline constexpr double kTndQuarterPi = 0.7853981635;             // area = pi/4
 inline constexpr double kTndPiOver64 = 0.04908738521875;          // I = pi/64 (OD^4 - ID^4)
 inline constexpr double kTndDegreesPerRadian = 57.29577950560105; // 180 / 3.141592654
 inline constexpr double kTndSteelYoungsModulus = 30000000.0;      // psi
+
+// Steel density in ppg: the buoyancy factor is 1 - mud weight / 65.5; the
+// two-fluid buoyancy of pipe with another fluid inside uses 65.4.
+inline constexpr double kTndSteelDensity = 65.5;
+inline constexpr double kTndSteelDensityTwoFluids = 65.4;
+
+// Contact surface correction: 1 + (2/pi) ((4 - pi)/pi) atan(...).
+inline constexpr double kTndTwoOverPi = 0.6366197722844561;
+inline constexpr double kTndContactSurfaceShare = 0.2732395445689122;

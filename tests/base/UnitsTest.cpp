@@ -45,6 +45,23 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-3},
         {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-4},
         {"1 kN m in kft lbf", Units::kKiloFootPoundsPerKiloNewtonMetre, 0.7375621493, 1e-10},
+        // The torque-and-drag run's factors.
+        {"T&D: 1 ft in m", Units::TorqueDragMetresPerLengthUnit(1), 0.3048, 2e-5},
+        {"T&D: 1 US survey ft in m", Units::TorqueDragMetresPerLengthUnit(2), 1200.0 / 3937.0, 2e-9},
+        {"T&D: 1 m in m", Units::TorqueDragMetresPerLengthUnit(3), 1.0, 1e-15},
+        {"T&D: 1 lb/ft in kN/m", Units::TorqueDragKiloNewtonsPerMetrePerWeightUnit(1),
+         0.45359237 * 9.80665 / 0.3048 / 1000.0, 1e-4},
+        {"T&D: 1 kg/m in kN/m", Units::TorqueDragKiloNewtonsPerMetrePerWeightUnit(3), 9.80665 / 1000.0, 1e-12},
+        {"T&D: 1 kN in klbs", Units::TorqueDragForcePerKiloNewton(1), 1.0 / 4.4482216152605, 1e-8},
+        {"T&D: 1 kN in tonnes", Units::TorqueDragForcePerKiloNewton(2), 1.0 / 9.80665, 1e-4},
+        {"T&D: 1 kN in kdaN", Units::TorqueDragForcePerKiloNewton(3), 0.1, 1e-12},
+        {"T&D: 1 klbs in tonnes", Units::TorqueDragForcePerKip(2), 0.45359237, 1e-3},
+        {"T&D: 1 klbs in kdaN", Units::TorqueDragForcePerKip(3), 0.44482216152605, 1e-9},
+        {"T&D: 2 kN m in kftlbs", 2.0 * Units::TorqueDragTorquePerKiloNewtonMetre(1), 1.0 / 1.3558179483314,
+         1e-5},
+        {"T&D: 2 kN m in kNm", 2.0 * Units::TorqueDragTorquePerKiloNewtonMetre(2), 1.0, 1e-12},
+        {"T&D: 1 psi in bar", Units::TorqueDragPressurePerPsi(2), 6894.757293168 / 1e5, 1e-8},
+        {"T&D: 1 psi in kPa", Units::TorqueDragPressurePerPsi(3), 6.894757293168, 1e-6},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.converted, c.physical, c.physical * c.relativeTolerance) << c.what;

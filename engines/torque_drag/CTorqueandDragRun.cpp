@@ -1,0 +1,712 @@
+// The torque-and-drag run: reading and checking the inputs, the string, hole,
+// friction-factor and station set-up, and the elements of every bit depth.
+#include "engines/torque_drag/CTorqueandDrag.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextRows.h"
+#include "base/UnitTexts.h"
+#include "base/Units.h"
+#include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/RheometerReadings.h"
+#include "engines/torque_drag/TorqueDragConstants.h"
+#include "engines/torque_drag/TorqueDragRun.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Component type codes the set-up treats specially.
+constexpr int kTndTypeRss = 4;
+constexpr int kTndTypeMwd = 5;
+constexpr int kTndTypeMotor = 6;
+constexpr int kTndTypeTurbine = 7;
+constexpr int kTndTypeDrillPipe = 10;
+constexpr int kTndTypeLiner = 14;
+constexpr int kTndTypeCasing = 15;
+constexpr int kTndTypeAgitator = 16;
+
+// Slots of a component record; property k of the type is slot k + 11.
+constexpr int kTndSlotOd = 2;
+constexpr int kTndSlotId = 3;
+constexpr int kTndSlotTjOd = 4;
+constexpr int kTndSlotTjId = 5;
+constexpr int kTndSlotWeight = 6;
+constexpr int kTndSlotType = 7;
+constexpr int kTndSlotLength = 8;
+constexpr int kTndPropertySlotOffset = 11;
+constexpr int kTndLastComponentRow = 49;
+
+// Properties by number.
+constexpr int kTndPropPressureDrop = 7;
+constexpr int kTndPropPipeClass = 4;
+constexpr int kTndPropPipeFrictionReduction = 3;
+constexpr int kTndPropPipeMaterial = 9;
+constexpr int kTndPropPipeInnerFluid = 10;
+constexpr int kTndPropCasingSpacing = 4;
+constexpr int kTndPropCasingCentralizerOd = 5;
+constexpr int kTndPropCasingInnerFluid = 9;
+constexpr int kTndPropCasingRestoringForce = 14;
+constexpr int kTndPropCasingBodyOd = 15;
+constexpr int kTndPropCasingFrictionReduction = 16;
+constexpr int kTndPropCasingRunningForce = 17;
+constexpr int kTndPropCasingCentralizerType = 18;
+constexpr int kTndPropCasingRestrictionId = 19;
+constexpr int kTndPropAgitatorReduction = 4;
+
+// "Tensile Yield (klbs)" and "Torsional Yield (kftlbs)" by type code.
+constexpr std::array<std::array<int, 2>, 18> kTndLimitProperties = {{{7, 8},
+                                                                     {6, 7},
+                                                                     {6, 7},
+                                                                     {4, 5},
+                                                                     {12, 13},
+                                                                     {10, 11},
+                                                                     {12, 13},
+                                                                     {12, 13},
+                                                                     {9, 10},
+                                                                     {4, 5},
+                                                                     {5, 6},
+                                                                     {4, 5},
+                                                                     {4, 5},
+                                                                     {5, 6},
+                                                                     {10, 11},
+                                                                     {10, 11},
+                                                                     {8, 9},
+                                                                     {9, 10}}};
+
+// Hole-section types whose ID is the largest hole ID.
+constexpr int kTndSectionOpenHole = 0;
+const char* const kTndAirGapText = "3";
+const char* const kTndOpenWaterText = "4";
+
+// Geometry columns.
+constexpr int kTndGeometryType = 1;
+constexpr int kTndGeometryMd = 2;
+constexpr int kTndGeometryId = 4;
+
+// The top component reaches above any surface; the deepest section below
+// any bit.
+constexpr double kTndTopComponentLength = 999999999.0;
+constexpr double kTndDeepestSectionBottom = 99999999.0;
+
+// Past this many bit depths a mistyped depth or step would take hours.
+constexpr double kTndMaxBitDepths = 1000000.0;
+
+// Tool joints blended into the pipe body over a joint.
+constexpr double kTndBodyShare = 0.95;
+constexpr double kTndToolJointShare = 0.05;
+// A component with an OD and no ID is taken as a collar of 0.8 x OD bore.
+constexpr double kTndMissingIdRatio = 0.8;
+
+constexpr double kTndAluminiumYoungsModulus = 10000000.0; // psi
+constexpr double kTndEmptyPipeDensity = 0.0105;           // ppg, an inner fluid typed below 0.01
+constexpr double kTndInnerFluidTolerance = 0.1;           // ppg
+constexpr double kTndDefaultPv = 21.0;                    // cP, when none is entered
+
+const char* const kTndErrorOdExceedsHole =
+    "Error: One or more drill string components have a greater OD than the wellbore ID\n";
+
+const std::string& TndProperty(const TextRows& records, int row, int property) {
+    return TextRowsCell(records, row, property + kTndPropertySlotOffset);
+}
+
+// The wear class of a pipe: a class number 0 to 3 or its name; anything else
+// the first class.
+int TndPipeClassIndex(const std::string& text) {
+    double number = 0.0;
+    if (ParseWholeDouble(text, number))
+        return number == 0.0 || number == 1.0 || number == 2.0 || number == 3.0 ? static_cast<int>(number) : 0;
+    static const std::array<const char*, 4> kNames = {"New", "Premium", "Class 1", "Class 2"};
+    for (size_t k = 0; k < kNames.size(); ++k)
+        if (text == kNames[k])
+            return static_cast<int>(k);
+    return 0;
+}
+
+void TndReadFactors(const TorqueDragInputs& in, int torqueUnit, TorqueDragSetup& s) {
+    s.m_dLengthFactor = Units::TorqueDragMetresPerLengthUnit(in.m_nLengthUnit);
+    s.m_dDiameterFactor = Units::InchesPerDiameterUnit(in.m_nDiameterUnit);
+    s.m_dMudWeightFactor = Units::MudWeightToPpg(1.0, in.m_nMudWeightUnit);
+    s.m_dWeightFactor = Units::TorqueDragKiloNewtonsPerMetrePerWeightUnit(in.m_nWeightUnit);
+    s.m_dForceFactor = Units::TorqueDragForcePerKiloNewton(in.m_nWeightUnit);
+    s.m_dPressureAreaFactor = Units::TorqueDragForcePerKip(in.m_nWeightUnit);
+    s.m_dTorqueFactor = Units::TorqueDragTorquePerKiloNewtonMetre(torqueUnit);
+    s.m_dPressureFactor = in.m_dPressureFactor;
+    s.m_dPressureOutputFactor = Units::TorqueDragPressurePerPsi(in.m_nPressureUnit);
+
+    const int lengthUnit = in.m_nLengthUnit == 1 || in.m_nLengthUnit == 2 ? in.m_nLengthUnit : 3;
+    s.m_strLengthLabel = "(" + LengthUnitText(lengthUnit) + ")";
+    s.m_strDiameterLabel = in.m_nDiameterUnit == 1 ? "(in)" : "(mm)";
+    const int weightUnit = in.m_nWeightUnit == 2 || in.m_nWeightUnit == 3 ? in.m_nWeightUnit : 1;
+    s.m_strForceLabel = "(" + WeightUnitText(weightUnit) + ")";
+    const int torque = torqueUnit == 2 || torqueUnit == 3 ? torqueUnit : 1;
+    s.m_strTorqueLabel = "(" + TorqueUnitText(torque) + ")";
+    s.m_strPressureLabel = in.m_nPressureUnit == 2 ? "Bar" : in.m_nPressureUnit == 3 ? "Kpa" : "psi";
+    if (weightUnit == 1)
+        s.m_strSideForceLabel = "klbs/" + in.m_strSideForceLength + s.m_strLengthLabel;
+    else if (weightUnit == 2)
+        s.m_strSideForceLabel = "Tons/" + in.m_strSideForceLength + s.m_strLengthLabel;
+}
+
+// The rows of the geometry grid that hold anything, without the grid's
+// blank entry rows at the end.
+int TndGeometryRowCount(const TextRows& geometry) {
+    int last = static_cast<int>(geometry.size()) - 1;
+    while (last >= 1 && TextRowsCell(geometry, last, kTndGeometryType).empty() &&
+           TextRowsCell(geometry, last, kTndGeometryMd).empty() && TextRowsCell(geometry, last, kTndGeometryId).empty())
+        --last;
+    return std::max(last, 0);
+}
+
+void TndReadGeometry(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<std::string>& errors) {
+    const int rows = TndGeometryRowCount(in.m_wellGeometry);
+    s.m_dLargestHoleId = 0.0;
+    for (int r = 1; r <= rows; ++r) {
+        const std::string& md = TextRowsCell(in.m_wellGeometry, r, kTndGeometryMd);
+        const std::string& id = TextRowsCell(in.m_wellGeometry, r, kTndGeometryId);
+        if (!md.empty() && !id.empty())
+            s.m_dLargestHoleId = std::max(s.m_dLargestHoleId, CAtof(id) * s.m_dDiameterFactor);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        const std::string& type = TextRowsCell(in.m_wellGeometry, r, kTndGeometryType);
+        const std::string& md = TextRowsCell(in.m_wellGeometry, r, kTndGeometryMd);
+        std::string id = TextRowsCell(in.m_wellGeometry, r, kTndGeometryId);
+        // The sea and an air gap have no wall: the widest hole stands in.
+        if ((id.empty() && type == kTndAirGapText) || type == kTndOpenWaterText)
+            id = FormatFixed(s.m_dLargestHoleId / s.m_dDiameterFactor, 6);
+        if (!md.empty() && !id.empty()) {
+            TorqueDragSection section;
+            section.m_nType = CAtoi(type);
+            section.m_dTop = s.m_sections.empty() ? 0.0 : s.m_sections.back().m_dBottom;
+            section.m_dBottom = CAtof(md) * s.m_dLengthFactor;
+            section.m_dId = CAtof(id) * s.m_dDiameterFactor;
+            if (r == rows)
+                section.m_dBottom = kTndDeepestSectionBottom;
+            if (section.m_nType == kTndSectionOpenHole && !s.m_bOpenHole) {
+                s.m_bOpenHole = 1;
+                s.m_dOpenHoleTop =
+                    r == 1 ? 0.0 : CAtof(TextRowsCell(in.m_wellGeometry, r - 1, kTndGeometryMd)) * s.m_dLengthFactor;
+            }
+            s.m_sections.push_back(section);
+        } else if (r < rows) {
+            const char* what = md.empty() && id.empty() ? "Missing ID and depth" : id.empty() ? "Missing ID"
+                                                                                                : "Missing depth";
+            errors.push_back("Well geometry error: Line " + FormatInt(r) + " " + what);
+        }
+    }
+}
+
+void TndReadFrictionPairs(const TorqueDragInputs& in, TorqueDragSetup& s) {
+    const TorqueDragOuterString& outer = in.m_outerString;
+    if (outer.m_dPickUpFriction != 0.0 && outer.m_dSlackOffFriction != 0.0) {
+        s.m_bOuterStringFriction = 1;
+        s.m_frictionPairs.push_back({outer.m_dPickUpFriction, outer.m_dSlackOffFriction});
+        return;
+    }
+    for (int r = 1; r < static_cast<int>(in.m_frictionFactors.size()); ++r) {
+        const std::string& cased = TextRowsCell(in.m_frictionFactors, r, 1);
+        const std::string& open = TextRowsCell(in.m_frictionFactors, r, 2);
+        if (!cased.empty() && !open.empty())
+            s.m_frictionPairs.push_back({CAtof(cased), CAtof(open)});
+    }
+}
+
+void TndReadStations(const TorqueDragInputs& in, TorqueDragSetup& s) {
+    const int last = std::min(in.m_nStationCount, static_cast<int>(in.m_stations.size()) - 1);
+    s.m_dDeepestStationMd = 0.0;
+    for (int r = 0; r <= last; ++r) {
+        const NumericSurveyRow& row = in.m_stations[static_cast<size_t>(r)];
+        auto number = [&row](size_t k) { return k < row.size() ? row[k] : 0.0; };
+        TorqueDragRow station(6, 0.0);
+        station[kTndStationMd] = number(1) * s.m_dLengthFactor;
+        station[kTndStationInclination] = number(2) * kEnginePi / 180.0;
+        station[kTndStationAzimuth] = number(3) * kEnginePi / 180.0;
+        station[kTndStationTvd] = number(4) * s.m_dLengthFactor;
+        if (!s.m_stations.empty()) {
+            const TorqueDragRow& above = s.m_stations.back();
+            const double i1 = above[kTndStationInclination];
+            const double i2 = station[kTndStationInclination];
+            const double turn = std::fabs(station[kTndStationAzimuth] - above[kTndStationAzimuth]);
+            const double cosDogleg = std::cos(i2 - i1) - std::sin(i1) * std::sin(i2) * (1.0 - std::cos(turn));
+            station[kTndStationDogleg] = std::acos(std::clamp(cosDogleg, -1.0, 1.0));
+        }
+        s.m_dDeepestStationMd = std::max(s.m_dDeepestStationMd, station[kTndStationMd]);
+        s.m_stations.push_back(std::move(station));
+    }
+}
+
+// The drill string, rows 1 to 49 from the bottom up, with the messages of
+// its checks; the BHA pressure drop as typed.
+void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<std::string>& errors,
+                   double& bhaPressureDrop) {
+    const TextRows& records = in.m_components;
+    const double dia = s.m_dDiameterFactor;
+    bool idOrCentralizerReported = false;
+    bool weightReported = false;
+    const int lastRow = std::min(kTndLastComponentRow, static_cast<int>(records.size()) - 1);
+    for (int r = 1; r <= lastRow; ++r) {
+        const int type = CAtoi(TextRowsCell(records, r, kTndSlotType));
+        const std::string& odText = TextRowsCell(records, r, kTndSlotOd);
+        std::string idText = TextRowsCell(records, r, kTndSlotId);
+        const std::string& weightText = TextRowsCell(records, r, kTndSlotWeight);
+        const std::string& lengthText = TextRowsCell(records, r, kTndSlotLength);
+        const std::string& tjOdText = TextRowsCell(records, r, kTndSlotTjOd);
+        const std::string& tjIdText = TextRowsCell(records, r, kTndSlotTjId);
+        const bool pipe = type == kTndTypeDrillPipe;
+        const bool casing = type == kTndTypeLiner || type == kTndTypeCasing;
+
+        if (type == kTndTypeRss || type == kTndTypeMwd || type == kTndTypeMotor || type == kTndTypeTurbine ||
+            type == kTndTypeAgitator)
+            bhaPressureDrop += CAtof(TndProperty(records, r, kTndPropPressureDrop));
+
+        TorqueDragComponent c;
+        c.m_nType = type;
+        c.m_nRow = r;
+        c.m_strDescription = TextRowsCell(records, r, 1);
+        if (type >= 0 && type < static_cast<int>(kTndLimitProperties.size())) {
+            const std::array<int, 2>& limits = kTndLimitProperties[static_cast<size_t>(type)];
+            c.m_dTensileLimit = CAtof(TndProperty(records, r, limits[0]));
+            c.m_dTorsionalLimit = CAtof(TndProperty(records, r, limits[1]));
+        }
+        c.m_dYoungsModulus = pipe && CAtof(TndProperty(records, r, kTndPropPipeMaterial)) == 1.0
+                                 ? kTndAluminiumYoungsModulus
+                                 : kTndSteelYoungsModulus;
+
+        std::string innerFluidText;
+        if (casing) {
+            c.m_dFrictionReduction = CAtof(TndProperty(records, r, kTndPropCasingFrictionReduction));
+            innerFluidText = TndProperty(records, r, kTndPropCasingInnerFluid);
+            if (!TndProperty(records, r, kTndPropCasingSpacing).empty()) {
+                const double pipeOd = CAtof(odText) * dia;
+                CentralizerInterval cz;
+                cz.m_strType = TndProperty(records, r, kTndPropCasingCentralizerType);
+                const std::string& czOd = TndProperty(records, r, kTndPropCasingCentralizerOd);
+                cz.m_dCentralizerOd = czOd.empty() ? pipeOd : CAtof(czOd) * dia;
+                cz.m_dBodyOd = std::max(CAtof(TndProperty(records, r, kTndPropCasingBodyOd)) * dia, pipeOd);
+                cz.m_dSpacing = CAtof(TndProperty(records, r, kTndPropCasingSpacing));
+                const std::string& restoring = TndProperty(records, r, kTndPropCasingRestoringForce);
+                if (!restoring.empty())
+                    cz.m_dRestoringForce = CAtof(restoring);
+                cz.m_dRunningForce = CAtof(TndProperty(records, r, kTndPropCasingRunningForce));
+                if (cz.m_dRunningForce == 0.0 && cz.m_dRestoringForce > 0.0)
+                    cz.m_dRunningForce = cz.m_dRestoringForce;
+                // Compared with the hole ID and the centraliser OD, so in
+                // the same inches as they are.
+                cz.m_dRestrictionId = CAtof(TndProperty(records, r, kTndPropCasingRestrictionId)) * dia;
+                cz.m_dLength = CAtof(lengthText) * s.m_dLengthFactor;
+                cz.m_nComponentRow = r;
+                if (pipeOd >= cz.m_dCentralizerOd && !idOrCentralizerReported) {
+                    errors.push_back("Centralizer OD must be larger than the casing OD\n");
+                    idOrCentralizerReported = true;
+                }
+                if (cz.m_dRunningForce <= 0.0 && cz.m_dRestoringForce <= 0.0 &&
+                    cz.m_dCentralizerOd > s.m_dLargestHoleId)
+                    errors.push_back("One or more rigid centralizers greater than minimum hole ID\n");
+                s.m_centralizers.push_back(cz);
+            }
+        } else if (pipe) {
+            c.m_dFrictionReduction = CAtof(TndProperty(records, r, kTndPropPipeFrictionReduction));
+            innerFluidText = TndProperty(records, r, kTndPropPipeInnerFluid);
+        }
+
+        if (idText.empty() && !odText.empty()) {
+            idText = FormatFixed(kTndMissingIdRatio * CAtof(odText), 2);
+            if (!idOrCentralizerReported)
+                errors.push_back("One or more BHA components has no ID entered\n");
+            idOrCentralizerReported = true;
+        }
+        if (weightText.empty() && !odText.empty() && !weightReported) {
+            errors.push_back("One or more BHA components has no weight entered\n");
+            weightReported = true;
+        }
+        if (odText.empty() || idText.empty() || weightText.empty() || lengthText.empty())
+            continue;
+
+        const double od = CAtof(odText);
+        const double id = CAtof(idText);
+        if (!tjOdText.empty() && !tjIdText.empty() && in.m_nIncludeToolJoints == 1) {
+            const double tjOd = CAtof(tjOdText);
+            const double tjId = CAtof(tjIdText);
+            const size_t classIndex =
+                static_cast<size_t>(TndPipeClassIndex(TndProperty(records, r, kTndPropPipeClass)));
+            const double p = classIndex < in.m_pipeClassPercentages.size() ? in.m_pipeClassPercentages[classIndex]
+                                                                          : 0.0;
+            c.m_dOd = (kTndBodyShare * od + kTndToolJointShare * tjOd) * dia;
+            c.m_dId = (kTndBodyShare * id + kTndToolJointShare * tjId) * dia;
+            // A worn pipe: only p % of the wall's outer part is left.
+            if (p > 0.0)
+                c.m_dOd = c.m_dOd * p / 100.0 + c.m_dId * (1.0 - p / 100.0);
+            c.m_dContactOd = tjOd * dia;
+        } else {
+            c.m_dOd = od * dia;
+            c.m_dId = id * dia;
+            c.m_dContactOd = od * dia;
+        }
+
+        c.m_dBuoyancyFactor = s.m_dBuoyancyFactor;
+        c.m_dInnerDensity = s.m_dMudWeight;
+        if ((pipe || casing) && !innerFluidText.empty()) {
+            double inner = CAtof(innerFluidText);
+            if (inner < 0.01)
+                inner = kTndEmptyPipeDensity;
+            c.m_dInnerDensity = inner;
+            // Another fluid inside the pipe than outside: the buoyancy of the
+            // displaced steel and of the two columns of fluid.
+            const double outerArea = od * dia * od * dia * kTndQuarterPi;
+            const double innerArea = id * dia * id * dia * kTndQuarterPi;
+            // (A pipe without a wall has no steel to buoy.)
+            if (std::fabs(inner - s.m_dMudWeight) > kTndInnerFluidTolerance && outerArea > innerArea) {
+                c.m_dBuoyancyFactor = ((1.0 - s.m_dMudWeight / kTndSteelDensityTwoFluids) * outerArea -
+                                       (1.0 - inner / kTndSteelDensityTwoFluids) * innerArea) /
+                                      (outerArea - innerArea);
+            }
+        }
+        c.m_dWeight = CAtof(weightText) * s.m_dWeightFactor * c.m_dBuoyancyFactor;
+        c.m_dLength = CAtof(lengthText) * s.m_dLengthFactor;
+
+        if (type == kTndTypeAgitator) {
+            const double reduction = CAtof(TndProperty(records, r, kTndPropAgitatorReduction));
+            if (reduction > 0.0)
+                s.m_dSlackOffMultiplier = std::min(s.m_dSlackOffMultiplier, (100.0 - reduction) / 100.0);
+        }
+        s.m_components.push_back(std::move(c));
+    }
+
+    // The bit is as wide as the string just above it carries through the
+    // hole; the top component reaches the surface at any bit depth.
+    if (s.m_components.size() >= 2) {
+        s.m_components[0].m_dOd = s.m_components[1].m_dOd;
+        s.m_components[0].m_dId = s.m_components[1].m_dId;
+        s.m_components[0].m_dContactOd = s.m_components[1].m_dContactOd;
+    }
+    if (!s.m_components.empty())
+        s.m_components.back().m_dLength = kTndTopComponentLength;
+
+    const TorqueDragOuterString& outer = in.m_outerString;
+    if (outer.m_dLength > 0.0 && outer.m_dOd > 0.0 && outer.m_dWeight > 0.0 && outer.m_dId > 0.0) {
+        s.m_bOuterString = 1;
+        s.m_dOuterStringLength = outer.m_dLength * s.m_dLengthFactor;
+        s.m_dOuterStringOd = outer.m_dOd * dia;
+        s.m_dOuterStringId = outer.m_dId * dia;
+        s.m_dOuterStringWeight = outer.m_dWeight * s.m_dWeightFactor * s.m_dBuoyancyFactor;
+    }
+}
+
+// Bit depths: every step down to the calculation depth, the last one shorter
+// when the depth is not a whole number of steps; or the calculation depth
+// alone.
+std::vector<double> TndBitDepths(double calcDepth, double step, bool snapshot) {
+    if (snapshot)
+        return {calcDepth};
+    const double whole = std::floor(calcDepth / step);
+    std::vector<double> depths;
+    depths.reserve(static_cast<size_t>(whole) + 1);
+    for (double k = 1.0; k <= whole; k += 1.0)
+        depths.push_back(k * step);
+    // A remainder of rounding alone is no step of its own.
+    if (calcDepth - whole * step > step * 1e-9)
+        depths.push_back(calcDepth);
+    return depths;
+}
+
+} // namespace
+
+TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in) {
+    TorqueDragRunResult result;
+    TorqueDragSetup& s = result.m_setup;
+    std::vector<std::string>& errors = result.m_errors;
+    m_nLengthUnit = in.m_nLengthUnit;
+    m_nWeightUnit = in.m_nWeightUnit;
+
+    TndReadFactors(in, m_nTorqueUnit, s);
+    TndReadGeometry(in, s, errors);
+    TndReadFrictionPairs(in, s);
+    TndReadStations(in, s);
+
+    s.m_dMudWeight = CAtof(in.m_strMudWeight) * s.m_dMudWeightFactor;
+    s.m_dMudGradient = s.m_dMudWeight * Units::kPsiPerFootPerPpg;
+    s.m_dBuoyancyFactor = (kTndSteelDensity - s.m_dMudWeight) / kTndSteelDensity;
+    s.m_dOverpull = CAtof(in.m_strOverpull);
+
+    double bhaPressureDrop = 0.0;
+    TndReadString(in, s, errors, bhaPressureDrop);
+
+    s.m_dFlowRate = in.m_dFlowRate;
+    s.m_dBhaPressureDrop = in.m_dFlowRate > 0.0 ? bhaPressureDrop * s.m_dPressureFactor : 0.0;
+    if (in.m_dBitNozzleArea > 0.0) {
+        const CHydraulics hydraulics;
+        double hhp = 0.0, hhpPerSqIn = 0.0, jetVelocity = 0.0, impact = 0.0;
+        hydraulics.CalcBitHydraulics(in.m_dBitNozzleArea, 0.0, s.m_dMudWeight, in.m_dFlowRate, 0.0,
+                                     s.m_dBitPressureDrop, hhp, hhpPerSqIn, jetVelocity, impact);
+    }
+    s.m_dPv = CAtof(in.m_strPv);
+    if (s.m_dPv == 0.0)
+        s.m_dPv = kTndDefaultPv;
+    s.m_dYp = in.m_dYp;
+    {
+        const CHydraulics hydraulics;
+        double pv = s.m_dPv, yp = s.m_dYp;
+        double nPipe = 0.0, nAnnulus = 0.0, kPipe = 0.0, kAnnulus = 0.0;
+        hydraulics.CalcRheologyParams(pv, yp, RheometerReadings{}, kModelPowerLaw, nPipe, nAnnulus, kPipe, kAnnulus,
+                                      s.m_dPowerLawN, s.m_dPowerLawK);
+    }
+
+    s.m_dPipeSpeed = CAtof(in.m_strPipeSpeed) * s.m_dLengthFactor;
+    s.m_bContactSurfaceCorrection = in.m_nContactSurfaceCorrection == 1 ? 1 : 0;
+    s.m_bViscousDrag = in.m_nViscousDrag == 1 && s.m_dPipeSpeed > 0.0 ? 1 : 0;
+    if (in.m_nViscousDrag == 1 && !(s.m_dPipeSpeed > 0.0))
+        result.m_warnings.push_back("Warning: no pipe speed entered, viscous drag will not be calculated");
+
+    // ---- Checks ---------------------------------------------------------------
+    s.m_dCalcDepth = CAtof(in.m_strCalcDepth) * s.m_dLengthFactor;
+    const double step = in.m_dStepInterval * s.m_dLengthFactor;
+    if (s.m_dCalcDepth > s.m_dDeepestStationMd)
+        errors.push_back("Calculation depth exceeds maximum survey depth\n");
+    if (s.m_frictionPairs.empty())
+        errors.push_back("No friction factors\n");
+    if (s.m_components.empty())
+        errors.push_back("No BHA\n");
+    if (s.m_sections.empty())
+        errors.push_back("No wellbore geometry\n");
+    if (s.m_stations.size() < 2)
+        errors.push_back("No surveys\n");
+    if (!(s.m_dMudWeight > 0.0))
+        errors.push_back("No mud weight entered\n");
+    if (!(s.m_dCalcDepth > 0.0))
+        errors.push_back("No calculation depth entered\n");
+    if (in.m_bOptimiseStandoff && CAtof(in.m_strDesiredStandoff) == 100.0)
+        errors.push_back("Optimum standoff value cannot be 100%\n");
+    // The bit depths are sized from the step: a step that is not a positive
+    // length, or one so short that the bit depths could not be held, is
+    // refused.
+    if (!in.m_bSnapshot && s.m_dCalcDepth > 0.0 && !(step > 0.0 && s.m_dCalcDepth / step <= kTndMaxBitDepths))
+        errors.push_back("Step interval too small for the calculation depth\n");
+    if (!errors.empty()) {
+        for (const std::string& line : errors) {
+            result.m_strErrorMessage += line;
+            if (line.empty() || line.back() != '\n')
+                result.m_strErrorMessage += '\n';
+        }
+        return result;
+    }
+
+    // ---- Bit depths and elements ------------------------------------------------
+    s.m_bitDepths = TndBitDepths(s.m_dCalcDepth, step, in.m_bSnapshot != 0);
+    const int positions = static_cast<int>(s.m_bitDepths.size());
+    for (int k = 0; k < positions; ++k) {
+        BuildElements(s, s.m_bitDepths[static_cast<size_t>(k)], result.m_elements);
+        if (result.m_elements.m_bOdExceedsHole) {
+            errors.push_back(kTndErrorOdExceedsHole);
+            result.m_strErrorMessage = kTndErrorOdExceedsHole;
+            return result;
+        }
+        PlaceCentralizers(result.m_elements, s, s.m_centralizers);
+        if (in.m_callbacks.progress)
+            in.m_callbacks.progress(k + 1, positions);
+    }
+    result.m_bSuccess = 1;
+    return result;
+}
+
+void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth, TorqueDragElements& elements) {
+    // The string hung from the bit, each component on top of the one below.
+    elements.m_string.clear();
+    elements.m_outerString.clear();
+    elements.m_bOdExceedsHole = 0;
+    double bottom = bitDepth;
+    for (const TorqueDragComponent& c : setup.m_components) {
+        const double top = bottom - c.m_dLength;
+        elements.m_string.push_back({top, bottom, c.m_dWeight, c.m_dOd, c.m_dId});
+        bottom = top;
+    }
+    // Inside the outer string a component carries its weight too and has its
+    // diameters; the component across the outer string's shoe is split there.
+    if (setup.m_bOuterString) {
+        const double shoe = setup.m_dOuterStringLength;
+        for (const TorqueDragStringPiece& piece : elements.m_string) {
+            TorqueDragStringPiece inside{piece.m_dTop, piece.m_dBottom, piece.m_dWeight + setup.m_dOuterStringWeight,
+                                         setup.m_dOuterStringOd, setup.m_dOuterStringId};
+            if (piece.m_dBottom <= shoe) {
+                elements.m_outerString.push_back(inside);
+            } else if (piece.m_dTop >= shoe) {
+                elements.m_outerString.push_back(piece);
+            } else {
+                TorqueDragStringPiece below = piece;
+                below.m_dTop = shoe;
+                inside.m_dBottom = shoe;
+                elements.m_outerString.push_back(below);
+                elements.m_outerString.push_back(inside);
+            }
+        }
+    }
+    const std::vector<TorqueDragStringPiece>& outerList =
+        setup.m_bOuterString ? elements.m_outerString : elements.m_string;
+
+    // The station at or just below the bit.
+    const TorqueDragStationRows& stations = setup.m_stations;
+    const int lastStation = static_cast<int>(stations.size()) - 1;
+    int bitStation = lastStation < 1 ? 0 : 1;
+    while (bitStation < lastStation && stations[static_cast<size_t>(bitStation)][kTndStationMd] < bitDepth)
+        ++bitStation;
+    elements.m_nBitStation = bitStation;
+
+    TorqueDragElementTable& table = elements.m_table;
+    table.resize(static_cast<size_t>(bitStation) + 1);
+    for (TorqueDragRow& row : table)
+        row.assign(kTndElementColumns, 0.0);
+
+    double lastOd = std::numeric_limits<double>::quiet_NaN();
+    double lastHoleId = lastOd;
+    double contactFactor = 1.0;
+    double dragPerMetre = 0.0;
+    for (int i = 1; i <= bitStation; ++i) {
+        const TorqueDragRow& upper = stations[static_cast<size_t>(i) - 1];
+        const TorqueDragRow& lower = stations[static_cast<size_t>(i)];
+        const double from = upper[kTndStationMd];
+        const double to = i == bitStation ? std::min(bitDepth, lower[kTndStationMd]) : lower[kTndStationMd];
+        const double length = to - from;
+        if (!(length > 0.0))
+            continue;
+        TorqueDragRow& e = table[static_cast<size_t>(i)];
+
+        // Length-weighted means over the components in the interval.
+        double covered = 0.0;
+        double tensile = 0.0, torsional = 0.0;
+        for (size_t k = 0; k < elements.m_string.size(); ++k) {
+            const TorqueDragStringPiece& piece = elements.m_string[k];
+            if (piece.m_dBottom <= from || piece.m_dTop >= to)
+                continue;
+            const double overlap = IntervalOverlap(from, to, piece.m_dTop, piece.m_dBottom);
+            if (!(overlap > 0.0))
+                continue;
+            const TorqueDragComponent& c = setup.m_components[k];
+            covered += overlap;
+            e[kTndElementWeight] += overlap * c.m_dWeight;
+            e[kTndElementOd] += overlap * c.m_dOd;
+            e[kTndElementId] += overlap * c.m_dId;
+            e[kTndElementContactOd] += overlap * c.m_dContactOd;
+            e[kTndElementFrictionReduction] += overlap * c.m_dFrictionReduction;
+            e[kTndElementYoungsModulus] += overlap * c.m_dYoungsModulus;
+            e[kTndElementInnerDensity] += overlap * c.m_dInnerDensity;
+            e[kTndElementBuoyancyFactor] += overlap * c.m_dBuoyancyFactor;
+            if (c.m_dTensileLimit > 0.0 && (tensile == 0.0 || c.m_dTensileLimit < tensile))
+                tensile = c.m_dTensileLimit;
+            if (c.m_dTorsionalLimit > 0.0 && (torsional == 0.0 || c.m_dTorsionalLimit < torsional))
+                torsional = c.m_dTorsionalLimit;
+        }
+        if (!(covered > 0.0)) {
+            e.assign(kTndElementColumns, 0.0);
+            continue;
+        }
+        for (int column : {kTndElementWeight, kTndElementOd, kTndElementId, kTndElementContactOd,
+                           kTndElementFrictionReduction, kTndElementYoungsModulus, kTndElementInnerDensity,
+                           kTndElementBuoyancyFactor})
+            e[static_cast<size_t>(column)] /= covered;
+        e[kTndElementCoveredLength] = covered;
+        e[kTndElementTensileLimit] = tensile;
+        e[kTndElementTorsionalLimit] = torsional;
+
+        double outerCovered = 0.0;
+        for (const TorqueDragStringPiece& piece : outerList) {
+            if (piece.m_dBottom <= from || piece.m_dTop >= to)
+                continue;
+            const double overlap = IntervalOverlap(from, to, piece.m_dTop, piece.m_dBottom);
+            if (!(overlap > 0.0))
+                continue;
+            outerCovered += overlap;
+            e[kTndElementOuterStringWeight] += overlap * piece.m_dWeight;
+            e[kTndElementOuterStringOd] += overlap * piece.m_dOd;
+            e[kTndElementOuterStringId] += overlap * piece.m_dId;
+        }
+        if (outerCovered > 0.0)
+            for (int column : {kTndElementOuterStringWeight, kTndElementOuterStringOd, kTndElementOuterStringId})
+                e[static_cast<size_t>(column)] /= outerCovered;
+
+        // The hole: the mean of the sections over the interval, never
+        // narrower than the narrowest of them.
+        double holeSum = 0.0;
+        double narrowest = 0.0;
+        bool anySection = false;
+        for (const TorqueDragSection& section : setup.m_sections) {
+            if (section.m_dBottom <= from || section.m_dTop >= to)
+                continue;
+            const double overlap = IntervalOverlap(from, to, section.m_dTop, section.m_dBottom);
+            if (!(overlap > 0.0))
+                continue;
+            holeSum += overlap * section.m_dId;
+            narrowest = anySection ? std::min(narrowest, section.m_dId) : section.m_dId;
+            anySection = true;
+        }
+        e[kTndElementHoleId] = std::max(narrowest, holeSum / length);
+        if (setup.m_bOpenHole)
+            e[kTndElementOpenHoleShare] =
+                IntervalOverlap(from, to, setup.m_dOpenHoleTop, std::numeric_limits<double>::max()) / length;
+
+        const double lowerTvd = i == bitStation ? InterpolateTvd(stations, to, i) : lower[kTndStationTvd];
+        e[kTndElementTvdChange] = lowerTvd - upper[kTndStationTvd];
+
+        // Long runs of elements share one pipe and one hole: their contact
+        // factor and drag per length are worked out once.
+        const double od = e[kTndElementOd];
+        const double holeId = e[kTndElementHoleId];
+        if (od != lastOd || holeId != lastHoleId) {
+            lastOd = od;
+            lastHoleId = holeId;
+            contactFactor = setup.m_bContactSurfaceCorrection ? ContactFactor(od, holeId) : 1.0;
+            dragPerMetre = setup.m_bViscousDrag ? ViscousDrag(od, holeId, setup.m_dPipeSpeed, setup.m_dMudWeight,
+                                                              setup.m_dPv, 1.0, setup.m_dForceFactor)
+                                                : 0.0;
+        }
+        e[kTndElementContactFactor] = contactFactor;
+        e[kTndElementViscousDrag] = dragPerMetre * covered;
+        if (od > holeId)
+            elements.m_bOdExceedsHole = 1;
+    }
+}
+
+void CTorqueandDrag::PlaceCentralizers(const TorqueDragElements& elements, const TorqueDragSetup& setup,
+                                       std::vector<CentralizerInterval>& centralizers) {
+    for (CentralizerInterval& centralizer : centralizers) {
+        for (size_t k = 0; k < setup.m_components.size() && k < elements.m_string.size(); ++k) {
+            if (setup.m_components[k].m_nRow != centralizer.m_nComponentRow)
+                continue;
+            centralizer.m_dDepthFrom = elements.m_string[k].m_dTop;
+            centralizer.m_dDepthTo = elements.m_string[k].m_dBottom;
+        }
+    }
+}
+
+double CTorqueandDrag::ContactFactor(double od, double holeId) {
+    if (holeId == 0.0 || holeId <= od)
+        return 1.0;
+    return 1.0 + kTndTwoOverPi * kTndContactSurfaceShare * std::atan(std::sqrt(holeId * holeId - od * od) / od);
+}
+
+double CTorqueandDrag::ViscousDrag(double od, double holeId, double pipeSpeed, double mudWeight, double pv,
+                                   double coveredLength, double forceFactor) {
+    const double gap = holeId - od;
+    if (holeId == 0.0 || gap == 0.0)
+        return 0.0;
+    // Mean velocity of the mud that the moving pipe drags along the annulus
+    // (clinging), ft/s.
+    const double k = od / holeId;
+    const double k2 = k * k;
+    const double clinging = k / (1.0 - k2) + (std::sqrt((k2 * k2 + k) / (k + 1.0)) - k2) / (1.0 - k2);
+    const double velocity = clinging * pipeSpeed * Units::kFeetPerMetre / 60.0;
+    const double reynolds = velocity * mudWeight * gap / pv * 926.4;
+    double friction = 0.0;
+    if (reynolds > 2100.0)
+        friction = 0.0791 / std::pow(reynolds, 0.25);
+    else if (reynolds > 0.0)
+        friction = 16.0 / reynolds;
+    // Fanning pressure gradient of that flow (psi/ft) on the pipe's section
+    // (sq in) over the element's length in feet gives pounds; in kN and then
+    // the force unit.
+    const double gradient = velocity * velocity * friction * mudWeight / (gap * 25.78);
+    const double pounds = gradient * kTndQuarterPi * od * od * coveredLength * Units::kFeetPerMetre;
+    return pounds * Units::kNewtonsPerPound / 1000.0 * forceFactor;
+}
