@@ -34,13 +34,13 @@ TorqueDragInputs BenchInputs() {
     constexpr double kDegree = 3.141592654 / 180.0;
     double tvd = 0.0;
     double inclination = 0.0;
-    in.m_stations.push_back(NumericSurveyRow(kNumericSurveyColumns, 0.0));
+    in.m_stations.push_back(NumericSurveyRow{});
     for (int k = 1; k <= 3000; ++k) {
         const double md = k * kStep;
         const double next = md <= 3000.0 ? 0.0 : std::min(60.0, (md - 3000.0) * 0.02);
         tvd += kStep * 0.5 * (std::cos(inclination * kDegree) + std::cos(next * kDegree));
         inclination = next;
-        NumericSurveyRow row(kNumericSurveyColumns, 0.0);
+        NumericSurveyRow row{};
         row[1] = md;
         row[2] = inclination;
         row[3] = 45.0 + 0.01 * std::sin(k * 0.1);

@@ -22,7 +22,7 @@ namespace {
 constexpr double kFt = 0.30480370641307; // the run's metres per foot
 
 NumericSurveyRow Station(double md, double inclination, double azimuth, double tvd) {
-    NumericSurveyRow row(kNumericSurveyColumns, 0.0);
+    NumericSurveyRow row{};
     row[1] = md;
     row[2] = inclination;
     row[3] = azimuth;
