@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -32,35 +34,54 @@ QGroupBox* EngineeringPageGroup(const QString& title, QWidget* parent) {
     return group;
 }
 
+// The page holds many controls: its layouts are kept tight so that all of
+// them show at once on a 1280 x 800 screen.
+void EngineeringPageTighten(QLayout* layout) {
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(3);
+}
+
 } // namespace
 
-CMainDlg_Tab3::CMainDlg_Tab3(ProjectDocument& doc, QWidget* parent) : QWidget(parent), m_doc(doc), m_rules(doc) {
+CMainDlg_Tab3::CMainDlg_Tab3(ProjectDocument& doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_rules(doc), m_content(new QWidget) {
     setObjectName("engineeringPage");
-    auto* top = new QHBoxLayout;
-    top->addWidget(BuildHydraulicsGroup(), 1);
-    top->addWidget(BuildTorqueDragGroup(), 1);
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(BuildSensitivityGroup());
-    middle->addWidget(BuildResultsGroup(), 1);
+    auto* contentLayout = new QGridLayout(m_content);
+    contentLayout->addWidget(BuildHydraulicsGroup(), 0, 0, 2, 1);
+    contentLayout->addWidget(BuildTorqueDragGroup(), 0, 1);
+    contentLayout->addWidget(BuildSensitivityGroup(), 1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(BuildResultsGroup(), 3);
+    bottom->addWidget(BuildDrillersGroup(), 2);
+    contentLayout->addLayout(bottom, 2, 0, 1, 2);
+    contentLayout->setRowStretch(2, 1);
+    contentLayout->setContentsMargins(4, 2, 4, 2);
+    contentLayout->setSpacing(4);
+    contentLayout->setColumnStretch(1, 1);
+    // On a small screen the page scrolls instead of squeezing the main
+    // window's schematic or clipping its controls.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(m_content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->addLayout(top);
-    pageLayout->addLayout(middle, 3);
-    pageLayout->addWidget(BuildDrillersGroup(), 2);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroll);
     RefreshFromDocument();
 }
 
 QLineEdit* CMainDlg_Tab3::AddField(EngineeringField field, const QString& tooltip) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new QLineEdit(m_content);
     edit->setToolTip(tooltip);
     edit->setMinimumWidth(60);
-    edit->setMaximumWidth(110);
+    edit->setMaximumWidth(90);
     m_fieldEdits[field] = edit;
     connect(edit, &QLineEdit::editingFinished, this, [this, field] { OnFieldEdited(field); });
     return edit;
 }
 
 QCheckBox* CMainDlg_Tab3::AddCheck(EngineeringCheck check, const QString& text, const QString& tooltip) {
-    auto* box = new QCheckBox(text, this);
+    auto* box = new QCheckBox(text, m_content);
     box->setToolTip(tooltip);
     m_checks[check] = box;
     connect(box, &QCheckBox::clicked, this, [this, check](bool set) {
@@ -71,10 +92,11 @@ QCheckBox* CMainDlg_Tab3::AddCheck(EngineeringCheck check, const QString& text, 
 }
 
 QComboBox* CMainDlg_Tab3::AddChoice(EngineeringChoice choice, const QStringList& items, const QString& tooltip) {
-    auto* combo = new QComboBox(this);
+    auto* combo = new QComboBox(m_content);
     combo->addItems(items);
     combo->setToolTip(tooltip);
     combo->setMaxVisibleItems(static_cast<int>(items.size()));
+    combo->setMaximumWidth(135);
     m_choices[choice] = combo;
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, choice](int index) {
         m_rules.OnChoice(choice, index);
@@ -84,7 +106,7 @@ QComboBox* CMainDlg_Tab3::AddChoice(EngineeringChoice choice, const QStringList&
 }
 
 QLabel* CMainDlg_Tab3::AddUnitLabel(const char* name, const std::string* text) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(m_content);
     label->setObjectName(name);
     m_unitLabels.emplace_back(label, text);
     return label;
@@ -94,39 +116,44 @@ QWidget* CMainDlg_Tab3::BuildHydraulicsGroup() {
     using F = EngineeringField;
     using C = EngineeringCheck;
     const EngineeringPageData& p = m_doc.m_engineeringPage;
-    QGroupBox* group = EngineeringPageGroup("Hydraulics", this);
+    QGroupBox* group = EngineeringPageGroup("Hydraulics", m_content);
+    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* layout = new QGridLayout(group);
     EngineeringPageAddPair(layout, 0, 0, new QLabel("Hyd. Model"),
                            AddChoice(EngineeringChoice::HydraulicsModel,
                                      {"Bingham", "Power Law", "Herschel Bulkley", "Robertson Stiff"},
                                      "Select hydraulics model, Bingham plastic requires MW, PV and YP. All others "
                                      "require dial readings"));
-    EngineeringPageAddPair(layout, 0, 1, new QLabel("Surge/Swab"),
+    EngineeringPageAddPair(layout, 1, 0, new QLabel("Surge/Swab"),
                            AddChoice(EngineeringChoice::SurgeSwabPipe, {"Open ended", "Close ended"},
                                      "Select open or close ended pipe for surge and swab calculations. Use close "
                                      "ended with motors MWD and when float valves are present"));
-    EngineeringPageAddPair(layout, 1, 0, new QLabel("Surge/Swab Ref"),
+    EngineeringPageAddPair(layout, 2, 0, new QLabel("Surge/Swab Ref"),
                            AddChoice(EngineeringChoice::SurgeSwabRef, {"Bit", "Shoe", "Bottom Hole"},
                                      "Select the point in the well to view surge and swab from"));
+    // The longest labels of the column stand over their edits.
+    layout->addWidget(
+        AddCheck(C::UserSurgeSwabDepth, "User defined depth", "Enable user defined surge and swab reference depth"), 3,
+        0, 1, 2);
     EngineeringPageAddPair(
-        layout, 1, 1,
-        AddCheck(C::UserSurgeSwabDepth, "User defined depth", "Enable user defined surge and swab reference depth"),
+        layout, 4, 0, nullptr,
         AddField(F::SurgeSwabDepth, "Enter a user defined depth from which to view the surge and swab calculation"));
-    EngineeringPageAddPair(layout, 2, 0, new QLabel("ROP"),
+    EngineeringPageAddPair(layout, 5, 0, new QLabel("ROP"),
                            AddField(F::HydRop, "Average drilling ROP, used to calculate dirty ECD and hole cleaning "
                                                "parameters"));
-    EngineeringPageAddPair(layout, 2, 1, new QLabel("RPM"),
+    EngineeringPageAddPair(layout, 6, 0, new QLabel("RPM"),
                            AddField(F::HydRpm, "Drillstring RPM, used to correct ECD for drillstring rotation"));
-    EngineeringPageAddPair(layout, 3, 0, AddUnitLabel("ECD Adj (ppg)", &p.m_strEcdAdjLabel),
+    EngineeringPageAddPair(layout, 7, 0, AddUnitLabel("ECD Adj (ppg)", &p.m_strEcdAdjLabel),
                            AddField(F::EcdAdjust, "ECD adjustment, step shifts clean and dirty ECD curves. Used to "
                                                   "match modelled values with drilling data"));
-    EngineeringPageAddPair(layout, 3, 1, AddUnitLabel("SW Den (ppg)", &p.m_strSwDenLabel),
+    EngineeringPageAddPair(layout, 8, 0, AddUnitLabel("SW Den (ppg)", &p.m_strSwDenLabel),
                            AddField(F::SeaWaterDensity, "Sea water density, used for riserless drilling"));
-    EngineeringPageAddPair(layout, 4, 0, AddUnitLabel("Surface Pressure Loss (psi)", &p.m_strSurfacePressLossLabel),
+    layout->addWidget(AddUnitLabel("Surface Pressure Loss (psi)", &p.m_strSurfacePressLossLabel), 9, 0, 1, 2);
+    EngineeringPageAddPair(layout, 10, 0, nullptr,
                            AddField(F::SurfacePressLoss, "Pressure loss through surface equipment and pipework"));
-    EngineeringPageAddPair(layout, 4, 1, AddUnitLabel("Hyd Calc Depth (ft)", &p.m_strHydCalcDepthLabel),
+    EngineeringPageAddPair(layout, 11, 0, AddUnitLabel("Hyd Calc Depth (ft)", &p.m_strHydCalcDepthLabel),
                            AddField(F::HydCalcDepth, "Bit depth for hydraulics calculations"));
-    EngineeringPageAddPair(layout, 5, 0, new QLabel("Survey selection"),
+    EngineeringPageAddPair(layout, 12, 0, new QLabel("Survey selection"),
                            AddChoice(EngineeringChoice::SurveySelection,
                                      {"Actual Surveys", "Well Plan", "Composite Listing"},
                                      "Select survey listing to use for hydraulics and torque and drag calculations"));
@@ -144,9 +171,10 @@ QWidget* CMainDlg_Tab3::BuildHydraulicsGroup() {
             RefreshFromDocument();
         });
     }
-    layout->addLayout(buttons, 5, 2, 1, 2);
+    layout->addLayout(buttons, 13, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(3, 1);
+    layout->setRowStretch(14, 1);
+    EngineeringPageTighten(layout);
     return group;
 }
 
@@ -154,7 +182,7 @@ QWidget* CMainDlg_Tab3::BuildTorqueDragGroup() {
     using F = EngineeringField;
     using C = EngineeringCheck;
     const EngineeringPageData& p = m_doc.m_engineeringPage;
-    QGroupBox* group = EngineeringPageGroup("Torque and Drag", this);
+    QGroupBox* group = EngineeringPageGroup("Torque and Drag", m_content);
     auto* layout = new QGridLayout(group);
     const auto unitCheck = [this](C check, const std::string* text, const QString& tooltip) {
         QCheckBox* box = AddCheck(check, QString(), tooltip);
@@ -163,41 +191,41 @@ QWidget* CMainDlg_Tab3::BuildTorqueDragGroup() {
     };
     EngineeringPageAddPair(layout, 0, 0, AddUnitLabel("T&D Calc Depth (ft)", &p.m_strTndCalcDepthLabel),
                            AddField(F::TndCalcDepth, "Bit depth for torque and drag calculations"));
-    EngineeringPageAddPair(layout, 0, 1, new QLabel("RPM"),
+    EngineeringPageAddPair(layout, 1, 0, new QLabel("RPM"),
                            AddField(F::TndRpm, "String RPM used in torque and drag calculations"));
-    EngineeringPageAddPair(layout, 0, 2, AddUnitLabel("Pipe Spd (ft/min)", &p.m_strPipeSpeedLabel),
+    EngineeringPageAddPair(layout, 2, 0, AddUnitLabel("Pipe Spd (ft/min)", &p.m_strPipeSpeedLabel),
                            AddField(F::PipeSpeed, "Pipe movement speed used to calculated reaming tq,reaming hookloads "
                                                   "and viscous drag"));
-    EngineeringPageAddPair(layout, 1, 0, AddUnitLabel("WOB (klbs)", &p.m_strWobLabel),
+    EngineeringPageAddPair(layout, 3, 0, AddUnitLabel("WOB (klbs)", &p.m_strWobLabel),
                            AddField(F::WobRotating, "WOB used for calculating est bit torque and buckling"));
-    EngineeringPageAddPair(layout, 1, 1, unitCheck(C::UseWobSlide, &p.m_strWobSlideLabel, QString()),
+    EngineeringPageAddPair(layout, 4, 0, unitCheck(C::UseWobSlide, &p.m_strWobSlideLabel, QString()),
                            AddField(F::WobSlide, QString()));
-    EngineeringPageAddPair(layout, 1, 2, AddUnitLabel("Overpull (klbs)", &p.m_strOverpullLabel),
+    EngineeringPageAddPair(layout, 5, 0, AddUnitLabel("Overpull (klbs)", &p.m_strOverpullLabel),
                            AddField(F::Overpull, QString()));
-    EngineeringPageAddPair(layout, 2, 0, AddUnitLabel("Block Weight (klbs)", &p.m_strBlockWeightLabel),
+    EngineeringPageAddPair(layout, 6, 0, AddUnitLabel("Block Weight (klbs)", &p.m_strBlockWeightLabel),
                            AddField(F::BlockWeight, "Static weight of blocks"));
-    EngineeringPageAddPair(layout, 2, 1, unitCheck(C::MeasuredPickUp, &p.m_strPickUpLabel, QString()),
+    EngineeringPageAddPair(layout, 7, 0, unitCheck(C::MeasuredPickUp, &p.m_strPickUpLabel, QString()),
                            AddField(F::PickUpWeight, "Pick up block weight"));
-    EngineeringPageAddPair(layout, 2, 2, unitCheck(C::MeasuredSlackOff, &p.m_strSlackOffLabel, QString()),
+    EngineeringPageAddPair(layout, 0, 1, unitCheck(C::MeasuredSlackOff, &p.m_strSlackOffLabel, QString()),
                            AddField(F::SlackOffWeight, "Slack off block weight"));
-    EngineeringPageAddPair(layout, 3, 0, unitCheck(C::ManualBitTorque, &p.m_strBitTorqueLabel, QString()),
+    EngineeringPageAddPair(layout, 1, 1, unitCheck(C::ManualBitTorque, &p.m_strBitTorqueLabel, QString()),
                            AddField(F::BitTorque, "Estimated torque generated by the bit"));
-    EngineeringPageAddPair(layout, 3, 1, unitCheck(C::UserSideForceLength, &p.m_strSideForceLabel, QString()),
+    EngineeringPageAddPair(layout, 2, 1, unitCheck(C::UserSideForceLength, &p.m_strSideForceLabel, QString()),
                            AddField(F::SideForceLength, "The base length unit used to calculate side force"));
-    EngineeringPageAddPair(layout, 3, 2, new QLabel("Casing Wear factor"),
+    EngineeringPageAddPair(layout, 3, 1, new QLabel("Casing Wear factor"),
                            AddField(F::CasingWearFactor, "Casing wear factor 0.1-40 see help for more details"));
-    EngineeringPageAddPair(layout, 4, 0, AddUnitLabel("T&D ROP (ft/hr)", &p.m_strTndRopLabel),
+    EngineeringPageAddPair(layout, 4, 1, AddUnitLabel("T&D ROP (ft/hr)", &p.m_strTndRopLabel),
                            AddField(F::TndRop, "ROP used to calculate casing wear"));
-    EngineeringPageAddPair(layout, 4, 1, AddCheck(C::OptimiseStandoff, "Optimise Standoff", QString()),
+    EngineeringPageAddPair(layout, 5, 1, AddCheck(C::OptimiseStandoff, "Optimise Standoff", QString()),
                            AddField(F::StandoffValue, QString()));
-    for (int col : {1, 3, 5})
-        layout->setColumnStretch(col, 1);
+    layout->setColumnStretch(4, 1);
+    EngineeringPageTighten(layout);
     return group;
 }
 
 QWidget* CMainDlg_Tab3::BuildSensitivityGroup() {
     using C = EngineeringCheck;
-    auto* group = new QGroupBox("Sensitivities", this);
+    auto* group = new QGroupBox("Sensitivities", m_content);
     auto* layout = new QGridLayout(group);
     struct ListView {
         SensitivityGrid which;
@@ -214,10 +242,10 @@ QWidget* CMainDlg_Tab3::BuildSensitivityGroup() {
          150},
         {SensitivityGrid::TripSpeed, "tripSpeedGrid", C::ManualTripIncrement, "Manual tripping increment",
          "Enable / disable automatic tripping speed sensitivity calculation",
-         "Enter tripping speeds to use in surge and swab calculation", 170},
+         "Enter tripping speeds to use in surge and swab calculation", 146},
         {SensitivityGrid::FrictionFactor, "frictionFactorGrid", C::ManualFfIncrement, "Manual FF increment",
          "Enable / disable automatic friction factor sensitivity calculation",
-         "Enter friction factors to use in torque and drag calculation", 210},
+         "Enter friction factors to use in torque and drag calculation", 88},
     };
     int col = 0;
     for (const ListView& list : lists) {
@@ -225,11 +253,15 @@ QWidget* CMainDlg_Tab3::BuildSensitivityGroup() {
         auto* grid = new GridWidget(&model, group);
         grid->setObjectName(list.name);
         grid->setToolTip(list.gridTip);
-        grid->setMinimumWidth(list.width);
-        grid->setMinimumHeight(7 * grid->RowHeight() + 4);
-        model.SetColWidth(0, 28);
+        model.SetColWidth(0, 26);
         for (int c = 1; c < model.Cols(); ++c)
-            model.SetColWidth(c, list.which == SensitivityGrid::FrictionFactor ? 85 : list.width - 50);
+            model.SetColWidth(c, list.width);
+        // Room for every column and the six rows of an automatic list; a
+        // longer manual list scrolls.
+        const int scrollBar = grid->verticalScrollBar()->sizeHint().width();
+        grid->setFixedWidth(26 + list.width * (model.Cols() - 1) + scrollBar + 4);
+        grid->setFixedHeight(6 * grid->RowHeight() + 4);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_sensitivityGrids[list.which] = grid;
         const SensitivityGrid which = list.which;
         connect(grid, &GridWidget::beforeEdit, this, [this, which](int row, int c, bool* cancel) {
@@ -250,12 +282,13 @@ QWidget* CMainDlg_Tab3::BuildSensitivityGroup() {
         layout->addWidget(AddCheck(list.check, list.checkText, list.checkTip), 1, col);
         ++col;
     }
-    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(3, 1);
+    EngineeringPageTighten(layout);
     return group;
 }
 
 GridWidget* CMainDlg_Tab3::AddReadOnlyGrid(GridModel* model, const char* name) {
-    auto* grid = new GridWidget(model, this);
+    auto* grid = new GridWidget(model, m_content);
     grid->setObjectName(name);
     // Results are computed: they are copied from, never typed over.
     connect(grid, &GridWidget::beforeEdit, this, [](int, int, bool* cancel) { *cancel = true; });
@@ -270,44 +303,52 @@ GridWidget* CMainDlg_Tab3::AddReadOnlyGrid(GridModel* model, const char* name) {
 
 QWidget* CMainDlg_Tab3::BuildResultsGroup() {
     EngineeringPageData& p = m_doc.m_engineeringPage;
-    auto* group = new QGroupBox("Hydraulics Results", this);
+    auto* group = new QGroupBox("Hydraulics Results", m_content);
     auto* layout = new QGridLayout(group);
-    auto* choose = new QHBoxLayout;
-    choose->addWidget(AddUnitLabel("Flow (gpm)", &p.m_strResultFlowLabel));
+    // The flow rate and depth shown, beside the bit and ECD tables.
+    auto* choose = new QGridLayout;
+    choose->addWidget(AddUnitLabel("Flow (gpm)", &p.m_strResultFlowLabel), 0, 0, 1, 2);
     m_resultFlowRateCombo = new QComboBox(group);
     m_resultFlowRateCombo->setObjectName("resultFlowRate");
     m_resultFlowRateCombo->setMinimumWidth(90);
     m_resultFlowRateCombo->setMaxVisibleItems(6);
-    choose->addWidget(m_resultFlowRateCombo);
-    choose->addSpacing(12);
-    choose->addWidget(AddUnitLabel("Depth (ft)", &p.m_strResultDepthLabel));
+    choose->addWidget(m_resultFlowRateCombo, 1, 0, 1, 2);
+    choose->addWidget(AddUnitLabel("Depth (ft)", &p.m_strResultDepthLabel), 2, 0, 1, 2);
     m_resultDepthEdit = new QLineEdit(group);
     m_resultDepthEdit->setObjectName("resultDepth");
     m_resultDepthEdit->setEnabled(false);
-    m_resultDepthEdit->setMaximumWidth(90);
-    choose->addWidget(m_resultDepthEdit);
+    m_resultDepthEdit->setMaximumWidth(80);
+    choose->addWidget(m_resultDepthEdit, 3, 0);
     m_depthSpin = new QSpinBox(group);
     m_depthSpin->setObjectName("depthSpin");
     m_depthSpin->setRange(0, 1000);
-    choose->addWidget(m_depthSpin);
-    choose->addStretch(1);
-    layout->addLayout(choose, 0, 0, 1, 2);
-    layout->addWidget(AddReadOnlyGrid(&p.m_sectionResultsGrid, "sectionResultsGrid"), 1, 0, 1, 2);
-    layout->addWidget(AddReadOnlyGrid(&p.m_bitResultsGrid, "bitResultsGrid"), 2, 0);
-    layout->addWidget(AddReadOnlyGrid(&p.m_ecdAtDepthGrid, "ecdAtDepthGrid"), 2, 1);
-    layout->setRowStretch(1, 1);
-    layout->setRowStretch(2, 1);
+    choose->addWidget(m_depthSpin, 3, 1);
+    choose->setRowStretch(4, 1);
+    layout->addWidget(AddReadOnlyGrid(&p.m_sectionResultsGrid, "sectionResultsGrid"), 0, 0, 1, 3);
+    layout->addWidget(AddReadOnlyGrid(&p.m_bitResultsGrid, "bitResultsGrid"), 1, 0);
+    GridWidget* ecd = AddReadOnlyGrid(&p.m_ecdAtDepthGrid, "ecdAtDepthGrid");
+    ecd->setMinimumHeight(5 * ecd->RowHeight() + ecd->horizontalScrollBar()->sizeHint().height() + 4);
+    layout->addWidget(ecd, 1, 1);
+    layout->addLayout(choose, 1, 2);
+    // Every heading of the result tables readable; the tables scroll sideways.
+    for (GridModel* results : {&p.m_sectionResultsGrid, &p.m_bitResultsGrid, &p.m_ecdAtDepthGrid})
+        results->AutoSize(0);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    EngineeringPageTighten(layout);
     return group;
 }
 
 QWidget* CMainDlg_Tab3::BuildDrillersGroup() {
     EngineeringPageData& p = m_doc.m_engineeringPage;
-    auto* group = new QGroupBox("Driller's Tables", this);
-    auto* layout = new QHBoxLayout(group);
+    auto* group = new QGroupBox("Driller's Tables", m_content);
+    auto* layout = new QVBoxLayout(group);
     m_hookloadGrid = AddReadOnlyGrid(&p.m_hookloadGrid, "hookloadGrid");
     m_torqueGrid = AddReadOnlyGrid(&p.m_torqueGrid, "torqueGrid");
     layout->addWidget(m_hookloadGrid);
     layout->addWidget(m_torqueGrid);
+    EngineeringPageTighten(layout);
     return group;
 }
 

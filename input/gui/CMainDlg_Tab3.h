@@ -62,6 +62,7 @@ private:
 
     ProjectDocument& m_doc;
     EngineeringPageRules m_rules;
+    QWidget* m_content; // the page's controls, inside its scroll area
     std::map<EngineeringField, QLineEdit*> m_fieldEdits;
     std::map<EngineeringCheck, QCheckBox*> m_checks;
     std::map<EngineeringChoice, QComboBox*> m_choices;

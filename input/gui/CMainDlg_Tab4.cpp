@@ -6,6 +6,7 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridWidget.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -45,6 +46,7 @@ CMainDlg_Tab4::CMainDlg_Tab4(ProjectDocument& doc, QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_gridWidget, 1);
     layout->addLayout(buttons);
+    FitColumnsToHeadings();
 }
 
 void CMainDlg_Tab4::OpenGridMenu(const QPoint& globalPos) {
@@ -58,7 +60,21 @@ void CMainDlg_Tab4::OpenGridMenu(const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
-// The grid is a view of the document: it repaints itself from the model.
-void CMainDlg_Tab4::RefreshOnShow() { m_gridWidget->viewport()->update(); }
+// The grid is a view of the document and repaints itself from the model;
+// only its columns are widened to headings a unit command may have renamed.
+void CMainDlg_Tab4::RefreshOnShow() {
+    FitColumnsToHeadings();
+    m_gridWidget->viewport()->update();
+}
+
+void CMainDlg_Tab4::FitColumnsToHeadings() {
+    GridModel* grid = m_gridWidget->Model();
+    const QFontMetrics metrics(m_gridWidget->font());
+    for (int col = 1; col < grid->Cols(); ++col) {
+        const int heading = metrics.horizontalAdvance(QString::fromStdString(grid->TextMatrix(0, col))) + 12;
+        if (grid->ColWidth(col) < heading && !grid->ColHidden(col))
+            grid->SetColWidth(col, heading);
+    }
+}
 
 QPushButton* CMainDlg_Tab4::Button(const QString& text) const { return findChild<QPushButton*>(text); }

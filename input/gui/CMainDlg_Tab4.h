@@ -26,6 +26,8 @@ public:
     void OpenGridMenu(const QPoint& globalPos);
 
 private:
+    void FitColumnsToHeadings();
+
     DrillingDataPageRules m_rules;
     GridWidget* m_gridWidget = nullptr;
 };
