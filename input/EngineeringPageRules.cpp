@@ -322,6 +322,9 @@ void EngineeringPageRules::ApplySensitivityIncrements(SensitivityGrid which, int
         return;
     CleanSensitivityCell(grid, row, col);
     int& count = RowCount(which);
+    // A manual list's last row is the grid's, whatever count a file gave.
+    if (ManualFlag(which) == 1)
+        count = grid.Rows() - 1;
     if (ManualFlag(which) != 1) {
         StepAutomaticColumn(grid, col);
     } else if (!grid.TextMatrix(row, col).empty()) {

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A label left of its control, two pairs to a line.
@@ -245,7 +247,7 @@ QWidget* CMainDlg_Tab3::BuildSensitivityGroup() {
          "Enter tripping speeds to use in surge and swab calculation", 146},
         {SensitivityGrid::FrictionFactor, "frictionFactorGrid", C::ManualFfIncrement, "Manual FF increment",
          "Enable / disable automatic friction factor sensitivity calculation",
-         "Enter friction factors to use in torque and drag calculation", 88},
+         "Enter friction factors to use in torque and drag calculation", 96},
     };
     int col = 0;
     for (const ListView& list : lists) {
@@ -331,8 +333,12 @@ QWidget* CMainDlg_Tab3::BuildResultsGroup() {
     layout->addWidget(ecd, 1, 1);
     layout->addLayout(choose, 1, 2);
     // Every heading of the result tables readable; the tables scroll sideways.
-    for (GridModel* results : {&p.m_sectionResultsGrid, &p.m_bitResultsGrid, &p.m_ecdAtDepthGrid})
+    for (GridModel* results : {&p.m_sectionResultsGrid, &p.m_bitResultsGrid, &p.m_ecdAtDepthGrid}) {
         results->AutoSize(0);
+        // Columns still empty keep room for the numbers a run writes.
+        for (int col = 0; col < results->Cols(); ++col)
+            results->SetColWidth(col, std::max(results->ColWidth(col), col == 0 ? 24 : 64));
+    }
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
