@@ -19,7 +19,8 @@ CMainDlg_Tab4::CMainDlg_Tab4(ProjectDocument& doc, QWidget* parent) : QWidget(pa
     m_gridWidget->setToolTip("Enter real time drilling data in grid. Data can be displaed in charts and can also be "
                              "used to in hydraulics and torque and drag calculations");
     m_gridWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_gridWidget, &GridWidget::afterEdit, this, [this](int row, int col) { m_rules.OnGridAfterEdit(row, col); });
+    connect(m_gridWidget, &GridWidget::afterEdit, this,
+            [this](int row, int col) { m_rules.OnGridAfterEdit(row, col); });
     new PageGridKeys(m_gridWidget, [this](int code) {
         switch (code) {
         case kGridKeyDelete: m_rules.OnDeleteKey(); break;

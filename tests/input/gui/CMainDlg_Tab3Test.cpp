@@ -46,7 +46,10 @@ protected:
         QTest::keyClick(edit, Qt::Key_Return);
     }
     QString Shown(EngineeringField field) const { return page.FieldEdit(field)->text(); }
-    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+    // A click on the box of a check box.
+    void Click(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
     QStringList Column(SensitivityGrid which, int col) const {
         QStringList texts;
         const GridModel* grid = page.SensitivityGridWidget(which)->Model();
