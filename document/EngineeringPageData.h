@@ -74,6 +74,7 @@ struct EngineeringPageData {
     std::string m_strWobSlideLabel = "WOB Slide (klbs)";
 
     // Results of the last hydraulics run at one depth and flow rate.
+    std::string m_strResultDepth = "0.0";
     GridModel m_sectionResultsGrid{2, 11};
     GridModel m_bitResultsGrid{2, 7};
     GridModel m_ecdAtDepthGrid{5, 16};

@@ -233,6 +233,9 @@ void OnUnitsWeight(ProjectDocument& d, int code) {
                            "Pumps Off PU Wt", "Pumps Off ROT Wt", "Pumps Off SO Wt"};
     for (int i = 0; i < 6; ++i)
         UnitHeading(drilling, 20 + i, InParentheses(pumps[i], u));
+    // The WOB column is a weight like the hookloads beside it: its heading
+    // must not stay in klbs while the project weighs in tons or kdaN.
+    UnitHeading(drilling, 2, InParentheses("WOB", u));
     for (int slot : {9, 10, 15})
         ChartSlot(d, slot).m_strXAxisTitle = InParentheses("Hookload", u);
     for (int slot : {11, 12})

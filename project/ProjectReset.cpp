@@ -229,6 +229,7 @@ void ResetEngineeringPage(EngineeringPageData& p) {
     p.m_strCasingWearFactor = "1.00";
     p.m_strTndRop = "0.00";
     p.m_strOverpull = "0.0";
+    p.m_strResultDepth = "0.0";
     ResetSensitivityGrid(p.m_flowRateGrid, 1);
     ResetSensitivityGrid(p.m_tripSpeedGrid, 1);
     ResetSensitivityGrid(p.m_frictionFactorGrid, 2);

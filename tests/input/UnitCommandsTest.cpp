@@ -2,9 +2,13 @@
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
 #include "document/ComponentTypeSchema.h"
+#include "document/DrillingDataPageData.h"
+#include "document/EngineeringPageData.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -203,4 +207,84 @@ TEST(UnitCommands, BitTorqueEstimateFollowsWeightTorqueAndDiameterUnits) {
     d->m_engineeringPage.m_strBitTorque = "7.0";
     OnUnitsTorqueFtlbs(*d);
     EXPECT_EQ(d->m_engineeringPage.m_strBitTorque, "7.0"); // typed by hand: kept
+}
+
+// Every unit-bearing label and heading of the engineering parameters and
+// drilling data pages under the SI preset, and back under the API preset.
+TEST(UnitCommands, PresetsRelabelTheEngineeringAndDrillingDataPages) {
+    auto d = UnitsDocument();
+    const EngineeringPageData& p3 = d->m_engineeringPage;
+    const GridModel& drilling = d->m_drillingDataPage.m_drillingDataGrid;
+    const auto texts = [&] {
+        return std::vector<std::string>{
+            p3.m_strSwDenLabel,
+            p3.m_strEcdAdjLabel,
+            p3.m_ecdAtDepthGrid.TextMatrix(3, 0),
+            p3.m_ecdAtDepthGrid.TextMatrix(4, 0),
+            p3.m_strSeaWaterDensity,
+            UnitsHeading(p3.m_tripSpeedGrid, 1),
+            p3.m_strTndCalcDepthLabel,
+            p3.m_strHydCalcDepthLabel,
+            p3.m_strPipeSpeedLabel,
+            p3.m_strResultDepthLabel,
+            p3.m_strTndRopLabel,
+            UnitsHeading(p3.m_sectionResultsGrid, 5),
+            UnitsHeading(p3.m_sectionResultsGrid, 9),
+            UnitsHeading(p3.m_sectionResultsGrid, 10),
+            p3.m_strSideForceLength,
+            p3.m_strResultFlowLabel,
+            UnitsHeading(p3.m_flowRateGrid, 1),
+            p3.m_strBlockWeightLabel,
+            p3.m_strPickUpLabel,
+            p3.m_strSlackOffLabel,
+            p3.m_strWobLabel,
+            p3.m_strOverpullLabel,
+            p3.m_strWobSlideLabel,
+            p3.m_strSideForceLabel,
+            UnitsHeading(p3.m_bitResultsGrid, 2),
+            UnitsHeading(p3.m_sectionResultsGrid, 3),
+            UnitsHeading(p3.m_sectionResultsGrid, 4),
+            p3.m_ecdAtDepthGrid.TextMatrix(1, 0),
+            p3.m_ecdAtDepthGrid.TextMatrix(2, 0),
+            p3.m_strSurfacePressLossLabel,
+            p3.m_strBitTorqueLabel,
+            UnitsHeading(drilling, 1),
+            UnitsHeading(drilling, 2),
+            UnitsHeading(drilling, 3),
+            UnitsHeading(drilling, 5),
+            UnitsHeading(drilling, 6),
+            UnitsHeading(drilling, 7),
+            UnitsHeading(drilling, 8),
+            UnitsHeading(drilling, 9),
+            UnitsHeading(drilling, 10),
+            UnitsHeading(drilling, 19),
+            UnitsHeading(drilling, 20),
+            UnitsHeading(drilling, 25),
+            UnitsHeading(drilling, 26),
+        };
+    };
+    OnUnitsSetSi(*d);
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "SW Den (sg)", "ECD Adj (sg)", "Clean ECD (sg)", "Dirty ECD (sg)", "1.02",
+                           "Tripping Speed (m/min)", "Calc Depth(m)", "Calc Depth(m)", "Pipe Spd (m/min)", "Depth(m)",
+                           "ROP(m/hr)", "AV (m/min)", "Top (m)", "Bottom (m)", "30", "Flow (lpm)", "Flow Rate (lpm)",
+                           "Block Weight (Tons)", "Block PU (Tons)", "Block SO (Tons)", "WOB Rotate (Tons)",
+                           "Overpull (Tons)", "WOB Slide (Tons)", "Sideforce Units Tons/", "P Loss (bar)",
+                           "Pipe Press Loss (bar)", "Ann Press Loss (bar)", "SPP (bar)", "Ann Ploss (bar)",
+                           "Surface Pressure Loss (bar)", "Est Bit Torque (kftlbs)", "MD (m)", "WOB (Tons)",
+                           "Flow Rate (lpm)", "On Btm Tq (kftlbs)", "Off Btm Tq (kftlbs)", "On Btm Pressure (bar)",
+                           "Off Btm Pressure (bar)", "ECD (sg)", "MW (sg)", "ROP (m/hr)", "Pumps On PU Wt (Tons)",
+                           "Pumps Off SO Wt (Tons)", "Comments"}));
+    OnUnitsSetApi(*d);
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "SW Den (ppg)", "ECD Adj (ppg)", "Clean ECD (ppg)", "Dirty ECD (ppg)", "8.55",
+                           "Tripping Speed (ft/min)", "Calc Depth(ft)", "Calc Depth(ft)", "Pipe Spd (ft/min)",
+                           "Depth(ft)", "ROP(ft/hr)", "AV (ft/min)", "Top (ft)", "Bottom (ft)", "100", "Flow (gpm)",
+                           "Flow Rate (gpm)", "Block Weight (klbs)", "Block PU (klbs)", "Block SO (klbs)",
+                           "WOB Rotate (klbs)", "Overpull (klbs)", "WOB Slide (klbs)", "Sideforce Units klbf/",
+                           "P Loss (psi)", "Pipe Press Loss (psi)", "Ann Press Loss (psi)", "SPP (psi)",
+                           "Ann Ploss (psi)", "Surface Pressure Loss (psi)", "Est Bit Torque (kftlbs)", "MD (ft)",
+                           "WOB (klbs)", "Flow Rate (gpm)", "On Btm Tq (kftlbs)", "Off Btm Tq (kftlbs)",
+                           "On Btm Pressure (psi)", "Off Btm Pressure (psi)", "ECD (ppg)", "MW (ppg)", "ROP (ft/hr)",
+                           "Pumps On PU Wt (klbs)", "Pumps Off SO Wt (klbs)", "Comments"}));
 }
