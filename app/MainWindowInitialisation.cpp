@@ -21,7 +21,8 @@ std::string JoinFolderAndName(const std::string& folder, const std::string& name
     return folder + name;
 }
 
-bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder) {
+bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder,
+                               const std::string& dataFolder) {
     doc.m_strProgramFolder = programFolder;
     doc.m_strTempFolder = tempFolder;
 
@@ -33,8 +34,11 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     doc.m_strInstallFolder = programFolder;
     FormTemporaryFilePaths(doc);
 
-    doc.m_strComponentCatalogFile = JoinFolderAndName(tempFolder, doc.m_strComponentCatalogFile);
-    doc.m_strFluidsCatalogFile = JoinFolderAndName(tempFolder, doc.m_strFluidsCatalogFile);
+    // The engineer's own components and fluids must outlive the session: the
+    // temporary folder may be emptied at logout.
+    const std::string& catalogueFolder = dataFolder.empty() ? tempFolder : dataFolder;
+    doc.m_strComponentCatalogFile = JoinFolderAndName(catalogueFolder, doc.m_strComponentCatalogFile);
+    doc.m_strFluidsCatalogFile = JoinFolderAndName(catalogueFolder, doc.m_strFluidsCatalogFile);
     doc.m_strReportTemplatesFile = JoinFolderAndName(tempFolder, doc.m_strReportTemplatesFile);
     doc.m_strDefCatalogFile = JoinFolderAndName(programFolder, doc.m_strDefCatalogFile);
     doc.m_strDefFluidsFile = JoinFolderAndName(programFolder, doc.m_strDefFluidsFile);

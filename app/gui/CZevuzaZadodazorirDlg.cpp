@@ -6,8 +6,10 @@
 #include "app/MainWindowClosing.h"
 #include "app/MainWindowInitialisation.h"
 #include "base/ProgramFile.h"
+#include "base/UserDataFolder.h"
 #include "app/ProjectFileCommands.h"
 #include "input/WellGeometryTable.h"
+#include "input/gui/CCatalog.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
@@ -176,6 +178,10 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kFileSaveAs, [this] { OnFileSaveAs(); });
     BindCommand(MainCommand::kFileExit, [this] { OnFileExit(); });
     BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
+    BindCommand(MainCommand::kToolsComponentCatalog, [this] {
+        RunComponentCatalog(m_doc, this);
+        AfterDocumentCommand();
+    });
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
     BindDocumentCommands();
@@ -325,7 +331,7 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
     }
     if (m_doc.m_strTempFolder.empty())
         m_doc.m_strTempFolder = UserTemporaryFolder();
-    if (!InitialiseProjectDocument(m_doc, m_doc.m_strProgramFolder, m_doc.m_strTempFolder))
+    if (!InitialiseProjectDocument(m_doc, m_doc.m_strProgramFolder, m_doc.m_strTempFolder, PrepareUserDataFolder()))
         return false;
 
     m_tabCtrl->setFont(m_screenScale.GetScaledFont());

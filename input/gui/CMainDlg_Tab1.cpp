@@ -9,6 +9,7 @@
 #include "input/JetEditor.h"
 #include "input/StringWeight.h"
 #include "input/WellGeometryEdits.h"
+#include "input/gui/CCatalog.h"
 #include "input/gui/CJets.h"
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridAppearance.h"
@@ -433,8 +434,8 @@ void CMainDlg_Tab1::OpenGridMenu(int menuGrid, const QPoint& globalPos) {
         OnGridMenuCopy(*m_doc);
     else if (chosen == paste)
         OnGridMenuPaste(*m_doc);
-    else if (chosen == library)
-        OnSelectFromLibrary(*m_doc);
+    else if (chosen == library && OnSelectFromLibrary(*m_doc))
+        RunComponentCatalog(*m_doc, this);
     if (chosen != nullptr && menuGrid == 2)
         AfterGeometryChange();
     else

@@ -23,8 +23,9 @@ public:
     ~ScriptedUserInterface() override;
 
     void ExpectMessage(const std::string& text, int answer = IDOK, const std::string& caption = {});
-    void ExpectOpenFileName(const std::string& answer);
-    void ExpectSaveFileName(const std::string& answer);
+    // A file choice, with the filter entry (from 1) the user leaves selected.
+    void ExpectOpenFileName(const std::string& answer, int filterIndex = 1);
+    void ExpectSaveFileName(const std::string& answer, int filterIndex = 1);
     void ExpectFolder(const std::string& answer);
 
     // Every message shown so far, in order ("caption: text").
@@ -36,10 +37,10 @@ public:
 
     int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                     MessageIcon icon) override;
-    std::string AskOpenFileName(const std::string& title, const std::string& filter,
-                                const std::string& folder) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& filter, const std::string& folder,
+                                int* filterIndex = nullptr) override;
     std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
-                                const std::string& folder) override;
+                                const std::string& folder, int* filterIndex = nullptr) override;
     std::string AskFolder(const std::string& title, const std::string& folder) override;
     std::string GetClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
@@ -59,8 +60,9 @@ private:
     struct FileAnswer {
         FileKind kind;
         std::string answer;
+        int filterIndex = 1;
     };
-    std::string TakeFile(FileKind kind, const std::string& what);
+    std::string TakeFile(FileKind kind, const std::string& what, int* filterIndex = nullptr);
 
     std::function<void(const std::string&)> m_onUnexpected;
     std::deque<Question> m_messages;

@@ -17,9 +17,12 @@ public:
         default: return IDCANCEL;
         }
     }
-    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&,
-                                const std::string&) override {
+    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&,
+                                int* = nullptr) override {
+        return {};
+    }
+    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&, const std::string&,
+                                int* = nullptr) override {
         return {};
     }
     std::string AskFolder(const std::string&, const std::string&) override { return {}; }

@@ -22,11 +22,16 @@ public:
                             MessageIcon icon) = 0;
 
     // File choice: an empty result means the user cancelled. `filter` is in the
-    // "Description (*.ext)|*.ext|" form the windows were written with.
+    // "Description (*.ext)|*.ext|" form the windows were written with. When
+    // `filterIndex` is given it receives the filter entry the user left
+    // selected, counted from 1 (a caller that reads the file "by the chosen
+    // filter" decides by it, never by the name's extension). A name saved
+    // without an extension gets the selected entry's extension.
     virtual std::string AskOpenFileName(const std::string& title, const std::string& filter,
-                                        const std::string& folder) = 0;
+                                        const std::string& folder, int* filterIndex = nullptr) = 0;
     virtual std::string AskSaveFileName(const std::string& title, const std::string& filter,
-                                        const std::string& defaultName, const std::string& folder) = 0;
+                                        const std::string& defaultName, const std::string& folder,
+                                        int* filterIndex = nullptr) = 0;
     virtual std::string AskFolder(const std::string& title, const std::string& folder) = 0;
 
     virtual std::string GetClipboardText() = 0;

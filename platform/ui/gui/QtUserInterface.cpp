@@ -3,6 +3,7 @@
 #include "platform/ui/gui/RunModal.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -76,17 +77,61 @@ QString QtUserInterface::QtFilter(const std::string& filter) {
     return entries.join(";;");
 }
 
+QString QtUserInterface::FilterExtension(const QString& entry) {
+    const int open = entry.indexOf("(*.");
+    if (open < 0)
+        return QString();
+    const int start = open + 3;
+    int end = start;
+    while (end < entry.size() && entry[end] != ')' && entry[end] != ' ' && entry[end] != ';')
+        ++end;
+    const QString extension = entry.mid(start, end - start);
+    return extension == "*" ? QString() : extension;
+}
+
+namespace {
+// Runs a file dialog and reports the filter entry left selected (from 1). The
+// non-native dialog is used: its selected filter is reliable on every desktop.
+std::string RunFileDialog(QFileDialog& dialog, const QString& filters, int* filterIndex) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    const QStringList entries = filters.split(";;", Qt::SkipEmptyParts);
+    if (!entries.isEmpty()) {
+        dialog.setNameFilters(entries);
+        dialog.selectNameFilter(entries.first());
+        if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+            // A name typed without an extension takes the selected entry's.
+            dialog.setDefaultSuffix(QtUserInterface::FilterExtension(entries.first()));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& entry) {
+                dialog.setDefaultSuffix(QtUserInterface::FilterExtension(entry));
+            });
+        }
+    }
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (filterIndex)
+        *filterIndex = std::max(1, static_cast<int>(entries.indexOf(dialog.selectedNameFilter())) + 1);
+    return S(dialog.selectedFiles().first());
+}
+} // namespace
+
 std::string QtUserInterface::AskOpenFileName(const std::string& title, const std::string& filter,
-                                             const std::string& folder) {
-    return S(QFileDialog::getOpenFileName(m_parent, Q(title), Q(folder), QtFilter(filter)));
+                                             const std::string& folder, int* filterIndex) {
+    QFileDialog dialog(m_parent, Q(title), Q(folder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, QtFilter(filter), filterIndex);
 }
 
 std::string QtUserInterface::AskSaveFileName(const std::string& title, const std::string& filter,
-                                             const std::string& defaultName, const std::string& folder) {
+                                             const std::string& defaultName, const std::string& folder,
+                                             int* filterIndex) {
     QString start = Q(folder);
     if (!defaultName.empty())
         start = start.isEmpty() ? Q(defaultName) : start + "/" + Q(defaultName);
-    return S(QFileDialog::getSaveFileName(m_parent, Q(title), start, QtFilter(filter)));
+    QFileDialog dialog(m_parent, Q(title), start);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog, QtFilter(filter), filterIndex);
 }
 
 std::string QtUserInterface::AskFolder(const std::string& title, const std::string& folder) {
