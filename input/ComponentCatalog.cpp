@@ -101,12 +101,17 @@ ComponentCatalog::ComponentCatalog(ProjectDocument& doc, const TextRows& fileRow
     for (int column = 0; column < kCatalogColumnCount; ++column)
         headings[static_cast<std::size_t>(column)] = CatalogDisplayHeading(column, m_units);
     m_rows.push_back(headings);
+    m_storedRows.emplace_back();
     for (std::size_t line = 1; line < fileRows.size(); ++line) {
         CatalogRowCells cells;
         for (int column = 0; column < kCatalogColumnCount; ++column)
             cells[static_cast<std::size_t>(column)] =
                 CatalogDisplayText(column, TextRowsCell(fileRows, static_cast<int>(line), column), m_units);
         m_rows.push_back(std::move(cells));
+        CatalogRowCells stored;
+        for (int column = 0; column < kCatalogColumnCount; ++column)
+            stored[static_cast<std::size_t>(column)] = TextRowsCell(fileRows, static_cast<int>(line), column);
+        m_storedRows.push_back(std::move(stored));
     }
     AppendBlankRow();
     m_hidden.assign(m_rows.size(), 0);
@@ -125,12 +130,31 @@ void ComponentCatalog::OnOpen() {
 void ComponentCatalog::AppendBlankRow() {
     m_rows.emplace_back();
     m_hidden.push_back(0);
+    m_storedRows.emplace_back();
+}
+
+void ComponentCatalog::RemoveRow(int row) {
+    if (row < 1 || static_cast<std::size_t>(row) >= m_rows.size())
+        return;
+    m_rows.erase(m_rows.begin() + row);
+    m_hidden.erase(m_hidden.begin() + row);
+    if (static_cast<std::size_t>(row) < m_storedRows.size())
+        m_storedRows.erase(m_storedRows.begin() + row);
+    if (m_nHighlightedRow == row)
+        m_nHighlightedRow = -1;
+    else if (m_nHighlightedRow > row)
+        --m_nHighlightedRow;
+    if (m_nCurrentRow > row)
+        --m_nCurrentRow;
+    m_nCurrentRow = std::min(m_nCurrentRow, static_cast<int>(m_rows.size()) - 1);
 }
 
 void ComponentCatalog::InsertBlankRowAfter(int row) {
     const std::size_t at = static_cast<std::size_t>(std::clamp(row + 1, 1, static_cast<int>(m_rows.size())));
     m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), CatalogRowCells{});
     m_hidden.insert(m_hidden.begin() + static_cast<std::ptrdiff_t>(at), 0);
+    if (at <= m_storedRows.size())
+        m_storedRows.insert(m_storedRows.begin() + static_cast<std::ptrdiff_t>(at), CatalogRowCells{});
     if (m_nHighlightedRow >= static_cast<int>(at))
         ++m_nHighlightedRow;
 }
@@ -361,18 +385,14 @@ void ComponentCatalog::OnAddNew(const EditorRunner& runEditor) {
         WriteCatalogFile();
     // An entry left without an OD is no component.
     const int last = static_cast<int>(m_rows.size()) - 1;
-    if (last >= 1 && CAtof(m_rows.back()[kCatalogPipeOd]) == 0.0) {
-        m_rows.pop_back();
-        m_hidden.pop_back();
-    }
+    if (last >= 1 && CAtof(m_rows.back()[kCatalogPipeOd]) == 0.0)
+        RemoveRow(last);
     // The new entry took the place after the former blank entry row: close
     // the gap and keep one blank row at the end, so the new component is
     // exported and listed like the others.
     for (int row = static_cast<int>(m_rows.size()) - 1; row >= 1; --row)
-        if (RowIsBlank(row)) {
-            m_rows.erase(m_rows.begin() + row);
-            m_hidden.erase(m_hidden.begin() + row);
-        }
+        if (RowIsBlank(row))
+            RemoveRow(row);
     AppendBlankRow();
     if (m_nCurrentRow >= static_cast<int>(m_rows.size()))
         m_nCurrentRow = static_cast<int>(m_rows.size()) - 1;
@@ -400,13 +420,7 @@ void ComponentCatalog::OnDelete() {
                         "?",
                     kProductCaption, MessageButtons::YesNo, MessageIcon::Question) != IDYES)
         return;
-    m_rows.erase(m_rows.begin() + row);
-    m_hidden.erase(m_hidden.begin() + row);
-    if (m_nHighlightedRow == row)
-        m_nHighlightedRow = -1;
-    else if (m_nHighlightedRow > row)
-        --m_nHighlightedRow;
-    m_nCurrentRow = std::min(row, static_cast<int>(m_rows.size()) - 1);
+    RemoveRow(row);
     ShowRows();
     WriteCatalogFile();
 }
@@ -420,7 +434,7 @@ bool ComponentCatalog::OnResetToDefaults() {
 }
 
 bool ComponentCatalog::WriteCatalogFile() const {
-    return WriteComponentCatalogFile(m_rows, m_doc.m_strComponentCatalogFile, m_units);
+    return WriteComponentCatalogFile(m_rows, m_doc.m_strComponentCatalogFile, m_units, &m_storedRows);
 }
 
 // ---- Export -----------------------------------------------------------------

@@ -74,8 +74,10 @@ public:
     // File > Export.
     void OnExport();
 
-    // A blank row (shown whatever the filters) after catalogue row `row`.
+    // A blank row (shown whatever the filters) after catalogue row `row`, or
+    // at the end.
     void InsertBlankRowAfter(int row);
+    void AppendBlankRow();
     bool RowIsBlank(int row) const;
 
     // Writes every row to the working catalogue file.
@@ -94,6 +96,11 @@ public:
 
     std::vector<CatalogRowCells> m_rows;
     std::vector<char> m_hidden; // per row of m_rows
+    // The file's own texts of each row as read (empty for rows made here): a
+    // value the engineer did not change is written back as it was read, not
+    // through the rounded display value, so saving in metric units never
+    // shifts the stored numbers of other entries.
+    std::vector<CatalogRowCells> m_storedRows;
     GridModel m_grid{1, kCatalogColumnCount, 1, 0};
     std::vector<int> m_shownRows; // grid row -> catalogue row
 
@@ -104,12 +111,12 @@ public:
 private:
     void FillValueLists();
     void ApplyFilters();
-    void AppendBlankRow();
+    void RemoveRow(int row);
     void InsertIntoDrillString(const CatalogRowCells& cells);
     void ExportText(const std::string& path);
     void ExportWorkbook(const std::string& path);
 
-    int m_nCurrentRow = -1;
+    int m_nCurrentRow = 0; // the heading row until a row is clicked
     int m_nHighlightedRow = -1;
 };
 

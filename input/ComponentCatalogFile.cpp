@@ -149,7 +149,8 @@ bool ReadComponentCatalogFile(const std::string& path, TextRows& rows) {
 }
 
 bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalogColumnCount>>& rows,
-                               const std::string& path, const CatalogUnits& units) {
+                               const std::string& path, const CatalogUnits& units,
+                               const std::vector<std::array<std::string, kCatalogColumnCount>>* stored) {
     std::string text;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const auto& cells = rows[row];
@@ -157,7 +158,14 @@ bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalo
             continue;
         for (int column = 0; column < kCatalogColumnCount; ++column) {
             const std::string& cell = cells[static_cast<std::size_t>(column)];
-            text += TabFieldText(row == 0 ? cell : CatalogStoredText(column, cell, units));
+            std::string value = cell;
+            if (row > 0 && CatalogColumnIsNumeric(column)) {
+                const std::string* read =
+                    stored && row < stored->size() ? &(*stored)[row][static_cast<std::size_t>(column)] : nullptr;
+                value = read && CatalogDisplayText(column, *read, units) == cell ? FormatFixed(CAtof(*read), 3)
+                                                                                 : CatalogStoredText(column, cell, units);
+            }
+            text += TabFieldText(value);
             text += '\t';
         }
         text += "\r\n";

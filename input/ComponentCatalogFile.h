@@ -87,8 +87,11 @@ bool ReadComponentCatalogFile(const std::string& path, TextRows& rows);
 
 // Writes the catalogue's rows (row 0 the headings, written as they stand;
 // shown texts below): only rows whose description, pipe OD and pipe ID are
-// all filled. The file is replaced only when complete; when it cannot be
+// all filled. A shown number that still shows its row's text of `stored`
+// (the file's texts as read, row for row) is written from that text, so an
+// unchanged value keeps every digit it had. The file is replaced only when complete; when it cannot be
 // written the user is told "Can't open file <path> , error : <code>" and
 // false is returned.
 bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalogColumnCount>>& rows,
-                               const std::string& path, const CatalogUnits& units);
+                               const std::string& path, const CatalogUnits& units,
+                               const std::vector<std::array<std::string, kCatalogColumnCount>>* stored = nullptr);

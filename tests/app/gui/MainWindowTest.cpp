@@ -144,7 +144,7 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kFileSaveAs, true}, {MainCommand::kFileExit, true},          {MainCommand::kHelpAbout, true},
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
         {32772, true} /* Units > Mud > PPG */, {32854, false} /* Calculate > Hydraulics */,
-        {33075, false} /* Tools > Component Catalog */, {32806, false} /* Help > Help */,
+        {MainCommand::kToolsComponentCatalog, true}, {32806, false} /* Help > Help */,
     };
     for (const auto& c : cases) {
         QAction* action = w.CommandAction(c.id);
