@@ -61,6 +61,22 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     EXPECT_EQ(doc.m_bhaSheet.m_bhas.back()[0], "BHA #10");
 }
 
+TEST(MainWindowInitialisation, WorkingCataloguesLiveInTheUserDataFolderWhenThereIsOne) {
+    TestUserInterface ui;
+    InitFolders folders;
+    ScratchFolder data;
+    const std::string dataFolder = data.Path().string() + "/";
+    WriteWholeFile(folders.program.File("Def_Catalog.txt"), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
+    WriteWholeFile(folders.program.File("Def_Fluids.txt"), ReadWholeFile(FixturePath("app/Def_Fluids.txt")));
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
+    EXPECT_EQ(doc.m_strComponentCatalogFile, data.File("Component_Catalog.txt"));
+    EXPECT_EQ(doc.m_strFluidsCatalogFile, data.File("Fluids_Catalog.txt"));
+    EXPECT_EQ(doc.m_strReportTemplatesFile, folders.temp.File("Report_Templates.txt"));
+    EXPECT_EQ(ReadWholeFile(doc.m_strComponentCatalogFile), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt")));
+}
+
 TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {
     TestUserInterface ui;
     InitFolders folders;

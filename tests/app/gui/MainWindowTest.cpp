@@ -7,6 +7,7 @@
 #include "app/gui/CScreenInfo.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "platform/grid/GridModel.h"
+#include "input/gui/CCatalog.h"
 #include "surveys/gui/CWellSchematic.h"
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
@@ -377,6 +378,28 @@ TEST(MainWindow, ToolsWellSchematicAndHelpScreenInfoOpenTheirWindows) {
     EXPECT_EQ(info[6], "15");
     EXPECT_EQ(info[8], "1920");
     EXPECT_EQ(info[9], "1080");
+}
+
+TEST(MainWindow, ToolsComponentCatalogOpensTheCatalogueWithoutInsert) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    QString title;
+    bool insert = true;
+    ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* catalog = qobject_cast<CCatalog*>(&dialog))
+            insert = catalog->InsertButton()->isEnabled();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    auto* tool = w.ToolBar()->findChild<QAction*>("tool33073");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isEnabled());
+    tool->trigger();
+    SetModalInterceptor(previous);
+    EXPECT_EQ(title, "Component Catalog");
+    EXPECT_FALSE(insert);
+    EXPECT_EQ(w.m_doc.m_nCatalogCaller, -1);
 }
 
 TEST(MainWindow, LayoutWithoutOverlapAtCommonScreenSizes) {
