@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -98,8 +99,9 @@ CCatalog::CCatalog(ComponentCatalog& catalog, QWidget* parent) : QDialog(parent)
             col, std::clamp(m_catalog.m_grid.ColWidth(col), kCatalogMinColumnWidth, kCatalogMaxColumnWidth));
     m_insert->setEnabled(m_catalog.InsertEnabled());
     ShowFilters();
+    // Maximised; the size of the screen also where no window manager maximises.
+    resize(screen()->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
-    resize(1200, 700);
 
     connect(m_insert, &QPushButton::clicked, this, &CCatalog::OnInsert);
     connect(addNew, &QPushButton::clicked, this, &CCatalog::OnAddNew);

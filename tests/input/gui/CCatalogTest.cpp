@@ -112,6 +112,7 @@ TEST(CCatalog, TheEngineerFillsACollarRowFromTheDrillStringMenu) {
         for (int row = 1; row < catalog->Grid()->Model()->Rows(); ++row)
             listed.push_back(catalog->Grid()->Model()->TextMatrix(row, kCatalogComponentType));
         ClickRow(catalog->Grid(), RowOf(catalog->Grid(), kTestCollar));
+        ShowAndPicture(dialog, "component-catalog-chosen.png");
         Press(dialog, "insertButton");
         return dialog.result();
     });
@@ -203,6 +204,7 @@ TEST(CCatalog, TheEngineerAddsAndEditsEntriesInTheDetailsWindow) {
             EXPECT_EQ(grid->Model()->TextMatrix(kCatalogWallThickness, 1), "2.250");
             Press(dialog, "applyButton");
         } else { // Edit: grey until Edit is pressed
+            ShowAndPicture(dialog, "component-details-edit.png");
             grid->Model()->Select(kCatalogGrade, 1);
             QTest::keyClicks(grid, "X");
             EXPECT_FALSE(grid->IsEditing());
