@@ -9,6 +9,8 @@
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalog.h"
 
+#include "bench/input/gui/BenchApplication.h"
+
 #include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -21,16 +23,6 @@
 namespace {
 
 constexpr int kCatalogBenchEntries = 5000;
-
-QApplication& CatalogBenchApplication() {
-    static int argc = 1;
-    static char name[] = "catalog-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // 5,000 entries of the 19 types, with sizes, grades and weights that repeat
 // as a vendor's catalogue does.
@@ -56,7 +48,7 @@ std::string CatalogBenchFile() {
 }
 
 void BM_CatalogueOpens5000Entries(benchmark::State& state) {
-    CatalogBenchApplication();
+    InputGuiBenchApplication();
     ProjectDocument doc;
     doc.m_strComponentCatalogFile = CatalogBenchFile();
     doc.m_nDiameterUnit = 2; // every number converted for display
@@ -77,7 +69,7 @@ void BM_CatalogueOpens5000Entries(benchmark::State& state) {
 BENCHMARK(BM_CatalogueOpens5000Entries)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueTypeFilterOn5000Entries(benchmark::State& state) {
-    CatalogBenchApplication();
+    InputGuiBenchApplication();
     ProjectDocument doc;
     doc.m_strComponentCatalogFile = CatalogBenchFile();
     TextRows rows;

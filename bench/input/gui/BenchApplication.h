@@ -1,0 +1,15 @@
+#pragma once
+// The one QApplication of the input windows' benchmark program, made on first
+// use (offscreen unless a platform is named), shared by every benchmark in it.
+
+#include <QApplication>
+
+inline QApplication& InputGuiBenchApplication() {
+    static int argc = 1;
+    static char name[] = "input-gui-bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}

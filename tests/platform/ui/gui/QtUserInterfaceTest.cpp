@@ -1,0 +1,84 @@
+#include "platform/ui/gui/QtUserInterface.h"
+
+#include "platform/ui/gui/RunModal.h"
+#include "tests/support/Fixtures.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the file dialog as the engineer does: picks a filter entry from its
+// list and types a name.
+class FileDialogAnswer {
+public:
+    FileDialogAnswer(int filterEntry, const QString& name) {
+        m_previous = SetModalInterceptor([=](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            EXPECT_NE(files, nullptr);
+            if (!files)
+                return static_cast<int>(QDialog::Rejected);
+            auto* types = files->findChild<QComboBox*>("fileTypeCombo");
+            EXPECT_NE(types, nullptr);
+            if (types) {
+                types->setCurrentIndex(filterEntry - 1);
+                emit types->activated(filterEntry - 1); // what a pick in the list sends
+                emit types->textActivated(types->currentText());
+            }
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            dialog.accept(); // QFileDialog::accept: checks the name, adds the suffix
+            return files->result();
+        });
+    }
+    ~FileDialogAnswer() { SetModalInterceptor(m_previous); }
+
+private:
+    ModalInterceptor m_previous;
+};
+
+constexpr const char* kTextOrWorkbook = "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|";
+
+} // namespace
+
+TEST(QtUserInterface, SaveDialogReportsTheChosenFilterAndGivesItsExtension) {
+    ScratchFolder folder;
+    const std::string start = folder.Path().string();
+    struct Case {
+        int entry;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {2, "casing", "casing.xlsx"},
+        {1, "casing", "casing.txt"},
+        {2, "casing.txt", "casing.txt"}, // the name keeps what was typed; the entry decides the format
+    };
+    for (const Case& c : cases) {
+        QtUserInterface ui;
+        FileDialogAnswer answer(c.entry, c.typed);
+        int filter = 0;
+        const std::string path = ui.AskSaveFileName("Save File As", kTextOrWorkbook, "", start, &filter);
+        EXPECT_EQ(path, folder.File(c.saved)) << c.typed;
+        EXPECT_EQ(filter, c.entry) << c.typed;
+    }
+}
+
+TEST(QtUserInterface, OpenDialogReportsTheChosenFilter) {
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("data.xlsx"), "x");
+    QtUserInterface ui;
+    FileDialogAnswer answer(2, "data.xlsx");
+    int filter = 0;
+    EXPECT_EQ(ui.AskOpenFileName("Open Data File", kTextOrWorkbook, folder.Path().string(), &filter),
+              folder.File("data.xlsx"));
+    EXPECT_EQ(filter, 2);
+}
+
+TEST(QtUserInterface, FilterExtensionIsTheFirstPatternsExtension) {
+    EXPECT_EQ(QtUserInterface::FilterExtension("Text File (*.txt)"), "txt");
+    EXPECT_EQ(QtUserInterface::FilterExtension("Excel File (*.xlsx *.xls)"), "xlsx");
+    EXPECT_EQ(QtUserInterface::FilterExtension("All (*.*)"), "");
+    EXPECT_EQ(QtUserInterface::FilterExtension("Anything"), "");
+}
