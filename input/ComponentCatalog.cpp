@@ -345,6 +345,7 @@ void ComponentCatalog::InsertIntoDrillString(const CatalogRowCells& cells) {
 
     // The properties grid shows the caller's row; each mapped value is
     // stored in the row's record as an edit of its cell would store it.
+    const int drillStringChanged = page.m_bDrillStringChanged;
     page.m_bDrillStringChanged = 0;
     grid.SetRow(row);
     ShowComponentProperties(page);
@@ -365,7 +366,7 @@ void ComponentCatalog::InsertIntoDrillString(const CatalogRowCells& cells) {
         setProperty(map.torsional, FormatFixed(CAtof(cells[kCatalogTorsionalYield]), 2));
     for (const CatalogPropertyLink& link : map.others)
         setProperty(link.property, cells[static_cast<std::size_t>(link.column)]);
-    page.m_bDrillStringChanged = 1;
+    page.m_bDrillStringChanged = drillStringChanged;
 
     UpdateTotalLengths(page);
     UpdateBhaWeightText(m_doc);
