@@ -193,7 +193,7 @@ void ComponentCatalog::ShowRows() {
     if (currentGridRow >= 0)
         m_grid.Select(currentGridRow, std::clamp(m_grid.Col(), 0, kCatalogColumnCount - 1));
     else if (m_nCurrentRow >= 0)
-        m_nCurrentRow = -1; // the current row is hidden now
+        m_nCurrentRow = 0; // the current row is hidden now: the headings are current
     m_grid.SetRedraw(true);
 }
 

@@ -347,6 +347,20 @@ TEST(ComponentCatalog, ClickHighlightsOneRowAtATime) {
     EXPECT_EQ(catalog.CurrentRow(), 4);
 }
 
+TEST(ComponentCatalog, AFilterThatHidesTheCurrentRowLeavesTheHeadingsCurrent) {
+    CatalogUnderTest t;
+    TestUserInterface ui;
+    ComponentCatalog& catalog = t.Open();
+    t.Click(kCasing);
+    catalog.OnTypeFilter(10); // collars only
+    EXPECT_EQ(catalog.CurrentRow(), 0);
+    EXPECT_FALSE(catalog.OnInsert());
+    catalog.OnDelete(); // nothing to delete: no question
+    int runs = 0;
+    catalog.OnAddNew([&](ComponentCatalog&, int) { return ++runs > 0; }); // Add New still works
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(ComponentCatalog, DeleteAsksByDescriptionAndRewritesTheFile) {
     CatalogUnderTest t;
     TestUserInterface ui;
