@@ -97,6 +97,7 @@ ComponentCatalog::ComponentCatalog(ProjectDocument& doc, const TextRows& fileRow
     : m_doc(doc), m_units(CatalogUnitsOf(doc)), m_nCaller(doc.m_nCatalogCaller),
       m_nComponentType(doc.m_nCatalogComponentType), m_nIncludeToolJoints(doc.m_nIncludeToolJoints) {
     m_rows.reserve(fileRows.size() + 2);
+    m_storedRows.reserve(fileRows.size() + 2);
     CatalogRowCells headings;
     for (int column = 0; column < kCatalogColumnCount; ++column)
         headings[static_cast<std::size_t>(column)] = CatalogDisplayHeading(column, m_units);
@@ -108,10 +109,10 @@ ComponentCatalog::ComponentCatalog(ProjectDocument& doc, const TextRows& fileRow
             cells[static_cast<std::size_t>(column)] =
                 CatalogDisplayText(column, TextRowsCell(fileRows, static_cast<int>(line), column), m_units);
         m_rows.push_back(std::move(cells));
-        CatalogRowCells stored;
+        CatalogRowCells& stored = m_storedRows.emplace_back(); // the numbers as read; texts are written as shown
         for (int column = 0; column < kCatalogColumnCount; ++column)
-            stored[static_cast<std::size_t>(column)] = TextRowsCell(fileRows, static_cast<int>(line), column);
-        m_storedRows.push_back(std::move(stored));
+            if (CatalogColumnIsNumeric(column))
+                stored[static_cast<std::size_t>(column)] = TextRowsCell(fileRows, static_cast<int>(line), column);
     }
     AppendBlankRow();
     m_hidden.assign(m_rows.size(), 0);
@@ -121,7 +122,6 @@ void ComponentCatalog::OnOpen() {
     m_nTypeSelection = 0;
     ShowRows();
     GridSetRowBold(m_grid, 0);
-    GridAutoSizeColumns(m_grid);
     FillValueLists();
     if (m_nComponentType >= 1 && m_nComponentType < kCatalogTypeCount)
         OnTypeFilter(m_nComponentType);

@@ -38,7 +38,8 @@ public:
     ComponentCatalog& operator=(const ComponentCatalog&) = delete;
 
     // Opening: every row shown, the value lists for the whole catalogue, and
-    // the caller's type chosen in the type filter when it has one.
+    // the caller's type chosen in the type filter when it has one. The window
+    // fits the columns to their contents.
     void OnOpen();
 
     // ---- filters ----

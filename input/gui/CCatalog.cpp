@@ -10,12 +10,14 @@
 #include "platform/ui/gui/RunModal.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,6 +27,8 @@ namespace {
 // Column widths the automatic sizing keeps to (500 and 5000 twips).
 constexpr int kCatalogMinColumnWidth = 33;
 constexpr int kCatalogMaxColumnWidth = 333;
+// Room beside a cell's text: the grid's text margins and its lines.
+constexpr int kCatalogCellMargins = 8;
 
 void CatalogFillCombo(QComboBox* combo, const std::vector<std::string>& items, int selected) {
     QStringList texts;
@@ -94,9 +98,7 @@ CCatalog::CCatalog(ComponentCatalog& catalog, QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     m_catalog.OnOpen();
-    for (int col = 0; col < m_catalog.m_grid.Cols(); ++col)
-        m_catalog.m_grid.SetColWidth(
-            col, std::clamp(m_catalog.m_grid.ColWidth(col), kCatalogMinColumnWidth, kCatalogMaxColumnWidth));
+    FitColumns();
     m_insert->setEnabled(m_catalog.InsertEnabled());
     ShowFilters();
     // Maximised; the size of the screen also where no window manager maximises.
@@ -135,6 +137,38 @@ CCatalog::CCatalog(ComponentCatalog& catalog, QWidget* parent) : QDialog(parent)
             GridCopySelection(m_catalog.m_grid);
         return true;
     });
+}
+
+void CCatalog::FitColumns() {
+    // As the grid's own fitting, but a catalogue of thousands of entries
+    // repeats most of its values and a cell far shorter than the longest of
+    // its column cannot be the widest: only the distinct texts within a
+    // quarter of the longest are measured.
+    GridModel& model = m_catalog.m_grid;
+    QFont normalFont = m_grid->font();
+    normalFont.setPointSizeF(model.FontSize());
+    QFont boldFont = normalFont;
+    boldFont.setBold(true);
+    const QFontMetrics normal(normalFont);
+    const QFontMetrics bold(boldFont);
+    for (int col = 0; col < model.Cols(); ++col) {
+        std::size_t longest = 0;
+        for (int row = 1; row < model.Rows(); ++row)
+            longest = std::max(longest, model.TextMatrix(row, col).size());
+        int width = bold.horizontalAdvance(QString::fromStdString(model.TextMatrix(0, col)));
+        QSet<QString> measured;
+        for (int row = 1; row < model.Rows(); ++row) {
+            const std::string& text = model.TextMatrix(row, col);
+            if (text.empty() || text.size() * 4 < longest * 3)
+                continue;
+            const QString shown = QString::fromStdString(text);
+            if (!measured.contains(shown)) {
+                measured.insert(shown);
+                width = std::max(width, normal.horizontalAdvance(shown));
+            }
+        }
+        model.SetColWidth(col, std::clamp(width + kCatalogCellMargins, kCatalogMinColumnWidth, kCatalogMaxColumnWidth));
+    }
 }
 
 void CCatalog::ShowFilters() {

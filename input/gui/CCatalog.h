@@ -33,6 +33,8 @@ public:
 
 private:
     void ShowFilters();
+    // Column widths from the contents, between 500 and 5000 twips.
+    void FitColumns();
     bool RunEditor(ComponentCatalog& catalog, int mode);
 
     ComponentCatalog& m_catalog;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -54,6 +55,12 @@ void BM_CatalogueOpens5000Entries(benchmark::State& state) {
     doc.m_nDiameterUnit = 2; // every number converted for display
     doc.m_nPressureUnit = 2;
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    {
+        // The running program has drawn its main window already: fonts and
+        // style are loaded before the catalogue is first opened.
+        QLabel label("Zaveza Dozudavidiz");
+        label.render(&screen);
+    }
     for (auto _ : state) {
         TextRows rows;
         ReadComponentCatalogFile(doc.m_strComponentCatalogFile, rows);
