@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "base/TextEncoding.h"
 #include "base/UnitTexts.h"
+#include "document/ProjectDocument.h"
 #include "platform/chart/ChartColour.h"
 
 #include <algorithm>
@@ -388,8 +389,10 @@ ChartBuild BuildChartSettings(ChartFormat& record, ChartWindowState& state, cons
     const int seriesCount = std::clamp(record.m_nSeriesCount, 0, kChartSeriesRecords - 1);
     for (int i = 0; i < seriesCount; ++i)
         build.maxPoints = std::max(build.maxPoints, record.m_series[static_cast<size_t>(i + 1)][ChartSeriesWord::kPointCount]);
-    // A point count beyond the data rows reads missing points only.
-    build.maxPoints = std::clamp(build.maxPoints, 0, static_cast<int>(record.m_dataRows.size()));
+    // Points lie in rows 1.. of the data: a count beyond them (a record read
+    // from a project file keeps its counts but not its rows) gives no more
+    // points than there are rows.
+    build.maxPoints = std::clamp(build.maxPoints, 0, std::max(0, static_cast<int>(record.m_dataRows.size()) - 1));
     s.series.resize(static_cast<size_t>(seriesCount));
 
     // Colours and line styles.
@@ -631,4 +634,15 @@ void ReadBackChartSettings(const ChartSettings& shown, const ChartWindowState& s
             ++group;
         }
     }
+}
+
+void MarkProjectChangedByChart(ProjectDocument& doc, const ChartFormat& record, const std::string& storedBefore)
+{
+    constexpr int kFirstStoredSlot = 1;
+    constexpr int kLastStoredSlot = 28;
+    bool stored = false;
+    for (int slot = kFirstStoredSlot; slot <= kLastStoredSlot; ++slot)
+        stored = stored || &doc.m_chartFormats[static_cast<size_t>(slot)] == &record;
+    if (stored && ChartFormatText(record) != storedBefore)
+        doc.m_bProjectSaved = 0;
 }

@@ -19,6 +19,8 @@
 #include <functional>
 #include <string>
 
+class ProjectDocument;
+
 // Indexes of the window's 19 default series colours (17 come from the chart
 // defaults, two are fixed).
 namespace ChartRole {
@@ -123,3 +125,9 @@ void ReadBackChartSettings(const ChartSettings& shown, const ChartWindowState& s
                            bool withTitles = true);
 // The series colours, line styles, second style codes and shown flags only.
 void ReadBackSeriesStyles(const ChartSettings& shown, ChartFormat& record);
+
+// The project file keeps chart slots 1 to 28. When `record` is one of them
+// and its stored text is no longer `storedBefore` (ChartFormatText before the
+// chart window opened), the project is marked changed, so that the user's
+// chart edits are not lost by closing the program unasked.
+void MarkProjectChangedByChart(ProjectDocument& doc, const ChartFormat& record, const std::string& storedBefore);

@@ -66,13 +66,16 @@ CChartDefaults::CChartDefaults(ProjectDocument& doc, QWidget* parent) : QDialog(
     }
     for (const DefaultsGroup& group : kGroups) {
         auto* box = new QGroupBox(QString::fromLatin1(group.caption), this);
-        auto* form = new QFormLayout(box);
+        // Names on the left, buttons lined up at the right of the group.
+        auto* rows = new QGridLayout(box);
+        rows->setColumnStretch(0, 1);
         for (int k = 0; k < group.count; ++k) {
             const int index = group.indexes[static_cast<size_t>(k)];
             auto* button = new CColourPicker(box);
             button->setObjectName(QStringLiteral("colour%1").arg(index));
             m_colourButtons[static_cast<size_t>(index)] = button;
-            form->addRow(QString::fromLatin1(kSeriesNames[index]), button);
+            rows->addWidget(new QLabel(QString::fromLatin1(kSeriesNames[index]), box), k, 0);
+            rows->addWidget(button, k, 1, Qt::AlignRight);
         }
         columnLayouts[static_cast<size_t>(group.column)]->addWidget(box);
     }

@@ -195,6 +195,7 @@ void CChartResults2::OnInitDialog()
 {
     if (!m_pFormat)
         m_pFormat = &m_ownFormat; // a window handed no record shows an empty chart
+    m_storedBefore = ChartFormatText(*m_pFormat);
     m_state.m_bBucklingShaded = m_pFormat->m_nExtra[ChartOption::kBucklingShaded];
     m_state.m_bSeriesLabels = m_pFormat->m_nExtra[ChartOption::kSeriesLabelsShown];
     // The ton-mile calculator is offered only where the chart has one.
@@ -241,8 +242,11 @@ void CChartResults2::ReadBackChartSettings(bool withTitles)
 void CChartResults2::closeEvent(QCloseEvent* event)
 {
     // The close box keeps the user's edits.
-    if (m_bOpened && m_bReportMode != 1)
+    if (m_bOpened && m_bReportMode != 1) {
         ReadBackChartSettings();
+        if (m_pDoc)
+            MarkProjectChangedByChart(*m_pDoc, *m_pFormat, m_storedBefore);
+    }
     m_bOpened = false;
     accept();
     event->accept();

@@ -131,5 +131,6 @@ private:
     std::map<int, QAction*> m_actions;
     ChartBuild m_build;
     ChartFormat m_ownFormat;
+    std::string m_storedBefore; // the record's stored text when the window opened
     bool m_bOpened = false;
 };

@@ -142,6 +142,21 @@ TEST(ChartBuilding, ExtentsWithoutPointsAndScalingRules)
     }
 }
 
+TEST(ChartBuilding, ARecordReadFromAProjectFileHasNoRowsAndBuildsEmpty)
+{
+    ChartFormat record;
+    record.m_nSeriesCount = 1000; // out of range: the 49 records there are
+    record.m_series[1][ChartSeriesWord::kPointCount] = 2000000000;
+    record.m_series[1][ChartSeriesWord::kXColumn] = -3;
+    record.m_nExtra[ChartOption::kLabelCount] = 500;
+    const ChartBuild build = Build(record);
+    EXPECT_EQ(build.settings.series.size(), 49u);
+    EXPECT_EQ(build.maxPoints, 0);
+    EXPECT_TRUE(build.settings.series[0].x.empty());
+    EXPECT_EQ(build.settings.series[0].name, "");
+    EXPECT_EQ(build.yExtent.max, 100.0);
+}
+
 TEST(ChartBuilding, TypeSeriesHiddenAndTextCellsMissing)
 {
     ChartFormat record = HookloadRecord({"Type", "PU (klbs) @ CH 0.20 OH 0.30"},

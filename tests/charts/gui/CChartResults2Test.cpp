@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -101,9 +102,12 @@ TEST(CChartResults2, FirstOpeningStoresRandomColoursThatTheNextOpeningShows)
     EXPECT_EQ(record.m_bAutoScale, 0);
     EXPECT_EQ(record.m_crSeriesColour[1][0], 0x00666564u);
     EXPECT_EQ(first.series[0].colour, 0xFF666564u);
+    EXPECT_EQ(doc.m_bProjectSaved, 0); // the stored chart changed
+    doc.m_bProjectSaved = 1;
 
     CChartResults2 again;
     again.m_pFormat = &record;
+    again.m_pDoc = &doc;
     again.m_state.m_bAutoColours = 0;
     again.m_randomChannel = [] {
         ADD_FAILURE() << "a random colour on the second opening";
@@ -115,6 +119,7 @@ TEST(CChartResults2, FirstOpeningStoresRandomColoursThatTheNextOpeningShows)
             EXPECT_EQ(shown.series[i].colour, first.series[i].colour) << i;
         w.close();
     });
+    EXPECT_EQ(doc.m_bProjectSaved, 1); // looked at, not changed
 }
 
 TEST(CChartResults2, EscapeAbandonsTheEditsAndTheCloseBoxKeepsThem)
@@ -125,10 +130,11 @@ TEST(CChartResults2, EscapeAbandonsTheEditsAndTheCloseBoxKeepsThem)
         std::string typed;
         std::string stored;
         int result;
+        int saved;
     } cases[] = {
-        {"Escape", true, "Edited title", "Drilling Hookloads", QDialog::Rejected},
-        {"close box", false, "Edited title", "Edited title", QDialog::Accepted},
-        {"close box, 300 characters", false, std::string(300, 'x'), std::string(255, 'x'), QDialog::Accepted},
+        {"Escape", true, "Edited title", "Drilling Hookloads", QDialog::Rejected, 1},
+        {"close box", false, "Edited title", "Edited title", QDialog::Accepted, 0},
+        {"close box, 300 characters", false, std::string(300, 'x'), std::string(255, 'x'), QDialog::Accepted, 0},
     };
     for (const auto& c : cases) {
         ProjectDocument doc;
@@ -147,13 +153,14 @@ TEST(CChartResults2, EscapeAbandonsTheEditsAndTheCloseBoxKeepsThem)
             });
             w.CommandAction(CChartResults2::kChartProperties)->trigger();
             EXPECT_EQ(w.Chart()->Settings().title, c.typed);
-            if (c.escape)
-                QTest::keyClick(&w, Qt::Key_Escape);
+            if (c.escape) // pressed while the chart has the focus
+                QTest::keyClick(w.Chart()->findChild<QChartView*>(), Qt::Key_Escape);
             else
                 w.close();
         });
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(record.m_strTitle, c.stored) << c.name;
+        EXPECT_EQ(doc.m_bProjectSaved, c.saved) << c.name;
     }
 }
 
