@@ -293,6 +293,16 @@ ChartDefaultColours WindowDefaultColours(const std::array<unsigned int, 17>& d)
             d[8], d[9], d[10], d[11], d[12], d[13], d[14], d[15], d[16]};
 }
 
+ChartWindowState ChartWindowStateOf(const ProjectDocument& doc)
+{
+    ChartWindowState state;
+    state.m_nDefaultLineStyles = doc.m_nDefaultLineStyle;
+    state.m_defaultColours = WindowDefaultColours(doc.m_nDefaultSeriesColour);
+    state.m_bAutoColours = doc.m_bAutoChartColours;
+    state.m_bAutoLineStyles = doc.m_bAutoChartLineStyles;
+    return state;
+}
+
 int ClockSeededChartChannel()
 {
     static std::mt19937 generator(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));

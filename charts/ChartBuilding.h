@@ -64,6 +64,10 @@ struct ChartWindowState {
     ChartDefaultColours m_defaultColours = WindowDefaultColours(kDefaultChartSeriesColours);
 };
 
+// The window's state as the main window hands it over: the default colours,
+// line styles and automatic switches of the project.
+ChartWindowState ChartWindowStateOf(const ProjectDocument& doc);
+
 // A random colour channel from 60 to 254.
 using ChartChannelGenerator = std::function<int()>;
 // The program's generator: seeded once from the clock.

@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kNotAvailableTip = "Not available yet";
@@ -217,6 +219,9 @@ void CChartResults2::OnInitDialog()
 
 int CChartResults2::DoModal()
 {
+    // Built at about the size it will have maximised.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize());
     OnInitDialog();
     setWindowState(windowState() | Qt::WindowMaximized);
     return RunModal(*this);
@@ -230,6 +235,9 @@ void CChartResults2::BuildChart()
     m_nXSign = m_build.xSign;
     m_nYSign = m_build.ySign;
     m_nMaxPoints = m_build.maxPoints;
+    // Exported pictures default to the window's size.
+    m_build.settings.pictureWidth = std::max(1, width());
+    m_build.settings.pictureHeight = std::max(1, height());
     m_chart->SetSettings(m_build.settings);
 }
 

@@ -1,5 +1,7 @@
 #include "charts/ChartBuilding.h"
 
+#include "document/ProjectDocument.h"
+
 #include "tests/charts/ChartTestRecords.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -140,6 +142,47 @@ TEST(ChartBuilding, ExtentsWithoutPointsAndScalingRules)
         EXPECT_EQ(s.xAxis.min, 50.0);
         EXPECT_EQ(s.xAxis.max, -50.0);
     }
+}
+
+TEST(ChartBuilding, EqualScalesForThePlanAndSectionViews)
+{
+    // East 0..1000 against north 0..100 in a window twice as wide as high.
+    ChartFormat record;
+    record.m_bYFlags[ChartAxisFlag::kInverted] = 0;
+    FillSeriesFromColumns(record, {{"North", "East"}, {"0", "0"}, {"100", "1000"}});
+    record.m_series[1][ChartSeriesWord::kXColumn] = 1;
+    record.m_series[1][ChartSeriesWord::kYColumn] = 0;
+    ChartWindowState state;
+    state.m_bEqualAspect = 1;
+    ChartBuildContext context = Context();
+    context.outerWidth = 1000;
+    context.outerHeight = 500;
+    const ChartBuild build = Build(record, state, context);
+    // Extents -60..1060 and -10..110; the north span grows to half the east span.
+    EXPECT_EQ(build.xExtent.min, -60.0);
+    EXPECT_EQ(build.xExtent.max, 1060.0);
+    EXPECT_EQ(build.yExtent.min, -230.0);
+    EXPECT_EQ(build.yExtent.max, 330.0);
+    EXPECT_EQ(build.aspect, 0.5);
+    EXPECT_FALSE(build.settings.xAxis.autoRange);
+    EXPECT_FALSE(build.settings.yAxis.autoRange);
+    EXPECT_EQ(build.settings.yAxis.min, -230.0);
+}
+
+TEST(ChartBuilding, TheProjectHandsOverItsDefaults)
+{
+    ProjectDocument doc;
+    doc.m_nDefaultSeriesColour[3] = 0xFF123456u; // helical buckling
+    doc.m_nDefaultLineStyle[1] = 28;
+    doc.m_bAutoChartLineStyles = 0;
+    const ChartWindowState state = ChartWindowStateOf(doc);
+    EXPECT_EQ(state.m_defaultColours[ChartRole::kHelicalBuckling], 0xFF123456u);
+    EXPECT_EQ(state.m_defaultColours[ChartRole::kRotatingOnBottom], 0xFFFFFF00u);
+    EXPECT_EQ(state.m_defaultColours[ChartRole::kSlidingAfterSlackOff], 0xFF009BFFu);
+    EXPECT_EQ(state.m_defaultColours[ChartRole::kApparentWob], 0xFFFF0000u);
+    EXPECT_EQ(state.m_nDefaultLineStyles[1], 28);
+    EXPECT_EQ(state.m_bAutoLineStyles, 0);
+    EXPECT_EQ(state.m_bAutoColours, 1);
 }
 
 TEST(ChartBuilding, ARecordReadFromAProjectFileHasNoRowsAndBuildsEmpty)
