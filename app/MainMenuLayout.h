@@ -33,6 +33,7 @@ inline constexpr int kFileExit = 32793;
 inline constexpr int kToolsWellSchematic = 33134;
 inline constexpr int kAddTortuosity = 33087;
 inline constexpr int kSurveyData = 33090;
+inline constexpr int kCustomizeChartColours = 33252;
 inline constexpr int kHelpScreenInfo = 33104;
 inline constexpr int kHelpAbout = 32787;
 } // namespace MainCommand

@@ -122,7 +122,7 @@ public:
     int m_nSpareOption = 1; // the command-pair choice: 1 or 2
     int m_nSurveyViewChoice = 6; // also the BHA sheet setting
     int m_nUpdateServiceChoice = 3;
-    std::array<int, 5> m_nDefaultLineStyle{9, 16, 17, 18, 19}; // chart line styles
+    std::array<int, 5> m_nDefaultLineStyle = kDefaultChartLineStyles; // chart line styles
     double m_dAirStandpipePressure = 0.0;
     std::array<double, 4> m_givenPoles{0.0, 0.0, 0.0, 0.0}; // pole positions P1 to P4
     // Further values the project file keeps for the tools that use them.
@@ -170,10 +170,7 @@ public:
     int m_bSnapshotRun = 0;
     int m_bComputePoles = 1; // the pole-override check of the magnetics results
     // Default series colours of the result charts, alpha on top.
-    std::array<unsigned int, 17> m_nDefaultSeriesColour{
-        0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u, 0xFFD670DAu, 0xFFFFFF00u, 0xFF0000FFu,
-        0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF00FF00u, 0xFFFF0000u, 0xFF0000FFu,
-        0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    std::array<unsigned int, 17> m_nDefaultSeriesColour = kDefaultChartSeriesColours;
     // The installation's identity sent to the update service.
     std::string m_strCompanyId = "4817305529";
     std::string m_strOrganizationId = "7302918846";

@@ -11,6 +11,7 @@
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
+#include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
 #include "surveys/gui/TortuosityCommand.h"
@@ -199,6 +200,7 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
+    BindCommand(MainCommand::kCustomizeChartColours, [this] { OnCustomizeChartColours(m_doc, this); });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
