@@ -61,16 +61,23 @@ run_one() {
   local name="$1"
   local corpus="$build/corpus/$name" findings="$root/fuzz/$name/findings"
   mkdir -p "$corpus" "$findings"
-  # -timeout above the .xls reader's own 60-second limit would hide nothing:
-  # an input that runs 25 s is a finding in itself.
+  # One fuzzing job in a child process that is restarted after each finding,
+  # so a run goes on for its whole time and collects every finding. An input
+  # that runs 25 s is a finding in itself, although the .xls reader gives up
+  # only after 60 s.
   "$build/fuzz/zz_fuzz_$name" "$corpus" "$root/fuzz/$name/seeds" \
+    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -artifact_prefix="$findings/" -print_final_stats=1 -close_fd_mask=1 \
     >"$build/logs/$name.log" 2>&1 || true
-  local executions found
-  executions="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" | grep -o '[0-9]*$' || echo "?")"
+  # The last status line of the fork mode: "#<executions>: cov: ... oom/timeout/crash: 0/0/0 time: ..."
+  local status executions counts found
+  status="$(grep -a '^#[0-9]*: cov:' "$build/logs/$name.log" | tail -1)"
+  executions="$(sed -n 's/^#\([0-9]*\):.*/\1/p' <<<"$status")"
+  counts="$(sed -n 's/.*oom\/timeout\/crash: \([0-9/]*\).*/\1/p' <<<"$status")"
   found="$(ls "$findings" 2>/dev/null | wc -l)"
-  echo "$name: ${seconds}s, ${executions} executions, corpus $(ls "$corpus" | wc -l) inputs, ${found} findings in fuzz/$name/findings/"
+  echo "$name: ${seconds}s, ${executions:-?} executions, oom/timeout/crash ${counts:-?}," \
+    "corpus $(ls "$corpus" | wc -l) inputs, ${found} inputs in fuzz/$name/findings/"
 }
 
 status=0

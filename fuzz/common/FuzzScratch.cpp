@@ -5,14 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
 struct FuzzScratchFolder {
     std::string path;
     FuzzScratchFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/zz-fuzz-XXXXXX";
+        const char* tmp = std::getenv("TMPDIR");
+        std::string base = tmp && *tmp ? tmp : "/tmp";
+        if (access("/dev/shm", W_OK | X_OK) == 0)
+            base = "/dev/shm";
+        std::string pattern = base + "/zz-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) {
             std::perror("zz fuzz: cannot create a scratch folder");
             std::abort();

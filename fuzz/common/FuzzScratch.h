@@ -2,7 +2,8 @@
 // A private scratch folder for the harnesses whose reader takes a path: each
 // input is written to a file there and read back through the real reader.
 // One folder per process (several fuzzing jobs never share one), removed at
-// exit.
+// exit. It lies in memory (/dev/shm) where there is one: the savers sync
+// every file they write, which on a disk would take most of each run.
 
 #include <string>
 
