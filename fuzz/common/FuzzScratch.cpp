@@ -13,8 +13,11 @@ struct FuzzScratchFolder {
     std::string path;
     FuzzScratchFolder() {
         const char* tmp = std::getenv("TMPDIR");
+        const char* chosen = std::getenv("ZZ_FUZZ_SCRATCH_ROOT");
         std::string base = tmp && *tmp ? tmp : "/tmp";
-        if (access("/dev/shm", W_OK | X_OK) == 0)
+        if (chosen && *chosen)
+            base = chosen;
+        else if (access("/dev/shm", W_OK | X_OK) == 0)
             base = "/dev/shm";
         std::string pattern = base + "/zz-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) {

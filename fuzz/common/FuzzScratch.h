@@ -4,6 +4,9 @@
 // One folder per process (several fuzzing jobs never share one), removed at
 // exit. It lies in memory (/dev/shm) where there is one: the savers sync
 // every file they write, which on a disk would take most of each run.
+// ZZ_FUZZ_SCRATCH_ROOT names the folder to create it in instead: a fuzzing
+// run sets it to a folder of its own that it removes at the end, with the
+// scratch folders of the jobs that ended in a crash and never removed theirs.
 
 #include <string>
 

@@ -8,7 +8,6 @@
 #include "fuzz/common/FuzzScratch.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int rowCount = -1, columnCount = -1;
     ReadResultsFile(path, results, rowCount, columnCount);
 
+    // It throws only when the file cannot be read; this one can, so an
+    // exception escapes as a fault the fuzzer reports.
     TextRows delimited;
-    try {
-        ReadDelimitedFile(delimited, path, separator);
-    } catch (const std::runtime_error&) {
-        // The file exists, so this is a fault: let the fuzzer see it.
-        throw;
-    }
+    ReadDelimitedFile(delimited, path, separator);
     TextRows tabbed = ReadTabbedTextFile(path);
     TextRows spaced = ReadSpacedTextFile(path);
     std::vector<std::string> lines;
