@@ -55,7 +55,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
-trap 'rm -rf "$runtime"' EXIT
+# The harnesses' scratch files, in memory where possible (see fuzz/common/FuzzScratch.h).
+scratch_base=/dev/shm
+[ -w "$scratch_base" ] || scratch_base="${TMPDIR:-/tmp}"
+export ZZ_FUZZ_SCRATCH_ROOT="$(mktemp -d "$scratch_base/zz-fuzz-run.XXXXXX")"
+trap 'rm -rf "$runtime" "$ZZ_FUZZ_SCRATCH_ROOT"' EXIT
 
 run_one() {
   local name="$1"
