@@ -293,15 +293,19 @@ TEST(GridWidget, DraggingARowByItsNumberReturnsTheNewIndex)
     EXPECT_EQ(grid.model.Row(), 5);
 }
 
+// The button shows on the current cell only: the first click where it would
+// be makes the cell current, the next one on the button raises the event.
 TEST(GridWidget, EllipsisCellsRaiseTheCellButtonEventFromTheirButtonOnly)
 {
     GridUnderTest grid;
     grid.model.SetColComboList(2, "...");
     const QRect cell = grid.widget.CellRect(3, 2);
-    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    const QPoint onButton(cell.right() - 3, cell.center().y());
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, onButton);
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, onButton);
     QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 3, cell.center().y()));
-    EXPECT_EQ(grid.events,
-              (std::vector<std::string>{"rowColChange", "selChange", "cellButtonClick 3 2", "click", "click"}));
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"rowColChange", "selChange", "click", "cellButtonClick 3 2",
+                                                     "click", "click"}));
 }
 
 TEST(GridWidget, RedrawOffPaintsNothingUntilItIsOnAgain)
