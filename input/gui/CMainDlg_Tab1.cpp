@@ -45,6 +45,12 @@ void Tab1SetText(QLineEdit* edit, const std::string& text) {
         edit->setText(value);
 }
 
+// A value box keeps room for a value whatever unit text its label carries.
+void Tab1KeepValueWidth(std::initializer_list<QLineEdit*> edits) {
+    for (QLineEdit* edit : edits)
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("00000.000") + 16);
+}
+
 void Tab1SetWidths(GridModel& grid, std::initializer_list<int> widths) {
     int col = 0;
     for (int width : widths)
@@ -62,8 +68,10 @@ CMainDlg_Tab1::CMainDlg_Tab1(const MainPageContext& context)
     BuildGeometryAndFluidSide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_left, 3);
-    layout->addWidget(m_right, 2);
+    // Equal halves: the drill string's ten columns need the room more than
+    // the well geometry's five.
+    layout->addWidget(m_left, 1);
+    layout->addWidget(m_right, 1);
     ConnectDrillString();
     ConnectDetails();
     ConnectGeometryAndFluids();
@@ -102,6 +110,8 @@ void CMainDlg_Tab1::BuildDrillStringSide() {
     m_detailsGrid->setToolTip("Edit component properties, change the selection in the drill string grid to edit a "
                               "different component");
     Tab1SetWidths(page.m_componentDetailsGrid, {230, 290});
+    // The values take the width the names leave, so both stay in view.
+    m_detailsGrid->SetFillColumn(1);
     m_bhaWeight = new QLabel(detailsBox);
     m_bhaWeight->setObjectName("bhaWeight");
     m_bhaWeight->setWordWrap(true);
@@ -233,6 +243,8 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     auto* additionalLayout = new QVBoxLayout(additionalBox);
     additionalLayout->addWidget(m_additionalFluidsEnabled);
     additionalLayout->addWidget(m_additionalFluidsGrid, 1);
+
+    Tab1KeepValueWidth({m_mudWeight, m_pv, m_yp, m_cuttingsDensity, m_cuttingsDiameter, m_cuttingsThickness});
 
     auto* lower = new QHBoxLayout;
     auto* leftColumn = new QVBoxLayout;

@@ -123,6 +123,14 @@ TEST(MainWindowLook, Screenshots) {
         }
     shoot("units-menu");
     units->close();
+    w.menuBar()->setActiveAction(nullptr);
+
+    w.CommandAction(33278)->trigger(); // Units > Set Canadian Units
+    shoot("canadian-first-page");
+
+    w.showNormal();
+    w.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(20, 20), QSize(1000, 650)));
+    shoot("narrow-window");
 }
 
 } // namespace

@@ -121,12 +121,15 @@ TEST(WellSchematic, OffshoreWellSeaRiserAndMudline) {
 // A section below the last survey has no TVD yet: its label says so with
 // nothing after "TVD:", not a bare unit.
 TEST(WellSchematic, UnknownTvdShowsNoUnit) {
-    WellSchematicTable table = Onshore();
-    table[3][3] = "";
-    const auto texts = Texts(BuildWellSchematic(table, 3, kFrame, 0));
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "TVD:"), texts.end());
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), "TVD:m"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "TVD:7900m"), texts.end());
+    for (const char* unknown : {"", " "}) {
+        WellSchematicTable table = Onshore();
+        table[3][3] = unknown;
+        const auto texts = Texts(BuildWellSchematic(table, 3, kFrame, 0));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "TVD:"), texts.end());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "TVD:m"), texts.end());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "TVD: m"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "TVD:7900m"), texts.end());
+    }
 }
 
 TEST(WellSchematic, LengthUnitTexts) {

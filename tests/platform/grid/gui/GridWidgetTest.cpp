@@ -415,3 +415,117 @@ TEST(GridWidget, AModelThatGoesAwayLeavesAnEmptyViewBehind)
     QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(widget.grab().isNull());
 }
+
+// Headings and drop-down entries are never cut: a column narrower than its
+// texts is widened (wider ones keep their width), and the list opens wide
+// enough for its longest entry.
+TEST(GridWidget, ColumnsAreNeverNarrowerThanTheirHeadingsAndListEntries)
+{
+    GridUnderTest grid(4, 4);
+    grid.model.SetColWidth(1, 20);
+    grid.model.SetColWidth(2, 20);
+    grid.model.SetColWidth(3, 400);
+    grid.model.SetTextMatrix(0, 1, "Total Length (ft)");
+    grid.model.SetTextMatrix(0, 2, "Type");
+    grid.model.SetTextMatrix(0, 3, "Weight (Kg/m)");
+    grid.model.SetColComboList(2, "|#0;Drill Pipe / HWDP|#1;Casing / Tubing");
+    grid.widget.FitColumnsToText();
+    const QFontMetrics metrics(grid.widget.font());
+    EXPECT_GT(grid.model.ColWidth(1), metrics.horizontalAdvance("Total Length (ft)"));
+    EXPECT_GT(grid.model.ColWidth(2), metrics.horizontalAdvance("Drill Pipe / HWDP"));
+    EXPECT_EQ(grid.model.ColWidth(3), 400) << "a wide column keeps its width";
+
+    // A heading rewritten later (a unit command) widens its column again.
+    grid.model.SetColWidth(3, 20);
+    grid.model.SetTextMatrix(0, 3, "Weight (kdaN/m)");
+    QApplication::processEvents();
+    EXPECT_GT(grid.model.ColWidth(3), metrics.horizontalAdvance("Weight (kdaN/m)"));
+
+    grid.model.Select(1, 2);
+    grid.widget.StartEdit();
+    ASSERT_NE(grid.widget.ComboEditor(), nullptr);
+    EXPECT_GT(grid.widget.ComboEditor()->view()->minimumWidth(), metrics.horizontalAdvance("Drill Pipe / HWDP"));
+    grid.widget.ComboEditor()->hidePopup();
+}
+
+// Cells draw in the window's font, so a grid reads at the size of the labels
+// beside it; a fill column takes the width the others leave.
+TEST(GridWidget, CellsUseTheWindowFontAndAFillColumnTakesTheRest)
+{
+    GridUnderTest grid(4, 2);
+    grid.model.SetFixedCols(0);
+    grid.model.SetLeftCol(0);
+    grid.model.SetColWidth(0, 150);
+    grid.model.SetColWidth(1, 600);
+    QFont font = grid.widget.font();
+    font.setPixelSize(20);
+    grid.widget.setFont(font);
+    EXPECT_EQ(grid.widget.RowHeight(), QFontMetrics(font).height() + 6);
+    grid.widget.SetFillColumn(1);
+    const int viewport = grid.widget.viewport()->width();
+    EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), viewport);
+    grid.widget.resize(grid.widget.width() - 100, grid.widget.height());
+    EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
+    // Clicking a value keeps the names in view.
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 1));
+    EXPECT_EQ(grid.model.LeftCol(), 0);
+    EXPECT_FALSE(grid.widget.CellRect(2, 0).isEmpty());
+}
+
+// Tab and Shift+Tab move the current cell along the rows, hidden columns
+// skipped, and leave the grid past its last cell; Alt+Down and a click open a
+// drop-down cell's list.
+TEST(GridWidget, TabMovesBetweenCellsAndListsOpenOnAltDownAndClick)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    GridModel model(3, 4);
+    auto* widget = new GridWidget(&model, &window);
+    auto* after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 100, 20);
+    widget->setGeometry(0, 30, 400, 200);
+    after->setGeometry(0, 240, 100, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    model.SetColHidden(2, true);
+    model.Select(1, 1);
+    widget->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, col;
+    } moves[] = {{Qt::Key_Tab, {}, 1, 3},           {Qt::Key_Tab, {}, 2, 1},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, 1, 3}, {Qt::Key_Right, {}, 1, 3},
+                 {Qt::Key_Down, {}, 2, 3},          {Qt::Key_Left, {}, 2, 1}};
+    for (const auto& m : moves) {
+        QTest::keyClick(widget, m.key, m.modifiers);
+        EXPECT_EQ(model.Row(), m.row) << m.key;
+        EXPECT_EQ(model.Col(), m.col) << m.key;
+        EXPECT_TRUE(widget->hasFocus());
+    }
+    // While a cell is edited Tab ends the edit and moves on.
+    QTest::keyClicks(widget, "7");
+    ASSERT_TRUE(widget->IsEditing());
+    QTest::keyClick(widget->TextEditor(), Qt::Key_Tab);
+    EXPECT_FALSE(widget->IsEditing());
+    EXPECT_EQ(model.TextMatrix(2, 1), "7");
+    EXPECT_EQ(model.Col(), 3);
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "past the last cell Tab leaves the grid";
+
+    model.SetColComboList(1, "|#0;Casing|#1;Open Hole");
+    model.Select(1, 1);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(widget->IsEditing());
+    ASSERT_NE(widget->ComboEditor(), nullptr);
+    widget->ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    EXPECT_FALSE(widget->IsEditing());
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->CellRect(2, 1).center());
+    EXPECT_TRUE(widget->IsEditing()) << "a click opens the list";
+    widget->ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->CellRect(2, 3).center());
+    EXPECT_FALSE(widget->IsEditing()) << "a plain cell only becomes current";
+}
