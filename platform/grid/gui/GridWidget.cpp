@@ -214,7 +214,22 @@ int GridWidget::TextWidthNeeded(int col) const
     if (!list.empty() && !IsGridCellButtonList(list))
         for (const GridComboItem& item : ParseGridComboList(list))
             width = std::max(width, normal.horizontalAdvance(QString::fromStdString(item.text)));
-    return width > 0 ? width + 2 * kGridWidgetTextMargin + 2 : 0;
+    else if (col >= m_model->FixedCols()) {
+        // A cut number reads as another number: numbers show whole (long
+        // descriptions may end in "..."). Only the longest can be the widest.
+        size_t longest = 0;
+        for (int r = m_model->FixedRows(); r < m_model->Rows(); ++r) {
+            const std::string& text = m_model->CellAt(r, col)->text;
+            if (text.size() + 1 >= longest && GridWidgetLooksNumeric(text)) {
+                longest = std::max(longest, text.size());
+                measure(r);
+            }
+        }
+    }
+    int extra = 2 * kGridWidgetTextMargin + 2;
+    if (IsGridCellButtonList(list))
+        extra += m_rowHeight; // the button beside the text
+    return width > 0 ? width + extra : 0;
 }
 
 void GridWidget::FitColumnsToText()

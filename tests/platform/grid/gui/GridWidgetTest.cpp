@@ -429,8 +429,11 @@ TEST(GridWidget, ColumnsAreNeverNarrowerThanTheirHeadingsAndListEntries)
     grid.model.SetTextMatrix(0, 2, "Type");
     grid.model.SetTextMatrix(0, 3, "Weight (Kg/m)");
     grid.model.SetColComboList(2, "|#0;Drill Pipe / HWDP|#1;Casing / Tubing");
+    grid.model.SetTextMatrix(2, 1, "12345678.125"); // a number shows whole
+    grid.model.SetTextMatrix(1, 3, std::string(200, 'x')); // a long text may end in "..."
     grid.widget.FitColumnsToText();
     const QFontMetrics metrics(grid.widget.font());
+    EXPECT_GT(grid.model.ColWidth(1), metrics.horizontalAdvance("12345678.125"));
     EXPECT_GT(grid.model.ColWidth(1), metrics.horizontalAdvance("Total Length (ft)"));
     EXPECT_GT(grid.model.ColWidth(2), metrics.horizontalAdvance("Drill Pipe / HWDP"));
     EXPECT_EQ(grid.model.ColWidth(3), 400) << "a wide column keeps its width";
