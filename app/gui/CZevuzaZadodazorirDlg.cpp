@@ -87,7 +87,7 @@ public:
     static constexpr int kPagesMinimumWidth = 780;
     static constexpr int kSideMinimumWidth = 250;
     static constexpr int kSideMaximumWidth = 400;
-    static constexpr int kFieldsOnlyWidth = 200;
+    static constexpr int kFieldsOnlyWidth = 170;
 
     MainAreaWidthSharing(QWidget* area, QWidget* side, QWidget* schematic, int usedBesides)
         : QObject(area), m_side(side), m_schematic(schematic), m_usedBesides(usedBesides) {
@@ -185,6 +185,7 @@ void CZevuzaZadodazorirDlg::BuildCentralArea() {
             return table;
         },
         [this] { return m_doc.m_nLengthUnit; }, 3, central);
+    m_projectFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_schematic->setObjectName("schematicPanel");
     // Beside the pages the drawing is at most 400 pixels wide and is left
     // out when less than 250 pixels remain.

@@ -239,7 +239,7 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_additionalFluidsGrid->setToolTip(fluidsTip);
     m_additionalFluidsEnabled->setToolTip(fluidsTip);
     Tab1SetWidths(page.m_additionalFluidsGrid, {24, 62, 88});
-    m_additionalFluidsGrid->setMinimumWidth(180);
+    m_additionalFluidsGrid->setMinimumWidth(140);
     auto* additionalLayout = new QVBoxLayout(additionalBox);
     additionalLayout->addWidget(m_additionalFluidsEnabled);
     additionalLayout->addWidget(m_additionalFluidsGrid, 1);

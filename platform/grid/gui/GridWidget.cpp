@@ -246,11 +246,27 @@ void GridWidget::FitColumnsToText()
             m_model->SetColWidth(c, needed);
     }
     if (m_fillCol >= 0 && m_fillCol < m_model->Cols() && !m_model->ColHidden(m_fillCol)) {
+        const int minimumFill = std::max(TextWidthNeeded(m_fillCol), 4 * m_rowHeight);
         int others = 0;
         for (int c = 0; c < m_model->Cols(); ++c)
             if (c != m_fillCol)
                 others += m_model->ColWidth(c);
-        const int fill = std::max({TextWidthNeeded(m_fillCol), 4 * m_rowHeight, viewport()->width() - others});
+        // Short of room, the other columns give up what their texts do not use.
+        const QFontMetrics normal(CellFont(false));
+        for (int c = 0; c < m_model->Cols() && others + minimumFill > viewport()->width(); ++c) {
+            if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0)
+                continue;
+            int widest = TextWidthNeeded(c);
+            for (int r = 0; r < m_model->Rows(); ++r)
+                widest = std::max(widest, normal.horizontalAdvance(QString::fromStdString(m_model->CellAt(r, c)->text)) +
+                                              2 * kGridWidgetTextMargin + 2);
+            const int width = std::max(widest, m_model->ColWidth(c) - (others + minimumFill - viewport()->width()));
+            if (width < m_model->ColWidth(c)) {
+                others -= m_model->ColWidth(c) - width;
+                m_model->SetColWidth(c, width);
+            }
+        }
+        const int fill = std::max(minimumFill, viewport()->width() - others);
         if (m_model->ColWidth(m_fillCol) != fill)
             m_model->SetColWidth(m_fillCol, fill);
     }

@@ -469,6 +469,12 @@ TEST(GridWidget, CellsUseTheWindowFontAndAFillColumnTakesTheRest)
     EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), viewport);
     grid.widget.resize(grid.widget.width() - 100, grid.widget.height());
     EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
+    // Short of room the names give up what their texts do not use.
+    grid.model.SetTextMatrix(1, 0, "Bit Type");
+    grid.widget.resize(260, grid.widget.height());
+    EXPECT_LT(grid.model.ColWidth(0), 150);
+    EXPECT_GT(grid.model.ColWidth(0), QFontMetrics(font).horizontalAdvance("Bit Type"));
+    EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
     // Clicking a value keeps the names in view.
     QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 1));
     EXPECT_EQ(grid.model.LeftCol(), 0);
