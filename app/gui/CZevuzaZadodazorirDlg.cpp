@@ -197,6 +197,7 @@ void CZevuzaZadodazorirDlg::BuildCentralArea() {
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(m_projectFrame);
     side->addWidget(m_schematic, 1);
+    side->addStretch(0); // holds the fields at the top while the schematic is put away
     auto* sideWidget = new QWidget(central);
     sideWidget->setObjectName("sidePanel");
     sideWidget->setLayout(side);

@@ -184,6 +184,11 @@ void GridWidget::SetModel(GridModel* model)
 void GridWidget::SetFillColumn(int col)
 {
     m_fillCol = col;
+    // The widths the page gave the other columns: what they return to when
+    // there is room again after giving some up.
+    m_fillOthersWidths.clear();
+    for (int c = 0; m_model && c < m_model->Cols(); ++c)
+        m_fillOthersWidths.push_back(m_model->ColWidth(c));
     FitColumnsToText();
 }
 
@@ -247,14 +252,20 @@ void GridWidget::FitColumnsToText()
     }
     if (m_fillCol >= 0 && m_fillCol < m_model->Cols() && !m_model->ColHidden(m_fillCol)) {
         const int minimumFill = std::max(TextWidthNeeded(m_fillCol), 4 * m_rowHeight);
+        // The other columns at the page's widths (or their texts' when wider)...
+        for (int c = 0; c < m_model->Cols() && c < static_cast<int>(m_fillOthersWidths.size()); ++c) {
+            const int chosen = std::max(m_fillOthersWidths[static_cast<size_t>(c)], TextWidthNeeded(c));
+            if (c != m_fillCol && !m_model->ColHidden(c) && m_model->ColWidth(c) > 0 && m_model->ColWidth(c) != chosen)
+                m_model->SetColWidth(c, chosen);
+        }
         int others = 0;
         for (int c = 0; c < m_model->Cols(); ++c)
             if (c != m_fillCol)
                 others += m_model->ColWidth(c);
-        // Short of room, the other columns give up what their texts do not use.
+        // ...and, short of room, giving up what their texts do not use.
         const QFontMetrics normal(CellFont(false));
         for (int c = 0; c < m_model->Cols() && others + minimumFill > viewport()->width(); ++c) {
-            if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0)
+            if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0 || m_model->Rows() == 0)
                 continue;
             int widest = TextWidthNeeded(c);
             for (int r = 0; r < m_model->Rows(); ++r)

@@ -67,6 +67,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include <vector>
+
 class QLineEdit;
 class GridComboEditor;
 
@@ -179,6 +181,7 @@ private:
     int m_pressCol = -1;
     // Column fitting
     int m_fillCol = -1;
+    std::vector<int> m_fillOthersWidths;
     bool m_fitPending = false;
     // Editing state
     QLineEdit* m_textEditor = nullptr;

@@ -475,6 +475,9 @@ TEST(GridWidget, CellsUseTheWindowFontAndAFillColumnTakesTheRest)
     EXPECT_LT(grid.model.ColWidth(0), 150);
     EXPECT_GT(grid.model.ColWidth(0), QFontMetrics(font).horizontalAdvance("Bit Type"));
     EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
+    // With room again the names get their width back.
+    grid.widget.resize(500, grid.widget.height());
+    EXPECT_EQ(grid.model.ColWidth(0), 150);
     // Clicking a value keeps the names in view.
     QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 1));
     EXPECT_EQ(grid.model.LeftCol(), 0);
