@@ -5,6 +5,8 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"
 #include "document/ProjectDocument.h"
+#include "document/SurveysPageData.h"
+#include "input/SurveysPageRules.h"
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -117,6 +119,9 @@ TEST(MainWindowLook, GridsShareThePageAt1280x800) {
     QTabBar* bar = w.TabCtrl()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     check(opened.SurveysPage()->SurveyGrid(), "surveys");
+    SurveysPageRules(w.m_doc, {}).OnListingChange(kRawSurveysListing);
+    opened.SurveysPage()->RefreshFromDocument();
+    check(opened.SurveysPage()->SurveyGrid(), "raw surveys");
 }
 
 // Component Details shows the property names and their values side by side;
