@@ -206,31 +206,32 @@ int GridWidget::TextWidthNeeded(int col) const
     };
     for (int r = 0; r < m_model->FixedRows() && r < m_model->Rows(); ++r)
         measure(r);
-    if (col < m_model->FixedCols()) {
-        // Row numbers and row names: only the longest texts can be the widest.
+    // Only the longest texts can be the widest (digits share one width): a
+    // few of them are measured, so a grid of thousands of rows fits at once.
+    const auto measureLongest = [&](bool numbersOnly) {
         size_t longest = 0;
-        for (int r = m_model->FixedRows(); r < m_model->Rows(); ++r)
-            longest = std::max(longest, m_model->CellAt(r, col)->text.size());
-        for (int r = m_model->FixedRows(); r < m_model->Rows() && longest > 0; ++r)
-            if (m_model->CellAt(r, col)->text.size() + 2 >= longest)
+        for (int r = m_model->FixedRows(); r < m_model->Rows(); ++r) {
+            const std::string& text = m_model->CellAt(r, col)->text;
+            if (text.size() > longest && (!numbersOnly || GridWidgetLooksNumeric(text)))
+                longest = text.size();
+        }
+        int measured = 0;
+        for (int r = m_model->FixedRows(); r < m_model->Rows() && longest > 0 && measured < 16; ++r) {
+            const std::string& text = m_model->CellAt(r, col)->text;
+            if (text.size() + 1 >= longest && (!numbersOnly || GridWidgetLooksNumeric(text))) {
                 measure(r);
-    }
+                ++measured;
+            }
+        }
+    };
+    if (col < m_model->FixedCols())
+        measureLongest(false); // row numbers and row names
     const std::string& list = m_model->ColComboList(col);
     if (!list.empty() && !IsGridCellButtonList(list))
         for (const GridComboItem& item : ParseGridComboList(list))
             width = std::max(width, normal.horizontalAdvance(QString::fromStdString(item.text)));
-    else if (col >= m_model->FixedCols()) {
-        // A cut number reads as another number: numbers show whole (long
-        // descriptions may end in "..."). Only the longest can be the widest.
-        size_t longest = 0;
-        for (int r = m_model->FixedRows(); r < m_model->Rows(); ++r) {
-            const std::string& text = m_model->CellAt(r, col)->text;
-            if (text.size() + 1 >= longest && GridWidgetLooksNumeric(text)) {
-                longest = std::max(longest, text.size());
-                measure(r);
-            }
-        }
-    }
+    else if (col >= m_model->FixedCols())
+        measureLongest(true); // a cut number reads as another number; long descriptions may end in "..."
     int extra = 2 * kGridWidgetTextMargin + 2;
     if (IsGridCellButtonList(list))
         extra += m_rowHeight; // the button beside the text
