@@ -51,6 +51,16 @@ void Tab1KeepValueWidth(std::initializer_list<QLineEdit*> edits) {
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("00000.000") + 16);
 }
 
+// A small grid beside the fields asks for the width of all its columns, so
+// that none of its headings is hidden behind a scroll bar.
+void Tab1KeepColumnsInView(GridWidget* grid) {
+    grid->FitColumnsToText();
+    int width = 2 * grid->frameWidth(); // short grids: no vertical scroll bar
+    for (int c = 0; c < grid->Model()->Cols(); ++c)
+        width += grid->Model()->ColWidth(c);
+    grid->setMinimumWidth(width);
+}
+
 void Tab1SetWidths(GridModel& grid, std::initializer_list<int> widths) {
     int col = 0;
     for (int width : widths)
@@ -181,7 +191,6 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_rheometerGrid->setToolTip("Enter the rheometer dial readings,\n if Bingham plastic is used as the hydraulic "
                                 "model these are not required");
     Tab1SetWidths(page.m_rheometerGrid, {40, 70});
-    m_rheometerGrid->setMinimumWidth(120);
     m_rheometerGrid->setMaximumHeight(8 * m_rheometerGrid->RowHeight() + 6);
     m_userDefinedNK = new QCheckBox("User Defined N and K", fluidBox);
 
@@ -239,7 +248,6 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_additionalFluidsGrid->setToolTip(fluidsTip);
     m_additionalFluidsEnabled->setToolTip(fluidsTip);
     Tab1SetWidths(page.m_additionalFluidsGrid, {24, 62, 88});
-    m_additionalFluidsGrid->setMinimumWidth(140);
     auto* additionalLayout = new QVBoxLayout(additionalBox);
     additionalLayout->addWidget(m_additionalFluidsEnabled);
     additionalLayout->addWidget(m_additionalFluidsGrid, 1);
@@ -508,4 +516,6 @@ void CMainDlg_Tab1::ShowDocument() {
     m_additionalFluidsEnabled->setChecked(page.m_bAdditionalFluidsEnabled == 1);
     m_additionalFluidsGrid->setEnabled(page.m_bAdditionalFluidsEnabled == 1);
     m_fluidCombo->setCurrentIndex(page.m_nFluidSelection);
+    Tab1KeepColumnsInView(m_rheometerGrid);
+    Tab1KeepColumnsInView(m_additionalFluidsGrid);
 }

@@ -4,6 +4,7 @@
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"
+#include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "document/SurveysPageData.h"
 #include "input/SurveysPageRules.h"
@@ -22,15 +23,15 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QToolBar>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -314,6 +315,13 @@ TEST(MainWindowLook, Screenshots) {
         screen->grabWindow(0).save(prefix + name + "-" + size + ".png");
     };
     shoot("first-page");
+    GridWidget* string = opened.FirstPage()->DrillStringGrid();
+    string->Model()->Select(3, kStringColComponent);
+    string->setFocus();
+    QTest::keyClick(string, Qt::Key_Down, Qt::AltModifier);
+    shoot("component-list");
+    if (string->ComboEditor())
+        string->ComboEditor()->hidePopup();
 
     QTabBar* bar = w.TabCtrl()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
