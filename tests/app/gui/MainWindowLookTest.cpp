@@ -320,8 +320,10 @@ TEST(MainWindowLook, Screenshots) {
     string->setFocus();
     QTest::keyClick(string, Qt::Key_Down, Qt::AltModifier);
     shoot("component-list");
-    if (string->ComboEditor())
-        string->ComboEditor()->hidePopup();
+    ASSERT_NE(string->ComboEditor(), nullptr);
+    string->ComboEditor()->hidePopup();
+    QTest::qWait(100);
+    EXPECT_FALSE(string->IsEditing()) << "closing the list ends the edit";
 
     QTabBar* bar = w.TabCtrl()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
