@@ -355,8 +355,9 @@ void CMainDlg_Tab1::ConnectGeometryAndFluids() {
         OnWellGeometryAfterEdit(*m_doc, row, col);
         AfterGeometryChange();
     });
-    connect(m_wellGeometryGrid, &GridWidget::keyUp, this, [this](int key, int) {
-        if (key == kGridKeyTab)
+    // Shift+Tab moves back; the skip over read-only cells runs forward only.
+    connect(m_wellGeometryGrid, &GridWidget::keyUp, this, [this](int key, int shift) {
+        if (key == kGridKeyTab && !(shift & kGridShiftMask))
             GridSkipReadOnlyCellsOnKey(&key, Page().m_wellGeometryGrid);
     });
     new PageGridKeys(m_wellGeometryGrid, [this](int code) {

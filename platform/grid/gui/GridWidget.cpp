@@ -961,7 +961,8 @@ bool GridWidget::TabNeighbour(bool forward, int& row, int& col) const
         }
         if (r < m_model->FixedRows() || r >= m_model->Rows())
             return false;
-        if (!m_model->ColHidden(c) && m_model->ColWidth(c) > 0)
+        // Read-only (grey) cells take no typing: Tab passes over them.
+        if (!m_model->ColHidden(c) && m_model->ColWidth(c) > 0 && m_model->CellBackColorAt(r, c) != kGridReadOnlyColor)
             break;
     }
     row = r;

@@ -59,7 +59,8 @@
 // on the current cell of its column only.
 //
 // KEYS: arrows move the current cell; Tab and Shift+Tab move to the next and
-// previous cell along the rows and leave the grid past its last or first cell;
+// previous cell along the rows, over read-only (grey) cells, and leave the
+// grid past its last or first cell;
 // Alt+Down (or a click on a drop-down cell) opens the cell's list.
 
 #include "platform/grid/GridModel.h"

@@ -525,6 +525,15 @@ TEST(GridWidget, TabMovesBetweenCellsAndListsOpenOnAltDownAndClick)
     QTest::keyClick(widget, Qt::Key_Tab);
     EXPECT_TRUE(after->hasFocus()) << "past the last cell Tab leaves the grid";
 
+    // Read-only cells are passed over both ways.
+    model.SetCellBackColorAt(1, 3, kGridReadOnlyColor);
+    model.Select(1, 1);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(std::make_pair(model.Row(), model.Col()), std::make_pair(2, 1));
+    QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(model.Row(), model.Col()), std::make_pair(1, 1));
+
     model.SetColComboList(1, "|#0;Casing|#1;Open Hole");
     model.Select(1, 1);
     widget->setFocus();
