@@ -58,6 +58,7 @@ TextRows WellGeometryGridTexts(const GridModel& grid) {
             rows[static_cast<size_t>(r)].push_back(grid.TextMatrix(r, c));
     return rows;
 }
+
 // A tool-bar picture with its greyed form for a command that cannot run yet:
 // grey levels at a third of the opacity, plainly unlike the live button.
 QIcon ToolBarIcon(const QString& resource) {

@@ -251,37 +251,43 @@ void GridWidget::FitColumnsToText()
         if (m_model->ColWidth(c) < needed)
             m_model->SetColWidth(c, needed);
     }
-    if (m_fillCol >= 0 && m_fillCol < m_model->Cols() && !m_model->ColHidden(m_fillCol)) {
-        const int minimumFill = std::max(TextWidthNeeded(m_fillCol), 4 * m_rowHeight);
+    if (m_fillCol < 0 || m_fillCol >= m_model->Cols() || m_model->ColHidden(m_fillCol))
+        return;
+    // The widths are worked out first and set once, so that a fit leaves
+    // nothing for the next one to change.
+    const int available = viewport()->width();
+    const int minimumFill = std::max(TextWidthNeeded(m_fillCol), 4 * m_rowHeight);
+    std::vector<int> widths(static_cast<size_t>(m_model->Cols()), 0);
+    int others = 0;
+    for (int c = 0; c < m_model->Cols(); ++c) {
+        if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0)
+            continue;
         // The other columns at the page's widths (or their texts' when wider)...
-        for (int c = 0; c < m_model->Cols() && c < static_cast<int>(m_fillOthersWidths.size()); ++c) {
-            const int chosen = std::max(m_fillOthersWidths[static_cast<size_t>(c)], TextWidthNeeded(c));
-            if (c != m_fillCol && !m_model->ColHidden(c) && m_model->ColWidth(c) > 0 && m_model->ColWidth(c) != chosen)
-                m_model->SetColWidth(c, chosen);
-        }
-        int others = 0;
-        for (int c = 0; c < m_model->Cols(); ++c)
-            if (c != m_fillCol)
-                others += m_model->ColWidth(c);
-        // ...and, short of room, giving up what their texts do not use.
-        const QFontMetrics normal(CellFont(false));
-        for (int c = 0; c < m_model->Cols() && others + minimumFill > viewport()->width(); ++c) {
-            if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0 || m_model->Rows() == 0)
-                continue;
-            int widest = TextWidthNeeded(c);
-            for (int r = 0; r < m_model->Rows(); ++r)
-                widest = std::max(widest, normal.horizontalAdvance(QString::fromStdString(m_model->CellAt(r, c)->text)) +
-                                              2 * kGridWidgetTextMargin + 2);
-            const int width = std::max(widest, m_model->ColWidth(c) - (others + minimumFill - viewport()->width()));
-            if (width < m_model->ColWidth(c)) {
-                others -= m_model->ColWidth(c) - width;
-                m_model->SetColWidth(c, width);
-            }
-        }
-        const int fill = std::max(minimumFill, viewport()->width() - others);
-        if (m_model->ColWidth(m_fillCol) != fill)
-            m_model->SetColWidth(m_fillCol, fill);
+        const int page = c < static_cast<int>(m_fillOthersWidths.size()) ? m_fillOthersWidths[static_cast<size_t>(c)]
+                                                                         : m_model->ColWidth(c);
+        widths[static_cast<size_t>(c)] = std::max(page, TextWidthNeeded(c));
+        others += widths[static_cast<size_t>(c)];
     }
+    // ...giving up, short of room, what their texts do not use.
+    const QFontMetrics normal(CellFont(false));
+    for (int c = 0; c < m_model->Cols() && others + minimumFill > available; ++c) {
+        int& width = widths[static_cast<size_t>(c)];
+        if (width <= 0)
+            continue;
+        int widest = TextWidthNeeded(c);
+        for (int r = 0; r < m_model->Rows(); ++r)
+            widest = std::max(widest, normal.horizontalAdvance(QString::fromStdString(m_model->CellAt(r, c)->text)) +
+                                          2 * kGridWidgetTextMargin + 2);
+        const int narrower = std::max(widest, width - (others + minimumFill - available));
+        if (narrower < width) {
+            others -= width - narrower;
+            width = narrower;
+        }
+    }
+    widths[static_cast<size_t>(m_fillCol)] = std::max(minimumFill, available - others);
+    for (int c = 0; c < m_model->Cols(); ++c)
+        if (widths[static_cast<size_t>(c)] > 0 && m_model->ColWidth(c) != widths[static_cast<size_t>(c)])
+            m_model->SetColWidth(c, widths[static_cast<size_t>(c)]);
 }
 
 void GridWidget::ScheduleFit()

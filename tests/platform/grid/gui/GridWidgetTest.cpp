@@ -475,6 +475,11 @@ TEST(GridWidget, CellsUseTheWindowFontAndAFillColumnTakesTheRest)
     EXPECT_LT(grid.model.ColWidth(0), 150);
     EXPECT_GT(grid.model.ColWidth(0), QFontMetrics(font).horizontalAdvance("Bit Type"));
     EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
+    const int narrowed = grid.model.ColWidth(0);
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        EXPECT_EQ(grid.model.ColWidth(0), narrowed) << "the fit settles";
+    }
     // With room again the names get their width back.
     grid.widget.resize(500, grid.widget.height());
     EXPECT_EQ(grid.model.ColWidth(0), 150);
