@@ -41,6 +41,9 @@ public:
 
     // Repaints the schematic after the well geometry changed.
     void OnPaint();
+    // "well-a.peng[*] - Zaveza Dozudavidiz", the mark shown while the project
+    // has unsaved changes; the program's name alone for a project without a file.
+    void UpdateWindowTitle();
 
     // Commands.
     void OnClose();

@@ -46,6 +46,13 @@ IUserInterface& UserInterface();
 // Installs `ui` (not owned); nullptr restores the fallback. Returns the previous one.
 IUserInterface* SetUserInterface(IUserInterface* ui);
 
+// The icon a message box shows. Most messages are raised without naming one;
+// they are told apart by their wording and their buttons: "Error..." texts
+// and failures to open or save show the error icon, "Warning..." texts the
+// warning icon, anything answered with Yes/No or OK/Cancel the question icon,
+// the rest the information icon. A named icon is kept.
+MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, MessageIcon icon);
+
 // Convenience wrappers; the caption defaults to the product name.
 int ShowMessage(const std::string& text, const std::string& caption = kProductCaption,
                 MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
