@@ -37,11 +37,9 @@ suppressions="$root/scripts/sanitize-suppressions"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.txt:print_suppressions=0"
-# Known faults another change mends, skipped here so that the rest of their
-# test programs still runs: the grid model's destructor calls an observer
-# that these two tests let go out of scope first. Empty the list
-# (ZZ_SANITIZE_KNOWN= scripts/sanitize.sh) to see them.
-known="${ZZ_SANITIZE_KNOWN-GridModel.ObserverIsToldOfChangesOnceWhileRedrawIsOff:GridModel.DragAndAutoSizeGoThroughTheView}"
+# Tests to leave out, as a gtest filter list ("Suite.Test:Suite.Test"), while
+# a fault they show is being mended; none today.
+known="${ZZ_SANITIZE_KNOWN-}"
 if [ -n "$known" ]; then
   export GTEST_FILTER="-$known"
   echo "Skipping the known faults: $known"
