@@ -354,8 +354,9 @@ QWidget* CMainDlg_Tab3::BuildResultsGroup() {
             results->SetColWidth(col, std::max(results->ColWidth(col), col == 0 ? 24 : 64));
     }
     layout->setRowStretch(0, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    // The ECD table as wide as the bit table: a whole flow-rate column shows beside its row titles.
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     EngineeringPageTighten(layout);
     return group;
 }
