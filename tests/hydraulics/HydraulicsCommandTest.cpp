@@ -195,3 +195,22 @@ TEST_F(HydraulicsCommandTest, AReadOnlyDerivedFileIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HydraulicsCommandOnANewProject, TheRunsChecksAreReportedAndNothingIsWritten) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+    doc.m_strTempFolder = folder.Path().string() + "/";
+    FormTempFilePaths(doc);
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Warning: No surveys entered, assume vertical well", IDOK);
+    ui.ExpectMessage("No flowrates entered\nNo drill string entered\nNo well geometery\n"
+                     "Calculation depth must be greater than zero\nInsufficient mud data for hydraulic model "
+                     "selected\nMud Weight missing\n");
+    EXPECT_FALSE(OnHydraulics(doc));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+} // namespace
