@@ -12,6 +12,7 @@
 #include "project/GridClearing.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -141,9 +142,11 @@ void ChooseHydraulicsResultFlowRate(ProjectDocument& doc, int index) {
 
 bool MoveHydraulicsResultDepth(ProjectDocument& doc, int position) {
     EngineeringPageData& page = doc.m_engineeringPage;
-    std::vector<std::string> lines;
-    if (!ReadTextFileLines(doc.m_strHydDiagResults, lines))
+    // Only whether the results are there: the display reads them.
+    std::FILE* results = std::fopen(doc.m_strHydDiagResults.c_str(), "rb");
+    if (!results)
         return false;
+    std::fclose(results);
     const double step = position * (doc.m_nLengthUnit == 3 ? 30.0 : 100.0);
     const double maxDepth = CAtof(page.m_strHydMaxDepth);
     const double depth = maxDepth - step;

@@ -7,6 +7,7 @@
 // depth of 300 ft (three depth steps). Results files in `folder` with the
 // instance slot in their names.
 
+#include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "document/TempFileNames.h"
 #include "platform/grid/GridModel.h"
@@ -17,7 +18,7 @@
 inline void SetHydraulicsFixtureColumn(GridModel& grid, const std::vector<std::string>& values) {
     grid.SetRows(static_cast<int>(values.size()) + 1);
     for (size_t i = 0; i < values.size(); ++i) {
-        grid.SetTextMatrix(static_cast<int>(i) + 1, 0, std::to_string(i + 1));
+        grid.SetTextMatrix(static_cast<int>(i) + 1, 0, FormatInt(static_cast<long long>(i) + 1));
         grid.SetTextMatrix(static_cast<int>(i) + 1, 1, values[i]);
     }
 }
