@@ -35,52 +35,63 @@ public:
     void SetProgress(int) override {}
 };
 
-void BM_HydraulicsCommand(benchmark::State& state) {
-    SilentUserInterface ui;
-    IUserInterface* previous = SetUserInterface(&ui);
-    std::string folder = (std::filesystem::temp_directory_path() / "zz-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("no scratch folder");
-        return;
+// The fixture project with five flow rates, its results in a scratch folder,
+// every message answered without showing it.
+class BenchHydraulicsProject {
+public:
+    BenchHydraulicsProject() : m_previous(SetUserInterface(&m_ui)) {
+        m_folder = (std::filesystem::temp_directory_path() / "zz-bench-XXXXXX").string();
+        if (!mkdtemp(m_folder.data()))
+            m_folder.clear();
+        FillHydraulicsFixtureProject(doc, m_folder, 0);
+        SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid,
+                                   {"200.00", "300.00", "400.00", "500.00", "600.00"});
     }
+    ~BenchHydraulicsProject() {
+        SetUserInterface(m_previous);
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder);
+    }
+    BenchHydraulicsProject(const BenchHydraulicsProject&) = delete;
+    BenchHydraulicsProject& operator=(const BenchHydraulicsProject&) = delete;
+    bool Ready() const { return !m_folder.empty(); }
+
     ProjectDocument doc;
-    FillHydraulicsFixtureProject(doc, folder, 0);
-    SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid,
-                               {"200.00", "300.00", "400.00", "500.00", "600.00"});
+
+private:
+    SilentUserInterface m_ui;
+    IUserInterface* m_previous;
+    std::string m_folder;
+};
+
+void BM_HydraulicsCommand(benchmark::State& state) {
+    BenchHydraulicsProject project;
+    ProjectDocument& doc = project.doc;
     SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_tripSpeedGrid, {"60.00", "90.00"});
     doc.m_engineeringPage.m_strHydCalcDepth = "10000";
     doc.m_dStandLength = static_cast<double>(state.range(0));
     for (auto _ : state)
-        if (!OnHydraulics(doc))
+        if (!project.Ready() || !OnHydraulics(doc))
             state.SkipWithError("the run did not complete");
     state.SetLabel(FormatInt(10000 / state.range(0)) + " steps, 5 flow rates, 2 trip speeds");
-    SetUserInterface(previous);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_HydraulicsCommand)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // One click of the depth spin on the results of a 3,000-step run (30,000 ft
 // in 10 ft stands): the diagnostics file read back to the chosen depth.
 void BM_HydraulicsResultsSpin(benchmark::State& state) {
-    SilentUserInterface ui;
-    IUserInterface* previous = SetUserInterface(&ui);
-    std::string folder = (std::filesystem::temp_directory_path() / "zz-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    ProjectDocument doc;
-    FillHydraulicsFixtureProject(doc, folder, 0);
-    SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid,
-                               {"200.00", "300.00", "400.00", "500.00", "600.00"});
+    BenchHydraulicsProject project;
+    ProjectDocument& doc = project.doc;
     doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "30000");
     doc.m_drillStringPage.m_componentRecords[3][8] = "29399";
     doc.m_surveysPage.m_actualSurveys[2][1] = "30000.00";
     doc.m_surveysPage.m_actualSurveys[2][4] = "30000.00";
     doc.m_engineeringPage.m_strHydCalcDepth = "30000";
     doc.m_dStandLength = 10.0;
-    if (!OnHydraulics(doc))
+    if (!project.Ready() || !OnHydraulics(doc)) {
         state.SkipWithError("the run did not complete");
+        return;
+    }
     int position = 0;
     for (auto _ : state) {
         position = position % 300 + 1;
@@ -88,8 +99,6 @@ void BM_HydraulicsResultsSpin(benchmark::State& state) {
     }
     state.SetLabel(FormatInt(static_cast<long long>(std::filesystem::file_size(doc.m_strHydDiagResults) >> 20)) +
                    " MB diagnostics file");
-    SetUserInterface(previous);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_HydraulicsResultsSpin)->Unit(benchmark::kMillisecond);
 
