@@ -137,6 +137,11 @@ public:
     double m_dMpdEmwIncrease = 0.0;
     double m_dSagSetting = 0.0;
     double m_dMpdTvd = 0.0;
+    // Written by the hydraulics run: the 0-based diagnostics row of the final
+    // depth step's separator (its interval rows start 3 rows later), and the
+    // number of drill-string components the run used.
+    int m_nHydResultRow = 0;
+    int m_nHydComponentCount = 0;
     OuterStringData m_outerString;
     // Survey import columns: MD, Inc, Azi, Gx, Gy, Gz, Hx, Hy, Hz, then the start row.
     std::array<int, 10> m_nImportColumns{1, 2, 3, 2, 3, 4, 5, 6, 7, 1};

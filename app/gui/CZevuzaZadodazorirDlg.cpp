@@ -7,7 +7,10 @@
 #include "app/MainWindowInitialisation.h"
 #include "base/ProgramFile.h"
 #include "app/ProjectFileCommands.h"
+#include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/gui/HydraulicsWindows.h"
 #include "input/WellGeometryTable.h"
+#include "input/gui/CMainDlg_Tab3.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
@@ -263,6 +266,37 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
     BindDocumentCommands();
+    BindHydraulicsCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
+    BindCommand(MainCommand::kHydraulics, [this] { OnHydraulics(); });
+    BindCommand(MainCommand::kQuickBitHydraulics, [this] { OnQuickBitHydraulics(m_doc, this); });
+    BindCommand(MainCommand::kPumpData, [this] { OnPumpData(m_doc, this); });
+    BindCommand(MainCommand::kSurgeSwabParameters, [this] {
+        OnSurgeSwabParameters(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kMpdData, [this] { OnMpdData(m_doc, this); });
+}
+
+void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
+    auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr;
+    if (!engineering)
+        return;
+    HydraulicsResultsCommands commands;
+    commands.chooseFlowRate = [this](int index) { ChooseHydraulicsResultFlowRate(m_doc, index); };
+    commands.moveDepth = [this](int position) { return MoveHydraulicsResultDepth(m_doc, position); };
+    engineering->SetHydraulicsResultsCommands(std::move(commands));
+}
+
+void CZevuzaZadodazorirDlg::OnHydraulics() {
+    RunHydraulicsCommand(m_doc);
+    // The engineering page shows the run's results (or their absence) and
+    // the page on show whatever the run changed.
+    if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr)
+        engineering->RefreshFromDocument();
+    AfterDocumentCommand();
 }
 
 void CZevuzaZadodazorirDlg::BindDocumentCommands() {
@@ -429,6 +463,7 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
 
     m_tabCtrl->setFont(m_screenScale.GetScaledFont());
     m_tabCtrl->CreatePages(&m_doc, this);
+    HandPagesTheirCommands();
     connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { OnPaint(); });
 
     OpenCommandLineProject(m_doc);

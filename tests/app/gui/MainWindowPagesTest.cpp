@@ -12,6 +12,7 @@
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/ProjectFile.h"
 #include "tests/input/gui/PageTyping.h"
+#include "tests/app/gui/ShownMainWindow.h"
 #include "tests/project/TypedWell.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -103,14 +104,8 @@ TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
 class SurveysTabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-            WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
-        w.m_doc.m_strProgramFolder = program.Path().string() + "/";
-        w.m_doc.m_strTempFolder = temp.Path().string() + "/";
-        ASSERT_TRUE(w.OnInitDialog());
-        w.resize(1600, 900);
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        StartAndShowMainWindow(w, program, temp, 1600, 900);
+        ASSERT_FALSE(HasFatalFailure());
         QTabBar* bar = w.TabCtrl()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));

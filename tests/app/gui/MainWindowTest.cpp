@@ -143,7 +143,8 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kFileNew, true},   {MainCommand::kFileOpen, true},           {MainCommand::kFileSave, true},
         {MainCommand::kFileSaveAs, true}, {MainCommand::kFileExit, true},          {MainCommand::kHelpAbout, true},
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
-        {32772, true} /* Units > Mud > PPG */, {32854, false} /* Calculate > Hydraulics */,
+        {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
+        {32810, false} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
         {33075, false} /* Tools > Component Catalog */, {32806, false} /* Help > Help */,
     };
     for (const auto& c : cases) {
@@ -461,15 +462,15 @@ TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
     TestUserInterface ui;
     StartedWindow started;
     CZevuzaZadodazorirDlg& w = *started.window;
-    auto* tool = w.ToolBar()->findChild<QAction*>("tool32863"); // Calculate Hydraulics
+    auto* tool = w.ToolBar()->findChild<QAction*>("tool33030"); // Print Reports
     ASSERT_NE(tool, nullptr);
     EXPECT_FALSE(tool->isEnabled());
     int runs = 0;
-    w.BindCommand(32854, [&runs] { ++runs; });
-    EXPECT_TRUE(w.CommandAction(32854)->isEnabled());
+    w.BindCommand(33026, [&runs] { ++runs; });
+    EXPECT_TRUE(w.CommandAction(33026)->isEnabled());
     EXPECT_TRUE(tool->isEnabled());
-    EXPECT_EQ(tool->toolTip(), "Calculate Hydraulics");
-    w.CommandAction(32854)->trigger();
+    EXPECT_EQ(tool->toolTip(), "Print Reports");
+    w.CommandAction(33026)->trigger();
     tool->trigger();
     EXPECT_EQ(runs, 2);
 }
