@@ -24,6 +24,7 @@
 struct SurveyStation;
 struct TorqueDragElements;
 struct TorqueDragInputs;
+struct TorqueDragResults;
 struct TorqueDragRunResult;
 struct TorqueDragSetup;
 
@@ -45,6 +46,13 @@ public:
     // (m), with the string hung from the bit. The tables of `elements` are
     // reused from call to call.
     static void BuildElements(const TorqueDragSetup& setup, double bitDepth, TorqueDragElements& elements);
+
+    // The seven operations along the string at one bit depth (the last entry
+    // of setup.m_bitDepths when `lastDepth`): one more row of surface loads
+    // in `results`, and at the last bit depth the loads along the string and
+    // the tables derived from them.
+    void RunOperations(const TorqueDragSetup& setup, const TorqueDragElements& elements, bool lastDepth,
+                       TorqueDragResults& results) const;
 
     // Depth from and to (m) of each centralised component at the bit depth
     // `elements` was built for.

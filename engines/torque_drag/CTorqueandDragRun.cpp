@@ -396,6 +396,40 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
     }
 }
 
+// The operating values of the engineering page and the options the
+// operations read.
+void TndReadOperatingValues(const TorqueDragInputs& in, TorqueDragSetup& s) {
+    s.m_dRpm = CAtof(in.m_strRpm);
+    s.m_dWobRotating = CAtof(in.m_strWobRotating);
+    s.m_dWobSliding = CAtof(in.m_strWobSliding);
+    s.m_dBlockPickUp = CAtof(in.m_strBlockPickUp);
+    s.m_dBlockSlackOff = CAtof(in.m_strBlockSlackOff);
+    s.m_dBlockWeight = CAtof(in.m_strBlockWeight);
+    s.m_dBitTorque = CAtof(in.m_strBitTorque);
+    s.m_dSideForceLength = CAtof(in.m_strSideForceLength);
+    s.m_dRop = CAtof(in.m_strRop);
+    s.m_dCasingWearFactor = CAtof(in.m_strCasingWearFactor);
+    s.m_nBucklingModel = in.m_nBucklingModel;
+    s.m_nBucklingLines = in.m_nBucklingLines;
+    s.m_bBucklingFriction = in.m_nBucklingFriction == 1 ? 1 : 0;
+    s.m_bIncludeOverpullInStretch = in.m_nIncludeOverpullInStretch == 1 ? 1 : 0;
+    s.m_bCalcCasingWear = in.m_nCalcCasingWear == 1 ? 1 : 0;
+    s.m_nWeightUnit = in.m_nWeightUnit;
+
+    // The fluid level in the annulus as a true vertical depth.
+    const double level = in.m_dFluidLevel * s.m_dLengthFactor;
+    s.m_bFluidLevel = level > 0.0 && s.m_stations.size() >= 2 ? 1 : 0;
+    if (s.m_bFluidLevel) {
+        s.m_dFluidLevelTvd = s.m_stations.back()[kTndStationTvd];
+        for (size_t k = 1; k < s.m_stations.size(); ++k) {
+            if (s.m_stations[k][kTndStationMd] >= level) {
+                s.m_dFluidLevelTvd = CTorqueandDrag::InterpolateTvd(s.m_stations, level, static_cast<int>(k));
+                break;
+            }
+        }
+    }
+}
+
 // Bit depths: every step down to the calculation depth, the last one shorter
 // when the depth is not a whole number of steps; or the calculation depth
 // alone.
@@ -494,17 +528,22 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
         return result;
     }
 
-    // ---- Bit depths and elements ------------------------------------------------
+    TndReadOperatingValues(in, s);
+
+    // ---- Bit depths, elements and operations -----------------------------------
     s.m_bitDepths = TndBitDepths(s.m_dCalcDepth, step, in.m_bSnapshot != 0);
     const int positions = static_cast<int>(s.m_bitDepths.size());
+    result.m_results.m_depths.reserve(static_cast<size_t>(positions));
     for (int k = 0; k < positions; ++k) {
         BuildElements(s, s.m_bitDepths[static_cast<size_t>(k)], result.m_elements);
         if (result.m_elements.m_bOdExceedsHole) {
             errors.push_back(kTndErrorOdExceedsHole);
             result.m_strErrorMessage = kTndErrorOdExceedsHole;
+            result.m_results = TorqueDragResults{};
             return result;
         }
         PlaceCentralizers(result.m_elements, s, s.m_centralizers);
+        RunOperations(s, result.m_elements, k + 1 == positions, result.m_results);
         if (in.m_callbacks.progress)
             in.m_callbacks.progress(k + 1, positions);
     }
