@@ -83,4 +83,71 @@ void BM_TorqueDragRunSetup30000ft(benchmark::State& state) {
 }
 BENCHMARK(BM_TorqueDragRunSetup30000ft)->Unit(benchmark::kMillisecond);
 
+// The whole run: 30,000 ft of drill pipe on a 1,000 ft BHA in the same
+// build-and-hold well (stations every 10 ft down to 31,000 ft), bit depths
+// every 10 ft, one friction-factor pair, circulating, every operation and
+// option on (buckling friction, contact surface, viscous drag, casing wear,
+// overpull, WOB, rotation and reaming).
+TorqueDragInputs FullRunInputs() {
+    TorqueDragInputs in = BenchInputs();
+    constexpr double kStep = 10.0;
+    constexpr double kDegree = 3.141592654 / 180.0;
+    double tvd = in.m_stations.back()[4];
+    for (int k = 3001; k <= 3100; ++k) {
+        tvd += kStep * std::cos(60.0 * kDegree);
+        NumericSurveyRow row{};
+        row[1] = k * kStep;
+        row[2] = 60.0;
+        row[3] = 45.0;
+        row[4] = tvd;
+        in.m_stations.push_back(row);
+    }
+    in.m_nStationCount = 3100;
+    in.m_components = {std::vector<std::string>(62),
+                       BenchComponent("8.5", "2", "100", 0, "1"),
+                       BenchComponent("6.75", "2.8125", "100", 6, "30"),
+                       BenchComponent("6.75", "2.8125", "100", 5, "60"),
+                       BenchComponent("6.5", "2.8125", "91.8", 9, "459"),
+                       BenchComponent("5", "3", "49.3", 10, "450"),
+                       BenchComponent("5", "4.276", "19.5", 10, "30000")};
+    in.m_wellGeometry[2][2] = "31000";
+    in.m_strCalcDepth = "31000";
+    in.m_strRpm = "120";
+    in.m_strWobRotating = "25";
+    in.m_strWobSliding = "20";
+    in.m_strBitTorque = "3";
+    in.m_strOverpull = "50";
+    in.m_strBlockPickUp = "40";
+    in.m_strBlockSlackOff = "40";
+    in.m_strBlockWeight = "40";
+    in.m_strSideForceLength = "30";
+    in.m_strRop = "60";
+    in.m_strCasingWearFactor = "5";
+    in.m_dFlowRate = 500.0;
+    in.m_dBitNozzleArea = 0.5;
+    in.m_nBucklingFriction = 1;
+    in.m_nCalcCasingWear = 1;
+    in.m_nIncludeOverpullInStretch = 1;
+    return in;
+}
+
+void BM_TorqueDragFullRun(benchmark::State& state) {
+    const TorqueDragInputs in = FullRunInputs();
+    size_t elementSteps = 0;
+    for (auto _ : state) {
+        CTorqueandDrag engine;
+        const TorqueDragRunResult result = engine.RunTorqueAndDrag(in);
+        if (!result.m_bSuccess || result.m_results.m_depths.size() != 3100u)
+            state.SkipWithError("the run failed");
+        benchmark::DoNotOptimize(result.m_results.m_depths.data());
+        elementSteps = 0;
+        for (size_t k = 1; k <= result.m_results.m_depths.size(); ++k)
+            elementSteps += (k + 1) / 1; // one element per 10 ft station interval down to the bit
+    }
+    // Element steps per run: bit depth k (x 10 ft) has k elements, and each
+    // is stepped by the rotating chain and eight chains of the pair.
+    state.counters["element_steps"] = static_cast<double>(elementSteps) * 9.0;
+}
+BENCHMARK(BM_TorqueDragFullRun)->Unit(benchmark::kMillisecond);
+
 } // namespace
