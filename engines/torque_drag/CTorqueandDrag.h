@@ -89,6 +89,16 @@ public:
                                int direction, double frictionShare, double tensionOffset, double centralizerDrag,
                                double elementWeight);
 
+    // The same step with the sine and cosine of the inclination worked out
+    // once by a caller that steps one element in many chains.
+    static void StepSoftStringSinCos(double& tension, double& effectiveTension, double weightDivisor,
+                                     double sinInclination, double cosInclination, double weightFactor,
+                                     double& frictionForce, double pointLoad, double directionalLoad,
+                                     double subtractedLoad, double addedLoad, double azimuthChange,
+                                     double inclinationChange, double frictionFactor, double& effectiveTensionCopy,
+                                     double subtractedLoadM, int direction, double frictionShare,
+                                     double tensionOffset, double centralizerDrag, double elementWeight);
+
     // The same step with the chain's state in one record, the inclination
     // change, azimuth change and element inclination taken from slots 16, 17
     // and 27 of the station.
@@ -103,6 +113,10 @@ public:
     // given it receives atan2(Y, X) in degrees + 90 (180 for a pure build).
     static double CalcSideForce(double tension, double azimuthChange, double inclination, double inclinationChange,
                                 double elementWeight, double weightFactor, double* toolFace = nullptr);
+
+    // The side force with the sine of the inclination worked out by the caller.
+    static double CalcSideForceSin(double tension, double azimuthChange, double sinInclination,
+                                   double inclinationChange, double elementWeight, double weightFactor);
 
     // Azimuth change from previousAzimuth to azimuth along the shorter arc; 0
     // at an inclination of exactly 0, and 0 when the inclination is below 1

@@ -29,6 +29,7 @@ struct TndElementLoads {
     double m_dLength = 0.0;        // covered length, m
     double m_dLengthFeet = 0.0;    // the same in feet
     double m_dInclination = 0.0;   // mean, rad
+    double m_dSin = 0.0, m_dCos = 1.0; // of the mean inclination
     double m_dInclinationChange = 0.0; // upper minus lower, rad
     double m_dAzimuthChange = 0.0; // rad
     double m_dWeight = 0.0;        // buoyed, kN
@@ -299,6 +300,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         const double i1 = upper[kTndStationInclination];
         const double i2 = lower[kTndStationInclination];
         el.m_dInclination = (i1 + i2) * 0.5;
+        el.m_dSin = std::sin(el.m_dInclination);
+        el.m_dCos = std::cos(el.m_dInclination);
         el.m_dInclinationChange = i1 - i2;
         el.m_dAzimuthChange =
             AzimuthChange(lower[kTndStationAzimuth], upper[kTndStationAzimuth], lower[kTndStationInclination]);
@@ -426,27 +429,29 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         for (size_t j = count; j-- > 0;) {
             TndElementLoads& el = loads[j];
             ElementState& st = rotating.m_state;
-            StepSoftString(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dInclination, b,
-                           st.m_dFrictionForce, el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce,
-                           el.m_dAzimuthChange, el.m_dInclinationChange, 0.0, st.m_dEffectiveTensionCopy, 0.0, 1,
-                           0.0, 0.0, 0.0, el.m_dWeight);
+            StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos,
+                                 b, st.m_dFrictionForce, el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce,
+                                 el.m_dAzimuthChange, el.m_dInclinationChange, 0.0, st.m_dEffectiveTensionCopy, 0.0,
+                                 1, 0.0, 0.0, 0.0, el.m_dWeight);
             el.m_dRotatingOff = st.m_dEffectiveTension;
-            el.m_dRotatingSideForce = CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
-                                                    el.m_dInclinationChange, el.m_dWeight, b,
-                                                    &el.m_dRotatingToolFace);
+            el.m_dRotatingSideForce = lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange,
+                                                                el.m_dInclination, el.m_dInclinationChange,
+                                                                el.m_dWeight, b, &el.m_dRotatingToolFace)
+                                                : CalcSideForceSin(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin,
+                                                                   el.m_dInclinationChange, el.m_dWeight, b);
 
             // Critical buckling loads with the weight and the curvature force
             // per inch of the rotating string.
             const double inches = el.m_dLengthFeet * 12.0;
             const double weightPerInch = el.m_dWeight * b * poundsPerUnit / inches;
             const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
-            const double inertia = (std::pow(el.m_dOd, 4.0) - std::pow(el.m_dId, 4.0)) * kTndPiOver64;
+            const double inertia = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
             CalcBucklingLoads(weightPerInch, el.m_dInclination, tensionPounds / inches, el.m_dInclinationChange,
                               el.m_dHoleId - el.m_dContactOd, table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus],
                               inertia, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
             // Helical contact force of a buckled pipe: r F^2 / (4 E I) per
             // inch (Mitchell), r the radial clearance, over the element.
-            const double stiffness = (std::pow(el.m_dOd, 4.0) - std::pow(el.m_dId, 4.0)) * 0.0491 * 1.2e8;
+            const double stiffness = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 * 1.2e8;
             if (s.m_bBucklingFriction && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
                 el.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * paf;
         }
@@ -535,11 +540,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             auto step = [&](TndChain& chain, double weight, double friction, int direction, double share,
                             double subtracted, double offset) {
                 ElementState& st = chain.m_state;
-                StepSoftString(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dInclination, b,
-                               st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
-                               el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
-                               st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
-                               el.m_dCentralizerDrag, weight);
+                StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin,
+                                     el.m_dCos, b, st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag,
+                                     piston, el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange,
+                                     friction, st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
+                                     el.m_dCentralizerDrag, weight);
             };
             const double helicalTripIn = helical(el, tripIn.m_state.m_dEffectiveTension);
             const double helicalInner = helical(el, innerSlackOff.m_state.m_dEffectiveTension);
@@ -562,16 +567,16 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
 
             // Torques: the friction of the turning pipe at the contact radius.
             const double onTension = el.m_dRotatingOff - s.m_dWobRotating;
-            const double onSideForce = CalcSideForce(onTension, el.m_dAzimuthChange, el.m_dInclination,
+            const double onSideForce = CalcSideForceSin(onTension, el.m_dAzimuthChange, el.m_dSin,
                                                      el.m_dInclinationChange, el.m_dWeight, b);
             const double toTorque = el.m_dRadius / b * s.m_dTorqueFactor;
             offTorque += el.m_dRotatingSideForce * mu * toTorque;
             onTorque += onSideForce * mu * toTorque;
             const double reamInSideForce =
-                CalcSideForce(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                CalcSideForceSin(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dSin,
                               el.m_dInclinationChange, el.m_dWeight, b);
             const double reamOutSideForce =
-                CalcSideForce(reamOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                CalcSideForceSin(reamOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dSin,
                               el.m_dInclinationChange, el.m_dWeight, b);
             reamInTorque += reamInSideForce * muSlackOff * tangentialShare * toTorque;
             reamOutTorque += reamOutSideForce * muReamOut * tangentialShare * toTorque;
@@ -646,7 +651,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                     if (s.m_nBucklingLines == 1) {
                         // The critical loads of the sliding string.
                         const double inches = el.m_dLengthFeet * 12.0;
-                        const double inertia = (std::pow(el.m_dOd, 4.0) - std::pow(el.m_dId, 4.0)) * kTndPiOver64;
+                        const double inertia = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
                         double sinusoidal = 0.0, helicalLoad = 0.0;
                         CalcBucklingLoads(el.m_dWeight * b * poundsPerUnit / inches, el.m_dInclination,
                                           cell.m_dSliding / paf * 1000.0 / inches, el.m_dInclinationChange,

@@ -132,22 +132,26 @@ TorqueDragInputs FullRunInputs() {
 }
 
 void BM_TorqueDragFullRun(benchmark::State& state) {
-    const TorqueDragInputs in = FullRunInputs();
-    size_t elementSteps = 0;
+    TorqueDragInputs in = FullRunInputs();
+    in.m_bSnapshot = static_cast<int>(state.range(0));
+    const size_t depths = in.m_bSnapshot ? 1u : 3100u;
     for (auto _ : state) {
         CTorqueandDrag engine;
         const TorqueDragRunResult result = engine.RunTorqueAndDrag(in);
-        if (!result.m_bSuccess || result.m_results.m_depths.size() != 3100u)
+        if (!result.m_bSuccess || result.m_results.m_depths.size() != depths)
             state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(result.m_results.m_depths.data());
-        elementSteps = 0;
-        for (size_t k = 1; k <= result.m_results.m_depths.size(); ++k)
-            elementSteps += (k + 1) / 1; // one element per 10 ft station interval down to the bit
     }
-    // Element steps per run: bit depth k (x 10 ft) has k elements, and each
-    // is stepped by the rotating chain and eight chains of the pair.
-    state.counters["element_steps"] = static_cast<double>(elementSteps) * 9.0;
+    // Elements visited per run: the bit at k x 10 ft hangs k elements; each
+    // is stepped once by the rotating chain and six times for the pair
+    // (Tripping In and Out, Slide Drilling, the overpull, Reaming In and Out).
+    double elements = 0.0;
+    for (size_t k = 1; k <= 3100u; ++k)
+        elements += in.m_bSnapshot ? (k == 3100u ? 3100.0 : 0.0) : static_cast<double>(k);
+    state.counters["elements"] = elements;
+    state.counters["element_steps"] = elements * 7.0;
 }
-BENCHMARK(BM_TorqueDragFullRun)->Unit(benchmark::kMillisecond);
+// 0: drilling mode, every 10 ft down to 31,000 ft; 1: the calculation depth alone.
+BENCHMARK(BM_TorqueDragFullRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
