@@ -157,6 +157,60 @@ void TndFillProfile(const TorqueDragSetup& s, const TorqueDragElementTable& tabl
     results.m_dSurfaceExternalPressure = 0.0;
 }
 
+// Standoff of the pipe at and between the centralisers of a cased string
+// resting in the hole (no friction moves it), from the deepest element up.
+void TndFillStandoff(const TorqueDragSetup& s, const std::vector<TndElementLoads>& loads, double poundsPerUnit,
+                     TorqueDragResults& results) {
+    results.m_standoff.clear();
+    results.m_tndCentralizers.clear();
+    if (s.m_centralizers.empty())
+        return;
+    const std::string length = s.m_strLengthLabel;
+    const std::string force = s.m_strForceLabel;
+    const std::string diameter = s.m_strDiameterLabel;
+    std::vector<std::string> heading = {"Depth" + length,
+                                        "Inc (deg)",
+                                        "Cent. OD " + diameter,
+                                        "Deflection Mid Joint " + diameter,
+                                        "Deflection Centralizer " + diameter,
+                                        "Standoff Mid Joint (%)",
+                                        "Standoff Centralizer (%)",
+                                        "Cent. Spacing " + length,
+                                        "Restoring Force " + force,
+                                        "Running Force " + force,
+                                        "Side Force " + force + (s.m_dLengthFactor == 1.0 ? "/12m" : "/40ft"),
+                                        "Type"};
+    if (s.m_bOptimiseStandoff)
+        heading.push_back("Opt. Spacing " + length);
+    results.m_standoff.assign(loads.size() + 1, std::vector<std::string>{});
+    results.m_standoff[0] = heading;
+    results.m_tndCentralizers.push_back({"Centralizer Type", "Cent. OD " + diameter, "Cent. Spacing " + length,
+                                         "Depth From " + length, "Depth To " + length, "Restoring Force " + force});
+    int summaryRows = 0;
+    int firstRow = -1;
+    for (size_t j = loads.size(); j-- > 0;) {
+        const TndElementLoads& el = loads[j];
+        const CentralizerInterval cz = CTorqueandDrag::FindCentralizerAtDepth(s.m_centralizers, el.m_dBottom);
+        if (cz.m_nComponentRow == kNoCentralizerRow)
+            continue;
+        const int row = static_cast<int>(j) + 1;
+        if (firstRow < 0)
+            firstRow = row;
+        const double inches = el.m_dLengthFeet * 12.0;
+        const double upper = s.m_stations[static_cast<size_t>(el.m_nRow) - 1][kTndStationInclination];
+        const double lower = s.m_stations[static_cast<size_t>(el.m_nRow)][kTndStationInclination];
+        CTorqueandDrag::CalcCentralizerStandoff(
+            results.m_standoff, row, FormatFixed(el.m_dBottom / s.m_dLengthFactor, 2), el.m_dAzimuthChange,
+            el.m_dInclinationChange, el.m_dInclination, upper, lower, el.m_dOd, el.m_dId, el.m_dHoleId,
+            cz.m_dSpacing, el.m_dRotatingOff, cz.m_dCentralizerOd, cz.m_dRestoringForce, cz.m_dRunningForce,
+            cz.m_dBodyOd, cz.m_dDepthFrom, cz.m_dDepthTo, cz.m_strType,
+            el.m_dWeight * s.m_dForceFactor * poundsPerUnit / inches, el.m_dWeight, s.m_dForceFactor, inches,
+            s.m_dLengthFactor, s.m_dDiameterFactor, s.m_bOptimiseStandoff != 0, s.m_dDesiredStandoff,
+            s.m_dStandoffMaxSpacing, s.m_dStandoffMinStep, firstRow, results.m_tndCentralizers, summaryRows,
+            s.m_nWeightUnit);
+    }
+}
+
 // The smallest positive distance of the rotating string from buckling, and
 // where it is.
 void TndFillMargins(const TorqueDragSetup& s, const std::vector<TndElementLoads>& loads, TorqueDragResults& results) {
@@ -708,7 +762,15 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             }
         }
     }
+    if (s.m_bOuterString && count > 0 && !s.m_frictionPairs.empty()) {
+        const TndElementLoads& bit = loads[count - 1];
+        FindMaxPullAtBottom(table, stations, bitStation + 1, s.m_dMudWeight, bit.m_dOd, bit.m_dId,
+                            s.m_bViscousDrag ? 1 : 2, s.m_bContactSurfaceCorrection ? 1 : 2,
+                            s.m_frictionPairs[0].m_dCasedHole, s.m_frictionPairs[0].m_dOpenHole,
+                            s.m_dBuoyancyFactor, paf, b, depthRow.m_dMaxPullAtBottom);
+    }
     if (lastDepth) {
+        TndFillStandoff(s, loads, poundsPerUnit, results);
         TndFillMargins(s, loads, results);
         TndFillSummary(s, depthRow, totals, results);
         TndFillComponentDepths(s, elements, results);

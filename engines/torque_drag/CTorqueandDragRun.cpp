@@ -415,6 +415,10 @@ void TndReadOperatingValues(const TorqueDragInputs& in, TorqueDragSetup& s) {
     s.m_bIncludeOverpullInStretch = in.m_nIncludeOverpullInStretch == 1 ? 1 : 0;
     s.m_bCalcCasingWear = in.m_nCalcCasingWear == 1 ? 1 : 0;
     s.m_nWeightUnit = in.m_nWeightUnit;
+    s.m_bOptimiseStandoff = in.m_bOptimiseStandoff ? 1 : 0;
+    s.m_dDesiredStandoff = CAtof(in.m_strDesiredStandoff);
+    s.m_dStandoffMaxSpacing = in.m_dStandoffMaxSpacing;
+    s.m_dStandoffMinStep = in.m_dStandoffMinStep;
 
     // The fluid level in the annulus as a true vertical depth.
     const double level = in.m_dFluidLevel * s.m_dLengthFactor;

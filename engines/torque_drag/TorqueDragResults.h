@@ -44,6 +44,9 @@ struct TorqueDragDepthRow {
     // Smallest positive Tripping In tension + helical critical load (first
     // pair); kTndMissing when the string nowhere nears helical buckling.
     double m_dMinWeightToHelicalTripIn = kTndMissing;
+    // With an outer string: the largest pull at the bottom before an element
+    // reaches its tensile limit; kTndMissing otherwise.
+    double m_dMaxPullAtBottom = kTndMissing;
     std::vector<TorqueDragPairSurface> m_pairs;
 };
 
@@ -112,6 +115,11 @@ struct TorqueDragResults {
     TextRows m_tndComponentDepths; // rows 1..: description, top depth
     TextRows m_fatigue;           // rows 1..: depth, actual dogleg, critical rotating dogleg
     TextRows m_casingWear;        // rows 1..: depth, rotating, one column per pair
+    // With casing or liner centralisers: the standoff of every element (rows
+    // 1.., empty rows for elements without a centraliser) and the
+    // centraliser intervals with their spacing.
+    TextRows m_standoff;
+    TextRows m_tndCentralizers;
     std::string m_strTndSinBucklingMargin; // "%.2f%s @ %.2f%s"
     std::string m_strTndHelBucklingMargin;
     // "Warning pipe tensile limit exceeded" when a pick-up tension passes

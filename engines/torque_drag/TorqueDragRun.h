@@ -238,6 +238,10 @@ struct TorqueDragSetup {
     int m_bIncludeOverpullInStretch = 0;
     int m_bCalcCasingWear = 0;
     int m_nWeightUnit = 1;
+    int m_bOptimiseStandoff = 0;
+    double m_dDesiredStandoff = 0.0; // %
+    double m_dStandoffMaxSpacing = 0.0;
+    double m_dStandoffMinStep = 0.0;
 };
 
 // The elements of one bit depth (CTorqueandDrag::BuildElements).

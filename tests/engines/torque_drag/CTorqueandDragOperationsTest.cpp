@@ -344,3 +344,92 @@ TEST(CTorqueandDragOperations, DrillingModeGivesOneRowPerBitDepth) {
         }
     }
 }
+
+// An empty annulus down to the fluid level: no mud pressure outside above it.
+TEST(CTorqueandDragOperations, FluidLevelEmptiesTheAnnulusAboveIt) {
+    TorqueDragInputs in = StraightHole(0.0, 5000.0, "0.2", "0.2");
+    in.m_dFluidLevel = 2000.0;
+    const TorqueDragRunResult result = RunOperationsCase(in);
+    ASSERT_EQ(result.m_bSuccess, 1);
+    const std::vector<TorqueDragProfileRow>& profile = result.m_results.m_profile;
+    ASSERT_EQ(profile.size(), 50u);
+    EXPECT_EQ(profile[9].m_dExternalPressure, 0.0); // 1,000 ft
+    EXPECT_NEAR(profile.back().m_dExternalPressure, 3000.0 * 8.33 * 0.052, 1e-6);
+    EXPECT_NEAR(profile.back().m_dInternalPressure, 5000.0 * 8.33 * 0.052, 1e-6);
+}
+
+// 7 in casing with one centraliser every 40 ft, each dragging 1 klbs
+// through the hole: 25 of them over 1,000 ft add 25 klbs to pick-up and take
+// 25 klbs off slack-off; the standoff table has a row for every element.
+TEST(CTorqueandDragOperations, CentralisersDragAndStandOff) {
+    TorqueDragInputs in = StraightHole(60.0, 1000.0, "0.2", "0.2");
+    in.m_components[1] = Component("7", "6.276", "26", 15, "50000",
+                                   {{4, "40"}, {5, "9"}, {15, "7"}, {17, "1"}, {18, "Bow-Spring"}, {19, "9"}});
+    CTorqueandDrag plain;
+    const TorqueDragRunResult without = plain.RunTorqueAndDrag(in);
+    CTorqueandDrag bowSprings;
+    bowSprings.m_bBowSpringForce = 1;
+    const TorqueDragRunResult with = bowSprings.RunTorqueAndDrag(in);
+    ASSERT_EQ(without.m_bSuccess, 1) << without.m_strErrorMessage;
+    ASSERT_EQ(with.m_bSuccess, 1);
+    EXPECT_NEAR(LastDepth(with).m_pairs[0].m_dPickUp - LastDepth(without).m_pairs[0].m_dPickUp, 25.0, 1e-3);
+    EXPECT_NEAR(LastDepth(without).m_pairs[0].m_dSlackOff - LastDepth(with).m_pairs[0].m_dSlackOff, 25.0, 1e-3);
+    EXPECT_NEAR(LastDepth(with).m_dRotatingOffBottom, LastDepth(without).m_dRotatingOffBottom, 1e-9);
+
+    const TextRows& standoff = with.m_results.m_standoff;
+    ASSERT_EQ(standoff.size(), 11u);
+    EXPECT_EQ(standoff[0][0], "Depth(ft)");
+    EXPECT_EQ(standoff[0][10], "Side Force (klbs)/40ft");
+    for (size_t r = 1; r < standoff.size(); ++r) {
+        ASSERT_GE(standoff[r].size(), 7u) << r;
+        const double midJoint = CAtof(standoff[r][5]);
+        EXPECT_GE(midJoint, 0.0) << r;
+        EXPECT_LE(midJoint, 100.0) << r;
+    }
+    ASSERT_EQ(with.m_results.m_tndCentralizers.size(), 1u);
+    EXPECT_EQ(with.m_results.m_tndCentralizers[0][0], "Centralizer Type");
+}
+
+// With an outer string the largest pull at the bottom before a tensile
+// limit is reached; none without one.
+TEST(CTorqueandDragOperations, MaxPullAtTheBottomOfAnOuterString) {
+    TorqueDragInputs in = StraightHole(30.0, 2000.0, "0.2", "0.2");
+    in.m_components[1][5 + 11] = "300";
+    const TorqueDragRunResult plain = RunOperationsCase(in);
+    ASSERT_EQ(plain.m_bSuccess, 1);
+    EXPECT_EQ(LastDepth(plain).m_dMaxPullAtBottom, -999.25);
+    in.m_outerString = {500.0, 7.0, 6.276, 26.0, 0.0, 0.0};
+    const TorqueDragRunResult outer = RunOperationsCase(in);
+    ASSERT_EQ(outer.m_bSuccess, 1);
+    const double pull = LastDepth(outer).m_dMaxPullAtBottom;
+    // 300 klbs less the buoyed string hanging above the bottom.
+    EXPECT_GT(pull, 150.0);
+    EXPECT_LT(pull, 300.0);
+    // The string with the outer string inside it pulls heavier.
+    EXPECT_GT(LastDepth(outer).m_pairs[0].m_dPickUp, LastDepth(outer).m_pairs[0].m_dInnerPickUp);
+}
+
+// Fatigue and casing wear rows, one per element under a heading.
+TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
+    TorqueDragInputs in = StraightHole(30.0, 1000.0, "0.2", "0.3");
+    in.m_wellGeometry = {{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)"},
+                         {"1", "1", "600", "", "8.835"},
+                         {"2", "0", "50000", "", "8.5"}};
+    in.m_nCalcCasingWear = 1;
+    in.m_strRop = "50";
+    in.m_strCasingWearFactor = "5";
+    const TorqueDragRunResult result = RunOperationsCase(in);
+    ASSERT_EQ(result.m_bSuccess, 1);
+    const TextRows& fatigue = result.m_results.m_fatigue;
+    ASSERT_EQ(fatigue.size(), 11u);
+    EXPECT_EQ(fatigue[0][1], "Actual Dogleg");
+    EXPECT_EQ(fatigue[10][0], "1000.00");
+    EXPECT_EQ(fatigue[10][1], "0.000"); // a straight hole
+    const TextRows& wear = result.m_results.m_casingWear;
+    ASSERT_EQ(wear.size(), 11u);
+    EXPECT_EQ(wear[0][1], "Casing Wear Rotating");
+    EXPECT_EQ(wear[0][2], "Casing Wear SO @ CH 0.20 OH 0.30");
+    EXPECT_EQ(wear[3][0], "300.00");
+    EXPECT_GT(CAtof(wear[3][2]), 0.0); // in the casing
+    EXPECT_EQ(CAtof(wear[10][2]), 0.0); // open hole wears no casing
+}
