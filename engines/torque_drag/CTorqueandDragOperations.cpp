@@ -403,6 +403,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         const TorqueDragRow& e = table[static_cast<size_t>(el.m_nRow)];
         tvd[j + 1] = stations[static_cast<size_t>(el.m_nRow) - 1][kTndStationTvd] + e[kTndElementTvdChange];
         const double tvdFeet = (tvd[j + 1] - tvd[j]) * feetPerMetre;
+        if (j == 0)
+            inner[0] = tvd[0] * feetPerMetre * s.m_dMudGradient;
         double density = e[kTndElementInnerDensity];
         if (std::fabs(density - s.m_dMudWeight) <= 0.1 || density <= 0.0)
             density = s.m_dMudWeight;
@@ -448,8 +450,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     }
 
     // Pressure-area forces: at each element's top with its own areas, and on
-    // the shoulders between elements at the lower one's top; the piston
-    // force at the bit.
+    // the shoulder at its bottom where the element below is wider or
+    // narrower; the piston force at the bit. Carried up with the air weight,
+    // they leave the effective tension continuous across every shoulder.
     auto outerArea = [](const TndElementLoads& el) { return el.m_dOd * el.m_dOd * kTndQuarterPi; };
     auto innerArea = [](const TndElementLoads& el) { return el.m_dId * el.m_dId * kTndQuarterPi; };
     for (size_t j = 0; j < count; ++j) {
@@ -679,11 +682,13 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             if (lastDepth) {
                 TorqueDragProfileRow& row = results.m_profile[j];
                 TorqueDragPairProfile& cell = row.m_pairs[p];
-                cell.m_dPickUp = tripOut.m_state.m_dEffectiveTension;
-                cell.m_dSlackOff = tripIn.m_state.m_dEffectiveTension;
-                cell.m_dSliding = sliding.m_state.m_dEffectiveTension;
-                cell.m_dReamingOut = reamOut.m_state.m_dEffectiveTension;
-                cell.m_dReamingIn = reamIn.m_state.m_dEffectiveTension;
+                // The tension at the element's top with the element's own
+                // friction, which the step hands on to the element above.
+                cell.m_dPickUp = tripOut.Surface();
+                cell.m_dSlackOff = tripIn.Surface();
+                cell.m_dSliding = sliding.Surface();
+                cell.m_dReamingOut = reamOut.Surface();
+                cell.m_dReamingIn = reamIn.Surface();
                 cell.m_dOffBottomTorque = offTorque;
                 cell.m_dOnBottomTorque = onTorque;
                 cell.m_dReamingOutTorque = reamOutTorque;
@@ -691,24 +696,24 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double perLength = s.m_dSideForceLength * s.m_dLengthFactor / el.m_dLength;
                 double toolFacePickUp = 0.0, toolFaceSlackOff = 0.0;
                 cell.m_dSideForcePickUp =
-                    CalcSideForce(cell.m_dPickUp, el.m_dAzimuthChange, el.m_dInclination, el.m_dInclinationChange,
+                    CalcSideForce(tripOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination, el.m_dInclinationChange,
                                   el.m_dOuterWeight, b, &toolFacePickUp) *
                     perLength;
                 cell.m_dSideForceSlackOff =
-                    CalcSideForce(cell.m_dSlackOff, el.m_dAzimuthChange, el.m_dInclination,
+                    CalcSideForce(tripIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
                                   el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFaceSlackOff) *
                     perLength;
                 if (p == 0) {
                     row.m_dToolFacePickUp = toolFacePickUp;
                     row.m_dToolFaceSlackOff = toolFaceSlackOff;
-                    row.m_dTensionWithOverpull = overpull.m_state.m_dEffectiveTension;
+                    row.m_dTensionWithOverpull = overpull.Surface();
                     if (s.m_nBucklingLines == 1) {
                         // The critical loads of the sliding string.
                         const double inches = el.m_dLengthFeet * 12.0;
                         const double inertia = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
                         double sinusoidal = 0.0, helicalLoad = 0.0;
                         CalcBucklingLoads(el.m_dWeight * b * poundsPerUnit / inches, el.m_dInclination,
-                                          cell.m_dSliding / paf * 1000.0 / inches, el.m_dInclinationChange,
+                                          sliding.m_state.m_dEffectiveTension / paf * 1000.0 / inches, el.m_dInclinationChange,
                                           el.m_dHoleId - el.m_dContactOd,
                                           table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia,
                                           paf, sinusoidal, helicalLoad, s.m_nBucklingModel);
@@ -721,10 +726,12 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 }
                 if (row.m_dTensileLimit != kTndMissing && cell.m_dPickUp > row.m_dTensileLimit)
                     results.m_strTensileWarning = "Warning pipe tensile limit exceeded";
+                // The groove is the crescent that the tool joint's circle
+                // cuts into the casing's: both go in as radii.
                 if (s.m_bCalcCasingWear)
                     CalcCasingWear(el.m_dRotatingSideForce, el.m_dLength / s.m_dLengthFactor, s.m_dLengthFactor,
-                                   static_cast<int>(p) + 1, el.m_dContactOd, bitDepth / s.m_dLengthFactor,
-                                   el.m_dHoleId, s.m_dDiameterFactor, static_cast<int>(pairs), results.m_casingWear,
+                                   static_cast<int>(p) + 1, el.m_dContactOd / 2.0, bitDepth / s.m_dLengthFactor,
+                                   el.m_dHoleId / 2.0, s.m_dDiameterFactor, static_cast<int>(pairs), results.m_casingWear,
                                    s.m_dRpm, cell.m_dSideForceSlackOff / perLength, el.m_dOpenShare,
                                    FormatFixed(row.m_dDepth, 2), static_cast<int>(j) + 1, s.m_dRop, row.m_dDepth,
                                    s.m_dCasingWearFactor);

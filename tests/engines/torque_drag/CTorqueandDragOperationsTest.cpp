@@ -433,3 +433,44 @@ TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
     EXPECT_GT(CAtof(wear[3][2]), 0.0); // in the casing
     EXPECT_EQ(CAtof(wear[10][2]), 0.0); // open hole wears no casing
 }
+
+// Resampled survey rows start with a row of zeros before the station at the
+// surface: the element between them has no length and changes nothing.
+TEST(CTorqueandDragOperations, LeadingZeroRowIsNoElement) {
+    const TorqueDragInputs plain = StraightHole(60.0, 1000.0, "0.3", "0.3");
+    TorqueDragInputs zeroRow = plain;
+    zeroRow.m_stations.insert(zeroRow.m_stations.begin(), NumericSurveyRow{});
+    zeroRow.m_nStationCount += 1;
+    const TorqueDragRunResult a = RunOperationsCase(plain);
+    const TorqueDragRunResult b = RunOperationsCase(zeroRow);
+    ASSERT_EQ(b.m_bSuccess, 1);
+    EXPECT_NEAR(LastDepth(b).m_pairs[0].m_dPickUp, LastDepth(a).m_pairs[0].m_dPickUp, 1e-9);
+    EXPECT_NEAR(LastDepth(b).m_pairs[0].m_dSlackOff, LastDepth(a).m_pairs[0].m_dSlackOff, 1e-9);
+    EXPECT_NEAR(LastDepth(b).m_pairs[0].m_dOffBottomTorque, LastDepth(a).m_pairs[0].m_dOffBottomTorque, 1e-9);
+    // The top row of the profile holds the load at the hook.
+    EXPECT_NEAR(b.m_results.m_profile.front().m_pairs[0].m_dPickUp, LastDepth(b).m_pairs[0].m_dPickUp, 1e-9);
+}
+
+// With buckling friction, a helically buckled string in a curve presses
+// harder on the wall: sliding in a build hangs up more.
+TEST(CTorqueandDragOperations, HelicalBucklingAddsContactFriction) {
+    TorqueDragInputs in = StraightHole(0.0, 3000.0, "0.3", "0.3");
+    double tvd = 0.0, inclination = 0.0;
+    in.m_stations.clear();
+    in.m_stations.push_back(Station(0, 0, 30, 0));
+    for (int k = 1; k <= 30; ++k) {
+        const double next = k <= 10 ? 0.0 : 4.0 * (k - 10);
+        tvd += 50.0 * (std::cos(inclination * kDegree) + std::cos(next * kDegree));
+        inclination = next;
+        in.m_stations.push_back(Station(100.0 * k, inclination, 30.0, tvd));
+    }
+    in.m_strWobSliding = "200";
+    const TorqueDragRunResult without = RunOperationsCase(in);
+    in.m_nBucklingFriction = 1;
+    const TorqueDragRunResult with = RunOperationsCase(in);
+    ASSERT_EQ(with.m_bSuccess, 1);
+    EXPECT_EQ(LastDepth(with).m_pairs[0].m_strBuckling.substr(0, 3), "HEL");
+    EXPECT_LT(LastDepth(with).m_pairs[0].m_dSliding, LastDepth(without).m_pairs[0].m_dSliding - 0.01);
+    // Pulling does not buckle.
+    EXPECT_DOUBLE_EQ(LastDepth(with).m_pairs[0].m_dPickUp, LastDepth(without).m_pairs[0].m_dPickUp);
+}
