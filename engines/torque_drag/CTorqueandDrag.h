@@ -35,11 +35,13 @@ public:
 
     // ---- The run ------------------------------------------------------------
 
-    // The torque-and-drag run (TorqueDragRun.h) up to the elements: reads and
-    // checks the inputs, builds the set-up and the elements of every bit
-    // depth. On any input error nothing is built past the checks and the
-    // result's success flag stays 0; an element wider than its hole stops the
-    // run the same way. Stores the length and weight unit codes.
+    // The torque-and-drag run (TorqueDragRun.h): reads and checks the inputs,
+    // builds the set-up, then for every bit depth the elements and the seven
+    // operations along them (RunOperations), and at the last bit depth what
+    // is derived from them, all into the result's m_results. On any input
+    // error nothing is built past the checks and the result's success flag
+    // stays 0; an element wider than its hole stops the run the same way and
+    // leaves no results. Stores the length and weight unit codes.
     TorqueDragRunResult RunTorqueAndDrag(const TorqueDragInputs& inputs);
 
     // The elements between consecutive stations down to the bit at bitDepth

@@ -23,35 +23,35 @@ namespace {
 
 // What an element gives every operation alike.
 struct TndElementLoads {
-    int m_nRow = 0;                // element row (lower station)
-    double m_dTop = 0.0;           // m
-    double m_dBottom = 0.0;        // m
-    double m_dLength = 0.0;        // covered length, m
-    double m_dLengthFeet = 0.0;    // the same in feet
-    double m_dInclination = 0.0;   // mean, rad
+    int m_nRow = 0;                    // element row (lower station)
+    double m_dTop = 0.0;               // m
+    double m_dBottom = 0.0;            // m
+    double m_dLength = 0.0;            // covered length, m
+    double m_dLengthFeet = 0.0;        // the same in feet
+    double m_dInclination = 0.0;       // mean, rad
     double m_dSin = 0.0, m_dCos = 1.0; // of the mean inclination
     double m_dInclinationChange = 0.0; // upper minus lower, rad
-    double m_dAzimuthChange = 0.0; // rad
-    double m_dWeight = 0.0;        // buoyed, kN
-    double m_dOuterWeight = 0.0;   // with the outer string, kN
+    double m_dAzimuthChange = 0.0;     // rad
+    double m_dWeight = 0.0;            // buoyed, kN
+    double m_dOuterWeight = 0.0;       // with the outer string, kN
     double m_dBuoyancyFactor = 0.0;
-    double m_dShoulderForce = 0.0;  // force unit, at the element's bottom
-    double m_dPressureForce = 0.0;  // force unit, at the element's top
-    double m_dViscousDrag = 0.0;    // force unit
+    double m_dShoulderForce = 0.0;   // force unit, at the element's bottom
+    double m_dPressureForce = 0.0;   // force unit, at the element's top
+    double m_dViscousDrag = 0.0;     // force unit
     double m_dCentralizerDrag = 0.0; // force unit
-    double m_dFriction = 0.0;       // (1 - FR) x contact, times the pair's mixed factor
+    double m_dFriction = 0.0;        // (1 - FR) x contact, times the pair's mixed factor
     double m_dOpenShare = 0.0;
     double m_dContactFactor = 1.0;
-    double m_dRadius = 0.0;         // contact radius, m
+    double m_dRadius = 0.0; // contact radius, m
     double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0, m_dContactOd = 0.0;
     double m_dSinusoidalLoad = 0.0; // force unit, positive
     double m_dHelicalLoad = 0.0;
     double m_dInternalPressure = 0.0; // psi at the lower end
     double m_dExternalPressure = 0.0;
-    double m_dRotatingOff = 0.0;    // effective tension at the top, force unit
+    double m_dRotatingOff = 0.0; // effective tension at the top, force unit
     double m_dRotatingSideForce = 0.0;
     double m_dRotatingToolFace = 0.0;
-    double m_dHelicalTerm = 0.0;    // helical contact term factor (x Te^2)
+    double m_dHelicalTerm = 0.0; // helical contact term factor (x Te^2)
 };
 
 // One chain of element steps.
@@ -97,9 +97,7 @@ struct TndBucklingFlags {
         return cell;
     }
 
-    std::string Mark(int operation) const {
-        return m_hel[operation] ? "HEL" : m_sin[operation] ? "SIN" : "";
-    }
+    std::string Mark(int operation) const { return m_hel[operation] ? "HEL" : m_sin[operation] ? "SIN" : ""; }
 };
 
 // Stretch (in) and twist (turns) of the seven operations.
@@ -122,7 +120,9 @@ struct TndPairTotals {
 
 // Reads 0 for a value that is not a number, as the element step does for
 // its friction.
-double TndFinite(double value) { return std::isfinite(value) ? value : 0.0; }
+double TndFinite(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
 
 // The loads along the string that no friction factor changes.
 void TndFillProfile(const TorqueDragSetup& s, const TorqueDragElementTable& table,
@@ -137,8 +137,8 @@ void TndFillProfile(const TorqueDragSetup& s, const TorqueDragElementTable& tabl
         row.m_dRotatingOffBottom = el.m_dRotatingOff;
         row.m_dRotatingOnBottom = el.m_dRotatingOff - s.m_dWobRotating;
         // Limits typed in klbs and kftlbs.
-        row.m_dTensileLimit = e[kTndElementTensileLimit] > 0.0 ? e[kTndElementTensileLimit] * s.m_dPressureAreaFactor
-                                                               : kTndMissing;
+        row.m_dTensileLimit =
+            e[kTndElementTensileLimit] > 0.0 ? e[kTndElementTensileLimit] * s.m_dPressureAreaFactor : kTndMissing;
         row.m_dTorsionalLimit =
             e[kTndElementTorsionalLimit] > 0.0 ? e[kTndElementTorsionalLimit] * torqueLimitFactor : kTndMissing;
         row.m_dSideForceRotating = el.m_dRotatingSideForce * s.m_dSideForceLength * s.m_dLengthFactor / el.m_dLength;
@@ -201,13 +201,12 @@ void TndFillStandoff(const TorqueDragSetup& s, const std::vector<TndElementLoads
         const double lower = s.m_stations[static_cast<size_t>(el.m_nRow)][kTndStationInclination];
         CTorqueandDrag::CalcCentralizerStandoff(
             results.m_standoff, row, FormatFixed(el.m_dBottom / s.m_dLengthFactor, 2), el.m_dAzimuthChange,
-            el.m_dInclinationChange, el.m_dInclination, upper, lower, el.m_dOd, el.m_dId, el.m_dHoleId,
-            cz.m_dSpacing, el.m_dRotatingOff, cz.m_dCentralizerOd, cz.m_dRestoringForce, cz.m_dRunningForce,
-            cz.m_dBodyOd, cz.m_dDepthFrom, cz.m_dDepthTo, cz.m_strType,
-            el.m_dWeight * s.m_dForceFactor * poundsPerUnit / inches, el.m_dWeight, s.m_dForceFactor, inches,
-            s.m_dLengthFactor, s.m_dDiameterFactor, s.m_bOptimiseStandoff != 0, s.m_dDesiredStandoff,
-            s.m_dStandoffMaxSpacing, s.m_dStandoffMinStep, firstRow, results.m_tndCentralizers, summaryRows,
-            s.m_nWeightUnit);
+            el.m_dInclinationChange, el.m_dInclination, upper, lower, el.m_dOd, el.m_dId, el.m_dHoleId, cz.m_dSpacing,
+            el.m_dRotatingOff, cz.m_dCentralizerOd, cz.m_dRestoringForce, cz.m_dRunningForce, cz.m_dBodyOd,
+            cz.m_dDepthFrom, cz.m_dDepthTo, cz.m_strType, el.m_dWeight * s.m_dForceFactor * poundsPerUnit / inches,
+            el.m_dWeight, s.m_dForceFactor, inches, s.m_dLengthFactor, s.m_dDiameterFactor, s.m_bOptimiseStandoff != 0,
+            s.m_dDesiredStandoff, s.m_dStandoffMaxSpacing, s.m_dStandoffMinStep, firstRow, results.m_tndCentralizers,
+            summaryRows, s.m_nWeightUnit);
     }
 }
 
@@ -234,8 +233,9 @@ void TndFillSummary(const TorqueDragSetup& s, const TorqueDragDepthRow& depthRow
                     const std::vector<TndPairTotals>& totals, TorqueDragResults& results) {
     TextRows& summary = results.m_tndSummary;
     summary.clear();
-    summary.push_back({"Operation                ", "Surface Wt " + s.m_strForceLabel, "Surface Tq " + s.m_strTorqueLabel,
-                       "Stretch (in)", "Wraps", "Buckling", "OH FF", "CH FF", "RPM", "WOB Sin Buck", "WOB Hel Buck"});
+    summary.push_back({"Operation                ", "Surface Wt " + s.m_strForceLabel,
+                       "Surface Tq " + s.m_strTorqueLabel, "Stretch (in)", "Wraps", "Buckling", "OH FF", "CH FF", "RPM",
+                       "WOB Sin Buck", "WOB Hel Buck"});
     const std::string rpm = FormatFixed(s.m_dRpm, 2);
     const TndPairTotals first = totals.empty() ? TndPairTotals{} : totals.front();
     const TorqueDragPairSurface firstPair =
@@ -250,8 +250,7 @@ void TndFillSummary(const TorqueDragSetup& s, const TorqueDragDepthRow& depthRow
         first.m_stretch[kTndOpRotOff], first.m_twist[kTndOpRotOff], first.m_buckling.Mark(kTndBuckRotOff), "-", "-",
         rpm);
     row("Rotating On Bottom", depthRow.m_dRotatingOnBottom, FormatFixed(firstPair.m_dOnBottomTorque, 2),
-        first.m_stretch[kTndOpRotOn], first.m_twist[kTndOpRotOn], first.m_buckling.Mark(kTndBuckRotOn), "-", "-",
-        rpm);
+        first.m_stretch[kTndOpRotOn], first.m_twist[kTndOpRotOn], first.m_buckling.Mark(kTndBuckRotOn), "-", "-", rpm);
 
     // Open-hole and cased-hole cells of a pair; the outer string's own
     // factors are one for pulling and one for running in.
@@ -294,8 +293,7 @@ void TndFillSummary(const TorqueDragSetup& s, const TorqueDragDepthRow& depthRow
 }
 
 // Each component's top at the last bit depth; the top one's is the surface.
-void TndFillComponentDepths(const TorqueDragSetup& s, const TorqueDragElements& elements,
-                            TorqueDragResults& results) {
+void TndFillComponentDepths(const TorqueDragSetup& s, const TorqueDragElements& elements, TorqueDragResults& results) {
     TextRows& depths = results.m_tndComponentDepths;
     depths.assign(1, std::vector<std::string>{});
     for (size_t k = 0; k < s.m_components.size() && k < elements.m_string.size(); ++k)
@@ -303,18 +301,17 @@ void TndFillComponentDepths(const TorqueDragSetup& s, const TorqueDragElements& 
                           FormatFixed(std::max(0.0, elements.m_string[k].m_dTop) / s.m_dLengthFactor, 2)});
 }
 
-void TndFillFatigue(const TorqueDragSetup& s, const std::vector<TndElementLoads>& loads,
-                    TorqueDragResults& results) {
+void TndFillFatigue(const TorqueDragSetup& s, const std::vector<TndElementLoads>& loads, TorqueDragResults& results) {
     TextRows& fatigue = results.m_fatigue;
     fatigue.assign(1, {"Depth" + s.m_strLengthLabel, "Actual Dogleg", "Critical Rotating Dogleg"});
     for (size_t j = 0; j < loads.size(); ++j) {
         const TndElementLoads& el = loads[j];
         const double depth = el.m_dBottom / s.m_dLengthFactor;
-        CTorqueandDrag::CalcCriticalRotatingDogleg(
-            s.m_nWeightUnit, el.m_dInclinationChange, el.m_dAzimuthChange,
-            s.m_stations[static_cast<size_t>(el.m_nRow)][kTndStationDogleg], static_cast<int>(j) + 1,
-            FormatFixed(depth, 2), fatigue, el.m_dRotatingOff, el.m_dOd, el.m_dId, el.m_dTop / s.m_dLengthFactor,
-            depth);
+        CTorqueandDrag::CalcCriticalRotatingDogleg(s.m_nWeightUnit, el.m_dInclinationChange, el.m_dAzimuthChange,
+                                                   s.m_stations[static_cast<size_t>(el.m_nRow)][kTndStationDogleg],
+                                                   static_cast<int>(j) + 1, FormatFixed(depth, 2), fatigue,
+                                                   el.m_dRotatingOff, el.m_dOd, el.m_dId, el.m_dTop / s.m_dLengthFactor,
+                                                   depth);
     }
 }
 
@@ -376,11 +373,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         if (m_bBowSpringForce) {
             const CentralizerInterval cz = FindCentralizerAtDepth(s.m_centralizers, el.m_dBottom);
             if (cz.m_nComponentRow != kNoCentralizerRow && cz.m_dSpacing > 0.0)
-                el.m_dCentralizerDrag = covered / (cz.m_dSpacing * s.m_dLengthFactor) *
-                                        CalcCentralizerRunningForce(el.m_dHoleId, cz.m_dRunningForce,
-                                                                    cz.m_dCentralizerOd, cz.m_dBodyOd,
-                                                                    cz.m_dRestrictionId) *
-                                        paf;
+                el.m_dCentralizerDrag =
+                    covered / (cz.m_dSpacing * s.m_dLengthFactor) *
+                    CalcCentralizerRunningForce(el.m_dHoleId, cz.m_dRunningForce, cz.m_dCentralizerOd, cz.m_dBodyOd,
+                                                cz.m_dRestrictionId) *
+                    paf;
         }
         loads.push_back(el);
     }
@@ -393,8 +390,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // at the bit carries the annular loss to the bit, the bit and BHA
     // pressure drops, and grows by the pipe loss of every element passed on
     // the way up.
-    std::vector<double> tvd(count + 1, 0.0), annulus(count + 1, 0.0), inner(count + 1, 0.0),
-        pipeLoss(count + 1, 0.0);
+    std::vector<double> tvd(count + 1, 0.0), annulus(count + 1, 0.0), inner(count + 1, 0.0), pipeLoss(count + 1, 0.0);
     const CHydraulics hydraulics;
     double lastId = -1.0, lastOd = -1.0, lastHole = -1.0, pipePerFoot = 0.0, annulusPerFoot = 0.0;
     tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
@@ -412,10 +408,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         if (s.m_dFlowRate > 0.0) {
             if (el.m_dId != lastId) {
                 lastId = el.m_dId;
-                pipePerFoot = el.m_dId > 0.0 ? hydraulics.CalcPipePressureLoss(s.m_dPv, s.m_dPowerLawN,
-                                                                              s.m_dPowerLawK, s.m_dFlowRate,
-                                                                              el.m_dId, s.m_dMudWeight, 1.0)
-                                             : 0.0;
+                pipePerFoot = el.m_dId > 0.0
+                                  ? hydraulics.CalcPipePressureLoss(s.m_dPv, s.m_dPowerLawN, s.m_dPowerLawK,
+                                                                    s.m_dFlowRate, el.m_dId, s.m_dMudWeight, 1.0)
+                                  : 0.0;
             }
             if (el.m_dOd != lastOd || el.m_dHoleId != lastHole) {
                 lastOd = el.m_dOd;
@@ -425,8 +421,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                     double velocity = 0.0;
                     std::string regime;
                     hydraulics.CalcAnnularPressureLoss(s.m_dPv, s.m_dPowerLawN, s.m_dPowerLawK, s.m_dFlowRate,
-                                                       el.m_dHoleId, el.m_dOd, s.m_dMudWeight, 1.0,
-                                                       annulusPerFoot, velocity, regime);
+                                                       el.m_dHoleId, el.m_dOd, s.m_dMudWeight, 1.0, annulusPerFoot,
+                                                       velocity, regime);
                     annulusPerFoot = TndFinite(annulusPerFoot);
                 }
             }
@@ -462,10 +458,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dPressureForce = paf * (pExt[j] * outerArea(el) - pInt[j] * innerArea(el)) / 1000.0;
         if (j + 1 < count) {
             const TndElementLoads& below = loads[j + 1];
-            el.m_dShoulderForce = paf *
-                                  (pExt[j + 1] * (outerArea(below) - outerArea(el)) -
-                                   pInt[j + 1] * (innerArea(below) - innerArea(el))) /
-                                  1000.0;
+            el.m_dShoulderForce =
+                paf *
+                (pExt[j + 1] * (outerArea(below) - outerArea(el)) - pInt[j + 1] * (innerArea(below) - innerArea(el))) /
+                1000.0;
         }
     }
     double piston = 0.0;
@@ -486,29 +482,33 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         for (size_t j = count; j-- > 0;) {
             TndElementLoads& el = loads[j];
             ElementState& st = rotating.m_state;
-            StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos,
-                                 b, st.m_dFrictionForce, el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce,
-                                 el.m_dAzimuthChange, el.m_dInclinationChange, 0.0, st.m_dEffectiveTensionCopy, 0.0,
-                                 1, 0.0, 0.0, 0.0, el.m_dWeight);
+            StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos, b,
+                                 st.m_dFrictionForce, el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce,
+                                 el.m_dAzimuthChange, el.m_dInclinationChange, 0.0, st.m_dEffectiveTensionCopy, 0.0, 1,
+                                 0.0, 0.0, 0.0, el.m_dWeight);
             el.m_dRotatingOff = st.m_dEffectiveTension;
-            el.m_dRotatingSideForce = lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange,
-                                                                el.m_dInclination, el.m_dInclinationChange,
-                                                                el.m_dWeight, b, &el.m_dRotatingToolFace)
-                                                : CalcSideForceSin(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin,
-                                                                   el.m_dInclinationChange, el.m_dWeight, b);
+            el.m_dRotatingSideForce =
+                lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
+                                          el.m_dInclinationChange, el.m_dWeight, b, &el.m_dRotatingToolFace)
+                          : CalcSideForceSin(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
+                                             el.m_dWeight, b);
 
             // Critical buckling loads with the weight and the curvature force
             // per inch of the rotating string.
             const double inches = el.m_dLengthFeet * 12.0;
             const double weightPerInch = el.m_dWeight * b * poundsPerUnit / inches;
             const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
-            const double inertia = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
+            const double inertia =
+                (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
             CalcBucklingLoads(weightPerInch, el.m_dInclination, tensionPounds / inches, el.m_dInclinationChange,
-                              el.m_dHoleId - el.m_dContactOd, table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus],
-                              inertia, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
+                              el.m_dHoleId - el.m_dContactOd,
+                              table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia, paf,
+                              el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
             // Helical contact force of a buckled pipe: r F^2 / (4 E I) per
             // inch (Mitchell), r the radial clearance, over the element.
-            const double stiffness = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 * 1.2e8;
+            const double stiffness =
+                (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 *
+                1.2e8;
             if (s.m_bBucklingFriction && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
                 el.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * paf;
         }
@@ -568,14 +568,14 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             overpullSteps.resize(kTndApparentSteps);
             wobSteps.resize(kTndApparentSteps);
         }
-        double offTorque = startTorque, onTorque = startTorque, reamInTorque = startTorque,
-               reamOutTorque = startTorque;
+        double offTorque = startTorque, onTorque = startTorque, reamInTorque = startTorque, reamOutTorque = startTorque;
         double minToHelical = kTndMissing;
         const double slidingTorque = s.m_dBitTorque;
 
         for (size_t j = count; j-- > 0;) {
             const TndElementLoads& el = loads[j];
-            double mu = el.m_dFriction * ((1.0 - el.m_dOpenShare) * pair.m_dCasedHole + el.m_dOpenShare * pair.m_dOpenHole);
+            double mu =
+                el.m_dFriction * ((1.0 - el.m_dOpenShare) * pair.m_dCasedHole + el.m_dOpenShare * pair.m_dOpenHole);
             double muPickUp = mu;
             double muSlackOff = s.m_dSlackOffMultiplier * mu;
             if (s.m_bOuterStringFriction) {
@@ -597,10 +597,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             auto step = [&](TndChain& chain, double weight, double friction, int direction, double share,
                             double subtracted, double offset) {
                 ElementState& st = chain.m_state;
-                StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin,
-                                     el.m_dCos, b, st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag,
-                                     piston, el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange,
-                                     friction, st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
+                StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos,
+                                     b, st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
+                                     el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
+                                     st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
                                      el.m_dCentralizerDrag, weight);
             };
             const double helicalTripIn = helical(el, tripIn.m_state.m_dEffectiveTension);
@@ -617,24 +617,21 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             step(reamIn, el.m_dWeight, muSlackOff, -1, axialShare, 0.0, 0.0);
             step(reamOut, el.m_dWeight, muReamOut, 1, axialShare, 0.0, 0.0);
             for (size_t k = 0; k < overpullSteps.size(); ++k) {
-                step(overpullSteps[k], el.m_dWeight, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual,
-                     0.0);
+                step(overpullSteps[k], el.m_dWeight, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
                 step(wobSteps[k], el.m_dWeight, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
             }
 
             // Torques: the friction of the turning pipe at the contact radius.
             const double onTension = el.m_dRotatingOff - s.m_dWobRotating;
-            const double onSideForce = CalcSideForceSin(onTension, el.m_dAzimuthChange, el.m_dSin,
-                                                     el.m_dInclinationChange, el.m_dWeight, b);
+            const double onSideForce =
+                CalcSideForceSin(onTension, el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
             const double toTorque = el.m_dRadius / b * s.m_dTorqueFactor;
             offTorque += el.m_dRotatingSideForce * mu * toTorque;
             onTorque += onSideForce * mu * toTorque;
-            const double reamInSideForce =
-                CalcSideForceSin(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dSin,
-                              el.m_dInclinationChange, el.m_dWeight, b);
-            const double reamOutSideForce =
-                CalcSideForceSin(reamOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dSin,
-                              el.m_dInclinationChange, el.m_dWeight, b);
+            const double reamInSideForce = CalcSideForceSin(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
+                                                            el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
+            const double reamOutSideForce = CalcSideForceSin(reamOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
+                                                             el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
             reamInTorque += reamInSideForce * muSlackOff * tangentialShare * toTorque;
             reamOutTorque += reamOutSideForce * muReamOut * tangentialShare * toTorque;
 
@@ -652,7 +649,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 (minToHelical == kTndMissing || helicalMargin < minToHelical))
                 minToHelical = helicalMargin;
 
-            // Stretch of the seven operations and twist of the five that turn.
+            // Stretch of the seven operations and twist of the five that turn;
+            // above the last bit depth only the pick-up stretch and the
+            // off-bottom twist are kept.
             if (el.m_dOd > el.m_dId) {
                 const double od2 = el.m_dOd * el.m_dOd;
                 const double id2 = el.m_dId * el.m_dId;
@@ -660,23 +659,28 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double id4 = id2 * id2;
                 const double pickUpTension = s.m_bIncludeOverpullInStretch ? overpull.m_state.m_dEffectiveTension
                                                                            : tripOut.m_state.m_dEffectiveTension;
-                const std::array<double, kTndOperations> tensions = {
-                    tripIn.m_state.m_dEffectiveTension, pickUpTension,  sliding.m_state.m_dEffectiveTension,
-                    el.m_dRotatingOff,                  onTension,      reamIn.m_state.m_dEffectiveTension,
-                    reamOut.m_state.m_dEffectiveTension};
+                const std::array<double, kTndOperations> tensions = {tripIn.m_state.m_dEffectiveTension,
+                                                                     pickUpTension,
+                                                                     sliding.m_state.m_dEffectiveTension,
+                                                                     el.m_dRotatingOff,
+                                                                     onTension,
+                                                                     reamIn.m_state.m_dEffectiveTension,
+                                                                     reamOut.m_state.m_dEffectiveTension};
                 for (int k = 0; k < kTndOperations; ++k)
-                    total.m_stretch[static_cast<size_t>(k)] = CalcStretchIncrement(
-                        total.m_stretch[static_cast<size_t>(k)], el.m_dLengthFeet, tensions[static_cast<size_t>(k)],
-                        b, od2, id2);
+                    if (lastDepth || k == kTndOpTripOut)
+                        total.m_stretch[static_cast<size_t>(k)] =
+                            CalcStretchIncrement(total.m_stretch[static_cast<size_t>(k)], el.m_dLengthFeet,
+                                                 tensions[static_cast<size_t>(k)], b, od2, id2);
                 const std::array<std::pair<int, double>, 5> torques = {{{kTndOpSliding, slidingTorque},
                                                                         {kTndOpRotOff, offTorque},
                                                                         {kTndOpRotOn, onTorque},
                                                                         {kTndOpReamIn, reamInTorque},
                                                                         {kTndOpReamOut, reamOutTorque}}};
                 for (const auto& [operation, torque] : torques)
-                    total.m_twist[static_cast<size_t>(operation)] =
-                        CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque,
-                                           s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
+                    if (lastDepth || operation == kTndOpRotOff)
+                        total.m_twist[static_cast<size_t>(operation)] =
+                            CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque, s.m_dTorqueFactor,
+                                               el.m_dLengthFeet, od4, id4);
             }
 
             if (lastDepth) {
@@ -696,8 +700,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double perLength = s.m_dSideForceLength * s.m_dLengthFactor / el.m_dLength;
                 double toolFacePickUp = 0.0, toolFaceSlackOff = 0.0;
                 cell.m_dSideForcePickUp =
-                    CalcSideForce(tripOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination, el.m_dInclinationChange,
-                                  el.m_dOuterWeight, b, &toolFacePickUp) *
+                    CalcSideForce(tripOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                                  el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFacePickUp) *
                     perLength;
                 cell.m_dSideForceSlackOff =
                     CalcSideForce(tripIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
@@ -710,13 +714,15 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                     if (s.m_nBucklingLines == 1) {
                         // The critical loads of the sliding string.
                         const double inches = el.m_dLengthFeet * 12.0;
-                        const double inertia = (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
+                        const double inertia =
+                            (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) *
+                            kTndPiOver64;
                         double sinusoidal = 0.0, helicalLoad = 0.0;
                         CalcBucklingLoads(el.m_dWeight * b * poundsPerUnit / inches, el.m_dInclination,
-                                          sliding.m_state.m_dEffectiveTension / paf * 1000.0 / inches, el.m_dInclinationChange,
-                                          el.m_dHoleId - el.m_dContactOd,
-                                          table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia,
-                                          paf, sinusoidal, helicalLoad, s.m_nBucklingModel);
+                                          sliding.m_state.m_dEffectiveTension / paf * 1000.0 / inches,
+                                          el.m_dInclinationChange, el.m_dHoleId - el.m_dContactOd,
+                                          table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia, paf,
+                                          sinusoidal, helicalLoad, s.m_nBucklingModel);
                         row.m_dSinusoidalBuckling = -sinusoidal;
                         row.m_dHelicalBuckling = -helicalLoad;
                     } else {
@@ -731,10 +737,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 if (s.m_bCalcCasingWear)
                     CalcCasingWear(el.m_dRotatingSideForce, el.m_dLength / s.m_dLengthFactor, s.m_dLengthFactor,
                                    static_cast<int>(p) + 1, el.m_dContactOd / 2.0, bitDepth / s.m_dLengthFactor,
-                                   el.m_dHoleId / 2.0, s.m_dDiameterFactor, static_cast<int>(pairs), results.m_casingWear,
-                                   s.m_dRpm, cell.m_dSideForceSlackOff / perLength, el.m_dOpenShare,
-                                   FormatFixed(row.m_dDepth, 2), static_cast<int>(j) + 1, s.m_dRop, row.m_dDepth,
-                                   s.m_dCasingWearFactor);
+                                   el.m_dHoleId / 2.0, s.m_dDiameterFactor, static_cast<int>(pairs),
+                                   results.m_casingWear, s.m_dRpm, cell.m_dSideForceSlackOff / perLength,
+                                   el.m_dOpenShare, FormatFixed(row.m_dDepth, 2), static_cast<int>(j) + 1, s.m_dRop,
+                                   row.m_dDepth, s.m_dCasingWearFactor);
             }
         }
 
@@ -745,8 +751,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         surface.m_dReamingOut = reamOut.Surface() + s.m_dBlockPickUp;
         surface.m_dReamingIn = reamIn.Surface() + s.m_dBlockSlackOff;
         surface.m_dInnerPickUp = (s.m_bOuterString ? innerPickUp.Surface() : tripOut.Surface()) + s.m_dBlockPickUp;
-        surface.m_dInnerSlackOff =
-            (s.m_bOuterString ? innerSlackOff.Surface() : tripIn.Surface()) + s.m_dBlockSlackOff;
+        surface.m_dInnerSlackOff = (s.m_bOuterString ? innerSlackOff.Surface() : tripIn.Surface()) + s.m_dBlockSlackOff;
         surface.m_dNominalExpansion = overpull.Surface() + s.m_dBlockPickUp;
         surface.m_dOffBottomTorque = offTorque;
         surface.m_dOnBottomTorque = onTorque;
@@ -773,8 +778,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         const TndElementLoads& bit = loads[count - 1];
         FindMaxPullAtBottom(table, stations, bitStation + 1, s.m_dMudWeight, bit.m_dOd, bit.m_dId,
                             s.m_bViscousDrag ? 1 : 2, s.m_bContactSurfaceCorrection ? 1 : 2,
-                            s.m_frictionPairs[0].m_dCasedHole, s.m_frictionPairs[0].m_dOpenHole,
-                            s.m_dBuoyancyFactor, paf, b, depthRow.m_dMaxPullAtBottom);
+                            s.m_frictionPairs[0].m_dCasedHole, s.m_frictionPairs[0].m_dOpenHole, s.m_dBuoyancyFactor,
+                            paf, b, depthRow.m_dMaxPullAtBottom);
     }
     if (lastDepth) {
         TndFillStandoff(s, loads, poundsPerUnit, results);

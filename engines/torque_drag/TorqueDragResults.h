@@ -22,8 +22,8 @@ struct TorqueDragPairSurface {
     double m_dSliding = 0.0;  // Slide Drilling + block slack-off
     double m_dReamingOut = 0.0;
     double m_dReamingIn = 0.0;
-    double m_dInnerPickUp = 0.0;  // the inner string alone (outer-string runs; else Tripping Out)
-    double m_dInnerSlackOff = 0.0; // likewise Tripping In
+    double m_dInnerPickUp = 0.0;      // the inner string alone (outer-string runs; else Tripping Out)
+    double m_dInnerSlackOff = 0.0;    // likewise Tripping In
     double m_dNominalExpansion = 0.0; // pick-up with the overpull + block pick-up
     double m_dOffBottomTorque = 0.0;
     double m_dOnBottomTorque = 0.0;
@@ -31,9 +31,9 @@ struct TorqueDragPairSurface {
     double m_dReamingInTorque = 0.0;
     double m_dApparentWob = 0.0;
     double m_dApparentOverpull = 0.0;
-    double m_dStretchPickUp = 0.0;     // in
-    double m_dWrapsOffBottom = 0.0;    // turns
-    std::string m_strBuckling = "-";  // "SIN w/ Sliding" ... "HEL w/ Rot off Btm"
+    double m_dStretchPickUp = 0.0;   // in
+    double m_dWrapsOffBottom = 0.0;  // turns
+    std::string m_strBuckling = "-"; // "SIN w/ Sliding" ... "HEL w/ Rot off Btm"
 };
 
 // One bit depth of a drilling-mode run (one row in snapshot mode).
@@ -61,7 +61,7 @@ struct TorqueDragPairProfile {
     double m_dOnBottomTorque = 0.0;
     double m_dReamingOutTorque = 0.0;
     double m_dReamingInTorque = 0.0;
-    double m_dSideForcePickUp = 0.0;  // per side-force length
+    double m_dSideForcePickUp = 0.0; // per side-force length
     double m_dSideForceSlackOff = 0.0;
 };
 
@@ -111,10 +111,10 @@ struct TorqueDragResults {
     std::vector<TorqueDragApparentRow> m_apparentWob;      // actual 0, 5, ..., 45
 
     // Texts, row 0 the headings.
-    TextRows m_tndSummary;        // operations summary, 11 columns
+    TextRows m_tndSummary;         // operations summary, 11 columns
     TextRows m_tndComponentDepths; // rows 1..: description, top depth
-    TextRows m_fatigue;           // rows 1..: depth, actual dogleg, critical rotating dogleg
-    TextRows m_casingWear;        // rows 1..: depth, rotating, one column per pair
+    TextRows m_fatigue;            // rows 1..: depth, actual dogleg, critical rotating dogleg
+    TextRows m_casingWear;         // rows 1..: depth, rotating, one column per pair
     // With casing or liner centralisers: the standoff of every element (rows
     // 1.., empty rows for elements without a centraliser) and the
     // centraliser intervals with their spacing.

@@ -7,9 +7,10 @@
 // into the units it works in (metres, kN, inches, ppg and psi), builds the
 // string components, the hole sections, the friction-factor pairs and the
 // stations, and then, for every bit depth, the elements between consecutive
-// stations down to the bit. It shows nothing and writes no file: the error
-// and warning texts come back in the result, progress goes through the
-// callback.
+// stations down to the bit and the loads of the seven operations along them
+// (TorqueDragResults.h). It shows nothing and writes no file: the error and
+// warning texts and the result tables come back in the result, progress goes
+// through the callback.
 
 #include "base/TextRows.h"
 #include "engines/surveys/SurveyTable.h"

@@ -36,8 +36,7 @@ TorqueDragInputs StraightHole(double inclination, double length, const char* cas
     TorqueDragInputs in;
     const int stations = static_cast<int>(length / 100.0);
     for (int k = 0; k <= stations; ++k)
-        in.m_stations.push_back(
-            Station(100.0 * k, inclination, 30.0, 100.0 * k * std::cos(inclination * kDegree)));
+        in.m_stations.push_back(Station(100.0 * k, inclination, 30.0, 100.0 * k * std::cos(inclination * kDegree)));
     in.m_nStationCount = stations;
     in.m_components = {std::vector<std::string>(62), Component("5", kPipeId.c_str(), kAirWeight, 10, "50000")};
     in.m_wellGeometry = {{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)"}, {"1", "0", "50000", "", "8.5"}};
@@ -74,9 +73,9 @@ TEST(CTorqueandDragOperations, StraightInclinedHoleGivesTheTextbookLoads) {
     ASSERT_EQ(row.m_pairs.size(), 1u);
     const TorqueDragPairSurface& pair = row.m_pairs[0];
     const double w = 30.0, mu = 0.3, c = std::cos(60.0 * kDegree), s = std::sin(60.0 * kDegree);
-    EXPECT_NEAR(pair.m_dPickUp, w * (c + mu * s), 22.79 * 1e-3);   // 22.79 klbs
-    EXPECT_NEAR(pair.m_dSlackOff, w * (c - mu * s), 7.21 * 1e-3);   // 7.21 klbs
-    EXPECT_NEAR(row.m_dRotatingOffBottom, w * c, 15.0 * 1e-3);      // 15.00 klbs
+    EXPECT_NEAR(pair.m_dPickUp, w * (c + mu * s), 22.79 * 1e-3);                 // 22.79 klbs
+    EXPECT_NEAR(pair.m_dSlackOff, w * (c - mu * s), 7.21 * 1e-3);                // 7.21 klbs
+    EXPECT_NEAR(row.m_dRotatingOffBottom, w * c, 15.0 * 1e-3);                   // 15.00 klbs
     EXPECT_NEAR(pair.m_dOffBottomTorque, mu * w * s * 2.5 / 12.0, 1.624 * 1e-3); // 1.624 kftlbs
     // Without WOB on bottom is off bottom; without pipe speed reaming moves
     // the string along the hole without axial friction, and all the friction
@@ -252,9 +251,9 @@ TEST(CTorqueandDragOperations, SummaryRowsPerOperationAndPair) {
     EXPECT_EQ(summary[0][0], "Operation                ");
     EXPECT_EQ(summary[0][1], "Surface Wt (klbs)");
     EXPECT_EQ(summary[0][2], "Surface Tq (kftlbs)");
-    const char* names[] = {"Rotating Off Bottom", "Rotating On Bottom", "Tripping In", "Tripping In",
+    const char* names[] = {"Rotating Off Bottom", "Rotating On Bottom", "Tripping In",    "Tripping In",
                            "Tripping Out",        "Tripping Out",       "Slide Drilling", "Slide Drilling",
-                           "Reaming In",          "Reaming In",         "Reaming Out", "Reaming Out"};
+                           "Reaming In",          "Reaming In",         "Reaming Out",    "Reaming Out"};
     for (size_t r = 1; r < summary.size(); ++r) {
         ASSERT_EQ(summary[r].size(), 11u);
         EXPECT_EQ(summary[r][0], names[r - 1]) << r;
@@ -412,9 +411,8 @@ TEST(CTorqueandDragOperations, MaxPullAtTheBottomOfAnOuterString) {
 // Fatigue and casing wear rows, one per element under a heading.
 TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
     TorqueDragInputs in = StraightHole(30.0, 1000.0, "0.2", "0.3");
-    in.m_wellGeometry = {{"", "Type", "MD (ft)", "TVD (ft)", "ID (in)"},
-                         {"1", "1", "600", "", "8.835"},
-                         {"2", "0", "50000", "", "8.5"}};
+    in.m_wellGeometry = {
+        {"", "Type", "MD (ft)", "TVD (ft)", "ID (in)"}, {"1", "1", "600", "", "8.835"}, {"2", "0", "50000", "", "8.5"}};
     in.m_nCalcCasingWear = 1;
     in.m_strRop = "50";
     in.m_strCasingWearFactor = "5";
@@ -430,7 +428,7 @@ TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
     EXPECT_EQ(wear[0][1], "Casing Wear Rotating");
     EXPECT_EQ(wear[0][2], "Casing Wear SO @ CH 0.20 OH 0.30");
     EXPECT_EQ(wear[3][0], "300.00");
-    EXPECT_GT(CAtof(wear[3][2]), 0.0); // in the casing
+    EXPECT_GT(CAtof(wear[3][2]), 0.0);  // in the casing
     EXPECT_EQ(CAtof(wear[10][2]), 0.0); // open hole wears no casing
 }
 

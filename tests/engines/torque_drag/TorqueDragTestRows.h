@@ -21,9 +21,10 @@ inline NumericSurveyRow Station(double md, double inclination, double azimuth, d
 }
 
 // One drill-string record: 62 texts, properties by number.
-inline std::vector<std::string> Component(const char* od, const char* id, const char* weight, int type, const char* length,
-                                   std::initializer_list<std::pair<int, const char*>> properties = {},
-                                   const char* tjOd = "", const char* tjId = "") {
+inline std::vector<std::string> Component(const char* od, const char* id, const char* weight, int type,
+                                          const char* length,
+                                          std::initializer_list<std::pair<int, const char*>> properties = {},
+                                          const char* tjOd = "", const char* tjId = "") {
     std::vector<std::string> row(62);
     row[1] = "component";
     row[2] = od;
