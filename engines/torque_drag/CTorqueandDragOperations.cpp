@@ -703,10 +703,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                     CalcSideForce(tripOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
                                   el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFacePickUp) *
                     perLength;
-                cell.m_dSideForceSlackOff =
+                const double slackOffSideForce =
                     CalcSideForce(tripIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
-                                  el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFaceSlackOff) *
-                    perLength;
+                                  el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFaceSlackOff);
+                cell.m_dSideForceSlackOff = slackOffSideForce * perLength;
                 if (p == 0) {
                     row.m_dToolFacePickUp = toolFacePickUp;
                     row.m_dToolFaceSlackOff = toolFaceSlackOff;
@@ -738,9 +738,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                     CalcCasingWear(el.m_dRotatingSideForce, el.m_dLength / s.m_dLengthFactor, s.m_dLengthFactor,
                                    static_cast<int>(p) + 1, el.m_dContactOd / 2.0, bitDepth / s.m_dLengthFactor,
                                    el.m_dHoleId / 2.0, s.m_dDiameterFactor, static_cast<int>(pairs),
-                                   results.m_casingWear, s.m_dRpm, cell.m_dSideForceSlackOff / perLength,
-                                   el.m_dOpenShare, FormatFixed(row.m_dDepth, 2), static_cast<int>(j) + 1, s.m_dRop,
-                                   row.m_dDepth, s.m_dCasingWearFactor);
+                                   results.m_casingWear, s.m_dRpm, slackOffSideForce, el.m_dOpenShare,
+                                   FormatFixed(row.m_dDepth, 2), static_cast<int>(j) + 1, s.m_dRop, row.m_dDepth,
+                                   s.m_dCasingWearFactor);
             }
         }
 

@@ -416,6 +416,7 @@ TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
     in.m_nCalcCasingWear = 1;
     in.m_strRop = "50";
     in.m_strCasingWearFactor = "5";
+    in.m_strSideForceLength = "30";
     const TorqueDragRunResult result = RunOperationsCase(in);
     ASSERT_EQ(result.m_bSuccess, 1);
     const TextRows& fatigue = result.m_results.m_fatigue;
@@ -430,6 +431,11 @@ TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
     EXPECT_EQ(wear[3][0], "300.00");
     EXPECT_GT(CAtof(wear[3][2]), 0.0);  // in the casing
     EXPECT_EQ(CAtof(wear[10][2]), 0.0); // open hole wears no casing
+    // The wear does not depend on the length the side forces are shown per.
+    in.m_strSideForceLength = "0";
+    const TorqueDragRunResult unscaled = RunOperationsCase(in);
+    ASSERT_EQ(unscaled.m_bSuccess, 1);
+    EXPECT_EQ(unscaled.m_results.m_casingWear[3], wear[3]);
 }
 
 // Resampled survey rows start with a row of zeros before the station at the
