@@ -478,3 +478,37 @@ TEST(CTorqueandDragOperations, HelicalBucklingAddsContactFriction) {
     // Pulling does not buckle.
     EXPECT_DOUBLE_EQ(LastDepth(with).m_pairs[0].m_dPickUp, LastDepth(without).m_pairs[0].m_dPickUp);
 }
+
+// The same string in metres, millimetres, kg/m, SG and kdaN gives the same
+// loads in kdaN and kN m.
+TEST(CTorqueandDragOperations, MetricTwinGivesTheSameLoads) {
+    constexpr double kMetresPerFoot = 0.30480370641307;
+    const TorqueDragInputs oilfield = StraightHole(60.0, 1000.0, "0.3", "0.3");
+    TorqueDragInputs metric = oilfield;
+    for (NumericSurveyRow& row : metric.m_stations) {
+        row[1] *= kMetresPerFoot;
+        row[4] *= kMetresPerFoot;
+    }
+    metric.m_nLengthUnit = 3;
+    metric.m_nDiameterUnit = 2;
+    metric.m_nWeightUnit = 3;
+    metric.m_nMudWeightUnit = 2;
+    metric.m_components[1][2] = FormatFixed(5.0 * 25.4, 9);
+    metric.m_components[1][3] = FormatFixed(CAtof(kPipeId) * 25.4, 9);
+    metric.m_components[1][6] = FormatFixed(34.3712 * 0.0145929984 / 0.00980665, 9);
+    metric.m_wellGeometry[1][4] = FormatFixed(8.5 * 25.4, 9);
+    metric.m_strMudWeight = FormatFixed(8.33 / 8.3454, 12);
+    metric.m_strCalcDepth = FormatFixed(1000.0 * kMetresPerFoot, 9);
+    const TorqueDragRunResult a = RunOperationsCase(oilfield);
+    const TorqueDragRunResult b = RunOperationsCase(metric, 2);
+    ASSERT_EQ(b.m_bSuccess, 1) << b.m_strErrorMessage;
+    const double kdaNPerKlbs = 0.1 / 0.224808943;
+    const TorqueDragPairSurface& pa = LastDepth(a).m_pairs[0];
+    const TorqueDragPairSurface& pb = LastDepth(b).m_pairs[0];
+    EXPECT_NEAR(pb.m_dPickUp, pa.m_dPickUp * kdaNPerKlbs, 1e-5);
+    EXPECT_NEAR(pb.m_dSlackOff, pa.m_dSlackOff * kdaNPerKlbs, 1e-5);
+    EXPECT_NEAR(LastDepth(b).m_dRotatingOffBottom, LastDepth(a).m_dRotatingOffBottom * kdaNPerKlbs, 1e-5);
+    EXPECT_NEAR(pb.m_dOffBottomTorque, pa.m_dOffBottomTorque * 1.3558179483314, 1e-6);
+    EXPECT_NEAR(LastDepth(b).m_dBitDepth, 1000.0 * kMetresPerFoot, 1e-6);
+    EXPECT_NEAR(b.m_results.m_profile.back().m_dOd, 127.0, 1e-9);
+}
