@@ -1,6 +1,8 @@
-// The set-up of a drilling-mode torque-and-drag run: a 30,000 ft string in a
-// build-and-hold well with stations every 10 ft, stepped down at 10 ft steps
-// (3,000 bit depths, about 4.5 million elements built).
+// Drilling-mode torque-and-drag runs: a 30,000 ft string in a build-and-hold
+// well with stations every 10 ft, stepped down at 10 ft steps (3,000 bit
+// depths, about 4.5 million elements built and stepped), with few options
+// on; and the whole run of 31,000 ft with every operation and option on, in
+// drilling mode and at the calculation depth alone.
 #include "engines/torque_drag/CTorqueandDrag.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -71,7 +73,7 @@ TorqueDragInputs BenchInputs() {
     return in;
 }
 
-void BM_TorqueDragRunSetup30000ft(benchmark::State& state) {
+void BM_TorqueDragRun30000ftFewOptions(benchmark::State& state) {
     const TorqueDragInputs in = BenchInputs();
     for (auto _ : state) {
         CTorqueandDrag engine;
@@ -81,7 +83,7 @@ void BM_TorqueDragRunSetup30000ft(benchmark::State& state) {
         benchmark::DoNotOptimize(result.m_elements.m_table.data());
     }
 }
-BENCHMARK(BM_TorqueDragRunSetup30000ft)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorqueDragRun30000ftFewOptions)->Unit(benchmark::kMillisecond);
 
 // The whole run: 30,000 ft of drill pipe on a 1,000 ft BHA in the same
 // build-and-hold well (stations every 10 ft down to 31,000 ft), bit depths
