@@ -350,8 +350,10 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
         c.m_dBuoyancyFactor = s.m_dBuoyancyFactor;
         c.m_dInnerDensity = s.m_dMudWeight;
         if ((pipe || casing) && !innerFluidText.empty()) {
-            double inner = CAtof(innerFluidText);
-            if (inner < 0.01)
+            // Typed in the mud-weight unit, like the mud: a metric user's
+            // 1.0 SG is 8.35 ppg, not a nearly empty pipe.
+            double inner = CAtof(innerFluidText) * s.m_dMudWeightFactor;
+            if (CAtof(innerFluidText) < 0.01)
                 inner = kTndEmptyPipeDensity;
             c.m_dInnerDensity = inner;
             // Another fluid inside the pipe than outside: the buoyancy of the

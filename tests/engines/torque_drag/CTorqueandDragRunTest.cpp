@@ -260,6 +260,7 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         const char* innerFluid;
         const char* id;
         double expected;
+        int mudWeightUnit = 1;
     } cases[] = {
         {"8.33 ppg", "8.33", "", "4.276", 0.872824},
         {"10 ppg outside, 8.33 inside", "10", "8.33", "4.276", 0.77757},
@@ -267,10 +268,15 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         {"an inner fluid below 0.01 ppg is an empty pipe", "10", "0", "4.276",
          ((1 - 10 / 65.4) * 25 - (1 - 0.0105 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276)},
         {"a pipe without a wall keeps the mud's", "10", "8.33", "5", (65.5 - 10) / 65.5},
+        // The inner fluid is typed in the mud-weight unit, as the mud is.
+        {"1.2 SG outside, 0.998 SG inside", "1.2", "0.998", "4.276",
+         ((1 - 1.2 * 8.3454 / 65.4) * 25 - (1 - 0.998 * 8.3454 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276),
+         2},
     };
     for (const Case& c : cases) {
         TorqueDragInputs in = BaseInputs();
         in.m_strMudWeight = c.mudWeight;
+        in.m_nMudWeightUnit = c.mudWeightUnit;
         in.m_components[3] = Component("5", c.id, "19.5", 10, "9000", {{10, c.innerFluid}});
         const TorqueDragRunResult result = RunSetup(in);
         ASSERT_EQ(result.m_bSuccess, 1) << c.name << result.m_strErrorMessage;
