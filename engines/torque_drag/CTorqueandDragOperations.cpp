@@ -153,8 +153,6 @@ void TndFillProfile(const TorqueDragSetup& s, const TorqueDragElementTable& tabl
         row.m_dEffectiveWeight = e[kTndElementWeight] / s.m_dWeightFactor;
         row.m_dDogleg = s.m_stations[static_cast<size_t>(el.m_nRow)][kTndStationDogleg] * kTndDegreesPerRadian;
     }
-    results.m_dSurfaceInternalPressure = 0.0;
-    results.m_dSurfaceExternalPressure = 0.0;
 }
 
 // Standoff of the pipe at and between the centralisers of a cased string
@@ -545,6 +543,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         }
         results.m_strTensileWarning.clear();
         TndFillProfile(s, table, loads, results);
+        // At the top of the string: the standpipe pressure inside.
+        results.m_dSurfaceInternalPressure = pInt[0] * s.m_dPressureOutputFactor;
+        results.m_dSurfaceExternalPressure = pExt[0] * s.m_dPressureOutputFactor;
         for (TorqueDragProfileRow& row : results.m_profile)
             row.m_pairs.resize(pairs);
         results.m_casingWear.clear();

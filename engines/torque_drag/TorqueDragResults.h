@@ -104,7 +104,8 @@ struct TorqueDragApparentRow {
 struct TorqueDragResults {
     std::vector<TorqueDragDepthRow> m_depths;
     std::vector<TorqueDragProfileRow> m_profile;
-    // Surface pressure row of the pressure profile: depth 0.
+    // Surface pressure row of the pressure profile (depth 0): inside, the
+    // pressure the pumps hold at the top of the string.
     double m_dSurfaceInternalPressure = 0.0;
     double m_dSurfaceExternalPressure = 0.0;
     std::vector<TorqueDragApparentRow> m_apparentOverpull; // actual 0, 20, ..., 180

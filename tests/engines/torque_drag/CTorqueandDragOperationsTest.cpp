@@ -512,3 +512,23 @@ TEST(CTorqueandDragOperations, MetricTwinGivesTheSameLoads) {
     EXPECT_NEAR(LastDepth(b).m_dBitDepth, 1000.0 * kMetresPerFoot, 1e-6);
     EXPECT_NEAR(b.m_results.m_profile.back().m_dOd, 127.0, 1e-9);
 }
+
+// Circulating: at the bit the pressure inside exceeds the annulus pressure
+// by the bit's pressure drop; up the string the pipe and annulus losses add
+// to the pressure the pumps hold at the top.
+TEST(CTorqueandDragOperations, CirculatingPressures) {
+    TorqueDragInputs in = StraightHole(0.0, 5000.0, "0.2", "0.2");
+    in.m_dFlowRate = 400.0;
+    in.m_dBitNozzleArea = 0.5;
+    const TorqueDragRunResult result = RunOperationsCase(in);
+    ASSERT_EQ(result.m_bSuccess, 1);
+    const double bitDrop = result.m_setup.m_dBitPressureDrop;
+    ASSERT_GT(bitDrop, 100.0);
+    const TorqueDragResults& r = result.m_results;
+    const TorqueDragProfileRow& bit = r.m_profile.back();
+    const double hydrostatic = 5000.0 * 8.33 * 0.052;
+    EXPECT_NEAR(bit.m_dInternalPressure - bit.m_dExternalPressure, bitDrop, 1e-6);
+    EXPECT_GT(bit.m_dExternalPressure, hydrostatic + 1.0); // the annular losses above the bit
+    EXPECT_GT(r.m_dSurfaceInternalPressure, bitDrop + (bit.m_dExternalPressure - hydrostatic) + 1.0);
+    EXPECT_EQ(r.m_dSurfaceExternalPressure, 0.0);
+}
