@@ -117,8 +117,8 @@ double TorqueDragKiloNewtonsPerMetrePerWeightUnit(int weightUnit);
 double TorqueDragForcePerKiloNewton(int weightUnit);
 // Force unit per klbs of a pressure-area force: 1 klbs, 2 Tons, 3 kdaN.
 double TorqueDragForcePerKip(int weightUnit);
-// Torque unit per kN of friction force times metres of contact diameter:
-// 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
+// Torque unit per kN m (friction force times contact radius): 1 kftlbs,
+// 2 kNm, 3 ftlbs; any other code kftlbs.
 double TorqueDragTorquePerKiloNewtonMetre(int torqueUnit);
 // Pressure unit per psi: 1 psi, 2 bar, 3 kPa; any other code psi.
 double TorqueDragPressurePerPsi(int pressureUnit);
