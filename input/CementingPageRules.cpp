@@ -402,7 +402,11 @@ void CementingPageRules::OnGridKeyPress(CementingGrid which, int key) {
         RecomputeCementVolumes();
         FormatCementVolumesGrid();
         break;
-    case CementingGrid::PumpSchedule: OnAfterEditPumpingSchedule(1, 1); break;
+    case CementingGrid::PumpSchedule:
+        // Not the blank-row rule: it would take out the row just inserted.
+        CementingCentreColumns(grid, 1, grid.Cols() - 1);
+        UpdateScheduleStrokesAndTimes();
+        break;
     case CementingGrid::InnerString:
         UpdateInnerStringCapacities();
         OnCementingWithInnerString();
