@@ -87,6 +87,16 @@ bool CementingRowHoldsText(const GridModel& grid, int row, int first, int last) 
     return false;
 }
 
+// A table read from a file ends in an entry row, as typing leaves it: the
+// blank-row rule run on its last row.
+void CementingKeepEntryRow(GridModel& grid, const std::vector<int>& mask) {
+    const int row = grid.Row();
+    const int col = grid.Col();
+    grid.Select(grid.Rows() - 1, 1);
+    GridKeepBlankRowMasked(grid, mask, kMaxCementingRows);
+    grid.Select(std::min(row, grid.Rows() - 1), col);
+}
+
 // The schedule rows for one listing's stations: every row with an MD.
 std::vector<SurveyStation> CementingStations(const SurveyTable& listing) {
     std::vector<SurveyStation> stations;
@@ -573,12 +583,17 @@ std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surv
 void RefreshCementingPage(ProjectDocument& doc) {
     const int saved = doc.m_bProjectSaved;
     CementingPageRules rules(doc);
+    CementingKeepEntryRow(doc.m_cementingPage.m_cementVolumeGrid, kCementVolumeMask);
+    CementingKeepEntryRow(doc.m_cementingPage.m_pumpScheduleGrid, kPumpScheduleMask);
+    CementingKeepEntryRow(doc.m_cementingPage.m_innerStringGrid, kInnerStringMask);
     rules.OnAfterEditInnerString(1, 1);
     rules.OnAfterEditCementVolumes(1, 1);
     rules.OnAfterEditPumpingSchedule(1, 1);
     GridRenumberRows(doc.m_cementingPage.m_cementVolumeGrid);
     GridRenumberRows(doc.m_cementingPage.m_pumpScheduleGrid);
     rules.OnCementingWithInnerString();
+    rules.UpdateInnerStringCapacities();
+    rules.FormatCementVolumesGrid();
     rules.OnUseRheometerReadings();
     rules.UpdateShoeTrackCapacity();
     rules.UpdateVolumeTables();
