@@ -87,8 +87,8 @@ bool CementingRowHoldsText(const GridModel& grid, int row, int first, int last) 
     return false;
 }
 
-// A table read from a file ends in an entry row, as typing leaves it: the
-// blank-row rule run on its last row.
+// The blank-row rule run on a table's last row: a table read from a file
+// ends in an entry row, as typing leaves it.
 void CementingKeepEntryRow(GridModel& grid, const std::vector<int>& mask) {
     const int row = grid.Row();
     const int col = grid.Col();
@@ -583,8 +583,8 @@ std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surv
 void RefreshCementingPage(ProjectDocument& doc) {
     const int saved = doc.m_bProjectSaved;
     CementingPageRules rules(doc);
-    CementingKeepEntryRow(doc.m_cementingPage.m_cementVolumeGrid, kCementVolumeMask);
-    CementingKeepEntryRow(doc.m_cementingPage.m_pumpScheduleGrid, kPumpScheduleMask);
+    // The project file keeps no inner-string row without a description, so
+    // its entry row is made again.
     CementingKeepEntryRow(doc.m_cementingPage.m_innerStringGrid, kInnerStringMask);
     rules.OnAfterEditInnerString(1, 1);
     rules.OnAfterEditCementVolumes(1, 1);
