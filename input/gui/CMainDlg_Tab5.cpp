@@ -93,6 +93,13 @@ CMainDlg_Tab5::CMainDlg_Tab5(ProjectDocument& doc, QWidget* parent)
     RefreshFromDocument();
 }
 
+// An edit that loses the focus while the page is taken down must not reach
+// the page's rules, whose members are gone by then.
+CMainDlg_Tab5::~CMainDlg_Tab5() {
+    for (const auto& [field, edit] : m_fieldEdits)
+        edit->disconnect(this);
+}
+
 QLineEdit* CMainDlg_Tab5::AddField(CementingField field, const QString& tooltip) {
     auto* edit = new QLineEdit(m_content);
     edit->setToolTip(tooltip);
@@ -222,11 +229,13 @@ QWidget* CMainDlg_Tab5::BuildVolumeTablesGroup() {
     m_totalTable = new VolumeTableView(group);
     m_totalTable->setObjectName("totalVolumeGrid");
     m_totalTable->setToolTip("Circulation times and strokes at the flow rate and stroke rate entered");
+    // The circulation table is small: it keeps the width of its columns.
+    m_totalTable->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
     layout->addWidget(m_stringTable, 0, 0, 1, 2);
     layout->addWidget(m_annulusTable, 1, 0);
     layout->addWidget(m_totalTable, 1, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(2, 1);
     CementingPageTighten(layout);
     return group;
 }

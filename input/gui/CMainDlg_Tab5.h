@@ -29,6 +29,7 @@ class CMainDlg_Tab5 : public QWidget, public IMainPageRefresh {
     Q_OBJECT
 public:
     explicit CMainDlg_Tab5(ProjectDocument& doc, QWidget* parent = nullptr);
+    ~CMainDlg_Tab5() override;
 
     // Rebuilds the volume tables and shows the document again.
     void RefreshOnShow() override;

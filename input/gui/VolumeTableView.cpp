@@ -5,6 +5,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -47,6 +48,17 @@ VolumeTableView::VolumeTableView(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new VolumeTableLines(this));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setWordWrap(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+QSize VolumeTableView::sizeHint() const {
+    int width = 2 * frameWidth();
+    for (int col = 0; col < columnCount(); ++col)
+        width += columnWidth(col);
+    int height = 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+    for (int row = 0; row < rowCount(); ++row)
+        height += rowHeight(row);
+    return {width, height};
 }
 
 void VolumeTableView::SetTable(const VolumeTable& table) {
@@ -90,6 +102,7 @@ void VolumeTableView::SetTable(const VolumeTable& table) {
         if (width < wanted)
             setColumnWidth(span.m_nLastCol, columnWidth(span.m_nLastCol) + wanted - width);
     }
+    updateGeometry();
 }
 
 QString VolumeTableView::SelectionText() const {

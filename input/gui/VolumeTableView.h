@@ -21,6 +21,9 @@ public:
     int TotalsRow() const { return m_nTotalsRow; }
     // The selected cells as copied text.
     QString SelectionText() const;
+    // Room for every row and column (and a scroll bar below), so the page
+    // gives a table no more height than its rows need.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
