@@ -251,6 +251,9 @@ void CMainDlg_Tab5::OnFieldEdited(CementingField field) {
 
 void CMainDlg_Tab5::RefreshOnShow() {
     m_rules.UpdateVolumeTables();
+    // A unit command may have renamed the grids' headings.
+    for (const auto& [which, grid] : m_grids)
+        grid->Model()->AutoSize(0);
     RefreshFromDocument();
 }
 
