@@ -87,6 +87,14 @@ TEST_F(CementingPageWindowTest, FieldsStrokeRateAndVolumeTables) {
     EXPECT_EQ(page.TotalVolumeTable()->item(3, 0)->text(), "Full Circulation");
     EXPECT_NE(page.TotalVolumeTable()->item(3, 2)->text(), "0.00") << "strokes at 100 SPM";
 
+    // Ctrl+C copies the selected cells of a data row.
+    strings->setFocus();
+    strings->setCurrentCell(2, 1);
+    strings->setRangeSelected(QTableWidgetSelectionRange(2, 1, 3, 2), true);
+    QTest::keyClick(strings, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ui.GetClipboardText(), "Shoe track\t" + strings->item(2, 2)->text().toStdString() + "\r\n7in Casing\t" +
+                                         strings->item(3, 2)->text().toStdString());
+
     // The displacement type rebuilds the tables.
     const QString open = strings->item(2, 4)->text();
     page.DisplacementTypeCombo()->setCurrentIndex(1);
