@@ -8,8 +8,8 @@
 #include "document/CementingPageData.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "bench/input/gui/PageBenchApplication.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kCementBenchSections = 30;
 constexpr int kCementBenchComponents = 50;
-
-QApplication& CementBenchApplication() {
-    static int argc = 1;
-    static char name[] = "cementing-page-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Casing strings down to 15,000 ft, each section 500 ft; 50 components of
 // 300 ft with tool joints.
@@ -61,7 +51,7 @@ std::unique_ptr<ProjectDocument> CementBenchDocument() {
 }
 
 void BM_CementingPageShownWithItsTables(benchmark::State& state) {
-    CementBenchApplication();
+    PageBenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = CementBenchDocument();
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -78,7 +68,7 @@ void BM_CementingPageShownWithItsTables(benchmark::State& state) {
 BENCHMARK(BM_CementingPageShownWithItsTables)->Unit(benchmark::kMillisecond);
 
 void BM_CementingPageBuiltAndShown(benchmark::State& state) {
-    CementBenchApplication();
+    PageBenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = CementBenchDocument();
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
