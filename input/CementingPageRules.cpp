@@ -239,7 +239,8 @@ void CementingPageRules::UpdateStrokeRate() {
     const double barrelsPerMinute =
         Units::FlowToGpm(CAtof(m_page.m_strCementFlowRate), m_doc.m_nFlowUnit) / Units::kGallonsPerBarrel;
     const double barrelsPerStroke = Units::VolumeToBarrels(CAtof(m_page.m_strPumpOutput), m_doc.m_nVolumeUnit);
-    m_page.m_strStrokeRate = FormatFixed(barrelsPerStroke > 0.0 ? barrelsPerMinute / barrelsPerStroke : 0.0, 2);
+    const double strokesPerMinute = barrelsPerStroke > 0.0 ? barrelsPerMinute / barrelsPerStroke : 0.0;
+    m_page.m_strStrokeRate = FormatFixed(std::isfinite(strokesPerMinute) ? strokesPerMinute : 0.0, 2);
 }
 
 double CementingPageRules::PumpRateToVolumeFactor() const {
