@@ -8,8 +8,8 @@
 #include "document/ProjectDocument.h"
 #include "input/DrillingDataPageRules.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "bench/input/gui/PageBenchApplication.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -19,16 +19,6 @@
 namespace {
 
 constexpr int kDrillingBenchRows = 5000;
-
-QApplication& DrillingBenchApplication() {
-    static int argc = 1;
-    static char name[] = "drilling-data-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // 5,000 rows pasted as the engineer pastes an export of the rig's data.
 std::unique_ptr<ProjectDocument> DrillingBenchDocument(ScriptedUserInterface& ui) {
@@ -47,7 +37,7 @@ std::unique_ptr<ProjectDocument> DrillingBenchDocument(ScriptedUserInterface& ui
 }
 
 void BM_DrillingDataPageShows5000Rows(benchmark::State& state) {
-    DrillingBenchApplication();
+    PageBenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = DrillingBenchDocument(ui);
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +53,7 @@ void BM_DrillingDataPageShows5000Rows(benchmark::State& state) {
 BENCHMARK(BM_DrillingDataPageShows5000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_DrillingDataPageShownAgain(benchmark::State& state) {
-    DrillingBenchApplication();
+    PageBenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = DrillingBenchDocument(ui);
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);

@@ -8,6 +8,9 @@
 #include "input/GridRecordReaders.h"
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
+#include "input/gui/CMainDlg_Tab5.h"
+#include "input/gui/VolumeTableView.h"
+#include "document/CementingPageData.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/ProjectFile.h"
@@ -236,3 +239,41 @@ TEST_F(SurveysTabTest, CtrlXCAndVCutCopyAndPasteInACellEditor) {
 }
 
 } // namespace
+
+// The "Cementing" tab rebuilds its volume tables each time it is chosen and
+// after a unit command run while it is shown.
+TEST(CMainDlg_Tab5, TheCementingTabFollowsTheWellAndTheUnitCommands) {
+    TestUserInterface ui;
+    ScratchFolder program, temp;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    CZevuzaZadodazorirDlg window;
+    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(window.OnInitDialog());
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TypeSmallWell(window.m_doc); // typed on the first page meanwhile
+    window.m_doc.m_cementingPage.m_strStringDepth = "9000";
+
+    QTabBar* bar = window.TabCtrl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    auto* page = dynamic_cast<CMainDlg_Tab5*>(window.TabCtrl()->Page(4));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->AnnulusVolumeTable()->item(1, 1)->text(), "Casing 12.415\"");
+    EXPECT_EQ(page->StringVolumeTable()->item(1, 2)->text(), "Capacity bbls/ft");
+
+    for (QAction* action : window.CommandActions(32805)) { // Units > Volume > m^3
+        action->trigger();
+        break;
+    }
+    EXPECT_EQ(page->StringVolumeTable()->item(1, 2)->text(), "Capacity m^3/ft");
+    EXPECT_EQ(page->UnitLabel("Pump Output (bbl/stk)")->text(), "Pump Output (m^3/stk)");
+
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        window.grab().save(QString::fromUtf8(folder) + "/main-window-cementing.png");
+    }
+}

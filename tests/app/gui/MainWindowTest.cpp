@@ -2,7 +2,7 @@
 #include "app/MainWindowClosing.h"
 #include "app/ProjectFileCommands.h"
 #include "platform/ui/ScreenScale.h"
-#include "app/gui/CMainPageFrame.h"
+#include "document/CementingPageData.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
@@ -46,10 +46,6 @@ public:
         window.reset();
         SetScreenMetricsSource(m_previousScreen);
     }
-    CMainPageFrame* Frame(int page) const {
-        return dynamic_cast<CMainPageFrame*>(window->TabCtrl()->Page(page));
-    }
-
     std::unique_ptr<CZevuzaZadodazorirDlg> window;
     bool initialised = false;
 
@@ -315,9 +311,12 @@ TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
     click(0); // back from Surveys: the well-geometry TVDs are recomputed
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "2000.000");
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3), "") << "a row without MD is left alone";
-    click(4);
+    click(4); // the cementing page rebuilds its volume tables from the well
+    CementVolumeTables& tables = w.m_doc.m_cementingPage.m_volumeTables;
+    EXPECT_EQ(tables.m_sectionTable.Text(1, 1), "Casing 12.415\"");
+    tables = CementVolumeTables{};
     click(4); // a click on the page already shown refreshes it again
-    EXPECT_EQ(started.Frame(4)->m_nRefreshCount, 2);
+    EXPECT_EQ(tables.m_sectionTable.Text(1, 1), "Casing 12.415\"");
     w.m_doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 3, "");
     tabs->setCurrentIndex(0); // keyboard switching does the same
     EXPECT_EQ(tabs->m_nCurrentPage, 0);
