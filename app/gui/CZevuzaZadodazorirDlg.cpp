@@ -16,6 +16,8 @@
 #include "surveys/gui/TortuosityCommand.h"
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/SurveyImport.h"
+#include "project/gui/CSurveyimport.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -199,6 +201,10 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
+    BindCommand(MainCommand::kFileImportSurvey, [this] {
+        ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });
+        AfterDocumentCommand();
+    });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
