@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The forms, numbered as the open dialog's filter lists them.
 enum class SurveyFileForm : int {

@@ -61,6 +61,11 @@ void SurveyImportMapping::OnInitDialog() {
     GridRenumberRows(m_tableGrid);
     m_tableGrid.SetRedraw(true);
     GridAutoSizeColumns(m_tableGrid);
+    // A heading or comment line as long as a sentence would make its column
+    // wider than the window and hide the numbers beside it: columns keep to
+    // a width that shows a number, and long texts are cut.
+    for (int c = 1; c < m_tableGrid.Cols(); ++c)
+        m_tableGrid.SetColWidth(c, std::clamp(m_tableGrid.ColWidth(c), kMinColumnWidth, kMaxColumnWidth));
     for (int c = 0; c < m_mappingGrid.Cols(); ++c)
         m_mappingGrid.SetColWidth(c, m_tableGrid.ColWidth(c));
     HighlightRowRange();

@@ -84,6 +84,9 @@ public:
     bool m_bImported = false; // OnImport accepted the choice
 
     static constexpr int kGridColumns = 53; // row numbers and 52 file columns
+    // Widths (pixels at 100 %) a file column keeps to after sizing to its texts.
+    static constexpr int kMinColumnWidth = 50;
+    static constexpr int kMaxColumnWidth = 140;
 
 private:
     std::string OnRowFieldChange(std::string& field, const std::string& text);

@@ -112,10 +112,9 @@ TEST(SurveyFileReaders, WorkbooksKeepColumnsKindsAndEmptyLateZeroRows) {
         EXPECT_EQ(TextRowsCell(table.rows, 3, 4), "45.00000000");
         EXPECT_TRUE(table.rows[4].empty());
         EXPECT_EQ(TextRowsCell(table.rows, 5, 2), "2000.00000000");
-        if (!xls) { // the .xls reader cannot tell a boolean from the number 1 or 0
-            EXPECT_EQ(TextRowsCell(table.rows, 2, 3), "TRUE");
-            EXPECT_EQ(TextRowsCell(table.rows, 2, 4), "FALSE");
-        }
+        // The .xls reader (freexl) gives no boolean cells back: they read empty there.
+        EXPECT_EQ(TextRowsCell(table.rows, 2, 3), xls ? "" : "TRUE");
+        EXPECT_EQ(TextRowsCell(table.rows, 2, 4), xls ? "" : "FALSE");
     }
 }
 
@@ -177,6 +176,8 @@ TEST(SurveyFileReaders, BadFilesAreRefusedWithAMessageAndAnEmptyTable) {
         {SurveyFileForm::Excel2003, FixturePath("spreadsheet/damaged_text_table.xls"),
          "Error: The workbook cannot be imported"},
         {SurveyFileForm::Excel2003, FixturePath("survey_import/headed.csv"), "Error: The workbook cannot be imported"},
+        {SurveyFileForm::Excel2007, FixturePath("survey_import/far_row.xlsx"),
+         "Error: The survey file holds more than 20000 rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
