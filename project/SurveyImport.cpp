@@ -16,6 +16,7 @@
 #include "project/SurveyImportMapping.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -82,8 +83,9 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     const bool raw = listing == kRawSurveysListing;
     std::array<int, kImportChoiceCount> choices{};
     std::copy_n(doc.m_nImportColumns.begin(), kImportChoiceCount, choices.begin());
-    SurveyImportMapping mapping(table.rows, table.n + 1, listing, choices, doc.m_nImportColumns[kImportChoiceCount],
-                                scc ? 1 : 0);
+    // The dialog takes the table over; the rows are copied from it afterwards.
+    SurveyImportMapping mapping(std::move(table.rows), table.n + 1, listing, choices,
+                                doc.m_nImportColumns[kImportChoiceCount], scc ? 1 : 0);
     mapping.OnInitDialog();
     if (runDialog)
         runDialog(mapping);
@@ -119,6 +121,7 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     grid.Select(1, 1);
     grid.SetRows(std::max(end - start + 2 + (scc ? 1 : 0), 2));
     const std::array<int, kImportChoiceCount>& cols = mapping.m_columns;
+    const TextRows& rows = mapping.m_table;
     int g = 1;
     for (int i = start - 1; i <= end - 1; ++i) {
         if (raw && scc && g == 1) {
@@ -128,13 +131,13 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
         if (g >= grid.Rows())
             grid.SetRows(g + 1);
         if (raw) {
-            grid.SetTextMatrix(g, 1, SurveyImportField(table.rows, i, cols[kImportMd]));
+            grid.SetTextMatrix(g, 1, SurveyImportField(rows, i, cols[kImportMd]));
             for (int k = kImportGx; k <= kImportHz; ++k)
-                grid.SetTextMatrix(g, 2 + k - kImportGx, SurveyImportField(table.rows, i, cols[k]));
+                grid.SetTextMatrix(g, 2 + k - kImportGx, SurveyImportField(rows, i, cols[k]));
         } else {
-            grid.SetTextMatrix(g, 1, SurveyImportField(table.rows, i, cols[kImportMd]));
-            grid.SetTextMatrix(g, 2, SurveyImportField(table.rows, i, cols[kImportInc]));
-            grid.SetTextMatrix(g, 3, SurveyImportField(table.rows, i, cols[kImportAzi]));
+            grid.SetTextMatrix(g, 1, SurveyImportField(rows, i, cols[kImportMd]));
+            grid.SetTextMatrix(g, 2, SurveyImportField(rows, i, cols[kImportInc]));
+            grid.SetTextMatrix(g, 3, SurveyImportField(rows, i, cols[kImportAzi]));
         }
         ++g;
     }

@@ -7,8 +7,10 @@
 #include "project/SurveyImportMapping.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,15 @@ TEST(CSurveyimport, AUserMapsColumnsChoosesRowsAndImports) {
     QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(mapping->m_bImported);
+
+    // Scrolling the table sideways takes the mapping row along.
+    dialog.TableGrid()->horizontalScrollBar()->setValue(dialog.TableGrid()->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(mapping->m_tableGrid.LeftCol(), 1);
+    EXPECT_EQ(mapping->m_mappingGrid.LeftCol(), mapping->m_tableGrid.LeftCol());
+    dialog.TableGrid()->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(mapping->m_mappingGrid.LeftCol(), mapping->m_tableGrid.LeftCol());
 
     TypeInto(dialog.EndRowEdit(), "8");
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
