@@ -143,6 +143,17 @@ TEST(SurveyFileReaders, SccStationsAndHeaderInTheProjectLengthUnit) {
     }
 }
 
+TEST(SurveyFileReaders, AnSccValueThatIsNoNumberStaysEmpty) {
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("s.txt"), "48.5 72.1 3.5 0 -0 0 0 0 0 0 0 0 0\n1 1O00 0.1 x 0.9 2500 300 4100\n");
+    SurveyImportTable table;
+    std::string error;
+    ASSERT_TRUE(ReadSurveyFile(SurveyFileForm::NavigatorScc, folder.File("s.txt"), 3.2808, table, error)) << error;
+    EXPECT_EQ(table.scc.gridConvergence, "0.00000"); // a negated zero is no "-0.00000"
+    const std::vector<std::string> station = {"", "-0.10000", "", "0.9", "25.00000", "3.00000", "41.00000"};
+    EXPECT_EQ(table.rows[0], station);
+}
+
 TEST(SurveyFileReaders, BadFilesAreRefusedWithAMessageAndAnEmptyTable) {
     ScratchFolder folder;
     // More lines than an import takes.

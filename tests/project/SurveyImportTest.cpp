@@ -288,3 +288,15 @@ TEST_F(SurveyImportCommand, TheChosenFilterDecidesTheForm) {
     ImportSurveyFile(doc, Dialog(""));
     EXPECT_EQ(grid.TextMatrix(1, 1), "");
 }
+
+TEST_F(SurveyImportCommand, ARangeEndingOnAStationStillLeavesABlankEntryRow) {
+    // LAS rows have no empty row after them: the default range ends on the last station.
+    ui.ExpectOpenFileName(FixturePath("survey_import/survey.las"), 7);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog("5"));
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 1000.0);
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 2)), 12.5);
+    EXPECT_FALSE(grid.TextMatrix(2, 4).empty());
+    EXPECT_TRUE(LastRowBlank());
+}
