@@ -10,7 +10,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     // Ctrl+S always asks for a file name: it is shown on the item it runs.
     {"&File>Save &As...", MainCommand::kFileSaveAs, "Ctrl+S"},
     {"&File>-", 0, nullptr},
-    {"&File>&Import Survey", 32820, nullptr},
+    {"&File>&Import Survey", MainCommand::kFileImportSurvey, nullptr},
     {"&File>Export BHA", 33145, nullptr},
     {"&File>Import BHA", 33146, nullptr},
     {"&File>-", 0, nullptr},
@@ -278,7 +278,7 @@ constexpr MainToolButton kMainToolButtons[] = {
     {32973, 32967, "sag", "BHA Analysis and SAG Correction"},
     {33073, 33075, "catalog", "Component Catalog"},
     {33006, 33005, "yield", "Pipe Tensile Yield Limits"},
-    {33132, 32820, "import_survey", "Import survey file"},
+    {33132, MainCommand::kFileImportSurvey, "import_survey", "Import survey file"},
     {33159, 33159, "view3d", "3D View"},
     {MainCommand::kToolsWellSchematic, MainCommand::kToolsWellSchematic, "schematic", "Well Schematic"},
     {33035, 32806, "help", "Help"},

@@ -31,6 +31,7 @@ inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFileExit = 32793;
 inline constexpr int kToolsWellSchematic = 33134;
+inline constexpr int kFileImportSurvey = 32820;
 inline constexpr int kAddTortuosity = 33087;
 inline constexpr int kSurveyData = 33090;
 inline constexpr int kCustomizeChartColours = 33252;

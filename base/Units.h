@@ -23,6 +23,7 @@ namespace Units {
 // ---- Length -----------------------------------------------------------------
 inline constexpr double kFeetPerMetre = 3.2808;
 inline constexpr double kFeetPerUsSurveyFoot = 0.99998984;
+inline constexpr double kUsSurveyFeetPerMetre = 3.28083333; // survey-tool files in metres read into US ft
 inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kInchesPerMillimetre = 0.03937007874015748; // 1 / 25.4
 

@@ -21,6 +21,8 @@
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/SurveyImport.h"
+#include "project/gui/CSurveyimport.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -331,6 +333,10 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
     });
     BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
     BindCommand(MainCommand::kCustomizeChartColours, [this] { OnCustomizeChartColours(m_doc, this); });
+    BindCommand(MainCommand::kFileImportSurvey, [this] {
+        ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });
+        AfterDocumentCommand();
+    });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });

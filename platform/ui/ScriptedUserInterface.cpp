@@ -11,7 +11,9 @@ void ScriptedUserInterface::ExpectMessage(const std::string& text, int answer, c
     m_messages.push_back({text, caption, answer});
 }
 
-void ScriptedUserInterface::ExpectOpenFileName(const std::string& answer) { m_files.push_back({FileKind::Open, answer}); }
+void ScriptedUserInterface::ExpectOpenFileName(const std::string& answer, int filterIndex) {
+    m_files.push_back({FileKind::Open, answer, filterIndex});
+}
 void ScriptedUserInterface::ExpectSaveFileName(const std::string& answer) { m_files.push_back({FileKind::Save, answer}); }
 void ScriptedUserInterface::ExpectFolder(const std::string& answer) { m_files.push_back({FileKind::Folder, answer}); }
 
@@ -40,18 +42,27 @@ int ScriptedUserInterface::ShowMessage(const std::string& text, const std::strin
     return q.answer;
 }
 
-std::string ScriptedUserInterface::TakeFile(FileKind kind, const std::string& what) {
+std::string ScriptedUserInterface::TakeFile(FileKind kind, const std::string& what, int* filterIndex) {
+    if (filterIndex)
+        *filterIndex = 0;
     if (m_files.empty() || m_files.front().kind != kind) {
         m_onUnexpected("unexpected " + what);
         return {};
     }
     std::string answer = m_files.front().answer;
+    if (filterIndex && !answer.empty())
+        *filterIndex = m_files.front().filterIndex;
     m_files.pop_front();
     return answer;
 }
 
 std::string ScriptedUserInterface::AskOpenFileName(const std::string& title, const std::string&, const std::string&) {
     return TakeFile(FileKind::Open, "open-file question \"" + title + "\"");
+}
+
+std::string ScriptedUserInterface::AskOpenFileNameAndFilter(const std::string& title, const std::string&,
+                                                            const std::string&, int& filterIndex) {
+    return TakeFile(FileKind::Open, "open-file question \"" + title + "\"", &filterIndex);
 }
 
 std::string ScriptedUserInterface::AskSaveFileName(const std::string& title, const std::string&, const std::string&,

@@ -23,7 +23,8 @@ public:
     ~ScriptedUserInterface() override;
 
     void ExpectMessage(const std::string& text, int answer = IDOK, const std::string& caption = {});
-    void ExpectOpenFileName(const std::string& answer);
+    // `filterIndex`: the filter entry (from 1) the answer reports as chosen.
+    void ExpectOpenFileName(const std::string& answer, int filterIndex = 1);
     void ExpectSaveFileName(const std::string& answer);
     void ExpectFolder(const std::string& answer);
 
@@ -38,6 +39,8 @@ public:
                     MessageIcon icon) override;
     std::string AskOpenFileName(const std::string& title, const std::string& filter,
                                 const std::string& folder) override;
+    std::string AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
+                                         const std::string& folder, int& filterIndex) override;
     std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
                                 const std::string& folder) override;
     std::string AskFolder(const std::string& title, const std::string& folder) override;
@@ -59,8 +62,9 @@ private:
     struct FileAnswer {
         FileKind kind;
         std::string answer;
+        int filterIndex = 1;
     };
-    std::string TakeFile(FileKind kind, const std::string& what);
+    std::string TakeFile(FileKind kind, const std::string& what, int* filterIndex = nullptr);
 
     std::function<void(const std::string&)> m_onUnexpected;
     std::deque<Question> m_messages;

@@ -25,6 +25,15 @@ public:
     // "Description (*.ext)|*.ext|" form the windows were written with.
     virtual std::string AskOpenFileName(const std::string& title, const std::string& filter,
                                         const std::string& folder) = 0;
+    // As AskOpenFileName, and `filterIndex` receives the entry of `filter` the
+    // user left selected, counted from 1 (0 when the user cancelled). Callers
+    // that read a file by the form the user chose use this, never the name.
+    virtual std::string AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
+                                                 const std::string& folder, int& filterIndex) {
+        std::string path = AskOpenFileName(title, filter, folder);
+        filterIndex = path.empty() ? 0 : 1;
+        return path;
+    }
     virtual std::string AskSaveFileName(const std::string& title, const std::string& filter,
                                         const std::string& defaultName, const std::string& folder) = 0;
     virtual std::string AskFolder(const std::string& title, const std::string& folder) = 0;

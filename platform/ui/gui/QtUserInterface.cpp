@@ -81,6 +81,20 @@ std::string QtUserInterface::AskOpenFileName(const std::string& title, const std
     return S(QFileDialog::getOpenFileName(m_parent, Q(title), Q(folder), QtFilter(filter)));
 }
 
+std::string QtUserInterface::AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
+                                                      const std::string& folder, int& filterIndex) {
+    // The platform's own dialogs may not report the filter left selected; Qt's
+    // dialog always does.
+    const QString filters = QtFilter(filter);
+    QString selected;
+    const QString path = QFileDialog::getOpenFileName(m_parent, Q(title), Q(folder), filters, &selected,
+                                                      QFileDialog::DontUseNativeDialog);
+    filterIndex = path.isEmpty() ? 0 : static_cast<int>(filters.split(";;").indexOf(selected)) + 1;
+    if (!path.isEmpty() && filterIndex == 0)
+        filterIndex = 1;
+    return S(path);
+}
+
 std::string QtUserInterface::AskSaveFileName(const std::string& title, const std::string& filter,
                                              const std::string& defaultName, const std::string& folder) {
     QString start = Q(folder);

@@ -19,6 +19,9 @@
 #include "tests/project/TypedWell.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "platform/ui/gui/RunModal.h"
+#include "project/SurveyImport.h"
+#include "project/gui/CSurveyimport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +31,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +241,89 @@ TEST_F(SurveysTabTest, CtrlXCAndVCutCopyAndPasteInACellEditor) {
     EXPECT_TRUE(w.isVisible()) << "no exit question was asked";
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 1), "1250.50");
+}
+
+// The import dialog driven as a user drives it: a start row typed, then
+// Import (or Cancel), with the project in metres.
+class SurveyImportTabTest : public SurveysTabTest {
+protected:
+    void SetUp() override {
+        SurveysTabTest::SetUp();
+        w.resize(1280, 800);
+        w.m_doc.m_nLengthUnit = 3;
+        w.m_doc.m_bProjectSaved = 1;
+    }
+    void TearDown() override { SetModalInterceptor(previous); }
+
+    void DriveDialog(const QString& startRow, bool cancel) {
+        previous = SetModalInterceptor([this, startRow, cancel](QDialog& dialog) {
+            auto* import = qobject_cast<CSurveyimport*>(&dialog);
+            EXPECT_NE(import, nullptr);
+            if (!import)
+                return static_cast<int>(QDialog::Rejected);
+            titles << dialog.windowTitle();
+            dialog.show();
+            if (cancel) {
+                dialog.reject();
+                return dialog.result();
+            }
+            QLineEdit* start = import->StartRowEdit();
+            start->selectAll();
+            QTest::keyClicks(start, startRow);
+            if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                QCoreApplication::processEvents();
+                dialog.grab().save(QString::fromUtf8(folder) + "/survey-import-dialog.png");
+            }
+            QTest::mouseClick(import->ImportButton(), Qt::LeftButton);
+            return dialog.result();
+        });
+    }
+
+    QAction* MenuItem() {
+        const QList<QAction*> items =
+            w.menuBar()->findChildren<QAction*>(QString("command%1").arg(MainCommand::kFileImportSurvey));
+        return items.isEmpty() ? nullptr : items.first();
+    }
+
+    QStringList titles;
+    ModalInterceptor previous;
+};
+
+
+TEST_F(SurveyImportTabTest, FileImportSurveyFillsTheSurveysPage) {
+    QAction* item = MenuItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    DriveDialog("3", false);
+    ui.ExpectOpenFileName(FixturePath("surveys/iscwsa1_survey.csv"), 3);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    item->trigger();
+    ui.VerifyAllUsed();
+    EXPECT_EQ(titles, QStringList{"Import Survey"});
+    const GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
+    ASSERT_EQ(grid.Rows(), 270);
+    EXPECT_EQ(grid.TextMatrix(268, 4), "3521.06");
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 0);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/main-window-imported-surveys.png");
+    }
+}
+
+TEST_F(SurveyImportTabTest, TheToolButtonRunsItTooAndCancelChangesNothing) {
+    QAction* tool = w.ToolBar()->findChild<QAction*>("tool33132");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isEnabled());
+    EXPECT_EQ(tool->toolTip(), "Import survey file");
+    const std::string tieOn = w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 4);
+    DriveDialog("3", true);
+    ui.ExpectOpenFileName(FixturePath("surveys/iscwsa1_survey.csv"), 3);
+    tool->trigger();
+    ui.VerifyAllUsed();
+    EXPECT_EQ(titles, QStringList{"Import Survey"});
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.Rows(), 2);
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 4), tieOn);
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 1);
 }
 
 } // namespace
