@@ -13,11 +13,12 @@ using Doc = ProjectDocument;
 // An item that sets `member` to `value` through `run` and is checked while it holds it.
 template <typename Member>
 DocumentCommand Choice(int id, void (*run)(Doc&), Member member, int value) {
-    return {id, run, [member, value](const Doc& d) { return d.*member == value; }};
+    return {id, run, [member, value](const Doc& d) { return d.*member == value; }, true};
 }
 
 DocumentCommand SetTo(int id, int Doc::*member, int value) {
-    return {id, [member, value](Doc& d) { d.*member = value; }, [member, value](const Doc& d) { return d.*member == value; }};
+    return {id, [member, value](Doc& d) { d.*member = value; },
+            [member, value](const Doc& d) { return d.*member == value; }, true};
 }
 
 DocumentCommand Toggle(int id, int Doc::*member) {
@@ -56,8 +57,8 @@ std::vector<DocumentCommand> BuildDocumentCommands() {
         Choice(33100, OnUnitsTempCelsius, &Doc::m_nTemperatureUnit, 1),
         Choice(33274, OnUnitsJetSize32nds, &Doc::m_nJetSizeUnit, 1),
         Choice(33275, OnUnitsJetSizeMm, &Doc::m_nJetSizeUnit, 2),
-        {33259, [](Doc& d) { OnUnitsAccelerometers(d, 1); }, [](const Doc& d) { return d.m_nAccelUnit == 1; }},
-        {33260, [](Doc& d) { OnUnitsAccelerometers(d, 2); }, [](const Doc& d) { return d.m_nAccelUnit == 2; }},
+        {33259, [](Doc& d) { OnUnitsAccelerometers(d, 1); }, [](const Doc& d) { return d.m_nAccelUnit == 1; }, true},
+        {33260, [](Doc& d) { OnUnitsAccelerometers(d, 2); }, [](const Doc& d) { return d.m_nAccelUnit == 2; }, true},
         {33262, OnUnitsInvertZAxis, [](const Doc& d) { return d.m_nInvertZAxis == -1; }},
         {33276, OnUnitsSetApi, {}},
         {33277, OnUnitsSetSi, {}},
@@ -112,7 +113,7 @@ std::vector<DocumentCommand> BuildDocumentCommands() {
     const int magIds[] = {33156, 33157, 33158, 33229, 33264, 33266};
     for (int code = 1; code <= 6; ++code)
         c.push_back({magIds[code - 1], [code](Doc& d) { OnUnitsMagnetics(d, code); },
-                     [code](const Doc& d) { return d.m_nMagUnit == code; }});
+                     [code](const Doc& d) { return d.m_nMagUnit == code; }, true});
     // Drilling-data columns 1..26: checked while the column shows.
     const int columnIds[] = {32910, 32911, 32935, 32912, 32913, 32914, 32915, 32916, 32917,
                              32918, 32919, 32920, 32921, 32922, 32923, 32924, 32925, 32926,
@@ -125,11 +126,11 @@ std::vector<DocumentCommand> BuildDocumentCommands() {
     for (int k = 0; k <= 6; ++k) {
         const char* text = kDecimals[k];
         c.push_back({33239 + k, [text](Doc& d) { SetSurveyPrecision(d, text); },
-                     [text](const Doc& d) { return d.m_strSurveyPrecision == text; }});
+                     [text](const Doc& d) { return d.m_strSurveyPrecision == text; }, true});
     }
     for (int k = 1; k <= 4; ++k)
         c.push_back({33204 + k, [k](Doc& d) { SetSagPrecision(d, k); },
-                     [k](const Doc& d) { return d.m_nSagPrecision == k; }});
+                     [k](const Doc& d) { return d.m_nSagPrecision == k; }, true});
     return c;
 }
 

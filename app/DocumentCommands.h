@@ -13,6 +13,9 @@ struct DocumentCommand {
     std::function<void(ProjectDocument&)> run;
     // True while the item shows a check mark; empty for items without one.
     std::function<bool(const ProjectDocument&)> checked;
+    // True for one of several alternatives of a menu (a unit, a method, a
+    // precision): the menu marks it as a choice rather than a tick.
+    bool choice = false;
 };
 
 std::span<const DocumentCommand> DocumentCommands();

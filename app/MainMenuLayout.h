@@ -32,8 +32,15 @@ inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFileExit = 32793;
 inline constexpr int kToolsWellSchematic = 33134;
 inline constexpr int kToolsComponentCatalog = 33075;
+inline constexpr int kFileImportSurvey = 32820;
 inline constexpr int kAddTortuosity = 33087;
 inline constexpr int kSurveyData = 33090;
+inline constexpr int kCustomizeChartColours = 33252;
 inline constexpr int kHelpScreenInfo = 33104;
 inline constexpr int kHelpAbout = 32787;
+inline constexpr int kHydraulics = 32854;
+inline constexpr int kQuickBitHydraulics = 32797;
+inline constexpr int kPumpData = 32856;
+inline constexpr int kSurgeSwabParameters = 33182;
+inline constexpr int kMpdData = 33261;
 } // namespace MainCommand

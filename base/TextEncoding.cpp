@@ -120,3 +120,13 @@ std::string FileBytesToUtf8(std::string_view bytes) {
         return std::string(bytes);
     return Windows1252ToUtf8(bytes);
 }
+
+std::string FirstUtf8Characters(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t taken = 0; taken < count && end < text.size(); ++taken) {
+        char32_t cp;
+        const size_t length = DecodeUtf8At(text, end, cp);
+        end += length == 0 ? 1 : length;
+    }
+    return std::string(text.substr(0, end));
+}

@@ -19,3 +19,8 @@ std::string Utf8ToWindows1252(std::string_view text);
 // A file's bytes as UTF-8: unchanged when valid UTF-8, else converted from
 // Windows-1252. A UTF-8 byte-order mark is dropped.
 std::string FileBytesToUtf8(std::string_view bytes);
+
+// The first `count` characters of a UTF-8 text (the whole text when it is
+// shorter); a byte that does not start a valid sequence counts as one
+// character, so the result never ends inside a character.
+std::string FirstUtf8Characters(std::string_view text, size_t count);

@@ -6,7 +6,9 @@ namespace {
 
 bool TextFieldsIsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string TextFieldsTrimmed(const std::string& text) {
+} // namespace
+
+std::string TrimBlanks(const std::string& text) {
     size_t first = 0;
     size_t last = text.size();
     while (first < last && TextFieldsIsBlank(text[first]))
@@ -16,14 +18,12 @@ std::string TextFieldsTrimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-} // namespace
-
 void SplitTabLine(const std::string& line, std::vector<std::string>& cells) { SplitAtChar(line, "\t", cells); }
 
 void SplitText(std::vector<std::string>& fields, const std::string& text, const std::string& separator,
                int keepEmpty) {
     std::vector<std::string> all;
-    SplitAtChar(TextFieldsTrimmed(text), separator, all);
+    SplitAtChar(TrimBlanks(text), separator, all);
     fields.clear();
     for (std::string& field : all)
         if (keepEmpty == 1 || !field.empty())
@@ -31,7 +31,7 @@ void SplitText(std::vector<std::string>& fields, const std::string& text, const 
 }
 
 void SplitTrimmedText(std::vector<std::string>& fields, const std::string& text, const std::string& separator) {
-    if (TextFieldsTrimmed(text).empty()) {
+    if (TrimBlanks(text).empty()) {
         fields.clear();
         return;
     }

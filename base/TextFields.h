@@ -25,6 +25,9 @@ void SplitTabLine(const std::string& line, std::vector<std::string>& cells);
 void SplitText(std::vector<std::string>& fields, const std::string& text, const std::string& separator,
                int keepEmpty);
 
+// The text without leading and trailing blanks (space, TAB, CR, LF).
+std::string TrimBlanks(const std::string& text);
+
 // As SplitText keeping empty fields, except that an empty (or all blank) text
 // gives no field at all. Used for catalogue lines.
 void SplitTrimmedText(std::vector<std::string>& fields, const std::string& text, const std::string& separator);

@@ -114,9 +114,18 @@ bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines)
     std::string bytes;
     if (!TextFilesReadBytes(path, bytes))
         return false;
-    const std::string text = FileBytesToUtf8(bytes);
+    SplitTextLines(FileBytesToUtf8(bytes), lines, static_cast<size_t>(-1));
+    return true;
+}
+
+bool SplitTextLines(const std::string& text, std::vector<std::string>& lines, size_t maxLines) {
+    lines.clear();
     size_t start = 0;
     while (start < text.size()) {
+        if (lines.size() >= maxLines) {
+            lines.clear();
+            return false;
+        }
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();

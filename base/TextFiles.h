@@ -91,3 +91,6 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std:
 // The lines of a text file as UTF-8, LF or CRLF ends removed. False when the
 // file cannot be read.
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines);
+// The lines of a text (LF or CRLF ends removed; no line after a final LF).
+// False, with no lines, when it holds more than `maxLines`.
+bool SplitTextLines(const std::string& text, std::vector<std::string>& lines, std::size_t maxLines);

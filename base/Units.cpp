@@ -69,12 +69,12 @@ double TorqueDragForcePerKip(int weightUnit) {
 }
 
 double TorqueDragTorquePerKiloNewtonMetre(int torqueUnit) {
-    // Half the kN m factors: the torque is the friction force times the
-    // contact diameter in metres, half of which is the lever arm.
+    // The torque is the friction force times the contact radius (half the
+    // contact diameter), so the whole kN m factor applies once.
     switch (torqueUnit) {
-    case 2: return 0.5;
-    case 3: return kKiloFootPoundsPerKiloNewtonMetreTwist * 0.5 * kPoundsPerKip;
-    default: return kKiloFootPoundsPerKiloNewtonMetreTwist * 0.5;
+    case 2: return 1.0;
+    case 3: return kKiloFootPoundsPerKiloNewtonMetre * kPoundsPerKip;
+    default: return kKiloFootPoundsPerKiloNewtonMetre;
     }
 }
 

@@ -23,6 +23,7 @@ namespace Units {
 // ---- Length -----------------------------------------------------------------
 inline constexpr double kFeetPerMetre = 3.2808;
 inline constexpr double kFeetPerUsSurveyFoot = 0.99998984;
+inline constexpr double kUsSurveyFeetPerMetre = 3.28083333; // survey-tool files in metres read into US ft
 inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kInchesPerMillimetre = 0.03937007874015748; // 1 / 25.4
 
@@ -126,8 +127,8 @@ double TorqueDragKiloNewtonsPerMetrePerWeightUnit(int weightUnit);
 double TorqueDragForcePerKiloNewton(int weightUnit);
 // Force unit per klbs of a pressure-area force: 1 klbs, 2 Tons, 3 kdaN.
 double TorqueDragForcePerKip(int weightUnit);
-// Torque unit per kN of friction force times metres of contact diameter:
-// 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
+// Torque unit per kN m (friction force times contact radius): 1 kftlbs,
+// 2 kNm, 3 ftlbs; any other code kftlbs.
 double TorqueDragTorquePerKiloNewtonMetre(int torqueUnit);
 // Pressure unit per psi: 1 psi, 2 bar, 3 kPa; any other code psi.
 double TorqueDragPressurePerPsi(int pressureUnit);

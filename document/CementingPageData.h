@@ -1,8 +1,10 @@
 #pragma once
-// The data of the cementing page: string depth, pumping inputs and the cement
-// volume, pumping schedule and inner string tables. Choice boxes are held as
+// The data of the cementing page: string depth, pumping inputs, the cement
+// volume, pumping schedule and inner string tables, and the volume tables
+// computed from the first page's string and well. Choice boxes are held as
 // their selected index.
 
+#include "engines/hydraulics/CementVolumeTables.h"
 #include "platform/grid/GridModel.h"
 
 #include <string>
@@ -19,6 +21,9 @@ struct CementingPageData {
     std::string m_strStrokeRate = "0.0";
     int m_cementHydModelCombo = 0;
     std::string m_strShoeToFloat = "0.0";
+    // The bore between shoe and float collar, in the volume unit; empty
+    // without a distance or a first-component ID (computed, read-only).
+    std::string m_strShoeTrackCapacity;
     int m_bUseRheometerReadings = 1;
     int m_bIncludeSpacer = 1;
     int m_bInnerString = 0;
@@ -37,6 +42,10 @@ struct CementingPageData {
     GridModel m_pumpScheduleGrid{2, 15};
     // Number, "Description", "OD (in)", "ID (in)", "Length (ft)", "Cap. (bbls/ft)", "Total Cap. (bbls)".
     GridModel m_innerStringGrid{2, 7};
+
+    // The string, section and circulation tables of the capacity engine, as
+    // last built for the page (computed, never stored in the project).
+    CementVolumeTables m_volumeTables;
 };
 
 // The most data rows of each cementing table.

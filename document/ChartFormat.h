@@ -94,6 +94,69 @@ public:
                                  static_cast<int>(kChartOpaqueBlack), 0, 0, 0, 0, 0, -1, -1};
 };
 
+// Indexes of the chart options m_nExtra, in their stored order.
+namespace ChartOption {
+inline constexpr int kLabelsShown = 0;
+inline constexpr int kStoredLimit = 1;
+inline constexpr int kReadbackSetting = 2;
+inline constexpr int kStartSetting1 = 3; // start settings 1 to 8 at 3..10
+inline constexpr int kStoredOption = 11;
+inline constexpr int kLabelCount = 14;
+inline constexpr int kLabelBold = 15;
+inline constexpr int kLabelItalic = 16;
+inline constexpr int kLabelTetherLines = 17;
+inline constexpr int kLabelSize = 18;
+inline constexpr int kLabelColour = 19;
+inline constexpr int kBhaShown = 20;
+inline constexpr int kCasingShown = 21;
+inline constexpr int kBucklingShaded = 22;
+inline constexpr int kSeriesLabelsShown = 23;
+inline constexpr int kGridMode = 24;
+inline constexpr int kTableX = 25;
+inline constexpr int kTableY = 26;
+} // namespace ChartOption
+
+// Words of a series record m_series[k].
+namespace ChartSeriesWord {
+inline constexpr int kPointCount = 0;
+inline constexpr int kXColumn = 1;
+inline constexpr int kYColumn = 2;
+inline constexpr int kVisible = 3;
+inline constexpr int kFlag1 = 4;
+inline constexpr int kLineStyle = 5;
+inline constexpr int kFlag2 = 6;
+inline constexpr int kStyleCode2 = 7;
+} // namespace ChartSeriesWord
+
+// Axis flags m_bXFlags / m_bYFlags.
+namespace ChartAxisFlag {
+inline constexpr int kDisplay = 1;
+inline constexpr int kAutoRange = 2;
+inline constexpr int kInverted = 3;
+} // namespace ChartAxisFlag
+
+// Label groups m_strLabels[k]: texts of one data label.
+namespace ChartLabelText {
+inline constexpr int kX = 1;
+inline constexpr int kY = 2;
+inline constexpr int kText = 3;
+inline constexpr int kPointerX = 4;
+inline constexpr int kPointerY = 5;
+} // namespace ChartLabelText
+inline constexpr int kChartLabelGroups = 100;
+inline constexpr int kChartSeriesRecords = 50;
+
+// The default series colours of the result charts (alpha on top), in the
+// order of the chart defaults: pick up, slack off / sliding, rotating, helical
+// and sinusoidal buckling, on and off bottom torque, clean and dirty ECD, mud
+// weight, pump pressure, surge, swab, pipe stretch, pipe twist, apparent
+// overpull, apparent WOB. And the five default line styles "Line 1" to "Line 5".
+inline constexpr std::array<unsigned int, 17> kDefaultChartSeriesColours{
+    0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u, 0xFFD670DAu, 0xFFFFFF00u, 0xFF0000FFu,
+    0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF00FF00u, 0xFFFF0000u, 0xFF0000FFu,
+    0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+inline constexpr std::array<int, 5> kDefaultChartLineStyles{9, 16, 17, 18, 19};
+
 // Number of lines of the stored block, before its closing "#####" line.
 inline constexpr int kChartFormatBlockLines = 155;
 

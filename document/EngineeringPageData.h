@@ -6,6 +6,14 @@
 #include "platform/grid/GridModel.h"
 
 #include <string>
+#include <vector>
+
+// Where the diagnostics results file holds one bit depth of the last
+// hydraulics run.
+struct HydraulicsDepthEntry {
+    double m_dBitDepth = 0.0; // length unit
+    double m_dStartRow = 0.0; // 0-based row of the depth's first interval row
+};
 
 struct EngineeringPageData {
     EngineeringPageData();
@@ -75,6 +83,15 @@ struct EngineeringPageData {
 
     // Results of the last hydraulics run at one depth and flow rate.
     std::string m_strResultDepth = "0.0";
+    // The flow rates of the last run as the results box lists them, and the
+    // entry chosen (-1: none).
+    std::vector<std::string> m_resultFlowRates;
+    int m_nResultFlowRateIndex = -1;
+    int m_nDepthSpinPosition = 0;     // 0..1000: steps up from the calculation depth
+    std::string m_strHydMaxDepth = "0"; // calculation depth of the last successful run
+    // Entry S for depth step S (entry 0 unused), filled by the run.
+    std::vector<HydraulicsDepthEntry> m_hydDepthIndex;
+    int m_nHydResultRow = 0; // copy of the document's m_nHydResultRow
     GridModel m_sectionResultsGrid{2, 11};
     GridModel m_bitResultsGrid{2, 7};
     GridModel m_ecdAtDepthGrid{5, 16};

@@ -122,7 +122,7 @@ public:
     int m_nSpareOption = 1; // the command-pair choice: 1 or 2
     int m_nSurveyViewChoice = 6; // also the BHA sheet setting
     int m_nUpdateServiceChoice = 3;
-    std::array<int, 5> m_nDefaultLineStyle{9, 16, 17, 18, 19}; // chart line styles
+    std::array<int, 5> m_nDefaultLineStyle = kDefaultChartLineStyles; // chart line styles
     double m_dAirStandpipePressure = 0.0;
     std::array<double, 4> m_givenPoles{0.0, 0.0, 0.0, 0.0}; // pole positions P1 to P4
     // Further values the project file keeps for the tools that use them.
@@ -137,6 +137,11 @@ public:
     double m_dMpdEmwIncrease = 0.0;
     double m_dSagSetting = 0.0;
     double m_dMpdTvd = 0.0;
+    // Written by the hydraulics run: the 0-based diagnostics row of the final
+    // depth step's separator (its interval rows start 3 rows later), and the
+    // number of drill-string components the run used.
+    int m_nHydResultRow = 0;
+    int m_nHydComponentCount = 0;
     OuterStringData m_outerString;
     // Survey import columns: MD, Inc, Azi, Gx, Gy, Gz, Hx, Hy, Hz, then the start row.
     std::array<int, 10> m_nImportColumns{1, 2, 3, 2, 3, 4, 5, 6, 7, 1};
@@ -170,10 +175,7 @@ public:
     int m_bSnapshotRun = 0;
     int m_bComputePoles = 1; // the pole-override check of the magnetics results
     // Default series colours of the result charts, alpha on top.
-    std::array<unsigned int, 17> m_nDefaultSeriesColour{
-        0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u, 0xFFD670DAu, 0xFFFFFF00u, 0xFF0000FFu,
-        0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF00FF00u, 0xFFFF0000u, 0xFF0000FFu,
-        0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    std::array<unsigned int, 17> m_nDefaultSeriesColour = kDefaultChartSeriesColours;
     // The installation's identity sent to the update service.
     std::string m_strCompanyId = "4817305529";
     std::string m_strOrganizationId = "7302918846";

@@ -25,13 +25,13 @@ void WriteSurveyListingHeadings(GridModel& grid, int listing, int lengthUnit) {
             "MD " + u, "GX",    "GY",      "GZ",         "HX",        "HY",      "HZ",
             "Inc",     "Azi",   "Inc SAG", "Azi SCC",    "HL SCC",    "Dip SCC", "HL",
             "GT",      "Dip",   "HSTF",    "Delta Inc",  "Delta Azi", "TVD " + u, "NS " + u,
-            "EW " + u, "VS " + u, "TF",    "DLS deg/" + n, "BR deg/" + n, "TR deg/" + n, "CL"};
+            "EW " + u, "VS " + u, "TF",    "DLS deg/" + n, "BR deg/" + n, "TR deg/" + n, "CL " + u};
         for (int c = 1; c <= 28; ++c) grid.SetTextMatrix(0, c, headings[static_cast<size_t>(c - 1)]);
         return;
     }
     const std::array<std::string, 12> headings{"MD " + u,  "Inc",          "Azi",          "TVD " + u,
                                                "NS " + u,  "EW " + u,      "VS " + u,      "TF deg",
-                                               "DLS deg/" + n, "BR deg/" + n, "TR deg/" + n, "CL"};
+                                               "DLS deg/" + n, "BR deg/" + n, "TR deg/" + n, "CL " + u};
     for (int c = 1; c <= 12; ++c) grid.SetTextMatrix(0, c, headings[static_cast<size_t>(c - 1)]);
 }
 

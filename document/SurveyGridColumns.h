@@ -25,7 +25,9 @@ std::string SurveyLengthLabel(int lengthUnit);
 std::string SurveyRateBaseLabel(int lengthUnit);
 
 // Writes the headings of row 0 for the listing; columns past the listing's
-// last column keep their headings (they are hidden).
+// last column keep their headings (they are hidden). The one wording of the
+// headings: a new page, a listing switch, a reopened project and a length-unit
+// command all show these.
 void WriteSurveyListingHeadings(GridModel& grid, int listing, int lengthUnit);
 
 // MD, inclination and azimuth all hold text.

@@ -1,6 +1,7 @@
 #include "input/InputPageRefresh.h"
 
 #include "document/ProjectDocument.h"
+#include "input/CementingPageRules.h"
 #include "input/ComponentProperties.h"
 #include "input/DrillStringEntry.h"
 #include "input/FluidInputs.h"
@@ -15,8 +16,7 @@ void RefreshInputPages(ProjectDocument& doc) {
     RefreshFluidInputs(doc);
 
     GridRenumberRows(doc.m_drillingDataPage.m_drillingDataGrid);
-    GridRenumberRows(doc.m_cementingPage.m_cementVolumeGrid);
-    GridRenumberRows(doc.m_cementingPage.m_pumpScheduleGrid);
+    RefreshCementingPage(doc);
 
     // A project starts at the top left of every grid, not where the last one
     // was scrolled to.

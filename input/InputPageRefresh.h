@@ -8,8 +8,9 @@
 
 class ProjectDocument;
 
-// The first page's grids and fields by its rules, the drilling-data and
-// cementing rows numbered, every page grid scrolled back to its first row and
+// The first page's grids and fields by its rules, the drilling-data rows
+// numbered, the cementing page's grids, shading and computed values by its
+// rules, every page grid scrolled back to its first row and
 // column, and the first page's drill-string and well-geometry grids on their
 // first data cell with the first component's properties shown. Marks nothing
 // changed: the caller decides whether the project counts as saved.

@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
+#include "document/SurveyGridColumns.h"
 #include "engines/hydraulics/CCementing.h"
 #include "input/ComponentProperties.h"
 #include "input/EngineeringPageRules.h"
@@ -144,17 +145,9 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     UnitHeading(drilling, 1, InParentheses("MD", u));
     UnitHeading(drilling, 19, "ROP (" + u + "/hr)");
 
-    // The survey grid's headings: those of the listing it shows.
-    UnitHeading(p2.m_surveyGrid, 1, InParentheses("MD", u));
-    const int first = p2.m_nListingSelection == 2 ? 20 : 4;
-    const std::string computed[] = {InParentheses("TVD", u), InParentheses("NS", u), InParentheses("EW", u),
-                                    InParentheses("VS", u)};
-    for (int i = 0; i < 4; ++i)
-        UnitHeading(p2.m_surveyGrid, first + i, computed[i]);
-    UnitHeading(p2.m_surveyGrid, first + 5, "DLS deg/" + per);
-    UnitHeading(p2.m_surveyGrid, first + 6, "BR deg/" + per);
-    UnitHeading(p2.m_surveyGrid, first + 7, "TR deg/" + per);
-    UnitHeading(p2.m_surveyGrid, first + 8, InParentheses("CL", u));
+    // The survey grid's headings: those of the listing it shows, worded as a
+    // listing switch or a reopened project words them.
+    WriteSurveyListingHeadings(p2.m_surveyGrid, p2.m_nListingSelection, code);
     p2.m_strSurveyOffsetUnit = "(" + u + ")";
     p2.m_nDoglegLength = metres ? 30 : 100;
     if (p3.m_bUserSideForceLength == 0)

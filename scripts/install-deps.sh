@@ -11,6 +11,7 @@ PACKAGES=(
   libcrypto++-dev nlohmann-json3-dev
   fonts-dejavu-core fontconfig locales
   xvfb xauth x11-utils poppler-utils
+  libreoffice-calc-nogui
 )
 
 # --list prints the list and stops: the build's package check reads it.

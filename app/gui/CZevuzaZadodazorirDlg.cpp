@@ -8,19 +8,27 @@
 #include "base/ProgramFile.h"
 #include "base/UserDataFolder.h"
 #include "app/ProjectFileCommands.h"
+#include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/gui/HydraulicsWindows.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
+#include "input/gui/CMainDlg_Tab3.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
+#include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
 #include "surveys/gui/TortuosityCommand.h"
 #include "surveys/gui/WellSchematicView.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/SurveyImport.h"
+#include "project/gui/CSurveyimport.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,17 +36,25 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
 
 // The pictures are compiled into a static library: register them explicitly.
 static void InitAppResources() { Q_INIT_RESOURCE(app); }
@@ -54,12 +70,68 @@ TextRows WellGeometryGridTexts(const GridModel& grid) {
             rows[static_cast<size_t>(r)].push_back(grid.TextMatrix(r, c));
     return rows;
 }
+
+// A tool-bar picture with its greyed form for a command that cannot run yet:
+// grey levels at a third of the opacity, plainly unlike the live button.
+QIcon ToolBarIcon(const QString& resource) {
+    const QPixmap normal(resource);
+    QIcon icon(normal);
+    QImage greyed = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < greyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(greyed.scanLine(y));
+        for (int x = 0; x < greyed.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 3);
+        }
+    }
+    icon.addPixmap(QPixmap::fromImage(greyed), QIcon::Disabled);
+    return icon;
+}
+
+// Shares the main window's width between the pages and the side column of
+// project fields and well schematic. The pages come first: the side column
+// takes what is left beyond their preferred width, between the narrowest
+// schematic worth drawing and 400 pixels; when even that would squeeze the
+// pages below their usable width, the schematic is put away (the project
+// fields stay) until the window is wide enough again.
+class MainAreaWidthSharing : public QObject {
+public:
+    static constexpr int kPagesPreferredWidth = 1000;
+    static constexpr int kPagesMinimumWidth = 780;
+    static constexpr int kSideMinimumWidth = 250;
+    static constexpr int kSideMaximumWidth = 400;
+    static constexpr int kFieldsOnlyWidth = 170;
+
+    MainAreaWidthSharing(QWidget* area, QWidget* side, QWidget* schematic, int usedBesides)
+        : QObject(area), m_side(side), m_schematic(schematic), m_usedBesides(usedBesides) {
+        area->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            Share(static_cast<QResizeEvent*>(event)->size().width());
+        return QObject::eventFilter(watched, event);
+    }
+
+    void Share(int areaWidth) {
+        const int available = areaWidth - m_usedBesides;
+        const int side = std::clamp(available - kPagesPreferredWidth, kSideMinimumWidth, kSideMaximumWidth);
+        const bool drawing = available - side >= kPagesMinimumWidth;
+        m_schematic->setVisible(drawing);
+        m_side->setFixedWidth(drawing ? side : kFieldsOnlyWidth);
+    }
+
+private:
+    QWidget* m_side;
+    QWidget* m_schematic;
+    int m_usedBesides;
+};
 } // namespace
 
 CZevuzaZadodazorirDlg::CZevuzaZadodazorirDlg(QWidget* parent) : QMainWindow(parent) {
     InitAppResources();
     setObjectName("mainWindow");
-    setWindowTitle("Zaveza Dozudavidiz");
+    UpdateWindowTitle();
     setWindowIcon(QIcon(":/app/zevuza.png"));
     m_doc.ApplyInitialRecordValues();
     m_screenScale.m_pOwner = this;
@@ -70,6 +142,22 @@ CZevuzaZadodazorirDlg::CZevuzaZadodazorirDlg(QWidget* parent) : QMainWindow(pare
     BuildStatusBar();
     resize(1200, 760);
     qApp->installEventFilter(this);
+    // Edits anywhere (pages, dialogs, commands) mark the project changed in
+    // the document; the title bar follows it.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, [this] { UpdateWindowTitle(); });
+    titleTimer->start(250);
+}
+
+void CZevuzaZadodazorirDlg::UpdateWindowTitle() {
+    // The desktop's way: the project file's name, a mark while it has unsaved
+    // changes, then the program; the program alone until the project has a file.
+    const std::string path = m_doc.m_strProjectPath;
+    const QString name = QString::fromStdString(std::filesystem::path(path).filename().string());
+    const QString title = name.isEmpty() ? QString(kProductCaption) : name + "[*] - " + kProductCaption;
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    setWindowModified(!name.isEmpty() && m_doc.m_bProjectSaved == 0);
 }
 
 CZevuzaZadodazorirDlg::~CZevuzaZadodazorirDlg() { qApp->removeEventFilter(this); }
@@ -110,6 +198,7 @@ void CZevuzaZadodazorirDlg::BuildCentralArea() {
             return table;
         },
         [this] { return m_doc.m_nLengthUnit; }, 3, central);
+    m_projectFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_schematic->setObjectName("schematicPanel");
     // Beside the pages the drawing is at most 400 pixels wide and is left
     // out when less than 250 pixels remain.
@@ -121,18 +210,18 @@ void CZevuzaZadodazorirDlg::BuildCentralArea() {
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(m_projectFrame);
     side->addWidget(m_schematic, 1);
+    side->addStretch(0); // holds the fields at the top while the schematic is put away
     auto* sideWidget = new QWidget(central);
     sideWidget->setObjectName("sidePanel");
     sideWidget->setLayout(side);
-    sideWidget->setMaximumWidth(400);
 
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(6, 6, 10, 10);
     layout->setSpacing(10);
-    // The pages take three quarters of the width, the side column the rest up to 400 pixels.
-    layout->addWidget(m_tabCtrl, 3);
-    layout->addWidget(sideWidget, 1);
+    layout->addWidget(m_tabCtrl, 1);
+    layout->addWidget(sideWidget, 0);
     setCentralWidget(central);
+    new MainAreaWidthSharing(central, sideWidget, m_schematic, 6 + 10 + 10);
 }
 
 void CZevuzaZadodazorirDlg::BuildMenus() {
@@ -185,15 +274,59 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
     BindDocumentCommands();
+    BindHydraulicsCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
+    BindCommand(MainCommand::kHydraulics, [this] { OnHydraulics(); });
+    BindCommand(MainCommand::kQuickBitHydraulics, [this] { OnQuickBitHydraulics(m_doc, this); });
+    BindCommand(MainCommand::kPumpData, [this] { OnPumpData(m_doc, this); });
+    BindCommand(MainCommand::kSurgeSwabParameters, [this] {
+        OnSurgeSwabParameters(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kMpdData, [this] { OnMpdData(m_doc, this); });
+}
+
+void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
+    auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr;
+    if (!engineering)
+        return;
+    HydraulicsResultsCommands commands;
+    commands.chooseFlowRate = [this](int index) { ChooseHydraulicsResultFlowRate(m_doc, index); };
+    commands.moveDepth = [this](int position) { return MoveHydraulicsResultDepth(m_doc, position); };
+    engineering->SetHydraulicsResultsCommands(std::move(commands));
+}
+
+void CZevuzaZadodazorirDlg::OnHydraulics() {
+    RunHydraulicsCommand(m_doc);
+    // The engineering page shows the run's results (or their absence) and
+    // the page on show whatever the run changed.
+    if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr)
+        engineering->RefreshFromDocument();
+    AfterDocumentCommand();
 }
 
 void CZevuzaZadodazorirDlg::BindDocumentCommands() {
+    std::map<QMenu*, QActionGroup*> choiceGroups;
     for (const DocumentCommand& command : DocumentCommands()) {
         const QList<QAction*> actions = CommandActions(command.commandId);
         if (actions.isEmpty())
             continue;
-        for (QAction* action : actions)
+        for (QAction* action : actions) {
             action->setCheckable(static_cast<bool>(command.checked));
+            // Alternatives of one menu show a radio mark; the document decides
+            // which one holds (UpdateCommandStates), so the group only draws.
+            if (command.choice) {
+                auto* menu = qobject_cast<QMenu*>(action->parent());
+                QActionGroup*& group = choiceGroups[menu];
+                if (!group) {
+                    group = new QActionGroup(menu ? static_cast<QObject*>(menu) : this);
+                    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+                }
+                group->addAction(action);
+            }
+        }
         const DocumentCommand* bound = &command;
         BindCommand(command.commandId, [this, bound] {
             bound->run(m_doc);
@@ -205,6 +338,11 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
+    BindCommand(MainCommand::kCustomizeChartColours, [this] { OnCustomizeChartColours(m_doc, this); });
+    BindCommand(MainCommand::kFileImportSurvey, [this] {
+        ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });
+        AfterDocumentCommand();
+    });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
@@ -231,6 +369,7 @@ void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
             page->RefreshOnShow();
     OnPaint();
     UpdateCommandStates();
+    UpdateWindowTitle();
 }
 
 void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> handler) {
@@ -280,7 +419,7 @@ void CZevuzaZadodazorirDlg::BuildToolBar() {
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(m_bLargeToolBar ? QSize(32, 32) : QSize(20, 20));
     for (const MainToolButton& button : MainToolButtons()) {
-        QAction* tool = m_toolBar->addAction(QIcon(QString(":/app/toolbar/%1.png").arg(button.icon)), button.toolTip);
+        QAction* tool = m_toolBar->addAction(ToolBarIcon(QString(":/app/toolbar/%1.png").arg(button.icon)), button.toolTip);
         tool->setObjectName(QString("tool%1").arg(button.commandId));
         QAction* menuAction = CommandAction(button.menuCommandId);
         const bool available = menuAction && menuAction->isEnabled();
@@ -336,6 +475,7 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
 
     m_tabCtrl->setFont(m_screenScale.GetScaledFont());
     m_tabCtrl->CreatePages(&m_doc, this);
+    HandPagesTheirCommands();
     connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { OnPaint(); });
 
     OpenCommandLineProject(m_doc);
@@ -457,9 +597,16 @@ void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
         m_tabCtrl->ShowPage(0);
     OnPaint();
     UpdateCommandStates();
+    UpdateWindowTitle();
 }
-void CZevuzaZadodazorirDlg::OnFileSave() { m_doc.SaveProject(false); }
-void CZevuzaZadodazorirDlg::OnFileSaveAs() { m_doc.SaveProject(true); }
+void CZevuzaZadodazorirDlg::OnFileSave() {
+    m_doc.SaveProject(false);
+    UpdateWindowTitle();
+}
+void CZevuzaZadodazorirDlg::OnFileSaveAs() {
+    m_doc.SaveProject(true);
+    UpdateWindowTitle();
+}
 
 void CZevuzaZadodazorirDlg::OnToolsWellSchematic() {
     CWellSchematic window(

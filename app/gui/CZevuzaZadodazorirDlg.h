@@ -41,6 +41,9 @@ public:
 
     // Repaints the schematic after the well geometry changed.
     void OnPaint();
+    // "well-a.peng[*] - Zaveza Dozudavidiz", the mark shown while the project
+    // has unsaved changes; the program's name alone for a project without a file.
+    void UpdateWindowTitle();
 
     // Commands.
     void OnClose();
@@ -51,6 +54,7 @@ public:
     void OnFileSaveAs();
     void OnToolsWellSchematic();
     void OnHelpScreenInfo();
+    void OnHydraulics();
 
     QLabel* StatusTextPane() const { return m_statusText; }
     QProgressBar* StatusProgressBar() const { return m_progressBar; }
@@ -96,6 +100,10 @@ private:
     static bool IsTextEntry(const QWidget* widget);
     // The Units and Options commands that work on the document, with their check marks.
     void BindDocumentCommands();
+    // Calculate > Hydraulics, the hydraulics calculators and settings windows.
+    void BindHydraulicsCommands();
+    // The engineering page runs the results display through these.
+    void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic
     // show it again, and the menus' check marks and enabled items follow.
     void AfterDocumentCommand();

@@ -1,6 +1,5 @@
 #pragma once
-// One factory per input page. Each page's own window replaces the frame that
-// stands in for it by changing its one factory line.
+// One factory per input page: the tab control creates each page through it.
 
 #include "input/gui/MainPageContext.h"
 

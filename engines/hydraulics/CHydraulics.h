@@ -10,6 +10,7 @@
 // not-a-number result, which the callers test for, except where a formula says
 // it returns 0 instead.
 
+#include "engines/hydraulics/CementJob.h"
 #include "engines/hydraulics/FluidStage.h"
 #include "engines/hydraulics/HydraulicsRun.h"
 #include "engines/hydraulics/PressureLossResult.h"
@@ -107,6 +108,17 @@ public:
     // m_dMpdBackPressure and m_dPipeAcceleration to base units in place: one
     // run per object.
     HydraulicsRunResults CalcHydraulics(const HydraulicsRunInputs& inputs);
+
+    // The cement job (CementJob.h). ReadCementJob converts the grids and
+    // numbers into base units, completes the mud's and every stage's
+    // rheology for the model and builds the sections, string, inner string
+    // and stages; CheckCementJob lists what keeps the job from running, in
+    // the order the engineer is shown it. CalcCementJob does both and gives
+    // no steps while any check fails; the stroke-by-stroke pumping is not
+    // part of this engine yet, so it gives no steps at all.
+    CementJobData ReadCementJob(const CementJobInputs& inputs) const;
+    std::vector<std::string> CheckCementJob(const CementJobData& data) const;
+    CementJobResult CalcCementJob(const CementJobInputs& inputs) const;
 
     int m_nJetSizeUnit = 1;               // 1 = 1/32 in, 2 = mm
     int m_bAirDrilling = 0;               // set by the run when the flow unit is SCFM

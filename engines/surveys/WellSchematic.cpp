@@ -170,7 +170,10 @@ private:
                     section = "Mudline";
                 Text(x, c.bottom, section);
                 Text(x, c.bottom + m_labelPitch, "MD:" + mdText + m_unit);
-                Text(x, c.bottom + 2 * m_labelPitch, "TVD:" + SchematicEntry(row, 3) + m_unit);
+                // A TVD beyond the surveys is unknown: no unit after an empty value.
+                const std::string tvdText = SchematicEntry(row, 3);
+                const bool tvdKnown = tvdText.find_first_not_of(' ') != std::string::npos;
+                Text(x, c.bottom + 2 * m_labelPitch, "TVD:" + (tvdKnown ? tvdText + m_unit : std::string()));
                 if (type == "Riser")
                     Text(m_frame.left + 10, (c.top + c.bottom) / 2, odText + " Riser");
             }

@@ -18,9 +18,22 @@ void CTorqueandDrag::StepSoftString(double& tension, double& effectiveTension, d
                                     double& effectiveTensionCopy, double subtractedLoadM, int direction,
                                     double frictionShare, double tensionOffset, double centralizerDrag,
                                     double elementWeight) {
+    StepSoftStringSinCos(tension, effectiveTension, weightDivisor, std::sin(inclination), std::cos(inclination),
+                         weightFactor, frictionForce, pointLoad, directionalLoad, subtractedLoad, addedLoad,
+                         azimuthChange, inclinationChange, frictionFactor, effectiveTensionCopy, subtractedLoadM,
+                         direction, frictionShare, tensionOffset, centralizerDrag, elementWeight);
+}
+
+void CTorqueandDrag::StepSoftStringSinCos(double& tension, double& effectiveTension, double weightDivisor,
+                                          double sinInclination, double cosInclination, double weightFactor,
+                                          double& frictionForce, double pointLoad, double directionalLoad,
+                                          double subtractedLoad, double addedLoad, double azimuthChange,
+                                          double inclinationChange, double frictionFactor,
+                                          double& effectiveTensionCopy, double subtractedLoadM, int direction,
+                                          double frictionShare, double tensionOffset, double centralizerDrag,
+                                          double elementWeight) {
     const double axialWeight = std::fabs(weightDivisor) > 0.0 ? elementWeight / weightDivisor : elementWeight;
-    const double sinInclination = std::sin(inclination);
-    tension = tension + axialWeight * weightFactor * std::cos(inclination) + frictionForce + pointLoad +
+    tension = tension + axialWeight * weightFactor * cosInclination + frictionForce + pointLoad +
               direction * directionalLoad + direction * centralizerDrag;
     effectiveTension = tension + addedLoad - subtractedLoad - subtractedLoadM;
     effectiveTensionCopy = effectiveTension;
@@ -51,10 +64,18 @@ void CTorqueandDrag::StepSoftStringCompact(SurveyStation station, ElementState& 
 double CTorqueandDrag::CalcSideForce(double tension, double azimuthChange, double inclination, double inclinationChange,
                                      double elementWeight, double weightFactor, double* toolFace) {
     const double sinInclination = std::sin(inclination);
+    if (toolFace != nullptr) {
+        const double y = tension * inclinationChange + elementWeight * weightFactor * sinInclination;
+        const double x = tension * azimuthChange * sinInclination;
+        *toolFace = std::atan2(y, x) * kTndDegreesPerRadian + 90.0;
+    }
+    return CalcSideForceSin(tension, azimuthChange, sinInclination, inclinationChange, elementWeight, weightFactor);
+}
+
+double CTorqueandDrag::CalcSideForceSin(double tension, double azimuthChange, double sinInclination,
+                                        double inclinationChange, double elementWeight, double weightFactor) {
     const double y = tension * inclinationChange + elementWeight * weightFactor * sinInclination;
     const double x = tension * azimuthChange * sinInclination;
-    if (toolFace != nullptr)
-        *toolFace = std::atan2(y, x) * kTndDegreesPerRadian + 90.0;
     return std::sqrt(y * y + x * x);
 }
 

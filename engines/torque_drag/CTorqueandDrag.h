@@ -24,6 +24,7 @@
 struct SurveyStation;
 struct TorqueDragElements;
 struct TorqueDragInputs;
+struct TorqueDragResults;
 struct TorqueDragRunResult;
 struct TorqueDragSetup;
 
@@ -34,17 +35,26 @@ public:
 
     // ---- The run ------------------------------------------------------------
 
-    // The torque-and-drag run (TorqueDragRun.h) up to the elements: reads and
-    // checks the inputs, builds the set-up and the elements of every bit
-    // depth. On any input error nothing is built past the checks and the
-    // result's success flag stays 0; an element wider than its hole stops the
-    // run the same way. Stores the length and weight unit codes.
+    // The torque-and-drag run (TorqueDragRun.h): reads and checks the inputs,
+    // builds the set-up, then for every bit depth the elements and the seven
+    // operations along them (RunOperations), and at the last bit depth what
+    // is derived from them, all into the result's m_results. On any input
+    // error nothing is built past the checks and the result's success flag
+    // stays 0; an element wider than its hole stops the run the same way and
+    // leaves no results. Stores the length and weight unit codes.
     TorqueDragRunResult RunTorqueAndDrag(const TorqueDragInputs& inputs);
 
     // The elements between consecutive stations down to the bit at bitDepth
     // (m), with the string hung from the bit. The tables of `elements` are
     // reused from call to call.
     static void BuildElements(const TorqueDragSetup& setup, double bitDepth, TorqueDragElements& elements);
+
+    // The seven operations along the string at one bit depth (the last entry
+    // of setup.m_bitDepths when `lastDepth`): one more row of surface loads
+    // in `results`, and at the last bit depth the loads along the string and
+    // the tables derived from them.
+    void RunOperations(const TorqueDragSetup& setup, const TorqueDragElements& elements, bool lastDepth,
+                       TorqueDragResults& results) const;
 
     // Depth from and to (m) of each centralised component at the bit depth
     // `elements` was built for.
@@ -81,6 +91,16 @@ public:
                                int direction, double frictionShare, double tensionOffset, double centralizerDrag,
                                double elementWeight);
 
+    // The same step with the sine and cosine of the inclination worked out
+    // once by a caller that steps one element in many chains.
+    static void StepSoftStringSinCos(double& tension, double& effectiveTension, double weightDivisor,
+                                     double sinInclination, double cosInclination, double weightFactor,
+                                     double& frictionForce, double pointLoad, double directionalLoad,
+                                     double subtractedLoad, double addedLoad, double azimuthChange,
+                                     double inclinationChange, double frictionFactor, double& effectiveTensionCopy,
+                                     double subtractedLoadM, int direction, double frictionShare,
+                                     double tensionOffset, double centralizerDrag, double elementWeight);
+
     // The same step with the chain's state in one record, the inclination
     // change, azimuth change and element inclination taken from slots 16, 17
     // and 27 of the station.
@@ -95,6 +115,10 @@ public:
     // given it receives atan2(Y, X) in degrees + 90 (180 for a pure build).
     static double CalcSideForce(double tension, double azimuthChange, double inclination, double inclinationChange,
                                 double elementWeight, double weightFactor, double* toolFace = nullptr);
+
+    // The side force with the sine of the inclination worked out by the caller.
+    static double CalcSideForceSin(double tension, double azimuthChange, double sinInclination,
+                                   double inclinationChange, double elementWeight, double weightFactor);
 
     // Azimuth change from previousAzimuth to azimuth along the shorter arc; 0
     // at an inclination of exactly 0, and 0 when the inclination is below 1

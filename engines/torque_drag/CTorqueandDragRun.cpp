@@ -350,8 +350,10 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
         c.m_dBuoyancyFactor = s.m_dBuoyancyFactor;
         c.m_dInnerDensity = s.m_dMudWeight;
         if ((pipe || casing) && !innerFluidText.empty()) {
-            double inner = CAtof(innerFluidText);
-            if (inner < 0.01)
+            // Typed in the mud-weight unit, like the mud: a metric user's
+            // 1.0 SG is 8.35 ppg, not a nearly empty pipe.
+            double inner = CAtof(innerFluidText) * s.m_dMudWeightFactor;
+            if (CAtof(innerFluidText) < 0.01)
                 inner = kTndEmptyPipeDensity;
             c.m_dInnerDensity = inner;
             // Another fluid inside the pipe than outside: the buoyancy of the
@@ -393,6 +395,44 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
         s.m_dOuterStringOd = outer.m_dOd * dia;
         s.m_dOuterStringId = outer.m_dId * dia;
         s.m_dOuterStringWeight = outer.m_dWeight * s.m_dWeightFactor * s.m_dBuoyancyFactor;
+    }
+}
+
+// The operating values of the engineering page and the options the
+// operations read.
+void TndReadOperatingValues(const TorqueDragInputs& in, TorqueDragSetup& s) {
+    s.m_dRpm = CAtof(in.m_strRpm);
+    s.m_dWobRotating = CAtof(in.m_strWobRotating);
+    s.m_dWobSliding = CAtof(in.m_strWobSliding);
+    s.m_dBlockPickUp = CAtof(in.m_strBlockPickUp);
+    s.m_dBlockSlackOff = CAtof(in.m_strBlockSlackOff);
+    s.m_dBlockWeight = CAtof(in.m_strBlockWeight);
+    s.m_dBitTorque = CAtof(in.m_strBitTorque);
+    s.m_dSideForceLength = CAtof(in.m_strSideForceLength);
+    s.m_dRop = CAtof(in.m_strRop);
+    s.m_dCasingWearFactor = CAtof(in.m_strCasingWearFactor);
+    s.m_nBucklingModel = in.m_nBucklingModel;
+    s.m_nBucklingLines = in.m_nBucklingLines;
+    s.m_bBucklingFriction = in.m_nBucklingFriction == 1 ? 1 : 0;
+    s.m_bIncludeOverpullInStretch = in.m_nIncludeOverpullInStretch == 1 ? 1 : 0;
+    s.m_bCalcCasingWear = in.m_nCalcCasingWear == 1 ? 1 : 0;
+    s.m_nWeightUnit = in.m_nWeightUnit;
+    s.m_bOptimiseStandoff = in.m_bOptimiseStandoff ? 1 : 0;
+    s.m_dDesiredStandoff = CAtof(in.m_strDesiredStandoff);
+    s.m_dStandoffMaxSpacing = in.m_dStandoffMaxSpacing;
+    s.m_dStandoffMinStep = in.m_dStandoffMinStep;
+
+    // The fluid level in the annulus as a true vertical depth.
+    const double level = in.m_dFluidLevel * s.m_dLengthFactor;
+    s.m_bFluidLevel = level > 0.0 && s.m_stations.size() >= 2 ? 1 : 0;
+    if (s.m_bFluidLevel) {
+        s.m_dFluidLevelTvd = s.m_stations.back()[kTndStationTvd];
+        for (size_t k = 1; k < s.m_stations.size(); ++k) {
+            if (s.m_stations[k][kTndStationMd] >= level) {
+                s.m_dFluidLevelTvd = CTorqueandDrag::InterpolateTvd(s.m_stations, level, static_cast<int>(k));
+                break;
+            }
+        }
     }
 }
 
@@ -494,17 +534,22 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
         return result;
     }
 
-    // ---- Bit depths and elements ------------------------------------------------
+    TndReadOperatingValues(in, s);
+
+    // ---- Bit depths, elements and operations -----------------------------------
     s.m_bitDepths = TndBitDepths(s.m_dCalcDepth, step, in.m_bSnapshot != 0);
     const int positions = static_cast<int>(s.m_bitDepths.size());
+    result.m_results.m_depths.reserve(static_cast<size_t>(positions));
     for (int k = 0; k < positions; ++k) {
         BuildElements(s, s.m_bitDepths[static_cast<size_t>(k)], result.m_elements);
         if (result.m_elements.m_bOdExceedsHole) {
             errors.push_back(kTndErrorOdExceedsHole);
             result.m_strErrorMessage = kTndErrorOdExceedsHole;
+            result.m_results = TorqueDragResults{};
             return result;
         }
         PlaceCentralizers(result.m_elements, s, s.m_centralizers);
+        RunOperations(s, result.m_elements, k + 1 == positions, result.m_results);
         if (in.m_callbacks.progress)
             in.m_callbacks.progress(k + 1, positions);
     }

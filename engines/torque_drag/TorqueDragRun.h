@@ -7,13 +7,15 @@
 // into the units it works in (metres, kN, inches, ppg and psi), builds the
 // string components, the hole sections, the friction-factor pairs and the
 // stations, and then, for every bit depth, the elements between consecutive
-// stations down to the bit. It shows nothing and writes no file: the error
-// and warning texts come back in the result, progress goes through the
-// callback.
+// stations down to the bit and the loads of the seven operations along them
+// (TorqueDragResults.h). It shows nothing and writes no file: the error and
+// warning texts and the result tables come back in the result, progress goes
+// through the callback.
 
 #include "base/TextRows.h"
 #include "engines/surveys/SurveyTable.h"
 #include "engines/torque_drag/CentralizerInterval.h"
+#include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
 #include <functional>
@@ -217,6 +219,30 @@ struct TorqueDragSetup {
 
     double m_dCalcDepth = 0.0; // m
     std::vector<double> m_bitDepths; // m, in the order visited
+
+    // Operating values, as typed in the user's units.
+    double m_dRpm = 0.0;
+    double m_dWobRotating = 0.0; // force unit
+    double m_dWobSliding = 0.0;
+    double m_dBlockPickUp = 0.0;
+    double m_dBlockSlackOff = 0.0;
+    double m_dBlockWeight = 0.0;
+    double m_dBitTorque = 0.0;       // torque unit
+    double m_dSideForceLength = 0.0; // length unit
+    double m_dRop = 0.0;             // length unit per hour
+    double m_dCasingWearFactor = 0.0;
+    double m_dFluidLevelTvd = 0.0; // m; m_bFluidLevel 0: the annulus is full
+    int m_bFluidLevel = 0;
+    int m_nBucklingModel = 2;
+    int m_nBucklingLines = 1;
+    int m_bBucklingFriction = 0;
+    int m_bIncludeOverpullInStretch = 0;
+    int m_bCalcCasingWear = 0;
+    int m_nWeightUnit = 1;
+    int m_bOptimiseStandoff = 0;
+    double m_dDesiredStandoff = 0.0; // %
+    double m_dStandoffMaxSpacing = 0.0;
+    double m_dStandoffMinStep = 0.0;
 };
 
 // The elements of one bit depth (CTorqueandDrag::BuildElements).
@@ -244,4 +270,6 @@ struct TorqueDragRunResult {
     TorqueDragSetup m_setup;
     // The elements of the last bit depth reached.
     TorqueDragElements m_elements;
+    // The operations and what is derived from them.
+    TorqueDragResults m_results;
 };

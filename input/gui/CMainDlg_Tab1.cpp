@@ -46,6 +46,22 @@ void Tab1SetText(QLineEdit* edit, const std::string& text) {
         edit->setText(value);
 }
 
+// A value box keeps room for a value whatever unit text its label carries.
+void Tab1KeepValueWidth(std::initializer_list<QLineEdit*> edits) {
+    for (QLineEdit* edit : edits)
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("00000.000") + 16);
+}
+
+// A small grid beside the fields asks for the width of all its columns, so
+// that none of its headings is hidden behind a scroll bar.
+void Tab1KeepColumnsInView(GridWidget* grid) {
+    grid->FitColumnsToText();
+    int width = 2 * grid->frameWidth(); // short grids: no vertical scroll bar
+    for (int c = 0; c < grid->Model()->Cols(); ++c)
+        width += grid->Model()->ColWidth(c);
+    grid->setMinimumWidth(width);
+}
+
 void Tab1SetWidths(GridModel& grid, std::initializer_list<int> widths) {
     int col = 0;
     for (int width : widths)
@@ -63,8 +79,10 @@ CMainDlg_Tab1::CMainDlg_Tab1(const MainPageContext& context)
     BuildGeometryAndFluidSide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_left, 3);
-    layout->addWidget(m_right, 2);
+    // Equal halves: the drill string's ten columns need the room more than
+    // the well geometry's five.
+    layout->addWidget(m_left, 1);
+    layout->addWidget(m_right, 1);
     ConnectDrillString();
     ConnectDetails();
     ConnectGeometryAndFluids();
@@ -103,6 +121,8 @@ void CMainDlg_Tab1::BuildDrillStringSide() {
     m_detailsGrid->setToolTip("Edit component properties, change the selection in the drill string grid to edit a "
                               "different component");
     Tab1SetWidths(page.m_componentDetailsGrid, {230, 290});
+    // The values take the width the names leave, so both stay in view.
+    m_detailsGrid->SetFillColumn(1);
     m_bhaWeight = new QLabel(detailsBox);
     m_bhaWeight->setObjectName("bhaWeight");
     m_bhaWeight->setWordWrap(true);
@@ -172,7 +192,6 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_rheometerGrid->setToolTip("Enter the rheometer dial readings,\n if Bingham plastic is used as the hydraulic "
                                 "model these are not required");
     Tab1SetWidths(page.m_rheometerGrid, {40, 70});
-    m_rheometerGrid->setMinimumWidth(120);
     m_rheometerGrid->setMaximumHeight(8 * m_rheometerGrid->RowHeight() + 6);
     m_userDefinedNK = new QCheckBox("User Defined N and K", fluidBox);
 
@@ -230,10 +249,11 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_additionalFluidsGrid->setToolTip(fluidsTip);
     m_additionalFluidsEnabled->setToolTip(fluidsTip);
     Tab1SetWidths(page.m_additionalFluidsGrid, {24, 62, 88});
-    m_additionalFluidsGrid->setMinimumWidth(180);
     auto* additionalLayout = new QVBoxLayout(additionalBox);
     additionalLayout->addWidget(m_additionalFluidsEnabled);
     additionalLayout->addWidget(m_additionalFluidsGrid, 1);
+
+    Tab1KeepValueWidth({m_mudWeight, m_pv, m_yp, m_cuttingsDensity, m_cuttingsDiameter, m_cuttingsThickness});
 
     auto* lower = new QHBoxLayout;
     auto* leftColumn = new QVBoxLayout;
@@ -336,8 +356,9 @@ void CMainDlg_Tab1::ConnectGeometryAndFluids() {
         OnWellGeometryAfterEdit(*m_doc, row, col);
         AfterGeometryChange();
     });
-    connect(m_wellGeometryGrid, &GridWidget::keyUp, this, [this](int key, int) {
-        if (key == kGridKeyTab)
+    // Shift+Tab moves back; the skip over read-only cells runs forward only.
+    connect(m_wellGeometryGrid, &GridWidget::keyUp, this, [this](int key, int shift) {
+        if (key == kGridKeyTab && !(shift & kGridShiftMask))
             GridSkipReadOnlyCellsOnKey(&key, Page().m_wellGeometryGrid);
     });
     new PageGridKeys(m_wellGeometryGrid, [this](int code) {
@@ -497,4 +518,6 @@ void CMainDlg_Tab1::ShowDocument() {
     m_additionalFluidsEnabled->setChecked(page.m_bAdditionalFluidsEnabled == 1);
     m_additionalFluidsGrid->setEnabled(page.m_bAdditionalFluidsEnabled == 1);
     m_fluidCombo->setCurrentIndex(page.m_nFluidSelection);
+    Tab1KeepColumnsInView(m_rheometerGrid);
+    Tab1KeepColumnsInView(m_additionalFluidsGrid);
 }

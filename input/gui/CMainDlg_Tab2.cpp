@@ -222,7 +222,10 @@ void CMainDlg_Tab2::ConnectGrid() {
         if (keyCode == kGridKeyDelete) m_rules.OnDeleteKey();
         else if (keyCode == kGridKeyInsert) m_rules.OnInsertKey();
     });
-    connect(grid, &GridWidget::keyUp, this, [this](int keyCode, int) { m_rules.OnGridKeyUp(keyCode); });
+    // Shift+Tab moves back; the skip over read-only cells runs forward only.
+    connect(grid, &GridWidget::keyUp, this, [this](int keyCode, int shift) {
+        if (keyCode != kGridKeyTab || !(shift & kGridShiftMask)) m_rules.OnGridKeyUp(keyCode);
+    });
     connect(grid, &QWidget::customContextMenuRequested, this, &CMainDlg_Tab2::ShowGridMenu);
 }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -324,6 +325,19 @@ QWidget* CMainDlg_Tab3::BuildResultsGroup() {
     m_depthSpin = new QSpinBox(group);
     m_depthSpin->setObjectName("depthSpin");
     m_depthSpin->setRange(0, 1000);
+    m_depthSpin->setToolTip("Steps the results up from the calculation depth");
+    m_resultFlowRateCombo->setToolTip("The flow rate whose results are shown");
+    connect(m_resultFlowRateCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (m_resultsCommands.chooseFlowRate)
+            m_resultsCommands.chooseFlowRate(index);
+        RefreshFromDocument();
+    });
+    connect(m_depthSpin, qOverload<int>(&QSpinBox::valueChanged), this, [this](int position) {
+        if (m_resultsCommands.moveDepth)
+            m_resultsCommands.moveDepth(position);
+        // A depth that stays puts the spin back where it was.
+        RefreshFromDocument();
+    });
     choose->addWidget(m_depthSpin, 3, 1);
     choose->setRowStretch(4, 1);
     layout->addWidget(AddReadOnlyGrid(&p.m_sectionResultsGrid, "sectionResultsGrid"), 0, 0, 1, 3);
@@ -340,8 +354,9 @@ QWidget* CMainDlg_Tab3::BuildResultsGroup() {
             results->SetColWidth(col, std::max(results->ColWidth(col), col == 0 ? 24 : 64));
     }
     layout->setRowStretch(0, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    // The ECD table as wide as the bit table: a whole flow-rate column shows beside its row titles.
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     EngineeringPageTighten(layout);
     return group;
 }
@@ -395,4 +410,18 @@ void CMainDlg_Tab3::RefreshFromDocument() {
     for (const auto& [box, text] : m_unitChecks)
         box->setText(QString::fromStdString(*text));
     m_resultDepthEdit->setText(QString::fromStdString(page.m_strResultDepth));
+    QStringList flowRates;
+    for (const std::string& flow : page.m_resultFlowRates)
+        flowRates << QString::fromStdString(flow);
+    const QSignalBlocker blockBox(m_resultFlowRateCombo);
+    QStringList shown;
+    for (int i = 0; i < m_resultFlowRateCombo->count(); ++i)
+        shown << m_resultFlowRateCombo->itemText(i);
+    if (shown != flowRates) {
+        m_resultFlowRateCombo->clear();
+        m_resultFlowRateCombo->addItems(flowRates);
+    }
+    m_resultFlowRateCombo->setCurrentIndex(page.m_nResultFlowRateIndex);
+    const QSignalBlocker blockSpin(m_depthSpin);
+    m_depthSpin->setValue(page.m_nDepthSpinPosition);
 }

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,6 +25,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+
+// The hydraulics commands the results area runs: the main window hands them
+// to the page, which sits below the hydraulics folder.
+struct HydraulicsResultsCommands {
+    // An entry of the results flow-rate box chosen.
+    std::function<void(int index)> chooseFlowRate;
+    // The depth spin moved to a position; false when the depth stays.
+    std::function<bool(int position)> moveDepth;
+};
 
 class CMainDlg_Tab3 : public QWidget, public IMainPageRefresh {
     Q_OBJECT
@@ -41,6 +51,10 @@ public:
     GridWidget* HookloadGrid() const { return m_hookloadGrid; }
     GridWidget* TorqueGrid() const { return m_torqueGrid; }
     QPushButton* Button(const QString& text) const;
+    QComboBox* ResultFlowRateCombo() const { return m_resultFlowRateCombo; }
+    QLineEdit* ResultDepthEdit() const { return m_resultDepthEdit; }
+    QSpinBox* DepthSpin() const { return m_depthSpin; }
+    void SetHydraulicsResultsCommands(HydraulicsResultsCommands commands) { m_resultsCommands = std::move(commands); }
     // The label that carries a unit, by the text it shows for oilfield units.
     QLabel* UnitLabel(const char* name) const;
 
@@ -75,4 +89,5 @@ private:
     QComboBox* m_resultFlowRateCombo = nullptr;
     QLineEdit* m_resultDepthEdit = nullptr;
     QSpinBox* m_depthSpin = nullptr;
+    HydraulicsResultsCommands m_resultsCommands;
 };

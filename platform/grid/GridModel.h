@@ -67,6 +67,7 @@ inline constexpr std::uint32_t kGridDragColor = 0x0000FF;      // red: row being
 enum class GridCellType { Text, CheckBox };
 
 // A check-box cell holds this text when ticked and "0" when clear.
+inline constexpr double kGridDefaultFontSize = 9.0;          // points; the view's own font at this size
 inline constexpr const char* kGridCheckedText = "-1";
 inline constexpr const char* kGridUncheckedText = "0";
 
@@ -206,6 +207,9 @@ public:
     void SetColCellType(int col, GridCellType type);
 
     // ---- whole grid ----
+    // Points. The view draws in the font of the window around it, which
+    // follows the screen scaling; a size other than kGridDefaultFontSize
+    // scales that font by size / kGridDefaultFontSize.
     double FontSize() const { return m_fontSize; }
     void SetFontSize(double points);
     bool Redraw() const { return m_redraw; }
@@ -258,7 +262,7 @@ private:
     int m_mouseCol = -1;
     int m_topRow = 1;
     int m_leftCol = 1;
-    double m_fontSize = 9.0;
+    double m_fontSize = kGridDefaultFontSize;
     bool m_redraw = true;
     bool m_changedWhileOff = false;
     GridModelObserver* m_observer = nullptr;

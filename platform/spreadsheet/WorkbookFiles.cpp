@@ -65,25 +65,42 @@ bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, cons
     return true;
 }
 
+namespace {
+// The first sheet's cells, gathered by the reader the file's own signature
+// asks for (whatever the caller's flag or the file's name say).
+bool WorkbookFilesGather(SheetContents& contents, const std::string& path, std::string& reason) {
+    switch (WorkbookFilesSniff(path)) {
+    case WorkbookFileKind::Missing: reason = "The file \"" + path + "\" cannot be opened."; return false;
+    case WorkbookFileKind::Other: reason = "The file \"" + path + "\" is not an .xls or .xlsx workbook."; return false;
+    case WorkbookFileKind::Xls: return XlsSheetReader::ReadFirstSheet(path, contents, reason);
+    case WorkbookFileKind::Xlsx: return XlsxSheetReader::ReadFirstSheet(path, contents, reason);
+    }
+    return false;
+}
+} // namespace
+
 bool ReadWorkbookSheet(std::vector<std::vector<std::string>>& table, const std::string& path, int formatFlag,
                        std::string* error) {
     (void)formatFlag; // the file's own signature tells .xls from .xlsx
     table.clear();
     std::string reason;
     SheetContents contents;
-    bool read = false;
-    switch (WorkbookFilesSniff(path)) {
-    case WorkbookFileKind::Missing: reason = "The file \"" + path + "\" cannot be opened."; break;
-    case WorkbookFileKind::Other:
-        reason = "The file \"" + path + "\" is not an .xls or .xlsx workbook.";
-        break;
-    case WorkbookFileKind::Xls: read = XlsSheetReader::ReadFirstSheet(path, contents, reason); break;
-    case WorkbookFileKind::Xlsx: read = XlsxSheetReader::ReadFirstSheet(path, contents, reason); break;
-    }
-    if (read)
-        read = contents.ToTable(table, reason);
+    const bool read = WorkbookFilesGather(contents, path, reason) && contents.ToTable(table, reason);
     if (!read) {
         table.clear();
+        if (error)
+            *error = reason;
+    }
+    return read;
+}
+
+bool ReadWorkbookSheetCells(SheetCells& sheet, const std::string& path, std::string* error) {
+    sheet = SheetCells{};
+    std::string reason;
+    SheetContents contents;
+    const bool read = WorkbookFilesGather(contents, path, reason) && contents.ToCells(sheet, reason);
+    if (!read) {
+        sheet = SheetCells{};
         if (error)
             *error = reason;
     }

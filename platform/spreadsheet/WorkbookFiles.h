@@ -1,6 +1,8 @@
 #pragma once
 // Whole tables of texts to and from workbook files.
 
+#include "platform/spreadsheet/SheetContents.h"
+
 #include <string>
 #include <vector>
 
@@ -27,3 +29,7 @@ bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, cons
 // (when given) says why; nothing is shown to the user.
 bool ReadWorkbookSheet(std::vector<std::vector<std::string>>& table, const std::string& path, int formatFlag,
                        std::string* error = nullptr);
+
+// The same reading, keeping each cell's kind and each cell at its own column
+// (data that starts in column C has two empty cells before it in every row).
+bool ReadWorkbookSheetCells(SheetCells& sheet, const std::string& path, std::string* error = nullptr);

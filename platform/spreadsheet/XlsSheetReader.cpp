@@ -23,6 +23,15 @@ struct XlsHandleCloser {
     void operator()(const void* handle) const { freexl_close(handle); }
 };
 
+SheetCellKind XlsCellKind(const FreeXL_CellValue& cell) {
+    switch (cell.type) {
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT: return SheetCellKind::Text;
+    case FREEXL_CELL_NULL: return SheetCellKind::Empty;
+    default: return SheetCellKind::Number;
+    }
+}
+
 std::string XlsCellText(const FreeXL_CellValue& cell) {
     switch (cell.type) {
     case FREEXL_CELL_INT: return FormatInt(cell.value.int_value);
@@ -71,23 +80,26 @@ bool XlsReadCells(const std::string& path, std::string& error, AddCell add) {
                 continue;
             std::string text = XlsCellText(cell);
             if (!text.empty())
-                add(r, c, text);
+                add(r, c, text, XlsCellKind(cell));
         }
     }
     return true;
 }
 
 // The child's report on the pipe: a status byte ('C' cell, 'E' error, 'D'
-// done), then for a cell its row, column and text, for an error its text.
+// done), then for a cell its row, column, kind (one byte) and text, for an
+// error its text.
 void XlsPutUint32(std::string& out, std::uint32_t value) { out.append(reinterpret_cast<const char*>(&value), 4); }
 
 [[noreturn]] void XlsChildRead(const std::string& path, int fd) {
     std::string out;
     std::string error;
-    bool read = XlsReadCells(path, error, [&](std::uint32_t r, std::uint32_t c, const std::string& text) {
+    bool read = XlsReadCells(path, error, [&](std::uint32_t r, std::uint32_t c, const std::string& text,
+                                              SheetCellKind kind) {
         out += 'C';
         XlsPutUint32(out, r);
         XlsPutUint32(out, c);
+        out += static_cast<char>(kind);
         XlsPutUint32(out, static_cast<std::uint32_t>(text.size()));
         out += text;
         if (out.size() > (1u << 16)) {
@@ -126,9 +138,12 @@ public:
                 read = false;
                 return true;
             }
-            if (kind != 'C' || !Take(row) || !Take(column) || !Take(length) || m_pos + length > m_bytes.size())
+            if (kind != 'C' || !Take(row) || !Take(column) || m_pos >= m_bytes.size())
                 return false;
-            contents.Add(row, column, m_bytes.substr(m_pos, length));
+            const auto cellKind = static_cast<SheetCellKind>(m_bytes[m_pos++]);
+            if (cellKind > SheetCellKind::Boolean || !Take(length) || m_pos + length > m_bytes.size())
+                return false;
+            contents.Add(row, column, m_bytes.substr(m_pos, length), cellKind);
             m_pos += length;
         }
         return false;

@@ -243,21 +243,26 @@ private:
             }
             if (column >= kXlsxMaxColumns)
                 throw XlsxReadFailure{"a row has more cells than a workbook can hold"};
-            m_contents.Add(r, column, CellText(cell));
+            SheetCellKind kind = SheetCellKind::Text;
+            std::string text = CellText(cell, kind);
+            m_contents.Add(r, column, std::move(text), kind);
             nextColumn = column + 1;
         }
     }
 
-    std::string CellText(const pugi::xml_node& cell) const {
+    std::string CellText(const pugi::xml_node& cell, SheetCellKind& kind) const {
         const std::string type = cell.attribute("t").value();
+        kind = SheetCellKind::Text;
         if (type == "inlineStr")
             return XlsxStringItem(XlsxChild(cell, "is"));
         const pugi::xml_node valueNode = XlsxChild(cell, "v");
         if (!valueNode)
             return {};
         const char* value = valueNode.text().get();
-        if (type.empty() || type == "n")
+        if (type.empty() || type == "n") {
+            kind = SheetCellKind::Number;
             return *value ? XlsxNumberText(value) : std::string();
+        }
         if (type == "s") {
             unsigned long long index = 0;
             const char* end = value + std::strlen(value);
@@ -267,13 +272,18 @@ private:
                                       "\" that the workbook does not hold"};
             return m_sharedStrings[static_cast<size_t>(index)];
         }
-        if (type == "b")
+        if (type == "b") {
+            kind = SheetCellKind::Boolean;
             return std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0 ? "TRUE" : "FALSE";
+        }
         if (type == "str")
             return value;
         if (type == "d") {
             double serial = 0.0;
-            return DateTextToSerial(value, serial) ? FormatShortest(serial) : std::string(value);
+            if (!DateTextToSerial(value, serial))
+                return value;
+            kind = SheetCellKind::Number;
+            return FormatShortest(serial);
         }
         return {}; // "e": an error value reads as empty
     }

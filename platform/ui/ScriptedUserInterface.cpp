@@ -45,12 +45,14 @@ int ScriptedUserInterface::ShowMessage(const std::string& text, const std::strin
 }
 
 std::string ScriptedUserInterface::TakeFile(FileKind kind, const std::string& what, int* filterIndex) {
+    if (filterIndex)
+        *filterIndex = 0;
     if (m_files.empty() || m_files.front().kind != kind) {
         m_onUnexpected("unexpected " + what);
         return {};
     }
     std::string answer = m_files.front().answer;
-    if (filterIndex)
+    if (filterIndex && !answer.empty())
         *filterIndex = m_files.front().filterIndex;
     m_files.pop_front();
     return answer;

@@ -52,3 +52,16 @@ IUserInterface* SetUserInterface(IUserInterface* ui) {
 int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons, MessageIcon icon) {
     return g_ui->ShowMessage(text, caption, buttons, icon);
 }
+
+MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, MessageIcon icon) {
+    if (icon != MessageIcon::None)
+        return icon;
+    const auto startsWith = [&text](const char* word) { return text.rfind(word, 0) == 0; };
+    if (startsWith("Error") || startsWith("Can't") || startsWith("Cannot"))
+        return MessageIcon::Error;
+    if (startsWith("Warning"))
+        return buttons == MessageButtons::Ok ? MessageIcon::Warning : MessageIcon::Question;
+    if (buttons != MessageButtons::Ok)
+        return buttons == MessageButtons::RetryCancel ? MessageIcon::Warning : MessageIcon::Question;
+    return MessageIcon::Information;
+}

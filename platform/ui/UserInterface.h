@@ -24,9 +24,10 @@ public:
     // File choice: an empty result means the user cancelled. `filter` is in the
     // "Description (*.ext)|*.ext|" form the windows were written with. When
     // `filterIndex` is given it receives the filter entry the user left
-    // selected, counted from 1 (a caller that reads the file "by the chosen
-    // filter" decides by it, never by the name's extension). A name saved
-    // without an extension gets the selected entry's extension.
+    // selected, counted from 1, or 0 when the user cancelled (a caller that
+    // reads the file "by the chosen filter" decides by it, never by the
+    // name's extension). A name saved without an extension gets the selected
+    // entry's extension.
     virtual std::string AskOpenFileName(const std::string& title, const std::string& filter,
                                         const std::string& folder, int* filterIndex = nullptr) = 0;
     virtual std::string AskSaveFileName(const std::string& title, const std::string& filter,
@@ -50,6 +51,13 @@ public:
 IUserInterface& UserInterface();
 // Installs `ui` (not owned); nullptr restores the fallback. Returns the previous one.
 IUserInterface* SetUserInterface(IUserInterface* ui);
+
+// The icon a message box shows. Most messages are raised without naming one;
+// they are told apart by their wording and their buttons: "Error..." texts
+// and failures to open or save show the error icon, "Warning..." texts the
+// warning icon, anything answered with Yes/No or OK/Cancel the question icon,
+// the rest the information icon. A named icon is kept.
+MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, MessageIcon icon);
 
 // Convenience wrappers; the caption defaults to the product name.
 int ShowMessage(const std::string& text, const std::string& caption = kProductCaption,

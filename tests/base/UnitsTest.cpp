@@ -57,9 +57,9 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"T&D: 1 kN in kdaN", Units::TorqueDragForcePerKiloNewton(3), 0.1, 1e-12},
         {"T&D: 1 klbs in tonnes", Units::TorqueDragForcePerKip(2), 0.45359237, 1e-3},
         {"T&D: 1 klbs in kdaN", Units::TorqueDragForcePerKip(3), 0.44482216152605, 1e-9},
-        {"T&D: 2 kN m in kftlbs", 2.0 * Units::TorqueDragTorquePerKiloNewtonMetre(1), 1.0 / 1.3558179483314,
-         1e-5},
-        {"T&D: 2 kN m in kNm", 2.0 * Units::TorqueDragTorquePerKiloNewtonMetre(2), 1.0, 1e-12},
+        {"T&D: 1 kN m in kftlbs", Units::TorqueDragTorquePerKiloNewtonMetre(1), 1.0 / 1.3558179483314, 1e-9},
+        {"T&D: 1 kN m in kNm", Units::TorqueDragTorquePerKiloNewtonMetre(2), 1.0, 1e-12},
+        {"T&D: 1 kN m in ftlbs", Units::TorqueDragTorquePerKiloNewtonMetre(3), 1000.0 / 1.3558179483314, 1e-6},
         {"T&D: 1 psi in bar", Units::TorqueDragPressurePerPsi(2), 6894.757293168 / 1e5, 1e-8},
         {"T&D: 1 psi in kPa", Units::TorqueDragPressurePerPsi(3), 6.894757293168, 1e-6},
     };

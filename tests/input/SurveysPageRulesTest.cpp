@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/DrillStringPageData.h"
 #include "input/SurveyComputations.h"
+#include "input/UnitCommands.h"
 #include "surveys/Tortuosity.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST_F(SurveysPageRulesTest, ANewPageShowsTheActualSurveysWithATieOnAtTheSurface
     EXPECT_EQ(grid.Cols(), 29);
     EXPECT_EQ(RowTexts(0, 1, 12),
               (std::vector<std::string>{"MD (ft)", "Inc", "Azi", "TVD (ft)", "NS (ft)", "EW (ft)", "VS (ft)",
-                                        "Tool Face", "DLS deg/100", "BR deg/100", "TR deg/100", "CL"}));
+                                        "TF deg", "DLS deg/100", "BR deg/100", "TR deg/100", "CL (ft)"}));
     EXPECT_EQ(RowTexts(1, 0, 7), (std::vector<std::string>{"1", "", "", "", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_TRUE(grid.ColHidden(13));
     EXPECT_TRUE(grid.ColHidden(28));
@@ -121,6 +122,31 @@ TEST_F(SurveysPageRulesTest, SwitchingListingsKeepsEachListingExactly) {
     rules.OnListingChange(kWellPlanListing);
     EXPECT_EQ(Cell(2, 4), planTvd);
     EXPECT_EQ(page.m_actualSurveys[2][3], "120.00");
+}
+
+// The headings read the same whichever way the page came to show them: a new
+// page, a length-unit command, or a listing switch (which a reopened project
+// goes through).
+TEST_F(SurveysPageRulesTest, HeadingsAreTheSameWhicheverWayThePageWasFilled) {
+    const std::vector<std::string> fresh = RowTexts(0, 1, 12);
+    EXPECT_EQ(fresh[7], "TF deg");
+    EXPECT_EQ(fresh[11], "CL (ft)");
+    rules.OnListingChange(kWellPlanListing);
+    EXPECT_EQ(RowTexts(0, 1, 12), fresh);
+    rules.OnListingChange(kActualSurveysListing);
+    EXPECT_EQ(RowTexts(0, 1, 12), fresh);
+    OnUnitsLength(doc, 3);
+    const std::vector<std::string> metric = RowTexts(0, 1, 12);
+    EXPECT_EQ(metric[11], "CL (m)");
+    rules.OnListingChange(kWellPlanListing);
+    EXPECT_EQ(RowTexts(0, 1, 12), metric);
+    OnUnitsLength(doc, 1);
+    EXPECT_EQ(RowTexts(0, 1, 12), fresh);
+    rules.OnListingChange(kRawSurveysListing);
+    const std::vector<std::string> raw = RowTexts(0, 1, 28);
+    EXPECT_EQ(raw[27], "CL (ft)");
+    OnUnitsLength(doc, 1);
+    EXPECT_EQ(RowTexts(0, 1, 28), raw);
 }
 
 TEST_F(SurveysPageRulesTest, TheRawListingShowsItsColumnsAndHeadingsInTheLengthUnit) {

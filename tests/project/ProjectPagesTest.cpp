@@ -1,6 +1,8 @@
 // A project that arrives all at once (File > Open, the command line, File >
 // New) must leave the input pages exactly as typing it would have.
 #include "document/ProjectDocument.h"
+#include "document/CementingPageData.h"
+#include "input/CementingPageRules.h"
 #include "input/DrillStringEntry.h"
 #include "input/OptionCommands.h"
 #include "input/WellGeometryEdits.h"
@@ -130,4 +132,61 @@ TEST(ProjectPages, ANewProjectShowsThePagesAsAtStartUp) {
     EXPECT_EQ(rheometer.TextMatrix(7, 1), "");
     EXPECT_EQ(worked->m_drillStringPage.m_drillStringGrid.LeftCol(), 1);
     EXPECT_EQ(worked->m_bProjectSaved, 1);
+}
+
+// A cement job through an inner string, typed on the cementing page.
+TEST(ProjectPages, ACementJobWithAnInnerStringOpensAsTypedAndNewClearsIt) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    auto typed = StartedDocument();
+    TypeSmallWell(*typed);
+    TypeDrillStringCell(*typed, 1, kStringColId, "2 1/2"); // a bore in the bottom component
+    CementingPageRules rules(*typed);
+    rules.OnFieldChange(CementingField::StringDepth, "9000");
+    rules.OnFieldChange(CementingField::ShoeToFloat, "80");
+    rules.OnInnerStringCheck(true);
+    GridModel& inner = typed->m_cementingPage.m_innerStringGrid;
+    const char* cells[][4] = {{"DP", "5", "4.276", "6000"}, {"HWDP", "5", "3", "2920"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 4; ++col) {
+            inner.Select(row, col);
+            inner.SetTextMatrix(row, col, cells[row - 1][col - 1]);
+            rules.OnAfterEditInnerString(row, col);
+        }
+    GridModel& volumes = typed->m_cementingPage.m_cementVolumeGrid;
+    volumes.Select(1, 2);
+    volumes.SetTextMatrix(1, 2, "6000");
+    rules.OnAfterEditCementVolumes(1, 2);
+    ASSERT_EQ(inner.Rows(), 4);
+    ASSERT_FALSE(typed->m_cementingPage.m_strShoeTrackCapacity.empty());
+    typed->m_strProjectPath = folder.File("inner string.peng");
+    ASSERT_TRUE(SaveProjectFile(*typed));
+
+    auto opened = OpenedCopy(ui, typed->m_strProjectPath);
+    PageLookComparison how;
+    how.currentCells = false;
+    how.skip = [](const std::string& grid, int row, int col) {
+        // The first page's entry row keeps the tool-joint shading that typing
+        // the bit's bore gave it; the first page's own rules decide that.
+        return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8) ||
+               (grid == "m_drillStringGrid" && row == 4);
+    };
+    EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
+    const CementingPageData& page = opened->m_cementingPage;
+    EXPECT_EQ(page.m_strShoeTrackCapacity, typed->m_cementingPage.m_strShoeTrackCapacity);
+    EXPECT_EQ(page.m_innerStringGrid.TextMatrix(2, 0), "2");
+    EXPECT_EQ(page.m_innerStringGrid.CellBackColorAt(2, 3), kGridDefaultColor) << "the inner string can be typed in";
+    EXPECT_EQ(page.m_innerStringGrid.CellBackColorAt(2, 5), kGridReadOnlyColor);
+    EXPECT_EQ(page.m_innerStringGrid.TextMatrix(2, 6), inner.TextMatrix(2, 6));
+    EXPECT_EQ(page.m_cementVolumeGrid.TextMatrix(1, 3), "9000");
+    EXPECT_EQ(page.m_cementVolumeGrid.CellBackColorAt(1, 3), kGridReadOnlyColor);
+
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
+    NewProject(*opened);
+    EXPECT_EQ(page.m_strShoeTrackCapacity, "");
+    EXPECT_EQ(page.m_innerStringGrid.Rows(), 2);
+    EXPECT_EQ(page.m_innerStringGrid.TextMatrix(1, 0), "1");
+    EXPECT_EQ(page.m_innerStringGrid.CellBackColorAt(1, 3), kGridReadOnlyColor) << "no inner string";
+    EXPECT_EQ(page.m_cementVolumeGrid.TextMatrix(1, 0), "1");
+    EXPECT_EQ(opened->m_bProjectSaved, 1);
 }

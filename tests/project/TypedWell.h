@@ -7,6 +7,7 @@
 
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
+#include "input/CementingPageRules.h"
 #include "input/DrillStringRows.h"
 #include "input/FluidInputs.h"
 #include "input/StringWeight.h"
@@ -24,6 +25,7 @@ inline std::unique_ptr<ProjectDocument> StartedDocument() {
     doc->ApplyInitialRecordValues();
     OnUserDefinedNK(*doc);
     UpdateBhaWeightText(*doc);
+    RefreshCementingPage(*doc); // the cementing page's window runs its rules when created
     return doc;
 }
 

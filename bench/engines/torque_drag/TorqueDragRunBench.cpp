@@ -1,6 +1,8 @@
-// The set-up of a drilling-mode torque-and-drag run: a 30,000 ft string in a
-// build-and-hold well with stations every 10 ft, stepped down at 10 ft steps
-// (3,000 bit depths, about 4.5 million elements built).
+// Drilling-mode torque-and-drag runs: a 30,000 ft string in a build-and-hold
+// well with stations every 10 ft, stepped down at 10 ft steps (3,000 bit
+// depths, about 4.5 million elements built and stepped), with few options
+// on; and the whole run of 31,000 ft with every operation and option on, in
+// drilling mode and at the calculation depth alone.
 #include "engines/torque_drag/CTorqueandDrag.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -71,7 +73,7 @@ TorqueDragInputs BenchInputs() {
     return in;
 }
 
-void BM_TorqueDragRunSetup30000ft(benchmark::State& state) {
+void BM_TorqueDragRun30000ftFewOptions(benchmark::State& state) {
     const TorqueDragInputs in = BenchInputs();
     for (auto _ : state) {
         CTorqueandDrag engine;
@@ -81,6 +83,77 @@ void BM_TorqueDragRunSetup30000ft(benchmark::State& state) {
         benchmark::DoNotOptimize(result.m_elements.m_table.data());
     }
 }
-BENCHMARK(BM_TorqueDragRunSetup30000ft)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorqueDragRun30000ftFewOptions)->Unit(benchmark::kMillisecond);
+
+// The whole run: 30,000 ft of drill pipe on a 1,000 ft BHA in the same
+// build-and-hold well (stations every 10 ft down to 31,000 ft), bit depths
+// every 10 ft, one friction-factor pair, circulating, every operation and
+// option on (buckling friction, contact surface, viscous drag, casing wear,
+// overpull, WOB, rotation and reaming).
+TorqueDragInputs FullRunInputs() {
+    TorqueDragInputs in = BenchInputs();
+    constexpr double kStep = 10.0;
+    constexpr double kDegree = 3.141592654 / 180.0;
+    double tvd = in.m_stations.back()[4];
+    for (int k = 3001; k <= 3100; ++k) {
+        tvd += kStep * std::cos(60.0 * kDegree);
+        NumericSurveyRow row{};
+        row[1] = k * kStep;
+        row[2] = 60.0;
+        row[3] = 45.0;
+        row[4] = tvd;
+        in.m_stations.push_back(row);
+    }
+    in.m_nStationCount = 3100;
+    in.m_components = {std::vector<std::string>(62),
+                       BenchComponent("8.5", "2", "100", 0, "1"),
+                       BenchComponent("6.75", "2.8125", "100", 6, "30"),
+                       BenchComponent("6.75", "2.8125", "100", 5, "60"),
+                       BenchComponent("6.5", "2.8125", "91.8", 9, "459"),
+                       BenchComponent("5", "3", "49.3", 10, "450"),
+                       BenchComponent("5", "4.276", "19.5", 10, "30000")};
+    in.m_wellGeometry[2][2] = "31000";
+    in.m_strCalcDepth = "31000";
+    in.m_strRpm = "120";
+    in.m_strWobRotating = "25";
+    in.m_strWobSliding = "20";
+    in.m_strBitTorque = "3";
+    in.m_strOverpull = "50";
+    in.m_strBlockPickUp = "40";
+    in.m_strBlockSlackOff = "40";
+    in.m_strBlockWeight = "40";
+    in.m_strSideForceLength = "30";
+    in.m_strRop = "60";
+    in.m_strCasingWearFactor = "5";
+    in.m_dFlowRate = 500.0;
+    in.m_dBitNozzleArea = 0.5;
+    in.m_nBucklingFriction = 1;
+    in.m_nCalcCasingWear = 1;
+    in.m_nIncludeOverpullInStretch = 1;
+    return in;
+}
+
+void BM_TorqueDragFullRun(benchmark::State& state) {
+    TorqueDragInputs in = FullRunInputs();
+    in.m_bSnapshot = static_cast<int>(state.range(0));
+    const size_t depths = in.m_bSnapshot ? 1u : 3100u;
+    for (auto _ : state) {
+        CTorqueandDrag engine;
+        const TorqueDragRunResult result = engine.RunTorqueAndDrag(in);
+        if (!result.m_bSuccess || result.m_results.m_depths.size() != depths)
+            state.SkipWithError("the run failed");
+        benchmark::DoNotOptimize(result.m_results.m_depths.data());
+    }
+    // Elements visited per run: the bit at k x 10 ft hangs k elements; each
+    // is stepped once by the rotating chain and six times for the pair
+    // (Tripping In and Out, Slide Drilling, the overpull, Reaming In and Out).
+    double elements = 0.0;
+    for (size_t k = 1; k <= 3100u; ++k)
+        elements += in.m_bSnapshot ? (k == 3100u ? 3100.0 : 0.0) : static_cast<double>(k);
+    state.counters["elements"] = elements;
+    state.counters["element_steps"] = elements * 7.0;
+}
+// 0: drilling mode, every 10 ft down to 31,000 ft; 1: the calculation depth alone.
+BENCHMARK(BM_TorqueDragFullRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -233,6 +233,19 @@ void ChartWidget::ApplyRanges()
     m_overlay->SetContent(&m_settings, m_xRange, m_yRange);
 }
 
+void ChartWidget::SetGridMode(int gridMode)
+{
+    m_settings.gridMode = gridMode;
+    for (QValueAxis* axis : {m_xAxis, m_yAxis})
+        axis->setGridLineVisible(gridMode == kChartGridLinesOn);
+}
+
+void ChartWidget::SetDisplaySettings(const ChartDisplaySettings& display)
+{
+    m_settings.display = display;
+    m_overlay->Refresh();
+}
+
 void ChartWidget::MoveAnnotation(int index, double x, double y)
 {
     if (index < 0 || index >= AnnotationCount())

@@ -46,6 +46,11 @@ public:
     // Back to the component's defaults: an empty chart.
     void Reset();
 
+    // Grid lines and display settings changed while the chart is shown: the
+    // zoom and every edit stay.
+    void SetGridMode(int gridMode);
+    void SetDisplaySettings(const ChartDisplaySettings& display);
+
     // Changes to single annotations while the chart is shown (selection
     // colour, dragging); an index out of range is ignored.
     void MoveAnnotation(int index, double x, double y);

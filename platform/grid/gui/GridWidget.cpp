@@ -7,6 +7,7 @@
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/SetComboDropHeight.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -173,17 +176,145 @@ void GridWidget::SetModel(GridModel* model)
     if (m_model)
         m_model->SetObserver(this);
     UpdateMetrics();
+    FitColumnsToText();
     UpdateScrollBars();
     viewport()->update();
+}
+
+void GridWidget::SetFillColumn(int col)
+{
+    m_fillCol = col;
+    // The widths the page gave the other columns: what they return to when
+    // there is room again after giving some up.
+    m_fillOthersWidths.clear();
+    for (int c = 0; m_model && c < m_model->Cols(); ++c)
+        m_fillOthersWidths.push_back(m_model->ColWidth(c));
+    FitColumnsToText();
+}
+
+int GridWidget::TextWidthNeeded(int col) const
+{
+    if (!m_model || col < 0 || col >= m_model->Cols())
+        return 0;
+    const QFontMetrics normal(CellFont(false));
+    const QFontMetrics bold(CellFont(true));
+    int width = 0;
+    const auto measure = [&](int row) {
+        const GridCell* cell = m_model->CellAt(row, col);
+        if (cell && !cell->text.empty())
+            width = std::max(width, (cell->bold ? bold : normal).horizontalAdvance(QString::fromStdString(cell->text)));
+    };
+    for (int r = 0; r < m_model->FixedRows() && r < m_model->Rows(); ++r)
+        measure(r);
+    // Only the longest texts can be the widest (digits share one width): a
+    // few of them are measured, so a grid of thousands of rows fits at once.
+    const auto measureLongest = [&](bool numbersOnly) {
+        size_t longest = 0;
+        for (int r = m_model->FixedRows(); r < m_model->Rows(); ++r) {
+            const std::string& text = m_model->CellAt(r, col)->text;
+            if (text.size() > longest && (!numbersOnly || GridWidgetLooksNumeric(text)))
+                longest = text.size();
+        }
+        int measured = 0;
+        for (int r = m_model->FixedRows(); r < m_model->Rows() && longest > 0 && measured < 16; ++r) {
+            const std::string& text = m_model->CellAt(r, col)->text;
+            if (text.size() + 1 >= longest && (!numbersOnly || GridWidgetLooksNumeric(text))) {
+                measure(r);
+                ++measured;
+            }
+        }
+    };
+    if (col < m_model->FixedCols())
+        measureLongest(false); // row numbers and row names
+    const std::string& list = m_model->ColComboList(col);
+    if (!list.empty() && !IsGridCellButtonList(list))
+        for (const GridComboItem& item : ParseGridComboList(list))
+            width = std::max(width, normal.horizontalAdvance(QString::fromStdString(item.text)));
+    else if (col >= m_model->FixedCols())
+        measureLongest(true); // a cut number reads as another number; long descriptions may end in "..."
+    int extra = 2 * kGridWidgetTextMargin + 2;
+    if (IsGridCellButtonList(list))
+        extra += m_rowHeight; // the button beside the text
+    return width > 0 ? width + extra : 0;
+}
+
+void GridWidget::FitColumnsToText()
+{
+    m_fitPending = false;
+    if (!m_model)
+        return;
+    // Only widening: a width the page chose stays unless its texts need more.
+    for (int c = 0; c < m_model->Cols(); ++c) {
+        if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0)
+            continue;
+        const int needed = TextWidthNeeded(c);
+        if (m_model->ColWidth(c) < needed)
+            m_model->SetColWidth(c, needed);
+    }
+    if (m_fillCol < 0 || m_fillCol >= m_model->Cols() || m_model->ColHidden(m_fillCol))
+        return;
+    // The widths are worked out first and set once, so that a fit leaves
+    // nothing for the next one to change.
+    const int available = viewport()->width();
+    const int minimumFill = std::max(TextWidthNeeded(m_fillCol), 4 * m_rowHeight);
+    std::vector<int> widths(static_cast<size_t>(m_model->Cols()), 0);
+    int others = 0;
+    for (int c = 0; c < m_model->Cols(); ++c) {
+        if (c == m_fillCol || m_model->ColHidden(c) || m_model->ColWidth(c) <= 0)
+            continue;
+        // The other columns at the page's widths (or their texts' when wider)...
+        const int page = c < static_cast<int>(m_fillOthersWidths.size()) ? m_fillOthersWidths[static_cast<size_t>(c)]
+                                                                         : m_model->ColWidth(c);
+        widths[static_cast<size_t>(c)] = std::max(page, TextWidthNeeded(c));
+        others += widths[static_cast<size_t>(c)];
+    }
+    // ...giving up, short of room, what their texts do not use.
+    const QFontMetrics normal(CellFont(false));
+    for (int c = 0; c < m_model->Cols() && others + minimumFill > available; ++c) {
+        int& width = widths[static_cast<size_t>(c)];
+        if (width <= 0)
+            continue;
+        int widest = TextWidthNeeded(c);
+        for (int r = 0; r < m_model->Rows(); ++r)
+            widest = std::max(widest, normal.horizontalAdvance(QString::fromStdString(m_model->CellAt(r, c)->text)) +
+                                          2 * kGridWidgetTextMargin + 2);
+        const int narrower = std::max(widest, width - (others + minimumFill - available));
+        if (narrower < width) {
+            others -= width - narrower;
+            width = narrower;
+        }
+    }
+    widths[static_cast<size_t>(m_fillCol)] = std::max(minimumFill, available - others);
+    for (int c = 0; c < m_model->Cols(); ++c)
+        if (widths[static_cast<size_t>(c)] > 0 && m_model->ColWidth(c) != widths[static_cast<size_t>(c)])
+            m_model->SetColWidth(c, widths[static_cast<size_t>(c)]);
+}
+
+void GridWidget::ScheduleFit()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_fitPending)
+            FitColumnsToText();
+    });
 }
 
 // ---- geometry ----
 
 QFont GridWidget::CellFont(bool bold) const
 {
+    // The window's font, so that the grid reads at the size of the labels
+    // beside it; a model font size away from the default scales it.
     QFont f = font();
-    if (m_model)
-        f.setPointSizeF(m_model->FontSize());
+    const double ratio = m_model ? m_model->FontSize() / kGridDefaultFontSize : 1.0;
+    if (std::isfinite(ratio) && ratio > 0.0 && std::abs(ratio - 1.0) > 1e-6) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * ratio))));
+        else if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * ratio);
+    }
     f.setBold(bold);
     return f;
 }
@@ -371,7 +502,40 @@ void GridWidget::ShowCell(int row, int col)
 void GridWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fillCol >= 0)
+        FitColumnsToText();
     UpdateScrollBars();
+}
+
+void GridWidget::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        UpdateMetrics();
+        FitColumnsToText();
+        UpdateScrollBars();
+        viewport()->update();
+    }
+}
+
+void GridWidget::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    UpdateMetrics();
+    FitColumnsToText();
+    UpdateScrollBars();
+}
+
+void GridWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(); // the current cell's frame thickens
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 // ---- model notifications ----
@@ -382,12 +546,14 @@ void GridWidget::GridModelChanged(GridChange change)
     case GridChange::Layout:
         UpdateMetrics();
         UpdateScrollBars();
+        ScheduleFit();
         break;
     case GridChange::Current:
         if (!m_syncingScroll)
             SyncScrollFromModel();
         break;
     case GridChange::Cells:
+        ScheduleFit(); // a heading may have changed
         break;
     }
     viewport()->update();
@@ -449,8 +615,8 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& rec
                                                        : (fixed ? palette().color(QPalette::Button)
                                                                 : palette().color(QPalette::Base));
     painter.fillRect(rect, back);
-    const bool current = row == m_model->Row() && col == m_model->Col();
-    if (!fixed && m_model->IsSelected(row, col) && !current) {
+    const bool currentCell = row == m_model->Row() && col == m_model->Col();
+    if (!fixed && m_model->IsSelected(row, col) && !currentCell) {
         QColor highlight = palette().color(QPalette::Highlight);
         highlight.setAlpha(80);
         painter.fillRect(rect, highlight);
@@ -470,7 +636,7 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& rec
     }
     QRect textRect = rect.adjusted(kGridWidgetTextMargin, 0, -kGridWidgetTextMargin, 0);
     const std::string& list = m_model->ColComboList(col);
-    if (!fixed && IsGridCellButtonList(list)) {
+    if (!fixed && currentCell && IsGridCellButtonList(list)) {
         const QRect button = CellButtonRect(rect);
         QStyleOptionButton option;
         option.rect = button.adjusted(1, 1, -1, -1);
@@ -615,8 +781,17 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
             m_comboEditor->addItem(QString::fromStdString(item.text), QString::fromStdString(item.value));
         }
         m_comboEditor->setCurrentIndex(currentIndex);
+        m_comboEditor->setFont(CellFont(false));
         m_comboEditor->setGeometry(rect);
         SetComboDropHeight(m_comboEditor, static_cast<int>(items.size()));
+        // The list opens wide enough for its longest entry.
+        int widest = 0;
+        for (int i = 0; i < m_comboEditor->count(); ++i)
+            widest = std::max(widest, m_comboEditor->fontMetrics().horizontalAdvance(m_comboEditor->itemText(i)));
+        const int scrollBar = m_comboEditor->count() > m_comboEditor->maxVisibleItems()
+                                  ? style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                  : 0;
+        m_comboEditor->view()->setMinimumWidth(std::max(rect.width(), widest + 4 * kGridWidgetTextMargin + scrollBar + 8));
         m_comboEditor->show();
         m_comboEditor->setFocus();
         m_comboEditor->showPopup();
@@ -709,9 +884,14 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event)
                 FinishTextEdit(false);
                 return true;
             case Qt::Key_Tab:
+            case Qt::Key_Backtab: {
+                const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
                 FinishTextEdit(true);
-                MoveCurrent(row, col + 1, false);
+                int nextRow = row, nextCol = col;
+                if (m_model && TabNeighbour(forward, nextRow, nextCol))
+                    MoveCurrent(nextRow, nextCol, false);
                 return true;
+            }
             case Qt::Key_Up:
                 FinishTextEdit(true);
                 MoveCurrent(row - 1, col, false);
@@ -762,6 +942,57 @@ bool GridWidget::MoveCurrent(int row, int col, bool extend)
     return moved;
 }
 
+bool GridWidget::IsDropDownCell(int row, int col) const
+{
+    if (!IsEditableCell(row, col) || m_model->ColCellType(col) == GridCellType::CheckBox)
+        return false;
+    const std::string& list = m_model->ColComboList(col);
+    return !list.empty() && !IsGridCellButtonList(list);
+}
+
+bool GridWidget::TabNeighbour(bool forward, int& row, int& col) const
+{
+    if (!m_model)
+        return false;
+    const int step = forward ? 1 : -1;
+    int r = row, c = col;
+    for (;;) {
+        c += step;
+        if (c >= m_model->Cols()) {
+            c = m_model->FixedCols();
+            ++r;
+        } else if (c < m_model->FixedCols()) {
+            c = m_model->Cols() - 1;
+            --r;
+        }
+        if (r < m_model->FixedRows() || r >= m_model->Rows())
+            return false;
+        // Read-only (grey) cells take no typing: Tab passes over them.
+        if (!m_model->ColHidden(c) && m_model->ColWidth(c) > 0 && m_model->CellBackColorAt(r, c) != kGridReadOnlyColor)
+            break;
+    }
+    row = r;
+    col = c;
+    return true;
+}
+
+void GridWidget::TabToNeighbour(bool forward)
+{
+    int row = m_model->Row(), col = m_model->Col();
+    if (TabNeighbour(forward, row, col))
+        MoveCurrent(row, col, false);
+    else
+        QAbstractScrollArea::focusNextPrevChild(forward); // past the ends: on to the next control
+}
+
+bool GridWidget::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab belong to the cells (keyPressEvent).
+    if (m_model && m_model->Rows() > m_model->FixedRows() && m_model->Cols() > m_model->FixedCols())
+        return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 // ---- mouse ----
 
 void GridWidget::mousePressEvent(QMouseEvent* event)
@@ -783,6 +1014,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
     else if (event->button() == Qt::MiddleButton)
         button = kGridMiddleButton;
     m_pressUsedByDrag = false;
+    m_pressRow = m_pressCol = -1;
     QPointer<GridWidget> self(this);
     emit mouseDown(button, GridWidgetShiftState(event->modifiers()), pos.x(), pos.y());
     if (!self || !m_model || m_pressUsedByDrag || event->button() != Qt::LeftButton || row < 0 || col < 0)
@@ -809,10 +1041,17 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
             emit rowColChange();
         emit selChange();
     } else if (IsEditableCell(row, col)) {
+        // The "..." button shows on the current cell only: a press on a cell
+        // that was not current just makes it current.
+        const bool wasCurrent = row == m_model->Row() && col == m_model->Col();
         MoveCurrent(row, col, extend);
         m_selecting = true;
         const std::string& list = m_model->ColComboList(col);
-        if (!extend && IsGridCellButtonList(list) && CellButtonRect(CellRect(row, col)).contains(pos))
+        if (!extend && IsDropDownCell(row, col)) {
+            m_pressRow = row;
+            m_pressCol = col;
+        }
+        if (!extend && wasCurrent && IsGridCellButtonList(list) && CellButtonRect(CellRect(row, col)).contains(pos))
             emit cellButtonClick(row, col);
         else if (!extend && m_model->ColCellType(col) == GridCellType::CheckBox)
             ToggleCheckBox(row, col);
@@ -838,8 +1077,11 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
-    if (m_selecting && (event->buttons() & Qt::LeftButton) && row >= 0 && col >= 0)
+    if (m_selecting && (event->buttons() & Qt::LeftButton) && row >= 0 && col >= 0) {
+        if (row != m_pressRow || col != m_pressCol)
+            m_pressRow = m_pressCol = -1;
         MoveCurrent(row, col, true);
+    }
 }
 
 void GridWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -855,8 +1097,20 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_selecting = false;
-    if (event->button() == Qt::LeftButton)
-        emit click();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int pressRow = std::exchange(m_pressRow, -1);
+    const int pressCol = std::exchange(m_pressCol, -1);
+    QPointer<GridWidget> self(this);
+    emit click();
+    // A click on a drop-down cell opens its list, as F2 and Alt+Down do.
+    if (!self || !m_model || IsEditing())
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (pressRow >= 0 && RowAt(pos.y()) == pressRow && ColAt(pos.x()) == pressCol && m_model->Row() == pressRow &&
+        m_model->Col() == pressCol && m_model->RowSel() == pressRow && m_model->ColSel() == pressCol &&
+        IsDropDownCell(pressRow, pressCol))
+        StartEdit();
 }
 
 void GridWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -945,7 +1199,19 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
     const int row = extend ? m_model->RowSel() : m_model->Row();
     const int col = extend ? m_model->ColSel() : m_model->Col();
     const int page = std::max(1, (viewport()->height() - FixedHeight()) / m_rowHeight);
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (alt && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        if (IsDropDownCell(m_model->Row(), m_model->Col()))
+            StartEdit();
+        return;
+    }
     switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (event->modifiers() & Qt::ControlModifier)
+            break;
+        TabToNeighbour(event->key() == Qt::Key_Tab && !extend);
+        return;
     case Qt::Key_Up: MoveCurrent(row - 1, col, extend); return;
     case Qt::Key_Down: MoveCurrent(row + 1, col, extend); return;
     case Qt::Key_Left: MoveCurrent(row, col - 1, extend); return;

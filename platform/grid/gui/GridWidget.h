@@ -50,11 +50,25 @@
 //    DragRow returns the new index.
 //
 // Columns cannot be dragged by the user, so there is no column-moved event.
+//
+// READING: cells draw in the font of the window around the grid, so a grid
+// reads at the size of the labels beside it. A column is never narrower than
+// its heading or the longest entry of its drop-down list (the view widens the
+// model's column when a heading, a list or the font changes); a fill column
+// (SetFillColumn) takes whatever width the others leave. A "..." button shows
+// on the current cell of its column only.
+//
+// KEYS: arrows move the current cell; Tab and Shift+Tab move to the next and
+// previous cell along the rows, over read-only (grey) cells, and leave the
+// grid past its last or first cell;
+// Alt+Down (or a click on a drop-down cell) opens the cell's list.
 
 #include "platform/grid/GridModel.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+
+#include <vector>
 
 class QLineEdit;
 class GridComboEditor;
@@ -82,6 +96,14 @@ public:
 
     // Scrolls so that the cell is in sight.
     void ShowCell(int row, int col);
+
+    // The column that fills the width the other columns leave (-1: none).
+    void SetFillColumn(int col);
+    // The narrowest a column may be: its heading and drop-down entries whole.
+    int TextWidthNeeded(int col) const;
+    // Widens the columns to their texts and sizes the fill column (the view
+    // does this by itself after changes; tests call it to check at once).
+    void FitColumnsToText();
 
     // GridModelObserver
     void GridModelChanged(GridChange change) override;
@@ -118,6 +140,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QFont CellFont(bool bold) const;
@@ -134,6 +161,12 @@ private:
     void ToggleCheckBox(int row, int col);
     void WriteUserText(int row, int col, const std::string& text);
     bool MoveCurrent(int row, int col, bool extend);
+    // The cell after (forward) or before the current one along the rows; false past the ends.
+    bool TabNeighbour(bool forward, int& row, int& col) const;
+    // Tab or Shift+Tab: moves along the cells, or out of the grid past its ends.
+    void TabToNeighbour(bool forward);
+    bool IsDropDownCell(int row, int col) const;
+    void ScheduleFit();
     QRect CellButtonRect(const QRect& cell) const;
     void PaintCell(QPainter& painter, int row, int col, const QRect& rect);
 
@@ -145,6 +178,12 @@ private:
     // Mouse state
     bool m_selecting = false;
     bool m_pressUsedByDrag = false;
+    int m_pressRow = -1; // a plain press on a drop-down cell opens its list on release
+    int m_pressCol = -1;
+    // Column fitting
+    int m_fillCol = -1;
+    std::vector<int> m_fillOthersWidths;
+    bool m_fitPending = false;
     // Editing state
     QLineEdit* m_textEditor = nullptr;
     GridComboEditor* m_comboEditor = nullptr;

@@ -31,7 +31,7 @@ int QtUserInterface::ShowMessage(const std::string& text, const std::string& cap
     QMessageBox box(m_parent);
     box.setWindowTitle(Q(caption));
     box.setText(Q(text));
-    switch (icon) {
+    switch (ShownMessageIcon(text, buttons, icon)) {
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
@@ -106,6 +106,8 @@ std::string RunFileDialog(QFileDialog& dialog, const QString& filters, int* filt
             });
         }
     }
+    if (filterIndex)
+        *filterIndex = 0;
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     if (filterIndex)

@@ -8,13 +8,20 @@
 #include "input/GridRecordReaders.h"
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
+#include "input/gui/CMainDlg_Tab5.h"
+#include "input/gui/VolumeTableView.h"
+#include "document/CementingPageData.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/ProjectFile.h"
 #include "tests/input/gui/PageTyping.h"
+#include "tests/app/gui/ShownMainWindow.h"
 #include "tests/project/TypedWell.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "platform/ui/gui/RunModal.h"
+#include "project/SurveyImport.h"
+#include "project/gui/CSurveyimport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,10 +31,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -103,14 +112,8 @@ TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
 class SurveysTabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-            WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
-        w.m_doc.m_strProgramFolder = program.Path().string() + "/";
-        w.m_doc.m_strTempFolder = temp.Path().string() + "/";
-        ASSERT_TRUE(w.OnInitDialog());
-        w.resize(1600, 900);
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        StartAndShowMainWindow(w, program, temp, 1600, 900);
+        ASSERT_FALSE(HasFatalFailure());
         QTabBar* bar = w.TabCtrl()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         page = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
@@ -240,4 +243,125 @@ TEST_F(SurveysTabTest, CtrlXCAndVCutCopyAndPasteInACellEditor) {
     EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 1), "1250.50");
 }
 
+// The import dialog driven as a user drives it: a start row typed, then
+// Import (or Cancel), with the project in metres.
+class SurveyImportTabTest : public SurveysTabTest {
+protected:
+    void SetUp() override {
+        SurveysTabTest::SetUp();
+        w.resize(1280, 800);
+        w.m_doc.m_nLengthUnit = 3;
+        w.m_doc.m_bProjectSaved = 1;
+    }
+    void TearDown() override { SetModalInterceptor(previous); }
+
+    void DriveDialog(const QString& startRow, bool cancel) {
+        previous = SetModalInterceptor([this, startRow, cancel](QDialog& dialog) {
+            auto* import = qobject_cast<CSurveyimport*>(&dialog);
+            EXPECT_NE(import, nullptr);
+            if (!import)
+                return static_cast<int>(QDialog::Rejected);
+            titles << dialog.windowTitle();
+            dialog.show();
+            if (cancel) {
+                dialog.reject();
+                return dialog.result();
+            }
+            QLineEdit* start = import->StartRowEdit();
+            start->selectAll();
+            QTest::keyClicks(start, startRow);
+            if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                QCoreApplication::processEvents();
+                dialog.grab().save(QString::fromUtf8(folder) + "/survey-import-dialog.png");
+            }
+            QTest::mouseClick(import->ImportButton(), Qt::LeftButton);
+            return dialog.result();
+        });
+    }
+
+    QAction* MenuItem() {
+        const QList<QAction*> items =
+            w.menuBar()->findChildren<QAction*>(QString("command%1").arg(MainCommand::kFileImportSurvey));
+        return items.isEmpty() ? nullptr : items.first();
+    }
+
+    QStringList titles;
+    ModalInterceptor previous;
+};
+
+
+TEST_F(SurveyImportTabTest, FileImportSurveyFillsTheSurveysPage) {
+    QAction* item = MenuItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    DriveDialog("3", false);
+    ui.ExpectOpenFileName(FixturePath("surveys/iscwsa1_survey.csv"), 3);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    item->trigger();
+    ui.VerifyAllUsed();
+    EXPECT_EQ(titles, QStringList{"Import Survey"});
+    const GridModel& grid = w.m_doc.m_surveysPage.m_surveyGrid;
+    ASSERT_EQ(grid.Rows(), 270);
+    EXPECT_EQ(grid.TextMatrix(268, 4), "3521.06");
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 0);
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/main-window-imported-surveys.png");
+    }
+}
+
+TEST_F(SurveyImportTabTest, TheToolButtonRunsItTooAndCancelChangesNothing) {
+    QAction* tool = w.ToolBar()->findChild<QAction*>("tool33132");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isEnabled());
+    EXPECT_EQ(tool->toolTip(), "Import survey file");
+    const std::string tieOn = w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 4);
+    DriveDialog("3", true);
+    ui.ExpectOpenFileName(FixturePath("surveys/iscwsa1_survey.csv"), 3);
+    tool->trigger();
+    ui.VerifyAllUsed();
+    EXPECT_EQ(titles, QStringList{"Import Survey"});
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.Rows(), 2);
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_surveyGrid.TextMatrix(1, 4), tieOn);
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 1);
+}
+
 } // namespace
+
+// The "Cementing" tab rebuilds its volume tables each time it is chosen and
+// after a unit command run while it is shown.
+TEST(CMainDlg_Tab5, TheCementingTabFollowsTheWellAndTheUnitCommands) {
+    TestUserInterface ui;
+    ScratchFolder program, temp;
+    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    CZevuzaZadodazorirDlg window;
+    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
+    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(window.OnInitDialog());
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TypeSmallWell(window.m_doc); // typed on the first page meanwhile
+    window.m_doc.m_cementingPage.m_strStringDepth = "9000";
+
+    QTabBar* bar = window.TabCtrl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    auto* page = dynamic_cast<CMainDlg_Tab5*>(window.TabCtrl()->Page(4));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->AnnulusVolumeTable()->item(1, 1)->text(), "Casing 12.415\"");
+    EXPECT_EQ(page->StringVolumeTable()->item(1, 2)->text(), "Capacity bbls/ft");
+
+    for (QAction* action : window.CommandActions(32805)) { // Units > Volume > m^3
+        action->trigger();
+        break;
+    }
+    EXPECT_EQ(page->StringVolumeTable()->item(1, 2)->text(), "Capacity m^3/ft");
+    EXPECT_EQ(page->UnitLabel("Pump Output (bbl/stk)")->text(), "Pump Output (m^3/stk)");
+
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        window.grab().save(QString::fromUtf8(folder) + "/main-window-cementing.png");
+    }
+}

@@ -2,7 +2,7 @@
 #include "app/MainWindowClosing.h"
 #include "app/ProjectFileCommands.h"
 #include "platform/ui/ScreenScale.h"
-#include "app/gui/CMainPageFrame.h"
+#include "document/CementingPageData.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
@@ -47,10 +47,6 @@ public:
         window.reset();
         SetScreenMetricsSource(m_previousScreen);
     }
-    CMainPageFrame* Frame(int page) const {
-        return dynamic_cast<CMainPageFrame*>(window->TabCtrl()->Page(page));
-    }
-
     std::unique_ptr<CZevuzaZadodazorirDlg> window;
     bool initialised = false;
 
@@ -144,7 +140,8 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kFileNew, true},   {MainCommand::kFileOpen, true},           {MainCommand::kFileSave, true},
         {MainCommand::kFileSaveAs, true}, {MainCommand::kFileExit, true},          {MainCommand::kHelpAbout, true},
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
-        {32772, true} /* Units > Mud > PPG */, {32854, false} /* Calculate > Hydraulics */,
+        {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
+        {32810, false} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
         {MainCommand::kToolsComponentCatalog, true}, {32806, false} /* Help > Help */,
     };
     for (const auto& c : cases) {
@@ -315,9 +312,12 @@ TEST(MainWindow, SwitchingPagesRefreshesTheDrillStringAndCementingPages) {
     click(0); // back from Surveys: the well-geometry TVDs are recomputed
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 3), "2000.000");
     EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 3), "") << "a row without MD is left alone";
-    click(4);
+    click(4); // the cementing page rebuilds its volume tables from the well
+    CementVolumeTables& tables = w.m_doc.m_cementingPage.m_volumeTables;
+    EXPECT_EQ(tables.m_sectionTable.Text(1, 1), "Casing 12.415\"");
+    tables = CementVolumeTables{};
     click(4); // a click on the page already shown refreshes it again
-    EXPECT_EQ(started.Frame(4)->m_nRefreshCount, 2);
+    EXPECT_EQ(tables.m_sectionTable.Text(1, 1), "Casing 12.415\"");
     w.m_doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 3, "");
     tabs->setCurrentIndex(0); // keyboard switching does the same
     EXPECT_EQ(tabs->m_nCurrentPage, 0);
@@ -484,15 +484,15 @@ TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
     TestUserInterface ui;
     StartedWindow started;
     CZevuzaZadodazorirDlg& w = *started.window;
-    auto* tool = w.ToolBar()->findChild<QAction*>("tool32863"); // Calculate Hydraulics
+    auto* tool = w.ToolBar()->findChild<QAction*>("tool33030"); // Print Reports
     ASSERT_NE(tool, nullptr);
     EXPECT_FALSE(tool->isEnabled());
     int runs = 0;
-    w.BindCommand(32854, [&runs] { ++runs; });
-    EXPECT_TRUE(w.CommandAction(32854)->isEnabled());
+    w.BindCommand(33026, [&runs] { ++runs; });
+    EXPECT_TRUE(w.CommandAction(33026)->isEnabled());
     EXPECT_TRUE(tool->isEnabled());
-    EXPECT_EQ(tool->toolTip(), "Calculate Hydraulics");
-    w.CommandAction(32854)->trigger();
+    EXPECT_EQ(tool->toolTip(), "Print Reports");
+    w.CommandAction(33026)->trigger();
     tool->trigger();
     EXPECT_EQ(runs, 2);
 }

@@ -118,6 +118,20 @@ TEST(WellSchematic, OffshoreWellSeaRiserAndMudline) {
     EXPECT_EQ(at(560), 0);
 }
 
+// A section below the last survey has no TVD yet: its label says so with
+// nothing after "TVD:", not a bare unit.
+TEST(WellSchematic, UnknownTvdShowsNoUnit) {
+    for (const char* unknown : {"", " "}) {
+        WellSchematicTable table = Onshore();
+        table[3][3] = unknown;
+        const auto texts = Texts(BuildWellSchematic(table, 3, kFrame, 0));
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "TVD:"), texts.end());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "TVD:m"), texts.end());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "TVD: m"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "TVD:7900m"), texts.end());
+    }
+}
+
 TEST(WellSchematic, LengthUnitTexts) {
     EXPECT_EQ(SchematicLengthUnitText(1), "ft");
     EXPECT_EQ(SchematicLengthUnitText(2), "UsFt");

@@ -7,6 +7,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "engines/torque_drag/TorqueDragRun.h"
+#include "tests/engines/torque_drag/TorqueDragTestRows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +20,10 @@
 
 namespace {
 
+using torque_drag_test::Component;
+using torque_drag_test::Station;
+
 constexpr double kFt = 0.30480370641307; // the run's metres per foot
-
-NumericSurveyRow Station(double md, double inclination, double azimuth, double tvd) {
-    NumericSurveyRow row{};
-    row[1] = md;
-    row[2] = inclination;
-    row[3] = azimuth;
-    row[4] = tvd;
-    return row;
-}
-
-// One drill-string record: 62 texts, properties by number.
-std::vector<std::string> Component(const char* od, const char* id, const char* weight, int type, const char* length,
-                                   std::initializer_list<std::pair<int, const char*>> properties = {},
-                                   const char* tjOd = "", const char* tjId = "") {
-    std::vector<std::string> row(62);
-    row[1] = "component";
-    row[2] = od;
-    row[3] = id;
-    row[4] = tjOd;
-    row[5] = tjId;
-    row[6] = weight;
-    row[7] = FormatInt(type);
-    row[8] = length;
-    for (const auto& [property, text] : properties)
-        row[static_cast<size_t>(property + 11)] = text;
-    return row;
-}
 
 // A vertical well to 12,000 ft with stations every 1,000 ft, 9 5/8 in casing
 // to 5,500 ft and 8 1/2 in open hole below; bit, 500 ft of 6 1/2 in collars
@@ -283,6 +260,7 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         const char* innerFluid;
         const char* id;
         double expected;
+        int mudWeightUnit = 1;
     } cases[] = {
         {"8.33 ppg", "8.33", "", "4.276", 0.872824},
         {"10 ppg outside, 8.33 inside", "10", "8.33", "4.276", 0.77757},
@@ -290,10 +268,15 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         {"an inner fluid below 0.01 ppg is an empty pipe", "10", "0", "4.276",
          ((1 - 10 / 65.4) * 25 - (1 - 0.0105 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276)},
         {"a pipe without a wall keeps the mud's", "10", "8.33", "5", (65.5 - 10) / 65.5},
+        // The inner fluid is typed in the mud-weight unit, as the mud is.
+        {"1.2 SG outside, 0.998 SG inside", "1.2", "0.998", "4.276",
+         ((1 - 1.2 * 8.3454 / 65.4) * 25 - (1 - 0.998 * 8.3454 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276),
+         2},
     };
     for (const Case& c : cases) {
         TorqueDragInputs in = BaseInputs();
         in.m_strMudWeight = c.mudWeight;
+        in.m_nMudWeightUnit = c.mudWeightUnit;
         in.m_components[3] = Component("5", c.id, "19.5", 10, "9000", {{10, c.innerFluid}});
         const TorqueDragRunResult result = RunSetup(in);
         ASSERT_EQ(result.m_bSuccess, 1) << c.name << result.m_strErrorMessage;

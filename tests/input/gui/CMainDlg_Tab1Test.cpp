@@ -157,6 +157,15 @@ TEST(CMainDlg_Tab1, EngineerTypesAnOffshoreGeometryAndAMud) {
     EXPECT_EQ(model.TextMatrix(4, kGeometryColId), "8.500");
     EXPECT_EQ(model.TextMatrix(4, kGeometryColOd), "8.500");
 
+    // Tab passes over the computed TVD both ways.
+    grid->Model()->Select(3, kGeometryColMd);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(model.Col(), kGeometryColId);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(model.Col(), kGeometryColMd);
+    EXPECT_EQ(model.Row(), 3);
+
     // Open water on row 4 is refused.
     ui.ExpectMessage("Error: Cannot select item");
     PickItem(grid, 4, kGeometryColType, 4);

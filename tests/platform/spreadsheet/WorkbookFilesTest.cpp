@@ -112,6 +112,43 @@ TEST(ReadWorkbookSheet, XlsFromColumnCWithDatesAsSerials) {
     EXPECT_EQ(table, expected);
 }
 
+TEST(ReadWorkbookSheetCells, CellsKeepTheirKindAndTheirOwnColumn) {
+    using K = SheetCellKind;
+    struct Case {
+        const char* fixture;
+        size_t row, column;
+        K kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"data_from_c.xlsx", 1, 2, K::Text, "Depth"},
+        {"data_from_c.xlsx", 2, 3, K::Number, "12.5"},
+        {"data_from_c.xlsx", 2, 4, K::Boolean, "TRUE"},
+        {"data_from_c.xlsx", 2, 5, K::Number, "44986"}, // a date is its serial number
+        {"data_from_c.xlsx", 3, 5, K::Empty, ""},       // an error value
+        {"data_from_c.xls", 3, 2, K::Number, "-1234567.891"},
+        {"data_from_c.xls", 1, 4, K::Text, "Note"},
+        {"data_from_c.xls", 1, 0, K::Empty, ""}, // columns left of the data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.row) + "," + std::to_string(c.column));
+        SheetCells sheet;
+        std::string error;
+        ASSERT_TRUE(ReadWorkbookSheetCells(sheet, FixturePath(std::string("spreadsheet/") + c.fixture), &error))
+            << error;
+        EXPECT_EQ(sheet.firstColumn, 2u);
+        ASSERT_LT(c.row, sheet.cells.size());
+        ASSERT_LT(c.column, sheet.cells[c.row].size());
+        EXPECT_EQ(sheet.cells[c.row][c.column].kind, c.kind);
+        EXPECT_EQ(sheet.cells[c.row][c.column].text, c.text);
+    }
+    SheetCells sheet;
+    std::string error;
+    EXPECT_FALSE(ReadWorkbookSheetCells(sheet, FixturePath("spreadsheet/huge_used_range.xlsx"), &error));
+    EXPECT_TRUE(sheet.cells.empty());
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(ReadWorkbookSheet, TheFileDecidesTheKindWhateverTheFlagSays) {
     ScratchFolder folder;
     std::filesystem::copy_file(FixturePath("spreadsheet/data_from_c.xlsx"), folder.File("really_xlsx.xls"));

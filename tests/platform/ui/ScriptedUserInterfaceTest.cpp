@@ -29,3 +29,28 @@ TEST(ScriptedUserInterface, AnswersScriptedQuestionsAndReportsOthers) {
     // Uninstalled again: the quiet fallback cancels.
     EXPECT_EQ(ShowMessage("After", kProductCaption, MessageButtons::YesNo), IDNO);
 }
+
+TEST(MessageIcons, FollowTheWordingAndTheButtonsUnlessNamed) {
+    const struct {
+        const char* text;
+        MessageButtons buttons;
+        MessageIcon named;
+        MessageIcon shown;
+    } cases[] = {
+        {"Error: Maximum 50 drill string items", MessageButtons::Ok, MessageIcon::None, MessageIcon::Error},
+        {"Can't open project file a.peng , error : 2", MessageButtons::Ok, MessageIcon::None, MessageIcon::Error},
+        {"Warning: Do you wish to change item?", MessageButtons::YesNo, MessageIcon::None, MessageIcon::Question},
+        {"Warning: limits reset", MessageButtons::Ok, MessageIcon::None, MessageIcon::Warning},
+        {"Delete selected rows ?", MessageButtons::YesNo, MessageIcon::None, MessageIcon::Question},
+        {"Current project not saved, do you wish to save now?", MessageButtons::YesNoCancel, MessageIcon::None,
+         MessageIcon::Question},
+        {"No surveys entered, assume vertical well", MessageButtons::OkCancel, MessageIcon::None,
+         MessageIcon::Question},
+        {"Maximum 5000 surveys, try reducing the amount of data being pasted", MessageButtons::Ok, MessageIcon::None,
+         MessageIcon::Information},
+        {"Error: Period Length must be greater than 0", MessageButtons::Ok, MessageIcon::Warning,
+         MessageIcon::Warning},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownMessageIcon(c.text, c.buttons, c.named), c.shown) << c.text;
+}

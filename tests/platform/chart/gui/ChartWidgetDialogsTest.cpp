@@ -6,6 +6,7 @@
 #include "tests/platform/chart/gui/ChartTestPictures.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/ScriptedModals.h"
 
 #include <QChart>
 #include <QCheckBox>
@@ -23,15 +24,6 @@
 
 namespace {
 
-// Drives every modal window RunModal is given, for the life of the object.
-class ScriptedModals {
-public:
-    explicit ScriptedModals(ModalInterceptor script) { m_previous = SetModalInterceptor(std::move(script)); }
-    ~ScriptedModals() { SetModalInterceptor(std::move(m_previous)); }
-
-private:
-    ModalInterceptor m_previous;
-};
 
 template <class T> T* Field(QDialog& dialog, const char* name)
 {

@@ -146,6 +146,31 @@ TEST(ChartWidgetMouse, RubberBandZoomAndUndoRestoreTheExtents)
     EXPECT_FALSE(chart.widget->UndoZoom()); // nothing more to undo
 }
 
+TEST(ChartWidgetMouse, GridLinesAndDisplaySettingsChangeWithoutLosingTheZoom)
+{
+    ChartSettings settings = LabelledChart();
+    settings.gridMode = kChartGridLinesOn;
+    WatchedChart chart(settings);
+    chart.widget->ZoomTo({10, 50}, {50, 90});
+    const QImage withGrid = chart.Picture();
+    chart.widget->SetGridMode(kChartGridLinesOff);
+    ChartDisplaySettings display = chart.widget->Settings().display;
+    display.startSettings[4] = 0;
+    chart.widget->SetDisplaySettings(display);
+
+    const ChartSettings shown = chart.widget->Settings();
+    EXPECT_EQ(shown.gridMode, kChartGridLinesOff);
+    EXPECT_EQ(shown.display.startSettings[4], 0);
+    EXPECT_EQ(shown.xAxis.min, 10.0);
+    EXPECT_EQ(shown.yAxis.max, 90.0);
+    // The light grey grid lines are gone from the plot.
+    auto gridGrey = ColourNear(200, 200, 200, 12);
+    const QRect plot = chart.widget->PlotArea().toRect().adjusted(3, 3, -3, -3);
+    EXPECT_GT(CountPixels(withGrid, plot, gridGrey), 100);
+    EXPECT_LT(CountPixels(chart.Picture(), plot, gridGrey), 20);
+    EXPECT_TRUE(chart.widget->UndoZoom());
+}
+
 TEST(ChartWidgetMouse, TheTableIsDraggedAndItsPositionReadsBack)
 {
     WatchedChart chart(LabelledChart());

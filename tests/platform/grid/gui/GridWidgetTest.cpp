@@ -293,15 +293,19 @@ TEST(GridWidget, DraggingARowByItsNumberReturnsTheNewIndex)
     EXPECT_EQ(grid.model.Row(), 5);
 }
 
+// The button shows on the current cell only: the first click where it would
+// be makes the cell current, the next one on the button raises the event.
 TEST(GridWidget, EllipsisCellsRaiseTheCellButtonEventFromTheirButtonOnly)
 {
     GridUnderTest grid;
     grid.model.SetColComboList(2, "...");
     const QRect cell = grid.widget.CellRect(3, 2);
-    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    const QPoint onButton(cell.right() - 3, cell.center().y());
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, onButton);
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, onButton);
     QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 3, cell.center().y()));
-    EXPECT_EQ(grid.events,
-              (std::vector<std::string>{"rowColChange", "selChange", "cellButtonClick 3 2", "click", "click"}));
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"rowColChange", "selChange", "click", "cellButtonClick 3 2",
+                                                     "click", "click"}));
 }
 
 TEST(GridWidget, RedrawOffPaintsNothingUntilItIsOnAgain)
@@ -410,4 +414,144 @@ TEST(GridWidget, AModelThatGoesAwayLeavesAnEmptyViewBehind)
     QTest::keyClick(&widget, Qt::Key_Down);
     QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(widget.grab().isNull());
+}
+
+// Headings and drop-down entries are never cut: a column narrower than its
+// texts is widened (wider ones keep their width), and the list opens wide
+// enough for its longest entry.
+TEST(GridWidget, ColumnsAreNeverNarrowerThanTheirHeadingsAndListEntries)
+{
+    GridUnderTest grid(4, 4);
+    grid.model.SetColWidth(1, 20);
+    grid.model.SetColWidth(2, 20);
+    grid.model.SetColWidth(3, 400);
+    grid.model.SetTextMatrix(0, 1, "Total Length (ft)");
+    grid.model.SetTextMatrix(0, 2, "Type");
+    grid.model.SetTextMatrix(0, 3, "Weight (Kg/m)");
+    grid.model.SetColComboList(2, "|#0;Drill Pipe / HWDP|#1;Casing / Tubing");
+    grid.model.SetTextMatrix(2, 1, "12345678.125"); // a number shows whole
+    grid.model.SetTextMatrix(1, 3, std::string(200, 'x')); // a long text may end in "..."
+    grid.widget.FitColumnsToText();
+    const QFontMetrics metrics(grid.widget.font());
+    EXPECT_GT(grid.model.ColWidth(1), metrics.horizontalAdvance("12345678.125"));
+    EXPECT_GT(grid.model.ColWidth(1), metrics.horizontalAdvance("Total Length (ft)"));
+    EXPECT_GT(grid.model.ColWidth(2), metrics.horizontalAdvance("Drill Pipe / HWDP"));
+    EXPECT_EQ(grid.model.ColWidth(3), 400) << "a wide column keeps its width";
+
+    // A heading rewritten later (a unit command) widens its column again.
+    grid.model.SetColWidth(3, 20);
+    grid.model.SetTextMatrix(0, 3, "Weight (kdaN/m)");
+    QApplication::processEvents();
+    EXPECT_GT(grid.model.ColWidth(3), metrics.horizontalAdvance("Weight (kdaN/m)"));
+
+    grid.model.Select(1, 2);
+    grid.widget.StartEdit();
+    ASSERT_NE(grid.widget.ComboEditor(), nullptr);
+    EXPECT_GT(grid.widget.ComboEditor()->view()->minimumWidth(), metrics.horizontalAdvance("Drill Pipe / HWDP"));
+    grid.widget.ComboEditor()->hidePopup();
+}
+
+// Cells draw in the window's font, so a grid reads at the size of the labels
+// beside it; a fill column takes the width the others leave.
+TEST(GridWidget, CellsUseTheWindowFontAndAFillColumnTakesTheRest)
+{
+    GridUnderTest grid(4, 2);
+    grid.model.SetFixedCols(0);
+    grid.model.SetLeftCol(0);
+    grid.model.SetColWidth(0, 150);
+    grid.model.SetColWidth(1, 600);
+    QFont font = grid.widget.font();
+    font.setPixelSize(20);
+    grid.widget.setFont(font);
+    EXPECT_EQ(grid.widget.RowHeight(), QFontMetrics(font).height() + 6);
+    grid.widget.SetFillColumn(1);
+    const int viewport = grid.widget.viewport()->width();
+    EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), viewport);
+    grid.widget.resize(grid.widget.width() - 100, grid.widget.height());
+    EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
+    // Short of room the names give up what their texts do not use.
+    grid.model.SetTextMatrix(1, 0, "Bit Type");
+    grid.widget.resize(260, grid.widget.height());
+    EXPECT_LT(grid.model.ColWidth(0), 150);
+    EXPECT_GT(grid.model.ColWidth(0), QFontMetrics(font).horizontalAdvance("Bit Type"));
+    EXPECT_EQ(grid.model.ColWidth(0) + grid.model.ColWidth(1), grid.widget.viewport()->width());
+    const int narrowed = grid.model.ColWidth(0);
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        EXPECT_EQ(grid.model.ColWidth(0), narrowed) << "the fit settles";
+    }
+    // With room again the names get their width back.
+    grid.widget.resize(500, grid.widget.height());
+    EXPECT_EQ(grid.model.ColWidth(0), 150);
+    // Clicking a value keeps the names in view.
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 1));
+    EXPECT_EQ(grid.model.LeftCol(), 0);
+    EXPECT_FALSE(grid.widget.CellRect(2, 0).isEmpty());
+}
+
+// Tab and Shift+Tab move the current cell along the rows, hidden columns
+// skipped, and leave the grid past its last cell; Alt+Down and a click open a
+// drop-down cell's list.
+TEST(GridWidget, TabMovesBetweenCellsAndListsOpenOnAltDownAndClick)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    GridModel model(3, 4);
+    auto* widget = new GridWidget(&model, &window);
+    auto* after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 100, 20);
+    widget->setGeometry(0, 30, 400, 200);
+    after->setGeometry(0, 240, 100, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    model.SetColHidden(2, true);
+    model.Select(1, 1);
+    widget->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row, col;
+    } moves[] = {{Qt::Key_Tab, {}, 1, 3},           {Qt::Key_Tab, {}, 2, 1},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, 1, 3}, {Qt::Key_Right, {}, 1, 3},
+                 {Qt::Key_Down, {}, 2, 3},          {Qt::Key_Left, {}, 2, 1}};
+    for (const auto& m : moves) {
+        QTest::keyClick(widget, m.key, m.modifiers);
+        EXPECT_EQ(model.Row(), m.row) << m.key;
+        EXPECT_EQ(model.Col(), m.col) << m.key;
+        EXPECT_TRUE(widget->hasFocus());
+    }
+    // While a cell is edited Tab ends the edit and moves on.
+    QTest::keyClicks(widget, "7");
+    ASSERT_TRUE(widget->IsEditing());
+    QTest::keyClick(widget->TextEditor(), Qt::Key_Tab);
+    EXPECT_FALSE(widget->IsEditing());
+    EXPECT_EQ(model.TextMatrix(2, 1), "7");
+    EXPECT_EQ(model.Col(), 3);
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "past the last cell Tab leaves the grid";
+
+    // Read-only cells are passed over both ways.
+    model.SetCellBackColorAt(1, 3, kGridReadOnlyColor);
+    model.Select(1, 1);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(std::make_pair(model.Row(), model.Col()), std::make_pair(2, 1));
+    QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(model.Row(), model.Col()), std::make_pair(1, 1));
+
+    model.SetColComboList(1, "|#0;Casing|#1;Open Hole");
+    model.Select(1, 1);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(widget->IsEditing());
+    ASSERT_NE(widget->ComboEditor(), nullptr);
+    widget->ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    EXPECT_FALSE(widget->IsEditing());
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->CellRect(2, 1).center());
+    EXPECT_TRUE(widget->IsEditing()) << "a click opens the list";
+    widget->ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->CellRect(2, 3).center());
+    EXPECT_FALSE(widget->IsEditing()) << "a plain cell only becomes current";
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Answers the file dialog as the engineer does: picks a filter entry from its
-// list and types a name.
+// Answers the next file dialogs as the engineer does: picks a filter entry
+// from its list and types a name, or cancels.
 class FileDialogAnswer {
 public:
     FileDialogAnswer(int filterEntry, const QString& name) {
@@ -33,9 +33,19 @@ public:
             return files->result();
         });
     }
+    static FileDialogAnswer Cancel() { return FileDialogAnswer(); }
+    FileDialogAnswer(const FileDialogAnswer&) = delete;
+    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
     ~FileDialogAnswer() { SetModalInterceptor(m_previous); }
 
 private:
+    FileDialogAnswer() {
+        m_previous = SetModalInterceptor([](QDialog& dialog) {
+            dialog.reject();
+            return dialog.result();
+        });
+    }
+
     ModalInterceptor m_previous;
 };
 
@@ -74,6 +84,23 @@ TEST(QtUserInterface, OpenDialogReportsTheChosenFilter) {
     EXPECT_EQ(ui.AskOpenFileName("Open Data File", kTextOrWorkbook, folder.Path().string(), &filter),
               folder.File("data.xlsx"));
     EXPECT_EQ(filter, 2);
+}
+
+TEST(QtUserInterface, OpenDialogTellsApartEntriesOfTheSamePatternAndReportsACancel) {
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("survey.txt"), "1000\t1\t2\n");
+    QtUserInterface ui;
+    const std::string filter = "Tab Delimited (*.txt)|*.txt|Comma Delimited (*.csv)|*.csv|Navigator SCC (*.txt)|*.txt|";
+    int filterIndex = -1;
+    {
+        FileDialogAnswer answer(3, "survey.txt");
+        EXPECT_EQ(ui.AskOpenFileName("Open Survey File", filter, folder.Path().string(), &filterIndex),
+                  folder.File("survey.txt"));
+        EXPECT_EQ(filterIndex, 3);
+    }
+    const FileDialogAnswer cancel = FileDialogAnswer::Cancel();
+    EXPECT_EQ(ui.AskOpenFileName("Open Survey File", filter, folder.Path().string(), &filterIndex), "");
+    EXPECT_EQ(filterIndex, 0);
 }
 
 TEST(QtUserInterface, FilterExtensionIsTheFirstPatternsExtension) {

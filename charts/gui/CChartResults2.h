@@ -1,0 +1,136 @@
+#pragma once
+// "Chart Result": the window every result chart is shown in. The caller hands
+// it a stored chart record and runs it; the window draws the chart from the
+// record (the core building), lets the user edit it, and writes what the
+// chart then shows back into the same record when it is closed with the close
+// box or File > Exit. Escape leaves the record as it was. The caller owns the
+// record.
+//
+// Report mode: the report builders use the window unseen, only to write the
+// chart pictures (.bmp and .jpg) at the window's client size; no dialog is
+// shown.
+
+#include "charts/ChartBuilding.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class ChartWidget;
+class ProjectDocument;
+class QAction;
+class QToolBar;
+
+class CChartResults2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit CChartResults2(QWidget* parent = nullptr);
+    ~CChartResults2() override;
+
+    // The commands of the window's menu and tool bar.
+    enum Command {
+        kExportToPdf = 1,
+        kExportChartImage,
+        kExportToPdfWithHeader,
+        kSaveTemplate,
+        kLoadTemplate,
+        kExit,
+        kChartProperties,
+        kResetChart,
+        kAddSeries,
+        kShowHideSeries,
+        kEditDataLabels,
+        kAddDataLabel,
+        kLabelsOnOff,
+        kTitlesOnOff,
+        kShowSeriesLabels,
+        kShadeBuckling,
+        kScreenReader,
+        kShowBha,
+        kShowCasing,
+        kViewDataTable,
+        kBucklingAnalysis,
+        kTonMileCalculator,
+        kGridLines,
+    };
+
+    // Set by the caller before the window opens.
+    ChartFormat* m_pFormat = nullptr;
+    ProjectDocument* m_pDoc = nullptr; // the main window's project: notes, units, the results-table requests
+    std::string m_strImageFile;
+    std::string m_strLogoFile;
+    std::string m_strExportFolder;
+    std::string m_strResultsFile;
+    int m_bBhaAsLines = 0;
+    int m_bDataTableAvailable = 0;
+    int m_bBucklingAvailable = 0;
+    int m_bTonMileAvailable = 0;
+    int m_bReportMode = 0;
+    // Titles, labels, default colours and styles, equal scales.
+    ChartWindowState m_state;
+    // The generator of random series colours (each channel 60 to 254).
+    ChartChannelGenerator m_randomChannel = ClockSeededChartChannel;
+    // What View data table, Buckling Analysis and Ton Mile Calculator open
+    // when the chart makes them available; nothing opens while unset.
+    std::function<void(const std::string& resultsFile)> m_showResultsTable;
+    std::function<void()> m_showBucklingAnalysis;
+    std::function<void()> m_showTonMileCalculator;
+
+    // Set by the build.
+    const double m_dNullValue = kChartMissingValue;
+    int m_nXSign = 1;
+    int m_nYSign = 1;
+    int m_nMaxPoints = 0;
+
+    // Opens the window on the record: draws the chart and clears the
+    // record's first-build flag. Called by DoModal and by the report builders.
+    void OnInitDialog();
+    // Opens the window, maximised, and runs it; QDialog::Accepted when it was
+    // closed with read-back.
+    int DoModal();
+
+    // The chart drawn again from the record.
+    void BuildChart();
+    // What the chart shows, into the record (`withTitles` false after a
+    // template is loaded: the record keeps its titles).
+    void ReadBackChartSettings(bool withTitles = true);
+
+    // Commands.
+    void OnExportToPdf();
+    void OnExportChartImage();
+    void OnExit();
+    void OnChartProperties();
+    void OnTitlesOnOff();
+    void OnGridLines();
+    void OnViewDataTable();
+    void OnBucklingAnalysis();
+    void OnTonMileCalculator();
+    // Report mode: the .bmp at m_strImageFile and the .jpg beside it, at the
+    // window's client size. False when a picture could not be written.
+    bool WriteChartPictures();
+
+    ChartWidget* Chart() const { return m_chart; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QAction* CommandAction(int command) const;
+    QAction* ToolButton(const char* toolTip) const;
+    const ChartBuild& LastBuild() const { return m_build; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenuAndToolBar();
+    void Bind(int command, const std::function<void()>& handler);
+    ChartBuildContext BuildContext() const;
+
+    ChartWidget* m_chart = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    std::map<int, QAction*> m_actions;
+    ChartBuild m_build;
+    ChartFormat m_ownFormat;
+    std::string m_storedBefore; // the record's stored text when the window opened
+    bool m_bOpened = false;
+};

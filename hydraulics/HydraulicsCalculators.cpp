@@ -1,0 +1,110 @@
+#include "hydraulics/HydraulicsCalculators.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/Units.h"
+#include "engines/hydraulics/CHydraulics.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+
+#include <cmath>
+
+namespace {
+
+// Nozzle sizes in 1/32 in per millimetre.
+constexpr double kThirtySecondsPerMillimetre = 32.0 / 25.4;
+// Square millimetres per square inch.
+constexpr double kSquareMillimetresPerSquareInch = 645.16;
+// Nozzle term over flow area (sq in): 1303.7973 from the nozzles, 1303.793
+// for a typed area.
+constexpr double kNozzleTermPerArea = 1303.7973;
+constexpr double kNozzleTermPerTypedArea = 1303.793;
+
+std::string CalculatorResultText(double value, int decimals) {
+    return std::isfinite(value) && value > 0.0 ? FormatFixed(value, decimals) : std::string();
+}
+
+} // namespace
+
+double PumpOutputPerStroke(int pumpType, double liner, double stroke, double efficiency, double volumeFactor) {
+    return (pumpType + 2) * 0.000081 * liner * liner * stroke * efficiency / 100.0 * volumeFactor;
+}
+
+void PumpLinerAfterEdit(GridModel& grid, int& count, int row, int col) {
+    if (row < 1 || row >= grid.Rows() || col < 1 || col > 2)
+        return;
+    const std::string text = grid.TextMatrix(row, col);
+    grid.SetTextMatrix(row, col, !text.empty() && IsNumeric(text) ? FormatFixed(CAtof(text), 2) : std::string());
+    const bool filled = !grid.TextMatrix(row, 1).empty() && !grid.TextMatrix(row, 2).empty();
+    const bool emptied = grid.TextMatrix(row, 1).empty() && grid.TextMatrix(row, 2).empty();
+    if (row == grid.Rows() - 1 && filled && count < kMaxPumpLinerRows) {
+        grid.SetRows(grid.Rows() + 1);
+        count = grid.Rows() - 1;
+    } else if (emptied && row != grid.Rows() - 1) {
+        grid.RemoveItem(row);
+        count = grid.Rows() - 1;
+    }
+    GridRenumberRows(grid);
+}
+
+double MpdRequiredBackPressure(double tvd, double emwIncrease, int lengthUnit, int mudWeightUnit, int pressureUnit) {
+    const double psi = Units::LengthToFeet(tvd, lengthUnit) * Units::kPsiPerFootPerPpg *
+                       Units::MudWeightToPpg(emwIncrease, mudWeightUnit);
+    return Units::PsiToPressure(psi, pressureUnit);
+}
+
+BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
+    BitCalculatorResults out;
+    if (in.fixedTfa) {
+        out.tfa = CAtof(in.tfaText);
+        if (in.jetSizeUnit == 2)
+            out.tfa /= kSquareMillimetresPerSquareInch;
+        out.nozzleTerm = out.tfa * kNozzleTermPerTypedArea;
+    } else {
+        const double sizeFactor = in.jetSizeUnit == 2 ? kThirtySecondsPerMillimetre : 1.0;
+        for (const auto& [sizeText, countText] : in.nozzles) {
+            const double size = CAtof(sizeText) * sizeFactor;
+            const double count = CAtof(countText);
+            out.nozzleTerm += size * size * count;
+            out.tfa += size * size * count / kNozzleTermPerArea;
+        }
+        out.tfaText = FormatFixed(out.tfa, 4);
+    }
+    if (in.jetSizeUnit == 2)
+        out.tfaText = FormatFixed(out.tfa * kSquareMillimetresPerSquareInch, 4);
+
+    // Air rates enter the bit formulas as SCFM / 7.48.
+    const double flow = CAtof(in.flowText) *
+                        (in.flowUnit == 4 ? 1.0 / Units::kCubicFeetPerGallon : Units::GpmPerFlowUnit(in.flowUnit));
+    const double mudWeight = Units::MudWeightToPpg(CAtof(in.mudWeightText), in.mudWeightUnit);
+    const double bitSize = CAtof(in.bitSizeText) * (in.diameterUnit == 2 ? Units::kInchesPerMillimetre : 1.0);
+
+    double pressureDrop = 0.0, hhp = 0.0, hhpPerSqIn = 0.0, jetVelocity = 0.0, impactForce = 0.0;
+    CHydraulics hydraulics;
+    hydraulics.CalcBitHydraulics(out.tfa, out.nozzleTerm, mudWeight, flow, bitSize, pressureDrop, hhp, hhpPerSqIn,
+                                 jetVelocity, impactForce);
+    out.pressureDrop = CalculatorResultText(Units::PsiToPressure(pressureDrop, in.pressureUnit), 1);
+    out.hhp = CalculatorResultText(hhp, 3);
+    out.hhpPerSqIn = CalculatorResultText(hhpPerSqIn, 3);
+    out.jetVelocity = CalculatorResultText(jetVelocity, 3);
+    out.impactForce = CalculatorResultText(impactForce, 3);
+    return out;
+}
+
+std::string BitCalculatorFlowLabel(int flowUnit) {
+    static const char* const kLabels[] = {"Flow Rate (gpm)", "Flow Rate (lpm)", "Flow Rate (m3/min)",
+                                          "Flow Rate (SCFM)"};
+    return kLabels[flowUnit >= 1 && flowUnit <= 4 ? flowUnit - 1 : 0];
+}
+
+std::string BitCalculatorMudWeightLabel(int mudWeightUnit) {
+    static const char* const kLabels[] = {"Mud Weight (ppg)",     "Mud Weight (sg)",     "Mud Weight (psi/ft3)",
+                                          "Mud Weight (lbs/ft3)", "Mud Weight (kg/m^3)", "Mud Weight (kpa/m)"};
+    return kLabels[mudWeightUnit >= 1 && mudWeightUnit <= 6 ? mudWeightUnit - 1 : 0];
+}
+
+std::string BitCalculatorPressureLabel(int pressureUnit) {
+    static const char* const kLabels[] = {"Bit Pressure Drop (psi)", "Bit Pressure Drop (bar)",
+                                          "Bit Pressure Drop (Kpa)"};
+    return kLabels[pressureUnit >= 1 && pressureUnit <= 3 ? pressureUnit - 1 : 0];
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The small hydraulics calculators behind the Pump Data, MPD Data and Bit
+// Hydraulics Calculator windows: the numbers and the rules of their tables,
+// kept apart from the windows so that they run and are tested without a
+// display.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class GridModel;
+
+// ---- Pump data ----------------------------------------------------------------
+// Pump output per stroke (bbl, times `volumeFactor` for another volume unit)
+// of a duplex (type 0) or triplex (type 1) pump: (type + 2) x 0.000081 x
+// liner^2 x stroke x efficiency / 100, liner and stroke in inches.
+double PumpOutputPerStroke(int pumpType, double liner, double stroke, double efficiency, double volumeFactor);
+
+// The most rows the pump liner grid grows to.
+inline constexpr int kMaxPumpLinerRows = 24;
+
+// After an edit of the liner grid's cell (row, col): a number is rewritten
+// "%.2f", anything else emptied; a filled last row gets a blank row after it
+// (up to kMaxPumpLinerRows); an emptied row that is not the last is removed;
+// the rows are renumbered. `count` is the index of the grid's last row.
+void PumpLinerAfterEdit(GridModel& grid, int& count, int row, int col);
+
+// ---- Managed pressure ---------------------------------------------------------
+// Surface back pressure (pressure unit) that raises the equivalent mud weight
+// at `tvd` (length unit) by `emwIncrease` (mud-weight unit).
+double MpdRequiredBackPressure(double tvd, double emwIncrease, int lengthUnit, int mudWeightUnit, int pressureUnit);
+
+// ---- Bit hydraulics -------------------------------------------------------------
+struct BitCalculatorInputs {
+    int jetSizeUnit = 1; // 1 = 1/32 in, 2 = mm
+    int diameterUnit = 1;
+    int flowUnit = 1;
+    int mudWeightUnit = 1;
+    int pressureUnit = 1;
+    bool fixedTfa = false;
+    std::string tfaText; // typed total flow area (sq in, or mm^2 for jet sizes in mm)
+    std::string flowText;
+    std::string mudWeightText;
+    std::string bitSizeText;
+    std::vector<std::pair<std::string, std::string>> nozzles; // size and count of each nozzle row
+};
+
+struct BitCalculatorResults {
+    double tfa = 0.0;        // sq in
+    double nozzleTerm = 0.0; // sum of count x size^2, sizes in 1/32 in
+    // What the TFA edit shows; empty when the typed text stays as typed.
+    std::string tfaText;
+    // Shown results; empty where the value is not above 0.
+    std::string pressureDrop; // pressure unit, "%.1f"
+    std::string hhp;
+    std::string hhpPerSqIn;
+    std::string jetVelocity; // ft/s
+    std::string impactForce;
+};
+
+BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in);
+
+// Label texts of the bit calculator by unit code.
+std::string BitCalculatorFlowLabel(int flowUnit);
+std::string BitCalculatorMudWeightLabel(int mudWeightUnit);
+std::string BitCalculatorPressureLabel(int pressureUnit);

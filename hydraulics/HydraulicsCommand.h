@@ -1,0 +1,21 @@
+#pragma once
+// Calculate > Hydraulics: gathers the drill string, well geometry and fluids
+// of the first page, the engineering parameters, the drilling data and the
+// survey set chosen on the engineering page, runs the hydraulics engine,
+// writes its seven results files and shows the results at the calculation
+// depth on the engineering page.
+
+class ProjectDocument;
+
+// The command. Questions, warnings and errors go through ShowMessage, the
+// progress to the status bar. A run that completes writes the seven results
+// files (deleted first), fills the engineering page's results and shows
+// "Hydraulics calculation complete!"; true then. A run that stops on its
+// checks, or files that cannot be written, leave no results file and empty
+// result grids. Cancel at the vertical-well question and the missing n and K
+// message end the command with nothing changed.
+bool OnHydraulics(ProjectDocument& doc);
+
+// The floor of the surge-and-swab stand length: 3 in metres, 10 in the other
+// length units. A shorter stand is raised to it in the document.
+void ApplyStandLengthFloor(ProjectDocument& doc);

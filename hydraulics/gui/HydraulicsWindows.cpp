@@ -1,0 +1,50 @@
+#include "hydraulics/gui/HydraulicsWindows.h"
+
+#include "document/ProjectDocument.h"
+#include "hydraulics/HydraulicsCommand.h"
+#include "hydraulics/gui/CBitHydraulics.h"
+#include "hydraulics/gui/CMPDdata.h"
+#include "hydraulics/gui/CPumps.h"
+#include "hydraulics/gui/CSS_Params.h"
+#include "platform/ui/gui/RunModal.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace {
+// The wait cursor for the life of a calculation, removed on every way out.
+class HydraulicsWaitCursor {
+public:
+    HydraulicsWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~HydraulicsWaitCursor() { QApplication::restoreOverrideCursor(); }
+    HydraulicsWaitCursor(const HydraulicsWaitCursor&) = delete;
+    HydraulicsWaitCursor& operator=(const HydraulicsWaitCursor&) = delete;
+};
+} // namespace
+
+bool RunHydraulicsCommand(ProjectDocument& doc) {
+    HydraulicsWaitCursor wait;
+    return OnHydraulics(doc);
+}
+
+void OnQuickBitHydraulics(const ProjectDocument& doc, QWidget* parent) {
+    CBitHydraulics window(doc.m_nJetSizeUnit, doc.m_nDiameterUnit, doc.m_nFlowUnit, doc.m_nMudWeightUnit,
+                          doc.m_nPressureUnit, parent);
+    RunModal(window);
+}
+
+void OnPumpData(ProjectDocument& doc, QWidget* parent) {
+    CPumps window(doc, parent);
+    RunModal(window);
+}
+
+void OnSurgeSwabParameters(ProjectDocument& doc, QWidget* parent) {
+    CSS_Params window(doc, parent);
+    RunModal(window);
+}
+
+void OnMpdData(ProjectDocument& doc, QWidget* parent) {
+    CMPDdata window(doc, parent);
+    RunModal(window);
+    doc.m_bProjectSaved = 0;
+}

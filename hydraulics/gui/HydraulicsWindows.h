@@ -1,0 +1,19 @@
+#pragma once
+// The hydraulics commands of the main window's menus and tool bar: each opens
+// its window modally (through RunModal) or runs the calculation with the wait
+// cursor. The main window binds them and shows the pages again afterwards.
+
+class ProjectDocument;
+class QWidget;
+
+// Calculate > Hydraulics with the wait cursor; true when the run completed.
+bool RunHydraulicsCommand(ProjectDocument& doc);
+// Tools > Quick Bit Hydraulics: the calculator in the project's units.
+void OnQuickBitHydraulics(const ProjectDocument& doc, QWidget* parent);
+// Tools > Pump Data.
+void OnPumpData(ProjectDocument& doc, QWidget* parent);
+// Options > Hydraulics Model Options > Surge and Swab Parameters.
+void OnSurgeSwabParameters(ProjectDocument& doc, QWidget* parent);
+// Options > Hydraulics Model Options > MPD Data: the project counts as
+// changed however the window closes.
+void OnMpdData(ProjectDocument& doc, QWidget* parent);

@@ -1,0 +1,602 @@
+#include "input/CementingPageRules.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/Units.h"
+#include "document/CementingPageData.h"
+#include "document/ProjectDocument.h"
+#include "document/SurveysPageData.h"
+#include "engines/hydraulics/CCementing.h"
+#include "engines/hydraulics/CHydraulics.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "platform/ui/UserInterface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCementingCaption = "Cementing";
+
+// Cement-volume columns.
+constexpr int kVolumeDescription = 1;
+constexpr int kVolumeTop = 2;
+constexpr int kVolumeBottom = 3;
+constexpr int kVolumeExcess = 4;
+constexpr int kVolumeVolume = 5;
+// Pumping-schedule columns.
+constexpr int kScheduleDescription = 1;
+constexpr int kScheduleVolume = 2;
+constexpr int kScheduleStrokes = 3;
+constexpr int kScheduleTime = 4;
+constexpr int kScheduleWeight = 5;
+constexpr int kSchedulePumpRate = 6;
+constexpr int kScheduleFirstReading = 7;
+constexpr int kScheduleLastReading = 12;
+// Inner-string columns.
+constexpr int kInnerOd = 2;
+constexpr int kInnerId = 3;
+constexpr int kInnerLength = 4;
+constexpr int kInnerCapacity = 5;
+constexpr int kInnerTotalCapacity = 6;
+// First-page columns the page reads.
+constexpr int kPageOneStringId = 3;
+constexpr int kPageOneGeometryMd = 2;
+
+// Blank-row masks (1 = not counted). A cement stage is complete with its Top,
+// Excess and Volume; a schedule row with its Description and volume, the
+// strokes and time being computed; an inner-string section with its four
+// typed cells.
+const std::vector<int> kCementVolumeMask{0, 1, 0, 1, 0, 0};
+const std::vector<int> kPumpScheduleMask{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+const std::vector<int> kInnerStringMask{0, 0, 0, 0, 0, 1, 1};
+
+bool CementingCellFilled(const GridModel& grid, int row, int col) {
+    return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
+}
+
+double CementingCell(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+
+// The whole part of a quotient, "%d" whatever its size; empty when it is no
+// finite number.
+std::string CementingWholePart(double value) {
+    return std::isfinite(value) ? FormatFixed(std::trunc(value), 0) : std::string();
+}
+
+void CementingCentreColumns(GridModel& grid, int firstCol, int lastCol) {
+    for (int col = firstCol; col <= lastCol && col < grid.Cols(); ++col)
+        GridSetColumnAlignment(grid, col);
+}
+
+void CementingGreyColumn(GridModel& grid, int col) {
+    for (int row = 1; row < grid.Rows(); ++row)
+        grid.SetCellBackColorAt(row, col, kGridReadOnlyColor);
+}
+
+// A row of a grid holds text in one of the columns first..last.
+bool CementingRowHoldsText(const GridModel& grid, int row, int first, int last) {
+    for (int col = first; col <= last && col < grid.Cols(); ++col)
+        if (CementingCellFilled(grid, row, col))
+            return true;
+    return false;
+}
+
+// The blank-row rule run on a table's last row: a table read from a file
+// ends in an entry row, as typing leaves it.
+void CementingKeepEntryRow(GridModel& grid, const std::vector<int>& mask) {
+    const int row = grid.Row();
+    const int col = grid.Col();
+    grid.Select(grid.Rows() - 1, 1);
+    GridKeepBlankRowMasked(grid, mask, kMaxCementingRows);
+    grid.Select(std::min(row, grid.Rows() - 1), col);
+}
+
+// The schedule rows for one listing's stations: every row with an MD.
+std::vector<SurveyStation> CementingStations(const SurveyTable& listing) {
+    std::vector<SurveyStation> stations;
+    for (size_t row = 1; row < listing.size(); ++row) {
+        if (SurveyTableText(listing[row], 1).empty())
+            continue;
+        SurveyStation station;
+        for (int slot : {kStationMd, kStationInclination, kStationAzimuth})
+            station[slot] = CAtof(SurveyTableText(listing[row], slot + 1));
+        for (int slot : {kStationTvd, kStationNorth, kStationEast})
+            station[slot] = CAtof(SurveyTableText(listing[row], slot));
+        stations.push_back(station);
+    }
+    return stations;
+}
+
+} // namespace
+
+CementingPageRules::CementingPageRules(ProjectDocument& doc) : m_doc(doc), m_page(doc.m_cementingPage) {}
+
+void CementingPageRules::MarkChanged() { m_doc.m_bProjectSaved = 0; }
+
+GridModel& CementingPageRules::Grid(CementingGrid which) const {
+    switch (which) {
+    case CementingGrid::CementVolumes: return m_page.m_cementVolumeGrid;
+    case CementingGrid::PumpSchedule: return m_page.m_pumpScheduleGrid;
+    case CementingGrid::InnerString: break;
+    }
+    return m_page.m_innerStringGrid;
+}
+
+const std::string& CementingPageRules::FieldText(CementingField field) const {
+    switch (field) {
+    case CementingField::StringDepth: return m_page.m_strStringDepth;
+    case CementingField::FlowRate: return m_page.m_strCementFlowRate;
+    case CementingField::PumpOutput: return m_page.m_strPumpOutput;
+    case CementingField::ShoeToFloat: break;
+    }
+    return m_page.m_strShoeToFloat;
+}
+
+std::string CementingPageRules::OnFieldChange(CementingField field, const std::string& text,
+                                              const std::string& previousText) {
+    const bool number = IsNumeric(text) != 0;
+    switch (field) {
+    case CementingField::StringDepth: {
+        m_page.m_strStringDepth = number ? text : "0.0";
+        // The string cannot stand below the well. A well not entered yet
+        // cuts nothing, so a depth typed first is kept.
+        const GridModel& geometry = m_doc.m_drillStringPage.m_wellGeometryGrid;
+        double deepest = 0.0;
+        for (int row = 1; row < geometry.Rows(); ++row)
+            deepest = std::max(deepest, CementingCell(geometry, row, kPageOneGeometryMd));
+        if (deepest > 0.0 && CAtof(m_page.m_strStringDepth) > deepest)
+            m_page.m_strStringDepth = FormatFixed(deepest, 2);
+        MarkChanged();
+        UpdateVolumeTables();
+        break;
+    }
+    case CementingField::FlowRate:
+        m_page.m_strCementFlowRate = number ? text : std::string();
+        UpdateStrokeRate();
+        UpdateVolumeTables();
+        MarkChanged();
+        break;
+    case CementingField::PumpOutput:
+        m_page.m_strPumpOutput = number ? text : std::string();
+        UpdateStrokeRate();
+        UpdateVolumeTables();
+        MarkChanged();
+        UpdateScheduleStrokesAndTimes();
+        break;
+    case CementingField::ShoeToFloat:
+        m_page.m_strShoeToFloat = number ? text : previousText;
+        UpdateShoeTrackCapacity();
+        MarkChanged();
+        break;
+    }
+    return FieldText(field);
+}
+
+void CementingPageRules::OnDisplacementType(int index) {
+    m_page.m_displacementTypeCombo = std::clamp(index, 0, 1);
+    UpdateVolumeTables();
+    MarkChanged();
+}
+
+void CementingPageRules::OnHydraulicsModel(int index) {
+    m_page.m_cementHydModelCombo = std::clamp(index, 0, 3);
+    MarkChanged();
+}
+
+void CementingPageRules::OnIncludeSpacer(bool set) {
+    m_page.m_bIncludeSpacer = set ? 1 : 0;
+    MarkChanged();
+}
+
+void CementingPageRules::OnInnerStringCheck(bool set) {
+    m_page.m_bInnerString = set ? 1 : 0;
+    OnCementingWithInnerString();
+    MarkChanged();
+}
+
+void CementingPageRules::OnCementingWithInnerString() {
+    GridModel& grid = m_page.m_innerStringGrid;
+    const std::uint32_t color = m_page.m_bInnerString == 1 ? kGridDefaultColor : kGridReadOnlyColor;
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col = 1; col <= kInnerLength; ++col)
+            grid.SetCellBackColorAt(row, col, color);
+}
+
+void CementingPageRules::OnUseRheometerReadings() {
+    for (int col = kScheduleFirstReading; col <= kScheduleLastReading; ++col)
+        m_page.m_pumpScheduleGrid.SetColHidden(col, true);
+}
+
+// The shoe track is the bore of the string's bottom component between shoe
+// and float collar; that ID is in the diameter unit like every ID of the
+// first page.
+void CementingPageRules::UpdateShoeTrackCapacity() {
+    const GridModel& string = m_doc.m_drillStringPage.m_drillStringGrid;
+    const double id = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringId), m_doc.m_nDiameterUnit);
+    const double length = CAtof(m_page.m_strShoeToFloat);
+    m_page.m_strShoeTrackCapacity =
+        id > 0.0 && length > 0.0
+            ? FormatFixed(CCementing::CapacityVolume(m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, length, id), 2)
+            : std::string();
+}
+
+void CementingPageRules::UpdateVolumeTables() {
+    const DrillStringPageData& pageOne = m_doc.m_drillStringPage;
+    m_page.m_volumeTables = CCementing::BuildVolumeTables(
+        pageOne.m_drillStringGrid, pageOne.m_wellGeometryGrid, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit,
+        m_doc.m_nIncludeToolJoints, m_doc.m_nDiameterUnit, m_page.m_displacementTypeCombo + 1,
+        m_page.m_strStringDepth, m_page.m_strCementFlowRate, m_page.m_strStrokeRate, m_doc.m_nFlowUnit);
+}
+
+// Barrels per minute over barrels per stroke, both converted by their units.
+void CementingPageRules::UpdateStrokeRate() {
+    const double barrelsPerMinute =
+        Units::FlowToGpm(CAtof(m_page.m_strCementFlowRate), m_doc.m_nFlowUnit) / Units::kGallonsPerBarrel;
+    const double barrelsPerStroke = Units::VolumeToBarrels(CAtof(m_page.m_strPumpOutput), m_doc.m_nVolumeUnit);
+    const double strokesPerMinute = barrelsPerStroke > 0.0 ? barrelsPerMinute / barrelsPerStroke : 0.0;
+    m_page.m_strStrokeRate = FormatFixed(std::isfinite(strokesPerMinute) ? strokesPerMinute : 0.0, 2);
+}
+
+double CementingPageRules::PumpRateToVolumeFactor() const {
+    if (m_doc.m_nCementFlowAsPumpRate != 1)
+        return 1.0;
+    return Units::BarrelsToVolume(Units::FlowToGpm(1.0, m_doc.m_nFlowUnit) / Units::kGallonsPerBarrel,
+                                  m_doc.m_nVolumeUnit);
+}
+
+void CementingPageRules::UpdateScheduleStrokesAndTimes() {
+    GridModel& grid = m_page.m_pumpScheduleGrid;
+    const double pumpOutput = CAtof(m_page.m_strPumpOutput);
+    const double rateFactor = PumpRateToVolumeFactor();
+    CementingGreyColumn(grid, kScheduleStrokes);
+    CementingGreyColumn(grid, kScheduleTime);
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const double volume = CementingCell(grid, row, kScheduleVolume);
+        const double rate = CementingCell(grid, row, kSchedulePumpRate) * rateFactor;
+        if (volume <= 0.0 || pumpOutput <= 0.0) {
+            grid.SetTextMatrix(row, kScheduleStrokes, std::string());
+            continue;
+        }
+        grid.SetTextMatrix(row, kScheduleStrokes, CementingWholePart(volume / pumpOutput));
+        grid.SetTextMatrix(row, kScheduleTime, rate > 0.0 ? CementingWholePart(volume / rate) : std::string());
+    }
+    GridRenumberRows(grid);
+    GridAutoSizeColumns(grid);
+}
+
+void CementingPageRules::UpdateInnerStringCapacities() {
+    GridModel& grid = m_page.m_innerStringGrid;
+    CementingGreyColumn(grid, kInnerCapacity);
+    CementingGreyColumn(grid, kInnerTotalCapacity);
+    const int volumeUnit = m_doc.m_nVolumeUnit;
+    const int lengthUnit = m_doc.m_nLengthUnit;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const double od = CementingCell(grid, row, kInnerOd);
+        const double id = Units::DiameterToInches(CementingCell(grid, row, kInnerId), m_doc.m_nDiameterUnit);
+        const double length = CementingCell(grid, row, kInnerLength);
+        if (od > 0.0 && id > 0.0) {
+            grid.SetTextMatrix(row, kInnerCapacity,
+                               FormatFixed(CCementing::CapacityPerLength(0.0, id, volumeUnit, lengthUnit, 0), 7));
+            grid.SetTextMatrix(row, kInnerTotalCapacity,
+                               length > 0.0
+                                   ? FormatFixed(CCementing::CapacityVolume(volumeUnit, lengthUnit, length, id), 5)
+                                   : std::string());
+        } else {
+            grid.SetTextMatrix(row, kInnerCapacity, std::string());
+            grid.SetTextMatrix(row, kInnerTotalCapacity, std::string());
+        }
+    }
+}
+
+void CementingPageRules::FormatCementVolumesGrid() {
+    GridModel& grid = m_page.m_cementVolumeGrid;
+    GridAutoSizeColumns(grid);
+    CementingCentreColumns(grid, 1, kVolumeVolume);
+    CementingGreyColumn(grid, kVolumeBottom);
+}
+
+bool CementingPageRules::OnGridBeforeEdit(CementingGrid which, int row, int col) const {
+    return GridIsCellReadOnly(Grid(which), row, col);
+}
+
+// Each stage runs from its Top to the next stage's Top, the last one to the
+// string depth; a Top below its Bottom is pulled up to it. The stages are
+// taken from the deepest up, so a Top pulled up is the Bottom of the stage
+// above it, and the stages stay one continuous column of cement.
+void CementingPageRules::RecomputeCementVolumes() {
+    GridModel& grid = m_page.m_cementVolumeGrid;
+    const DrillStringPageData& pageOne = m_doc.m_drillStringPage;
+    int lastWithTop = 0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, kVolumeTop).empty())
+            lastWithTop = row;
+    for (int row = lastWithTop; row >= 1; --row) {
+        if (grid.TextMatrix(row, kVolumeTop).empty()) {
+            grid.SetTextMatrix(row, kVolumeBottom, std::string());
+            continue;
+        }
+        const bool nextTop = row + 1 < grid.Rows() && !grid.TextMatrix(row + 1, kVolumeTop).empty();
+        const std::string bottom = nextTop ? grid.TextMatrix(row + 1, kVolumeTop) : m_page.m_strStringDepth;
+        grid.SetTextMatrix(row, kVolumeBottom, bottom);
+        if (!bottom.empty() && CAtof(grid.TextMatrix(row, kVolumeTop)) > CAtof(bottom))
+            grid.SetTextMatrix(row, kVolumeTop, bottom);
+    }
+    for (int row = 1; row <= lastWithTop; ++row) {
+        if (grid.TextMatrix(row, kVolumeTop).empty() || grid.TextMatrix(row, kVolumeBottom).empty())
+            continue;
+        const double volume = CCementing::CalcCementVolumes(
+            pageOne.m_drillStringGrid, pageOne.m_wellGeometryGrid, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit,
+            m_doc.m_nIncludeToolJoints, m_doc.m_nDiameterUnit, m_page.m_displacementTypeCombo + 1,
+            m_page.m_strStringDepth, grid.TextMatrix(row, kVolumeTop), grid.TextMatrix(row, kVolumeBottom),
+            grid.TextMatrix(row, kVolumeExcess));
+        grid.SetTextMatrix(row, kVolumeVolume, FormatFixed(volume, 2));
+    }
+}
+
+// The Description is free text; the numbers of the other columns are tested.
+void CementingPageRules::OnAfterEditCementVolumes(int row, int col) {
+    GridModel& grid = m_page.m_cementVolumeGrid;
+    if (row >= 1 && row < grid.Rows() && col > kVolumeDescription && col < grid.Cols() &&
+        IsNumeric(grid.TextMatrix(row, col)) == 0)
+        grid.SetTextMatrix(row, col, "0.0");
+    GridKeepBlankRowMasked(grid, kCementVolumeMask, kMaxCementingRows);
+    if (col >= kVolumeTop && col <= kVolumeExcess)
+        RecomputeCementVolumes();
+    FormatCementVolumesGrid();
+    MarkChanged();
+}
+
+// The typed number is written back before the blank-row rule may take a
+// row out, so the rule never reformats a cell of the row moved up.
+void CementingPageRules::OnAfterEditPumpingSchedule(int row, int col) {
+    GridModel& grid = m_page.m_pumpScheduleGrid;
+    if (row >= 1 && row < grid.Rows() && col > kScheduleDescription && col < grid.Cols()) {
+        const std::string& text = grid.TextMatrix(row, col);
+        grid.SetTextMatrix(row, col, IsNumeric(text) != 0 ? FormatFixed(CAtof(text), 3) : std::string("0.0"));
+    }
+    GridKeepBlankRowMasked(grid, kPumpScheduleMask, kMaxCementingRows);
+    CementingCentreColumns(grid, 1, grid.Cols() - 1);
+    UpdateScheduleStrokesAndTimes();
+    MarkChanged();
+}
+
+void CementingPageRules::OnAfterEditInnerString(int row, int col) {
+    GridModel& grid = m_page.m_innerStringGrid;
+    if (row >= 1 && row < grid.Rows() && col > 1 && col <= kInnerLength && IsNumeric(grid.TextMatrix(row, col)) == 0)
+        grid.SetTextMatrix(row, col, "0.0");
+    GridKeepBlankRowMasked(grid, kInnerStringMask, kMaxCementingRows);
+    CementingCentreColumns(grid, 1, kInnerTotalCapacity);
+    GridRenumberRows(grid);
+    GridAutoSizeColumns(grid);
+    UpdateInnerStringCapacities();
+    OnCementingWithInnerString(); // a row just added follows the check
+    MarkChanged();
+}
+
+void CementingPageRules::OnGridKeyPress(CementingGrid which, int key) {
+    GridModel& grid = Grid(which);
+    if (grid.Row() < 1)
+        return;
+    switch (key) {
+    case kGridCharBackspace:
+    case kGridKeyDelete:
+        if (grid.SelectionLeft() <= 1 && grid.SelectionRight() >= grid.Cols() - 1) {
+            GridDeleteSelectedRows(grid, nullptr);
+        } else {
+            GridClearSelection(grid);
+            const std::vector<int>& mask = which == CementingGrid::CementVolumes  ? kCementVolumeMask
+                                           : which == CementingGrid::PumpSchedule ? kPumpScheduleMask
+                                                                                  : kInnerStringMask;
+            GridKeepBlankRowMasked(grid, mask, kMaxCementingRows);
+        }
+        break;
+    case kGridKeySpace:
+    case kGridKeyInsert:
+        // The project keeps at most 100 rows of each table.
+        if (grid.Rows() - 1 < kMaxCementingRows)
+            GridInsertRowBefore(grid, nullptr);
+        break;
+    case kGridCharCopy: GridCopySelection(grid); return;
+    case kGridCharPaste: GridPasteSelectionNoCount(grid, kMaxCementingRows); break;
+    default: return;
+    }
+    GridRenumberRows(grid);
+    switch (which) {
+    case CementingGrid::CementVolumes:
+        // Bottoms and volumes follow the stages left.
+        RecomputeCementVolumes();
+        FormatCementVolumesGrid();
+        break;
+    case CementingGrid::PumpSchedule:
+        // Not the blank-row rule: it would take out the row just inserted.
+        CementingCentreColumns(grid, 1, grid.Cols() - 1);
+        UpdateScheduleStrokesAndTimes();
+        break;
+    case CementingGrid::InnerString:
+        UpdateInnerStringCapacities();
+        OnCementingWithInnerString();
+        GridAutoSizeColumns(grid);
+        break;
+    }
+    MarkChanged();
+}
+
+void CementingPageRules::OnCreatePumpingSchedule() {
+    GridModel& schedule = m_page.m_pumpScheduleGrid;
+    const bool holdsData = schedule.Rows() > 2 || (schedule.Rows() == 2 && CementingRowHoldsText(schedule, 1, 1,
+                                                                                                  schedule.Cols() - 1));
+    if (holdsData && ShowMessage("Warning: This action will reset pumping schedule do you wish to continue?",
+                                 kCementingCaption, MessageButtons::YesNo) != IDYES)
+        return;
+
+    struct Stage {
+        std::string description;
+        double volume = 0.0;
+    };
+    const GridModel& volumes = m_page.m_cementVolumeGrid;
+    std::vector<Stage> stages;
+    bool spacerStage = false;
+    for (int row = 1; row < volumes.Rows(); ++row) {
+        const std::string& description = volumes.TextMatrix(row, kVolumeDescription);
+        if (description.empty() || volumes.TextMatrix(row, kVolumeVolume).empty())
+            continue;
+        stages.push_back({description, CementingCell(volumes, row, kVolumeVolume)});
+        spacerStage = spacerStage || description.find("Spacer") != std::string::npos ||
+                      description.find("spacer") != std::string::npos;
+    }
+    const double shoeTrack = CAtof(m_page.m_strShoeTrackCapacity);
+    if (!stages.empty() && shoeTrack > 0.0)
+        stages.back().volume += shoeTrack;
+
+    // The displacement: down the inner string to the float, or the string's
+    // capacity less its shoe track.
+    double displacement = 0.0;
+    if (m_page.m_bInnerString == 1) {
+        const GridModel& inner = m_page.m_innerStringGrid;
+        int deepest = 0; // the last section entered, which reaches the float
+        for (int row = 1; row < inner.Rows(); ++row)
+            if (CementingRowHoldsText(inner, row, 1, kInnerLength))
+                deepest = row;
+        double lengthAbove = 0.0;
+        for (int row = 1; row < deepest; ++row) {
+            displacement += CementingCell(inner, row, kInnerTotalCapacity);
+            lengthAbove += CementingCell(inner, row, kInnerLength);
+        }
+        if (deepest > 0)
+            displacement += CementingCell(inner, deepest, kInnerCapacity) *
+                            (CAtof(m_page.m_strStringDepth) - lengthAbove - CAtof(m_page.m_strShoeToFloat));
+    } else {
+        UpdateVolumeTables();
+        const VolumeTable& strings = m_page.m_volumeTables.m_stringTable;
+        displacement = CAtof(strings.Text(strings.m_nTotalsRow, 3)) - shoeTrack;
+    }
+    displacement = std::max(displacement, 0.0);
+
+    const bool spacerRow = m_page.m_bIncludeSpacer == 1 && !spacerStage;
+    schedule.SetRows(1);
+    schedule.SetRows(1 + (spacerRow ? 1 : 0) + static_cast<int>(stages.size()) + 1);
+    int row = 1;
+    if (spacerRow)
+        schedule.SetTextMatrix(row++, kScheduleDescription, "Spacer");
+    for (const Stage& stage : stages) {
+        schedule.SetTextMatrix(row, kScheduleDescription, stage.description);
+        schedule.SetTextMatrix(row++, kScheduleVolume, FormatFixed(stage.volume, 2));
+    }
+    schedule.SetTextMatrix(row, kScheduleDescription, "Displacement Fluid");
+    schedule.SetTextMatrix(row, kScheduleWeight, m_doc.m_drillStringPage.m_strMudWeight);
+    schedule.SetTextMatrix(row, kScheduleVolume, FormatFixed(displacement, 2));
+    schedule.Select(1, 1);
+    CementingCentreColumns(schedule, 1, schedule.Cols() - 1);
+    UpdateScheduleStrokesAndTimes();
+    MarkChanged();
+}
+
+void CementingPageRules::OnCalculate() {
+    const DrillStringPageData& pageOne = m_doc.m_drillStringPage;
+
+    // The mud in the hole.
+    FluidStage mud = NewCementFluidStage();
+    for (int reading = 0; reading < 6; ++reading)
+        mud[kStageR600 + reading] = CementingCell(pageOne.m_rheometerGrid, reading, 1);
+    mud[kStageDensity] = CAtof(pageOne.m_strMudWeight);
+    mud[kStagePlasticViscosity] = CAtof(pageOne.m_strPlasticViscosity);
+    mud[kStageYieldPoint] = CAtof(pageOne.m_strYieldPoint);
+
+    // The inner string reaches the float collar: the last section entered is
+    // given the length that remains.
+    if (m_page.m_bInnerString == 1) {
+        GridModel& inner = m_page.m_innerStringGrid;
+        const double toFloat = CAtof(m_page.m_strStringDepth) - CAtof(m_page.m_strShoeToFloat);
+        const int lastRow = inner.Rows() - 1;
+        int first = 1;
+        while (first < lastRow && !inner.TextMatrix(first, kInnerLength).empty())
+            ++first;
+        int target = 0;
+        double above = 0.0;
+        if (first >= 1 && first <= lastRow && inner.TextMatrix(first, kInnerLength).empty()) {
+            target = first <= 2 ? 1 : first - 1;
+            for (int row = 1; row <= first - 2; ++row)
+                above += CementingCell(inner, row, kInnerLength);
+        } else if (first == lastRow && first >= 1) {
+            target = first;
+            for (int row = 1; row < first; ++row)
+                above += CementingCell(inner, row, kInnerLength);
+        }
+        // A row without a pipe size is no section to lengthen.
+        if (target >= 1 && (CementingCellFilled(inner, target, kInnerOd) || CementingCellFilled(inner, target, kInnerId))) {
+            const std::string length = FormatFixed(toFloat - above, 2);
+            if (length != inner.TextMatrix(target, kInnerLength)) {
+                inner.SetTextMatrix(target, kInnerLength, length);
+                UpdateInnerStringCapacities();
+                MarkChanged();
+            }
+        }
+    }
+
+    CHydraulics engine;
+    engine.m_dMpdBackPressure = m_doc.m_dMpdBackPressure;
+    CementJobInputs inputs;
+    inputs.m_nMudWeightUnit = m_doc.m_nMudWeightUnit;
+    inputs.m_nPressureUnit = m_doc.m_nPressureUnit;
+    inputs.m_nFlowUnit = m_doc.m_nFlowUnit;
+    inputs.m_nVolumeUnit = m_doc.m_nVolumeUnit;
+    inputs.m_nLengthUnit = m_doc.m_nLengthUnit;
+    inputs.m_nDiameterUnit = m_doc.m_nDiameterUnit;
+    inputs.m_nModel = std::clamp(m_page.m_cementHydModelCombo, 0, 3);
+    inputs.m_bInnerString = m_page.m_bInnerString;
+    inputs.m_wellGeometry = &pageOne.m_wellGeometryGrid;
+    inputs.m_drillString = &pageOne.m_drillStringGrid;
+    inputs.m_pumpSchedule = &m_page.m_pumpScheduleGrid;
+    inputs.m_innerString = &m_page.m_innerStringGrid;
+    inputs.m_dPumpOutput = CAtof(m_page.m_strPumpOutput);
+    inputs.m_dStringDepth = CAtof(m_page.m_strStringDepth);
+    inputs.m_dShoeToFloat = CAtof(m_page.m_strShoeToFloat);
+    inputs.m_stations = BuildCementSurveyStations(m_doc.m_surveysPage);
+    inputs.m_mud = mud;
+    inputs.m_nFlowAsPumpRate = m_doc.m_nCementFlowAsPumpRate;
+    const CementJobResult result = engine.CalcCementJob(inputs);
+
+    if (!result.m_errors.empty()) {
+        std::string text;
+        for (const std::string& error : result.m_errors)
+            text += error + "\n";
+        ShowMessage(text, kCementingCaption);
+        return;
+    }
+    // The stroke-by-stroke job and its results window come later.
+    ShowMessage("Cement job calculation is not available yet.", kCementingCaption);
+}
+
+std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys) {
+    std::vector<SurveyStation> actual = CementingStations(surveys.m_actualSurveys);
+    std::vector<SurveyStation> plan = CementingStations(surveys.m_wellPlan);
+    if (actual.empty() || (!plan.empty() && plan.back()[kStationMd] > actual.back()[kStationMd]))
+        return plan;
+    return actual;
+}
+
+void RefreshCementingPage(ProjectDocument& doc) {
+    const int saved = doc.m_bProjectSaved;
+    CementingPageRules rules(doc);
+    // The project file keeps no inner-string row without a description, so
+    // its entry row is made again.
+    CementingKeepEntryRow(doc.m_cementingPage.m_innerStringGrid, kInnerStringMask);
+    rules.OnAfterEditInnerString(1, 1);
+    rules.OnAfterEditCementVolumes(1, 1);
+    rules.OnAfterEditPumpingSchedule(1, 1);
+    GridRenumberRows(doc.m_cementingPage.m_cementVolumeGrid);
+    GridRenumberRows(doc.m_cementingPage.m_pumpScheduleGrid);
+    rules.OnCementingWithInnerString();
+    rules.UpdateInnerStringCapacities();
+    rules.FormatCementVolumesGrid();
+    rules.OnUseRheometerReadings();
+    rules.UpdateShoeTrackCapacity();
+    rules.UpdateVolumeTables();
+    doc.m_bProjectSaved = saved;
+}

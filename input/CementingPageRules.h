@@ -1,0 +1,108 @@
+#pragma once
+// The rules of the cementing page, on the document: the number tests of its
+// edit fields and what follows from them (the stroke rate, the volume tables
+// of the string, the hole sections and the circulation, the shoe-track
+// capacity), the after-edit rules and keys of the cement-volume,
+// pumping-schedule and inner-string grids, the Create button that turns the
+// cement volumes into a pumping schedule, and the Calculate button that
+// gathers the cement job and checks it. The page's window calls these on
+// every user action and then shows the document again.
+//
+// The page keeps its values in the user's units: volumes in the volume unit,
+// the pump output in the volume unit per stroke, rates in the flow unit or the
+// volume unit per minute, diameters in the diameter unit.
+
+#include "engines/surveys/SurveyStation.h"
+
+#include <string>
+#include <vector>
+
+class GridModel;
+class ProjectDocument;
+struct CementingPageData;
+struct SurveysPageData;
+
+enum class CementingField { StringDepth, FlowRate, PumpOutput, ShoeToFloat };
+enum class CementingGrid { CementVolumes, PumpSchedule, InnerString };
+
+class CementingPageRules {
+public:
+    explicit CementingPageRules(ProjectDocument& doc);
+
+    GridModel& Grid(CementingGrid which) const;
+
+    // ---- edit fields ----
+    // A field's text changed: it is tested and replaced when it fails (the
+    // string depth by "0.0" and cut to the deepest well-geometry MD, the flow
+    // rate and pump output emptied, the shoe-to-float distance back to
+    // `previousText`), and its follow-up runs. Returns the field's text.
+    std::string OnFieldChange(CementingField field, const std::string& text, const std::string& previousText = {});
+    const std::string& FieldText(CementingField field) const;
+
+    // ---- boxes and checks ----
+    void OnDisplacementType(int index); // 0 "Open Ended", 1 "Close Ended"
+    void OnHydraulicsModel(int index);  // 0 Bingham .. 3 Robertson Stiff
+    void OnIncludeSpacer(bool set);
+    void OnInnerStringCheck(bool set);
+    // The inner-string grid's input columns editable exactly while the job
+    // uses an inner string.
+    void OnCementingWithInnerString();
+    // The schedule's rheometer columns (7 to 12) stay hidden whatever the check.
+    void OnUseRheometerReadings();
+    // The shoe-track capacity from the shoe-to-float distance and the bottom
+    // component's ID.
+    void UpdateShoeTrackCapacity();
+
+    // ---- computed values ----
+    // The string, section and circulation tables from the first page's string
+    // and well, into the page data.
+    void UpdateVolumeTables();
+    // Strokes per minute: the flow rate over the pump output, "%.2f".
+    void UpdateStrokeRate();
+    // Strokes and minutes of every schedule row from its volume, the pump
+    // output and its pump rate.
+    void UpdateScheduleStrokesAndTimes();
+    // Bbl (or m^3) per minute of one unit of the schedule's pump-rate column.
+    double PumpRateToVolumeFactor() const;
+    // Capacity per length and total capacity of every inner-string row.
+    void UpdateInnerStringCapacities();
+    void FormatCementVolumesGrid();
+
+    // ---- grids ----
+    // True when the edit must be cancelled (a grey cell).
+    bool OnGridBeforeEdit(CementingGrid which, int row, int col) const;
+    void OnAfterEditCementVolumes(int row, int col);
+    void OnAfterEditPumpingSchedule(int row, int col);
+    void OnAfterEditInnerString(int row, int col);
+    // Keys while no cell is edited: Backspace (8) and the Delete key (46)
+    // empty the selection or delete whole selected rows, the space bar (32)
+    // and the Insert key (45) insert a row before the current one, Ctrl+C (3)
+    // copies and Ctrl+V (22) pastes. A typed "." or "-" never arrives here.
+    void OnGridKeyPress(CementingGrid which, int key);
+
+    // ---- buttons ----
+    // Create: the cement volumes (with a spacer ahead unless a stage is one)
+    // and the displacement become the pumping schedule, after the question
+    // when the schedule holds data.
+    void OnCreatePumpingSchedule();
+    // Calculate: the cement job's inputs gathered and checked; every failed
+    // check in one "Cementing" message.
+    void OnCalculate();
+
+private:
+    void RecomputeCementVolumes();
+    void MarkChanged();
+
+    ProjectDocument& m_doc;
+    CementingPageData& m_page;
+};
+
+// The survey stations of the cement job: the actual surveys, or the well plan
+// when there are no actual surveys or the plan reaches deeper. Slots 0 to 2
+// MD, inclination and azimuth, 4 to 6 TVD, north and east, as typed.
+std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys);
+
+// The cementing page after a project was read or reset: its grids' rules run
+// over the whole page, the inner-string shading, the hidden rheometer columns
+// and the shoe-track capacity. Marks nothing changed.
+void RefreshCementingPage(ProjectDocument& doc);

@@ -1,0 +1,71 @@
+#pragma once
+// Readers of the survey files File > Import Survey takes: delimited text (TAB,
+// space or comma), the first sheet of an .xls or .xlsx workbook, the survey
+// text of a Navigator SCC tool and LAS text. Each turns a file into an import
+// table of texts that the column-choice dialog shows; none touches the
+// project. The form is the one the user chose in the open dialog, never
+// guessed from the file's name or contents.
+//
+// Every reader refuses a file it cannot read, one larger than
+// kMostSurveyFileBytes or with more than kMostSurveyFileRows rows, with a
+// message the command shows; nothing is kept from a refused file.
+
+#include "base/TextRows.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The forms, numbered as the open dialog's filter lists them.
+enum class SurveyFileForm : int {
+    TabDelimited = 1,
+    SpaceDelimited = 2,
+    CommaDelimited = 3,
+    Excel2003 = 4,
+    Excel2007 = 5,
+    NavigatorScc = 6,
+    Las = 7,
+};
+
+inline constexpr const char* kSurveyImportFilter =
+    "Tab Delimited (*.txt)|*.txt|Space delimited (*.txt)|*.txt|Comma Delimited (*.csv)|*.csv|"
+    "Excel 2003 File (*.xls)|*.xls|Excel 2007 File (*.xlsx)|*.xlsx|Navigator SCC (*.txt)|*.txt|"
+    "LAS File (*.las)|*.las|";
+
+// A row keeps at most this many fields; the dialog shows and maps the first 52.
+inline constexpr int kSurveyImportFields = 100;
+inline constexpr int kSurveyImportColumns = 52;
+// Limits that keep a huge or damaged file from filling the memory: several
+// times the 5,000 stations a listing holds, with room for headings and logs.
+inline constexpr std::size_t kMostSurveyFileBytes = 32u << 20;
+inline constexpr int kMostSurveyFileRows = 20000;
+
+// The SCC header: magnetic references for the surveys page and the tie-on
+// station, prepared as the import writes them.
+struct SccHeader {
+    std::string totalFieldRef, dipRef, declination; // as they stand in the file
+    std::string gridConvergence;                    // the file's value negated, "%.5f"
+    std::string vsAzimuth;                          // as it stands
+    std::string tieOnNS, tieOnEW, tieOnTVD;         // x the length factor, "%.5f"
+    std::string tieOnMD;                            // as it stands; converted when written
+    std::string tieOnInc, tieOnAzi, tieOnVS;        // as they stand
+};
+
+// What a reader gives: rows of at most kSurveyImportFields texts (a missing
+// field reads as empty) and the count n: the dialog shows rows 0 to n.
+struct SurveyImportTable {
+    TextRows rows;
+    int n = 0;
+    bool hasSccHeader = false;
+    SccHeader scc;
+};
+
+// Reads `path` in `form`. `sccLengthFactor` multiplies the SCC form's lengths,
+// which the file holds in metres. False with the message to show in `error`.
+bool ReadSurveyFile(SurveyFileForm form, const std::string& path, double sccLengthFactor, SurveyImportTable& table,
+                    std::string& error);
+
+// The SCC rule of splitting a line: a run of spaces separates two fields, a
+// leading space makes field 0 empty, a TAB is part of a field; at most
+// kSurveyImportFields fields are kept.
+void SplitSccLine(const std::string& line, std::vector<std::string>& fields);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the project and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ and runs every test there. Any
+# out-of-bounds access, use after free, leak or undefined behaviour ends the
+# test that caused it with the sanitizer's report. Not part of ./test.sh: the
+# sanitized build takes as long again as the normal one.
+#
+#   scripts/sanitize.sh [ctest arguments...]     e.g. scripts/sanitize.sh -R platform/grid
+#
+# ZZ_JOBS sets the build and test jobs (default: all cores); ZZ_ASAN_BUILD_DIR
+# the build folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+build="${ZZ_ASAN_BUILD_DIR:-$root/build-asan}"
+jobs="${ZZ_JOBS:-$(nproc)}"
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  # -O1 keeps the run fast and the stacks readable; line tables name the lines.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER=g++ \
+    -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $flags" \
+    -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
+fi
+cmake --build "$build" -j "$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+runtime="$(mktemp -d)"
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+trap 'rm -rf "$runtime"' EXIT
+suppressions="$root/scripts/sanitize-suppressions"
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$suppressions/lsan.txt:print_suppressions=0"
+# Tests to leave out, as a gtest filter list ("Suite.Test:Suite.Test"), while
+# a fault they show is being mended; none today.
+known="${ZZ_SANITIZE_KNOWN-}"
+if [ -n "$known" ]; then
+  export GTEST_FILTER="-$known"
+  echo "Skipping the known faults: $known"
+fi
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 1200 "$@"

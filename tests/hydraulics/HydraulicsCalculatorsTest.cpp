@@ -1,0 +1,147 @@
+#include "hydraulics/HydraulicsCalculators.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "platform/grid/GridModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+TEST(HydraulicsCalculatorsTest, PumpOutputPerStroke) {
+    // 6 in liner, 12 in stroke, 97 %.
+    EXPECT_EQ(FormatFixed(PumpOutputPerStroke(1, 6.0, 12.0, 97.0, 1.0), 4), "0.1018");
+    EXPECT_EQ(FormatFixed(PumpOutputPerStroke(0, 6.0, 12.0, 97.0, 1.0), 4), "0.0679");
+    EXPECT_NEAR(PumpOutputPerStroke(1, 6.0, 12.0, 97.0, 0.158987), 0.000243 * 36 * 12 * 0.97 * 0.158987, 1e-12);
+}
+
+TEST(HydraulicsCalculatorsTest, LinerTableGrowsToTwentyFourRowsAndDropsEmptiedOnes) {
+    GridModel grid(2, 3);
+    int count = 1;
+    for (int row = 1; row <= 30 && row < grid.Rows(); ++row) {
+        grid.SetTextMatrix(row, 1, "6");
+        PumpLinerAfterEdit(grid, count, row, 1);
+        grid.SetTextMatrix(row, 2, "5000");
+        PumpLinerAfterEdit(grid, count, row, 2);
+    }
+    EXPECT_EQ(grid.Rows(), 25) << "rows 1 to 24, no 25th";
+    EXPECT_EQ(count, 24);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "6.00");
+    EXPECT_EQ(grid.TextMatrix(24, 2), "5000.00");
+    grid.SetTextMatrix(3, 1, "x");
+    PumpLinerAfterEdit(grid, count, 3, 1);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "");
+    grid.SetTextMatrix(3, 2, "");
+    PumpLinerAfterEdit(grid, count, 3, 2);
+    EXPECT_EQ(grid.Rows(), 24);
+    EXPECT_EQ(count, 23);
+    EXPECT_EQ(grid.TextMatrix(23, 0), "23");
+}
+
+TEST(HydraulicsCalculatorsTest, MpdBackPressure) {
+    struct Case {
+        int lengthUnit, mudWeightUnit, pressureUnit;
+        double tvd, increase;
+        const char* expected;
+    } cases[] = {
+        {1, 1, 1, 10000.0, 0.5, "260.00"},
+        {1, 1, 2, 10000.0, 0.5, "17.93"}, // one bar is 14.5037738 psi
+        {1, 1, 3, 10000.0, 0.5, "1792.64"},
+        {3, 1, 1, 3048.0, 0.5, "260.00"},
+        {1, 2, 1, 10000.0, 0.06, "260.38"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(MpdRequiredBackPressure(c.tvd, c.increase, c.lengthUnit, c.mudWeightUnit,
+                                                      c.pressureUnit),
+                              2),
+                  c.expected)
+            << c.lengthUnit << c.mudWeightUnit << c.pressureUnit;
+}
+
+BitCalculatorInputs ThreeTwelves() {
+    BitCalculatorInputs in;
+    in.nozzles = {{"12", "3"}};
+    in.flowText = "400";
+    in.mudWeightText = "10";
+    in.bitSizeText = "8.5";
+    return in;
+}
+
+TEST(HydraulicsCalculatorsTest, BitHydraulicsOfThreeTwelves) {
+    const BitCalculatorResults out = CalcBitCalculator(ThreeTwelves());
+    EXPECT_EQ(out.tfaText, "0.3313");
+    EXPECT_DOUBLE_EQ(out.nozzleTerm, 432.0);
+    EXPECT_EQ(out.pressureDrop, "1342.2");
+    EXPECT_EQ(out.hhp, "313.236");
+    EXPECT_EQ(out.hhpPerSqIn, "5.506");
+    EXPECT_EQ(out.jetVelocity, "386.296");
+    EXPECT_EQ(out.impactForce, "800.614");
+}
+
+TEST(HydraulicsCalculatorsTest, BitHydraulicsCases) {
+    struct Case {
+        const char* name;
+        std::function<void(BitCalculatorInputs&)> edit;
+        std::function<void(const BitCalculatorResults&)> check;
+    } cases[] = {
+        {"fixed TFA in sq in",
+         [](BitCalculatorInputs& in) {
+             in.fixedTfa = true;
+             in.tfaText = "0.5";
+         },
+         [](const BitCalculatorResults& out) {
+             EXPECT_EQ(FormatFixed(out.nozzleTerm, 4), "651.8965");
+             EXPECT_EQ(out.tfaText, "") << "the typed text stays";
+         }},
+        {"10 mm nozzles",
+         [](BitCalculatorInputs& in) {
+             in.jetSizeUnit = 2;
+             in.nozzles = {{"10", "1"}};
+         },
+         [](const BitCalculatorResults& out) {
+             EXPECT_EQ(FormatFixed(std::sqrt(out.nozzleTerm), 3), "12.598");
+             EXPECT_EQ(out.tfaText, FormatFixed(out.tfa * 645.16, 4)) << "square millimetres";
+         }},
+        {"fixed TFA in mm^2",
+         [](BitCalculatorInputs& in) {
+             in.jetSizeUnit = 2;
+             in.fixedTfa = true;
+             in.tfaText = "500";
+         },
+         [](const BitCalculatorResults& out) {
+             EXPECT_EQ(FormatFixed(out.tfa, 3), "0.775");
+             EXPECT_EQ(out.tfaText, "500.0000");
+         }},
+        {"no flow",
+         [](BitCalculatorInputs& in) { in.flowText = "0"; },
+         [](const BitCalculatorResults& out) {
+             EXPECT_EQ(out.pressureDrop, "");
+             EXPECT_EQ(out.hhp, "");
+             EXPECT_EQ(out.impactForce, "");
+             EXPECT_EQ(out.jetVelocity, "");
+         }},
+        {"bar",
+         [](BitCalculatorInputs& in) {
+             in.pressureUnit = 2;
+             in.nozzles = {{"12", "3"}};
+             in.flowText = "415.805";
+         },
+         [](const BitCalculatorResults& out) { EXPECT_EQ(out.pressureDrop, "100.0"); }},
+        {"no nozzle",
+         [](BitCalculatorInputs& in) { in.nozzles.clear(); },
+         [](const BitCalculatorResults& out) {
+             EXPECT_EQ(out.tfaText, "0.0000");
+             EXPECT_EQ(out.pressureDrop, "");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitCalculatorInputs in = ThreeTwelves();
+        c.edit(in);
+        c.check(CalcBitCalculator(in));
+    }
+}
+
+} // namespace

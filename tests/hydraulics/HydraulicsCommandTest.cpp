@@ -1,0 +1,216 @@
+#include "hydraulics/HydraulicsCommand.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextFiles.h"
+#include "document/ProjectDocument.h"
+#include "hydraulics/HydraulicsResultsFiles.h"
+#include "tests/hydraulics/HydraulicsFixtureProject.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HydraulicsCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { FillHydraulicsFixtureProject(doc, folder.Path().string(), 7); }
+
+    // A run of the fixture that completes.
+    void RunToCompletion() {
+        ui.ExpectMessage(kNoTripSpeedsWarning);
+        ui.ExpectMessage("Hydraulics calculation complete!");
+        ASSERT_TRUE(OnHydraulics(doc));
+    }
+    std::vector<std::string> Lines(const std::string& path) const {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(ReadTextFileLines(path, lines)) << path;
+        return lines;
+    }
+    std::vector<std::string> Cells(const std::string& line) const {
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+            cells.push_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        EXPECT_EQ(start, line.size()) << "every cell ends with a TAB: " << line;
+        return cells;
+    }
+    bool AnyResultsFile() const {
+        for (const std::string& path : HydraulicsResultsPathsOf(doc).All())
+            if (std::filesystem::exists(path))
+                return true;
+        return false;
+    }
+
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+};
+
+TEST_F(HydraulicsCommandTest, CompletedRunWritesTheSevenFilesAndShowsTheCalculationDepth) {
+    RunToCompletion();
+    EXPECT_EQ(ui.Shown().back(), "Zaveza Dozudavidiz: Hydraulics calculation complete!");
+
+    for (const std::string& path : HydraulicsResultsPathsOf(doc).All()) {
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_NE(std::filesystem::path(path).filename().string().find("7.txt"), std::string::npos) << path;
+    }
+    // Three steps: the count line, the heading line, three step lines and nine empty lines.
+    const std::vector<std::string> summary = Lines(doc.m_strHydResults);
+    ASSERT_EQ(summary.size(), 14u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Cells(summary[i]).size(), 7u) << "line " << i + 1;
+    for (size_t i = 5; i < 14; ++i)
+        EXPECT_EQ(summary[i], "");
+    EXPECT_EQ(Cells(summary[4])[1], "300.00");
+    const std::string bytes = ReadWholeFile(doc.m_strHydResults);
+    EXPECT_EQ(bytes.substr(0, 5), "1\t0\t4");
+    EXPECT_NE(bytes.find("\r\n"), std::string::npos) << "Windows line ends";
+
+    EXPECT_EQ(Cells(Lines(doc.m_strSsResults)[0]), (std::vector<std::string>{"Depth (ft)", "Mud Weight"}));
+    EXPECT_EQ(Cells(Lines(doc.m_strSsResults)[4]), (std::vector<std::string>{"300.00", "10"}));
+    const std::vector<std::string> spp = Cells(Lines(doc.m_strSppResults)[0]);
+    EXPECT_EQ(spp, (std::vector<std::string>{"Depth (ft)", "SPP(psi)@400.00(gpm)"}));
+    const std::vector<std::string> ecd = Cells(Lines(doc.m_strEcdResults)[0]);
+    ASSERT_EQ(ecd.size(), 5u);
+    EXPECT_EQ(ecd[0], "Depth (ft)");
+    EXPECT_EQ(ecd[1], "Clean ECD(ppg)@400.00(gpm)");
+    EXPECT_EQ(ecd[2], "Dirty ECD(ppg)@400.00(gpm)");
+    EXPECT_EQ(ecd[3], "Mud Weight");
+    EXPECT_EQ(ecd[4], "ECD Snapshot @ 400.00(gpm)");
+    // The pump pressure of the last step is the summary's, copied as text.
+    EXPECT_EQ(Cells(Lines(doc.m_strSppResults)[4])[1], Cells(summary[4])[2]);
+
+    const EngineeringPageData& page = doc.m_engineeringPage;
+    EXPECT_EQ(page.m_resultFlowRates, std::vector<std::string>{"400.00"});
+    EXPECT_EQ(page.m_nResultFlowRateIndex, 0);
+    EXPECT_EQ(page.m_strResultDepth, "300");
+    EXPECT_EQ(page.m_strHydMaxDepth, "300");
+    EXPECT_EQ(page.m_ecdAtDepthGrid.TextMatrix(0, 1), "400.00");
+    EXPECT_EQ(page.m_ecdAtDepthGrid.TextMatrix(1, 1), Cells(summary[4])[2]) << "SPP";
+    // The diagnostics file keeps two decimals of the ECDs.
+    EXPECT_EQ(page.m_ecdAtDepthGrid.TextMatrix(3, 1), FormatFixed(CAtof(Cells(summary[4])[3]), 2)) << "clean ECD";
+    EXPECT_EQ(page.m_ecdAtDepthGrid.TextMatrix(4, 1), FormatFixed(CAtof(Cells(summary[4])[4]), 2)) << "dirty ECD";
+    EXPECT_FALSE(page.m_ecdAtDepthGrid.TextMatrix(2, 1).empty()) << "annular loss";
+    // At 300 ft the collars reach above the surface: they are the top interval.
+    EXPECT_EQ(page.m_sectionResultsGrid.TextMatrix(1, 1), "Collars");
+    EXPECT_EQ(page.m_sectionResultsGrid.TextMatrix(1, 2), "Casing");
+    EXPECT_EQ(page.m_bitResultsGrid.TextMatrix(1, 1), "Bit (TFA 0.3313)");
+    EXPECT_EQ(doc.m_nHydResultRow + 3.0, page.m_hydDepthIndex.back().m_dStartRow);
+    EXPECT_EQ(doc.m_nHydComponentCount, 3);
+}
+
+TEST_F(HydraulicsCommandTest, CommandCases) {
+    struct Case {
+        const char* name;
+        int lengthUnit;
+        double stand;
+        double standAfter;
+    } cases[] = {{"5 ft", 1, 5.0, 10.0}, {"2 m", 3, 2.0, 3.0}, {"5 m", 3, 5.0, 5.0}};
+    // The stand floor is applied before the n and K check ends the command.
+    doc.m_drillStringPage.m_bUserDefinedNK = 1;
+    for (const Case& c : cases) {
+        doc.m_nLengthUnit = c.lengthUnit;
+        doc.m_dStandLength = c.stand;
+        ui.ExpectMessage("Error: No N & K values entered");
+        EXPECT_FALSE(OnHydraulics(doc)) << c.name;
+        EXPECT_DOUBLE_EQ(doc.m_dStandLength, c.standAfter) << c.name;
+    }
+    EXPECT_FALSE(AnyResultsFile());
+}
+
+TEST_F(HydraulicsCommandTest, OneOfTheTwoUserValuesIsEnough) {
+    doc.m_drillStringPage.m_bUserDefinedNK = 1;
+    doc.m_drillStringPage.m_rheometerGrid.SetTextMatrix(6, 1, "0.7");
+    doc.m_drillStringPage.m_rheometerGrid.SetTextMatrix(7, 1, "");
+    RunToCompletion();
+}
+
+TEST_F(HydraulicsCommandTest, AirDrillingIsAnnouncedAndRuns) {
+    doc.m_nFlowUnit = 4;
+    ui.ExpectMessage("Warning: Air Drilling mode enabled, mud weight will be ignored");
+    RunToCompletion();
+}
+
+TEST_F(HydraulicsCommandTest, CancelAtTheVerticalWellQuestionKeepsTheLastResults) {
+    RunToCompletion();
+    const std::string shownSpp = doc.m_engineeringPage.m_ecdAtDepthGrid.TextMatrix(1, 1);
+    doc.m_surveysPage.m_actualSurveys.assign(2, SurveyTableRow(40));
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Warning: No surveys entered, assume vertical well", IDCANCEL);
+    EXPECT_FALSE(OnHydraulics(doc));
+    EXPECT_EQ(ui.Shown().back(), "Zaveza Dozudavidiz: Warning: No surveys entered, assume vertical well");
+    EXPECT_EQ(doc.m_engineeringPage.m_ecdAtDepthGrid.TextMatrix(1, 1), shownSpp);
+    EXPECT_TRUE(std::filesystem::exists(doc.m_strHydDiagResults));
+}
+
+TEST_F(HydraulicsCommandTest, FailedRunLeavesNoResultsAndEmptyGrids) {
+    RunToCompletion();
+    doc.m_engineeringPage.m_strHydCalcDepth = "0";
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Calculation depth must be greater than zero\n");
+    EXPECT_FALSE(OnHydraulics(doc));
+    EXPECT_FALSE(AnyResultsFile());
+    const EngineeringPageData& page = doc.m_engineeringPage;
+    EXPECT_EQ(page.m_ecdAtDepthGrid.TextMatrix(1, 1), "");
+    EXPECT_EQ(page.m_ecdAtDepthGrid.TextMatrix(0, 1), "");
+    EXPECT_EQ(page.m_sectionResultsGrid.Rows(), 2);
+    EXPECT_EQ(page.m_sectionResultsGrid.TextMatrix(1, 1), "");
+    EXPECT_EQ(page.m_bitResultsGrid.TextMatrix(1, 1), "");
+    EXPECT_TRUE(page.m_resultFlowRates.empty());
+}
+
+TEST_F(HydraulicsCommandTest, UnwritableFolderReportsAndLeavesNothing) {
+    RunToCompletion();
+    const size_t shownBefore = ui.Shown().size();
+    const std::string oldDiagnostics = doc.m_strHydDiagResults;
+    ScratchFolder other;
+    FillHydraulicsFixtureProject(doc, (other.Path() / "gone").string(), 7);
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Error: Could not open output file");
+    EXPECT_FALSE(OnHydraulics(doc));
+    for (size_t i = shownBefore; i < ui.Shown().size(); ++i)
+        EXPECT_EQ(ui.Shown()[i].find("complete"), std::string::npos) << ui.Shown()[i];
+    EXPECT_FALSE(AnyResultsFile());
+    EXPECT_EQ(doc.m_engineeringPage.m_ecdAtDepthGrid.TextMatrix(1, 1), "");
+    EXPECT_TRUE(std::filesystem::exists(oldDiagnostics)) << "another folder's files are not this run's";
+}
+
+TEST_F(HydraulicsCommandTest, AReadOnlyDerivedFileIsReported) {
+    // A folder in place of the SPP file: the run's own four are written, the
+    // derived one cannot be.
+    std::filesystem::create_directory(doc.m_strSppResults);
+    std::filesystem::create_directory(doc.m_strSppResults + "/keep");
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Error: Could not open output file");
+    EXPECT_FALSE(OnHydraulics(doc));
+    EXPECT_FALSE(std::filesystem::exists(doc.m_strHydResults));
+    EXPECT_FALSE(std::filesystem::exists(doc.m_strEcdResults));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HydraulicsCommandOnANewProject, TheRunsChecksAreReportedAndNothingIsWritten) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+    doc.m_strTempFolder = folder.Path().string() + "/";
+    FormTempFilePaths(doc);
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Warning: No surveys entered, assume vertical well", IDOK);
+    ui.ExpectMessage("No flowrates entered\nNo drill string entered\nNo well geometery\n"
+                     "Calculation depth must be greater than zero\nInsufficient mud data for hydraulic model "
+                     "selected\nMud Weight missing\n");
+    EXPECT_FALSE(OnHydraulics(doc));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+} // namespace

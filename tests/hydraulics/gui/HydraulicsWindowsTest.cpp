@@ -1,0 +1,271 @@
+// The hydraulics windows driven as the engineer drives them: the results on
+// the engineering page after Calculate > Hydraulics, and the bit, pump,
+// surge-and-swab and MPD windows. With ZZ_SCREENSHOT_DIR set, a picture of
+// each is written there (run under a real X server at 1280 x 800 to look).
+
+#include "hydraulics/HydraulicsCommand.h"
+#include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/gui/CBitHydraulics.h"
+#include "hydraulics/gui/CMPDdata.h"
+#include "hydraulics/gui/CPumps.h"
+#include "hydraulics/gui/CSS_Params.h"
+#include "hydraulics/gui/HydraulicsWindows.h"
+#include "input/gui/CMainDlg_Tab3.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/gui/RunModal.h"
+#include "tests/hydraulics/HydraulicsFixtureProject.h"
+#include "tests/input/gui/PageTyping.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+void SaveShot(QWidget& widget, const char* name) {
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
+}
+
+// Shows a window as RunModal would and tells how long it took to appear.
+qint64 ShowTimed(QDialog& dialog) {
+    QElapsedTimer timer;
+    timer.start();
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    return timer.elapsed();
+}
+
+void Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// Installs a script for RunModal for the life of a test.
+class ModalScript {
+public:
+    explicit ModalScript(ModalInterceptor script) : m_previous(SetModalInterceptor(std::move(script))) {}
+    ~ModalScript() { SetModalInterceptor(std::move(m_previous)); }
+
+private:
+    ModalInterceptor m_previous;
+};
+
+class HydraulicsWindowsTest : public ::testing::Test {
+protected:
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+};
+
+TEST_F(HydraulicsWindowsTest, EngineeringPageShowsTheRunAndWalksUpTheWell) {
+    FillHydraulicsFixtureProject(doc, folder.Path().string(), 0);
+    EngineeringPageData& p3 = doc.m_engineeringPage;
+    SetHydraulicsFixtureColumn(p3.m_flowRateGrid, {"300.00", "400.00", "500.00", "600.00"});
+    SetHydraulicsFixtureColumn(p3.m_tripSpeedGrid, {"60.00", "90.00"});
+    p3.m_strHydCalcDepth = "10000";
+    p3.m_strHydRpm = "120";
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    ASSERT_TRUE(OnHydraulics(doc));
+
+    CMainDlg_Tab3 page(doc);
+    page.SetHydraulicsResultsCommands({[this](int index) { ChooseHydraulicsResultFlowRate(doc, index); },
+                                       [this](int position) { return MoveHydraulicsResultDepth(doc, position); }});
+    page.resize(1280, 800);
+    page.RefreshFromDocument();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    QComboBox* flows = page.ResultFlowRateCombo();
+    ASSERT_EQ(flows->count(), 4);
+    EXPECT_EQ(flows->currentText(), "300.00");
+    EXPECT_EQ(page.ResultDepthEdit()->text(), "10000");
+    const GridModel& ecd = p3.m_ecdAtDepthGrid;
+    EXPECT_EQ(ecd.Cols(), 5);
+    EXPECT_EQ(ecd.TextMatrix(0, 4), "600.00");
+    EXPECT_FALSE(ecd.TextMatrix(1, 4).empty());
+    const std::string firstFlowPipeLoss = p3.m_sectionResultsGrid.TextMatrix(1, 3);
+    SaveShot(page, "engineering-page-results.png");
+
+    // The second flow rate: its own interval losses.
+    flows->setFocus();
+    QTest::keyClick(flows, Qt::Key_Down);
+    emit flows->activated(flows->currentIndex());
+    EXPECT_EQ(p3.m_nResultFlowRateIndex, 1);
+    EXPECT_NE(p3.m_sectionResultsGrid.TextMatrix(1, 3), firstFlowPipeLoss);
+
+    // Three clicks up the spin: 300 ft above the calculation depth.
+    QSpinBox* spin = page.DepthSpin();
+    for (int i = 0; i < 3; ++i)
+        spin->stepUp();
+    EXPECT_EQ(page.ResultDepthEdit()->text(), "9700.00");
+    EXPECT_EQ(spin->value(), 3);
+    // Past the surface the depth stays.
+    spin->setValue(101);
+    EXPECT_EQ(spin->value(), 3);
+    EXPECT_EQ(page.ResultDepthEdit()->text(), "9700.00");
+}
+
+TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
+    CBitHydraulics window(1, 1, 1, 1, 1);
+    EXPECT_LT(ShowTimed(window), 300);
+    GridWidget* jets = window.JetsGrid();
+    jets->setFocus();
+    TypeCell(jets, 1, 1, "12");
+    TypeCell(jets, 1, 2, "3");
+    EXPECT_EQ(jets->Model()->Rows(), 3) << "a blank row for the next nozzles";
+    QTest::keyClicks(window.FlowEdit(), "400");
+    Retype(window.FlowEdit(), "400");
+    Retype(window.MudWeightEdit(), "10");
+    Retype(window.BitSizeEdit(), "8.5");
+    EXPECT_EQ(window.TfaEdit()->text(), "0.3313");
+    EXPECT_EQ(window.ResultEdit(0)->text(), "1342.2");
+    EXPECT_EQ(window.ResultEdit(1)->text(), "313.236");
+    EXPECT_EQ(window.ResultEdit(2)->text(), "5.506");
+    EXPECT_EQ(window.ResultEdit(3)->text(), "386.296");
+    EXPECT_EQ(window.ResultEdit(4)->text(), "800.614");
+    SaveShot(window, "bit-hydraulics.png");
+
+    window.PressureUnitBox()->setCurrentIndex(1);
+    EXPECT_EQ(window.ResultEdit(0)->text(), "92.5") << "1342.2 psi in bar";
+    Retype(window.FlowEdit(), "x");
+    EXPECT_EQ(window.FlowEdit()->text(), "");
+    EXPECT_EQ(window.ResultEdit(0)->text(), "");
+
+    QTest::mouseClick(window.FixedTfaCheck(), Qt::LeftButton, {}, QPoint(6, window.FixedTfaCheck()->height() / 2));
+    EXPECT_TRUE(window.TfaEdit()->isEnabled());
+    EXPECT_FALSE(jets->isEnabled());
+    Retype(window.TfaEdit(), "0.5");
+    EXPECT_EQ(window.TfaEdit()->text(), "0.5");
+    EXPECT_NEAR(window.NozzleTerm(), 651.8965, 1e-4);
+}
+
+TEST_F(HydraulicsWindowsTest, BitHydraulicsInMillimetres) {
+    CBitHydraulics window(2, 1, 1, 1, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.FixedTfaCheck(), Qt::LeftButton, {}, QPoint(6, window.FixedTfaCheck()->height() / 2));
+    Retype(window.TfaEdit(), "500");
+    QTest::keyClick(window.TfaEdit(), Qt::Key_Return);
+    EXPECT_EQ(window.TfaEdit()->text(), "500.0000");
+    EXPECT_NEAR(window.Tfa(), 0.775, 5e-4);
+}
+
+TEST_F(HydraulicsWindowsTest, PumpData) {
+    doc.m_bProjectSaved = 1;
+    doc.m_strPumpLinerTable[1] = {"", "6.00", "5000.00"};
+    CPumps window(doc);
+    EXPECT_LT(ShowTimed(window), 300);
+    EXPECT_EQ(window.LinerGrid()->Model()->Rows(), 3) << "the stored liner and a blank row";
+    window.PumpTypeBox()->setCurrentIndex(1);
+    Retype(window.LinerSizeEdit(), "6");
+    Retype(window.StrokeLengthEdit(), "12");
+    Retype(window.EfficiencyEdit(), "97");
+    EXPECT_EQ(window.OutputEdit()->text(), "0.1018");
+    EXPECT_EQ(window.OutputLabel()->text(), "Pump Output (bbl/stk)");
+    window.PumpTypeBox()->setCurrentIndex(0);
+    EXPECT_EQ(window.OutputEdit()->text(), "0.0679");
+    window.LinerGrid()->setFocus();
+    TypeCell(window.LinerGrid(), 2, 1, "7");
+    TypeCell(window.LinerGrid(), 2, 2, "4500");
+    EXPECT_EQ(window.LinerGrid()->Model()->TextMatrix(2, 2), "4500.00");
+    SaveShot(window, "pump-data.png");
+
+    Retype(window.LinerSizeEdit(), "x");
+    EXPECT_EQ(window.LinerSizeEdit()->text(), "0.00");
+    Retype(window.LinerSizeEdit(), "6");
+    EXPECT_EQ(doc.m_bProjectSaved, 1) << "nothing is written before OK";
+    window.OnOK();
+    EXPECT_EQ(doc.m_nPumpChoice, 0);
+    EXPECT_EQ(doc.m_strPumpValues[0], "12");
+    EXPECT_EQ(doc.m_strPumpValues[1], "97");
+    EXPECT_EQ(doc.m_strPumpValues[2], "6");
+    EXPECT_EQ(doc.m_strPumpLinerTable[2][1], "7.00");
+    EXPECT_EQ(doc.m_strPumpLinerTable[3][1], "");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(HydraulicsWindowsTest, SurgeAndSwabParameters) {
+    doc.m_bProjectSaved = 1;
+    CSS_Params window(doc);
+    EXPECT_LT(ShowTimed(window), 300);
+    EXPECT_EQ(window.CompressibilityEdit()->text(), "0.00000300");
+    EXPECT_FALSE(window.PipeAccelerationEdit()->isVisible());
+    SaveShot(window, "surge-swab-parameters.png");
+    Retype(window.CompressibilityEdit(), "x");
+    EXPECT_EQ(window.CompressibilityEdit()->text(), "0.000003");
+    Retype(window.StandLengthEdit(), "93");
+    window.reject();
+    EXPECT_DOUBLE_EQ(doc.m_dStandLength, 100.0) << "Cancel writes nothing";
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+    window.OnOK();
+    EXPECT_DOUBLE_EQ(doc.m_dStandLength, 93.0);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(HydraulicsWindowsTest, MpdDataKeepsTheValueOnCloseAndStoresItOnTheCloseBox) {
+    struct Case {
+        const char* name;
+        std::function<void(CMPDdata&)> end;
+        double backPressure;
+    } cases[] = {
+        {"Close", [](CMPDdata& w) { QTest::mouseClick(w.findChild<QPushButton*>("close"), Qt::LeftButton); }, 0.0},
+        {"close box", [](CMPDdata& w) { w.close(); }, 150.0},
+    };
+    for (const Case& c : cases) {
+        doc.m_dMpdBackPressure = 0.0;
+        doc.m_bProjectSaved = 1;
+        qint64 shownIn = 0;
+        ModalScript script([&](QDialog& dialog) {
+            auto& window = dynamic_cast<CMPDdata&>(dialog);
+            shownIn = ShowTimed(window);
+            Retype(window.TvdEdit(), "10000");
+            Retype(window.EmwIncreaseEdit(), "0.5");
+            EXPECT_EQ(window.RequiredEdit()->text(), "260.00");
+            Retype(window.BackPressureEdit(), "150");
+            if (std::string(c.name) == "Close")
+                SaveShot(window, "mpd-data.png");
+            c.end(window);
+            return window.result();
+        });
+        OnMpdData(doc, nullptr);
+        EXPECT_LT(shownIn, 300) << c.name;
+        EXPECT_DOUBLE_EQ(doc.m_dMpdBackPressure, c.backPressure) << c.name;
+        EXPECT_EQ(doc.m_bProjectSaved, 0) << c.name;
+    }
+}
+
+TEST_F(HydraulicsWindowsTest, MpdDataApplyStoresAndStaysOpen) {
+    doc.m_nPressureUnit = 2;
+    CMPDdata window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Retype(window.TvdEdit(), "10000");
+    Retype(window.EmwIncreaseEdit(), "0.5");
+    EXPECT_EQ(window.RequiredEdit()->text(), "17.93");
+    window.TvdEdit()->end(false);
+    QTest::keyClicks(window.TvdEdit(), "x");
+    EXPECT_EQ(window.TvdEdit()->text(), "10000") << "a letter puts the previous text back";
+    QTest::keyClick(window.TvdEdit(), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_DOUBLE_EQ(doc.m_dMpdTvd, 10000.0);
+    EXPECT_DOUBLE_EQ(doc.m_dMpdEmwIncrease, 0.5);
+}
+
+} // namespace

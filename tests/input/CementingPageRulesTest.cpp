@@ -1,0 +1,363 @@
+#include "input/CementingPageRules.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/CementingPageData.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/grid/GridModel.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kCreateWarning = "Warning: This action will reset pumping schedule do you wish to continue?";
+
+class CementingPageRulesTest : public ::testing::Test {
+protected:
+    TestUserInterface ui;
+    ProjectDocument doc;
+    CementingPageRules rules{doc};
+    CementingPageData& page = doc.m_cementingPage;
+    GridModel& volumes = page.m_cementVolumeGrid;
+    GridModel& schedule = page.m_pumpScheduleGrid;
+    GridModel& inner = page.m_innerStringGrid;
+
+    void SetUp() override {
+        RefreshCementingPage(doc);
+        doc.m_bProjectSaved = 1;
+    }
+    static void SetRow(GridModel& grid, int row, const std::vector<std::string>& cells) {
+        if (grid.Rows() <= row)
+            grid.SetRows(row + 1);
+        for (size_t col = 0; col < cells.size(); ++col)
+            grid.SetTextMatrix(row, static_cast<int>(col) + 1, cells[col]);
+    }
+    // 7" casing to 8000 ft in a cased hole to 3000 ft and open hole below.
+    void EnterWell() {
+        GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+        SetRow(geometry, 1, {"1", "3000", "", "8.835", "9.625"});
+        SetRow(geometry, 2, {"0", "10000", "", "8.5", ""});
+        SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"});
+    }
+    void Type(CementingGrid which, int row, int col, const std::string& text) {
+        GridModel& grid = rules.Grid(which);
+        grid.Select(row, col);
+        grid.SetTextMatrix(row, col, text);
+        switch (which) {
+        case CementingGrid::CementVolumes: rules.OnAfterEditCementVolumes(row, col); break;
+        case CementingGrid::PumpSchedule: rules.OnAfterEditPumpingSchedule(row, col); break;
+        case CementingGrid::InnerString: rules.OnAfterEditInnerString(row, col); break;
+        }
+    }
+    std::vector<std::string> Column(const GridModel& grid, int col) const {
+        std::vector<std::string> texts;
+        for (int row = 1; row < grid.Rows(); ++row)
+            texts.push_back(grid.TextMatrix(row, col));
+        return texts;
+    }
+};
+
+TEST_F(CementingPageRulesTest, StrokeRateTakesEachValueInItsUnit) {
+    struct Case {
+        int flowUnit, volumeUnit;
+        const char *flow, *output, *strokes;
+    };
+    const Case cases[] = {
+        {1, 1, "420", "0.1", "100.00"},
+        {2, 2, "1590.91", "0.0158987", "100.00"}, // lpm and m^3 per stroke
+        {1, 1, "420", "0", "0.00"},
+        {3, 1, "1.58987", "0.1", "100.00"}, // m3/min
+        {1, 1, "420", "abc", "0.00"},       // the pump output is emptied
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flow << " / " << c.output);
+        doc.m_nFlowUnit = c.flowUnit;
+        doc.m_nVolumeUnit = c.volumeUnit;
+        rules.OnFieldChange(CementingField::FlowRate, c.flow);
+        rules.OnFieldChange(CementingField::PumpOutput, c.output);
+        EXPECT_EQ(page.m_strStrokeRate, c.strokes);
+    }
+    EXPECT_EQ(page.m_strPumpOutput, "");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(CementingPageRulesTest, CementStagesReachFromTopToTopAndTheLastToTheString) {
+    EnterWell();
+    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "8000"), "8000");
+    Type(CementingGrid::CementVolumes, 1, 1, "Lead");
+    Type(CementingGrid::CementVolumes, 1, 2, "0");
+    Type(CementingGrid::CementVolumes, 1, 4, "20");
+    ASSERT_EQ(volumes.Rows(), 3) << "a complete stage gets an entry row below it";
+    Type(CementingGrid::CementVolumes, 2, 1, "Tail");
+    Type(CementingGrid::CementVolumes, 2, 2, "5000");
+    Type(CementingGrid::CementVolumes, 2, 4, "0");
+    EXPECT_EQ(Column(volumes, 3), (std::vector<std::string>{"5000", "8000", ""}));
+    EXPECT_EQ(volumes.CellBackColorAt(2, 3), kGridReadOnlyColor) << "bottoms are computed";
+    EXPECT_TRUE(rules.OnGridBeforeEdit(CementingGrid::CementVolumes, 1, 3));
+
+    // The tail's volume: 7" casing in 8.5" open hole over 3000 ft.
+    const double tail = (8.5 * 8.5 - 7.0 * 7.0) / 1029.4 * 3000.0;
+    EXPECT_EQ(volumes.TextMatrix(2, 5), FormatFixed(tail, 2));
+    EXPECT_GT(CAtof(volumes.TextMatrix(1, 5)), 0.0);
+
+    // A tail typed below the string is pulled up to it, and the lead's
+    // bottom follows.
+    Type(CementingGrid::CementVolumes, 2, 2, "9000");
+    EXPECT_EQ(Column(volumes, 2), (std::vector<std::string>{"0", "8000", ""}));
+    EXPECT_EQ(Column(volumes, 3), (std::vector<std::string>{"8000", "8000", ""}));
+    EXPECT_EQ(volumes.TextMatrix(2, 5), "0.00");
+    Type(CementingGrid::CementVolumes, 2, 2, "deep");
+    EXPECT_EQ(volumes.TextMatrix(2, 2), "0.0") << "a Top that is no number";
+    EXPECT_EQ(volumes.TextMatrix(1, 1), "Lead") << "descriptions are free text";
+    EXPECT_EQ(Column(volumes, 0), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(CementingPageRulesTest, StringDepthIsCutToTheDeepestWellGeometryMd) {
+    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "12000"), "12000") << "no well entered yet";
+    EnterWell();
+    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "12000"), "10000.00");
+    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "9500.5"), "9500.5");
+    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "-5"), "0.0");
+    EXPECT_EQ(page.m_volumeTables.m_sectionTable.Text(1, 1), "Casing 8.835\"") << "the tables were rebuilt";
+}
+
+TEST_F(CementingPageRulesTest, ScheduleStrokesAndTimesFromVolumePumpOutputAndRate) {
+    rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+    Type(CementingGrid::PumpSchedule, 1, 1, "Cement");
+    Type(CementingGrid::PumpSchedule, 1, 2, "100");
+    Type(CementingGrid::PumpSchedule, 1, 6, "10");
+    EXPECT_EQ(schedule.TextMatrix(1, 2), "100.000");
+    EXPECT_EQ(schedule.TextMatrix(1, 3), "1000");
+    EXPECT_EQ(schedule.TextMatrix(1, 4), "10");
+    EXPECT_EQ(schedule.Rows(), 3) << "a row with its description and volume gets an entry row";
+    Type(CementingGrid::PumpSchedule, 1, 6, "0");
+    EXPECT_EQ(schedule.TextMatrix(1, 4), "") << "no rate, no time";
+    EXPECT_EQ(schedule.TextMatrix(1, 6), "0.000");
+    Type(CementingGrid::PumpSchedule, 1, 5, "heavy");
+    EXPECT_EQ(schedule.TextMatrix(1, 5), "0.0");
+
+    // A rate in the flow unit: 420 gpm is 10 bbl/min.
+    doc.m_nCementFlowAsPumpRate = 1;
+    Type(CementingGrid::PumpSchedule, 1, 6, "420");
+    EXPECT_EQ(schedule.TextMatrix(1, 4), "10");
+
+    rules.OnFieldChange(CementingField::PumpOutput, "0");
+    EXPECT_EQ(schedule.TextMatrix(1, 3), "");
+    EXPECT_EQ(schedule.TextMatrix(1, 4), "10") << "the time keeps its text";
+    for (int col : {3, 4})
+        EXPECT_TRUE(rules.OnGridBeforeEdit(CementingGrid::PumpSchedule, 1, col));
+
+    page.m_bUseRheometerReadings = 1;
+    rules.OnUseRheometerReadings();
+    for (int col = 7; col <= 12; ++col)
+        EXPECT_TRUE(schedule.ColHidden(col)) << col;
+}
+
+TEST_F(CementingPageRulesTest, KeysDeleteAndInsertRowsAndEmptyCells) {
+    for (const char* name : {"A", "B", "C"}) {
+        const int row = schedule.Rows() - 1;
+        Type(CementingGrid::PumpSchedule, row, 1, name);
+        Type(CementingGrid::PumpSchedule, row, 2, "10");
+    }
+    ASSERT_EQ(Column(schedule, 1), (std::vector<std::string>{"A", "B", "C", ""}));
+    schedule.Select(2, 2);
+    rules.OnGridKeyPress(CementingGrid::PumpSchedule, kGridKeyDelete);
+    EXPECT_EQ(schedule.TextMatrix(2, 2), "") << "one cell emptied";
+    EXPECT_EQ(schedule.Rows(), 5);
+
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    schedule.Select(2, 1, 2, schedule.Cols() - 1);
+    rules.OnGridKeyPress(CementingGrid::PumpSchedule, kGridCharBackspace);
+    EXPECT_EQ(Column(schedule, 1), (std::vector<std::string>{"A", "C", ""}));
+
+    schedule.Select(2, 1);
+    rules.OnGridKeyPress(CementingGrid::PumpSchedule, kGridKeyInsert);
+    EXPECT_EQ(Column(schedule, 1), (std::vector<std::string>{"A", "", "C", ""}));
+    EXPECT_EQ(Column(schedule, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(CementingPageRulesTest, InnerStringCapacitiesTakeTheIdInTheDiameterUnit) {
+    page.m_bInnerString = 1;
+    rules.OnCementingWithInnerString();
+    Type(CementingGrid::InnerString, 1, 1, "DP");
+    Type(CementingGrid::InnerString, 1, 2, "5");
+    Type(CementingGrid::InnerString, 1, 3, "4");
+    Type(CementingGrid::InnerString, 1, 4, "1000");
+    EXPECT_EQ(inner.TextMatrix(1, 5), FormatFixed(16.0 / 1029.4, 7));
+    EXPECT_EQ(inner.TextMatrix(1, 6), FormatFixed(16.0 / 1029.4 * 1000.0, 5));
+    const std::string perFoot = inner.TextMatrix(1, 5);
+    const std::string total = inner.TextMatrix(1, 6);
+
+    doc.m_nDiameterUnit = 2;
+    Type(CementingGrid::InnerString, 1, 2, "127");
+    Type(CementingGrid::InnerString, 1, 3, "101.6");
+    EXPECT_EQ(inner.TextMatrix(1, 5), perFoot);
+    EXPECT_EQ(inner.TextMatrix(1, 6), total);
+    EXPECT_EQ(inner.CellBackColorAt(1, 5), kGridReadOnlyColor);
+
+    Type(CementingGrid::InnerString, 1, 3, "x");
+    EXPECT_EQ(inner.TextMatrix(1, 3), "0.0");
+    EXPECT_EQ(inner.TextMatrix(1, 5), "") << "no ID, no capacity";
+
+    rules.OnInnerStringCheck(false);
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_TRUE(rules.OnGridBeforeEdit(CementingGrid::InnerString, 1, col)) << col;
+}
+
+TEST_F(CementingPageRulesTest, ShoeTrackCapacityFromTheFirstComponentsBore) {
+    EnterWell();
+    EXPECT_EQ(rules.OnFieldChange(CementingField::ShoeToFloat, "80"), "80");
+    EXPECT_EQ(page.m_strShoeTrackCapacity, FormatFixed(6.276 * 6.276 / 1029.4 * 80.0, 2));
+    EXPECT_EQ(rules.OnFieldChange(CementingField::ShoeToFloat, "eighty", "80"), "80") << "the previous text comes back";
+    rules.OnFieldChange(CementingField::ShoeToFloat, "0");
+    EXPECT_EQ(page.m_strShoeTrackCapacity, "");
+}
+
+struct CreateCase {
+    const char* name;
+    int includeSpacer;
+    std::vector<std::string> descriptions;
+    std::vector<std::string> expected;
+};
+
+TEST_F(CementingPageRulesTest, CreatePutsASpacerAheadUnlessAStageIsOne) {
+    const CreateCase cases[] = {
+        {"spacer added", 1, {"Lead", "Tail"}, {"Spacer", "Lead", "Tail", "Displacement Fluid"}},
+        {"a stage is a spacer", 1, {"Spacer 2", "Tail"}, {"Spacer 2", "Tail", "Displacement Fluid"}},
+        {"lower case", 1, {"Lead", "spacer"}, {"Lead", "spacer", "Displacement Fluid"}},
+        {"no spacer wanted", 0, {"Lead", "Tail"}, {"Lead", "Tail", "Displacement Fluid"}},
+        {"no stages", 1, {}, {"Spacer", "Displacement Fluid"}},
+    };
+    for (const CreateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        volumes.SetRows(1);
+        volumes.SetRows(static_cast<int>(c.descriptions.size()) + 2);
+        for (size_t k = 0; k < c.descriptions.size(); ++k)
+            SetRow(volumes, static_cast<int>(k) + 1, {c.descriptions[k], "0", "", "0", "25.00"});
+        page.m_bIncludeSpacer = c.includeSpacer;
+        schedule.SetRows(1);
+        schedule.SetRows(2);
+        rules.OnCreatePumpingSchedule();
+        EXPECT_EQ(Column(schedule, 1), c.expected);
+    }
+}
+
+TEST_F(CementingPageRulesTest, CreateAddsTheShoeTrackToTheLastStageAndDisplacesTheRest) {
+    EnterWell();
+    rules.OnFieldChange(CementingField::StringDepth, "8000");
+    doc.m_drillStringPage.m_strMudWeight = "10.5";
+    SetRow(volumes, 1, {"Lead", "0", "", "0", "50.00"});
+    SetRow(volumes, 2, {"Tail", "5000", "", "0", "30.00"});
+    page.m_strShoeTrackCapacity = "2.50";
+    page.m_bIncludeSpacer = 0;
+    rules.OnCreatePumpingSchedule();
+    EXPECT_EQ(Column(schedule, 2)[1], "32.50");
+    const VolumeTable& strings = page.m_volumeTables.m_stringTable;
+    EXPECT_EQ(schedule.TextMatrix(3, 2), FormatFixed(CAtof(strings.Text(strings.m_nTotalsRow, 3)) - 2.5, 2));
+    EXPECT_EQ(schedule.TextMatrix(3, 5), "10.5");
+    EXPECT_EQ(schedule.TextMatrix(1, 3), "") << "no pump output, no strokes";
+
+    // A shoe track larger than the whole string leaves nothing to displace.
+    ui.ExpectMessage(kCreateWarning, IDYES, "Cementing");
+    page.m_strShoeTrackCapacity = "9999";
+    rules.OnCreatePumpingSchedule();
+    EXPECT_EQ(schedule.TextMatrix(3, 2), "0.00");
+
+    // No at the question changes nothing.
+    ui.ExpectMessage(kCreateWarning, IDNO, "Cementing");
+    schedule.SetTextMatrix(3, 2, "77.00");
+    doc.m_bProjectSaved = 1;
+    rules.OnCreatePumpingSchedule();
+    EXPECT_EQ(schedule.TextMatrix(3, 2), "77.00");
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+TEST_F(CementingPageRulesTest, CreateDisplacesDownTheInnerStringToTheFloat) {
+    page.m_strStringDepth = "8000";
+    page.m_strShoeToFloat = "80";
+    page.m_bInnerString = 1;
+    rules.OnCementingWithInnerString();
+    SetRow(inner, 1, {"DP", "5", "4", "3000"});
+    SetRow(inner, 2, {"HWDP", "5", "3", "1000"});
+    inner.SetRows(4); // the entry row
+    rules.UpdateInnerStringCapacities();
+    SetRow(volumes, 1, {"Cement", "0", "", "0", "40.00"});
+    page.m_bIncludeSpacer = 0;
+    rules.OnCreatePumpingSchedule();
+    // The deepest section reaches the float: 8000 - 3000 - 80 ft of 3" bore.
+    const double expected = 16.0 / 1029.4 * 3000.0 + 9.0 / 1029.4 * 4920.0;
+    EXPECT_EQ(schedule.TextMatrix(2, 1), "Displacement Fluid");
+    EXPECT_EQ(schedule.TextMatrix(2, 2), FormatFixed(expected, 2));
+}
+
+class CementingCalculateTest : public CementingPageRulesTest {
+protected:
+    // A job that passes every check.
+    void EnterJob() {
+        EnterWell();
+        DrillStringPageData& pageOne = doc.m_drillStringPage;
+        pageOne.m_strMudWeight = "10";
+        pageOne.m_strPlasticViscosity = "20";
+        pageOne.m_strYieldPoint = "10";
+        page.m_strStringDepth = "8000";
+        page.m_strPumpOutput = "0.1";
+        SetRow(schedule, 1, {"Cement", "100", "", "", "15.8", "5", "", "", "", "", "", "", "30", "10"});
+    }
+};
+
+TEST_F(CementingCalculateTest, FailedChecksShowTogetherInOneMessage) {
+    EnterJob();
+    schedule.SetRows(2);
+    for (int col = 1; col < schedule.Cols(); ++col)
+        schedule.SetTextMatrix(1, col, "");
+    page.m_strStringDepth = "0";
+    ui.ExpectMessage("Error: No pumping schedule entered\nError: string depth equal to zero\n", IDOK, "Cementing");
+    rules.OnCalculate();
+}
+
+TEST_F(CementingCalculateTest, InputsThatPassGetTheNotYetMessage) {
+    EnterJob();
+    ui.ExpectMessage("Cement job calculation is not available yet.", IDOK, "Cementing");
+    rules.OnCalculate();
+}
+
+TEST_F(CementingCalculateTest, TheInnerStringIsLengthenedToTheFloat) {
+    EnterJob();
+    page.m_bInnerString = 1;
+    page.m_strShoeToFloat = "80";
+    SetRow(inner, 1, {"DP", "5", "4", "3000"});
+    SetRow(inner, 2, {"HWDP", "5", "3", "1000"});
+    inner.SetRows(4); // the entry row
+    ui.ExpectMessage("Cement job calculation is not available yet.", IDOK, "Cementing");
+    rules.OnCalculate();
+    EXPECT_EQ(inner.TextMatrix(1, 4), "3000");
+    EXPECT_EQ(inner.TextMatrix(2, 4), "4920.00");
+    EXPECT_EQ(inner.TextMatrix(2, 6), FormatFixed(9.0 / 1029.4 * 4920.0, 5));
+}
+
+TEST(CementSurveyStations, ThePlanServesWhenItReachesDeeper) {
+    SurveysPageData surveys;
+    const SurveyTable actual = {{}, {"1", "0", "0", "0", "0", "0", "0"}, {"2", "3000", "10", "45", "2990", "5", "6"}};
+    const SurveyTable deeperPlan = {{}, {"1", "0", "0", "0", "0", "0", "0"}, {"2", "9000", "0", "0", "9000", "0", "0"}};
+    surveys.m_actualSurveys = actual;
+    surveys.m_wellPlan = {{}};
+    std::vector<SurveyStation> stations = BuildCementSurveyStations(surveys);
+    ASSERT_EQ(stations.size(), 2u);
+    EXPECT_EQ(stations[1][kStationMd], 3000.0);
+    EXPECT_EQ(stations[1][kStationInclination], 10.0);
+    EXPECT_EQ(stations[1][kStationAzimuth], 45.0);
+    EXPECT_EQ(stations[1][kStationTvd], 2990.0);
+    EXPECT_EQ(stations[1][kStationNorth], 5.0);
+    EXPECT_EQ(stations[1][kStationEast], 6.0);
+    surveys.m_wellPlan = deeperPlan;
+    EXPECT_EQ(BuildCementSurveyStations(surveys)[1][kStationMd], 9000.0);
+    surveys.m_actualSurveys = {{}};
+    EXPECT_EQ(BuildCementSurveyStations(surveys).size(), 2u) << "no actual surveys";
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "project/SurveyImport.h"
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "document/SurveysPageData.h"
+#include "engines/surveys/CSurveys.h"
+#include "input/SurveysPageRules.h"
+#include "project/SurveyFileReaders.h"
+#include "project/SurveyImportMapping.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::array<int, kImportChoiceCount> kDefaultChoices = kSurveyImportDefaultColumns;
+
+// A table of `rows` lines "r,r+1,r+2" and the empty row after them.
+TextRows NumberedTable(int rows) {
+    TextRows table;
+    for (int r = 0; r < rows; ++r)
+        table.push_back({std::to_string(r * 100), "1", "2"});
+    table.emplace_back();
+    return table;
+}
+
+std::unique_ptr<SurveyImportMapping> OpenedMapping(int listing, int rows = 5,
+                                                   std::array<int, kImportChoiceCount> choices = kDefaultChoices) {
+    auto mapping = std::make_unique<SurveyImportMapping>(NumberedTable(rows), rows + 1, listing, choices, 1);
+    mapping->OnInitDialog();
+    return mapping;
+}
+
+std::vector<std::string> MappingRow(const SurveyImportMapping& m, int lastCol) {
+    std::vector<std::string> names;
+    for (int c = 1; c <= lastCol; ++c)
+        names.push_back(m.m_mappingGrid.TextMatrix(1, c));
+    return names;
+}
+
+} // namespace
+
+TEST(SurveyImportMapping, OpensWithTheChosenColumnsAndTheWholeRange) {
+    TestUserInterface ui;
+    auto actualOwner = OpenedMapping(kActualSurveysListing);
+    SurveyImportMapping& actual = *actualOwner;
+    EXPECT_EQ(MappingRow(actual, 4), (std::vector<std::string>{"MD", "INC", "AZI", "N/A"}));
+    EXPECT_TRUE(actual.m_mappingGrid.ColComboList(1).starts_with("|#0;MD|#1;INC"));
+    EXPECT_EQ(actual.m_mappingGrid.TextMatrix(0, 52), "52");
+    EXPECT_EQ(actual.m_tableGrid.Rows(), 7); // heading, five lines, the empty row
+    EXPECT_EQ(actual.m_tableGrid.TextMatrix(2, 1), "100");
+    EXPECT_EQ(actual.m_strStartRow, "1");
+    EXPECT_EQ(actual.m_strEndRow, "6");
+
+    // Raw listing: a choice outside 1 to 52 (or unmapped) takes its default.
+    std::array<int, kImportChoiceCount> choices{4, -1, -1, 0, 53, -7, 5, 6, 7};
+    auto rawOwner = OpenedMapping(kRawSurveysListing, 5, choices);
+    SurveyImportMapping& raw = *rawOwner;
+    // MD on 4 is overwritten by the later GZ default on 4.
+    EXPECT_EQ(MappingRow(raw, 8), (std::vector<std::string>{"N/A", "GX", "GY", "GZ", "HX", "HY", "HZ", "N/A"}));
+}
+
+TEST(SurveyImportMapping, OneNameStaysOnOneColumnWhetherTheCellHoldsItsNameOrIndex) {
+    TestUserInterface ui;
+    auto mOwner = OpenedMapping(kActualSurveysListing);
+    SurveyImportMapping& m = *mOwner;
+    m.m_mappingGrid.SetTextMatrix(1, 4, "0"); // the drop-down's index of "MD"
+    m.OnMappingCellChanged(1, 4);
+    EXPECT_EQ(MappingRow(m, 4), (std::vector<std::string>{"N/A", "INC", "AZI", "0"}));
+    m.m_mappingGrid.SetTextMatrix(1, 5, "INC");
+    m.OnMappingCellChanged(1, 5);
+    EXPECT_EQ(m.m_mappingGrid.TextMatrix(1, 2), "N/A");
+
+    // Import accepts names and indexes alike.
+    m.m_mappingGrid.SetTextMatrix(1, 3, "2");
+    ASSERT_TRUE(m.OnImport());
+    EXPECT_EQ(m.m_columns[kImportMd], 4);
+    EXPECT_EQ(m.m_columns[kImportInc], 5);
+    EXPECT_EQ(m.m_columns[kImportAzi], 3);
+    for (int i = kImportGx; i <= kImportHz; ++i)
+        EXPECT_EQ(m.m_columns[i], -1);
+}
+
+TEST(SurveyImportMapping, RefusesAnEmptyOrReversedRangeAndMissingColumns) {
+    struct Case {
+        const char* start;
+        const char* end;
+        bool dropAzi;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"5", "5", false, false}, // no row after the start
+        {"5", "3", false, false}, // reversed
+        {"2", "5", true, false},  // AZI not chosen
+        {"2", "5", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "-" + c.end);
+        TestUserInterface ui;
+        auto mOwner = OpenedMapping(kActualSurveysListing);
+        SurveyImportMapping& m = *mOwner;
+        m.OnStartRowChange(c.start);
+        m.OnEndRowChange(c.end);
+        if (c.dropAzi)
+            m.m_mappingGrid.SetTextMatrix(1, 3, "N/A");
+        if (!c.accepted)
+            ui.ExpectMessage("Error: One or more survey columns not selected, end row must be greater than start row");
+        EXPECT_EQ(m.OnImport(), c.accepted);
+        EXPECT_EQ(m.m_bImported, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(m.m_nStartRow, 2);
+            EXPECT_EQ(m.m_nEndRow, 5);
+        }
+    }
+}
+
+TEST(SurveyImportMapping, RowFieldsTakeOnlyNumbersAndShadeTheRange) {
+    TestUserInterface ui;
+    auto mOwner = OpenedMapping(kActualSurveysListing);
+    SurveyImportMapping& m = *mOwner;
+    EXPECT_EQ(m.OnStartRowChange("2"), "2");
+    EXPECT_EQ(m.OnStartRowChange("1a"), "2"); // the old text comes back
+    EXPECT_EQ(m.OnStartRowChange(""), "");    // emptied while typing
+    EXPECT_EQ(m.OnStartRowChange("3"), "3");
+    EXPECT_EQ(m.OnEndRowChange("4"), "4");
+    for (int r = 1; r < m.m_tableGrid.Rows(); ++r)
+        EXPECT_EQ(m.m_tableGrid.CellBackColorAt(r, 2), r >= 3 && r <= 4 ? kGridDefaultColor : kGridReadOnlyColor) << r;
+    // Reversed rows are shaded as a range all the same.
+    m.OnStartRowChange("5");
+    m.OnEndRowChange("3");
+    EXPECT_EQ(m.m_tableGrid.CellBackColorAt(3, 1), kGridDefaultColor);
+    EXPECT_EQ(m.m_tableGrid.CellBackColorAt(6, 1), kGridReadOnlyColor);
+}
+
+TEST(SurveyImportMapping, ARangeLongerThanTheListingIsRefused) {
+    TestUserInterface ui;
+    auto mOwner = OpenedMapping(kActualSurveysListing, kMaxSurveyRows + 1);
+    SurveyImportMapping& m = *mOwner;
+    ui.ExpectMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
+    EXPECT_FALSE(m.OnImport());
+    m.OnStartRowChange("3"); // 4,999 rows and the empty one
+    EXPECT_TRUE(m.OnImport());
+}
+
+// ---- the command ----
+
+namespace {
+
+class SurveyImportCommand : public ::testing::Test {
+protected:
+    TestUserInterface ui;
+    ProjectDocument doc;
+    SurveysPageRules rules{doc};
+    SurveysPageData& page = doc.m_surveysPage;
+    GridModel& grid = doc.m_surveysPage.m_surveyGrid;
+
+    // The dialog as the user fills it: a start row, then Import (or Cancel).
+    SurveyImportDialog Dialog(const std::string& startRow, bool cancel = false) {
+        return [startRow, cancel](SurveyImportMapping& m) {
+            if (cancel) {
+                m.OnCancelButton();
+                return;
+            }
+            if (!startRow.empty())
+                m.OnStartRowChange(startRow);
+            EXPECT_TRUE(m.OnImport());
+        };
+    }
+
+    struct Snapshot {
+        std::vector<std::string> grid;
+        SurveyTable actual, raw;
+        std::vector<std::string> references;
+        std::array<int, 10> choices;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() const {
+        Snapshot s{{},
+                   page.m_actualSurveys,
+                   page.m_rawSurveys,
+                   {page.m_strTotalFieldRef, page.m_strDipRef, page.m_strDeclination, page.m_strGridConvergence,
+                    page.m_strVsAzimuth, page.m_strTotalAzimuthCorrection},
+                   doc.m_nImportColumns};
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                s.grid.push_back(grid.TextMatrix(r, c));
+        return s;
+    }
+    bool LastRowBlank() const {
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (!grid.TextMatrix(grid.Rows() - 1, c).empty())
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(SurveyImportCommand, IscwsaOneAsCommaDelimitedFromRowThreeInMetres) {
+    doc.m_nLengthUnit = 3;
+    ui.ExpectOpenFileName(FixturePath("surveys/iscwsa1_survey.csv"), 3);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog("3"));
+    // 268 stations from the file's row 3 on, then the file's empty row.
+    ASSERT_EQ(grid.Rows(), 270);
+    EXPECT_EQ(CAtof(grid.TextMatrix(268, 1)), 8000.0);
+    EXPECT_EQ(grid.TextMatrix(268, 4), "3521.06");
+    EXPECT_TRUE(LastRowBlank());
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+    EXPECT_EQ(doc.m_nImportColumns[9], 3);
+    for (int i = kImportGx; i <= kImportHz; ++i)
+        EXPECT_EQ(doc.m_nImportColumns[i], -1);
+    // The grid is stored into the listing.
+    ASSERT_EQ(page.m_actualSurveys.size(), 270u);
+    EXPECT_EQ(page.m_actualSurveys[268][4], "3521.06");
+}
+
+TEST_F(SurveyImportCommand, RawSccImportSetsReferencesAndRecomputesTheSensors) {
+    rules.OnListingChange(kRawSurveysListing);
+    doc.m_bProjectSaved = 1;
+    ui.ExpectOpenFileName(FixturePath("survey_import/station.scc.txt"), 6);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_EQ(page.m_strTotalFieldRef, "48.5");
+    EXPECT_EQ(page.m_strDipRef, "72.1");
+    EXPECT_EQ(page.m_strGridConvergence, "-1.20000");
+    // Tie-on in row 1 (MD with two decimals, in ft), the stations from row 2.
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1640.40");
+    EXPECT_EQ(grid.TextMatrix(1, 20), "1640.40");
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 1)), 3280.8);
+    // The readings as the reader prepared them (the page rewrites them with its raw decimals).
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 2)), -0.1);
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 7)), 41.0);
+    for (int row : {2, 3}) {
+        EXPECT_FALSE(grid.TextMatrix(row, 8).empty()) << row;  // inclination from the sensors
+        EXPECT_FALSE(grid.TextMatrix(row, 9).empty()) << row;  // azimuth from the sensors
+        EXPECT_FALSE(grid.TextMatrix(row, 20).empty()) << row; // and the wellpath from them
+    }
+    EXPECT_TRUE(LastRowBlank());
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+    EXPECT_EQ(doc.m_nImportColumns[kImportInc], -1);
+    EXPECT_EQ(doc.m_nImportColumns[kImportAzi], -1);
+    EXPECT_EQ(page.m_rawSurveys.size(), static_cast<size_t>(grid.Rows()));
+}
+
+TEST_F(SurveyImportCommand, CancelOrARefusedFileChangesNothing) {
+    rules.OnListingChange(kRawSurveysListing);
+    grid.SetTextMatrix(1, 1, "100");
+    rules.StoreGridToListing();
+    doc.m_bProjectSaved = 1;
+    const Snapshot before = Take();
+    // Cancel in the dialog: the SCC header's references are not applied either.
+    ui.ExpectOpenFileName(FixturePath("survey_import/station.scc.txt"), 6);
+    ImportSurveyFile(doc, Dialog("", true));
+    EXPECT_TRUE(Take() == before);
+    // Cancel at the overwrite warning.
+    ui.ExpectOpenFileName(FixturePath("survey_import/station.scc.txt"), 6);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDCANCEL);
+    ImportSurveyFile(doc, Dialog("2"));
+    EXPECT_TRUE(Take() == before);
+    // A file the chosen form cannot read.
+    ui.ExpectOpenFileName(FixturePath("survey_import/bad_header.scc.txt"), 6);
+    ui.ExpectMessage("");
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_TRUE(Take() == before);
+    // No file chosen.
+    ui.ExpectOpenFileName("");
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+TEST_F(SurveyImportCommand, TheChosenFilterDecidesTheForm) {
+    // "1000  45" read as space-delimited gives MD 1000, an empty inclination
+    // and azimuth 45; read as TAB-delimited the whole line is one field, which
+    // is no number, so the MD cell is cleaned out.
+    ui.ExpectOpenFileName(FixturePath("survey_import/space_fields.txt"), 2);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1000.00");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "");
+    ui.ExpectOpenFileName(FixturePath("survey_import/space_fields.txt"), 1);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+}
+
+TEST_F(SurveyImportCommand, ARangeEndingOnAStationStillLeavesABlankEntryRow) {
+    // LAS rows have no empty row after them: the default range ends on the last station.
+    ui.ExpectOpenFileName(FixturePath("survey_import/survey.las"), 7);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog("5"));
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 1000.0);
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 2)), 12.5);
+    EXPECT_FALSE(grid.TextMatrix(2, 4).empty());
+    EXPECT_TRUE(LastRowBlank());
+}
