@@ -30,5 +30,8 @@ void RefreshInputPages(ProjectDocument& doc) {
          {&page.m_drillStringGrid, &page.m_wellGeometryGrid, &page.m_rheometerGrid, &page.m_additionalFluidsGrid})
         grid->Select(grid->FixedRows(), grid->FixedCols());
     ShowComponentProperties(page);
+    // Last of all: the BHA weight line and an unticked last BHA item follow
+    // the string as it now stands, blank entry row included, so the item the
+    // first save writes is the one every later open and save writes.
     UpdateBhaWeightText(doc);
 }

@@ -12,6 +12,7 @@ class ProjectDocument;
 // numbered, the cementing page's grids, shading and computed values by its
 // rules, every page grid scrolled back to its first row and
 // column, and the first page's drill-string and well-geometry grids on their
-// first data cell with the first component's properties shown. Marks nothing
+// first data cell with the first component's properties shown, and the BHA
+// weight line and last BHA item worked out from the rows. Marks nothing
 // changed: the caller decides whether the project counts as saved.
 void RefreshInputPages(ProjectDocument& doc);

@@ -385,7 +385,9 @@ TEST(ChartBuilding, SeriesAndDataLabels)
 
     // At the first point, 150 units below.
     record.m_nSpare = 1;
-    const auto atStart = OfKind(Build(record, state).settings, ChartAnnotationKind::Text);
+    // The build must outlive the pointers OfKind hands back into it.
+    const ChartBuild atStartBuild = Build(record, state);
+    const auto atStart = OfKind(atStartBuild.settings, ChartAnnotationKind::Text);
     EXPECT_EQ(atStart[1]->x, 40.0);
     EXPECT_EQ(atStart[1]->y, -150.0);
 }

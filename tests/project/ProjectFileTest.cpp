@@ -1,6 +1,7 @@
 #include "document/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileSections.h"
+#include "project/ProjectReset.h"
 #include "project/TextTokens.h"
 #include "tests/project/FullProjectFixture.h"
 #include "tests/project/ProjectTextCompare.h"
@@ -278,6 +279,67 @@ TEST(ProjectFile, AnEmptyLineAfterTheDrillStringAddsNoComponent) {
     EXPECT_EQ(edited.first, source->m_drillStringPage.m_nComponentCount);
     EXPECT_EQ(ReadWholeFile(folder.File("first.peng")), ReadWholeFile(folder.File("second.peng")));
     EXPECT_TRUE(SameProjectText(ReadWholeFile(folder.File("first.peng")), ReadWholeFile(folder.File("saved.peng"))));
+}
+
+TEST(ProjectFile, TheLastBhaItemSettlesOnTheFirstOpen) {
+    // A file that ends early or holds no components still carries the last
+    // BHA item of an older string. Opening works it out from the string the
+    // file does hold, as the page would after typing it, so the first save
+    // already writes what every later open and save writes. The fixture keeps
+    // lengths in metres and weights in daN/m and stores no mud weight, so the
+    // BHA weight is the plain sum of length times weight over 1000.
+    const std::string stale = ReadWholeFile(FixturePath("project/stale_last_bha_item.peng"));
+    ASSERT_FALSE(stale.empty());
+    // Ten page columns, then the rest of the component's record left empty.
+    auto component = [](const std::string& cells) { return cells + std::string(51, '\t') + "\r\n"; };
+    const std::string components = "#####\r\n" + component("Bit\t8.5\t2.5\t6.5\t2.5\t100.00\t1\t1.00\t1.00\t0") +
+                                   component("Motor\t6.75\t2.5\t6.5\t2.5\t90.00\t2\t30.00\t31.00\t0");
+    auto ticked = [&stale](const std::string& item) {
+        std::string text = stale;
+        const size_t at = text.rfind("\t3\t0\t");
+        return text.replace(at, 5, "\t" + item + "\t1\t");
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* lastBhaItem; // as every save writes it
+        const char* bhaWeight;
+    };
+    const std::vector<Case> cases{
+        {"ends inside the settings", stale, "1", ""},
+        {"no component rows", stale + "#####\r\n", "1", ""},
+        {"two components and the blank entry row", stale + components, "3", "BHA Weight (Buoyed) 2.80 kdaN (Vertical)"},
+        {"ticked past an empty string", ticked("3"), "1", ""},
+        {"ticked within the string", ticked("1") + components, "1", "BHA Weight (Buoyed) 0.10 kdaN (Vertical)"},
+    };
+    ScratchFolder folder;
+    TestUserInterface ui;
+    for (const Case& c : cases) {
+        WriteWholeFile(folder.File("stale.peng"), c.file);
+        auto openAndSave = [&folder](const std::string& from, const std::string& to) {
+            ProjectDocument doc;
+            ResetProject(doc); // as Open does before reading
+            doc.m_strProjectPath = folder.File(from);
+            EXPECT_TRUE(LoadProjectFile(doc));
+            doc.m_strProjectPath = folder.File(to);
+            EXPECT_TRUE(SaveProjectFile(doc));
+            return std::pair{doc.m_drillStringPage.m_strLastBhaItem, doc.m_drillStringPage.m_strBhaWeight};
+        };
+        const auto first = openAndSave("stale.peng", "first.peng");
+        const auto second = openAndSave("first.peng", "second.peng");
+        EXPECT_EQ(first.first, c.lastBhaItem) << c.name;
+        EXPECT_EQ(first.second, c.bhaWeight) << c.name;
+        EXPECT_EQ(first, second) << c.name;
+        const std::string saved = ReadWholeFile(folder.File("first.peng"));
+        EXPECT_EQ(saved, ReadWholeFile(folder.File("second.peng"))) << c.name;
+        std::string text = saved;
+        std::erase(text, '\r');
+        const auto lines = ProjectTextLines(text);
+        ASSERT_LT(ProjectSectionStart(lines, 3), lines.size()) << c.name;
+        std::vector<std::string> settings;
+        SplitLineToTokens(settings, lines[ProjectSectionStart(lines, 3)], "\t");
+        EXPECT_EQ(settings[38], c.lastBhaItem) << c.name; // field t38 of the settings line
+    }
 }
 
 TEST(ProjectFile, AHeaderAndVersionOnlyLeaveTheProjectAsItWas) {
