@@ -86,7 +86,7 @@ TEST(QtUserInterface, OpenDialogReportsTheChosenFilter) {
     EXPECT_EQ(filter, 2);
 }
 
-TEST(QtUserInterface, OpenDialogTellsApartEntriesOfTheSamePatternAndReportsACancel) {
+TEST(QtUserInterface, TheOpenDialogReportsTheFilterLeftSelected) {
     ScratchFolder folder;
     WriteWholeFile(folder.File("survey.txt"), "1000\t1\t2\n");
     QtUserInterface ui;
