@@ -41,11 +41,11 @@ double PoleFromTable(double od, const double (&bounds)[N], const double (&streng
 
 // A value that cannot be computed (a ratio of zeros) reads 0, so no
 // not-a-number reaches the results.
-double FiniteOr0(double value) {
+double MagneticFiniteOr0(double value) {
     return std::isfinite(value) ? value : 0.0;
 }
 
-struct DrillStringRow {
+struct MagneticStringRow {
     double od = 0.0;     // inches
     int type = 0;
     double length = 0.0; // ft
@@ -59,7 +59,7 @@ struct DrillStringRow {
 // segments (0 the non-magnetic run at the sensor, 1 the first steel run, 2 the
 // next non-magnetic run, 3 the second steel run) and the poles of the steel
 // runs (segments 1 and 3).
-struct SideSegments {
+struct MagneticSideSegments {
     std::array<double, 4> length{};
     double pole1 = 0.0, pole3 = 0.0;
 };
@@ -127,9 +127,9 @@ AxialInterference CSurveys::CalcAxialInterference(const MagneticGeometry& geomet
     const double axial = cosD * sinI * cosA + sinD * cosI;
     out.deltaBz = dBz;
     out.theoreticalBz = B * axial;
-    out.deltaAzimuth = FiniteOr0(std::fabs(std::atan(sinI * sinA * dBz / (B * cosD + sinI * cosA * dBz))) * kRadToDeg);
+    out.deltaAzimuth = MagneticFiniteOr0(std::fabs(std::atan(sinI * sinA * dBz / (B * cosD + sinI * cosA * dBz))) * kRadToDeg);
     out.deltaHl = axial * dBz;
-    out.deltaDip = FiniteOr0(dBz / B * (cosI * cosD - sinI * sinD * cosA) * kRadToDeg);
+    out.deltaDip = MagneticFiniteOr0(dBz / B * (cosI * cosD - sinI * sinD * cosA) * kRadToDeg);
     // Azimuth uncertainty of a short-collar corrected survey; undefined (0)
     // for a hole running magnetic east-west horizontally, where the axial
     // field says nothing about the azimuth.
@@ -138,7 +138,7 @@ AxialInterference CSurveys::CalcAxialInterference(const MagneticGeometry& geomet
     const double j = sinA * sinI * (1000.0 * B * cosD * cosI - 1000.0 * B * sinD * sinI * cosA) / k *
                      (latitude / 60.0 * kDegToRad);
     out.sccDeltaAzimuth =
-        FiniteOr0(std::sqrt((361.0 * q) * (361.0 * q) + j * j + (150.0 * q) * (150.0 * q)) * kRadToDeg);
+        MagneticFiniteOr0(std::sqrt((361.0 * q) * (361.0 * q) + j * j + (150.0 * q) * (150.0 * q)) * kRadToDeg);
     return out;
 }
 
@@ -152,10 +152,10 @@ MagneticInterferenceResult CSurveys::CalcMagneticInterference(
     const int n = static_cast<int>(drillString.size());
 
     // Rows 1..n, bit first; rows[0] is the surface at the bit (top 0).
-    std::vector<DrillStringRow> rows(static_cast<size_t>(n) + 1);
+    std::vector<MagneticStringRow> rows(static_cast<size_t>(n) + 1);
     for (int r = 1; r <= n; ++r) {
         const DrillStringRowTexts& t = drillString[static_cast<size_t>(r - 1)];
-        DrillStringRow& row = rows[static_cast<size_t>(r)];
+        MagneticStringRow& row = rows[static_cast<size_t>(r)];
         row.od = CAtof(t.od) * diameterFactor;
         row.type = CAtoi(t.component);
         row.length = CAtof(t.length) * lengthFactor;
@@ -180,7 +180,7 @@ MagneticInterferenceResult CSurveys::CalcMagneticInterference(
     if (n <= 1)
         message += "Not enough drill string components\n";
     for (int r = 1; r < n; ++r) {
-        const DrillStringRow& row = rows[static_cast<size_t>(r)];
+        const MagneticStringRow& row = rows[static_cast<size_t>(r)];
         if (row.od <= 0.0 || row.type < 0 || CAtof(drillString[static_cast<size_t>(r - 1)].totalLength) <= 0.0)
             message += "Error with BHA line " + FormatInt(r) + "\n";
     }
@@ -198,12 +198,12 @@ MagneticInterferenceResult CSurveys::CalcMagneticInterference(
     // Walks one side from the sensor, counting changes between steel and
     // non-magnetic runs and summing the segments they bound.
     auto walk = [&](int first, int last, int direction, int& transitions) {
-        SideSegments side;
+        MagneticSideSegments side;
         bool nonMagnetic = true;
         int k = 0;
         transitions = 0;
         for (int r = first; direction > 0 ? r <= last : r >= last; r += direction) {
-            const DrillStringRow& row = rows[static_cast<size_t>(r)];
+            const MagneticStringRow& row = rows[static_cast<size_t>(r)];
             if (row.nonMagnetic != nonMagnetic) {
                 nonMagnetic = row.nonMagnetic;
                 ++transitions;
@@ -221,9 +221,9 @@ MagneticInterferenceResult CSurveys::CalcMagneticInterference(
         return side;
     };
     int down = 0, up = 0;
-    const SideSegments below = walk(s - 1, 1, -1, down);
-    const SideSegments above = walk(s + 1, n, 1, up);
-    const DrillStringRow& sensorRow = rows[static_cast<size_t>(s)];
+    const MagneticSideSegments below = walk(s - 1, 1, -1, down);
+    const MagneticSideSegments above = walk(s + 1, n, 1, up);
+    const MagneticStringRow& sensorRow = rows[static_cast<size_t>(s)];
     const double up0 = sensorRow.top - offset;
     const double down0 = sensorRow.length - up0;
 
