@@ -126,8 +126,11 @@ void MsaWriteCorrectedSurvey(GridModel& grid, int row, const MsaStationVectors& 
     if (inclination * kRadToDeg > 0.0) {
         toolFace = std::atan2(g.y, -g.x);
     } else {
-        const double denominator = b.x * gt + g.x * b.z;
-        toolFace = denominator == 0.0 ? 0.0 : std::atan(-(b.y * gt + g.x * b.z) / denominator);
+        // Vertical: the magnetic tool face. Only a field with no horizontal
+        // part (0 / 0) leaves it undefined, and it reads 0.
+        toolFace = std::atan(-(b.y * gt + g.x * b.z) / (b.x * gt + g.x * b.z));
+        if (std::isnan(toolFace))
+            toolFace = 0.0;
     }
     toolFace = MsaWrap(toolFace);
     const double bt = std::sqrt(MsaDot(b, b));

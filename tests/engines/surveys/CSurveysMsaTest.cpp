@@ -14,7 +14,8 @@ constexpr double kFieldMicrotesla = 50.0, kDipDegrees = 65.0;
 
 // A station of a tool in a known attitude inside a known earth field (north,
 // east, down frame): its accelerometers read the downward unit vector and its
-// magnetometers the field (nT) plus `bias`, on the tool's x, y and z axes.
+// magnetometers the field (nT) on the tool's x, y and z axes, scaled by
+// 1 / (1 - scale) and offset by `bias`, so that (b - bias)(1 - scale) is the field.
 struct Attitude {
     double inclination, azimuth, toolFace; // degrees
 };
@@ -23,7 +24,7 @@ struct ToolVectors {
     double g[3], b[3];
 };
 
-ToolVectors TrueVectors(const Attitude& a, const double bias[3]) {
+ToolVectors TrueVectors(const Attitude& a, const double bias[3], const double scale[3]) {
     const ToolFrame tool(a.inclination, a.azimuth, a.toolFace);
     const double dip = kDipDegrees * M_PI / 180.0;
     const double field[3] = {1000.0 * kFieldMicrotesla * std::cos(dip), 0.0,
@@ -33,7 +34,7 @@ ToolVectors TrueVectors(const Attitude& a, const double bias[3]) {
     const double* axes[3] = {tool.x, tool.y, tool.z};
     for (int k = 0; k < 3; ++k) {
         v.g[k] = ToolFrame::Along(axes[k], down);
-        v.b[k] = ToolFrame::Along(axes[k], field) + bias[k];
+        v.b[k] = ToolFrame::Along(axes[k], field) / (1.0 - scale[k]) + bias[k];
     }
     return v;
 }
@@ -84,17 +85,18 @@ std::vector<Attitude> TwentyAttitudes() {
     return out;
 }
 
+const double kNoBias[3] = {0.0, 0.0, 0.0};
+
 void FillStations(GridModel& grid, const std::vector<Attitude>& stations, const ToolSetup& setup,
-                  const double bias[3]) {
+                  const double bias[3], const double scale[3] = kNoBias) {
     grid.SetRows(static_cast<int>(stations.size()) + 1);
     for (size_t i = 0; i < stations.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid.SetTextMatrix(row, 2, FormatFixed(1000.0 + 30.0 * row, 2));
-        WriteReadings(grid, row, TrueVectors(stations[i], bias), setup);
+        WriteReadings(grid, row, TrueVectors(stations[i], bias, scale), setup);
     }
 }
 
-const double kNoBias[3] = {0.0, 0.0, 0.0};
 const double kEarth[3] = {kFieldMicrotesla * std::cos(kDipDegrees * M_PI / 180.0), 0.0,
                           kFieldMicrotesla * std::sin(kDipDegrees * M_PI / 180.0)};
 const MsaSearchRange kBiasDefaults{-1000.0, 1000.0, 5.0};
@@ -303,13 +305,31 @@ TEST(CSurveysMsa, CorrectionWithZeroTermsGivesTheStationsOwnSurveys) {
     }
 }
 
+TEST(CSurveysMsa, VerticalStationTakesTheMagneticToolFace) {
+    struct Case {
+        const char *bx, *by;
+        const char* toolFace;
+    } cases[] = {{"100", "100", "315.000"}, {"100", "-100", "45.000"}, {"0", "100", "270.000"}, {"0", "0", "0.000"}};
+    for (const Case& c : cases) {
+        GridModel grid(2, kMsaColumns);
+        grid.SetTextMatrix(1, 5, "1");
+        grid.SetTextMatrix(1, 6, c.bx);
+        grid.SetTextMatrix(1, 7, c.by);
+        grid.SetTextMatrix(1, 8, "500");
+        CSurveys surveys;
+        surveys.ApplyMsaCorrection(grid, 0, 0, 0, 0, 0, 0, 0.0, 1, 3, 1);
+        EXPECT_EQ(grid.TextMatrix(1, 19), "0.00");
+        EXPECT_EQ(grid.TextMatrix(1, 21), c.toolFace) << c.bx << ", " << c.by;
+    }
+}
+
 TEST(CSurveysMsa, CorrectionRemovesTheBiasAndScaleItIsGiven) {
     const std::vector<Attitude> stations = TwentyAttitudes();
-    const double bias[3] = {-120.0, 80.0, 300.0};
+    const double bias[3] = {-120.0, 80.0, 300.0}, scale[3] = {0.01, -0.02, 0.005};
     GridModel grid(2, kMsaColumns);
-    FillStations(grid, stations, ToolSetup{}, bias);
+    FillStations(grid, stations, ToolSetup{}, bias, scale);
     CSurveys surveys;
-    surveys.ApplyMsaCorrection(grid, -120.0, 80.0, 300.0, 0, 0, 0, 0.0, 1, 3, 1);
+    surveys.ApplyMsaCorrection(grid, -120.0, 80.0, 300.0, 0.01, -0.02, 0.005, 0.0, 1, 3, 1);
     for (size_t i = 0; i < stations.size(); ++i)
         ExpectSurveyCells(grid, static_cast<int>(i) + 1, stations[i], 0.0);
 }
