@@ -11,6 +11,8 @@
 #include "engines/surveys/SurveyStation.h"
 #include "engines/surveys/SurveyTable.h"
 
+#include "engines/surveys/SurveyCorrections.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -118,6 +120,52 @@ public:
     // in columns 3 to 8); also writes the axial value found (column 18).
     void CalcMsaShortCollar(GridModel& grid, const int* row, const double* totalFieldRef, const double* dipRef,
                             const double* azimuthCorrection, int magUnit, int accelUnit, int zAxisSign);
+
+    // ---- Drill-string magnetic interference ------------------------------------
+
+    // The error the steel above and below the non-magnetic spacing induces at
+    // the magnetometer, per station of `listing` (row 0 holds no station),
+    // by a magnetic pole model of the string. `lengthFactor` turns the project
+    // length unit into feet; `diameterUnit` 1 for inches, else millimetres.
+    // Input problems come back joined in `message` with nothing computed.
+    MagneticInterferenceResult CalcMagneticInterference(const std::vector<DrillStringRowTexts>& drillString,
+                                                        const std::string& totalFieldText,
+                                                        const std::string& dipText, SurveyTable listing,
+                                                        int listingIndex, const std::string& sensorOffsetText,
+                                                        double lengthFactor, double azimuthCorrection,
+                                                        int diameterUnit, double latitude, int computePoles,
+                                                        std::array<double, 4> givenPoles,
+                                                        const SurveyProgress& progress = {});
+    // Pole strength of one steel component (OD in inches, component type).
+    double LookupPoleStrength(double odInches, int componentType);
+    // The axial field error and the station values for one station (degrees,
+    // microtesla).
+    AxialInterference CalcAxialInterference(const MagneticGeometry& geometry, double totalField,
+                                            double inclination, double azimuth, double dip, double latitude);
+
+    // ---- Multi-station analysis ------------------------------------------------
+    // Station grid: column 1 include flag ("0" excludes), 2 MD, 3-5
+    // accelerometers, 6-8 magnetometers (18 the short-collar Z value), 19-24
+    // corrected survey values, 26-34 the wellpath.
+
+    // Searches bias and scale factor of each magnetometer axis, writes the six
+    // results to `outputs` (bias X, Y, Z in nT; scale factor X, Y, Z) and the
+    // corrected survey values to columns 19-24. `reference` is the earth field
+    // (X, Y horizontal, Z vertical, microtesla). A refused run comes back with
+    // its message and changes nothing.
+    MsaSearchResult RunMultiStationAnalysis(GridModel& grid, const double reference[3], MsaSearchRange biasRange,
+                                            MsaSearchRange scaleRange, int weighting, double outputs[6],
+                                            int zColumn, double azimuthCorrection, int magUnit, int accelUnit,
+                                            int zAxisSign, const SurveyProgress& progress = {});
+    // Corrected survey values (columns 19-24) of every included station from
+    // the given biases (nT) and scale factors.
+    void ApplyMsaCorrection(GridModel& grid, double biasX, double biasY, double biasZ, double scaleX, double scaleY,
+                            double scaleZ, double azimuthCorrection, int zAxisSign, int magUnit, int accelUnit);
+    // The wellpath cells (columns 26-34) of grid row `row` (2 on) from the row
+    // above, with the inclination and azimuth in the columns named.
+    void CalcMsaWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
+                            const int* perLength, GridModel& grid, const int* method, const int* row,
+                            int azimuthColumn, int inclinationColumn);
 
 private:
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
