@@ -4,6 +4,7 @@
 #include "engines/surveys/BhaAnalysis.h"
 
 #include <string>
+#include <vector>
 
 // Mud weight in ppg from the mud-weight unit code (1 ppg, 2 SG, 3 psi/ft,
 // 4 lb/ft3, 5 kg/m3, 6 kPa/m); an unknown code leaves the value as it is.
@@ -16,3 +17,7 @@ double BhaWeightOnBitToLbf(double weightOnBit, int unitCode);
 const std::string& BhaRowText(const BhaRows& rows, int row, int slot);
 // Walk angle (radians) of a bit of formation index v: (v - 1 when v > 1, else v) x pi/2.
 double BhaBitWalkAngle(double formationIndex);
+// Critical rotary speeds (rpm) of a steel tube of the given OD and ID pinned
+// over `spanFeet`, taken in metres whatever the project's unit: modes
+// k = 1..20 while the speed is at most 500 rpm.
+std::vector<double> BhaCriticalSpeeds(double odFeet, double idFeet, double spanFeet);

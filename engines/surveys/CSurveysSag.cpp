@@ -394,23 +394,14 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
             row.push_back(SagRateText(bendInEffect && a != 0.0 ? std::sin(a) * slide : 0.0));
         }
 
-        // Critical rotary speeds of the beam over the span, in SI units.
-        const double D = beamOd / Units::kFeetPerMetre;
-        const double d = beamId / Units::kFeetPerMetre;
-        const double I = (std::pow(D, 4) - std::pow(d, 4)) * kSurveyPi / 64.0;
-        const double A = kSurveyPi * (D / 2.0) * (D / 2.0) - kSurveyPi * (d / 2.0) * (d / 2.0);
-        const double L = span / Units::kFeetPerMetre;
-        const double g = std::sqrt(I * 7e10 / (A * 2700.0));
-        for (int k = 1; k <= 20; ++k) {
-            const double mode = (2.0 * k - 1.0) * kSurveyPi / 2.0;
-            const double rpm = mode * mode / (L * L) * g * 60.0 / kSurveyTwoPi;
-            if (!(rpm <= 500.0))
-                break;
+        // Critical rotary speeds of the beam over the span.
+        const std::vector<double> speeds = BhaCriticalSpeeds(beamOd, beamId, span);
+        for (size_t k = 0; k < speeds.size(); ++k) {
             const size_t cell = row.size();
-            row.push_back(FormatFixed(rpm, 2));
+            row.push_back(FormatFixed(speeds[k], 2));
             if (table[0].size() <= cell)
                 table[0].resize(cell + 1);
-            table[0][cell] = "Crit RPM n=" + FormatInt(k);
+            table[0][cell] = "Crit RPM n=" + FormatInt(static_cast<long long>(k + 1));
         }
         table.push_back(std::move(row));
         progress(ci + 1, caseCount);
