@@ -38,6 +38,8 @@ struct SagModel {
 };
 
 constexpr size_t kSagMaxSegments = 200;
+// Most cases of an inclination range: as many as a survey listing holds.
+constexpr double kMaxSagCases = kMaxSurveyRows;
 
 bool SagFilledNonZero(const std::string& text) { return !text.empty() && CAtof(text) != 0.0; }
 
@@ -181,6 +183,8 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         const double count = in.incStep == 0.0 ? 0.0 : std::ceil((in.incStop - in.incStart) / in.incStep + 1.0);
         if (!(count > 0.0) || !std::isfinite(count))
             messages.push_back("No inclinations to correct");
+        else if (count > kMaxSagCases) // a mistyped step would run for hours and exhaust memory
+            messages.push_back("Too many inclinations to correct, increase the step size");
         else if (messages.empty())
             for (int i = 1; i <= static_cast<int>(count); ++i)
                 cases.push_back({(in.incStart + (i - 1) * in.incStep) * kDegToRad, in.doglegSeverity,

@@ -98,7 +98,8 @@ TEST(CSurveysSag, IncRangeCountsItsCasesOrSaysWhy) {
     } cases[] = {{10, 20, 5, 3, nullptr},
                  {10, 20, 15, 0, "Step size greater than inc range\n"},
                  {20, 10, 5, 0, "Inclination range error\n"},
-                 {10, 20, 0, 0, "No inclinations to correct\n"}};
+                 {10, 20, 0, 0, "No inclinations to correct\n"},
+                 {0, 90, 1e-9, 0, "Too many inclinations to correct, increase the step size\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         SagInputs in = SingleCase();
