@@ -38,7 +38,7 @@ double Deflection(const BhaSolution& b, int v) { return b[static_cast<size_t>(80
 // Horizontal, no axial load: the sine series (zero slope at the top support)
 // makes it a beam pinned at the bit and built in at the support, the closed
 // form of which gives the bit reaction 3wH/8 and the bit slope wH^3/(48EI).
-TEST(CSurveysBhaDeflection, HorizontalSpanMatchesThePropedCantilever) {
+TEST(CSurveysBhaDeflection, HorizontalSpanMatchesTheProppedCantilever) {
     CSurveys s;
     Beam beam;
     ASSERT_EQ(Solve(s, beam, {{60.0, 0.0}}, 0), 0);
