@@ -8,6 +8,7 @@
 // unit; rates are per `perLength` (100 for feet, 30 for metres). No operation
 // reports an error except where a message is documented.
 
+#include "engines/surveys/BhaAnalysis.h"
 #include "engines/surveys/SurveyStation.h"
 #include "engines/surveys/SurveyTable.h"
 
@@ -166,6 +167,45 @@ public:
     void CalcMsaWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
                             const int* perLength, GridModel& grid, const int* method, const int* row,
                             int azimuthColumn, int inclinationColumn);
+
+    // ---- BHA deflection and analysis -----------------------------------------
+
+    // The work area of the deflection solver: support records (record k in
+    // elements 4k..4k+3: +2 distance from the bit in ft, +3 prescribed lateral
+    // displacement in ft) and the 101 output points from element 801 (point V
+    // at 801+8V: distance in the caller's unit, deflection ft, slope rad,
+    // deflection in, slope deg); 815 bit side force (lbf), 816 the sensor's
+    // point, 824 iteration limit reached, 1606 top-end curvature sum.
+    BhaSolution& BhaWorkArea();
+    const BhaSolution& BhaWorkArea() const;
+
+    // Deflection of the assembly between the bit and support record 1 (the
+    // span) as a beam-column on the low side of the hole. Lengths in ft,
+    // inclination in radians, axial load in lbf (tension positive), mud weight
+    // in ppg. Wall contact 1 adds supports where the beam would pass the wall.
+    // `failed` becomes 1 on a singular system or too many contacts.
+    void SolveBhaDeflection(double* od, double* id, double* holeDiameter, double* inclination, double* radius,
+                            double* axialLoad, int* supportCount, double* mudWeight, double* lengthFactor,
+                            double* sensorDistance, double* doglegSeverity, int wallContact, int* failed);
+
+    // Dogleg severity in degrees per `perLength` between two directions given
+    // in degrees over `courseLength`; 0 for a course of 0 or no change.
+    double CalcDoglegSeverityByAngles(double inclination1, double inclination2, double azimuth1, double azimuth2,
+                                      double perLength, double courseLength);
+
+    // The SAG correction run: 1 with the results table and graph filled, else
+    // 0 after an input message or error through `callbacks`. For the raw
+    // listing (inclination column 8) the corrected inclination goes into
+    // column 10 and the correction into column 18 of each station row.
+    int RunSagCorrection(const SagInputs& in, SurveyTable& listing, const BhaRows& rows,
+                         const BhaCallbacks& callbacks, SagResults* results);
+
+    // One BHA sensitivity point: build and walk rates rotating and sliding.
+    // Input problems come back joined in `messages` (each followed by "\n");
+    // then, and after an error box, `results` is left as it was. True when
+    // `results` was written.
+    bool RunSagSensitivity(const SensitivityInputs& in, const BhaRows& rows, const BhaCallbacks& callbacks,
+                           SensitivityResults* results, std::string* messages);
 
 private:
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
