@@ -191,7 +191,8 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
 
     UserInterface().SetStatusText("Writing Outputs........");
     const bool written = WriteTorqueDragResultsFiles(
-        TorqueDragResultsTables(results, run.m_setup, TorqueDragResultsPathsOf(doc), doc.m_bSnapshotRun));
+        TorqueDragResultsTables(results, run.m_setup, TorqueDragResultsPathsOf(doc), TorqueDragHeadingTextsOf(doc),
+                                doc.m_bSnapshotRun));
     UserInterface().SetStatusText("");
     if (!written) {
         ShowMessage("Error: Could not open output file");

@@ -45,12 +45,12 @@ double TndProfile(const TorqueDragProfileRow& row, size_t pair, double TorqueDra
 // The nine drilling-mode tables: one row per bit depth after row 1 at the
 // surface, where only the block loads hang.
 void TndDrillingTables(const TorqueDragResults& r, const TorqueDragSetup& s, const TorqueDragResultsPaths& paths,
-                       std::vector<TorqueDragResultsTable>& tables) {
+                       const TorqueDragHeadingTexts& texts, std::vector<TorqueDragResultsTable>& tables) {
     const std::string& force = s.m_strForceLabel;
     const std::string& torque = s.m_strTorqueLabel;
     const std::string depthHeading = "Bit Depth " + s.m_strLengthLabel;
     const size_t pairs = s.m_frictionPairs.size();
-    const std::string rpm = FormatFixed(s.m_dRpm, 2);
+    const std::string& rpm = texts.m_strRpm;
     using Surface = TorqueDragPairSurface;
 
     // Each table: headings, the surface row and a row per bit depth.
@@ -79,12 +79,12 @@ void TndDrillingTables(const TorqueDragResults& r, const TorqueDragSetup& s, con
 
     // Hookloads.
     std::vector<std::string> heading{depthHeading, "Rotating Off Bottom " + force,
-                                     "Rotating On Bottom " + force + " WOB " + FormatFixed(s.m_dWobRotating, 2)};
+                                     "Rotating On Bottom " + force + " WOB " + texts.m_strWobRotating};
     TndPairHeadings(heading, s, "PU " + force + " @ ", TndPull::PickUp);
     TndPairHeadings(heading, s, "SO " + force + " @ ", TndPull::SlackOff);
     for (const TorqueDragFrictionPair& pair : s.m_frictionPairs)
         heading.push_back("Sliding " + force + " @ " + TndPairText(s, pair, TndPull::SlackOff) + " @ " +
-                          FormatFixed(s.m_dWobSliding, 2) + " WOB");
+                          texts.m_strWobSliding + " WOB");
     heading.push_back("Min wt to Hel buckle (Trip In)" + force);
     table(
         paths.m_strHookloads, heading,
@@ -290,11 +290,17 @@ TorqueDragResultsPaths TorqueDragResultsPathsOf(const ProjectDocument& doc) {
     return p;
 }
 
+TorqueDragHeadingTexts TorqueDragHeadingTextsOf(const ProjectDocument& doc) {
+    const EngineeringPageData& page = doc.m_engineeringPage;
+    return {page.m_strTndRpm, page.m_strWobRotating, page.m_strWobSlide};
+}
+
 std::vector<TorqueDragResultsTable> TorqueDragResultsTables(const TorqueDragResults& r, const TorqueDragSetup& s,
-                                                            const TorqueDragResultsPaths& paths, int snapshot) {
+                                                            const TorqueDragResultsPaths& paths,
+                                                            const TorqueDragHeadingTexts& texts, int snapshot) {
     std::vector<TorqueDragResultsTable> tables;
     if (!snapshot)
-        TndDrillingTables(r, s, paths, tables);
+        TndDrillingTables(r, s, paths, texts, tables);
 
     const std::string& force = s.m_strForceLabel;
     const std::string& torque = s.m_strTorqueLabel;

@@ -49,6 +49,14 @@ struct TorqueDragResultsPaths {
 
 TorqueDragResultsPaths TorqueDragResultsPathsOf(const ProjectDocument& doc);
 
+// Texts of the engineering page that headings carry as typed.
+struct TorqueDragHeadingTexts {
+    std::string m_strRpm;
+    std::string m_strWobRotating;
+    std::string m_strWobSliding;
+};
+TorqueDragHeadingTexts TorqueDragHeadingTextsOf(const ProjectDocument& doc);
+
 // The files' tables, row 0 the headings, in the order they are written. A
 // snapshot run has no drilling-mode tables; the standoff table is there only
 // with casing or liner centralisers.
@@ -62,7 +70,8 @@ struct TorqueDragResultsTable {
 };
 std::vector<TorqueDragResultsTable> TorqueDragResultsTables(const TorqueDragResults& results,
                                                             const TorqueDragSetup& setup,
-                                                            const TorqueDragResultsPaths& paths, int snapshot);
+                                                            const TorqueDragResultsPaths& paths,
+                                                            const TorqueDragHeadingTexts& texts, int snapshot);
 
 // Writes the tables in order. False at the first required file that could not
 // be written: no later file is written then (those written stay).

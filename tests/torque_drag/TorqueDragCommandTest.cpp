@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,9 +89,10 @@ TEST_F(TorqueDragCommandTest, CompletedRunWritesTheFilesAndFillsTheDrillersGrids
     ASSERT_EQ(heading.size(), 10u);
     EXPECT_EQ(heading[0], "Bit Depth (ft)");
     EXPECT_EQ(heading[1], "Rotating Off Bottom (klbs)");
+    EXPECT_EQ(heading[2], "Rotating On Bottom (klbs) WOB 10");
     EXPECT_EQ(heading[3], "PU (klbs) @ CH 0.20 OH 0.30");
     EXPECT_EQ(heading[6], "SO (klbs) @ CH 0.25 OH 0.35");
-    EXPECT_EQ(heading[7], "Sliding (klbs) @ CH 0.20 OH 0.30 @ 5.00 WOB");
+    EXPECT_EQ(heading[7], "Sliding (klbs) @ CH 0.20 OH 0.30 @ 5 WOB");
     EXPECT_EQ(heading[9], "Min wt to Hel buckle (Trip In)(klbs)");
     EXPECT_EQ(hookloads[0].back(), '\t');
     const std::vector<std::string> surface = Cells(hookloads[1]);
@@ -201,6 +203,41 @@ TEST_F(TorqueDragCommandTest, RunErrorsLeaveTheGridsEmptyAndReportNoCompletion) 
     EXPECT_FALSE(OnTorqueAndDrag(doc));
     EXPECT_EQ(doc.m_engineeringPage.m_hookloadGrid.Rows(), 1);
     EXPECT_EQ(doc.m_engineeringPage.m_torqueGrid.TextMatrix(0, 0), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TorqueDragCommandTest, TensileWarningComesAfterTheFilesAndBeforeTheCompletion) {
+    doc.m_drillStringPage.m_componentRecords[5][5 + 11] = "1"; // drill pipe tensile yield, klbs
+    ui.ExpectMessage("Warning pipe tensile limit exceeded");
+    RunToCompletion();
+    const std::vector<std::string>& shown = ui.Shown();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], "Zaveza Dozudavidiz: Warning pipe tensile limit exceeded");
+    EXPECT_TRUE(std::filesystem::exists(doc.m_strMsaData2));
+}
+
+TEST_F(TorqueDragCommandTest, CentralisedCasingInMetresHasTheStandoffFilePerTwelveMetres) {
+    doc.m_nLengthUnit = 3;
+    ComponentRecord& casing = doc.m_drillStringPage.m_componentRecords[5];
+    casing[2] = "7";
+    casing[3] = "6.276";
+    casing[6] = "26";
+    casing[7] = "15";
+    casing[4 + 11] = "12";    // centraliser spacing
+    casing[5 + 11] = "8.25";  // centraliser OD
+    casing[14 + 11] = "2";    // restoring force
+    casing[15 + 11] = "7";    // body OD
+    casing[17 + 11] = "1";    // running force
+    RunToCompletion();
+    const std::vector<std::string> standoff = Lines(doc.m_strStandoffData);
+    ASSERT_FALSE(standoff.empty());
+    const std::vector<std::string> heading = Cells(standoff[0]);
+    EXPECT_EQ(heading[0], "Depth(m)");
+    EXPECT_NE(std::find(heading.begin(), heading.end(), "Side Force (klbs)/12m"), heading.end()) << standoff[0];
+    EXPECT_EQ(Cells(Lines(doc.m_strTndHlResults)[0])[0], "Bit Depth (m)");
 }
 
 } // namespace
