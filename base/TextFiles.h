@@ -20,8 +20,11 @@
 // are overwritten by the next line in the table, which may therefore hold one
 // row more than the count); `columnCount` is the number of non-empty headings.
 // A file that cannot be opened gives "Error: No data generated or results
-// file open in another program" and counts of 0.
-void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount);
+// file open in another program" and counts of 0; with `reportMissing` false
+// the counts are 0 and nothing is shown. `maxCells` above 0 keeps only the
+// first that many cells of every line (the rest are dropped).
+void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
+                     std::size_t maxCells = 0, bool reportMissing = true);
 
 // Writes the table with every cell followed by `separator`, the last cell of
 // a row included, and each row ended by CRLF. A cell's line breaks (and TABs
@@ -30,6 +33,10 @@ void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
 // cannot be written gives "Error: Could not open file". True when written.
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator);
 bool WriteTabbedFile(const TextRows& table, const std::string& path);
+// The bytes WriteDelimitedFile writes for `table` (Windows-1252, CRLF). With
+// `separatorAfterLast` false the last cell of a row is followed by the line
+// end alone.
+std::string DelimitedFileText(const TextRows& table, const std::string& separator, bool separatorAfterLast = true);
 
 // Appends the lines of a separated text file to `table`: fields end at each
 // separator (empty fields between separators stay, a separator at the end of

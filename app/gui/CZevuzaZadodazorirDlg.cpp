@@ -10,6 +10,7 @@
 #include "app/ProjectFileCommands.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
+#include "torque_drag/gui/TorqueDragWindows.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
 #include "input/gui/CMainDlg_Tab3.h"
@@ -275,6 +276,37 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
     BindDocumentCommands();
     BindHydraulicsCommands();
+    BindTorqueDragCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
+    // The engineering page shows the driller's grids of the run (or their
+    // absence) and the desired standoff the options window may rewrite.
+    auto afterwards = [this] {
+        if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr)
+            engineering->RefreshFromDocument();
+        AfterDocumentCommand();
+    };
+    BindCommand(MainCommand::kTorqueAndDrag, [this, afterwards] {
+        RunTorqueDragCommand(m_doc);
+        afterwards();
+    });
+    BindCommand(MainCommand::kTorqueAndDragSnapshot, [this, afterwards] {
+        RunTorqueDragSnapshotCommand(m_doc);
+        afterwards();
+    });
+    BindCommand(MainCommand::kAirDrillingOptions, [this, afterwards] {
+        OnAirDrillingOptions(m_doc, this);
+        afterwards();
+    });
+    BindCommand(MainCommand::kStandoffParameters, [this, afterwards] {
+        OnStandoffParameters(m_doc, this);
+        afterwards();
+    });
+    BindCommand(MainCommand::kTndStepInterval, [this, afterwards] {
+        OnTndStepInterval(m_doc, this);
+        afterwards();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
