@@ -404,6 +404,9 @@ void FlipChartValue(PressureGradsState& state) {
 }
 
 void ChangeSurveyListing(PressureGradsState& state, int listing) {
+    // Another listing changes what a save stores: closing then asks.
+    if (listing != state.m_nSurveyListing)
+        state.m_nSaved = 0;
     state.m_nSurveyListing = listing;
     for (bool pore : {true, false}) {
         state.m_bPoreGridActive = pore ? 1 : 0;

@@ -134,7 +134,8 @@ void FlipPoreInput(PressureGradsState& state);
 void FlipFracInput(PressureGradsState& state);
 void FlipChartDepth(PressureGradsState& state);
 void FlipChartValue(PressureGradsState& state);
-// A new listing chosen: both tables recomputed on it.
+// A listing chosen: both tables recomputed on it; another one than before
+// marks the window unsaved.
 void ChangeSurveyListing(PressureGradsState& state, int listing);
 // The chart of the current state.
 ChartSettings BuildPressureChart(const PressureGradsState& state);

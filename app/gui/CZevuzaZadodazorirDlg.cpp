@@ -8,6 +8,7 @@
 #include "base/ProgramFile.h"
 #include "app/ProjectFileCommands.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CMainDlg_Tab3.h"
@@ -280,6 +281,11 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kMpdData, [this] { OnMpdData(m_doc, this); });
+    BindCommand(MainCommand::kPressureGradients, [this] {
+        OnPressureGradients(m_doc, this);
+        AfterDocumentCommand();
+    });
+    InstallGradientTablesCompletion();
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
