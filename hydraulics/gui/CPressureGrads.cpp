@@ -89,8 +89,13 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
                                             "fracPress", "fracEmw");
     m_poreGridWidget = poreGrid;
     m_fracGridWidget = fracGrid;
-    m_state.m_poreGrid.SetColWidth(0, 40);
-    m_state.m_fracGrid.SetColWidth(0, 40);
+    // Widths that show every column of both tables side by side.
+    const int poreWidths[kPoreColumns] = {30, 66, 66, 98, 98, 98};
+    const int fracWidths[kFractureColumns] = {30, 66, 66, 98, 98};
+    for (int col = 0; col < kPoreColumns; ++col)
+        m_state.m_poreGrid.SetColWidth(col, poreWidths[col]);
+    for (int col = 0; col < kFractureColumns; ++col)
+        m_state.m_fracGrid.SetColWidth(col, fracWidths[col]);
 
     // The input modes are shown; switching them comes with the table editing
     // commands.
@@ -178,9 +183,13 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     buttons->addWidget(m_save);
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons, 3, 0, 1, 3);
-    layout->setColumnStretch(0, 4);
-    layout->setColumnStretch(1, 3);
-    layout->setColumnStretch(2, 4);
+    // The fracture table shows all its columns, the pore table all but the
+    // permeable zone, which it scrolls to; the chart takes the rest.
+    m_fracGridWidget->setMinimumWidth(30 + 66 + 66 + 98 + 98 + 24);
+    m_poreGridWidget->setMinimumWidth(30 + 66 + 66 + 98 + 98 + 24);
+    layout->setColumnStretch(0, 0);
+    layout->setColumnStretch(1, 0);
+    layout->setColumnStretch(2, 1);
     layout->setRowStretch(1, 3);
     layout->setRowStretch(2, 2);
 
