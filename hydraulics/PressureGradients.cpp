@@ -12,6 +12,7 @@
 #include "platform/grid/GridRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -108,7 +109,9 @@ void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const Gra
         if (!table.TextMatrix(row, typedDepth).empty()) {
             const double typed = GradientCellNumber(table, row, typedDepth);
             double converted = 0.0;
-            if (how.depthByMd ? TvdFromMd(listing, typed, converted) : MdFromTvd(listing, typed, converted))
+            if (std::isfinite(typed) &&
+                (how.depthByMd ? TvdFromMd(listing, typed, converted) : MdFromTvd(listing, typed, converted)) &&
+                std::isfinite(converted))
                 depthText = FormatFixed(converted, 2);
         }
         table.SetTextMatrix(row, computedDepth, depthText);
@@ -123,7 +126,10 @@ void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const Gra
             const double typed = GradientCellNumber(table, row, typedValue);
             const double value = how.byPressure ? EmwFromPressure(tvd, typed, how.units, how.unknownPressureIsKpa)
                                                 : PressureFromEmw(tvd, typed, how.units);
-            valueText = FormatFixed(value, 3);
+            // A value too large to hold (from a number typed with hundreds of
+            // digits) leaves the cell empty rather than showing "inf".
+            if (std::isfinite(value))
+                valueText = FormatFixed(value, 3);
         }
         table.SetTextMatrix(row, computedValue, valueText);
     }
@@ -286,10 +292,6 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     GridSetColumnListFromVector(state.m_poreGrid, {"NO", "YES"}, 5);
     CellTextToGrid(state.m_poreGrid, g.m_strPoreTable);
     CellTextToGrid(state.m_fracGrid, g.m_strFracTable);
-    // A stored table longer than a table holds is cut at its limit.
-    for (GridModel* grid : {&state.m_poreGrid, &state.m_fracGrid})
-        if (grid->Rows() > kMaxGradientRows + 1)
-            grid->SetRows(kMaxGradientRows + 1);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
     state.m_bChartByPressure = g.m_bChartByPressure == 1 ? 1 : 0;
     state.m_bDepthByMd = g.m_bDepthByMd == 1 ? 1 : 0;
@@ -350,7 +352,7 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
     const bool textColumn = pore && lastColumn;
     const std::string text = grid.TextMatrix(row, col);
     if (!textColumn) {
-        if (!IsNumeric(text)) {
+        if (!IsNumeric(text) || !std::isfinite(TextToDouble(text))) {
             grid.SetTextMatrix(row, col, "");
             return false;
         }

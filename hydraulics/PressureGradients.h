@@ -123,7 +123,7 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state);
 void RecalcActiveGrid(PressureGradsState& state);
 // Grey (read-only) computed columns, editable typed ones, in both tables.
 void ApplyInputModes(PressureGradsState& state);
-// The rule after a typed cell: a text that is not a number is emptied (the
+// The rule after a typed cell: a text that is not a finite number is emptied (the
 // pore table's last column keeps any text) and nothing else happens; a number
 // is written "%.3f", the table completed, one blank row kept at the end and
 // the window marked unsaved. True when the table changed that way.

@@ -132,6 +132,11 @@ TEST(PressureGradientsWindowTest, TypingKeepsOneBlankRowAndEmptiesNonNumbers) {
     EXPECT_EQ(pore.TextMatrix(1, 2), "");
     EXPECT_EQ(state.m_nSaved, 1) << "a refused text is no change";
 
+    // Hundreds of digits are no depth: emptied, not written as "inf".
+    pore.SetTextMatrix(1, 2, std::string(400, '9'));
+    EXPECT_FALSE(AfterGradientEdit(state, true, 1, 2));
+    EXPECT_EQ(pore.TextMatrix(1, 2), "");
+
     pore.SetTextMatrix(1, 2, "4000");
     ASSERT_TRUE(AfterGradientEdit(state, true, 1, 2));
     pore.SetTextMatrix(1, 4, "9.5");
@@ -154,6 +159,14 @@ TEST(PressureGradientsWindowTest, TypingKeepsOneBlankRowAndEmptiesNonNumbers) {
     FlipPoreInput(state);
     EXPECT_EQ(pore.CellBackColorAt(1, 3), 0u);
     EXPECT_EQ(pore.CellBackColorAt(1, 4), 0xF0F0F0u);
+}
+
+TEST(PressureGradientsWindowTest, StoredValuesTooLargeToHoldLeaveTheirPartnersEmpty) {
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_pressureGradients.m_strPoreTable = "|10000||1e999|NO$|1e999||10|NO$||||#";
+    CompleteGradientTables(doc);
+    EXPECT_EQ(doc.m_pressureGradients.m_strPoreTable, "10000.00|10000||1e999|NO$|1e999||10|NO$||||#");
 }
 
 TEST(PressureGradientsWindowTest, SavingWritesTheRecordAndMarksTheProjectChanged) {
