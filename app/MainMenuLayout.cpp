@@ -89,7 +89,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Options>Add tortuosity", 33087, nullptr},
     {"&Options>Raw Survey QC Limits", 32853, nullptr},
     {"&Options>Pipe Tensile Yield Limits", 33005, nullptr},
-    {"&Options>Pressure Gradients", 32957, nullptr},
+    {"&Options>Pressure Gradients", MainCommand::kPressureGradients, nullptr},
     {"&Options>Temperature Gradients", 33149, nullptr},
     {"&Options>Torque and Drag Model>Viscous Drag>Yes", 33048, nullptr},
     {"&Options>Torque and Drag Model>Viscous Drag>No", 33049, nullptr},

@@ -48,4 +48,5 @@ inline constexpr int kQuickBitHydraulics = 32797;
 inline constexpr int kPumpData = 32856;
 inline constexpr int kSurgeSwabParameters = 33182;
 inline constexpr int kMpdData = 33261;
+inline constexpr int kPressureGradients = 32957;
 } // namespace MainCommand

@@ -9,6 +9,7 @@
 #include "base/UserDataFolder.h"
 #include "app/ProjectFileCommands.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
 #include "input/WellGeometryTable.h"
@@ -318,6 +319,11 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kMpdData, [this] { OnMpdData(m_doc, this); });
+    BindCommand(MainCommand::kPressureGradients, [this] {
+        OnPressureGradients(m_doc, this);
+        AfterDocumentCommand();
+    });
+    InstallGradientTablesCompletion();
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
