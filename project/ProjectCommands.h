@@ -1,7 +1,13 @@
 #pragma once
 // The File menu's project commands: New, Open, Save and Save As.
 
+#include <string>
+
 class ProjectDocument;
+
+// The folder of a chosen file: the path up to and including its last
+// separator (the whole path when it has none), as the file dialogs start in.
+std::string FolderPartOfPath(const std::string& path);
 
 // Save: to the current path, or through Save As when the project has none.
 // True only when the file was written.

@@ -21,6 +21,7 @@
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/BhaFile.h"
 #include "project/SurveyImport.h"
 #include "project/gui/CSurveyimport.h"
 
@@ -337,6 +338,11 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });
         AfterDocumentCommand();
     });
+    BindCommand(MainCommand::kFileExportBha, [this] { ExportBhaFile(m_doc); });
+    BindCommand(MainCommand::kFileImportBha, [this] {
+        ImportBhaFile(m_doc);
+        AfterDocumentCommand();
+    });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
@@ -355,6 +361,11 @@ void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
         for (QAction* action : CommandActions(id))
             action->setEnabled(surveys);
+    // The BHA file holds the first page's drill string: only while that page is shown.
+    const bool bha = BhaCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0);
+    for (int id : {MainCommand::kFileExportBha, MainCommand::kFileImportBha})
+        for (QAction* action : CommandActions(id))
+            action->setEnabled(bha);
 }
 
 void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
