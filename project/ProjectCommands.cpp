@@ -53,20 +53,22 @@ bool SaveProjectAs(ProjectDocument& doc) {
     return true;
 }
 
-void NewProject(ProjectDocument& doc) {
+bool NewProject(ProjectDocument& doc) {
     if (!SaveChangedProjectFirst(doc))
-        return;
+        return false;
     ResetProject(doc);
+    return true;
 }
 
-void OpenProject(ProjectDocument& doc) {
+bool OpenProject(ProjectDocument& doc) {
     if (!SaveChangedProjectFirst(doc))
-        return;
+        return false;
     ResetProject(doc);
     const std::string path = UserInterface().AskOpenFileName("Open Project File", kProjectFileFilter, doc.m_strLastFolder);
     if (path.empty())
-        return;
+        return true;
     doc.m_strProjectPath = path;
     doc.m_strLastFolder = FolderPartOfPath(path);
     LoadProjectFile(doc);
+    return true;
 }

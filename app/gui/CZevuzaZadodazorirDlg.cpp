@@ -581,18 +581,13 @@ void CZevuzaZadodazorirDlg::OnFileExit() {
 }
 
 void CZevuzaZadodazorirDlg::OnFileNew() {
-    // New and Open ask to save a changed project; once past that question the
-    // project is reset (and, for Open, read), so it is saved afterwards.
-    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
-    RunNewProject(m_doc);
-    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+    // Unless the engineer cancelled at the question to save the changed
+    // project, a new one replaced it. (An opened project counts as changed,
+    // so the saved flag cannot tell.)
+    ShowProject(RunNewProject(m_doc));
 }
 
-void CZevuzaZadodazorirDlg::OnFileOpen() {
-    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
-    RunOpenProject(m_doc);
-    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
-}
+void CZevuzaZadodazorirDlg::OnFileOpen() { ShowProject(RunOpenProject(m_doc)); }
 
 void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
     m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
