@@ -46,7 +46,13 @@ std::string BhaFileText(const ProjectDocument& doc) {
         const ComponentRecord& record = page.m_componentRecords[static_cast<size_t>(row)];
         for (int slot = 1; slot <= kBhaFieldCount; ++slot) {
             // A TAB or line break typed into a text would split the line.
-            text += TabFieldText(record[slot]);
+            std::string field = TabFieldText(record[slot]);
+            // A reader skips a line whose first field is empty or reads as
+            // one of the file's own marker lines: such a description gets a
+            // trailing blank, so the component is read back.
+            if (slot == 1 && (field.empty() || field == kBhaEndLine || field == kBhaFileHeader))
+                field += ' ';
+            text += field;
             text += slot < kBhaFieldCount ? '\t' : '\n';
         }
     }
@@ -61,6 +67,8 @@ BhaFileRead ReadBhaFile(const std::string& path) {
         path, bytes, kLargestBhaFile,
         [](const std::string& firstLine) {
             std::string line = firstLine;
+            if (line.rfind("\xEF\xBB\xBF", 0) == 0) // a UTF-8 byte-order mark
+                line.erase(0, 3);
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             return FirstField(line) == kBhaFileHeader;

@@ -127,6 +127,24 @@ TEST(BhaFile, ADrillStringGoesFromOneProjectToAnotherWithItsPropertiesAndQuotes)
     EXPECT_EQ(to->m_strLastFolder, folder.Path().string() + "/");
 }
 
+TEST(BhaFile, AComponentWhoseDescriptionAReaderWouldSkipIsReadBack) {
+    for (const std::string description : {"", "#####", "ENG BHA"}) {
+        SCOPED_TRACE("description \"" + description + "\"");
+        TestUserInterface ui;
+        ScratchFolder folder;
+        auto from = StartedDocument();
+        TypeSmallWell(*from);
+        TypeDrillStringCell(*from, 2, kStringColDescription, description);
+        Exported(*from, ui, folder.File("string.bha"));
+        auto to = StartedDocument();
+        ASSERT_TRUE(Imported(*to, ui, folder.File("string.bha")));
+        const GridModel& grid = to->m_drillStringPage.m_drillStringGrid;
+        EXPECT_EQ(grid.TextMatrix(2, kStringColDescription), description + " ");
+        EXPECT_EQ(grid.TextMatrix(2, kStringColComponent), "9") << "the drill collar is still there";
+        EXPECT_EQ(grid.TextMatrix(3, kStringColDescription), "5 DP");
+    }
+}
+
 TEST(BhaFile, ImportTakesEveryComponentLineAndDropsTheEscapes) {
     struct Case {
         const char* name;
@@ -143,6 +161,7 @@ TEST(BhaFile, ImportTakesEveryComponentLineAndDropsTheEscapes) {
          {"ENG BHA\tx", "", "\tnot a row", "ENG BHA", ComponentLine("DC", "9", "90"), "#####"},
          {"DC"}},
         {"no components", {"ENG BHA", "#####"}, {""}},
+        {"a byte-order mark", {"\xEF\xBB\xBF" "ENG BHA", ComponentLine("DC", "9", "90"), "#####"}, {"DC"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
