@@ -25,6 +25,7 @@
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/BhaFile.h"
 #include "project/SurveyImport.h"
 #include "project/gui/CSurveyimport.h"
 
@@ -381,6 +382,11 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });
         AfterDocumentCommand();
     });
+    BindCommand(MainCommand::kFileExportBha, [this] { ExportBhaFile(m_doc); });
+    BindCommand(MainCommand::kFileImportBha, [this] {
+        ImportBhaFile(m_doc);
+        AfterDocumentCommand();
+    });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
@@ -399,6 +405,11 @@ void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
         for (QAction* action : CommandActions(id))
             action->setEnabled(surveys);
+    // The BHA file holds the first page's drill string: only while that page is shown.
+    const bool bha = BhaCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0);
+    for (int id : {MainCommand::kFileExportBha, MainCommand::kFileImportBha})
+        for (QAction* action : CommandActions(id))
+            action->setEnabled(bha);
 }
 
 void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
@@ -614,18 +625,13 @@ void CZevuzaZadodazorirDlg::OnFileExit() {
 }
 
 void CZevuzaZadodazorirDlg::OnFileNew() {
-    // New and Open ask to save a changed project; once past that question the
-    // project is reset (and, for Open, read), so it is saved afterwards.
-    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
-    RunNewProject(m_doc);
-    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+    // Unless the engineer cancelled at the question to save the changed
+    // project, a new one replaced it. (An opened project counts as changed,
+    // so the saved flag cannot tell.)
+    ShowProject(RunNewProject(m_doc));
 }
 
-void CZevuzaZadodazorirDlg::OnFileOpen() {
-    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
-    RunOpenProject(m_doc);
-    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
-}
+void CZevuzaZadodazorirDlg::OnFileOpen() { ShowProject(RunOpenProject(m_doc)); }
 
 void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
     m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
