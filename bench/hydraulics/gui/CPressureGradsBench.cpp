@@ -5,7 +5,7 @@
 #include "hydraulics/gui/CPressureGrads.h"
 
 #include "base/LocaleFreeNumbers.h"
-#include "bench/input/gui/PageBenchApplication.h"
+#include "bench/support/gui/BenchApplication.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/PressureGradients.h"
 
@@ -40,7 +40,7 @@ std::unique_ptr<ProjectDocument> GradientBenchDocument() {
 }
 
 void BM_PressureGradsOpen(benchmark::State& state) {
-    PageBenchApplication();
+    BenchApplication();
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = GradientBenchDocument();

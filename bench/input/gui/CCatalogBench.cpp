@@ -9,7 +9,7 @@
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalog.h"
 
-#include "bench/input/gui/BenchApplication.h"
+#include "bench/support/gui/BenchApplication.h"
 
 #include <QApplication>
 #include <QImage>
@@ -49,7 +49,7 @@ std::string CatalogBenchFile() {
 }
 
 void BM_CatalogueOpens5000Entries(benchmark::State& state) {
-    InputGuiBenchApplication();
+    BenchApplication();
     ProjectDocument doc;
     doc.m_strComponentCatalogFile = CatalogBenchFile();
     doc.m_nDiameterUnit = 2; // every number converted for display
@@ -76,7 +76,7 @@ void BM_CatalogueOpens5000Entries(benchmark::State& state) {
 BENCHMARK(BM_CatalogueOpens5000Entries)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueTypeFilterOn5000Entries(benchmark::State& state) {
-    InputGuiBenchApplication();
+    BenchApplication();
     ProjectDocument doc;
     doc.m_strComponentCatalogFile = CatalogBenchFile();
     TextRows rows;
