@@ -1,5 +1,7 @@
 #include "input/RheologyChart.h"
 
+#include "platform/chart/ChartColour.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,7 +112,10 @@ ChartSettings BuildRheologyChart(const RheologyChartInput& input) {
     chart.xAxis.max = 600.0;
 
     static constexpr std::array<const char*, 4> kNames{"Bingham", "Power Law", "Herschel-Bulkley", "Robertson Stiff"};
-    static constexpr std::array<ChartColour, 4> kColours{0xE60000FFu, 0xE600FF00u, 0xE6FF0000u, 0xE6FF9600u};
+    // Blue, green, red and orange, slightly see-through.
+    const std::array<ChartColour, 4> kColours{
+        ChartColourFromChannels(0, 0, 255, 0xE6), ChartColourFromChannels(0, 255, 0, 0xE6),
+        ChartColourFromChannels(255, 0, 0, 0xE6), ChartColourFromChannels(255, 150, 0, 0xE6)};
     double yMax = -99999.0;
     for (std::size_t series = 0; series < 4; ++series) {
         ChartSeries line;
@@ -134,7 +139,7 @@ ChartSettings BuildRheologyChart(const RheologyChartInput& input) {
         marker.x = input.speeds[k];
         marker.y = input.readings[k];
         marker.markerCode = 7;
-        marker.colour = 0xE6000000u;
+        marker.colour = ChartColourFromChannels(0, 0, 0, 0xE6);
         chart.annotations.push_back(marker);
     }
     if (curves.bingham || curves.fitted) {

@@ -50,6 +50,8 @@ TEST(RheologyChart, ModelCurvesOfASampleFluid) {
     EXPECT_DOUBLE_EQ(chart.xAxis.max, 600.0);
     ASSERT_EQ(chart.series.size(), 4u);
     EXPECT_EQ(chart.series[3].name, "Robertson Stiff");
+    EXPECT_EQ(ChartColourChannels(chart.series[0].colour), (ChartRgba{0, 0, 255, 0xE6})); // Bingham blue
+    EXPECT_EQ(ChartColourChannels(chart.series[3].colour), (ChartRgba{255, 150, 0, 0xE6}));
     EXPECT_EQ(chart.annotations.size(), 6u);
 }
 

@@ -81,11 +81,11 @@ TEST(CFluidsEditor, EngineerPicksTheThirdFluidByItsName) {
     qint64 openedMs = -1;
     QElapsedTimer clock;
     ScriptedModals modals([&](QDialog& dialog) {
-        openedMs = clock.elapsed();
         auto& editor = dynamic_cast<CFluidsEditor&>(dialog);
         editor.resize(1000, 680);
         editor.show();
         QApplication::processEvents();
+        openedMs = clock.elapsed(); // read, built, shown and painted
         GridWidget* grid = editor.LibraryGrid();
         // A double-click away from the name picks nothing.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 3, 2));
@@ -104,6 +104,7 @@ TEST(CFluidsEditor, EngineerPicksTheThirdFluidByItsName) {
     t.Click("Fluid Library");
     EXPECT_GE(openedMs, 0);
     EXPECT_LT(openedMs, 300);
+    ::testing::Test::RecordProperty("editor_open_ms", static_cast<int>(openedMs));
     EXPECT_EQ(t.page->FluidCombo()->currentIndex(), 2);
     EXPECT_EQ(t.page->MudWeightEdit()->text(), "10.000");
     EXPECT_EQ(t.page->PvEdit()->text(), "20");
