@@ -5,6 +5,7 @@
 #include "base/MaterialGrades.h"
 #include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
+#include "input/FluidList.h"
 #include "platform/ui/UserInterface.h"
 
 #include <filesystem>
@@ -49,6 +50,7 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
 
     RestoreMissingFile(doc.m_strDefCatalogFile, doc.m_strComponentCatalogFile);
     RestoreMissingFile(doc.m_strDefFluidsFile, doc.m_strFluidsCatalogFile);
+    FillFluidList(doc);
 
     doc.m_strHelpFile = JoinFolderAndName(programFolder, doc.m_strHelpFile);
     doc.m_strLogoFile = JoinFolderAndName(programFolder, doc.m_strLogoFile);

@@ -12,6 +12,7 @@
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
+#include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
 #include "input/gui/CMainDlg_Tab3.h"
@@ -636,7 +637,10 @@ void CZevuzaZadodazorirDlg::OnFileOpen() { ShowProject(RunOpenProject(m_doc)); }
 void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
     m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
     m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
-    // A new or opened project starts on the first page, shown afresh.
+    // A new or opened project starts on the first page, shown afresh, with
+    // the fluid list read again from the library.
+    if (replaced)
+        FillFluidList(m_doc);
     if (replaced && m_tabCtrl->count() > 0)
         m_tabCtrl->ShowPage(0);
     OnPaint();

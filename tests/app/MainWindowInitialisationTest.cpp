@@ -88,6 +88,8 @@ TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
     EXPECT_EQ(ReadWholeFile(folders.temp.File("Component_Catalog.txt")), "edited by the engineer\r\n");
     EXPECT_EQ(ReadWholeFile(folders.temp.File("Fluids_Catalog.txt")), "default fluids\r\n");
+    // The first page's fluid list shows the restored library.
+    EXPECT_EQ(doc.m_drillStringPage.m_fluidNames, (std::vector<std::string>{"default fluids"}));
     EXPECT_TRUE(doc.m_materialGrades.empty()) << "a heading-only grades file gives an empty table";
 }
 
@@ -96,6 +98,7 @@ TEST(MainWindowInitialisation, MissingDefaultsAreReportedAndNothingIsCreated) {
     InitFolders folders;
     ui.ExpectMessage("Error: Cannot find " + folders.program.File("Def_Catalog.txt"), IDOK, "Reset File");
     ui.ExpectMessage("Error: Cannot find " + folders.program.File("Def_Fluids.txt"), IDOK, "Reset File");
+    ui.ExpectMessage("Error: Fluids library not found"); // the fluid list has nothing to show
     ProjectDocument doc;
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
     EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt")));
