@@ -1,5 +1,6 @@
 #include "base/TextFiles.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "platform/ui/UserInterface.h"
@@ -237,27 +238,39 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     });
 }
 
-void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount) {
+bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
+                     double* deepestDepth) {
     rowCount = 0;
     columnCount = 0;
     table.clear();
+    if (deepestDepth)
+        *deepestDepth = -999999.0;
     std::vector<std::string> lines;
     if (!ReadTextFileLines(path, lines)) {
         ShowMessage("Error: No data generated or results file open in another program");
-        return;
+        return false;
     }
     std::vector<std::string> cells;
     for (const std::string& line : lines) {
         SplitTabLine(line, cells);
+        if (cells.size() > static_cast<size_t>(kResultsFileCells))
+            cells.resize(static_cast<size_t>(kResultsFileCells));
         if (table.size() < static_cast<size_t>(rowCount) + 1)
             table.resize(static_cast<size_t>(rowCount) + 1);
-        if (rowCount == 0)
-            columnCount += static_cast<int>(
+        const bool blank = TextFilesIsBlankLine(line);
+        // The heading line, the first that is not blank, gives the column count;
+        // a line of blanks before it adds none.
+        if (rowCount == 0 && !blank)
+            columnCount = static_cast<int>(
                 std::count_if(cells.begin(), cells.end(), [](const std::string& cell) { return !cell.empty(); }));
         table[static_cast<size_t>(rowCount)] = cells;
-        if (!TextFilesIsBlankLine(line))
+        if (!blank) {
+            if (deepestDepth && !cells.empty())
+                *deepestDepth = std::max(*deepestDepth, CAtof(cells[0]));
             ++rowCount;
+        }
     }
+    return true;
 }
 
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator) {

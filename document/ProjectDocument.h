@@ -293,7 +293,12 @@ public:
     TextRows m_materialGrades;             // grade, min. yield (psi), min. tensile (psi)
     std::vector<VibrationSample> m_vibrationSamples;
     std::vector<std::array<double, 3>> m_jarSizes; // max hole size, jar size, min hole size (in)
-    std::array<TextRows, 3> m_resultTables;
+    // What the last torque-and-drag run leaves for the result views (row 0
+    // the headings; not stored in the project file).
+    TextRows m_tndSummary;
+    TextRows m_tndCentralizers;
+    TextRows m_tndComponentDepths; // entries 1..: component description, top depth
+
     std::array<ChartFormat, 32> m_chartFormats;
 
     // ---- The five input pages ------------------------------------------------------

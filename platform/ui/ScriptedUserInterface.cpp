@@ -14,7 +14,9 @@ void ScriptedUserInterface::ExpectMessage(const std::string& text, int answer, c
 void ScriptedUserInterface::ExpectOpenFileName(const std::string& answer, int filterIndex) {
     m_files.push_back({FileKind::Open, answer, filterIndex});
 }
-void ScriptedUserInterface::ExpectSaveFileName(const std::string& answer) { m_files.push_back({FileKind::Save, answer}); }
+void ScriptedUserInterface::ExpectSaveFileName(const std::string& answer, int filterIndex) {
+    m_files.push_back({FileKind::Save, answer, filterIndex});
+}
 void ScriptedUserInterface::ExpectFolder(const std::string& answer) { m_files.push_back({FileKind::Folder, answer}); }
 
 void ScriptedUserInterface::VerifyAllUsed() {
@@ -68,6 +70,12 @@ std::string ScriptedUserInterface::AskOpenFileNameAndFilter(const std::string& t
 std::string ScriptedUserInterface::AskSaveFileName(const std::string& title, const std::string&, const std::string&,
                                                    const std::string&) {
     return TakeFile(FileKind::Save, "save-file question \"" + title + "\"");
+}
+
+std::string ScriptedUserInterface::AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
+                                                            const std::string&, const std::string&, int& filterIndex) {
+    const std::string path = TakeFile(FileKind::Save, "save-file question \"" + title + "\"", &filterIndex);
+    return SaveNameWithFilterExtension(path, filter, filterIndex);
 }
 
 std::string ScriptedUserInterface::AskFolder(const std::string& title, const std::string&) {

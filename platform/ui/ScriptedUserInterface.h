@@ -25,7 +25,7 @@ public:
     void ExpectMessage(const std::string& text, int answer = IDOK, const std::string& caption = {});
     // `filterIndex`: the filter entry (from 1) the answer reports as chosen.
     void ExpectOpenFileName(const std::string& answer, int filterIndex = 1);
-    void ExpectSaveFileName(const std::string& answer);
+    void ExpectSaveFileName(const std::string& answer, int filterIndex = 1);
     void ExpectFolder(const std::string& answer);
 
     // Every message shown so far, in order ("caption: text").
@@ -43,6 +43,9 @@ public:
                                          const std::string& folder, int& filterIndex) override;
     std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
                                 const std::string& folder) override;
+    std::string AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
+                                         const std::string& defaultName, const std::string& folder,
+                                         int& filterIndex) override;
     std::string AskFolder(const std::string& title, const std::string& folder) override;
     std::string GetClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }

@@ -14,6 +14,11 @@ enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO 
 
 inline constexpr const char* kProductCaption = "Zaveza Dozudavidiz";
 
+// `path` with the extension of entry `filterIndex` (from 1) of `filter`
+// ("Text File (*.txt)|*.txt|...") added when its file name has none; an entry
+// of several patterns or of "*.*" adds nothing.
+std::string SaveNameWithFilterExtension(const std::string& path, const std::string& filter, int filterIndex);
+
 class IUserInterface {
 public:
     virtual ~IUserInterface() = default;
@@ -36,6 +41,17 @@ public:
     }
     virtual std::string AskSaveFileName(const std::string& title, const std::string& filter,
                                         const std::string& defaultName, const std::string& folder) = 0;
+    // As AskSaveFileName, and `filterIndex` receives the entry of `filter` the
+    // user left selected, counted from 1 (0 when the user cancelled); a name
+    // given without an extension gets that entry's. Callers that write the
+    // form the user chose go by the entry, never by the name's extension.
+    virtual std::string AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
+                                                 const std::string& defaultName, const std::string& folder,
+                                                 int& filterIndex) {
+        std::string path = AskSaveFileName(title, filter, defaultName, folder);
+        filterIndex = path.empty() ? 0 : 1;
+        return SaveNameWithFilterExtension(path, filter, filterIndex);
+    }
     virtual std::string AskFolder(const std::string& title, const std::string& folder) = 0;
 
     virtual std::string GetClipboardText() = 0;

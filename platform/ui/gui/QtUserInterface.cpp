@@ -103,6 +103,23 @@ std::string QtUserInterface::AskSaveFileName(const std::string& title, const std
     return S(QFileDialog::getSaveFileName(m_parent, Q(title), start, QtFilter(filter)));
 }
 
+std::string QtUserInterface::AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
+                                                      const std::string& defaultName, const std::string& folder,
+                                                      int& filterIndex) {
+    QString start = Q(folder);
+    if (!defaultName.empty())
+        start = start.isEmpty() ? Q(defaultName) : start + "/" + Q(defaultName);
+    // Qt's own dialog reports the filter left selected; the platform's may not.
+    const QString filters = QtFilter(filter);
+    QString selected;
+    const QString path = QFileDialog::getSaveFileName(m_parent, Q(title), start, filters, &selected,
+                                                      QFileDialog::DontUseNativeDialog);
+    filterIndex = path.isEmpty() ? 0 : static_cast<int>(filters.split(";;").indexOf(selected)) + 1;
+    if (!path.isEmpty() && filterIndex == 0)
+        filterIndex = 1;
+    return SaveNameWithFilterExtension(S(path), filter, filterIndex);
+}
+
 std::string QtUserInterface::AskFolder(const std::string& title, const std::string& folder) {
     return S(QFileDialog::getExistingDirectory(m_parent, Q(title), Q(folder)));
 }

@@ -25,6 +25,9 @@ public:
                                 const std::string& folder) override;
     std::string AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
                                          const std::string& folder, int& filterIndex) override;
+    std::string AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
+                                         const std::string& defaultName, const std::string& folder,
+                                         int& filterIndex) override;
     std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
                                 const std::string& folder) override;
     std::string AskFolder(const std::string& title, const std::string& folder) override;

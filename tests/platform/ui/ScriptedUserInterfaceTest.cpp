@@ -54,3 +54,34 @@ TEST(MessageIcons, FollowTheWordingAndTheButtonsUnlessNamed) {
     for (const auto& c : cases)
         EXPECT_EQ(ShownMessageIcon(c.text, c.buttons, c.named), c.shown) << c.text;
 }
+
+// The save dialog reports the entry left selected, and a name typed without an
+// extension takes that entry's.
+TEST(ScriptedUserInterface, SaveChoiceReportsItsFilterAndCompletesTheName) {
+    const std::string filter = "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|All Files (*.*)|*.*|";
+    const struct {
+        std::string typed;
+        int entry;
+        std::string expected;
+    } cases[] = {
+        {"/tmp/out", 1, "/tmp/out.txt"},
+        {"/tmp/out", 2, "/tmp/out.xlsx"},
+        {"/tmp/out.txt", 2, "/tmp/out.txt"}, // the entry decides the format, the name stays as typed
+        {"/tmp/out", 3, "/tmp/out"},
+        {"/tmp/a.b/out", 1, "/tmp/a.b/out.txt"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> failures;
+        ScriptedUserInterface ui([&](const std::string& what) { failures.push_back(what); });
+        ui.ExpectSaveFileName(c.typed, c.entry);
+        int entry = -1;
+        EXPECT_EQ(UserInterface().AskSaveFileNameAndFilter("Save File As", filter, "", "/tmp", entry), c.expected);
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_TRUE(failures.empty());
+    }
+    ScriptedUserInterface ui([](const std::string&) {});
+    ui.ExpectSaveFileName("");
+    int entry = -1;
+    EXPECT_EQ(UserInterface().AskSaveFileNameAndFilter("Save File As", filter, "", "/tmp", entry), "");
+    EXPECT_EQ(entry, 0);
+}
