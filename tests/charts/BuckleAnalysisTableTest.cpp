@@ -19,7 +19,7 @@ BuckleAnalysisInputs Inputs(int lengthUnit = 1, int weightUnit = 1) {
 // else below the sinusoidal limit sinusoidal; a limit of 0 is none.
 TEST(BuckleAnalysisTable, BuckledLengthsAndIndexes) {
     const TextRows rows = {
-        {"MD (ft)", "Rotating (klbs)", "Sin (klbs)", "Hel (klbs)", "SO 0.2 (klbs)", "Sliding (kdaN)"},
+        {"MD (ft)", "Rotating (klbs)", "Sin (klbs)", "Hel (klbs)", "SO 0.2 (Tons)", "Sliding (kdaN)"},
         {"100", "-30", "-20", "-25", "-25", "0"},  // first row: its own depth; Rotating HEL 5; SO equal to helical: SIN 5
         {"250", "-21", "-20", "-25", "-10", "-30"}, // Rotating SIN 1 over 150; Sliding HEL 5
         {"300", "-40", "0", "0", "-40", "-40"},     // no limits: nothing
