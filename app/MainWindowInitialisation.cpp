@@ -5,6 +5,7 @@
 #include "base/MaterialGrades.h"
 #include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
+#include "input/FluidList.h"
 #include "platform/ui/UserInterface.h"
 
 #include <filesystem>
@@ -21,7 +22,8 @@ std::string JoinFolderAndName(const std::string& folder, const std::string& name
     return folder + name;
 }
 
-bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder) {
+bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder,
+                               const std::string& dataFolder) {
     doc.m_strProgramFolder = programFolder;
     doc.m_strTempFolder = tempFolder;
 
@@ -33,8 +35,11 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     doc.m_strInstallFolder = programFolder;
     FormTemporaryFilePaths(doc);
 
-    doc.m_strComponentCatalogFile = JoinFolderAndName(tempFolder, doc.m_strComponentCatalogFile);
-    doc.m_strFluidsCatalogFile = JoinFolderAndName(tempFolder, doc.m_strFluidsCatalogFile);
+    // The engineer's own components and fluids must outlive the session: the
+    // temporary folder may be emptied at logout.
+    const std::string& catalogueFolder = dataFolder.empty() ? tempFolder : dataFolder;
+    doc.m_strComponentCatalogFile = JoinFolderAndName(catalogueFolder, doc.m_strComponentCatalogFile);
+    doc.m_strFluidsCatalogFile = JoinFolderAndName(catalogueFolder, doc.m_strFluidsCatalogFile);
     doc.m_strReportTemplatesFile = JoinFolderAndName(tempFolder, doc.m_strReportTemplatesFile);
     doc.m_strDefCatalogFile = JoinFolderAndName(programFolder, doc.m_strDefCatalogFile);
     doc.m_strDefFluidsFile = JoinFolderAndName(programFolder, doc.m_strDefFluidsFile);
@@ -45,6 +50,7 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
 
     RestoreMissingFile(doc.m_strDefCatalogFile, doc.m_strComponentCatalogFile);
     RestoreMissingFile(doc.m_strDefFluidsFile, doc.m_strFluidsCatalogFile);
+    FillFluidList(doc);
 
     doc.m_strHelpFile = JoinFolderAndName(programFolder, doc.m_strHelpFile);
     doc.m_strLogoFile = JoinFolderAndName(programFolder, doc.m_strLogoFile);

@@ -11,10 +11,13 @@ class ProjectDocument;
 inline constexpr const char* kAllSlotsHeldText =
     "All 100 instance slots are in use: close another copy of Zaveza Dozudavidiz and start it again.";
 
-// Sets the folders and everything that depends on them. `programFolder` and
-// `tempFolder` end with a separator. False (after a message) when no instance
-// slot is free: the program must end then.
-bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder);
+// Sets the folders and everything that depends on them. `programFolder`,
+// `tempFolder` and `dataFolder` end with a separator; the working catalogue
+// and fluids library live in `dataFolder` (the user's data folder), or in the
+// temporary folder when it is empty. False (after a message) when no
+// instance slot is free: the program must end then.
+bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder,
+                               const std::string& dataFolder = std::string());
 
 // The command-line project, read after the windows exist: nothing when none was named.
 void OpenCommandLineProject(ProjectDocument& doc);

@@ -24,16 +24,16 @@ bool RunSaveProject(ProjectDocument& doc, bool alwaysAskName) {
     return alwaysAskName ? SaveProjectAs(doc) : OnFileSave(doc);
 }
 
-void RunNewProject(ProjectDocument& doc) {
+bool RunNewProject(ProjectDocument& doc) {
     if (ProjectCommandSlot().newProject)
         return ProjectCommandSlot().newProject(doc);
-    NewProject(doc);
+    return NewProject(doc);
 }
 
-void RunOpenProject(ProjectDocument& doc) {
+bool RunOpenProject(ProjectDocument& doc) {
     if (ProjectCommandSlot().openProject)
         return ProjectCommandSlot().openProject(doc);
-    OpenProject(doc);
+    return OpenProject(doc);
 }
 
 void RunLoadProjectFile(ProjectDocument& doc) {

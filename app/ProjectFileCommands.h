@@ -13,10 +13,12 @@ struct ProjectFileCommands {
     // is false, else through the Save As dialog. True only when the file was
     // written; a cancelled dialog or a failed write gives false.
     std::function<bool(ProjectDocument&, bool alwaysAskName)> saveProject;
-    // File > New: asks to save a changed project, then resets it.
-    std::function<void(ProjectDocument&)> newProject;
+    // File > New: asks to save a changed project, then resets it. False when
+    // the command stopped at that question and the project is unchanged.
+    std::function<bool(ProjectDocument&)> newProject;
     // File > Open: asks to save a changed project, then opens a chosen file.
-    std::function<void(ProjectDocument&)> openProject;
+    // False when the command stopped at that question.
+    std::function<bool(ProjectDocument&)> openProject;
     // Reads the project file at m_strProjectPath (the command-line project).
     std::function<void(ProjectDocument&)> loadProjectFile;
 };
@@ -25,6 +27,6 @@ struct ProjectFileCommands {
 ProjectFileCommands SetProjectFileCommands(ProjectFileCommands commands);
 
 bool RunSaveProject(ProjectDocument& doc, bool alwaysAskName);
-void RunNewProject(ProjectDocument& doc);
-void RunOpenProject(ProjectDocument& doc);
+bool RunNewProject(ProjectDocument& doc);
+bool RunOpenProject(ProjectDocument& doc);
 void RunLoadProjectFile(ProjectDocument& doc);

@@ -238,8 +238,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     });
 }
 
-bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
-                     double* deepestDepth) {
+bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount, std::size_t maxCells,
+                     bool reportMissing, double* deepestDepth) {
     rowCount = 0;
     columnCount = 0;
     table.clear();
@@ -247,14 +247,15 @@ bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
         *deepestDepth = -999999.0;
     std::vector<std::string> lines;
     if (!ReadTextFileLines(path, lines)) {
-        ShowMessage("Error: No data generated or results file open in another program");
+        if (reportMissing)
+            ShowMessage("Error: No data generated or results file open in another program");
         return false;
     }
     std::vector<std::string> cells;
     for (const std::string& line : lines) {
         SplitTabLine(line, cells);
-        if (cells.size() > static_cast<size_t>(kResultsFileCells))
-            cells.resize(static_cast<size_t>(kResultsFileCells));
+        if (maxCells > 0 && cells.size() > maxCells)
+            cells.resize(maxCells);
         if (table.size() < static_cast<size_t>(rowCount) + 1)
             table.resize(static_cast<size_t>(rowCount) + 1);
         const bool blank = TextFilesIsBlankLine(line);
@@ -273,19 +274,26 @@ bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
     return true;
 }
 
-bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator) {
+std::string DelimitedFileText(const TextRows& table, const std::string& separator, bool separatorAfterLast) {
     std::string text;
     for (const std::vector<std::string>& row : table) {
         std::string line;
-        for (const std::string& cell : row)
-            line += TextFilesCellForFile(cell, separator) + separator;
+        for (size_t c = 0; c < row.size(); ++c) {
+            line += TextFilesCellForFile(row[c], separator);
+            if (separatorAfterLast || c + 1 < row.size())
+                line += separator;
+        }
         // A line of only "#####" separates the sections of the program's
         // files; a cell that happens to read so must not look like one.
         if (line == "#####")
             line += ' ';
         text += line + "\r\n";
     }
-    if (!ReplaceFileContents(path, Utf8ToWindows1252(text))) {
+    return Utf8ToWindows1252(text);
+}
+
+bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator) {
+    if (!ReplaceFileContents(path, DelimitedFileText(table, separator))) {
         ShowMessage("Error: Could not open file");
         return false;
     }

@@ -19,17 +19,19 @@
 inline constexpr int kResultsFileCells = 50;
 
 // Reads a results file: a heading line of TAB-separated headings, then one
-// line per row. Each row keeps the line's cells 0 to 49 (cells beyond are
-// dropped; a line shorter than that keeps what it holds). `rowCount` counts
-// the lines that are not blank (blank lines are overwritten by the next line
-// in the table, which may therefore hold one row more than the count);
-// `columnCount` is the number of non-empty cells among the heading line's
-// kept cells, so the shown columns are 0 to columnCount - 1. When
-// `deepestDepth` is given it receives the greatest leading number of column 0
-// over the rows read (-999999.0 when there are none). A file that cannot be
-// opened gives "Error: No data generated or results file open in another
-// program", counts of 0 and false.
+// line per row. Each row keeps the line's first `maxCells` cells (the
+// table's 50 columns unless told otherwise; 0 keeps them all), a shorter line
+// what it holds. `rowCount` counts the lines that are not blank (blank lines
+// are overwritten by the next line in the table, which may therefore hold one
+// row more than the count); `columnCount` is the number of non-empty cells
+// among the heading line's kept cells, so the shown columns are 0 to
+// columnCount - 1. When `deepestDepth` is given it receives the greatest
+// leading number of column 0 over the rows read (-999999.0 when there are
+// none). A file that cannot be opened gives "Error: No data generated or
+// results file open in another program" (nothing with `reportMissing` false),
+// counts of 0 and false.
 bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
+                     std::size_t maxCells = kResultsFileCells, bool reportMissing = true,
                      double* deepestDepth = nullptr);
 
 // Writes the table with every cell followed by `separator`, the last cell of
@@ -39,6 +41,10 @@ bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
 // cannot be written gives "Error: Could not open file". True when written.
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator);
 bool WriteTabbedFile(const TextRows& table, const std::string& path);
+// The bytes WriteDelimitedFile writes for `table` (Windows-1252, CRLF). With
+// `separatorAfterLast` false the last cell of a row is followed by the line
+// end alone.
+std::string DelimitedFileText(const TextRows& table, const std::string& separator, bool separatorAfterLast = true);
 
 // Appends the lines of a separated text file to `table`: fields end at each
 // separator (empty fields between separators stay, a separator at the end of

@@ -88,6 +88,15 @@ inline constexpr double kTonnesPerKiloNewton = 0.10197;
 inline constexpr double kKilodecanewtonsPerKiloNewton = 0.1;
 inline constexpr double kKilodecanewtonsPerKip = 0.44482216152547716;
 
+// ---- Catalogue display ------------------------------------------------------
+// The component catalogue stores inches, lbs/ft, lbs, ft.lbs, psi, ft and
+// square inches and shows them in the metric units with these.
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kSquareMillimetresPerSquareInch = kMillimetresPerInch * kMillimetresPerInch;
+inline constexpr double kKilogramsPerPound = 1000.0 / kPoundsPerTonne;
+inline constexpr double kKilogramsPerMetrePerPoundPerFoot = kKilogramsPerPound * kFeetPerMetre;
+inline constexpr double kKiloNewtonMetresPerFootPound = kNewtonMetresPerFootPound / 1000.0;
+
 // ---- Temperature --------------------------------------------------------------
 inline constexpr double kRankineAtZeroFahrenheit = 459.67;
 inline constexpr double kKelvinPerRankine = 5.0 / 9.0; // also Celsius degrees per Fahrenheit degree

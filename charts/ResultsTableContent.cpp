@@ -209,8 +209,8 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) 
 
 void ExportResultsTable(const GridModel& grid, const std::string& folder) {
     int entry = 0;
-    const std::string path = UserInterface().AskSaveFileNameAndFilter(
-        "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, entry);
+    const std::string path = UserInterface().AskSaveFileName(
+        "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, &entry);
     if (path.empty())
         return;
     if (entry == 2)

@@ -24,7 +24,7 @@ bool ReadTonMileTable(const std::string& path, int lengthUnit, int weightUnit, T
     table.m_dLoadFactor = Units::PoundsPerWeightUnit(weightUnit) / Units::kPoundsPerKip;
     int rowCount = 0;
     int columnCount = 0;
-    if (!ReadResultsFile(path, table.m_rows, rowCount, columnCount, &table.m_dMaxDepth))
+    if (!ReadResultsFile(path, table.m_rows, rowCount, columnCount, kResultsFileCells, true, &table.m_dMaxDepth))
         return false;
     table.m_rows.resize(static_cast<size_t>(rowCount));
     if (table.m_rows.empty())

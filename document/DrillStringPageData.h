@@ -22,6 +22,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Drill-string grid columns.
 enum DrillStringColumn : int {
@@ -86,6 +87,7 @@ struct DrillStringPageData {
     int m_bUserDefinedNK = 0;         // n and K typed instead of computed; PV and YP disabled
     int m_bAdditionalFluidsEnabled = 0;
     int m_nFluidSelection = -1;       // selected entry of the fluid drop-down, -1 none
+    std::vector<std::string> m_fluidNames; // the drop-down's entries: the fluids library's names in file order
 
     // Buoyed BHA weight line and the "Last BHA Item" check and edit under it.
     std::string m_strBhaWeight;

@@ -293,12 +293,12 @@ public:
     TextRows m_materialGrades;             // grade, min. yield (psi), min. tensile (psi)
     std::vector<VibrationSample> m_vibrationSamples;
     std::vector<std::array<double, 3>> m_jarSizes; // max hole size, jar size, min hole size (in)
-    // What the last torque-and-drag run leaves for the result views (row 0
-    // the headings; not stored in the project file).
+    // Tables of the last torque-and-drag run (row 0 the headings; never
+    // saved): the operations summary, the centralisers and the component
+    // top depths.
     TextRows m_tndSummary;
     TextRows m_tndCentralizers;
     TextRows m_tndComponentDepths; // entries 1..: component description, top depth
-
     std::array<ChartFormat, 32> m_chartFormats;
 
     // ---- The five input pages ------------------------------------------------------

@@ -374,3 +374,20 @@ bool OnSelectFromLibrary(ProjectDocument& doc) {
     doc.m_nCatalogCaller = row;
     return true;
 }
+
+int LastComponentRowWithText(const DrillStringPageData& page) {
+    int last = std::min(page.m_nComponentCount, kComponentRecordCount - 1);
+    const auto rowHasText = [&page](int row) {
+        const ComponentRecord& record = page.m_componentRecords[static_cast<size_t>(row)];
+        for (int slot = 1; slot < ComponentRecord::kSlotCount; ++slot)
+            if (!record[slot].empty())
+                return true;
+        for (int col = 1; col <= 10; ++col)
+            if (row < page.m_drillStringGrid.Rows() && !page.m_drillStringGrid.TextMatrix(row, col).empty())
+                return true;
+        return false;
+    };
+    while (last >= 1 && !rowHasText(last))
+        --last;
+    return last;
+}

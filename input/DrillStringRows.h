@@ -20,6 +20,11 @@ int RefuseBitMove(const DrillStringPageData& page);
 // at row r; "DRAG" from r to t; then slots 1..10 follow the grid.
 void SyncComponentRecords(ProjectDocument& doc, const std::string& op, int r, int r2 = 0, int t = 0);
 
+// The last row (counted up to m_nComponentCount) whose record or grid cells
+// hold any text; 0 when none does. Rows after it, such as the blank entry
+// row, are no components and are not written to files.
+int LastComponentRowWithText(const DrillStringPageData& page);
+
 // The buttons.
 void OnInsertBefore(ProjectDocument& doc);
 void OnInsertAfter(ProjectDocument& doc);

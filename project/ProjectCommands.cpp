@@ -5,12 +5,12 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
 
-namespace {
-
-std::string ProjectFolderPart(const std::string& path) {
+std::string FolderPartOfPath(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(0, slash + 1);
 }
+
+namespace {
 
 // Offers to save a changed project. False when the command must stop: the
 // user cancelled, or the save failed or was cancelled, so no work is lost.
@@ -38,7 +38,7 @@ bool SaveProjectAs(ProjectDocument& doc) {
     std::string path = UserInterface().AskSaveFileName("Save Project File As", kProjectFileFilter, "",
                                                        doc.m_strProjectPath.empty()
                                                            ? std::string()
-                                                           : ProjectFolderPart(doc.m_strProjectPath));
+                                                           : FolderPartOfPath(doc.m_strProjectPath));
     if (path.empty())
         return false;
     const size_t slash = path.find_last_of('/');
@@ -53,20 +53,22 @@ bool SaveProjectAs(ProjectDocument& doc) {
     return true;
 }
 
-void NewProject(ProjectDocument& doc) {
+bool NewProject(ProjectDocument& doc) {
     if (!SaveChangedProjectFirst(doc))
-        return;
+        return false;
     ResetProject(doc);
+    return true;
 }
 
-void OpenProject(ProjectDocument& doc) {
+bool OpenProject(ProjectDocument& doc) {
     if (!SaveChangedProjectFirst(doc))
-        return;
+        return false;
     ResetProject(doc);
     const std::string path = UserInterface().AskOpenFileName("Open Project File", kProjectFileFilter, doc.m_strLastFolder);
     if (path.empty())
-        return;
+        return true;
     doc.m_strProjectPath = path;
-    doc.m_strLastFolder = ProjectFolderPart(path);
+    doc.m_strLastFolder = FolderPartOfPath(path);
     LoadProjectFile(doc);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "input/DrillStringRows.h"
 #include "base/TextFields.h"
 #include "project/GridClearing.h"
 #include "project/ProjectFileFields.h"
@@ -348,19 +349,7 @@ ProjectFileSection Section4() {
     s.number = 4;
     s.writeLines = [](ProjectDocument& d) {
         DrillStringPageData& p = Page1(d);
-        // Trailing rows without any text (the entry row) are not components.
-        int last = std::min(p.m_nComponentCount, kComponentRecordCount - 1);
-        auto rowHasText = [&](int row) {
-            for (int slot = 1; slot < ComponentRecord::kSlotCount; ++slot)
-                if (!p.m_componentRecords[static_cast<size_t>(row)][slot].empty())
-                    return true;
-            for (int col = 1; col <= 10; ++col)
-                if (!p.m_drillStringGrid.TextMatrix(row, col).empty())
-                    return true;
-            return false;
-        };
-        while (last >= 1 && !rowHasText(last))
-            --last;
+        const int last = LastComponentRowWithText(p);
         Lines lines;
         for (int row = 1; row <= last; ++row) {
             const ComponentRecord& record = p.m_componentRecords[static_cast<size_t>(row)];

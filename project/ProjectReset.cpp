@@ -1,6 +1,7 @@
 #include "project/ProjectReset.h"
 
 #include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
 #include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
 #include "input/UnitCommands.h"
@@ -206,6 +207,35 @@ void ResetSensitivityGrid(GridModel& grid, int dataCols) {
     ShadeAutomaticSensitivityRows(grid, dataCols);
 }
 
+// The results of the last hydraulics and torque-and-drag runs belong to the
+// project they were run on: a new or opened project shows none of them.
+void ResetResultsDisplay(EngineeringPageData& p) {
+    p.m_resultFlowRates.clear();
+    p.m_nResultFlowRateIndex = -1;
+    p.m_strResultDepth.clear();
+    p.m_nDepthSpinPosition = 0;
+    p.m_strHydMaxDepth = "0";
+    p.m_hydDepthIndex.clear();
+    p.m_nHydResultRow = 0;
+    // A run with many flow rates widened the ECD table: back to the page's
+    // own fifteen columns, only the first one shown.
+    GridModel& ecd = p.m_ecdAtDepthGrid;
+    ecd.SetCols(16);
+    for (int col = 1; col <= 15; ++col) {
+        ecd.SetColHidden(col, col >= 2);
+        for (int row = 0; row <= 4 && row < ecd.Rows(); ++row)
+            ecd.SetTextMatrix(row, col, "");
+    }
+    GridClearFromRow(p.m_sectionResultsGrid, 1);
+    GridClearFromRow(p.m_bitResultsGrid, 1);
+    // The driller's tables keep not even their headings.
+    for (GridModel* grid : {&p.m_hookloadGrid, &p.m_torqueGrid}) {
+        grid->SetRows(1);
+        for (int col = 0; col < grid->Cols(); ++col)
+            grid->SetTextMatrix(0, col, "");
+    }
+}
+
 void ResetEngineeringPage(EngineeringPageData& p) {
     p.m_hydraulicsModelCombo = p.m_surgeSwabPipeCombo = p.m_surveySelectionCombo = 0;
     p.m_strHydRop = p.m_strHydRpm = p.m_strEcdAdjust = "0.0";
@@ -229,7 +259,7 @@ void ResetEngineeringPage(EngineeringPageData& p) {
     p.m_strCasingWearFactor = "1.00";
     p.m_strTndRop = "0.00";
     p.m_strOverpull = "0.0";
-    p.m_strResultDepth = "0.0";
+    ResetResultsDisplay(p);
     ResetSensitivityGrid(p.m_flowRateGrid, 1);
     ResetSensitivityGrid(p.m_tripSpeedGrid, 1);
     ResetSensitivityGrid(p.m_frictionFactorGrid, 2);
@@ -290,6 +320,9 @@ void ResetProject(ProjectDocument& d) {
     }
     for (int slot : {7, 21, 23})
         d.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
+
+    // The results files of the runs on the old project go with it.
+    DeleteTempResults(d);
 
     d.m_nIncludeStabilizers = 1;
     d.m_nIncludeFrSubs = 1;

@@ -63,8 +63,8 @@ void SurveyImportWriteTieOn(GridModel& grid, int g, const SccHeader& scc, double
 
 void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog) {
     int filterIndex = 0;
-    const std::string path = UserInterface().AskOpenFileNameAndFilter("Open Survey File", kSurveyImportFilter,
-                                                                      doc.m_strLastFolder, filterIndex);
+    const std::string path =
+        UserInterface().AskOpenFileName("Open Survey File", kSurveyImportFilter, doc.m_strLastFolder, &filterIndex);
     if (path.empty() || filterIndex < 1 || filterIndex > static_cast<int>(SurveyFileForm::Las))
         return;
     const auto form = static_cast<SurveyFileForm>(filterIndex);

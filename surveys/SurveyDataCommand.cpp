@@ -24,14 +24,15 @@ bool OpenResultsFileWithDesktop(const std::string& path) {
     return false;
 }
 
-NumericSurveyTable VerticalWellRows(double depth, int* count) {
+NumericSurveyTable VerticalWellRows(double depth, int* count, double step) {
     *count = 0;
     NumericSurveyTable rows(1, NumericSurveyRow{});
-    if (!std::isfinite(depth) || depth / 10.0 > kMaxResampledRows) {
+    if (!std::isfinite(depth) || !(step > 0.0) || depth / step > kMaxResampledRows) {
         ShowMessage("Error: Survey too long to resample");
         return rows;
     }
-    for (double md = 10.0; md < depth; md += 10.0) {
+    for (double i = 1.0; i * step < depth; i += 1.0) {
+        const double md = i * step;
         NumericSurveyRow row{};
         row[1] = md;
         row[4] = md;

@@ -35,10 +35,11 @@ struct SurveyDataInputs {
     std::string resultsPath;             // the survey results file
 };
 
-// Rows every 10 length units from 10 down to `depth`, with a last row at
-// `depth`: a vertical well, TVD = MD. Sets `count` to the last row's index;
-// refuses (message, count 0) a depth too deep to step through.
-NumericSurveyTable VerticalWellRows(double depth, int* count);
+// Rows every `step` length units from `step` down to `depth`, after row 0 at
+// the surface, with a last row at `depth`: a vertical well, TVD = MD. Sets
+// `count` to the last row's index; refuses (message, count 0) a depth too deep
+// to step through.
+NumericSurveyTable VerticalWellRows(double depth, int* count, double step = 10.0);
 
 // Fills vertical section [7], tool face [8], dogleg severity [9], build [10]
 // and turn rate [11] and course length [12] of rows 2 to `count` from the row

@@ -6,10 +6,15 @@
 #include "app/MainWindowClosing.h"
 #include "app/MainWindowInitialisation.h"
 #include "base/ProgramFile.h"
+#include "base/UserDataFolder.h"
 #include "app/ProjectFileCommands.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
+#include "torque_drag/gui/TorqueDragWindows.h"
+#include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
+#include "input/gui/CCatalog.h"
 #include "input/gui/CMainDlg_Tab3.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
@@ -22,6 +27,7 @@
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "project/BhaFile.h"
 #include "project/SurveyImport.h"
 #include "project/gui/CSurveyimport.h"
 
@@ -267,10 +273,45 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kFileSaveAs, [this] { OnFileSaveAs(); });
     BindCommand(MainCommand::kFileExit, [this] { OnFileExit(); });
     BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
+    BindCommand(MainCommand::kToolsComponentCatalog, [this] {
+        RunComponentCatalog(m_doc, this);
+        AfterDocumentCommand();
+    });
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
     BindDocumentCommands();
     BindHydraulicsCommands();
+    BindTorqueDragCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
+    // The engineering page shows the driller's grids of the run (or their
+    // absence) and the desired standoff the options window may rewrite.
+    auto afterwards = [this] {
+        if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr)
+            engineering->RefreshFromDocument();
+        AfterDocumentCommand();
+    };
+    BindCommand(MainCommand::kTorqueAndDrag, [this, afterwards] {
+        RunTorqueDragCommand(m_doc);
+        afterwards();
+    });
+    BindCommand(MainCommand::kTorqueAndDragSnapshot, [this, afterwards] {
+        RunTorqueDragSnapshotCommand(m_doc);
+        afterwards();
+    });
+    BindCommand(MainCommand::kAirDrillingOptions, [this, afterwards] {
+        OnAirDrillingOptions(m_doc, this);
+        afterwards();
+    });
+    BindCommand(MainCommand::kStandoffParameters, [this, afterwards] {
+        OnStandoffParameters(m_doc, this);
+        afterwards();
+    });
+    BindCommand(MainCommand::kTndStepInterval, [this, afterwards] {
+        OnTndStepInterval(m_doc, this);
+        afterwards();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
@@ -282,6 +323,11 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kMpdData, [this] { OnMpdData(m_doc, this); });
+    BindCommand(MainCommand::kPressureGradients, [this] {
+        OnPressureGradients(m_doc, this);
+        AfterDocumentCommand();
+    });
+    InstallGradientTablesCompletion();
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
@@ -339,6 +385,11 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });
         AfterDocumentCommand();
     });
+    BindCommand(MainCommand::kFileExportBha, [this] { ExportBhaFile(m_doc); });
+    BindCommand(MainCommand::kFileImportBha, [this] {
+        ImportBhaFile(m_doc);
+        AfterDocumentCommand();
+    });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
@@ -357,6 +408,11 @@ void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
         for (QAction* action : CommandActions(id))
             action->setEnabled(surveys);
+    // The BHA file holds the first page's drill string: only while that page is shown.
+    const bool bha = BhaCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0);
+    for (int id : {MainCommand::kFileExportBha, MainCommand::kFileImportBha})
+        for (QAction* action : CommandActions(id))
+            action->setEnabled(bha);
 }
 
 void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
@@ -466,7 +522,7 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
     }
     if (m_doc.m_strTempFolder.empty())
         m_doc.m_strTempFolder = UserTemporaryFolder();
-    if (!InitialiseProjectDocument(m_doc, m_doc.m_strProgramFolder, m_doc.m_strTempFolder))
+    if (!InitialiseProjectDocument(m_doc, m_doc.m_strProgramFolder, m_doc.m_strTempFolder, PrepareUserDataFolder()))
         return false;
 
     m_tabCtrl->setFont(m_screenScale.GetScaledFont());
@@ -572,23 +628,21 @@ void CZevuzaZadodazorirDlg::OnFileExit() {
 }
 
 void CZevuzaZadodazorirDlg::OnFileNew() {
-    // New and Open ask to save a changed project; once past that question the
-    // project is reset (and, for Open, read), so it is saved afterwards.
-    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
-    RunNewProject(m_doc);
-    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
+    // Unless the engineer cancelled at the question to save the changed
+    // project, a new one replaced it. (An opened project counts as changed,
+    // so the saved flag cannot tell.)
+    ShowProject(RunNewProject(m_doc));
 }
 
-void CZevuzaZadodazorirDlg::OnFileOpen() {
-    const bool askedAndCancelled = m_doc.m_bProjectSaved == 0;
-    RunOpenProject(m_doc);
-    ShowProject(!askedAndCancelled || m_doc.m_bProjectSaved != 0);
-}
+void CZevuzaZadodazorirDlg::OnFileOpen() { ShowProject(RunOpenProject(m_doc)); }
 
 void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
     m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
     m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
-    // A new or opened project starts on the first page, shown afresh.
+    // A new or opened project starts on the first page, shown afresh, with
+    // the fluid list read again from the library.
+    if (replaced)
+        FillFluidList(m_doc);
     if (replaced && m_tabCtrl->count() > 0)
         m_tabCtrl->ShowPage(0);
     OnPaint();

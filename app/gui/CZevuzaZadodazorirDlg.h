@@ -102,6 +102,8 @@ private:
     void BindDocumentCommands();
     // Calculate > Hydraulics, the hydraulics calculators and settings windows.
     void BindHydraulicsCommands();
+    // Calculate > Torque and drag, its snapshot and the option windows.
+    void BindTorqueDragCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic

@@ -22,9 +22,11 @@ namespace {
 class SilentUserInterface : public IUserInterface {
 public:
     int ShowMessage(const std::string&, const std::string&, MessageButtons, MessageIcon) override { return IDOK; }
-    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&,
-                                const std::string&) override {
+    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&, int*) override {
+        return {};
+    }
+    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&, const std::string&,
+                                int*) override {
         return {};
     }
     std::string AskFolder(const std::string&, const std::string&) override { return {}; }

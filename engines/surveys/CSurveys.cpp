@@ -56,15 +56,7 @@ void CSurveys::CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNo
 
     WellpathRowResult out =
         ComputeWellpathRow(in, *method, *perLength, *vsAzimuth, *vsOriginNorth, *vsOriginEast);
-    grid.SetTextMatrix(r, firstOut, FormatSurveyCell(out.tvd, 8));
-    grid.SetTextMatrix(r, firstOut + 1, FormatSurveyCell(out.north, 8));
-    grid.SetTextMatrix(r, firstOut + 2, FormatSurveyCell(out.east, 8));
-    grid.SetTextMatrix(r, firstOut + 3, FormatSurveyCell(out.verticalSection, 8));
-    grid.SetTextMatrix(r, firstOut + 4, FormatSurveyCell(out.toolFace, 2));
-    grid.SetTextMatrix(r, firstOut + 5, FormatSurveyCell(out.doglegSeverity, 4));
-    grid.SetTextMatrix(r, firstOut + 6, FormatSurveyCell(out.buildRate, 4));
-    grid.SetTextMatrix(r, firstOut + 7, FormatSurveyCell(out.turnRate, 4));
-    grid.SetTextMatrix(r, firstOut + 8, FormatSurveyCell(out.courseLength, 2));
+    WriteWellpathRowCells(grid, r, firstOut, out);
 }
 
 std::string CSurveys::CalcVerticalSection(std::string& text, const double* vsAzimuth, const double* north,

@@ -8,8 +8,11 @@
 // unit; rates are per `perLength` (100 for feet, 30 for metres). No operation
 // reports an error except where a message is documented.
 
+#include "engines/surveys/BhaAnalysis.h"
 #include "engines/surveys/SurveyStation.h"
 #include "engines/surveys/SurveyTable.h"
+
+#include "engines/surveys/SurveyCorrections.h"
 
 #include <array>
 #include <string>
@@ -118,6 +121,91 @@ public:
     // in columns 3 to 8); also writes the axial value found (column 18).
     void CalcMsaShortCollar(GridModel& grid, const int* row, const double* totalFieldRef, const double* dipRef,
                             const double* azimuthCorrection, int magUnit, int accelUnit, int zAxisSign);
+
+    // ---- Drill-string magnetic interference ------------------------------------
+
+    // The error the steel above and below the non-magnetic spacing induces at
+    // the magnetometer, per station of `listing` (row 0 holds no station),
+    // by a magnetic pole model of the string. `lengthFactor` turns the project
+    // length unit into feet; `diameterUnit` 1 for inches, else millimetres.
+    // Input problems come back joined in `message` with nothing computed.
+    MagneticInterferenceResult CalcMagneticInterference(const std::vector<DrillStringRowTexts>& drillString,
+                                                        const std::string& totalFieldText,
+                                                        const std::string& dipText, SurveyTable listing,
+                                                        int listingIndex, const std::string& sensorOffsetText,
+                                                        double lengthFactor, double azimuthCorrection,
+                                                        int diameterUnit, double latitude, int computePoles,
+                                                        std::array<double, 4> givenPoles,
+                                                        const SurveyProgress& progress = {});
+    // Pole strength of one steel component (OD in inches, component type).
+    double LookupPoleStrength(double odInches, int componentType);
+    // The axial field error and the station values for one station (degrees,
+    // microtesla).
+    AxialInterference CalcAxialInterference(const MagneticGeometry& geometry, double totalField,
+                                            double inclination, double azimuth, double dip, double latitude);
+
+    // ---- Multi-station analysis ------------------------------------------------
+    // Station grid: column 1 include flag ("0" excludes), 2 MD, 3-5
+    // accelerometers, 6-8 magnetometers (18 the short-collar Z value), 19-24
+    // corrected survey values, 26-34 the wellpath.
+
+    // Searches bias and scale factor of each magnetometer axis, writes the six
+    // results to `outputs` (bias X, Y, Z in nT; scale factor X, Y, Z) and the
+    // corrected survey values to columns 19-24. `reference` is the earth field
+    // (X, Y horizontal, Z vertical, microtesla). A refused run comes back with
+    // its message and changes nothing.
+    MsaSearchResult RunMultiStationAnalysis(GridModel& grid, const double reference[3], MsaSearchRange biasRange,
+                                            MsaSearchRange scaleRange, int weighting, double outputs[6],
+                                            int zColumn, double azimuthCorrection, int magUnit, int accelUnit,
+                                            int zAxisSign, const SurveyProgress& progress = {});
+    // Corrected survey values (columns 19-24) of every included station from
+    // the given biases (nT) and scale factors.
+    void ApplyMsaCorrection(GridModel& grid, double biasX, double biasY, double biasZ, double scaleX, double scaleY,
+                            double scaleZ, double azimuthCorrection, int zAxisSign, int magUnit, int accelUnit);
+    // The wellpath cells (columns 26-34) of grid row `row` (2 on) from the row
+    // above, with the inclination and azimuth in the columns named.
+    void CalcMsaWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
+                            const int* perLength, GridModel& grid, const int* method, const int* row,
+                            int azimuthColumn, int inclinationColumn);
+
+    // ---- BHA deflection and analysis -----------------------------------------
+
+    // The work area of the deflection solver: support records (record k in
+    // elements 4k..4k+3: +2 distance from the bit in ft, +3 prescribed lateral
+    // displacement in ft) and the 101 output points from element 801 (point V
+    // at 801+8V: distance in the caller's unit, deflection ft, slope rad,
+    // deflection in, slope deg); 815 bit side force (lbf), 816 the sensor's
+    // point, 824 iteration limit reached, 1606 top-end curvature sum.
+    BhaSolution& BhaWorkArea();
+    const BhaSolution& BhaWorkArea() const;
+
+    // Deflection of the assembly between the bit and support record 1 (the
+    // span) as a beam-column on the low side of the hole. Lengths in ft,
+    // inclination in radians, axial load in lbf (tension positive), mud weight
+    // in ppg. Wall contact 1 adds supports where the beam would pass the wall.
+    // `failed` becomes 1 on a singular system or too many contacts.
+    void SolveBhaDeflection(double* od, double* id, double* holeDiameter, double* inclination, double* radius,
+                            double* axialLoad, int* supportCount, double* mudWeight, double* lengthFactor,
+                            double* sensorDistance, double* doglegSeverity, int wallContact, int* failed);
+
+    // Dogleg severity in degrees per `perLength` between two directions given
+    // in degrees over `courseLength`; 0 for a course of 0 or no change.
+    double CalcDoglegSeverityByAngles(double inclination1, double inclination2, double azimuth1, double azimuth2,
+                                      double perLength, double courseLength);
+
+    // The SAG correction run: 1 with the results table and graph filled, else
+    // 0 after an input message or error through `callbacks`. For the raw
+    // listing (inclination column 8) the corrected inclination goes into
+    // column 10 and the correction into column 18 of each station row.
+    int RunSagCorrection(const SagInputs& in, SurveyTable& listing, const BhaRows& rows,
+                         const BhaCallbacks& callbacks, SagResults* results);
+
+    // One BHA sensitivity point: build and walk rates rotating and sliding.
+    // Input problems come back joined in `messages` (each followed by "\n");
+    // then, and after an error box, `results` is left as it was. True when
+    // `results` was written.
+    bool RunSagSensitivity(const SensitivityInputs& in, const BhaRows& rows, const BhaCallbacks& callbacks,
+                           SensitivityResults* results, std::string* messages);
 
 private:
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it

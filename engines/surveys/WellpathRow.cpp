@@ -2,6 +2,7 @@
 
 #include "engines/surveys/SurveyAngles.h"
 #include "engines/surveys/WellpathFormulas.h"
+#include "platform/grid/GridModel.h"
 
 #include <cmath>
 
@@ -87,4 +88,16 @@ WellpathRowResult ComputeWellpathRow(const WellpathRowInput& in, int method, dou
     out.toolFace = GridRowToolFace(inc1, inc2, azi1, azi2);
     out.courseLength = courseLength;
     return out;
+}
+
+void WriteWellpathRowCells(GridModel& grid, int row, int firstColumn, const WellpathRowResult& out) {
+    grid.SetTextMatrix(row, firstColumn, FormatSurveyCell(out.tvd, 8));
+    grid.SetTextMatrix(row, firstColumn + 1, FormatSurveyCell(out.north, 8));
+    grid.SetTextMatrix(row, firstColumn + 2, FormatSurveyCell(out.east, 8));
+    grid.SetTextMatrix(row, firstColumn + 3, FormatSurveyCell(out.verticalSection, 8));
+    grid.SetTextMatrix(row, firstColumn + 4, FormatSurveyCell(out.toolFace, 2));
+    grid.SetTextMatrix(row, firstColumn + 5, FormatSurveyCell(out.doglegSeverity, 4));
+    grid.SetTextMatrix(row, firstColumn + 6, FormatSurveyCell(out.buildRate, 4));
+    grid.SetTextMatrix(row, firstColumn + 7, FormatSurveyCell(out.turnRate, 4));
+    grid.SetTextMatrix(row, firstColumn + 8, FormatSurveyCell(out.courseLength, 2));
 }

@@ -2,6 +2,8 @@
 // One row of the survey grid computed from the row above it, on numbers: the
 // four survey methods, rates, dogleg severity, vertical section and tool face.
 
+class GridModel;
+
 struct WellpathRowInput {
     double md1 = 0.0, md2 = 0.0;             // measured depths of the upper and lower station
     double inc1 = 0.0, inc2 = 0.0;           // inclinations, degrees
@@ -21,3 +23,8 @@ struct WellpathRowResult {
 // taken on `vsAzimuth` (degrees) from the origin (vsOriginNorth, vsOriginEast).
 WellpathRowResult ComputeWellpathRow(const WellpathRowInput& in, int method, double perLength, double vsAzimuth,
                                      double vsOriginNorth, double vsOriginEast);
+
+// Writes the nine cells of a computed row from `firstColumn` on: TVD, north,
+// east and vertical section with eight decimals, tool face with two, dogleg
+// severity, build and turn rate with four, course length with two.
+void WriteWellpathRowCells(GridModel& grid, int row, int firstColumn, const WellpathRowResult& out);

@@ -30,6 +30,11 @@ QLineEdit* BitCalculatorEdit(QWidget* parent, const char* name, bool readOnly) {
 }
 } // namespace
 
+CBitHydraulics::~CBitHydraulics() {
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 CBitHydraulics::CBitHydraulics(int jetSizeUnit, int diameterUnit, int flowUnit, int mudWeightUnit, int pressureUnit,
                                QWidget* parent)
     : QDialog(parent), m_nJetSizeUnit(jetSizeUnit), m_nDiameterUnit(diameterUnit), m_nFlowUnit(flowUnit),

@@ -20,6 +20,10 @@ class CBitHydraulics : public QDialog {
 public:
     CBitHydraulics(int jetSizeUnit, int diameterUnit, int flowUnit, int mudWeightUnit, int pressureUnit,
                    QWidget* parent = nullptr);
+    // Closing hides the dialog, which takes the focus from an edit and makes
+    // it finish its editing; by then only the QDialog part is left, so the
+    // children's signals are cut before that happens.
+    ~CBitHydraulics() override;
 
     GridWidget* JetsGrid() const { return m_jetsGrid; }
     QCheckBox* FixedTfaCheck() const { return m_fixedTfa; }

@@ -4,6 +4,7 @@
 #include "hydraulics/HydraulicsCommand.h"
 #include "hydraulics/gui/CBitHydraulics.h"
 #include "hydraulics/gui/CMPDdata.h"
+#include "hydraulics/gui/CPressureGrads.h"
 #include "hydraulics/gui/CPumps.h"
 #include "hydraulics/gui/CSS_Params.h"
 #include "platform/ui/gui/RunModal.h"
@@ -47,4 +48,9 @@ void OnMpdData(ProjectDocument& doc, QWidget* parent) {
     CMPDdata window(doc, parent);
     RunModal(window);
     doc.m_bProjectSaved = 0;
+}
+
+void OnPressureGradients(ProjectDocument& doc, QWidget* parent) {
+    CPressureGrads window(doc, parent);
+    RunModal(window);
 }

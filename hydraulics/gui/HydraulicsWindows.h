@@ -17,3 +17,6 @@ void OnSurgeSwabParameters(ProjectDocument& doc, QWidget* parent);
 // Options > Hydraulics Model Options > MPD Data: the project counts as
 // changed however the window closes.
 void OnMpdData(ProjectDocument& doc, QWidget* parent);
+// Options > Pressure Gradients: the stored tables completed, then the window
+// on them; only the window's save changes the project.
+void OnPressureGradients(ProjectDocument& doc, QWidget* parent);

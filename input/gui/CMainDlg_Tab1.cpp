@@ -6,9 +6,13 @@
 #include "input/DrillStringEntry.h"
 #include "input/DrillStringRows.h"
 #include "input/FluidInputs.h"
+#include "input/FluidList.h"
+#include "input/FluidsEditor.h"
 #include "input/JetEditor.h"
 #include "input/StringWeight.h"
 #include "input/WellGeometryEdits.h"
+#include "input/gui/CCatalog.h"
+#include "input/gui/CFluidsEditor.h"
 #include "input/gui/CJets.h"
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridAppearance.h"
@@ -181,11 +185,19 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
                      "hydraulics model");
     m_fluidCombo = new QComboBox(fluidBox);
     m_fluidCombo->setMaxVisibleItems(10);
-    m_fluidCombo->setEnabled(false); // filled by the fluids library
+    m_fluidCombo->setObjectName("fluidCombo");
     auto* fluidLibrary = new QPushButton("Fluid Library", fluidBox);
     auto* addFluid = new QPushButton("Add Fluid", fluidBox);
-    fluidLibrary->setEnabled(false);
-    addFluid->setEnabled(false);
+    connect(fluidLibrary, &QPushButton::clicked, this, &CMainDlg_Tab1::OnFluidLibrary);
+    connect(addFluid, &QPushButton::clicked, this, [this] {
+        if (OnAddFluid(*m_doc))
+            OnFluidLibrary();
+    });
+    connect(m_fluidCombo, &QComboBox::activated, this, [this](int index) {
+        Page().m_nFluidSelection = index;
+        OnFluidListCloseUp(*m_doc);
+        ShowDocument();
+    });
     m_rheometerGrid = new GridWidget(&page.m_rheometerGrid, fluidBox);
     m_rheometerGrid->setObjectName("rheometerGrid");
     m_rheometerGrid->setToolTip("Enter the rheometer dial readings,\n if Bingham plastic is used as the hydraulic "
@@ -454,8 +466,8 @@ void CMainDlg_Tab1::OpenGridMenu(int menuGrid, const QPoint& globalPos) {
         OnGridMenuCopy(*m_doc);
     else if (chosen == paste)
         OnGridMenuPaste(*m_doc);
-    else if (chosen == library)
-        OnSelectFromLibrary(*m_doc);
+    else if (chosen == library && OnSelectFromLibrary(*m_doc))
+        RunComponentCatalog(*m_doc, this);
     if (chosen != nullptr && menuGrid == 2)
         AfterGeometryChange();
     else
@@ -471,6 +483,14 @@ void CMainDlg_Tab1::OpenJetEditor(int row, int col) {
     if (RunModal(dialog) == QDialog::Accepted)
         m_doc->m_bProjectSaved = 0;
     OnDetailsJetEditorClosed(page, row, col);
+}
+
+void CMainDlg_Tab1::OnFluidLibrary() {
+    FluidsEditor editor(m_doc->m_strFluidsCatalogFile, m_doc->m_nMudWeightUnit, m_doc->m_nTemperatureUnit);
+    CFluidsEditor dialog(editor, this);
+    RunModal(dialog);
+    OnFluidLibraryClosed(*m_doc, editor.PickedIndex(), editor.ResetRequested() ? 1 : 0);
+    ShowDocument();
 }
 
 void CMainDlg_Tab1::AfterGeometryChange() {
@@ -516,6 +536,16 @@ void CMainDlg_Tab1::ShowDocument() {
     m_yp->setEnabled(page.m_bUserDefinedNK != 1);
     m_additionalFluidsEnabled->setChecked(page.m_bAdditionalFluidsEnabled == 1);
     m_additionalFluidsGrid->setEnabled(page.m_bAdditionalFluidsEnabled == 1);
+    QStringList fluidNames;
+    for (const std::string& name : page.m_fluidNames)
+        fluidNames << QString::fromStdString(name);
+    QStringList shownNames;
+    for (int i = 0; i < m_fluidCombo->count(); ++i)
+        shownNames << m_fluidCombo->itemText(i);
+    if (shownNames != fluidNames) {
+        m_fluidCombo->clear();
+        m_fluidCombo->addItems(fluidNames);
+    }
     m_fluidCombo->setCurrentIndex(page.m_nFluidSelection);
     Tab1KeepColumnsInView(m_rheometerGrid);
     Tab1KeepColumnsInView(m_additionalFluidsGrid);

@@ -37,6 +37,10 @@ public:
     QLabel* BhaWeightLabel() const { return m_bhaWeight; }
     QCheckBox* LastBhaItemCheck() const { return m_useLastBhaItem; }
     QCheckBox* UserDefinedNKCheck() const { return m_userDefinedNK; }
+    QComboBox* FluidCombo() const { return m_fluidCombo; }
+
+    // "Fluid Library": runs the library editor and acts on what it left.
+    void OnFluidLibrary();
 
     // The grid menu over grid 1 (drill string), 2 (well geometry) or 3
     // (rheometer); returns the chosen command's text, empty when none.

@@ -58,24 +58,14 @@ std::string ScriptedUserInterface::TakeFile(FileKind kind, const std::string& wh
     return answer;
 }
 
-std::string ScriptedUserInterface::AskOpenFileName(const std::string& title, const std::string&, const std::string&) {
-    return TakeFile(FileKind::Open, "open-file question \"" + title + "\"");
-}
-
-std::string ScriptedUserInterface::AskOpenFileNameAndFilter(const std::string& title, const std::string&,
-                                                            const std::string&, int& filterIndex) {
-    return TakeFile(FileKind::Open, "open-file question \"" + title + "\"", &filterIndex);
+std::string ScriptedUserInterface::AskOpenFileName(const std::string& title, const std::string&, const std::string&,
+                                                   int* filterIndex) {
+    return TakeFile(FileKind::Open, "open-file question \"" + title + "\"", filterIndex);
 }
 
 std::string ScriptedUserInterface::AskSaveFileName(const std::string& title, const std::string&, const std::string&,
-                                                   const std::string&) {
-    return TakeFile(FileKind::Save, "save-file question \"" + title + "\"");
-}
-
-std::string ScriptedUserInterface::AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
-                                                            const std::string&, const std::string&, int& filterIndex) {
-    const std::string path = TakeFile(FileKind::Save, "save-file question \"" + title + "\"", &filterIndex);
-    return SaveNameWithFilterExtension(path, filter, filterIndex);
+                                                   const std::string&, int* filterIndex) {
+    return TakeFile(FileKind::Save, "save-file question \"" + title + "\"", filterIndex);
 }
 
 std::string ScriptedUserInterface::AskFolder(const std::string& title, const std::string&) {

@@ -23,7 +23,7 @@ public:
     ~ScriptedUserInterface() override;
 
     void ExpectMessage(const std::string& text, int answer = IDOK, const std::string& caption = {});
-    // `filterIndex`: the filter entry (from 1) the answer reports as chosen.
+    // A file choice, with the filter entry (from 1) the user leaves selected.
     void ExpectOpenFileName(const std::string& answer, int filterIndex = 1);
     void ExpectSaveFileName(const std::string& answer, int filterIndex = 1);
     void ExpectFolder(const std::string& answer);
@@ -37,15 +37,10 @@ public:
 
     int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                     MessageIcon icon) override;
-    std::string AskOpenFileName(const std::string& title, const std::string& filter,
-                                const std::string& folder) override;
-    std::string AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
-                                         const std::string& folder, int& filterIndex) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& filter, const std::string& folder,
+                                int* filterIndex = nullptr) override;
     std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
-                                const std::string& folder) override;
-    std::string AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
-                                         const std::string& defaultName, const std::string& folder,
-                                         int& filterIndex) override;
+                                const std::string& folder, int* filterIndex = nullptr) override;
     std::string AskFolder(const std::string& title, const std::string& folder) override;
     std::string GetClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }

@@ -1,7 +1,6 @@
 #include "platform/ui/UserInterface.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -18,9 +17,12 @@ public:
         default: return IDCANCEL;
         }
     }
-    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&,
-                                const std::string&) override {
+    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&,
+                                int* = nullptr) override {
+        return {};
+    }
+    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&, const std::string&,
+                                int* = nullptr) override {
         return {};
     }
     std::string AskFolder(const std::string&, const std::string&) override { return {}; }
@@ -62,29 +64,4 @@ MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, Me
     if (buttons != MessageButtons::Ok)
         return buttons == MessageButtons::RetryCancel ? MessageIcon::Warning : MessageIcon::Question;
     return MessageIcon::Information;
-}
-
-std::string SaveNameWithFilterExtension(const std::string& path, const std::string& filter, int filterIndex) {
-    if (path.empty() || filterIndex < 1)
-        return path;
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= filter.size()) {
-        const size_t bar = filter.find('|', start);
-        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            break;
-        start = bar + 1;
-    }
-    const size_t patternIndex = static_cast<size_t>(filterIndex) * 2 - 1;
-    if (patternIndex >= parts.size())
-        return path;
-    const std::string& pattern = parts[patternIndex];
-    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0 || pattern.find_first_of(";*?", 2) != std::string::npos)
-        return path;
-    const size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.find('.') != std::string::npos)
-        return path;
-    return path + pattern.substr(1);
 }

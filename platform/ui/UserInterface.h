@@ -14,11 +14,6 @@ enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO 
 
 inline constexpr const char* kProductCaption = "Zaveza Dozudavidiz";
 
-// `path` with the extension of entry `filterIndex` (from 1) of `filter`
-// ("Text File (*.txt)|*.txt|...") added when its file name has none; an entry
-// of several patterns or of "*.*" adds nothing.
-std::string SaveNameWithFilterExtension(const std::string& path, const std::string& filter, int filterIndex);
-
 class IUserInterface {
 public:
     virtual ~IUserInterface() = default;
@@ -27,31 +22,17 @@ public:
                             MessageIcon icon) = 0;
 
     // File choice: an empty result means the user cancelled. `filter` is in the
-    // "Description (*.ext)|*.ext|" form the windows were written with.
+    // "Description (*.ext)|*.ext|" form the windows were written with. When
+    // `filterIndex` is given it receives the filter entry the user left
+    // selected, counted from 1, or 0 when the user cancelled (a caller that
+    // reads the file "by the chosen filter" decides by it, never by the
+    // name's extension). A name saved without an extension gets the selected
+    // entry's extension.
     virtual std::string AskOpenFileName(const std::string& title, const std::string& filter,
-                                        const std::string& folder) = 0;
-    // As AskOpenFileName, and `filterIndex` receives the entry of `filter` the
-    // user left selected, counted from 1 (0 when the user cancelled). Callers
-    // that read a file by the form the user chose use this, never the name.
-    virtual std::string AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
-                                                 const std::string& folder, int& filterIndex) {
-        std::string path = AskOpenFileName(title, filter, folder);
-        filterIndex = path.empty() ? 0 : 1;
-        return path;
-    }
+                                        const std::string& folder, int* filterIndex = nullptr) = 0;
     virtual std::string AskSaveFileName(const std::string& title, const std::string& filter,
-                                        const std::string& defaultName, const std::string& folder) = 0;
-    // As AskSaveFileName, and `filterIndex` receives the entry of `filter` the
-    // user left selected, counted from 1 (0 when the user cancelled); a name
-    // given without an extension gets that entry's. Callers that write the
-    // form the user chose go by the entry, never by the name's extension.
-    virtual std::string AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
-                                                 const std::string& defaultName, const std::string& folder,
-                                                 int& filterIndex) {
-        std::string path = AskSaveFileName(title, filter, defaultName, folder);
-        filterIndex = path.empty() ? 0 : 1;
-        return SaveNameWithFilterExtension(path, filter, filterIndex);
-    }
+                                        const std::string& defaultName, const std::string& folder,
+                                        int* filterIndex = nullptr) = 0;
     virtual std::string AskFolder(const std::string& title, const std::string& folder) = 0;
 
     virtual std::string GetClipboardText() = 0;

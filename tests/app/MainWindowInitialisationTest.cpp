@@ -61,6 +61,22 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     EXPECT_EQ(doc.m_bhaSheet.m_bhas.back()[0], "BHA #10");
 }
 
+TEST(MainWindowInitialisation, WorkingCataloguesLiveInTheUserDataFolderWhenThereIsOne) {
+    TestUserInterface ui;
+    InitFolders folders;
+    ScratchFolder data;
+    const std::string dataFolder = data.Path().string() + "/";
+    WriteWholeFile(folders.program.File("Def_Catalog.txt"), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
+    WriteWholeFile(folders.program.File("Def_Fluids.txt"), ReadWholeFile(FixturePath("app/Def_Fluids.txt")));
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
+    EXPECT_EQ(doc.m_strComponentCatalogFile, data.File("Component_Catalog.txt"));
+    EXPECT_EQ(doc.m_strFluidsCatalogFile, data.File("Fluids_Catalog.txt"));
+    EXPECT_EQ(doc.m_strReportTemplatesFile, folders.temp.File("Report_Templates.txt"));
+    EXPECT_EQ(ReadWholeFile(doc.m_strComponentCatalogFile), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt")));
+}
+
 TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {
     TestUserInterface ui;
     InitFolders folders;
@@ -72,6 +88,8 @@ TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
     EXPECT_EQ(ReadWholeFile(folders.temp.File("Component_Catalog.txt")), "edited by the engineer\r\n");
     EXPECT_EQ(ReadWholeFile(folders.temp.File("Fluids_Catalog.txt")), "default fluids\r\n");
+    // The first page's fluid list shows the restored library.
+    EXPECT_EQ(doc.m_drillStringPage.m_fluidNames, (std::vector<std::string>{"default fluids"}));
     EXPECT_TRUE(doc.m_materialGrades.empty()) << "a heading-only grades file gives an empty table";
 }
 
@@ -80,6 +98,7 @@ TEST(MainWindowInitialisation, MissingDefaultsAreReportedAndNothingIsCreated) {
     InitFolders folders;
     ui.ExpectMessage("Error: Cannot find " + folders.program.File("Def_Catalog.txt"), IDOK, "Reset File");
     ui.ExpectMessage("Error: Cannot find " + folders.program.File("Def_Fluids.txt"), IDOK, "Reset File");
+    ui.ExpectMessage("Error: Fluids library not found"); // the fluid list has nothing to show
     ProjectDocument doc;
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder()));
     EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt")));

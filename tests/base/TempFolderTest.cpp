@@ -1,5 +1,6 @@
 #include "base/TempFolder.h"
 
+#include "tests/support/EnvironmentOverride.h"
 #include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Sets environment variables for one test and restores them afterwards.
-class EnvironmentOverride {
-public:
-    void Set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvironmentOverride() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 mode_t TempFolderMode(const std::string& path) {
     struct stat info {};

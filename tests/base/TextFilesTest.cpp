@@ -49,6 +49,32 @@ TEST(TextFiles, MissingResultsFileIsToldAndGivesNothing) {
     EXPECT_TRUE(table.empty());
 }
 
+TEST(TextFiles, ResultsFileKeepsTheFirstCellsOfALineAndMayStaySilent) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string path = folder.File("TND_HL_Results0.txt");
+    std::string heading, values;
+    for (int c = 0; c < 60; ++c) {
+        heading += "H" + std::to_string(c) + "\t";
+        values += std::to_string(c) + "\t";
+    }
+    WriteWholeFile(path, heading + "\r\n" + values + "\r\n");
+    TextRows table;
+    int rows = 0, columns = 0;
+    ReadResultsFile(path, table, rows, columns, 50);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(columns, 50);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[1].size(), 50u);
+    EXPECT_EQ(table[1][49], "49");
+
+    // Told not to report, a missing file shows nothing.
+    ReadResultsFile(folder.File("none.txt"), table, rows, columns, 50, false);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(table.empty());
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
 TEST(TextFiles, ReadersTakeUtf8OrWindows1252AndEitherLineEnd) {
     const struct {
         const char* what;
@@ -296,7 +322,7 @@ TEST(TextFiles, ResultsFileReadingRule) {
         TextRows table;
         int rows = -1, columns = -1;
         double deepest = 0.0;
-        EXPECT_TRUE(ReadResultsFile(path, table, rows, columns, &deepest)) << c.what;
+        EXPECT_TRUE(ReadResultsFile(path, table, rows, columns, kResultsFileCells, true, &deepest)) << c.what;
         EXPECT_EQ(rows, c.rows) << c.what;
         EXPECT_EQ(columns, c.columns) << c.what;
         EXPECT_DOUBLE_EQ(deepest, c.deepest) << c.what;

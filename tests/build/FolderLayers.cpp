@@ -114,8 +114,8 @@ std::vector<std::string> CheckFolderLayers(const FolderLayerTable& table, const 
             if (!std::regex_search(line, match, includeLine))
                 continue;
             const std::string target = match[1];
-            // Test support and the test programs' own helpers are not part of the layers.
-            if (target.rfind("tests/support/", 0) == 0)
+            // Test and benchmark support sit beside the layers, usable by every test.
+            if (target.rfind("tests/support/", 0) == 0 || target.rfind("bench/support/", 0) == 0)
                 continue;
             const Place to = PlaceOf(table, target);
             if (!to.known)
@@ -159,7 +159,7 @@ std::vector<SourceFile> ReadSourceTree(const std::string& root) {
         if (it->is_directory()) {
             // Build output, the version control and the build's own probes are not sources.
             if (name.rfind("build", 0) == 0 || name[0] == '.' || relative == "tests/build" ||
-                relative == "tests/support" || relative == "fuzz")
+                relative == "tests/support" || relative == "bench/support" || relative == "fuzz")
                 it.disable_recursion_pending();
             continue;
         }

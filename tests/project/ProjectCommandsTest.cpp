@@ -33,16 +33,19 @@ TEST(ProjectCommands, NewAndOpenOfferToSaveAndStopWhenTheSaveDoesNotHappen) {
     doc.m_bProjectSaved = 0;
 
     ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
-    NewProject(doc);
+    EXPECT_FALSE(NewProject(doc));
+    EXPECT_EQ(doc.m_strProjectName, "Unsaved work");
+    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDCANCEL);
+    EXPECT_FALSE(OpenProject(doc));
     EXPECT_EQ(doc.m_strProjectName, "Unsaved work");
 
     ui.ExpectMessage("Current project not saved, do you wish to save now?", IDYES);
     ui.ExpectSaveFileName(""); // the save is cancelled: the work stays
-    NewProject(doc);
+    EXPECT_FALSE(NewProject(doc));
     EXPECT_EQ(doc.m_strProjectName, "Unsaved work");
 
     ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
-    NewProject(doc);
+    EXPECT_TRUE(NewProject(doc));
     EXPECT_EQ(doc.m_strProjectName, "");
     EXPECT_EQ(doc.m_dTndStepInterval, 30.0);
     EXPECT_EQ(doc.m_bProjectSaved, 1);
@@ -62,7 +65,7 @@ TEST(ProjectCommands, OpenReadsTheChosenFileAndRemembersItsFolder) {
     doc.ApplyInitialRecordValues();
     ui.ExpectOpenFileName(""); // cancelled: an empty project without a path
     doc.m_strProjectName = "Old";
-    OpenProject(doc);
+    EXPECT_TRUE(OpenProject(doc)) << "the project was reset";
     EXPECT_EQ(doc.m_strProjectName, "");
     EXPECT_TRUE(doc.m_strProjectPath.empty());
 

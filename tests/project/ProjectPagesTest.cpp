@@ -4,7 +4,10 @@
 #include "document/CementingPageData.h"
 #include "input/CementingPageRules.h"
 #include "input/DrillStringEntry.h"
+#include "input/DrillingDataPageRules.h"
+#include "input/EngineeringPageRules.h"
 #include "input/OptionCommands.h"
+#include "input/UnitCommands.h"
 #include "input/WellGeometryEdits.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
@@ -189,4 +192,105 @@ TEST(ProjectPages, ACementJobWithAnInnerStringOpensAsTypedAndNewClearsIt) {
     EXPECT_EQ(page.m_innerStringGrid.CellBackColorAt(1, 3), kGridReadOnlyColor) << "no inner string";
     EXPECT_EQ(page.m_cementVolumeGrid.TextMatrix(1, 0), "1");
     EXPECT_EQ(opened->m_bProjectSaved, 1);
+}
+
+namespace {
+
+// The engineering page as the engineer sees it: every field's text and
+// whether it can be typed in, the boxes, the unit labels and the lists.
+std::string EngineeringPageShown(ProjectDocument& doc) {
+    EngineeringPageRules rules(doc);
+    const EngineeringPageData& p = doc.m_engineeringPage;
+    std::string shown;
+    for (int f = 0; f <= static_cast<int>(EngineeringField::StandoffValue); ++f) {
+        const auto field = static_cast<EngineeringField>(f);
+        shown += "field " + std::to_string(f) + ": " + rules.FieldText(field) +
+                 (rules.IsFieldEnabled(field) ? "" : " (disabled)") + "\n";
+    }
+    for (int c = 0; c <= static_cast<int>(EngineeringCheck::OptimiseStandoff); ++c)
+        shown += "check " + std::to_string(c) + ": " + (rules.IsChecked(static_cast<EngineeringCheck>(c)) ? "1" : "0") + "\n";
+    for (int c = 0; c <= static_cast<int>(EngineeringChoice::SurveySelection); ++c)
+        shown += "choice " + std::to_string(c) + ": " + std::to_string(rules.Choice(static_cast<EngineeringChoice>(c))) + "\n";
+    shown += std::string("surge/swab reference ") + (rules.IsSurgeSwabRefEnabled() ? "enabled" : "disabled") + "\n";
+    for (const std::string* label :
+         {&p.m_strSwDenLabel, &p.m_strEcdAdjLabel, &p.m_strResultDepthLabel, &p.m_strResultFlowLabel,
+          &p.m_strBlockWeightLabel, &p.m_strPickUpLabel, &p.m_strSlackOffLabel, &p.m_strWobLabel,
+          &p.m_strBitTorqueLabel, &p.m_strSideForceLabel, &p.m_strTndCalcDepthLabel, &p.m_strHydCalcDepthLabel,
+          &p.m_strSurfacePressLossLabel, &p.m_strPipeSpeedLabel, &p.m_strOverpullLabel, &p.m_strTndRopLabel,
+          &p.m_strWobSlideLabel})
+        shown += "label " + *label + "\n";
+    for (int g = 0; g <= static_cast<int>(SensitivityGrid::FrictionFactor); ++g) {
+        const GridModel& grid = rules.Grid(static_cast<SensitivityGrid>(g));
+        for (int row = 0; row < grid.Rows(); ++row)
+            for (int col = 0; col < grid.Cols(); ++col)
+                shown += "list " + std::to_string(g) + " (" + std::to_string(row) + "," + std::to_string(col) +
+                         "): " + grid.TextMatrix(row, col) + " " + std::to_string(grid.CellBackColorAt(row, col)) + "\n";
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(ProjectPages, AMetricProjectReopensWithItsEngineeringAndDrillingDataPages) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    auto typed = StartedDocument();
+    // Metres and bar chosen, the other units chosen as they stand, so that
+    // every label shows the commands' words, as after opening.
+    OnUnitsLength(*typed, 3);
+    OnUnitsPressure(*typed, 2);
+    OnUnitsWeight(*typed, 1);
+    OnUnitsTorque(*typed, 1);
+    OnUnitsFlow(*typed, 1);
+    OnUnitsMudWeight(*typed, 1);
+    TypeSmallWell(*typed);
+
+    EngineeringPageRules rules(*typed);
+    for (int c = 0; c <= static_cast<int>(EngineeringCheck::OptimiseStandoff); ++c)
+        rules.OnCheck(static_cast<EngineeringCheck>(c), true);
+    for (int f = 0; f <= static_cast<int>(EngineeringField::StandoffValue); ++f)
+        rules.OnFieldChange(static_cast<EngineeringField>(f), std::to_string(10 + f) + ".5");
+    rules.OnChoice(EngineeringChoice::HydraulicsModel, 2);
+    rules.OnChoice(EngineeringChoice::SurveySelection, 1);
+    for (int g = 0; g <= static_cast<int>(SensitivityGrid::FrictionFactor); ++g) {
+        const auto which = static_cast<SensitivityGrid>(g);
+        GridModel& grid = rules.Grid(which);
+        const int cols = which == SensitivityGrid::FrictionFactor ? 2 : 1;
+        for (int row = 1; row <= 7; ++row)
+            for (int col = 1; col <= cols; ++col) {
+                grid.Select(row, col);
+                grid.SetTextMatrix(row, col, std::to_string(row * 50 + col));
+                rules.ApplySensitivityIncrements(which, row, col);
+            }
+    }
+
+    DrillingDataPageRules drilling(*typed);
+    GridModel& data = typed->m_drillingDataPage.m_drillingDataGrid;
+    for (int row = 1; row <= 12; ++row) {
+        if (row > 1) {
+            data.Select(row - 1, 1);
+            drilling.InsertAfter();
+        }
+        for (int col = 1; col <= 3; ++col) {
+            data.Select(row, col);
+            data.SetTextMatrix(row, col, std::to_string(1000 + row * 30 + col));
+            drilling.OnGridAfterEdit(row, col);
+        }
+    }
+    ASSERT_EQ(data.Rows(), 13);
+    typed->m_strProjectPath = folder.File("metric.peng");
+    ASSERT_TRUE(SaveProjectFile(*typed));
+
+    auto opened = OpenedCopy(ui, typed->m_strProjectPath);
+    EXPECT_EQ(EngineeringPageShown(*opened), EngineeringPageShown(*typed));
+    EXPECT_NE(opened->m_engineeringPage.m_strSurfacePressLossLabel.find("bar"), std::string::npos);
+    EXPECT_NE(opened->m_engineeringPage.m_strHydCalcDepthLabel.find("(m)"), std::string::npos);
+    EXPECT_EQ(opened->m_engineeringPage.m_nFlowRateCount, typed->m_engineeringPage.m_nFlowRateCount);
+
+    const GridModel& reopened = opened->m_drillingDataPage.m_drillingDataGrid;
+    ASSERT_EQ(reopened.Rows(), data.Rows());
+    for (int row = 0; row < data.Rows(); ++row)
+        for (int col = 0; col < data.Cols(); ++col)
+            EXPECT_EQ(reopened.TextMatrix(row, col), data.TextMatrix(row, col)) << row << "," << col;
+    EXPECT_EQ(opened->m_bProjectSaved, 0) << "an opened project counts as unsaved";
 }

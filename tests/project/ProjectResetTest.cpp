@@ -1,10 +1,16 @@
 #include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
+#include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
 #include "tests/project/FullProjectFixture.h"
 #include "tests/project/ProjectTextCompare.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <memory>
 
 TEST(ProjectReset, NewProjectHasTheNewProjectDefaults) {
@@ -85,4 +91,84 @@ TEST(ProjectReset, ResettingAFullProjectWritesTheSameFileAsResettingAnEmptyOne) 
     }
     full->m_drillStringPage.m_nFluidSelection = empty.m_drillStringPage.m_nFluidSelection; // the fluid list refills it
     EXPECT_TRUE(SameProjectText(ProjectFileText(*full), ProjectFileText(empty)));
+}
+
+// What a hydraulics and a torque-and-drag run left on the engineering page and
+// in the results files, as the engineer would see it before File > New or Open.
+namespace {
+void LeaveRunResults(ProjectDocument& d, const std::string& tempFolder) {
+    d.m_strTempFolder = tempFolder;
+    FormTempFilePaths(d);
+    for (const std::string* file : {&d.m_strHydDiagResults, &d.m_strEcdResults, &d.m_strSppResults})
+        WriteWholeFile(*file, "results\r\n");
+    EngineeringPageData& p = d.m_engineeringPage;
+    p.m_resultFlowRates = {"400.00", "500.00", ""};
+    p.m_nResultFlowRateIndex = 1;
+    p.m_strResultDepth = "9800.00";
+    p.m_nDepthSpinPosition = 2;
+    p.m_strHydMaxDepth = "10000.00";
+    p.m_hydDepthIndex = {{}, {10000.0, 3.0}, {9900.0, 40.0}};
+    p.m_ecdAtDepthGrid.SetCols(21); // twenty flow rates
+    for (int col = 1; col <= 20; ++col) {
+        p.m_ecdAtDepthGrid.SetColHidden(col, false);
+        p.m_ecdAtDepthGrid.SetTextMatrix(0, col, "400.00");
+        p.m_ecdAtDepthGrid.SetTextMatrix(3, col, "10.84");
+    }
+    for (GridModel* grid : {&p.m_sectionResultsGrid, &p.m_bitResultsGrid}) {
+        grid->SetRows(4);
+        grid->SetTextMatrix(3, 2, "123.4");
+    }
+    for (GridModel* grid : {&p.m_hookloadGrid, &p.m_torqueGrid}) {
+        grid->SetRows(30);
+        grid->SetTextMatrix(0, 0, "Depth");
+        grid->SetTextMatrix(0, 1, "Rot");
+        grid->SetTextMatrix(29, 1, "215.3");
+    }
+}
+} // namespace
+
+TEST(ProjectReset, NewAndOpenLeaveNothingOfTheLastRun) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "File > Open" : "File > New");
+        TestUserInterface ui;
+        ScratchFolder folder;
+        auto d = std::make_unique<ProjectDocument>();
+        d->ApplyInitialRecordValues();
+        d->m_strProjectPath = folder.File("saved.peng");
+        ASSERT_TRUE(SaveProjectFile(*d));
+        LeaveRunResults(*d, folder.Path().string() + "/");
+        if (open) {
+            ui.ExpectOpenFileName(folder.File("saved.peng"));
+            OpenProject(*d);
+        } else {
+            NewProject(*d);
+        }
+        for (const std::string* file : {&d->m_strHydDiagResults, &d->m_strEcdResults, &d->m_strSppResults})
+            EXPECT_FALSE(std::filesystem::exists(*file)) << *file;
+        const EngineeringPageData& p = d->m_engineeringPage;
+        EXPECT_TRUE(p.m_resultFlowRates.empty());
+        EXPECT_EQ(p.m_nResultFlowRateIndex, -1);
+        EXPECT_EQ(p.m_strResultDepth, "");
+        EXPECT_EQ(p.m_nDepthSpinPosition, 0);
+        EXPECT_TRUE(p.m_hydDepthIndex.empty());
+        const GridModel& ecd = p.m_ecdAtDepthGrid;
+        EXPECT_EQ(ecd.Cols(), 16);
+        EXPECT_FALSE(ecd.ColHidden(1));
+        for (int col = 1; col < ecd.Cols(); ++col) {
+            EXPECT_EQ(ecd.ColHidden(col), col >= 2) << col;
+            for (int row = 0; row <= 4; ++row)
+                EXPECT_EQ(ecd.TextMatrix(row, col), "") << row << "," << col;
+        }
+        EXPECT_EQ(ecd.TextMatrix(3, 0), "Clean ECD (ppg)") << "the row headings stay";
+        for (const GridModel* grid : {&p.m_sectionResultsGrid, &p.m_bitResultsGrid}) {
+            EXPECT_EQ(grid->Rows(), 2);
+            EXPECT_EQ(grid->TextMatrix(1, 2), "");
+        }
+        EXPECT_EQ(p.m_sectionResultsGrid.TextMatrix(0, 1), "Drill String Component") << "headings stay";
+        for (const GridModel* grid : {&p.m_hookloadGrid, &p.m_torqueGrid}) {
+            EXPECT_EQ(grid->Rows(), 1);
+            EXPECT_EQ(grid->TextMatrix(0, 0), "");
+            EXPECT_EQ(grid->TextMatrix(0, 1), "");
+        }
+    }
 }

@@ -96,3 +96,47 @@ void BM_ResampleSurveys5000AtOneFoot(benchmark::State& state) {
 BENCHMARK(BM_ResampleSurveys5000AtOneFoot)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The SAG correction over an inclination range of 0 to 90 degrees in steps
+// of 1 (91 cases) with a two-stabiliser packed assembly.
+namespace {
+
+void BM_SagCorrectionIncRange91(benchmark::State& state) {
+    auto row = [](const char* type, const char* od, const char* id, const char* length, bool blade) {
+        BhaRowTexts r(23);
+        r[1] = "x";
+        r[2] = od;
+        r[3] = id;
+        r[7] = type;
+        r[8] = length;
+        if (blade) {
+            r[13] = "12.125";
+            r[14] = "18";
+            r[15] = "2";
+        }
+        return r;
+    };
+    const BhaRows rows{row("0", "12.25", "3", "1", false), row("8", "8", "2.8125", "6", true),
+                       row("9", "8", "2.8125", "30", false), row("8", "8", "2.8125", "6", true),
+                       row("9", "8", "2.8125", "30", false)};
+    SagInputs in;
+    in.mudWeight = 10.0;
+    in.sensorOffset = 50.0;
+    in.holeSize = 12.25;
+    in.calculationType = kSagIncRange;
+    in.incStart = 0.0;
+    in.incStop = 90.0;
+    in.incStep = 1.0;
+    SurveyTable listing;
+    CSurveys surveys;
+    for (auto _ : state) {
+        SagResults results;
+        int ok = surveys.RunSagCorrection(in, listing, rows, BhaCallbacks{}, &results);
+        benchmark::DoNotOptimize(ok);
+        if (ok != 1 || results.table.size() != 92)
+            state.SkipWithError("SAG run failed");
+    }
+}
+BENCHMARK(BM_SagCorrectionIncRange91)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -8,8 +8,10 @@
 #include "document/ProjectDocument.h"
 #include "input/DrillingDataPageRules.h"
 #include "platform/ui/ScriptedUserInterface.h"
-#include "bench/input/gui/PageBenchApplication.h"
 
+#include "bench/support/gui/BenchApplication.h"
+
+#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -37,7 +39,7 @@ std::unique_ptr<ProjectDocument> DrillingBenchDocument(ScriptedUserInterface& ui
 }
 
 void BM_DrillingDataPageShows5000Rows(benchmark::State& state) {
-    PageBenchApplication();
+    BenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = DrillingBenchDocument(ui);
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -53,7 +55,7 @@ void BM_DrillingDataPageShows5000Rows(benchmark::State& state) {
 BENCHMARK(BM_DrillingDataPageShows5000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_DrillingDataPageShownAgain(benchmark::State& state) {
-    PageBenchApplication();
+    BenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = DrillingBenchDocument(ui);
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);

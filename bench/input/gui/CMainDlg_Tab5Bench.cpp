@@ -8,7 +8,7 @@
 #include "document/CementingPageData.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/ScriptedUserInterface.h"
-#include "bench/input/gui/PageBenchApplication.h"
+#include "bench/support/gui/BenchApplication.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ std::unique_ptr<ProjectDocument> CementBenchDocument() {
 }
 
 void BM_CementingPageShownWithItsTables(benchmark::State& state) {
-    PageBenchApplication();
+    BenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = CementBenchDocument();
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -68,7 +68,7 @@ void BM_CementingPageShownWithItsTables(benchmark::State& state) {
 BENCHMARK(BM_CementingPageShownWithItsTables)->Unit(benchmark::kMillisecond);
 
 void BM_CementingPageBuiltAndShown(benchmark::State& state) {
-    PageBenchApplication();
+    BenchApplication();
     ScriptedUserInterface ui([](const std::string&) {});
     auto doc = CementBenchDocument();
     QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,7 @@
 #include "platform/ui/gui/RunModal.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -76,48 +77,63 @@ QString QtUserInterface::QtFilter(const std::string& filter) {
     return entries.join(";;");
 }
 
-std::string QtUserInterface::AskOpenFileName(const std::string& title, const std::string& filter,
-                                             const std::string& folder) {
-    return S(QFileDialog::getOpenFileName(m_parent, Q(title), Q(folder), QtFilter(filter)));
+QString QtUserInterface::FilterExtension(const QString& entry) {
+    const int open = entry.indexOf("(*.");
+    if (open < 0)
+        return QString();
+    const int start = open + 3;
+    int end = start;
+    while (end < entry.size() && entry[end] != ')' && entry[end] != ' ' && entry[end] != ';')
+        ++end;
+    const QString extension = entry.mid(start, end - start);
+    return extension == "*" ? QString() : extension;
 }
 
-std::string QtUserInterface::AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
-                                                      const std::string& folder, int& filterIndex) {
-    // The platform's own dialogs may not report the filter left selected; Qt's
-    // dialog always does.
-    const QString filters = QtFilter(filter);
-    QString selected;
-    const QString path = QFileDialog::getOpenFileName(m_parent, Q(title), Q(folder), filters, &selected,
-                                                      QFileDialog::DontUseNativeDialog);
-    filterIndex = path.isEmpty() ? 0 : static_cast<int>(filters.split(";;").indexOf(selected)) + 1;
-    if (!path.isEmpty() && filterIndex == 0)
-        filterIndex = 1;
-    return S(path);
+namespace {
+// Runs a file dialog and reports the filter entry left selected (from 1). The
+// non-native dialog is used: its selected filter is reliable on every desktop.
+std::string RunFileDialog(QFileDialog& dialog, const QString& filters, int* filterIndex) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    const QStringList entries = filters.split(";;", Qt::SkipEmptyParts);
+    if (!entries.isEmpty()) {
+        dialog.setNameFilters(entries);
+        dialog.selectNameFilter(entries.first());
+        if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+            // A name typed without an extension takes the selected entry's.
+            dialog.setDefaultSuffix(QtUserInterface::FilterExtension(entries.first()));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& entry) {
+                dialog.setDefaultSuffix(QtUserInterface::FilterExtension(entry));
+            });
+        }
+    }
+    if (filterIndex)
+        *filterIndex = 0;
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (filterIndex)
+        *filterIndex = std::max(1, static_cast<int>(entries.indexOf(dialog.selectedNameFilter())) + 1);
+    return S(dialog.selectedFiles().first());
+}
+} // namespace
+
+std::string QtUserInterface::AskOpenFileName(const std::string& title, const std::string& filter,
+                                             const std::string& folder, int* filterIndex) {
+    QFileDialog dialog(m_parent, Q(title), Q(folder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, QtFilter(filter), filterIndex);
 }
 
 std::string QtUserInterface::AskSaveFileName(const std::string& title, const std::string& filter,
-                                             const std::string& defaultName, const std::string& folder) {
+                                             const std::string& defaultName, const std::string& folder,
+                                             int* filterIndex) {
     QString start = Q(folder);
     if (!defaultName.empty())
         start = start.isEmpty() ? Q(defaultName) : start + "/" + Q(defaultName);
-    return S(QFileDialog::getSaveFileName(m_parent, Q(title), start, QtFilter(filter)));
-}
-
-std::string QtUserInterface::AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
-                                                      const std::string& defaultName, const std::string& folder,
-                                                      int& filterIndex) {
-    QString start = Q(folder);
-    if (!defaultName.empty())
-        start = start.isEmpty() ? Q(defaultName) : start + "/" + Q(defaultName);
-    // Qt's own dialog reports the filter left selected; the platform's may not.
-    const QString filters = QtFilter(filter);
-    QString selected;
-    const QString path = QFileDialog::getSaveFileName(m_parent, Q(title), start, filters, &selected,
-                                                      QFileDialog::DontUseNativeDialog);
-    filterIndex = path.isEmpty() ? 0 : static_cast<int>(filters.split(";;").indexOf(selected)) + 1;
-    if (!path.isEmpty() && filterIndex == 0)
-        filterIndex = 1;
-    return SaveNameWithFilterExtension(S(path), filter, filterIndex);
+    QFileDialog dialog(m_parent, Q(title), start);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog, QtFilter(filter), filterIndex);
 }
 
 std::string QtUserInterface::AskFolder(const std::string& title, const std::string& folder) {

@@ -21,15 +21,10 @@ public:
 
     int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                     MessageIcon icon) override;
-    std::string AskOpenFileName(const std::string& title, const std::string& filter,
-                                const std::string& folder) override;
-    std::string AskOpenFileNameAndFilter(const std::string& title, const std::string& filter,
-                                         const std::string& folder, int& filterIndex) override;
-    std::string AskSaveFileNameAndFilter(const std::string& title, const std::string& filter,
-                                         const std::string& defaultName, const std::string& folder,
-                                         int& filterIndex) override;
+    std::string AskOpenFileName(const std::string& title, const std::string& filter, const std::string& folder,
+                                int* filterIndex = nullptr) override;
     std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
-                                const std::string& folder) override;
+                                const std::string& folder, int* filterIndex = nullptr) override;
     std::string AskFolder(const std::string& title, const std::string& folder) override;
     std::string GetClipboardText() override;
     void SetClipboardText(const std::string& text) override;
@@ -39,6 +34,8 @@ public:
 
     // "Text files (*.txt)|*.txt|All (*.*)|*.*|" -> "Text files (*.txt);;All (*.*)".
     static QString QtFilter(const std::string& filter);
+    // The extension of a Qt filter entry's first pattern ("Text (*.txt)" -> "txt"); empty for "*.*".
+    static QString FilterExtension(const QString& entry);
 
 private:
     QPointer<QWidget> m_parent;

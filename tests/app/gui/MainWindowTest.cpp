@@ -7,6 +7,7 @@
 #include "app/gui/CScreenInfo.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "platform/grid/GridModel.h"
+#include "input/gui/CCatalog.h"
 #include "surveys/gui/CWellSchematic.h"
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/gui/RunModal.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -141,7 +143,7 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
         {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
         {32810, false} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
-        {33075, false} /* Tools > Component Catalog */, {32806, false} /* Help > Help */,
+        {MainCommand::kToolsComponentCatalog, true}, {32806, false} /* Help > Help */,
     };
     for (const auto& c : cases) {
         QAction* action = w.CommandAction(c.id);
@@ -385,6 +387,28 @@ TEST(MainWindow, ToolsWellSchematicAndHelpScreenInfoOpenTheirWindows) {
     EXPECT_EQ(info[6], "15");
     EXPECT_EQ(info[8], "1920");
     EXPECT_EQ(info[9], "1080");
+}
+
+TEST(MainWindow, ToolsComponentCatalogOpensTheCatalogueWithoutInsert) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    QString title;
+    bool insert = true;
+    ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* catalog = qobject_cast<CCatalog*>(&dialog))
+            insert = catalog->InsertButton()->isEnabled();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    auto* tool = w.ToolBar()->findChild<QAction*>("tool33073");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isEnabled());
+    tool->trigger();
+    SetModalInterceptor(previous);
+    EXPECT_EQ(title, "Component Catalog");
+    EXPECT_FALSE(insert);
+    EXPECT_EQ(w.m_doc.m_nCatalogCaller, -1);
 }
 
 TEST(MainWindow, LayoutWithoutOverlapAtCommonScreenSizes) {

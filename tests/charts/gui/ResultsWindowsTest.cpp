@@ -142,7 +142,7 @@ TEST(ResultsWindows, BucklingDetectionTableIsColouredAndExportsByTheChosenFilter
         bytes += std::to_string(md) + "\t\t" + sliding + "\t" + tripIn + "\t\t\r\n";
     }
     WriteWholeFile(doc.m_strMsaData2, bytes);
-    ui.ExpectSaveFileName(folder.File("export"), 1);
+    ui.ExpectSaveFileName(folder.File("export.txt"), 1); // the dialog completes the name
     int shown = 0;
     InstallResultsTableViewer();
     ScriptedModals modals([&](QDialog& dialog) {

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "platform/grid/GridModel.h"
+#include "tests/engines/surveys/ToolFrame.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -26,26 +27,17 @@ struct SensorReadings {
 };
 
 SensorReadings Readings(const ToolAttitude& a) {
-    const double d = M_PI / 180.0;
-    const double i = a.inclination * d, az = a.azimuth * d, tf = a.toolFace * d, dip = a.dip * d;
-    const double t[3] = {std::sin(i) * std::cos(az), std::sin(i) * std::sin(az), std::cos(i)};
-    const double hs[3] = {std::cos(i) * std::cos(az), std::cos(i) * std::sin(az), -std::sin(i)};
-    const double rs[3] = {-std::sin(az), std::cos(az), 0.0};
-    double x[3], y[3];
-    for (int k = 0; k < 3; ++k) {
-        x[k] = std::cos(tf) * hs[k] + std::sin(tf) * rs[k];
-        y[k] = -std::sin(tf) * hs[k] + std::cos(tf) * rs[k];
-    }
+    const ToolFrame tool(a.inclination, a.azimuth, a.toolFace);
+    const double dip = a.dip * M_PI / 180.0;
     const double f = a.field / 100.0;
     const double b[3] = {f * std::cos(dip), 0.0, f * std::sin(dip)};
-    auto dot = [](const double* u, const double* v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
     SensorReadings r;
-    r.g[0] = a.gravity * x[2];
-    r.g[1] = a.gravity * y[2];
-    r.g[2] = a.gravity * t[2];
-    r.h[0] = -dot(b, x);
-    r.h[1] = -dot(b, y);
-    r.h[2] = dot(b, t);
+    r.g[0] = a.gravity * tool.x[2];
+    r.g[1] = a.gravity * tool.y[2];
+    r.g[2] = a.gravity * tool.z[2];
+    r.h[0] = -ToolFrame::Along(tool.x, b);
+    r.h[1] = -ToolFrame::Along(tool.y, b);
+    r.h[2] = ToolFrame::Along(tool.z, b);
     return r;
 }
 

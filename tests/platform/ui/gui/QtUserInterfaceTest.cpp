@@ -1,51 +1,111 @@
 #include "platform/ui/gui/QtUserInterface.h"
 
+#include "platform/ui/gui/RunModal.h"
 #include "tests/support/Fixtures.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
+#include <QComboBox>
 #include <QFileDialog>
-#include <QTimer>
-#include <gtest/gtest.h>
+#include <QLineEdit>
 
-#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
-// Answers the next file dialog the way a user does, once it is up.
-void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, deadline] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog && !deadline.hasExpired())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (dialog)
-            answer(*dialog);
-    });
-    timer->start(10);
-}
+// Answers the next file dialogs as the engineer does: picks a filter entry
+// from its list and types a name, or cancels.
+class FileDialogAnswer {
+public:
+    FileDialogAnswer(int filterEntry, const QString& name) {
+        m_previous = SetModalInterceptor([=](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            EXPECT_NE(files, nullptr);
+            if (!files)
+                return static_cast<int>(QDialog::Rejected);
+            auto* types = files->findChild<QComboBox*>("fileTypeCombo");
+            EXPECT_NE(types, nullptr);
+            if (types) {
+                types->setCurrentIndex(filterEntry - 1);
+                emit types->activated(filterEntry - 1); // what a pick in the list sends
+                emit types->textActivated(types->currentText());
+            }
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            dialog.accept(); // QFileDialog::accept: checks the name, adds the suffix
+            return files->result();
+        });
+    }
+    static FileDialogAnswer Cancel() { return FileDialogAnswer(); }
+    FileDialogAnswer(const FileDialogAnswer&) = delete;
+    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
+    ~FileDialogAnswer() { SetModalInterceptor(m_previous); }
+
+private:
+    FileDialogAnswer() {
+        m_previous = SetModalInterceptor([](QDialog& dialog) {
+            dialog.reject();
+            return dialog.result();
+        });
+    }
+
+    ModalInterceptor m_previous;
+};
+
+constexpr const char* kTextOrWorkbook = "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|";
 
 } // namespace
+
+TEST(QtUserInterface, SaveDialogReportsTheChosenFilterAndGivesItsExtension) {
+    ScratchFolder folder;
+    const std::string start = folder.Path().string();
+    struct Case {
+        int entry;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {2, "casing", "casing.xlsx"},
+        {1, "casing", "casing.txt"},
+        {2, "casing.txt", "casing.txt"}, // the name keeps what was typed; the entry decides the format
+    };
+    for (const Case& c : cases) {
+        QtUserInterface ui;
+        FileDialogAnswer answer(c.entry, c.typed);
+        int filter = 0;
+        const std::string path = ui.AskSaveFileName("Save File As", kTextOrWorkbook, "", start, &filter);
+        EXPECT_EQ(path, folder.File(c.saved)) << c.typed;
+        EXPECT_EQ(filter, c.entry) << c.typed;
+    }
+}
+
+TEST(QtUserInterface, OpenDialogReportsTheChosenFilter) {
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("data.xlsx"), "x");
+    QtUserInterface ui;
+    FileDialogAnswer answer(2, "data.xlsx");
+    int filter = 0;
+    EXPECT_EQ(ui.AskOpenFileName("Open Data File", kTextOrWorkbook, folder.Path().string(), &filter),
+              folder.File("data.xlsx"));
+    EXPECT_EQ(filter, 2);
+}
 
 TEST(QtUserInterface, TheOpenDialogReportsTheFilterLeftSelected) {
     ScratchFolder folder;
     WriteWholeFile(folder.File("survey.txt"), "1000\t1\t2\n");
     QtUserInterface ui;
     const std::string filter = "Tab Delimited (*.txt)|*.txt|Comma Delimited (*.csv)|*.csv|Navigator SCC (*.txt)|*.txt|";
-    AnswerFileDialog([&](QFileDialog& dialog) {
-        dialog.selectNameFilter("Navigator SCC (*.txt)");
-        dialog.selectFile(QString::fromStdString(folder.File("survey.txt")));
-        static_cast<QDialog&>(dialog).accept(); // as the Open button does
-    });
     int filterIndex = -1;
-    EXPECT_EQ(ui.AskOpenFileNameAndFilter("Open Survey File", filter, folder.Path().string(), filterIndex),
-              folder.File("survey.txt"));
-    EXPECT_EQ(filterIndex, 3);
-
-    AnswerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(ui.AskOpenFileNameAndFilter("Open Survey File", filter, folder.Path().string(), filterIndex), "");
+    {
+        FileDialogAnswer answer(3, "survey.txt");
+        EXPECT_EQ(ui.AskOpenFileName("Open Survey File", filter, folder.Path().string(), &filterIndex),
+                  folder.File("survey.txt"));
+        EXPECT_EQ(filterIndex, 3);
+    }
+    const FileDialogAnswer cancel = FileDialogAnswer::Cancel();
+    EXPECT_EQ(ui.AskOpenFileName("Open Survey File", filter, folder.Path().string(), &filterIndex), "");
     EXPECT_EQ(filterIndex, 0);
+}
+
+TEST(QtUserInterface, FilterExtensionIsTheFirstPatternsExtension) {
+    EXPECT_EQ(QtUserInterface::FilterExtension("Text File (*.txt)"), "txt");
+    EXPECT_EQ(QtUserInterface::FilterExtension("Excel File (*.xlsx *.xls)"), "xlsx");
+    EXPECT_EQ(QtUserInterface::FilterExtension("All (*.*)"), "");
+    EXPECT_EQ(QtUserInterface::FilterExtension("Anything"), "");
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The one application object of the input-page benchmarks, made by the
-// first benchmark that needs it (offscreen unless a platform is named).
+// The one QApplication of a windows benchmark program, made on first
+// use (offscreen unless a platform is named), shared by every benchmark in it.
 
 #include <QApplication>
 
-inline QApplication& PageBenchApplication() {
+inline QApplication& BenchApplication() {
     static int argc = 1;
-    static char name[] = "input-page-bench";
+    static char name[] = "zz-gui-bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,437 @@
+// The BHA analysis and SAG correction run: the drill string as a beam with
+// stabiliser supports; per case the tangent point above the top stabiliser,
+// the deflected shape, the sag of the inclination at the sensor, the bit side
+// force, the build and walk tendencies and the critical rotary speeds.
+
+#include "engines/surveys/CSurveys.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
+#include "engines/surveys/BhaModelInputs.h"
+#include "engines/surveys/SurveyAngles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum SagSegmentKind : int { kSagBitSegment = 1, kSagTubeSegment = 2, kSagBladeSegment = 3 };
+
+struct SagSegment {
+    double length = 0.0; // project length unit
+    double od = 0.0;     // inches
+    double id = 0.0;     // inches
+    int kind = 0;
+};
+
+struct SagModel {
+    std::vector<SagSegment> segments;
+    std::vector<std::string> lineMessages;
+    double bitOd = 0.0;      // inches
+    double walkAngle = 0.0;  // radians
+    double bendAngle = 0.0;  // degrees
+    double bitToBend = 0.0;
+    double rssDogleg = 0.0;
+};
+
+constexpr size_t kSagMaxSegments = 200;
+// Most cases of an inclination range: as many as a survey listing holds.
+constexpr double kMaxSagCases = kMaxSurveyRows;
+
+bool SagFilledNonZero(const std::string& text) { return !text.empty() && CAtof(text) != 0.0; }
+
+SagModel BuildSagModel(const BhaRows& rows, double df, double lf) {
+    SagModel model;
+    auto add = [&](double length, double od, double id, int kind) {
+        if (model.segments.size() < kSagMaxSegments)
+            model.segments.push_back({length, od, id, kind});
+    };
+    for (int r = 1; r <= kBhaAnalysisRows; ++r) {
+        const std::string& typeText = BhaRowText(rows, r, 7);
+        if (typeText.empty() && !BhaRowText(rows, r, 1).empty())
+            model.lineMessages.push_back("BHA Line " + FormatInt(r) + " has no component type entered");
+        const int type = CAtoi(typeText);
+        const std::string& odText = BhaRowText(rows, r, 2);
+        const std::string& idText = BhaRowText(rows, r, 3);
+        const std::string& lengthText = BhaRowText(rows, r, 8);
+        if (type < 0 || odText.empty() || idText.empty() || lengthText.empty())
+            continue;
+        const double od = CAtof(odText) * df;
+        const double id = CAtof(idText) * df;
+        const double length = CAtof(lengthText);
+        switch (type) {
+        case 0: // Bit
+        case 1: // Hole Opener / UR
+            add(length, od, id, kSagBitSegment);
+            model.bitOd = od;
+            if (type == 0)
+                model.walkAngle = BhaBitWalkAngle(CAtof(BhaRowText(rows, r, 16)));
+            break;
+        case 2: // Circ Sub: no length of its own in the model
+            break;
+        case 4: case 5: case 6: case 7: case 8: case 17: {
+            const std::string& stabOd = BhaRowText(rows, r, 13);
+            const std::string& blade = BhaRowText(rows, r, 14);
+            const std::string& fromBottom = BhaRowText(rows, r, 15);
+            if (SagFilledNonZero(stabOd) && SagFilledNonZero(blade) && SagFilledNonZero(fromBottom)) {
+                const double below = CAtof(fromBottom);
+                const double bladeLength = CAtof(blade) * df / Units::kInchesPerFoot / lf;
+                add(below, od, id, kSagTubeSegment);
+                add(bladeLength, CAtof(stabOd) * df, id, kSagBladeSegment);
+                add(length - below - bladeLength, od, id, kSagTubeSegment);
+            } else {
+                add(length, od, id, kSagTubeSegment);
+            }
+            if (type == 6 || type == 7) {
+                model.bendAngle = CAtof(BhaRowText(rows, r, 21));
+                model.bitToBend = CAtof(BhaRowText(rows, r, 22));
+            } else if (type == 4) {
+                const double setting = CAtof(BhaRowText(rows, r, 22));
+                model.rssDogleg = setting > 0.0 ? CAtof(BhaRowText(rows, r, 21)) * setting / 100.0 : 0.0;
+            }
+            break;
+        }
+        default: // X/O, collars, pipe, jar, accelerator, sub, liner, casing, agitator
+            add(length, od, id, kSagTubeSegment);
+            break;
+        }
+    }
+    return model;
+}
+
+struct SagCase {
+    double inclination = 0.0; // radians
+    double dogleg = 0.0;
+    double toolFace = 0.0;    // radians
+    int station = 0;          // listing row of a survey case
+};
+
+// "%.4f" of a build or walk value; a value too small to show is written
+// without its sign.
+std::string SagRateText(double value) { return FormatFixed(std::fabs(value) < 0.0001 ? std::fabs(value) : value, 4); }
+
+} // namespace
+
+int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const BhaRows& rows,
+                               const BhaCallbacks& callbacks, SagResults* results) {
+    auto notify = [&](BhaNotice kind, const std::string& text) {
+        if (callbacks.notify)
+            callbacks.notify(kind, text);
+    };
+    auto progress = [&](int done, int total) {
+        if (callbacks.progress)
+            callbacks.progress(done, total);
+    };
+
+    const bool metres = in.lengthUnit == 3;
+    const double lf = metres ? Units::kFeetPerMetre : 1.0;
+    const double df = in.diameterUnit == 1 ? 1.0 : Units::kInchesPerMillimetre;
+    const double perLength = metres ? 30.0 : 100.0;
+
+    double lengthFactor = lf;
+    BhaSolution& b = m_bhaSolution;
+    std::fill(b.begin(), b.end(), 0.0);
+
+    if (in.weightOnBit > 0.0)
+        notify(BhaNotice::kWarning, "Warning: WOB greater than zero, SAG correction values may be incorrect!");
+
+    // ---- The model ----
+    SagModel model = BuildSagModel(rows, df, lf);
+    int topBlade = -1;
+    for (size_t i = 0; i < model.segments.size(); ++i)
+        if (model.segments[i].kind == kSagBladeSegment)
+            topBlade = static_cast<int>(i);
+    const size_t aboveTop = static_cast<size_t>(topBlade + 1);
+    const SagSegment above = aboveTop < model.segments.size() ? model.segments[aboveTop] : SagSegment{};
+    if (above.length == 0.0 || above.od == 0.0 || above.id == 0.0 || above.kind == 0) {
+        notify(BhaNotice::kError, "Error: No component above top stabiliser, at least one additional component required");
+        return 0;
+    }
+    std::vector<std::string> messages = model.lineMessages;
+
+    // ---- The cases ----
+    std::vector<SagCase> cases;
+    if (in.calculationType == kSagSurveys) {
+        double previousMd = 0.0, previousInc = 0.0, previousAzi = 0.0;
+        for (size_t r = 1; r < listing.size() && !SurveyTableText(listing[r], 1).empty(); ++r) {
+            const SurveyTableRow& row = listing[r];
+            SagCase c;
+            const double md = CAtof(SurveyTableText(row, 1));
+            const double inc = CAtof(SurveyTableText(row, in.inclinationColumn));
+            const double azi = CAtof(SurveyTableText(row, in.inclinationColumn + 1));
+            c.inclination = inc * kDegToRad;
+            c.toolFace = (CAtof(SurveyTableText(row, in.toolFaceColumn)) + in.toolFace) * kDegToRad;
+            c.dogleg = r == 1 ? 0.0
+                              : CalcDoglegSeverityByAngles(previousInc, inc, previousAzi, azi, perLength, md - previousMd);
+            c.station = static_cast<int>(r);
+            cases.push_back(c);
+            previousMd = md;
+            previousInc = inc;
+            previousAzi = azi;
+        }
+        if (cases.empty())
+            messages.push_back("No surveys, check tie on line is not blank");
+    } else if (in.calculationType == kSagIncRange) {
+        if (in.incStep > std::fabs(in.incStop - in.incStart))
+            messages.push_back("Step size greater than inc range");
+        if (!(in.incStart < in.incStop))
+            messages.push_back("Inclination range error");
+        // A step of 0 would count without end.
+        const double count = in.incStep == 0.0 ? 0.0 : std::ceil((in.incStop - in.incStart) / in.incStep + 1.0);
+        if (!(count > 0.0) || !std::isfinite(count))
+            messages.push_back("No inclinations to correct");
+        else if (count > kMaxSagCases) // a mistyped step would run for hours and exhaust memory
+            messages.push_back("Too many inclinations to correct, increase the step size");
+        else if (messages.empty())
+            for (int i = 1; i <= static_cast<int>(count); ++i)
+                cases.push_back({(in.incStart + (i - 1) * in.incStep) * kDegToRad, in.doglegSeverity,
+                                 in.toolFace * kDegToRad, 0});
+    } else {
+        cases.push_back({in.singleInclination * kDegToRad, in.doglegSeverity, in.toolFace * kDegToRad, 0});
+    }
+
+    // ---- Conversions and supports ----
+    double mudWeight = BhaMudWeightToPpg(in.mudWeight, in.mudWeightUnit);
+    double weightOnBit = BhaWeightOnBitToLbf(in.weightOnBit, in.weightUnit);
+    const double holeInches = in.holeSize * df;
+    double hole = in.holeSize / Units::kInchesPerFoot * df;
+    double sensor = in.sensorOffset * lf;
+
+    // Supports: record 1 the tangent point, then the blades from the top down.
+    std::vector<double> baseDisplacement(1, (holeInches - above.od) / 2.0 / Units::kInchesPerFoot);
+    std::vector<double> position(1, 0.0);
+    {
+        std::vector<std::pair<double, double>> blades; // bottom up
+        double cumulative = 0.0;
+        for (size_t i = 0; i <= aboveTop && i < model.segments.size(); ++i) {
+            cumulative += model.segments[i].length;
+            if (model.segments[i].kind == kSagBladeSegment) {
+                double displacement = (holeInches - model.segments[i].od) / 2.0 / Units::kInchesPerFoot;
+                if (model.bitOd < holeInches)
+                    displacement -= (holeInches - model.bitOd) / 2.0 / Units::kInchesPerFoot;
+                blades.emplace_back(lf * cumulative, displacement);
+            }
+        }
+        for (auto it = blades.rbegin(); it != blades.rend(); ++it) {
+            position.push_back(it->first);
+            baseDisplacement.push_back(it->second);
+        }
+    }
+    const int supportCount = static_cast<int>(position.size());
+    double beamOd = -1.0e300;
+    double beamId = 1.0e300;
+    for (size_t i = 0; i <= aboveTop; ++i)
+        if (model.segments[i].kind == kSagTubeSegment) {
+            beamOd = std::max(beamOd, model.segments[i].od);
+            beamId = std::min(beamId, model.segments[i].id);
+        }
+    beamOd /= Units::kInchesPerFoot;
+    beamId /= Units::kInchesPerFoot;
+
+    if (in.sensorOffset == 0.0)
+        messages.push_back("No sensor offset entered");
+    if (in.mudWeight == 0.0)
+        messages.push_back("No MW entered");
+    if (in.holeSize == 0.0)
+        messages.push_back("No hole size entered");
+    if (supportCount > 50)
+        messages.push_back("Max 50 stabilisers");
+    if (supportCount == 1)
+        messages.push_back("No stabilisers");
+    if (beamOd == hole)
+        messages.push_back("Stabiliser body OD same as hole size, ensure OD of stab body entered in drill string grid, "
+                           "gauge of stabiliser entered in properties");
+    if (!messages.empty()) {
+        std::string joined;
+        for (const std::string& m : messages)
+            joined += m + "\n";
+        notify(BhaNotice::kInputMessages, joined);
+        return 0;
+    }
+
+    // ---- Headings ----
+    const bool survey = in.calculationType == kSagSurveys;
+    const bool slideColumns = model.bendAngle > 0.0;
+    const std::string per = metres ? "30" : "100";
+    std::vector<std::string> headings{""};
+    if (survey)
+        headings.insert(headings.end(), {"MD", "Inc (Org)", "Inc (Corr)", "Sag Corr"});
+    else
+        headings.insert(headings.end(), {"Inclination", "Sag Correction"});
+    headings.push_back(in.weightUnit == 2 ? "Bit SF (Tons)" : in.weightUnit == 3 ? "Bit SF (kdaN)" : "Bit SF (klbs)");
+    headings.push_back("BUR (deg/" + per + ")");
+    headings.push_back("WR (deg/" + per + ")");
+    if (slideColumns) {
+        headings.push_back("BUR Slide (deg/" + per + ")");
+        headings.push_back("WR Slide (deg/" + per + ")");
+    }
+    const double forceDivisor = in.weightUnit == 2 ? Units::kPoundsPerTonne : in.weightUnit == 3 ? Units::kPoundsPerKdaN : Units::kPoundsPerKip;
+
+    // ---- Cases ----
+    const int caseCount = static_cast<int>(cases.size());
+    progress(0, caseCount);
+    const bool bendInEffect = in.motorBendOption == 1 && model.bendAngle != 0.0 && model.bitToBend != 0.0;
+    const double bendRadians = model.bendAngle * kDegToRad;
+    double radius = 0.0;
+    bool sensorAboveTangent = false;
+    std::vector<std::vector<std::string>> table(1, headings);
+    int n = supportCount;
+    auto setSupports = [&](double h, const SagCase& c, bool adjusted) {
+        b[4 * 1 + 2] = h;
+        position[0] = h;
+        for (int k = 1; k <= supportCount; ++k) {
+            const double x = position[static_cast<size_t>(k - 1)];
+            double d = baseDisplacement[static_cast<size_t>(k - 1)];
+            if (adjusted) {
+                if (c.dogleg > 0.0)
+                    d += (2.0 * h - x) * x / (2.0 * radius);
+                else if (bendInEffect && !(x > model.bitToBend))
+                    d += std::sin(bendRadians) * x * lf * std::cos(c.toolFace) / Units::kInchesPerFoot;
+            }
+            b[static_cast<size_t>(4 * k + 2)] = x;
+            b[static_cast<size_t>(4 * k + 3)] = d;
+        }
+    };
+    auto fail = [&]() {
+        progress(0, 0);
+        notify(BhaNotice::kError, "Error: No solution");
+        return 0;
+    };
+
+    for (int ci = 0; ci < caseCount; ++ci) {
+        SagCase c = cases[static_cast<size_t>(ci)];
+        if (std::fabs(c.dogleg) > 0.0)
+            radius = 180.0 / (std::fabs(c.dogleg) / perLength * kSurveyPi) * (metres ? lf : 1.0);
+        const double tolerance = c.dogleg > 2.0 ? 0.0005 : 0.00005;
+        const bool adjust = c.dogleg > 0.0 || bendInEffect;
+        double h = position[1] + 2.0;
+        double step = 2.0;
+        double previousSum = 0.0;
+        double lastH = h;
+        int failed = 0;
+        for (int pass = 1; pass <= 200; ++pass) {
+            setSupports(h, c, adjust);
+            std::fill(b.begin() + 801, b.end(), 0.0);
+            n = supportCount;
+            lastH = h;
+            SolveBhaDeflection(&beamOd, &beamId, &hole, &c.inclination, &radius, &weightOnBit, &n, &mudWeight,
+                               &lengthFactor, &sensor, &c.dogleg, 0, &failed);
+            if (failed)
+                return fail();
+            const double sum = b[1606];
+            const double m = std::fabs(sum);
+            if (m < tolerance) {
+                h -= step;
+                step /= 2.0;
+            }
+            h += step;
+            if (m < tolerance && step < 1.0 && b[824] == 0.0)
+                break;
+            if (supportCount == 2 && std::fabs(sum - previousSum) < 0.0001)
+                break;
+            previousSum = sum;
+        }
+        const bool finalSolve = adjust || c.dogleg == 0.0;
+        if (finalSolve) {
+            setSupports(lastH, c, false);
+            std::fill(b.begin() + 801, b.end(), 0.0);
+            n = supportCount;
+            SolveBhaDeflection(&beamOd, &beamId, &hole, &c.inclination, &radius, &weightOnBit, &n, &mudWeight,
+                               &lengthFactor, &sensor, &c.dogleg, 1, &failed);
+            if (failed)
+                return fail();
+        }
+
+        // ---- Case results ----
+        const int sensorPoint = static_cast<int>(b[816]);
+        const double span = b[1601] * lf;
+        const double sagValue = -b[static_cast<size_t>(801 + 8 * sensorPoint + 4)];
+        const double sideForce = b[815];
+        const double bitTilt = b[813];
+        if (!std::isfinite(sagValue) || !std::isfinite(sideForce) || !std::isfinite(bitTilt) || !std::isfinite(span))
+            return fail();
+        std::string sagText;
+        double sag = 0.0;
+        if (!(sensor < span)) {
+            sagText = "0.00";
+            sensorAboveTangent = true;
+        } else {
+            sag = sagValue;
+            sagText = FormatFixed(sag, 4);
+        }
+
+        std::vector<std::string> row{FormatInt(ci + 1)};
+        if (survey) {
+            SurveyTableRow& station = listing[static_cast<size_t>(c.station)];
+            const std::string incText = SurveyTableText(station, in.inclinationColumn);
+            const double inc = CAtof(incText);
+            const double corrected = inc + sag;
+            const std::string correctedText = (inc == 0.0 || corrected < 0.0) ? "0.0" : FormatFixed(corrected, 3);
+            if (in.inclinationColumn == 8) {
+                if (station.size() < 19)
+                    station.resize(19);
+                station[10] = correctedText;
+                station[18] = FormatFixed(CAtof(sagText), 3);
+            }
+            row.insert(row.end(), {SurveyTableText(station, 1), incText, correctedText, sagText});
+        } else {
+            row.insert(row.end(), {FormatFixed(c.inclination * kRadToDeg, 4), sagText});
+        }
+        row.push_back(FormatFixed(sideForce / forceDivisor, 2));
+
+        const double lowestStabiliser = b[static_cast<size_t>(4 * supportCount + 2)];
+        const double t = bitTilt * 20.0 / lowestStabiliser * (metres ? 1.0 : 3.048);
+        const double rotary = t + model.rssDogleg;
+        double slide = t;
+        const double secondLowest = b[static_cast<size_t>(4 * (supportCount - 1) + 2)];
+        if (model.bendAngle > 0.0 && secondLowest != 0.0)
+            slide = t + model.bendAngle / secondLowest * 200.0;
+        const double sign = sideForce < 0.0 ? -1.0 : 1.0;
+        const double a = model.walkAngle;
+        row.push_back(SagRateText(std::cos(a) * rotary * sign));
+        row.push_back(SagRateText(a == 0.0 ? 0.0 : std::sin(a) * rotary));
+        if (slideColumns) {
+            row.push_back(SagRateText(bendInEffect ? std::cos(a) * slide * sign : 0.0));
+            row.push_back(SagRateText(bendInEffect && a != 0.0 ? std::sin(a) * slide : 0.0));
+        }
+
+        // Critical rotary speeds of the beam over the span.
+        const std::vector<double> speeds = BhaCriticalSpeeds(beamOd, beamId, span);
+        for (size_t k = 0; k < speeds.size(); ++k) {
+            const size_t cell = row.size();
+            row.push_back(FormatFixed(speeds[k], 2));
+            if (table[0].size() <= cell)
+                table[0].resize(cell + 1);
+            table[0][cell] = "Crit RPM n=" + FormatInt(static_cast<long long>(k + 1));
+        }
+        table.push_back(std::move(row));
+        progress(ci + 1, caseCount);
+    }
+    progress(0, 0);
+
+    // Every row as wide as the last case's.
+    const size_t width = table.back().size();
+    for (auto& r : table)
+        r.resize(width);
+
+    std::vector<std::string> graph;
+    graph.reserve(101);
+    for (int v = 0; v <= 100; ++v) {
+        const size_t p = static_cast<size_t>(801 + 8 * v);
+        std::string line = FormatFixed(b[p], 4) + "\t" + FormatFixed(-b[p + 1], 4) + "\t" + FormatFixed(b[p + 4], 4) + "\t";
+        if (v == 0)
+            line += FormatInt(static_cast<long long>(b[816])) + "\t";
+        graph.push_back(std::move(line));
+    }
+    if (sensorAboveTangent)
+        notify(BhaNotice::kWarning, "Warning: BHA Tangential point found before sensor for 1 or more surveys, no SAG "
+                                    "correction to be applied for these stations");
+    if (results) {
+        results->table = std::move(table);
+        results->graphLines = std::move(graph);
+    }
+    return 1;
+}

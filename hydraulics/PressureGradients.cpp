@@ -1,0 +1,459 @@
+#include "hydraulics/PressureGradients.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/SharedFormulas.h"
+#include "base/Units.h"
+#include "charts/GradientTablesHook.h"
+#include "document/ProjectDocument.h"
+#include "engines/surveys/CSurveys.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/grid/GridRows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kMdColumn = 1;
+constexpr int kTvdColumn = 2;
+constexpr int kPressureColumn = 3;
+constexpr int kEmwColumn = 4;
+// Outputs of the interpolation are prefilled with this: a depth outside the
+// listing leaves them untouched, a TVD search that fails writes -999.
+constexpr double kGradientNoDepth = -999.25;
+
+double GradientCellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+
+std::string PressureUnitHeading(int pressureUnit) {
+    switch (pressureUnit) {
+    case 2: return "bar";
+    case 3: return "Kpa";
+    default: return "psi";
+    }
+}
+
+// Reads a stored table into a grid of the table's layout and back, so that the
+// stored form keeps the rows and columns it had.
+void CompleteStoredTable(std::string& stored, int columns, const GradientCompletion& how) {
+    if (stored.empty())
+        return;
+    GridModel table(2, columns);
+    CellTextToGrid(table, stored);
+    CompleteGradientRows(table, 1, table.Rows() - 1, how);
+    GridToCellText(stored, table, 1, 1);
+}
+
+} // namespace
+
+GradientUnits ProjectGradientUnits(const ProjectDocument& doc) {
+    return {doc.m_nLengthUnit, doc.m_nMudWeightUnit, doc.m_nPressureUnit};
+}
+
+double PressureFromEmw(double tvd, double emw, const GradientUnits& units) {
+    return HydrostaticPressure(&tvd, &emw, &units.lengthUnit, &units.pressureUnit, &units.mudWeightUnit);
+}
+
+double EmwFromPressure(double tvd, double pressure, const GradientUnits& units, bool unknownPressureIsKpa) {
+    const double feet = Units::LengthToFeet(tvd, units.lengthUnit);
+    double psi = 0.0;
+    if (units.pressureUnit >= 1 && units.pressureUnit <= 3)
+        psi = Units::PressureToPsi(pressure, units.pressureUnit);
+    else if (unknownPressureIsKpa)
+        psi = Units::PressureToPsi(pressure, 3);
+    if (feet == 0.0)
+        return 0.0;
+    return Units::PpgToMudWeight(psi / (feet * Units::kPsiPerFootPerPpg), units.mudWeightUnit);
+}
+
+const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int listing) {
+    if (listing == 1)
+        return surveys.m_wellPlan;
+    if (listing == 2)
+        return surveys.m_rawSurveys;
+    return surveys.m_actualSurveys;
+}
+
+bool TvdFromMd(const SurveyTable& listing, double md, double& out) {
+    double inclination = kGradientNoDepth, azimuth = kGradientNoDepth, tvd = kGradientNoDepth;
+    double north = kGradientNoDepth, east = kGradientNoDepth, mdOut = kGradientNoDepth;
+    CSurveys surveys;
+    surveys.InterpolateAtMD(listing, &md, &inclination, &azimuth, &tvd, &north, &east, &mdOut);
+    if (tvd == kGradientNoDepth || tvd == -999.0)
+        return false;
+    out = tvd;
+    return true;
+}
+
+bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) {
+    double inclination = kGradientNoDepth, azimuth = kGradientNoDepth, tvdOut = kGradientNoDepth;
+    double north = kGradientNoDepth, east = kGradientNoDepth, md = kGradientNoDepth;
+    CSurveys surveys;
+    surveys.InterpolateAtTVD(listing, &tvd, &inclination, &azimuth, &tvdOut, &north, &east, &md);
+    if (md == kGradientNoDepth || md == -999.0)
+        return false;
+    out = md;
+    return true;
+}
+
+void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const GradientCompletion& how) {
+    static const SurveyTable kNoListing;
+    const SurveyTable& listing = how.listing ? *how.listing : kNoListing;
+    lastRow = std::min(lastRow, table.Rows() - 1);
+    for (int row = std::max(firstRow, 1); row <= lastRow; ++row) {
+        const int typedDepth = how.depthByMd ? kMdColumn : kTvdColumn;
+        const int computedDepth = how.depthByMd ? kTvdColumn : kMdColumn;
+        std::string depthText;
+        if (!table.TextMatrix(row, typedDepth).empty()) {
+            const double typed = GradientCellNumber(table, row, typedDepth);
+            double converted = 0.0;
+            if (std::isfinite(typed) &&
+                (how.depthByMd ? TvdFromMd(listing, typed, converted) : MdFromTvd(listing, typed, converted)) &&
+                std::isfinite(converted))
+                depthText = FormatFixed(converted, 2);
+        }
+        table.SetTextMatrix(row, computedDepth, depthText);
+
+        // The TVD enters as its text, with the two decimals it shows.
+        const std::string& tvdText = table.TextMatrix(row, kTvdColumn);
+        const int typedValue = how.byPressure ? kPressureColumn : kEmwColumn;
+        const int computedValue = how.byPressure ? kEmwColumn : kPressureColumn;
+        std::string valueText;
+        if (!tvdText.empty() && !table.TextMatrix(row, typedValue).empty()) {
+            const double tvd = CAtof(tvdText);
+            const double typed = GradientCellNumber(table, row, typedValue);
+            const double value = how.byPressure ? EmwFromPressure(tvd, typed, how.units, how.unknownPressureIsKpa)
+                                                : PressureFromEmw(tvd, typed, how.units);
+            // A value too large to hold (from a number typed with hundreds of
+            // digits) leaves the cell empty rather than showing "inf".
+            if (std::isfinite(value))
+                valueText = FormatFixed(value, 3);
+        }
+        table.SetTextMatrix(row, computedValue, valueText);
+    }
+}
+
+void CompleteGradientTables(ProjectDocument& doc) {
+    PressureGradientData& g = doc.m_pressureGradients;
+    GradientCompletion how;
+    how.listing = &GradientSurveyListing(doc.m_surveysPage, g.m_nSurveyListing);
+    how.units = ProjectGradientUnits(doc);
+    how.depthByMd = g.m_bDepthByMd == 1;
+    how.byPressure = g.m_bPoreByPressure == 1;
+    CompleteStoredTable(g.m_strPoreTable, kPoreColumns, how);
+    how.byPressure = g.m_bFracByPressure == 1;
+    CompleteStoredTable(g.m_strFracTable, kFractureColumns, how);
+}
+
+void InstallGradientTablesCompletion() { SetGradientTablesCompletion([](ProjectDocument& doc) { CompleteGradientTables(doc); }); }
+
+void WriteGradientTableHeadings(GridModel& pore, GridModel& fracture, const GradientUnits& units) {
+    const std::string length = units.lengthUnit == 1 ? "ft" : units.lengthUnit == 2 ? "Usft" : "m";
+    for (GridModel* grid : {&pore, &fracture}) {
+        grid->SetTextMatrix(0, kMdColumn, "MD (" + length + ")");
+        grid->SetTextMatrix(0, kTvdColumn, "TVD (" + length + ")");
+    }
+    if (units.pressureUnit == 2 || units.pressureUnit == 3) {
+        const std::string unit = PressureUnitHeading(units.pressureUnit);
+        pore.SetTextMatrix(0, kPressureColumn, "Pore Press(" + unit + ")");
+        fracture.SetTextMatrix(0, kPressureColumn, "Fracture Press(" + unit + ")");
+    } else {
+        pore.SetTextMatrix(0, kPressureColumn, "Pore Press (psi)");
+        fracture.SetTextMatrix(0, kPressureColumn, "Frac Press (psi)");
+    }
+    if (units.mudWeightUnit >= 2 && units.mudWeightUnit <= 6) {
+        const std::string unit = MudWeightUnitLabel(units.mudWeightUnit);
+        pore.SetTextMatrix(0, kEmwColumn, "Pore Press(" + unit + ")");
+        fracture.SetTextMatrix(0, kEmwColumn, "Fracture Press(" + unit + ")");
+    } else {
+        pore.SetTextMatrix(0, kEmwColumn, "Pore Press (ppg)");
+        fracture.SetTextMatrix(0, kEmwColumn, "Frac Press (ppg)");
+    }
+    pore.SetTextMatrix(0, 5, "Permeable Zone");
+}
+
+std::string PressureChartValueTitle(bool byPressure, const GradientUnits& units) {
+    if (byPressure) {
+        if (units.pressureUnit < 1 || units.pressureUnit > 3)
+            return {};
+        return "Pressure (" + PressureUnitHeading(units.pressureUnit) + ")";
+    }
+    if (!Units::IsKnownMudWeightUnit(units.mudWeightUnit))
+        return {};
+    return "EMW (" + MudWeightUnitLabel(units.mudWeightUnit) + ")";
+}
+
+std::string PressureChartDepthTitle(bool byMd, int lengthUnit) {
+    const std::string length = lengthUnit == 1 ? "ft" : lengthUnit == 2 ? "Usft" : "m";
+    return std::string(byMd ? "MD" : "TVD") + " (" + length + ")";
+}
+
+ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
+    static const GridModel kEmptyTable(1, kFractureColumns);
+    const GridModel& pore = input.pore ? *input.pore : kEmptyTable;
+    const GridModel& fracture = input.fracture ? *input.fracture : kEmptyTable;
+    const int points = std::max({pore.Rows() - 1, fracture.Rows() - 1, 0});
+    const int depthColumn = input.byMd ? kMdColumn : kTvdColumn;
+    const int valueColumn = input.byPressure ? kPressureColumn : kEmwColumn;
+
+    ChartSettings chart;
+    chart.title = "Pressure Gradients";
+    chart.xAxis.title = PressureChartValueTitle(input.byPressure, input.units);
+    chart.yAxis.title = PressureChartDepthTitle(input.byMd, input.units.lengthUnit);
+    chart.yAxis.inverted = true;
+    chart.backgroundColour = 0xFFE5E5E5u;
+    struct SeriesLook {
+        const char* name;
+        ChartColour colour;
+        int lineStyle;
+    };
+    // The safety curves (the curves moved by the margins) are dash-dot.
+    constexpr SeriesLook kLooks[4] = {{"Pore", 0xFF0000FFu, 0},
+                                      {"Pore + SF", 0xFF0000FFu, 3},
+                                      {"Fracture", 0xFF00FF00u, 0},
+                                      {"Fracture - SF", 0xFF00FF00u, 3}};
+    for (const SeriesLook& look : kLooks) {
+        ChartSeries series;
+        series.name = look.name;
+        series.colour = look.colour;
+        series.lineStyle = look.lineStyle;
+        series.x.assign(static_cast<size_t>(points), kChartMissingValue);
+        series.y.assign(static_cast<size_t>(points), kChartMissingValue);
+        chart.series.push_back(std::move(series));
+    }
+    // One table's curve and its safety curve; the margin is a mud weight,
+    // turned into pressure at the row's TVD on the pressure axis.
+    auto plotTable = [&](const GridModel& table, int p, double margin, ChartSeries& curve, ChartSeries& safety) {
+        // Row 0 is the heading row: every curve starts at the surface with value 0.
+        if (p >= table.Rows() ||
+            (p > 0 && (table.TextMatrix(p, depthColumn).empty() || table.TextMatrix(p, valueColumn).empty())))
+            return;
+        const double depth = p == 0 ? 0.0 : -GradientCellNumber(table, p, depthColumn);
+        const double value = p == 0 ? 0.0 : GradientCellNumber(table, p, valueColumn);
+        const size_t i = static_cast<size_t>(p);
+        curve.x[i] = value;
+        curve.y[i] = depth;
+        if (!input.byPressure) {
+            safety.x[i] = value + margin;
+        } else if (p == 0 || !table.TextMatrix(p, kTvdColumn).empty()) {
+            const double tvd = p == 0 ? 0.0 : GradientCellNumber(table, p, kTvdColumn);
+            safety.x[i] = value + PressureFromEmw(tvd, margin, input.units);
+        } else {
+            return;
+        }
+        safety.y[i] = depth;
+    };
+    for (int p = 0; p < points; ++p) {
+        plotTable(pore, p, input.tripMargin, chart.series[0], chart.series[1]);
+        plotTable(fracture, p, -input.kickTolerance, chart.series[2], chart.series[3]);
+    }
+    return chart;
+}
+
+// ---- The window's state -------------------------------------------------------
+
+namespace {
+
+GridModel& ActiveGradientGrid(PressureGradsState& state, bool pore) { return pore ? state.m_poreGrid : state.m_fracGrid; }
+
+GradientCompletion WindowCompletion(const PressureGradsState& state, bool pore) {
+    GradientCompletion how;
+    how.listing = state.m_nSurveyListing == 1   ? &state.m_planSurveys
+                  : state.m_nSurveyListing == 2 ? &state.m_rawSurveys
+                                                : &state.m_actualSurveys;
+    how.units = state.m_units;
+    how.depthByMd = state.m_bDepthByMd == 1;
+    how.byPressure = pore ? state.m_bPoreByPressure == 1 : state.m_bFracByPressure == 1;
+    how.unknownPressureIsKpa = true;
+    return how;
+}
+
+void FlipPair(int& first, int& second) {
+    const int firstWasChecked = first == 1;
+    first = firstWasChecked ? 0 : 1;
+    second = firstWasChecked ? 1 : 0;
+}
+
+} // namespace
+
+void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
+    CompleteGradientTables(doc);
+    const PressureGradientData& g = doc.m_pressureGradients;
+    state.m_units = ProjectGradientUnits(doc);
+    state.m_actualSurveys = doc.m_surveysPage.m_actualSurveys;
+    state.m_planSurveys = doc.m_surveysPage.m_wellPlan;
+    state.m_rawSurveys = doc.m_surveysPage.m_rawSurveys;
+    state.m_nSurveyListing = g.m_nSurveyListing >= 0 && g.m_nSurveyListing <= 2 ? g.m_nSurveyListing : -1;
+    state.m_poreGrid.SetRows(2);
+    state.m_fracGrid.SetRows(2);
+    WriteGradientTableHeadings(state.m_poreGrid, state.m_fracGrid, state.m_units);
+    GridSetColumnListFromVector(state.m_poreGrid, {"NO", "YES"}, 5);
+    CellTextToGrid(state.m_poreGrid, g.m_strPoreTable);
+    CellTextToGrid(state.m_fracGrid, g.m_strFracTable);
+    state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
+    state.m_bChartByPressure = g.m_bChartByPressure == 1 ? 1 : 0;
+    state.m_bDepthByMd = g.m_bDepthByMd == 1 ? 1 : 0;
+    state.m_bDepthByTvd = 1 - state.m_bDepthByMd;
+    state.m_bPoreByPressure = g.m_bPoreByPressure == 1 ? 1 : 0;
+    state.m_bPoreByEmw = 1 - state.m_bPoreByPressure;
+    state.m_bFracByPressure = g.m_bFracByPressure == 1 ? 1 : 0;
+    state.m_bFracByEmw = 1 - state.m_bFracByPressure;
+    state.m_bManualDepths = g.m_bManualDepths;
+    state.m_nCasingSeatAnalysis = g.m_nCasingSeatAnalysis;
+    auto take = [](std::string& member, const std::string& stored) { member = stored.empty() ? "0.0" : stored; };
+    take(state.m_strMudWeight, g.m_strMudWeight);
+    take(state.m_strWaterDepth, g.m_strWaterDepth);
+    take(state.m_strAirGap, g.m_strAirGap);
+    take(state.m_strScr, g.m_strScr);
+    take(state.m_strClf, g.m_strClf);
+    take(state.m_strPumpOut, g.m_strPumpOut);
+    take(state.m_strSidp, g.m_strSidp);
+    take(state.m_strSicp, g.m_strSicp);
+    take(state.m_strTripMargin, g.m_strTripMargin);
+    take(state.m_strKickTolerance, g.m_strKickTolerance);
+    ApplyInputModes(state);
+    state.m_poreGrid.Select(1, 1);
+    state.m_fracGrid.Select(1, 1);
+    GridRenumberRows(state.m_poreGrid);
+    GridRenumberRows(state.m_fracGrid);
+    state.m_bPoreGridActive = 0;
+    state.m_bFracGridActive = 0;
+    state.m_nSaved = 1;
+}
+
+void RecalcActiveGrid(PressureGradsState& state) {
+    if (state.m_bPoreGridActive != 1 && state.m_bFracGridActive != 1)
+        return;
+    const bool pore = state.m_bPoreGridActive == 1;
+    GridModel& grid = ActiveGradientGrid(state, pore);
+    CompleteGradientRows(grid, 1, grid.Rows() - 1, WindowCompletion(state, pore));
+}
+
+void ApplyInputModes(PressureGradsState& state) {
+    for (bool pore : {true, false}) {
+        GridModel& grid = ActiveGradientGrid(state, pore);
+        const int row = grid.Row();
+        const int col = grid.Col();
+        const int byPressure = pore ? state.m_bPoreByPressure : state.m_bFracByPressure;
+        const int editable[5] = {0, state.m_bDepthByMd, state.m_bDepthByTvd, byPressure, 1 - byPressure};
+        for (int c = 1; c <= 4; ++c)
+            GridShadeCells(editable[c], 1, grid.Rows() - 1, c, grid);
+        grid.Select(row, col);
+    }
+}
+
+bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
+    GridModel& grid = ActiveGradientGrid(state, pore);
+    if (row < 1 || row >= grid.Rows() || col < 1 || col >= grid.Cols())
+        return false;
+    const bool lastColumn = col == grid.Cols() - 1;
+    const bool textColumn = pore && lastColumn;
+    const std::string text = grid.TextMatrix(row, col);
+    if (!textColumn) {
+        if (!IsNumeric(text) || !std::isfinite(TextToDouble(text))) {
+            grid.SetTextMatrix(row, col, "");
+            return false;
+        }
+        if (!text.empty())
+            grid.SetTextMatrix(row, col, FormatFixed(TextToDouble(text), 3));
+    }
+    state.m_bPoreGridActive = pore ? 1 : 0;
+    state.m_bFracGridActive = pore ? 0 : 1;
+    RecalcActiveGrid(state);
+    state.m_bPoreGridActive = 0;
+    state.m_bFracGridActive = 0;
+    // The permeable-zone text does not make a pore row complete; every
+    // fracture column counts.
+    std::vector<int> mask(static_cast<size_t>(grid.Cols()), 0);
+    mask[0] = 1;
+    if (pore)
+        mask[static_cast<size_t>(grid.Cols() - 1)] = 1;
+    grid.Select(row, col);
+    GridKeepBlankRowMasked(grid, mask, kMaxGradientRows);
+    ApplyInputModes(state);
+    state.m_nSaved = 0;
+    return true;
+}
+
+void FlipDepthInput(PressureGradsState& state) {
+    FlipPair(state.m_bDepthByMd, state.m_bDepthByTvd);
+    state.m_nSaved = 0;
+    ApplyInputModes(state);
+}
+
+void FlipPoreInput(PressureGradsState& state) {
+    FlipPair(state.m_bPoreByPressure, state.m_bPoreByEmw);
+    state.m_nSaved = 0;
+    ApplyInputModes(state);
+}
+
+void FlipFracInput(PressureGradsState& state) {
+    FlipPair(state.m_bFracByPressure, state.m_bFracByEmw);
+    state.m_nSaved = 0;
+    ApplyInputModes(state);
+}
+
+void FlipChartDepth(PressureGradsState& state) {
+    state.m_bChartByMd = state.m_bChartByMd == 1 ? 0 : 1;
+    state.m_nSaved = 0;
+}
+
+void FlipChartValue(PressureGradsState& state) {
+    state.m_bChartByPressure = state.m_bChartByPressure == 1 ? 0 : 1;
+    state.m_nSaved = 0;
+}
+
+void ChangeSurveyListing(PressureGradsState& state, int listing) {
+    // Another listing changes what a save stores: closing then asks.
+    if (listing != state.m_nSurveyListing)
+        state.m_nSaved = 0;
+    state.m_nSurveyListing = listing;
+    for (bool pore : {true, false}) {
+        state.m_bPoreGridActive = pore ? 1 : 0;
+        state.m_bFracGridActive = pore ? 0 : 1;
+        RecalcActiveGrid(state);
+    }
+    state.m_bPoreGridActive = 0;
+    state.m_bFracGridActive = 0;
+}
+
+ChartSettings BuildPressureChart(const PressureGradsState& state) {
+    PressureChartInput input;
+    input.pore = &state.m_poreGrid;
+    input.fracture = &state.m_fracGrid;
+    input.byMd = state.m_bChartByMd == 1;
+    input.byPressure = state.m_bChartByPressure == 1;
+    input.tripMargin = CAtof(state.m_strTripMargin);
+    input.kickTolerance = CAtof(state.m_strKickTolerance);
+    input.units = state.m_units;
+    return BuildPressureChartSettings(input);
+}
+
+void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
+    PressureGradientData& g = doc.m_pressureGradients;
+    GridToCellText(g.m_strPoreTable, state.m_poreGrid, 1, 1);
+    GridToCellText(g.m_strFracTable, state.m_fracGrid, 1, 1);
+    g.m_nFracRows = state.m_fracGrid.Rows() - 1;
+    g.m_nPoreRows = state.m_poreGrid.Rows() - 1;
+    g.m_strMudWeight = state.m_strMudWeight;
+    g.m_strWaterDepth = state.m_strWaterDepth;
+    g.m_strAirGap = state.m_strAirGap;
+    g.m_strScr = state.m_strScr;
+    g.m_strClf = state.m_strClf;
+    g.m_strPumpOut = state.m_strPumpOut;
+    g.m_strSidp = state.m_strSidp;
+    g.m_strSicp = state.m_strSicp;
+    g.m_strTripMargin = state.m_strTripMargin;
+    g.m_strKickTolerance = state.m_strKickTolerance;
+    g.m_nCasingSeatAnalysis = state.m_nCasingSeatAnalysis;
+    g.m_nSurveyListing = state.m_nSurveyListing;
+    g.m_bManualDepths = state.m_bManualDepths;
+    g.m_bDepthByMd = state.m_bDepthByMd == 1 ? 1 : 0;
+    g.m_bPoreByPressure = state.m_bPoreByPressure == 1 ? 1 : 0;
+    g.m_bFracByPressure = state.m_bFracByPressure == 1 ? 1 : 0;
+    g.m_bChartByMd = state.m_bChartByMd;
+    g.m_bChartByPressure = state.m_bChartByPressure;
+    doc.m_bProjectSaved = 0;
+}

@@ -1,0 +1,286 @@
+#include "hydraulics/gui/CPressureGrads.h"
+
+#include "base/SharedFormulas.h"
+#include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/UserInterface.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A radio of a pair that the window flips itself: a click on either button
+// swaps the pair, so the library must not check or uncheck on its own.
+QRadioButton* PairRadio(const char* text, const char* name, QWidget* parent) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(name);
+    radio->setAutoExclusive(false);
+    return radio;
+}
+
+QHBoxLayout* RadioRow(QRadioButton* first, QRadioButton* second) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(first);
+    row->addWidget(second);
+    row->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(doc) {
+    setWindowTitle("Pressure Gradients");
+    setObjectName("pressureGradients");
+    LoadPressureGradsState(doc, m_state);
+    const std::string mudWeight = MudWeightUnitLabel(doc.m_nMudWeightUnit);
+    const std::string length = doc.m_nLengthUnit == 1 ? "ft" : doc.m_nLengthUnit == 2 ? "Usft" : "m";
+    const std::string pressure = doc.m_nPressureUnit == 2 ? "bar" : doc.m_nPressureUnit == 3 ? "Kpa" : "psi";
+
+    // Depth input, survey listing and graph setup.
+    auto* depthGroup = new QGroupBox("Depth Input", this);
+    m_depthMd = PairRadio("MD", "depthMd", depthGroup);
+    m_depthTvd = PairRadio("TVD", "depthTvd", depthGroup);
+    depthGroup->setLayout(RadioRow(m_depthMd, m_depthTvd));
+    auto* surveysGroup = new QGroupBox("Surveys", this);
+    m_surveyCombo = new QComboBox(surveysGroup);
+    m_surveyCombo->setObjectName("surveyListing");
+    m_surveyCombo->addItems({"Actual Surveys", "Well Plan", "Raw Surveys"});
+    m_surveyCombo->setCurrentIndex(m_state.m_nSurveyListing);
+    m_surveyCombo->setToolTip("Survey listing that converts MD and TVD");
+    auto* surveysLayout = new QHBoxLayout(surveysGroup);
+    surveysLayout->addWidget(m_surveyCombo);
+    auto* graphSetup = new QGroupBox("Graph Setup", this);
+    m_chartMd = PairRadio("MD", "chartMd", graphSetup);
+    m_chartTvd = PairRadio("TVD", "chartTvd", graphSetup);
+    m_chartPress = PairRadio("Press", "chartPress", graphSetup);
+    m_chartEmw = PairRadio("EMW", "chartEmw", graphSetup);
+    auto* setupRow = new QHBoxLayout(graphSetup);
+    for (QRadioButton* radio : {m_chartMd, m_chartTvd, m_chartPress, m_chartEmw})
+        setupRow->addWidget(radio);
+    setupRow->addStretch(1);
+
+    // The two tables.
+    auto tableGroup = [this](const char* title, GridModel& model, const char* name, QRadioButton*& press,
+                             QRadioButton*& emw, const char* pressName, const char* emwName) {
+        auto* group = new QGroupBox(title, this);
+        press = PairRadio("Press", pressName, group);
+        emw = PairRadio("EMW", emwName, group);
+        auto* grid = new GridWidget(&model, group);
+        grid->setObjectName(name);
+        auto* layout = new QVBoxLayout(group);
+        layout->addLayout(RadioRow(press, emw));
+        layout->addWidget(grid, 1);
+        return std::pair{group, grid};
+    };
+    auto [poreGroup, poreGrid] = tableGroup("Pore Pressure", m_state.m_poreGrid, "poreGrid", m_porePress, m_poreEmw,
+                                            "porePress", "poreEmw");
+    auto [fracGroup, fracGrid] = tableGroup("Frac Pressure", m_state.m_fracGrid, "fracGrid", m_fracPress, m_fracEmw,
+                                            "fracPress", "fracEmw");
+    m_poreGridWidget = poreGrid;
+    m_fracGridWidget = fracGrid;
+    // Widths that show every column of both tables side by side.
+    const int poreWidths[kPoreColumns] = {30, 66, 66, 98, 98, 98};
+    const int fracWidths[kFractureColumns] = {30, 66, 66, 98, 98};
+    for (int col = 0; col < kPoreColumns; ++col)
+        m_state.m_poreGrid.SetColWidth(col, poreWidths[col]);
+    for (int col = 0; col < kFractureColumns; ++col)
+        m_state.m_fracGrid.SetColWidth(col, fracWidths[col]);
+
+    // The input modes are shown; switching them comes with the table editing
+    // commands.
+    for (QRadioButton* radio : {m_depthMd, m_depthTvd, m_porePress, m_poreEmw, m_fracPress, m_fracEmw})
+        radio->setEnabled(false);
+
+    // Casing seats and well control: shown with the stored values, inactive.
+    auto* seatsGroup = new QGroupBox("Casing Seat Calculation", this);
+    auto* seatsLayout = new QGridLayout(seatsGroup);
+    auto addValue = [](QGridLayout* layout, int row, int col, const QString& label, const std::string& value,
+                       const QString& unit, QWidget* parent) {
+        layout->addWidget(new QLabel(label, parent), row, col);
+        auto* edit = new QLineEdit(QString::fromStdString(value), parent);
+        edit->setMaximumWidth(80);
+        layout->addWidget(edit, row, col + 1);
+        if (!unit.isEmpty())
+            layout->addWidget(new QLabel(unit, parent), row, col + 2);
+    };
+    const QString mwUnit = QString::fromStdString(mudWeight);
+    addValue(seatsLayout, 0, 0, "Trip Margin", m_state.m_strTripMargin, mwUnit, seatsGroup);
+    addValue(seatsLayout, 1, 0, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
+    seatsLayout->addWidget(new QLabel("Analysis Type", seatsGroup), 2, 0);
+    auto* analysis = new QComboBox(seatsGroup);
+    analysis->addItems({"Bottom Up", "Top Down"});
+    analysis->setCurrentIndex(m_state.m_nCasingSeatAnalysis == 1 ? 1 : 0);
+    seatsLayout->addWidget(analysis, 2, 1, 1, 2);
+    seatsLayout->addWidget(new QPushButton("Calculate", seatsGroup), 3, 1, 1, 2);
+    auto* seatsTable = new QLabel(QString::fromStdString("MD (" + length + ")   TVD (" + length + ")   MW (" +
+                                                         mudWeight + ")"),
+                                  seatsGroup);
+    seatsTable->setToolTip("Recomended casing seats based on pore and frac gradient, additional seats may be "
+                           "required for borehole stability");
+    seatsLayout->addWidget(seatsTable, 4, 0, 1, 3);
+    seatsLayout->setRowStretch(5, 1);
+    seatsGroup->setEnabled(false);
+
+    auto* wellControl = new QGroupBox("Well Control", this);
+    auto* wellLayout = new QGridLayout(wellControl);
+    const QString p = QString::fromStdString(pressure);
+    addValue(wellLayout, 0, 0, QString::fromStdString("MW (" + mudWeight + ")"), m_state.m_strMudWeight, {},
+             wellControl);
+    addValue(wellLayout, 1, 0, QString::fromStdString("Water Depth (" + length + ")"), m_state.m_strWaterDepth, {},
+             wellControl);
+    addValue(wellLayout, 2, 0, QString::fromStdString("Air Gap (" + length + ")"), m_state.m_strAirGap, {},
+             wellControl);
+    addValue(wellLayout, 3, 0, "Pump Out (bbl/stk)", m_state.m_strPumpOut, {}, wellControl);
+    addValue(wellLayout, 0, 2, "SCR (" + p + ")", m_state.m_strScr, {}, wellControl);
+    addValue(wellLayout, 1, 2, "CLF (" + p + ")", m_state.m_strClf, {}, wellControl);
+    addValue(wellLayout, 2, 2, "SIDP (" + p + ")", m_state.m_strSidp, {}, wellControl);
+    addValue(wellLayout, 3, 2, "SCIP (" + p + ")", m_state.m_strSicp, {}, wellControl);
+    auto* wellButtons = new QHBoxLayout;
+    for (const char* text : {"Pump Output", "Casing Design", "KT Sensitivity"})
+        wellButtons->addWidget(new QPushButton(text, wellControl));
+    wellLayout->addLayout(wellButtons, 4, 0, 1, 4);
+    wellLayout->setRowStretch(5, 1);
+    wellControl->setEnabled(false);
+
+    // The chart.
+    auto* graphGroup = new QGroupBox("Graph", this);
+    m_chart = new ChartWidget(graphGroup);
+    m_chart->setObjectName("pressureChart");
+    auto* graphLayout = new QVBoxLayout(graphGroup);
+    graphLayout->addWidget(m_chart);
+
+    m_save = new QPushButton("Save && Exit", this);
+    m_save->setObjectName("saveAndExit");
+    m_cancel = new QPushButton("Cancel", this);
+    m_cancel->setObjectName("cancel");
+    m_save->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+
+    auto* layout = new QGridLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(depthGroup);
+    top->addWidget(surveysGroup);
+    top->addWidget(graphSetup, 1);
+    layout->addLayout(top, 0, 0, 1, 2);
+    layout->addWidget(poreGroup, 1, 0);
+    layout->addWidget(fracGroup, 1, 1);
+    layout->addWidget(seatsGroup, 2, 0);
+    layout->addWidget(wellControl, 2, 1);
+    layout->addWidget(graphGroup, 0, 2, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons, 3, 0, 1, 3);
+    // The fracture table shows all its columns, the pore table all but the
+    // permeable zone, which it scrolls to; the chart takes the rest.
+    m_fracGridWidget->setMinimumWidth(30 + 66 + 66 + 98 + 98 + 24);
+    m_poreGridWidget->setMinimumWidth(30 + 66 + 66 + 98 + 98 + 24);
+    layout->setColumnStretch(0, 0);
+    layout->setColumnStretch(1, 0);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(1, 3);
+    layout->setRowStretch(2, 2);
+
+    for (GridWidget* grid : {m_poreGridWidget, m_fracGridWidget}) {
+        const bool pore = grid == m_poreGridWidget;
+        connect(grid, &GridWidget::beforeEdit, this, [grid](int, int, bool* cancel) {
+            if (GridIsCellReadOnly(*grid->Model(), grid->Model()->Row(), grid->Model()->Col()))
+                *cancel = true;
+        });
+        connect(grid, &GridWidget::afterEdit, this, [this, pore](int row, int col) { OnAfterEdit(pore, row, col); });
+        connect(grid, &GridWidget::keyUp, this, [grid](int keyCode, int) {
+            if (keyCode == 9)
+                GridSkipReadOnlyCells(*grid->Model());
+        });
+    }
+    connect(m_chartMd, &QRadioButton::clicked, this, &CPressureGrads::OnChartDepthClicked);
+    connect(m_chartTvd, &QRadioButton::clicked, this, &CPressureGrads::OnChartDepthClicked);
+    connect(m_chartPress, &QRadioButton::clicked, this, &CPressureGrads::OnChartValueClicked);
+    connect(m_chartEmw, &QRadioButton::clicked, this, &CPressureGrads::OnChartValueClicked);
+    connect(m_surveyCombo, &QComboBox::activated, this, &CPressureGrads::OnSurveyCloseUp);
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        SaveToProject();
+        accept();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ShowRadios();
+    BuildPressureChart();
+    resize(1260, 760);
+    m_state.m_nSaved = 1; // opening the window is no change
+}
+
+void CPressureGrads::ShowRadios() {
+    m_depthMd->setChecked(m_state.m_bDepthByMd == 1);
+    m_depthTvd->setChecked(m_state.m_bDepthByMd != 1);
+    m_porePress->setChecked(m_state.m_bPoreByPressure == 1);
+    m_poreEmw->setChecked(m_state.m_bPoreByPressure != 1);
+    m_fracPress->setChecked(m_state.m_bFracByPressure == 1);
+    m_fracEmw->setChecked(m_state.m_bFracByPressure != 1);
+    m_chartMd->setChecked(m_state.m_bChartByMd == 1);
+    m_chartTvd->setChecked(m_state.m_bChartByMd != 1);
+    m_chartPress->setChecked(m_state.m_bChartByPressure == 1);
+    m_chartEmw->setChecked(m_state.m_bChartByPressure != 1);
+}
+
+void CPressureGrads::BuildPressureChart() {
+    if (m_chart)
+        m_chart->SetSettings(::BuildPressureChart(m_state));
+}
+
+void CPressureGrads::SaveToProject() { ::SaveToProject(m_state, m_doc); }
+
+void CPressureGrads::OnAfterEdit(bool pore, int row, int col) {
+    if (!AfterGradientEdit(m_state, pore, row, col))
+        return;
+    BuildPressureChart();
+}
+
+void CPressureGrads::OnChartDepthClicked() {
+    FlipChartDepth(m_state);
+    ShowRadios();
+    BuildPressureChart();
+}
+
+void CPressureGrads::OnChartValueClicked() {
+    FlipChartValue(m_state);
+    ShowRadios();
+    BuildPressureChart();
+}
+
+void CPressureGrads::OnSurveyCloseUp(int index) {
+    ChangeSurveyListing(m_state, index);
+    BuildPressureChart();
+}
+
+void CPressureGrads::closeEvent(QCloseEvent* event) {
+    if (m_state.m_nSaved == 0) {
+        const int answer =
+            ShowMessage("Warning: Changes not saved, do you wish to save now?", kProductCaption,
+                        MessageButtons::YesNoCancel);
+        if (answer == IDCANCEL) {
+            event->ignore();
+            return;
+        }
+        if (answer == IDYES) {
+            SaveToProject();
+            event->accept();
+            accept();
+            return;
+        }
+    }
+    event->accept();
+    reject();
+}

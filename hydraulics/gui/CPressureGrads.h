@@ -1,0 +1,69 @@
+#pragma once
+// "Pressure Gradients": the formation pore pressure and fracture pressure
+// tables of the well, typed as depth against pressure or equivalent mud
+// weight, their computed columns filled at once on the chosen survey listing,
+// and a depth chart of both with their safety curves. The window works on
+// copies and writes the project's record only on "Save & Exit" or Yes at the
+// close prompt; "Cancel" closes without asking. The casing-seat and
+// well-control panels are shown with their stored values but not yet active.
+
+#include "hydraulics/PressureGradients.h"
+
+#include <QDialog>
+
+class ChartWidget;
+class GridWidget;
+class ProjectDocument;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+class CPressureGrads : public QDialog {
+    Q_OBJECT
+public:
+    explicit CPressureGrads(ProjectDocument& doc, QWidget* parent = nullptr);
+
+    const PressureGradsState& State() const { return m_state; }
+    GridWidget* PoreGrid() const { return m_poreGridWidget; }
+    GridWidget* FracGrid() const { return m_fracGridWidget; }
+    ChartWidget* Chart() const { return m_chart; }
+    QComboBox* SurveyCombo() const { return m_surveyCombo; }
+    QRadioButton* ChartMdRadio() const { return m_chartMd; }
+    QRadioButton* ChartTvdRadio() const { return m_chartTvd; }
+    QRadioButton* ChartPressRadio() const { return m_chartPress; }
+    QRadioButton* ChartEmwRadio() const { return m_chartEmw; }
+    QPushButton* SaveButton() const { return m_save; }
+    QPushButton* CancelButton() const { return m_cancel; }
+
+    void BuildPressureChart();
+    void SaveToProject();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnAfterEdit(bool pore, int row, int col);
+    void OnChartDepthClicked();
+    void OnChartValueClicked();
+    void OnSurveyCloseUp(int index);
+    void ShowRadios();
+
+    ProjectDocument& m_doc;
+    PressureGradsState m_state;
+    GridWidget* m_poreGridWidget = nullptr;
+    GridWidget* m_fracGridWidget = nullptr;
+    ChartWidget* m_chart = nullptr;
+    QComboBox* m_surveyCombo = nullptr;
+    QRadioButton* m_depthMd = nullptr;
+    QRadioButton* m_depthTvd = nullptr;
+    QRadioButton* m_porePress = nullptr;
+    QRadioButton* m_poreEmw = nullptr;
+    QRadioButton* m_fracPress = nullptr;
+    QRadioButton* m_fracEmw = nullptr;
+    QRadioButton* m_chartMd = nullptr;
+    QRadioButton* m_chartTvd = nullptr;
+    QRadioButton* m_chartPress = nullptr;
+    QRadioButton* m_chartEmw = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_cancel = nullptr;
+};

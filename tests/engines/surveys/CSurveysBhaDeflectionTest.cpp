@@ -1,0 +1,164 @@
+#include "engines/surveys/CSurveys.h"
+
+#include "engines/surveys/SurveyAngles.h"
+#include "tests/engines/surveys/SurveyTestData.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An 8 x 3 in collar, 60 ft between the bit and one support, in mud weight 0.
+struct Beam {
+    double od = 8.0 / 12.0, id = 3.0 / 12.0, hole = 12.25 / 12.0, inclination = 90.0 * kDegToRad;
+    double radius = 0.0, axialLoad = 0.0, mudWeight = 0.0, lengthFactor = 1.0, sensor = 30.0, dogleg = 0.0;
+};
+
+int Solve(CSurveys& s, Beam beam, std::vector<std::pair<double, double>> supports, int wallContact,
+          int* count = nullptr) {
+    BhaSolution& b = s.BhaWorkArea();
+    std::fill(b.begin(), b.end(), 0.0);
+    for (size_t k = 0; k < supports.size(); ++k) {
+        b[4 * (k + 1) + 2] = supports[k].first;
+        b[4 * (k + 1) + 3] = supports[k].second;
+    }
+    int n = static_cast<int>(supports.size());
+    int failed = 0;
+    s.SolveBhaDeflection(&beam.od, &beam.id, &beam.hole, &beam.inclination, &beam.radius, &beam.axialLoad, &n,
+                         &beam.mudWeight, &beam.lengthFactor, &beam.sensor, &beam.dogleg, wallContact, &failed);
+    if (count)
+        *count = n;
+    return failed;
+}
+
+double Deflection(const BhaSolution& b, int v) { return b[static_cast<size_t>(802 + 8 * v)]; }
+
+} // namespace
+
+// Horizontal, no axial load: the sine series (zero slope at the top support)
+// makes it a beam pinned at the bit and built in at the support, the closed
+// form of which gives the bit reaction 3wH/8 and the bit slope wH^3/(48EI).
+TEST(CSurveysBhaDeflection, HorizontalSpanMatchesTheProppedCantilever) {
+    CSurveys s;
+    Beam beam;
+    ASSERT_EQ(Solve(s, beam, {{60.0, 0.0}}, 0), 0);
+    const BhaSolution& b = s.BhaWorkArea();
+    const double H = 60.0;
+    const double w = (8.0 * 8.0 - 3.0 * 3.0) / 1029.4 * 2747.0;
+    const double EI = (std::pow(beam.od, 4) - std::pow(beam.id, 4)) * kSurveyPi / 64.0 * 4177086847.0;
+    EXPECT_NEAR(b[815], 3301.6, 0.1);
+    EXPECT_NEAR(b[815], 3.0 * w * H / 8.0, 0.001 * 3.0 * w * H / 8.0);
+    EXPECT_NEAR(b[803], 0.016636, 0.000001);
+    EXPECT_NEAR(b[803], w * H * H * H / (48.0 * EI), 0.0001 * w * H * H * H / (48.0 * EI));
+    EXPECT_NEAR(b[805], b[803] * kRadToDeg, 1e-12);
+    int largest = 0;
+    for (int v = 0; v <= 100; ++v)
+        if (std::fabs(Deflection(b, v)) > std::fabs(Deflection(b, largest)))
+            largest = v;
+    EXPECT_EQ(largest, 42);
+    EXPECT_NEAR(std::fabs(Deflection(b, largest)), 0.2595, 0.00005);
+    EXPECT_NEAR(b[804 + 8 * largest], Deflection(b, largest) * 12.0, 1e-12);
+    EXPECT_NEAR(Deflection(b, 100), 0.0, 1e-9); // held at the support
+    EXPECT_EQ(b[1601], 60.0);
+    EXPECT_EQ(b[824], 0.0);
+}
+
+TEST(CSurveysBhaDeflection, WallContactFlagChangesNothingWithoutAContact) {
+    CSurveys with, without;
+    Beam beam;
+    beam.hole = 2.0; // a foot of clearance each side
+    ASSERT_EQ(Solve(with, beam, {{60.0, 0.0}}, 1), 0);
+    ASSERT_EQ(Solve(without, beam, {{60.0, 0.0}}, 0), 0);
+    EXPECT_EQ(with.BhaWorkArea(), without.BhaWorkArea());
+}
+
+TEST(CSurveysBhaDeflection, AContactHoldsTheBeamAtTheWallAndIsNotReturned) {
+    CSurveys s;
+    Beam beam;
+    beam.od = 6.0 / 12.0;
+    beam.id = 2.0 / 12.0;
+    beam.hole = 6.5 / 12.0; // a quarter inch each side: a 120 ft span must touch
+    int count = 0;
+    ASSERT_EQ(Solve(s, beam, {{120.0, 0.0}}, 1, &count), 0);
+    const BhaSolution& b = s.BhaWorkArea();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(b[10], 0.0); // record 2 stays empty
+    for (int v = 0; v <= 100; ++v)
+        EXPECT_LE(std::fabs(Deflection(b, v)), (beam.hole - beam.od) / 2.0 + 0.1 + 1e-9) << v;
+}
+
+TEST(CSurveysBhaDeflection, SensorTakesTheOutputPointOfItsInterval) {
+    struct Case {
+        double sensor;
+        int point;
+    } cases[] = {{0.0, 0}, {30.3, 50}, {30.0, 50}, {0.6, 1}, {59.9, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sensor);
+        CSurveys s;
+        Beam beam;
+        beam.sensor = c.sensor;
+        ASSERT_EQ(Solve(s, beam, {{60.0, 0.0}}, 0), 0);
+        const BhaSolution& b = s.BhaWorkArea();
+        EXPECT_EQ(b[816], c.point);
+        EXPECT_DOUBLE_EQ(b[801 + 8 * c.point], c.sensor);
+    }
+}
+
+TEST(CSurveysBhaDeflection, MetreCallerGetsDistancesInMetres) {
+    CSurveys s;
+    Beam beam;
+    beam.lengthFactor = 3.2808;
+    ASSERT_EQ(Solve(s, beam, {{60.0, 0.0}}, 0), 0);
+    EXPECT_NEAR(s.BhaWorkArea()[1601], 60.0 / 3.2808, 1e-12);
+}
+
+TEST(CSurveysBhaDeflection, SingularOrEmptySystemsFail) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, double>> supports;
+    } cases[] = {{"two supports at one distance", {{60.0, 0.0}, {30.0, 0.0}, {30.0, 0.0}}},
+                 {"no support", {}},
+                 {"a span of 0", {{0.0, 0.0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSurveys s;
+        EXPECT_EQ(Solve(s, Beam{}, c.supports, 0), 1);
+    }
+}
+
+TEST(CSurveysBhaDeflection, CurvedHoleAdjustsTheSideForceByTheAxialLoad) {
+    Beam beam;
+    beam.axialLoad = -20000.0;
+    beam.radius = 1000.0;
+    CSurveys straight, building, dropping;
+    ASSERT_EQ(Solve(straight, beam, {{60.0, 0.0}}, 0), 0);
+    beam.dogleg = 3.0;
+    ASSERT_EQ(Solve(building, beam, {{60.0, 0.0}}, 0), 0);
+    beam.dogleg = -3.0;
+    ASSERT_EQ(Solve(dropping, beam, {{60.0, 0.0}}, 0), 0);
+    EXPECT_NEAR(building.BhaWorkArea()[815] - straight.BhaWorkArea()[815], 60.0 / 1000.0 * -20000.0, 1e-6);
+    EXPECT_NEAR(dropping.BhaWorkArea()[815] - straight.BhaWorkArea()[815], 60.0 / 1000.0 * 20000.0, 1e-6);
+}
+
+TEST(CSurveysDoglegByAngles, MatchesTheStationDoglegSeverity) {
+    struct Case {
+        double i1, i2, a1, a2, perLength, course;
+    } cases[] = {{10, 12, 45, 47, 100, 93},  {0, 5, 0, 120, 100, 90},  {30, 30, 10, 20, 30, 30},
+                 {60, 45, 350, 10, 100, 100}, {89, 91, 270, 271, 30, 27}, {20, 20.5, 100, 100, 100, 95}};
+    CSurveys s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.i1);
+        EXPECT_NEAR(s.CalcDoglegSeverityByAngles(c.i1, c.i2, c.a1, c.a2, c.perLength, c.course),
+                    s.CalcDoglegSeverity(MakeStation(1000, c.i1, c.a1), MakeStation(1000 + c.course, c.i2, c.a2),
+                                         c.perLength),
+                    1e-6);
+    }
+}
+
+TEST(CSurveysDoglegByAngles, NoChangeOrNoCourseGivesZero) {
+    CSurveys s;
+    EXPECT_EQ(s.CalcDoglegSeverityByAngles(30, 30, 120, 120, 100, 90), 0.0);
+    EXPECT_EQ(s.CalcDoglegSeverityByAngles(30, 30, 120, 120, 100, 0), 0.0);
+    EXPECT_EQ(s.CalcDoglegSeverityByAngles(10, 40, 0, 90, 100, 0), 0.0);
+    EXPECT_EQ(s.CalcDoglegSeverityByAngles(0, 0, 0, 180, 100, 30), 0.0); // vertical both ends
+}

@@ -1,0 +1,156 @@
+#include "engines/surveys/CSurveys.h"
+
+#include "engines/surveys/BhaModelInputs.h"
+#include "engines/surveys/SurveyAngles.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+BhaRowTexts PointRow(const std::string& type, const std::string& od, const std::string& id, const std::string& length,
+                     bool blade = false, const std::string& description = "x") {
+    BhaRowTexts row(23);
+    row[1] = description;
+    row[2] = od;
+    row[3] = id;
+    row[7] = type;
+    row[8] = length;
+    if (blade) {
+        row[13] = "12.125";
+        row[14] = "18";
+        row[15] = "2";
+    }
+    return row;
+}
+
+BhaRows PointBha(const std::string& nearBitType = "8", const std::string& formationIndex = "") {
+    BhaRows rows{PointRow("0", "12.25", "3", "1"), PointRow(nearBitType, "8", "2.8125", "6", true),
+                 PointRow("9", "8", "2.8125", "30"), PointRow("8", "8", "2.8125", "6", true),
+                 PointRow("9", "8", "2.8125", "30")};
+    rows[0][16] = formationIndex;
+    return rows;
+}
+
+SensitivityInputs PointInputs() {
+    SensitivityInputs in;
+    in.mudWeight = 10.0;
+    in.holeSize = 12.25;
+    in.weightOnBit = 20.0;
+    in.inclination = 30.0;
+    in.topStabiliserSize = 12.125;
+    return in;
+}
+
+struct PointRun {
+    bool ok = false;
+    SensitivityResults results{-1.0, -1.0, -1.0, -1.0};
+    std::string messages;
+    std::vector<std::string> errors;
+};
+
+PointRun RunPoint(const SensitivityInputs& in, const BhaRows& rows) {
+    PointRun run;
+    BhaCallbacks callbacks;
+    callbacks.notify = [&](BhaNotice, const std::string& text) { run.errors.push_back(text); };
+    CSurveys surveys;
+    run.ok = surveys.RunSagSensitivity(in, rows, callbacks, &run.results, &run.messages);
+    return run;
+}
+
+} // namespace
+
+TEST(CSurveysSagSensitivity, OverGaugeHoleScalesTheRates) {
+    PointRun gauge = RunPoint(PointInputs(), PointBha());
+    SensitivityInputs wide = PointInputs();
+    wide.holeSize = 12.25 * 1.2;
+    PointRun over = RunPoint(wide, PointBha());
+    ASSERT_TRUE(gauge.ok);
+    ASSERT_TRUE(over.ok);
+    EXPECT_NE(gauge.results.rotaryBuild, 0.0);
+    EXPECT_TRUE(std::isfinite(gauge.results.rotaryBuild));
+    EXPECT_NEAR(over.results.rotaryBuild, 0.9 * gauge.results.rotaryBuild, 1e-12);
+    // No bend, no walk: the other three are 0.
+    EXPECT_EQ(gauge.results.slidingBuild, 0.0);
+    EXPECT_EQ(gauge.results.rotaryWalk, 0.0);
+    EXPECT_EQ(gauge.results.slidingWalk, 0.0);
+}
+
+TEST(CSurveysSagSensitivity, FormationIndexTurnsBuildIntoWalk) {
+    EXPECT_DOUBLE_EQ(BhaBitWalkAngle(1.5), 0.5 * 1.570796327);
+    EXPECT_DOUBLE_EQ(BhaBitWalkAngle(0.3), 0.3 * 1.570796327);
+    PointRun run = RunPoint(PointInputs(), PointBha("8", "1.5"));
+    PointRun plain = RunPoint(PointInputs(), PointBha());
+    ASSERT_TRUE(run.ok);
+    EXPECT_NEAR(run.results.rotaryWalk / run.results.rotaryBuild, std::tan(0.5 * kSurveyHalfPi), 1e-12);
+    EXPECT_NEAR(run.results.rotaryBuild, plain.results.rotaryBuild * std::cos(0.5 * kSurveyHalfPi), 1e-12);
+}
+
+TEST(CSurveysSagSensitivity, ReamerBladesAndCircSubsModelAsStabilisersAndNothing) {
+    PointRun stab = RunPoint(PointInputs(), PointBha());
+    PointRun reamer = RunPoint(PointInputs(), PointBha("17"));
+    BhaRows withCircSub = PointBha();
+    withCircSub.insert(withCircSub.begin() + 1, PointRow("2", "8", "2.5", "3"));
+    PointRun circ = RunPoint(PointInputs(), withCircSub);
+    BhaRows bareReamer = PointBha("17");
+    bareReamer[1][13].clear(); // without blade data it is a plain body: one stabiliser left
+    PointRun bare = RunPoint(PointInputs(), bareReamer);
+    ASSERT_TRUE(stab.ok);
+    ASSERT_TRUE(reamer.ok);
+    ASSERT_TRUE(circ.ok);
+    ASSERT_TRUE(bare.ok);
+    EXPECT_EQ(reamer.results.rotaryBuild, stab.results.rotaryBuild);
+    EXPECT_EQ(circ.results.rotaryBuild, stab.results.rotaryBuild);
+    EXPECT_NE(bare.results.rotaryBuild, stab.results.rotaryBuild);
+}
+
+TEST(CSurveysSagSensitivity, IncompleteInputGivesMessagesAndLeavesTheResults) {
+    BhaRows noStab{PointRow("0", "12.25", "3", "1"), PointRow("9", "8", "2.8125", "30"), PointRow("", "", "", "", false, "Jar")};
+    SensitivityInputs noMud = PointInputs();
+    noMud.mudWeight = 0.0;
+    noMud.holeSize = 0.0;
+    struct Case {
+        const char* what;
+        SensitivityInputs in;
+        BhaRows rows;
+        const char* messages;
+    } cases[] = {{"no mud weight, no hole", noMud, PointBha(), "No MW entered\nNo hole size entered\n"},
+                 {"no stabiliser", PointInputs(), noStab, "BHA Line 3 has no component type entered\nNo stabilisers\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointRun run = RunPoint(c.in, c.rows);
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.messages, c.messages);
+        EXPECT_EQ(run.results.rotaryBuild, -1.0);
+        EXPECT_EQ(run.results.slidingWalk, -1.0);
+        EXPECT_TRUE(run.errors.empty());
+    }
+}
+
+TEST(CSurveysSagSensitivity, NothingAboveTheTopStabiliserIsAnErrorBox) {
+    BhaRows rows = PointBha();
+    rows.pop_back();
+    rows[3][8] = "3.5";
+    PointRun run = RunPoint(PointInputs(), rows);
+    EXPECT_FALSE(run.ok);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors[0], "Error: No component above top stabiliser, at least one additional component required");
+    EXPECT_EQ(run.results.rotaryBuild, -1.0);
+}
+
+TEST(CSurveysSagSensitivity, BentMotorSlides) {
+    BhaRows rows = PointBha("6");
+    rows[1][21] = "1.5";
+    rows[1][22] = "4";
+    SensitivityInputs in = PointInputs();
+    in.bendAngle = 1.5;
+    in.unmodelledBendAngle = 1.5;
+    PointRun run = RunPoint(in, rows);
+    ASSERT_TRUE(run.ok);
+    EXPECT_TRUE(std::isfinite(run.results.slidingBuild));
+    EXPECT_NE(run.results.slidingBuild, 0.0);
+    EXPECT_NE(run.results.slidingBuild, run.results.rotaryBuild);
+}

@@ -1,0 +1,304 @@
+#include "engines/surveys/CSurveys.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "engines/surveys/BhaModelInputs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A drill-string row: slot texts by number.
+BhaRowTexts Row(const std::string& description, const std::string& type, const std::string& od, const std::string& id,
+                const std::string& length, std::vector<std::pair<int, std::string>> properties = {}) {
+    BhaRowTexts row(23);
+    row[1] = description;
+    row[2] = od;
+    row[3] = id;
+    row[7] = type;
+    row[8] = length;
+    for (auto& [slot, text] : properties)
+        row[static_cast<size_t>(slot)] = text;
+    return row;
+}
+
+const std::vector<std::pair<int, std::string>> kBlade{{13, "12.125"}, {14, "18"}, {15, "2"}};
+
+// Bit, near-bit stabiliser, collar, string stabiliser, collar: 8 x 2.8125 in.
+BhaRows PackedBha(const std::string& nearBitType = "8") {
+    return {Row("Bit", "0", "12.25", "3", "1"), Row("NB Stab", nearBitType, "8", "2.8125", "6", kBlade),
+            Row("DC", "9", "8", "2.8125", "30"), Row("String Stab", "8", "8", "2.8125", "6", kBlade),
+            Row("DC", "9", "8", "2.8125", "30")};
+}
+
+SagInputs SingleCase() {
+    SagInputs in;
+    in.mudWeight = 10.0;
+    in.sensorOffset = 50.0;
+    in.holeSize = 12.25;
+    in.weightOnBit = 0.0;
+    in.singleInclination = 30.0;
+    return in;
+}
+
+struct SagRun {
+    int result = 0;
+    std::vector<std::pair<BhaNotice, std::string>> notices;
+    SagResults out;
+    CSurveys surveys;
+};
+
+void RunSag(SagRun& run, const SagInputs& in, const BhaRows& rows, SurveyTable listing = {}) {
+    BhaCallbacks callbacks;
+    callbacks.notify = [&](BhaNotice kind, const std::string& text) { run.notices.emplace_back(kind, text); };
+    run.result = run.surveys.RunSagCorrection(in, listing, rows, callbacks, &run.out);
+}
+
+} // namespace
+
+TEST(CSurveysSag, HeadingsFollowTheUnits) {
+    struct Case {
+        int weightUnit, lengthUnit;
+        const char* force;
+        const char* build;
+        const char* walk;
+    } cases[] = {{1, 1, "Bit SF (klbs)", "BUR (deg/100)", "WR (deg/100)"},
+                 {2, 2, "Bit SF (Tons)", "BUR (deg/100)", "WR (deg/100)"},
+                 {3, 3, "Bit SF (kdaN)", "BUR (deg/30)", "WR (deg/30)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.force);
+        SagInputs in = SingleCase();
+        in.weightUnit = c.weightUnit;
+        in.lengthUnit = c.lengthUnit;
+        SagRun run;
+        RunSag(run, in, PackedBha());
+        ASSERT_EQ(run.result, 1) << (run.notices.empty() ? "" : run.notices[0].second);
+        const auto& head = run.out.table[0];
+        ASSERT_GE(head.size(), 7u);
+        EXPECT_EQ(head[0], "");
+        EXPECT_EQ(head[1], "Inclination");
+        EXPECT_EQ(head[2], "Sag Correction");
+        EXPECT_EQ(head[3], c.force);
+        EXPECT_EQ(head[4], c.build);
+        EXPECT_EQ(head[5], c.walk);
+        EXPECT_EQ(head[6], "Crit RPM n=1");
+        EXPECT_EQ(run.out.table[1][1], "30.0000");
+    }
+}
+
+TEST(CSurveysSag, IncRangeCountsItsCasesOrSaysWhy) {
+    struct Case {
+        double start, stop, step;
+        int cases;
+        const char* message;
+    } cases[] = {{10, 20, 5, 3, nullptr},
+                 {10, 20, 15, 0, "Step size greater than inc range\n"},
+                 {20, 10, 5, 0, "Inclination range error\n"},
+                 {10, 20, 0, 0, "No inclinations to correct\n"},
+                 {0, 90, 1e-9, 0, "Too many inclinations to correct, increase the step size\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        SagInputs in = SingleCase();
+        in.calculationType = kSagIncRange;
+        in.incStart = c.start;
+        in.incStop = c.stop;
+        in.incStep = c.step;
+        SagRun run;
+        RunSag(run, in, PackedBha());
+        if (!c.message) {
+            ASSERT_EQ(run.result, 1);
+            ASSERT_EQ(run.out.table.size(), 4u);
+            EXPECT_EQ(run.out.table[1][1], "10.0000");
+            EXPECT_EQ(run.out.table[2][1], "15.0000");
+            EXPECT_EQ(run.out.table[3][1], "20.0000");
+            EXPECT_EQ(run.out.table[3][0], "3");
+            for (const auto& row : run.out.table)
+                EXPECT_EQ(row.size(), run.out.table.back().size());
+            continue;
+        }
+        EXPECT_EQ(run.result, 0);
+        ASSERT_EQ(run.notices.size(), 1u);
+        EXPECT_EQ(run.notices[0].first, BhaNotice::kInputMessages);
+        EXPECT_NE(run.notices[0].second.find(c.message), std::string::npos) << run.notices[0].second;
+        EXPECT_TRUE(run.out.table.empty());
+    }
+}
+
+TEST(CSurveysSag, InputProblemsComeInOneJoinedMessage) {
+    BhaRows fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty.push_back(Row("Stab", "8", "8", "2.8125", "6", kBlade));
+    BhaRows fatBody = PackedBha();
+    fatBody[3][2] = "12.25"; // the string stabiliser's body as wide as the hole
+    struct Case {
+        const char* what;
+        BhaRows rows;
+        double mudWeight;
+        const char* message;
+    } cases[] = {
+        {"no stabiliser, an untyped line", {Row("Bit", "0", "12.25", "3", "1"), Row("DC", "9", "8", "2.8125", "30"), Row("Jar", "", "", "", "")}, 10.0,
+         "BHA Line 3 has no component type entered\nNo stabilisers\n"},
+        {"51 supports", fifty, 10.0, "Max 50 stabilisers\n"},
+        {"body as wide as the hole, no mud weight", fatBody, 0.0,
+         "No MW entered\nStabiliser body OD same as hole size, ensure OD of stab body entered in drill string grid, "
+         "gauge of stabiliser entered in properties\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SagInputs in = SingleCase();
+        in.mudWeight = c.mudWeight;
+        SagRun run;
+        RunSag(run, in, c.rows);
+        EXPECT_EQ(run.result, 0);
+        ASSERT_EQ(run.notices.size(), 1u);
+        EXPECT_EQ(run.notices[0].first, BhaNotice::kInputMessages);
+        EXPECT_EQ(run.notices[0].second, c.message);
+    }
+}
+
+TEST(CSurveysSag, NothingAboveTheTopStabiliserIsAnError) {
+    BhaRows rows = PackedBha();
+    rows.pop_back(); // the string stabiliser's upper body is still above its blade
+    rows[3][8] = "3.5"; // now its blade ends at the top of the stabiliser
+    for (const BhaRows& r : {rows, BhaRows{}}) {
+        SagRun run;
+        RunSag(run, SingleCase(), r);
+        EXPECT_EQ(run.result, 0);
+        ASSERT_FALSE(run.notices.empty());
+        EXPECT_EQ(run.notices.back().first, BhaNotice::kError);
+        EXPECT_EQ(run.notices.back().second,
+                  "Error: No component above top stabiliser, at least one additional component required");
+    }
+}
+
+TEST(CSurveysSag, ReamerBladesMakeOneStabiliserAndCircSubsNoLength) {
+    SagRun stab, reamer, withCircSub;
+    RunSag(stab, SingleCase(), PackedBha("8"));
+    RunSag(reamer, SingleCase(), PackedBha("17"));
+    BhaRows rows = PackedBha();
+    rows.insert(rows.begin() + 1, Row("Circ sub", "2", "8", "2.5", "3"));
+    RunSag(withCircSub, SingleCase(), rows);
+    for (SagRun* run : {&stab, &reamer, &withCircSub}) {
+        ASSERT_EQ(run->result, 1);
+        const BhaSolution& b = run->surveys.BhaWorkArea();
+        EXPECT_DOUBLE_EQ(b[4 * 2 + 2], 1.0 + 6.0 + 30.0 + 2.0 + 1.5); // string stabiliser, top of blade
+        EXPECT_DOUBLE_EQ(b[4 * 3 + 2], 1.0 + 2.0 + 1.5);              // near-bit stabiliser
+        EXPECT_EQ(b[4 * 4 + 2], 0.0);
+        EXPECT_DOUBLE_EQ(b[4 * 3 + 3], (12.25 - 12.125) / 2.0 / 12.0);
+    }
+    EXPECT_EQ(reamer.out.table, stab.out.table);
+    EXPECT_EQ(withCircSub.out.table, stab.out.table);
+}
+
+TEST(CSurveysSag, SensorAboveTheTangentPointIsNotCorrectedAndWarnedOnce) {
+    SagInputs in = SingleCase();
+    in.calculationType = kSagIncRange;
+    in.incStart = 10;
+    in.incStop = 20;
+    in.incStep = 5;
+    in.sensorOffset = 500.0;
+    in.weightOnBit = 0.0;
+    SagRun run;
+    RunSag(run, in, PackedBha());
+    ASSERT_EQ(run.result, 1);
+    for (size_t r = 1; r < run.out.table.size(); ++r)
+        EXPECT_EQ(run.out.table[r][2], "0.00");
+    ASSERT_EQ(run.notices.size(), 1u);
+    EXPECT_EQ(run.notices[0].first, BhaNotice::kWarning);
+    EXPECT_EQ(run.notices[0].second, "Warning: BHA Tangential point found before sensor for 1 or more surveys, no SAG "
+                                     "correction to be applied for these stations");
+}
+
+TEST(CSurveysSag, ResultsAndGraphOfACase) {
+    SagRun run;
+    RunSag(run, SingleCase(), PackedBha());
+    ASSERT_EQ(run.result, 1);
+    const BhaSolution& b = run.surveys.BhaWorkArea();
+    const auto& row = run.out.table[1];
+    const double sag = CAtof(row[2]);
+    EXPECT_NE(sag, 0.0);
+    EXPECT_LT(std::fabs(sag), 1.0);
+    EXPECT_EQ(row[3], FormatFixed(b[815] / 1000.0, 2));
+    ASSERT_EQ(run.out.graphLines.size(), 101u);
+    EXPECT_EQ(run.out.graphLines[0].substr(0, 7), "0.0000\t");
+    const std::string sensorPoint = FormatInt(static_cast<long long>(b[816])) + "\t";
+    EXPECT_EQ(run.out.graphLines[0].substr(run.out.graphLines[0].size() - sensorPoint.size()), sensorPoint);
+    EXPECT_EQ(run.out.graphLines[1].back(), '\t');
+    EXPECT_EQ(std::count(run.out.graphLines[1].begin(), run.out.graphLines[1].end(), '\t'), 3);
+    // The sensor's point on the graph is where the correction was read: 50 ft
+    // up, its slope the correction with the sign turned.
+    const std::string& sensorLine = run.out.graphLines[static_cast<size_t>(b[816])];
+    EXPECT_EQ(sensorLine.substr(0, 8), "50.0000\t");
+    EXPECT_NEAR(CAtof(sensorLine.substr(sensorLine.rfind('\t', sensorLine.size() - 2) + 1)), -sag, 0.00015);
+    for (const auto& r : run.out.table)
+        for (const auto& cell : r)
+            EXPECT_EQ(cell.find("nan"), std::string::npos);
+}
+
+TEST(CSurveysSag, RawListingGetsTheCorrectedInclination) {
+    SurveyTable listing(4, SurveyTableRow(19));
+    const char* md[] = {"1000", "1100", "1200"};
+    const char* inc[] = {"20", "22", "0"};
+    for (int r = 1; r <= 3; ++r) {
+        listing[static_cast<size_t>(r)][1] = md[r - 1];
+        listing[static_cast<size_t>(r)][8] = inc[r - 1];
+        listing[static_cast<size_t>(r)][9] = "45";
+    }
+    SagInputs in = SingleCase();
+    in.calculationType = kSagSurveys;
+    in.inclinationColumn = 8;
+    in.toolFaceColumn = 17;
+    SagRun run;
+    BhaCallbacks callbacks;
+    run.result = run.surveys.RunSagCorrection(in, listing, PackedBha(), callbacks, &run.out);
+    ASSERT_EQ(run.result, 1);
+    ASSERT_EQ(run.out.table.size(), 4u);
+    EXPECT_EQ(run.out.table[0][1], "MD");
+    EXPECT_EQ(run.out.table[0][3], "Inc (Corr)");
+    for (int r = 1; r <= 2; ++r) {
+        const double sag = CAtof(run.out.table[static_cast<size_t>(r)][4]);
+        EXPECT_EQ(listing[static_cast<size_t>(r)][10], FormatFixed(CAtof(inc[r - 1]) + sag, 3));
+        EXPECT_EQ(listing[static_cast<size_t>(r)][18], FormatFixed(sag, 3));
+        EXPECT_EQ(run.out.table[static_cast<size_t>(r)][3], listing[static_cast<size_t>(r)][10]);
+    }
+    EXPECT_EQ(listing[3][10], "0.0"); // a vertical station is not corrected
+    EXPECT_EQ(run.out.table[2][1], "1100");
+}
+
+TEST(CSurveysSag, EmptyListingHasNoSurveys) {
+    SagInputs in = SingleCase();
+    in.calculationType = kSagSurveys;
+    SagRun run;
+    SurveyTable listing(3, SurveyTableRow(10));
+    RunSag(run, in, PackedBha(), listing);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.notices.back().second, "No surveys, check tie on line is not blank\n");
+}
+
+TEST(CSurveysSag, CriticalSpeedsInMetresWhateverTheUnit) {
+    struct Case {
+        double spanFeet;
+        double speeds[3];
+    } cases[] = {{60.0, {19.32, 173.84, 482.89}}, {18.288 * 3.2808, {19.32, 173.85, 482.90}}};
+    for (const Case& c : cases) {
+        std::vector<double> speeds = BhaCriticalSpeeds(8.0 / 12.0, 2.8125 / 12.0, c.spanFeet);
+        ASSERT_EQ(speeds.size(), 3u);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(FormatFixed(speeds[static_cast<size_t>(k)], 2), FormatFixed(c.speeds[k], 2));
+    }
+}
+
+TEST(CSurveysSag, PositiveWeightOnBitWarnsAndGoesOn) {
+    SagInputs in = SingleCase();
+    in.weightOnBit = 20.0;
+    SagRun run;
+    RunSag(run, in, PackedBha());
+    EXPECT_EQ(run.result, 1);
+    ASSERT_EQ(run.notices.size(), 1u);
+    EXPECT_EQ(run.notices[0].first, BhaNotice::kWarning);
+    EXPECT_EQ(run.notices[0].second, "Warning: WOB greater than zero, SAG correction values may be incorrect!");
+}

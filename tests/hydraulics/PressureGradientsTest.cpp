@@ -1,0 +1,341 @@
+// The pore and fracture pressure tables: completion of their computed
+// columns (stored and in the window), the depth chart's series, and saving.
+
+#include "hydraulics/PressureGradients.h"
+
+#include "charts/GradientTablesHook.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridCellText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Vertical to 10,000 (the well plan) and a straight 60-degree line to MD
+// 2,000, TVD 1,000 (the actual surveys): MD 1,000 there is TVD 500.
+void FillListings(ProjectDocument& doc) {
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                    {"2", "10000", "0", "0", "10000", "0", "0"}};
+    doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "60", "0", "0", "0", "0"},
+                                         {"2", "2000", "60", "0", "1000", "1732.05", "0"}};
+}
+
+struct CompletionCase {
+    const char* what;
+    int lengthUnit, mudWeightUnit, pressureUnit;
+    int listing;    // 0 actual, 1 plan
+    bool depthByMd; // else TVD typed
+    bool byPressure;
+    const char* typedDepth;
+    const char* typedValue;
+    // Expected MD, TVD, pressure, EMW after completion.
+    const char* md;
+    const char* tvd;
+    const char* pressure;
+    const char* emw;
+    const char* windowEmw; // where the window's completion differs, else nullptr
+};
+
+const CompletionCase kCases[] = {
+    {"EMW 10 at TVD 10,000 ft", 1, 1, 1, 1, false, false, "10000.000", "10.000", "10000.00", "10000.000", "5200.000",
+     "10.000", nullptr},
+    {"5200 psi at 10,000 ft in sg", 1, 2, 1, 1, false, true, "10000.000", "5200.000", "10000.00", "10000.000",
+     "5200.000", "1.198", nullptr},
+    {"bar", 1, 1, 2, 1, false, false, "10000.000", "10.000", "10000.00", "10000.000", "358.527", "10.000", nullptr},
+    {"kPa", 1, 1, 3, 1, false, false, "10000.000", "10.000", "10000.00", "10000.000", "35852.752", "10.000",
+     nullptr},
+    {"US ft", 2, 1, 1, 1, false, false, "10000.000", "10.000", "10000.00", "10000.000", "5199.947", "10.000",
+     nullptr},
+    {"metres, bar and sg", 3, 2, 2, 1, false, false, "3048.000", "1.200", "3048.00", "3048.000", "359.042", "1.200",
+     nullptr},
+    {"typed MD takes its TVD from the chosen listing", 1, 1, 1, 0, true, false, "1000.000", "10.000", "1000.000",
+     "500.00", "260.000", "10.000", nullptr},
+    {"MD below the listing leaves TVD and pressure empty", 1, 1, 1, 0, true, false, "3000.000", "10.000",
+     "3000.000", "", "", "10.000", nullptr},
+    {"empty pressure and EMW stay empty", 1, 1, 1, 1, false, true, "5000.000", "", "5000.00", "5000.000", "", "",
+     nullptr},
+    {"pressure code outside 1 to 3", 1, 1, 4, 1, false, true, "10000.000", "5200.000", "10000.00", "10000.000",
+     "5200.000", "0.000", "1.450"},
+};
+
+class PressureGradientsTest : public ::testing::TestWithParam<CompletionCase> {
+protected:
+    void SetUp() override {
+        const CompletionCase& c = GetParam();
+        FillListings(doc);
+        doc.m_nLengthUnit = c.lengthUnit;
+        doc.m_nMudWeightUnit = c.mudWeightUnit;
+        doc.m_nPressureUnit = c.pressureUnit;
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_nSurveyListing = c.listing;
+        g.m_bDepthByMd = c.depthByMd ? 1 : 0;
+        g.m_bPoreByPressure = c.byPressure ? 1 : 0;
+        g.m_bFracByPressure = c.byPressure ? 1 : 0;
+    }
+    ProjectDocument doc;
+};
+
+void ExpectRow(const GridModel& grid, int row, const CompletionCase& c, const char* emw) {
+    EXPECT_EQ(grid.TextMatrix(row, 1), c.md);
+    EXPECT_EQ(grid.TextMatrix(row, 2), c.tvd);
+    EXPECT_EQ(grid.TextMatrix(row, 3), c.pressure);
+    EXPECT_EQ(grid.TextMatrix(row, 4), emw);
+}
+
+TEST_P(PressureGradientsTest, StoredTablesAreCompleted) {
+    const CompletionCase& c = GetParam();
+    const std::string depthCells = c.depthByMd ? std::string(c.typedDepth) + "|" : "|" + std::string(c.typedDepth);
+    const std::string valueCells = c.byPressure ? std::string(c.typedValue) + "|" : "|" + std::string(c.typedValue);
+    doc.m_pressureGradients.m_strPoreTable = depthCells + "|" + valueCells + "|NO$||||#";
+    doc.m_pressureGradients.m_strFracTable = depthCells + "|" + valueCells + "$|||#";
+    CompleteGradientTables(doc);
+    GridModel pore(2, kPoreColumns), fracture(2, kFractureColumns);
+    CellTextToGrid(pore, doc.m_pressureGradients.m_strPoreTable);
+    CellTextToGrid(fracture, doc.m_pressureGradients.m_strFracTable);
+    ExpectRow(pore, 1, c, c.emw);
+    ExpectRow(fracture, 1, c, c.emw);
+    EXPECT_EQ(pore.TextMatrix(1, 5), "NO");
+    // The blank entry row stays blank: an empty typed depth computes nothing.
+    EXPECT_EQ(doc.m_pressureGradients.m_strPoreTable.substr(doc.m_pressureGradients.m_strPoreTable.size() - 6),
+              "$||||#");
+    EXPECT_EQ(fracture.Rows(), 3);
+}
+
+TEST_P(PressureGradientsTest, WindowCompletesTypedCells) {
+    const CompletionCase& c = GetParam();
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    for (bool pore : {true, false}) {
+        GridModel& grid = pore ? state.m_poreGrid : state.m_fracGrid;
+        grid.SetTextMatrix(1, c.depthByMd ? 1 : 2, c.typedDepth);
+        AfterGradientEdit(state, pore, 1, c.depthByMd ? 1 : 2);
+        grid.SetTextMatrix(1, c.byPressure ? 3 : 4, c.typedValue);
+        AfterGradientEdit(state, pore, 1, c.byPressure ? 3 : 4);
+        ExpectRow(grid, 1, c, c.windowEmw ? c.windowEmw : c.emw);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PressureGradientsTest, ::testing::ValuesIn(kCases));
+
+TEST(PressureGradientsWindowTest, TypingKeepsOneBlankRowAndEmptiesNonNumbers) {
+    ProjectDocument doc;
+    FillListings(doc);
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    EXPECT_EQ(state.m_nSaved, 1);
+    GridModel& pore = state.m_poreGrid;
+    pore.SetTextMatrix(1, 2, "abc");
+    EXPECT_FALSE(AfterGradientEdit(state, true, 1, 2));
+    EXPECT_EQ(pore.TextMatrix(1, 2), "");
+    EXPECT_EQ(state.m_nSaved, 1) << "a refused text is no change";
+
+    // Hundreds of digits are no depth: emptied, not written as "inf".
+    pore.SetTextMatrix(1, 2, std::string(400, '9'));
+    EXPECT_FALSE(AfterGradientEdit(state, true, 1, 2));
+    EXPECT_EQ(pore.TextMatrix(1, 2), "");
+
+    pore.SetTextMatrix(1, 2, "4000");
+    ASSERT_TRUE(AfterGradientEdit(state, true, 1, 2));
+    pore.SetTextMatrix(1, 4, "9.5");
+    ASSERT_TRUE(AfterGradientEdit(state, true, 1, 4));
+    EXPECT_EQ(pore.TextMatrix(1, 2), "4000.000");
+    EXPECT_EQ(pore.TextMatrix(1, 1), "4000.00");
+    EXPECT_EQ(pore.TextMatrix(1, 3), "1976.000");
+    EXPECT_EQ(pore.Rows(), 3) << "one blank row after the typed one";
+    EXPECT_EQ(pore.TextMatrix(2, 0), "2");
+    EXPECT_EQ(state.m_nSaved, 0);
+    // The permeable zone keeps its text as typed.
+    pore.SetTextMatrix(1, 5, "YES");
+    ASSERT_TRUE(AfterGradientEdit(state, true, 1, 5));
+    EXPECT_EQ(pore.TextMatrix(1, 5), "YES");
+    // Computed columns are grey, typed ones editable.
+    EXPECT_EQ(pore.CellBackColorAt(1, 1), 0xF0F0F0u);
+    EXPECT_EQ(pore.CellBackColorAt(1, 2), 0u);
+    EXPECT_EQ(pore.CellBackColorAt(1, 3), 0xF0F0F0u);
+    EXPECT_EQ(pore.CellBackColorAt(1, 4), 0u);
+    FlipPoreInput(state);
+    EXPECT_EQ(pore.CellBackColorAt(1, 3), 0u);
+    EXPECT_EQ(pore.CellBackColorAt(1, 4), 0xF0F0F0u);
+}
+
+TEST(PressureGradientsWindowTest, StoredValuesTooLargeToHoldLeaveTheirPartnersEmpty) {
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_pressureGradients.m_strPoreTable = "|10000||1e999|NO$|1e999||10|NO$||||#";
+    CompleteGradientTables(doc);
+    EXPECT_EQ(doc.m_pressureGradients.m_strPoreTable, "10000.00|10000||1e999|NO$|1e999||10|NO$||||#");
+}
+
+TEST(PressureGradientsWindowTest, SavingWritesTheRecordAndMarksTheProjectChanged) {
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_bProjectSaved = 1;
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    state.m_poreGrid.SetTextMatrix(1, 2, "4000");
+    AfterGradientEdit(state, true, 1, 2);
+    state.m_poreGrid.SetTextMatrix(1, 4, "9.5");
+    AfterGradientEdit(state, true, 1, 4);
+    ChangeSurveyListing(state, 0);
+    FlipChartValue(state);
+    SaveToProject(state, doc);
+    const PressureGradientData& g = doc.m_pressureGradients;
+    EXPECT_EQ(g.m_nPoreRows, state.m_poreGrid.Rows() - 1);
+    EXPECT_EQ(g.m_nPoreRows, 2);
+    EXPECT_EQ(g.m_nFracRows, 1);
+    EXPECT_EQ(g.m_nSurveyListing, 0);
+    EXPECT_EQ(g.m_bChartByPressure, 0);
+    // TVD 4,000 lies below the actual surveys: its MD stays empty.
+    EXPECT_EQ(g.m_strPoreTable, "|4000.000|1976.000|9.500|$||||#");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST(PressureGradientsWindowTest, ChangingTheListingRecomputesBothTables) {
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_pressureGradients.m_bDepthByMd = 1;
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    state.m_fracGrid.SetTextMatrix(1, 1, "1000");
+    AfterGradientEdit(state, false, 1, 1);
+    EXPECT_EQ(state.m_fracGrid.TextMatrix(1, 2), "1000.00") << "well plan: vertical";
+    ChangeSurveyListing(state, 0);
+    EXPECT_EQ(state.m_fracGrid.TextMatrix(1, 2), "500.00") << "actual surveys: 60 degrees";
+}
+
+TEST(PressureGradientsWindowTest, HeadingsFollowTheUnits) {
+    ProjectDocument doc;
+    doc.m_nLengthUnit = 3;
+    doc.m_nPressureUnit = 2;
+    doc.m_nMudWeightUnit = 2;
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    EXPECT_EQ(state.m_poreGrid.TextMatrix(0, 1), "MD (m)");
+    EXPECT_EQ(state.m_poreGrid.TextMatrix(0, 3), "Pore Press(bar)");
+    EXPECT_EQ(state.m_fracGrid.TextMatrix(0, 4), "Fracture Press(sg)");
+    const ChartSettings chart = BuildPressureChart(state);
+    EXPECT_EQ(chart.xAxis.title, "Pressure (bar)");
+    EXPECT_EQ(chart.yAxis.title, "MD (m)");
+    ProjectDocument oilfield;
+    PressureGradsState plain;
+    LoadPressureGradsState(oilfield, plain);
+    EXPECT_EQ(plain.m_poreGrid.TextMatrix(0, 3), "Pore Press (psi)");
+    EXPECT_EQ(plain.m_fracGrid.TextMatrix(0, 4), "Frac Press (ppg)");
+}
+
+TEST(PressureGradientsWindowTest, OverlayCompletesTheStoredTablesOnceInstalled) {
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_pressureGradients.m_strPoreTable = "|10000||10|NO$||||#";
+    CompleteGradientTablesForOverlay(doc);
+    EXPECT_EQ(doc.m_pressureGradients.m_strPoreTable, "|10000||10|NO$||||#") << "nothing installed";
+    InstallGradientTablesCompletion();
+    CompleteGradientTablesForOverlay(doc);
+    SetGradientTablesCompletion({});
+    EXPECT_EQ(doc.m_pressureGradients.m_strPoreTable, "10000.00|10000|5200.000|10|NO$||||#");
+}
+
+// ---- The depth chart ------------------------------------------------------------
+
+struct ChartRows {
+    GridModel pore{2, kPoreColumns};
+    GridModel fracture{2, kFractureColumns};
+    ChartRows() {
+        // MD, TVD, pressure, EMW.
+        CellTextToGrid(pore, "12000|10000|5200|10||$5000|4000||9||$|||||#");
+        CellTextToGrid(fracture, "12000|10000|7800|15|$|||#");
+    }
+};
+
+TEST(PressureChartTest, EmptyTablesGiveOnePointAtTheSurfacePerCurve) {
+    GridModel pore(2, kPoreColumns), fracture(2, kFractureColumns);
+    PressureChartInput input;
+    input.pore = &pore;
+    input.fracture = &fracture;
+    input.tripMargin = 0.5;
+    input.kickTolerance = 0.5;
+    const ChartSettings chart = BuildPressureChartSettings(input);
+    ASSERT_EQ(chart.series.size(), 4u);
+    for (const ChartSeries& s : chart.series) {
+        ASSERT_EQ(s.x.size(), 1u) << s.name;
+        EXPECT_EQ(s.x[0], 0.0) << s.name;
+        EXPECT_EQ(s.y[0], 0.0) << s.name;
+    }
+    EXPECT_EQ(chart.series[1].name, "Pore + SF");
+    EXPECT_EQ(chart.series[3].name, "Fracture - SF");
+    EXPECT_EQ(chart.series[0].colour, 0xFF0000FFu);
+    EXPECT_EQ(chart.series[2].colour, 0xFF00FF00u);
+    EXPECT_NE(chart.series[1].lineStyle, chart.series[0].lineStyle);
+    EXPECT_TRUE(chart.yAxis.inverted);
+    EXPECT_EQ(chart.xAxis.title, "Pressure (psi)");
+    EXPECT_EQ(chart.yAxis.title, "MD (ft)");
+}
+
+TEST(PressureChartTest, AxesFollowTheRadiosAndEmptyCellsAreGaps) {
+    ChartRows rows;
+    struct AxisCase {
+        bool byMd, byPressure;
+        double poreDepth, poreValue, secondDepth, secondValue;
+    } const cases[] = {
+        {true, true, -12000, 5200, -999.25, -999.25}, // row 2 has no pressure: a gap
+        {false, true, -10000, 5200, -999.25, -999.25},
+        {true, false, -12000, 10, -5000, 9},
+        {false, false, -10000, 10, -4000, 9},
+    };
+    for (const AxisCase& c : cases) {
+        PressureChartInput input;
+        input.pore = &rows.pore;
+        input.fracture = &rows.fracture;
+        input.byMd = c.byMd;
+        input.byPressure = c.byPressure;
+        const ChartSettings chart = BuildPressureChartSettings(input);
+        const ChartSeries& pore = chart.series[0];
+        ASSERT_EQ(pore.x.size(), 3u) << "the longer table's rows less its heading";
+        EXPECT_EQ(pore.y[1], c.poreDepth);
+        EXPECT_EQ(pore.x[1], c.poreValue);
+        EXPECT_EQ(pore.y[2], c.secondDepth);
+        EXPECT_EQ(pore.x[2], c.secondValue);
+        EXPECT_EQ(chart.series[2].x[2], kChartMissingValue) << "the fracture table's blank row";
+    }
+}
+
+TEST(PressureChartTest, MarginsAreMudWeightsTurnedIntoPressureAtTheRowsTvd) {
+    ChartRows rows;
+    PressureChartInput input;
+    input.pore = &rows.pore;
+    input.fracture = &rows.fracture;
+    input.tripMargin = 0.5;
+    input.kickTolerance = 1.0;
+    ChartSettings chart = BuildPressureChartSettings(input);
+    // 0.5 ppg at TVD 10,000 ft is 260 psi; 1 ppg is 520.
+    EXPECT_NEAR(chart.series[1].x[1] - chart.series[0].x[1], 260.0, 1e-9);
+    EXPECT_NEAR(chart.series[2].x[1] - chart.series[3].x[1], 520.0, 1e-9);
+    EXPECT_EQ(chart.series[1].y[1], -12000.0);
+    input.byPressure = false;
+    chart = BuildPressureChartSettings(input);
+    EXPECT_NEAR(chart.series[1].x[1], 10.5, 1e-12);
+    EXPECT_NEAR(chart.series[3].x[1], 14.0, 1e-12);
+    EXPECT_EQ(chart.xAxis.title, "EMW (ppg)");
+}
+
+TEST(PressureChartTest, ClickingTheCheckedRadioFlipsThePair) {
+    ProjectDocument doc;
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    FlipChartDepth(state);
+    EXPECT_EQ(state.m_bChartByMd, 0);
+    EXPECT_EQ(BuildPressureChart(state).yAxis.title, "TVD (ft)");
+    FlipChartDepth(state);
+    EXPECT_EQ(state.m_bChartByMd, 1);
+    FlipChartValue(state);
+    EXPECT_EQ(BuildPressureChart(state).xAxis.title, "EMW (ppg)");
+    FlipDepthInput(state);
+    EXPECT_EQ(state.m_bDepthByMd, 1);
+    EXPECT_EQ(state.m_bDepthByTvd, 0);
+    EXPECT_EQ(state.m_nSaved, 0);
+}
+
+} // namespace

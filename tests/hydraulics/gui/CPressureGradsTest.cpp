@@ -1,0 +1,216 @@
+// The pressure gradients window driven as the engineer drives it: typing pore
+// and fracture rows, the chart that follows, the axis radios, the survey
+// listing and the ways of closing. With ZZ_SCREENSHOT_DIR set, a picture of
+// the window with its four curves is written there.
+
+#include "hydraulics/gui/CPressureGrads.h"
+
+#include "document/ProjectDocument.h"
+#include "hydraulics/gui/HydraulicsWindows.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/gui/RunModal.h"
+#include "tests/input/gui/PageTyping.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class PressureGradsModalScript {
+public:
+    explicit PressureGradsModalScript(ModalInterceptor script) : m_previous(SetModalInterceptor(std::move(script))) {}
+    ~PressureGradsModalScript() { SetModalInterceptor(std::move(m_previous)); }
+
+private:
+    ModalInterceptor m_previous;
+};
+
+void PressureGradsShot(QWidget& widget, const char* name) {
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
+}
+
+class CPressureGradsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A vertical well plan to 12,000 ft; the actual surveys a 60-degree
+        // line from the surface to MD 2,000 ft, TVD 1,000 ft.
+        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+        doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                        {"2", "12000", "0", "0", "12000", "0", "0"}};
+        doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "60", "0", "0", "0", "0"},
+                                             {"2", "2000", "60", "0", "1000", "1732.05", "0"}};
+        doc.m_bProjectSaved = 1;
+    }
+    TestUserInterface ui;
+    ProjectDocument doc;
+};
+
+TEST_F(CPressureGradsTest, TypedRowsAreCompletedAndDrawnThenSaved) {
+    doc.m_pressureGradients.m_strTripMargin = "0.5";
+    doc.m_pressureGradients.m_strKickTolerance = "0.5";
+    PressureGradsModalScript script([](QDialog& dialog) {
+        auto& window = dynamic_cast<CPressureGrads&>(dialog);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // TVD and EMW are typed (the record's modes); MD and pressure computed.
+        const char* pore[][2] = {{"2000", "8.6"}, {"6000", "9.2"}, {"10000", "10"}, {"11500", "12.4"}};
+        for (int i = 0; i < 4; ++i) {
+            TypeCell(window.PoreGrid(), i + 1, 2, pore[i][0]);
+            TypeCell(window.PoreGrid(), i + 1, 4, pore[i][1]);
+        }
+        const char* frac[][2] = {{"2000", "13.1"}, {"6000", "14.6"}, {"10000", "15.8"}, {"11500", "16.3"}};
+        for (int i = 0; i < 4; ++i) {
+            TypeCell(window.FracGrid(), i + 1, 2, frac[i][0]);
+            TypeCell(window.FracGrid(), i + 1, 4, frac[i][1]);
+        }
+        const GridModel& poreModel = *window.PoreGrid()->Model();
+        EXPECT_EQ(poreModel.TextMatrix(3, 1), "10000.00");
+        EXPECT_EQ(poreModel.TextMatrix(3, 2), "10000.000");
+        EXPECT_EQ(poreModel.TextMatrix(3, 3), "5200.000");
+        EXPECT_EQ(poreModel.Rows(), 6) << "four rows and the blank one";
+        // A letter in a typed column is emptied and changes nothing else.
+        TypeCell(window.PoreGrid(), 5, 2, "x");
+        EXPECT_EQ(poreModel.TextMatrix(5, 2), "");
+        EXPECT_EQ(poreModel.Rows(), 6);
+
+        ChartSettings shown = window.Chart()->Settings();
+        EXPECT_EQ(shown.series.size(), 4u);
+        EXPECT_EQ(shown.xAxis.title, "Pressure (psi)");
+        EXPECT_EQ(shown.yAxis.title, "MD (ft)");
+        EXPECT_DOUBLE_EQ(shown.series[0].x[3], 5200.0);
+        EXPECT_DOUBLE_EQ(shown.series[0].y[3], -10000.0);
+        EXPECT_NEAR(shown.series[1].x[3], 5460.0, 1e-9) << "0.5 ppg at 10,000 ft is 260 psi";
+        PressureGradsShot(window, "pressure-gradients.png");
+
+        // Each click on the checked radio flips the pair.
+        QTest::mouseClick(window.ChartPressRadio(), Qt::LeftButton);
+        EXPECT_TRUE(window.ChartEmwRadio()->isChecked());
+        EXPECT_FALSE(window.ChartPressRadio()->isChecked());
+        shown = window.Chart()->Settings();
+        EXPECT_EQ(shown.xAxis.title, "EMW (ppg)");
+        EXPECT_DOUBLE_EQ(shown.series[1].x[3], 10.5);
+        QTest::mouseClick(window.ChartTvdRadio(), Qt::LeftButton);
+        EXPECT_TRUE(window.ChartTvdRadio()->isChecked());
+        QTest::mouseClick(window.ChartTvdRadio(), Qt::LeftButton);
+        EXPECT_TRUE(window.ChartMdRadio()->isChecked());
+        EXPECT_FALSE(window.ChartTvdRadio()->isChecked());
+        QTest::mouseClick(window.ChartMdRadio(), Qt::LeftButton);
+        EXPECT_TRUE(window.ChartTvdRadio()->isChecked());
+        EXPECT_EQ(window.Chart()->Settings().yAxis.title, "TVD (ft)");
+        PressureGradsShot(window, "pressure-gradients-emw-tvd.png");
+
+        window.SaveButton()->click();
+        return dialog.result();
+    });
+    OnPressureGradients(doc, nullptr);
+    const PressureGradientData& g = doc.m_pressureGradients;
+    EXPECT_EQ(g.m_nPoreRows, 5) << "the pore grid's rows less the heading";
+    EXPECT_EQ(g.m_nFracRows, 5);
+    EXPECT_EQ(g.m_bChartByPressure, 0);
+    EXPECT_EQ(g.m_bChartByMd, 0);
+    EXPECT_NE(g.m_strPoreTable.find("10000.00|10000.000|5200.000|10.000|"), std::string::npos);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+struct CloseCase {
+    const char* what;
+    bool edit;
+    bool byCancelButton;
+    int answer; // 0: no question expected
+    bool stored;
+};
+
+class CPressureGradsClosing : public CPressureGradsTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CPressureGradsClosing, AsksOnlyAfterAnEditAndOnlyAtTheTitleBar) {
+    const CloseCase& c = GetParam();
+    const std::string stored = "|4000.000||9.500|NO$||||#";
+    doc.m_pressureGradients.m_strPoreTable = stored;
+    if (c.answer != 0)
+        ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", c.answer, "Zaveza Dozudavidiz");
+    bool stillOpen = false;
+    PressureGradsModalScript script([&](QDialog& dialog) {
+        auto& window = dynamic_cast<CPressureGrads&>(dialog);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (c.edit)
+            TypeCell(window.PoreGrid(), 1, 4, "11");
+        if (c.byCancelButton)
+            window.CancelButton()->click();
+        else
+            window.close();
+        stillOpen = window.isVisible();
+        if (stillOpen)
+            window.CancelButton()->click();
+        return dialog.result();
+    });
+    OnPressureGradients(doc, nullptr);
+    EXPECT_EQ(stillOpen, c.answer == IDCANCEL);
+    const bool changed = doc.m_pressureGradients.m_strPoreTable.find("|11.000|") != std::string::npos;
+    EXPECT_EQ(changed, c.stored);
+    EXPECT_EQ(doc.m_bProjectSaved, c.stored ? 0 : 1);
+}
+
+const CloseCase kCloseCases[] = {
+    {"edited, Yes stores", true, false, IDYES, true},
+    {"edited, No drops", true, false, IDNO, false},
+    {"edited, Cancel stays open", true, false, IDCANCEL, false},
+    {"edited, the Cancel button never asks", true, true, 0, false},
+    {"unedited asks nothing", false, false, 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, CPressureGradsClosing, ::testing::ValuesIn(kCloseCases));
+
+TEST_F(CPressureGradsTest, ChangedListingThenNoLeavesTheRecord) {
+    doc.m_pressureGradients.m_bDepthByMd = 1;
+    doc.m_pressureGradients.m_strFracTable = "1000|||15|$|||#";
+    const PressureGradientData before = [&] {
+        ProjectDocument copy;
+        copy.m_surveysPage.m_wellPlan = doc.m_surveysPage.m_wellPlan;
+        copy.m_pressureGradients = doc.m_pressureGradients;
+        CompleteGradientTables(copy);
+        return copy.m_pressureGradients;
+    }();
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDNO);
+    PressureGradsModalScript script([&](QDialog& dialog) {
+        auto& window = dynamic_cast<CPressureGrads&>(dialog);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.FracGrid()->Model()->TextMatrix(1, 2), "1000.00") << "completed on opening";
+        window.SurveyCombo()->setCurrentIndex(0);
+        emit window.SurveyCombo()->activated(0);
+        EXPECT_EQ(window.FracGrid()->Model()->TextMatrix(1, 2), "500.00");
+        window.close();
+        return dialog.result();
+    });
+    OnPressureGradients(doc, nullptr);
+    EXPECT_EQ(doc.m_pressureGradients.m_nSurveyListing, 1);
+    EXPECT_EQ(doc.m_pressureGradients.m_strFracTable, before.m_strFracTable);
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+TEST_F(CPressureGradsTest, HeadingsAndTitlesFollowTheUnits) {
+    doc.m_nLengthUnit = 3;
+    doc.m_nPressureUnit = 2;
+    doc.m_nMudWeightUnit = 2;
+    CPressureGrads window(doc);
+    EXPECT_EQ(window.PoreGrid()->Model()->TextMatrix(0, 3), "Pore Press(bar)");
+    EXPECT_EQ(window.PoreGrid()->Model()->TextMatrix(0, 1), "MD (m)");
+    EXPECT_EQ(window.FracGrid()->Model()->TextMatrix(0, 4), "Fracture Press(sg)");
+    const ChartSettings shown = window.Chart()->Settings();
+    EXPECT_EQ(shown.xAxis.title, "Pressure (bar)");
+    EXPECT_EQ(shown.yAxis.title, "MD (m)");
+    EXPECT_EQ(window.windowTitle(), "Pressure Gradients");
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "input/RheologyChart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+RheologyChartInput SampleFluid() {
+    RheologyChartInput input;
+    input.pv = 20;
+    input.yp = 15;
+    input.readings = {55, 35, 28, 20, 6, 5};
+    input.readingPresent.fill(true);
+    return input;
+}
+
+} // namespace
+
+TEST(RheologyChart, ModelCurvesOfASampleFluid) {
+    const RheologyCurves curves = ComputeRheologyCurves(SampleFluid());
+    EXPECT_DOUBLE_EQ(curves.tau0, 4.0);
+    ASSERT_TRUE(curves.bingham);
+    EXPECT_DOUBLE_EQ(curves.x[0][0], 0.0);
+    EXPECT_DOUBLE_EQ(curves.y[0][0], 15.0);
+    EXPECT_DOUBLE_EQ(curves.x[0][1], 600.0);
+    EXPECT_DOUBLE_EQ(curves.y[0][1], 55.0);
+    EXPECT_EQ(curves.x[0][2], kChartMissingValue);
+
+    ASSERT_TRUE(curves.fitted);
+    EXPECT_NEAR(curves.powerLawN, 0.39555, 5e-6);
+    EXPECT_NEAR(curves.herschelBulkleyN, 0.71781, 5e-5);
+    EXPECT_NEAR(curves.robertsonStiffS, 0.6375, 1e-9);
+    EXPECT_EQ(curves.robertsonStiffSteps, 19);
+    const std::array<std::array<double, 6>, 3> expected{{{40.63, 30.89, 26.31, 20.00, 6.57, 5.00},
+                                                         {54.98, 35.00, 27.17, 18.09, 5.87, 5.14},
+                                                         {55.00, 35.81, 28.00, 18.66, 5.88, 5.25}}};
+    const std::array<double, 6> speeds{600, 300, 200, 100, 6, 3};
+    for (std::size_t series = 1; series <= 3; ++series)
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_DOUBLE_EQ(curves.x[series][k], speeds[k]);
+            EXPECT_NEAR(curves.y[series][k], expected[series - 1][k], 0.005) << series << " " << k;
+        }
+
+    const ChartSettings chart = BuildRheologyChart(SampleFluid());
+    EXPECT_EQ(chart.xAxis.title, "Rotor Speed (rpm)");
+    EXPECT_FALSE(chart.yAxis.autoRange);
+    EXPECT_DOUBLE_EQ(chart.yAxis.min, 0.0);
+    EXPECT_NEAR(chart.yAxis.max, 65.0, 1e-9);
+    EXPECT_DOUBLE_EQ(chart.xAxis.max, 600.0);
+    ASSERT_EQ(chart.series.size(), 4u);
+    EXPECT_EQ(chart.series[3].name, "Robertson Stiff");
+    EXPECT_EQ(ChartColourChannels(chart.series[0].colour), (ChartRgba{0, 0, 255, 0xE6})); // Bingham blue
+    EXPECT_EQ(ChartColourChannels(chart.series[3].colour), (ChartRgba{255, 150, 0, 0xE6}));
+    EXPECT_EQ(chart.annotations.size(), 6u);
+}
+
+TEST(RheologyChart, SeriesShownOnlyWhenTheirModelIsComputed) {
+    struct Case {
+        const char* what;
+        double pv;
+        std::array<double, 6> readings;
+        std::array<bool, 6> present;
+        bool fluidRow;
+        std::array<bool, 4> shown;
+        std::size_t markers;
+    };
+    const std::array<Case, 4> cases{{
+        {"R3 0", 20, {55, 35, 28, 20, 6, 0}, {true, true, true, true, true, true}, true, {true, false, false, false}, 6},
+        {"PV 0", 0, {55, 35, 28, 20, 6, 5}, {true, true, true, true, true, true}, true, {false, true, true, true}, 6},
+        {"no readings", 0, {0, 0, 0, 0, 0, 0}, {}, true, {false, false, false, false}, 0},
+        {"heading row", 20, {55, 35, 28, 20, 6, 5}, {true, true, true, true, true, true}, false, {}, 6},
+    }};
+    for (const Case& c : cases) {
+        RheologyChartInput input = SampleFluid();
+        input.pv = c.pv;
+        input.readings = c.readings;
+        input.readingPresent = c.present;
+        input.fluidRow = c.fluidRow;
+        const ChartSettings chart = BuildRheologyChart(input);
+        for (std::size_t s = 0; s < 4; ++s)
+            EXPECT_EQ(chart.series[s].shown, c.shown[s]) << c.what << " series " << s;
+        EXPECT_EQ(chart.annotations.size(), c.markers) << c.what;
+    }
+}
+
+TEST(RheologyChart, PointsThatAreNotNumbersAreNotDrawn) {
+    RheologyChartInput input = SampleFluid();
+    input.readings = {55, 35, 28, 0, 6, 5}; // R100 0: the Power Law's logarithm has no value
+    const ChartSettings chart = BuildRheologyChart(input);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_TRUE(IsMissingChartPoint(chart.series[1].x[k], chart.series[1].y[k])) << k;
+    EXPECT_TRUE(std::isfinite(chart.yAxis.max));
+}
