@@ -1,5 +1,6 @@
 #include "base/TextFiles.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "platform/ui/UserInterface.h"
@@ -237,16 +238,18 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     });
 }
 
-void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount, std::size_t maxCells,
-                     bool reportMissing) {
+bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount, std::size_t maxCells,
+                     bool reportMissing, double* deepestDepth) {
     rowCount = 0;
     columnCount = 0;
     table.clear();
+    if (deepestDepth)
+        *deepestDepth = -999999.0;
     std::vector<std::string> lines;
     if (!ReadTextFileLines(path, lines)) {
         if (reportMissing)
             ShowMessage("Error: No data generated or results file open in another program");
-        return;
+        return false;
     }
     std::vector<std::string> cells;
     for (const std::string& line : lines) {
@@ -255,13 +258,20 @@ void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
             cells.resize(maxCells);
         if (table.size() < static_cast<size_t>(rowCount) + 1)
             table.resize(static_cast<size_t>(rowCount) + 1);
-        if (rowCount == 0)
-            columnCount += static_cast<int>(
+        const bool blank = TextFilesIsBlankLine(line);
+        // The heading line, the first that is not blank, gives the column count;
+        // a line of blanks before it adds none.
+        if (rowCount == 0 && !blank)
+            columnCount = static_cast<int>(
                 std::count_if(cells.begin(), cells.end(), [](const std::string& cell) { return !cell.empty(); }));
         table[static_cast<size_t>(rowCount)] = cells;
-        if (!TextFilesIsBlankLine(line))
+        if (!blank) {
+            if (deepestDepth && !cells.empty())
+                *deepestDepth = std::max(*deepestDepth, CAtof(cells[0]));
             ++rowCount;
+        }
     }
+    return true;
 }
 
 std::string DelimitedFileText(const TextRows& table, const std::string& separator, bool separatorAfterLast) {

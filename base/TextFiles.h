@@ -15,16 +15,24 @@
 #include <string>
 #include <vector>
 
+// The cells of a results-file line that the readers keep.
+inline constexpr int kResultsFileCells = 50;
+
 // Reads a results file: a heading line of TAB-separated headings, then one
-// line per row. `rowCount` counts the lines that are not blank (blank lines
+// line per row. Each row keeps the line's first `maxCells` cells (the
+// table's 50 columns unless told otherwise; 0 keeps them all), a shorter line
+// what it holds. `rowCount` counts the lines that are not blank (blank lines
 // are overwritten by the next line in the table, which may therefore hold one
-// row more than the count); `columnCount` is the number of non-empty headings.
-// A file that cannot be opened gives "Error: No data generated or results
-// file open in another program" and counts of 0; with `reportMissing` false
-// the counts are 0 and nothing is shown. `maxCells` above 0 keeps only the
-// first that many cells of every line (the rest are dropped).
-void ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
-                     std::size_t maxCells = 0, bool reportMissing = true);
+// row more than the count); `columnCount` is the number of non-empty cells
+// among the heading line's kept cells, so the shown columns are 0 to
+// columnCount - 1. When `deepestDepth` is given it receives the greatest
+// leading number of column 0 over the rows read (-999999.0 when there are
+// none). A file that cannot be opened gives "Error: No data generated or
+// results file open in another program" (nothing with `reportMissing` false),
+// counts of 0 and false.
+bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
+                     std::size_t maxCells = kResultsFileCells, bool reportMissing = true,
+                     double* deepestDepth = nullptr);
 
 // Writes the table with every cell followed by `separator`, the last cell of
 // a row included, and each row ended by CRLF. A cell's line breaks (and TABs

@@ -298,7 +298,7 @@ public:
     // top depths.
     TextRows m_tndSummary;
     TextRows m_tndCentralizers;
-    TextRows m_tndComponentDepths;
+    TextRows m_tndComponentDepths; // entries 1..: component description, top depth
     std::array<ChartFormat, 32> m_chartFormats;
 
     // ---- The five input pages ------------------------------------------------------

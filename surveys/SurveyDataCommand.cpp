@@ -1,6 +1,7 @@
 #include "surveys/SurveyDataCommand.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyAngles.h"
@@ -131,7 +132,7 @@ void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& view
         std::remove(inputs.resultsPath.c_str());
 }
 
-void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer) {
+void OnSurveyData(ProjectDocument& doc, const ResultsFileViewer& viewer) {
     SurveyDataInputs inputs;
     inputs.actualSurveys = &doc.m_surveysPage.m_actualSurveys;
     inputs.wellPlan = &doc.m_surveysPage.m_wellPlan;
@@ -145,7 +146,15 @@ void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer) {
     for (int col = 1; col <= 12; ++col)
         inputs.headings.push_back(doc.m_surveysPage.m_surveyGrid.TextMatrix(0, col));
     inputs.resultsPath = doc.m_strSurveyData;
-    RunSurveyData(inputs, viewer);
+    if (viewer) {
+        RunSurveyData(inputs, viewer);
+        return;
+    }
+    // The file stays: the next run replaces it.
+    RunSurveyData(inputs, [&doc](const std::string& path) {
+        ShowResultsTable(doc, path);
+        return false;
+    });
 }
 
 bool SurveyCommandsEnabled(int currentPage, int listingSelection) {

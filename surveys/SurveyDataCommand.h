@@ -60,8 +60,9 @@ void RunSurveyData(const SurveyDataInputs& inputs, const ResultsFileViewer& view
 // The command on the project: the listings and the vertical-section texts of
 // the surveys page, the survey-set choice and the torque-and-drag calculation
 // depth of the engineering page, the tortuosity settings and the length unit;
-// the file is the project's survey results file (m_strSurveyData).
-void OnSurveyData(const ProjectDocument& doc, const ResultsFileViewer& viewer = OpenResultsFileWithDesktop);
+// the file is the project's survey results file (m_strSurveyData). Without a
+// viewer the file is shown in the results table (ShowResultsTable).
+void OnSurveyData(ProjectDocument& doc, const ResultsFileViewer& viewer = {});
 
 // The survey-data and tortuosity commands are offered only while the surveys
 // page is shown (page 1) and its listing is not the raw surveys (index 2).

@@ -19,6 +19,7 @@
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
+#include "charts/gui/CResultsTable.h"
 #include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
@@ -144,6 +145,7 @@ CZevuzaZadodazorirDlg::CZevuzaZadodazorirDlg(QWidget* parent) : QMainWindow(pare
     BuildCentralArea();
     BuildMenus();
     BuildStatusBar();
+    InstallResultsTableViewer(this);
     resize(1200, 760);
     qApp->installEventFilter(this);
     // Edits anywhere (pages, dialogs, commands) mark the project changed in

@@ -1,4 +1,7 @@
 #include "charts/gui/CChartResults2.h"
+#include "charts/ResultsTableContent.h"
+#include "charts/gui/CBuckleAnalysis.h"
+#include "charts/gui/CTonMile.h"
 
 #include "charts/gui/ChartToolIcons.h"
 #include "document/ProjectDocument.h"
@@ -90,6 +93,28 @@ CChartResults2::CChartResults2(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Chart Result"));
     setObjectName(QStringLiteral("chartResult"));
+    // The data table goes through the project's results table; the two
+    // analysis windows read the chart's own results file.
+    m_showResultsTable = [this](const std::string& resultsFile) {
+        if (m_pDoc)
+            ShowResultsTable(*m_pDoc, resultsFile);
+    };
+    m_showBucklingAnalysis = [this] {
+        BuckleAnalysisInputs inputs;
+        if (m_pDoc) {
+            inputs.lengthUnit = m_pDoc->m_nLengthUnit;
+            inputs.weightUnit = m_pDoc->m_nWeightUnit;
+            inputs.calcDepth = m_pDoc->m_engineeringPage.m_strTndCalcDepth;
+            inputs.wobRotating = m_pDoc->m_engineeringPage.m_strWobRotating;
+            inputs.wobSlide = m_pDoc->m_engineeringPage.m_strWobSlide;
+        }
+        CBuckleAnalysis window(m_strResultsFile, inputs, this);
+        RunModal(window);
+    };
+    m_showTonMileCalculator = [this] {
+        CTonMile window(m_strResultsFile, m_pDoc ? m_pDoc->m_nLengthUnit : 1, m_pDoc ? m_pDoc->m_nWeightUnit : 1, this);
+        RunModal(window);
+    };
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);

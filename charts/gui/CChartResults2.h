@@ -73,7 +73,9 @@ public:
     // The generator of random series colours (each channel 60 to 254).
     ChartChannelGenerator m_randomChannel = ClockSeededChartChannel;
     // What View data table, Buckling Analysis and Ton Mile Calculator open
-    // when the chart makes them available; nothing opens while unset.
+    // when the chart makes them available: the project's results table on the
+    // chart's file, "Buckling Analyser" and "Ton Mile Calculator" on it;
+    // nothing opens while unset.
     std::function<void(const std::string& resultsFile)> m_showResultsTable;
     std::function<void()> m_showBucklingAnalysis;
     std::function<void()> m_showTonMileCalculator;

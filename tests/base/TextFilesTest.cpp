@@ -290,3 +290,51 @@ TEST(TextFiles, ChunkedReplacementKeepsTheOldFileWhenAbandoned) {
     EXPECT_EQ(ReadWholeFile(target), "one two");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
+
+// The table reading rule on the layouts engines and users leave behind.
+TEST(TextFiles, ResultsFileReadingRule) {
+    std::string wide;
+    for (int i = 0; i < 60; ++i)
+        wide += "H" + std::to_string(i) + "\t";
+    const struct {
+        const char* what;
+        std::string bytes;
+        int rows, columns;
+        int lastCellCount; // cells kept in the last counted row
+        std::string lastFirstCell;
+        double deepest;
+    } cases[] = {
+        {"heading only", "MD (ft)\tLoad (klbs)\t\r\n", 1, 2, 3, "MD (ft)", 0.0},
+        {"blank lines before, between, after", "\r\n \t\r\nMD\tA\t\r\n\r\n100\t1\t\r\n\t\r\n50\t2\t\r\n\r\n\r\n", 3, 2, 3,
+         "50", 100.0},
+        {"last line without LF", "MD\tA\n100\t1\n200\t2", 3, 2, 2, "200", 200.0},
+        {"CRLF kept out of the cells", "MD\tA\r\n300\t1\r\n", 2, 2, 2, "300", 300.0},
+        {"over 50 cells", wide + "\r\n" + wide + "\r\n", 2, 50, 50, "H0", 0.0},
+        {"a gap in the headings", "MD\tA\t\tC\tD\t\r\n1\t2\t3\t4\t5\t\r\n", 2, 4, 6, "1", 1.0},
+        {"-999.25 kept as text", "MD\tA\r\n-999.25\t-999.25\r\n", 2, 2, 2, "-999.25", 0.0},
+        {"empty file", "", 0, 0, -1, "", -999999.0},
+    };
+    for (const auto& c : cases) {
+        TestUserInterface ui; // no message for any of them
+        ScratchFolder folder;
+        const std::string path = folder.File("TND_HL_Results0.txt");
+        WriteWholeFile(path, c.bytes);
+        TextRows table;
+        int rows = -1, columns = -1;
+        double deepest = 0.0;
+        EXPECT_TRUE(ReadResultsFile(path, table, rows, columns, kResultsFileCells, true, &deepest)) << c.what;
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(columns, c.columns) << c.what;
+        EXPECT_DOUBLE_EQ(deepest, c.deepest) << c.what;
+        for (const std::vector<std::string>& row : table)
+            EXPECT_LE(row.size(), 50u) << c.what;
+        if (c.lastCellCount < 0) {
+            EXPECT_TRUE(table.empty()) << c.what;
+            continue;
+        }
+        const int last = std::max(rows - 1, 0);
+        ASSERT_GT(table.size(), static_cast<size_t>(last)) << c.what;
+        EXPECT_EQ(table[static_cast<size_t>(last)].size(), static_cast<size_t>(c.lastCellCount)) << c.what;
+        EXPECT_EQ(TextRowsCell(table, last, 0), c.lastFirstCell) << c.what;
+    }
+}

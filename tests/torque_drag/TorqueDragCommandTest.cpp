@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
+#include "base/TextRows.h"
 #include "document/ProjectDocument.h"
 #include "document/TempFileNames.h"
 #include "surveys/SurveyDataCommand.h"
@@ -125,6 +126,16 @@ TEST_F(TorqueDragCommandTest, CompletedRunWritesTheFilesAndFillsTheDrillersGrids
     // increments take row 3 of the flow-rate list.
     EXPECT_GT(doc.m_tndSummary.size(), 1u);
     EXPECT_EQ(doc.m_strTndText, "450.00");
+    // The component tops at the 1500 ft bit depth, for the results table's
+    // Component column: each top is the one below less its length; the drill
+    // pipe reaches the surface.
+    const TextRows expectedTops = {{},
+                                   {"Bit", "1499.00"},
+                                   {"Collars", "1199.00"},
+                                   {"Stabilizer", "1193.00"},
+                                   {"HWDP", "593.00"},
+                                   {"Drill pipe", "0.00"}};
+    EXPECT_EQ(doc.m_tndComponentDepths, expectedTops);
 }
 
 TEST_F(TorqueDragCommandTest, StepIntervalBelowOneBecomesTenAndStays) {

@@ -5,6 +5,8 @@
 // is 200 ms.
 #include "charts/gui/CChartResults2.h"
 
+#include "bench/charts/gui/WindowBenchSupport.h"
+
 #include "base/LocaleFreeNumbers.h"
 #include "platform/chart/gui/ChartWidget.h"
 
@@ -23,19 +25,6 @@ namespace {
 constexpr int kSeries = 5;
 constexpr int kPoints = 3000;
 constexpr int kGapEvery = 250;
-
-QApplication& WindowBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "chart-window-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the program: destroyed among the other statics at
-    // exit, after a window was shown, it would crash on its input devices.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 ChartFormat HookloadRecord()
 {
@@ -67,20 +56,6 @@ ChartFormat HookloadRecord()
     record.m_nExtra[ChartOption::kSeriesLabelsShown] = 1;
     return record;
 }
-
-// Notes the first paint of the chart on the screen.
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void BM_ChartWindowOpenToFirstFrame(benchmark::State& state)
 {

@@ -182,10 +182,18 @@ TEST(MainWindow, EveryMenuItemOfACommandIsBound) {
     sameStateEverywhere();
 
     // TAD Results > Survey Data runs the command: the new project's survey
-    // listing holds no station to resample.
+    // listing holds no station to resample, so an assumed vertical well's
+    // file is shown in the results table.
     ui.ExpectMessage("Error: No surveys");
+    QString shown;
+    const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+        shown = dialog.metaObject()->className();
+        return static_cast<int>(QDialog::Accepted);
+    });
     surveyData[1]->trigger();
+    SetModalInterceptor(previous);
     EXPECT_EQ(ui.Pending(), 0u);
+    EXPECT_EQ(shown, "CResultsTable");
 }
 
 TEST(MainWindow, ClosingAnUnsavedProject) {

@@ -1,7 +1,7 @@
 #include "input/gui/CMainDlg_Tab2.h"
 
-
 #include "base/LocaleFreeNumbers.h"
+#include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
 #include "document/SurveyGridColumns.h"
 #include "document/SurveysPageData.h"
@@ -132,8 +132,13 @@ TEST_F(SurveysPageWindowTest, TortuosityAndSurveyDataButtonsRunTheirCommands) {
     QTest::mouseClick(page.Button("Tortuosity"), Qt::LeftButton);
     SetModalInterceptor(previous);
     EXPECT_EQ(opened, "CTortuosity");
+    std::vector<std::string> shownHeadings;
+    const ResultsTableViewer before = SetResultsTableViewer([&](ResultsTableContent& table) {
+        shownHeadings.push_back(TextRowsCell(table.m_rows, 0, 0));
+    });
     QTest::mouseClick(page.Button("Calculated Survey Data"), Qt::LeftButton);
-    EXPECT_EQ(ui.m_openedWithDesktop.size(), 1u) << "the survey data file is shown";
+    SetResultsTableViewer(before);
+    EXPECT_EQ(shownHeadings.size(), 1u) << "the survey data file is shown in the results table";
 }
 
 TEST_F(SurveysPageWindowTest, ButtonsReachTheirCommands) {

@@ -54,3 +54,36 @@ TEST(MessageIcons, FollowTheWordingAndTheButtonsUnlessNamed) {
     for (const auto& c : cases)
         EXPECT_EQ(ShownMessageIcon(c.text, c.buttons, c.named), c.shown) << c.text;
 }
+
+// File choices report the entry left selected (0 when cancelled); the name
+// comes back as the engineer gave it (the real dialog completes a bare name).
+TEST(ScriptedUserInterface, FileChoicesReportTheirFilterEntry) {
+    const std::string filter = "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|All Files (*.*)|*.*|";
+    const struct {
+        std::string typed;
+        int entry;
+    } cases[] = {
+        {"/tmp/out.txt", 1},
+        {"/tmp/out.xlsx", 2},
+        {"/tmp/out.txt", 2}, // the entry decides the format, the name stays as typed
+        {"/tmp/out", 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> failures;
+        ScriptedUserInterface ui([&](const std::string& what) { failures.push_back(what); });
+        ui.ExpectSaveFileName(c.typed, c.entry);
+        ui.ExpectOpenFileName(c.typed, c.entry);
+        int saveEntry = -1;
+        int openEntry = -1;
+        EXPECT_EQ(UserInterface().AskSaveFileName("Save File As", filter, "", "/tmp", &saveEntry), c.typed);
+        EXPECT_EQ(UserInterface().AskOpenFileName("Open File", filter, "/tmp", &openEntry), c.typed);
+        EXPECT_EQ(saveEntry, c.entry);
+        EXPECT_EQ(openEntry, c.entry);
+        EXPECT_TRUE(failures.empty());
+    }
+    ScriptedUserInterface ui([](const std::string&) {});
+    ui.ExpectSaveFileName("", 2);
+    int entry = -1;
+    EXPECT_EQ(UserInterface().AskSaveFileName("Save File As", filter, "", "/tmp", &entry), "");
+    EXPECT_EQ(entry, 0);
+}

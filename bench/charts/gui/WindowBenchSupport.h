@@ -1,0 +1,34 @@
+#pragma once
+// What the window benchmarks of this folder share: one application for the
+// whole program and a watcher of a widget's first paint.
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+
+inline QApplication& WindowBenchApplication()
+{
+    static int argc = 1;
+    static char name[] = "chart-window-bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Kept to the end of the program: destroyed among the other statics at
+    // exit, after a window was shown, it would crash on its input devices.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Notes the first paint of the widget it is installed on.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
