@@ -44,6 +44,7 @@ inline constexpr int kHydraulics = 32854;
 inline constexpr int kTorqueAndDrag = 32855;
 inline constexpr int kTorqueAndDragSnapshot = 33169;
 inline constexpr int kAirDrillingOptions = 33209;
+inline constexpr int kOuterStringProperties = 33189;
 inline constexpr int kStandoffParameters = 33118;
 inline constexpr int kTndStepInterval = 33190;
 inline constexpr int kQuickBitHydraulics = 32797;

@@ -304,6 +304,10 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
         OnAirDrillingOptions(m_doc, this);
         afterwards();
     });
+    BindCommand(MainCommand::kOuterStringProperties, [this, afterwards] {
+        OnOuterStringProperties(m_doc, this);
+        afterwards();
+    });
     BindCommand(MainCommand::kStandoffParameters, [this, afterwards] {
         OnStandoffParameters(m_doc, this);
         afterwards();

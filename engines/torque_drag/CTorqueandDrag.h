@@ -16,6 +16,7 @@
 #include "base/TextRows.h"
 #include "engines/torque_drag/CentralizerInterval.h"
 #include "engines/torque_drag/ElementState.h"
+#include "engines/torque_drag/StringForceSweepResult.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
 #include <string>
@@ -135,6 +136,10 @@ public:
     // name a station with one above it.
     static double InterpolateTvd(const TorqueDragStationRows& stations, const double& measuredDepth, int lowerIndex);
 
+    // The wear class of a pipe: a class number 0 to 3 or its name ("New",
+    // "Premium", "Class 1", "Class 2"); anything else the first class.
+    static int PipeClassIndex(const std::string& text);
+
     // numerator / divisor when |divisor| > 0, otherwise the numerator.
     static double SafeDivide(double numerator, double divisor);
 
@@ -246,6 +251,33 @@ public:
                              int elementCount, double mudWeight, double bottomOd, double bottomId, int switch1,
                              int switch2, double casedHoleFriction, double openHoleFriction, double weightDivisor,
                              double forceFactor, double weightFactor, double& maxPull) const;
+
+    // ---- String-force sweep ---------------------------------------------------
+
+    // Hookloads of one string depth and how much of a load at one end of the
+    // string reaches the other, without a full run: four soft-string chains
+    // (pulling and slacking off, each with and without a load) from the
+    // bottom of the string to the surface, with the buckling loads checked
+    // on the way. The grids are the first input page's well-geometry grid
+    // (columns 1 Type, 2 MD, 4 ID) and drill-string grid (columns 2 OD, 3 ID,
+    // 6 Weight, 8 Length), row 0 their heading. Stations (slots 0 MD, 1 and
+    // 2 inclination and azimuth in degrees, 4 TVD) and the string depth are
+    // in the display length unit; without stations the string hangs
+    // vertically with stations every 10 length units. A string depth below
+    // the deepest station is taken as that station's depth. Unit codes:
+    // mud weight 1..6, length 1 ft 2 US ft 3 m, force 1 klbs 2 Tons 3 kdaN,
+    // diameter 1 in 2 mm. With m_dOffsetAboveBottom above 0 a second sweep
+    // slacks off the part of the string above that distance over its bottom.
+    StringForceSweepResult SweepStringForces(double setDownLoad, double blockWeight, double casedHoleFriction,
+                                             double openHoleFriction, double mudWeight, int mudWeightUnit,
+                                             int lengthUnit, int forceUnit, int diameterUnit, int pressureUnit,
+                                             const TextRows& wellGeometryGrid, const TextRows& drillStringGrid,
+                                             std::vector<SurveyStation> stations, double stringDepth,
+                                             double bottomLoad) const;
+
+    // Distance above the bottom of the string (display length unit) that
+    // switches the sweep's second slack-off sweep on; 0 leaves it off.
+    double m_dOffsetAboveBottom = 0.0;
 
     // Friction factor that replaces every element's own in
     // FindMaxPullAtBottom when not 0.

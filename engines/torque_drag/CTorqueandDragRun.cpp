@@ -114,19 +114,6 @@ const std::string& TndProperty(const TextRows& records, int row, int property) {
     return TextRowsCell(records, row, property + kTndPropertySlotOffset);
 }
 
-// The wear class of a pipe: a class number 0 to 3 or its name; anything else
-// the first class.
-int TndPipeClassIndex(const std::string& text) {
-    double number = 0.0;
-    if (ParseWholeDouble(text, number))
-        return number == 0.0 || number == 1.0 || number == 2.0 || number == 3.0 ? static_cast<int>(number) : 0;
-    static const std::array<const char*, 4> kNames = {"New", "Premium", "Class 1", "Class 2"};
-    for (size_t k = 0; k < kNames.size(); ++k)
-        if (text == kNames[k])
-            return static_cast<int>(k);
-    return 0;
-}
-
 void TndReadFactors(const TorqueDragInputs& in, int torqueUnit, TorqueDragSetup& s) {
     s.m_dLengthFactor = Units::TorqueDragMetresPerLengthUnit(in.m_nLengthUnit);
     s.m_dDiameterFactor = Units::InchesPerDiameterUnit(in.m_nDiameterUnit);
@@ -332,7 +319,7 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
             const double tjOd = CAtof(tjOdText);
             const double tjId = CAtof(tjIdText);
             const size_t classIndex =
-                static_cast<size_t>(TndPipeClassIndex(TndProperty(records, r, kTndPropPipeClass)));
+                static_cast<size_t>(CTorqueandDrag::PipeClassIndex(TndProperty(records, r, kTndPropPipeClass)));
             const double p = classIndex < in.m_pipeClassPercentages.size() ? in.m_pipeClassPercentages[classIndex]
                                                                           : 0.0;
             c.m_dOd = (kTndBodyShare * od + kTndToolJointShare * tjOd) * dia;
@@ -754,4 +741,15 @@ double CTorqueandDrag::ViscousDrag(double od, double holeId, double pipeSpeed, d
     const double gradient = velocity * velocity * friction * mudWeight / (gap * 25.78);
     const double pounds = gradient * kTndQuarterPi * od * od * coveredLength * Units::kFeetPerMetre;
     return pounds * Units::kNewtonsPerPound / 1000.0 * forceFactor;
+}
+
+int CTorqueandDrag::PipeClassIndex(const std::string& text) {
+    double number = 0.0;
+    if (ParseWholeDouble(text, number))
+        return number == 0.0 || number == 1.0 || number == 2.0 || number == 3.0 ? static_cast<int>(number) : 0;
+    static const std::array<const char*, 4> kNames = {"New", "Premium", "Class 1", "Class 2"};
+    for (size_t k = 0; k < kNames.size(); ++k)
+        if (text == kNames[k])
+            return static_cast<int>(k);
+    return 0;
 }

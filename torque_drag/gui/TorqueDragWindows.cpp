@@ -4,6 +4,7 @@
 #include "platform/ui/gui/RunModal.h"
 #include "torque_drag/TorqueDragCommand.h"
 #include "torque_drag/gui/CAirDrilling.h"
+#include "torque_drag/gui/COuter_String.h"
 #include "torque_drag/gui/CStandoffParams.h"
 #include "torque_drag/gui/CTnd_Interval.h"
 
@@ -38,6 +39,11 @@ void OnAirDrillingOptions(ProjectDocument& doc, QWidget* parent) {
 
 void OnStandoffParameters(ProjectDocument& doc, QWidget* parent) {
     CStandoffParams window(doc, parent);
+    RunModal(window);
+}
+
+void OnOuterStringProperties(ProjectDocument& doc, QWidget* parent) {
+    COuter_String window(doc, parent);
     RunModal(window);
 }
 

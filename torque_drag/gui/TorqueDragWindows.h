@@ -15,5 +15,7 @@ bool RunTorqueDragSnapshotCommand(ProjectDocument& doc);
 void OnAirDrillingOptions(ProjectDocument& doc, QWidget* parent);
 // Tools > Standoff Optimisation Parameters.
 void OnStandoffParameters(ProjectDocument& doc, QWidget* parent);
+// Options > Torque and Drag Model > Outer String Properties.
+void OnOuterStringProperties(ProjectDocument& doc, QWidget* parent);
 // Options > Torque and Drag Model > Step Interval.
 void OnTndStepInterval(ProjectDocument& doc, QWidget* parent);

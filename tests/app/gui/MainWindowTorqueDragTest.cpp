@@ -12,6 +12,7 @@
 #include "tests/torque_drag/TorqueDragFixtureProject.h"
 #include "torque_drag/gui/CAirDrilling.h"
 #include "torque_drag/gui/CStandoffParams.h"
+#include "torque_drag/gui/COuter_String.h"
 #include "torque_drag/gui/CTnd_Interval.h"
 
 #include <QAction>
@@ -36,18 +37,19 @@ protected:
 
 TEST_F(MainWindowTorqueDragTest, TorqueDragCommandsAreOnTheirMenusAndButton) {
     for (int id : {MainCommand::kTorqueAndDrag, MainCommand::kTorqueAndDragSnapshot, MainCommand::kAirDrillingOptions,
-                   MainCommand::kStandoffParameters, MainCommand::kTndStepInterval})
+                   MainCommand::kStandoffParameters, MainCommand::kTndStepInterval,
+                   MainCommand::kOuterStringProperties})
         EXPECT_TRUE(w.CommandAction(id)->isEnabled()) << id;
     EXPECT_TRUE(w.ToolBar()->findChild<QAction*>("tool32864")->isEnabled());
-    // Outer String Properties and Fluid Level wait for their windows.
-    for (int id : {33189, 33228})
-        EXPECT_FALSE(w.CommandAction(id)->isEnabled()) << id;
+    // Fluid Level waits for its window.
+    EXPECT_FALSE(w.CommandAction(33228)->isEnabled());
 
     const char* opened = nullptr;
     const ModalInterceptor previous = SetModalInterceptor([&opened](QDialog& dialog) {
         opened = dynamic_cast<CAirDrilling*>(&dialog)      ? "air drilling"
                  : dynamic_cast<CStandoffParams*>(&dialog) ? "standoff"
                  : dynamic_cast<CTnd_Interval*>(&dialog)   ? "step interval"
+                 : dynamic_cast<COuter_String*>(&dialog)   ? "outer string"
                                                            : "other";
         return static_cast<int>(QDialog::Rejected);
     });
@@ -56,7 +58,8 @@ TEST_F(MainWindowTorqueDragTest, TorqueDragCommandsAreOnTheirMenusAndButton) {
         const char* window;
     } cases[] = {{MainCommand::kAirDrillingOptions, "air drilling"},
                  {MainCommand::kStandoffParameters, "standoff"},
-                 {MainCommand::kTndStepInterval, "step interval"}};
+                 {MainCommand::kTndStepInterval, "step interval"},
+                 {MainCommand::kOuterStringProperties, "outer string"}};
     for (const auto& c : cases) {
         opened = nullptr;
         w.CommandAction(c.command)->trigger();

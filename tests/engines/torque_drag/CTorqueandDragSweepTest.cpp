@@ -1,0 +1,205 @@
+// The string-force sweep: hookloads and load transfer of one string depth
+// against hand-worked straight-hole oracles, and its edge cases.
+#include "engines/torque_drag/CTorqueandDrag.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
+#include "engines/surveys/SurveyStation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kSweepDegToRad = 3.141592654 / 180.0;
+constexpr double kSweepMudPpg = 10.0;
+constexpr double kSweepOd = 5.0;
+
+double SweepBuoyancy(double ppg) { return (65.5 - ppg) / 65.5; }
+
+// A pipe whose air weight is 3.406 lb/ft per square inch of steel, so that
+// the pressure on its bottom equals its buoyancy, with the given buoyed weight.
+struct SweepPipe {
+    double m_dId = 0.0;
+    double m_dAirWeight = 0.0; // lb/ft
+};
+
+SweepPipe PipeOfBuoyedWeight(double buoyedWeight) {
+    SweepPipe pipe;
+    pipe.m_dAirWeight = buoyedWeight / SweepBuoyancy(kSweepMudPpg);
+    const double area = pipe.m_dAirWeight / 3.406;
+    pipe.m_dId = std::sqrt(kSweepOd * kSweepOd - area / 0.7853981635);
+    return pipe;
+}
+
+// Geometry rows: Type, MD, ID (row 0 the heading).
+TextRows SweepGeometry(const std::vector<std::pair<int, double>>& sections) {
+    TextRows grid{{"", "Type", "MD", "TVD", "ID", ""}};
+    for (const auto& [type, md] : sections)
+        grid.push_back({"", FormatShortest(type), FormatShortest(md), "", "8.5", ""});
+    return grid;
+}
+
+TextRows OneComponentString(const SweepPipe& pipe) {
+    return {{"", "Description", "OD", "ID", "", "", "Weight", "", "Length"},
+            {"", "Pipe", FormatShortest(kSweepOd), FormatShortest(pipe.m_dId), "", "",
+             FormatShortest(pipe.m_dAirWeight), "", "100"}};
+}
+
+// Straight hole from the surface at one inclination, stations every 10 ft.
+std::vector<SurveyStation> SweepStraightHole(double inclinationDeg, double depth) {
+    std::vector<SurveyStation> stations;
+    for (double md = 0.0; md <= depth + 1e-9; md += 10.0) {
+        SurveyStation station;
+        station[kStationMd] = md;
+        station[kStationInclination] = inclinationDeg;
+        station[kStationTvd] = md * std::cos(inclinationDeg * kSweepDegToRad);
+        stations.push_back(station);
+    }
+    return stations;
+}
+
+struct SweepCase {
+    double setDown = 0.0, block = 0.0, cased = 0.0, open = 0.0;
+    double mudWeight = kSweepMudPpg;
+    int mudUnit = 1;
+    TextRows geometry;
+    TextRows string;
+    std::vector<SurveyStation> stations;
+    double depth = 1000.0, bottomLoad = 0.0, offset = 0.0;
+};
+
+StringForceSweepResult Sweep(const SweepCase& c) {
+    CTorqueandDrag engine;
+    engine.m_dOffsetAboveBottom = c.offset;
+    return engine.SweepStringForces(c.setDown, c.block, c.cased, c.open, c.mudWeight, c.mudUnit, 1, 1, 1, 1,
+                                    c.geometry, c.string, c.stations, c.depth, c.bottomLoad);
+}
+
+void SweepExpectWithin(double actual, double expected, double share) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * share) << "expected " << expected;
+}
+
+} // namespace
+
+TEST(CTorqueandDragSweep, VerticalStringWithoutStationsHangsItsBuoyedWeight) {
+    const SweepPipe pipe = PipeOfBuoyedWeight(20.0); // 20 klbs over 1000 ft
+    SweepCase c;
+    c.setDown = 8.0;
+    c.block = 35.0;
+    c.geometry = SweepGeometry({{1, 2000.0}});
+    c.string = OneComponentString(pipe);
+    c.bottomLoad = 15.0;
+    const StringForceSweepResult r = Sweep(c);
+    SweepExpectWithin(r[kSweepPickUpHookload], 55.0, 0.005);
+    SweepExpectWithin(r[kSweepSlackOffHookload], 55.0, 0.005);
+    SweepExpectWithin(r[kSweepTransmittedBottomLoad], 15.0, 0.005);
+    SweepExpectWithin(r[kSweepTransmittedSetDown], 8.0, 0.005);
+    EXPECT_EQ(r[kSweepUnused], 0.0);
+    EXPECT_EQ(r[kSweepSlackOffAboveOffset], 0.0); // offset 0: no second sweep
+    EXPECT_EQ(r[kSweepSetDownAboveOffset], 0.0);
+    EXPECT_LT(r[kSweepSinusoidalBuckling], kSweepNoBuckling);
+    EXPECT_LE(r[kSweepHelicalBuckling], kSweepNoBuckling);
+}
+
+TEST(CTorqueandDragSweep, StraightInclinedHoleGivesTheFrictionOracle) {
+    // 30 klbs buoyed over 1000 ft at 60 deg, cased friction 0.3:
+    // pick-up W (cos i + mu sin i), slack-off W (cos i - mu sin i).
+    SweepCase c;
+    c.cased = 0.3;
+    c.open = 0.5;
+    c.geometry = SweepGeometry({{1, 2000.0}});
+    c.string = OneComponentString(PipeOfBuoyedWeight(30.0));
+    c.stations = SweepStraightHole(60.0, 1000.0);
+    c.bottomLoad = 10.0;
+    const StringForceSweepResult r = Sweep(c);
+    SweepExpectWithin(r[kSweepPickUpHookload], 22.79, 0.005);
+    SweepExpectWithin(r[kSweepSlackOffHookload], 7.21, 0.005);
+    SweepExpectWithin(r[kSweepTransmittedBottomLoad], 10.0, 0.005);
+}
+
+TEST(CTorqueandDragSweep, OpenHoleShareBlendsTheFrictionFactors) {
+    // The shoe at 500, 505 and 510 ft in a straight 60 deg hole: each foot
+    // moved from open to cased hole takes 0.030 x sin 60 x (0.4 - 0.3) klbs
+    // off the pick-up load, and the element 500-510 half below the shoe takes
+    // the mean factor.
+    auto pickUp = [](double shoe) {
+        SweepCase c;
+        c.cased = 0.3;
+        c.open = 0.4;
+        c.geometry = SweepGeometry({{1, shoe}, {0, 2000.0}});
+        c.string = OneComponentString(PipeOfBuoyedWeight(30.0));
+        c.stations = SweepStraightHole(60.0, 1000.0);
+        return Sweep(c)[kSweepPickUpHookload];
+    };
+    const double at500 = pickUp(500.0), at505 = pickUp(505.0), at510 = pickUp(510.0);
+    // (to the 5e-5 of the model's pound-foot factors)
+    EXPECT_NEAR(at500 - at510, 10.0 * 0.030 * std::sin(60.0 * kSweepDegToRad) * 0.1, 5e-6);
+    EXPECT_NEAR(at505, (at500 + at510) / 2.0, 1e-9);
+    // Fully cased (no open-hole section) takes the cased factor alone.
+    SweepCase cased;
+    cased.cased = 0.3;
+    cased.open = 0.4;
+    cased.geometry = SweepGeometry({{1, 2000.0}});
+    cased.string = OneComponentString(PipeOfBuoyedWeight(30.0));
+    cased.stations = SweepStraightHole(60.0, 1000.0);
+    SweepExpectWithin(Sweep(cased)[kSweepPickUpHookload], 22.79, 0.005);
+}
+
+TEST(CTorqueandDragSweep, EdgeCases) {
+    const SweepPipe pipe = PipeOfBuoyedWeight(30.0);
+    SweepCase base;
+    base.cased = 0.2;
+    base.open = 0.3;
+    base.geometry = SweepGeometry({{1, 2000.0}});
+    base.string = OneComponentString(pipe);
+    base.stations = SweepStraightHole(40.0, 1000.0);
+
+    // No hole section: nothing is stepped.
+    SweepCase empty = base;
+    empty.geometry = SweepGeometry({});
+    const StringForceSweepResult none = Sweep(empty);
+    for (int slot : {0, 1, 2, 3, 4, 7, 8})
+        EXPECT_EQ(none[slot], 0.0) << slot;
+    EXPECT_EQ(none[kSweepSinusoidalBuckling], 9999999999.0);
+    EXPECT_EQ(none[kSweepHelicalBuckling], 9999999999.0);
+
+    // A string depth below the last station is taken as the last station's.
+    SweepCase deeper = base;
+    deeper.depth = 1500.0;
+    EXPECT_EQ(Sweep(deeper).m_dValue, Sweep(base).m_dValue);
+
+    // Without a set-down load both slack-off chains agree.
+    EXPECT_EQ(Sweep(base)[kSweepTransmittedSetDown], 0.0);
+
+    // 1 kPa/m of mud is 0.8505812787400782 ppg.
+    EXPECT_DOUBLE_EQ(Units::MudWeightToPpg(1.0, 6), 0.8505812787400782);
+    SweepCase kpa = base;
+    kpa.mudWeight = 1.0;
+    kpa.mudUnit = 6;
+    SweepCase ppg = base;
+    ppg.mudWeight = 0.8505812787400782;
+    const StringForceSweepResult a = Sweep(kpa), b = Sweep(ppg);
+    for (int slot = 0; slot < kStringForceSweepResults; ++slot)
+        EXPECT_NEAR(a[slot], b[slot], 1e-9) << slot;
+}
+
+TEST(CTorqueandDragSweep, SecondSweepSlacksOffAboveTheOffset) {
+    SweepCase c;
+    c.setDown = 6.0;
+    c.geometry = SweepGeometry({{1, 2000.0}});
+    c.string = OneComponentString(PipeOfBuoyedWeight(20.0));
+    c.stations = SweepStraightHole(0.0, 1000.0);
+    c.offset = 300.0;
+    const StringForceSweepResult r = Sweep(c);
+    // Frictionless: the whole set-down load reaches the point above the offset.
+    EXPECT_NEAR(r[kSweepSetDownAboveOffset], 6.0, 1e-9);
+    // 300 ft less pipe below the top of the second sweep.
+    EXPECT_NEAR(r[kSweepSlackOffHookload] - r[kSweepSlackOffAboveOffset], 300.0 * 3.406 *
+                    (kSweepOd * kSweepOd - PipeOfBuoyedWeight(20.0).m_dId * PipeOfBuoyedWeight(20.0).m_dId) * 0.7853981635 /
+                    1000.0,
+                0.01);
+}

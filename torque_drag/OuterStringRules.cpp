@@ -1,0 +1,160 @@
+#include "torque_drag/OuterStringRules.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "document/ProjectDocument.h"
+#include "engines/torque_drag/LinerShrinkage.h"
+#include "platform/ui/UserInterface.h"
+#include "surveys/SurveySetSelection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The catalogue's type of casing and tubing, and the caller that is another
+// window.
+constexpr int kOuterCatalogType = 16;
+constexpr int kOuterCatalogCaller = 999;
+
+bool OuterIsTextField(int field) { return field == kOuterGrade || field == kOuterDescription; }
+
+int OuterDecimals(int field) {
+    return field >= kOuterExpansionFactor && field <= kOuterExpandedId ? 3 : 2;
+}
+
+const char* OuterDefault(int field) {
+    switch (field) {
+    case kOuterYieldStrength: return "100000.0";
+    case kOuterShrinkageFactor: return "1.0";
+    case kOuterExpansionFactor: return "0.147";
+    default: return "0.0";
+    }
+}
+
+std::array<double*, kOuterGrade> OuterNumbers(OuterStringData& r) {
+    return {&r.m_dLength,          &r.m_dOd,          &r.m_dId,         &r.m_dWeight,         &r.m_dSlackOffFriction,
+            &r.m_dPickUpFriction,  &r.m_dYieldStrength, &r.m_dExpansionFactor, &r.m_dShrinkageFactor,
+            &r.m_dDriftId,         &r.m_dExpandedOd,  &r.m_dExpandedId, &r.m_dBurst,          &r.m_dCollapse};
+}
+
+} // namespace
+
+OuterStringRules::OuterStringRules(ProjectDocument& doc) : m_doc(doc) {
+    for (int field = 0; field < kOuterGrade; ++field)
+        m_strFields[static_cast<size_t>(field)] = field == kOuterYieldStrength     ? "100000"
+                                                  : field == kOuterShrinkageFactor ? "1"
+                                                  : field == kOuterExpansionFactor ? "0.147"
+                                                                                   : "0.0";
+}
+
+void OuterStringRules::OnOpen() {
+    const std::array<double*, kOuterGrade> numbers = OuterNumbers(m_doc.m_outerString);
+    for (int field = 0; field < kOuterGrade; ++field)
+        m_strFields[static_cast<size_t>(field)] = FormatFixed(*numbers[static_cast<size_t>(field)], OuterDecimals(field));
+    m_strFields[kOuterGrade] = m_doc.m_outerString.m_strGrade;
+    m_strFields[kOuterDescription] = m_doc.m_outerString.m_strDescription;
+}
+
+bool OuterStringRules::OnEdit(int field) {
+    if (field < 0 || field >= kOuterFieldCount || OuterIsTextField(field))
+        return false;
+    std::string& text = m_strFields[static_cast<size_t>(field)];
+    if (IsNumeric(text))
+        return false;
+    text = OuterDefault(field);
+    return true;
+}
+
+bool OuterStringRules::OnCatalog(const std::function<void()>& runCatalog) {
+    m_doc.m_nCatalogComponentType = kOuterCatalogType;
+    m_doc.m_nCatalogCaller = kOuterCatalogCaller;
+    runCatalog();
+    std::array<std::string, 5>& selection = m_doc.m_strCatalogSelection;
+    const bool chosen = !selection[0].empty();
+    if (chosen) {
+        m_strFields[kOuterOd] = selection[0];
+        m_strFields[kOuterId] = selection[1];
+        m_strFields[kOuterGrade] = selection[2];
+        m_strFields[kOuterLength] = selection[3];
+        m_strFields[kOuterWeight] = selection[4];
+        m_strFields[kOuterDescription] = m_doc.m_strCatalogSelectionExtra;
+    }
+    selection.fill(std::string());
+    m_doc.m_strCatalogSelectionExtra.clear();
+    return chosen;
+}
+
+void OuterStringRules::OnSave() {
+    OuterStringData& record = m_doc.m_outerString;
+    const std::array<double*, kOuterGrade> numbers = OuterNumbers(record);
+    for (int field = 0; field < kOuterGrade; ++field)
+        *numbers[static_cast<size_t>(field)] = CAtof(m_strFields[static_cast<size_t>(field)]);
+    record.m_strGrade = m_strFields[kOuterGrade];
+    record.m_strDescription = m_strFields[kOuterDescription];
+    m_doc.m_bProjectSaved = 0;
+}
+
+bool OuterStringRules::OnCalculateShrinkage() {
+    const DrillStringPageData& p1 = m_doc.m_drillStringPage;
+    LinerShrinkageInputs in;
+    in.m_nLengthUnit = m_doc.m_nLengthUnit;
+    in.m_nWeightUnit = m_doc.m_nWeightUnit;
+    in.m_nDiameterUnit = m_doc.m_nDiameterUnit;
+    in.m_nMudWeightUnit = m_doc.m_nMudWeightUnit;
+    in.m_bIncludeToolJoints = m_doc.m_nIncludeToolJoints == 1;
+    auto field = [this](int f) { return CAtof(m_strFields[static_cast<size_t>(f)]); };
+    in.m_dLinerLength = field(kOuterLength);
+    in.m_dLinerOd = field(kOuterOd);
+    in.m_dLinerId = field(kOuterId);
+    in.m_dLinerWeight = field(kOuterWeight);
+    in.m_dPickUpFriction = field(kOuterPickUpFriction);
+    in.m_dSlackOffFriction = field(kOuterSlackOffFriction);
+    in.m_dYieldStrength = field(kOuterYieldStrength);
+    in.m_dExpansionFactor = field(kOuterExpansionFactor);
+    in.m_dShrinkageFactor = field(kOuterShrinkageFactor);
+
+    const GridModel& geometry = p1.m_wellGeometryGrid;
+    for (int row = 1; row < geometry.Rows(); ++row) {
+        const std::string md = geometry.TextMatrix(row, 2), id = geometry.TextMatrix(row, 4);
+        if (!md.empty() && !id.empty())
+            in.m_holeSections.emplace_back(CAtof(md), CAtof(id));
+    }
+    SurveyTable listing;
+    int assumeVertical = 0;
+    GetCalcSurveys(m_doc, &listing, &assumeVertical);
+    for (size_t row = 1; row < listing.size(); ++row) {
+        // The listing's empty entry row is no station.
+        if (SurveyTableText(listing[row], 1).empty())
+            continue;
+        in.m_stations.push_back({CAtof(SurveyTableText(listing[row], 1)), CAtof(SurveyTableText(listing[row], 2)),
+                                 CAtof(SurveyTableText(listing[row], 3)), CAtof(SurveyTableText(listing[row], 4))});
+    }
+    for (const ComponentRecord& record : p1.m_componentRecords)
+        in.m_componentRecords.emplace_back(record.m_strSlots.begin(), record.m_strSlots.end());
+    const int classes = std::min(m_doc.m_nPipeClassCount, static_cast<int>(m_doc.m_strPipeClasses.size() / 2));
+    for (int k = 0; k < classes; ++k)
+        in.m_pipeClassPercentages.push_back(CAtof(m_doc.m_strPipeClasses[static_cast<size_t>(2 * k + 1)]));
+    in.m_dMudWeight = CAtof(p1.m_strMudWeight);
+    in.m_dCalcDepth = CAtof(m_doc.m_engineeringPage.m_strTndCalcDepth);
+    in.m_dOverpull = CAtof(m_doc.m_engineeringPage.m_strOverpull);
+
+    const LinerShrinkageResult result = CalcLinerShrinkage(in);
+    if (!result.m_strMessages.empty()) {
+        ShowMessage(result.m_strMessages);
+        return false;
+    }
+    m_doc.m_outerString.m_rows = result.m_profile;
+    m_doc.m_bProjectSaved = 0;
+    m_strShrinkage = FormatFixed(std::fabs(result.m_dShrinkage), 2);
+    m_strTopOfLiner = FormatFixed(result.m_dTopOfLiner, 2);
+    return true;
+}
+
+std::string OuterStringRules::LengthUnitLabel() const {
+    return m_doc.m_nLengthUnit == 2 ? "Usft" : m_doc.m_nLengthUnit == 3 ? "m" : "ft";
+}
+
+std::string OuterStringRules::DiameterUnitLabel() const { return m_doc.m_nDiameterUnit != 1 ? "mm" : "in"; }
+
+std::string OuterStringRules::WeightUnitLabel() const { return m_doc.m_nWeightUnit != 1 ? "kg/m" : "lb/ft"; }
