@@ -11,6 +11,7 @@
 #include "tests/support/TestUserInterface.h"
 #include "tests/torque_drag/TorqueDragFixtureProject.h"
 #include "torque_drag/gui/CAirDrilling.h"
+#include "torque_drag/gui/COuter_String.h"
 #include "torque_drag/gui/CStandoffParams.h"
 #include "torque_drag/gui/CTnd_Interval.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
@@ -186,6 +187,98 @@ TEST_F(TorqueDragWindowsTest, StepInterval) {
     });
     OnTndStepInterval(doc, nullptr);
     EXPECT_EQ(doc.m_dTndStepInterval, 25.0);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(TorqueDragWindowsTest, OuterStringUnitLabelsFollowTheProject) {
+    const struct {
+        int length, diameter, weight;
+        const char *lengthLabel, *diameterLabel, *weightLabel;
+    } cases[] = {{1, 1, 1, "ft", "in", "lb/ft"}, {2, 1, 1, "Usft", "in", "lb/ft"}, {3, 2, 2, "m", "mm", "kg/m"}};
+    for (const auto& c : cases) {
+        doc.m_nLengthUnit = c.length;
+        doc.m_nDiameterUnit = c.diameter;
+        doc.m_nWeightUnit = c.weight;
+        COuter_String window(doc);
+        auto label = [&window](const char* name) { return window.findChild<QLabel*>(name)->text().toStdString(); };
+        EXPECT_EQ(label("lengthUnit"), c.lengthLabel);
+        EXPECT_EQ(label("shrinkageUnit"), c.lengthLabel);
+        EXPECT_EQ(label("topOfLinerUnit"), c.lengthLabel);
+        EXPECT_EQ(label("odUnit"), c.diameterLabel);
+        EXPECT_EQ(label("idUnit"), c.diameterLabel);
+        EXPECT_EQ(label("weightUnit"), c.weightLabel);
+        EXPECT_EQ(label("driftIdUnit"), "in");
+    }
+}
+
+TEST_F(TorqueDragWindowsTest, OuterStringDrivenAsTheEngineer) {
+    FillTorqueDragFixture(doc, folder.Path().string());
+    doc.m_bProjectSaved = 1;
+    const OuterStringData before = doc.m_outerString;
+
+    // Cancel writes nothing, whatever was typed.
+    ModalScript cancel([](QDialog& dialog) {
+        auto& window = dynamic_cast<COuter_String&>(dialog);
+        EXPECT_EQ(window.windowTitle(), "Outer String");
+        Retype(window.FieldEdit(kOuterLength), "123");
+        Press(window, "Cancel");
+        return dialog.result();
+    });
+    OnOuterStringProperties(doc, nullptr);
+    EXPECT_EQ(doc.m_outerString.m_dLength, before.m_dLength);
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+
+    COuter_String window(doc);
+    window.resize(1280 / 2, 800 / 2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.FieldEdit(kOuterYieldStrength)->text(), "100000.00");
+    EXPECT_EQ(window.FieldEdit(kOuterExpansionFactor)->text(), "0.147");
+    EXPECT_EQ(window.ShrinkageEdit()->text(), "0.0");
+
+    // A letter puts the field's default back.
+    const struct {
+        int field;
+        const char* shown;
+    } resets[] = {{kOuterYieldStrength, "100000.0"}, {kOuterShrinkageFactor, "1.0"},
+                  {kOuterExpansionFactor, "0.147"}, {kOuterBurst, "0.0"}};
+    for (const auto& r : resets) {
+        Retype(window.FieldEdit(r.field), "q");
+        EXPECT_EQ(window.FieldEdit(r.field)->text(), r.shown) << r.field;
+    }
+
+    // The catalogue: nothing chosen changes nothing; a choice fills the fields.
+    window.SetCatalogRunner([] {});
+    Press(window, "Catalog");
+    EXPECT_EQ(window.FieldEdit(kOuterOd)->text(), "0.00");
+    window.SetCatalogRunner([this] {
+        doc.m_strCatalogSelection = {"7", "6.276", "L-80", "500", "26"};
+        doc.m_strCatalogSelectionExtra = "7in 26# L-80 expandable";
+    });
+    Press(window, "Catalog");
+    EXPECT_EQ(window.FieldEdit(kOuterOd)->text(), "7");
+    EXPECT_EQ(window.FieldEdit(kOuterLength)->text(), "500");
+    EXPECT_EQ(window.FieldEdit(kOuterDescription)->text(), "7in 26# L-80 expandable");
+    EXPECT_EQ(doc.m_strCatalogSelection[0], "");
+
+    // Without friction factors the check stops the calculation.
+    ui.ExpectMessage("Incomplete friction factors\n");
+    Press(window, "Calculate Shrinkage");
+    EXPECT_EQ(window.ShrinkageEdit()->text(), "0.0");
+
+    Retype(window.FieldEdit(kOuterPickUpFriction), "0.3");
+    Retype(window.FieldEdit(kOuterSlackOffFriction), "0.25");
+    Press(window, "Calculate Shrinkage");
+    EXPECT_NE(window.ShrinkageEdit()->text(), "0.0");
+    EXPECT_FALSE(doc.m_outerString.m_rows.empty());
+    SaveShot(window, "outer-string.png");
+
+    Press(window, "Save");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(doc.m_outerString.m_dOd, 7.0);
+    EXPECT_EQ(doc.m_outerString.m_dLength, 500.0);
+    EXPECT_EQ(doc.m_outerString.m_dSlackOffFriction, 0.25);
+    EXPECT_EQ(doc.m_outerString.m_strGrade, "L-80");
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }
 
