@@ -1,7 +1,9 @@
 #include "hydraulics/gui/CPressureGrads.h"
 
+#include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/CasingSeats.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -102,7 +104,7 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     for (QRadioButton* radio : {m_depthMd, m_depthTvd, m_porePress, m_poreEmw, m_fracPress, m_fracEmw})
         radio->setEnabled(false);
 
-    // Casing seats and well control: shown with the stored values, inactive.
+    // Casing seats: the margins, the analysis type and the proposed seats.
     auto* seatsGroup = new QGroupBox("Casing Seat Calculation", this);
     auto* seatsLayout = new QGridLayout(seatsGroup);
     auto addValue = [](QGridLayout* layout, int row, int col, const QString& label, const std::string& value,
@@ -113,24 +115,30 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
         layout->addWidget(edit, row, col + 1);
         if (!unit.isEmpty())
             layout->addWidget(new QLabel(unit, parent), row, col + 2);
+        return edit;
     };
     const QString mwUnit = QString::fromStdString(mudWeight);
-    addValue(seatsLayout, 0, 0, "Trip Margin", m_state.m_strTripMargin, mwUnit, seatsGroup);
-    addValue(seatsLayout, 1, 0, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
+    m_tripMargin = addValue(seatsLayout, 0, 0, "Trip Margin", m_state.m_strTripMargin, mwUnit, seatsGroup);
+    m_tripMargin->setObjectName("tripMargin");
+    m_kickTolerance = addValue(seatsLayout, 1, 0, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
+    m_kickTolerance->setObjectName("kickTolerance");
     seatsLayout->addWidget(new QLabel("Analysis Type", seatsGroup), 2, 0);
-    auto* analysis = new QComboBox(seatsGroup);
-    analysis->addItems({"Bottom Up", "Top Down"});
-    analysis->setCurrentIndex(m_state.m_nCasingSeatAnalysis == 1 ? 1 : 0);
-    seatsLayout->addWidget(analysis, 2, 1, 1, 2);
-    seatsLayout->addWidget(new QPushButton("Calculate", seatsGroup), 3, 1, 1, 2);
-    auto* seatsTable = new QLabel(QString::fromStdString("MD (" + length + ")   TVD (" + length + ")   MW (" +
-                                                         mudWeight + ")"),
-                                  seatsGroup);
-    seatsTable->setToolTip("Recomended casing seats based on pore and frac gradient, additional seats may be "
-                           "required for borehole stability");
-    seatsLayout->addWidget(seatsTable, 4, 0, 1, 3);
-    seatsLayout->setRowStretch(5, 1);
-    seatsGroup->setEnabled(false);
+    m_analysisCombo = new QComboBox(seatsGroup);
+    m_analysisCombo->setObjectName("analysisType");
+    m_analysisCombo->addItems({"Bottom Up", "Top Down"});
+    m_analysisCombo->setCurrentIndex(m_state.m_nCasingSeatAnalysis == 1 ? 1 : 0);
+    seatsLayout->addWidget(m_analysisCombo, 2, 1, 1, 2);
+    m_calculateSeats = new QPushButton("Calculate", seatsGroup);
+    m_calculateSeats->setObjectName("calculateSeats");
+    m_calculateSeats->setAutoDefault(false);
+    seatsLayout->addWidget(m_calculateSeats, 3, 1, 1, 2);
+    WriteCasingSeatHeadings(m_state.m_casingSeatGrid, m_state.m_units);
+    m_seatGridWidget = new GridWidget(&m_state.m_casingSeatGrid, seatsGroup);
+    m_seatGridWidget->setObjectName("casingSeatGrid");
+    m_seatGridWidget->setToolTip("Recomended casing seats based on pore and frac gradient, additional seats may be "
+                                 "required for borehole stability");
+    seatsLayout->addWidget(m_seatGridWidget, 0, 3, 5, 1);
+    seatsLayout->setColumnStretch(3, 1);
 
     auto* wellControl = new QGroupBox("Well Control", this);
     auto* wellLayout = new QGridLayout(wellControl);
@@ -215,8 +223,14 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
         accept();
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_tripMargin, &QLineEdit::textEdited, this, [this] { OnChangeMargin(m_tripMargin, m_state.m_strTripMargin); });
+    connect(m_kickTolerance, &QLineEdit::textEdited, this,
+            [this] { OnChangeMargin(m_kickTolerance, m_state.m_strKickTolerance); });
+    connect(m_calculateSeats, &QPushButton::clicked, this, &CPressureGrads::OnCalculateSeats);
+    connect(m_analysisCombo, &QComboBox::activated, this, &CPressureGrads::OnCalculateSeats);
 
     ShowRadios();
+    CalcCasingSeats();
     BuildPressureChart();
     resize(1260, 760);
     m_state.m_nSaved = 1; // opening the window is no change
@@ -245,6 +259,31 @@ void CPressureGrads::SaveToProject() { ::SaveToProject(m_state, m_doc); }
 void CPressureGrads::OnAfterEdit(bool pore, int row, int col) {
     if (!AfterGradientEdit(m_state, pore, row, col))
         return;
+    CalcCasingSeats();
+    BuildPressureChart();
+}
+
+void CPressureGrads::CalcCasingSeats() {
+    if (!::CalcCasingSeats(m_state))
+        return;
+    GridAutoSizeColumns(m_state.m_casingSeatGrid);
+}
+
+void CPressureGrads::OnCalculateSeats() {
+    m_state.m_nCasingSeatAnalysis = m_analysisCombo->currentIndex() == 0 ? 0 : 1;
+    CalcCasingSeats();
+    BuildPressureChart();
+}
+
+void CPressureGrads::OnChangeMargin(QLineEdit* edit, std::string& member) {
+    // A text that is no signed number puts the previous one back.
+    const std::string text = edit->text().toStdString();
+    if (IsSignedNumeric(text))
+        member = text;
+    else
+        edit->setText(QString::fromStdString(member));
+    m_state.m_nSaved = 0;
+    CalcCasingSeats();
     BuildPressureChart();
 }
 

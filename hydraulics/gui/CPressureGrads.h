@@ -4,8 +4,9 @@
 // weight, their computed columns filled at once on the chosen survey listing,
 // and a depth chart of both with their safety curves. The window works on
 // copies and writes the project's record only on "Save & Exit" or Yes at the
-// close prompt; "Cancel" closes without asking. The casing-seat and
-// well-control panels are shown with their stored values but not yet active.
+// close prompt; "Cancel" closes without asking. The casing-seat panel proposes
+// shoes from the tables; the well-control panel is shown with its stored
+// values but not yet active.
 
 #include "hydraulics/PressureGradients.h"
 
@@ -15,6 +16,7 @@ class ChartWidget;
 class GridWidget;
 class ProjectDocument;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -34,6 +36,11 @@ public:
     QRadioButton* ChartEmwRadio() const { return m_chartEmw; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* CancelButton() const { return m_cancel; }
+    GridWidget* SeatGrid() const { return m_seatGridWidget; }
+    QLineEdit* TripMarginEdit() const { return m_tripMargin; }
+    QLineEdit* KickToleranceEdit() const { return m_kickTolerance; }
+    QComboBox* AnalysisCombo() const { return m_analysisCombo; }
+    QPushButton* CalculateSeatsButton() const { return m_calculateSeats; }
 
     void BuildPressureChart();
     void SaveToProject();
@@ -43,6 +50,9 @@ protected:
 
 private:
     void OnAfterEdit(bool pore, int row, int col);
+    void CalcCasingSeats();
+    void OnCalculateSeats();
+    void OnChangeMargin(QLineEdit* edit, std::string& member);
     void OnChartDepthClicked();
     void OnChartValueClicked();
     void OnSurveyCloseUp(int index);
@@ -66,4 +76,9 @@ private:
     QRadioButton* m_chartEmw = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;
+    GridWidget* m_seatGridWidget = nullptr;
+    QLineEdit* m_tripMargin = nullptr;
+    QLineEdit* m_kickTolerance = nullptr;
+    QComboBox* m_analysisCombo = nullptr;
+    QPushButton* m_calculateSeats = nullptr;
 };
