@@ -120,25 +120,25 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     const QString mwUnit = QString::fromStdString(mudWeight);
     m_tripMargin = addValue(seatsLayout, 0, 0, "Trip Margin", m_state.m_strTripMargin, mwUnit, seatsGroup);
     m_tripMargin->setObjectName("tripMargin");
-    m_kickTolerance = addValue(seatsLayout, 1, 0, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
+    m_kickTolerance = addValue(seatsLayout, 0, 3, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
     m_kickTolerance->setObjectName("kickTolerance");
-    seatsLayout->addWidget(new QLabel("Analysis Type", seatsGroup), 2, 0);
+    seatsLayout->addWidget(new QLabel("Analysis Type", seatsGroup), 1, 0);
     m_analysisCombo = new QComboBox(seatsGroup);
     m_analysisCombo->setObjectName("analysisType");
     m_analysisCombo->addItems({"Bottom Up", "Top Down"});
     m_analysisCombo->setCurrentIndex(m_state.m_nCasingSeatAnalysis == 1 ? 1 : 0);
-    seatsLayout->addWidget(m_analysisCombo, 2, 1, 1, 2);
+    seatsLayout->addWidget(m_analysisCombo, 1, 1, 1, 2);
     m_calculateSeats = new QPushButton("Calculate", seatsGroup);
     m_calculateSeats->setObjectName("calculateSeats");
     m_calculateSeats->setAutoDefault(false);
-    seatsLayout->addWidget(m_calculateSeats, 3, 1, 1, 2);
+    seatsLayout->addWidget(m_calculateSeats, 1, 4, 1, 2);
     WriteCasingSeatHeadings(m_state.m_casingSeatGrid, m_state.m_units);
     m_seatGridWidget = new GridWidget(&m_state.m_casingSeatGrid, seatsGroup);
     m_seatGridWidget->setObjectName("casingSeatGrid");
     m_seatGridWidget->setToolTip("Recomended casing seats based on pore and frac gradient, additional seats may be "
                                  "required for borehole stability");
-    seatsLayout->addWidget(m_seatGridWidget, 0, 3, 5, 1);
-    seatsLayout->setColumnStretch(3, 1);
+    seatsLayout->addWidget(m_seatGridWidget, 2, 0, 1, 6);
+    seatsLayout->setRowStretch(2, 1);
 
     auto* wellControl = new QGroupBox("Well Control", this);
     auto* wellLayout = new QGridLayout(wellControl);
@@ -154,12 +154,23 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     addValue(wellLayout, 1, 2, "CLF (" + p + ")", m_state.m_strClf, {}, wellControl);
     addValue(wellLayout, 2, 2, "SIDP (" + p + ")", m_state.m_strSidp, {}, wellControl);
     addValue(wellLayout, 3, 2, "SCIP (" + p + ")", m_state.m_strSicp, {}, wellControl);
+    // The well-control values are shown, not yet worked; only "Casing Design" acts.
+    for (QLineEdit* edit : wellControl->findChildren<QLineEdit*>())
+        edit->setEnabled(false);
     auto* wellButtons = new QHBoxLayout;
-    for (const char* text : {"Pump Output", "Casing Design", "KT Sensitivity"})
-        wellButtons->addWidget(new QPushButton(text, wellControl));
+    for (const char* text : {"Pump Output", "Casing Design", "KT Sensitivity"}) {
+        auto* button = new QPushButton(text, wellControl);
+        button->setAutoDefault(false);
+        if (std::string(text) == "Casing Design") {
+            m_casingDesign = button;
+            m_casingDesign->setObjectName("casingDesign");
+        } else {
+            button->setEnabled(false);
+        }
+        wellButtons->addWidget(button);
+    }
     wellLayout->addLayout(wellButtons, 4, 0, 1, 4);
     wellLayout->setRowStretch(5, 1);
-    wellControl->setEnabled(false);
 
     // The chart.
     auto* graphGroup = new QGroupBox("Graph", this);
@@ -226,6 +237,9 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     connect(m_tripMargin, &QLineEdit::textEdited, this, [this] { OnChangeMargin(m_tripMargin, m_state.m_strTripMargin); });
     connect(m_kickTolerance, &QLineEdit::textEdited, this,
             [this] { OnChangeMargin(m_kickTolerance, m_state.m_strKickTolerance); });
+    // The proposed seats are results: no cell of their grid takes typing.
+    connect(m_seatGridWidget, &GridWidget::beforeEdit, this, [](int, int, bool* cancel) { *cancel = true; });
+    connect(m_casingDesign, &QPushButton::clicked, this, &CPressureGrads::OnCasingDesign);
     connect(m_calculateSeats, &QPushButton::clicked, this, &CPressureGrads::OnCalculateSeats);
     connect(m_analysisCombo, &QComboBox::activated, this, &CPressureGrads::OnCalculateSeats);
 
@@ -261,6 +275,18 @@ void CPressureGrads::OnAfterEdit(bool pore, int row, int col) {
         return;
     CalcCasingSeats();
     BuildPressureChart();
+}
+
+void CPressureGrads::OnCasingDesign() {
+    if (m_state.m_nSaved == 0) {
+        const int answer = ShowMessage("Warning: Changes not saved, do you wish to save now?", kProductCaption,
+                                       MessageButtons::YesNoCancel);
+        if (answer == IDCANCEL)
+            return;
+        if (answer == IDYES)
+            SaveToProject();
+    }
+    ShowMessage("Casing design is not available yet.");
 }
 
 void CPressureGrads::CalcCasingSeats() {

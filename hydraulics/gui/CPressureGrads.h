@@ -6,7 +6,8 @@
 // copies and writes the project's record only on "Save & Exit" or Yes at the
 // close prompt; "Cancel" closes without asking. The casing-seat panel proposes
 // shoes from the tables; the well-control panel is shown with its stored
-// values but not yet active.
+// values, not yet worked, and "Casing Design" says the design window is
+// not available yet.
 
 #include "hydraulics/PressureGradients.h"
 
@@ -41,6 +42,7 @@ public:
     QLineEdit* KickToleranceEdit() const { return m_kickTolerance; }
     QComboBox* AnalysisCombo() const { return m_analysisCombo; }
     QPushButton* CalculateSeatsButton() const { return m_calculateSeats; }
+    QPushButton* CasingDesignButton() const { return m_casingDesign; }
 
     void BuildPressureChart();
     void SaveToProject();
@@ -52,6 +54,7 @@ private:
     void OnAfterEdit(bool pore, int row, int col);
     void CalcCasingSeats();
     void OnCalculateSeats();
+    void OnCasingDesign();
     void OnChangeMargin(QLineEdit* edit, std::string& member);
     void OnChartDepthClicked();
     void OnChartValueClicked();
@@ -81,4 +84,5 @@ private:
     QLineEdit* m_kickTolerance = nullptr;
     QComboBox* m_analysisCombo = nullptr;
     QPushButton* m_calculateSeats = nullptr;
+    QPushButton* m_casingDesign = nullptr;
 };

@@ -249,6 +249,27 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     EXPECT_EQ(seats.TextMatrix(1, 3), "7.35");
     EXPECT_EQ(window.State().m_nSaved, 0);
     PressureGradsShot(window, "pressure-gradients-seats.png");
+
+    // "Casing Design" offers to save first; the design window comes later.
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDYES);
+    ui.ExpectMessage("Casing design is not available yet.");
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.m_pressureGradients.m_strKickTolerance, "1");
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsTest, CasingDesignCancelledAtTheQuestionGoesNoFurther) {
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ui.ExpectMessage("Casing design is not available yet.");
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton); // saved: no question
+    ui.VerifyAllUsed();
+    window.TripMarginEdit()->selectAll();
+    QTest::keyClicks(window.TripMarginEdit(), "2");
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDCANCEL);
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.m_pressureGradients.m_strTripMargin, "0.0") << "nothing stored";
     window.CancelButton()->click();
 }
 
