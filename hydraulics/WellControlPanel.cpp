@@ -3,13 +3,44 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "engines/hydraulics/CWellControl.h"
+#include "engines/surveys/CSurveys.h"
+#include "hydraulics/CasingSeats.h"
 #include "platform/grid/GridModel.h"
 
 namespace {
 
 double PanelNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
+std::string PositiveText(double value) { return value > 0.0 ? FormatFixed(value, 2) : std::string("0.0"); }
+
 } // namespace
+
+void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
+                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas) {
+    for (int row = 1; row < ktDepths.Rows(); ++row) {
+        if (manual) {
+            for (int col = 1; col < ktDepths.Cols(); ++col)
+                if (!IsNumeric(ktDepths.TextMatrix(row, col)))
+                    ktDepths.SetTextMatrix(row, col, "0.0");
+            continue;
+        }
+        if (!IsNumeric(ktDepths.TextMatrix(row, 1)))
+            ktDepths.SetTextMatrix(row, 1, "0.0");
+        double md = PanelNumber(ktDepths, row, 1);
+        double inclination = kGradientMissing, azimuth = kGradientMissing, tvd = kGradientMissing;
+        double north = kGradientMissing, east = kGradientMissing, mdOut = kGradientMissing;
+        CSurveys().InterpolateAtMD(listing, &md, &inclination, &azimuth, &tvd, &north, &east, &mdOut);
+        ktDepths.SetTextMatrix(row, 2, PositiveText(tvd));
+        ktDepths.SetTextMatrix(row, 3, PositiveText(inclination));
+        int poreRow = 1, fractureRow = 1;
+        ktDepths.SetTextMatrix(row, 4, PositiveText(InterpolateInTable(pore, 4, 1, 0.0, &poreRow, kSearchDown, md)));
+        ktDepths.SetTextMatrix(row, 5,
+                               PositiveText(InterpolateInTable(fracture, 4, 1, 0.0, &fractureRow, kSearchDown, md)));
+    }
+    const double mud = CAtof(mudWeight);
+    for (int row = 1; row < ktDepths.Rows(); ++row)
+        ktDepths.SetTextMatrix(row, 6, PositiveText(formulas.CalcHydrostaticPressure(PanelNumber(ktDepths, row, 2), mud)));
+}
 
 void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, WellControlEdits& edits,
                            const CWellControl& formulas) {

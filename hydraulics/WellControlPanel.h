@@ -7,6 +7,8 @@
 // results, cell (5,4) the pit gain). Texts are read as numbers (a text that
 // is no number reads 0) and results written "%.2f".
 
+#include "engines/surveys/SurveyTable.h"
+
 #include <string>
 
 class CWellControl;
@@ -19,6 +21,15 @@ struct WellControlEdits {
     std::string mudWeight, waterDepth, airGap, scr, sidp; // inputs
     std::string killMudWeight, icp, fcp, riserMargin;     // results
 };
+
+// The depths table: while not manual, each row's MD (a text that is no
+// number becomes "0.0") gives its TVD and inclination on the listing and its
+// pore and fracture EMW from the tables (searched down from the surface);
+// when manual, every typed cell that is no number becomes "0.0". Either way
+// column 6 is the mud column's pressure at the row's TVD. Each value is
+// written "%.2f" when above 0, else "0.0".
+void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
+                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas);
 
 // Inputs that are not signed numbers become "0.0"; every result is written,
 // or reads "0.0" while a depth or fracture EMW of either row is not above 0.

@@ -2,6 +2,7 @@
 
 #include "hydraulics/WellControlPanel.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "engines/hydraulics/CWellControl.h"
 #include "platform/grid/GridModel.h"
 
@@ -69,4 +70,40 @@ TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
     EXPECT_EQ(f.Cell(5, 4), "50.000") << "the pit gain is an input";
     for (const std::string* edit : {&f.edits.killMudWeight, &f.edits.icp, &f.edits.fcp, &f.edits.riserMargin})
         EXPECT_EQ(*edit, "0.0");
+}
+
+TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
+    PanelFixture f;
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    const SurveyTable listing = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                 {"2", "20000", "0", "0", "20000", "0", "0"}};
+    GridModel pore(4, 6), fracture(4, 5);
+    const char* poreRows[2][2] = {{"4000.000", "8.000"}, {"12000.000", "12.000"}};
+    const char* fracRows[2][2] = {{"4000.000", "14.000"}, {"12000.000", "16.000"}};
+    for (int r = 1; r <= 2; ++r) {
+        pore.SetTextMatrix(r, 1, poreRows[r - 1][0]);
+        pore.SetTextMatrix(r, 4, poreRows[r - 1][1]);
+        fracture.SetTextMatrix(r, 1, fracRows[r - 1][0]);
+        fracture.SetTextMatrix(r, 4, fracRows[r - 1][1]);
+    }
+    f.depths.SetTextMatrix(1, 1, "2000");
+    f.depths.SetTextMatrix(2, 1, "x");
+    UpdateKtDepthGrid(f.depths, false, listing, pore, fracture, "10", f.formulas);
+    EXPECT_EQ(f.depths.TextMatrix(1, 2), "2000.00");
+    EXPECT_EQ(f.depths.TextMatrix(1, 4), "4.00") << "read from the surface bracket";
+    EXPECT_EQ(f.depths.TextMatrix(1, 5), "7.00");
+    EXPECT_EQ(f.depths.TextMatrix(2, 1), "0.0");
+    EXPECT_EQ(f.depths.TextMatrix(2, 2), "0.0");
+    EXPECT_EQ(f.depths.TextMatrix(2, 6), "0.0");
+    const std::string hydrostatic = f.depths.TextMatrix(1, 6);
+    EXPECT_NE(hydrostatic, "0.0");
+
+    // Manual: the typed TVD stays, the mud column follows it.
+    f.depths.SetTextMatrix(1, 2, "4000.00");
+    f.depths.SetTextMatrix(1, 4, "abc");
+    UpdateKtDepthGrid(f.depths, true, listing, pore, fracture, "10", f.formulas);
+    EXPECT_EQ(f.depths.TextMatrix(1, 2), "4000.00");
+    EXPECT_EQ(f.depths.TextMatrix(1, 1), "2000");
+    EXPECT_EQ(f.depths.TextMatrix(1, 4), "0.0");
+    EXPECT_DOUBLE_EQ(CAtof(f.depths.TextMatrix(1, 6)), 2 * CAtof(hydrostatic));
 }
