@@ -99,10 +99,6 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     for (int col = 0; col < kFractureColumns; ++col)
         m_state.m_fracGrid.SetColWidth(col, fracWidths[col]);
 
-    // The input modes are shown; switching them comes with the table editing
-    // commands.
-    for (QRadioButton* radio : {m_depthMd, m_depthTvd, m_porePress, m_poreEmw, m_fracPress, m_fracEmw})
-        radio->setEnabled(false);
 
     // Casing seats: the margins, the analysis type and the proposed seats.
     auto* seatsGroup = new QGroupBox("Casing Seat Calculation", this);
@@ -224,6 +220,21 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
                 GridSkipReadOnlyCells(*grid->Model());
         });
     }
+    // Each click on either radio of an input pair flips the pair; the tables
+    // are recomputed by the next edit.
+    auto flipOnClick = [this](QRadioButton* radio, void (*flip)(PressureGradsState&)) {
+        connect(radio, &QRadioButton::clicked, this, [this, flip] {
+            flip(m_state);
+            ShowRadios();
+            BuildPressureChart();
+        });
+    };
+    for (QRadioButton* radio : {m_depthMd, m_depthTvd})
+        flipOnClick(radio, &FlipDepthInput);
+    for (QRadioButton* radio : {m_porePress, m_poreEmw})
+        flipOnClick(radio, &FlipPoreInput);
+    for (QRadioButton* radio : {m_fracPress, m_fracEmw})
+        flipOnClick(radio, &FlipFracInput);
     connect(m_chartMd, &QRadioButton::clicked, this, &CPressureGrads::OnChartDepthClicked);
     connect(m_chartTvd, &QRadioButton::clicked, this, &CPressureGrads::OnChartDepthClicked);
     connect(m_chartPress, &QRadioButton::clicked, this, &CPressureGrads::OnChartValueClicked);

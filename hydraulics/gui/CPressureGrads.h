@@ -31,6 +31,9 @@ public:
     GridWidget* FracGrid() const { return m_fracGridWidget; }
     ChartWidget* Chart() const { return m_chart; }
     QComboBox* SurveyCombo() const { return m_surveyCombo; }
+    QRadioButton* DepthMdRadio() const { return m_depthMd; }
+    QRadioButton* DepthTvdRadio() const { return m_depthTvd; }
+    QRadioButton* PorePressRadio() const { return m_porePress; }
     QRadioButton* ChartMdRadio() const { return m_chartMd; }
     QRadioButton* ChartTvdRadio() const { return m_chartTvd; }
     QRadioButton* ChartPressRadio() const { return m_chartPress; }

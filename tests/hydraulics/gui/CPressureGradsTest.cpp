@@ -8,6 +8,7 @@
 #include "document/ProjectDocument.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/input/gui/PageTyping.h"
@@ -270,6 +271,24 @@ TEST_F(CPressureGradsTest, CasingDesignCancelledAtTheQuestionGoesNoFurther) {
     ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDCANCEL);
     QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
     EXPECT_EQ(doc.m_pressureGradients.m_strTripMargin, "0.0") << "nothing stored";
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsTest, InputModeRadiosFlipAndShadeTheComputedColumns) {
+    doc.m_pressureGradients.m_bDepthByMd = 1;
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.DepthMdRadio()->isChecked());
+    QTest::mouseClick(window.DepthMdRadio(), Qt::LeftButton); // the checked one
+    EXPECT_TRUE(window.DepthTvdRadio()->isChecked());
+    EXPECT_FALSE(window.DepthMdRadio()->isChecked());
+    EXPECT_TRUE(GridIsCellReadOnly(*window.PoreGrid()->Model(), 1, 1)) << "MD now computed";
+    EXPECT_FALSE(GridIsCellReadOnly(*window.FracGrid()->Model(), 1, 2));
+    EXPECT_EQ(window.State().m_nSaved, 0);
+    QTest::mouseClick(window.PorePressRadio(), Qt::LeftButton);
+    EXPECT_EQ(window.State().m_bPoreByPressure, 1);
+    EXPECT_TRUE(GridIsCellReadOnly(*window.PoreGrid()->Model(), 1, 4)) << "EMW now computed";
     window.CancelButton()->click();
 }
 
