@@ -23,7 +23,7 @@ constexpr int kPressureColumn = 3;
 constexpr int kEmwColumn = 4;
 // Outputs of the interpolation are prefilled with this: a depth outside the
 // listing leaves them untouched, a TVD search that fails writes -999.
-constexpr double kGradientNoDepth = -999.25;
+constexpr double kGradientNoDepth = kGradientMissing;
 
 double GradientCellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
@@ -249,10 +249,29 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
         plotTable(pore, p, input.tripMargin, chart.series[0], chart.series[1]);
         plotTable(fracture, p, -input.kickTolerance, chart.series[2], chart.series[3]);
     }
+    if (input.casingSeats && !input.casingSeats->empty()) {
+        ChartSeries shoes;
+        shoes.name = "Casing Shoes";
+        shoes.colour = 0xFFFF0000u;
+        for (const CasingSeatPoint& seat : *input.casingSeats) {
+            const double x = input.byPressure ? seat.pressure : seat.emw;
+            const double y = input.byMd ? seat.md : seat.tvd;
+            const bool missing = x == kGradientMissing || y == kGradientMissing;
+            shoes.x.push_back(missing ? kChartMissingValue : x);
+            shoes.y.push_back(missing ? kChartMissingValue : y);
+        }
+        chart.series.push_back(std::move(shoes));
+    }
     return chart;
 }
 
 // ---- The window's state -------------------------------------------------------
+
+const SurveyTable& WindowSurveyListing(const PressureGradsState& state) {
+    return state.m_nSurveyListing == 1   ? state.m_planSurveys
+           : state.m_nSurveyListing == 2 ? state.m_rawSurveys
+                                         : state.m_actualSurveys;
+}
 
 namespace {
 
@@ -260,9 +279,7 @@ GridModel& ActiveGradientGrid(PressureGradsState& state, bool pore) { return por
 
 GradientCompletion WindowCompletion(const PressureGradsState& state, bool pore) {
     GradientCompletion how;
-    how.listing = state.m_nSurveyListing == 1   ? &state.m_planSurveys
-                  : state.m_nSurveyListing == 2 ? &state.m_rawSurveys
-                                                : &state.m_actualSurveys;
+    how.listing = &WindowSurveyListing(state);
     how.units = state.m_units;
     how.depthByMd = state.m_bDepthByMd == 1;
     how.byPressure = pore ? state.m_bPoreByPressure == 1 : state.m_bFracByPressure == 1;
@@ -428,6 +445,7 @@ ChartSettings BuildPressureChart(const PressureGradsState& state) {
     input.tripMargin = CAtof(state.m_strTripMargin);
     input.kickTolerance = CAtof(state.m_strKickTolerance);
     input.units = state.m_units;
+    input.casingSeats = &state.m_casingSeats;
     return BuildPressureChartSettings(input);
 }
 

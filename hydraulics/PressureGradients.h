@@ -19,6 +19,7 @@
 #include "platform/grid/GridModel.h"
 
 #include <string>
+#include <vector>
 
 class ProjectDocument;
 struct PressureGradientData;
@@ -75,6 +76,19 @@ void InstallGradientTablesCompletion();
 // Column headings of the two tables in the project's units.
 void WriteGradientTableHeadings(GridModel& pore, GridModel& fracture, const GradientUnits& units);
 
+// One corner of the casing-seat staircase: depths negated as the chart plots
+// them, the section's mud weight and its hydrostatic pressure at the TVD.
+// A depth the survey listing cannot convert is kGradientMissing (and so is
+// the pressure derived from it).
+struct CasingSeatPoint {
+    double md = 0.0;
+    double tvd = 0.0;
+    double emw = 0.0;
+    double pressure = 0.0;
+};
+inline constexpr double kGradientMissing = -999.25;
+inline constexpr int kCasingSeatColumns = 4; // label, MD, TVD, MW
+
 // What the depth chart shows.
 struct PressureChartInput {
     const GridModel* pore = nullptr;
@@ -84,12 +98,14 @@ struct PressureChartInput {
     double tripMargin = 0.0;    // mud-weight unit
     double kickTolerance = 0.0; // mud-weight unit
     GradientUnits units;
+    const std::vector<CasingSeatPoint>* casingSeats = nullptr;
 };
 // Four series "Pore", "Pore + SF", "Fracture", "Fracture - SF": point p shows
 // row p from the heading row 0 on (which reads as depth 0, value 0); depths
 // negated on an inverted axis; a row whose plotted depth or value is empty is
 // a gap (-999.25). The margins are mud weights: on the pressure axis they are
-// turned into pressure at the row's TVD.
+// turned into pressure at the row's TVD. With casing seats a fifth series
+// "Casing Shoes" draws their staircase, every corner of it.
 ChartSettings BuildPressureChartSettings(const PressureChartInput& input);
 std::string PressureChartValueTitle(bool byPressure, const GradientUnits& units);
 std::string PressureChartDepthTitle(bool byMd, int lengthUnit);
@@ -113,6 +129,8 @@ struct PressureGradsState {
     std::string m_strTripMargin = "0.0", m_strKickTolerance = "0.0";
     std::string m_strMudWeight = "0.0", m_strWaterDepth = "0.0", m_strAirGap = "0.0";
     std::string m_strScr = "0.0", m_strClf = "0.0", m_strPumpOut = "0.0", m_strSidp = "0.0", m_strSicp = "0.0";
+    std::vector<CasingSeatPoint> m_casingSeats; // pairs: both ends of each section
+    GridModel m_casingSeatGrid{2, kCasingSeatColumns};
     GradientUnits m_units;
     int m_nSaved = 1; // 1 while nothing is unsaved
 };
@@ -137,6 +155,8 @@ void FlipChartValue(PressureGradsState& state);
 // A listing chosen: both tables recomputed on it; another one than before
 // marks the window unsaved.
 void ChangeSurveyListing(PressureGradsState& state, int listing);
+// The survey listing the window converts depths on.
+const SurveyTable& WindowSurveyListing(const PressureGradsState& state);
 // The chart of the current state.
 ChartSettings BuildPressureChart(const PressureGradsState& state);
 // Writes the window's state into the record and marks the project changed.

@@ -1,7 +1,9 @@
 #include "hydraulics/gui/CPressureGrads.h"
 
+#include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/CasingSeats.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -97,12 +99,8 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     for (int col = 0; col < kFractureColumns; ++col)
         m_state.m_fracGrid.SetColWidth(col, fracWidths[col]);
 
-    // The input modes are shown; switching them comes with the table editing
-    // commands.
-    for (QRadioButton* radio : {m_depthMd, m_depthTvd, m_porePress, m_poreEmw, m_fracPress, m_fracEmw})
-        radio->setEnabled(false);
 
-    // Casing seats and well control: shown with the stored values, inactive.
+    // Casing seats: the margins, the analysis type and the proposed seats.
     auto* seatsGroup = new QGroupBox("Casing Seat Calculation", this);
     auto* seatsLayout = new QGridLayout(seatsGroup);
     auto addValue = [](QGridLayout* layout, int row, int col, const QString& label, const std::string& value,
@@ -113,24 +111,30 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
         layout->addWidget(edit, row, col + 1);
         if (!unit.isEmpty())
             layout->addWidget(new QLabel(unit, parent), row, col + 2);
+        return edit;
     };
     const QString mwUnit = QString::fromStdString(mudWeight);
-    addValue(seatsLayout, 0, 0, "Trip Margin", m_state.m_strTripMargin, mwUnit, seatsGroup);
-    addValue(seatsLayout, 1, 0, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
-    seatsLayout->addWidget(new QLabel("Analysis Type", seatsGroup), 2, 0);
-    auto* analysis = new QComboBox(seatsGroup);
-    analysis->addItems({"Bottom Up", "Top Down"});
-    analysis->setCurrentIndex(m_state.m_nCasingSeatAnalysis == 1 ? 1 : 0);
-    seatsLayout->addWidget(analysis, 2, 1, 1, 2);
-    seatsLayout->addWidget(new QPushButton("Calculate", seatsGroup), 3, 1, 1, 2);
-    auto* seatsTable = new QLabel(QString::fromStdString("MD (" + length + ")   TVD (" + length + ")   MW (" +
-                                                         mudWeight + ")"),
-                                  seatsGroup);
-    seatsTable->setToolTip("Recomended casing seats based on pore and frac gradient, additional seats may be "
-                           "required for borehole stability");
-    seatsLayout->addWidget(seatsTable, 4, 0, 1, 3);
-    seatsLayout->setRowStretch(5, 1);
-    seatsGroup->setEnabled(false);
+    m_tripMargin = addValue(seatsLayout, 0, 0, "Trip Margin", m_state.m_strTripMargin, mwUnit, seatsGroup);
+    m_tripMargin->setObjectName("tripMargin");
+    m_kickTolerance = addValue(seatsLayout, 0, 3, "Kick Tolerance", m_state.m_strKickTolerance, mwUnit, seatsGroup);
+    m_kickTolerance->setObjectName("kickTolerance");
+    seatsLayout->addWidget(new QLabel("Analysis Type", seatsGroup), 1, 0);
+    m_analysisCombo = new QComboBox(seatsGroup);
+    m_analysisCombo->setObjectName("analysisType");
+    m_analysisCombo->addItems({"Bottom Up", "Top Down"});
+    m_analysisCombo->setCurrentIndex(m_state.m_nCasingSeatAnalysis == 1 ? 1 : 0);
+    seatsLayout->addWidget(m_analysisCombo, 1, 1, 1, 2);
+    m_calculateSeats = new QPushButton("Calculate", seatsGroup);
+    m_calculateSeats->setObjectName("calculateSeats");
+    m_calculateSeats->setAutoDefault(false);
+    seatsLayout->addWidget(m_calculateSeats, 1, 4, 1, 2);
+    WriteCasingSeatHeadings(m_state.m_casingSeatGrid, m_state.m_units);
+    m_seatGridWidget = new GridWidget(&m_state.m_casingSeatGrid, seatsGroup);
+    m_seatGridWidget->setObjectName("casingSeatGrid");
+    m_seatGridWidget->setToolTip("Recomended casing seats based on pore and frac gradient, additional seats may be "
+                                 "required for borehole stability");
+    seatsLayout->addWidget(m_seatGridWidget, 2, 0, 1, 6);
+    seatsLayout->setRowStretch(2, 1);
 
     auto* wellControl = new QGroupBox("Well Control", this);
     auto* wellLayout = new QGridLayout(wellControl);
@@ -146,12 +150,23 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     addValue(wellLayout, 1, 2, "CLF (" + p + ")", m_state.m_strClf, {}, wellControl);
     addValue(wellLayout, 2, 2, "SIDP (" + p + ")", m_state.m_strSidp, {}, wellControl);
     addValue(wellLayout, 3, 2, "SCIP (" + p + ")", m_state.m_strSicp, {}, wellControl);
+    // The well-control values are shown, not yet worked; only "Casing Design" acts.
+    for (QLineEdit* edit : wellControl->findChildren<QLineEdit*>())
+        edit->setEnabled(false);
     auto* wellButtons = new QHBoxLayout;
-    for (const char* text : {"Pump Output", "Casing Design", "KT Sensitivity"})
-        wellButtons->addWidget(new QPushButton(text, wellControl));
+    for (const char* text : {"Pump Output", "Casing Design", "KT Sensitivity"}) {
+        auto* button = new QPushButton(text, wellControl);
+        button->setAutoDefault(false);
+        if (std::string(text) == "Casing Design") {
+            m_casingDesign = button;
+            m_casingDesign->setObjectName("casingDesign");
+        } else {
+            button->setEnabled(false);
+        }
+        wellButtons->addWidget(button);
+    }
     wellLayout->addLayout(wellButtons, 4, 0, 1, 4);
     wellLayout->setRowStretch(5, 1);
-    wellControl->setEnabled(false);
 
     // The chart.
     auto* graphGroup = new QGroupBox("Graph", this);
@@ -205,6 +220,21 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
                 GridSkipReadOnlyCells(*grid->Model());
         });
     }
+    // Each click on either radio of an input pair flips the pair; the tables
+    // are recomputed by the next edit.
+    auto flipOnClick = [this](QRadioButton* radio, void (*flip)(PressureGradsState&)) {
+        connect(radio, &QRadioButton::clicked, this, [this, flip] {
+            flip(m_state);
+            ShowRadios();
+            BuildPressureChart();
+        });
+    };
+    for (QRadioButton* radio : {m_depthMd, m_depthTvd})
+        flipOnClick(radio, &FlipDepthInput);
+    for (QRadioButton* radio : {m_porePress, m_poreEmw})
+        flipOnClick(radio, &FlipPoreInput);
+    for (QRadioButton* radio : {m_fracPress, m_fracEmw})
+        flipOnClick(radio, &FlipFracInput);
     connect(m_chartMd, &QRadioButton::clicked, this, &CPressureGrads::OnChartDepthClicked);
     connect(m_chartTvd, &QRadioButton::clicked, this, &CPressureGrads::OnChartDepthClicked);
     connect(m_chartPress, &QRadioButton::clicked, this, &CPressureGrads::OnChartValueClicked);
@@ -215,8 +245,17 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
         accept();
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_tripMargin, &QLineEdit::textEdited, this, [this] { OnChangeMargin(m_tripMargin, m_state.m_strTripMargin); });
+    connect(m_kickTolerance, &QLineEdit::textEdited, this,
+            [this] { OnChangeMargin(m_kickTolerance, m_state.m_strKickTolerance); });
+    // The proposed seats are results: no cell of their grid takes typing.
+    connect(m_seatGridWidget, &GridWidget::beforeEdit, this, [](int, int, bool* cancel) { *cancel = true; });
+    connect(m_casingDesign, &QPushButton::clicked, this, &CPressureGrads::OnCasingDesign);
+    connect(m_calculateSeats, &QPushButton::clicked, this, &CPressureGrads::OnCalculateSeats);
+    connect(m_analysisCombo, &QComboBox::activated, this, &CPressureGrads::OnCalculateSeats);
 
     ShowRadios();
+    CalcCasingSeats();
     BuildPressureChart();
     resize(1260, 760);
     m_state.m_nSaved = 1; // opening the window is no change
@@ -245,6 +284,43 @@ void CPressureGrads::SaveToProject() { ::SaveToProject(m_state, m_doc); }
 void CPressureGrads::OnAfterEdit(bool pore, int row, int col) {
     if (!AfterGradientEdit(m_state, pore, row, col))
         return;
+    CalcCasingSeats();
+    BuildPressureChart();
+}
+
+void CPressureGrads::OnCasingDesign() {
+    if (m_state.m_nSaved == 0) {
+        const int answer = ShowMessage("Warning: Changes not saved, do you wish to save now?", kProductCaption,
+                                       MessageButtons::YesNoCancel);
+        if (answer == IDCANCEL)
+            return;
+        if (answer == IDYES)
+            SaveToProject();
+    }
+    ShowMessage("Casing design is not available yet.");
+}
+
+void CPressureGrads::CalcCasingSeats() {
+    if (!::CalcCasingSeats(m_state))
+        return;
+    GridAutoSizeColumns(m_state.m_casingSeatGrid);
+}
+
+void CPressureGrads::OnCalculateSeats() {
+    m_state.m_nCasingSeatAnalysis = m_analysisCombo->currentIndex() == 0 ? 0 : 1;
+    CalcCasingSeats();
+    BuildPressureChart();
+}
+
+void CPressureGrads::OnChangeMargin(QLineEdit* edit, std::string& member) {
+    // A text that is no signed number puts the previous one back.
+    const std::string text = edit->text().toStdString();
+    if (IsSignedNumeric(text))
+        member = text;
+    else
+        edit->setText(QString::fromStdString(member));
+    m_state.m_nSaved = 0;
+    CalcCasingSeats();
     BuildPressureChart();
 }
 

@@ -4,8 +4,10 @@
 // weight, their computed columns filled at once on the chosen survey listing,
 // and a depth chart of both with their safety curves. The window works on
 // copies and writes the project's record only on "Save & Exit" or Yes at the
-// close prompt; "Cancel" closes without asking. The casing-seat and
-// well-control panels are shown with their stored values but not yet active.
+// close prompt; "Cancel" closes without asking. The casing-seat panel proposes
+// shoes from the tables; the well-control panel is shown with its stored
+// values, not yet worked, and "Casing Design" says the design window is
+// not available yet.
 
 #include "hydraulics/PressureGradients.h"
 
@@ -15,6 +17,7 @@ class ChartWidget;
 class GridWidget;
 class ProjectDocument;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -28,12 +31,21 @@ public:
     GridWidget* FracGrid() const { return m_fracGridWidget; }
     ChartWidget* Chart() const { return m_chart; }
     QComboBox* SurveyCombo() const { return m_surveyCombo; }
+    QRadioButton* DepthMdRadio() const { return m_depthMd; }
+    QRadioButton* DepthTvdRadio() const { return m_depthTvd; }
+    QRadioButton* PorePressRadio() const { return m_porePress; }
     QRadioButton* ChartMdRadio() const { return m_chartMd; }
     QRadioButton* ChartTvdRadio() const { return m_chartTvd; }
     QRadioButton* ChartPressRadio() const { return m_chartPress; }
     QRadioButton* ChartEmwRadio() const { return m_chartEmw; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* CancelButton() const { return m_cancel; }
+    GridWidget* SeatGrid() const { return m_seatGridWidget; }
+    QLineEdit* TripMarginEdit() const { return m_tripMargin; }
+    QLineEdit* KickToleranceEdit() const { return m_kickTolerance; }
+    QComboBox* AnalysisCombo() const { return m_analysisCombo; }
+    QPushButton* CalculateSeatsButton() const { return m_calculateSeats; }
+    QPushButton* CasingDesignButton() const { return m_casingDesign; }
 
     void BuildPressureChart();
     void SaveToProject();
@@ -43,6 +55,10 @@ protected:
 
 private:
     void OnAfterEdit(bool pore, int row, int col);
+    void CalcCasingSeats();
+    void OnCalculateSeats();
+    void OnCasingDesign();
+    void OnChangeMargin(QLineEdit* edit, std::string& member);
     void OnChartDepthClicked();
     void OnChartValueClicked();
     void OnSurveyCloseUp(int index);
@@ -66,4 +82,10 @@ private:
     QRadioButton* m_chartEmw = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;
+    GridWidget* m_seatGridWidget = nullptr;
+    QLineEdit* m_tripMargin = nullptr;
+    QLineEdit* m_kickTolerance = nullptr;
+    QComboBox* m_analysisCombo = nullptr;
+    QPushButton* m_calculateSeats = nullptr;
+    QPushButton* m_casingDesign = nullptr;
 };

@@ -8,12 +8,14 @@
 #include "document/ProjectDocument.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -84,8 +86,22 @@ TEST_F(CPressureGradsTest, TypedRowsAreCompletedAndDrawnThenSaved) {
         EXPECT_EQ(poreModel.TextMatrix(5, 2), "");
         EXPECT_EQ(poreModel.Rows(), 6);
 
+        // Every table edit proposes the seats again (bottom up): 12.4 + 0.5
+        // from 11,500 ft up to where the fracture EMW less 0.5 falls to 12.9.
+        const GridModel& seats = *window.SeatGrid()->Model();
+        EXPECT_EQ(seats.Rows(), 3);
+        EXPECT_EQ(seats.TextMatrix(1, 0), "Casing Seat #1");
+        EXPECT_EQ(seats.TextMatrix(1, 1), "2800.00");
+        EXPECT_EQ(seats.TextMatrix(1, 3), "9.22");
+        EXPECT_EQ(seats.TextMatrix(2, 2), "11500.00");
+        EXPECT_EQ(seats.TextMatrix(2, 3), "12.90");
+
         ChartSettings shown = window.Chart()->Settings();
-        EXPECT_EQ(shown.series.size(), 4u);
+        EXPECT_EQ(shown.series.size(), 5u);
+        if (shown.series.size() == 5u) {
+            EXPECT_EQ(shown.series[4].name, "Casing Shoes");
+            EXPECT_DOUBLE_EQ(shown.series[4].y[0], -11500.0);
+        }
         EXPECT_EQ(shown.xAxis.title, "Pressure (psi)");
         EXPECT_EQ(shown.yAxis.title, "MD (ft)");
         EXPECT_DOUBLE_EQ(shown.series[0].x[3], 5200.0);
@@ -197,6 +213,83 @@ TEST_F(CPressureGradsTest, ChangedListingThenNoLeavesTheRecord) {
     EXPECT_EQ(doc.m_pressureGradients.m_nSurveyListing, 1);
     EXPECT_EQ(doc.m_pressureGradients.m_strFracTable, before.m_strFracTable);
     EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
+    doc.m_pressureGradients.m_nSurveyListing = 1;
+    doc.m_pressureGradients.m_strTripMargin = "0.5";
+    doc.m_pressureGradients.m_strKickTolerance = "0.5";
+    doc.m_pressureGradients.m_strPoreTable = "|2000||8.6|NO$|6000||9.2|NO$|10000||10|NO$|11500||12.4|NO$||||#";
+    doc.m_pressureGradients.m_strFracTable = "|2000||13.1$|6000||14.6$|10000||15.8$|11500||16.3$|||#";
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const GridModel& seats = *window.SeatGrid()->Model();
+    EXPECT_EQ(seats.TextMatrix(0, 3), "MW (ppg)");
+    EXPECT_EQ(seats.TextMatrix(1, 1), "2800.00") << "proposed on opening";
+    EXPECT_EQ(window.State().m_nSaved, 1);
+
+    // Top down: fresh water less the kick tolerance from the surface, down to
+    // where the pore EMW plus the trip margin reaches it (9.1 ppg at 2,000 ft
+    // read from the surface: 1,724.26 ft).
+    window.AnalysisCombo()->setFocus();
+    QTest::keyClick(window.AnalysisCombo(), Qt::Key_Down);
+    ASSERT_EQ(window.AnalysisCombo()->currentIndex(), 1);
+    EXPECT_EQ(seats.TextMatrix(1, 1), "1724.26");
+    EXPECT_EQ(seats.TextMatrix(1, 3), "7.85");
+    EXPECT_EQ(seats.TextMatrix(2, 1), "11500.00");
+    EXPECT_EQ(seats.TextMatrix(2, 3), "15.30");
+
+    // A letter in a margin puts the previous text back; a number recalculates.
+    QTest::keyClick(window.KickToleranceEdit(), Qt::Key_Home);
+    QTest::keyClicks(window.KickToleranceEdit(), "x");
+    EXPECT_EQ(window.KickToleranceEdit()->text(), "0.5");
+    window.KickToleranceEdit()->selectAll();
+    QTest::keyClicks(window.KickToleranceEdit(), "1");
+    EXPECT_EQ(window.State().m_strKickTolerance, "1");
+    EXPECT_EQ(seats.TextMatrix(1, 3), "7.35");
+    EXPECT_EQ(window.State().m_nSaved, 0);
+    PressureGradsShot(window, "pressure-gradients-seats.png");
+
+    // "Casing Design" offers to save first; the design window comes later.
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDYES);
+    ui.ExpectMessage("Casing design is not available yet.");
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.m_pressureGradients.m_strKickTolerance, "1");
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsTest, CasingDesignCancelledAtTheQuestionGoesNoFurther) {
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ui.ExpectMessage("Casing design is not available yet.");
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton); // saved: no question
+    ui.VerifyAllUsed();
+    window.TripMarginEdit()->selectAll();
+    QTest::keyClicks(window.TripMarginEdit(), "2");
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDCANCEL);
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.m_pressureGradients.m_strTripMargin, "0.0") << "nothing stored";
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsTest, InputModeRadiosFlipAndShadeTheComputedColumns) {
+    doc.m_pressureGradients.m_bDepthByMd = 1;
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.DepthMdRadio()->isChecked());
+    QTest::mouseClick(window.DepthMdRadio(), Qt::LeftButton); // the checked one
+    EXPECT_TRUE(window.DepthTvdRadio()->isChecked());
+    EXPECT_FALSE(window.DepthMdRadio()->isChecked());
+    EXPECT_TRUE(GridIsCellReadOnly(*window.PoreGrid()->Model(), 1, 1)) << "MD now computed";
+    EXPECT_FALSE(GridIsCellReadOnly(*window.FracGrid()->Model(), 1, 2));
+    EXPECT_EQ(window.State().m_nSaved, 0);
+    QTest::mouseClick(window.PorePressRadio(), Qt::LeftButton);
+    EXPECT_EQ(window.State().m_bPoreByPressure, 1);
+    EXPECT_TRUE(GridIsCellReadOnly(*window.PoreGrid()->Model(), 1, 4)) << "EMW now computed";
+    window.CancelButton()->click();
 }
 
 TEST_F(CPressureGradsTest, HeadingsAndTitlesFollowTheUnits) {

@@ -1,0 +1,44 @@
+#pragma once
+// Casing setting depths proposed from the pore and fracture tables of the
+// pressure gradients window.
+//
+// Each open-hole section needs a mud weight of at least the highest pore EMW
+// it exposes plus the trip margin, and that mud weight must stay below the
+// fracture EMW less the kick tolerance everywhere in the section; where it no
+// longer does, a shoe is set. Bottom up walks from the deepest pore entry to
+// the surface, top down from the surface to the deepest entry of either table.
+//
+// The table helpers read the grids' texts (column 4 the EMW, column 1 or 2
+// the depth) and return kGradientMissing where they find nothing.
+
+#include "hydraulics/PressureGradients.h"
+
+class GridModel;
+
+inline constexpr int kSearchUp = 0;
+inline constexpr int kSearchDown = 1;
+
+// The result column interpolated where the search column plus `offset`
+// reaches `target`. Upward: brackets (r - 1, r) from *row up to row 2, *row
+// set to r - 1. Downward: from *row, row 1 bracketed by the surface (0, 0),
+// then (r - 1, r), *row set past the bracket and clamped to the last row.
+// Equal bracket values, a heading-only grid or no bracket give kGradientMissing.
+double InterpolateInTable(const GridModel& grid, int resultCol, int searchCol, double offset, int* row, int direction,
+                          double target);
+// The largest number of a column over rows first..*lastRow (clamped to the
+// table); the shallowest of equal maxima wins and *lastRow becomes its row - 1.
+double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col);
+// The smallest non-zero EMW of the rows from *firstRow to lastRow deeper than
+// `depth`; *firstRow becomes the row after it, or lastRow when none counts
+// (the EMW of the row above lastRow is then returned).
+double MinEmwBelow(const GridModel& grid, int* firstRow, int lastRow, double depth, int depthCol);
+// A staircase corner at a depth of the chart's depth kind, converted on the
+// window's listing.
+CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw);
+
+// Column headings of the casing seat grid in the project's units.
+void WriteCasingSeatHeadings(GridModel& grid, const GradientUnits& units);
+// Refills m_casingSeats and m_casingSeatGrid from the tables, the margins
+// and the analysis type. False, with both left as they were, when either
+// table has no row holding both an MD and a pressure.
+bool CalcCasingSeats(PressureGradsState& state);
