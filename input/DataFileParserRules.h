@@ -66,6 +66,9 @@ public:
     // The data grid as a table, heading row and number column included.
     TextRows DataTable() const;
 
+    GridModel& DataGrid() { return m_data; }
+    GridModel& MappingGrid() { return m_mapping; }
+
 private:
     void DeleteOrClearSelection();
     // The drilling-data column a mapping column's text names: its heading
