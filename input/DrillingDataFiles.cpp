@@ -27,8 +27,7 @@ constexpr std::size_t kMostDataLines = 5'000'000;
 constexpr std::size_t kMostDataCells = 60'000'000;
 constexpr const char* kLasNull = "-999.25";
 
-bool DrillingFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::string bytes;
+bool DrillingFileBytes(const std::string& path, std::string& bytes, std::string& error) {
     const FileReadStatus status = ReadRegularFile(path, bytes, kLargestDataFile);
     if (status == FileReadStatus::TooLarge) {
         error = "Error: The file is too large to load (more than 512 MB)";
@@ -38,24 +37,18 @@ bool DrillingFileLines(const std::string& path, std::vector<std::string>& lines,
         error = "Error: Could not open file " + path;
         return false;
     }
+    return true;
+}
+
+bool DrillingFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::string bytes;
+    if (!DrillingFileBytes(path, bytes, error))
+        return false;
     if (!SplitTextLines(FileBytesToUtf8(bytes), lines, kMostDataLines)) {
         error = "Error: The file has too many lines to load";
         return false;
     }
     return true;
-}
-
-// Fields end at each separator; a separator at the end of a line adds no
-// field, an empty line is a row without fields.
-void SplitDelimitedLine(const std::string& line, char separator, std::vector<std::string>& fields) {
-    std::size_t start = 0;
-    while (start < line.size()) {
-        std::size_t end = line.find(separator, start);
-        if (end == std::string::npos)
-            end = line.size();
-        fields.push_back(line.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields) {
@@ -119,16 +112,38 @@ bool AddDataRow(TextRows& table, std::vector<std::string> fields, std::size_t& c
 }
 
 bool ReadDelimitedTable(const std::string& path, char separator, TextRows& table, std::string& error) {
-    std::vector<std::string> lines;
-    if (!DrillingFileLines(path, lines, error))
+    std::string bytes;
+    if (!DrillingFileBytes(path, bytes, error))
         return false;
+    // Fields are cut straight from the text: a day of one-second data is
+    // millions of cells, and each copy more is felt.
+    const std::string text = FileBytesToUtf8(bytes);
+    bytes = std::string();
     std::size_t cells = 0;
-    table.reserve(lines.size());
-    for (const std::string& line : lines) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (table.size() >= kMostDataLines) {
+            table.clear();
+            error = "Error: The file has too many lines to load";
+            return false;
+        }
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t lineEnd = end;
+        if (lineEnd > start && text[lineEnd - 1] == '\r')
+            --lineEnd;
         std::vector<std::string> fields;
-        SplitDelimitedLine(line, separator, fields);
+        for (std::size_t field = start; field < lineEnd;) {
+            std::size_t fieldEnd = text.find(separator, field);
+            if (fieldEnd == std::string::npos || fieldEnd > lineEnd)
+                fieldEnd = lineEnd;
+            fields.emplace_back(text, field, fieldEnd - field);
+            field = fieldEnd + 1;
+        }
         if (!AddDataRow(table, std::move(fields), cells, error))
             return false;
+        start = end + 1;
     }
     return true;
 }
