@@ -2,6 +2,7 @@
 // of 100,000 rows by 26 columns (a heading line, then numbers) loaded into the
 // data grid, and Process Data at "# Data Points" 1 with rolling averages on
 // three columns.
+#include "base/HeapReuse.h"
 #include "base/LocaleFreeNumbers.h"
 #include "input/DataFileParserRules.h"
 #include "platform/grid/GridModel.h"
@@ -37,45 +38,46 @@ std::string ParserBenchFile() {
     return path.string();
 }
 
-void ParserBenchSetUp(DataFileParserRules& rules) {
-    rules.m_strFilePath = ParserBenchFile();
-    rules.m_nFileType = 3;
-}
+// The parser's grids on the bench file, questions answered by a script.
+struct ParserBenchRig {
+    ParserBenchRig() : previous(SetUserInterface(&ui)) {
+        KeepFreedHeapForReuse(); // as the program's start-up does
+        rules.m_strFilePath = ParserBenchFile();
+        rules.m_nFileType = 3;
+    }
+    ~ParserBenchRig() { SetUserInterface(previous); }
+    ParserBenchRig(const ParserBenchRig&) = delete;
+    ParserBenchRig& operator=(const ParserBenchRig&) = delete;
 
-void BM_DataFileParserLoadComma100k(benchmark::State& state) {
-    ScriptedUserInterface ui([](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); });
-    IUserInterface* previous = SetUserInterface(&ui);
+    ScriptedUserInterface ui{[](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); }};
+    IUserInterface* previous;
     GridModel data{1, 1};
     GridModel mapping{4, 1, 0, 0};
-    DataFileParserRules rules(data, mapping);
-    ParserBenchSetUp(rules);
+    DataFileParserRules rules{data, mapping};
+};
+
+void BM_DataFileParserLoadComma100k(benchmark::State& state) {
+    ParserBenchRig rig;
     for (auto _ : state) {
-        rules.LoadDataFile();
-        rules.SetUpMappingGrid();
-        benchmark::DoNotOptimize(data.Rows());
+        rig.rules.LoadDataFile();
+        rig.rules.SetUpMappingGrid();
+        benchmark::DoNotOptimize(rig.data.Rows());
     }
-    SetUserInterface(previous);
 }
 BENCHMARK(BM_DataFileParserLoadComma100k)->Unit(benchmark::kMillisecond);
 
 void BM_DataFileParserProcess100k(benchmark::State& state) {
-    ScriptedUserInterface ui([](const std::string& what) { std::fprintf(stderr, "%s\n", what.c_str()); });
-    IUserInterface* previous = SetUserInterface(&ui);
-    GridModel data{1, 1};
-    GridModel mapping{4, 1, 0, 0};
-    DataFileParserRules rules(data, mapping);
-    ParserBenchSetUp(rules);
+    ParserBenchRig rig;
     for (auto _ : state) {
         state.PauseTiming();
-        rules.LoadDataFile();
-        rules.SetUpMappingGrid();
+        rig.rules.LoadDataFile();
+        rig.rules.SetUpMappingGrid();
         for (int col : {2, 3, 4})
-            mapping.SetTextMatrix(kParserRollingRow, col, "10");
+            rig.mapping.SetTextMatrix(kParserRollingRow, col, "10");
         state.ResumeTiming();
-        rules.OnProcessData();
-        benchmark::DoNotOptimize(data.Rows());
+        rig.rules.OnProcessData();
+        benchmark::DoNotOptimize(rig.data.Rows());
     }
-    SetUserInterface(previous);
 }
 BENCHMARK(BM_DataFileParserProcess100k)->Unit(benchmark::kMillisecond);
 
