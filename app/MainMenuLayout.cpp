@@ -243,7 +243,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Tools>Packer Setting Analysis", 33319, nullptr},
     {"&Tools>Pass Through Dogleg", 33324, nullptr},
     {"&Tools>Mud / Buoyancy Factor Calcs", 33326, nullptr},
-    {"&Tools>EDR Data File Parser", 33338, nullptr},
+    {"&Tools>EDR Data File Parser", MainCommand::kToolsEdrParser, nullptr},
     {"&Tools>-", 0, nullptr},
     {"&Tools>Reset All Charts", 33340, nullptr},
 

@@ -15,6 +15,7 @@
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
+#include "input/gui/CDataFileParser.h"
 #include "input/gui/CMainDlg_Tab3.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
@@ -275,6 +276,13 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
     BindCommand(MainCommand::kToolsComponentCatalog, [this] {
         RunComponentCatalog(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kToolsEdrParser, [this] {
+        RunDataFileParser(m_doc, this);
+        // The drilling-data page shows what the parser wrote into it.
+        if (m_tabCtrl)
+            m_tabCtrl->ShowPage(3);
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });

@@ -1,0 +1,103 @@
+#include "input/DrillingDataFiles.h"
+
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(DrillingDataFilesTest, EachTypeReadsBackWhatItWrote) {
+    // Column 0 the row numbers, an empty cell in the middle, as the parser's
+    // data grid hands them over.
+    const TextRows table = {
+        {"", "Depth", "ROP", "WOB"},
+        {"1", "1000", "55.25", "20"},
+        {"2", "1000.5", "", "-3.5"},
+        {"3", "1001", "61", "22"},
+    };
+    struct Case {
+        int type;
+        const char* name;
+    };
+    const Case cases[] = {{1, "tab.txt"}, {2, "blank.txt"}, {3, "comma.csv"}, {5, "book.xlsx"}, {6, "log.las"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ScratchFolder folder;
+        ASSERT_TRUE(WriteDrillingDataFile(c.type, table, folder.File(c.name)));
+        TextRows back;
+        std::string error;
+        ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File(c.name), back, error)) << error;
+        ASSERT_EQ(back.size(), table.size());
+        for (std::size_t i = 1; i < table.size(); ++i)
+            for (std::size_t j = 0; j < table[i].size(); ++j)
+                EXPECT_EQ(TextRowsCell(back, int(i), int(j)), table[i][j]) << i << "," << j;
+        for (std::size_t j = 1; j < table[0].size(); ++j)
+            EXPECT_EQ(TextRowsCell(back, 0, int(j)), table[0][j]);
+    }
+}
+
+TEST(DrillingDataFilesTest, LasWrittenIsLas20) {
+    const std::string text = LasFileText({{"", "Bit Depth", "ROP"}, {"1", "1000", ""}});
+    EXPECT_NE(text.find(" VERS.   2.0 :"), std::string::npos);
+    EXPECT_NE(text.find(" WRAP.   NO  :"), std::string::npos);
+    EXPECT_NE(text.find(" NULL.   -999.25 :"), std::string::npos);
+    EXPECT_NE(text.find(" BitDepth.  : Bit Depth\r\n"), std::string::npos);
+    EXPECT_NE(text.find("~A\r\n1 1000 -999.25\r\n"), std::string::npos);
+}
+
+TEST(DrillingDataFilesTest, LasCurvesAreRowZeroAndNullsEmpty) {
+    TextRows table;
+    std::string error;
+    ASSERT_TRUE(ReadDrillingDataFile(6, FixturePath("drilling_data/rig_log.las"), table, error)) << error;
+    const TextRows expected = {{"DEPT", "ROP", "WOB"}, {"1000.0", "55.2", ""}, {"1000.5", "60.1", "22.5"}};
+    EXPECT_EQ(table, expected);
+}
+
+TEST(DrillingDataFilesTest, OldWorkbookReads) {
+    TextRows table;
+    std::string error;
+    ASSERT_TRUE(ReadDrillingDataFile(4, FixturePath("spreadsheet/data_from_c.xls"), table, error)) << error;
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[1], (std::vector<std::string>{"Depth", "Inc", "Note"}));
+    EXPECT_EQ(table[2][1], "12.5");
+}
+
+TEST(DrillingDataFilesTest, UnreadableFilesSayWhyAndGiveNothing) {
+    struct Case {
+        int type;
+        std::string path;
+        std::string errorStart;
+    };
+    ScratchFolder folder;
+    WriteWholeFile(folder.File("notlas.las"), "1000 55\n1001 56\n");
+    const Case cases[] = {
+        {3, folder.File("missing.csv"), "Error: Could not open file"},
+        {1, folder.Path().string(), "Error: Could not open file"}, // a folder, not a file
+        {5, FixturePath("spreadsheet/random_bytes.xlsx"), "Error: Could not read the workbook"},
+        {5, FixturePath("spreadsheet/truncated.xlsx"), "Error: Could not read the workbook"},
+        {6, FixturePath("drilling_data/wrapped.las"), "Error: Wrapped LAS files are not supported"},
+        {6, folder.File("notlas.las"), "Error: The file is not a LAS file"},
+        {7, folder.File("notlas.las"), "Error: Unknown file type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        TextRows table = {{"old"}};
+        std::string error;
+        EXPECT_FALSE(ReadDrillingDataFile(c.type, c.path, table, error));
+        EXPECT_TRUE(table.empty());
+        EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
+    }
+}
+
+TEST(DrillingDataFilesTest, ExportFilterLeavesOutOldWorkbooks) {
+    EXPECT_EQ(std::string(kDrillingDataExportFilter).find("xls)"), std::string::npos);
+    EXPECT_EQ(DrillingDataExportFileType(4), 5);
+    EXPECT_EQ(DrillingDataExportFileType(5), 6);
+    EXPECT_EQ(DrillingDataExportFileType(3), 3);
+}
+
+} // namespace
