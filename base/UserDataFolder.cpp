@@ -8,7 +8,8 @@ std::string PrepareUserDataFolder() {
     fs::path base;
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    // Relative paths are not to be used, as the desktop specification says.
+    // A relative XDG_DATA_HOME or HOME would put the catalogues wherever the
+    // program was started from, so only absolute ones count.
     if (dataHome != nullptr && dataHome[0] == '/')
         base = dataHome;
     else if (home != nullptr && home[0] == '/')
