@@ -8,23 +8,10 @@
 #include "hydraulics/gui/CPumps.h"
 #include "hydraulics/gui/CSS_Params.h"
 #include "platform/ui/gui/RunModal.h"
-
-#include <QApplication>
-#include <QCursor>
-
-namespace {
-// The wait cursor for the life of a calculation, removed on every way out.
-class HydraulicsWaitCursor {
-public:
-    HydraulicsWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~HydraulicsWaitCursor() { QApplication::restoreOverrideCursor(); }
-    HydraulicsWaitCursor(const HydraulicsWaitCursor&) = delete;
-    HydraulicsWaitCursor& operator=(const HydraulicsWaitCursor&) = delete;
-};
-} // namespace
+#include "platform/ui/gui/WaitCursor.h"
 
 bool RunHydraulicsCommand(ProjectDocument& doc) {
-    HydraulicsWaitCursor wait;
+    WaitCursor wait;
     return OnHydraulics(doc);
 }
 

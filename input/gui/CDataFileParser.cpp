@@ -1,5 +1,7 @@
 #include "input/gui/CDataFileParser.h"
 
+#include "platform/ui/gui/WaitCursor.h"
+
 #include "document/ProjectDocument.h"
 #include "input/DataFileParserCommand.h"
 #include "input/DataFileParserRules.h"
@@ -9,25 +11,11 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Shows the wait cursor while a long read or pass runs.
-class ParserWaitCursor {
-public:
-    ParserWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ParserWaitCursor() { QApplication::restoreOverrideCursor(); }
-    ParserWaitCursor(const ParserWaitCursor&) = delete;
-    ParserWaitCursor& operator=(const ParserWaitCursor&) = delete;
-};
-
-} // namespace
 
 CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& doc, QWidget* parent)
     : QDialog(parent), m_rules(rules), m_doc(doc) {
@@ -103,7 +91,7 @@ CDataFileParser::CDataFileParser(DataFileParserRules& rules, ProjectDocument& do
 }
 
 void CDataFileParser::LoadDataFile() {
-    ParserWaitCursor wait;
+    WaitCursor wait;
     m_rules.LoadDataFile();
     m_rules.SetUpMappingGrid();
     AlignMappingColumns();
@@ -125,7 +113,7 @@ void CDataFileParser::AlignMappingColumns() {
 void CDataFileParser::OnReloadFile() { LoadDataFile(); }
 
 void CDataFileParser::OnProcessData() {
-    ParserWaitCursor wait;
+    WaitCursor wait;
     m_rules.OnProcessData();
     AlignMappingColumns();
 }
@@ -133,7 +121,7 @@ void CDataFileParser::OnProcessData() {
 void CDataFileParser::OnExportToFile() { m_rules.OnExportToFile(m_doc.m_strLastFolder); }
 
 void CDataFileParser::OnExportToParams() {
-    ParserWaitCursor wait;
+    WaitCursor wait;
     m_rules.OnExportToParams(m_doc);
 }
 

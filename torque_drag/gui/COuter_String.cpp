@@ -1,10 +1,10 @@
 #include "torque_drag/gui/COuter_String.h"
 
+#include "platform/ui/gui/WaitCursor.h"
+
 #include "document/ProjectDocument.h"
 #include "input/gui/CCatalog.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -169,10 +169,7 @@ void COuter_String::OnCatalog() {
 
 void COuter_String::OnCalculateShrinkage() {
     ReadFields();
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     if (m_rules.OnCalculateShrinkage()) {
         m_shrinkage->setText(QString::fromStdString(m_rules.m_strShrinkage));
         m_topOfLiner->setText(QString::fromStdString(m_rules.m_strTopOfLiner));
