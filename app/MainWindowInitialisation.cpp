@@ -6,6 +6,7 @@
 #include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
 #include "input/FluidList.h"
+#include "input/PipeDataTables.h"
 #include "platform/ui/UserInterface.h"
 
 #include <filesystem>
@@ -61,7 +62,7 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     // Jar size rules: upper hole size, jar OD, lower hole size (in).
     doc.m_jarSizes = {{36.0, 9.5, 14.75}, {14.75, 8.5, 10.625}, {10.625, 6.75, 7.5}, {7.5, 4.75, 5.5}};
 
-    doc.m_strPipeClasses = {"New", "100", "Premium Plus", "90", "Premium", "80", "Class 1", "70", "Class 2", "60"};
+    doc.m_strPipeClasses = DefaultPipeClasses();
     doc.m_nPipeClassCount = 5;
 
     doc.ApplyInitialRecordValues();

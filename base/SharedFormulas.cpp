@@ -3,6 +3,8 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const kSharedFormulasMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -30,6 +32,8 @@ double HydrostaticPressure(const double* depth, const double* mudWeight, const i
     const double psi = Units::kPsiPerFootPerPpg * depthFeet * ppg;
     return Units::PsiToPressure(psi, *pressureUnit);
 }
+
+double RaiseToPower(int exponent, double base) { return std::pow(base, static_cast<double>(exponent)); }
 
 bool IsNaN(double value) {
     // volatile keeps an optimiser that assumes finite maths from folding this.

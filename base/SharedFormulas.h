@@ -1,8 +1,8 @@
 #pragma once
 // Small formulas and texts that many windows share: the hydrostatic pressure
-// of a mud column in the user's units, a not-a-number test, the mud-weight
-// unit text of labels and report headings, and today's date for report
-// headers.
+// of a mud column in the user's units, a whole-number power, a not-a-number
+// test, the mud-weight unit text of labels and report headings, and today's
+// date for report headers.
 
 #include <ctime>
 #include <string>
@@ -13,6 +13,10 @@
 // An unknown mud-weight code gives 0.
 double HydrostaticPressure(const double* depth, const double* mudWeight, const int* depthUnit,
                            const int* pressureUnit, const int* mudWeightUnit);
+
+// `base` raised to a whole-number power (the exponent taken as a real number
+// and std::pow applied): RaiseToPower(2, 3.0) is 9, any base to the power 0 is 1.
+double RaiseToPower(int exponent, double base);
 
 // True exactly when the value compares unequal to itself.
 bool IsNaN(double value);

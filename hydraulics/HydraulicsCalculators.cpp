@@ -13,8 +13,11 @@ namespace {
 
 // Nozzle sizes in 1/32 in per millimetre.
 constexpr double kThirtySecondsPerMillimetre = 32.0 / 25.4;
-// Square millimetres per square inch.
-constexpr double kSquareMillimetresPerSquareInch = 645.16;
+// Steel density of the buoyancy factors, ppg.
+constexpr double kBuoyancySteelDensity = 65.4;
+// Orifice constant of the bit and float pressure drops: psi = ppg gpm^2 / (10858 sq in^2).
+constexpr double kOrificePressureDropConstant = 10858.0;
+constexpr double kCalculatorPi = 3.141592654;
 // Nozzle term over flow area (sq in): 1303.7973 from the nozzles, 1303.793
 // for a typed area.
 constexpr double kNozzleTermPerArea = 1303.7973;
@@ -58,7 +61,7 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
     if (in.fixedTfa) {
         out.tfa = CAtof(in.tfaText);
         if (in.jetSizeUnit == 2)
-            out.tfa /= kSquareMillimetresPerSquareInch;
+            out.tfa /= Units::kSquareMillimetresPerSquareInch;
         out.nozzleTerm = out.tfa * kNozzleTermPerTypedArea;
     } else {
         const double sizeFactor = in.jetSizeUnit == 2 ? kThirtySecondsPerMillimetre : 1.0;
@@ -71,7 +74,7 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
         out.tfaText = FormatFixed(out.tfa, 4);
     }
     if (in.jetSizeUnit == 2)
-        out.tfaText = FormatFixed(out.tfa * kSquareMillimetresPerSquareInch, 4);
+        out.tfaText = FormatFixed(out.tfa * Units::kSquareMillimetresPerSquareInch, 4);
 
     // Air rates enter the bit formulas as SCFM / 7.48.
     const double flow = CAtof(in.flowText) *
@@ -107,4 +110,48 @@ std::string BitCalculatorPressureLabel(int pressureUnit) {
     static const char* const kLabels[] = {"Bit Pressure Drop (psi)", "Bit Pressure Drop (bar)",
                                           "Bit Pressure Drop (Kpa)"};
     return kLabels[pressureUnit >= 1 && pressureUnit <= 3 ? pressureUnit - 1 : 0];
+}
+
+double SingleFluidBuoyancyFactor(double mudWeight, int mudWeightUnit) {
+    return 1.0 - Units::MudWeightToPpg(mudWeight, mudWeightUnit) / kBuoyancySteelDensity;
+}
+
+double MultiFluidBuoyancyFactor(double od, double id, double externalMudWeight, double internalMudWeight,
+                                int diameterUnit, int mudWeightUnit) {
+    const double outer = Units::DiameterToInches(od, diameterUnit);
+    const double inner = Units::DiameterToInches(id, diameterUnit);
+    if (inner >= outer)
+        return 0.0;
+    const double outerArea = kCalculatorPi * (outer / 2.0) * (outer / 2.0);
+    const double innerArea = kCalculatorPi * (inner / 2.0) * (inner / 2.0);
+    const double outside = 1.0 - Units::MudWeightToPpg(externalMudWeight, mudWeightUnit) / kBuoyancySteelDensity;
+    const double inside = 1.0 - Units::MudWeightToPpg(internalMudWeight, mudWeightUnit) / kBuoyancySteelDensity;
+    const double factor = (outside * outerArea - inside * innerArea) / (outerArea - innerArea);
+    return std::isfinite(factor) && factor > 0.0 ? factor : 0.0;
+}
+
+AutoFillResults CalcAutoFillForce(const AutoFillInputs& in) {
+    const double ball = Units::DiameterToInches(in.ballDiameter, in.diameterUnit);
+    const double bore = Units::DiameterToInches(in.autoFillId, in.diameterUnit);
+    const double slotWidth = Units::DiameterToInches(in.slotWidth, in.diameterUnit);
+    const double gpm = Units::FlowToGpm(in.flowRate, in.flowUnit);
+    const double ppg = Units::MudWeightToPpg(in.mudWeight, in.mudWeightUnit);
+
+    const double ballArea = kCalculatorPi * (ball / 2.0) * (ball / 2.0);
+    // The annulus between ball and bore, shared out over the slots' part of
+    // the bore's circumference.
+    double flowArea = 0.25 * kCalculatorPi * (bore * bore - ball * ball) / (kCalculatorPi * bore / slotWidth) *
+                      in.slotCount;
+    if (!std::isfinite(flowArea) || flowArea < 0.0)
+        flowArea = 0.0;
+    const double psi = flowArea > 0.0 ? gpm * gpm * ppg / (kOrificePressureDropConstant * flowArea * flowArea) : 0.0;
+    const double pounds = psi * ballArea;
+
+    const double areaFactor = in.diameterUnit == 2 ? Units::kSquareMillimetresPerSquareInch : 1.0;
+    AutoFillResults out;
+    out.flowArea = flowArea * areaFactor;
+    out.flowAreaNoBall = (flowArea + ballArea) * areaFactor;
+    out.pressureDrop = in.pressureUnit == 2 ? psi / Units::kPsiPerBar : psi;
+    out.force = in.weightUnit == 2 ? pounds * Units::kKilogramsPerPound : pounds;
+    return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The small hydraulics calculators behind the Pump Data, MPD Data and Bit
-// Hydraulics Calculator windows: the numbers and the rules of their tables,
+// The small hydraulics calculators behind the Pump Data, MPD Data, Bit
+// Hydraulics Calculator, Mud Calculation and Auto Fill Pump Out Force windows: the numbers and the rules of their tables,
 // kept apart from the windows so that they run and are tested without a
 // display.
 
@@ -64,3 +64,40 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in);
 std::string BitCalculatorFlowLabel(int flowUnit);
 std::string BitCalculatorMudWeightLabel(int mudWeightUnit);
 std::string BitCalculatorPressureLabel(int pressureUnit);
+
+// ---- Mud calculations -------------------------------------------------------------
+// Buoyancy factors take steel as 65.4 ppg.
+// Single fluid: 1 - MW / 65.4, the mud weight in the mud-weight unit.
+double SingleFluidBuoyancyFactor(double mudWeight, int mudWeightUnit);
+// Pipe of diameters od and id (diameter unit) with another fluid inside than
+// outside: ((1 - ext/65.4) Ao - (1 - int/65.4) Ai) / (Ao - Ai). 0 when the ID
+// is not below the OD, and never below 0.
+double MultiFluidBuoyancyFactor(double od, double id, double externalMudWeight, double internalMudWeight,
+                                int diameterUnit, int mudWeightUnit);
+
+// ---- Auto-fill float pump-out force -------------------------------------------------
+// An auto-fill float whose ball is pumped out through n slots: the flow area
+// past the ball, the orifice pressure drop over it and the force on the ball.
+struct AutoFillInputs {
+    double ballDiameter = 0.0; // diameter unit
+    double autoFillId = 0.0;   // diameter unit
+    double slotCount = 0.0;
+    double slotWidth = 0.0;    // diameter unit
+    double flowRate = 0.0;     // flow unit
+    double mudWeight = 0.0;    // mud-weight unit
+    int diameterUnit = 1;
+    int flowUnit = 1;
+    int mudWeightUnit = 1;
+    int pressureUnit = 1;
+    int weightUnit = 1;
+};
+struct AutoFillResults {
+    // Square inches, or square millimetres for diameters in mm. A flow area
+    // that cannot be positive (a ball as large as the bore, no slot width or
+    // bore) is 0, and so are the pressure drop and force then.
+    double flowAreaNoBall = 0.0;
+    double flowArea = 0.0;
+    double pressureDrop = 0.0; // psi, or bar for pressure unit 2
+    double force = 0.0;        // lbs, or kg for weight unit 2
+};
+AutoFillResults CalcAutoFillForce(const AutoFillInputs& in);

@@ -4,6 +4,7 @@
 #include "document/TempFileNames.h"
 #include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
+#include "input/PipeDataTables.h"
 #include "input/UnitCommands.h"
 #include "project/GridClearing.h"
 
@@ -113,7 +114,7 @@ void ResetMainWindowValues(ProjectDocument& d) {
     d.m_msaSettings = msaDefaults;
     d.m_tortuosity = TortuositySettings();
 
-    d.m_strPipeClasses = {"New", "100", "Premium Plus", "90", "Premium", "80", "Class 1", "70", "Class 2", "60"};
+    d.m_strPipeClasses = DefaultPipeClasses();
     d.m_nPipeClassCount = 5;
 
     d.m_nBucklingLines = 1;

@@ -17,6 +17,7 @@
 #include "input/gui/CCatalog.h"
 #include "input/gui/CDataFileParser.h"
 #include "input/gui/CMainDlg_Tab3.h"
+#include "input/gui/PipeDataWindows.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
@@ -337,6 +338,21 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
     BindCommand(MainCommand::kMpdData, [this] { OnMpdData(m_doc, this); });
     BindCommand(MainCommand::kPressureGradients, [this] {
         OnPressureGradients(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kTemperatureGradients, [this] {
+        OnTemperatureGradients(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kMudCalculations, [this] { OnMudCalculations(m_doc, this); });
+    BindCommand(MainCommand::kAutoFillForce, [this] { OnAutoFillForce(m_doc, this); });
+    BindCommand(MainCommand::kPipeClassEditor, [this] {
+        OnPipeClassEditor(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kPipeLengthCalculator, [this] { OnPipeLengthCalculator(this); });
+    BindCommand(MainCommand::kPipeTensileYieldLimits, [this] {
+        OnPipeTensileYieldLimits(m_doc, this);
         AfterDocumentCommand();
     });
     InstallGradientTablesCompletion();

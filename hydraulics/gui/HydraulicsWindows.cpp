@@ -2,11 +2,14 @@
 
 #include "document/ProjectDocument.h"
 #include "hydraulics/HydraulicsCommand.h"
+#include "hydraulics/gui/CAutoFillForce.h"
 #include "hydraulics/gui/CBitHydraulics.h"
 #include "hydraulics/gui/CMPDdata.h"
+#include "hydraulics/gui/CMudCalculations.h"
 #include "hydraulics/gui/CPressureGrads.h"
 #include "hydraulics/gui/CPumps.h"
 #include "hydraulics/gui/CSS_Params.h"
+#include "hydraulics/gui/CTemp_Grads.h"
 #include "platform/ui/gui/RunModal.h"
 #include "platform/ui/gui/WaitCursor.h"
 
@@ -39,5 +42,20 @@ void OnMpdData(ProjectDocument& doc, QWidget* parent) {
 
 void OnPressureGradients(ProjectDocument& doc, QWidget* parent) {
     CPressureGrads window(doc, parent);
+    RunModal(window);
+}
+
+void OnMudCalculations(const ProjectDocument& doc, QWidget* parent) {
+    CMudCalculations window(doc, parent);
+    RunModal(window);
+}
+
+void OnAutoFillForce(const ProjectDocument& doc, QWidget* parent) {
+    CAutoFillForce window(doc, parent);
+    RunModal(window);
+}
+
+void OnTemperatureGradients(ProjectDocument& doc, QWidget* parent) {
+    CTemp_Grads window(doc, parent);
     RunModal(window);
 }

@@ -17,6 +17,13 @@ void OnSurgeSwabParameters(ProjectDocument& doc, QWidget* parent);
 // Options > Hydraulics Model Options > MPD Data: the project counts as
 // changed however the window closes.
 void OnMpdData(ProjectDocument& doc, QWidget* parent);
+// Tools > Mud / Buoyancy Factor Calcs.
+void OnMudCalculations(const ProjectDocument& doc, QWidget* parent);
+// Tools > Auto Fill Pump Out Force.
+void OnAutoFillForce(const ProjectDocument& doc, QWidget* parent);
+// Options > Temperature Gradients: only the window's Apply (or Yes at its
+// close prompt) changes the project.
+void OnTemperatureGradients(ProjectDocument& doc, QWidget* parent);
 // Options > Pressure Gradients: the stored tables completed, then the window
 // on them; only the window's save changes the project.
 void OnPressureGradients(ProjectDocument& doc, QWidget* parent);

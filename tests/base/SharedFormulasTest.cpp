@@ -35,6 +35,13 @@ TEST(SharedFormulas, HydrostaticPressureInEveryUnit) {
             << c.depth << " " << c.mudWeight << " codes " << c.depthUnit << c.pressureUnit << c.mudWeightUnit;
 }
 
+TEST(SharedFormulas, RaiseToPowerTakesTheExponentFirst) {
+    EXPECT_DOUBLE_EQ(RaiseToPower(2, 3.0), 9.0);
+    EXPECT_DOUBLE_EQ(RaiseToPower(0, 5.0), 1.0);
+    EXPECT_DOUBLE_EQ(RaiseToPower(-2, 4.0), 0.0625);
+    EXPECT_DOUBLE_EQ(RaiseToPower(3, -2.0), -8.0);
+}
+
 TEST(SharedFormulas, IsNaNOnlyForNotANumber) {
     EXPECT_TRUE(IsNaN(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_TRUE(IsNaN(std::sqrt(-1.0)));

@@ -145,3 +145,70 @@ TEST(HydraulicsCalculatorsTest, BitHydraulicsCases) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HydraulicsCalculatorsTest, BuoyancyFactors) {
+    EXPECT_EQ(FormatFixed(SingleFluidBuoyancyFactor(10.0, 1), 2), "0.85");
+    EXPECT_EQ(FormatFixed(SingleFluidBuoyancyFactor(1.2, 2), 2), "0.85") << "1.2 sg is 10.01 ppg";
+    const struct {
+        const char* what;
+        double od, id, external, internal;
+        int diameterUnit;
+        const char* expected;
+    } cases[] = {
+        {"heavier mud outside", 5.0, 4.276, 12.0, 10.0, 1, "0.73"},
+        {"the same in millimetres", 127.0, 108.6104, 12.0, 10.0, 2, "0.73"},
+        {"one fluid gives the single-fluid factor", 5.0, 4.276, 10.0, 10.0, 1, "0.85"},
+        {"ID equal to the OD", 5.0, 5.0, 12.0, 10.0, 1, "0.00"},
+        {"ID above the OD", 4.0, 5.0, 12.0, 10.0, 1, "0.00"},
+        {"a negative factor shows 0", 5.0, 4.9, 70.0, 0.0, 1, "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(MultiFluidBuoyancyFactor(c.od, c.id, c.external, c.internal, c.diameterUnit, 1), 2),
+                  c.expected)
+            << c.what;
+}
+
+TEST(HydraulicsCalculatorsTest, AutoFillPumpOutForce) {
+    auto inputs = [](double ball, double id) {
+        AutoFillInputs in;
+        in.ballDiameter = ball;
+        in.autoFillId = id;
+        in.slotCount = 3.0;
+        in.slotWidth = 2.0;
+        in.flowRate = 200.0;
+        in.mudWeight = 10.0;
+        return in;
+    };
+    // (9 - 4) x 2 / (4 x 3) x 3 = 2.5 sq in past the ball of pi sq in.
+    AutoFillResults out = CalcAutoFillForce(inputs(2.0, 3.0));
+    EXPECT_EQ(FormatFixed(out.flowArea, 3), "2.500");
+    EXPECT_EQ(FormatFixed(out.flowAreaNoBall, 3), "5.642");
+    EXPECT_EQ(FormatFixed(out.pressureDrop, 2), "5.89");
+    EXPECT_EQ(FormatFixed(out.force, 2), "18.52");
+
+    AutoFillInputs metric = inputs(2.0, 3.0);
+    metric.pressureUnit = 2;
+    metric.weightUnit = 2;
+    out = CalcAutoFillForce(metric);
+    EXPECT_EQ(FormatFixed(out.pressureDrop, 3), "0.406") << "5.894 psi in bar";
+    EXPECT_EQ(FormatFixed(out.force, 2), "8.40") << "18.52 lbs in kg";
+    AutoFillInputs millimetres = inputs(50.8, 76.2);
+    millimetres.slotWidth = 50.8;
+    millimetres.diameterUnit = 2;
+    EXPECT_EQ(FormatFixed(CalcAutoFillForce(millimetres).flowArea, 1), "1612.9") << "2.5 sq in in sq mm";
+
+    // No way past the ball, or no bore or slot to flow through: nothing, and no "nan".
+    for (const AutoFillInputs& in : {inputs(3.0, 3.0), inputs(4.0, 3.0), inputs(2.0, 0.0)}) {
+        out = CalcAutoFillForce(in);
+        EXPECT_EQ(out.flowArea, 0.0);
+        EXPECT_EQ(out.pressureDrop, 0.0);
+        EXPECT_EQ(out.force, 0.0);
+    }
+    AutoFillInputs noSlotWidth = inputs(2.0, 3.0);
+    noSlotWidth.slotWidth = 0.0;
+    EXPECT_EQ(CalcAutoFillForce(noSlotWidth).flowArea, 0.0);
+}
+
+} // namespace

@@ -5,12 +5,16 @@
 
 #include "hydraulics/HydraulicsCommand.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
+#include "hydraulics/gui/CAutoFillForce.h"
 #include "hydraulics/gui/CBitHydraulics.h"
 #include "hydraulics/gui/CMPDdata.h"
+#include "hydraulics/gui/CMudCalculations.h"
 #include "hydraulics/gui/CPumps.h"
 #include "hydraulics/gui/CSS_Params.h"
+#include "hydraulics/gui/CTemp_Grads.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "input/gui/CMainDlg_Tab3.h"
+#include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/hydraulics/HydraulicsFixtureProject.h"
@@ -266,6 +270,185 @@ TEST_F(HydraulicsWindowsTest, MpdDataApplyStoresAndStaysOpen) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_DOUBLE_EQ(doc.m_dMpdTvd, 10000.0);
     EXPECT_DOUBLE_EQ(doc.m_dMpdEmwIncrease, 0.5);
+}
+
+TEST_F(HydraulicsWindowsTest, MudCalculations) {
+    doc.m_drillStringPage.m_strMudWeight = "10";
+    CMudCalculations window(doc);
+    EXPECT_LT(ShowTimed(window), 300);
+    EXPECT_EQ(window.SingleMudWeightEdit()->text(), "10") << "the page's mud weight to start with";
+    EXPECT_EQ(window.SingleBuoyancyEdit()->text(), "0.85");
+    Retype(window.OdEdit(), "5");
+    Retype(window.IdEdit(), "4.276");
+    Retype(window.ExternalFluidEdit(), "12");
+    EXPECT_EQ(window.MultiBuoyancyEdit()->text(), "0.73");
+    Retype(window.IdEdit(), "5");
+    EXPECT_EQ(window.MultiBuoyancyEdit()->text(), "0.00") << "an ID not below the OD";
+    Retype(window.TvdEdit(), "10000");
+    EXPECT_EQ(window.PressureEdit()->text(), "5200.00");
+    window.TvdEdit()->end(false);
+    QTest::keyClicks(window.TvdEdit(), "k");
+    EXPECT_EQ(window.TvdEdit()->text(), "10000") << "a letter puts the previous text back";
+    EXPECT_EQ(window.PressureEdit()->text(), "5200.00");
+    SaveShot(window, "mud-calculations.png");
+    QTest::keyClick(window.TvdEdit(), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible()) << "Enter does not close the window";
+}
+
+TEST_F(HydraulicsWindowsTest, MudCalculationsInOtherUnits) {
+    const struct {
+        int pressureUnit;
+        const char* pressure;
+        const char* label;
+    } cases[] = {{2, "358.53", "bar"}, {3, "35852.75", "Kpa"}};
+    for (const auto& c : cases) {
+        doc.m_nPressureUnit = c.pressureUnit;
+        CMudCalculations window(doc);
+        window.show();
+        Retype(window.HydrostaticMudWeightEdit(), "10");
+        Retype(window.TvdEdit(), "10000");
+        EXPECT_EQ(window.PressureEdit()->text(), c.pressure);
+        EXPECT_EQ(window.PressureUnitLabel()->text(), c.label);
+    }
+}
+
+TEST_F(HydraulicsWindowsTest, AutoFillForce) {
+    CAutoFillForce window(doc);
+    EXPECT_LT(ShowTimed(window), 300);
+    EXPECT_EQ(window.ResultEdit(1)->text(), "2.500");
+    EXPECT_EQ(window.ResultEdit(0)->text(), "5.642");
+    EXPECT_EQ(window.ResultEdit(2)->text(), "5.89");
+    EXPECT_EQ(window.ResultEdit(3)->text(), "18.52");
+    SaveShot(window, "auto-fill-force.png");
+    QLineEdit* ball = window.InputEdit(0);
+    ball->end(false);
+    QTest::keyClicks(ball, "q");
+    EXPECT_EQ(ball->text(), "2.0") << "a letter puts the previous text back";
+    Retype(ball, "3");
+    EXPECT_EQ(window.ResultEdit(1)->text(), "0.000") << "a ball as large as the ID";
+    EXPECT_EQ(window.ResultEdit(2)->text(), "0.00");
+    EXPECT_EQ(window.ResultEdit(3)->text(), "0.00");
+    QTest::keyClick(ball, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible()) << "Enter closes the window";
+}
+
+TEST_F(HydraulicsWindowsTest, AutoFillForceLabelsFollowTheUnits) {
+    doc.m_nWeightUnit = 2;
+    doc.m_nPressureUnit = 2;
+    doc.m_nFlowUnit = 2;
+    CAutoFillForce window(doc);
+    EXPECT_EQ(window.ResultLabel(2)->text(), "Pressure Drop (bar)");
+    EXPECT_EQ(window.ResultLabel(3)->text(), "Force (kg)");
+}
+
+// The temperature window driven through its menu command.
+class TemperatureWindowTest : public HydraulicsWindowsTest {
+protected:
+    void SetUp() override {
+        GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+        geometry.SetTextMatrix(1, 3, "10000");
+        doc.m_bProjectSaved = 1;
+    }
+    // Opens the window from its command and runs `drive` on it while shown.
+    void Run(const std::function<void(CTemp_Grads&)>& drive) {
+        ModalScript script([&](QDialog& dialog) {
+            auto& window = dynamic_cast<CTemp_Grads&>(dialog);
+            m_shownIn = ShowTimed(window);
+            drive(window);
+            if (window.isVisible())
+                window.CancelButton()->click();
+            return dialog.result();
+        });
+        OnTemperatureGradients(doc, nullptr);
+    }
+    qint64 m_shownIn = 0;
+};
+
+TEST_F(TemperatureWindowTest, ProfilesAndTemperaturesAtADepth) {
+    Run([&](CTemp_Grads& window) {
+        const ChartSettings chart = window.Chart()->Settings();
+        ASSERT_EQ(chart.series.size(), 4u);
+        EXPECT_EQ(chart.series[0].x, (std::vector<double>{60, 190}));
+        EXPECT_EQ(chart.series[0].y, (std::vector<double>{0, -10000}));
+        EXPECT_FALSE(window.TvdEdit()->isEnabled()) << "MD is typed first";
+        Retype(window.MdEdit(), "2500");
+        EXPECT_EQ(window.TvdEdit()->text(), "0.00") << "no surveys";
+        QTest::mouseClick(window.TvdRadio(), Qt::LeftButton, {}, QPoint(6, window.TvdRadio()->height() / 2));
+        EXPECT_TRUE(window.TvdEdit()->isEnabled());
+        Retype(window.TvdEdit(), "5000");
+        EXPECT_EQ(window.ResultEdit(0)->text(), "125.00");
+
+        QTest::mouseClick(window.OffshoreCheck(), Qt::LeftButton, {}, QPoint(6, window.OffshoreCheck()->height() / 2));
+        EXPECT_TRUE(window.WaterDepthEdit()->isEnabled());
+        EXPECT_EQ(window.WaterGradientEdit()->text(), "-1.0");
+        Retype(window.WaterDepthEdit(), "1000");
+        EXPECT_EQ(window.Chart()->Settings().series[0].x, (std::vector<double>{60, 50, 167}));
+        Retype(window.WaterGradientEdit(), "0");
+        QTest::keyClick(window.WaterGradientEdit(), Qt::Key_Return);
+        EXPECT_EQ(window.WaterGradientEdit()->text(), "-1.0");
+        SaveShot(window, "temperature-profiles.png");
+    });
+    EXPECT_LT(m_shownIn, 300);
+    EXPECT_EQ(doc.m_tempGradients.m_bOffshore, 0) << "Cancel stores nothing and asks nothing";
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+}
+
+TEST_F(TemperatureWindowTest, GradientTableThenApply) {
+    Run([&](CTemp_Grads& window) {
+        EXPECT_FALSE(window.GradientGrid()->Model()->CellBackColorAt(1, 1) == 0) << "grey with one gradient";
+        QTest::mouseClick(window.MultipleGradientsCheck(), Qt::LeftButton, {},
+                          QPoint(6, window.MultipleGradientsCheck()->height() / 2));
+        EXPECT_FALSE(window.TempGradientEdit()->isEnabled());
+        EXPECT_FALSE(window.OffshoreCheck()->isEnabled());
+        GridWidget* grid = window.GradientGrid();
+        grid->setFocus();
+        TypeCell(grid, 1, 1, "2000");
+        TypeCell(grid, 1, 2, "1.0");
+        TypeCell(grid, 2, 1, "6000");
+        TypeCell(grid, 2, 2, "2.0");
+        TypeCell(grid, 3, 1, "3000");
+        EXPECT_EQ(grid->Model()->TextMatrix(3, 1), "6000") << "no TVD above the one before";
+        EXPECT_EQ(window.TempGradientEdit()->text(), "1.667");
+        EXPECT_EQ(window.Chart()->Settings().series[0].x, (std::vector<double>{60, 80, 160, 160}));
+        QTest::mouseClick(window.TvdRadio(), Qt::LeftButton, {}, QPoint(6, window.TvdRadio()->height() / 2));
+        Retype(window.TvdEdit(), "4000");
+        EXPECT_EQ(window.ResultEdit(0)->text(), "120.00");
+        Retype(window.TvdEdit(), "7000");
+        EXPECT_EQ(window.ResultEdit(0)->text(), "-999.25");
+        SaveShot(window, "temperature-profiles-table.png");
+        window.ApplyButton()->click();
+    });
+    EXPECT_EQ(doc.m_tempGradients.m_bMultipleGradients, 1);
+    EXPECT_EQ(doc.m_tempGradients.m_strGradientTable.substr(0, 20), "2000|1.0$6000|2.0$60");
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(TemperatureWindowTest, TheCloseBoxAsksAfterAnEdit) {
+    const struct {
+        const char* what;
+        bool edit;
+        int answer; // 0: no question
+        bool stored;
+    } cases[] = {
+        {"edited, Yes stores", true, IDYES, true},
+        {"edited, No drops", true, IDNO, false},
+        {"unedited asks nothing", false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_tempGradients = TemperatureGradientData();
+        doc.m_bProjectSaved = 1;
+        if (c.answer)
+            ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", c.answer, "Zaveza Dozudavidiz");
+        Run([&](CTemp_Grads& window) {
+            if (c.edit)
+                Retype(window.SurfaceTempEdit(), "70");
+            window.close();
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(doc.m_tempGradients.m_strSurfaceTemp, c.stored ? "70" : "60.0");
+        EXPECT_EQ(doc.m_bProjectSaved, c.stored ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,376 @@
+#include "hydraulics/TemperatureProfiles.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "document/ProjectDocument.h"
+#include "engines/hydraulics/CCasing_Design.h"
+#include "hydraulics/PressureGradients.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/grid/GridRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTempTvdColumn = 1;
+constexpr int kTempGradientColumn = 2;
+constexpr double kTempProfileTvdFeet = 20000.0;
+constexpr double kTempProfileTvdMetres = 6000.0;
+
+// The profiles' bottom when neither the geometry nor the table gives one.
+double DefaultProfileTvd(const TempGradsState& state) {
+    return state.m_nLengthUnit == 3 ? kTempProfileTvdMetres : kTempProfileTvdFeet;
+}
+
+// Deepest TVD typed into the table, or `fallback` when none lies below 0.
+double DeepestTableTvd(const TempGradsState& state, double fallback) {
+    double deepest = -99999.0;
+    const GridModel& grid = state.m_gradientGrid;
+    for (int row = 1; row < grid.Rows(); ++row)
+        deepest = std::max(deepest, CAtof(grid.TextMatrix(row, kTempTvdColumn)));
+    return deepest > 0.0 ? deepest : fallback;
+}
+
+// One table row that holds a TVD.
+struct TempTableRow {
+    double tvd;
+    double gradient;
+};
+
+std::vector<TempTableRow> FilledTableRows(const GridModel& grid) {
+    std::vector<TempTableRow> rows;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, kTempTvdColumn).empty())
+            rows.push_back({CAtof(grid.TextMatrix(row, kTempTvdColumn)),
+                            CAtof(grid.TextMatrix(row, kTempGradientColumn))});
+    return rows;
+}
+
+// The table's columns: typed into with multiple gradients, grey otherwise.
+void ShadeGradientTable(TempGradsState& state) {
+    GridModel& grid = state.m_gradientGrid;
+    const int row = grid.Row(), col = grid.Col();
+    for (int c = kTempTvdColumn; c <= kTempGradientColumn; ++c)
+        GridShadeCells(state.m_bMultipleGradients ? 1 : 0, 1, grid.Rows() - 1, c, grid);
+    grid.SetRow(std::clamp(row, 0, grid.Rows() - 1));
+    grid.SetCol(col);
+}
+
+// The multiple-gradients mode without touching the water texts: the shading
+// and the profiles' bottom.
+void ApplyMultipleGradientsMode(TempGradsState& state) {
+    ShadeGradientTable(state);
+    if (state.m_bMultipleGradients)
+        state.m_dProfileTvd = DeepestTableTvd(state, state.m_dProfileTvd);
+    else
+        state.m_dProfileTvd = state.m_dGeometryTvd > 0.0 ? state.m_dGeometryTvd : DefaultProfileTvd(state);
+}
+
+// After the table changed: its deepest TVD is the profiles' bottom.
+void GradientTableChanged(TempGradsState& state) {
+    state.m_dProfileTvd = DeepestTableTvd(state, state.m_dProfileTvd);
+    state.m_bSaved = 0;
+}
+
+} // namespace
+
+std::string TempUnitText(const TempGradsState& state) { return state.m_bCelsius ? "degC" : "degF"; }
+
+std::string TempLengthText(const TempGradsState& state) {
+    return state.m_nLengthUnit == 2 ? "Usft" : state.m_nLengthUnit == 3 ? "m" : "ft";
+}
+
+std::string TempGradientText(const TempGradsState& state) {
+    const char* per = state.m_nLengthUnit == 2 ? " / 100Usft" : state.m_nLengthUnit == 3 ? " / 30m" : " / 100ft";
+    return TempUnitText(state) + per;
+}
+
+void LoadTempGradsState(const ProjectDocument& doc, TempGradsState& state) {
+    state.m_bCelsius = doc.m_nTemperatureUnit == 1 ? 1 : 0;
+    state.m_nLengthUnit = doc.m_nLengthUnit;
+    state.m_dGradientLength = doc.m_nLengthUnit == 3 ? 30.0 : 100.0;
+    state.m_dProfileTvd = DefaultProfileTvd(state);
+
+    const GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    double deepest = -99999999.0;
+    for (int row = 1; row < geometry.Rows(); ++row)
+        deepest = std::max(deepest, CAtof(geometry.TextMatrix(row, 3)));
+    state.m_dGeometryTvd = deepest;
+    if (deepest > 0.0)
+        state.m_dProfileTvd = deepest;
+
+    state.m_actualSurveys = doc.m_surveysPage.m_actualSurveys;
+    state.m_wellPlan = doc.m_surveysPage.m_wellPlan;
+
+    const TemperatureGradientData& record = doc.m_tempGradients;
+    state.m_strSurfaceTemp = record.m_strSurfaceTemp;
+    state.m_strTempGradient = record.m_strTempGradient;
+    state.m_strWaterDepth = record.m_strWaterDepth;
+    state.m_strWaterGradient = record.m_strWaterGradient;
+    state.m_bMultipleGradients = record.m_bMultipleGradients ? 1 : 0;
+    // The gradient table replaces the single gradient and its sea-water section.
+    state.m_bOffshore = record.m_bOffshore && !state.m_bMultipleGradients ? 1 : 0;
+    state.m_bInterpByMd = 1;
+
+    GridModel& grid = state.m_gradientGrid;
+    grid.SetRows(2);
+    grid.SetCols(kTempGradientColumns);
+    grid.SetTextMatrix(0, kTempTvdColumn, "TVD (" + TempLengthText(state) + ")");
+    grid.SetTextMatrix(0, kTempGradientColumn, "Temp Gradient (" + TempGradientText(state) + ")");
+    CellTextToGrid(grid, record.m_strGradientTable);
+    // A table read from a file holds no more rows than the window edits.
+    if (grid.Rows() > kMaxTempGradientRows + 1)
+        grid.SetRows(kMaxTempGradientRows + 1);
+    GridRenumberRows(grid);
+    grid.SetRow(1);
+    grid.SetCol(1);
+
+    // The table is filled before its mode applies, so that the profiles'
+    // bottom is the table's deepest row from the start.
+    ApplyMultipleGradientsMode(state);
+    state.m_bSaved = 1;
+}
+
+void StoreTempGradients(TempGradsState& state, ProjectDocument& doc) {
+    TemperatureGradientData& record = doc.m_tempGradients;
+    record.m_strSurfaceTemp = state.m_strSurfaceTemp;
+    record.m_strTempGradient = state.m_strTempGradient;
+    record.m_strWaterDepth = state.m_strWaterDepth;
+    record.m_strWaterGradient = state.m_strWaterGradient;
+    record.m_bOffshore = state.m_bOffshore;
+    record.m_bMultipleGradients = state.m_bMultipleGradients;
+    GridToCellText(record.m_strGradientTable, state.m_gradientGrid, 1, 1);
+    state.m_bSaved = 1;
+    doc.m_bProjectSaved = 0;
+}
+
+void TempOffshoreClicked(TempGradsState& state, bool checked) {
+    state.m_bOffshore = checked ? 1 : 0;
+    state.m_strWaterGradient = checked ? "-1.0" : "0.0";
+    state.m_bSaved = 0;
+}
+
+void TempMultipleGradientsClicked(TempGradsState& state, bool checked) {
+    state.m_bMultipleGradients = checked ? 1 : 0;
+    if (checked) {
+        state.m_bOffshore = 0;
+        state.m_strWaterGradient = "0.0";
+    }
+    ApplyMultipleGradientsMode(state);
+    state.m_bSaved = 0;
+}
+
+std::string TempFieldEdited(TempGradsState& state, TempField field, const std::string& text, bool finished) {
+    std::string* target = nullptr;
+    std::string shown = text;
+    switch (field) {
+    case TempField::SurfaceTemp:
+    case TempField::TempGradient:
+        target = field == TempField::SurfaceTemp ? &state.m_strSurfaceTemp : &state.m_strTempGradient;
+        if (!IsSignedNumeric(text))
+            shown = "0.0";
+        break;
+    case TempField::WaterDepth:
+    case TempField::InterpMd:
+    case TempField::InterpTvd:
+        target = field == TempField::WaterDepth ? &state.m_strWaterDepth
+                 : field == TempField::InterpMd ? &state.m_strInterpMd
+                                                : &state.m_strInterpTvd;
+        if (!IsNumeric(text))
+            shown = "0.0";
+        break;
+    case TempField::WaterGradient:
+        // Sea water cools downwards: a gradient of 0 is no sea-water section.
+        target = &state.m_strWaterGradient;
+        if (!IsSignedNumeric(text) || (finished && CAtof(text) == 0.0))
+            shown = "-1.0";
+        break;
+    }
+    *target = shown;
+    if (field == TempField::InterpMd)
+        state.m_strInterpTvd = FormatFixed(TempTvdAtMd(state, CAtof(shown)), 2);
+    state.m_bSaved = 0;
+    return shown;
+}
+
+double TempTvdAtMd(const TempGradsState& state, double md) {
+    double tvd = 0.0;
+    if (TvdFromMd(state.m_actualSurveys, md, tvd) || TvdFromMd(state.m_wellPlan, md, tvd))
+        return tvd;
+    return 0.0;
+}
+
+bool TempGradientAfterEdit(TempGradsState& state, int row, int col) {
+    GridModel& grid = state.m_gradientGrid;
+    if (row < 1 || row >= grid.Rows() || (col != kTempTvdColumn && col != kTempGradientColumn))
+        return false;
+    const std::string text = grid.TextMatrix(row, col);
+    const bool tvdBelowFirst = col == kTempTvdColumn && row > 1;
+    if (!IsSignedNumeric(text))
+        grid.SetTextMatrix(row, col, tvdBelowFirst ? grid.TextMatrix(row - 1, kTempTvdColumn) : "0.0");
+    // TVDs never decrease downwards; an emptied TVD is no depth and stays empty.
+    const std::string tvd = grid.TextMatrix(row, col);
+    if (tvdBelowFirst && !tvd.empty() && CAtof(tvd) < CAtof(grid.TextMatrix(row - 1, kTempTvdColumn)))
+        grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, kTempTvdColumn));
+    grid.SetRow(row);
+    grid.SetCol(col);
+    GridKeepBlankRowMasked(grid, {1, 0, 0}, kMaxTempGradientRows);
+    ShadeGradientTable(state);
+    GradientTableChanged(state);
+    return true;
+}
+
+bool TempGradientKeyPress(TempGradsState& state, int code) {
+    GridModel& grid = state.m_gradientGrid;
+    const int row = grid.Row();
+    if (row < 1 || row >= grid.Rows())
+        return false;
+    if (code == kGridCharCopy) {
+        GridCopySelection(grid);
+        return true;
+    }
+    // The grey table of a single gradient takes no change.
+    if (!state.m_bMultipleGradients)
+        return false;
+    if (code == kGridCharBackspace) {
+        const bool wholeRows = grid.SelectionLeft() <= kTempTvdColumn && grid.SelectionRight() >= grid.Cols() - 1;
+        if (wholeRows)
+            GridDeleteSelectedRowsNoCount(grid);
+        else
+            GridClearSelection(grid);
+    } else if (code == kGridKeySpace) {
+        GridInsertRowAfterNoCount(grid);
+    } else if (code == kGridCharPaste) {
+        GridPasteSelectionNoCount(grid, kMaxTempGradientRows);
+        grid.SetRow(std::min(row, grid.Rows() - 1));
+    } else {
+        return false;
+    }
+    GridRenumberRows(grid);
+    ShadeGradientTable(state);
+    GradientTableChanged(state);
+    return true;
+}
+
+void FillTemperatureEngine(const TempGradsState& state, CCasing_Design& engine) {
+    engine.m_dSurfaceTemperature = CAtof(state.m_strSurfaceTemp);
+    engine.m_dTempGradient = CAtof(state.m_strTempGradient);
+    engine.m_dWaterDepth = CAtof(state.m_strWaterDepth);
+    engine.m_dWaterTempGradient = CAtof(state.m_strWaterGradient);
+    engine.m_dGradientLength = state.m_dGradientLength;
+    engine.m_nCirculatingCorrelation = state.m_bCelsius ? 1 : 0;
+    if (state.m_bOffshore && !state.m_bMultipleGradients)
+        engine.m_dSeabedTemperature = engine.m_dWaterDepth / engine.m_dGradientLength * engine.m_dWaterTempGradient +
+                                      engine.m_dSurfaceTemperature;
+}
+
+TempProfiles CalcTempProfiles(const TempGradsState& state) {
+    TempProfiles out;
+    CCasing_Design engine;
+    FillTemperatureEngine(state, engine);
+    const double surface = engine.m_dSurfaceTemperature;
+    const double bottom = state.m_dProfileTvd;
+    auto addPoint = [&out](double temperature, double tvd) {
+        out.staticTemps.push_back(std::trunc(temperature));
+        out.staticDepths.push_back(-std::trunc(tvd));
+    };
+    addPoint(surface, 0.0);
+    if (state.m_bMultipleGradients) {
+        double previousTvd = 0.0;
+        for (const TempTableRow& row : FilledTableRows(state.m_gradientGrid)) {
+            addPoint(out.staticTemps.back() + (row.tvd - previousTvd) / state.m_dGradientLength * row.gradient,
+                     row.tvd);
+            previousTvd = row.tvd;
+        }
+        const double lastDepth = std::fabs(out.staticDepths.back());
+        out.averageGradient = lastDepth == 0.0 ? "0.0"
+                                               : FormatFixed((out.staticTemps.back() - surface) /
+                                                                 (lastDepth / state.m_dGradientLength),
+                                                             3);
+        // The lines below follow the table's average gradient.
+        engine.m_dTempGradient = CAtof(out.averageGradient);
+    } else {
+        if (state.m_bOffshore)
+            addPoint(engine.StaticTemperature(engine.m_dWaterDepth), engine.m_dWaterDepth);
+        addPoint(engine.StaticTemperature(bottom), bottom);
+    }
+    out.drillingTop = engine.DrillingSurfaceTemperature(bottom);
+    out.drillingBottom = engine.DrillingBottomTemperature(bottom);
+    out.cementingTop = engine.CementingSurfaceTemperature(bottom);
+    out.cementingBottom = engine.CementingBottomTemperature(bottom);
+    out.productionTop = engine.ProductionSurfaceTemperature(bottom);
+    out.productionBottom = engine.StaticTemperature(bottom);
+    return out;
+}
+
+ChartSettings UpdateTemperatureChart(TempGradsState& state) {
+    const TempProfiles profiles = CalcTempProfiles(state);
+    if (state.m_bMultipleGradients)
+        state.m_strTempGradient = profiles.averageGradient;
+
+    ChartSettings chart;
+    chart.title = "Temperature Gradients";
+    chart.xAxis.title = "Temperature (" + TempUnitText(state) + ")";
+    chart.yAxis.title = "TVD (" + TempLengthText(state) + ")";
+    chart.yAxis.inverted = true;
+    chart.backgroundColour = 0xFFE5E5E5u;
+    struct TempSeriesLook {
+        const char* name;
+        ChartColour colour;
+    };
+    constexpr TempSeriesLook kLooks[4] = {
+        {"Static", 0xFF0000FFu}, {"Drilling", 0xFF00FF00u}, {"Cementing", 0xFFFF0000u}, {"Production", 0xFFFFFF00u}};
+    const double bottom = -state.m_dProfileTvd;
+    const std::vector<double> lineDepths{0.0, bottom};
+    const std::vector<double> lines[3] = {{profiles.drillingTop, profiles.drillingBottom},
+                                          {profiles.cementingTop, profiles.cementingBottom},
+                                          {profiles.productionTop, profiles.productionBottom}};
+    for (int s = 0; s < 4; ++s) {
+        ChartSeries series;
+        series.name = kLooks[s].name;
+        series.colour = kLooks[s].colour;
+        series.x = s == 0 ? profiles.staticTemps : lines[s - 1];
+        series.y = s == 0 ? profiles.staticDepths : lineDepths;
+        chart.series.push_back(std::move(series));
+    }
+    return chart;
+}
+
+void InterpolateTemperatures(TempGradsState& state) {
+    const double x = CAtof(state.m_strInterpTvd);
+    CCasing_Design engine;
+    FillTemperatureEngine(state, engine);
+
+    double staticTemp = kTempNoValue;
+    if (!state.m_bMultipleGradients) {
+        staticTemp = engine.StaticTemperature(x);
+    } else {
+        double temperature = engine.m_dSurfaceTemperature;
+        double previousTvd = 0.0;
+        for (const TempTableRow& row : FilledTableRows(state.m_gradientGrid)) {
+            if (row.tvd >= x) {
+                staticTemp = temperature + (x - previousTvd) / state.m_dGradientLength * row.gradient;
+                break;
+            }
+            temperature += (row.tvd - previousTvd) / state.m_dGradientLength * row.gradient;
+            previousTvd = row.tvd;
+        }
+        // The surface itself needs no table row.
+        if (staticTemp == kTempNoValue && x == 0.0)
+            staticTemp = temperature;
+    }
+
+    const TempProfiles profiles = CalcTempProfiles(state);
+    const double bottom = state.m_dProfileTvd;
+    auto along = [bottom, x](double top, double bottomValue) {
+        return bottom == 0.0 ? kTempNoValue : top + (bottomValue - top) / bottom * x;
+    };
+    state.m_strStaticTemp = FormatFixed(staticTemp, 2);
+    state.m_strDrillingTemp = FormatFixed(along(profiles.drillingTop, profiles.drillingBottom), 2);
+    state.m_strCementingTemp = FormatFixed(along(profiles.cementingTop, profiles.cementingBottom), 2);
+    state.m_strProductionTemp = FormatFixed(along(profiles.productionTop, profiles.productionBottom), 2);
+}

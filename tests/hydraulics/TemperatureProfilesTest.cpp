@@ -1,0 +1,283 @@
+// The temperature profiles window's rules without the window: the static
+// profile from one gradient, a sea-water section or a table of gradients,
+// the lines derived from it, the temperatures at one depth, the typing rules
+// and the store into the project's record.
+
+#include "hydraulics/TemperatureProfiles.h"
+
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridCellText.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+Points StaticPoints(const ChartSettings& chart) {
+    Points points;
+    const ChartSeries& series = chart.series.at(0);
+    for (size_t i = 0; i < series.x.size(); ++i)
+        points.emplace_back(series.x[i], series.y[i]);
+    return points;
+}
+
+// The deepest well-geometry TVD is 10,000.
+void DeepestGeometryTvd(ProjectDocument& doc, const char* tvd) {
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    geometry.SetRows(3);
+    geometry.SetTextMatrix(1, 3, "4000");
+    geometry.SetTextMatrix(2, 3, tvd);
+}
+
+struct ProfileCase {
+    const char* what;
+    std::function<void(TemperatureGradientData&)> record;
+    Points points;
+    std::vector<std::pair<const char*, const char*>> staticAt; // TVD typed, static temperature shown
+    const char* gradientShown;
+};
+
+TEST(TemperatureProfilesTest, StaticProfileAndTemperatureAtDepth) {
+    const ProfileCase cases[] = {
+        {"one gradient onshore", [](TemperatureGradientData&) {}, {{60, 0}, {190, -10000}},
+         {{"5000", "125.00"}, {"0", "60.00"}}, "1.3"},
+        {"a sea-water section above the formation",
+         [](TemperatureGradientData& r) {
+             r.m_bOffshore = 1;
+             r.m_strWaterDepth = "1000";
+             r.m_strWaterGradient = "-1.0";
+         },
+         {{60, 0}, {50, -1000}, {167, -10000}},
+         {{"500", "55.00"}, {"2000", "63.00"}}, "1.3"},
+        {"a table of gradients",
+         [](TemperatureGradientData& r) {
+             r.m_bMultipleGradients = 1;
+             r.m_strGradientTable = "2000|1.0$6000|2.0$|#";
+         },
+         {{60, 0}, {80, -2000}, {160, -6000}},
+         {{"4000", "120.00"}, {"1000", "70.00"}, {"6000", "160.00"}, {"7000", "-999.25"}}, "1.667"},
+        {"a table without a filled row",
+         [](TemperatureGradientData& r) { r.m_bMultipleGradients = 1; }, {{60, 0}},
+         {{"100", "-999.25"}, {"0", "60.00"}}, "0.0"},
+        {"points are whole numbers",
+         [](TemperatureGradientData& r) { r.m_strSurfaceTemp = "60.9"; }, {{60, 0}, {190, -10000}},
+         {{"0", "60.90"}}, "1.3"},
+    };
+    for (const ProfileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectDocument doc;
+        DeepestGeometryTvd(doc, "10000");
+        c.record(doc.m_tempGradients);
+        TempGradsState state;
+        LoadTempGradsState(doc, state);
+        const ChartSettings chart = UpdateTemperatureChart(state);
+        EXPECT_EQ(StaticPoints(chart), c.points);
+        EXPECT_EQ(state.m_strTempGradient, c.gradientShown);
+        for (const auto& [tvd, expected] : c.staticAt) {
+            TempFieldEdited(state, TempField::InterpTvd, tvd);
+            InterpolateTemperatures(state);
+            EXPECT_EQ(state.m_strStaticTemp, expected) << "at TVD " << tvd;
+        }
+    }
+}
+
+TEST(TemperatureProfilesTest, ChartOfTheFourProfiles) {
+    ProjectDocument doc;
+    DeepestGeometryTvd(doc, "10000");
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    const ChartSettings chart = UpdateTemperatureChart(state);
+    EXPECT_EQ(chart.title, "Temperature Gradients");
+    EXPECT_EQ(chart.xAxis.title, "Temperature (degC)");
+    EXPECT_EQ(chart.yAxis.title, "TVD (ft)");
+    EXPECT_TRUE(chart.yAxis.inverted) << "depth downward";
+    ASSERT_EQ(chart.series.size(), 4u);
+    const std::pair<const char*, ChartColour> looks[4] = {
+        {"Static", 0xFF0000FFu}, {"Drilling", 0xFF00FF00u}, {"Cementing", 0xFFFF0000u}, {"Production", 0xFFFFFF00u}};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(chart.series[s].name, looks[s].first);
+        EXPECT_EQ(chart.series[s].colour, looks[s].second);
+    }
+    // Drilling runs from 0.9 x 190 - 0.8 x 0.013 x 0.66666 x 10000 at the
+    // surface to 0.95 x 190 at the bottom; production ends on the static line.
+    EXPECT_NEAR(chart.series[1].x[0], 101.6672, 1e-3);
+    EXPECT_NEAR(chart.series[1].x[1], 180.5, 1e-9);
+    EXPECT_EQ(chart.series[1].y, (std::vector<double>{0.0, -10000.0}));
+    EXPECT_NEAR(chart.series[3].x[1], 190.0, 1e-9);
+
+    TempFieldEdited(state, TempField::InterpTvd, "5000");
+    InterpolateTemperatures(state);
+    EXPECT_EQ(state.m_strDrillingTemp, "141.08");
+    EXPECT_EQ(state.m_strProductionTemp, "163.58");
+    EXPECT_EQ(state.m_strCementingTemp, "151.62");
+}
+
+TEST(TemperatureProfilesTest, UnitsAndTheProfilesBottom) {
+    ProjectDocument doc;
+    doc.m_nLengthUnit = 3;
+    doc.m_nTemperatureUnit = 2;
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    EXPECT_EQ(state.m_dProfileTvd, 6000.0) << "no geometry: 6000 m";
+    EXPECT_EQ(state.m_dGradientLength, 30.0);
+    EXPECT_EQ(state.m_gradientGrid.TextMatrix(0, 1), "TVD (m)");
+    EXPECT_EQ(state.m_gradientGrid.TextMatrix(0, 2), "Temp Gradient (degF / 30m)");
+    EXPECT_EQ(UpdateTemperatureChart(state).xAxis.title, "Temperature (degF)");
+
+    // A table sets the bottom; without it the metric default comes back.
+    state.m_gradientGrid.SetTextMatrix(1, 1, "2500");
+    TempGradientAfterEdit(state, 1, 1);
+    TempMultipleGradientsClicked(state, true);
+    EXPECT_EQ(state.m_dProfileTvd, 2500.0);
+    TempMultipleGradientsClicked(state, false);
+    EXPECT_EQ(state.m_dProfileTvd, 6000.0) << "6000 m, not 20000 m";
+
+    // A profile of no depth has no lines to interpolate on.
+    DeepestGeometryTvd(doc, "0");
+    state.m_dProfileTvd = 0.0;
+    InterpolateTemperatures(state);
+    EXPECT_EQ(state.m_strDrillingTemp, "-999.25");
+}
+
+TEST(TemperatureProfilesTest, TypedInputsAreCleaned) {
+    const struct {
+        TempField field;
+        const char* typed;
+        bool finished;
+        const char* shown;
+    } cases[] = {
+        {TempField::WaterGradient, "0", true, "-1.0"},
+        {TempField::WaterGradient, "", true, "-1.0"},
+        {TempField::WaterGradient, "-", false, "-"}, // on the way to "-2"
+        {TempField::WaterGradient, "abc", false, "-1.0"},
+        {TempField::WaterGradient, "-2.5", true, "-2.5"},
+        {TempField::SurfaceTemp, "1x5", false, "0.0"},
+        {TempField::SurfaceTemp, "-5", false, "-5"},
+        {TempField::TempGradient, "1.5", false, "1.5"},
+        {TempField::WaterDepth, "-5", false, "0.0"},
+        {TempField::InterpTvd, "12a", false, "0.0"},
+    };
+    for (const auto& c : cases) {
+        TempGradsState state;
+        EXPECT_EQ(TempFieldEdited(state, c.field, c.typed, c.finished), c.shown) << c.typed;
+        EXPECT_EQ(state.m_bSaved, 0);
+    }
+}
+
+TEST(TemperatureProfilesTest, MdGivesTheTvdOfTheSurveysOrZero) {
+    ProjectDocument doc;
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    TempFieldEdited(state, TempField::InterpMd, "1500");
+    EXPECT_EQ(state.m_strInterpTvd, "0.00") << "no surveys and no plan";
+
+    // A 60-degree line of actual surveys to MD 2,000, a vertical plan below.
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "60", "0", "0", "0", "0"},
+                                         {"2", "2000", "60", "0", "1000", "1732.05", "0"}};
+    doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                    {"2", "10000", "0", "0", "10000", "0", "0"}};
+    LoadTempGradsState(doc, state);
+    TempFieldEdited(state, TempField::InterpMd, "1000");
+    EXPECT_EQ(state.m_strInterpTvd, "500.00");
+    TempFieldEdited(state, TempField::InterpMd, "5000");
+    EXPECT_EQ(state.m_strInterpTvd, "5000.00") << "below the surveys: the plan";
+}
+
+TEST(TemperatureProfilesTest, GradientTableTyping) {
+    ProjectDocument doc;
+    doc.m_tempGradients.m_bMultipleGradients = 1;
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    GridModel& grid = state.m_gradientGrid;
+    auto type = [&](int row, int col, const char* text) {
+        grid.SetTextMatrix(row, col, text);
+        EXPECT_TRUE(TempGradientAfterEdit(state, row, col));
+    };
+    type(1, 1, "5000");
+    type(1, 2, "1.2");
+    EXPECT_EQ(grid.Rows(), 3) << "a blank row for the next gradient";
+    type(2, 1, "3000");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "5000") << "TVDs never decrease downwards";
+    type(2, 1, "abc");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "5000") << "a letter takes the TVD above";
+    type(1, 2, "ab");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "0.0");
+    type(2, 1, "8000");
+    type(2, 2, "2");
+    EXPECT_EQ(state.m_dProfileTvd, 8000.0) << "the deepest row is the profiles' bottom";
+    EXPECT_EQ(grid.TextMatrix(2, 0), "2");
+
+    // One cell selected: Backspace empties it; whole rows: they are deleted.
+    grid.Select(2, 2);
+    EXPECT_TRUE(TempGradientKeyPress(state, 8));
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_EQ(grid.Rows(), 4);
+    TestUserInterface ui;
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    grid.Select(1, 1, 2, 2);
+    EXPECT_TRUE(TempGradientKeyPress(state, 8));
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+
+    // The grey table of a single gradient takes no typing.
+    TempMultipleGradientsClicked(state, false);
+    grid.SetRow(1);
+    EXPECT_FALSE(TempGradientKeyPress(state, 8));
+}
+
+TEST(TemperatureProfilesTest, StoreAndOpenAgain) {
+    ProjectDocument doc;
+    doc.m_bProjectSaved = 1;
+    doc.m_tempGradients.m_bOffshore = 1;
+    doc.m_tempGradients.m_strWaterDepth = "800";
+    doc.m_tempGradients.m_strWaterGradient = "-2.0";
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    EXPECT_EQ(state.m_strWaterGradient, "-2.0") << "opening keeps a stored water gradient";
+    EXPECT_EQ(state.m_bSaved, 1);
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+
+    TempMultipleGradientsClicked(state, true);
+    EXPECT_EQ(state.m_bOffshore, 0);
+    EXPECT_EQ(state.m_strWaterGradient, "0.0");
+    state.m_gradientGrid.SetTextMatrix(1, 1, "2000");
+    TempGradientAfterEdit(state, 1, 1);
+    state.m_gradientGrid.SetTextMatrix(1, 2, "1.0");
+    TempGradientAfterEdit(state, 1, 2);
+    UpdateTemperatureChart(state);
+    StoreTempGradients(state, doc);
+    EXPECT_EQ(state.m_bSaved, 1);
+    EXPECT_EQ(doc.m_bProjectSaved, 0) << "a stored change is a change of the project";
+    const TemperatureGradientData& record = doc.m_tempGradients;
+    EXPECT_EQ(record.m_bMultipleGradients, 1);
+    EXPECT_EQ(record.m_bOffshore, 0);
+    EXPECT_EQ(record.m_strTempGradient, "1.000");
+    EXPECT_EQ(record.m_strGradientTable, "2000|1.0$|#");
+
+    TempGradsState reopened;
+    LoadTempGradsState(doc, reopened);
+    EXPECT_EQ(reopened.m_gradientGrid.Rows(), 3);
+    EXPECT_EQ(reopened.m_gradientGrid.TextMatrix(1, 1), "2000");
+    EXPECT_EQ(reopened.m_dProfileTvd, 2000.0);
+}
+
+TEST(TemperatureProfilesTest, AnOversizedStoredTableIsCut) {
+    ProjectDocument doc;
+    std::string table;
+    for (int row = 1; row <= 80; ++row)
+        table += std::to_string(row * 100) + "|1.0$";
+    doc.m_tempGradients.m_strGradientTable = table + "|#";
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    EXPECT_EQ(state.m_gradientGrid.Rows(), kMaxTempGradientRows + 1);
+}
+
+} // namespace
