@@ -218,7 +218,8 @@ bool TempGradientAfterEdit(TempGradsState& state, int row, int col) {
         grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, kTempTvdColumn));
     grid.SetRow(row);
     grid.SetCol(col);
-    GridKeepBlankRowMasked(grid, {1, 0, 0}, kMaxTempGradientRows);
+    // A row is complete with its TVD and its gradient.
+    GridKeepBlankRowMasked(grid, {0, 0, 0}, kMaxTempGradientRows);
     ShadeGradientTable(state);
     GradientTableChanged(state);
     return true;

@@ -202,6 +202,7 @@ TEST(TemperatureProfilesTest, GradientTableTyping) {
         EXPECT_TRUE(TempGradientAfterEdit(state, row, col));
     };
     type(1, 1, "5000");
+    EXPECT_EQ(grid.Rows(), 2) << "no new row before the gradient is typed";
     type(1, 2, "1.2");
     EXPECT_EQ(grid.Rows(), 3) << "a blank row for the next gradient";
     type(2, 1, "3000");
