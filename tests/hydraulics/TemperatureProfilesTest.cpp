@@ -214,6 +214,9 @@ TEST(TemperatureProfilesTest, GradientTableTyping) {
     type(2, 1, "8000");
     type(2, 2, "2");
     EXPECT_EQ(state.m_dProfileTvd, 8000.0) << "the deepest row is the profiles' bottom";
+    type(2, 1, "");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "") << "an emptied TVD is no depth, not the one above";
+    type(2, 1, "8000");
     EXPECT_EQ(grid.TextMatrix(2, 0), "2");
 
     // One cell selected: Backspace empties it; whole rows: they are deleted.
