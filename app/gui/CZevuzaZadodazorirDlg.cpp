@@ -20,6 +20,7 @@
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
+#include "charts/ResultsDataCommands.h"
 #include "charts/gui/CResultsTable.h"
 #include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
@@ -324,6 +325,10 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
         OnTndStepInterval(m_doc, this);
         afterwards();
     });
+    BindCommand(MainCommand::kStressData, [this] { OnStressData(m_doc, this); });
+    // The data items of the results menus show a results file in the results table.
+    for (const ResultsDataCommand& command : ResultsDataCommands())
+        BindCommand(command.commandId, [this, bound = &command] { RunResultsDataCommand(m_doc, *bound); });
 }
 
 void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
