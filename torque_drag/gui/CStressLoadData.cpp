@@ -47,8 +47,9 @@ CStressLoadData::CStressLoadData(ProjectDocument& doc, StressChartDrawer drawCha
     selectLayout->addWidget(exportData);
 
     auto* data = new QGroupBox(QStringLiteral("Stress Data"), this);
+    // The depth stays in view while the stresses scroll.
     m_gridModel.SetFixedRows(1);
-    m_gridModel.SetFixedCols(0);
+    m_gridModel.SetFixedCols(1);
     m_grid = new GridWidget(&m_gridModel, data);
     m_grid->setObjectName(QStringLiteral("grid"));
     auto* dataLayout = new QVBoxLayout(data);
