@@ -12,8 +12,6 @@
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -106,15 +104,8 @@ void BM_StressDataWindowOpenToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         CStressLoadData window(doc, {});
         window.resize(1280, 800);
-        FirstPaint paint;
-        window.GridView()->viewport()->installEventFilter(&paint);
-        window.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!paint.painted && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        painted = painted && paint.painted && window.Grid().Rows() == kStressBenchElements + 1;
-        window.GridView()->viewport()->removeEventFilter(&paint);
+        const bool shown = ShowUntilFirstPaint(window, *window.GridView()->viewport());
+        painted = painted && shown && window.Grid().Rows() == kStressBenchElements + 1;
     }
     if (!painted)
         state.SkipWithError("the table never painted in full");
