@@ -15,6 +15,7 @@
 #include "torque_drag/gui/CStressLoadData.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +90,11 @@ TEST(StressDataWindow, DrivenAfterARun) {
         EXPECT_EQ(grid.TextMatrix(1, 9), "Drill pipe");
         const std::string rotatingAxial = grid.TextMatrix(1, 5);
         SaveStressShot(*window, "stress-data.png");
+        // The opened list shows every operation at once.
+        list->showPopup();
+        EXPECT_GE(list->maxVisibleItems(), list->count());
+        SaveStressShot(*list->view()->window(), "stress-data-list.png");
+        list->hidePopup();
 
         // The user picks the first pick-up item with the keyboard: the top
         // element carries more axial stress while pulling out, and no torque.
