@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
+#include "charts/ResultsChartBuilder.h"
 #include "charts/ResultsTableContent.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
@@ -21,7 +22,10 @@ constexpr int kStressParamInternalPressure = 1;
 constexpr int kStressParamExternalPressure = 2;
 constexpr int kStressParamOd = 3;
 constexpr int kStressParamId = 4;
-constexpr int kStressParamDogleg = 8; // the element's dogleg angle, radians
+// The element's dogleg, in degrees as the run writes it (like the
+// inclination beside it); read as radians it would make every bend 57 times
+// too sharp.
+constexpr int kStressParamDogleg = 8;
 constexpr int kStressParamHoleId = 9;
 // Column of the hook-load files holding the sinusoidal buckling load.
 constexpr int kStressSinusoidalLimit = 2;
@@ -274,16 +278,14 @@ void SetStressChartTitles(ChartFormat& record, const std::string& depthHeading, 
     record.m_strTitle = operation + " - Stress Data";
 }
 
-void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::string& operation,
-                     const StressChartDrawer& draw) {
+void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::string& operation) {
     const std::string dataFile = doc.m_strTempFolder + "temp.xls";
     const std::string image = doc.m_strTempFolder + "temp.bmp";
     if (!WriteStressChartFile(table, dataFile))
         return;
     ChartFormat& record = doc.m_chartFormats[kStressChartSlot];
     SetStressChartTitles(record, TextRowsCell(table, 0, 0), doc.m_nPressureUnit, operation);
-    if (draw)
-        draw(dataFile, record, image);
+    BuildResultsChart(doc, dataFile, &record, image);
     std::error_code error;
     std::filesystem::remove(dataFile, error);
     std::filesystem::remove(image, error);

@@ -11,7 +11,6 @@
 
 #include "base/TextRows.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,16 +83,12 @@ bool WriteStressChartFile(const TextRows& table, const std::string& path);
 void SetStressChartTitles(ChartFormat& record, const std::string& depthHeading, int pressureUnit,
                           const std::string& operation);
 
-// Draws the chart of a data file into a record, shows it and saves its
-// picture to the image path; returns when the user has closed it.
-using StressChartDrawer =
-    std::function<void(const std::string& dataFile, ChartFormat& record, const std::string& imagePath)>;
-// View Chart: the table as "temp.xls" in the temporary folder, drawn into
-// the scratch chart record (slot 29) with the picture "temp.bmp" beside it;
-// both files are deleted once the chart is closed. Nothing is drawn when the
-// data file cannot be written.
-void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::string& operation,
-                     const StressChartDrawer& draw);
+// View Chart: the table as "temp.xls" in the temporary folder, drawn by the
+// results-chart builder into the scratch chart record (slot 29, kept as the
+// user left it) with the picture "temp.bmp" beside it; both files are
+// deleted once the chart is closed. Nothing is drawn when the data file
+// cannot be written.
+void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::string& operation);
 
 // Export Data: the grid to a text file or a workbook, by the filter entry
 // the user chooses in `folder`; a file that cannot be written is told

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kStressDegreesPerRadian = 57.29577951;
 constexpr double kStressShortElement = 5.0;
 constexpr double kStressShortElementSpan = 10.0;
 } // namespace
@@ -36,13 +35,13 @@ PipeBodyStresses CalcPipeBodyStresses(const PipeBodyLoads& loads) {
     return s;
 }
 
-ElementBend ElementBendOf(double length, double doglegAngleRadians, double doglegBase, bool firstElement) {
+ElementBend ElementBendOf(double length, double doglegDegrees, double doglegBase, bool firstElement) {
     ElementBend bend;
     bend.m_dLength = length;
-    if (firstElement || length == 0.0 || doglegAngleRadians == 0.0)
+    if (firstElement || length == 0.0 || doglegDegrees == 0.0)
         return bend;
     if (length < kStressShortElement)
         bend.m_dLength = kStressShortElementSpan;
-    bend.m_dDogleg = doglegAngleRadians * (doglegBase / bend.m_dLength) * kStressDegreesPerRadian;
+    bend.m_dDogleg = doglegDegrees * (doglegBase / bend.m_dLength);
     return bend;
 }

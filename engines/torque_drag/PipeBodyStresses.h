@@ -36,7 +36,8 @@ struct PipeBodyStresses {
 
 PipeBodyStresses CalcPipeBodyStresses(const PipeBodyLoads& loads);
 
-// The bend of one element: its dogleg severity in degrees per `doglegBase`
+// The bend of one element from its dogleg (the change of direction over the
+// element, in degrees): its dogleg severity in degrees per `doglegBase`
 // length units, and the length its side force is spread over. The first
 // element, an element of no length and a straight element have none. An
 // element shorter than 5 length units is taken as 10 long for both, so a
@@ -46,4 +47,4 @@ struct ElementBend {
     double m_dDogleg = 0.0;
     double m_dLength = 0.0;
 };
-ElementBend ElementBendOf(double length, double doglegAngleRadians, double doglegBase, bool firstElement);
+ElementBend ElementBendOf(double length, double doglegDegrees, double doglegBase, bool firstElement);

@@ -2,10 +2,13 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridModel.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/torque_drag/TorqueDragFixtureProject.h"
+#include "torque_drag/TorqueDragCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +22,9 @@ constexpr double kStressPsiPerBar = 14.5037738;
 
 // A string of three elements after two friction-factor pairs: the second
 // element is the hand element (5 x 4.276 in, 100 klbs, 10 kftlbs, 5,000 and
-// 4,000 psi, 10 degrees over 100 ft), the third 3 ft long with a small
-// dogleg and its rotating load beyond the sinusoidal buckling load.
+// 4,000 psi, 10 degrees over 100 ft), the third 3 ft long with a dogleg of
+// 0.01 rad (0.5730 degrees) and its rotating load beyond the sinusoidal
+// buckling load.
 struct StressFiles {
     const char* offBottom =
         "Depth(ft)\tRotating Off Bottom (klbs)\tSin Buckling (slide)(klbs)\tHel Buckling (slide)(klbs)\t"
@@ -63,9 +67,9 @@ struct StressFiles {
         "203.00\t1.00\t1.50\t0.50\t0.70\t\r\n";
     std::string parameters =
         "Depth(ft)\tInternal Pressure psi\tExternal Pressure psi\tOD\tID\tInc\tDelta Azi\tEff Weight\tDL\tHole ID\t\r\n"
-        "100.00\t5000.00\t4000.00\t5.0000\t4.2760\t0.0000\t0.0000\t19.5000\t0.1745329\t8.5000\t\r\n"
-        "200.00\t5000.00\t4000.00\t5.0000\t4.2760\t10.0000\t0.0000\t19.5000\t0.1745329\t8.5000\t\r\n"
-        "203.00\t5000.00\t4000.00\t5.0000\t4.2760\t10.0000\t0.0000\t19.5000\t0.0100000\t8.5000\t\r\n";
+        "100.00\t5000.00\t4000.00\t5.0000\t4.2760\t0.0000\t0.0000\t19.5000\t10.0000\t8.5000\t\r\n"
+        "200.00\t5000.00\t4000.00\t5.0000\t4.2760\t10.0000\t0.0000\t19.5000\t10.0000\t8.5000\t\r\n"
+        "203.00\t5000.00\t4000.00\t5.0000\t4.2760\t10.0000\t0.0000\t19.5000\t0.5730\t8.5000\t\r\n";
 };
 
 
@@ -144,13 +148,36 @@ TEST_F(StressDataTest, HandElementInOilfieldUnits) {
     // The rotating side force is the "SF ROT" column, 0.5 klbs over the 100 ft
     // element (the tool-face angle after it would give 1024 psi).
     EXPECT_EQ(t[2][kShear], "2");
-    // A 3 ft element with a dogleg is taken as 10 ft: 0.01 rad gives
+    // A 3 ft element with a dogleg is taken as 10 ft: 0.573 degrees give
     // 5.73 deg/100 ft.
     EXPECT_EQ(t[3][kBending], "6250");
     // Its -50 klbs lie beyond the sinusoidal -30 klbs: buckled.
     EXPECT_GT(Cell(t, 3, kBuckling), 0.0);
     EXPECT_EQ(t[1][9], "Drill Pipe");
     EXPECT_EQ(t[2][9], "Bit"); // below every top: the first entry
+}
+
+// The files of a real run: vertical to 1,000 ft, then building at 2 deg/100
+// ft, 10 ft elements. The 5 in heavy-weight pipe in the build bends to
+// E r k = 30e6 x 2.5 x 2 / 68754.9 psi; the string above the build not at all.
+TEST_F(StressDataTest, BendingOfARealRunFollowsTheBuildRate) {
+    FillTorqueDragFixture(doc, folder.Path().string());
+    ui.ExpectMessage("Torque and Drag calculation complete");
+    ASSERT_TRUE(OnTorqueAndDrag(doc));
+    const TextRows t = Table(0);
+    int checked = 0;
+    for (size_t r = 1; r < t.size(); ++r) {
+        const double depth = CAtof(t[r][0]);
+        if (depth > 20.0 && depth <= 990.0) {
+            EXPECT_EQ(t[r][kBending], "0") << depth;
+            ++checked;
+        } else if (depth > 1010.0 && depth < 1190.0) {
+            EXPECT_EQ(t[r][kBending], "2182") << depth;
+            EXPECT_EQ(t[r][9], "HWDP") << depth;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(StressDataTest, EachOperationReadsItsOwnColumns) {
@@ -187,10 +214,10 @@ TEST_F(StressDataTest, UnitsOfTheFilesAndTheStresses) {
     torqueText += "200.00\t" + FormatFixed(kNm, 6) + "\t1\t1\t1\t50\t\r\n";
     files.parameters =
         "Depth(ft)\tInternal Pressure Bar\tExternal Pressure Bar\tOD\tID\tInc\tDelta Azi\tEff Weight\tDL\tHole ID\t\r\n"
-        "100.00\t0\t0\t127\t108.6104\t0\t0\t0\t0.1745329\t215.9\t\r\n"
+        "100.00\t0\t0\t127\t108.6104\t0\t0\t0\t10.0000\t215.9\t\r\n"
         "200.00\t" +
         FormatFixed(5000.0 / kStressPsiPerBar, 6) + "\t" + FormatFixed(4000.0 / kStressPsiPerBar, 6) +
-        "\t127\t108.6104\t0\t0\t0\t0.1745329\t215.9\t\r\n";
+        "\t127\t108.6104\t0\t0\t0\t10.0000\t215.9\t\r\n";
     files.offBottom = "";
     files.torques = "";
     Write(files);
@@ -218,8 +245,8 @@ TEST_F(StressDataTest, UnitsOfTheFilesAndTheStresses) {
     files = StressFiles{};
     files.parameters = "Depth(m)\tInternal Pressure psi\tExternal Pressure psi\tOD\tID\tInc\tDelta Azi\tEff "
                        "Weight\tDL\tHole ID\t\r\n"
-                       "30.00\t0\t0\t127\t108.6104\t0\t0\t0\t0.1745329\t215.9\t\r\n"
-                       "60.00\t0\t0\t127\t108.6104\t0\t0\t0\t0.1745329\t215.9\t\r\n";
+                       "30.00\t0\t0\t127\t108.6104\t0\t0\t0\t10.0000\t215.9\t\r\n"
+                       "60.00\t0\t0\t127\t108.6104\t0\t0\t0\t10.0000\t215.9\t\r\n";
     Write(files);
     t = Table(0);
     EXPECT_NEAR(Cell(t, 2, kBending), 10908.3 * 100.0 / (30.0 * 3.2808), 1.0);
@@ -251,37 +278,48 @@ TEST_F(StressDataTest, MissingFilesAreToldAndShowNoRows) {
     EXPECT_EQ(t[0][1], "Hoop Stress(psi)");
 }
 
-TEST_F(StressDataTest, ViewChartWritesTheTableThenRemovesIt) {
+// View Chart draws the table's stress columns against depth in the scratch
+// record, which keeps the look the user gave it, and leaves no file behind.
+TEST_F(StressDataTest, ViewChartDrawsTheStressColumnsThenRemovesTheFiles) {
     Write();
     const TextRows t = Table(0);
+    ChartFormat& scratch = doc.m_chartFormats[29];
+    scratch.m_strLegendPosition = "LEFT";
+    std::vector<ResultsChartWindowInputs> shown;
     std::string seen;
-    ChartFormat* drawn = nullptr;
-    ViewStressChart(doc, t, "Rotating Off Bottom ",
-                    [&](const std::string& file, ChartFormat& record, const std::string& image) {
-                        seen = ReadWholeFile(file);
-                        drawn = &record;
-                        EXPECT_EQ(image, doc.m_strTempFolder + "temp.bmp");
-                        WriteWholeFile(image, "BM");
-                    });
-    ASSERT_EQ(drawn, &doc.m_chartFormats[29]);
-    EXPECT_EQ(drawn->m_strTitle, "Rotating Off Bottom  - Stress Data");
-    EXPECT_EQ(drawn->m_strXAxisTitle, "Stress (psi)");
-    EXPECT_EQ(drawn->m_strYAxisTitle, "Depth(ft)");
-    EXPECT_EQ(drawn->m_bYFlags[3], 1);
+    std::vector<std::string> headings;
+    const ResultsChartViewer previous = SetResultsChartViewer([&](ResultsChartWindowInputs& inputs) {
+        shown.push_back(inputs);
+        seen = ReadWholeFile(inputs.resultsFile);
+        headings.assign(inputs.format->m_dataRows[0].begin(), inputs.format->m_dataRows[0].begin() + 10);
+        WriteWholeFile(inputs.imageFile, "BM");
+    });
+    ViewStressChart(doc, t, "Rotating Off Bottom ");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].format, &scratch);
+    EXPECT_EQ(shown[0].imageFile, doc.m_strTempFolder + "temp.bmp");
+    EXPECT_EQ(scratch.m_strLegendPosition, "LEFT");
+    EXPECT_NE(scratch.m_strTitle.find("Rotating Off Bottom  - Stress Data"), std::string::npos);
+    EXPECT_EQ(scratch.m_strXAxisTitle, "Stress (psi)");
+    EXPECT_EQ(scratch.m_strYAxisTitle, "Depth(ft)");
+    EXPECT_EQ(scratch.m_bYFlags[3], 1);
+    EXPECT_EQ(headings, (std::vector<std::string>{"Depth(ft)", "Hoop Stress(psi)", "Radial Stress(psi)",
+                                                  "Torsional Stress(psi)", "Shear Stress(psi)",
+                                                  "Axial Stress(psi)", "Buckling Stress(psi)",
+                                                  "Bending Stress(psi)", "Von Mises Stress(psi)", ""}));
     const std::string firstLines = "Depth(ft)\tHoop Stress(psi)\tRadial Stress(psi)\tTorsional Stress(psi)\t"
                                    "Shear Stress(psi)\tAxial Stress(psi)\tBuckling Stress(psi)\tBending "
                                    "Stress(psi)\tVon Mises Stress(psi)\t\r\n100.00\t";
     EXPECT_EQ(seen.substr(0, firstLines.size()), firstLines);
-    EXPECT_EQ(seen.find("Component"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(doc.m_strTempFolder + "temp.xls"));
     EXPECT_FALSE(std::filesystem::exists(doc.m_strTempFolder + "temp.bmp"));
 
     // A folder that takes no file: told, nothing drawn.
     doc.m_strTempFolder = folder.File("none") + "/";
     ui.ExpectMessage("Error: Could not open output file");
-    bool called = false;
-    ViewStressChart(doc, t, "x", [&](const std::string&, ChartFormat&, const std::string&) { called = true; });
-    EXPECT_FALSE(called);
+    ViewStressChart(doc, t, "x");
+    EXPECT_EQ(shown.size(), 1u);
+    SetResultsChartViewer(previous);
 }
 
 TEST_F(StressDataTest, ExportByTheChosenFilter) {

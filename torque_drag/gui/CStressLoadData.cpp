@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 // A combo box whose list opens tall enough for its items.
@@ -28,8 +27,8 @@ public:
 };
 } // namespace
 
-CStressLoadData::CStressLoadData(ProjectDocument& doc, StressChartDrawer drawChart, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_drawChart(std::move(drawChart)), m_gridModel(1, kStressTableColumns) {
+CStressLoadData::CStressLoadData(ProjectDocument& doc, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_gridModel(1, kStressTableColumns) {
     setWindowTitle(QStringLiteral("Stress Data"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 
@@ -109,7 +108,7 @@ void CStressLoadData::OnViewChart() {
     const int item = m_operations->currentIndex();
     if (item < 0)
         return;
-    ViewStressChart(m_doc, m_table, m_operationList.m_items[static_cast<size_t>(item)], m_drawChart);
+    ViewStressChart(m_doc, m_table, m_operationList.m_items[static_cast<size_t>(item)]);
 }
 
 void CStressLoadData::OnExportData() { ExportStressData(m_gridModel, m_doc.m_strLastFolder); }

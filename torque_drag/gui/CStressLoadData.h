@@ -18,9 +18,7 @@ class QPushButton;
 class CStressLoadData : public QDialog {
     Q_OBJECT
 public:
-    // `drawChart` shows the chart of View Chart (none: View Chart writes and
-    // removes its data file without a chart).
-    CStressLoadData(ProjectDocument& doc, StressChartDrawer drawChart, QWidget* parent = nullptr);
+    explicit CStressLoadData(ProjectDocument& doc, QWidget* parent = nullptr);
     ~CStressLoadData() override;
 
     void OnSelectOperation();
@@ -36,7 +34,6 @@ private:
     void ShowTable();
 
     ProjectDocument& m_doc;
-    StressChartDrawer m_drawChart;
     StressDataTables m_tables;
     StressDataUnits m_units;
     StressOperations m_operationList;

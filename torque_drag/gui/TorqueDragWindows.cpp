@@ -44,6 +44,6 @@ void OnTndStepInterval(ProjectDocument& doc, QWidget* parent) {
 void OnStressData(ProjectDocument& doc, QWidget* parent) {
     if (!StressDataFilesExist(doc))
         return;
-    CStressLoadData window(doc, {}, parent);
+    CStressLoadData window(doc, parent);
     RunModal(window);
 }

@@ -102,7 +102,7 @@ void BM_StressDataWindowOpenToFirstFrame(benchmark::State& state) {
     WriteStressBenchFiles(doc);
     bool painted = true;
     for (auto _ : state) {
-        CStressLoadData window(doc, {});
+        CStressLoadData window(doc);
         window.resize(1280, 800);
         const bool shown = ShowUntilFirstPaint(window, *window.GridView()->viewport());
         painted = painted && shown && window.Grid().Rows() == kStressBenchElements + 1;

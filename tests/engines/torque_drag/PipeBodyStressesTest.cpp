@@ -60,7 +60,7 @@ TEST(PipeBodyStresses, TorsionShearAndBuckling) {
 }
 
 TEST(PipeBodyStresses, ElementBend) {
-    const double tenDegrees = 0.1745329;
+    const double tenDegrees = 10.0;
     const struct {
         const char* what;
         double length, angle, base;
@@ -72,8 +72,8 @@ TEST(PipeBodyStresses, ElementBend) {
         {"first element", 100.0, tenDegrees, 100.0, true, 0.0, 100.0},
         {"no length", 0.0, tenDegrees, 100.0, false, 0.0, 0.0},
         {"straight element", 3.0, 0.0, 100.0, false, 0.0, 3.0},
-        {"short element taken as 10", 3.0, 0.01, 100.0, false, 0.01 * 10.0 * 57.29577951, 10.0},
-        {"5 is not short", 5.0, 0.01, 100.0, false, 0.01 * 20.0 * 57.29577951, 5.0},
+        {"short element taken as 10", 3.0, 0.5, 100.0, false, 5.0, 10.0},
+        {"5 is not short", 5.0, 0.5, 100.0, false, 10.0, 5.0},
     };
     for (const auto& c : cases) {
         const ElementBend bend = ElementBendOf(c.length, c.angle, c.base, c.first);

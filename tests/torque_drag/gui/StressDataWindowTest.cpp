@@ -5,6 +5,9 @@
 // a real X server at 1280 x 800 to look).
 
 #include "base/LocaleFreeNumbers.h"
+#include "charts/ResultsChartBuilder.h"
+#include "charts/gui/CChartResults2.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
@@ -63,7 +66,20 @@ TEST(StressDataWindow, DrivenAfterARun) {
 
     ui.ExpectMessage("Torque and Drag calculation complete");
     ASSERT_TRUE(RunTorqueDragCommand(doc));
+    InstallResultsChartViewer();
+    int charts = 0;
     ScriptedModals modals([&](QDialog& dialog) {
+        if (auto* chart = qobject_cast<CChartResults2*>(&dialog)) {
+            ++charts;
+            chart->resize(1280, 800);
+            chart->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(chart));
+            EXPECT_EQ(chart->m_pFormat, &doc.m_chartFormats[29]);
+            EXPECT_EQ(chart->m_pFormat->m_nSeriesCount, 8);
+            SaveStressShot(*chart, "stress-chart.png");
+            chart->close();
+            return 1;
+        }
         ++windows;
         auto* window = qobject_cast<CStressLoadData*>(&dialog);
         EXPECT_NE(window, nullptr);
@@ -111,10 +127,14 @@ TEST(StressDataWindow, DrivenAfterARun) {
         EXPECT_EQ(ui.GetClipboardText(), grid.TextMatrix(1, 1) + "\t" + grid.TextMatrix(1, 2) + "\r" +
                                              grid.TextMatrix(2, 1) + "\t" + grid.TextMatrix(2, 2));
 
-        // View Chart without a chart component leaves no temporary file.
+        // View Chart: the chart window on the stresses of the operation,
+        // and no temporary file once it is closed.
         Click(*window, "viewChart");
+        EXPECT_EQ(charts, 1);
         EXPECT_FALSE(std::filesystem::exists(doc.m_strTempFolder + "temp.xls"));
+        EXPECT_FALSE(std::filesystem::exists(doc.m_strTempFolder + "temp.bmp"));
         EXPECT_EQ(doc.m_chartFormats[29].m_strTitle, "PU  @ CH 0.20 OH 0.30 - Stress Data");
+        EXPECT_TRUE(doc.m_chartFormats[29].m_dataRows.empty());
 
         // Export Data as text.
         ui.ExpectSaveFileName(folder.File("stress.txt"), 1);
@@ -124,4 +144,5 @@ TEST(StressDataWindow, DrivenAfterARun) {
     });
     OnStressData(doc, nullptr);
     EXPECT_EQ(windows, 1);
+    SetResultsChartViewer({});
 }
