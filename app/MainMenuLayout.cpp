@@ -217,7 +217,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&TAD Results>Snapshot Charts>Casing Standoff", 33106, nullptr},
     {"&TAD Results>Survey Data", 33090, nullptr},
     {"&TAD Results>Dogleg Chart", 33345, nullptr},
-    {"&TAD Results>Stress Data", 33152, nullptr},
+    {"&TAD Results>Stress Data", MainCommand::kStressData, nullptr},
     {"&TAD Results>TAD Summary", 33287, nullptr},
     {"&TAD Results>Standoff Summary", 33288, nullptr},
 
@@ -274,6 +274,7 @@ constexpr MainToolButton kMainToolButtons[] = {
     {32994, 32830, "torque_chart", "Drillers Torque Chart"},
     {33095, 33286, "hyd_summary", "Hydraulics Summary"},
     {33096, 33287, "tad_summary", "TAD Summary"},
+    {MainCommand::kStressData, MainCommand::kStressData, "stress", "Stress Data"},
     {32972, 32966, "magnetics", "Wellpath magnetic interference"},
     {32973, 32967, "sag", "BHA Analysis and SAG Correction"},
     {33073, 33075, "catalog", "Component Catalog"},

@@ -59,4 +59,5 @@ inline constexpr int kAutoFillForce = 33318;
 inline constexpr int kPipeClassEditor = 33088;
 inline constexpr int kPipeLengthCalculator = 33054;
 inline constexpr int kPipeTensileYieldLimits = 33005;
+inline constexpr int kStressData = 33152;
 } // namespace MainCommand

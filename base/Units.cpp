@@ -39,6 +39,14 @@ double PoundsPerWeightUnit(int weightUnit) {
     }
 }
 
+double FootPoundsPerTorqueUnit(int torqueUnit) {
+    switch (torqueUnit) {
+    case 2: return kPoundsPerKip / kNewtonMetresPerFootPound;
+    case 3: return 1.0;
+    default: return kPoundsPerKip;
+    }
+}
+
 double TorqueDragMetresPerLengthUnit(int lengthUnit) {
     if (lengthUnit == 1)
         return kMetresPerFootTorqueDrag;
@@ -128,6 +136,8 @@ double BarrelsToVolume(double barrels, int volumeUnit) { return barrels / Barrel
 
 double WeightToPounds(double value, int weightUnit) { return value * PoundsPerWeightUnit(weightUnit); }
 double PoundsToWeight(double pounds, int weightUnit) { return pounds / PoundsPerWeightUnit(weightUnit); }
+
+double TorqueToFootPounds(double value, int torqueUnit) { return value * FootPoundsPerTorqueUnit(torqueUnit); }
 
 double CelsiusToFahrenheit(double celsius) { return celsius * 1.8 + 32.0; }
 double FahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32.0) / 1.8; }

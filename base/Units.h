@@ -115,6 +115,8 @@ double InchesPerDiameterUnit(int diameterUnit);
 double BarrelsPerVolumeUnit(int volumeUnit);
 // Pounds per weight unit: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
 double PoundsPerWeightUnit(int weightUnit);
+// Foot-pounds per torque unit: 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
+double FootPoundsPerTorqueUnit(int torqueUnit);
 
 // ---- Torque-and-drag run factors by unit code -------------------------------
 // The run works in metres, kN, inches, ppg and psi; these turn the user's
@@ -157,6 +159,8 @@ double BarrelsToVolume(double barrels, int volumeUnit);
 
 double WeightToPounds(double value, int weightUnit);
 double PoundsToWeight(double pounds, int weightUnit);
+
+double TorqueToFootPounds(double value, int torqueUnit);
 
 double CelsiusToFahrenheit(double celsius);
 double FahrenheitToCelsius(double fahrenheit);

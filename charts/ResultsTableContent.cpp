@@ -22,27 +22,17 @@ double ResultsCellValue(const GridModel& grid, int row, int col) { return CAtof(
 
 void ResultsMark(GridModel& grid, int row, int col, std::uint32_t colour) { grid.SetCellBackColorAt(row, col, colour); }
 
-// Each row's string component: walking from the top component down, the last
-// one whose top lies at or above the row's depth.
+// Each row's string component (ResultsComponentAtDepth), read from the row's
+// depth while the depth column is shown.
 void ResultsFillComponents(const ResultsTableContent& table, GridModel& grid, int column) {
     const int count = std::min(table.m_nComponentCount, static_cast<int>(table.m_componentList.size()) - 1);
     if (count <= 0)
         return;
     const bool depthsShown = !grid.TextMatrix(0, 1).empty();
     for (int r = 1; r <= table.m_nLastRow; ++r) {
-        const double depth = ResultsCellValue(grid, r, 0);
-        int passed = 0;
-        if (depthsShown) {
-            for (int k = count; k >= 1; --k) {
-                if (CAtof(TextRowsCell(table.m_componentList, k, 1)) > depth)
-                    break;
-                passed = k;
-            }
-        }
-        std::string name = passed > 0 ? TextRowsCell(table.m_componentList, passed, 0) : std::string();
-        if (name.empty())
-            name = TextRowsCell(table.m_componentList, 1, 0);
-        grid.SetTextMatrix(r, column, name);
+        // Without depths every row falls to the bottom component.
+        const double depth = depthsShown ? ResultsCellValue(grid, r, 0) : -1e300;
+        grid.SetTextMatrix(r, column, ResultsComponentAtDepth(table.m_componentList, count, depth));
     }
 }
 
@@ -111,6 +101,18 @@ void ResultsHookloadCheck(const ResultsTableContent& table, GridModel& grid, int
 
 } // namespace
 
+std::string ResultsComponentAtDepth(const TextRows& componentList, int count, double depth) {
+    count = std::min(count, static_cast<int>(componentList.size()) - 1);
+    int passed = 0;
+    for (int k = count; k >= 1; --k) {
+        if (CAtof(TextRowsCell(componentList, k, 1)) > depth)
+            break;
+        passed = k;
+    }
+    const std::string& name = TextRowsCell(componentList, passed, 0);
+    return passed > 0 && !name.empty() ? name : TextRowsCell(componentList, 1, 0);
+}
+
 int ResultsBucklingColumn(const ResultsTableContent& table) {
     return table.m_bTensionCheck == 1 || table.m_bHookloadCheck == 1 ? table.m_nLastCol + 1 : -1;
 }
@@ -163,7 +165,7 @@ void FillResultsTableGrid(const ResultsTableContent& table, GridModel& grid) {
     grid.SetRedraw(true);
 }
 
-bool ExportResultsTableText(const GridModel& grid, const std::string& path) {
+bool ExportResultsTableText(const GridModel& grid, const std::string& path, const std::string& failure) {
     std::string text = "Results\r\n" + std::string(84, '-') + "\r\n";
     for (int r = 0; r < grid.Rows(); ++r) {
         for (int c = 0; c < grid.Cols(); ++c)
@@ -171,13 +173,13 @@ bool ExportResultsTableText(const GridModel& grid, const std::string& path) {
         text += "\r\n";
     }
     if (!ReplaceFileContents(path, Utf8ToWindows1252(text))) {
-        ShowMessage("Error: Could not save output");
+        ShowMessage(failure);
         return false;
     }
     return true;
 }
 
-bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) {
+bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, const std::string& failure) {
     Workbook book;
     Worksheet* sheet = book.AddSheet("Zevuza Zadodazorir");
     CellFormat* heading = AddCommonHeadingFormat(book);
@@ -200,47 +202,58 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) 
     }
     const std::string written = WorkbookWritePath(path);
     if (!book.Save(written)) {
-        ShowMessage("Error: Could not save output");
+        ShowMessage(failure);
         return false;
     }
     UserInterface().OpenWithDesktop(written);
     return true;
 }
 
-void ExportResultsTable(const GridModel& grid, const std::string& folder) {
+void ExportResultsTable(const GridModel& grid, const std::string& folder, const std::string& failure) {
     int entry = 0;
     const std::string path = UserInterface().AskSaveFileName(
         "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, &entry);
     if (path.empty())
         return;
     if (entry == 2)
-        ExportResultsTableWorkbook(grid, path);
+        ExportResultsTableWorkbook(grid, path, failure);
     else
-        ExportResultsTableText(grid, path);
+        ExportResultsTableText(grid, path, failure);
 }
 
 ResultsTableViewer SetResultsTableViewer(ResultsTableViewer viewer) {
     return std::exchange(g_resultsTableViewer, std::move(viewer));
 }
 
+bool ReadResultsTableContent(const std::string& path, ResultsTableContent& table) {
+    TextRows rows;
+    int rowCount = 0;
+    int columnCount = 0;
+    if (!ReadResultsFile(path, rows, rowCount, columnCount))
+        return false;
+    rows.resize(static_cast<size_t>(rowCount));
+    table.m_nLastCol = columnCount - 1;
+    table.m_nLastRow = rowCount - 1;
+    table.m_rows = std::move(rows);
+    return true;
+}
+
+void ShowResultsTableContent(ResultsTableContent& table) {
+    if (g_resultsTableViewer)
+        g_resultsTableViewer(table);
+}
+
 bool ShowResultsTable(ProjectDocument& doc, const std::string& path) {
     ResultsTableContent table;
     if (path == doc.m_strMsaData2)
         table.m_bBucklingMarks = 1;
-    TextRows rows;
-    int rowCount = 0;
-    int columnCount = 0;
-    if (!ReadResultsFile(path, rows, rowCount, columnCount)) {
+    if (!ReadResultsTableContent(path, table)) {
         doc.m_nResultsFlags[0] = 0;
         return false;
     }
     if (path == doc.m_strTndHlResults)
         doc.m_nResultsFlags[2] = 1;
-    rows.resize(static_cast<size_t>(rowCount));
     table.m_strExportFolder = doc.m_strLastFolder;
-    table.m_nLastCol = columnCount - 1;
-    table.m_nLastRow = rowCount - 1;
-    table.m_rows = std::move(rows);
     table.m_bTensionCheck = doc.m_nResultsFlags[0];
     table.m_bComponentColumn = doc.m_nResultsFlags[1];
     table.m_bHookloadCheck = doc.m_nResultsFlags[2];
@@ -248,8 +261,7 @@ bool ShowResultsTable(ProjectDocument& doc, const std::string& path) {
     table.m_nComponentCount = std::max(static_cast<int>(table.m_componentList.size()) - 1, 0);
     table.m_nCompareCol = doc.m_nResultsViewA;
     table.m_nLimitCol = doc.m_nResultsViewB;
-    if (g_resultsTableViewer)
-        g_resultsTableViewer(table);
+    ShowResultsTableContent(table);
     doc.m_nResultsFlags[0] = 0;
     doc.m_nResultsFlags[2] = 0;
     return true;

@@ -47,6 +47,12 @@ struct ResultsTableContent {
     TextRows m_componentList;  // entries 1..: description, top depth (entry 0 unused)
 };
 
+// The string component at `depth` from a list of component tops (entries 1 to
+// `count`: description, top depth; the bottom component first): walking up
+// from the top component, the last one whose top lies at or above the depth.
+// Entry 1's description when no top is passed or the one found has none.
+std::string ResultsComponentAtDepth(const TextRows& componentList, int count, double depth);
+
 // Grid columns of the added "Buckling" and "Component" columns; -1 when not asked for.
 int ResultsBucklingColumn(const ResultsTableContent& table);
 int ResultsComponentColumn(const ResultsTableContent& table);
@@ -56,26 +62,39 @@ int ResultsComponentColumn(const ResultsTableContent& table);
 // the marks. The grid has 50 columns, more when the added columns need them.
 void FillResultsTableGrid(const ResultsTableContent& table, GridModel& grid);
 
+// The failure message of the results table's exports.
+inline constexpr const char* kResultsExportFailure = "Error: Could not save output";
+
 // "Results", a line of 84 "-", then every grid row (headings included) with
 // each cell of every column, hidden ones included, followed by two TABs.
-// Tells "Error: Could not save output" and returns false when the file
-// cannot be written.
-bool ExportResultsTableText(const GridModel& grid, const std::string& path);
+// Tells `failure` and returns false when the file cannot be written.
+bool ExportResultsTableText(const GridModel& grid, const std::string& path,
+                            const std::string& failure = kResultsExportFailure);
 // One sheet "Zevuza Zadodazorir": the heading row as text in the common
 // heading look, the other rows as numbers where the text is a signed number
 // and as text otherwise, in the common cell look; empty cells are left empty.
-// Opened with the desktop's handler when saved, else "Error: Could not save
-// output". Written as .xlsx (a name ending ".xls" gets ".xlsx").
-bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path);
-// File > Export: asks for the file in `folder` and writes the form of the
-// filter entry the user chose. Nothing happens on Cancel.
-void ExportResultsTable(const GridModel& grid, const std::string& folder);
+// Opened with the desktop's handler when saved, else `failure` is told.
+// Written as .xlsx (a name ending ".xls" gets ".xlsx").
+bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path,
+                                const std::string& failure = kResultsExportFailure);
+// File > Export: asks for the file in `folder` ("Save File As") and writes
+// the form of the filter entry the user chose. Nothing happens on Cancel.
+void ExportResultsTable(const GridModel& grid, const std::string& folder,
+                        const std::string& failure = kResultsExportFailure);
 
 // Shows a filled table and returns when the user has closed it. The window
 // installs one; without one, ShowResultsTable reads and fills but shows nothing.
 using ResultsTableViewer = std::function<void(ResultsTableContent& table)>;
 // Installs `viewer` (empty: none); returns the previous one.
 ResultsTableViewer SetResultsTableViewer(ResultsTableViewer viewer);
+
+// Reads the results file at `path` into the table's rows by the table reading
+// rule (50 cells a row; the heading cells give the last column, the non-blank
+// lines the last row). A file that cannot be opened is told ("Error: No data
+// generated or results file open in another program"); false then.
+bool ReadResultsTableContent(const std::string& path, ResultsTableContent& table);
+// Hands a filled table to the installed viewer.
+void ShowResultsTableContent(ResultsTableContent& table);
 
 // Shows the results file at `path`: the buckling-detection file with its
 // marks, the drilling hook-load file with the hook-load check, and the

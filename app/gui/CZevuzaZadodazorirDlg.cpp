@@ -21,7 +21,10 @@
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
+#include "charts/ResultsDataCommands.h"
 #include "charts/gui/CResultsTable.h"
+#include "charts/ResultsChartCommands.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
@@ -291,6 +294,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindDocumentCommands();
     BindHydraulicsCommands();
     BindTorqueDragCommands();
+    BindResultsChartCommands();
 }
 
 void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
@@ -325,6 +329,26 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
         OnTndStepInterval(m_doc, this);
         afterwards();
     });
+    BindCommand(MainCommand::kStressData, [this] { OnStressData(m_doc, this); });
+    // The data items of the results menus show a results file in the results table.
+    for (const ResultsDataCommand& command : ResultsDataCommands())
+        BindCommand(command.commandId, [this, bound = &command] { RunResultsDataCommand(m_doc, *bound); });
+}
+
+void CZevuzaZadodazorirDlg::BindResultsChartCommands() {
+    InstallResultsChartViewer();
+    for (const ResultsChartCommand& command : ResultsChartCommands()) {
+        const int id = command.commandId;
+        BindCommand(id, [this, id] {
+            RunResultsChartCommand(m_doc, id);
+            UpdateWindowTitle();
+        });
+    }
+    for (const int id : {kAnnularVelocityChartCommand, kCciChartCommand, kCuttingsChartCommand})
+        BindCommand(id, [this, id] {
+            RunHoleCleaningChartCommand(m_doc, id);
+            UpdateWindowTitle();
+        });
 }
 
 void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {

@@ -228,6 +228,16 @@ double CCasing_Design::BucklingStress() const {
     return (std::fabs(outer) >= std::fabs(inner) ? outer : inner) / m_dPressureFactor;
 }
 
+double CCasing_Design::TorsionalStress() const {
+    const double outer = 12.0 * m_dTorque * (Od() / 2.0) / PolarMoment();
+    const double inner = 12.0 * m_dTorque * (Id() / 2.0) / PolarMoment();
+    return std::fmax(outer, inner) / m_dPressureFactor;
+}
+
+double CCasing_Design::ShearStress() const {
+    return 2.0 * m_dShearForce * m_dShearForceFactor / SteelArea() / m_dPressureFactor;
+}
+
 double CCasing_Design::VonMisesAt(bool outerWall) const {
     const double pf = m_dPressureFactor;
     const double axial = (outerWall ? AxialStressAtOD() : AxialStressAtID()) * pf;

@@ -50,6 +50,12 @@ public:
     double AxialStressAtOD() const;
     double AxialStressAtID() const;
     double BucklingStress() const;
+    // Shear stress of the torque (m_dTorque in ft-lbs) at the wall where it
+    // is the larger: T x 12 x r / J.
+    double TorsionalStress() const;
+    // Transverse shear stress of m_dShearForce (lbs) over the steel area:
+    // 2 V / A, the peak of a thin-walled tube.
+    double ShearStress() const;
     double VonMisesAtOD() const;
     double VonMisesAtID() const;
     double VonMisesStress() const;

@@ -45,6 +45,9 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-3},
         {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-4},
         {"1 kN m in kft lbf", Units::kKiloFootPoundsPerKiloNewtonMetre, 0.7375621493, 1e-10},
+        {"1 kftlbs in ft lbf", Units::TorqueToFootPounds(1.0, 1), 1000.0, 1e-12},
+        {"1 kNm in ft lbf", Units::TorqueToFootPounds(1.0, 2), 1000.0 / 1.3558179483314, 1e-10},
+        {"1 ftlbs in ft lbf", Units::TorqueToFootPounds(1.0, 3), 1.0, 1e-12},
         // The torque-and-drag run's factors.
         {"T&D: 1 ft in m", Units::TorqueDragMetresPerLengthUnit(1), 0.3048, 2e-5},
         {"T&D: 1 US survey ft in m", Units::TorqueDragMetresPerLengthUnit(2), 1200.0 / 3937.0, 2e-9},

@@ -3,10 +3,12 @@
 #include "document/ProjectDocument.h"
 #include "platform/ui/gui/RunModal.h"
 #include "platform/ui/gui/WaitCursor.h"
+#include "torque_drag/StressData.h"
 #include "torque_drag/TorqueDragCommand.h"
 #include "torque_drag/gui/CAirDrilling.h"
 #include "torque_drag/gui/COuter_String.h"
 #include "torque_drag/gui/CStandoffParams.h"
+#include "torque_drag/gui/CStressLoadData.h"
 #include "torque_drag/gui/CTnd_Interval.h"
 
 bool RunTorqueDragCommand(ProjectDocument& doc) {
@@ -36,5 +38,12 @@ void OnOuterStringProperties(ProjectDocument& doc, QWidget* parent) {
 
 void OnTndStepInterval(ProjectDocument& doc, QWidget* parent) {
     CTnd_Interval window(doc, parent);
+    RunModal(window);
+}
+
+void OnStressData(ProjectDocument& doc, QWidget* parent) {
+    if (!StressDataFilesExist(doc))
+        return;
+    CStressLoadData window(doc, parent);
     RunModal(window);
 }

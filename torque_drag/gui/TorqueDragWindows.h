@@ -19,3 +19,6 @@ void OnStandoffParameters(ProjectDocument& doc, QWidget* parent);
 void OnOuterStringProperties(ProjectDocument& doc, QWidget* parent);
 // Options > Torque and Drag Model > Step Interval.
 void OnTndStepInterval(ProjectDocument& doc, QWidget* parent);
+// TAD Results > Stress Data: the stress data window, when the last run left
+// its files ("Error: No data generated for selected report type" when not).
+void OnStressData(ProjectDocument& doc, QWidget* parent);

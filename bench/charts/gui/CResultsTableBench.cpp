@@ -12,8 +12,6 @@
 #include "platform/grid/gui/GridWidget.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -53,15 +51,7 @@ void BM_ResultsTableOpenToFirstFrame(benchmark::State& state)
     SetResultsTableViewer([&](ResultsTableContent& table) {
         CResultsTable window(table);
         window.resize(1280, 800);
-        FirstPaint paint;
-        window.GridView()->viewport()->installEventFilter(&paint);
-        window.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!paint.painted && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        painted = painted && paint.painted;
-        window.GridView()->viewport()->removeEventFilter(&paint);
+        painted = ShowUntilFirstPaint(window, *window.GridView()->viewport()) && painted;
     });
     for (auto _ : state) {
         doc.m_nResultsFlags[0] = 1;

@@ -1,10 +1,12 @@
 #pragma once
-// What the window benchmarks of this folder share: one application for the
-// whole program and a watcher of a widget's first paint.
+// What the window benchmarks share: one application for the whole program
+// and a watcher of a widget's first paint.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 inline QApplication& WindowBenchApplication()
 {
@@ -32,3 +34,18 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Shows `window` and waits, at most 5 s, until `screen` (the widget that
+// draws its contents) has painted once; true when it has.
+inline bool ShowUntilFirstPaint(QWidget& window, QWidget& screen)
+{
+    FirstPaint paint;
+    screen.installEventFilter(&paint);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!paint.painted && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    screen.removeEventFilter(&paint);
+    return paint.painted;
+}

@@ -14,6 +14,9 @@
 #include "torque_drag/gui/CStandoffParams.h"
 #include "torque_drag/gui/COuter_String.h"
 #include "torque_drag/gui/CTnd_Interval.h"
+#include "charts/ResultsDataCommands.h"
+#include "charts/gui/CResultsTable.h"
+#include "torque_drag/gui/CStressLoadData.h"
 
 #include <QAction>
 #include <QDialog>
@@ -82,6 +85,39 @@ TEST_F(MainWindowTorqueDragTest, CalculateTorqueAndDragFillsTheDrillersGrids) {
         QCoreApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder) + "/main-window-torque-drag.png");
     }
+}
+
+// The data items of both results menus and TAD Results > Stress Data with
+// its tool button: each tells there is nothing before a run, and after one
+// opens its table or the stress data window.
+TEST_F(MainWindowTorqueDragTest, ResultsDataItemsAndStressData) {
+    QAction* stressTool = w.ToolBar()->findChild<QAction*>("tool33152");
+    ASSERT_NE(stressTool, nullptr);
+    EXPECT_TRUE(stressTool->isEnabled());
+    EXPECT_EQ(stressTool->toolTip(), "Stress Data");
+    EXPECT_TRUE(w.CommandAction(MainCommand::kStressData)->isEnabled());
+    for (const ResultsDataCommand& command : ResultsDataCommands())
+        EXPECT_TRUE(w.CommandAction(command.commandId)->isEnabled()) << command.handler;
+
+    FillTorqueDragFixture(w.m_doc, temp.Path().string());
+    std::vector<std::string> opened;
+    const ModalInterceptor previous = SetModalInterceptor([&opened](QDialog& dialog) {
+        opened.push_back(dialog.metaObject()->className());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    ui.ExpectMessage("Error: No data generated for selected report type");
+    stressTool->trigger();
+    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    w.CommandAction(33086)->trigger(); // Snapshot Data > Drill Pipe Fatigue
+    EXPECT_TRUE(opened.empty());
+
+    ui.ExpectMessage("Torque and Drag calculation complete");
+    w.CommandAction(MainCommand::kTorqueAndDrag)->trigger();
+    stressTool->trigger();
+    w.CommandAction(33086)->trigger();
+    w.CommandAction(32983)->trigger(); // Drilling Data > Hookloads
+    EXPECT_EQ(opened, (std::vector<std::string>{"CStressLoadData", "CResultsTable", "CResultsTable"}));
+    SetModalInterceptor(previous);
 }
 
 } // namespace
