@@ -53,4 +53,15 @@ inline constexpr int kPumpData = 32856;
 inline constexpr int kSurgeSwabParameters = 33182;
 inline constexpr int kMpdData = 33261;
 inline constexpr int kPressureGradients = 32957;
+inline constexpr int kToolsInterpolate = 32823;
+inline constexpr int kToolsResetAllCharts = 33340;
+inline constexpr int kPumpSafetyFactor = 33217;
+inline constexpr int kRiserBoostRate = 33263;
+inline constexpr int kFluidLevel = 33228;
+inline constexpr int kHelpHelp = 32806;
+inline constexpr int kHelpOnlineDocumentation = 33347;
+inline constexpr int kHelpOnlineVideos = 33348;
+inline constexpr int kHelpDocumentationFolder = 33279;
+inline constexpr int kHelpInstallFolder = 33343;
+inline constexpr int kHelpProjectFolder = 33281;
 } // namespace MainCommand
