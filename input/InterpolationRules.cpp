@@ -15,6 +15,7 @@
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -27,6 +28,45 @@ constexpr int kInterpolationReadOnlyCols[] = {kInterpolationIncCol, kInterpolati
 
 // A typed depth: a number text that is not empty (an emptied cell is no depth of 0).
 bool InterpolationIsDepthText(const std::string& text) { return !text.empty() && IsNumeric(text) == 1; }
+
+// For the life of the object each message is shown once: a pasted column of
+// thousands of depths below the survey tells the engineer once, instead of
+// holding the window behind a box per row. Everything else passes through.
+class InterpolationMessagesOnce : public IUserInterface {
+public:
+    InterpolationMessagesOnce() : m_inner(&UserInterface()) { m_previous = SetUserInterface(this); }
+    ~InterpolationMessagesOnce() override { SetUserInterface(m_previous); }
+    InterpolationMessagesOnce(const InterpolationMessagesOnce&) = delete;
+    InterpolationMessagesOnce& operator=(const InterpolationMessagesOnce&) = delete;
+
+    int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
+                    MessageIcon icon) override {
+        if (buttons == MessageButtons::Ok && !m_shown.insert(text).second)
+            return IDOK;
+        return m_inner->ShowMessage(text, caption, buttons, icon);
+    }
+    std::string AskOpenFileName(const std::string& title, const std::string& filter, const std::string& folder,
+                                int* filterIndex) override {
+        return m_inner->AskOpenFileName(title, filter, folder, filterIndex);
+    }
+    std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
+                                const std::string& folder, int* filterIndex) override {
+        return m_inner->AskSaveFileName(title, filter, defaultName, folder, filterIndex);
+    }
+    std::string AskFolder(const std::string& title, const std::string& folder) override {
+        return m_inner->AskFolder(title, folder);
+    }
+    std::string GetClipboardText() override { return m_inner->GetClipboardText(); }
+    void SetClipboardText(const std::string& text) override { m_inner->SetClipboardText(text); }
+    bool OpenWithDesktop(const std::string& pathOrUrl) override { return m_inner->OpenWithDesktop(pathOrUrl); }
+    void SetStatusText(const std::string& text) override { m_inner->SetStatusText(text); }
+    void SetProgress(int percent) override { m_inner->SetProgress(percent); }
+
+private:
+    IUserInterface* m_inner;
+    IUserInterface* m_previous = nullptr;
+    std::set<std::string> m_shown;
+};
 
 } // namespace
 
@@ -117,6 +157,7 @@ void InterpolationRules::PasteDepths() {
     GridPasteSelection(m_grid, &counter, kInterpolationMostRows);
     // The pasted column's depths, from the first pasted row down to the first
     // text that is no depth; a paste outside the depth columns computes nothing.
+    InterpolationMessagesOnce once;
     if (depthCol == kInterpolationMdCol || depthCol == kInterpolationTvdCol)
         for (int r = firstRow; r < m_grid.Rows(); ++r) {
             if (!InterpolationIsDepthText(m_grid.TextMatrix(r, depthCol)))

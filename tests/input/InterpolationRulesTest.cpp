@@ -158,6 +158,20 @@ TEST_F(InterpolationRulesTest, APastedColumnOfDepthsIsInterpolatedRowByRow) {
     EXPECT_EQ(grid.Rows(), 5);
 }
 
+TEST_F(InterpolationRulesTest, APasteBelowTheSurveySaysSoOnce) {
+    ui.ExpectMessage("Error: Depth outwith survey range");
+    ui.SetClipboardText("1200\r\n1300\r\n1400\r\n1050");
+    grid.Select(1, 1);
+    rules.OnKeyPress(kGridCharPaste);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 2), "-999.000") << r;
+    EXPECT_EQ(grid.TextMatrix(4, 2), "14.891");
+    EXPECT_EQ(grid.TextMatrix(5, 1), "");
+    // Typed afterwards, the depth is reported again.
+    ui.ExpectMessage("Error: Depth outwith survey range");
+    Type(5, 1, "1500");
+}
+
 TEST_F(InterpolationRulesTest, BackspaceRemovesARowOrEmptiesTheEntryRow) {
     Type(1, 1, "1000");
     Type(2, 1, "1050");
