@@ -19,8 +19,11 @@ CInterpolate::CInterpolate(InterpolationRules& rules, QWidget* parent) : QDialog
     grid.SetColWidth(0, 40);
     for (int col = kInterpolationMdCol; col <= kInterpolationVsCol; ++col)
         grid.SetColWidth(col, 86);
+    m_grid->SetFillColumn(kInterpolationVsCol);
     m_export = new QPushButton("Export", this);
     m_export->setObjectName("export");
+    // Enter ends a cell's edit; it never exports.
+    m_export->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
