@@ -6,6 +6,7 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "input/gui/CInputDialog.h"
 #include "input/gui/CInterpolate.h"
+#include "input/gui/CMainDlg_Tab2.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/app/gui/ShownMainWindow.h"
 #include "tests/support/Fixtures.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -42,8 +44,16 @@ TEST_F(MainWindowToolsHelpTest, InterpolateOnlyFromTheSurveysPage) {
         opened = dialog.metaObject()->className();
         return int(QDialog::Rejected);
     });
+    // A section azimuth still being typed counts.
+    auto* surveys = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
+    ASSERT_NE(surveys, nullptr);
+    QLineEdit* azimuth = surveys->FieldEdit(SurveyPageField::VsAzimuth);
+    azimuth->setFocus();
+    azimuth->selectAll();
+    QTest::keyClicks(azimuth, "90");
     interpolate->trigger();
     EXPECT_EQ(opened, "CInterpolate");
+    EXPECT_EQ(w.m_doc.m_surveysPage.m_strVsAzimuth, "90");
 
     opened.clear();
     w.m_doc.m_surveysPage.m_nListingSelection = 2;
