@@ -60,4 +60,15 @@ inline constexpr int kPipeClassEditor = 33088;
 inline constexpr int kPipeLengthCalculator = 33054;
 inline constexpr int kPipeTensileYieldLimits = 33005;
 inline constexpr int kStressData = 33152;
+inline constexpr int kToolsInterpolate = 32823;
+inline constexpr int kToolsResetAllCharts = 33340;
+inline constexpr int kPumpSafetyFactor = 33217;
+inline constexpr int kRiserBoostRate = 33263;
+inline constexpr int kFluidLevel = 33228;
+inline constexpr int kHelpHelp = 32806;
+inline constexpr int kHelpOnlineDocumentation = 33347;
+inline constexpr int kHelpOnlineVideos = 33348;
+inline constexpr int kHelpDocumentationFolder = 33279;
+inline constexpr int kHelpInstallFolder = 33343;
+inline constexpr int kHelpProjectFolder = 33281;
 } // namespace MainCommand

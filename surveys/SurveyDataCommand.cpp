@@ -160,3 +160,7 @@ void OnSurveyData(ProjectDocument& doc, const ResultsFileViewer& viewer) {
 bool SurveyCommandsEnabled(int currentPage, int listingSelection) {
     return currentPage == 1 && listingSelection != 2;
 }
+
+bool RawSurveyCommandsEnabled(int currentPage, int listingSelection) {
+    return currentPage == 1 && listingSelection == 2;
+}

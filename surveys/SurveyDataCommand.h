@@ -67,3 +67,7 @@ void OnSurveyData(ProjectDocument& doc, const ResultsFileViewer& viewer = {});
 // The survey-data and tortuosity commands are offered only while the surveys
 // page is shown (page 1) and its listing is not the raw surveys (index 2).
 bool SurveyCommandsEnabled(int currentPage, int listingSelection);
+// Options > Raw Survey QC Limits and Tools > Multi-Station Analysis work on
+// raw sensor surveys: offered only while the surveys page (page 1) shows the
+// raw listing (index 2).
+bool RawSurveyCommandsEnabled(int currentPage, int listingSelection);

@@ -1,6 +1,8 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 
+#include "app/ChartResetCommand.h"
 #include "app/DocumentCommands.h"
+#include "app/HelpCommands.h"
 #include "app/InstanceServices.h"
 #include "app/MainMenuLayout.h"
 #include "app/MainWindowClosing.h"
@@ -16,6 +18,10 @@
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
 #include "input/gui/CDataFileParser.h"
+#include "input/InterpolationRules.h"
+#include "input/ValuePrompts.h"
+#include "input/gui/CInputDialog.h"
+#include "input/gui/CInterpolate.h"
 #include "input/gui/CMainDlg_Tab3.h"
 #include "input/gui/PipeDataWindows.h"
 #include "app/gui/CAboutDlg.h"
@@ -289,6 +295,33 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
             m_tabCtrl->ShowPage(3);
         AfterDocumentCommand();
     });
+    BindCommand(MainCommand::kToolsInterpolate, [this] {
+        // A surveys-page field still being typed in counts, as the page's
+        // fields are read into the document when the command starts.
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            if (m_tabCtrl && m_tabCtrl->Page(1) && m_tabCtrl->Page(1)->isAncestorOf(field))
+                emit field->editingFinished();
+        RunInterpolate(m_doc, this);
+    });
+    BindCommand(MainCommand::kToolsResetAllCharts, [this] {
+        OnToolsResetAllCharts(m_doc);
+        UpdateWindowTitle();
+    });
+    const std::pair<int, void (*)(ProjectDocument&, const ValuePromptRunner&)> prompts[] = {
+        {MainCommand::kPumpSafetyFactor, OnPumpSafetyFactor},
+        {MainCommand::kFluidLevel, OnFluidLevel},
+        {MainCommand::kRiserBoostRate, OnRiserBoostRate}};
+    for (const auto& [id, command] : prompts)
+        BindCommand(id, [this, command] {
+            command(m_doc, [this](ValuePrompt& prompt) { RunValuePrompt(prompt, this); });
+            UpdateWindowTitle();
+        });
+    BindCommand(MainCommand::kHelpHelp, [this] { OnHelpHelp(m_doc); });
+    BindCommand(MainCommand::kHelpOnlineDocumentation, [] { OnHelpOnlineDocumentation(); });
+    BindCommand(MainCommand::kHelpOnlineVideos, [] { OnHelpOnlineVideos(); });
+    BindCommand(MainCommand::kHelpDocumentationFolder, [this] { OnHelpDocumentationFolder(m_doc); });
+    BindCommand(MainCommand::kHelpInstallFolder, [this] { OnHelpInstallFolder(m_doc); });
+    BindCommand(MainCommand::kHelpProjectFolder, [this] { OnHelpProjectFolder(m_doc); });
     BindCommand(MainCommand::kHelpScreenInfo, [this] { OnHelpScreenInfo(); });
     BindCommand(MainCommand::kHelpAbout, [this] { OnAppAbout(); });
     BindDocumentCommands();
@@ -460,6 +493,9 @@ void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
         for (QAction* action : CommandActions(id))
             action->setEnabled(surveys);
+    // Interpolation works on the listing the surveys page shows.
+    for (QAction* action : CommandActions(MainCommand::kToolsInterpolate))
+        action->setEnabled(InterpolateCommandEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0));
     // The BHA file holds the first page's drill string: only while that page is shown.
     const bool bha = BhaCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0);
     for (int id : {MainCommand::kFileExportBha, MainCommand::kFileImportBha})

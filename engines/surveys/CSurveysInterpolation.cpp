@@ -95,20 +95,44 @@ void InterpolationSearchTvd(const ArcStation& upper, const ArcStation& lower, do
     *inclination = *azimuth = *tvd = *north = *east = *md = -999.0;
 }
 
-// The survey grid's stations; row 0 (the headings) stands for a station at
-// MD 0 with every value 0, the vertical origin above the first row.
-std::vector<ArcStation> InterpolationGridStations(const GridModel& grid) {
-    std::vector<ArcStation> stations(static_cast<size_t>(std::max(grid.Rows(), 1)));
+// Station `row` of the survey grid; row 0 (the headings) stands for a station
+// at MD 0 with every value 0, the vertical origin above the first row.
+ArcStation InterpolationGridStation(const GridModel& grid, int row) {
+    ArcStation s;
+    if (row < 1)
+        return s;
+    s.md = CAtof(grid.TextMatrix(row, 1));
+    s.inclination = CAtof(grid.TextMatrix(row, 2));
+    s.azimuth = CAtof(grid.TextMatrix(row, 3));
+    s.tvd = CAtof(grid.TextMatrix(row, 4));
+    s.north = CAtof(grid.TextMatrix(row, 5));
+    s.east = CAtof(grid.TextMatrix(row, 6));
+    return s;
+}
+
+// One depth column of the survey grid over rows 1 to the last: whether
+// `target` lies within its smallest to largest value, and the first row whose
+// value reaches the target (0 when none). Only this column is read, so a
+// window asking for thousands of depths on a long listing reads one number a
+// row per depth, and the two enclosing stations whole.
+struct GridDepthScan {
+    bool inRange = false;
+    int firstReaching = 0;
+};
+
+GridDepthScan InterpolationScanGridColumn(const GridModel& grid, int col, double target) {
+    double smallest = 9999999.0;
+    double largest = -9999999.0;
+    GridDepthScan scan;
     for (int r = 1; r < grid.Rows(); ++r) {
-        ArcStation& s = stations[static_cast<size_t>(r)];
-        s.md = CAtof(grid.TextMatrix(r, 1));
-        s.inclination = CAtof(grid.TextMatrix(r, 2));
-        s.azimuth = CAtof(grid.TextMatrix(r, 3));
-        s.tvd = CAtof(grid.TextMatrix(r, 4));
-        s.north = CAtof(grid.TextMatrix(r, 5));
-        s.east = CAtof(grid.TextMatrix(r, 6));
+        const double value = CAtof(grid.TextMatrix(r, col));
+        smallest = std::min(smallest, value);
+        largest = std::max(largest, value);
+        if (scan.firstReaching == 0 && value >= target)
+            scan.firstReaching = r;
     }
-    return stations;
+    scan.inRange = target >= smallest && target <= largest;
+    return scan;
 }
 
 std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
@@ -144,6 +168,15 @@ void InterpolationAtMd(const std::vector<ArcStation>& stations, size_t firstLowe
     }
 }
 
+// The TVD search between two enclosing stations, when the target lies
+// between their TVDs and the course has a length.
+void InterpolationTvdBetween(const ArcStation& upper, const ArcStation& lower, double target, double* inclination,
+                             double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
+    if (target < std::min(upper.tvd, lower.tvd) || target > std::max(upper.tvd, lower.tvd) || upper.md == lower.md)
+        return;
+    InterpolationSearchTvd(upper, lower, target, inclination, azimuth, tvd, north, east, mdOut);
+}
+
 // The TVD search between the first station from `firstLower` on whose TVD
 // reaches the target and the station before.
 void InterpolationAtTvd(const std::vector<ArcStation>& stations, size_t firstLower, double target,
@@ -154,11 +187,7 @@ void InterpolationAtTvd(const std::vector<ArcStation>& stations, size_t firstLow
     for (size_t r = firstLower; r < stations.size(); ++r) {
         const ArcStation& lower = stations[r];
         if (lower.tvd >= target) {
-            const ArcStation& upper = stations[r - 1];
-            if (target < std::min(upper.tvd, lower.tvd) || target > std::max(upper.tvd, lower.tvd) ||
-                upper.md == lower.md)
-                return;
-            InterpolationSearchTvd(upper, lower, target, inclination, azimuth, tvd, north, east, mdOut);
+            InterpolationTvdBetween(stations[r - 1], lower, target, inclination, azimuth, tvd, north, east, mdOut);
             return;
         }
     }
@@ -173,18 +202,27 @@ void CSurveys::InterpolateGridAtMD(const GridModel& grid, const double* md, doub
                                    double* tvd, double* north, double* east, double* mdOut) {
     if (grid.Rows() == 2)
         return;
-    const std::vector<ArcStation> stations = InterpolationGridStations(grid);
-    if (!InterpolationInRange(stations, *md, &ArcStation::md)) {
+    const GridDepthScan scan = InterpolationScanGridColumn(grid, 1, *md);
+    if (!scan.inRange) {
         ShowMessage("Error: Depth outwith survey range");
         return;
     }
-    InterpolationAtMd(stations, 1, *md, inclination, azimuth, tvd, north, east, mdOut);
+    if (scan.firstReaching == 0)
+        return;
+    ArcStation at;
+    if (InterpolateOnArc(InterpolationGridStation(grid, scan.firstReaching - 1),
+                         InterpolationGridStation(grid, scan.firstReaching), *md, at))
+        InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination,
                                     double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
-    InterpolationAtTvd(InterpolationGridStations(grid), 1, *tvdTarget, inclination, azimuth, tvd, north, east,
-                       mdOut);
+    const GridDepthScan scan = InterpolationScanGridColumn(grid, 4, *tvdTarget);
+    if (!scan.inRange || scan.firstReaching == 0)
+        return;
+    InterpolationTvdBetween(InterpolationGridStation(grid, scan.firstReaching - 1),
+                            InterpolationGridStation(grid, scan.firstReaching), *tvdTarget, inclination, azimuth,
+                            tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,

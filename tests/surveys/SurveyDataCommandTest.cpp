@@ -250,3 +250,12 @@ TEST(SurveyDataCommand, OfferedOnTheSurveysPageUnlessRawSurveysAreShown) {
     EXPECT_FALSE(SurveyCommandsEnabled(0, 0));
     EXPECT_FALSE(SurveyCommandsEnabled(2, 1));
 }
+
+TEST(SurveyDataCommand, RawSurveyCommandsOnlyWhileTheSurveysPageShowsRawSurveys) {
+    const struct {
+        int page, listing;
+        bool offered;
+    } cases[] = {{1, 2, true}, {1, 0, false}, {1, 1, false}, {0, 2, false}, {3, 2, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RawSurveyCommandsEnabled(c.page, c.listing), c.offered) << c.page << " " << c.listing;
+}

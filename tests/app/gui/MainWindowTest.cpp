@@ -143,7 +143,8 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
         {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
         {32810, true} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
-        {MainCommand::kToolsComponentCatalog, true}, {32806, false} /* Help > Help */,
+        {MainCommand::kToolsComponentCatalog, true}, {32806, true} /* Help > Help */,
+        {33026, false} /* File > Print Reports... */,
     };
     for (const auto& c : cases) {
         QAction* action = w.CommandAction(c.id);

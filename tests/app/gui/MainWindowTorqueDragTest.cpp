@@ -44,8 +44,8 @@ TEST_F(MainWindowTorqueDragTest, TorqueDragCommandsAreOnTheirMenusAndButton) {
                    MainCommand::kOuterStringProperties})
         EXPECT_TRUE(w.CommandAction(id)->isEnabled()) << id;
     EXPECT_TRUE(w.ToolBar()->findChild<QAction*>("tool32864")->isEnabled());
-    // Fluid Level waits for its window.
-    EXPECT_FALSE(w.CommandAction(33228)->isEnabled());
+    // Fluid Level has its prompt.
+    EXPECT_TRUE(w.CommandAction(33228)->isEnabled());
 
     const char* opened = nullptr;
     const ModalInterceptor previous = SetModalInterceptor([&opened](QDialog& dialog) {
