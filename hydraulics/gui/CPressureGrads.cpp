@@ -172,7 +172,7 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     auto* right = new QVBoxLayout;
     right->addWidget(graphGroup, 1);
     right->addWidget(seatsGroup, 0);
-    m_seatGridWidget->setMaximumHeight(150);
+    m_seatGridWidget->setMaximumHeight(110);
     seatsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addLayout(right, 0, 2, 3, 1);
     auto* buttons = new QHBoxLayout;

@@ -5,6 +5,7 @@
 
 #include "hydraulics/gui/CPressureGrads.h"
 
+#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/gui/RunModal.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/input/gui/PageTyping.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
 #include "tests/support/gui/ScriptedModals.h"
@@ -483,6 +485,30 @@ TEST_F(CPressureGradsPanelTest, KeysAndTheMenuActOnTheFocusedTable) {
     EXPECT_TRUE(RightClickMenu(window.SeatGrid()->viewport(), "Delete").isEmpty());
     EXPECT_EQ(window.State().m_bPoreGridActive + window.State().m_bFracGridActive, 0);
     EXPECT_EQ(frac.Rows(), 6);
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsItsChart) {
+    ScratchFolder folder;
+    doc.m_strKtFile = folder.File("KT0.txt");
+    doc.m_surveysPage.m_wellPlan.clear();
+    doc.m_pressureGradients.m_strMudWeight = "10";
+    doc.m_pressureGradients.m_bManualDepths = 1;
+    doc.m_pressureGradients.m_strKtDepthTable = "5000|5000|0|8|14|0$10000|10000|0|9|15|0#";
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.KtSensitivityButton(), Qt::LeftButton);
+    const TextRows file = ReadTabbedTextFile(doc.m_strKtFile);
+    ASSERT_EQ(file.size(), 100u) << "99 depths below the shoe";
+    EXPECT_EQ(file[0][0], "MD (ft)");
+    EXPECT_EQ(file[0][1], "KT @ MW 9.000(ppg)");
+    EXPECT_EQ(file[0][6], "Kick Tolerence");
+    EXPECT_EQ(file[1][0], "5100.00");
+    EXPECT_EQ(file[50][3], "361.650") << "MW 10 at 10,000 ft";
+    const ChartFormat& record = doc.m_chartFormats[30];
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
+    EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
     window.CancelButton()->click();
 }
 
