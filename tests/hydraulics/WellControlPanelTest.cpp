@@ -80,6 +80,18 @@ TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
         EXPECT_EQ(*edit, "0.0");
 }
 
+TEST(WellControlPanelTest, ImpossibleKickTolerancesAreLeftEmpty) {
+    // An influx as heavy as the mud (10 ppg of 0.0519 psi/ft a ppg) leaves
+    // no height for a kick: no kick tolerance, rather than "inf".
+    PanelFixture f;
+    f.panel.SetTextMatrix(1, 0, "0.519");
+    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+    EXPECT_EQ(f.Cell(3, 0), "1038.00");
+    EXPECT_EQ(f.Cell(5, 0), "");
+    EXPECT_EQ(f.Cell(5, 2), "");
+    EXPECT_EQ(f.Cell(5, 3), "");
+}
+
 TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     PanelFixture f;
     const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
