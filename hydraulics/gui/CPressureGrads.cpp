@@ -11,7 +11,9 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/ui/UserInterface.h"
 
+#include <QChart>
 #include <QCheckBox>
+#include <QLegend>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -149,6 +151,13 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     auto* graphGroup = new QGroupBox("Graph", this);
     m_chart = new ChartWidget(graphGroup);
     m_chart->setObjectName("pressureChart");
+    // The chart is narrow beside the tables: its legend goes below the plot,
+    // so the pressure axis keeps room for its numbers.
+    QLegend* legend = m_chart->Chart()->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    QFont legendFont = legend->font();
+    legendFont.setPointSizeF(7.0);
+    legend->setFont(legendFont);
     auto* graphLayout = new QVBoxLayout(graphGroup);
     graphLayout->addWidget(m_chart);
 
