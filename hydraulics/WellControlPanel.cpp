@@ -5,6 +5,7 @@
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
@@ -374,4 +375,10 @@ bool WriteKtSensitivity(ProjectDocument& doc, const PressureGradsState& state) {
     SetKtSensitivityChartFormat(doc.m_chartFormats[kKtSensitivityChartSlot], table[0][0],
                                 state.m_wellControlGrid.TextMatrix(1, 2), unitLabel, state.m_units.volumeUnit);
     return true;
+}
+
+void RunKtSensitivity(ProjectDocument& doc, const PressureGradsState& state) {
+    if (!WriteKtSensitivity(doc, state))
+        return;
+    BuildResultsChart(doc, doc.m_strKtFile, &doc.m_chartFormats[kKtSensitivityChartSlot], doc.m_strPressureBmp);
 }

@@ -89,4 +89,7 @@ void SetKtSensitivityChartFormat(ChartFormat& record, const std::string& depthHe
 // Writes the table to the project's KT file and sets chart slot 30; false
 // (the writer has said why) when the file could not be written.
 bool WriteKtSensitivity(ProjectDocument& doc, const PressureGradsState& state);
+// "KT Sensitivity": the file written and then drawn with chart slot 30 by
+// the results-chart builder.
+void RunKtSensitivity(ProjectDocument& doc, const PressureGradsState& state);
 inline constexpr int kKtSensitivityChartSlot = 30;

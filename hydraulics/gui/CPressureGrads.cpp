@@ -407,10 +407,7 @@ void CPressureGrads::ShowWellControl() {
         m_killSheet[i]->setText(QString::fromStdString(*results[i]));
 }
 
-void CPressureGrads::OnKtSensitivity() {
-    if (!WriteKtSensitivity(m_doc, m_state))
-        return;
-}
+void CPressureGrads::OnKtSensitivity() { RunKtSensitivity(m_doc, m_state); }
 
 void CPressureGrads::ShowRadios() {
     m_depthMd->setChecked(m_state.m_bDepthByMd == 1);

@@ -6,6 +6,7 @@
 #include "hydraulics/gui/CPressureGrads.h"
 
 #include "base/TextFiles.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -498,7 +499,26 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     CPressureGrads window(doc);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.KtSensitivityButton(), Qt::LeftButton);
+    // The chart window opens on the file.
+    InstallResultsChartViewer();
+    ChartSettings drawn;
+    QString shownTitle;
+    {
+        ScriptedModals chart([&](QDialog& dialog) {
+            shownTitle = dialog.metaObject()->className();
+            if (auto* widget = dialog.findChild<ChartWidget*>())
+                drawn = widget->Settings();
+            PressureGradsShot(dialog, "kt-sensitivity.png");
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QTest::mouseClick(window.KtSensitivityButton(), Qt::LeftButton);
+    }
+    SetResultsChartViewer({});
+    EXPECT_EQ(shownTitle, "CChartResults2");
+    EXPECT_EQ(drawn.series.size(), 6u);
+    EXPECT_TRUE(drawn.yAxis.inverted) << "depth downward";
+    if (!drawn.series.empty())
+        EXPECT_EQ(drawn.series[0].name, "KT @ MW 9.000(ppg)");
     const TextRows file = ReadTabbedTextFile(doc.m_strKtFile);
     ASSERT_EQ(file.size(), 100u) << "99 depths below the shoe";
     EXPECT_EQ(file[0][0], "MD (ft)");
