@@ -393,8 +393,14 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
         return false;
     const bool lastColumn = col == grid.Cols() - 1;
     const bool textColumn = pore && lastColumn;
-    const std::string text = grid.TextMatrix(row, col);
+    std::string text = grid.TextMatrix(row, col);
     if (!textColumn) {
+        // Blanks alone (a space starts the edit of the row it inserts) are
+        // no entry, not a depth or pressure of 0.
+        if (text.find_first_not_of(' ') == std::string::npos && !text.empty()) {
+            text.clear();
+            grid.SetTextMatrix(row, col, text);
+        }
         if (!IsNumeric(text) || !std::isfinite(TextToDouble(text))) {
             grid.SetTextMatrix(row, col, "");
             return false;

@@ -189,8 +189,11 @@ TEST(PressureTableEditingTest, BackspaceDeletesWholeRowsAndClearsSomeColumns) {
     EXPECT_EQ(state.m_bPoreGridActive, 1);
     EXPECT_EQ(state.m_nSaved, 0);
 
-    // Every data column of rows 1 and 2: the rows go, after the question.
+    // Every data column of rows 1 and 2: a typed "." is only a character;
+    // Backspace (or the Delete key) removes the rows, after the question.
     pore.Select(1, 1, 2, 5);
+    EXPECT_FALSE(HandleGridKey(state, '.', true));
+    EXPECT_EQ(pore.Rows(), 5);
     ui.ExpectMessage("Delete selected rows ?", IDYES);
     EXPECT_TRUE(HandleGridKey(state, kGridCharBackspace, true));
     EXPECT_EQ(pore.Rows(), 3);
@@ -219,6 +222,15 @@ TEST(PressureTableEditingTest, SpaceInsertsAndPasteEmptiesWordsThenCompletes) {
     EXPECT_EQ(pore.TextMatrix(3, 2), "");
     EXPECT_EQ(pore.TextMatrix(3, 1), "");
     EXPECT_EQ(pore.TextMatrix(3, 4), "9.0");
+
+    // The space also starts the edit of the row it inserts: a blank left
+    // there is no depth of 0, and the empty row goes again.
+    pore.Select(2, 2);
+    ASSERT_TRUE(HandleGridKey(state, ' ', true));
+    pore.SetTextMatrix(2, 2, " ");
+    EXPECT_TRUE(AfterGradientEdit(state, true, 2, 2));
+    EXPECT_EQ(pore.TextMatrix(2, 2), "3000");
+    EXPECT_EQ(pore.Rows(), 6);
 }
 
 TEST(PressureTableEditingTest, MenuCommandsActOnTheMarkedTableOnly) {
