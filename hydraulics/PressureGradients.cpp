@@ -7,12 +7,16 @@
 #include "charts/GradientTablesHook.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
+#include "hydraulics/WellControlPanel.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -49,7 +53,7 @@ void CompleteStoredTable(std::string& stored, int columns, const GradientComplet
 } // namespace
 
 GradientUnits ProjectGradientUnits(const ProjectDocument& doc) {
-    return {doc.m_nLengthUnit, doc.m_nMudWeightUnit, doc.m_nPressureUnit};
+    return {doc.m_nLengthUnit, doc.m_nMudWeightUnit, doc.m_nPressureUnit, doc.m_nVolumeUnit};
 }
 
 double PressureFromEmw(double tvd, double emw, const GradientUnits& units) {
@@ -306,7 +310,9 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     state.m_poreGrid.SetRows(2);
     state.m_fracGrid.SetRows(2);
     WriteGradientTableHeadings(state.m_poreGrid, state.m_fracGrid, state.m_units);
-    GridSetColumnListFromVector(state.m_poreGrid, {"NO", "YES"}, 5);
+    // The permeable zone holds the words themselves: the casing design finds
+    // a permeable zone by the text "YES", not by a list index.
+    state.m_poreGrid.SetColComboList(5, "NO|YES");
     CellTextToGrid(state.m_poreGrid, g.m_strPoreTable);
     CellTextToGrid(state.m_fracGrid, g.m_strFracTable);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
@@ -337,6 +343,26 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     GridRenumberRows(state.m_fracGrid);
     state.m_bPoreGridActive = 0;
     state.m_bFracGridActive = 0;
+
+    // The well-control panel: the depths derived from the well geometry
+    // unless they were typed, the stored inputs over the defaults.
+    const std::string& seaWaterDensity = doc.m_engineeringPage.m_strSeaWaterDensity;
+    SetUpWellControlTables(state.m_ktDepthGrid, state.m_wellControlGrid, state.m_units, seaWaterDensity);
+    if (state.m_bManualDepths != 1)
+        KtDepthsFromWellGeometry(state.m_ktDepthGrid, doc.m_drillStringPage.m_wellGeometryGrid);
+    else
+        CellTextToGrid(state.m_ktDepthGrid, g.m_strKtDepthTable);
+    if (!g.m_strWellControlTable.empty())
+        CellTextToGridAt(state.m_wellControlGrid, g.m_strWellControlTable, 0, 0);
+    state.m_ktDepthGrid.SetRows(kKtDepthRows);
+    state.m_ktDepthGrid.SetCols(kKtDepthColumns);
+    state.m_wellControlGrid.SetRows(kWellControlRows);
+    state.m_wellControlGrid.SetCols(kWellControlColumns);
+    // The sea-water density is the engineering page's, read-only here: a
+    // stored copy would hide a later change of it.
+    state.m_wellControlGrid.SetTextMatrix(1, 3, seaWaterDensity);
+    ApplyManualMode(state);
+    UpdateWellControlPanel(state);
     state.m_nSaved = 1;
 }
 
@@ -367,8 +393,14 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
         return false;
     const bool lastColumn = col == grid.Cols() - 1;
     const bool textColumn = pore && lastColumn;
-    const std::string text = grid.TextMatrix(row, col);
+    std::string text = grid.TextMatrix(row, col);
     if (!textColumn) {
+        // Blanks alone (a space starts the edit of the row it inserts) are
+        // no entry, not a depth or pressure of 0.
+        if (text.find_first_not_of(' ') == std::string::npos && !text.empty()) {
+            text.clear();
+            grid.SetTextMatrix(row, col, text);
+        }
         if (!IsNumeric(text) || !std::isfinite(TextToDouble(text))) {
             grid.SetTextMatrix(row, col, "");
             return false;
@@ -390,6 +422,7 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
     grid.Select(row, col);
     GridKeepBlankRowMasked(grid, mask, kMaxGradientRows);
     ApplyInputModes(state);
+    UpdateWellControlPanel(state);
     state.m_nSaved = 0;
     return true;
 }
@@ -434,6 +467,8 @@ void ChangeSurveyListing(PressureGradsState& state, int listing) {
     }
     state.m_bPoreGridActive = 0;
     state.m_bFracGridActive = 0;
+    // The panel's depths first, so that its results use the new listing.
+    UpdateWellControlPanel(state);
 }
 
 ChartSettings BuildPressureChart(const PressureGradsState& state) {
@@ -453,6 +488,8 @@ void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
     PressureGradientData& g = doc.m_pressureGradients;
     GridToCellText(g.m_strPoreTable, state.m_poreGrid, 1, 1);
     GridToCellText(g.m_strFracTable, state.m_fracGrid, 1, 1);
+    GridToCellText(g.m_strKtDepthTable, state.m_ktDepthGrid, 1, 1);
+    GridToCellText(g.m_strWellControlTable, state.m_wellControlGrid, 0, 0);
     g.m_nFracRows = state.m_fracGrid.Rows() - 1;
     g.m_nPoreRows = state.m_poreGrid.Rows() - 1;
     g.m_strMudWeight = state.m_strMudWeight;
@@ -474,4 +511,115 @@ void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
     g.m_bChartByMd = state.m_bChartByMd;
     g.m_bChartByPressure = state.m_bChartByPressure;
     doc.m_bProjectSaved = 0;
+}
+
+// ---- Editing the two tables -----------------------------------------------------
+
+namespace {
+
+// The table the menu and key commands act on; nullptr when none is marked.
+GridModel* MarkedGradientGrid(PressureGradsState& state) {
+    if (state.m_bPoreGridActive == 1)
+        return &state.m_poreGrid;
+    if (state.m_bFracGridActive == 1)
+        return &state.m_fracGrid;
+    return nullptr;
+}
+
+void MarkGradientGrid(PressureGradsState& state, bool pore) {
+    state.m_bPoreGridActive = pore ? 1 : 0;
+    state.m_bFracGridActive = pore ? 0 : 1;
+}
+
+} // namespace
+
+namespace {
+
+// A row command of the shared grid helpers on the marked table; the rows
+// are shaded again, and a deletion works the panel again.
+bool RowCommandOnMarked(PressureGradsState& state, void (*command)(GridModel&), bool deletesData) {
+    GridModel* grid = MarkedGradientGrid(state);
+    if (!grid)
+        return false;
+    command(*grid);
+    ApplyInputModes(state);
+    if (deletesData)
+        UpdateWellControlPanel(state);
+    state.m_nSaved = 0;
+    return true;
+}
+
+} // namespace
+
+bool InsertRowBeforeActive(PressureGradsState& state) {
+    return RowCommandOnMarked(state, &GridInsertRowBeforeNoCount, false);
+}
+
+bool InsertRowAfterActive(PressureGradsState& state) {
+    return RowCommandOnMarked(state, &GridInsertRowAfterNoCount, false);
+}
+
+bool DeleteRowsActive(PressureGradsState& state) {
+    return RowCommandOnMarked(state, &GridDeleteSelectedRowsNoCount, true);
+}
+
+void CopyActive(PressureGradsState& state) {
+    if (GridModel* grid = MarkedGradientGrid(state))
+        GridCopySelection(*grid);
+}
+
+bool PasteActive(PressureGradsState& state) {
+    GridModel* grid = MarkedGradientGrid(state);
+    if (!grid)
+        return false;
+    const int poreRow = state.m_poreGrid.Row();
+    GridPasteSelectionNoCount(*grid, kMaxGradientRows);
+    state.m_poreGrid.SetRow(poreRow);
+    // Pasted words cannot stand for depths or pressures: they would be read
+    // as 0 and give rows at the surface.
+    for (int row = 1; row < grid->Rows(); ++row)
+        for (int col = kMdColumn; col <= kEmwColumn; ++col)
+            if (!IsNumeric(grid->TextMatrix(row, col)) || !std::isfinite(TextToDouble(grid->TextMatrix(row, col))))
+                grid->SetTextMatrix(row, col, "");
+    GridRenumberRows(*grid);
+    ApplyInputModes(state);
+    RecalcActiveGrid(state);
+    UpdateWellControlPanel(state);
+    state.m_nSaved = 0;
+    return true;
+}
+
+bool HandleGridKey(PressureGradsState& state, int charCode, bool pore) {
+    MarkGradientGrid(state, pore);
+    GridModel& grid = ActiveGradientGrid(state, pore);
+    if (grid.Row() < 1)
+        return false;
+    switch (charCode) {
+    case kGridCharBackspace: {
+        const int columns = std::abs(grid.ColSel() - grid.Col()) + 1;
+        const bool wholeRows = columns == grid.Cols() - 1;
+        if (!wholeRows) {
+            GridClearSelection(grid);
+            RecalcActiveGrid(state);
+            UpdateWellControlPanel(state);
+            state.m_nSaved = 0;
+            return true;
+        }
+        return DeleteRowsActive(state);
+    }
+    case ' ': return InsertRowBeforeActive(state);
+    case kGridCharCopy: CopyActive(state); return false;
+    case kGridCharPaste: return PasteActive(state);
+    default: return false;
+    }
+}
+
+bool MarkTableForMenu(PressureGradsState& state, bool inPore, bool inFracture) {
+    state.m_bPoreGridActive = 0;
+    state.m_bFracGridActive = 0;
+    if (inPore)
+        MarkGradientGrid(state, true);
+    else if (inFracture)
+        MarkGradientGrid(state, false);
+    return inPore || inFracture;
 }

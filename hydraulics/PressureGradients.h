@@ -29,6 +29,7 @@ struct GradientUnits {
     int lengthUnit = 1;    // 1 ft, 2 US ft, 3 m
     int mudWeightUnit = 1; // 1 ppg .. 6 kpa/m
     int pressureUnit = 1;  // 1 psi, 2 bar, 3 kPa
+    int volumeUnit = 1;    // 1 bbls, 2 m^3 (the well-control panel's volumes)
 };
 GradientUnits ProjectGradientUnits(const ProjectDocument& doc);
 
@@ -88,6 +89,10 @@ struct CasingSeatPoint {
 };
 inline constexpr double kGradientMissing = -999.25;
 inline constexpr int kCasingSeatColumns = 4; // label, MD, TVD, MW
+// The well-control panel's tables: the kick-tolerance depths (row 1 the
+// shoe, row 2 the open hole) and the well-control inputs and results.
+inline constexpr int kKtDepthRows = 3, kKtDepthColumns = 7;
+inline constexpr int kWellControlRows = 6, kWellControlColumns = 5;
 
 // What the depth chart shows.
 struct PressureChartInput {
@@ -129,13 +134,18 @@ struct PressureGradsState {
     std::string m_strTripMargin = "0.0", m_strKickTolerance = "0.0";
     std::string m_strMudWeight = "0.0", m_strWaterDepth = "0.0", m_strAirGap = "0.0";
     std::string m_strScr = "0.0", m_strClf = "0.0", m_strPumpOut = "0.0", m_strSidp = "0.0", m_strSicp = "0.0";
+    // The kill sheet's results.
+    std::string m_strKillMudWeight = "0.0", m_strIcp = "0.0", m_strFcp = "0.0", m_strRiserMargin = "0.0";
+    GridModel m_ktDepthGrid{kKtDepthRows, kKtDepthColumns};
+    GridModel m_wellControlGrid{kWellControlRows, kWellControlColumns, 1, 0}; // no row-name column
     std::vector<CasingSeatPoint> m_casingSeats; // pairs: both ends of each section
     GridModel m_casingSeatGrid{2, kCasingSeatColumns};
     GradientUnits m_units;
     int m_nSaved = 1; // 1 while nothing is unsaved
 };
 
-// Opening: the stored tables completed first, then everything copied in.
+// Opening: the stored tables completed first, then everything copied in, the
+// well-control panel set up and worked; the state counts as saved.
 void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state);
 // The computed columns of the table marked active, every row.
 void RecalcActiveGrid(PressureGradsState& state);
@@ -143,8 +153,9 @@ void RecalcActiveGrid(PressureGradsState& state);
 void ApplyInputModes(PressureGradsState& state);
 // The rule after a typed cell: a text that is not a finite number is emptied (the
 // pore table's last column keeps any text) and nothing else happens; a number
-// is written "%.3f", the table completed, one blank row kept at the end and
-// the window marked unsaved. True when the table changed that way.
+// is written "%.3f", the table completed, one blank row kept at the end, the
+// well-control panel worked again and the window marked unsaved. True when
+// the table changed that way.
 bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col);
 // Each click on either radio of a pair flips the pair.
 void FlipDepthInput(PressureGradsState& state);
@@ -152,12 +163,40 @@ void FlipPoreInput(PressureGradsState& state);
 void FlipFracInput(PressureGradsState& state);
 void FlipChartDepth(PressureGradsState& state);
 void FlipChartValue(PressureGradsState& state);
-// A listing chosen: both tables recomputed on it; another one than before
-// marks the window unsaved.
+// A listing chosen: both tables recomputed on it, then the well-control
+// panel's depths and results; another one than before marks the window
+// unsaved.
 void ChangeSurveyListing(PressureGradsState& state, int listing);
 // The survey listing the window converts depths on.
 const SurveyTable& WindowSurveyListing(const PressureGradsState& state);
 // The chart of the current state.
 ChartSettings BuildPressureChart(const PressureGradsState& state);
+
+// ---- Editing the two tables ----------------------------------------------------
+// The pop-up menu's and the keys' commands act on the table marked active
+// (m_bPoreGridActive / m_bFracGridActive) and do nothing when neither is.
+// Each returns true when the table may have changed (the window is then
+// unsaved, and a change of data works the well-control panel again); none
+// of them proposes the casing seats again.
+
+// A blank row before / after the current row.
+bool InsertRowBeforeActive(PressureGradsState& state);
+bool InsertRowAfterActive(PressureGradsState& state);
+// The selected rows deleted (after the grid's question when they hold text).
+bool DeleteRowsActive(PressureGradsState& state);
+// The selection to the clipboard.
+void CopyActive(PressureGradsState& state);
+// The clipboard pasted at the selection; a pasted text that is not a number
+// is emptied in the depth and pressure columns (the permeable zone keeps any
+// text), and the table is completed.
+bool PasteActive(PressureGradsState& state);
+// A character typed in a table (the Delete key comes as Backspace): marks
+// the table active, then Backspace empties the selected cells, or deletes
+// the rows when whole rows are selected; a space inserts a row before the
+// current one; Ctrl+C copies and Ctrl+V pastes.
+bool HandleGridKey(PressureGradsState& state, int charCode, bool pore);
+// The table whose area holds a right click is marked for the pop-up menu;
+// a click elsewhere clears both marks. True when a table was marked.
+bool MarkTableForMenu(PressureGradsState& state, bool inPore, bool inFracture);
 // Writes the window's state into the record and marks the project changed.
 void SaveToProject(const PressureGradsState& state, ProjectDocument& doc);

@@ -2,10 +2,18 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
-#include "engines/hydraulics/CWellControl.h"
+#include "base/SharedFormulas.h"
+#include "base/TextFiles.h"
+#include "base/Units.h"
+#include "charts/ResultsChartBuilder.h"
+#include "document/ChartFormat.h"
+#include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/CasingSeats.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -13,7 +21,48 @@ double PanelNumber(const GridModel& grid, int row, int col) { return CAtof(grid.
 
 std::string PositiveText(double value) { return value > 0.0 ? FormatFixed(value, 2) : std::string("0.0"); }
 
+// A result that is not a finite number is shown as no value.
+std::string ResultText(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
+}
+
+std::string PanelLengthText(int lengthUnit) { return lengthUnit == 2 ? "Usft" : lengthUnit == 3 ? "m" : "ft"; }
+std::string PanelPressureText(int pressureUnit) {
+    return pressureUnit == 2 ? "bar" : pressureUnit == 3 ? "Kpa" : "psi";
+}
+std::string PanelVolumeText(int volumeUnit) { return volumeUnit == 2 ? "m^3" : "bbls"; }
+
+// The panel's numbers: the shoe and open-hole rows of the depths table and
+// the inputs of the well-control table.
+struct PanelInputs {
+    double shoeMd, shoeTvd, shoeFracture;
+    double holeTvd, holeInclination, holePore, holeFracture;
+    double influxGradient, safetyMargin, kickIntensity, seaWaterDensity, capacity, pitGain;
+};
+
+PanelInputs ReadPanelInputs(const GridModel& ktDepths, const GridModel& wellControl) {
+    return {PanelNumber(ktDepths, 1, 1),    PanelNumber(ktDepths, 1, 2),    PanelNumber(ktDepths, 1, 5),
+            PanelNumber(ktDepths, 2, 2),    PanelNumber(ktDepths, 2, 3),    PanelNumber(ktDepths, 2, 4),
+            PanelNumber(ktDepths, 2, 5),    PanelNumber(wellControl, 1, 0), PanelNumber(wellControl, 1, 1),
+            PanelNumber(wellControl, 1, 2), PanelNumber(wellControl, 1, 3), PanelNumber(wellControl, 1, 4),
+            PanelNumber(wellControl, 5, 4)};
+}
+
+// Depth rows beyond this end the sensitivity: a listing thousands of miles
+// long cannot fill memory.
+constexpr int kKtSensitivityMaxRows = 100000;
+constexpr int kKtSensitivityFallbackDepths = 99;
+
 } // namespace
+
+CWellControl WellControlFormulas(const GradientUnits& units) {
+    CWellControl formulas;
+    formulas.m_nMudWeightUnit = units.mudWeightUnit;
+    formulas.m_nDepthUnit = units.lengthUnit;
+    formulas.m_nPressureUnit = units.pressureUnit;
+    formulas.m_nVolumeUnit = units.volumeUnit;
+    return formulas;
+}
 
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
                        const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas) {
@@ -49,46 +98,39 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
             if (!IsSignedNumeric(wellControl.TextMatrix(row, col)))
                 wellControl.SetTextMatrix(row, col, "0.0");
 
-    const double shoeTvd = PanelNumber(ktDepths, 1, 2);
-    const double shoeFracture = PanelNumber(ktDepths, 1, 5);
-    const double holeTvd = PanelNumber(ktDepths, 2, 2);
-    const double holeInclination = PanelNumber(ktDepths, 2, 3);
-    const double holePore = PanelNumber(ktDepths, 2, 4);
-    const double holeFracture = PanelNumber(ktDepths, 2, 5);
-    const double influxGradient = PanelNumber(wellControl, 1, 0);
-    const double safetyMargin = PanelNumber(wellControl, 1, 1);
-    const double kickIntensity = PanelNumber(wellControl, 1, 2);
-    const double seaWaterDensity = PanelNumber(wellControl, 1, 3);
-    const double capacity = PanelNumber(wellControl, 1, 4);
-    const double pitGain = PanelNumber(wellControl, 5, 4);
+    const PanelInputs in = ReadPanelInputs(ktDepths, wellControl);
+    const double shoeTvd = in.shoeTvd, shoeFracture = in.shoeFracture;
+    const double holeTvd = in.holeTvd, holeInclination = in.holeInclination;
+    const double holePore = in.holePore, holeFracture = in.holeFracture;
+    const double influxGradient = in.influxGradient, capacity = in.capacity;
     const double mudWeight = CAtof(edits.mudWeight);
     const double waterDepth = CAtof(edits.waterDepth);
     const double airGap = CAtof(edits.airGap);
     const double scr = CAtof(edits.scr);
     const double sidp = CAtof(edits.sidp);
 
-    const double maasp = formulas.CalcMaasp(shoeFracture, mudWeight, shoeTvd, safetyMargin);
+    const double maasp = formulas.CalcMaasp(shoeFracture, mudWeight, shoeTvd, in.safetyMargin);
     const double maspPore = formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap);
     const double maspFrac =
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
-    const double kickMudWeight = mudWeight + kickIntensity;
+    const double kickMudWeight = mudWeight + in.kickIntensity;
     const double kickPressure = formulas.CalcHydrostaticPressure(holeTvd, kickMudWeight);
     auto kickTolerance = [&](double intensity, int swabbed) {
         return formulas.CalcKickToleranceVolume(maasp, holeTvd, mudWeight, intensity, influxGradient,
                                                 holeInclination, capacity, swabbed);
     };
-    const double kt = kickTolerance(kickIntensity, 0);
-    const double ktMudWeight = formulas.CalcKickToleranceIntensity(maasp, holeTvd, mudWeight, pitGain,
+    const double kt = kickTolerance(in.kickIntensity, 0);
+    const double ktMudWeight = formulas.CalcKickToleranceIntensity(maasp, holeTvd, mudWeight, in.pitGain,
                                                                    influxGradient, holeInclination, capacity);
-    const double swabbedKt = kickTolerance(kickIntensity, 1);
+    const double swabbedKt = kickTolerance(in.kickIntensity, 1);
     const double operatorKt = kickTolerance(mudWeight - holePore, 0);
-    const double riserMargin = formulas.CalcRiserMargin(holeTvd, seaWaterDensity, airGap, waterDepth, mudWeight);
+    const double riserMargin = formulas.CalcRiserMargin(holeTvd, in.seaWaterDensity, airGap, waterDepth, mudWeight);
     const double killMudWeight = formulas.CalcKillMudWeight(holeTvd, sidp, mudWeight);
     const double icp = scr + sidp;
     const double fcp = scr * killMudWeight / mudWeight;
 
     const bool depthsKnown = holeFracture > 0.0 && holeTvd > 0.0 && shoeFracture > 0.0 && shoeTvd > 0.0;
-    auto text = [depthsKnown](double value) { return depthsKnown ? FormatFixed(value, 2) : std::string("0.0"); };
+    auto text = [depthsKnown](double value) { return depthsKnown ? ResultText(value, 2) : std::string("0.0"); };
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 0; col < 5; ++col)
         wellControl.SetTextMatrix(3, col, text(row3[col]));
@@ -99,4 +141,244 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     edits.icp = text(icp);
     edits.fcp = text(fcp);
     edits.riserMargin = text(riserMargin);
+}
+
+void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const GradientUnits& units,
+                            const std::string& seaWaterDensity) {
+    const std::string length = PanelLengthText(units.lengthUnit);
+    const std::string pressure = PanelPressureText(units.pressureUnit);
+    const std::string mudWeight = MudWeightUnitLabel(units.mudWeightUnit);
+    const std::string volume = PanelVolumeText(units.volumeUnit);
+    const bool ppg = !(units.mudWeightUnit >= 2 && units.mudWeightUnit <= 6);
+
+    ktDepths.SetRows(kKtDepthRows);
+    ktDepths.SetCols(kKtDepthColumns);
+    const std::string depthHeadings[kKtDepthColumns] = {
+        "",
+        "MD (" + length + ")",
+        "TVD (" + length + ")",
+        "Inc (deg)",
+        ppg ? std::string("Pore Press (ppg)") : "Pore Press(" + mudWeight + ")",
+        ppg ? std::string("Frac Press (ppg)") : "Frac / LOT Press(" + mudWeight + ")",
+        "Hydrostatic (" + pressure + ")"};
+    for (int col = 0; col < kKtDepthColumns; ++col)
+        ktDepths.SetTextMatrix(0, col, depthHeadings[col]);
+    ktDepths.SetTextMatrix(1, 0, "Shoe");
+    ktDepths.SetTextMatrix(2, 0, "Open Hole");
+    for (int row = 1; row < kKtDepthRows; ++row)
+        for (int col = 1; col < kKtDepthColumns; ++col)
+            ktDepths.SetTextMatrix(row, col, "0.0");
+    // The mud column's pressure is always worked from the TVD.
+    GridShadeCells(0, 1, kKtDepthRows - 1, kKtDepthColumns - 1, ktDepths);
+
+    wellControl.SetRows(kWellControlRows);
+    wellControl.SetCols(kWellControlColumns);
+    const std::string headings[3][kWellControlColumns] = {
+        {"Influx Gradient (" + pressure + "/" + length + ")", "Safety Margin (" + pressure + ")",
+         "Kick IF (" + mudWeight + ")", "SW Density (" + mudWeight + ")",
+         "Ann Cap (" + volume + "/" + length + ")"},
+        {"MAASP (" + pressure + ")", "MASP (Pore) (" + pressure + ")", "MASP (Frac) (" + pressure + ")",
+         "Kick Pressure (" + pressure + ")", "Kick Pressure (" + mudWeight + ")"},
+        {"Kick Tolerance (" + volume + ")", "Kick Tolerance (" + mudWeight + ")", "Swabbed KT (" + volume + ")",
+         "Operator KT (" + volume + ")", "Pit Gain (" + volume + ")"}};
+    for (int block = 0; block < 3; ++block)
+        for (int col = 0; col < kWellControlColumns; ++col) {
+            wellControl.SetTextMatrix(2 * block, col, headings[block][col]);
+            if (block > 0)
+                wellControl.SetTextMatrix(2 * block + 1, col, "0.0");
+        }
+    // 0.11 psi/ft of gas, 0.5 ppg of kick intensity, 0.19 bbl/ft of annulus
+    // and a 50 bbl pit gain, in the panel's units.
+    const double feetPerLength = Units::FeetPerLengthUnit(units.lengthUnit);
+    const double influxGradient = Units::PsiToPressure(0.11, units.pressureUnit) * feetPerLength;
+    const double kickIntensity = Units::PpgToMudWeight(0.5, units.mudWeightUnit);
+    const int volumeUnit = units.volumeUnit == 2 ? 2 : 1;
+    const double capacity = Units::BarrelsToVolume(0.19, volumeUnit) * feetPerLength;
+    const double pitGain = Units::BarrelsToVolume(50.0, volumeUnit);
+    wellControl.SetTextMatrix(1, 0, FormatFixed(influxGradient, 3));
+    wellControl.SetTextMatrix(1, 1, "0.0");
+    wellControl.SetTextMatrix(1, 2, FormatFixed(kickIntensity, 3));
+    wellControl.SetTextMatrix(1, 3, seaWaterDensity);
+    wellControl.SetTextMatrix(1, 4, FormatFixed(capacity, 3));
+    wellControl.SetTextMatrix(5, 4, FormatFixed(pitGain, 3));
+    // The sea-water density comes from the engineering page; rows 2 to 5
+    // are headings and results, apart from the pit gain.
+    wellControl.SetCellBackColorAt(1, 3, kGridReadOnlyColor);
+    for (int row = 2; row < kWellControlRows; ++row)
+        for (int col = 0; col < kWellControlColumns; ++col)
+            if (!(row == 5 && col == 4))
+                wellControl.SetCellBackColorAt(row, col, kGridReadOnlyColor);
+}
+
+void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry) {
+    constexpr int kGeometryMdColumn = 2;
+    const int lastRow = wellGeometry.Rows() - 1;
+    const int lastSection = wellGeometry.TextMatrix(lastRow, kGeometryMdColumn).empty() ? lastRow - 1 : lastRow;
+    if (lastSection <= 1)
+        return;
+    ktDepths.SetTextMatrix(2, 1, wellGeometry.TextMatrix(lastSection, kGeometryMdColumn));
+    ktDepths.SetTextMatrix(1, 1, wellGeometry.TextMatrix(lastSection - 1, kGeometryMdColumn));
+}
+
+void ApplyManualMode(PressureGradsState& state) {
+    GridModel& grid = state.m_ktDepthGrid;
+    for (int col = 2; col <= grid.Cols() - 2; ++col)
+        GridShadeCells(state.m_bManualDepths == 1 ? 1 : 0, 1, grid.Rows() - 1, col, grid);
+}
+
+void UpdateWellControlPanel(PressureGradsState& state) {
+    const CWellControl formulas = WellControlFormulas(state.m_units);
+    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowSurveyListing(state), state.m_poreGrid,
+                      state.m_fracGrid, state.m_strMudWeight, formulas);
+    WellControlEdits edits{state.m_strMudWeight, state.m_strWaterDepth, state.m_strAirGap, state.m_strScr,
+                           state.m_strSidp, {}, {}, {}, {}};
+    UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas);
+    state.m_strKillMudWeight = edits.killMudWeight;
+    state.m_strIcp = edits.icp;
+    state.m_strFcp = edits.fcp;
+    state.m_strRiserMargin = edits.riserMargin;
+}
+
+std::string& WellControlEditText(PressureGradsState& state, WellControlEdit edit) {
+    switch (edit) {
+    case WellControlEdit::MudWeight: return state.m_strMudWeight;
+    case WellControlEdit::WaterDepth: return state.m_strWaterDepth;
+    case WellControlEdit::AirGap: return state.m_strAirGap;
+    case WellControlEdit::Scr: return state.m_strScr;
+    case WellControlEdit::Clf: return state.m_strClf;
+    case WellControlEdit::PumpOut: return state.m_strPumpOut;
+    case WellControlEdit::Sidp: return state.m_strSidp;
+    case WellControlEdit::Sicp: break;
+    }
+    return state.m_strSicp;
+}
+
+bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, const std::string& typed) {
+    const bool kept = IsNumeric(typed) == 1;
+    if (kept)
+        WellControlEditText(state, edit) = typed;
+    state.m_nSaved = 0;
+    UpdateWellControlPanel(state);
+    return kept;
+}
+
+void AfterWellControlEdit(PressureGradsState& state) {
+    state.m_nSaved = 0;
+    UpdateWellControlPanel(state);
+}
+
+void SetManualDepths(PressureGradsState& state, bool manual) {
+    state.m_bManualDepths = manual ? 1 : 0;
+    state.m_nSaved = 0;
+    ApplyManualMode(state);
+}
+
+double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel) {
+    if (unitLabel)
+        *unitLabel = "(" + MudWeightUnitLabel(mudWeightUnit) + ")";
+    switch (mudWeightUnit) {
+    case 2: return 0.05;
+    case 3: return 50.0;
+    case 4: return 50.0;
+    case 5: return 100.0;
+    case 6: return 0.012;
+    default: return 0.5;
+    }
+}
+
+TextRows KtSensitivityTable(const PressureGradsState& state) {
+    const PanelInputs in = ReadPanelInputs(state.m_ktDepthGrid, state.m_wellControlGrid);
+    const double shoeMd = in.shoeMd;
+    const double mudWeight = CAtof(state.m_strMudWeight);
+    std::string unitLabel;
+    const double step = KtSensitivityStep(state.m_units.mudWeightUnit, &unitLabel);
+    const double depthStep = state.m_units.lengthUnit == 3 ? 30.0 : 100.0;
+    constexpr int kMudWeights = 5;
+    double mudWeights[kMudWeights];
+    for (int i = 0; i < kMudWeights; ++i)
+        mudWeights[i] = mudWeight + (i - 2) * step;
+
+    TextRows table;
+    std::vector<std::string> headings{"MD (" + PanelLengthText(state.m_units.lengthUnit) + ")"};
+    for (double weight : mudWeights)
+        headings.push_back("KT @ MW " + FormatFixed(weight, 3) + unitLabel);
+    headings.push_back("Kick Tolerence");
+    table.push_back(std::move(headings));
+
+    const CWellControl formulas = WellControlFormulas(state.m_units);
+    auto kickTolerance = [&](double weight, double tvd) {
+        const double maasp = formulas.CalcMaasp(in.shoeFracture, weight, in.shoeTvd, in.safetyMargin);
+        return ResultText(formulas.CalcKickToleranceVolume(maasp, tvd, weight, in.kickIntensity, in.influxGradient,
+                                                           0.0, in.capacity, 0),
+                          3);
+    };
+    auto addRow = [&](double md) {
+        std::vector<std::string> row(kMudWeights + 2);
+        row[0] = FormatFixed(md, 2);
+        row[kMudWeights + 1] = FormatFixed(in.pitGain, 3);
+        table.push_back(std::move(row));
+    };
+
+    // The listing's depths below the shoe, one step apart.
+    const SurveyTable& listing = WindowSurveyListing(state);
+    for (int i = 0; i < kMudWeights; ++i) {
+        size_t row = 1;
+        double tvd = 0.0;
+        for (double md = shoeMd; static_cast<int>(row) <= kKtSensitivityMaxRows && std::isfinite(md) &&
+                                 TvdFromMd(listing, md, tvd) && tvd > 0.0;
+             md += depthStep, ++row) {
+            if (i == 0)
+                addRow(md);
+            if (row < table.size())
+                table[row][static_cast<size_t>(i) + 1] = kickTolerance(mudWeights[i], tvd);
+        }
+    }
+    if (table.size() > 1)
+        return table;
+    // No listing: a vertical well below the shoe.
+    for (int k = 1; k <= kKtSensitivityFallbackDepths; ++k) {
+        const double md = shoeMd + k * depthStep;
+        if (!(md > 0.0))
+            continue;
+        addRow(md);
+        for (int i = 0; i < kMudWeights; ++i)
+            table.back()[static_cast<size_t>(i) + 1] = kickTolerance(mudWeights[i], md);
+    }
+    return table;
+}
+
+void SetKtSensitivityChartFormat(ChartFormat& record, const std::string& depthHeading,
+                                 const std::string& kickIntensityText, const std::string& unitLabel, int volumeUnit) {
+    record.m_bAutoScale = 0;
+    record.m_strXAxisTitle = volumeUnit == 2 ? "Kick Tolerence (m^3)" : "Kick Tolerence (bbls)";
+    record.m_bYFlags[ChartAxisFlag::kInverted] = 1;
+    record.m_strYAxisTitle = depthHeading;
+    record.m_strTitle = "Kick Tolerence Sensitivity Analysis - Kick Intensity " + kickIntensityText + unitLabel;
+    // Series 1 to 5 the mud weights in blue, series 6 the pit gain in red
+    // (colours with red in the lowest byte).
+    constexpr ChartColour kBlue = 0xFF0000u, kRed = 0x0000FFu;
+    for (int series = 1; series <= 6; ++series) {
+        auto& words = record.m_series[static_cast<size_t>(series)];
+        words[ChartSeriesWord::kVisible] = 1;
+        words[ChartSeriesWord::kFlag1] = series;
+        words[ChartSeriesWord::kLineStyle] = series == 6 ? 22 : 9;
+        record.m_crSeriesColour[static_cast<size_t>(series)][0] = series == 6 ? kRed : kBlue;
+    }
+}
+
+bool WriteKtSensitivity(ProjectDocument& doc, const PressureGradsState& state) {
+    const TextRows table = KtSensitivityTable(state);
+    if (!WriteTabbedFile(table, doc.m_strKtFile))
+        return false;
+    std::string unitLabel;
+    KtSensitivityStep(state.m_units.mudWeightUnit, &unitLabel);
+    SetKtSensitivityChartFormat(doc.m_chartFormats[kKtSensitivityChartSlot], table[0][0],
+                                state.m_wellControlGrid.TextMatrix(1, 2), unitLabel, state.m_units.volumeUnit);
+    return true;
+}
+
+void RunKtSensitivity(ProjectDocument& doc, const PressureGradsState& state) {
+    if (!WriteKtSensitivity(doc, state))
+        return;
+    BuildResultsChart(doc, doc.m_strKtFile, &doc.m_chartFormats[kKtSensitivityChartSlot], doc.m_strPressureBmp);
 }

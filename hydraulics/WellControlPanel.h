@@ -5,22 +5,31 @@
 // row 2 the open hole: column 2 TVD, 3 inclination, 4 pore EMW, 5 fracture
 // EMW) and the well-control table (row 1 the inputs, rows 3 and 5 the
 // results, cell (5,4) the pit gain). Texts are read as numbers (a text that
-// is no number reads 0) and results written "%.2f".
+// is no number reads 0) and results written "%.2f"; a result that is not a
+// finite number (a zero depth or capacity, a horizontal open hole) is left
+// empty rather than shown as "nan" or "inf".
+//
+// The panel also draws the kick tolerance against depth for five mud weights
+// around the panel's own (the KT sensitivity table).
 
+#include "base/TextRows.h"
+#include "engines/hydraulics/CWellControl.h"
 #include "engines/surveys/SurveyTable.h"
+#include "hydraulics/PressureGradients.h"
 
 #include <string>
 
-class CWellControl;
+class ChartFormat;
 class GridModel;
-
-inline constexpr int kKtDepthRows = 3, kKtDepthColumns = 7;
-inline constexpr int kWellControlRows = 6, kWellControlColumns = 5;
+class ProjectDocument;
 
 struct WellControlEdits {
     std::string mudWeight, waterDepth, airGap, scr, sidp; // inputs
     std::string killMudWeight, icp, fcp, riserMargin;     // results
 };
+
+// The formulas in the panel's units.
+CWellControl WellControlFormulas(const GradientUnits& units);
 
 // The depths table: while not manual, each row's MD (a text that is no
 // number becomes "0.0") gives its TVD and inclination on the listing and its
@@ -35,3 +44,52 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& list
 // or reads "0.0" while a depth or fracture EMW of either row is not above 0.
 void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, WellControlEdits& edits,
                            const CWellControl& formulas);
+
+// Headings, row names, unit defaults (influx gradient 0.11 psi/ft, kick
+// intensity 0.5 ppg, annular capacity 0.19 bbl/ft, pit gain 50 bbl, each
+// converted and written "%.3f") and the grey result cells of both tables.
+void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const GradientUnits& units,
+                            const std::string& seaWaterDensity);
+// The shoe and open-hole MDs from the well-geometry grid: the open hole is
+// the last section (the last row, or the one above when the last row's MD
+// is empty), the shoe the section above it. Nothing when there are not two
+// sections.
+void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry);
+// Columns 2 to 5 of the depths table typed while manual, grey otherwise.
+void ApplyManualMode(PressureGradsState& state);
+
+// The depths table and then the results from the state's tables and texts.
+void UpdateWellControlPanel(PressureGradsState& state);
+
+// The eight edits of the panel.
+enum class WellControlEdit { MudWeight, WaterDepth, AirGap, Scr, Clf, PumpOut, Sidp, Sicp };
+std::string& WellControlEditText(PressureGradsState& state, WellControlEdit edit);
+// A text typed into an edit: kept when it is a number, otherwise the
+// previous text stays; the window is unsaved and the panel worked again.
+// True when the typed text was kept.
+bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, const std::string& typed);
+// After a cell of the depths or the well-control table was typed: the whole
+// panel worked again, the window unsaved.
+void AfterWellControlEdit(PressureGradsState& state);
+// The "Manual" check: the depths table typed or derived; the window unsaved.
+void SetManualDepths(PressureGradsState& state, bool manual);
+
+// The KT sensitivity table: heading row ("MD (ft)", "KT @ MW 9.000(ppg)" ...
+// for MW - 2 steps to MW + 2 steps, "Kick Tolerence"), then one row per
+// depth step from the shoe down while the listing reaches, each with the
+// kick tolerance of the five mud weights and the pit gain. Without a
+// listing, 99 depths below the shoe, each taken as its own TVD.
+TextRows KtSensitivityTable(const PressureGradsState& state);
+// The mud-weight step of the sensitivity and its unit label, "(ppg)" ....
+double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel = nullptr);
+// Sets the fields of the sensitivity chart's record that the chart needs
+// (titles, depth axis, series styles and colours) and no other.
+void SetKtSensitivityChartFormat(ChartFormat& record, const std::string& depthHeading,
+                                 const std::string& kickIntensityText, const std::string& unitLabel, int volumeUnit);
+// Writes the table to the project's KT file and sets chart slot 30; false
+// (the writer has said why) when the file could not be written.
+bool WriteKtSensitivity(ProjectDocument& doc, const PressureGradsState& state);
+// "KT Sensitivity": the file written and then drawn with chart slot 30 by
+// the results-chart builder.
+void RunKtSensitivity(ProjectDocument& doc, const PressureGradsState& state);
+inline constexpr int kKtSensitivityChartSlot = 30;

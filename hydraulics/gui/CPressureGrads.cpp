@@ -7,10 +7,17 @@
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "hydraulics/gui/HydraulicsWindows.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/ui/UserInterface.h"
 
+#include <QChart>
+#include <QCheckBox>
+#include <QLegend>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -136,42 +145,19 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     seatsLayout->addWidget(m_seatGridWidget, 2, 0, 1, 6);
     seatsLayout->setRowStretch(2, 1);
 
-    auto* wellControl = new QGroupBox("Well Control", this);
-    auto* wellLayout = new QGridLayout(wellControl);
-    const QString p = QString::fromStdString(pressure);
-    addValue(wellLayout, 0, 0, QString::fromStdString("MW (" + mudWeight + ")"), m_state.m_strMudWeight, {},
-             wellControl);
-    addValue(wellLayout, 1, 0, QString::fromStdString("Water Depth (" + length + ")"), m_state.m_strWaterDepth, {},
-             wellControl);
-    addValue(wellLayout, 2, 0, QString::fromStdString("Air Gap (" + length + ")"), m_state.m_strAirGap, {},
-             wellControl);
-    addValue(wellLayout, 3, 0, "Pump Out (bbl/stk)", m_state.m_strPumpOut, {}, wellControl);
-    addValue(wellLayout, 0, 2, "SCR (" + p + ")", m_state.m_strScr, {}, wellControl);
-    addValue(wellLayout, 1, 2, "CLF (" + p + ")", m_state.m_strClf, {}, wellControl);
-    addValue(wellLayout, 2, 2, "SIDP (" + p + ")", m_state.m_strSidp, {}, wellControl);
-    addValue(wellLayout, 3, 2, "SCIP (" + p + ")", m_state.m_strSicp, {}, wellControl);
-    // The well-control values are shown, not yet worked; only "Casing Design" acts.
-    for (QLineEdit* edit : wellControl->findChildren<QLineEdit*>())
-        edit->setEnabled(false);
-    auto* wellButtons = new QHBoxLayout;
-    for (const char* text : {"Pump Output", "Casing Design", "KT Sensitivity"}) {
-        auto* button = new QPushButton(text, wellControl);
-        button->setAutoDefault(false);
-        if (std::string(text) == "Casing Design") {
-            m_casingDesign = button;
-            m_casingDesign->setObjectName("casingDesign");
-        } else {
-            button->setEnabled(false);
-        }
-        wellButtons->addWidget(button);
-    }
-    wellLayout->addLayout(wellButtons, 4, 0, 1, 4);
-    wellLayout->setRowStretch(5, 1);
+    QWidget* wellControl = BuildWellControlPanel(mudWeight, length, pressure);
 
     // The chart.
     auto* graphGroup = new QGroupBox("Graph", this);
     m_chart = new ChartWidget(graphGroup);
     m_chart->setObjectName("pressureChart");
+    // The chart is narrow beside the tables: its legend goes below the plot,
+    // so the pressure axis keeps room for its numbers.
+    QLegend* legend = m_chart->Chart()->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    QFont legendFont = legend->font();
+    legendFont.setPointSizeF(7.0);
+    legend->setFont(legendFont);
     auto* graphLayout = new QVBoxLayout(graphGroup);
     graphLayout->addWidget(m_chart);
 
@@ -190,9 +176,14 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     layout->addLayout(top, 0, 0, 1, 2);
     layout->addWidget(poreGroup, 1, 0);
     layout->addWidget(fracGroup, 1, 1);
-    layout->addWidget(seatsGroup, 2, 0);
-    layout->addWidget(wellControl, 2, 1);
-    layout->addWidget(graphGroup, 0, 2, 3, 1);
+    layout->addWidget(wellControl, 2, 0, 1, 2);
+    // The chart over the casing seats, which rarely need more than a few rows.
+    auto* right = new QVBoxLayout;
+    right->addWidget(graphGroup, 1);
+    right->addWidget(seatsGroup, 0);
+    m_seatGridWidget->setMaximumHeight(110);
+    seatsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addLayout(right, 0, 2, 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_save);
@@ -216,9 +207,10 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
         });
         connect(grid, &GridWidget::afterEdit, this, [this, pore](int row, int col) { OnAfterEdit(pore, row, col); });
         connect(grid, &GridWidget::keyUp, this, [grid](int keyCode, int) {
-            if (keyCode == 9)
+            if (keyCode == kGridKeyTab)
                 GridSkipReadOnlyCells(*grid->Model());
         });
+        ConnectTableKeys(grid, pore);
     }
     // Each click on either radio of an input pair flips the pair; the tables
     // are recomputed by the next edit.
@@ -257,9 +249,165 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     ShowRadios();
     CalcCasingSeats();
     BuildPressureChart();
+    ShowWellControl();
     resize(1260, 760);
     m_state.m_nSaved = 1; // opening the window is no change
 }
+
+QWidget* CPressureGrads::BuildWellControlPanel(const std::string& mudWeight, const std::string& length,
+                                               const std::string& pressure) {
+    auto* group = new QGroupBox("Well Control", this);
+    auto* layout = new QGridLayout(group);
+    m_manual = new QCheckBox("Manual", group);
+    m_manual->setObjectName("manualDepths");
+    m_manual->setChecked(m_state.m_bManualDepths == 1);
+    layout->addWidget(m_manual, 0, 0, Qt::AlignLeft);
+
+    // A table as tall as its rows, so that both fit above the edits.
+    auto panelGrid = [group](GridModel& model, const char* name, const char* tip) {
+        auto* grid = new GridWidget(&model, group);
+        grid->setObjectName(name);
+        grid->setToolTip(tip);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setFixedHeight(model.Rows() * grid->RowHeight() + 2 * grid->frameWidth() + 18);
+        return grid;
+    };
+    m_ktDepthGridWidget =
+        panelGrid(m_state.m_ktDepthGrid, "ktDepthGrid", "Defines the parameters used to calculate kick tolerance");
+    m_wellControlGridWidget = panelGrid(m_state.m_wellControlGrid, "wellControlGrid",
+                                        "Kick tolerance uses kick intensity factor, Operators kick tolerance uses MW - "
+                                        "PP, Swabbed kick tolerance uses kick intensity factor of 0");
+    layout->addWidget(m_ktDepthGridWidget, 1, 0);
+    layout->addWidget(m_wellControlGridWidget, 2, 0, 1, 2);
+    // Rows 2 and 4 of the well-control table are headings too.
+    GridAutoSizeColumns(m_state.m_wellControlGrid);
+
+    auto* buttons = new QVBoxLayout;
+    auto button = [group, buttons](const char* text, const char* name) {
+        auto* b = new QPushButton(text, group);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    m_pumpOutput = button("Pump Output", "pumpOutput");
+    m_casingDesign = button("Casing Design", "casingDesign");
+    m_ktSensitivity = button("KT Sensitivity", "ktSensitivity");
+    buttons->addStretch(1);
+    layout->addLayout(buttons, 0, 1, 2, 1);
+
+    // The eight inputs and the four kill-sheet results, four to a row.
+    const std::string volume = m_state.m_units.volumeUnit == 2 ? "m^3" : "bbl";
+    const std::string mudWeightLabel = mudWeight == "ppg" ? "MW (ppg)" : "Mud Weight (" + mudWeight + ")";
+    struct EditSpec {
+        std::string label;
+        const char* name;
+        const char* tip;
+    };
+    const EditSpec inputs[8] = {
+        {mudWeightLabel, "mudWeight", nullptr},
+        {"Water Depth (" + length + ")", "waterDepth", nullptr},
+        {"Air Gap (" + length + ")", "airGap", nullptr},
+        {"SCR (" + pressure + ")", "scr", "Slow Circulating Rate pressure"},
+        {"CLF (" + pressure + ")", "clf", "Choke line friction pressure (subsea BOP)"},
+        {"Pump Out (" + volume + "/stk)", "pumpOut", nullptr},
+        {"SIDP (" + pressure + ")", "sidp", "Shut in drill pipe pressure"},
+        {"SCIP (" + pressure + ")", "sicp", "Shut in casing pressure"}};
+    const EditSpec results[4] = {{"Kill MW (" + mudWeight + ")", "killMudWeight", nullptr},
+                                 {"ICP (" + pressure + ")", "icp", "Initial choke pressure (start of kill operation)"},
+                                 {"FCP (" + pressure + ")", "fcp", "Final choke pressure (end of kill operation)"},
+                                 {"Riser Margin (" + mudWeight + ")", "riserMargin", nullptr}};
+    auto* edits = new QGridLayout;
+    auto addEdit = [group, edits](int index, const EditSpec& spec) {
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(spec.name);
+        edit->setMaximumWidth(80);
+        if (spec.tip)
+            edit->setToolTip(spec.tip);
+        edits->addWidget(new QLabel(QString::fromStdString(spec.label), group), index / 4, 2 * (index % 4));
+        edits->addWidget(edit, index / 4, 2 * (index % 4) + 1);
+        return edit;
+    };
+    for (int i = 0; i < 8; ++i) {
+        const auto which = static_cast<WellControlEdit>(i);
+        QLineEdit* edit = addEdit(i, inputs[i]);
+        edit->setText(QString::fromStdString(WellControlEditText(m_state, which)));
+        m_wellEdits[static_cast<size_t>(i)] = edit;
+        connect(edit, &QLineEdit::textEdited, this, [this, which] { OnWellEditChanged(which); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* edit = addEdit(8 + i, results[i]);
+        edit->setReadOnly(true);
+        m_killSheet[static_cast<size_t>(i)] = edit;
+    }
+    layout->addLayout(edits, 3, 0, 1, 2);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(0, 1);
+
+    // Typing in either table works the panel again; grey cells take no typing.
+    for (GridWidget* grid : {m_ktDepthGridWidget, m_wellControlGridWidget})
+        connect(grid, &GridWidget::afterEdit, this, [this] {
+            AfterWellControlEdit(m_state);
+            ShowWellControl();
+        });
+    connect(m_manual, &QCheckBox::clicked, this, [this](bool checked) { SetManualDepths(m_state, checked); });
+    connect(m_pumpOutput, &QPushButton::clicked, this, [this] { OnPumpData(m_doc, this); });
+    connect(m_ktSensitivity, &QPushButton::clicked, this, &CPressureGrads::OnKtSensitivity);
+    return group;
+}
+
+void CPressureGrads::ConnectTableKeys(GridWidget* grid, bool pore) {
+    // The keys reach the table that has the focus, and no other.
+    connect(grid, &GridWidget::keyPress, this,
+            [this, pore](int charCode) { AfterTableCommand(HandleGridKey(m_state, charCode, pore)); });
+    connect(grid, &GridWidget::keyDown, this, [this, pore](int keyCode, int) {
+        if (keyCode == kGridKeyDelete)
+            AfterTableCommand(HandleGridKey(m_state, kGridCharBackspace, pore));
+    });
+}
+
+void CPressureGrads::AfterTableCommand(bool changed) {
+    if (!changed)
+        return;
+    BuildPressureChart();
+    ShowWellControl();
+}
+
+void CPressureGrads::contextMenuEvent(QContextMenuEvent* event) {
+    auto over = [event](GridWidget* grid) { return grid->rect().contains(grid->mapFromGlobal(event->globalPos())); };
+    if (!MarkTableForMenu(m_state, over(m_poreGridWidget), over(m_fracGridWidget)))
+        return;
+    QMenu menu(this);
+    menu.setObjectName("gridMenu");
+    menu.addAction("Insert Before", this, [this] { AfterTableCommand(InsertRowBeforeActive(m_state)); });
+    menu.addAction("Insert After", this, [this] { AfterTableCommand(InsertRowAfterActive(m_state)); });
+    menu.addAction("Delete", this, [this] { AfterTableCommand(DeleteRowsActive(m_state)); });
+    menu.addSeparator();
+    menu.addAction("Copy Ctrl+C", this, [this] { CopyActive(m_state); });
+    menu.addAction("Paste Ctrl+v", this, [this] { AfterTableCommand(PasteActive(m_state)); });
+    menu.exec(event->globalPos());
+}
+
+void CPressureGrads::OnWellEditChanged(WellControlEdit edit) {
+    QLineEdit* field = m_wellEdits[static_cast<size_t>(edit)];
+    if (!ChangeWellControlEdit(m_state, edit, field->text().toStdString())) {
+        // The previous text back, the cursor where the typing was.
+        const int cursor = std::max(0, field->cursorPosition() - 1);
+        field->setText(QString::fromStdString(WellControlEditText(m_state, edit)));
+        field->setCursorPosition(cursor);
+    }
+    ShowWellControl();
+}
+
+void CPressureGrads::ShowWellControl() {
+    const std::string* results[4] = {&m_state.m_strKillMudWeight, &m_state.m_strIcp, &m_state.m_strFcp,
+                                     &m_state.m_strRiserMargin};
+    for (size_t i = 0; i < m_killSheet.size(); ++i)
+        m_killSheet[i]->setText(QString::fromStdString(*results[i]));
+}
+
+void CPressureGrads::OnKtSensitivity() { RunKtSensitivity(m_doc, m_state); }
 
 void CPressureGrads::ShowRadios() {
     m_depthMd->setChecked(m_state.m_bDepthByMd == 1);
@@ -286,6 +434,7 @@ void CPressureGrads::OnAfterEdit(bool pore, int row, int col) {
         return;
     CalcCasingSeats();
     BuildPressureChart();
+    ShowWellControl();
 }
 
 void CPressureGrads::OnCasingDesign() {
@@ -339,6 +488,7 @@ void CPressureGrads::OnChartValueClicked() {
 void CPressureGrads::OnSurveyCloseUp(int index) {
     ChangeSurveyListing(m_state, index);
     BuildPressureChart();
+    ShowWellControl();
 }
 
 void CPressureGrads::closeEvent(QCloseEvent* event) {

@@ -5,17 +5,28 @@
 // and a depth chart of both with their safety curves. The window works on
 // copies and writes the project's record only on "Save & Exit" or Yes at the
 // close prompt; "Cancel" closes without asking. The casing-seat panel proposes
-// shoes from the tables; the well-control panel is shown with its stored
-// values, not yet worked, and "Casing Design" says the design window is
-// not available yet.
+// shoes from the tables. The well-control panel works MAASP, the kick
+// tolerances and the kill sheet at the shoe and the open hole after every
+// edit, opens the pump data, and draws the kick tolerance against depth for
+// five mud weights; "Casing Design" says the design window is not available
+// yet.
+//
+// The two tables are edited in place: Backspace or Delete empties the
+// selected cells or deletes whole selected rows, a space inserts a row,
+// Ctrl+C and Ctrl+V copy and paste, and a right click over a table offers
+// the same as a menu. Keys act on the table that has the focus only.
 
 #include "hydraulics/PressureGradients.h"
+#include "hydraulics/WellControlPanel.h"
 
 #include <QDialog>
+
+#include <array>
 
 class ChartWidget;
 class GridWidget;
 class ProjectDocument;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -46,14 +57,33 @@ public:
     QComboBox* AnalysisCombo() const { return m_analysisCombo; }
     QPushButton* CalculateSeatsButton() const { return m_calculateSeats; }
     QPushButton* CasingDesignButton() const { return m_casingDesign; }
+    GridWidget* KtDepthGrid() const { return m_ktDepthGridWidget; }
+    GridWidget* WellControlGrid() const { return m_wellControlGridWidget; }
+    QCheckBox* ManualCheck() const { return m_manual; }
+    QLineEdit* WellControlEditField(WellControlEdit edit) const { return m_wellEdits[static_cast<size_t>(edit)]; }
+    // The kill sheet's results: kill mud weight, ICP, FCP, riser margin.
+    QLineEdit* KillMudWeightEdit() const { return m_killSheet[0]; }
+    QLineEdit* IcpEdit() const { return m_killSheet[1]; }
+    QLineEdit* FcpEdit() const { return m_killSheet[2]; }
+    QLineEdit* RiserMarginEdit() const { return m_killSheet[3]; }
+    QPushButton* PumpOutputButton() const { return m_pumpOutput; }
+    QPushButton* KtSensitivityButton() const { return m_ktSensitivity; }
 
     void BuildPressureChart();
     void SaveToProject();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QWidget* BuildWellControlPanel(const std::string& mudWeight, const std::string& length,
+                                   const std::string& pressure);
+    void ConnectTableKeys(GridWidget* grid, bool pore);
+    void AfterTableCommand(bool changed);
+    void OnWellEditChanged(WellControlEdit edit);
+    void ShowWellControl();
+    void OnKtSensitivity();
     void OnAfterEdit(bool pore, int row, int col);
     void CalcCasingSeats();
     void OnCalculateSeats();
@@ -88,4 +118,11 @@ private:
     QComboBox* m_analysisCombo = nullptr;
     QPushButton* m_calculateSeats = nullptr;
     QPushButton* m_casingDesign = nullptr;
+    GridWidget* m_ktDepthGridWidget = nullptr;
+    GridWidget* m_wellControlGridWidget = nullptr;
+    QCheckBox* m_manual = nullptr;
+    std::array<QLineEdit*, 8> m_wellEdits{};
+    std::array<QLineEdit*, 4> m_killSheet{};
+    QPushButton* m_pumpOutput = nullptr;
+    QPushButton* m_ktSensitivity = nullptr;
 };

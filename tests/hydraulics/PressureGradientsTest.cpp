@@ -6,6 +6,9 @@
 #include "charts/GradientTablesHook.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/ui/UserInterface.h"
+#include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,97 @@ TEST(PressureGradientsWindowTest, TypingKeepsOneBlankRowAndEmptiesNonNumbers) {
     FlipPoreInput(state);
     EXPECT_EQ(pore.CellBackColorAt(1, 3), 0u);
     EXPECT_EQ(pore.CellBackColorAt(1, 4), 0xF0F0F0u);
+}
+
+// A window state with three pore rows typed as TVD and EMW on the vertical plan.
+void OpenWithThreePoreRows(ProjectDocument& doc, PressureGradsState& state) {
+    FillListings(doc);
+    doc.m_pressureGradients.m_strPoreTable = "|2000||8.5|NO$|4000||9.0|YES$|6000||9.5|NO$|||||#";
+    doc.m_pressureGradients.m_strFracTable = "|2000||13.0$|6000||15.0$||||#";
+    LoadPressureGradsState(doc, state);
+}
+
+TEST(PressureTableEditingTest, BackspaceDeletesWholeRowsAndClearsSomeColumns) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    PressureGradsState state;
+    OpenWithThreePoreRows(doc, state);
+    GridModel& pore = state.m_poreGrid;
+    ASSERT_EQ(pore.Rows(), 5);
+
+    // TVD and EMW of row 2 selected: emptied, its computed cells with them.
+    pore.Select(2, 2, 2, 4);
+    EXPECT_TRUE(HandleGridKey(state, kGridCharBackspace, true));
+    EXPECT_EQ(pore.TextMatrix(2, 2), "");
+    EXPECT_EQ(pore.TextMatrix(2, 1), "") << "no TVD, no MD";
+    EXPECT_EQ(pore.TextMatrix(2, 5), "YES");
+    EXPECT_EQ(state.m_bPoreGridActive, 1);
+    EXPECT_EQ(state.m_nSaved, 0);
+
+    // Every data column of rows 1 and 2: a typed "." is only a character;
+    // Backspace (or the Delete key) removes the rows, after the question.
+    pore.Select(1, 1, 2, 5);
+    EXPECT_FALSE(HandleGridKey(state, '.', true));
+    EXPECT_EQ(pore.Rows(), 5);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    EXPECT_TRUE(HandleGridKey(state, kGridCharBackspace, true));
+    EXPECT_EQ(pore.Rows(), 3);
+    EXPECT_EQ(pore.TextMatrix(1, 2), "6000");
+    EXPECT_EQ(state.m_fracGrid.Rows(), 4) << "the other table is untouched";
+}
+
+TEST(PressureTableEditingTest, SpaceInsertsAndPasteEmptiesWordsThenCompletes) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    PressureGradsState state;
+    OpenWithThreePoreRows(doc, state);
+    GridModel& pore = state.m_poreGrid;
+    pore.Select(2, 2);
+    EXPECT_TRUE(HandleGridKey(state, ' ', true));
+    EXPECT_EQ(pore.Rows(), 6);
+    EXPECT_EQ(pore.TextMatrix(2, 2), "");
+    EXPECT_EQ(pore.TextMatrix(3, 5), "YES");
+
+    // Two TVDs pasted over the blank row and the next: a word is no depth.
+    UserInterface().SetClipboardText("3000\r\nabc\r\n");
+    pore.Select(2, 2);
+    EXPECT_TRUE(HandleGridKey(state, kGridCharPaste, true));
+    EXPECT_EQ(pore.TextMatrix(2, 2), "3000");
+    EXPECT_EQ(pore.TextMatrix(2, 1), "3000.00") << "completed after the paste";
+    EXPECT_EQ(pore.TextMatrix(3, 2), "");
+    EXPECT_EQ(pore.TextMatrix(3, 1), "");
+    EXPECT_EQ(pore.TextMatrix(3, 4), "9.0");
+
+    // The space also starts the edit of the row it inserts: a blank left
+    // there is no depth of 0, and the empty row goes again.
+    pore.Select(2, 2);
+    ASSERT_TRUE(HandleGridKey(state, ' ', true));
+    pore.SetTextMatrix(2, 2, " ");
+    EXPECT_TRUE(AfterGradientEdit(state, true, 2, 2));
+    EXPECT_EQ(pore.TextMatrix(2, 2), "3000");
+    EXPECT_EQ(pore.Rows(), 6);
+}
+
+TEST(PressureTableEditingTest, MenuCommandsActOnTheMarkedTableOnly) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    PressureGradsState state;
+    OpenWithThreePoreRows(doc, state);
+    EXPECT_TRUE(MarkTableForMenu(state, false, true));
+    EXPECT_EQ(state.m_bFracGridActive, 1);
+    state.m_fracGrid.Select(2, 1);
+    EXPECT_TRUE(InsertRowBeforeActive(state));
+    EXPECT_EQ(state.m_fracGrid.Rows(), 5);
+    EXPECT_EQ(state.m_poreGrid.Rows(), 5);
+
+    // A right click outside both tables clears the marks: nothing to act on.
+    state.m_nSaved = 1;
+    EXPECT_FALSE(MarkTableForMenu(state, false, false));
+    EXPECT_EQ(state.m_bPoreGridActive + state.m_bFracGridActive, 0);
+    EXPECT_FALSE(InsertRowAfterActive(state));
+    EXPECT_FALSE(DeleteRowsActive(state));
+    EXPECT_FALSE(PasteActive(state));
+    EXPECT_EQ(state.m_nSaved, 1);
 }
 
 TEST(PressureGradientsWindowTest, StoredValuesTooLargeToHoldLeaveTheirPartnersEmpty) {

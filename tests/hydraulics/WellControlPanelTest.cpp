@@ -1,10 +1,18 @@
-// The well-control panel's results from its depths and inputs, with MW 10 ppg.
+// The well-control panel: its results from its depths and inputs (MW 10 ppg),
+// its tables in each unit system, its place in the window's state, and the
+// kick-tolerance sensitivity table with its chart record.
 
 #include "hydraulics/WellControlPanel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/TextFiles.h"
+#include "document/ProjectDocument.h"
 #include "engines/hydraulics/CWellControl.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
+#include "tests/support/Fixtures.h"
+#include "tests/hydraulics/WellControlFixtureProject.h"
+#include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +80,18 @@ TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
         EXPECT_EQ(*edit, "0.0");
 }
 
+TEST(WellControlPanelTest, ImpossibleKickTolerancesAreLeftEmpty) {
+    // An influx as heavy as the mud (10 ppg of 0.0519 psi/ft a ppg) leaves
+    // no height for a kick: no kick tolerance, rather than "inf".
+    PanelFixture f;
+    f.panel.SetTextMatrix(1, 0, "0.519");
+    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+    EXPECT_EQ(f.Cell(3, 0), "1038.00");
+    EXPECT_EQ(f.Cell(5, 0), "");
+    EXPECT_EQ(f.Cell(5, 2), "");
+    EXPECT_EQ(f.Cell(5, 3), "");
+}
+
 TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     PanelFixture f;
     const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
@@ -106,4 +126,272 @@ TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     EXPECT_EQ(f.depths.TextMatrix(1, 1), "2000");
     EXPECT_EQ(f.depths.TextMatrix(1, 4), "0.0");
     EXPECT_DOUBLE_EQ(CAtof(f.depths.TextMatrix(1, 6)), 2 * CAtof(hydrostatic));
+}
+
+struct PanelUnitsCase {
+    const char* what;
+    GradientUnits units;
+    const char* influxGradient;
+    const char* kickIntensity;
+    const char* capacity;
+    const char* pitGain;
+    const char* influxHeading;
+    const char* hydrostaticHeading;
+};
+
+class WellControlTablesTest : public ::testing::TestWithParam<PanelUnitsCase> {};
+
+TEST_P(WellControlTablesTest, DefaultsAndHeadingsFollowTheUnits) {
+    const PanelUnitsCase& c = GetParam();
+    GridModel depths(kKtDepthRows, kKtDepthColumns);
+    GridModel panel(kWellControlRows, kWellControlColumns, 1, 0);
+    SetUpWellControlTables(depths, panel, c.units, "8.55");
+    EXPECT_EQ(panel.TextMatrix(1, 0), c.influxGradient);
+    EXPECT_EQ(panel.TextMatrix(1, 1), "0.0");
+    EXPECT_EQ(panel.TextMatrix(1, 2), c.kickIntensity);
+    EXPECT_EQ(panel.TextMatrix(1, 3), "8.55");
+    EXPECT_EQ(panel.TextMatrix(1, 4), c.capacity);
+    EXPECT_EQ(panel.TextMatrix(5, 4), c.pitGain);
+    EXPECT_EQ(panel.TextMatrix(0, 0), c.influxHeading);
+    EXPECT_EQ(depths.TextMatrix(0, 6), c.hydrostaticHeading);
+    EXPECT_EQ(depths.TextMatrix(2, 0), "Open Hole");
+}
+
+// One bar is 14.5037738 psi: 0.11 psi/ft is 0.0075842 bar/ft.
+INSTANTIATE_TEST_SUITE_P(
+    Units, WellControlTablesTest,
+    ::testing::Values(
+        PanelUnitsCase{"oilfield", {1, 1, 1, 1}, "0.110", "0.500", "0.190", "50.000", "Influx Gradient (psi/ft)",
+                       "Hydrostatic (psi)"},
+        PanelUnitsCase{"bar", {1, 1, 2, 1}, "0.008", "0.500", "0.190", "50.000", "Influx Gradient (bar/ft)",
+                       "Hydrostatic (bar)"},
+        PanelUnitsCase{"metric", {3, 2, 3, 2}, "2.488", "0.060", "0.099", "7.949", "Influx Gradient (Kpa/m)",
+                       "Hydrostatic (Kpa)"},
+        PanelUnitsCase{"US ft, kg/m^3", {2, 5, 1, 1}, "0.110", "59.913", "0.190", "50.000",
+                       "Influx Gradient (psi/Usft)", "Hydrostatic (psi)"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(WellControlTablesTest, ResultCellsAreGreyButThePitGain) {
+    GridModel depths(kKtDepthRows, kKtDepthColumns);
+    GridModel panel(kWellControlRows, kWellControlColumns, 1, 0);
+    SetUpWellControlTables(depths, panel, {}, "8.55");
+    EXPECT_FALSE(GridIsCellReadOnly(panel, 1, 0));
+    EXPECT_TRUE(GridIsCellReadOnly(panel, 1, 3)) << "the engineering page's sea-water density";
+    EXPECT_TRUE(GridIsCellReadOnly(panel, 3, 0));
+    EXPECT_TRUE(GridIsCellReadOnly(panel, 5, 3));
+    EXPECT_FALSE(GridIsCellReadOnly(panel, 5, 4));
+    EXPECT_TRUE(GridIsCellReadOnly(depths, 1, 6)) << "the mud column is always worked";
+}
+
+TEST(WellControlTablesTest, DepthsFromTheLastTwoSectionsOfTheWellGeometry) {
+    struct Case {
+        std::vector<std::string> mds; // rows 1.. of the geometry grid
+        const char* shoe;
+        const char* openHole;
+    };
+    const Case cases[] = {{{"1500", "6000", "10000", ""}, "6000", "10000"},
+                          {{"1500", "6000", "10000"}, "6000", "10000"},
+                          {{"1500", ""}, "0.0", "0.0"}};
+    for (const Case& c : cases) {
+        GridModel geometry(static_cast<int>(c.mds.size()) + 1, 6);
+        for (size_t i = 0; i < c.mds.size(); ++i)
+            geometry.SetTextMatrix(static_cast<int>(i) + 1, 2, c.mds[i]);
+        GridModel depths(kKtDepthRows, kKtDepthColumns);
+        GridModel panel(kWellControlRows, kWellControlColumns, 1, 0);
+        SetUpWellControlTables(depths, panel, {}, "8.55");
+        KtDepthsFromWellGeometry(depths, geometry);
+        EXPECT_EQ(depths.TextMatrix(1, 1), c.shoe);
+        EXPECT_EQ(depths.TextMatrix(2, 1), c.openHole);
+    }
+}
+
+namespace {
+
+// The window's state opened on the panel's fixture project with a vertical
+// plan to `planDepth`, MW 10 ppg, SCR 400 psi and SIDP 520 psi.
+struct PanelProject {
+    ProjectDocument doc;
+    PressureGradsState state;
+
+    explicit PanelProject(const char* planDepth = "12000") {
+        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+        if (planDepth)
+            doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                            {"2", planDepth, "0", "0", planDepth, "0", "0"}};
+        FillWellControlFixtureProject(doc);
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_strMudWeight = "10";
+        g.m_strScr = "400";
+        g.m_strSidp = "520";
+        doc.m_bProjectSaved = 1;
+    }
+    void Open() { LoadPressureGradsState(doc, state); }
+    std::string Cell(int row, int col) const { return state.m_wellControlGrid.TextMatrix(row, col); }
+};
+
+} // namespace
+
+TEST(WellControlStateTest, OpeningWorksThePanelFromTheGeometryAndTheTables) {
+    PanelProject p;
+    p.doc.m_engineeringPage.m_strSeaWaterDensity = "8.60";
+    // A stored panel from an earlier save, with its old sea-water density.
+    p.doc.m_pressureGradients.m_strWellControlTable =
+        "Influx Gradient (psi/ft)|Safety Margin (psi)|Kick IF (ppg)|SW Density (ppg)|Ann Cap (bbls/ft)$"
+        "0.110|0.0|0.500|8.55|0.190$a|b|c|d|e$1|2|3|4|5$f|g|h|i|j$6|7|8|9|50.000$x|x|x|x|x#";
+    p.Open();
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(1, 1), "5000");
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 2), "10000.00");
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(1, 5), "14.00");
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 6), "5190.00") << "10 ppg at 10,000 ft";
+    EXPECT_EQ(p.Cell(3, 0), "1038.00");
+    EXPECT_EQ(p.Cell(5, 0), "361.65");
+    EXPECT_EQ(p.Cell(1, 3), "8.60") << "the page's density, not the stored copy";
+    EXPECT_EQ(p.state.m_wellControlGrid.Rows(), kWellControlRows);
+    EXPECT_EQ(p.state.m_strKillMudWeight, "11.00");
+    EXPECT_EQ(p.state.m_strIcp, "920.00");
+    EXPECT_EQ(p.state.m_nSaved, 1);
+}
+
+TEST(WellControlStateTest, EditsKeepNumbersOnlyAndSaveWithThePanel) {
+    PanelProject p;
+    p.Open();
+    EXPECT_FALSE(ChangeWellControlEdit(p.state, WellControlEdit::Sidp, "52x"));
+    EXPECT_EQ(p.state.m_strSidp, "520") << "the previous text back";
+    EXPECT_EQ(p.state.m_nSaved, 0);
+    EXPECT_TRUE(ChangeWellControlEdit(p.state, WellControlEdit::Sidp, "1040"));
+    EXPECT_EQ(p.state.m_strKillMudWeight, "12.00");
+    EXPECT_EQ(p.state.m_strFcp, "480.00");
+    p.state.m_wellControlGrid.SetTextMatrix(5, 4, "25");
+    AfterWellControlEdit(p.state);
+    SaveToProject(p.state, p.doc);
+    const PressureGradientData& g = p.doc.m_pressureGradients;
+    EXPECT_EQ(g.m_strSidp, "1040");
+    EXPECT_EQ(g.m_strKtDepthTable.substr(0, 14), "5000|5000.00|0");
+    EXPECT_EQ(g.m_strWellControlTable.substr(0, 25), "Influx Gradient (psi/ft)|");
+    EXPECT_NE(g.m_strWellControlTable.find("|25#"), std::string::npos);
+}
+
+TEST(WellControlStateTest, ManualDepthsAreKeptAndReopened) {
+    PanelProject p;
+    p.Open();
+    SetManualDepths(p.state, true);
+    EXPECT_EQ(p.state.m_nSaved, 0);
+    EXPECT_FALSE(GridIsCellReadOnly(p.state.m_ktDepthGrid, 2, 2));
+    // A typed TVD stays while the MD changes; the mud column follows the TVD.
+    p.state.m_ktDepthGrid.SetTextMatrix(2, 2, "8000");
+    p.state.m_ktDepthGrid.SetTextMatrix(2, 1, "11000");
+    AfterWellControlEdit(p.state);
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 2), "8000");
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 6), "4152.00");
+    EXPECT_EQ(p.Cell(3, 3), "4359.60") << "the kick pressure at the typed TVD";
+    SaveToProject(p.state, p.doc);
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "12000");
+    PressureGradsState reopened;
+    LoadPressureGradsState(p.doc, reopened);
+    EXPECT_EQ(reopened.m_ktDepthGrid.TextMatrix(2, 1), "11000") << "typed depths, not the geometry";
+    EXPECT_EQ(reopened.m_ktDepthGrid.TextMatrix(2, 2), "8000");
+}
+
+TEST(WellControlStateTest, AnotherListingMovesTheDepthsBeforeTheResults) {
+    PanelProject p;
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    // Actual surveys: 60 degrees from the surface, TVD half the MD.
+    p.doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "60", "0", "0", "0", "0"},
+                                           {"2", "12000", "60", "0", "6000", "10392.30", "0"}};
+    p.Open();
+    ChangeSurveyListing(p.state, 0);
+    EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(1, 2), "2500.00");
+    EXPECT_EQ(p.Cell(3, 0), "519.00") << "MAASP at the shoe's new TVD";
+}
+
+TEST(KtSensitivityTest, WithoutSurveys99DepthsBelowTheShoe) {
+    PanelProject p(nullptr);
+    p.Open();
+    // Without a listing the depths table has no TVDs: type them.
+    SetManualDepths(p.state, true);
+    p.state.m_ktDepthGrid.SetTextMatrix(1, 2, "5000");
+    p.state.m_ktDepthGrid.SetTextMatrix(1, 5, "14");
+    const TextRows table = KtSensitivityTable(p.state);
+    ASSERT_EQ(table.size(), 100u);
+    EXPECT_EQ(table[0], (std::vector<std::string>{"MD (ft)", "KT @ MW 9.000(ppg)", "KT @ MW 9.500(ppg)",
+                                                  "KT @ MW 10.000(ppg)", "KT @ MW 10.500(ppg)",
+                                                  "KT @ MW 11.000(ppg)", "Kick Tolerence"}));
+    EXPECT_EQ(table[1][0], "5100.00");
+    EXPECT_EQ(table[99][0], "14900.00");
+    EXPECT_EQ(table[1][6], "50.000");
+    EXPECT_EQ(table[50][0], "10000.00");
+    EXPECT_EQ(table[50][3], "361.650") << "the worked well's kick tolerance at MW 10";
+}
+
+TEST(KtSensitivityTest, FollowsTheListingFromTheShoeInMetres) {
+    PanelProject p("4000");
+    p.doc.m_nLengthUnit = 3;
+    p.doc.m_nMudWeightUnit = 2;
+    p.doc.m_pressureGradients.m_strMudWeight = "1.2";
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 2, "1500");
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "3000");
+    p.Open();
+    const TextRows table = KtSensitivityTable(p.state);
+    EXPECT_EQ(table[0][0], "MD (m)");
+    EXPECT_EQ(table[0][1], "KT @ MW 1.100(sg)");
+    // 1,500 m to the plan's end at 4,000 m, 30 m apart.
+    ASSERT_EQ(table.size(), 85u);
+    EXPECT_EQ(table[1][0], "1500.00");
+    EXPECT_EQ(table.back()[0], "3990.00");
+}
+
+TEST(KtSensitivityTest, WritesTheFileAndOnlyTheChartFieldsItOwns) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    PanelProject p(nullptr);
+    p.doc.m_strKtFile = folder.File("KT0.txt");
+    ChartFormat& record = p.doc.m_chartFormats[kKtSensitivityChartSlot];
+    record.m_dXMax = 123.0;
+    record.m_strSeriesName[0] = "kept";
+    record.m_series[7][ChartSeriesWord::kVisible] = 5;
+    record.m_series[1][ChartSeriesWord::kXColumn] = 4;
+    p.Open();
+    SetManualDepths(p.state, true);
+    p.state.m_ktDepthGrid.SetTextMatrix(1, 2, "5000");
+    p.state.m_ktDepthGrid.SetTextMatrix(1, 5, "14");
+    ASSERT_TRUE(WriteKtSensitivity(p.doc, p.state));
+    const TextRows file = ReadTabbedTextFile(p.doc.m_strKtFile);
+    ASSERT_EQ(file.size(), 100u);
+    EXPECT_EQ(file[0][6], "Kick Tolerence");
+    EXPECT_EQ(record.m_bAutoScale, 0);
+    EXPECT_EQ(record.m_strXAxisTitle, "Kick Tolerence (bbls)");
+    EXPECT_EQ(record.m_strYAxisTitle, "MD (ft)");
+    EXPECT_EQ(record.m_bYFlags[ChartAxisFlag::kInverted], 1);
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
+    EXPECT_EQ(record.m_series[3][ChartSeriesWord::kFlag1], 3);
+    EXPECT_EQ(record.m_series[3][ChartSeriesWord::kLineStyle], 9);
+    EXPECT_EQ(record.m_series[6][ChartSeriesWord::kLineStyle], 22);
+    EXPECT_EQ(record.m_crSeriesColour[5][0], 0xFF0000u) << "blue";
+    EXPECT_EQ(record.m_crSeriesColour[6][0], 0x0000FFu) << "red";
+    EXPECT_DOUBLE_EQ(record.m_dXMax, 123.0);
+    EXPECT_EQ(record.m_strSeriesName[0], "kept");
+    EXPECT_EQ(record.m_series[7][ChartSeriesWord::kVisible], 5);
+    EXPECT_EQ(record.m_series[1][ChartSeriesWord::kXColumn], 4);
+
+    // A file that cannot be written leaves the record alone.
+    p.doc.m_strKtFile = folder.File("no folder/KT0.txt");
+    record.m_strTitle = "before";
+    ui.ExpectMessage("Error: Could not open file");
+    EXPECT_FALSE(WriteKtSensitivity(p.doc, p.state));
+    EXPECT_EQ(record.m_strTitle, "before");
+}
+
+TEST(KtSensitivityTest, ImpossibleKickTolerancesAreEmptyCells) {
+    // A mud gradient equal to the influx gradient (10 ppg of 0.0519 psi/ft
+    // a ppg) leaves no room for influx.
+    PanelProject p(nullptr);
+    p.Open();
+    p.state.m_wellControlGrid.SetTextMatrix(1, 0, "0.519");
+    SetManualDepths(p.state, true);
+    p.state.m_ktDepthGrid.SetTextMatrix(1, 2, "5000");
+    p.state.m_ktDepthGrid.SetTextMatrix(1, 5, "14");
+    const TextRows table = KtSensitivityTable(p.state);
+    ASSERT_GT(table.size(), 1u);
+    EXPECT_EQ(table[1][3], "");
+    EXPECT_NE(table[1][2], "");
 }

@@ -5,20 +5,31 @@
 
 #include "hydraulics/gui/CPressureGrads.h"
 
+#include "base/TextFiles.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
+#include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/input/gui/PageTyping.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
+#include "tests/support/gui/ScriptedModals.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -304,6 +315,241 @@ TEST_F(CPressureGradsTest, HeadingsAndTitlesFollowTheUnits) {
     EXPECT_EQ(shown.xAxis.title, "Pressure (bar)");
     EXPECT_EQ(shown.yAxis.title, "MD (m)");
     EXPECT_EQ(window.windowTitle(), "Pressure Gradients");
+}
+
+// Types into a line edit as the engineer does: the old text selected and
+// replaced key by key.
+void RetypeEdit(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// A right click over `widget`; `chooseItem` is picked from the pop-up menu
+// when one opens. Returns the texts of the menu shown (empty: no menu).
+QStringList RightClickMenu(QWidget* widget, const QString& chooseItem) {
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        for (QAction* action : menu->actions())
+            if (action->text() == chooseItem)
+                action->trigger();
+        menu->close();
+    });
+    poll.start();
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+std::vector<std::string> SeatTexts(const CPressureGrads& window) {
+    std::vector<std::string> texts;
+    const GridModel& seats = *window.SeatGrid()->Model();
+    for (int r = 0; r < seats.Rows(); ++r)
+        for (int c = 0; c < seats.Cols(); ++c)
+            texts.push_back(seats.TextMatrix(r, c));
+    return texts;
+}
+
+class CPressureGradsPanelTest : public CPressureGradsTest {
+protected:
+    void SetUp() override {
+        CPressureGradsTest::SetUp();
+        FillWellControlFixtureProject(doc);
+    }
+};
+
+TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const GridModel& depths = *window.KtDepthGrid()->Model();
+    const GridModel& panel = *window.WellControlGrid()->Model();
+    EXPECT_EQ(depths.TextMatrix(1, 1), "5000") << "the shoe from the well geometry";
+    EXPECT_EQ(depths.TextMatrix(2, 2), "10000.00");
+    EXPECT_EQ(panel.TextMatrix(1, 0), "0.110");
+
+    RetypeEdit(window.WellControlEditField(WellControlEdit::MudWeight), "10");
+    RetypeEdit(window.WellControlEditField(WellControlEdit::Scr), "400");
+    RetypeEdit(window.WellControlEditField(WellControlEdit::Sidp), "520");
+    EXPECT_EQ(panel.TextMatrix(3, 0), "1038.00") << "MAASP";
+    EXPECT_EQ(panel.TextMatrix(3, 1), "3571.00") << "MASP (Pore)";
+    EXPECT_EQ(panel.TextMatrix(5, 0), "361.65");
+    EXPECT_EQ(window.KillMudWeightEdit()->text(), "11.00");
+    EXPECT_EQ(window.IcpEdit()->text(), "920.00");
+    EXPECT_EQ(window.FcpEdit()->text(), "440.00");
+    EXPECT_TRUE(window.KillMudWeightEdit()->isReadOnly());
+    EXPECT_EQ(window.State().m_nSaved, 0);
+
+    // A letter in SIDP gives the old text back.
+    QLineEdit* sidp = window.WellControlEditField(WellControlEdit::Sidp);
+    sidp->end(false);
+    QTest::keyClicks(sidp, "k");
+    EXPECT_EQ(sidp->text(), "520");
+
+    // The pit gain is typed in the table and moves the kick tolerance as a mud weight.
+    TypeCell(window.WellControlGrid(), 5, 4, "25");
+    EXPECT_EQ(panel.TextMatrix(5, 1), "11.89");
+
+    // Manual: the typed depths stay, the mud column follows the TVD.
+    QTest::mouseClick(window.ManualCheck(), Qt::LeftButton);
+    TypeCell(window.KtDepthGrid(), 2, 2, "8000");
+    TypeCell(window.KtDepthGrid(), 2, 1, "11000");
+    EXPECT_EQ(depths.TextMatrix(2, 2), "8000");
+    EXPECT_EQ(depths.TextMatrix(2, 4), "9.00") << "the pore EMW as it was";
+    EXPECT_EQ(depths.TextMatrix(2, 6), "4152.00");
+    PressureGradsShot(window, "pressure-gradients-well-control.png");
+
+    // No open-hole TVD: every result reads "0.0".
+    window.KtDepthGrid()->Model()->Select(2, 2);
+    QTest::keyClick(window.KtDepthGrid(), Qt::Key_Backspace);
+    QTest::keyClick(window.KtDepthGrid()->TextEditor(), Qt::Key_Return);
+    for (int col = 0; col < 5; ++col)
+        EXPECT_EQ(panel.TextMatrix(3, col), "0.0");
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(panel.TextMatrix(5, col), "0.0");
+    for (QLineEdit* result : {window.KillMudWeightEdit(), window.IcpEdit(), window.FcpEdit(), window.RiserMarginEdit()})
+        EXPECT_EQ(result->text(), "0.0");
+
+    // "Pump Output" opens the pump data.
+    QString opened;
+    {
+        ScriptedModals pumps([&](QDialog& dialog) {
+            opened = dialog.windowTitle();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QTest::mouseClick(window.PumpOutputButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(opened, "Pump Data");
+
+    window.SaveButton()->click();
+    const PressureGradientData& g = doc.m_pressureGradients;
+    EXPECT_EQ(g.m_bManualDepths, 1);
+    EXPECT_EQ(g.m_strSidp, "520");
+    EXPECT_EQ(g.m_strMudWeight, "10");
+    EXPECT_EQ(g.m_strKtDepthTable.substr(0, 5), "5000|");
+    EXPECT_NE(g.m_strWellControlTable.find("|25#"), std::string::npos);
+}
+
+TEST_F(CPressureGradsPanelTest, KeysAndTheMenuActOnTheFocusedTable) {
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridModel& pore = *window.PoreGrid()->Model();
+    GridModel& frac = *window.FracGrid()->Model();
+    const std::vector<std::string> seats = SeatTexts(window);
+    ASSERT_GE(window.SeatGrid()->Model()->Rows(), 2) << "a seat proposed";
+    ASSERT_DOUBLE_EQ(window.Chart()->Settings().series[0].y[3], -11500.0);
+
+    // Rows selected in both tables, the pore table focused: Delete removes
+    // the pore row only, redraws the chart and leaves the seats.
+    frac.Select(1, 1, 2, 4);
+    window.PoreGrid()->setFocus();
+    pore.Select(3, 1, 3, 5);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    QTest::keyClick(window.PoreGrid(), Qt::Key_Delete);
+    EXPECT_EQ(pore.Rows(), 4);
+    EXPECT_EQ(frac.Rows(), 5) << "the fracture rows stay";
+    EXPECT_EQ(window.Chart()->Settings().series[0].y[3], kChartMissingValue) << "the chart redrawn";
+    EXPECT_EQ(SeatTexts(window), seats);
+    EXPECT_EQ(window.State().m_nSaved, 0);
+
+    // Backspace over some columns empties them.
+    pore.Select(2, 4, 2, 4);
+    QTest::keyClick(window.PoreGrid(), Qt::Key_Backspace);
+    if (window.PoreGrid()->IsEditing())
+        QTest::keyClick(window.PoreGrid()->TextEditor(), Qt::Key_Escape);
+    EXPECT_EQ(pore.TextMatrix(2, 4), "");
+    EXPECT_EQ(pore.TextMatrix(2, 3), "") << "its pressure with it";
+    EXPECT_EQ(pore.Rows(), 4);
+
+    // "YES" picked in the permeable zone is kept as the word.
+    PickItem(window.PoreGrid(), 1, 5, 1);
+    EXPECT_EQ(pore.TextMatrix(1, 5), "YES");
+
+    // The pop-up menu: over the fracture table it inserts there; elsewhere none.
+    frac.Select(2, 1);
+    const QStringList items = RightClickMenu(window.FracGrid()->viewport(), "Insert Before");
+    EXPECT_EQ(items, (QStringList{"Insert Before", "Insert After", "Delete", "Copy Ctrl+C", "Paste Ctrl+v"}));
+    EXPECT_EQ(frac.Rows(), 6);
+    EXPECT_EQ(frac.TextMatrix(2, 1), "");
+    EXPECT_TRUE(RightClickMenu(window.SeatGrid()->viewport(), "Delete").isEmpty());
+    EXPECT_EQ(window.State().m_bPoreGridActive + window.State().m_bFracGridActive, 0);
+    EXPECT_EQ(frac.Rows(), 6);
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsItsChart) {
+    ScratchFolder folder;
+    doc.m_strKtFile = folder.File("KT0.txt");
+    doc.m_surveysPage.m_wellPlan.clear();
+    doc.m_pressureGradients.m_strMudWeight = "10";
+    doc.m_pressureGradients.m_bManualDepths = 1;
+    doc.m_pressureGradients.m_strKtDepthTable = "5000|5000|0|8|14|0$10000|10000|0|9|15|0#";
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The chart window opens on the file.
+    InstallResultsChartViewer();
+    ChartSettings drawn;
+    QString shownTitle;
+    {
+        ScriptedModals chart([&](QDialog& dialog) {
+            shownTitle = dialog.metaObject()->className();
+            if (auto* widget = dialog.findChild<ChartWidget*>())
+                drawn = widget->Settings();
+            PressureGradsShot(dialog, "kt-sensitivity.png");
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QTest::mouseClick(window.KtSensitivityButton(), Qt::LeftButton);
+    }
+    SetResultsChartViewer({});
+    EXPECT_EQ(shownTitle, "CChartResults2");
+    EXPECT_EQ(drawn.series.size(), 6u);
+    EXPECT_TRUE(drawn.yAxis.inverted) << "depth downward";
+    if (!drawn.series.empty())
+        EXPECT_EQ(drawn.series[0].name, "KT @ MW 9.000(ppg)");
+    const TextRows file = ReadTabbedTextFile(doc.m_strKtFile);
+    ASSERT_EQ(file.size(), 100u) << "99 depths below the shoe";
+    EXPECT_EQ(file[0][0], "MD (ft)");
+    EXPECT_EQ(file[0][1], "KT @ MW 9.000(ppg)");
+    EXPECT_EQ(file[0][6], "Kick Tolerence");
+    EXPECT_EQ(file[1][0], "5100.00");
+    EXPECT_EQ(file[50][3], "361.650") << "MW 10 at 10,000 ft";
+    const ChartFormat& record = doc.m_chartFormats[30];
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
+    EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsPanelTest, AnotherListingMovesTablesAndPanelButNotTheSeats) {
+    doc.m_pressureGradients.m_strMudWeight = "10";
+    // Actual surveys: 60 degrees from the surface to MD 24,000 ft.
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "60", "0", "0", "0", "0"},
+                                         {"2", "24000", "60", "0", "12000", "20784.61", "0"}};
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<std::string> seats = SeatTexts(window);
+    EXPECT_EQ(window.WellControlGrid()->Model()->TextMatrix(3, 0), "1038.00");
+    window.SurveyCombo()->setCurrentIndex(0);
+    emit window.SurveyCombo()->activated(0);
+    EXPECT_EQ(window.PoreGrid()->Model()->TextMatrix(1, 2), "2500.00");
+    EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 2), "2500.00");
+    EXPECT_EQ(window.WellControlGrid()->Model()->TextMatrix(3, 0), "519.00");
+    EXPECT_EQ(SeatTexts(window), seats);
+    window.CancelButton()->click();
 }
 
 } // namespace
