@@ -16,6 +16,7 @@
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
 #include "input/gui/CDataFileParser.h"
+#include "input/gui/CMainDlg_Tab2.h"
 #include "input/gui/CMainDlg_Tab3.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CMainTabCtrl.h"
@@ -26,6 +27,8 @@
 #include "surveys/gui/CWellSchematic.h"
 #include "surveys/gui/TortuosityCommand.h"
 #include "surveys/gui/WellSchematicView.h"
+#include "survey_analysis/MultiStationAnalysis.h"
+#include "survey_analysis/gui/MsaWindows.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
 #include "project/BhaFile.h"
@@ -290,6 +293,18 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindDocumentCommands();
     BindHydraulicsCommands();
     BindTorqueDragCommands();
+    BindSurveyAnalysisCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
+    BindCommand(MainCommand::kMultiStationAnalysis, [this] {
+        OnToolsMultiStationAnalysis(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kRawSurveyQcLimits, [this] {
+        OnRawSurveyQcLimits(m_doc, this);
+        AfterDocumentCommand();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
@@ -343,6 +358,11 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
+    if (auto* surveys = m_tabCtrl ? qobject_cast<CMainDlg_Tab2*>(m_tabCtrl->Page(1)) : nullptr)
+        surveys->SetMultiStationAnalysisCommand([this] {
+            OnToolsMultiStationAnalysis(m_doc, this);
+            AfterDocumentCommand();
+        });
     auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr;
     if (!engineering)
         return;
@@ -420,6 +440,12 @@ void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     for (int id : {MainCommand::kAddTortuosity, MainCommand::kSurveyData})
         for (QAction* action : CommandActions(id))
             action->setEnabled(surveys);
+    // The multi-station window and the QC limits work on the raw surveys shown on their page.
+    const bool rawSurveys =
+        RawSurveyCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0, m_doc.m_surveysPage.m_nListingSelection);
+    for (int id : {MainCommand::kMultiStationAnalysis, MainCommand::kRawSurveyQcLimits})
+        for (QAction* action : CommandActions(id))
+            action->setEnabled(rawSurveys);
     // The BHA file holds the first page's drill string: only while that page is shown.
     const bool bha = BhaCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0);
     for (int id : {MainCommand::kFileExportBha, MainCommand::kFileImportBha})
