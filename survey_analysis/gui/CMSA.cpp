@@ -267,8 +267,11 @@ void CMSA::BuildMenus() {
                                                   {"Plan View", &s.m_bReportPlanView},
                                                   {"Section View", &s.m_bReportSectionView},
                                                   {"GT Plot", &s.m_bReportGtPlot}};
-    for (const auto& [text, member] : ticks)
-        m_toggles[report->addAction(text)] = member;
+    for (const auto& [text, member] : ticks) {
+        QAction* action = report->addAction(text);
+        action->setObjectName(QString("report") + text);
+        m_toggles[action] = member;
+    }
     for (const auto& [action, member] : m_toggles) {
         action->setCheckable(true);
         action->setChecked(*member == 1);

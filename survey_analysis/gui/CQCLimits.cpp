@@ -27,7 +27,7 @@ CQCLimits::CQCLimits(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m
         return box;
     };
     auto* groups = new QHBoxLayout;
-    groups->addWidget(addGroup("Uncorrected & SCC Surveys", {{QcLimitField::DipTol, "Dip Tol (°)"},
+    groups->addWidget(addGroup("Uncorrected && SCC Surveys", {{QcLimitField::DipTol, "Dip Tol (°)"},
                                                              {QcLimitField::HlTol, "HL Tol (µT)"},
                                                              {QcLimitField::GtTol, "GT Tol (g)"},
                                                              {QcLimitField::RefGravity, "Ref Gravity (g)"}}));
