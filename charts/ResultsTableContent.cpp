@@ -163,8 +163,8 @@ void FillResultsTableGrid(const ResultsTableContent& table, GridModel& grid) {
     grid.SetRedraw(true);
 }
 
-bool ExportResultsTableText(const GridModel& grid, const std::string& path) {
-    std::string text = "Results\r\n" + std::string(84, '-') + "\r\n";
+bool ExportResultsTableText(const GridModel& grid, const std::string& path, const GridExportForm& form) {
+    std::string text = form.title + "\r\n" + std::string(84, '-') + "\r\n";
     for (int r = 0; r < grid.Rows(); ++r) {
         for (int c = 0; c < grid.Cols(); ++c)
             text += grid.TextMatrix(r, c) + "\t\t";
@@ -177,7 +177,7 @@ bool ExportResultsTableText(const GridModel& grid, const std::string& path) {
     return true;
 }
 
-bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) {
+bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, const GridExportForm& form) {
     Workbook book;
     Worksheet* sheet = book.AddSheet("Zevuza Zadodazorir");
     CellFormat* heading = AddCommonHeadingFormat(book);
@@ -190,7 +190,7 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) 
                     continue;
                 if (r == 0)
                     sheet->WriteText(r, c, text, heading);
-                else if (IsSignedNumeric(text) == 1)
+                else if (form.dataAsNumbers || IsSignedNumeric(text) == 1)
                     sheet->WriteNumber(r, c, CAtof(text), cell);
                 else
                     sheet->WriteText(r, c, text, cell);
@@ -207,16 +207,16 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) 
     return true;
 }
 
-void ExportResultsTable(const GridModel& grid, const std::string& folder) {
+void ExportResultsTable(const GridModel& grid, const std::string& folder, const GridExportForm& form) {
     int entry = 0;
     const std::string path = UserInterface().AskSaveFileName(
         "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, &entry);
     if (path.empty())
         return;
     if (entry == 2)
-        ExportResultsTableWorkbook(grid, path);
+        ExportResultsTableWorkbook(grid, path, form);
     else
-        ExportResultsTableText(grid, path);
+        ExportResultsTableText(grid, path, form);
 }
 
 ResultsTableViewer SetResultsTableViewer(ResultsTableViewer viewer) {

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "platform/grid/GridClipboard.h"
@@ -589,4 +590,9 @@ void MultiStationAnalysis::BuildStationLists(std::vector<SurveyStation>& uncorre
             surveys.NextSurveyStation(corrected[corrected.size() - 2], &corrected.back(), vsNorth, vsEast, vsAzimuth,
                                       perLength);
     }
+}
+
+void MultiStationAnalysis::OnExport() {
+    // Every cell of a data row goes into a workbook as a number.
+    ExportResultsTable(m_stationGrid, m_doc.m_strLastFolder, GridExportForm{"MSA Results", true});
 }

@@ -133,6 +133,10 @@ public:
     // stations.
     void BuildStationLists(std::vector<SurveyStation>& uncorrected, std::vector<SurveyStation>& corrected);
 
+    // File > Export: the whole station grid to a text file ("MSA Results")
+    // or a workbook, whichever the user chooses.
+    void OnExport();
+
     ProjectDocument& Document() const { return m_doc; }
 
     GridModel m_stationGrid{1, kMsaColumns};

@@ -24,10 +24,7 @@ private:
 };
 
 void MsaBenchDocument(ProjectDocument& doc, int stations) {
-    const double bias[3] = {0.0, 0.0, 200.0};
-    WriteMsaRawStations(doc, MsaTestAttitudes(stations), bias);
-    doc.m_surveysPage.m_strDeclination = "10";
-    doc.m_strMsaData = (std::filesystem::temp_directory_path() / "zz_bench_MSA_Data.xls").string();
+    WriteMsaSearchCase(doc, stations, (std::filesystem::temp_directory_path() / "zz_bench_MSA_Data.xls").string());
 }
 
 void BM_OpenMultiStationAnalysis1000(benchmark::State& state) {

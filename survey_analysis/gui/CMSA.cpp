@@ -1,7 +1,13 @@
 #include "survey_analysis/gui/CMSA.h"
 
+#include "charts/ResultsTableContent.h"
+#include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/gui/RunModal.h"
 #include "platform/ui/gui/WaitCursor.h"
+#include "survey_analysis/LsqData.h"
+#include "survey_analysis/gui/CLSQView.h"
+#include "survey_analysis/gui/CMSAChart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -244,15 +250,28 @@ void CMSA::BuildMenus() {
     QMenu* file = bar->addMenu("&File");
     greyed(file->addAction("Print PDF Report"));
     greyed(file->addAction("Print Excel Report"));
-    greyed(file->addAction("Export"));
+    connect(file->addAction("Export"), &QAction::triggered, this, [this] { m_state.OnExport(); });
     file->addSeparator();
     connect(file->addAction("Exit"), &QAction::triggered, this, [this] { SaveAndClose(); });
 
     QMenu* view = bar->addMenu("&View");
-    for (const char* item : {"LSQ Data", "LSQ Chart", "Azimuth Comparison", "HL Comparison", "Dip Comparison",
-                             "BH BV Scatter Plot", "GT Plot", "TF v Azi Correction Plot", "Delta Azi Plot",
-                             "Plan View Plot", "Section View Plot"})
-        greyed(view->addAction(item));
+    connect(view->addAction("LSQ Data"), &QAction::triggered, this,
+            [this] { ShowResultsTable(m_state.Document(), m_state.Document().m_strMsaData); });
+    connect(view->addAction("LSQ Chart"), &QAction::triggered, this, [this] { OnLsqChart(); });
+    const std::pair<const char*, MsaChart (*)(const MultiStationAnalysis&)> charts[] = {
+        {"Azimuth Comparison", MsaAzimuthComparisonChart},
+        {"HL Comparison", MsaHlComparisonChart},
+        {"Dip Comparison", MsaDipComparisonChart},
+        {"BH BV Scatter Plot", MsaScatterChart},
+        {"GT Plot", MsaGtChart},
+        {"TF v Azi Correction Plot", MsaTfAziCorrectionChart},
+        {"Delta Azi Plot", MsaDeltaAziChart}};
+    for (const auto& [text, build] : charts)
+        connect(view->addAction(text), &QAction::triggered, this, [this, build = build] { ShowChart(build(m_state)); });
+    connect(view->addAction("Plan View Plot"), &QAction::triggered, this,
+            [this] { ShowChart(MsaPlanSectionChart(m_state, true)); });
+    connect(view->addAction("Section View Plot"), &QAction::triggered, this,
+            [this] { ShowChart(MsaPlanSectionChart(m_state, false)); });
     view->addSeparator();
     QAction* labels = view->addAction("Show Labels On Scatter");
     m_toggles[labels] = &m_state.m_bShowScatterLabels;
@@ -374,6 +393,24 @@ void CMSA::OnSourceChanged() {
     m_state.m_nAzimuthSource = m_azimuthSourceCombo->currentIndex();
     m_state.m_nInclinationSource = m_inclinationSourceCombo->currentIndex();
     m_state.RecalculatePositions();
+}
+
+CMSA::~CMSA() = default;
+
+void CMSA::ShowChart(MsaChart chart) {
+    m_pChartWnd.reset();
+    m_pChartWnd = std::make_unique<CMSAChart>(std::move(chart), this, m_state.m_bShowChartWindow == 1);
+}
+
+void CMSA::OnLsqChart() {
+    const std::string& file = m_state.Document().m_strMsaData;
+    if (!LsqDataFileFound(file))
+        return;
+    CLSQView view(file,
+                  {m_state.m_strBiasX, m_state.m_strBiasY, m_state.m_strBiasZ, m_state.m_strScaleX,
+                   m_state.m_strScaleY, m_state.m_strScaleZ},
+                  this);
+    RunModal(view);
 }
 
 void CMSA::SaveAndClose() {

@@ -6,12 +6,15 @@
 // saves its settings into the project when closed by OK, File > Exit or the
 // close box (Escape closes without saving).
 
+#include "survey_analysis/MsaCharts.h"
 #include "survey_analysis/MultiStationAnalysis.h"
 
 #include <QDialog>
 
 #include <map>
+#include <memory>
 
+class CMSAChart;
 class GridWidget;
 class QAction;
 class QCheckBox;
@@ -23,6 +26,7 @@ class CMSA : public QDialog {
     Q_OBJECT
 public:
     explicit CMSA(ProjectDocument& doc, QWidget* parent = nullptr);
+    ~CMSA() override;
 
     MultiStationAnalysis& State() { return m_state; }
     GridWidget* StationGrid() const { return m_stationGrid; }
@@ -37,6 +41,11 @@ public:
 
     // The edits, boxes and choices shown again from the state.
     void RefreshControls();
+
+    // The chart window last opened (null before the first chart).
+    CMSAChart* ChartWindow() const { return m_pChartWnd.get(); }
+    // Replaces the chart window by one of `chart`.
+    void ShowChart(MsaChart chart);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +63,7 @@ private:
     void OnOverrideCorrection();
     void OnSourceChanged();
     void SaveAndClose();
+    void OnLsqChart();
 
     MultiStationAnalysis m_state;
     GridWidget* m_stationGrid = nullptr;
@@ -67,4 +77,5 @@ private:
     QComboBox* m_inclinationSourceCombo = nullptr;
     std::map<QAction*, int*> m_toggles;
     bool m_refreshing = false;
+    std::unique_ptr<CMSAChart> m_pChartWnd;
 };

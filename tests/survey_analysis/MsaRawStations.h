@@ -13,6 +13,7 @@
 #include "tests/engines/surveys/ToolFrame.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 struct MsaAttitude {
@@ -21,6 +22,7 @@ struct MsaAttitude {
 
 inline constexpr double kMsaTestField = 50.0;  // µT
 inline constexpr double kMsaTestDip = 65.0;    // degrees
+inline constexpr double kMsaNoBias[3] = {0.0, 0.0, 0.0};
 
 // `count` stations, 30 length units apart from 1000, through several
 // inclinations and tool faces, the azimuth turning slowly.
@@ -70,4 +72,14 @@ inline void WriteMsaRawStations(ProjectDocument& doc, const std::vector<MsaAttit
     computations.ApplyShortCollarCorrection(1, last);
     grid.Select(2, 1);
     computations.RecalculateFromCurrentRow();
+}
+
+// A search case: `stations` stations with a 200 nT bias on the axial
+// magnetometer, declination 10 (so every reference component is set) and the
+// least-squares data file at `lsqFile`.
+inline void WriteMsaSearchCase(ProjectDocument& doc, int stations, const std::string& lsqFile) {
+    const double bias[3] = {0.0, 0.0, 200.0};
+    WriteMsaRawStations(doc, MsaTestAttitudes(stations), bias);
+    doc.m_surveysPage.m_strDeclination = "10";
+    doc.m_strMsaData = lsqFile;
 }

@@ -3,20 +3,21 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
+#include "base/TextFiles.h"
 #include "input/SurveyComputations.h"
+#include "platform/spreadsheet/WorkbookFiles.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/survey_analysis/MsaRawStations.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
 namespace {
-
-const double kNoBias[3] = {0.0, 0.0, 0.0};
 
 class MultiStationAnalysisTest : public ::testing::Test {
 protected:
@@ -47,7 +48,7 @@ protected:
 } // namespace
 
 TEST_F(MultiStationAnalysisTest, StationsAreTheCompleteRowsOfTheRawListingAllIncludedAtFirst) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(6), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(6), kMsaNoBias);
     Blank(3, 4); // a middle row without its GZ reading
     Open();
     const GridModel& grid = msa->m_stationGrid;
@@ -77,7 +78,7 @@ TEST_F(MultiStationAnalysisTest, StationsAreTheCompleteRowsOfTheRawListingAllInc
 }
 
 TEST_F(MultiStationAnalysisTest, AnIncompleteFirstStationStaysLeftOut) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(4), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(4), kMsaNoBias);
     Blank(1, 7); // no HZ on the tie-on station
     Open();
     ASSERT_EQ(msa->m_stationGrid.Rows(), 5);
@@ -115,7 +116,7 @@ TEST_F(MultiStationAnalysisTest, ShortCollarAxialFieldOfAStationTheSearchPassesO
 }
 
 TEST_F(MultiStationAnalysisTest, SavedIncludeFlagsComeBackAndNewStationsOpenIncluded) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(4), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(4), kMsaNoBias);
     Open();
     msa->m_stationGrid.SetTextMatrix(2, kMsaInclude, "0");
     msa->m_stationGrid.SetTextMatrix(3, kMsaInclude, "-1"); // ticked in the grid
@@ -134,7 +135,7 @@ TEST_F(MultiStationAnalysisTest, SavedIncludeFlagsComeBackAndNewStationsOpenIncl
     msa->SaveSettings();
     EXPECT_EQ(doc.m_bProjectSaved, 1) << "nothing changed";
 
-    WriteMsaRawStations(doc, MsaTestAttitudes(6), kNoBias); // two stations more
+    WriteMsaRawStations(doc, MsaTestAttitudes(6), kMsaNoBias); // two stations more
     Open();
     const char* expected[] = {"1", "0", "1", "1", "1", "1"};
     for (int r = 1; r <= 6; ++r)
@@ -200,7 +201,7 @@ TEST_F(MultiStationAnalysisTest, ReferenceComponentsAreNorthEastAndDownAboutTrue
 }
 
 TEST_F(MultiStationAnalysisTest, ZeroReferencesStopBothCalculationsBeforeAnythingChanges) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(8), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(8), kMsaNoBias);
     struct Case {
         const char *dip, *hl, *message;
     } cases[] = {{"0", "50", "Error: Reference Dip cannot equal zero"},
@@ -279,7 +280,7 @@ TEST_F(MultiStationAnalysisTest, AResultAtEitherEndOfItsRangeIsReported) {
 }
 
 TEST_F(MultiStationAnalysisTest, ARefusedSearchShowsWhyAndChangesNothing) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(6), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(6), kMsaNoBias);
     doc.m_surveysPage.m_strDeclination = "10";
     struct Case {
         const char* step;
@@ -304,7 +305,7 @@ TEST_F(MultiStationAnalysisTest, ARefusedSearchShowsWhyAndChangesNothing) {
 }
 
 TEST_F(MultiStationAnalysisTest, QcColoursAtAndPastEachBound) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(2), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(2), kMsaNoBias);
     Open();
     msa->m_strHlRef = "50";
     msa->m_strRefDip = "65";
@@ -343,7 +344,7 @@ TEST_F(MultiStationAnalysisTest, QcColoursAtAndPastEachBound) {
 }
 
 TEST_F(MultiStationAnalysisTest, PositionsFollowTheChosenSourcesRowByRow) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(3), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(3), kMsaNoBias);
     Open();
     GridModel& grid = msa->m_stationGrid;
     EXPECT_EQ(Cell(1, kMsaCorrAzi), Cell(1, kMsaUncorAzi)) << "MSA azimuth's tie-on from the raw one";
@@ -372,7 +373,7 @@ TEST_F(MultiStationAnalysisTest, PositionsFollowTheChosenSourcesRowByRow) {
 }
 
 TEST_F(MultiStationAnalysisTest, StationListsLeaveExcludedStationsOutOfTheCorrectedWellpath) {
-    WriteMsaRawStations(doc, MsaTestAttitudes(3), kNoBias);
+    WriteMsaRawStations(doc, MsaTestAttitudes(3), kMsaNoBias);
     Open();
     GridModel& grid = msa->m_stationGrid;
     for (int r = 1; r <= 3; ++r)
@@ -407,4 +408,38 @@ TEST(DeltaAzimuth, SignedDifferenceOfTwoAzimuths) {
                  {10, 5, 0, 0},     {10, 5, 0.5, 0},  {10, 8, 0.5, 2}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(DeltaAzimuth(c.a, c.b, c.inclination), c.expected) << c.a << " " << c.b;
+}
+
+TEST_F(MultiStationAnalysisTest, ExportWritesTheWholeStationGrid) {
+    WriteMsaRawStations(doc, MsaTestAttitudes(2), kMsaNoBias);
+    Open();
+    msa->m_stationGrid.SetTextMatrix(1, kMsaHstf, "abc");
+
+    ui.ExpectSaveFileName(scratch.File("stations.txt"), 1);
+    msa->OnExport();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(SplitTextLines(ReadWholeFile(scratch.File("stations.txt")), lines, 100));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "MSA Results");
+    EXPECT_EQ(lines[1], std::string(84, '-'));
+    for (size_t k = 2; k < 5; ++k) {
+        EXPECT_EQ(std::count(lines[k].begin(), lines[k].end(), '\t'), 2 * kMsaColumns) << k;
+        EXPECT_EQ(lines[k].substr(lines[k].size() - 2), "\t\t");
+    }
+    EXPECT_EQ(lines[3].substr(0, 3), "1\t\t") << "row numbers as texts";
+
+    ui.ExpectSaveFileName(scratch.File("stations.xlsx"), 2);
+    msa->OnExport();
+    ASSERT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{scratch.File("stations.xlsx")});
+    SheetCells sheet;
+    ASSERT_TRUE(ReadWorkbookSheetCells(sheet, scratch.File("stations.xlsx")));
+    EXPECT_EQ(sheet.cells[0][kMsaMd].kind, SheetCellKind::Text);
+    EXPECT_EQ(sheet.cells[1][0].kind, SheetCellKind::Number);
+    EXPECT_EQ(sheet.cells[1][0].text, "1");
+    EXPECT_EQ(sheet.cells[1][kMsaHstf].kind, SheetCellKind::Number);
+    EXPECT_EQ(sheet.cells[1][kMsaHstf].text, "0") << "a text in a data row is 0";
+
+    ui.ExpectSaveFileName("/nonexistent-folder/stations.txt", 1);
+    ui.ExpectMessage("Error: Could not save output");
+    msa->OnExport();
 }

@@ -7,6 +7,10 @@
 #include "survey_analysis/gui/MsaWindows.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "charts/ResultsTableContent.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "survey_analysis/gui/CLSQView.h"
+#include "survey_analysis/gui/CMSAChart.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
@@ -20,6 +24,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -43,10 +48,7 @@ void MsaShot(QWidget& widget, const char* name) {
 class CMSATest : public ::testing::Test {
 protected:
     CMSATest() {
-        const double bias[3] = {0.0, 0.0, 200.0};
-        WriteMsaRawStations(doc, MsaTestAttitudes(20), bias);
-        doc.m_surveysPage.m_strDeclination = "10";
-        doc.m_strMsaData = scratch.File("MSA_Data.xls");
+        WriteMsaSearchCase(doc, 20, scratch.File("MSA_Data.xls"));
         doc.m_bProjectSaved = 1;
     }
 
@@ -66,8 +68,8 @@ TEST_F(CMSATest, CalculateMsaShowsTheResultsInTheWindow) {
     EXPECT_EQ(window.Edit("hlX")->text(), "20.8099") << "HL Ref 50, dip 65, declination 10";
     EXPECT_EQ(window.Edit("qcDipTol")->text(), "0.5000");
     EXPECT_FALSE(window.Edit("biasX")->isEnabled());
-    EXPECT_FALSE(window.MenuAction("Azimuth Comparison")->isEnabled()) << "the charts come later";
-    EXPECT_FALSE(window.MenuAction("Export")->isEnabled());
+    EXPECT_FALSE(window.MenuAction("Print PDF Report")->isEnabled()) << "the reports come later";
+    EXPECT_TRUE(window.MenuAction("Export")->isEnabled());
 
     ui.ExpectMessage("Multi-Station Analysis Complete");
     QTest::mouseClick(window.Button("Calculate MSA"), Qt::LeftButton);
@@ -204,4 +206,80 @@ TEST_F(CMSATest, QcLimitsTakeEachKeystrokeAndRecolourTheRawListingHoweverClosed)
     EXPECT_DOUBLE_EQ(doc.m_dQcGtTol, 0.005);
     EXPECT_EQ(doc.m_bProjectSaved, 0);
     EXPECT_EQ(page.CellBackColorAt(1, 14), 0x0000F0u) << "the total field is red now";
+}
+
+TEST_F(CMSATest, ChartsOpenOneWindowBesideTheAnalysis) {
+    QPointer<CMSAChart> first;
+    {
+        CMSA window(doc);
+        window.show();
+        ui.ExpectMessage("Multi-Station Analysis Complete");
+        QTest::mouseClick(window.Button("Calculate MSA"), Qt::LeftButton);
+        window.MenuAction("HL Comparison")->trigger();
+        first = window.ChartWindow();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->windowTitle(), "MSA QC Chart");
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(first->Content().format.m_strTitle, "B Total Comparison");
+        MsaShot(*first, "msa-hl-comparison.png");
+        window.MenuAction("HL Comparison")->trigger();
+        EXPECT_TRUE(first.isNull()) << "opened twice: one chart window";
+        window.State().m_bShowScatterLabels = 1;
+        window.MenuAction("BH BV Scatter Plot")->trigger();
+        ASSERT_TRUE(window.ChartWindow());
+        EXPECT_EQ(window.ChartWindow()->Chart()->Settings().series.size(), 4u);
+        MsaShot(*window.ChartWindow(), "msa-scatter.png");
+        for (const char* item : {"Azimuth Comparison", "Dip Comparison", "GT Plot", "TF v Azi Correction Plot",
+                                 "Delta Azi Plot", "Plan View Plot", "Section View Plot"}) {
+            window.MenuAction(item)->trigger();
+            ASSERT_TRUE(window.ChartWindow()) << item;
+            EXPECT_FALSE(window.ChartWindow()->Chart()->Settings().series.empty()) << item;
+        }
+        first = window.ChartWindow();
+        first->close();
+        EXPECT_FALSE(first.isNull()) << "closed by the user, kept until the next chart";
+    }
+    EXPECT_TRUE(first.isNull()) << "closing the analysis window deletes its chart";
+}
+
+TEST_F(CMSATest, LeastSquaresDataAsATableAndAsSixCharts) {
+    CMSA window(doc);
+    window.show();
+    ui.ExpectMessage("Error: LSQ Data file not found");
+    window.MenuAction("LSQ Chart")->trigger();
+
+    ui.ExpectMessage("Multi-Station Analysis Complete");
+    QTest::mouseClick(window.Button("Calculate MSA"), Qt::LeftButton);
+    std::vector<int> present;
+    QString title0, title3;
+    ScriptedModals script([&](QDialog& dialog) {
+        auto& view = dynamic_cast<CLSQView&>(dialog);
+        view.show();
+        EXPECT_EQ(view.windowTitle(), "LSQ View");
+        for (int k = 0; k < 6; ++k) {
+            const ChartSeries& series = view.Content(k).series.at(0);
+            int n = 0;
+            for (size_t i = 0; i < series.x.size(); ++i)
+                n += IsMissingChartPoint(series.x[i], series.y[i]) ? 0 : 1;
+            present.push_back(n);
+        }
+        title0 = QString::fromStdString(view.Content(0).title);
+        title3 = QString::fromStdString(view.Content(3).title);
+        MsaShot(view, "lsq-view.png");
+        return static_cast<int>(QDialog::Accepted);
+    });
+    window.MenuAction("LSQ Chart")->trigger();
+    EXPECT_EQ(present, (std::vector<int>{401, 401, 401, 1001, 1001, 1001}));
+    EXPECT_EQ(title0, "Bias X - Min:0.00");
+    EXPECT_EQ(title3, "Scale X - Min:0.00000");
+
+    std::vector<std::string> headings;
+    const ResultsTableViewer previous = SetResultsTableViewer([&headings](ResultsTableContent& table) {
+        headings = table.m_rows.at(0);
+    });
+    window.MenuAction("LSQ Data")->trigger();
+    SetResultsTableViewer(previous);
+    headings.resize(8);
+    EXPECT_EQ(headings, (std::vector<std::string>{"BIAS", "SCALE FACTOR", "LSQ BX", "LSQ BY", "LSQ BZ", "LSQ SX",
+                                                  "LSQ SY", "LSQ SZ"}));
 }
