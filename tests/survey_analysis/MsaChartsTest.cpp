@@ -216,3 +216,27 @@ TEST_F(MsaChartsTest, CorrectionPlotsOfTheAzimuthChange) {
     EXPECT_EQ(rows[3][1], FormatFixed(CAtof(grid.TextMatrix(3, kMsaUncorAzi)), 6)) << "an empty MSA Azi counts 0";
     EXPECT_EQ(delta.format.m_nSeriesCount, 2);
 }
+
+TEST_F(MsaChartsTest, WithoutStationsEveryCommandAnswersAndNothingBreaks) {
+    doc.m_surveysPage.m_nListingSelection = 2;
+    doc.m_surveysPage.m_strTotalFieldRef = "50";
+    doc.m_surveysPage.m_strDipRef = "65";
+    doc.m_surveysPage.m_strDeclination = "10";
+    MultiStationAnalysis empty(doc);
+    empty.OnInitDialog();
+    EXPECT_EQ(empty.m_stationGrid.Rows(), 2) << "the blank first row of a new listing, left out";
+    EXPECT_EQ(empty.m_stationGrid.TextMatrix(1, kMsaInclude), "0");
+    ui.ExpectMessage("Error: At least 2 included stations are needed for Multi-Station Analysis");
+    EXPECT_FALSE(empty.OnCalculateMsa());
+    EXPECT_TRUE(empty.OnCalculateSurveys());
+    const MsaChart charts[] = {MsaAzimuthComparisonChart(empty), MsaHlComparisonChart(empty),
+                               MsaDipComparisonChart(empty),     MsaGtChart(empty),
+                               MsaScatterChart(empty),           MsaPlanSectionChart(empty, true),
+                               MsaPlanSectionChart(empty, false), MsaTfAziCorrectionChart(empty),
+                               MsaDeltaAziChart(empty)};
+    for (const MsaChart& chart : charts) {
+        const MsaChartBuild build = BuildMsaChartSettings(chart, 1280, 800);
+        EXPECT_LE(build.x.min, build.x.max) << chart.format.m_strTitle;
+        EXPECT_LE(build.y.min, build.y.max) << chart.format.m_strTitle;
+    }
+}
