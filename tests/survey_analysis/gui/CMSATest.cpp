@@ -234,6 +234,8 @@ TEST_F(CMSATest, ChartsOpenOneWindowBesideTheAnalysis) {
             window.MenuAction(item)->trigger();
             ASSERT_TRUE(window.ChartWindow()) << item;
             EXPECT_FALSE(window.ChartWindow()->Chart()->Settings().series.empty()) << item;
+            if (std::string(item) == "Plan View Plot")
+                MsaShot(*window.ChartWindow(), "msa-plan.png");
         }
         first = window.ChartWindow();
         first->close();
