@@ -71,4 +71,6 @@ inline constexpr int kHelpOnlineVideos = 33348;
 inline constexpr int kHelpDocumentationFolder = 33279;
 inline constexpr int kHelpInstallFolder = 33343;
 inline constexpr int kHelpProjectFolder = 33281;
+inline constexpr int kMultiStationAnalysis = 33135;
+inline constexpr int kRawSurveyQcLimits = 32853;
 } // namespace MainCommand

@@ -309,6 +309,11 @@ int ClockSeededChartChannel()
     return std::uniform_int_distribution<int>(60, 254)(generator);
 }
 
+double EqualiseChartScales(ChartRange& x, ChartRange& y, double aspect)
+{
+    return EqualiseScales(x, y, aspect);
+}
+
 double RoundChartExtent(double value)
 {
     if (value == 0.0)

@@ -106,6 +106,13 @@ ChartBuild BuildChartSettings(ChartFormat& record, ChartWindowState& state, cons
 
 // round10: 0 for 0, otherwise sign(v) x ceil(|v| / 10 + 0.5) x 10.
 double RoundChartExtent(double value);
+// Equal scales: the ranges widened so that one data unit is as long on both
+// axes in a window of aspect `aspect` (height / width), then the horizontal
+// range widened once (by round10 of a tenth of the vertical span at each end)
+// when the vertical span is still over five times the horizontal one, or the
+// vertical range (by round10 of a quarter of the horizontal span) when it is
+// under half. Returns the final vertical-to-horizontal span ratio.
+double EqualiseChartScales(ChartRange& x, ChartRange& y, double aspect);
 
 // The label texts of a series by chart type: hookload and torque charts
 // (types 0, 1, 10, 11) label only names with "@", from the third character

@@ -165,21 +165,21 @@ void FillResultsTableGrid(const ResultsTableContent& table, GridModel& grid) {
     grid.SetRedraw(true);
 }
 
-bool ExportResultsTableText(const GridModel& grid, const std::string& path, const std::string& failure) {
-    std::string text = "Results\r\n" + std::string(84, '-') + "\r\n";
+bool ExportResultsTableText(const GridModel& grid, const std::string& path, const GridExportForm& form) {
+    std::string text = form.title + "\r\n" + std::string(84, '-') + "\r\n";
     for (int r = 0; r < grid.Rows(); ++r) {
         for (int c = 0; c < grid.Cols(); ++c)
             text += grid.TextMatrix(r, c) + "\t\t";
         text += "\r\n";
     }
     if (!ReplaceFileContents(path, Utf8ToWindows1252(text))) {
-        ShowMessage(failure);
+        ShowMessage(form.failure);
         return false;
     }
     return true;
 }
 
-bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, const std::string& failure) {
+bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, const GridExportForm& form) {
     Workbook book;
     Worksheet* sheet = book.AddSheet("Zevuza Zadodazorir");
     CellFormat* heading = AddCommonHeadingFormat(book);
@@ -192,7 +192,7 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, 
                     continue;
                 if (r == 0)
                     sheet->WriteText(r, c, text, heading);
-                else if (IsSignedNumeric(text) == 1)
+                else if (form.dataAsNumbers || IsSignedNumeric(text) == 1)
                     sheet->WriteNumber(r, c, CAtof(text), cell);
                 else
                     sheet->WriteText(r, c, text, cell);
@@ -202,23 +202,23 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, 
     }
     const std::string written = WorkbookWritePath(path);
     if (!book.Save(written)) {
-        ShowMessage(failure);
+        ShowMessage(form.failure);
         return false;
     }
     UserInterface().OpenWithDesktop(written);
     return true;
 }
 
-void ExportResultsTable(const GridModel& grid, const std::string& folder, const std::string& failure) {
+void ExportResultsTable(const GridModel& grid, const std::string& folder, const GridExportForm& form) {
     int entry = 0;
     const std::string path = UserInterface().AskSaveFileName(
         "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, &entry);
     if (path.empty())
         return;
     if (entry == 2)
-        ExportResultsTableWorkbook(grid, path, failure);
+        ExportResultsTableWorkbook(grid, path, form);
     else
-        ExportResultsTableText(grid, path, failure);
+        ExportResultsTableText(grid, path, form);
 }
 
 ResultsTableViewer SetResultsTableViewer(ResultsTableViewer viewer) {

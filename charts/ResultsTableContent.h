@@ -62,25 +62,30 @@ int ResultsComponentColumn(const ResultsTableContent& table);
 // the marks. The grid has 50 columns, more when the added columns need them.
 void FillResultsTableGrid(const ResultsTableContent& table, GridModel& grid);
 
-// The failure message of the results table's exports.
-inline constexpr const char* kResultsExportFailure = "Error: Could not save output";
+// How a window's grid is exported: the title line of the text file, and
+// whether a text in a data row goes into the workbook as its number (0 for
+// a text that is no number) rather than as text, and the message shown when
+// the file cannot be written.
+struct GridExportForm {
+    std::string title = "Results";
+    bool dataAsNumbers = false;
+    std::string failure = "Error: Could not save output";
+};
 
-// "Results", a line of 84 "-", then every grid row (headings included) with
+// The title, a line of 84 "-", then every grid row (headings included) with
 // each cell of every column, hidden ones included, followed by two TABs.
-// Tells `failure` and returns false when the file cannot be written.
-bool ExportResultsTableText(const GridModel& grid, const std::string& path,
-                            const std::string& failure = kResultsExportFailure);
+// Tells the form's failure message and returns false when the file cannot be
+// written.
+bool ExportResultsTableText(const GridModel& grid, const std::string& path, const GridExportForm& form = {});
 // One sheet "Zevuza Zadodazorir": the heading row as text in the common
 // heading look, the other rows as numbers where the text is a signed number
 // and as text otherwise, in the common cell look; empty cells are left empty.
-// Opened with the desktop's handler when saved, else `failure` is told.
-// Written as .xlsx (a name ending ".xls" gets ".xlsx").
-bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path,
-                                const std::string& failure = kResultsExportFailure);
-// File > Export: asks for the file in `folder` ("Save File As") and writes
-// the form of the filter entry the user chose. Nothing happens on Cancel.
-void ExportResultsTable(const GridModel& grid, const std::string& folder,
-                        const std::string& failure = kResultsExportFailure);
+// Opened with the desktop's handler when saved, else the form's failure
+// message is told. Written as .xlsx (a name ending ".xls" gets ".xlsx").
+bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, const GridExportForm& form = {});
+// File > Export: asks for the file in `folder` and writes the form of the
+// filter entry the user chose. Nothing happens on Cancel.
+void ExportResultsTable(const GridModel& grid, const std::string& folder, const GridExportForm& form = {});
 
 // Shows a filled table and returns when the user has closed it. The window
 // installs one; without one, ShowResultsTable reads and fills but shows nothing.

@@ -292,5 +292,5 @@ void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::str
 }
 
 void ExportStressData(const GridModel& grid, const std::string& folder) {
-    ExportResultsTable(grid, folder, "Error: Could not save output file");
+    ExportResultsTable(grid, folder, GridExportForm{"Results", false, "Error: Could not save output file"});
 }

@@ -22,6 +22,7 @@
 #include "input/ValuePrompts.h"
 #include "input/gui/CInputDialog.h"
 #include "input/gui/CInterpolate.h"
+#include "input/gui/CMainDlg_Tab2.h"
 #include "input/gui/CMainDlg_Tab3.h"
 #include "input/gui/PipeDataWindows.h"
 #include "app/gui/CAboutDlg.h"
@@ -36,6 +37,8 @@
 #include "surveys/gui/CWellSchematic.h"
 #include "surveys/gui/TortuosityCommand.h"
 #include "surveys/gui/WellSchematicView.h"
+#include "survey_analysis/MultiStationAnalysis.h"
+#include "survey_analysis/gui/MsaWindows.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
 #include "project/BhaFile.h"
@@ -328,6 +331,18 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindHydraulicsCommands();
     BindTorqueDragCommands();
     BindResultsChartCommands();
+    BindSurveyAnalysisCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
+    BindCommand(MainCommand::kMultiStationAnalysis, [this] {
+        OnToolsMultiStationAnalysis(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kRawSurveyQcLimits, [this] {
+        OnRawSurveyQcLimits(m_doc, this);
+        AfterDocumentCommand();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
@@ -416,6 +431,11 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
+    if (auto* surveys = m_tabCtrl ? qobject_cast<CMainDlg_Tab2*>(m_tabCtrl->Page(1)) : nullptr)
+        surveys->SetMultiStationAnalysisCommand([this] {
+            OnToolsMultiStationAnalysis(m_doc, this);
+            AfterDocumentCommand();
+        });
     auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr;
     if (!engineering)
         return;
@@ -496,6 +516,12 @@ void CZevuzaZadodazorirDlg::UpdateCommandStates() {
     // Interpolation works on the listing the surveys page shows.
     for (QAction* action : CommandActions(MainCommand::kToolsInterpolate))
         action->setEnabled(InterpolateCommandEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0));
+    // The multi-station window and the QC limits work on the raw surveys shown on their page.
+    const bool rawSurveys =
+        RawSurveyCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0, m_doc.m_surveysPage.m_nListingSelection);
+    for (int id : {MainCommand::kMultiStationAnalysis, MainCommand::kRawSurveyQcLimits})
+        for (QAction* action : CommandActions(id))
+            action->setEnabled(rawSurveys);
     // The BHA file holds the first page's drill string: only while that page is shown.
     const bool bha = BhaCommandsEnabled(m_tabCtrl ? m_tabCtrl->m_nCurrentPage : 0);
     for (int id : {MainCommand::kFileExportBha, MainCommand::kFileImportBha})

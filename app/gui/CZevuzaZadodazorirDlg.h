@@ -106,6 +106,8 @@ private:
     void BindTorqueDragCommands();
     // The chart commands of the Hydraulics Results and TAD Results menus.
     void BindResultsChartCommands();
+    // Multi-station analysis and the raw-survey QC limits.
+    void BindSurveyAnalysisCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic

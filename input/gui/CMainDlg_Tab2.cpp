@@ -47,7 +47,12 @@ CMainDlg_Tab2::CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent)
     : QWidget(parent), m_doc(doc),
       m_rules(doc, SurveysPageCommands{[this] { OnAddTortuosity(m_doc, window()); },
                                                 [this] { OnSurveyData(m_doc); },
-                                                [this] { ShowNotAvailable("Multi-Station Analysis"); },
+                                                [this] {
+                                                    if (m_multiStationAnalysis)
+                                                        m_multiStationAnalysis();
+                                                    else
+                                                        ShowNotAvailable("Multi-Station Analysis");
+                                                },
                                                 [this] {
                                                     if (QWidget* top = window()) top->update();
                                                 }}) {

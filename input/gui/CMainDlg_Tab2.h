@@ -9,7 +9,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 class GridWidget;
 class QComboBox;
@@ -35,6 +37,8 @@ public:
     QComboBox* InclinationSourceCombo() const { return m_inclinationSourceCombo; }
     QLineEdit* FieldEdit(SurveyPageField field) const { return m_fieldEdits.at(field); }
     QPushButton* Button(const QString& text) const;
+    // The command the "MSA" button runs while the raw surveys are shown.
+    void SetMultiStationAnalysisCommand(std::function<void()> command) { m_multiStationAnalysis = std::move(command); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,4 +60,5 @@ private:
     QComboBox* m_inclinationSourceCombo = nullptr;
     QLabel* m_surveyOffsetUnitLabel = nullptr;
     std::map<SurveyPageField, QLineEdit*> m_fieldEdits;
+    std::function<void()> m_multiStationAnalysis;
 };

@@ -1,0 +1,85 @@
+#pragma once
+// Raw survey stations of a tool in known attitudes inside a known earth field
+// (50 µT, dip 65 degrees, magnetic north = true north), written on the surveys
+// page of a document as the sensor readings (accelerometers in g,
+// magnetometers in nT) with the page's own computed columns, the listing set
+// to the raw surveys and the page's field references set. A bias is added to
+// the magnetometer readings.
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "document/SurveyGridColumns.h"
+#include "input/SurveyComputations.h"
+#include "tests/engines/surveys/ToolFrame.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+struct MsaAttitude {
+    double inclination, azimuth, toolFace; // degrees
+};
+
+inline constexpr double kMsaTestField = 50.0;  // µT
+inline constexpr double kMsaTestDip = 65.0;    // degrees
+inline constexpr double kMsaNoBias[3] = {0.0, 0.0, 0.0};
+
+// `count` stations, 30 length units apart from 1000, through several
+// inclinations and tool faces, the azimuth turning slowly.
+inline std::vector<MsaAttitude> MsaTestAttitudes(int count) {
+    std::vector<MsaAttitude> out;
+    const double inclinations[] = {10.0, 30.0, 50.0, 70.0, 90.0};
+    const double toolFaces[] = {0.0, 90.0, 200.0, 300.0};
+    for (int k = 0; k < count; ++k)
+        out.push_back({inclinations[(k / 4) % 5], std::fmod(20.0 + 17.0 * k, 360.0), toolFaces[k % 4]});
+    return out;
+}
+
+inline void WriteMsaRawStations(ProjectDocument& doc, const std::vector<MsaAttitude>& stations,
+                                const double bias[3]) {
+    doc.m_nMagUnit = 3;
+    doc.m_nAccelUnit = 1;
+    doc.m_nInvertZAxis = 1;
+    SurveysPageData& page = doc.m_surveysPage;
+    page.m_nListingSelection = 2;
+    page.m_strTotalFieldRef = FormatFixed(kMsaTestField, 2);
+    page.m_strDipRef = FormatFixed(kMsaTestDip, 2);
+    GridModel& grid = page.m_surveyGrid;
+    WriteSurveyListingHeadings(grid, 2, doc.m_nLengthUnit);
+    grid.SetRows(static_cast<int>(stations.size()) + 2); // and the blank entry row
+    const double d = M_PI / 180.0;
+    const double field[3] = {1000.0 * kMsaTestField * std::cos(kMsaTestDip * d), 0.0,
+                             1000.0 * kMsaTestField * std::sin(kMsaTestDip * d)};
+    const double down[3] = {0.0, 0.0, 1.0};
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const ToolFrame tool(stations[i].inclination, stations[i].azimuth, stations[i].toolFace);
+        const double* axes[3] = {tool.x, tool.y, tool.z};
+        grid.SetTextMatrix(row, 0, FormatInt(row));
+        grid.SetTextMatrix(row, 1, FormatFixed(1000.0 + 30.0 * static_cast<double>(i), 2));
+        for (int k = 0; k < 3; ++k) {
+            grid.SetTextMatrix(row, 2 + k, FormatFixed(ToolFrame::Along(axes[k], down), 10));
+            grid.SetTextMatrix(row, 5 + k, FormatFixed(ToolFrame::Along(axes[k], field) + bias[k], 6));
+        }
+    }
+    const int last = static_cast<int>(stations.size());
+    grid.SetTextMatrix(1, 20, "1000.00"); // the tie-on position
+    grid.SetTextMatrix(1, 21, "0.00");
+    grid.SetTextMatrix(1, 22, "0.00");
+    grid.SetTextMatrix(1, 23, "0.00");
+    SurveyComputations computations(doc);
+    computations.CalcRawSurveyRows(1, last);
+    computations.ApplyShortCollarCorrection(1, last);
+    grid.Select(2, 1);
+    computations.RecalculateFromCurrentRow();
+}
+
+// A search case: `stations` stations with a 200 nT bias on the axial
+// magnetometer, declination 10 (so every reference component is set) and the
+// least-squares data file at `lsqFile`.
+inline void WriteMsaSearchCase(ProjectDocument& doc, int stations, const std::string& lsqFile) {
+    const double bias[3] = {0.0, 0.0, 200.0};
+    WriteMsaRawStations(doc, MsaTestAttitudes(stations), bias);
+    doc.m_surveysPage.m_strDeclination = "10";
+    doc.m_strMsaData = lsqFile;
+}
