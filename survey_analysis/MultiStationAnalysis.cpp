@@ -98,10 +98,6 @@ double DeltaAzimuth(double a, double b, double inclination) {
     return d;
 }
 
-bool RawSurveyCommandsEnabled(int currentPage, int listingSelection) {
-    return currentPage == 1 && listingSelection == 2;
-}
-
 MultiStationAnalysis::MultiStationAnalysis(ProjectDocument& doc) : m_doc(doc) {
     const SurveysPageData& page = doc.m_surveysPage;
     m_strVsAzimuth = page.m_strVsAzimuth;

@@ -78,10 +78,6 @@ enum class MsaField {
 // azimuth of a near-vertical hole means little.
 double DeltaAzimuth(double a, double b, double inclination);
 
-// Tools > Multi-Station Analysis and Options > Raw Survey QC Limits are
-// offered only while the surveys page (1) shows the raw surveys (listing 2).
-bool RawSurveyCommandsEnabled(int currentPage, int listingSelection);
-
 class MultiStationAnalysis {
 public:
     // Takes the surveys page's references and vertical section, and the QC
