@@ -224,7 +224,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Survey Correction Results>Wellpath magnetics", 32968, nullptr},
     {"&Survey Correction Results>BHA Analysis / SAG Correction", 32969, nullptr},
 
-    {"&Plots>3D View", 33159, nullptr},
+    {"&Plots>3D View", MainCommand::k3DView, nullptr},
 
     {"&Tools>Interpolate", 32823, nullptr},
     {"&Tools>Quick Bit Hydraulics", MainCommand::kQuickBitHydraulics, nullptr},
@@ -279,7 +279,7 @@ constexpr MainToolButton kMainToolButtons[] = {
     {33073, 33075, "catalog", "Component Catalog"},
     {33006, 33005, "yield", "Pipe Tensile Yield Limits"},
     {33132, MainCommand::kFileImportSurvey, "import_survey", "Import survey file"},
-    {33159, 33159, "view3d", "3D View"},
+    {MainCommand::k3DView, MainCommand::k3DView, "view3d", "3D View"},
     {MainCommand::kToolsWellSchematic, MainCommand::kToolsWellSchematic, "schematic", "Well Schematic"},
     {33035, 32806, "help", "Help"},
 };

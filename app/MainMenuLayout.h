@@ -53,4 +53,5 @@ inline constexpr int kPumpData = 32856;
 inline constexpr int kSurgeSwabParameters = 33182;
 inline constexpr int kMpdData = 33261;
 inline constexpr int kPressureGradients = 32957;
+inline constexpr int k3DView = 33159;
 } // namespace MainCommand

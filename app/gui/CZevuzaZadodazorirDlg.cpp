@@ -24,6 +24,7 @@
 #include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
+#include "surveys/gui/ThreeDViewCommand.h"
 #include "surveys/gui/TortuosityCommand.h"
 #include "surveys/gui/WellSchematicView.h"
 #include "platform/ui/UserInterface.h"
@@ -392,6 +393,7 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
+    BindCommand(MainCommand::k3DView, [this] { On3DView(m_doc, this); });
     BindCommand(MainCommand::kCustomizeChartColours, [this] { OnCustomizeChartColours(m_doc, this); });
     BindCommand(MainCommand::kFileImportSurvey, [this] {
         ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });

@@ -70,19 +70,11 @@ void BM_ChartWindowOpenToFirstFrame(benchmark::State& state)
         window->m_pFormat = &record;
         window->resize(1280, 800);
         window->OnInitDialog();
-        FirstPaint paint;
         QWidget* screen = window->Chart()->findChild<QChartView*>()->viewport();
-        screen->installEventFilter(&paint);
-        window->show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!paint.painted && waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!paint.painted)
+        if (!ShowUntilFirstPaint(*window, *screen))
             state.SkipWithError("the chart never painted");
 
         state.PauseTiming();
-        screen->removeEventFilter(&paint);
         window.reset();
         state.ResumeTiming();
     }

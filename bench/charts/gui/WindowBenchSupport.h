@@ -3,8 +3,10 @@
 // whole program and a watcher of a widget's first paint.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 inline QApplication& WindowBenchApplication()
 {
@@ -32,3 +34,18 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Shows `window` and runs the events until `screen` (the window or a widget
+// in it) has painted once; false when it has not within 5 s.
+inline bool ShowUntilFirstPaint(QWidget& window, QWidget& screen)
+{
+    FirstPaint paint;
+    screen.installEventFilter(&paint);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!paint.painted && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    screen.removeEventFilter(&paint);
+    return paint.painted;
+}
