@@ -7,6 +7,7 @@
 #include "document/ProjectDocument.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/ScriptedModals.h"
+#include "tests/support/gui/Screenshots.h"
 #include "tests/surveys/SurveyListingSamples.h"
 
 #include <QImage>
@@ -69,10 +70,10 @@ TEST(ThreeDViewCommand, ReferenceWellAndPlanDrawInTheirColours) {
                     pixels += image.pixelColor(x, y) == chart.SeriesColours()[static_cast<size_t>(k)];
             EXPECT_GT(pixels, 50) << "series " << k;
         }
-        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        if (!qgetenv("ZZ_SCREENSHOT_DIR").isEmpty()) {
             chart.resize(1280, 800);
             chart.show();
-            chart.grab().save(QString::fromLocal8Bit(folder) + "/3d_view.png");
+            SaveScreenshot(chart, "3d_view.png");
         }
     });
     EXPECT_EQ(names, (std::vector<std::string>{"Actual Surveys", "Well Plan Surveys", ""}));
