@@ -104,6 +104,8 @@ private:
     void BindHydraulicsCommands();
     // Calculate > Torque and drag, its snapshot and the option windows.
     void BindTorqueDragCommands();
+    // The chart commands of the Hydraulics Results and TAD Results menus.
+    void BindResultsChartCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic
