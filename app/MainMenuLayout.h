@@ -54,4 +54,7 @@ inline constexpr int kSurgeSwabParameters = 33182;
 inline constexpr int kMpdData = 33261;
 inline constexpr int kPressureGradients = 32957;
 inline constexpr int k3DView = 33159;
+inline constexpr int kPlanView = 32905;
+inline constexpr int kSectionView = 32904;
+inline constexpr int kDoglegChart = 33345;
 } // namespace MainCommand

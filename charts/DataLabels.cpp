@@ -173,6 +173,6 @@ std::string ScreenReaderValue(double value, int sign, ChartRange extent) {
 }
 
 double ZoomedAspect(ChartRange x, ChartRange y) {
-    const double height = y.max - y.min;
-    return height != 0.0 ? (x.max - x.min) / height : 0.0;
+    const double width = x.max - x.min;
+    return width != 0.0 ? (y.max - y.min) / width : 0.0;
 }

@@ -85,6 +85,7 @@ ChartColour SelectedAnnotationColour(ChartColour current);
 // value lies outside the axis's current extents.
 std::string ScreenReaderValue(double value, int sign, ChartRange extent);
 
-// The aspect of a chart with equal scales zoomed to (x, y): the horizontal
-// span over the vertical span; 0 for a zero-height zoom.
+// The aspect of a chart with equal scales zoomed to (x, y), in the sense the
+// build keeps it (ChartBuild::aspect): the vertical span over the horizontal
+// span; 0 for a zero-width zoom.
 double ZoomedAspect(ChartRange x, ChartRange y);

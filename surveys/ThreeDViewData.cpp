@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "surveys/Tortuosity.h"
+#include "surveys/WellpathViews.h"
 
 #include <algorithm>
 
@@ -28,10 +29,7 @@ ThreeDSeriesList GatherThreeDViewSeries(const ProjectDocument& doc) {
     size_t entry = 0;
     CSurveys engine;
 
-    // A listing of two rows may still hold no station (a new project's tie-on
-    // row has no MD yet): it is left out like a shorter one, rather than
-    // stopping the view with an error about a listing nobody entered.
-    if (page.m_actualSurveys.size() >= 2 && HasCompleteSurveyStation(page.m_actualSurveys)) {
+    if (ShownListing(page.m_actualSurveys)) {
         NumericSurveyTable rows;
         int count = static_cast<int>(page.m_actualSurveys.size()) - 1;
         engine.ResampleSurveys(&page.m_actualSurveys, &rows, &count, &step, 0, 1);
@@ -40,16 +38,12 @@ ThreeDSeriesList GatherThreeDViewSeries(const ProjectDocument& doc) {
         ApplyTortuosity(doc.m_tortuosity, &rows, count);
         series[entry++] = {"Actual Surveys", ThreeDStationsOf(rows, count)};
     }
-    if (page.m_wellPlan.size() >= 2 && HasCompleteSurveyStation(page.m_wellPlan)) {
-        NumericSurveyTable rows;
-        int count = static_cast<int>(page.m_wellPlan.size()) - 1;
-        engine.ResampleSurveys(&page.m_wellPlan, &rows, &count, &step, 0, 1);
-        if (rows.empty())
-            count = 0;
-        series[entry++] = {"Well Plan Surveys", ThreeDStationsOf(rows, count)};
-    }
-    const auto hasDepth = [](const SurveyTableRow& row) { return !SurveyTableText(row, 1).empty(); };
-    if (page.m_rawSurveys.size() >= 2 && std::any_of(page.m_rawSurveys.begin() + 1, page.m_rawSurveys.end(), hasDepth)) {
+    // The plan as the calculations see it: with the project's tortuosity.
+    int planCount = 0;
+    const NumericSurveyTable plan = PlotWellPlan(doc, step, &planCount);
+    if (planCount > 0)
+        series[entry++] = {"Well Plan Surveys", ThreeDStationsOf(plan, planCount)};
+    if (ShownRawListing(page.m_rawSurveys)) {
         ThreeDSeries raw{"Raw Surveys", {}};
         for (size_t r = 1; r < page.m_rawSurveys.size(); ++r) {
             const SurveyTableRow& texts = page.m_rawSurveys[r];

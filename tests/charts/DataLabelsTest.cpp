@@ -62,14 +62,14 @@ TEST(DataLabels, CoordinatesTypedAreCheckedAndRowsFollowTheirContent)
     const struct {
         const char* typed;
         const char* kept;
-    } cases[] = {{"abc", ""}, {"12.345", "12.35"}, {"-3,5", "-3.50"}, {"7", "7.00"}, {"1-2-3", ""}};
+    } cases[] = {{"abc", ""}, {"12.345", "12.35"}, {"1-2-3", ""}, {"-3,5", "-3.50"}, {"7", "7.00"}};
     for (const auto& c : cases) {
         Type(grid, 1, 1, c.typed);
         EXPECT_EQ(grid.TextMatrix(1, 1), c.kept) << c.typed;
     }
+    Type(grid, 1, 3, "Casing shoe");
     EXPECT_EQ(grid.Rows(), 2) << "a row is not complete before its three cells are filled";
     Type(grid, 1, 2, "100");
-    Type(grid, 1, 3, "Casing shoe");
     EXPECT_EQ(grid.Rows(), 3) << "a complete last row gains a blank row";
     Type(grid, 2, 1, "1");
     Type(grid, 2, 2, "2");
@@ -193,6 +193,6 @@ TEST(DataLabels, SelectionColoursAndScreenReaderValues)
     for (const auto& c : cases)
         EXPECT_EQ(ScreenReaderValue(c.value, c.sign, c.extent), c.text) << c.value;
 
-    EXPECT_DOUBLE_EQ(ZoomedAspect({0, 300}, {100, 200}), 3.0);
-    EXPECT_EQ(ZoomedAspect({0, 300}, {100, 100}), 0.0);
+    EXPECT_DOUBLE_EQ(ZoomedAspect({0, 300}, {100, 200}), 1.0 / 3.0);
+    EXPECT_EQ(ZoomedAspect({300, 300}, {100, 200}), 0.0);
 }

@@ -12,7 +12,8 @@
 #include <vector>
 
 // A listing of stations given as (MD, inclination, azimuth), tied on at the
-// surface, with the page's trailing blank row.
+// surface, with the page's trailing blank row; the vertical section is taken
+// along north.
 inline SurveyTable ListingOfStations(const std::vector<std::array<double, 3>>& stations, double perLength = 100.0) {
     SurveyTable table(1, SurveyTableRow(13));
     CSurveys engine;
@@ -30,6 +31,7 @@ inline SurveyTable ListingOfStations(const std::vector<std::array<double, 3>>& s
         row[4] = FormatFixed(s[kStationTvd], 2);
         row[5] = FormatFixed(s[kStationNorth], 2);
         row[6] = FormatFixed(s[kStationEast], 2);
+        row[7] = FormatFixed(s[kStationVerticalSection], 2); // along north
         table.push_back(row);
     }
     table.push_back(SurveyTableRow(13));
@@ -42,4 +44,19 @@ inline SurveyTable ListingOfFixture(const std::string& relative, double perLengt
     for (const std::vector<double>& row : ReadSurveyFixture(relative))
         stations.push_back({row[0], row[1], row[2]});
     return ListingOfStations(stations, perLength);
+}
+
+// A raw listing row: MD in column 1, inclination and azimuth in 8 and 9,
+// TVD, north/south, east/west and vertical section in 20 to 23.
+inline SurveyTableRow RawListingRow(const char* md, const char* inc, const char* azi, const char* tvd, const char* ns,
+                                    const char* ew, const char* vs = "") {
+    SurveyTableRow row(29);
+    row[1] = md;
+    row[8] = inc;
+    row[9] = azi;
+    row[20] = tvd;
+    row[21] = ns;
+    row[22] = ew;
+    row[23] = vs;
+    return row;
 }

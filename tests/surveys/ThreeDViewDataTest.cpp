@@ -6,23 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A raw listing row: MD in column 1, inclination and azimuth in 8 and 9,
-// TVD, north/south and east/west in 20 to 22.
-SurveyTableRow RawRow(const char* md, const char* inc, const char* azi, const char* tvd, const char* ns,
-                      const char* ew) {
-    SurveyTableRow row(29);
-    row[1] = md;
-    row[8] = inc;
-    row[9] = azi;
-    row[20] = tvd;
-    row[21] = ns;
-    row[22] = ew;
-    return row;
-}
-
-} // namespace
 
 TEST(ThreeDViewData, NewProjectShowsNoSeriesAndAsksNothing) {
     TestUserInterface ui;
@@ -56,8 +39,8 @@ TEST(ThreeDViewData, ListingsShownTakeTheNextEntry) {
     ProjectDocument doc;
     doc.m_dTndStepInterval = 100.0;
     doc.m_surveysPage.m_wellPlan = ListingOfStations({{0, 0, 0}, {1000, 0, 0}, {2000, 30, 45}});
-    doc.m_surveysPage.m_rawSurveys = {SurveyTableRow(29), RawRow("100", "1.5", "20", "99.9", "1.2", "0.4"),
-                                      RawRow("200", "3", "22", "199.7", "4.8", "1.9")};
+    doc.m_surveysPage.m_rawSurveys = {SurveyTableRow(29), RawListingRow("100", "1.5", "20", "99.9", "1.2", "0.4"),
+                                      RawListingRow("200", "3", "22", "199.7", "4.8", "1.9")};
     const ThreeDSeriesList series = GatherThreeDViewSeries(doc);
     EXPECT_EQ(series[0].m_strName, "Well Plan Surveys");
     EXPECT_EQ(series[0].m_stations.size(), 21u);
@@ -69,7 +52,8 @@ TEST(ThreeDViewData, ListingsShownTakeTheNextEntry) {
     EXPECT_TRUE(series[2].m_strName.empty());
 }
 
-TEST(ThreeDViewData, TortuosityBendsTheActualSurveysOnly) {
+TEST(ThreeDViewData, TortuosityBendsTheActualSurveysAndThePlanWithItsPath)
+{
     TestUserInterface ui;
     ProjectDocument doc;
     doc.m_dTndStepInterval = 50.0;
@@ -79,12 +63,12 @@ TEST(ThreeDViewData, TortuosityBendsTheActualSurveysOnly) {
     doc.m_tortuosity.m_bTortuosityOn = 1;
     doc.m_tortuosity.m_dTortuosityPeriod = 300.0;
     const ThreeDSeriesList bent = GatherThreeDViewSeries(doc);
-    ASSERT_EQ(bent[0].m_stations.size(), smooth[0].m_stations.size());
-    int changed = 0;
-    for (size_t i = 0; i < bent[0].m_stations.size(); ++i) {
-        changed += bent[0].m_stations[i][kThreeDInclination] != smooth[0].m_stations[i][kThreeDInclination];
-        EXPECT_EQ(bent[0].m_stations[i][kThreeDTvd], smooth[0].m_stations[i][kThreeDTvd]) << "positions stay";
+    const auto& last = [](const ThreeDSeries& s) { return s.m_stations.back(); };
+    for (size_t k : {0u, 1u}) {
+        ASSERT_EQ(bent[k].m_stations.size(), smooth[k].m_stations.size());
+        EXPECT_NE(last(bent[k])[kThreeDInclination], last(smooth[k])[kThreeDInclination]) << k;
     }
-    EXPECT_GT(changed, 10);
-    EXPECT_EQ(bent[1].m_stations, smooth[1].m_stations) << "the plan is shown without tortuosity";
+    // The actual surveys keep their positions; the plan's follow the bent hole.
+    EXPECT_EQ(last(bent[0])[kThreeDTvd], last(smooth[0])[kThreeDTvd]);
+    EXPECT_NE(last(bent[1])[kThreeDEast], last(smooth[1])[kThreeDEast]);
 }

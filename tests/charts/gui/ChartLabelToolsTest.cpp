@@ -249,9 +249,9 @@ TEST(ChartLabelTools, ZoomWithEqualScalesSetsTheAspectAndUndoRestoresTheBuild)
         const ChartBuild built = w.LastBuild();
         EXPECT_DOUBLE_EQ(w.Aspect(), built.aspect);
         w.Chart()->ZoomTo({0, 300}, {100, 200});
-        EXPECT_DOUBLE_EQ(w.Aspect(), 3.0);
-        w.Chart()->ZoomTo({0, 100}, {100, 200});
-        EXPECT_DOUBLE_EQ(w.Aspect(), 1.0);
+        EXPECT_DOUBLE_EQ(w.Aspect(), 1.0 / 3.0);
+        w.Chart()->ZoomTo({0, 100}, {100, 300});
+        EXPECT_DOUBLE_EQ(w.Aspect(), 2.0);
         w.Chart()->UndoZoom();
         EXPECT_DOUBLE_EQ(w.Aspect(), built.aspect);
         EXPECT_EQ(w.Chart()->XRange().min, built.xExtent.min);
