@@ -38,7 +38,7 @@ std::vector<std::string> AllTempPaths(const ProjectDocument& d) {
             d.m_strTenOnBmp, d.m_strTqBmp, d.m_strTqssBmp, d.m_strCombhlBmp, d.m_strCombtqBmp, d.m_strStretchBmp,
             d.m_strWrapsBmp, d.m_strSfBmp, d.m_strAppwobBmp, d.m_strAppwobssBmp, d.m_strAppopBmp,
             d.m_strAppopssBmp, d.m_strSagBmp, d.m_strNmBmp, d.m_strMinFlowBmp, d.m_strCasingWearBmp,
-            d.m_strFatigueBmp, d.m_strPressureBmp, d.m_strBhaAnBmp};
+            d.m_strFatigueBmp, d.m_strPressureBmp, d.m_strBhaAnBmp, d.m_strDoglegBmp};
 }
 
 // A document whose paths are formed for `folder` and `slot`.
