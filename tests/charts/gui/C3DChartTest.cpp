@@ -115,4 +115,12 @@ TEST(C3DChart, EmptyAndNullSeriesDrawWithoutFault) {
     EXPECT_EQ(image.size(), QSize(640, 480));
     EXPECT_EQ(chart.State().ReferenceSeries(), 1);
     EXPECT_TRUE(chart.State().Annotation().empty()) << "the empty well plan entry is the reference";
+
+    C3DChart none(ThreeDSeriesList{}, "", 1, nullptr, FixedColours());
+    for (ThreeDKey key : {ThreeDKey::Right, ThreeDKey::Down, ThreeDKey::Up, ThreeDKey::Left})
+        none.OnKey(key);
+    none.OnMenuItem(kThreeDAnimateMenuItem);
+    none.OnTimer();
+    EXPECT_EQ(none.RenderImage({320, 240}).size(), QSize(320, 240));
+    EXPECT_EQ(none.State().StationIndex(), 0);
 }
