@@ -216,7 +216,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&TAD Results>Snapshot Charts>Pressure Data", 33093, nullptr},
     {"&TAD Results>Snapshot Charts>Casing Standoff", 33106, nullptr},
     {"&TAD Results>Survey Data", 33090, nullptr},
-    {"&TAD Results>Dogleg Chart", 33345, nullptr},
+    {"&TAD Results>Dogleg Chart", MainCommand::kDoglegChart, nullptr},
     {"&TAD Results>Stress Data", MainCommand::kStressData, nullptr},
     {"&TAD Results>TAD Summary", 33287, nullptr},
     {"&TAD Results>Standoff Summary", 33288, nullptr},
@@ -224,7 +224,9 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Survey Correction Results>Wellpath magnetics", 32968, nullptr},
     {"&Survey Correction Results>BHA Analysis / SAG Correction", 32969, nullptr},
 
-    {"&Plots>3D View", 33159, nullptr},
+    {"&Plots>Plan View", MainCommand::kPlanView, nullptr},
+    {"&Plots>Section View", MainCommand::kSectionView, nullptr},
+    {"&Plots>3D View", MainCommand::k3DView, nullptr},
 
     {"&Tools>Interpolate", 32823, nullptr},
     {"&Tools>Quick Bit Hydraulics", MainCommand::kQuickBitHydraulics, nullptr},
@@ -280,7 +282,9 @@ constexpr MainToolButton kMainToolButtons[] = {
     {33073, 33075, "catalog", "Component Catalog"},
     {33006, 33005, "yield", "Pipe Tensile Yield Limits"},
     {33132, MainCommand::kFileImportSurvey, "import_survey", "Import survey file"},
-    {33159, 33159, "view3d", "3D View"},
+    {32946, MainCommand::kPlanView, "plan_view", "Display Plan View"},
+    {32947, MainCommand::kSectionView, "section_view", "Display Section View"},
+    {MainCommand::k3DView, MainCommand::k3DView, "view3d", "3D View"},
     {MainCommand::kToolsWellSchematic, MainCommand::kToolsWellSchematic, "schematic", "Well Schematic"},
     {33035, 32806, "help", "Help"},
 };

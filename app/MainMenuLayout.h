@@ -73,4 +73,8 @@ inline constexpr int kHelpInstallFolder = 33343;
 inline constexpr int kHelpProjectFolder = 33281;
 inline constexpr int kMultiStationAnalysis = 33135;
 inline constexpr int kRawSurveyQcLimits = 32853;
+inline constexpr int k3DView = 33159;
+inline constexpr int kPlanView = 32905;
+inline constexpr int kSectionView = 32904;
+inline constexpr int kDoglegChart = 33345;
 } // namespace MainCommand

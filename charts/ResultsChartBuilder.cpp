@@ -17,8 +17,6 @@ namespace {
 
 // Word 8 of a series record.
 constexpr int kSeriesSpareWord = 8;
-// The record's limit value while it is drawn: none yet.
-constexpr int kNoStoredLimit = -999999;
 constexpr int kResultsLineStyle = 9;
 
 ResultsChartViewer& InstalledResultsChartViewer()
@@ -29,36 +27,6 @@ ResultsChartViewer& InstalledResultsChartViewer()
 
 // A data row of 50 empty cells.
 std::vector<std::string> EmptyDataRow() { return std::vector<std::string>(kChartDataCells); }
-
-// Writes a data cell, adding rows as the point needs them.
-void SetDataCell(ChartFormat& format, int row, int column, const std::string& text)
-{
-    if (row < 0 || column < 0 || column >= kChartDataCells)
-        return;
-    while (format.m_dataRows.size() <= static_cast<size_t>(row))
-        format.m_dataRows.push_back(EmptyDataRow());
-    auto& cells = format.m_dataRows[static_cast<size_t>(row)];
-    if (cells.size() < static_cast<size_t>(kChartDataCells))
-        cells.resize(kChartDataCells);
-    cells[static_cast<size_t>(column)] = text;
-}
-
-// Series record `k` draws column `x` against column `y`; a first build also
-// gives it the results style (overlay 0) or the overlay style (1).
-void DeclareSeries(ChartFormat& format, int k, int x, int y, bool firstBuild, int overlay)
-{
-    auto& words = format.m_series[static_cast<size_t>(k)];
-    words[ChartSeriesWord::kXColumn] = x;
-    words[ChartSeriesWord::kYColumn] = y;
-    words[kSeriesSpareWord] = 0;
-    if (firstBuild) {
-        words[ChartSeriesWord::kVisible] = 1;
-        words[ChartSeriesWord::kFlag1] = 1;
-        words[ChartSeriesWord::kLineStyle] = kResultsLineStyle;
-        words[ChartSeriesWord::kFlag2] = overlay;
-        words[ChartSeriesWord::kStyleCode2] = 0;
-    }
-}
 
 double AxisStep(double max, double min) { return std::ceil((max - min) / 20.0); }
 
@@ -178,6 +146,36 @@ void Widen(double value, double& max, double& min)
 }
 
 } // namespace
+
+// Writes a data cell, adding rows as the point needs them.
+void SetDataCell(ChartFormat& format, int row, int column, const std::string& text)
+{
+    if (row < 0 || column < 0 || column >= kChartDataCells)
+        return;
+    while (format.m_dataRows.size() <= static_cast<size_t>(row))
+        format.m_dataRows.push_back(EmptyDataRow());
+    auto& cells = format.m_dataRows[static_cast<size_t>(row)];
+    if (cells.size() < static_cast<size_t>(kChartDataCells))
+        cells.resize(kChartDataCells);
+    cells[static_cast<size_t>(column)] = text;
+}
+
+// Series record `k` draws column `x` against column `y`; a first build also
+// gives it the results style (overlay 0) or the overlay style (1).
+void DeclareSeries(ChartFormat& format, int k, int x, int y, bool firstBuild, int overlay)
+{
+    auto& words = format.m_series[static_cast<size_t>(k)];
+    words[ChartSeriesWord::kXColumn] = x;
+    words[ChartSeriesWord::kYColumn] = y;
+    words[kSeriesSpareWord] = 0;
+    if (firstBuild) {
+        words[ChartSeriesWord::kVisible] = 1;
+        words[ChartSeriesWord::kFlag1] = 1;
+        words[ChartSeriesWord::kLineStyle] = kResultsLineStyle;
+        words[ChartSeriesWord::kFlag2] = overlay;
+        words[ChartSeriesWord::kStyleCode2] = 0;
+    }
+}
 
 std::string ChartTitlePrefix(const ProjectDocument& doc)
 {
@@ -311,6 +309,12 @@ void AddLimitSeries(ProjectDocument& doc, ChartFormat& format, int& columnCount)
         ++columnCount;
         o += 2;
     }
+}
+
+void ShowResultsChartWindow(ProjectDocument& doc, ResultsChartWindowInputs& inputs)
+{
+    HandProjectSources(doc, inputs);
+    ShowChartWindow(inputs);
 }
 
 ResultsChartViewer SetResultsChartViewer(ResultsChartViewer viewer)

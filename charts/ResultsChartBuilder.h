@@ -33,6 +33,8 @@ class ProjectDocument;
 inline constexpr int kSharedChartSlot = 29;
 // Columns of a data row.
 inline constexpr int kChartDataCells = 50;
+// The record's limit value while it is drawn: none yet.
+inline constexpr int kNoStoredLimit = -999999;
 
 // "Name - Description - ", "Name - ", "Description - " or nothing.
 std::string ChartTitlePrefix(const ProjectDocument& doc);
@@ -101,6 +103,18 @@ struct ResultsChartWindowInputs {
 using ResultsChartViewer = std::function<void(ResultsChartWindowInputs& inputs)>;
 // Installs `viewer` (empty: none); returns the previous one.
 ResultsChartViewer SetResultsChartViewer(ResultsChartViewer viewer);
+
+// Writes a data cell, adding rows of 50 empty cells as the point needs them.
+void SetDataCell(ChartFormat& format, int row, int column, const std::string& text);
+// Series record `k` draws column `x` against column `y`; a first build also
+// gives it the results style (overlay 0) or the overlay style (1).
+void DeclareSeries(ChartFormat& format, int k, int x, int y, bool firstBuild, int overlay);
+
+// Hands `inputs` what every results chart window gets from the project (the
+// document, export folder, logo and overlay sources: gradient table, drill
+// string and well geometry, liners, pipe limits, drilling data, mud weight)
+// and shows the window through the installed viewer.
+void ShowResultsChartWindow(ProjectDocument& doc, ResultsChartWindowInputs& inputs);
 
 // Shows the results file at `path` as a chart drawn from `format`, one of
 // the project's chart records; with none, the shared slot is reset and used.

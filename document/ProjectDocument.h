@@ -282,6 +282,7 @@ public:
     std::string m_strFatigueBmp = "FATIGUE.bmp";
     std::string m_strPressureBmp = "PRESSURE.bmp";
     std::string m_strBhaAnBmp = "BHAAn.bmp";
+    std::string m_strDoglegBmp = "Dogleg.bmp";
 
     // ---- Records and tables ------------------------------------------------------
     PressureGradientData m_pressureGradients;

@@ -97,6 +97,7 @@ const TempChartImage kTempChartImages[] = {
     {&ProjectDocument::m_strFatigueBmp, "FATIGUE.bmp"},
     {&ProjectDocument::m_strPressureBmp, "PRESSURE.bmp"},
     {&ProjectDocument::m_strBhaAnBmp, "BHAAn.bmp"},
+    {&ProjectDocument::m_strDoglegBmp, "Dogleg.bmp"},
 };
 
 // Deleted by DeleteTempResults.

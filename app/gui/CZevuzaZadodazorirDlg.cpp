@@ -35,6 +35,8 @@
 #include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
+#include "surveys/WellpathViews.h"
+#include "surveys/gui/ThreeDViewCommand.h"
 #include "surveys/gui/TortuosityCommand.h"
 #include "surveys/gui/WellSchematicView.h"
 #include "survey_analysis/MultiStationAnalysis.h"
@@ -485,6 +487,10 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kSurveyData, [this] { OnSurveyData(m_doc); });
+    BindCommand(MainCommand::k3DView, [this] { On3DView(m_doc, this); });
+    BindCommand(MainCommand::kPlanView, [this] { OnPlanView(m_doc); });
+    BindCommand(MainCommand::kSectionView, [this] { OnSectionView(m_doc); });
+    BindCommand(MainCommand::kDoglegChart, [this] { OnDoglegChart(m_doc); });
     BindCommand(MainCommand::kCustomizeChartColours, [this] { OnCustomizeChartColours(m_doc, this); });
     BindCommand(MainCommand::kFileImportSurvey, [this] {
         ImportSurveyFile(m_doc, [this](SurveyImportMapping& mapping) { RunSurveyImportDialog(mapping, this); });

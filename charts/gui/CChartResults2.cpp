@@ -170,6 +170,7 @@ void CChartResults2::BuildMenuAndToolBar()
     Bind(kBucklingAnalysis, [this] { OnBucklingAnalysis(); });
     Bind(kTonMileCalculator, [this] { OnTonMileCalculator(); });
     Bind(kGridLines, [this] { OnGridLines(); });
+    BindLabelTools();
 }
 
 void CChartResults2::Bind(int command, const std::function<void()>& handler)
@@ -264,6 +265,11 @@ void CChartResults2::BuildChart()
     m_build.settings.pictureWidth = std::max(1, width());
     m_build.settings.pictureHeight = std::max(1, height());
     m_chart->SetSettings(m_build.settings);
+    m_dAspect = m_build.aspect;
+    m_nSelectedAnnotation = -1;
+    m_bDragging = false;
+    if (m_bScreenReader)
+        ShowScreenReaderTable(std::string(8, ' '), std::string(8, ' '));
 }
 
 void CChartResults2::ReadBackChartSettings(bool withTitles)

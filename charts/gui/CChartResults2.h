@@ -117,6 +117,26 @@ public:
     // window's client size. False when a picture could not be written.
     bool WriteChartPictures();
 
+    // Labels and mouse tools.
+    void OnEditDataLabels();
+    void OnAddDataLabel();
+    void OnLabelsOnOff();
+    void OnShowSeriesLabels();
+    void OnShadeBuckling();
+    void OnScreenReader();
+    // The chart's notifications (positions in drawn units).
+    void OnAnnotationClicked(int index, ChartAnnotationKind kind);
+    void OnClickedElsewhere(double x, double y);
+    void OnChartMouseMoved(double x, double y);
+    void OnChartButtonReleased();
+    void OnChartZoomed(double xMin, double xMax, double yMin, double yMax);
+    void OnChartZoomUndone();
+    bool AddLabelMode() const { return m_bAddLabelMode; }
+    bool ScreenReaderOn() const { return m_bScreenReader; }
+    int SelectedAnnotation() const { return m_nSelectedAnnotation; }
+    // Equal scales: the chart's horizontal over vertical span.
+    double Aspect() const { return m_dAspect; }
+
     ChartWidget* Chart() const { return m_chart; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QAction* CommandAction(int command) const;
@@ -129,6 +149,8 @@ protected:
 
 private:
     void BuildMenuAndToolBar();
+    void BindLabelTools();
+    void ShowScreenReaderTable(const std::string& xValue, const std::string& yValue);
     void Bind(int command, const std::function<void()>& handler);
     ChartBuildContext BuildContext() const;
 
@@ -139,4 +161,12 @@ private:
     ChartFormat m_ownFormat;
     std::string m_storedBefore; // the record's stored text when the window opened
     bool m_bOpened = false;
+
+    // Labels and mouse tools.
+    bool m_bAddLabelMode = false;
+    bool m_bScreenReader = false;
+    bool m_bDragging = false;
+    int m_nSelectedAnnotation = -1;
+    ChartColour m_selectedColour = kChartBlack; // the selected annotation's own colour
+    double m_dAspect = 0.0;
 };

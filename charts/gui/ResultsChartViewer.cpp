@@ -18,6 +18,7 @@ void HandResultsChartInputs(CChartResults2& window, const ResultsChartWindowInpu
     window.m_state.m_bAutoLineStyles = inputs.state.m_bAutoLineStyles;
     window.m_state.m_nDefaultLineStyles = inputs.state.m_nDefaultLineStyles;
     window.m_state.m_defaultColours = inputs.state.m_defaultColours;
+    window.m_state.m_bEqualAspect = inputs.state.m_bEqualAspect;
     window.m_overlaySources = inputs.overlays;
 }
 

@@ -36,3 +36,13 @@ inline const std::string& SurveyTableText(const SurveyTableRow& row, int column)
     static const std::string kEmpty;
     return column >= 0 && static_cast<size_t>(column) < row.size() ? row[static_cast<size_t>(column)] : kEmpty;
 }
+
+// True when a row from 1 on holds an MD, an inclination and an azimuth: a
+// listing that can be resampled (a new listing's tie-on row has no MD yet).
+inline bool HasCompleteSurveyStation(const SurveyTable& table) {
+    for (size_t r = 1; r < table.size(); ++r)
+        if (!SurveyTableText(table[r], 1).empty() && !SurveyTableText(table[r], 2).empty() &&
+            !SurveyTableText(table[r], 3).empty())
+            return true;
+    return false;
+}

@@ -38,7 +38,7 @@ std::vector<std::string> AllTempPaths(const ProjectDocument& d) {
             d.m_strTenOnBmp, d.m_strTqBmp, d.m_strTqssBmp, d.m_strCombhlBmp, d.m_strCombtqBmp, d.m_strStretchBmp,
             d.m_strWrapsBmp, d.m_strSfBmp, d.m_strAppwobBmp, d.m_strAppwobssBmp, d.m_strAppopBmp,
             d.m_strAppopssBmp, d.m_strSagBmp, d.m_strNmBmp, d.m_strMinFlowBmp, d.m_strCasingWearBmp,
-            d.m_strFatigueBmp, d.m_strPressureBmp, d.m_strBhaAnBmp};
+            d.m_strFatigueBmp, d.m_strPressureBmp, d.m_strBhaAnBmp, d.m_strDoglegBmp};
 }
 
 // A document whose paths are formed for `folder` and `slot`.
@@ -96,14 +96,14 @@ TEST(TempFileNames, EveryPathIsDistinctAndNoSlotsFilesMeetAnothers) {
     std::set<std::string> results;
     for (int slot = 0; slot < 100; ++slot) {
         const std::vector<std::string> paths = AllTempPaths(DocumentWithPaths("/t/", slot).doc);
-        ASSERT_EQ(paths.size(), 71u);
+        ASSERT_EQ(paths.size(), 72u);
         std::set<std::string> own(paths.begin(), paths.end());
         EXPECT_EQ(own.size(), paths.size()) << "slot " << slot;
         for (size_t i = 0; i < 40; ++i)
             EXPECT_TRUE(results.insert(paths[i]).second) << paths[i];
         chartImages.insert(paths.begin() + 40, paths.end());
     }
-    EXPECT_EQ(chartImages.size(), 31u); // shared by every copy
+    EXPECT_EQ(chartImages.size(), 32u); // shared by every copy
 }
 
 TEST(TempFileNames, FormingThePathsAgainGivesTheSamePaths) {
@@ -129,7 +129,7 @@ TEST(TempFileNames, DeletionListsRemoveExactlyTheirFiles) {
           "PLAN.bmp", "SECT.bmp", "HL.bmp", "TEN_OFF.bmp", "TEN_ON.bmp", "TQ.bmp", "TQSS.bmp", "COMBHL.bmp",
           "COMBTQ.bmp", "STRETCH.bmp", "WRAPS.bmp", "SF.bmp", "APPWOB.bmp", "APPWOBSS.bmp", "APPOP.bmp",
           "APPOPSS.bmp", "SAG.bmp", "NM.bmp", "MIN_FLOW.bmp", "CASING_WEAR.bmp", "FATIGUE.bmp", "PRESSURE.bmp",
-          "BHAAn.bmp",
+          "BHAAn.bmp", "Dogleg.bmp",
           // another copy's file and a file of the user
           "SPP_Results3.txt", "notes.txt"}},
         {"close",

@@ -263,6 +263,17 @@ void ChartWidget::SetAnnotationText(int index, const std::string& text)
     m_overlay->Refresh();
 }
 
+const ChartAnnotation* ChartWidget::Annotation(int index) const
+{
+    return index >= 0 && index < AnnotationCount() ? &m_settings.annotations[static_cast<size_t>(index)] : nullptr;
+}
+
+void ChartWidget::SetTable(const ChartTableAnnotation& table)
+{
+    m_settings.table = table;
+    m_overlay->Refresh();
+}
+
 void ChartWidget::SetAnnotationColour(int index, ChartColour colour)
 {
     if (index < 0 || index >= AnnotationCount())
@@ -321,6 +332,16 @@ bool ChartWidget::UndoZoom()
     ApplyRanges();
     emit zoomUndone();
     return true;
+}
+
+void ChartWidget::ResetZoom(ChartRange x, ChartRange y)
+{
+    if (!DrawableRange(x) || !DrawableRange(y))
+        return;
+    m_zoomHistory.clear();
+    m_xRange = x;
+    m_yRange = y;
+    ApplyRanges();
 }
 
 bool ChartWidget::eventFilter(QObject* watched, QEvent* event)

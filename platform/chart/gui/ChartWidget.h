@@ -57,6 +57,13 @@ public:
     void SetAnnotationText(int index, const std::string& text);
     void SetAnnotationColour(int index, ChartColour colour);
     int AnnotationCount() const { return static_cast<int>(m_settings.annotations.size()); }
+    // The annotation as shown (dragged, recoloured); nullptr out of range.
+    const ChartAnnotation* Annotation(int index) const;
+    // The table drawn over the plot, replaced while the chart is shown.
+    void SetTable(const ChartTableAnnotation& table);
+    // The axis extents shown now (after a zoom, the zoomed ones).
+    ChartRange XRange() const { return m_xRange; }
+    ChartRange YRange() const { return m_yRange; }
 
     // The data position of a point of the widget, and back.
     ChartPoint PixelToData(QPointF widgetPos) const;
@@ -67,6 +74,8 @@ public:
     // Zooms to a data rectangle as a rubber band would; UndoZoom goes back one step.
     void ZoomTo(ChartRange x, ChartRange y);
     bool UndoZoom();
+    // Shows these extents and forgets every zoom step, without a notification.
+    void ResetZoom(ChartRange x, ChartRange y);
 
     // The chart drawn over `target` of any painter. Text and lines keep their
     // screen size relative to the page: the chart is laid out at the target's

@@ -226,7 +226,7 @@ TEST(CChartResults2, CommandsNotBuiltYetAreGreyed)
 {
     CChartResults2 window;
     EXPECT_EQ(window.ToolBar()->actions().size(), 21);
-    for (int command : {CChartResults2::kExportToPdf, CChartResults2::kAddSeries, CChartResults2::kEditDataLabels,
+    for (int command : {CChartResults2::kExportToPdf, CChartResults2::kAddSeries, CChartResults2::kLoadTemplate,
                         CChartResults2::kShowBha, CChartResults2::kSaveTemplate}) {
         QAction* action = window.CommandAction(command);
         ASSERT_NE(action, nullptr);
@@ -235,7 +235,7 @@ TEST(CChartResults2, CommandsNotBuiltYetAreGreyed)
     }
     for (const char* tip : {"Chart Properties", "Export Chart Image", "View Data Table", "Show hide gridlines"})
         EXPECT_TRUE(window.ToolButton(tip)->isEnabled()) << tip;
-    EXPECT_FALSE(window.ToolButton("Shade Buckling")->isEnabled());
+    EXPECT_FALSE(window.ToolButton("Show casing")->isEnabled());
 }
 
 TEST(CChartResults2, ReportModeWritesBothPicturesWithoutADialog)
