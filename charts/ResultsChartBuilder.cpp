@@ -474,7 +474,9 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
                 SetDataCell(format, 0, i, prefix + cell(static_cast<size_t>(12 * (i - 1) + 1)) + flowUnit);
     }
 
-    int count = series;
+    // The overlays start at the first free column, past the depth column and
+    // every flow rate's column; the flow rates' series records are 1 to n.
+    int count = series + 1;
     AddLimitSeries(doc, format, count);
     if (firstBuild) {
         format.m_dXMax = xMax;
@@ -485,7 +487,7 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
         format.m_dYStep = AxisStep(yMax, yMin);
         format.m_strTitle = ChartTitlePrefix(doc) + format.m_strTitle;
     }
-    format.m_nSeriesCount = count;
+    format.m_nSeriesCount = count - 1;
     format.m_bYFlags[ChartAxisFlag::kInverted] = 1;
     format.m_nExtra[ChartOption::kStoredLimit] = kNoStoredLimit;
 
