@@ -249,18 +249,14 @@ void ResetChartLook(ChartFormat& record)
     options[ChartOption::kGridMode] = 0;
 }
 
-std::vector<HoleSection> HoleSectionsOf(const ProjectDocument& doc)
+std::vector<ChartHoleSection> HoleSectionsOf(const ProjectDocument& doc)
 {
     const GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
-    std::vector<HoleSection> sections;
+    std::vector<ChartHoleSection> sections;
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.TextMatrix(r, kGeometryColMd).empty())
             continue;
-        const int type = CAtoi(grid.TextMatrix(r, kGeometryColType));
-        const std::string name = type >= 0 && type < static_cast<int>(kHoleSectionTypeNames.size())
-                                     ? kHoleSectionTypeNames[static_cast<size_t>(type)]
-                                     : "";
-        sections.push_back({name, grid.TextMatrix(r, kGeometryColMd), grid.TextMatrix(r, kGeometryColTvd),
+        sections.push_back({HoleSectionTypeName(grid.TextMatrix(r, kGeometryColType)), grid.TextMatrix(r, kGeometryColMd), grid.TextMatrix(r, kGeometryColTvd),
                             grid.TextMatrix(r, kGeometryColId), grid.TextMatrix(r, kGeometryColOd)});
     }
     return sections;
@@ -279,10 +275,10 @@ std::vector<ChartHorizontalLine> BhaDepthLines(const TextRows& componentDepths, 
     return lines;
 }
 
-std::vector<ChartHorizontalLine> CasingLines(const std::vector<HoleSection>& sections, int chartType, int ySign)
+std::vector<ChartHorizontalLine> CasingLines(const std::vector<ChartHoleSection>& sections, int chartType, int ySign)
 {
     std::vector<ChartHorizontalLine> lines;
-    for (const HoleSection& s : sections) {
+    for (const ChartHoleSection& s : sections) {
         const double depth = CAtof(chartType == kSectionViewChartType ? s[2] : s[1]);
         const std::string text = CAtof(s[4]) > 0.0 ? "|l" + s[4] + " " + s[0] : "|l" + s[0];
         lines.push_back(BlackLine(depth * ySign, text));

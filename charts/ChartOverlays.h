@@ -73,15 +73,15 @@ void ResetChartLook(ChartFormat& record);
 
 // The hole sections of the well geometry (rows below the headings with an
 // MD): type name, MD, TVD, ID, OD.
-using HoleSection = std::array<std::string, 5>;
-std::vector<HoleSection> HoleSectionsOf(const ProjectDocument& doc);
+using ChartHoleSection = std::array<std::string, 5>;
+std::vector<ChartHoleSection> HoleSectionsOf(const ProjectDocument& doc);
 
 // A black line at each component's depth (times `ySign`) labelled "|r" + name.
 std::vector<ChartHorizontalLine> BhaDepthLines(const TextRows& componentDepths, int ySign);
 // A black line at each section's MD, or its TVD on the section view (chart
 // type 12), labelled "|l" + type name, or "|l" + OD + " " + type name when the
 // OD is above 0.
-std::vector<ChartHorizontalLine> CasingLines(const std::vector<HoleSection>& sections, int chartType, int ySign);
+std::vector<ChartHorizontalLine> CasingLines(const std::vector<ChartHoleSection>& sections, int chartType, int ySign);
 
 // The string and geometry table at (x, y): the drill string, the hole
 // sections, the mud weight and, on pressure, ECD and surge charts (types 2

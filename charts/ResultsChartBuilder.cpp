@@ -146,6 +146,14 @@ GradientTableRows GetGradientTableRows(const ProjectDocument& doc)
     return table;
 }
 
+std::string HoleSectionTypeName(const std::string& typeCell)
+{
+    const int type = CAtoi(typeCell);
+    return type >= 0 && type < static_cast<int>(kHoleSectionTypeNames.size())
+               ? kHoleSectionTypeNames[static_cast<size_t>(type)]
+               : "";
+}
+
 void GetStringAndGeometryRows(const ProjectDocument& doc, TextRows& drillString, TextRows& wellGeometry,
                               int& sectionCount)
 {
@@ -163,10 +171,8 @@ void GetStringAndGeometryRows(const ProjectDocument& doc, TextRows& drillString,
         const std::string& md = geometry.TextMatrix(r, kGeometryColMd);
         if (md.empty())
             continue;
-        const int type = CAtoi(geometry.TextMatrix(r, kGeometryColType));
-        const std::string name =
-            type >= 0 && type < static_cast<int>(kHoleSectionTypeNames.size()) ? kHoleSectionTypeNames[static_cast<size_t>(type)] : "";
-        wellGeometry.push_back({name, geometry.TextMatrix(r, kGeometryColOd), md});
+        wellGeometry.push_back({HoleSectionTypeName(geometry.TextMatrix(r, kGeometryColType)),
+                                geometry.TextMatrix(r, kGeometryColOd), md});
         ++sectionCount;
     }
 }

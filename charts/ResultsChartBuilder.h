@@ -48,6 +48,10 @@ struct GradientTableRows {
 };
 GradientTableRows GetGradientTableRows(const ProjectDocument& doc);
 
+// The name of a section type cell's index ("Open Hole", "Casing", ...);
+// empty for an index outside the list.
+std::string HoleSectionTypeName(const std::string& typeCell);
+
 // Appends the drill-string table ("Drill String"; "Component" and the total
 // length heading; then description and total length of every grid row) and
 // the well-geometry table ("Well Geometry"; "Description" and the ID and MD

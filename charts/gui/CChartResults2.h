@@ -11,6 +11,7 @@
 // shown.
 
 #include "charts/ChartBuilding.h"
+#include "charts/ChartOverlays.h"
 #include "charts/ResultsChartBuilder.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class ChartWidget;
 class ProjectDocument;
@@ -117,6 +119,19 @@ public:
     // window's client size. False when a picture could not be written.
     bool WriteChartPictures();
 
+    // Templates, printing, added series, show and hide, reset, and the BHA
+    // and casing overlays drawn over the chart.
+    void OnSaveTemplate();
+    void OnLoadTemplate();
+    void OnPrintChart();
+    void OnAddSeries();
+    void OnShowHideSeries();
+    void OnResetChart();
+    void OnShowBha();
+    void OnShowCasing();
+    bool BhaShown() const { return m_bBhaShown; }
+    bool CasingShown() const { return m_bCasingShown; }
+
     ChartWidget* Chart() const { return m_chart; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QAction* CommandAction(int command) const;
@@ -129,6 +144,12 @@ protected:
 
 private:
     void BuildMenuAndToolBar();
+    void BindOverlayAndTemplateCommands();
+    // Draws the shown BHA and casing overlays over the built chart.
+    void DrawShownOverlays(ChartSettings& settings);
+    // A BHA table without a stored place goes to the plot's top right corner.
+    void PlaceBhaTable();
+    void ReadBackOverlayState();
     void Bind(int command, const std::function<void()>& handler);
     ChartBuildContext BuildContext() const;
 
@@ -139,4 +160,7 @@ private:
     ChartFormat m_ownFormat;
     std::string m_storedBefore; // the record's stored text when the window opened
     bool m_bOpened = false;
+    bool m_bBhaShown = false;
+    bool m_bCasingShown = false;
+    std::vector<ChartHoleSection> m_holeSections; // read when the window opens
 };

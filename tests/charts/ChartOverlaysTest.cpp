@@ -283,7 +283,7 @@ TEST(ChartOverlays, CasingLinesAtTheSectionDepths)
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 5; ++c)
             grid.SetTextMatrix(r + 1, c + 1, rows[r][c]);
-    const std::vector<HoleSection> sections = HoleSectionsOf(*doc);
+    const std::vector<ChartHoleSection> sections = HoleSectionsOf(*doc);
     ASSERT_EQ(sections.size(), 2u);
     const std::vector<ChartHorizontalLine> byMd = CasingLines(sections, 1, -1);
     EXPECT_EQ(byMd[0].text, "|l9.625 Casing");
