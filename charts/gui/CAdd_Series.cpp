@@ -47,7 +47,7 @@ CAdd_Series::CAdd_Series(OverlayChoiceGroups groups, QWidget* parent) : QDialog(
     connect(box, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(box, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
     layout->addWidget(box, 2, 0, 1, 2);
-    resize(720, 520);
+    resize(900, 560);
 }
 
 void CAdd_Series::FillLists(int group)

@@ -33,8 +33,11 @@ constexpr int kHookloadsChart = 32829;
 
 void SaveOverlayShot(QWidget& widget, const QString& name)
 {
-    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        widget.show();
+        QTest::qWait(100); // laid out and painted as the user sees it
         widget.grab().save(QString::fromUtf8(folder) + QStringLiteral("/") + name);
+    }
 }
 
 // A project with the hookload results, drilling data, a pump liner, a pipe,
@@ -348,6 +351,8 @@ TEST(ChartOverlayCommands, PrintsOneLandscapePage)
             print->printer()->setOutputFileName(QString::fromStdString(pdf));
             return static_cast<int>(QDialog::Accepted);
         });
+    if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
+        WriteWholeFile(shots.toStdString() + "/printed-chart.pdf", ReadWholeFile(pdf));
     std::string info;
     if (FILE* pipe = popen(("pdfinfo '" + pdf + "'").c_str(), "r")) {
         char buffer[512];
