@@ -374,3 +374,45 @@ TEST(ChartOverlayCommands, PrintsOneLandscapePage)
     ASSERT_EQ(std::sscanf(field("Page size").c_str(), "%lf x %lf", &width, &height), 2) << info;
     EXPECT_GT(width, height);
 }
+
+TEST(ChartOverlayCommands, TheShowHideListLeavesOutTypeRows)
+{
+    CSeriesShowHide dialog({"PU", "Type", "SO"}, {"1", "0", "0"});
+    ASSERT_EQ(dialog.Grid().Rows(), 3);
+    EXPECT_EQ(dialog.Grid().TextMatrix(1, 1), "PU");
+    EXPECT_EQ(dialog.Grid().TextMatrix(2, 1), "SO");
+    dialog.OnTurnOnAll();
+    // The unlisted series keeps what it had.
+    EXPECT_EQ(dialog.VisibleCells(), (std::vector<std::string>{"-1", "0", "-1"}));
+}
+
+TEST(ChartOverlayCommands, OverlaysShownAtClosingAreShownAtTheNextOpening)
+{
+    TestUserInterface ui;
+    auto doc = OverlayProject();
+    doc->m_nResultsFlags[3] = 1; // depth lines
+    ChartFormat& record = doc->m_chartFormats[10];
+    record.m_nExtra[ChartOption::kBhaShown] = 1;
+    record.m_nExtra[ChartOption::kCasingShown] = 1;
+    DriveHookloadChart(*doc, [&](CChartResults2& w) {
+        EXPECT_TRUE(w.BhaShown());
+        EXPECT_EQ(w.Chart()->Settings().horizontalLines.size(), 4u);
+        // Hiding the casing keeps the BHA lines.
+        w.CommandAction(CChartResults2::kShowCasing)->trigger();
+        const ChartSettings shown = w.Chart()->Settings();
+        ASSERT_EQ(shown.horizontalLines.size(), 2u);
+        EXPECT_EQ(shown.horizontalLines[1].text, "|r5in Drill Pipe");
+    });
+    EXPECT_EQ(record.m_nExtra[ChartOption::kCasingShown], 0);
+
+    // A table with a place of its own is drawn there.
+    doc->m_nResultsFlags[3] = 0;
+    record.m_nExtra[ChartOption::kTableX] = 60;
+    record.m_nExtra[ChartOption::kTableY] = -2000;
+    DriveHookloadChart(*doc, [&](CChartResults2& w) {
+        const ChartTableAnnotation& table = w.Chart()->Settings().table;
+        ASSERT_TRUE(table.shown);
+        EXPECT_EQ(table.x, 60.0);
+        EXPECT_EQ(table.y, -2000.0);
+    });
+}
