@@ -25,79 +25,9 @@ ResultsChartViewer& InstalledResultsChartViewer()
     return viewer;
 }
 
-// A data row of 50 empty cells.
-std::vector<std::string> EmptyDataRow() { return std::vector<std::string>(kChartDataCells); }
 
 double AxisStep(double max, double min) { return std::ceil((max - min) / 20.0); }
 
-// A vertical limit line at `value` from depth 0 down to 0.95 x the drawn
-// depth range.
-int AddLimitLine(ChartFormat& format, int column, const std::string& value)
-{
-    SetDataCell(format, 1, column, value);
-    SetDataCell(format, 1, column + 1, "0");
-    SetDataCell(format, 2, column, value);
-    SetDataCell(format, 2, column + 1, FormatFixed(format.m_dYMin * -0.95, 2));
-    return 2;
-}
-
-// The texts the overlay of `id` draws, or none.
-struct OverlayPoints {
-    bool known = false;  // an id of the scheme
-    bool dropIfEmpty = false;
-    std::string heading;
-    std::vector<std::pair<std::string, std::string>> points; // X, depth
-    bool limitLine = false;
-    std::string limitValue;
-};
-
-OverlayPoints PointsOfOverlay(const ProjectDocument& doc, int id, const GradientTableRows& gradients)
-{
-    OverlayPoints overlay;
-    if (id >= 0 && id <= 29) {
-        overlay.known = true;
-        overlay.dropIfEmpty = true;
-        const GridModel& grid = doc.m_drillingDataPage.m_drillingDataGrid;
-        overlay.heading = grid.TextMatrix(0, id);
-        for (int r = 1; r <= doc.m_drillingDataPage.m_nDrillingDataCount; ++r) {
-            const std::string& x = grid.TextMatrix(r, id);
-            const std::string& depth = grid.TextMatrix(r, 1);
-            if (!x.empty() && !depth.empty())
-                overlay.points.emplace_back(x, depth);
-        }
-    } else if (id >= 30 && id <= 49) {
-        overlay.known = true;
-        const auto& liner = doc.m_strPumpLinerTable[static_cast<size_t>(id - 30)];
-        if (!liner[1].empty() && !liner[2].empty()) {
-            overlay.heading = liner[1] + " Inch Liners";
-            overlay.limitLine = true;
-            overlay.limitValue = liner[2];
-        }
-    } else if (id >= 50 && id <= 59) {
-        overlay.known = true;
-        overlay.dropIfEmpty = true;
-        const int s = id - 50;
-        const int depthColumn = s <= 3 ? 0 : 1;
-        overlay.heading = gradients.headings[static_cast<size_t>(s)];
-        for (int r = 1; r <= gradients.rowCount && static_cast<size_t>(r) < gradients.rows.size(); ++r) {
-            const auto& row = gradients.rows[static_cast<size_t>(r)];
-            if (!row[static_cast<size_t>(s)].empty() && !row[static_cast<size_t>(depthColumn)].empty())
-                overlay.points.emplace_back(row[static_cast<size_t>(s)], row[static_cast<size_t>(depthColumn)]);
-        }
-    } else if ((id >= 70 && id <= 119) || (id >= 180 && id <= 229)) {
-        overlay.known = true;
-        const bool torque = id >= 180;
-        const size_t entry = static_cast<size_t>(torque ? id - 180 : id - 70);
-        const std::string& od = doc.m_strYieldLimits[entry * 5 + 1];
-        const std::string& value = doc.m_strYieldLimits[entry * 5 + (torque ? 3 : 2)];
-        if (!od.empty() && !value.empty()) {
-            overlay.heading = od + (torque ? " Pipe MUT" : " Pipe Yield Limit");
-            overlay.limitLine = true;
-            overlay.limitValue = value;
-        }
-    }
-    return overlay;
-}
 
 // Entry j of the component markers with the component's note (slot 29 of its
 // record) after its label.
@@ -227,6 +157,14 @@ GradientTableRows GetGradientTableRows(const ProjectDocument& doc)
     return table;
 }
 
+std::string HoleSectionTypeName(const std::string& typeCell)
+{
+    const int type = CAtoi(typeCell);
+    return type >= 0 && type < static_cast<int>(kHoleSectionTypeNames.size())
+               ? kHoleSectionTypeNames[static_cast<size_t>(type)]
+               : "";
+}
+
 void GetStringAndGeometryRows(const ProjectDocument& doc, TextRows& drillString, TextRows& wellGeometry,
                               int& sectionCount)
 {
@@ -244,10 +182,8 @@ void GetStringAndGeometryRows(const ProjectDocument& doc, TextRows& drillString,
         const std::string& md = geometry.TextMatrix(r, kGeometryColMd);
         if (md.empty())
             continue;
-        const int type = CAtoi(geometry.TextMatrix(r, kGeometryColType));
-        const std::string name =
-            type >= 0 && type < static_cast<int>(kHoleSectionTypeNames.size()) ? kHoleSectionTypeNames[static_cast<size_t>(type)] : "";
-        wellGeometry.push_back({name, geometry.TextMatrix(r, kGeometryColOd), md});
+        wellGeometry.push_back({HoleSectionTypeName(geometry.TextMatrix(r, kGeometryColType)),
+                                geometry.TextMatrix(r, kGeometryColOd), md});
         ++sectionCount;
     }
 }
@@ -267,7 +203,12 @@ void AddLimitSeries(ProjectDocument& doc, ChartFormat& format, int& columnCount)
                 format.m_dYMax = -1.15 * d;
         }
 
-    GradientTableRows gradients;
+    // The overlays read the project's tables; the gradients only when asked for.
+    ChartOverlaySources sources;
+    sources.pumpLiners = doc.m_strPumpLinerTable;
+    sources.pipeLimits = doc.m_strYieldLimits;
+    sources.drillingData = &doc.m_drillingDataPage.m_drillingDataGrid;
+    sources.drillingDataCount = doc.m_drillingDataPage.m_nDrillingDataCount;
     bool gradientsBuilt = false;
     int o = columnCount;
     int k = columnCount;
@@ -276,10 +217,10 @@ void AddLimitSeries(ProjectDocument& doc, ChartFormat& format, int& columnCount)
             continue;
         const int id = CAtoi(idText);
         if (id >= 50 && id <= 59 && !gradientsBuilt) {
-            gradients = GetGradientTableRows(doc);
+            sources.gradients = GetGradientTableRows(doc);
             gradientsBuilt = true;
         }
-        const OverlayPoints overlay = PointsOfOverlay(doc, id, gradients);
+        const ChartOverlayPoints overlay = OverlayPointsOf(id, sources);
         if (!overlay.known)
             continue;
         if (overlay.dropIfEmpty && overlay.points.empty()) {
@@ -289,18 +230,17 @@ void AddLimitSeries(ProjectDocument& doc, ChartFormat& format, int& columnCount)
         }
         if (!overlay.limitLine && overlay.points.empty())
             continue; // a limit whose table entry is empty
-        // A pair of columns past the last data column cannot be held.
-        if (o + 1 >= kChartDataCells || k >= kChartSeriesRecords)
+        // A pair of columns past the last data column cannot be held: the
+        // overlay is left out and the choice forgotten, as for an empty one.
+        if (o + 1 >= kChartDataCells || k >= kChartSeriesRecords) {
+            idText.clear();
             continue;
+        }
         int points = 0;
         if (overlay.limitLine) {
-            points = AddLimitLine(format, o, overlay.limitValue);
+            points = WriteLimitLine(format, o, overlay.limitValue, format.m_dYMin);
         } else {
-            for (const auto& [x, depth] : overlay.points) {
-                ++points;
-                SetDataCell(format, points, o, x);
-                SetDataCell(format, points, o + 1, depth);
-            }
+            points = WriteOverlayPoints(format, o, overlay.points);
         }
         SetDataCell(format, 0, o, overlay.heading);
         DeclareSeries(format, k, o, o + 1, firstBuild, 1);
@@ -315,6 +255,79 @@ void ShowResultsChartWindow(ProjectDocument& doc, ResultsChartWindowInputs& inpu
 {
     HandProjectSources(doc, inputs);
     ShowChartWindow(inputs);
+}
+
+std::vector<std::string> EmptyDataRow() { return std::vector<std::string>(kChartDataCells); }
+
+ChartOverlayPoints OverlayPointsOf(int id, const ChartOverlaySources& sources)
+{
+    ChartOverlayPoints overlay;
+    if (id >= 0 && id <= 29) {
+        overlay.known = true;
+        overlay.dropIfEmpty = true;
+        if (const GridModel* grid = sources.drillingData) {
+            overlay.heading = grid->TextMatrix(0, id);
+            for (int r = 1; r <= sources.drillingDataCount; ++r) {
+                const std::string& x = grid->TextMatrix(r, id);
+                const std::string& depth = grid->TextMatrix(r, 1);
+                if (!x.empty() && !depth.empty())
+                    overlay.points.emplace_back(x, depth);
+            }
+        }
+    } else if (id >= 30 && id <= 49) {
+        overlay.known = true;
+        const auto& liner = sources.pumpLiners[static_cast<size_t>(id - 30)];
+        if (!liner[1].empty() && !liner[2].empty()) {
+            overlay.heading = liner[1] + " Inch Liners";
+            overlay.limitLine = true;
+            overlay.limitValue = liner[2];
+        }
+    } else if (id >= 50 && id <= 59) {
+        overlay.known = true;
+        overlay.dropIfEmpty = true;
+        const GradientTableRows& gradients = sources.gradients;
+        const int s = id - 50;
+        const int depthColumn = s <= 3 ? 0 : 1;
+        overlay.heading = gradients.headings[static_cast<size_t>(s)];
+        for (int r = 1; r <= gradients.rowCount && static_cast<size_t>(r) < gradients.rows.size(); ++r) {
+            const auto& row = gradients.rows[static_cast<size_t>(r)];
+            if (!row[static_cast<size_t>(s)].empty() && !row[static_cast<size_t>(depthColumn)].empty())
+                overlay.points.emplace_back(row[static_cast<size_t>(s)], row[static_cast<size_t>(depthColumn)]);
+        }
+    } else if ((id >= 70 && id <= 119) || (id >= 180 && id <= 229)) {
+        overlay.known = true;
+        const bool torque = id >= 180;
+        const size_t entry = static_cast<size_t>(torque ? id - 180 : id - 70);
+        const std::string& od = sources.pipeLimits[entry * 5 + 1];
+        const std::string& value = sources.pipeLimits[entry * 5 + (torque ? 3 : 2)];
+        if (!od.empty() && !value.empty()) {
+            overlay.heading = od + (torque ? " Pipe MUT" : " Pipe Yield Limit");
+            overlay.limitLine = true;
+            overlay.limitValue = value;
+        }
+    }
+    return overlay;
+}
+
+int WriteOverlayPoints(ChartFormat& format, int column,
+                       const std::vector<std::pair<std::string, std::string>>& points)
+{
+    int written = 0;
+    for (const auto& [x, depth] : points) {
+        ++written;
+        SetDataCell(format, written, column, x);
+        SetDataCell(format, written, column + 1, depth);
+    }
+    return written;
+}
+
+int WriteLimitLine(ChartFormat& format, int column, const std::string& value, double drawnYMin)
+{
+    SetDataCell(format, 1, column, value);
+    SetDataCell(format, 1, column + 1, "0");
+    SetDataCell(format, 2, column, value);
+    SetDataCell(format, 2, column + 1, FormatFixed(drawnYMin * -0.95, 2));
+    return 2;
 }
 
 ResultsChartViewer SetResultsChartViewer(ResultsChartViewer viewer)
@@ -478,7 +491,9 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
                 SetDataCell(format, 0, i, prefix + cell(static_cast<size_t>(12 * (i - 1) + 1)) + flowUnit);
     }
 
-    int count = series;
+    // The overlays start at the first free column, past the depth column and
+    // every flow rate's column; the flow rates' series records are 1 to n.
+    int count = series + 1;
     AddLimitSeries(doc, format, count);
     if (firstBuild) {
         format.m_dXMax = xMax;
@@ -489,7 +504,7 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
         format.m_dYStep = AxisStep(yMax, yMin);
         format.m_strTitle = ChartTitlePrefix(doc) + format.m_strTitle;
     }
-    format.m_nSeriesCount = count;
+    format.m_nSeriesCount = count - 1;
     format.m_bYFlags[ChartAxisFlag::kInverted] = 1;
     format.m_nExtra[ChartOption::kStoredLimit] = kNoStoredLimit;
 

@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GridModel;
@@ -49,6 +50,10 @@ struct GradientTableRows {
 };
 GradientTableRows GetGradientTableRows(const ProjectDocument& doc);
 
+// The name of a section type cell's index ("Open Hole", "Casing", ...);
+// empty for an index outside the list.
+std::string HoleSectionTypeName(const std::string& typeCell);
+
 // Appends the drill-string table ("Drill String"; "Component" and the total
 // length heading; then description and total length of every grid row) and
 // the well-geometry table ("Well Geometry"; "Description" and the ID and MD
@@ -62,7 +67,8 @@ void GetStringAndGeometryRows(const ProjectDocument& doc, TextRows& drillString,
 // beyond the Y range widens it to 1.15 x the depth (drawn units: negative
 // down). A drilling-data or gradient overlay that finds no point is dropped
 // and its id forgotten; a limit line whose table entry is empty adds nothing;
-// an overlay whose column pair would pass the last data column is not added.
+// an overlay whose column pair would pass the last data column is not added
+// and its id dropped.
 void AddLimitSeries(ProjectDocument& doc, ChartFormat& format, int& columnCount);
 
 // What the chart window is handed besides the record.
@@ -80,6 +86,31 @@ struct ChartOverlaySources {
     std::string mudWeight;
     std::string mudWeightLabel;
 };
+
+// A data row of 50 empty cells; a data cell written, rows added as needed
+// (a column past the last is not written).
+std::vector<std::string> EmptyDataRow();
+void SetDataCell(ChartFormat& format, int row, int column, const std::string& text);
+
+// The points of the overlay of `id` from the sources, as texts: a curve's
+// (X, depth) pairs, or the value of a vertical limit line. `known` is false
+// for an id outside the scheme; `dropIfEmpty` for the curves, whose choice is
+// forgotten when they find no point.
+struct ChartOverlayPoints {
+    bool known = false;
+    bool dropIfEmpty = false;
+    std::string heading;
+    std::vector<std::pair<std::string, std::string>> points;
+    bool limitLine = false;
+    std::string limitValue;
+};
+ChartOverlayPoints OverlayPointsOf(int id, const ChartOverlaySources& sources);
+// Writes a curve's points into columns `column` (X) and `column` + 1 (depth)
+// from row 1 on; returns the point count.
+int WriteOverlayPoints(ChartFormat& format, int column, const std::vector<std::pair<std::string, std::string>>& points);
+// A vertical limit line at `value` from depth 0 down to 0.95 x the depth of
+// the drawn Y minimum (negative down); returns its 2 points.
+int WriteLimitLine(ChartFormat& format, int column, const std::string& value, double drawnYMin);
 
 struct ResultsChartWindowInputs {
     ProjectDocument* doc = nullptr;
@@ -104,8 +135,6 @@ using ResultsChartViewer = std::function<void(ResultsChartWindowInputs& inputs)>
 // Installs `viewer` (empty: none); returns the previous one.
 ResultsChartViewer SetResultsChartViewer(ResultsChartViewer viewer);
 
-// Writes a data cell, adding rows of 50 empty cells as the point needs them.
-void SetDataCell(ChartFormat& format, int row, int column, const std::string& text);
 // Series record `k` draws column `x` against column `y`; a first build also
 // gives it the results style (overlay 0) or the overlay style (1).
 void DeclareSeries(ChartFormat& format, int k, int x, int y, bool firstBuild, int overlay);

@@ -171,6 +171,7 @@ void CChartResults2::BuildMenuAndToolBar()
     Bind(kTonMileCalculator, [this] { OnTonMileCalculator(); });
     Bind(kGridLines, [this] { OnGridLines(); });
     BindLabelTools();
+    BindOverlayAndTemplateCommands();
 }
 
 void CChartResults2::Bind(int command, const std::function<void()>& handler)
@@ -226,6 +227,10 @@ void CChartResults2::OnInitDialog()
     m_storedBefore = ChartFormatText(*m_pFormat);
     m_state.m_bBucklingShaded = m_pFormat->m_nExtra[ChartOption::kBucklingShaded];
     m_state.m_bSeriesLabels = m_pFormat->m_nExtra[ChartOption::kSeriesLabelsShown];
+    if (m_pDoc)
+        m_holeSections = HoleSectionsOf(*m_pDoc);
+    m_bBhaShown = m_pFormat->m_nExtra[ChartOption::kBhaShown] == 1;
+    m_bCasingShown = m_pFormat->m_nExtra[ChartOption::kCasingShown] == 1;
     // The ton-mile calculator is offered only where the chart has one.
     if (QAction* tonMile = CommandAction(kTonMileCalculator)) {
         tonMile->setEnabled(m_bTonMileAvailable == 1);
@@ -264,18 +269,22 @@ void CChartResults2::BuildChart()
     // Exported pictures default to the window's size.
     m_build.settings.pictureWidth = std::max(1, width());
     m_build.settings.pictureHeight = std::max(1, height());
+    DrawShownOverlays(m_build.settings);
     m_chart->SetSettings(m_build.settings);
     m_dAspect = m_build.aspect;
     m_nSelectedAnnotation = -1;
     m_bDragging = false;
     if (m_bScreenReader)
         ShowScreenReaderTable(std::string(8, ' '), std::string(8, ' '));
+    PlaceBhaTable();
 }
 
 void CChartResults2::ReadBackChartSettings(bool withTitles)
 {
-    if (m_pFormat)
+    if (m_pFormat) {
         ::ReadBackChartSettings(m_chart->Settings(), m_state, *m_pFormat, withTitles);
+        ReadBackOverlayState();
+    }
 }
 
 void CChartResults2::closeEvent(QCloseEvent* event)
@@ -311,6 +320,8 @@ void CChartResults2::OnExportToPdf()
 {
     if (m_bReportMode == 1)
         WriteChartPictures();
+    else
+        OnPrintChart();
 }
 
 bool CChartResults2::WriteChartPictures()

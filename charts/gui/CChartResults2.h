@@ -11,6 +11,7 @@
 // shown.
 
 #include "charts/ChartBuilding.h"
+#include "charts/ChartOverlays.h"
 #include "charts/ResultsChartBuilder.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class ChartWidget;
 class ProjectDocument;
@@ -136,6 +138,18 @@ public:
     int SelectedAnnotation() const { return m_nSelectedAnnotation; }
     // Equal scales: the chart's horizontal over vertical span.
     double Aspect() const { return m_dAspect; }
+    // Templates, printing, added series, show and hide, reset, and the BHA
+    // and casing overlays drawn over the chart.
+    void OnSaveTemplate();
+    void OnLoadTemplate();
+    void OnPrintChart();
+    void OnAddSeries();
+    void OnShowHideSeries();
+    void OnResetChart();
+    void OnShowBha();
+    void OnShowCasing();
+    bool BhaShown() const { return m_bBhaShown; }
+    bool CasingShown() const { return m_bCasingShown; }
 
     ChartWidget* Chart() const { return m_chart; }
     QToolBar* ToolBar() const { return m_toolBar; }
@@ -151,6 +165,12 @@ private:
     void BuildMenuAndToolBar();
     void BindLabelTools();
     void ShowScreenReaderTable(const std::string& xValue, const std::string& yValue);
+    void BindOverlayAndTemplateCommands();
+    // Draws the shown BHA and casing overlays over the built chart.
+    void DrawShownOverlays(ChartSettings& settings);
+    // A BHA table without a stored place goes to the plot's top right corner.
+    void PlaceBhaTable();
+    void ReadBackOverlayState();
     void Bind(int command, const std::function<void()>& handler);
     ChartBuildContext BuildContext() const;
 
@@ -169,4 +189,7 @@ private:
     int m_nSelectedAnnotation = -1;
     ChartColour m_selectedColour = kChartBlack; // the selected annotation's own colour
     double m_dAspect = 0.0;
+    bool m_bBhaShown = false;
+    bool m_bCasingShown = false;
+    std::vector<ChartHoleSection> m_holeSections; // read when the window opens
 };

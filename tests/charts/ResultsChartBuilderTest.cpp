@@ -343,7 +343,7 @@ TEST_F(BuilderTest, AnOverlayPastTheLastDataColumnIsNotAdded)
     AddLimitSeries(*doc, record, count);
     EXPECT_EQ(count, 48);
     EXPECT_EQ(Cell(record, 0, 47), "6 Inch Liners");
-    EXPECT_EQ(record.m_strSeriesName[1], "32"); // the choice stays for a chart with room
+    EXPECT_EQ(record.m_strSeriesName[1], ""); // no room: left out like an empty overlay
     for (const auto& row : record.m_dataRows)
         EXPECT_LE(row.size(), 50u);
 }

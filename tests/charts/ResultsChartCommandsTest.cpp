@@ -331,3 +331,25 @@ TEST(HoleCleaningCharts, AMissingFileIsTold)
     RunHoleCleaningChartCommand(*doc, kCciChartCommand);
     EXPECT_TRUE(charts.shown.empty());
 }
+
+TEST(HoleCleaningCharts, OverlaysStartPastEveryFlowRateColumn)
+{
+    ScratchFolder folder;
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->m_strHydDiagResults = folder.File("diag.xls");
+    // The first interval names no component: its flow rates are still series.
+    std::string first = IntervalLine("0", "2000", {100, 200});
+    first.replace(first.find("\t5in DP\t"), 8, "\t\t");
+    WriteWholeFile(doc->m_strHydDiagResults, "2\r\nx\r\nx\r\n" + first + "\r\n" + TotalsLine({"400", "500"}));
+    doc->m_strPumpLinerTable[1] = {"", "6", "4500"};
+    doc->m_chartFormats[4].m_strSeriesName[0] = "31";
+    CapturedCharts charts;
+    RunHoleCleaningChartCommand(*doc, kCciChartCommand);
+    ASSERT_EQ(charts.shown.size(), 1u);
+    const ChartFormat& r = charts.shown[0].record;
+    EXPECT_EQ(r.m_nSeriesCount, 3);
+    EXPECT_EQ(TextRowsCell(r.m_dataRows, 2, 2), "200"); // flow rate 2 kept
+    EXPECT_EQ(TextRowsCell(r.m_dataRows, 0, 3), "6 Inch Liners");
+    EXPECT_EQ(r.m_series[3][ChartSeriesWord::kXColumn], 3);
+    EXPECT_EQ(r.m_series[3][ChartSeriesWord::kYColumn], 4);
+}

@@ -2,8 +2,12 @@
 // size, 5 series of 3,000 depths: from the command to the chart window's
 // first painted frame at 1280 x 800 (reading the file into the record, the
 // overlays, handing the window its sources, building and drawing the chart).
+// The target is 200 ms. Then Edit > Add Series, OK, on that chart with a
+// drilling-data curve of 3,000 points, a pump liner and a pipe limit: the
+// old overlays removed, the new ones read and the chart rebuilt and drawn.
 // The target is 200 ms.
 #include "charts/ResultsChartCommands.h"
+#include "charts/gui/CAdd_Series.h"
 #include "charts/gui/CChartResults2.h"
 #include "charts/gui/ResultsChartViewer.h"
 
@@ -19,6 +23,7 @@
 #include <QChartView>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -86,5 +91,54 @@ void BM_HookloadsCommandToFirstFrame(benchmark::State& state)
     std::remove(path.c_str());
 }
 BENCHMARK(BM_HookloadsCommandToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_AddSeriesOkRebuildsTheChart(benchmark::State& state)
+{
+    WindowBenchApplication();
+    auto doc = std::make_unique<ProjectDocument>();
+    const std::string path = (std::filesystem::temp_directory_path() / "zz_bench_TND_HL_Results_2.xls").string();
+    WriteTabbedFile(HookloadFile(), path);
+    doc->m_strTndHlResults = path;
+    GridModel& drilling = doc->m_drillingDataPage.m_drillingDataGrid;
+    drilling.SetRows(kHookloadDepths + 1);
+    for (int r = 1; r <= kHookloadDepths; ++r) {
+        drilling.SetTextMatrix(r, 1, FormatFixed(10.0 * r, 2));
+        drilling.SetTextMatrix(r, 2, FormatFixed(60.0 + r / 40.0, 2));
+    }
+    doc->m_drillingDataPage.m_nDrillingDataCount = kHookloadDepths;
+    doc->m_strPumpLinerTable[2] = {"", "6", "180"};
+    doc->m_strYieldLimits[1 * 5 + 1] = "5";
+    doc->m_strYieldLimits[1 * 5 + 2] = "300";
+    doc->m_strYieldLimits[1 * 5 + 3] = "40";
+    InstallResultsChartViewer();
+    const ModalInterceptor previous = SetModalInterceptor([&state](QDialog& dialog) {
+        if (auto* add = dynamic_cast<CAdd_Series*>(&dialog)) {
+            // Everything offered of the first three kinds of overlay, once.
+            for (int group : {0, 1, 3})
+                while (add->DisplayedList(group)->count() < (group == 3 ? 2 : 1) &&
+                       add->AvailableList(group)->count() > 0) {
+                    add->AvailableList(group)->setCurrentRow(0);
+                    add->MoveToDisplayed(group);
+                }
+            add->OnOK();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        auto& window = dynamic_cast<CChartResults2&>(dialog);
+        window.resize(1280, 800);
+        window.show();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            window.CommandAction(CChartResults2::kAddSeries)->trigger();
+            QApplication::processEvents();
+        }
+        state.counters["series"] = static_cast<double>(window.Chart()->Settings().series.size());
+        window.close();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    RunResultsChartCommand(*doc, 32829);
+    SetModalInterceptor(previous);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_AddSeriesOkRebuildsTheChart)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -226,8 +226,7 @@ TEST(CChartResults2, CommandsNotBuiltYetAreGreyed)
 {
     CChartResults2 window;
     EXPECT_EQ(window.ToolBar()->actions().size(), 21);
-    for (int command : {CChartResults2::kExportToPdf, CChartResults2::kAddSeries, CChartResults2::kLoadTemplate,
-                        CChartResults2::kShowBha, CChartResults2::kSaveTemplate}) {
+    for (int command : {CChartResults2::kExportToPdfWithHeader}) {
         QAction* action = window.CommandAction(command);
         ASSERT_NE(action, nullptr);
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
