@@ -117,7 +117,9 @@ void CChartResults2::OnPrintChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // All pages, no page range or selection. Printing to a file stays
+    // offered: on the desktops this runs on, that is how a PDF is made.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
     if (RunModal(dialog) != QDialog::Accepted)
         return;
     printer.setPageOrientation(QPageLayout::Landscape);

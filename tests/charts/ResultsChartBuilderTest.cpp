@@ -374,3 +374,21 @@ TEST_F(BuilderTest, StringAndGeometryTables)
     EXPECT_EQ(geometry[3], (std::vector<std::string>{"Open Hole", "", "9000"}));
     EXPECT_EQ(sections, 3);
 }
+
+TEST_F(BuilderTest, AnEmptyFileOrOneWithOnlyHeadingsOpensAChartWithoutPoints)
+{
+    const struct {
+        const char* text;
+        int series;
+    } cases[] = {{"", 0}, {"Depth\tA\tB\r\n", 2}};
+    for (const auto& c : cases) {
+        auto project = std::make_unique<ProjectDocument>();
+        CapturedCharts charts;
+        BuildResultsChart(*project, Write("headings.xls", c.text), &project->m_chartFormats[1], "SPP.bmp");
+        ASSERT_EQ(charts.shown.size(), 1u) << c.text;
+        const ChartFormat& shown = charts.shown[0].record;
+        EXPECT_EQ(shown.m_nSeriesCount, c.series) << c.text;
+        for (int k = 0; k < 50; ++k)
+            EXPECT_EQ(shown.m_series[k][ChartSeriesWord::kPointCount], 0) << c.text;
+    }
+}
