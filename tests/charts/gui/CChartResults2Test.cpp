@@ -232,9 +232,9 @@ TEST(CChartResults2, CommandsNotBuiltYetAreGreyed)
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
         EXPECT_EQ(action->statusTip(), "Not available yet");
     }
-    for (const char* tip : {"Chart Properties", "Export Chart Image", "View Data Table", "Show hide gridlines"})
+    for (const char* tip : {"Chart Properties", "Export Chart Image", "View Data Table", "Show hide gridlines",
+                            "Show casing", "Shade Buckling"})
         EXPECT_TRUE(window.ToolButton(tip)->isEnabled()) << tip;
-    EXPECT_FALSE(window.ToolButton("Show casing")->isEnabled());
 }
 
 TEST(CChartResults2, ReportModeWritesBothPicturesWithoutADialog)
