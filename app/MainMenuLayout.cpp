@@ -276,6 +276,7 @@ constexpr MainToolButton kMainToolButtons[] = {
     {33096, 33287, "tad_summary", "TAD Summary"},
     {32972, 32966, "magnetics", "Wellpath magnetic interference"},
     {32973, 32967, "sag", "BHA Analysis and SAG Correction"},
+    {32976, 32969, "sag_results", "BHA Analysis / SAG Correction Results"},
     {33073, 33075, "catalog", "Component Catalog"},
     {33006, 33005, "yield", "Pipe Tensile Yield Limits"},
     {33132, MainCommand::kFileImportSurvey, "import_survey", "Import survey file"},

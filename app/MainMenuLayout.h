@@ -53,4 +53,6 @@ inline constexpr int kPumpData = 32856;
 inline constexpr int kSurgeSwabParameters = 33182;
 inline constexpr int kMpdData = 33261;
 inline constexpr int kPressureGradients = 32957;
+inline constexpr int kBhaSagCorrection = 32967;
+inline constexpr int kBhaSagResults = 32969;
 } // namespace MainCommand

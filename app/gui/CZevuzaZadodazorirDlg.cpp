@@ -12,6 +12,8 @@
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
+#include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/gui/SagWindows.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
@@ -290,6 +292,20 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindDocumentCommands();
     BindHydraulicsCommands();
     BindTorqueDragCommands();
+    BindSurveyAnalysisCommands();
+}
+
+void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
+    InstallSagResultsWindow(this);
+    // A raw-surveys run writes its corrected inclinations into the survey grid.
+    BindCommand(MainCommand::kBhaSagCorrection, [this] {
+        RunBhaSagCorrectionCommand(m_doc);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kBhaSagResults, [this] {
+        OnBhaSagResults(m_doc);
+        AfterDocumentCommand();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {

@@ -104,6 +104,7 @@ private:
     void BindHydraulicsCommands();
     // Calculate > Torque and drag, its snapshot and the option windows.
     void BindTorqueDragCommands();
+    void BindSurveyAnalysisCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic
