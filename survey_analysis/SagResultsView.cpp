@@ -21,11 +21,12 @@ const char* SagLengthLabel(int lengthUnit) {
 }
 
 // One graph column as a chart: 100 points, the sensor's point marked.
-ChartSettings SagGraphChart(const SagResultTables& tables, int lengthUnit, int valueColumn, double factor) {
+ChartSettings SagGraphChart(const SagResultTables& tables, int lengthUnit, int valueColumn, double factor,
+                            const char* seriesName) {
     ChartSettings chart;
     chart.xAxis.title = std::string("Distance From Bit") + SagLengthLabel(lengthUnit);
     ChartSeries series;
-    series.name = "Deflected Shape";
+    series.name = seriesName;
     series.colour = ChartColourFromChannels(255, 0, 0);
     series.x.assign(kSagChartPoints, kChartMissingValue);
     series.y.assign(kSagChartPoints, kChartMissingValue);
@@ -75,14 +76,14 @@ void FillSagResultsGrid(const SagResultTables& tables, GridModel& grid) {
 
 ChartSettings SagDeflectedShapeChart(const SagResultTables& tables, int lengthUnit, int diameterUnit) {
     const bool millimetres = diameterUnit == 2;
-    ChartSettings chart = SagGraphChart(tables, lengthUnit, 1, millimetres ? 25.4 : 1.0);
+    ChartSettings chart = SagGraphChart(tables, lengthUnit, 1, millimetres ? 25.4 : 1.0, "Deflected Shape");
     chart.title = "BHA Deflected Shape";
     chart.yAxis.title = std::string("Deflection from Center") + (millimetres ? "(mm)" : "(in)");
     return chart;
 }
 
 ChartSettings SagSlopeChart(const SagResultTables& tables, int lengthUnit) {
-    ChartSettings chart = SagGraphChart(tables, lengthUnit, 2, 1.0);
+    ChartSettings chart = SagGraphChart(tables, lengthUnit, 2, 1.0, "Slope");
     chart.title = "BHA Slope";
     chart.yAxis.title = "Slope (deg)";
     return chart;

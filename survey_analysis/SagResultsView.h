@@ -22,7 +22,8 @@ void FillSagResultsGrid(const SagResultTables& tables, GridModel& grid);
 
 // "BHA Deflected Shape": deflection from the hole's centre (inches, or mm for
 // the diameter unit 2) against the distance from the bit; "BHA Slope": the
-// slope in degrees. The sensor's point is marked when its index is not 0.
+// slope in degrees (its series named "Slope", so the two legends tell the
+// charts apart). The sensor's point is marked when its index is not 0.
 ChartSettings SagDeflectedShapeChart(const SagResultTables& tables, int lengthUnit, int diameterUnit);
 ChartSettings SagSlopeChart(const SagResultTables& tables, int lengthUnit);
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -71,9 +72,13 @@ CSagResultsTable::CSagResultsTable(ProjectDocument& doc, const SagResultsContent
     warning->setFont(bold);
     auto* clientLayout = new QVBoxLayout(m_client);
     clientLayout->setContentsMargins(10, 10, 10, 4);
-    clientLayout->addWidget(deflectionGroup, 5);
-    clientLayout->addWidget(m_slopeGroup, 5);
-    clientLayout->addWidget(m_gridWidget, 6);
+    // Side by side, each chart is tall enough for its whole axis titles (the
+    // unit of the deflection among them).
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(deflectionGroup, 1);
+    charts->addWidget(m_slopeGroup, 1);
+    clientLayout->addLayout(charts, 3);
+    clientLayout->addWidget(m_gridWidget, 2);
     clientLayout->addWidget(warning);
 
     auto* status = new QStatusBar(this);
@@ -97,7 +102,7 @@ CSagResultsTable::CSagResultsTable(ProjectDocument& doc, const SagResultsContent
     m_deflectionChart->SetSettings(
         SagDeflectedShapeChart(m_content.tables, m_content.lengthUnit, m_content.diameterUnit));
     m_slopeChart->SetSettings(SagSlopeChart(m_content.tables, m_content.lengthUnit));
-    resize(1140, 760);
+    resize(1160, 760);
 }
 
 bool CSagResultsTable::OnExportToPdf() {

@@ -67,6 +67,8 @@ TEST(SagResultsView, ChartsDrawAHundredPointsAndMarkTheSensor) {
         EXPECT_EQ(shape.xAxis.title, "Distance From Bit(m)");
         EXPECT_EQ(shape.yAxis.title, c.yTitle);
         EXPECT_EQ(slope.yAxis.title, "Slope (deg)");
+        EXPECT_EQ(shape.series.at(0).name, "Deflected Shape");
+        EXPECT_EQ(slope.series.at(0).name, "Slope");
         for (const ChartSettings* chart : {&shape, &slope}) {
             ASSERT_EQ(chart->series.size(), 1u);
             EXPECT_EQ(chart->series[0].x.size(), 100u);
