@@ -6,11 +6,8 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
-#include "platform/spreadsheet/CommonCellFormats.h"
-#include "platform/spreadsheet/Workbook.h"
-#include "platform/spreadsheet/WorkbookFiles.h"
-#include "platform/spreadsheet/Worksheet.h"
 #include "platform/ui/UserInterface.h"
+#include "survey_analysis/AnalysisGridExport.h"
 
 #include <algorithm>
 
@@ -112,33 +109,6 @@ void OnSagResultsGridKey(GridModel& grid, int charCode) {
         GridCopySelection(grid);
 }
 
-bool ExportSagResultsWorkbook(const GridModel& grid, const std::string& path) {
-    Workbook book;
-    Worksheet* sheet = book.AddSheet("Zevuza Zadodazorir");
-    CellFormat* heading = AddCommonHeadingFormat(book);
-    CellFormat* cell = AddCommonCellFormat(book);
-    if (sheet) {
-        for (int r = 0; r < grid.Rows(); ++r)
-            for (int c = 1; c < grid.Cols(); ++c) {
-                const std::string& text = grid.TextMatrix(r, c);
-                if (text.empty())
-                    continue;
-                if (r == 0)
-                    sheet->WriteText(r, c - 1, text, heading);
-                else
-                    sheet->WriteNumber(r, c - 1, CAtof(text), cell);
-            }
-        sheet->SetColumnWidth(0, kSagResultsCells - 1, Worksheet::kFitToContents);
-    }
-    const std::string written = WorkbookWritePath(path);
-    if (!book.Save(written)) {
-        ShowMessage("Error: Could not save output");
-        return false;
-    }
-    UserInterface().OpenWithDesktop(written);
-    return true;
-}
-
 void ExportSagResults(const GridModel& grid, const std::string& folder) {
     int entry = 0;
     const std::string path = UserInterface().AskSaveFileName(
@@ -146,7 +116,7 @@ void ExportSagResults(const GridModel& grid, const std::string& folder) {
     if (path.empty())
         return;
     if (entry == 2)
-        ExportSagResultsWorkbook(grid, path);
+        ExportAnalysisGridWorkbook(grid, path);
     else
         ExportResultsTableText(grid, path);
 }

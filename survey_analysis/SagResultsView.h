@@ -34,12 +34,8 @@ std::vector<double> ReadCriticalRpms(const GridModel& grid);
 // Ctrl+C copies the selection, unless the heading row is current.
 void OnSagResultsGridKey(GridModel& grid, int charCode);
 
-// The table as a workbook: one sheet "Zevuza Zadodazorir", the line-number
-// column dropped, the heading row as text, every later cell as a number (a
-// text that is no number as 0). Opened with the desktop's handler when saved,
-// else "Error: Could not save output".
-bool ExportSagResultsWorkbook(const GridModel& grid, const std::string& path);
 // File > Export: asks for the file in `folder` and writes the text file
 // ("Results", 84 "-", every cell of the 50 columns followed by two TABs) or
-// the workbook, by the filter entry chosen. Nothing happens on Cancel.
+// the workbook (ExportAnalysisGridWorkbook), by the filter entry chosen.
+// Nothing happens on Cancel.
 void ExportSagResults(const GridModel& grid, const std::string& folder);
