@@ -198,13 +198,7 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path) 
         }
         sheet->SetColumnWidth(0, grid.Cols() - 1, Worksheet::kFitToContents);
     }
-    const std::string written = WorkbookWritePath(path);
-    if (!book.Save(written)) {
-        ShowMessage("Error: Could not save output");
-        return false;
-    }
-    UserInterface().OpenWithDesktop(written);
-    return true;
+    return SaveAndOpenWorkbook(book, path, "Error: Could not save output");
 }
 
 void ExportResultsTable(const GridModel& grid, const std::string& folder) {

@@ -6,7 +6,6 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "platform/spreadsheet/Worksheet.h"
-#include "platform/ui/UserInterface.h"
 
 namespace {
 // The columns the sheet sizes to their contents.
@@ -33,11 +32,5 @@ bool ExportAnalysisGridWorkbook(const GridModel& grid, const std::string& path, 
         if (!picturePath.empty())
             sheet->PlacePicture(0, 10, book.AddPicture(picturePath), 1.0);
     }
-    const std::string written = WorkbookWritePath(path);
-    if (!book.Save(written)) {
-        ShowMessage("Error: Could not save output");
-        return false;
-    }
-    UserInterface().OpenWithDesktop(written);
-    return true;
+    return SaveAndOpenWorkbook(book, path, "Error: Could not save output");
 }

@@ -386,13 +386,7 @@ bool BhaSensitivityAnalysis::ExportWorkbook(const std::vector<const SensitivityR
             ++row;
         }
     }
-    const std::string written = WorkbookWritePath(path);
-    if (!book.Save(written)) {
-        ShowMessage("Error: Could not save output file, check file is not already open", kBhaAnalysisCaption);
-        return false;
-    }
-    UserInterface().OpenWithDesktop(written);
-    return true;
+    return SaveAndOpenWorkbook(book, path, "Error: Could not save output file, check file is not already open", kBhaAnalysisCaption);
 }
 
 bool BhaSensitivityAnalysis::PrepareChart() {
