@@ -55,4 +55,7 @@ inline constexpr int kMpdData = 33261;
 inline constexpr int kPressureGradients = 32957;
 inline constexpr int kBhaSagCorrection = 32967;
 inline constexpr int kBhaSagResults = 32969;
+inline constexpr int kWellpathMagneticInterference = 32966;
+inline constexpr int kWellpathMagneticsResults = 32968;
+inline constexpr int kBhaSensitivityAnalysis = 33211;
 } // namespace MainCommand

@@ -1,6 +1,8 @@
 #include "survey_analysis/AnalysisGridExport.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "platform/spreadsheet/CommonCellFormats.h"
 #include "platform/spreadsheet/Workbook.h"
@@ -33,4 +35,9 @@ bool ExportAnalysisGridWorkbook(const GridModel& grid, const std::string& path, 
             sheet->PlacePicture(0, 10, book.AddPicture(picturePath), 1.0);
     }
     return SaveAndOpenWorkbook(book, path, "Error: Could not save output");
+}
+
+void OnResultsGridCopyKey(GridModel& grid, int charCode) {
+    if (charCode == kGridCharCopy && grid.Row() >= 1)
+        GridCopySelection(grid);
 }

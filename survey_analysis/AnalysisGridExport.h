@@ -1,5 +1,6 @@
 #pragma once
-// The workbook export the survey-analysis result windows share: their grid
+// What the survey-analysis result windows' read-only tables share: Ctrl+C,
+// and the workbook export: their grid
 // on one sheet "Zevuza Zadodazorir" without the line-number column, the
 // heading row as text in the common heading look and every later cell as a
 // number (a text that is no number as 0) in the common cell look, with an
@@ -13,3 +14,6 @@ class GridModel;
 // be read, is placed at row 0, column 10. Opened with the desktop's handler when saved, else "Error: Could not
 // save output".
 bool ExportAnalysisGridWorkbook(const GridModel& grid, const std::string& path, const std::string& picturePath = {});
+
+// Ctrl+C (GridKeys.h) copies the selection, unless the heading row is current.
+void OnResultsGridCopyKey(GridModel& grid, int charCode);

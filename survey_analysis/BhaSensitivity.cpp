@@ -53,6 +53,13 @@ std::string SensitivityText(double value) {
 
 double SignOf(double value) { return value < 0.0 ? -1.0 : 1.0; }
 
+// A signed number, with no letter anywhere (the number test alone lets one
+// trailing letter through: "5x" would be kept and read as 5).
+bool IsSensitivityNumber(const std::string& text) {
+    return IsSignedNumeric(text) == 1 &&
+           std::none_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
 } // namespace
 
 std::vector<double> BuildSweepValues(double start, double stop, double step) {
@@ -128,7 +135,8 @@ void BhaSensitivityAnalysis::ClearResults() {
                                               "Toolface",  "WR Rotate " + unit,  "WR Slide " + unit};
     m_resultsGrid.SetRows(2);
     m_resultsGrid.SetCols(6);
-    m_resultsGrid.SetFixedCols(0);
+    m_resultsGrid.SetFixedCols(0); // the varied value is data, not a row number
+    m_resultsGrid.SetLeftCol(0);
     for (int c = 0; c < 6; ++c) {
         m_resultsGrid.SetTextMatrix(0, c, headings[static_cast<size_t>(c)]);
         m_resultsGrid.SetTextMatrix(1, c, "");
@@ -170,7 +178,7 @@ void BhaSensitivityAnalysis::ShadeParameterRows() {
 }
 
 void BhaSensitivityAnalysis::OnParamAfterEdit(int row, int col) {
-    if (col != kSensName && row >= 1 && IsSignedNumeric(m_paramGrid.TextMatrix(row, col)) == 0)
+    if (col != kSensName && row >= 1 && !IsSensitivityNumber(m_paramGrid.TextMatrix(row, col)))
         m_paramGrid.SetTextMatrix(row, col, "0.0");
     GridKeepBlankRowMasked(m_paramGrid, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}, kSensitivityMaxLastRow);
     GridRenumberRows(m_paramGrid);

@@ -3,8 +3,6 @@
 #include "base/LocaleFreeNumbers.h"
 #include "charts/ResultsTableContent.h"
 #include "platform/grid/GridAppearance.h"
-#include "platform/grid/GridClipboard.h"
-#include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 #include "survey_analysis/AnalysisGridExport.h"
@@ -102,11 +100,6 @@ std::vector<double> ReadCriticalRpms(const GridModel& grid) {
     for (int c = first; c <= last; ++c)
         speeds.push_back(CAtof(grid.TextMatrix(grid.Rows() - 1, c)));
     return speeds;
-}
-
-void OnSagResultsGridKey(GridModel& grid, int charCode) {
-    if (charCode == kGridCharCopy && grid.Row() >= 1)
-        GridCopySelection(grid);
 }
 
 void ExportSagResults(const GridModel& grid, const std::string& folder) {

@@ -31,8 +31,6 @@ ChartSettings SagSlopeChart(const SagResultTables& tables, int lengthUnit);
 // the first such column to the last; empty when there is none.
 std::vector<double> ReadCriticalRpms(const GridModel& grid);
 
-// Ctrl+C copies the selection, unless the heading row is current.
-void OnSagResultsGridKey(GridModel& grid, int charCode);
 
 // File > Export: asks for the file in `folder` and writes the text file
 // ("Results", 84 "-", every cell of the 50 columns followed by two TABs) or

@@ -178,7 +178,9 @@ void MagneticsResultsState::Recalculate() {
     std::array<double, 4> poles{};
     for (int i = 0; i < 4; ++i)
         poles[static_cast<size_t>(i)] = CAtof(m_strPoles[static_cast<size_t>(i)]);
-    RunWellpathMagneticInterference(m_doc, 0, poles);
+    // A refused run leaves the window as it was, the poles typed included.
+    if (!RunWellpathMagneticInterference(m_doc, 0, poles))
+        return;
     MagSpacingResults results;
     if (!ReadMagSpacingResults(m_doc.m_strMagSpacingResults, results))
         return;

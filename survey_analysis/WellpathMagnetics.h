@@ -85,7 +85,8 @@ public:
     bool SetPoleText(int index, const std::string& text);
 
     // Runs the engine with the poles shown (whether or not the override is
-    // ticked) and shows the new results: rows, distances and poles.
+    // ticked) and shows the new results: rows, distances and poles. A run the
+    // engine refuses changes nothing.
     void Recalculate();
     // The override and the poles into the project (the window is closing).
     void StoreToProject();

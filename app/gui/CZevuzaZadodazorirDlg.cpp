@@ -13,7 +13,8 @@
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
 #include "survey_analysis/BhaSagCorrection.h"
-#include "survey_analysis/gui/SagWindows.h"
+#include "survey_analysis/WellpathMagnetics.h"
+#include "survey_analysis/gui/SurveyAnalysisWindows.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
@@ -296,7 +297,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 }
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
-    InstallSagResultsWindow(this);
+    InstallSurveyAnalysisWindows(this);
     // A raw-surveys run writes its corrected inclinations into the survey grid.
     BindCommand(MainCommand::kBhaSagCorrection, [this] {
         RunBhaSagCorrectionCommand(m_doc);
@@ -304,6 +305,19 @@ void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
     });
     BindCommand(MainCommand::kBhaSagResults, [this] {
         OnBhaSagResults(m_doc);
+        AfterDocumentCommand();
+    });
+    // The window keeps the fixed poles with the project.
+    BindCommand(MainCommand::kWellpathMagneticInterference, [this] {
+        RunWellpathMagneticInterferenceCommand(m_doc);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kWellpathMagneticsResults, [this] {
+        OnWellpathMagneticsResults(m_doc);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kBhaSensitivityAnalysis, [this] {
+        OnBhaSensitivityAnalysis(m_doc, this, {});
         AfterDocumentCommand();
     });
 }

@@ -4,12 +4,12 @@
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
+#include "survey_analysis/AnalysisGridExport.h"
 #include "survey_analysis/SagResultsView.h"
 #include "survey_analysis/gui/CCriticalRPMChart.h"
 #include "survey_analysis/gui/CRTVibData.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -19,6 +19,8 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,7 +99,7 @@ CSagResultsTable::CSagResultsTable(ProjectDocument& doc, const SagResultsContent
 
     // The table is read only; Ctrl+C copies from it.
     connect(m_gridWidget, &GridWidget::beforeEdit, this, [](int, int, bool* cancel) { *cancel = true; });
-    connect(m_gridWidget, &GridWidget::keyPress, this, [this](int code) { OnSagResultsGridKey(m_grid, code); });
+    connect(m_gridWidget, &GridWidget::keyPress, this, [this](int code) { OnResultsGridCopyKey(m_grid, code); });
 
     m_deflectionChart->SetSettings(
         SagDeflectedShapeChart(m_content.tables, m_content.lengthUnit, m_content.diameterUnit));

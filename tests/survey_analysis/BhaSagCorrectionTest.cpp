@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "input/SurveyComputations.h"
 #include "tests/support/Fixtures.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -28,31 +29,6 @@ void FillGeometry(GridModel& grid, const std::vector<GeometryRow>& rows) {
         grid.SetTextMatrix(row, kGeometryColType, rows[r].type);
         grid.SetTextMatrix(row, kGeometryColMd, rows[r].md);
         grid.SetTextMatrix(row, kGeometryColId, rows[r].id);
-    }
-}
-
-// A packed rotary BHA in a 12 1/4 in hole: bit, near-bit stabiliser, collar,
-// string stabiliser, collar (8 x 2.8125 in).
-void FillPackedBha(ProjectDocument& doc) {
-    struct Part {
-        const char *description, *type, *od, *id, *length;
-        bool blade;
-    } parts[] = {{"Bit", "0", "12.25", "3", "1", false},        {"NB Stab", "8", "8", "2.8125", "6", true},
-                 {"DC", "9", "8", "2.8125", "30", false},        {"String Stab", "8", "8", "2.8125", "6", true},
-                 {"DC", "9", "8", "2.8125", "30", false}};
-    auto& records = doc.m_drillStringPage.m_componentRecords;
-    for (int i = 0; i < 5; ++i) {
-        ComponentRecord& record = records[static_cast<size_t>(i + 1)];
-        record[1] = parts[i].description;
-        record[2] = parts[i].od;
-        record[3] = parts[i].id;
-        record[7] = parts[i].type;
-        record[8] = parts[i].length;
-        if (parts[i].blade) {
-            record[13] = "12.125";
-            record[14] = "18";
-            record[15] = "2";
-        }
     }
 }
 

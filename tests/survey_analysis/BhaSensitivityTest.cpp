@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,10 +85,13 @@ TEST_F(BhaSensitivityTest, ARowVaryingTheHoleSizeGreysItsColumnAndLettersBecomeZ
     EXPECT_EQ(grid.TextMatrix(0, 7), "DLS (deg/100ft)");
     EXPECT_EQ(grid.TextMatrix(0, 11), "WOB (klbs)");
     SetRow(grid, 1, {"Hole Size", "8", "12", "1", "0", "30", "2", "1", "9.5", "8", "20"});
-    grid.Select(1, 5);
-    grid.SetTextMatrix(1, 5, "abc");
-    analysis.OnParamAfterEdit(1, 5);
-    EXPECT_EQ(grid.TextMatrix(1, 5), "0.0");
+    for (const auto& [typed, kept] : std::vector<std::pair<const char*, const char*>>{
+             {"abc", "0.0"}, {"x", "0.0"}, {"5x", "0.0"}, {"1.2.3", "0.0"}, {"-12.5", "-12.5"}}) {
+        grid.Select(1, 5);
+        grid.SetTextMatrix(1, 5, typed);
+        analysis.OnParamAfterEdit(1, 5);
+        EXPECT_EQ(grid.TextMatrix(1, 5), kept) << typed;
+    }
     EXPECT_EQ(grid.TextMatrix(1, 9), "");
     EXPECT_EQ(grid.CellBackColorAt(1, 9), kGridReadOnlyColor);
     EXPECT_EQ(grid.CellBackColorAt(1, 8), kSensitivityWhite);

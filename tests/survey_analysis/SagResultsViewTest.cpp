@@ -5,6 +5,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
+#include "survey_analysis/AnalysisGridExport.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -109,10 +110,10 @@ TEST(SagResultsView, CopyFromTheHeadingRowCopiesNothing) {
     FillSagResultsGrid(SmallTables(50), grid);
     ui.SetClipboardText("before");
     grid.Select(0, 1, 0, 3);
-    OnSagResultsGridKey(grid, kGridCharCopy);
+    OnResultsGridCopyKey(grid, kGridCharCopy);
     EXPECT_EQ(ui.GetClipboardText(), "before");
     grid.Select(1, 1, 1, 2);
-    OnSagResultsGridKey(grid, kGridCharCopy);
+    OnResultsGridCopyKey(grid, kGridCharCopy);
     EXPECT_EQ(ui.GetClipboardText().substr(0, 14), "20.0000\t0.1000");
 }
 

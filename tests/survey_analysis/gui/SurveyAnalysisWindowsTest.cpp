@@ -2,20 +2,23 @@
 // chart driven as the engineer drives them, on the files of a real run. With
 // ZZ_SCREENSHOT_DIR set, pictures of the three windows are written there.
 
-#include "survey_analysis/gui/SagWindows.h"
+#include "survey_analysis/gui/SurveyAnalysisWindows.h"
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/CCriticalRPMChart.h"
 #include "survey_analysis/gui/CRTVibData.h"
 #include "survey_analysis/gui/CSagResultsTable.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/Screenshot.h"
 #include "tests/support/gui/ScriptedModals.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 
 #include <QAction>
 #include <QImage>
@@ -27,14 +30,6 @@
 #include <string>
 
 namespace {
-
-void SagShot(QWidget& widget, const char* name) {
-    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
-}
 
 // Shows a window as the screen would and waits until it is drawn.
 void ShowWindow(QDialog& dialog) {
@@ -48,38 +43,23 @@ protected:
         doc.m_strSagResults = folder.File("SAG_Results.xls");
         doc.m_strSagGraphResults = folder.File("SAG_Graph_Results.xls");
         doc.m_strSagBmp = folder.File("SAG.bmp");
-        doc.m_drillStringPage.m_strMudWeight = "10";
+        FillPackedBha(doc);
         GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
         geometry.SetTextMatrix(1, 1, "0");
         geometry.SetTextMatrix(1, 2, "9000");
         geometry.SetTextMatrix(1, 4, "12.25");
-        const char* parts[][5] = {{"Bit", "0", "12.25", "3", "1"},
-                                  {"NB Stab", "8", "8", "2.8125", "6"},
-                                  {"DC", "9", "8", "2.8125", "30"},
-                                  {"String Stab", "8", "8", "2.8125", "6"},
-                                  {"DC", "9", "8", "2.8125", "300"}};
-        for (int i = 0; i < 5; ++i) {
-            ComponentRecord& record = doc.m_drillStringPage.m_componentRecords[static_cast<size_t>(i + 1)];
-            record[1] = parts[i][0];
-            record[7] = parts[i][1];
-            record[2] = parts[i][2];
-            record[3] = parts[i][3];
-            record[8] = parts[i][4];
-            if (record[7] == "8") {
-                record[13] = "12.125";
-                record[14] = "18";
-                record[15] = "2";
-            }
-        }
         SurveysPageData& page = doc.m_surveysPage;
         page.m_strSurveyOffset = "50";
         page.m_nSagCalcTypeSelection = kSagIncRange;
         page.m_strIncStart = "10";
         page.m_strIncStop = "60";
         page.m_strIncStep = "10";
-        InstallSagResultsWindow(nullptr);
+        InstallSurveyAnalysisWindows(nullptr);
     }
-    void TearDown() override { SetSagResultsViewer({}); }
+    void TearDown() override {
+        SetSagResultsViewer({});
+        SetMagneticsResultsViewer({});
+    }
 
     // Runs the command (or, with `resultsOnly`, shows the last run's results)
     // with `drive` working the results window.
@@ -138,7 +118,7 @@ TEST_F(SagWindowsTest, ResultsWindowShowsTheRunAndCopiesNothingFromTheHeadings) 
         ui.ExpectSaveFileName(folder.File("table.txt"), 1);
         window.ExportAction()->trigger();
         EXPECT_EQ(ReadWholeFile(folder.File("table.txt")).substr(0, 7), "Results");
-        SagShot(window, "sag_results.png");
+        SaveScreenshot(window, "sag_results.png");
         window.ExitAction()->trigger();
         EXPECT_EQ(window.result(), QDialog::Accepted);
     }, true);
@@ -183,7 +163,7 @@ TEST_F(SagWindowsTest, VibrationDataIsTypedAppliedAndAskedForOnTheCloseBox) {
         EXPECT_EQ(doc.m_vibrationSamples.size(), 2u);
         EXPECT_TRUE(window->isVisible());
         TypeCell(grid, 3, 1, "8200");
-        SagShot(*window, "sag_vibration_data.png");
+        SaveScreenshot(*window, "sag_vibration_data.png");
         ui.ExpectMessage("Data not saved, do you wish to save before closing?", IDYES);
         window->close();
         return window->result();
@@ -217,7 +197,7 @@ TEST_F(SagWindowsTest, CriticalRpmChartMarksTheLastCasesSpeeds) {
         EXPECT_EQ(static_cast<int>(settings.annotations.size()), 2 * expectedLines);
         EXPECT_NEAR(settings.xAxis.max, 154.0, 1e-9);
         EXPECT_NEAR(settings.yAxis.max, 22.0, 1e-9);
-        SagShot(*chart, "sag_critical_rpm.png");
+        SaveScreenshot(*chart, "sag_critical_rpm.png");
         return static_cast<int>(QDialog::Accepted);
     };
     RunAndDrive([&](CSagResultsTable& window) {
