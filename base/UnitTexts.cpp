@@ -1,6 +1,5 @@
 #include "base/UnitTexts.h"
 
-namespace {
 std::string UnitTextByCode(int code, std::initializer_list<const char*> texts) {
     int index = 1;
     for (const char* text : texts)
@@ -8,7 +7,6 @@ std::string UnitTextByCode(int code, std::initializer_list<const char*> texts) {
             return text;
     return *texts.begin(); // an unknown code shows the first unit
 }
-} // namespace
 
 std::string LengthUnitText(int code) { return UnitTextByCode(code, {"ft", "Usft", "m"}); }
 std::string FlowUnitText(int code) { return UnitTextByCode(code, {"gpm", "lpm", "m3/min", "SCFM"}); }

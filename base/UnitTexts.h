@@ -2,6 +2,7 @@
 // The unit words shown in labels, headings and chart titles, by unit code.
 // Each quantity keeps the spelling its labels have always used ("Usft", "Kpa").
 
+#include <initializer_list>
 #include <string>
 
 std::string LengthUnitText(int lengthUnit);       // "ft", "Usft", "m"
@@ -11,3 +12,7 @@ std::string PressureUnitText(int pressureUnit);   // "psi", "bar", "Kpa"
 std::string VolumeUnitText(int volumeUnit);       // "bbls", "m^3"
 std::string DiameterUnitText(int diameterUnit);   // "in", "mm"
 std::string TorqueUnitText(int torqueUnit);       // "kftlbs", "kNm", "ftlbs"
+
+// The text of unit `code` (1, 2, ...) from `texts`; an unknown code gives the
+// first. For the few titles that spell a unit their own way ("USFt", "(tons)").
+std::string UnitTextByCode(int code, std::initializer_list<const char*> texts);

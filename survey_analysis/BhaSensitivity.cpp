@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "platform/grid/GridAppearance.h"
@@ -418,5 +419,12 @@ bool BhaSensitivityAnalysis::PrepareChart() {
     format.m_strYAxisTitle = m_resultsGrid.TextMatrix(0, 0);
     format.m_strXAxisTitle = std::string("BUR Rates / WR Rates (") +
                              (m_doc.m_nLengthUnit == 3 ? "deg/30m" : "deg/100ft") + ")";
+    return true;
+}
+
+bool BhaSensitivityAnalysis::ShowChart() {
+    if (!PrepareChart())
+        return false;
+    BuildResultsChart(m_doc, m_doc.m_strBhaAnFile, &m_doc.m_chartFormats[31], m_doc.m_strBhaAnBmp);
     return true;
 }

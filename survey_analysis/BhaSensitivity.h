@@ -78,12 +78,14 @@ public:
     // Export: the shown set, or with `allLines` every set, as a text file or
     // (`workbook`) a report workbook; asks for the file.
     void Export(bool allLines, bool workbook);
-    // Show Chart: the shown set into the chart data file and the
-    // sensitivity chart record; false (after its message) when there is no
-    // set or the file cannot be written. The caller then builds the chart.
-    bool PrepareChart();
+    // Show Chart: the shown set into the chart data file, the titles into
+    // the sensitivity chart record, and the chart of them (the varied value
+    // on the Y axis, the rates as series along X); false (after its message)
+    // when there is no set or the file cannot be written.
+    bool ShowChart();
 
 private:
+    bool PrepareChart();
     void ClearResults();
     void ExportText(const std::vector<const SensitivityResultSet*>& sets, const std::string& path, bool ruleAfterEach);
     bool ExportWorkbook(const std::vector<const SensitivityResultSet*>& sets, const std::string& path);

@@ -24,6 +24,8 @@
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CScreenInfo.h"
 #include "charts/gui/CResultsTable.h"
+#include "charts/ResultsChartCommands.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "charts/gui/ChartDefaultsCommand.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/gui/CWellSchematic.h"
@@ -293,6 +295,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindDocumentCommands();
     BindHydraulicsCommands();
     BindTorqueDragCommands();
+    BindResultsChartCommands();
     BindSurveyAnalysisCommands();
 }
 
@@ -317,7 +320,7 @@ void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kBhaSensitivityAnalysis, [this] {
-        OnBhaSensitivityAnalysis(m_doc, this, {});
+        OnBhaSensitivityAnalysis(m_doc, this);
         AfterDocumentCommand();
     });
 }
@@ -354,6 +357,22 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
         OnTndStepInterval(m_doc, this);
         afterwards();
     });
+}
+
+void CZevuzaZadodazorirDlg::BindResultsChartCommands() {
+    InstallResultsChartViewer();
+    for (const ResultsChartCommand& command : ResultsChartCommands()) {
+        const int id = command.commandId;
+        BindCommand(id, [this, id] {
+            RunResultsChartCommand(m_doc, id);
+            UpdateWindowTitle();
+        });
+    }
+    for (const int id : {kAnnularVelocityChartCommand, kCciChartCommand, kCuttingsChartCommand})
+        BindCommand(id, [this, id] {
+            RunHoleCleaningChartCommand(m_doc, id);
+            UpdateWindowTitle();
+        });
 }
 
 void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {

@@ -104,6 +104,9 @@ private:
     void BindHydraulicsCommands();
     // Calculate > Torque and drag, its snapshot and the option windows.
     void BindTorqueDragCommands();
+    // The chart commands of the Hydraulics Results and TAD Results menus.
+    void BindResultsChartCommands();
+    // The survey-correction commands and their windows.
     void BindSurveyAnalysisCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();

@@ -11,6 +11,7 @@
 // shown.
 
 #include "charts/ChartBuilding.h"
+#include "charts/ResultsChartBuilder.h"
 
 #include <QDialog>
 
@@ -70,6 +71,9 @@ public:
     int m_bReportMode = 0;
     // Titles, labels, default colours and styles, equal scales.
     ChartWindowState m_state;
+    // What the overlays draw from: pressure gradients, drill string and well
+    // geometry, string-component markers, liner and pipe limits, drilling data.
+    ChartOverlaySources m_overlaySources;
     // The generator of random series colours (each channel 60 to 254).
     ChartChannelGenerator m_randomChannel = ClockSeededChartChannel;
     // What View data table, Buckling Analysis and Ton Mile Calculator open

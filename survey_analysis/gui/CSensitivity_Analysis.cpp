@@ -83,10 +83,7 @@ CSensitivity_Analysis::CSensitivity_Analysis(ProjectDocument& doc, QWidget* pare
     connect(m_export, &QPushButton::clicked, this, [this] {
         m_analysis.Export(m_exportAllLines->isChecked(), m_exportType->currentIndex() == 0);
     });
-    connect(m_showChart, &QPushButton::clicked, this, [this] {
-        if (m_analysis.PrepareChart() && m_chartBuilder)
-            m_chartBuilder();
-    });
+    connect(m_showChart, &QPushButton::clicked, this, [this] { m_analysis.ShowChart(); });
     resize(1240, 640);
 }
 

@@ -8,8 +8,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class GridWidget;
 class ProjectDocument;
 class QCheckBox;
@@ -31,11 +29,6 @@ public:
     QPushButton* ShowChartButton() const { return m_showChart; }
     QPushButton* CalculateButton() const { return m_calculate; }
 
-    // Builds and shows the chart of the prepared chart file (the program
-    // installs the results-chart builder here).
-    using ChartBuilder = std::function<void()>;
-    void SetChartBuilder(ChartBuilder builder) { m_chartBuilder = std::move(builder); }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,5 +46,4 @@ private:
     QPushButton* m_export = nullptr;
     QPushButton* m_showChart = nullptr;
     QPushButton* m_calculate = nullptr;
-    ChartBuilder m_chartBuilder;
 };

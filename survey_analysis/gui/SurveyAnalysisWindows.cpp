@@ -48,8 +48,7 @@ void RunWellpathMagneticInterferenceCommand(ProjectDocument& doc) {
     OnWellpathMagneticsResults(doc);
 }
 
-void OnBhaSensitivityAnalysis(ProjectDocument& doc, QWidget* parent, std::function<void()> buildChart) {
+void OnBhaSensitivityAnalysis(ProjectDocument& doc, QWidget* parent) {
     CSensitivity_Analysis window(doc, parent);
-    window.SetChartBuilder(std::move(buildChart));
     RunModal(window);
 }

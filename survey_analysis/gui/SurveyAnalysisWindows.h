@@ -4,8 +4,6 @@
 // of the reports), wellpath magnetic interference with its results window,
 // and the BHA sensitivity analysis. Calculations run with the wait cursor.
 
-#include <functional>
-
 class ProjectDocument;
 class QWidget;
 
@@ -19,6 +17,5 @@ void RunBhaSagCorrectionCommand(ProjectDocument& doc);
 bool WriteSagChartPicture(ProjectDocument& doc);
 // Calculate > Wellpath magnetic interference.
 void RunWellpathMagneticInterferenceCommand(ProjectDocument& doc);
-// Calculate > BHA Sensitivity Analysis; `buildChart` shows the chart of the
-// sensitivity chart file and record once Show Chart has written them.
-void OnBhaSensitivityAnalysis(ProjectDocument& doc, QWidget* parent, std::function<void()> buildChart);
+// Calculate > BHA Sensitivity Analysis.
+void OnBhaSensitivityAnalysis(ProjectDocument& doc, QWidget* parent);

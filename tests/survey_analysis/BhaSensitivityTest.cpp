@@ -1,6 +1,7 @@
 #include "survey_analysis/BhaSensitivity.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/spreadsheet/SheetContents.h"
@@ -218,7 +219,7 @@ TEST_F(BhaSensitivityTest, ExportAllLinesWritesABlockPerRowEachRuledOff) {
     ui.ExpectMessage("Error: No Data Generated", IDOK, "Zaveza Dozudavidiz");
     analysis.Export(false, false);
     ui.ExpectMessage("Error: No Data Generated", IDOK, "Zaveza Dozudavidiz");
-    EXPECT_FALSE(analysis.PrepareChart());
+    EXPECT_FALSE(analysis.ShowChart());
 
     analysis.SetEngine(engine());
     for (int r = 1; r <= 3; ++r)
@@ -262,21 +263,30 @@ TEST_F(BhaSensitivityTest, WorkbookReportShowsEachRowsInputsAndResults) {
     analysis.Export(true, true);
 }
 
-TEST_F(BhaSensitivityTest, ChartFileAndTitlesOfTheSetShown) {
+TEST_F(BhaSensitivityTest, TheChartShowsTheSetShownWithItsTitles) {
     doc.m_nLengthUnit = 3;
     BhaSensitivityAnalysis analysis(doc);
     analysis.SetEngine(engine());
     SetRow(analysis.ParamGrid(), 1, {"Inclination", "10", "20", "10", "0", "", "2", "1", "12.25", "12", "20"});
     analysis.Calculate();
-    ASSERT_TRUE(analysis.PrepareChart());
-    EXPECT_EQ(ReadWholeFile(doc.m_strBhaAnFile).substr(0, 10), "Inc (deg)\t");
-    const ChartFormat& format = doc.m_chartFormats[31];
-    EXPECT_EQ(format.m_strTitle, "BHA Analysis Results");
-    EXPECT_EQ(format.m_strYAxisTitle, "Inc (deg)");
-    EXPECT_EQ(format.m_strXAxisTitle, "BUR Rates / WR Rates (deg/30m)");
+    int charts = 0;
+    const ResultsChartViewer previous = SetResultsChartViewer([&](ResultsChartWindowInputs& inputs) {
+        ++charts;
+        EXPECT_EQ(inputs.format, &doc.m_chartFormats[31]);
+        EXPECT_EQ(inputs.resultsFile, doc.m_strBhaAnFile);
+        EXPECT_EQ(inputs.format->m_strTitle, "BHA Analysis Results");
+        EXPECT_EQ(inputs.format->m_strYAxisTitle, "Inc (deg)");
+        EXPECT_EQ(inputs.format->m_strXAxisTitle, "BUR Rates / WR Rates (deg/30m)");
+        ASSERT_GE(inputs.format->m_dataRows.size(), 3u);
+        EXPECT_EQ(inputs.format->m_dataRows[2][0], "20.00");
+    });
+    EXPECT_TRUE(analysis.ShowChart());
+    EXPECT_EQ(charts, 1);
     doc.m_strBhaAnFile = folder.File("missing/BHA_An.txt");
     ui.ExpectMessage("Error: Could not open output file", IDOK, "Zaveza Dozudavidiz");
-    EXPECT_FALSE(analysis.PrepareChart());
+    EXPECT_FALSE(analysis.ShowChart());
+    EXPECT_EQ(charts, 1);
+    SetResultsChartViewer(previous);
 }
 
 TEST_F(BhaSensitivityTest, DeleteActsAsBackspaceOnTheParameterGrid) {

@@ -4,6 +4,7 @@
 #include "app/MainMenuLayout.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "charts/gui/CChartResults2.h"
 #include "hydraulics/gui/CBitHydraulics.h"
 #include "hydraulics/gui/CMPDdata.h"
 #include "hydraulics/gui/CPumps.h"
@@ -44,9 +45,11 @@ TEST_F(MainWindowHydraulicsTest, HydraulicsCommandsAreOnTheirMenusAndButtons) {
         EXPECT_TRUE(w.CommandAction(id)->isEnabled()) << id;
     for (const char* tool : {"tool32863", "tool32865", "tool32866"})
         EXPECT_TRUE(w.ToolBar()->findChild<QAction*>(tool)->isEnabled()) << tool;
-    // The results charts wait for their builder.
+    // The results charts and their buttons.
     for (int id : {32810, 32811, 32812})
-        EXPECT_FALSE(w.CommandAction(id)->isEnabled()) << id;
+        EXPECT_TRUE(w.CommandAction(id)->isEnabled()) << id;
+    for (const char* tool : {"tool32876", "tool32877", "tool32878"})
+        EXPECT_TRUE(w.ToolBar()->findChild<QAction*>(tool)->isEnabled()) << tool;
 
     const char* opened = nullptr;
     const ModalInterceptor previous = SetModalInterceptor([&opened](QDialog& dialog) {
@@ -99,6 +102,51 @@ TEST_F(MainWindowHydraulicsTest, CalculateHydraulicsFillsTheEngineeringPage) {
         QCoreApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder) + "/main-window-hydraulics.png");
     }
+}
+
+TEST_F(MainWindowHydraulicsTest, TheRunsResultsOpenAsCharts) {
+    FillHydraulicsFixtureProject(w.m_doc, temp.Path().string(), w.m_doc.m_nInstanceSlot);
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    w.CommandAction(MainCommand::kHydraulics)->trigger();
+
+    struct Opened {
+        const ChartFormat* record = nullptr;
+        int series = 0;
+        size_t rows = 0;
+        std::string firstHeading;
+    };
+    std::vector<Opened> opened;
+    const ModalInterceptor previous = SetModalInterceptor([&opened](QDialog& dialog) {
+        auto* chart = dynamic_cast<CChartResults2*>(&dialog);
+        if (!chart)
+            return static_cast<int>(QDialog::Rejected);
+        opened.push_back({chart->m_pFormat, static_cast<int>(chart->LastBuild().settings.series.size()),
+                          chart->m_pFormat->m_dataRows.size(), TextRowsCell(chart->m_pFormat->m_dataRows, 0, 1)});
+        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            chart->resize(1280, 800);
+            chart->show();
+            QTest::qWait(50);
+            chart->grab().save(QString::fromUtf8(folder) + QString("/chart-%1.png").arg(chart->m_pFormat->m_nChartType));
+        }
+        chart->close();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    w.ToolBar()->findChild<QAction*>("tool32876")->trigger(); // pump pressure
+    w.CommandAction(32907)->trigger();                       // CCI
+    SetModalInterceptor(previous);
+
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].record, &w.m_doc.m_chartFormats[1]);
+    EXPECT_GE(opened[0].series, 1);
+    EXPECT_GT(opened[0].rows, 2u);
+    EXPECT_EQ(opened[1].record, &w.m_doc.m_chartFormats[4]);
+    EXPECT_EQ(opened[1].series, 1);
+    EXPECT_EQ(opened[1].firstHeading, "CCI @ 400.00gpm");
+    // Only the look of a chart outlives its window.
+    EXPECT_TRUE(w.m_doc.m_chartFormats[1].m_dataRows.empty());
+    EXPECT_TRUE(w.m_doc.m_chartFormats[4].m_dataRows.empty());
+    EXPECT_EQ(w.m_doc.m_chartFormats[4].m_bAutoScale, 0);
 }
 
 } // namespace

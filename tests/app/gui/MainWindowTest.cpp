@@ -142,7 +142,7 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {MainCommand::kFileSaveAs, true}, {MainCommand::kFileExit, true},          {MainCommand::kHelpAbout, true},
         {MainCommand::kHelpScreenInfo, true}, {MainCommand::kToolsWellSchematic, true},
         {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
-        {32810, false} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
+        {32810, true} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
         {MainCommand::kToolsComponentCatalog, true}, {32806, false} /* Help > Help */,
     };
     for (const auto& c : cases) {

@@ -5,12 +5,16 @@
 
 #include "survey_analysis/gui/CSensitivity_Analysis.h"
 
+#include "charts/ResultsChartBuilder.h"
+#include "charts/gui/CChartResults2.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/Screenshot.h"
+#include "tests/support/gui/ScriptedModals.h"
 #include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 
 #include <QCheckBox>
@@ -27,9 +31,20 @@ TEST(CSensitivity_AnalysisTest, ARowIsTypedCalculatedExportedAndKeptByTheCloseBo
     ProjectDocument doc;
     FillPackedBha(doc);
     doc.m_strBhaAnFile = folder.File("BHA_An.txt");
+    InstallResultsChartViewer();
     int charts = 0;
+    ScriptedModals modals([&charts](QDialog& dialog) {
+        auto* chart = dynamic_cast<CChartResults2*>(&dialog);
+        EXPECT_NE(chart, nullptr);
+        if (!chart)
+            return static_cast<int>(QDialog::Rejected);
+        ++charts;
+        chart->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(chart));
+        SaveScreenshot(*chart, "bha_sensitivity_chart.png");
+        return static_cast<int>(QDialog::Accepted);
+    });
     CSensitivity_Analysis window(doc);
-    window.SetChartBuilder([&charts] { ++charts; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -78,4 +93,5 @@ TEST(CSensitivity_AnalysisTest, ARowIsTypedCalculatedExportedAndKeptByTheCloseBo
     QTest::keyClick(&again, Qt::Key_Escape);
     EXPECT_FALSE(again.isVisible());
     EXPECT_NE(doc.m_strAnalysisText.find("|12.5|"), std::string::npos);
+    SetResultsChartViewer({});
 }

@@ -1,0 +1,32 @@
+#include "charts/gui/ResultsChartViewer.h"
+
+#include "charts/gui/CChartResults2.h"
+
+void HandResultsChartInputs(CChartResults2& window, const ResultsChartWindowInputs& inputs)
+{
+    window.m_pFormat = inputs.format;
+    window.m_pDoc = inputs.doc;
+    window.m_strResultsFile = inputs.resultsFile;
+    window.m_strImageFile = inputs.imageFile;
+    window.m_strLogoFile = inputs.logoFile;
+    window.m_strExportFolder = inputs.exportFolder;
+    window.m_bDataTableAvailable = inputs.dataTableAvailable;
+    window.m_bTonMileAvailable = inputs.tonMileAvailable;
+    window.m_bBucklingAvailable = inputs.bucklingAvailable;
+    window.m_bBhaAsLines = inputs.bhaAsLines;
+    window.m_state.m_bAutoColours = inputs.state.m_bAutoColours;
+    window.m_state.m_bAutoLineStyles = inputs.state.m_bAutoLineStyles;
+    window.m_state.m_nDefaultLineStyles = inputs.state.m_nDefaultLineStyles;
+    window.m_state.m_defaultColours = inputs.state.m_defaultColours;
+    window.m_overlaySources = inputs.overlays;
+}
+
+void InstallResultsChartViewer()
+{
+    SetResultsChartViewer([](ResultsChartWindowInputs& inputs) {
+        // A window of its own, not owned by the main window, like every result chart.
+        CChartResults2 window;
+        HandResultsChartInputs(window, inputs);
+        window.DoModal();
+    });
+}
