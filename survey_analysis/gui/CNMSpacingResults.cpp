@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CNMSpacingResults::CNMSpacingResults(MagneticsResultsState& state, QWidget* parent)
     : QDialog(parent), m_state(state) {
     setWindowTitle("Wellpath Magnetics Results");

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 class GridWidget;
 class MagneticsResultsState;
