@@ -77,4 +77,9 @@ inline constexpr int k3DView = 33159;
 inline constexpr int kPlanView = 32905;
 inline constexpr int kSectionView = 32904;
 inline constexpr int kDoglegChart = 33345;
+inline constexpr int kBhaSagCorrection = 32967;
+inline constexpr int kBhaSagResults = 32969;
+inline constexpr int kWellpathMagneticInterference = 32966;
+inline constexpr int kWellpathMagneticsResults = 32968;
+inline constexpr int kBhaSensitivityAnalysis = 33211;
 } // namespace MainCommand

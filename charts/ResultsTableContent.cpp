@@ -200,13 +200,7 @@ bool ExportResultsTableWorkbook(const GridModel& grid, const std::string& path, 
         }
         sheet->SetColumnWidth(0, grid.Cols() - 1, Worksheet::kFitToContents);
     }
-    const std::string written = WorkbookWritePath(path);
-    if (!book.Save(written)) {
-        ShowMessage(form.failure);
-        return false;
-    }
-    UserInterface().OpenWithDesktop(written);
-    return true;
+    return SaveAndOpenWorkbook(book, path, form.failure);
 }
 
 void ExportResultsTable(const GridModel& grid, const std::string& folder, const GridExportForm& form) {

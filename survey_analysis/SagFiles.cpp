@@ -1,8 +1,12 @@
 #include "survey_analysis/SagFiles.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextEncoding.h"
+#include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "platform/ui/UserInterface.h"
+
+#include <utility>
 
 namespace {
 
@@ -31,5 +35,39 @@ bool WriteSagFiles(const SagResults& results, const std::string& resultsPath, co
         ShowMessage("Error: Could not open results file", kBhaAnalysisCaption);
         return false;
     }
+    return true;
+}
+
+bool ReadSagFiles(const std::string& resultsPath, const std::string& graphPath, SagResultTables& tables) {
+    std::vector<std::string> resultLines;
+    std::vector<std::string> graphLines;
+    if (!ReadTextFileLines(resultsPath, resultLines) || !ReadTextFileLines(graphPath, graphLines)) {
+        ShowMessage("Error: No data generated or results file open in another program", kBhaAnalysisCaption);
+        return false;
+    }
+    SagResultTables read;
+    std::vector<std::string> cells;
+    for (const std::string& line : resultLines) {
+        if (TrimBlanks(line).empty())
+            continue;
+        SplitTabLine(line, cells);
+        cells.resize(kSagResultsCells);
+        if (read.results.size() == 1)
+            for (const std::string& cell : cells)
+                read.columnCount += cell.empty() ? 0 : 1;
+        read.results.push_back(cells);
+    }
+    bool first = true;
+    for (const std::string& line : graphLines) {
+        if (TrimBlanks(line).empty())
+            continue;
+        SplitTabLine(line, cells);
+        cells.resize(4);
+        if (first)
+            read.sensorPoint = CAtoi(cells[3]);
+        first = false;
+        read.graph.push_back({cells[0], cells[1], cells[2]});
+    }
+    tables = std::move(read);
     return true;
 }

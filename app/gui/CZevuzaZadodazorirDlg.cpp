@@ -14,6 +14,9 @@
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
+#include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/WellpathMagnetics.h"
+#include "survey_analysis/gui/SurveyAnalysisWindows.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
@@ -337,12 +340,35 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 }
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
+    InstallSurveyAnalysisWindows(this);
     BindCommand(MainCommand::kMultiStationAnalysis, [this] {
         OnToolsMultiStationAnalysis(m_doc, this);
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kRawSurveyQcLimits, [this] {
         OnRawSurveyQcLimits(m_doc, this);
+        AfterDocumentCommand();
+    });
+    // A raw-surveys run writes its corrected inclinations into the survey grid.
+    BindCommand(MainCommand::kBhaSagCorrection, [this] {
+        RunBhaSagCorrectionCommand(m_doc);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kBhaSagResults, [this] {
+        OnBhaSagResults(m_doc);
+        AfterDocumentCommand();
+    });
+    // The window keeps the fixed poles with the project.
+    BindCommand(MainCommand::kWellpathMagneticInterference, [this] {
+        RunWellpathMagneticInterferenceCommand(m_doc);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kWellpathMagneticsResults, [this] {
+        OnWellpathMagneticsResults(m_doc);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kBhaSensitivityAnalysis, [this] {
+        OnBhaSensitivityAnalysis(m_doc, this);
         AfterDocumentCommand();
     });
 }

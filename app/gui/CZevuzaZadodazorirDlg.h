@@ -106,7 +106,8 @@ private:
     void BindTorqueDragCommands();
     // The chart commands of the Hydraulics Results and TAD Results menus.
     void BindResultsChartCommands();
-    // Multi-station analysis and the raw-survey QC limits.
+    // Multi-station analysis, the raw-survey QC limits and the survey-correction
+    // commands with their windows.
     void BindSurveyAnalysisCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();

@@ -106,3 +106,14 @@ bool ReadWorkbookSheetCells(SheetCells& sheet, const std::string& path, std::str
     }
     return read;
 }
+
+bool SaveAndOpenWorkbook(Workbook& book, const std::string& path, const std::string& failureMessage,
+                         const std::string& caption) {
+    const std::string written = WorkbookWritePath(path);
+    if (!book.Save(written)) {
+        ShowMessage(failureMessage, caption);
+        return false;
+    }
+    UserInterface().OpenWithDesktop(written);
+    return true;
+}

@@ -2,6 +2,7 @@
 // Whole tables of texts to and from workbook files.
 
 #include "platform/spreadsheet/SheetContents.h"
+#include "platform/ui/UserInterface.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +11,13 @@
 // Workbooks are always written as .xlsx, the one format that can be written
 // here; a path ending ".xls" is written as the same name ending ".xlsx".
 std::string WorkbookWritePath(const std::string& path);
+
+class Workbook;
+// Saves `book` to WorkbookWritePath(path) and opens the saved file with the
+// desktop's handler; when it cannot be saved, shows `failureMessage` (with
+// `caption`) and returns false.
+bool SaveAndOpenWorkbook(Workbook& book, const std::string& path, const std::string& failureMessage,
+                         const std::string& caption = kProductCaption);
 
 // Writes the table to a new workbook with one sheet "Sheet 1": cell (i, j) of
 // the table goes to row i, column j; a text that is wholly a number is written

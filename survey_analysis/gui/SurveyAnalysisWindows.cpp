@@ -1,0 +1,54 @@
+#include "survey_analysis/gui/SurveyAnalysisWindows.h"
+
+#include "platform/ui/gui/RunModal.h"
+#include "platform/ui/gui/WaitCursor.h"
+#include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/WellpathMagnetics.h"
+#include "survey_analysis/gui/CNMSpacingResults.h"
+#include "survey_analysis/gui/CSagResultsTable.h"
+#include "survey_analysis/gui/CSensitivity_Analysis.h"
+
+#include <QPointer>
+
+void InstallSurveyAnalysisWindows(QWidget* parent) {
+    QPointer<QWidget> owner(parent);
+    SetSagResultsViewer([owner](ProjectDocument& doc, const SagResultsContent& content) {
+        CSagResultsTable window(doc, content, owner.data());
+        RunModal(window);
+    });
+    SetMagneticsResultsViewer([owner](MagneticsResultsState& state) {
+        CNMSpacingResults window(state, owner.data());
+        RunModal(window);
+    });
+}
+
+void RunBhaSagCorrectionCommand(ProjectDocument& doc) {
+    int written = 0;
+    {
+        WaitCursor wait;
+        written = RunBhaSagCorrection(doc);
+    }
+    if (written == 1)
+        OnBhaSagResults(doc);
+}
+
+bool WriteSagChartPicture(ProjectDocument& doc) {
+    SagResultsContent content;
+    if (!ReadSagResultsContent(doc, content))
+        return false;
+    CSagResultsTable window(doc, content);
+    return window.OnExportToPdf();
+}
+
+void RunWellpathMagneticInterferenceCommand(ProjectDocument& doc) {
+    {
+        WaitCursor wait;
+        RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles);
+    }
+    OnWellpathMagneticsResults(doc);
+}
+
+void OnBhaSensitivityAnalysis(ProjectDocument& doc, QWidget* parent) {
+    CSensitivity_Analysis window(doc, parent);
+    RunModal(window);
+}

@@ -1,0 +1,229 @@
+// The SAG results window, the vibration data window and the critical RPM
+// chart driven as the engineer drives them, on the files of a real run. With
+// ZZ_SCREENSHOT_DIR set, pictures of the three windows are written there.
+
+#include "survey_analysis/gui/SurveyAnalysisWindows.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/WellpathMagnetics.h"
+#include "survey_analysis/gui/CCriticalRPMChart.h"
+#include "survey_analysis/gui/CRTVibData.h"
+#include "survey_analysis/gui/CSagResultsTable.h"
+#include "tests/input/gui/PageTyping.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/Screenshot.h"
+#include "tests/support/gui/ScriptedModals.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Shows a window as the screen would and waits until it is drawn.
+void ShowWindow(QDialog& dialog) {
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+}
+
+class SagWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.m_strSagResults = folder.File("SAG_Results.xls");
+        doc.m_strSagGraphResults = folder.File("SAG_Graph_Results.xls");
+        doc.m_strSagBmp = folder.File("SAG.bmp");
+        FillPackedBha(doc);
+        GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+        geometry.SetTextMatrix(1, 1, "0");
+        geometry.SetTextMatrix(1, 2, "9000");
+        geometry.SetTextMatrix(1, 4, "12.25");
+        SurveysPageData& page = doc.m_surveysPage;
+        page.m_strSurveyOffset = "50";
+        page.m_nSagCalcTypeSelection = kSagIncRange;
+        page.m_strIncStart = "10";
+        page.m_strIncStop = "60";
+        page.m_strIncStep = "10";
+        InstallSurveyAnalysisWindows(nullptr);
+    }
+    void TearDown() override {
+        SetSagResultsViewer({});
+        SetMagneticsResultsViewer({});
+    }
+
+    // Runs the command (or, with `resultsOnly`, shows the last run's results)
+    // with `drive` working the results window.
+    void RunAndDrive(const std::function<void(CSagResultsTable&)>& drive, bool resultsOnly = false) {
+        bool opened = false;
+        ScriptedModals modals([&](QDialog& dialog) {
+            if (auto* window = dynamic_cast<CSagResultsTable*>(&dialog)) {
+                opened = true;
+                ShowWindow(*window);
+                drive(*window);
+                return static_cast<int>(QDialog::Accepted);
+            }
+            return nested ? nested(dialog) : static_cast<int>(QDialog::Rejected);
+        });
+        if (resultsOnly)
+            OnBhaSagResults(doc);
+        else
+            RunBhaSagCorrectionCommand(doc);
+        EXPECT_TRUE(opened);
+    }
+
+    ScratchFolder folder;
+    TestUserInterface ui;
+    ProjectDocument doc;
+    std::function<int(QDialog&)> nested;
+};
+
+} // namespace
+
+TEST_F(SagWindowsTest, ResultsWindowShowsTheRunAndCopiesNothingFromTheHeadings) {
+    ASSERT_EQ(RunBhaSagCorrection(doc), 1);
+    doc.m_nDiameterUnit = 2; // the results are shown in the units of the moment
+    RunAndDrive([&](CSagResultsTable& window) {
+        const GridModel& grid = window.GridData();
+        ASSERT_EQ(grid.Rows(), 7); // the headings and six inclinations
+        EXPECT_EQ(grid.TextMatrix(6, 1), "60.0000");
+        EXPECT_EQ(grid.TextMatrix(0, 1), "Inclination");
+        const ChartSettings shape = window.DeflectionChart()->Settings();
+        EXPECT_EQ(shape.series.at(0).x.size(), 100u);
+        EXPECT_EQ(shape.yAxis.title, "Deflection from Center(mm)");
+        EXPECT_EQ(shape.annotations.size(), 1u); // the sensor
+        EXPECT_EQ(window.SlopeChart()->Settings().title, "BHA Slope");
+        EXPECT_FALSE(window.ExportToPdfAction()->isEnabled());
+
+        ui.SetClipboardText("kept");
+        window.Grid()->Model()->Select(0, 1);
+        QTest::keyClick(window.Grid(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(ui.GetClipboardText(), "kept");
+        window.Grid()->Model()->Select(6, 1);
+        QTest::keyClick(window.Grid(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(ui.GetClipboardText(), "60.0000");
+        // The table cannot be edited.
+        QTest::keyClicks(window.Grid(), "5");
+        EXPECT_FALSE(window.Grid()->IsEditing());
+
+        ui.ExpectSaveFileName(folder.File("table.txt"), 1);
+        window.ExportAction()->trigger();
+        EXPECT_EQ(ReadWholeFile(folder.File("table.txt")).substr(0, 7), "Results");
+        SaveScreenshot(window, "sag_results.png");
+        window.ExitAction()->trigger();
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }, true);
+}
+
+TEST_F(SagWindowsTest, VibrationDataIsTypedAppliedAndAskedForOnTheCloseBox) {
+    doc.m_vibrationSamples.resize(1);
+    doc.m_vibrationSamples[0].m_dMd = 8000;
+    doc.m_vibrationSamples[0].m_dRpm = 100;
+    doc.m_bProjectSaved = 1;
+    int vibrationWindows = 0;
+    nested = [&](QDialog& dialog) {
+        auto* window = dynamic_cast<CRTVibData*>(&dialog);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return static_cast<int>(QDialog::Rejected);
+        ++vibrationWindows;
+        ShowWindow(*window);
+        GridWidget* grid = window->Grid();
+        if (vibrationWindows == 2) { // Close discards without asking
+            TypeCell(grid, 2, 1, "9999");
+            QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
+            return window->result();
+        }
+        TypeCell(grid, 2, 1, "8100");
+        TypeCell(grid, 2, 2, "120");
+        TypeCell(grid, 2, 4, ".75"); // a typed point starts an edit
+        TypeCell(grid, 2, 6, "-2");  // and so does a minus sign (not a number: 0.0)
+        EXPECT_EQ(grid->Model()->TextMatrix(2, 4), ".75");
+        EXPECT_EQ(grid->Model()->TextMatrix(2, 6), "0.0");
+        EXPECT_EQ(grid->Model()->Rows(), 4);
+        // The Insert key adds a row above row 2, the Delete key removes it again.
+        grid->Model()->Select(2, 1);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        EXPECT_EQ(grid->Model()->Rows(), 5);
+        EXPECT_EQ(grid->Model()->TextMatrix(3, 1), "8100");
+        grid->Model()->Select(2, 1, 2, 8);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(grid->Model()->Rows(), 4);
+        QTest::mouseClick(window->ApplyButton(), Qt::LeftButton);
+        QTest::mouseClick(window->ApplyButton(), Qt::LeftButton);
+        EXPECT_EQ(doc.m_vibrationSamples.size(), 2u);
+        EXPECT_TRUE(window->isVisible());
+        TypeCell(grid, 3, 1, "8200");
+        SaveScreenshot(*window, "sag_vibration_data.png");
+        ui.ExpectMessage("Data not saved, do you wish to save before closing?", IDYES);
+        window->close();
+        return window->result();
+    };
+    RunAndDrive([&](CSagResultsTable& window) {
+        window.VibrationDataAction()->trigger();
+        window.VibrationDataAction()->trigger();
+    });
+    EXPECT_EQ(vibrationWindows, 2);
+    ASSERT_EQ(doc.m_vibrationSamples.size(), 3u);
+    EXPECT_EQ(doc.m_vibrationSamples[1].m_dRpm, 120.0);
+    EXPECT_EQ(doc.m_vibrationSamples[1].m_dLateral, 0.75);
+    EXPECT_EQ(doc.m_vibrationSamples[2].m_dMd, 8200.0);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(SagWindowsTest, CriticalRpmChartMarksTheLastCasesSpeeds) {
+    doc.m_vibrationSamples.resize(2);
+    doc.m_vibrationSamples[0] = {8000, 60, 2, 1, 5, 0, 0, 10};
+    doc.m_vibrationSamples[1] = {8100, 140, 4, 3, 12, 0, 0, 12};
+    int expectedLines = 0;
+    bool charted = false;
+    nested = [&](QDialog& dialog) {
+        auto* chart = dynamic_cast<CCriticalRPMChart*>(&dialog);
+        EXPECT_NE(chart, nullptr);
+        if (!chart)
+            return static_cast<int>(QDialog::Rejected);
+        charted = true;
+        ShowWindow(*chart);
+        const ChartSettings settings = chart->Chart()->Settings();
+        EXPECT_EQ(static_cast<int>(settings.annotations.size()), 2 * expectedLines);
+        EXPECT_NEAR(settings.xAxis.max, 154.0, 1e-9);
+        EXPECT_NEAR(settings.yAxis.max, 22.0, 1e-9);
+        SaveScreenshot(*chart, "sag_critical_rpm.png");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    RunAndDrive([&](CSagResultsTable& window) {
+        const GridModel& grid = window.GridData();
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (!grid.ColHidden(c) && grid.TextMatrix(0, c).rfind("Crit RPM", 0) == 0)
+                ++expectedLines;
+        EXPECT_GT(expectedLines, 0);
+        window.CriticalRpmAction()->trigger();
+    });
+    EXPECT_TRUE(charted);
+}
+
+TEST_F(SagWindowsTest, TheReportsPictureIsRenderedWithoutAnyWindowShown) {
+    ScriptedModals modals([](QDialog&) {
+        ADD_FAILURE() << "no window may be run";
+        return static_cast<int>(QDialog::Rejected);
+    });
+    ASSERT_EQ(RunBhaSagCorrection(doc), 1);
+    ASSERT_TRUE(WriteSagChartPicture(doc));
+    const QImage picture(QString::fromStdString(doc.m_strSagBmp));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 1000);
+    EXPECT_GT(picture.height(), 300);
+    EXPECT_LT(picture.height(), 700); // the charts only, not the table
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        picture.save(QString::fromLocal8Bit(folder) + "/sag_report_picture.png");
+}
