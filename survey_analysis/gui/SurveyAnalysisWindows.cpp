@@ -1,5 +1,6 @@
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
 
+#include "document/ProjectDocument.h"
 #include "platform/ui/gui/RunModal.h"
 #include "platform/ui/gui/WaitCursor.h"
 #include "survey_analysis/BhaSagCorrection.h"
