@@ -35,6 +35,17 @@ double DeepestTableTvd(const TempGradsState& state, double fallback) {
     return deepest > 0.0 ? deepest : fallback;
 }
 
+// Words cannot stand for TVDs or gradients (read as 0 they would give rows
+// at the surface), nor numbers too large for a double (the profiles' bottom
+// would be infinite and the average gradient "nan"): a pasted or stored
+// table keeps neither.
+void ClearTableNonNumbers(GridModel& grid) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = kTempTvdColumn; c <= kTempGradientColumn; ++c)
+            if (!IsFiniteNumeric(grid.TextMatrix(r, c), true))
+                grid.SetTextMatrix(r, c, "");
+}
+
 // One table row that holds a TVD.
 struct TempTableRow {
     double tvd;
@@ -125,6 +136,7 @@ void LoadTempGradsState(const ProjectDocument& doc, TempGradsState& state) {
     // A table read from a file holds no more rows than the window edits.
     if (grid.Rows() > kMaxTempGradientRows + 1)
         grid.SetRows(kMaxTempGradientRows + 1);
+    ClearTableNonNumbers(grid);
     GridRenumberRows(grid);
     grid.SetRow(1);
     grid.SetCol(1);
@@ -248,13 +260,7 @@ bool TempGradientKeyPress(TempGradsState& state, int code) {
     } else if (code == kGridCharPaste) {
         GridPasteSelectionNoCount(grid, kMaxTempGradientRows);
         grid.SetRow(std::min(row, grid.Rows() - 1));
-        // Pasted words cannot stand for TVDs or gradients (read as 0 they
-        // would give rows at the surface), nor numbers too large for a
-        // double (the profiles' bottom would be infinite).
-        for (int r = 1; r < grid.Rows(); ++r)
-            for (int c = kTempTvdColumn; c <= kTempGradientColumn; ++c)
-                if (!IsFiniteNumeric(grid.TextMatrix(r, c), true))
-                    grid.SetTextMatrix(r, c, "");
+        ClearTableNonNumbers(grid);
     } else {
         return false;
     }
