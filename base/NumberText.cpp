@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +52,11 @@ int IsSignedNumeric(std::string_view text) {
         return 0;
     const long minusCount = std::count(text.begin(), text.end(), '-');
     return NumberTextPointCount(text) <= 1 && minusCount <= 1 ? 1 : 0;
+}
+
+int IsFiniteNumeric(std::string_view text, bool signedNumber) {
+    const int number = signedNumber ? IsSignedNumeric(text) : IsNumeric(text);
+    return number == 1 && std::isfinite(CAtof(text)) ? 1 : 0;
 }
 
 int TextToInt(std::string_view text) { return IsAllDigits(text) == 1 ? CAtoi(text) : 0; }

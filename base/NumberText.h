@@ -23,6 +23,9 @@ int IsNumeric(std::string_view text);
 // '.' or ','. There is no letter test: a letter passes only as the last
 // character.
 int IsSignedNumeric(std::string_view text);
+// 1 when IsNumeric (IsSignedNumeric with `signedNumber`) accepts the text
+// and it reads as a finite number: hundreds of digits overflow a double.
+int IsFiniteNumeric(std::string_view text, bool signedNumber);
 // The leading whole number of the text when IsAllDigits accepts it, else 0.
 int TextToInt(std::string_view text);
 // The leading decimal number of the unchanged text (reading stops at the first

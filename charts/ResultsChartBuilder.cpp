@@ -71,6 +71,9 @@ void ShowChartWindow(ResultsChartWindowInputs& inputs)
 
 void Widen(double value, double& max, double& min)
 {
+    // A number too large for a double is no point: it would make the axes infinite.
+    if (!std::isfinite(value))
+        return;
     max = std::max(max, value);
     min = std::min(min, value);
 }
@@ -197,6 +200,8 @@ void AddLimitSeries(ProjectDocument& doc, ChartFormat& format, int& columnCount)
     if (format.m_dataRows.size() >= 2)
         for (const auto& row : format.m_dataRows) {
             const double d = row.empty() ? 0.0 : CAtof(row[0]);
+            if (!std::isfinite(d))
+                continue;
             if (format.m_dYMin > -d)
                 format.m_dYMin = -1.15 * d;
             if (-d > format.m_dYMax)

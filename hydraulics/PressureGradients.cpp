@@ -401,7 +401,7 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
             text.clear();
             grid.SetTextMatrix(row, col, text);
         }
-        if (!IsNumeric(text) || !std::isfinite(TextToDouble(text))) {
+        if (!IsFiniteNumeric(text, false)) {
             grid.SetTextMatrix(row, col, "");
             return false;
         }
@@ -579,7 +579,7 @@ bool PasteActive(PressureGradsState& state) {
     // as 0 and give rows at the surface.
     for (int row = 1; row < grid->Rows(); ++row)
         for (int col = kMdColumn; col <= kEmwColumn; ++col)
-            if (!IsNumeric(grid->TextMatrix(row, col)) || !std::isfinite(TextToDouble(grid->TextMatrix(row, col))))
+            if (!IsFiniteNumeric(grid->TextMatrix(row, col), false))
                 grid->SetTextMatrix(row, col, "");
     GridRenumberRows(*grid);
     ApplyInputModes(state);

@@ -35,6 +35,17 @@ double DeepestTableTvd(const TempGradsState& state, double fallback) {
     return deepest > 0.0 ? deepest : fallback;
 }
 
+// Words cannot stand for TVDs or gradients (read as 0 they would give rows
+// at the surface), nor numbers too large for a double (the profiles' bottom
+// would be infinite and the average gradient "nan"): a pasted or stored
+// table keeps neither.
+void ClearTableNonNumbers(GridModel& grid) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = kTempTvdColumn; c <= kTempGradientColumn; ++c)
+            if (!IsFiniteNumeric(grid.TextMatrix(r, c), true))
+                grid.SetTextMatrix(r, c, "");
+}
+
 // One table row that holds a TVD.
 struct TempTableRow {
     double tvd;
@@ -125,6 +136,7 @@ void LoadTempGradsState(const ProjectDocument& doc, TempGradsState& state) {
     // A table read from a file holds no more rows than the window edits.
     if (grid.Rows() > kMaxTempGradientRows + 1)
         grid.SetRows(kMaxTempGradientRows + 1);
+    ClearTableNonNumbers(grid);
     GridRenumberRows(grid);
     grid.SetRow(1);
     grid.SetCol(1);
@@ -171,7 +183,7 @@ std::string TempFieldEdited(TempGradsState& state, TempField field, const std::s
     case TempField::SurfaceTemp:
     case TempField::TempGradient:
         target = field == TempField::SurfaceTemp ? &state.m_strSurfaceTemp : &state.m_strTempGradient;
-        if (!IsSignedNumeric(text))
+        if (!IsFiniteNumeric(text, true))
             shown = "0.0";
         break;
     case TempField::WaterDepth:
@@ -180,13 +192,13 @@ std::string TempFieldEdited(TempGradsState& state, TempField field, const std::s
         target = field == TempField::WaterDepth ? &state.m_strWaterDepth
                  : field == TempField::InterpMd ? &state.m_strInterpMd
                                                 : &state.m_strInterpTvd;
-        if (!IsNumeric(text))
+        if (!IsFiniteNumeric(text, false))
             shown = "0.0";
         break;
     case TempField::WaterGradient:
         // Sea water cools downwards: a gradient of 0 is no sea-water section.
         target = &state.m_strWaterGradient;
-        if (!IsSignedNumeric(text) || (finished && CAtof(text) == 0.0))
+        if (!IsFiniteNumeric(text, true) || (finished && CAtof(text) == 0.0))
             shown = "-1.0";
         break;
     }
@@ -210,7 +222,7 @@ bool TempGradientAfterEdit(TempGradsState& state, int row, int col) {
         return false;
     const std::string text = grid.TextMatrix(row, col);
     const bool tvdBelowFirst = col == kTempTvdColumn && row > 1;
-    if (!IsSignedNumeric(text))
+    if (!IsFiniteNumeric(text, true))
         grid.SetTextMatrix(row, col, tvdBelowFirst ? grid.TextMatrix(row - 1, kTempTvdColumn) : "0.0");
     // TVDs never decrease downwards; an emptied TVD is no depth and stays empty.
     const std::string tvd = grid.TextMatrix(row, col);
@@ -248,6 +260,7 @@ bool TempGradientKeyPress(TempGradsState& state, int code) {
     } else if (code == kGridCharPaste) {
         GridPasteSelectionNoCount(grid, kMaxTempGradientRows);
         grid.SetRow(std::min(row, grid.Rows() - 1));
+        ClearTableNonNumbers(grid);
     } else {
         return false;
     }

@@ -69,11 +69,11 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& list
     for (int row = 1; row < ktDepths.Rows(); ++row) {
         if (manual) {
             for (int col = 1; col < ktDepths.Cols(); ++col)
-                if (!IsNumeric(ktDepths.TextMatrix(row, col)))
+                if (!IsFiniteNumeric(ktDepths.TextMatrix(row, col), false))
                     ktDepths.SetTextMatrix(row, col, "0.0");
             continue;
         }
-        if (!IsNumeric(ktDepths.TextMatrix(row, 1)))
+        if (!IsFiniteNumeric(ktDepths.TextMatrix(row, 1), false))
             ktDepths.SetTextMatrix(row, 1, "0.0");
         double md = PanelNumber(ktDepths, row, 1);
         double inclination = kGradientMissing, azimuth = kGradientMissing, tvd = kGradientMissing;
@@ -95,7 +95,7 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
                            const CWellControl& formulas) {
     for (int row : {1, 3, 5})
         for (int col = 0; col < wellControl.Cols(); ++col)
-            if (!IsSignedNumeric(wellControl.TextMatrix(row, col)))
+            if (!IsFiniteNumeric(wellControl.TextMatrix(row, col), true))
                 wellControl.SetTextMatrix(row, col, "0.0");
 
     const PanelInputs in = ReadPanelInputs(ktDepths, wellControl);
@@ -254,7 +254,7 @@ std::string& WellControlEditText(PressureGradsState& state, WellControlEdit edit
 }
 
 bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, const std::string& typed) {
-    const bool kept = IsNumeric(typed) == 1;
+    const bool kept = IsFiniteNumeric(typed, false) == 1;
     if (kept)
         WellControlEditText(state, edit) = typed;
     state.m_nSaved = 0;

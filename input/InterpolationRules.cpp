@@ -27,7 +27,8 @@ constexpr int kInterpolationReadOnlyCols[] = {kInterpolationIncCol, kInterpolati
                                               kInterpolationEastCol, kInterpolationVsCol};
 
 // A typed depth: a number text that is not empty (an emptied cell is no depth of 0).
-bool InterpolationIsDepthText(const std::string& text) { return !text.empty() && IsNumeric(text) == 1; }
+// Hundreds of digits are no depth: they overflow a double.
+bool InterpolationIsDepthText(const std::string& text) { return !text.empty() && IsFiniteNumeric(text, false) == 1; }
 
 // For the life of the object each message is shown once: a pasted column of
 // thousands of depths below the survey tells the engineer once, instead of

@@ -6,6 +6,7 @@
 #include "platform/grid/GridRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,7 +38,7 @@ void LoadPipeClassGrid(GridModel& grid, const PipeClassTexts& classes, int count
 void PipeClassAfterEdit(GridModel& grid, const PipeClassTexts& classes, int row, int col) {
     if (row < 1 || row > kPipeClassSlots || row >= grid.Rows() || col < 0 || col > 1)
         return;
-    if (!IsNumeric(grid.TextMatrix(row, col)))
+    if (!IsFiniteNumeric(grid.TextMatrix(row, col), false))
         grid.SetTextMatrix(row, col, classes[static_cast<size_t>(2 * (row - 1) + col)]);
 }
 
@@ -55,7 +56,9 @@ void ResetPipeClasses(GridModel& grid, PipeClassTexts& classes) {
 }
 
 std::string PipeTotalLength(const std::string& jointLength, const std::string& jointCount) {
-    return FormatFixed(CAtof(jointLength) * CAtof(jointCount), 2);
+    // Lengths too large for a double have no product to show.
+    const double total = CAtof(jointLength) * CAtof(jointCount);
+    return std::isfinite(total) ? FormatFixed(total, 2) : std::string();
 }
 
 int LoadYieldLimitGrid(GridModel& grid, const YieldLimitTexts& limits, int diameterUnit, int weightUnit,
@@ -91,7 +94,8 @@ void YieldLimitAfterEdit(GridModel& grid, int& rowCount, int row, int col) {
         return;
     if (col == kYieldLimitColumn || col == kYieldTorqueColumn) {
         const std::string text = grid.TextMatrix(row, col);
-        grid.SetTextMatrix(row, col, !text.empty() && IsNumeric(text) ? FormatFixed(CAtof(text), 2) : std::string());
+        grid.SetTextMatrix(row, col,
+                           !text.empty() && IsFiniteNumeric(text, false) ? FormatFixed(CAtof(text), 2) : std::string());
     }
     const bool odEmpty = grid.TextMatrix(row, kYieldOdColumn).empty();
     const bool limitEmpty = grid.TextMatrix(row, kYieldLimitColumn).empty();

@@ -27,7 +27,8 @@ PipeClassTexts DefaultPipeClasses();
 // ---- Pipe class editor ----------------------------------------------------------
 // Grid of count + 1 rows: column 0 (fixed) the class name, column 1 the percentage.
 void LoadPipeClassGrid(GridModel& grid, const PipeClassTexts& classes, int count);
-// A percentage that is not a number gets the stored one back; a number stays as typed.
+// A percentage that is not a number (or one too large for a double) gets the
+// stored one back; a number stays as typed.
 void PipeClassAfterEdit(GridModel& grid, const PipeClassTexts& classes, int row, int col);
 // OK: rows 1..count into the texts.
 void StorePipeClasses(const GridModel& grid, PipeClassTexts& classes, int count);
@@ -36,7 +37,8 @@ void StorePipeClasses(const GridModel& grid, PipeClassTexts& classes, int count)
 void ResetPipeClasses(GridModel& grid, PipeClassTexts& classes);
 
 // ---- Pipe length calculator -------------------------------------------------------
-// Joint length times joint count, "%.2f"; an empty text counts as 0.
+// Joint length times joint count, "%.2f"; an empty text counts as 0, and a
+// product too large for a double is shown empty.
 std::string PipeTotalLength(const std::string& jointLength, const std::string& jointCount);
 
 // ---- Pipe tensile yield limits -------------------------------------------------------
@@ -45,7 +47,8 @@ std::string PipeTotalLength(const std::string& jointLength, const std::string& j
 // table has room. Returns the index of the grid's last row.
 int LoadYieldLimitGrid(GridModel& grid, const YieldLimitTexts& limits, int diameterUnit, int weightUnit,
                        int torqueUnit);
-// After a typed cell: yield and torque "%.2f" or emptied; a filled last row
+// After a typed cell: yield and torque "%.2f" or emptied (a text that is no
+// number, or one too large for a double); a filled last row
 // gets a blank row after it (while rowCount is below 24); a row whose pipe OD
 // and yield limit were both emptied is removed unless it is the last; the
 // rows are renumbered. rowCount is the index of the grid's last row.

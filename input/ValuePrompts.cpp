@@ -4,6 +4,8 @@
 #include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
 
+#include <cmath>
+
 namespace {
 
 void AskForMember(ProjectDocument& doc, double& member, std::string title, std::string prompt,
@@ -11,7 +13,9 @@ void AskForMember(ProjectDocument& doc, double& member, std::string title, std::
     ValuePrompt window{std::move(title), std::move(prompt), FormatFixed(member, 2)};
     if (ask)
         ask(window);
-    const double value = CAtof(window.m_strValue);
+    // A number too large for a double is no number either.
+    const double read = CAtof(window.m_strValue);
+    const double value = std::isfinite(read) ? read : 0.0;
     if (value != member)
         doc.m_bProjectSaved = 0;
     member = value;

@@ -4,7 +4,8 @@
 // lets the engineer change it, and stores the text read back as a number
 // whichever button closed the prompt: a cancelled prompt hands back the text
 // it was given, so the member keeps its value cut to two decimals; a text
-// that is no number stores 0. A member that changes marks the project changed.
+// that is no number (or one too large for a double) stores 0. A member that
+// changes marks the project changed.
 
 #include <functional>
 #include <string>

@@ -272,7 +272,8 @@ const std::string& MultiStationAnalysis::FieldText(MsaField field) const {
 
 bool MultiStationAnalysis::EditField(MsaField field, const std::string& text) {
     const bool unsignedOnly = field == MsaField::BiasStep || field == MsaField::SfStep;
-    if (!(unsignedOnly ? IsNumeric(text) : IsSignedNumeric(text)))
+    // Hundreds of digits are no number either: they overflow a double.
+    if (!IsFiniteNumeric(text, !unsignedOnly))
         return false;
     FieldMember(field) = text;
     if (field == MsaField::HlRef)
@@ -297,7 +298,8 @@ void MultiStationAnalysis::OnHlRefChanged() {
 
 void MultiStationAnalysis::UpdateHlRefFromComponents() {
     const double x = CAtof(m_strHlX), y = CAtof(m_strHlY), z = CAtof(m_strHlZ);
-    m_strHlRef = FormatFixed(std::sqrt(x * x + y * y + z * z), 4);
+    // hypot: components too large to square still give their magnitude.
+    m_strHlRef = FormatFixed(std::hypot(x, y, z), 4);
 }
 
 void MultiStationAnalysis::OnBiasRangeClicked(bool ticked) {

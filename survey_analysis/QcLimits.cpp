@@ -35,7 +35,7 @@ double& QcLimits::Value(QcLimitField field) {
 
 const std::string& QcLimits::Edit(QcLimitField field, const std::string& text) {
     std::string& stored = m_texts[QcLimitIndex(field)];
-    stored = IsNumeric(text) ? text : kQcLimitDefaults[QcLimitIndex(field)];
+    stored = IsFiniteNumeric(text, false) ? text : kQcLimitDefaults[QcLimitIndex(field)];
     double& value = Value(field);
     const double typed = CAtof(stored);
     if (typed != value) {

@@ -93,8 +93,8 @@ void CAutoFillForce::Recompute() {
     in.pressureUnit = m_nPressureUnit;
     in.weightUnit = m_nWeightUnit;
     const AutoFillResults out = CalcAutoFillForce(in);
-    m_results[0]->setText(QString::fromStdString(FormatFixed(out.flowAreaNoBall, 3)));
-    m_results[1]->setText(QString::fromStdString(FormatFixed(out.flowArea, 3)));
-    m_results[2]->setText(QString::fromStdString(FormatFixed(out.pressureDrop, 2)));
-    m_results[3]->setText(QString::fromStdString(FormatFixed(out.force, 2)));
+    m_results[0]->setText(CalculatorResultText(out.flowAreaNoBall, 3));
+    m_results[1]->setText(CalculatorResultText(out.flowArea, 3));
+    m_results[2]->setText(CalculatorResultText(out.pressureDrop, 2));
+    m_results[3]->setText(CalculatorResultText(out.force, 2));
 }

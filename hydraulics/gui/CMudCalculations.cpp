@@ -18,7 +18,7 @@ namespace {
 
 double MudCalcNumber(const QLineEdit* edit) { return CAtof(edit->text().toStdString()); }
 
-QString MudCalcResult(double value) { return QString::fromStdString(FormatFixed(value, 2)); }
+QString MudCalcResult(double value) { return CalculatorResultText(value, 2); }
 
 // One line of a group: caption, edit and unit label.
 QLabel* AddMudCalcRow(QGridLayout* layout, int row, const QString& caption, QLineEdit* edit, const QString& unit) {

@@ -1,10 +1,12 @@
 #include "hydraulics/gui/CalculatorEdits.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cmath>
 
 QLineEdit* NewCalculatorInput(QWidget* parent, const char* name, const char* text, const char* toolTip,
                               std::function<void()> changed) {
@@ -14,7 +16,8 @@ QLineEdit* NewCalculatorInput(QWidget* parent, const char* name, const char* tex
     edit->setMaximumWidth(110);
     edit->setProperty("previous", edit->text());
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, changed = std::move(changed)] {
-        if (!IsNumeric(edit->text().toStdString())) {
+        // Hundreds of digits are no number either: they overflow a double.
+        if (!IsFiniteNumeric(edit->text().toStdString(), false)) {
             const int cursor = edit->cursorPosition();
             edit->setText(edit->property("previous").toString());
             edit->setCursorPosition(std::max(0, cursor - 1));
@@ -32,4 +35,8 @@ QLineEdit* NewCalculatorResult(QWidget* parent, const char* name, const char* to
     edit->setReadOnly(true);
     edit->setMaximumWidth(110);
     return edit;
+}
+
+QString CalculatorResultText(double value, int decimals) {
+    return std::isfinite(value) ? QString::fromStdString(FormatFixed(value, decimals)) : QString();
 }

@@ -3,6 +3,8 @@
 // previous text back when a typed text is not a number, and a read-only
 // result.
 
+#include <QString>
+
 #include <functional>
 
 class QLineEdit;
@@ -13,3 +15,6 @@ QLineEdit* NewCalculatorInput(QWidget* parent, const char* name, const char* tex
                               std::function<void()> changed);
 // A read-only result edit starting with "0.0".
 QLineEdit* NewCalculatorResult(QWidget* parent, const char* name, const char* toolTip);
+// A result "%.<decimals>f"; empty when inputs too large for a double leave
+// no finite result, rather than "inf" or "nan".
+QString CalculatorResultText(double value, int decimals);

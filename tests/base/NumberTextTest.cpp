@@ -43,6 +43,20 @@ TEST(NumberText, IsSignedNumericAllowsOneMinusAnywhereAndALastLetter) {
         EXPECT_EQ(IsSignedNumeric(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(NumberText, IsFiniteNumericRefusesNumbersTooLargeForADouble) {
+    const std::string huge(400, '9');
+    const struct {
+        std::string text;
+        bool signedNumber;
+        int expected;
+    } cases[] = {
+        {"12.5", false, 1}, {"-12.5", true, 1}, {"-12.5", false, 0}, {"abc", true, 0}, {"", false, 1},
+        {huge, false, 0},   {"-" + huge, true, 0}, {huge.substr(0, 300), false, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFiniteNumeric(c.text, c.signedNumber), c.expected) << '"' << c.text.substr(0, 12) << '"';
+}
+
 TEST(NumberText, TextToIntReadsTheLeadingDigitsOfAcceptedTexts) {
     const TestCase cases[] = {
         {"12x", 12}, {"1x2", 0}, {"a", 0}, {"", 0}, {"250", 250}, {"5-", 5}, {"-5", 0}, {"007", 7},

@@ -142,6 +142,8 @@ TEST_F(BuilderTest, AFirstBuildSizesTheAxesFromEveryCell)
         // Cells past a short line count as 0, so X always reaches 0.
         {"Depth\tA\n100\t10\n300\t20\n", 0.0, 20.0, 1.0, 300.0},
         {"Depth\tA\tB\n100\t-999.25\t40\n200\t15\t60\n", -999.25, 60.0, 53.0, 200.0},
+        // Numbers too large for a double are no points, not infinite axes.
+        {"Depth\tA\n100\t1e999\n300\t20\n1e999\t5\n", 0.0, 20.0, 1.0, 300.0},
     };
     for (const auto& c : cases) {
         auto project = std::make_unique<ProjectDocument>();

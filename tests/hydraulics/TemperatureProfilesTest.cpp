@@ -7,6 +7,7 @@
 
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/GridKeys.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,56 @@ TEST(TemperatureProfilesTest, GradientTableTyping) {
     TempMultipleGradientsClicked(state, false);
     grid.SetRow(1);
     EXPECT_FALSE(TempGradientKeyPress(state, 8));
+}
+
+// A TVD or gradient too large for a double (400 digits) or a word is no
+// entry: left in the table, it would make the profiles' bottom infinite and
+// the average gradient shown read "nan".
+TEST(TemperatureProfilesTest, TextsThatAreNoFiniteNumbersAreNoEntries) {
+    const std::string huge(400, '9');
+    TestUserInterface ui;
+    struct Entry {
+        const char* what;
+        std::string stored; // the project's table
+        std::function<void(TempGradsState&)> enter;
+        const char* tvdShown;
+        const char* gradientShown;
+    };
+    const Entry entries[] = {
+        {"pasted", "", [&](TempGradsState& s) {
+             ui.SetClipboardText(huge + "\t1.5\r\nabc\t" + huge + "\r\n");
+             s.m_gradientGrid.Select(1, 1);
+             TempGradientKeyPress(s, kGridCharPaste);
+         },
+         "", "1.5"},
+        {"typed", "", [&](TempGradsState& s) {
+             s.m_gradientGrid.SetTextMatrix(1, 1, huge);
+             TempGradientAfterEdit(s, 1, 1);
+             s.m_gradientGrid.SetTextMatrix(1, 2, huge);
+             TempGradientAfterEdit(s, 1, 2);
+         },
+         "0.0", "0.0"},
+        {"stored", huge + "|1.5$abc|" + huge + "$|#", [](TempGradsState&) {}, "", "1.5"},
+    };
+    for (const Entry& e : entries) {
+        ProjectDocument doc;
+        doc.m_tempGradients.m_bMultipleGradients = 1;
+        doc.m_tempGradients.m_strGradientTable = e.stored;
+        TempGradsState state;
+        LoadTempGradsState(doc, state);
+        e.enter(state);
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(1, 1), e.tvdShown) << e.what;
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(1, 2), e.gradientShown) << e.what;
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(2, 1), "") << e.what;
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(2, 2), "") << e.what;
+        EXPECT_EQ(state.m_dProfileTvd, 20000.0) << e.what;
+        UpdateTemperatureChart(state);
+        EXPECT_EQ(state.m_strTempGradient, "0.0") << e.what << ": no gradient row";
+    }
+
+    TempGradsState state;
+    EXPECT_EQ(TempFieldEdited(state, TempField::SurfaceTemp, huge), "0.0");
+    EXPECT_EQ(TempFieldEdited(state, TempField::WaterDepth, huge), "0.0");
 }
 
 TEST(TemperatureProfilesTest, StoreAndOpenAgain) {

@@ -395,3 +395,38 @@ TEST(KtSensitivityTest, ImpossibleKickTolerancesAreEmptyCells) {
     EXPECT_EQ(table[1][3], "");
     EXPECT_NE(table[1][2], "");
 }
+
+// A number of hundreds of digits is too large for a double: typed into the
+// panel it reads as no number, rather than carrying infinity into the mud
+// column, the sensitivity's depths or its pit gain.
+TEST(KtSensitivityTest, NumbersTooLargeForADoubleAreNoNumbers) {
+    const std::string huge(400, '9');
+    struct Case {
+        const char* what;
+        void (*type)(PressureGradsState&, const std::string&);
+    };
+    const Case cases[] = {
+        {"the shoe's MD", [](PressureGradsState& s, const std::string& t) { s.m_ktDepthGrid.SetTextMatrix(1, 1, t); }},
+        {"the open hole's TVD", [](PressureGradsState& s, const std::string& t) { s.m_ktDepthGrid.SetTextMatrix(2, 2, t); }},
+        {"the pit gain", [](PressureGradsState& s, const std::string& t) { s.m_wellControlGrid.SetTextMatrix(5, 4, t); }},
+    };
+    for (const Case& c : cases) {
+        PanelProject p(nullptr);
+        p.Open();
+        SetManualDepths(p.state, true);
+        p.state.m_ktDepthGrid.SetTextMatrix(1, 2, "5000");
+        p.state.m_ktDepthGrid.SetTextMatrix(1, 5, "14");
+        c.type(p.state, huge);
+        AfterWellControlEdit(p.state);
+        EXPECT_FALSE(ChangeWellControlEdit(p.state, WellControlEdit::MudWeight, huge)) << c.what;
+        EXPECT_EQ(p.state.m_strMudWeight, "10") << c.what;
+        for (int row = 1; row < kKtDepthRows; ++row)
+            for (int col = 1; col < kKtDepthColumns; ++col)
+                EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(row, col).find("inf"), std::string::npos) << c.what;
+        for (int col = 0; col < kWellControlColumns; ++col)
+            EXPECT_EQ(p.Cell(1, col).find("inf"), std::string::npos) << c.what;
+        for (const std::vector<std::string>& row : KtSensitivityTable(p.state))
+            for (const std::string& cell : row)
+                EXPECT_EQ(cell.find("inf"), std::string::npos) << c.what;
+    }
+}

@@ -122,10 +122,11 @@ TEST_F(InterpolationRulesTest, ATvdGivesTheMdReached) {
 }
 
 TEST_F(InterpolationRulesTest, TextThatIsNoDepthChangesNothing) {
+    const std::string huge(400, '9'); // too large for a double
     const struct {
         int col;
         const char* text;
-    } cases[] = {{1, "abc"}, {1, ""}, {4, "1,2,3"}, {2, "1050"}};
+    } cases[] = {{1, "abc"}, {1, ""}, {4, "1,2,3"}, {2, "1050"}, {1, huge.c_str()}, {4, huge.c_str()}};
     for (const auto& c : cases) {
         Type(1, c.col, c.text);
         for (int col = 1; col < kInterpolationCols; ++col)

@@ -10,6 +10,7 @@
 namespace {
 
 TEST(PipeDataTablesTest, WearClassPercentagesRevertUnlessNumbers) {
+    const std::string huge(400, '9');
     PipeClassTexts classes = DefaultPipeClasses();
     GridModel grid(2, 2);
     LoadPipeClassGrid(grid, classes, 5);
@@ -20,7 +21,8 @@ TEST(PipeDataTablesTest, WearClassPercentagesRevertUnlessNumbers) {
         int row;
         const char* typed;
         const char* kept;
-    } cases[] = {{3, "abc", "80"}, {3, "85.5", "85.5"}, {5, "-10", "60"}, {1, "95,5", "95,5"}};
+    } cases[] = {{3, "abc", "80"}, {3, "85.5", "85.5"}, {5, "-10", "60"}, {1, "95,5", "95,5"},
+                 {4, huge.c_str(), "70"}}; // too large for a double
     for (const auto& c : cases) {
         grid.SetTextMatrix(c.row, 1, c.typed);
         PipeClassAfterEdit(grid, classes, c.row, 1);
@@ -43,6 +45,8 @@ TEST(PipeDataTablesTest, PipeLength) {
     EXPECT_EQ(PipeTotalLength("31.5", "40"), "1260.00");
     EXPECT_EQ(PipeTotalLength("31.5", ""), "0.00");
     EXPECT_EQ(PipeTotalLength("", ""), "0.00");
+    const std::string huge(200, '9');
+    EXPECT_EQ(PipeTotalLength(huge, huge), "") << "no double holds the product";
 }
 
 TEST(PipeDataTablesTest, YieldLimitHeadingsFollowTheUnits) {
@@ -81,6 +85,8 @@ TEST(PipeDataTablesTest, YieldLimitTyping) {
     EXPECT_EQ(grid.TextMatrix(1, 2), "123.00");
     type(3, 3, "x");
     EXPECT_EQ(grid.TextMatrix(3, 3), "") << "a torque that is no number is emptied";
+    type(3, 3, std::string(400, '9').c_str());
+    EXPECT_EQ(grid.TextMatrix(3, 3), "") << "so is one too large for a double";
     type(3, 4, "S-135, new");
     EXPECT_EQ(grid.TextMatrix(3, 4), "S-135, new") << "comments as typed";
 

@@ -45,6 +45,9 @@ TEST(ValuePrompts, EachPromptShowsItsMemberAndStoresTheTextReadBack) {
          "Safety Factor (%)", "5.00", 5.0},
         {OnRiserBoostRate, &ProjectDocument::m_dRiserBoostRate, 300.0, "450", "Enter Riser Boost Rate",
          "Boost Rate (gpm)", "300.00", 450.0},
+        // Too large for a double: no number, rather than an infinite rate.
+        {OnRiserBoostRate, &ProjectDocument::m_dRiserBoostRate, 300.0, "1e999", "Enter Riser Boost Rate",
+         "Boost Rate (gpm)", "300.00", 0.0},
     };
     for (const auto& c : cases) {
         ProjectDocument doc;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -170,6 +171,7 @@ TEST_F(MultiStationAnalysisTest, SearchRangesTakeEffectOnlyWhileTheirBoxIsTicked
 
 TEST_F(MultiStationAnalysisTest, TypedTextsAreCheckedByTheirField) {
     Open();
+    const std::string huge(400, '9'), negativeHuge = "-" + huge;
     struct Case {
         MsaField field;
         const char* text;
@@ -179,7 +181,9 @@ TEST_F(MultiStationAnalysisTest, TypedTextsAreCheckedByTheirField) {
                  {MsaField::SfStep, "-0.1", false},     {MsaField::BiasStart, "-500", true},
                  {MsaField::BiasStart, "-5-00", false}, {MsaField::SfStart, "-0.01", true},
                  {MsaField::HlRef, "4x8", false},       {MsaField::SagCorrMinInc, "2.5", true},
-                 {MsaField::SagCorrMinInc, "2..5", false}};
+                 {MsaField::SagCorrMinInc, "2..5", false},
+                 // Too large for a double.
+                 {MsaField::HlRef, huge.c_str(), false}, {MsaField::BiasStart, negativeHuge.c_str(), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string before = msa->FieldText(c.field);
@@ -198,6 +202,9 @@ TEST_F(MultiStationAnalysisTest, ReferenceComponentsAreNorthEastAndDownAboutTrue
     EXPECT_EQ(msa->m_strHlZ, "45.3154");
     ASSERT_TRUE(msa->EditField(MsaField::HlZ, "0"));
     EXPECT_EQ(msa->m_strHlRef, "21.1309") << "HL Ref follows its components";
+    const std::string large = "1" + std::string(200, '0');
+    ASSERT_TRUE(msa->EditField(MsaField::HlX, large));
+    EXPECT_DOUBLE_EQ(CAtof(msa->m_strHlRef), 1e200) << "components too large to square";
 }
 
 TEST_F(MultiStationAnalysisTest, ZeroReferencesStopBothCalculationsBeforeAnythingChanges) {

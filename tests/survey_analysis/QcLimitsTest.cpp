@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(QcLimits, ShowsTheValuesWithFourDecimals) {
     ProjectDocument doc;
     const QcLimits limits(doc);
@@ -15,6 +17,7 @@ TEST(QcLimits, ShowsTheValuesWithFourDecimals) {
 }
 
 TEST(QcLimits, EachKeystrokeGoesIntoTheProjectOrGivesTheFieldsDefault) {
+    const std::string huge(400, '9');
     struct Case {
         QcLimitField field;
         const char* typed;
@@ -27,7 +30,9 @@ TEST(QcLimits, EachKeystrokeGoesIntoTheProjectOrGivesTheFieldsDefault) {
                  {QcLimitField::DipTol, "0.75", "0.75", 0.75, true},
                  {QcLimitField::MsaHlTol, "", "", 0.0, true},
                  {QcLimitField::MsaDipTol, "0.1.", "0.25", 0.25, false},
-                 {QcLimitField::MsaDipTol, "0.12", "0.12", 0.12, true}};
+                 {QcLimitField::MsaDipTol, "0.12", "0.12", 0.12, true},
+                 // Too large for a double: no number.
+                 {QcLimitField::HlTol, huge.c_str(), "0.3", 0.3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ProjectDocument doc;

@@ -333,6 +333,24 @@ TEST_F(HydraulicsWindowsTest, AutoFillForce) {
     EXPECT_FALSE(window.isVisible()) << "Enter closes the window";
 }
 
+// Hundreds of digits overflow a double: the digit that would is refused, and
+// inputs whose result no double holds show no result rather than "inf".
+TEST_F(HydraulicsWindowsTest, CalculatorsShowNoInfiniteResults) {
+    const QString huge(400, '9');
+    CMudCalculations mud(doc);
+    mud.show();
+    Retype(mud.TvdEdit(), huge);
+    EXPECT_EQ(mud.TvdEdit()->text(), huge.left(308));
+    Retype(mud.HydrostaticMudWeightEdit(), huge);
+    EXPECT_EQ(mud.PressureEdit()->text(), "");
+    CAutoFillForce fill(doc);
+    fill.show();
+    Retype(fill.InputEdit(4), huge); // the flow rate
+    EXPECT_EQ(fill.ResultEdit(2)->text(), "");
+    EXPECT_EQ(fill.ResultEdit(3)->text(), "");
+    EXPECT_EQ(fill.ResultEdit(1)->text(), "2.500") << "the flow area needs no flow";
+}
+
 TEST_F(HydraulicsWindowsTest, AutoFillForceLabelsFollowTheUnits) {
     doc.m_nWeightUnit = 2;
     doc.m_nPressureUnit = 2;
