@@ -24,6 +24,8 @@ std::string Cell(const ChartFormat& record, int row, int column)
     return TextRowsCell(record.m_dataRows, row, column);
 }
 
+} // namespace
+
 struct BuilderTest : ::testing::Test {
     ScratchFolder folder;
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
@@ -36,8 +38,6 @@ struct BuilderTest : ::testing::Test {
         return path;
     }
 };
-
-} // namespace
 
 TEST_F(BuilderTest, HookloadsAreShownFromTheirFileAndEmptiedAfterwards)
 {

@@ -32,6 +32,8 @@ void FillGeometry(GridModel& grid, const std::vector<GeometryRow>& rows) {
     }
 }
 
+} // namespace
+
 class BhaSagCommand : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,8 +74,6 @@ protected:
     std::vector<SagResultsContent> shown;
     SagResultsViewer previous;
 };
-
-} // namespace
 
 TEST(SagHoleSize, TheLastUsableOpenHoleRowGivesTheSize) {
     struct Case {

@@ -27,8 +27,12 @@ void SetRow(GridModel& grid, int row, std::vector<std::string> texts) {
         grid.SetTextMatrix(row, static_cast<int>(c) + 1, texts[c]);
 }
 
+std::vector<std::string> Column(const SensitivityResultSet& set, int c) { return set.columns[static_cast<size_t>(c)]; }
+
+} // namespace
+
 // An engine that answers with scripted rates and records its inputs.
-struct ScriptedEngine {
+struct ScriptedSensitivityEngine {
     std::deque<SensitivityResults> answers;
     std::vector<SensitivityInputs> calls;
     std::string error;
@@ -47,8 +51,6 @@ struct ScriptedEngine {
     }
 };
 
-std::vector<std::string> Column(const SensitivityResultSet& set, int c) { return set.columns[static_cast<size_t>(c)]; }
-
 class BhaSensitivityTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,10 +60,8 @@ protected:
     ScratchFolder folder;
     TestUserInterface ui;
     ProjectDocument doc;
-    ScriptedEngine engine;
+    ScriptedSensitivityEngine engine;
 };
-
-} // namespace
 
 TEST(BhaSensitivitySweep, ValuesOfARange) {
     struct Case {
@@ -126,7 +126,7 @@ TEST_F(BhaSensitivityTest, BuildRateSignsStayContinuousExceptForTopStabiliserSwe
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parameter) + " " + c.shown[1]);
         BhaSensitivityAnalysis analysis(doc);
-        ScriptedEngine script;
+        ScriptedSensitivityEngine script;
         for (double build : c.builds)
             script.answers.push_back({build, -3.0, -0.4, 0.0});
         analysis.SetEngine(script());
@@ -200,7 +200,7 @@ TEST_F(BhaSensitivityTest, ErrorsEndTheCalculation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BhaSensitivityAnalysis analysis(doc);
-        ScriptedEngine script;
+        ScriptedSensitivityEngine script;
         analysis.SetEngine(script());
         SetRow(analysis.ParamGrid(), 1, {"WOB", "10", "20", "10", "0", "30", "2", "1", "12.25", "12", ""});
         analysis.Calculate(); // row 1 alone first, then with row 2 after it

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
 class MsaChartsTest : public ::testing::Test {
 protected:
     MultiStationAnalysis& Open(int stations) {
@@ -32,8 +30,6 @@ protected:
     ProjectDocument doc;
     std::unique_ptr<MultiStationAnalysis> msa;
 };
-
-} // namespace
 
 TEST_F(MsaChartsTest, HlComparisonDrawsTheReferenceAndBothToleranceBandsOverTheDepths) {
     Open(4); // MD 1000 to 1090; no search yet
@@ -154,8 +150,9 @@ TEST_F(MsaChartsTest, PlanAndSectionViewsCarryOnePointMoreThanStations) {
         ASSERT_EQ(series[0].x.size(), 4u);
         EXPECT_TRUE(IsMissingChartPoint(series[0].x[3], series[0].y[3]));
         EXPECT_EQ(build.settings.yAxis.inverted, !plan) << "north up, depth down";
-        if (!plan)
+        if (!plan) {
             EXPECT_DOUBLE_EQ(series[0].y[0], -1000.0);
+        }
         EXPECT_FALSE(build.settings.yAxis.autoRange);
     }
 }

@@ -18,8 +18,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
 class MultiStationAnalysisTest : public ::testing::Test {
 protected:
     MultiStationAnalysisTest() { doc.m_strMsaData = scratch.File("MSA_Data.xls"); }
@@ -45,8 +43,6 @@ protected:
     ProjectDocument doc;
     std::unique_ptr<MultiStationAnalysis> msa;
 };
-
-} // namespace
 
 TEST_F(MultiStationAnalysisTest, StationsAreTheCompleteRowsOfTheRawListingAllIncludedAtFirst) {
     WriteMsaRawStations(doc, MsaTestAttitudes(6), kMsaNoBias);

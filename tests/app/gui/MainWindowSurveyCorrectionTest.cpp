@@ -17,8 +17,6 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-namespace {
-
 class MainWindowSurveyCorrectionTest : public ::testing::Test {
 protected:
     void SetUp() override { StartAndShowMainWindow(w, program, temp, 1280, 800); }
@@ -27,8 +25,6 @@ protected:
     ScratchFolder program, temp;
     CZevuzaZadodazorirDlg w;
 };
-
-} // namespace
 
 TEST_F(MainWindowSurveyCorrectionTest, BothCommandsRunFromTheirMenusAndButtons) {
     for (int id : {MainCommand::kBhaSagCorrection, MainCommand::kBhaSagResults})
