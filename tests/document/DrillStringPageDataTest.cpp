@@ -47,8 +47,9 @@ TEST(DrillStringPageData, SchemaGivesEachTypeItsPropertiesAndToolJointFlag) {
         EXPECT_EQ(page.m_componentSchema.PropertyCount(c.code), c.count) << c.code;
         EXPECT_EQ(page.m_componentSchema.HasToolJoints(c.code), c.toolJoints) << c.code;
         EXPECT_EQ(page.m_componentSchema.PropertyName(c.code, c.count - 1), c.last) << c.code;
-        if (c.count + 1 < ComponentTypeSchema::kToolJointText)
+        if (c.count + 1 < ComponentTypeSchema::kToolJointText) {
             EXPECT_TRUE(page.m_componentSchema[c.code + 1][static_cast<std::size_t>(c.count + 1)].empty());
+        }
     }
     EXPECT_EQ(page.m_componentSchema.PropertyName(kComponentDrillPipe, 3), "Class");
     EXPECT_EQ(page.m_componentSchema.PropertyCount(18), 0); // records past the last type stay empty

@@ -89,8 +89,9 @@ TEST(ComponentCatalogFile, StoredValuesAreShownInTheProjectUnitsAndStoredBack) {
     for (const Case& c : cases) {
         const std::string shown = CatalogDisplayText(c.column, c.stored, c.units);
         EXPECT_EQ(shown, c.shown) << c.column << " " << c.stored;
-        if (c.storedAgain)
+        if (c.storedAgain) {
             EXPECT_EQ(CatalogStoredText(c.column, shown, c.units), c.storedAgain) << c.column << " " << c.stored;
+        }
     }
     EXPECT_EQ(CatalogDisplayHeading(kCatalogPipeOd, {1, 2, 1, 1, 1, 1}), "Pipe OD (mm)");
     EXPECT_EQ(CatalogDisplayHeading(kCatalogLength, {2, 1, 1, 1, 1, 1}), "Length (UsFt)");
@@ -137,10 +138,11 @@ TEST(ComponentCatalog, SavingInMetricUnitsKeepsTheDigitsOfUntouchedValues) {
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t row = 1; row < before.size(); ++row)
         for (int column = 1; column < kCatalogColumnCount; ++column)
-            if (CatalogColumnIsNumeric(column) && !(row == 2 && column == kCatalogCollapse))
+            if (CatalogColumnIsNumeric(column) && !(row == 2 && column == kCatalogCollapse)) {
                 EXPECT_EQ(CAtof(TextRowsCell(after, static_cast<int>(row), column)),
                           CAtof(TextRowsCell(before, static_cast<int>(row), column)))
                     << row << "," << column;
+            }
     EXPECT_EQ(after[2][kCatalogCollapse], "14503.774");
 }
 

@@ -185,8 +185,9 @@ TEST_F(DataFileParserRulesTest, ExportToParamsWritesMappedColumnsOnly) {
     EXPECT_EQ(target.TextMatrix(2, 1), "1001");
     EXPECT_EQ(target.TextMatrix(2, 4), "60"); // heading 3 is column 4
     for (int col = 1; col < target.Cols(); ++col) {
-        if (col != 1 && col != 4)
+        if (col != 1 && col != 4) {
             EXPECT_EQ(target.TextMatrix(1, col), "") << col;
+        }
     }
     EXPECT_EQ(target.TextMatrix(2, 0), "2");
     EXPECT_EQ(doc.m_drillingDataPage.m_nDrillingDataCount, 2);

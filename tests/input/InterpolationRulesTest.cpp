@@ -130,8 +130,9 @@ TEST_F(InterpolationRulesTest, TextThatIsNoDepthChangesNothing) {
     for (const auto& c : cases) {
         Type(1, c.col, c.text);
         for (int col = 1; col < kInterpolationCols; ++col)
-            if (col != c.col)
+            if (col != c.col) {
                 EXPECT_EQ(grid.TextMatrix(1, col), "") << c.text;
+            }
         EXPECT_EQ(grid.Rows(), 2) << c.text;
         grid.SetTextMatrix(1, c.col, "");
     }

@@ -114,10 +114,11 @@ TEST(BhaFile, ADrillStringGoesFromOneProjectToAnotherWithItsPropertiesAndQuotes)
     EXPECT_EQ(page.m_drillStringGrid.TextMatrix(3, kStringColDescription), "5\" DP S-135");
     for (int row = 1; row <= 3; ++row)
         for (int slot = 1; slot <= 61; ++slot)
-            if (!(row == 3 && slot == kStringColDescription))
+            if (!(row == 3 && slot == kStringColDescription)) {
                 EXPECT_EQ(page.m_componentRecords[static_cast<size_t>(row)][slot],
                           from->m_drillStringPage.m_componentRecords[static_cast<size_t>(row)][slot])
                     << "row " << row << " slot " << slot;
+            }
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(page.m_drillStringGrid.TextMatrix(row, kStringColTotalLength),
                   from->m_drillStringPage.m_drillStringGrid.TextMatrix(row, kStringColTotalLength));

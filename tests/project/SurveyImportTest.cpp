@@ -148,8 +148,6 @@ TEST(SurveyImportMapping, ARangeLongerThanTheListingIsRefused) {
 
 // ---- the command ----
 
-namespace {
-
 class SurveyImportCommand : public ::testing::Test {
 protected:
     TestUserInterface ui;
@@ -197,8 +195,6 @@ protected:
         return true;
     }
 };
-
-} // namespace
 
 TEST_F(SurveyImportCommand, IscwsaOneAsCommaDelimitedFromRowThreeInMetres) {
     doc.m_nLengthUnit = 3;

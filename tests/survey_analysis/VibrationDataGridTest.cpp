@@ -31,6 +31,8 @@ std::vector<std::string> RowTexts(const GridModel& grid, int row) {
     return texts;
 }
 
+} // namespace
+
 class VibrationGrid : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,8 +46,6 @@ protected:
     ProjectDocument doc;
     VibrationDataGrid data{doc};
 };
-
-} // namespace
 
 TEST_F(VibrationGrid, SamplesShowWithTwoDecimalsAndNoValueCellsEmpty) {
     const GridModel& grid = data.Grid();

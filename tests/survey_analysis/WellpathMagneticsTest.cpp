@@ -27,6 +27,8 @@ std::string MagFile(int calcType) {
            std::to_string(calcType) + "\t\r\n";
 }
 
+} // namespace
+
 class WellpathMagneticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,8 +72,6 @@ protected:
     std::function<void(MagneticsResultsState&)> drive;
     MagneticsResultsViewer previous;
 };
-
-} // namespace
 
 TEST_F(WellpathMagneticsTest, ResultsShowThePanelAndMarkTheStationsPastTheTolerances) {
     WriteWholeFile(doc.m_strMagSpacingResults, MagFile(1));

@@ -517,8 +517,9 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     EXPECT_EQ(shownTitle, "CChartResults2");
     EXPECT_EQ(drawn.series.size(), 6u);
     EXPECT_TRUE(drawn.yAxis.inverted) << "depth downward";
-    if (!drawn.series.empty())
+    if (!drawn.series.empty()) {
         EXPECT_EQ(drawn.series[0].name, "KT @ MW 9.000(ppg)");
+    }
     const TextRows file = ReadTabbedTextFile(doc.m_strKtFile);
     ASSERT_EQ(file.size(), 100u) << "99 depths below the shoe";
     EXPECT_EQ(file[0][0], "MD (ft)");

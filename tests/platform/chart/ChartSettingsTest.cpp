@@ -27,8 +27,9 @@ TEST(ChartColour, ChannelsFollowTheStoredByteOrder)
     for (const Case& c : cases) {
         EXPECT_EQ(ChartColourChannels(c.stored), c.drawn) << std::hex << c.stored;
         const ChartRgba& d = c.drawn;
-        if ((c.stored >> 24) != 0)
+        if ((c.stored >> 24) != 0) {
             EXPECT_EQ(ChartColourFromChannels(d.red, d.green, d.blue, d.alpha), c.stored);
+        }
     }
     EXPECT_EQ(ChartColourFromChannels(300, -5, 0), 0xFF0000FFu);
     EXPECT_EQ(OpaqueChartColour(0x00123456u), 0xFF123456u);

@@ -46,8 +46,9 @@ TEST(WriteTableWorkbook, WritesWholeNumbersAsNumbersOtherTextsAsTextAndSkipsEmpt
         }
         ASSERT_NE(found, cells.end());
         EXPECT_EQ(found->second.type, c.packageType);
-        if (c.packageValue)
+        if (c.packageValue) {
             EXPECT_EQ(found->second.value, c.packageValue);
+        }
     }
     pugi::xml_document workbook;
     ASSERT_TRUE(LoadPackagePart(workbook, path, "xl/workbook.xml"));

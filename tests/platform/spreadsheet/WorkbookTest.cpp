@@ -48,8 +48,9 @@ TEST(Workbook, ReportLayoutKeepsCellsMergedTitleFontsBordersAndPaletteFills) {
         const pugi::xml_node xf = CellStyle(styles, cells.at(e.reference).style);
         const pugi::xml_node fill = NthChild(styleSheet.child("fills"), "fill", xf.attribute("fillId").as_int());
         EXPECT_EQ(CellFillRgb(styles, cells.at(e.reference).style), e.fillRgb ? e.fillRgb : "");
-        if (e.fillRgb)
+        if (e.fillRgb) {
             EXPECT_STREQ(fill.child("patternFill").attribute("patternType").value(), "solid");
+        }
         const pugi::xml_node font = NthChild(styleSheet.child("fonts"), "font", xf.attribute("fontId").as_int());
         EXPECT_EQ(static_cast<bool>(font.child("b")), e.bold);
         const pugi::xml_node border =

@@ -45,6 +45,8 @@ void MsaShot(QWidget& widget, const char* name) {
     widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
 }
 
+} // namespace
+
 class CMSATest : public ::testing::Test {
 protected:
     CMSATest() {
@@ -56,8 +58,6 @@ protected:
     ScratchFolder scratch;
     ProjectDocument doc;
 };
-
-} // namespace
 
 TEST_F(CMSATest, CalculateMsaShowsTheResultsInTheWindow) {
     CMSA window(doc);

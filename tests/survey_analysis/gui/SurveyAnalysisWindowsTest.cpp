@@ -37,6 +37,8 @@ void ShowWindow(QDialog& dialog) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 }
 
+} // namespace
+
 class SagWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,8 +88,6 @@ protected:
     ProjectDocument doc;
     std::function<int(QDialog&)> nested;
 };
-
-} // namespace
 
 TEST_F(SagWindowsTest, ResultsWindowShowsTheRunAndCopiesNothingFromTheHeadings) {
     ASSERT_EQ(RunBhaSagCorrection(doc), 1);
