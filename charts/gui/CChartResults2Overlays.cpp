@@ -93,18 +93,23 @@ void CChartResults2::OnSaveTemplate()
 {
     const std::string path =
         UserInterface().AskSaveFileName("Save Template File As", kTemplateFilter, "", m_strExportFolder);
-    if (!path.empty())
-        SaveChartTemplate(m_chart->Settings(), path);
+    // A template that could not be written must not pass for saved.
+    if (!path.empty() && !SaveChartTemplate(m_chart->Settings(), path))
+        ShowMessage("Error: Could not save the chart template " + path, kProductCaption, MessageButtons::Ok,
+                    MessageIcon::Error);
 }
 
 void CChartResults2::OnLoadTemplate()
 {
     const std::string path = UserInterface().AskOpenFileName("Open Template File As", kTemplateFilter, m_strExportFolder);
     if (!path.empty()) {
-        // A file that is no template changes nothing.
+        // A file that is no template changes nothing, and the engineer is told.
         ChartSettings settings = m_chart->Settings();
         if (LoadChartTemplate(path, settings))
             m_chart->SetSettings(settings);
+        else
+            ShowMessage("Error: Could not read the chart template " + path, kProductCaption, MessageButtons::Ok,
+                        MessageIcon::Error);
     }
     if (!m_pFormat)
         return;

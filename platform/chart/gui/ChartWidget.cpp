@@ -206,6 +206,11 @@ void ChartWidget::ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& setti
     shown.max += 0.0;
     axis->setTitleText(QString::fromStdString(settings.title));
     axis->setReverse(settings.inverted);
+    // The ticks of the old range must not meet the new one: a step made for
+    // tiny values would put millions of ticks across a wide range. A few
+    // fixed ticks hold while the range changes.
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(5);
     axis->setRange(shown.min, shown.max);
     const double span = shown.max - shown.min;
     const double step = NiceTickStep(span);

@@ -120,6 +120,11 @@ TEST(ChartOverlayCommands, ATemplateBringsBackTheLookButNotTheTitles)
         EXPECT_FALSE(w.CommandAction(CChartResults2::kExportToPdfWithHeader)->isEnabled());
         ui.ExpectSaveFileName(path);
         w.CommandAction(CChartResults2::kSaveTemplate)->trigger();
+        // A folder that is not there: the template is not saved, and the engineer hears so.
+        const std::string nowhere = folder.File("no such folder/look.ctf");
+        ui.ExpectSaveFileName(nowhere);
+        ui.ExpectMessage("Error: Could not save the chart template " + nowhere);
+        w.CommandAction(CChartResults2::kSaveTemplate)->trigger();
         const ChartColour colour = w.Chart()->Settings().series[0].colour;
 
         // Restyled: another colour and line style, a fixed X range, a new title.
@@ -134,6 +139,7 @@ TEST(ChartOverlayCommands, ATemplateBringsBackTheLookButNotTheTitles)
         w.BuildChart();
 
         ui.ExpectOpenFileName(folder.File("foreign.ctf"));
+        ui.ExpectMessage("Error: Could not read the chart template " + folder.File("foreign.ctf"));
         w.CommandAction(CChartResults2::kLoadTemplate)->trigger();
         EXPECT_EQ(record.m_crSeriesColour[1][0], 0x123456u); // nothing changed
         EXPECT_EQ(record.m_dXMax, 90.0);

@@ -487,3 +487,38 @@ TEST(ChartWidgetDrawing, HiddenSeriesAndLabelSize)
     const int doubleHeight = BoundingBox(picture, plot, green).height();
     EXPECT_NEAR(doubleHeight, 2.0 * normalHeight, 0.25 * normalHeight);
 }
+
+// An axis takes its new range with the ticks of the new range: ticks left
+// at the step of a chart of tiny values would be millions across the next
+// range, and drawing them never ends.
+TEST(ChartWidgetDrawing, ANewRangeTakesItsOwnTicks)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> before;
+        std::vector<double> after; // empty: Reset
+    };
+    const Case cases[] = {
+        {"tiny values, then reset", {0.0, 2e-6}, {}},
+        {"tiny values, then large ones", {0.0, 2e-6}, {0.0, 5e4}},
+        {"large values, then tiny ones", {0.0, 5e4}, {0.0, 2e-6}},
+    };
+    for (const Case& c : cases) {
+        ChartSettings settings;
+        settings.series.push_back(LineSeries("first", c.before, c.before, kChartBlack));
+        ShownChart chart(settings, QSize(600, 400));
+        if (c.after.empty()) {
+            chart.widget->Reset();
+        } else {
+            settings.series = {LineSeries("second", c.after, c.after, kChartBlack)};
+            chart.widget->SetSettings(settings);
+        }
+        EXPECT_EQ(chart.Picture().size(), QSize(600, 400)) << c.name;
+        for (const QAbstractAxis* axis : chart.widget->Chart()->axes()) {
+            const auto* values = qobject_cast<const QValueAxis*>(axis);
+            ASSERT_NE(values, nullptr) << c.name;
+            const double ticks = (values->max() - values->min()) / values->tickInterval();
+            EXPECT_LE(ticks, 50.0) << c.name;
+        }
+    }
+}
