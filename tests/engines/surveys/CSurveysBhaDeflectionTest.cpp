@@ -3,8 +3,11 @@
 #include "engines/surveys/SurveyAngles.h"
 #include "tests/engines/surveys/SurveyTestData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,52 @@ TEST(CSurveysBhaDeflection, HorizontalSpanMatchesTheProppedCantilever) {
     EXPECT_NEAR(Deflection(b, 100), 0.0, 1e-9); // held at the support
     EXPECT_EQ(b[1601], 60.0);
     EXPECT_EQ(b[824], 0.0);
+}
+
+// Only the lateral part of the buoyed weight, w sin(I), bends the beam: in a
+// vertical hole the weight is all axial and, with every support on the hole's
+// axis, the beam stays straight whatever the axial load. Supports held off
+// the axis (stabiliser under-gauge, a collar lying on the wall) bend it at any
+// inclination, and that geometry alone gives a slope at the sensor there.
+TEST(CSurveysBhaDeflection, OnlyTheLateralWeightOrOffSupportsBendTheBeam) {
+    using Supports = std::vector<std::pair<double, double>>;
+    const Supports onAxis{{90.0, 0.0}, {40.5, 0.0}, {4.5, 0.0}};
+    const Supports collarOnTheWall{{90.0, 0.177}, {40.5, 0.0052}, {4.5, 0.0052}};
+    struct Case {
+        const char* what;
+        double inclinationDeg, axialLoad;
+        const Supports* supports;
+        bool straight;
+    } cases[] = {{"vertical, no load", 0.0, 0.0, &onAxis, true},
+                 {"vertical, 20 klbs on bit", 0.0, -20000.0, &onAxis, true},
+                 {"vertical, in tension", 0.0, 10000.0, &onAxis, true},
+                 {"vertical, supports off the axis", 0.0, 0.0, &collarOnTheWall, false},
+                 {"half a degree", 0.5, 0.0, &onAxis, false},
+                 {"two degrees with weight on bit", 2.0, -20000.0, &onAxis, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSurveys s;
+        Beam beam;
+        beam.od = 9.0 / 12.0;
+        beam.id = 2.8125 / 12.0;
+        beam.mudWeight = 10.0;
+        beam.sensor = 50.0;
+        beam.inclination = c.inclinationDeg * kDegToRad;
+        beam.axialLoad = c.axialLoad;
+        ASSERT_EQ(Solve(s, beam, *c.supports, 1), 0);
+        const BhaSolution& b = s.BhaWorkArea();
+        double largest = 0.0;
+        for (int v = 0; v <= 100; ++v)
+            largest = std::max({largest, std::fabs(Deflection(b, v)), std::fabs(b[static_cast<size_t>(803 + 8 * v)])});
+        const double sensorSlope = std::fabs(b[static_cast<size_t>(805 + 8 * static_cast<int>(b[816]))]);
+        if (c.straight) {
+            EXPECT_EQ(largest, 0.0);
+            EXPECT_EQ(b[815], 0.0); // no side force at the bit
+        } else {
+            EXPECT_GT(largest, 1e-4);
+            EXPECT_GT(sensorSlope, 1e-3); // degrees
+        }
+    }
 }
 
 TEST(CSurveysBhaDeflection, WallContactFlagChangesNothingWithoutAContact) {
