@@ -209,7 +209,9 @@ void ExportResultsTable(const GridModel& grid, const std::string& folder, const 
         "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, &entry);
     if (path.empty())
         return;
-    if (entry == 2)
+    if (entry == 2 && form.workbook)
+        form.workbook(path);
+    else if (entry == 2)
         ExportResultsTableWorkbook(grid, path, form);
     else
         ExportResultsTableText(grid, path, form);

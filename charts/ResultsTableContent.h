@@ -70,6 +70,9 @@ struct GridExportForm {
     std::string title = "Results";
     bool dataAsNumbers = false;
     std::string failure = "Error: Could not save output";
+    // A window whose workbook has its own layout writes it here instead of
+    // the common one (path chosen by the user; true when written).
+    std::function<bool(const std::string& path)> workbook;
 };
 
 // The title, a line of 84 "-", then every grid row (headings included) with

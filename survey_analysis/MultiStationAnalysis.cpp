@@ -592,5 +592,8 @@ void MultiStationAnalysis::BuildStationLists(std::vector<SurveyStation>& uncorre
 
 void MultiStationAnalysis::OnExport() {
     // Every cell of a data row goes into a workbook as a number.
-    ExportResultsTable(m_stationGrid, m_doc.m_strLastFolder, GridExportForm{"MSA Results", true});
+    GridExportForm form;
+    form.title = "MSA Results";
+    form.dataAsNumbers = true;
+    ExportResultsTable(m_stationGrid, m_doc.m_strLastFolder, form);
 }

@@ -4,7 +4,6 @@
 #include "charts/ResultsTableContent.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
-#include "platform/ui/UserInterface.h"
 #include "survey_analysis/AnalysisGridExport.h"
 
 #include <algorithm>
@@ -103,13 +102,7 @@ std::vector<double> ReadCriticalRpms(const GridModel& grid) {
 }
 
 void ExportSagResults(const GridModel& grid, const std::string& folder) {
-    int entry = 0;
-    const std::string path = UserInterface().AskSaveFileName(
-        "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", folder, &entry);
-    if (path.empty())
-        return;
-    if (entry == 2)
-        ExportAnalysisGridWorkbook(grid, path);
-    else
-        ExportResultsTableText(grid, path);
+    GridExportForm form;
+    form.workbook = [&grid](const std::string& path) { return ExportAnalysisGridWorkbook(grid, path); };
+    ExportResultsTable(grid, folder, form);
 }

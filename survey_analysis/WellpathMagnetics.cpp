@@ -201,15 +201,11 @@ void MagneticsResultsState::StoreToProject() {
 }
 
 void MagneticsResultsState::Export(const std::function<bool(const std::string& path)>& writePanelPicture) {
-    int entry = 0;
-    const std::string path = UserInterface().AskSaveFileName(
-        "Save File As", "Text File (*.txt)|*.txt|Excel File (*.xlsx)|*.xlsx|", "", m_doc.m_strLastFolder, &entry);
-    if (path.empty())
-        return;
-    if (entry != 2) {
-        ExportResultsTableText(m_grid, path);
-        return;
-    }
-    const std::string& picture = m_doc.m_strNmBmp;
-    ExportAnalysisGridWorkbook(m_grid, path, writePanelPicture && writePanelPicture(picture) ? picture : "");
+    // The workbook carries the panel's picture beside the table.
+    GridExportForm form;
+    form.workbook = [this, &writePanelPicture](const std::string& path) {
+        const std::string& picture = m_doc.m_strNmBmp;
+        return ExportAnalysisGridWorkbook(m_grid, path, writePanelPicture && writePanelPicture(picture) ? picture : "");
+    };
+    ExportResultsTable(m_grid, m_doc.m_strLastFolder, form);
 }

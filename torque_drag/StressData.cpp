@@ -292,5 +292,7 @@ void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::str
 }
 
 void ExportStressData(const GridModel& grid, const std::string& folder) {
-    ExportResultsTable(grid, folder, GridExportForm{"Results", false, "Error: Could not save output file"});
+    GridExportForm form;
+    form.failure = "Error: Could not save output file";
+    ExportResultsTable(grid, folder, form);
 }

@@ -7,6 +7,7 @@
 #include "bench/support/gui/BenchApplication.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -15,22 +16,7 @@
 namespace {
 
 void SensitivityBenchProject(ProjectDocument& doc) {
-    const char* parts[][5] = {{"Bit", "0", "12.25", "3", "1"},
-                              {"NB Stab", "8", "8", "2.8125", "6"},
-                              {"DC", "9", "8", "2.8125", "30"},
-                              {"String Stab", "8", "8", "2.8125", "6"},
-                              {"DC", "9", "8", "2.8125", "300"}};
-    for (int i = 0; i < 5; ++i) {
-        ComponentRecord& record = doc.m_drillStringPage.m_componentRecords[static_cast<size_t>(i + 1)];
-        for (int slot : {1, 7, 2, 3, 8})
-            record[slot] = parts[i][slot == 1 ? 0 : slot == 7 ? 1 : slot == 2 ? 2 : slot == 3 ? 3 : 4];
-        if (record[7] == "8") {
-            record[13] = "12.125";
-            record[14] = "18";
-            record[15] = "2";
-        }
-    }
-    doc.m_drillStringPage.m_strMudWeight = "10";
+    FillPackedBha(doc);
     doc.m_strAnalysisText = "Inclination|0|90|1|0||2|1|12.25|12|20$|||||||||||#";
 }
 
