@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -497,7 +498,7 @@ void CementingPageRules::OnCreatePumpingSchedule() {
     MarkChanged();
 }
 
-void CementingPageRules::OnCalculate() {
+CementJobResult CementingPageRules::OnCalculate() {
     const DrillStringPageData& pageOne = m_doc.m_drillStringPage;
 
     // The mud in the hole.
@@ -540,7 +541,7 @@ void CementingPageRules::OnCalculate() {
     }
 
     CHydraulics engine;
-    engine.m_dMpdBackPressure = m_doc.m_dMpdBackPressure;
+    engine.m_dMpdBackPressure = Units::PressureToPsi(m_doc.m_dMpdBackPressure, m_doc.m_nPressureUnit);
     CementJobInputs inputs;
     inputs.m_nMudWeightUnit = m_doc.m_nMudWeightUnit;
     inputs.m_nPressureUnit = m_doc.m_nPressureUnit;
@@ -555,9 +556,13 @@ void CementingPageRules::OnCalculate() {
     inputs.m_pumpSchedule = &m_page.m_pumpScheduleGrid;
     inputs.m_innerString = &m_page.m_innerStringGrid;
     inputs.m_dPumpOutput = CAtof(m_page.m_strPumpOutput);
-    inputs.m_dStringDepth = CAtof(m_page.m_strStringDepth);
     inputs.m_dShoeToFloat = CAtof(m_page.m_strShoeToFloat);
-    inputs.m_stations = BuildCementSurveyStations(m_doc.m_surveysPage);
+    // The job reaches 100 ft below the string: the survey is carried down
+    // that far.
+    inputs.m_dStringDepth = CAtof(m_page.m_strStringDepth);
+    inputs.m_stations = ExtendCementSurveyStations(
+        BuildCementSurveyStations(m_doc.m_surveysPage),
+        inputs.m_dStringDepth + Units::FeetToLength(kCementJobBelowString, m_doc.m_nLengthUnit));
     inputs.m_mud = mud;
     inputs.m_nFlowAsPumpRate = m_doc.m_nCementFlowAsPumpRate;
     const CementJobResult result = engine.CalcCementJob(inputs);
@@ -567,10 +572,31 @@ void CementingPageRules::OnCalculate() {
         for (const std::string& error : result.m_errors)
             text += error + "\n";
         ShowMessage(text, kCementingCaption);
-        return;
+        return result;
     }
-    // The stroke-by-stroke job and its results window come later.
-    ShowMessage("Cement job calculation is not available yet.", kCementingCaption);
+    if (result.m_steps.empty()) {
+        ShowMessage("Error: Calculation could not be completed", kCementingCaption);
+        return result;
+    }
+    // The results window comes later.
+    ShowMessage("Cementing results window is not available yet.", kCementingCaption);
+    return result;
+}
+
+std::vector<SurveyStation> ExtendCementSurveyStations(std::vector<SurveyStation> stations, double deepestMd) {
+    if (stations.empty() || !(stations.back()[kStationMd] < deepestMd))
+        return stations;
+    // Straight on from the last station, along its inclination and azimuth.
+    SurveyStation station = stations.back();
+    const double course = deepestMd - station[kStationMd];
+    const double inclination = station[kStationInclination] * std::numbers::pi / 180.0;
+    const double azimuth = station[kStationAzimuth] * std::numbers::pi / 180.0;
+    station[kStationMd] = deepestMd;
+    station[kStationTvd] += course * std::cos(inclination);
+    station[kStationNorth] += course * std::sin(inclination) * std::cos(azimuth);
+    station[kStationEast] += course * std::sin(inclination) * std::sin(azimuth);
+    stations.push_back(station);
+    return stations;
 }
 
 std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys) {

@@ -12,6 +12,7 @@
 // the pump output in the volume unit per stroke, rates in the flow unit or the
 // volume unit per minute, diameters in the diameter unit.
 
+#include "engines/hydraulics/CementJob.h"
 #include "engines/surveys/SurveyStation.h"
 
 #include <string>
@@ -85,9 +86,11 @@ public:
     // and the displacement become the pumping schedule, after the question
     // when the schedule holds data.
     void OnCreatePumpingSchedule();
-    // Calculate: the cement job's inputs gathered and checked; every failed
-    // check in one "Cementing" message.
-    void OnCalculate();
+    // Calculate: the cement job gathered, checked and pumped stroke by
+    // stroke; every failed check in one "Cementing" message. The MPD back
+    // pressure goes to the job in psi, and the survey is carried down to the
+    // bottom of the job (ExtendCementSurveyStations). Returns the job.
+    CementJobResult OnCalculate();
 
 private:
     void RecomputeCementVolumes();
@@ -101,6 +104,11 @@ private:
 // when there are no actual surveys or the plan reaches deeper. Slots 0 to 2
 // MD, inclination and azimuth, 4 to 6 TVD, north and east, as typed.
 std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys);
+
+// The stations with one more at deepestMd, straight on from the last one
+// (its inclination and azimuth), when they end above it; none stay none.
+// Depths in the stations' own unit.
+std::vector<SurveyStation> ExtendCementSurveyStations(std::vector<SurveyStation> stations, double deepestMd);
 
 // The cementing page after a project was read or reset: its grids' rules run
 // over the whole page, the inner-string shading, the hidden rheometer columns

@@ -15,6 +15,7 @@
 #include "engines/hydraulics/HydraulicsRun.h"
 #include "engines/hydraulics/PressureLossResult.h"
 #include "engines/hydraulics/RheometerReadings.h"
+#include "engines/surveys/SurveyStation.h"
 
 #include <string>
 #include <vector>
@@ -112,13 +113,36 @@ public:
     // The cement job (CementJob.h). ReadCementJob converts the grids and
     // numbers into base units, completes the mud's and every stage's
     // rheology for the model and builds the sections, string, inner string
-    // and stages; CheckCementJob lists what keeps the job from running, in
-    // the order the engineer is shown it. CalcCementJob does both and gives
-    // no steps while any check fails; the stroke-by-stroke pumping is not
-    // part of this engine yet, so it gives no steps at all.
+    // (bottom first) and stages; CheckCementJob lists what keeps the job from
+    // running, in the order the engineer is shown it. CalcCementJob does both
+    // and, when every check passes, pumps the job stroke by stroke
+    // (PumpCementJob). m_dMpdBackPressure is taken in psi and added to every
+    // step's pump pressure and ECD.
     CementJobData ReadCementJob(const CementJobInputs& inputs) const;
     std::vector<std::string> CheckCementJob(const CementJobData& data) const;
     CementJobResult CalcCementJob(const CementJobInputs& inputs) const;
+    // The steps of a checked job: every 10 strokes (every 50 beyond 10,000)
+    // and the last stroke, each with the fluids in the pipe and the annulus,
+    // their friction and hydrostatic pressures, the pump pressure and the ECD
+    // at the string depth.
+    std::vector<CementJobStep> PumpCementJob(const CementJobData& data) const;
+
+    // One slug of the cement job. CalcSegmentHydrostatic sets its TVDs and
+    // hydrostatic pressure from the stations (MDs just outside the survey
+    // are pulled 0.01 ft inside it); the friction routines set its loss at
+    // flowRate (gpm) for a stage model 0..3: model 0 is power law with a
+    // critical-velocity switch between laminar and turbulent flow, the others
+    // the API method. A loss that is not a number counts as 0.
+    FluidSegment CalcSegmentHydrostatic(FluidSegment segment, const std::vector<SurveyStation>& stations) const;
+    FluidSegment CalcPipeSegmentFriction(FluidSegment segment, int model, double flowRate) const;
+    FluidSegment CalcAnnulusSegmentFriction(FluidSegment segment, int model, double flowRate) const;
+    // Power-law losses (psi) over a length with the critical-velocity switch:
+    // inside a pipe of bore pipeId, and in the annulus between holeDiameter
+    // and pipeOd (with its velocity, ft/min, and regime). A velocity at the
+    // critical velocity is turbulent.
+    double CalcPipeLossBingham(const FluidStage& fluid, double flowRate, double pipeId, double length) const;
+    PressureLossResult CalcAnnulusLossBingham(double length, const FluidStage& fluid, double flowRate,
+                                              double holeDiameter, double pipeOd) const;
 
     int m_nJetSizeUnit = 1;               // 1 = 1/32 in, 2 = mm
     int m_bAirDrilling = 0;               // set by the run when the flow unit is SCFM

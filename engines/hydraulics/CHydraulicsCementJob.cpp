@@ -34,8 +34,6 @@ constexpr int kJobInnerOd = 2;
 constexpr int kJobInnerId = 3;
 constexpr int kJobInnerLength = 4;
 
-// The last hole section reaches this far below the string.
-constexpr double kJobSectionBelowString = 100.0; // ft
 // Without a survey the well is vertical to this depth.
 constexpr double kJobVerticalWellDepth = 99999999.0;
 
@@ -105,7 +103,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
                 data.m_sections.push_back(
                     {feet(JobCell(*geometry, row, kJobGeometryMd)), inches(JobCell(*geometry, row, kJobGeometryId))});
     if (!data.m_sections.empty())
-        data.m_sections.back().m_dBottomMd = data.m_dStringDepth + kJobSectionBelowString;
+        data.m_sections.back().m_dBottomMd = data.m_dStringDepth + kCementJobBelowString;
 
     data.m_stations = in.m_stations;
     for (SurveyStation& station : data.m_stations)
@@ -137,8 +135,9 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     }
 
     // The inner string, bottom first: the shoe track inside the string's
-    // bottom component, then the sections entered, the top one reaching the
-    // surface.
+    // bottom component, then the sections entered, which the page lists from
+    // the top down, so the last row sits on the float and row 1 is the one
+    // reaching the surface.
     if (in.m_bInnerString == 1) {
         if (data.m_dShoeToFloat > 0.0 && !data.m_string.empty()) {
             CementJobComponent shoeTrack = data.m_string.front();
@@ -146,7 +145,7 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
             data.m_innerString.push_back(shoeTrack);
         }
         if (const GridModel* inner = in.m_innerString)
-            for (int row = 1; row <= JobLastRow(inner); ++row) {
+            for (int row = JobLastRow(inner); row >= 1; --row) {
                 if (!JobCellsFilled(*inner, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
                     continue;
                 CementJobComponent component;
@@ -222,11 +221,27 @@ std::vector<std::string> CHydraulics::CheckCementJob(const CementJobData& data) 
     // entered in the inner-string grid.
     if (data.m_bInnerString == 1 && data.m_nInnerStringRows == 0)
         errors.emplace_back("Error: No inner string entered");
+    // A stage pumped at no rate would take forever: its steps' times could
+    // not be given.
+    for (const CementPumpStage& stage : data.m_stages)
+        if (!(stage.m_dPumpRate > 0.0)) {
+            errors.emplace_back("Error: Pump rate of zero in pumping schedule");
+            break;
+        }
+    // Every step keeps its own copy of every slug: a pump output typed far
+    // too small (a slipped decimal point) would ask for more steps than the
+    // machine can hold.
+    if (data.m_dPumpOutput > 0.0 && !data.m_stages.empty() &&
+        !(data.m_stages.back().m_dCumulativeVolume / data.m_dPumpOutput <= kCementJobMaxStrokes))
+        errors.emplace_back("Error: Too many pump strokes for the pumping schedule, check the pump output");
     return errors;
 }
 
 CementJobResult CHydraulics::CalcCementJob(const CementJobInputs& inputs) const {
     CementJobResult result;
-    result.m_errors = CheckCementJob(ReadCementJob(inputs));
+    const CementJobData data = ReadCementJob(inputs);
+    result.m_errors = CheckCementJob(data);
+    if (result.m_errors.empty())
+        result.m_steps = PumpCementJob(data);
     return result;
 }

@@ -44,7 +44,7 @@ struct CementJobStep {
     double m_dAnnulusFriction = 0;   // psi
     double m_dPumpedVolume = 0;      // bbl
     double m_dPumpPressure = 0;      // psi, never below 0
-    double m_dEcd = 0;               // ppg at the string depth
+    double m_dEcd = 0;               // ppg at the string depth; -999.25 without a TVD there
     double m_dPipeHydrostatic = 0;   // psi
     double m_dAnnulusHydrostatic = 0;
     double m_dFlowRate = 0;          // gpm
@@ -123,6 +123,13 @@ struct CementJobData {
     int m_nInnerStringRows = 0;                    // inner components read from the grid
     std::vector<CementPumpStage> m_stages;
 };
+
+// The job's last hole section reaches this far below the string, ft.
+inline constexpr double kCementJobBelowString = 100.0;
+
+// The longest job the calculation steps through, in pump strokes: 20,000
+// steps of 50 strokes.
+inline constexpr double kCementJobMaxStrokes = 1000000.0;
 
 struct CementJobResult {
     std::vector<CementJobStep> m_steps; // empty whenever m_errors is not

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -320,10 +323,105 @@ TEST_F(CementingCalculateTest, FailedChecksShowTogetherInOneMessage) {
     rules.OnCalculate();
 }
 
-TEST_F(CementingCalculateTest, InputsThatPassGetTheNotYetMessage) {
+TEST_F(CementingCalculateTest, InputsThatPassArePumpedAndWaitForTheResultsWindow) {
     EnterJob();
-    ui.ExpectMessage("Cement job calculation is not available yet.", IDOK, "Cementing");
-    rules.OnCalculate();
+    ui.ExpectMessage("Cementing results window is not available yet.", IDOK, "Cementing");
+    const CementJobResult result = rules.OnCalculate();
+    EXPECT_TRUE(result.m_errors.empty());
+    ASSERT_EQ(result.m_steps.size(), 101u) << "100 bbl at 0.1 bbl/stroke";
+    EXPECT_EQ(result.m_steps.back().m_dStrokes, 1000.0);
+}
+
+// Casing 7 x 6.276 in to 1000 ft in 8.5 in open hole; 20 bbl of cement.
+class CementingReferenceJobTest : public CementingCalculateTest {
+protected:
+    void SetUp() override {
+        CementingCalculateTest::SetUp();
+        GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+        SetRow(geometry, 1, {"0", "1000", "", "8.5", ""});
+        SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"Casing", "7", "6.276", "7", "6.276", "26", "10", "1000"});
+        DrillStringPageData& pageOne = doc.m_drillStringPage;
+        pageOne.m_strMudWeight = "10";
+        pageOne.m_strPlasticViscosity = "20";
+        pageOne.m_strYieldPoint = "10";
+        page.m_strStringDepth = "1000";
+        page.m_strPumpOutput = "0.1";
+        SetRow(schedule, 1, {"Cement", "20", "", "", "15.8", "5", "", "", "", "", "", "", "100", "20"});
+    }
+    CementJobResult Calculate() {
+        ui.ExpectMessage("Cementing results window is not available yet.", IDOK, "Cementing");
+        return rules.OnCalculate();
+    }
+};
+
+TEST_F(CementingReferenceJobTest, TheBackPressureIsAddedInPsi) {
+    const std::vector<CementJobStep> open = Calculate().m_steps;
+    ASSERT_EQ(open.size(), 21u);
+    EXPECT_NEAR(open.front().m_dPumpPressure, 57.53, 5e-3);
+    doc.m_nPressureUnit = 2; // bar
+    doc.m_dMpdBackPressure = 10.0;
+    const std::vector<CementJobStep> held = Calculate().m_steps;
+    ASSERT_EQ(held.size(), open.size());
+    for (size_t k = 0; k < held.size(); ++k) {
+        SCOPED_TRACE(k);
+        // Free fall ends once the back pressure holds the pipe column up.
+        const double openRaw = open[k].m_dPipeFriction + open[k].m_dAnnulusFriction +
+                               open[k].m_dAnnulusHydrostatic - open[k].m_dPipeHydrostatic;
+        EXPECT_NEAR(held[k].m_dPumpPressure, std::max(openRaw + 145.037738, 0.0), 1e-6);
+        EXPECT_NEAR(held[k].m_dEcd - open[k].m_dEcd, 145.037738 / (0.052 * 999.99), 1e-9);
+    }
+}
+
+TEST_F(CementingReferenceJobTest, ASurveyEndingAboveTheJobIsCarriedDown) {
+    // Vertical to 500 ft, then 20 degrees to 800 ft.
+    doc.m_surveysPage.m_actualSurveys = {{},
+                                         {"1", "0", "0", "0", "0", "0", "0"},
+                                         {"2", "500", "0", "0", "500", "0", "0"},
+                                         {"3", "800", "20", "90", "793.9447", "0", "51.8304"}};
+    // A shoe joint below the survey, in the pipe and in the annulus.
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    SetRow(string, 2, {"Casing", "7", "6.276", "7", "6.276", "26", "10", "900"});
+    SetRow(string, 1, {"Shoe joint", "7", "6.276", "7", "6.276", "26", "10", "100"});
+    const std::vector<CementJobStep> steps = Calculate().m_steps;
+    ASSERT_EQ(steps.size(), 21u);
+    int below = 0;
+    for (const CementJobStep& step : steps) {
+        EXPECT_TRUE(std::isfinite(step.m_dEcd));
+        EXPECT_GT(step.m_dEcd, 10.0);
+        for (const auto* column : {&step.m_pipeSegments, &step.m_annulusSegments})
+            for (const FluidSegment& slug : *column) {
+                if (slug.m_dTopMd < 800.0)
+                    continue;
+                ++below;
+                EXPECT_GT(slug.m_dHydrostatic, 0.0) << slug.m_strName << " from " << slug.m_dTopMd;
+            }
+    }
+    EXPECT_GT(below, 0) << "slugs below the survey";
+    // Mud alone balances; 200 ft below the survey at 20 degrees.
+    EXPECT_NEAR(steps.front().m_dPipeHydrostatic, 0.052 * 10.0 * (793.9447 + 200.0 * std::cos(20.0 * std::numbers::pi / 180.0)),
+                1e-2);
+}
+
+TEST(CementSurveyStations, TheSurveyIsCarriedStraightOnToTheBottomOfTheJob) {
+    SurveyStation tieOn;
+    SurveyStation last;
+    last[kStationMd] = 800.0;
+    last[kStationInclination] = 30.0;
+    last[kStationAzimuth] = 90.0;
+    last[kStationTvd] = 790.0;
+    last[kStationNorth] = 10.0;
+    last[kStationEast] = 40.0;
+    const std::vector<SurveyStation> stations = ExtendCementSurveyStations({tieOn, last}, 1100.0);
+    ASSERT_EQ(stations.size(), 3u);
+    EXPECT_EQ(stations[2][kStationMd], 1100.0);
+    EXPECT_EQ(stations[2][kStationInclination], 30.0);
+    EXPECT_EQ(stations[2][kStationAzimuth], 90.0);
+    EXPECT_NEAR(stations[2][kStationTvd], 790.0 + 300.0 * std::sqrt(3.0) / 2.0, 1e-9);
+    EXPECT_NEAR(stations[2][kStationNorth], 10.0, 1e-9);
+    EXPECT_NEAR(stations[2][kStationEast], 40.0 + 150.0, 1e-9);
+
+    EXPECT_EQ(ExtendCementSurveyStations({tieOn, last}, 800.0).size(), 2u) << "the survey reaches the job";
+    EXPECT_TRUE(ExtendCementSurveyStations({}, 1100.0).empty()) << "no survey: a vertical well";
 }
 
 TEST_F(CementingCalculateTest, TheInnerStringIsLengthenedToTheFloat) {
@@ -333,7 +431,7 @@ TEST_F(CementingCalculateTest, TheInnerStringIsLengthenedToTheFloat) {
     SetRow(inner, 1, {"DP", "5", "4", "3000"});
     SetRow(inner, 2, {"HWDP", "5", "3", "1000"});
     inner.SetRows(4); // the entry row
-    ui.ExpectMessage("Cement job calculation is not available yet.", IDOK, "Cementing");
+    ui.ExpectMessage("Cementing results window is not available yet.", IDOK, "Cementing");
     rules.OnCalculate();
     EXPECT_EQ(inner.TextMatrix(1, 4), "3000");
     EXPECT_EQ(inner.TextMatrix(2, 4), "4920.00");

@@ -1,6 +1,7 @@
 #include "engines/hydraulics/CHydraulics.h"
 
 #include "platform/grid/GridModel.h"
+#include "tests/engines/hydraulics/CementJobGrids.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-void CementJobRow(GridModel& grid, int row, const std::vector<std::string>& cells) {
-    if (grid.Rows() <= row)
-        grid.SetRows(row + 1);
-    for (size_t col = 0; col < cells.size(); ++col)
-        grid.SetTextMatrix(row, static_cast<int>(col) + 1, cells[col]);
-}
 
 // A 7" casing to 8000 ft in 8.5" hole, one cement stage, Bingham mud.
 struct CementJobCase {
@@ -104,6 +98,14 @@ TEST(CementJobTest, EachCheckReportsItsOwnText) {
              c.inputs.m_dShoeToFloat = 80.0; // the shoe track alone is no inner string
          },
          {"Error: No inner string entered"}},
+        {"a stage pumped at no rate",
+         [](CementJobCase& c) {
+             CementJobRow(c.schedule, 2, {"Tail", "50", "", "", "16.4", "0", "", "", "", "", "", "", "30", "10"});
+         },
+         {"Error: Pump rate of zero in pumping schedule"}},
+        {"a pump output typed far too small (100 bbl at 0.00001 bbl/stroke)",
+         [](CementJobCase& c) { c.inputs.m_dPumpOutput = 0.00001; },
+         {"Error: Too many pump strokes for the pumping schedule, check the pump output"}},
         {"string depth 0 and no schedule",
          [](CementJobCase& c) {
              c.inputs.m_dStringDepth = 0.0;
@@ -116,7 +118,8 @@ TEST(CementJobTest, EachCheckReportsItsOwnText) {
         CementJobCase job;
         check.change(job);
         EXPECT_EQ(job.Errors(), check.errors);
-        EXPECT_TRUE(CHydraulics().CalcCementJob(job.inputs).m_steps.empty());
+        EXPECT_EQ(CHydraulics().CalcCementJob(job.inputs).m_steps.empty(), !check.errors.empty())
+            << "steps exactly when every check passes";
     }
 }
 
@@ -166,9 +169,12 @@ TEST(CementJobTest, InnerStringStartsWithTheShoeTrackAndReachesTheSurface) {
     ASSERT_EQ(data.m_innerString.size(), 3u);
     EXPECT_EQ(data.m_innerString[0].m_dLength, 80.0);
     EXPECT_EQ(data.m_innerString[0].m_dId, 6.276) << "the shoe track is the casing's bore";
-    EXPECT_EQ(data.m_innerString[1].m_dLength, 3000.0);
-    EXPECT_EQ(data.m_innerString[2].m_dLength, 8000.0 - 3080.0);
-    EXPECT_NEAR(data.m_innerString[2].m_dCapacity, 9.0 / 1029.4, 1e-12);
+    // The grid lists the inner string from the top: the HWDP of the last row
+    // sits on the float, the DP of row 1 reaches the surface.
+    EXPECT_EQ(data.m_innerString[1].m_dLength, 1000.0);
+    EXPECT_NEAR(data.m_innerString[1].m_dCapacity, 9.0 / 1029.4, 1e-12);
+    EXPECT_EQ(data.m_innerString[2].m_dLength, 6920.0);
+    EXPECT_NEAR(data.m_innerString[2].m_dCapacity, 16.0 / 1029.4, 1e-12);
     EXPECT_TRUE(job.Errors().empty());
 }
 
