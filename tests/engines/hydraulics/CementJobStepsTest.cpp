@@ -396,6 +396,21 @@ TEST(CementJobSteps, HydrostaticPressureFollowsTheSurvey) {
     }
 }
 
+TEST(CementJobSteps, WithoutATvdAtTheStringDepthTheEcdIsMissing) {
+    ReferenceJob job;
+    SurveyStation top;
+    SurveyStation end;
+    end[kStationMd] = 800.0;
+    end[kStationTvd] = 800.0;
+    job.inputs.m_stations = {top, end};
+    const std::vector<CementJobStep> steps = job.Steps();
+    ASSERT_FALSE(steps.empty());
+    for (const CementJobStep& step : steps) {
+        EXPECT_EQ(step.m_dEcd, -999.25);
+        EXPECT_TRUE(std::isfinite(step.m_dPumpPressure));
+    }
+}
+
 TEST(CementJobSteps, PumpRatesAreReadInTheirUnits) {
     struct RateCase {
         int flowAsPumpRate;
