@@ -166,7 +166,7 @@ struct RunState {
     int model = kModelBingham;
     RunRheology rheology;
     double mudWeight = 0.0;     // current, changes with air drilling and drilling data
-    double pageMudWeight = 0.0; // as typed, times its factor
+    double pageMudWeight = 0.0; // as typed, times its factor; the air-drilling base when drilling with air
     int rpm = 0;
     double rop = 0.0; // ft/hr
     double pageRop = 0.0;
@@ -922,14 +922,17 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
         stepTvd[static_cast<size_t>(step)] = at.tvd;
 
         if (h.m_bAirDrilling) {
-            // The air column's weight from its gas gradient at the bit.
+            // The air column's weight from its gas gradient at the bit, from
+            // the air-drilling base at every depth: the gradient also gives
+            // the gas its gravity, so starting from the last step's result
+            // would shrink the column towards nothing, the faster the shorter
+            // the stands.
             const CCasing_Design design;
-            const double gradient = s.mudWeight * Units::kPsiPerFootPerPpg;
+            const double gradient = s.pageMudWeight * Units::kPsiPerFootPerPpg;
             const double temperature = design.StaticTemperature(at.tvd);
             const double gasMudWeight =
                 design.GasZFactor(gradient * at.tvd, temperature, gradient) / Units::kPsiPerFootPerPpg;
-            if (std::isfinite(gasMudWeight) && gasMudWeight > 0.0)
-                s.mudWeight = gasMudWeight;
+            s.mudWeight = std::isfinite(gasMudWeight) && gasMudWeight > 0.0 ? gasMudWeight : s.pageMudWeight;
             ++s.version;
         }
         std::vector<std::string>& summaryRow = out.m_summary[static_cast<size_t>(step) + 1];
@@ -1016,8 +1019,8 @@ void RunReadComponents(std::vector<std::vector<std::string>>& records, int compo
             const char* name = type == kRunBit          ? "Bit"
                                : type == kRunHoleOpener ? "Hole Opener / UR"
                                : type == kRunCircSub    ? "Circ Sub"
-                               : type == kRunLiner      ? "Casing Shoe"
-                                                        : "Liner Shoe";
+                               : type == kRunLiner      ? "Liner Shoe"
+                                                        : "Casing Shoe";
             // Nozzle areas in mm^2 when the jets are sized in mm.
             const std::string value =
                 jetSizeUnit == 2

@@ -46,11 +46,41 @@ std::vector<double> BhaCriticalSpeeds(double odFeet, double idFeet, double spanF
     const double steel = std::sqrt(I * 7e10 / (A * 2700.0)); // E 70 GPa and 2700 kg/m3 as the tool has always used
     std::vector<double> speeds;
     for (int k = 1; k <= 20; ++k) {
-        const double mode = (2.0 * k - 1.0) * kSurveyPi / 2.0;
+        // The modes of a span pinned at both ends.
+        const double mode = k * kSurveyPi;
         const double rpm = mode * mode / (L * L) * steel * 60.0 / kSurveyTwoPi;
         if (!(rpm <= 500.0))
             break;
         speeds.push_back(rpm);
     }
     return speeds;
+}
+
+std::optional<double> SearchBhaTangentPoint(double topStabiliserFeet, double tolerance,
+                                            const std::function<BhaTangentPass(double spanFeet)>& solveAt) {
+    constexpr int kPasses = 200;
+    double span = topStabiliserFeet + 2.0;
+    double step = 2.0;
+    double lastSpan = span;
+    double firstCurvature = 0.0;
+    for (int pass = 1; pass <= kPasses; ++pass) {
+        const BhaTangentPass result = solveAt(span);
+        if (!result.solved)
+            return std::nullopt;
+        lastSpan = span;
+        if (pass == 1)
+            firstCurvature = result.curvature;
+        const bool within = std::fabs(result.curvature) < tolerance;
+        // Past the tangent point the curvature turns sign: a steep curvature
+        // can step right over the tolerance band, so that counts as found.
+        const bool past = result.curvature * firstCurvature < 0.0;
+        if (within || past) {
+            span -= step;
+            step /= 2.0;
+        }
+        span += step;
+        if (within && step < 1.0 && !result.iterationLimit)
+            break;
+    }
+    return lastSpan;
 }

@@ -181,10 +181,14 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
                 b[815] = force;
             }
             if (V == 100) {
+                // Minus the second derivative of the series at the top
+                // support: the curvature there, zero where the beam meets
+                // the wall tangentially (no moment at the contact).
                 double curvature = 0.0;
                 for (int m = 0; m < kSeriesTerms; ++m) {
                     const double n_m = nm[static_cast<size_t>(m)];
-                    curvature += a[static_cast<size_t>(m)] * n_m * pi * pi / (4.0 * H * H) * std::sin(n_m * pi * x / (2.0 * H));
+                    curvature += a[static_cast<size_t>(m)] * n_m * n_m * pi * pi / (4.0 * H * H) *
+                                 std::sin(n_m * pi * x / (2.0 * H));
                 }
                 b[1606] = curvature;
             }

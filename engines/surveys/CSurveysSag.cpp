@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,33 +308,19 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
             radius = 180.0 / (std::fabs(c.dogleg) / perLength * kSurveyPi) * (metres ? lf : 1.0);
         const double tolerance = c.dogleg > 2.0 ? 0.0005 : 0.00005;
         const bool adjust = c.dogleg > 0.0 || bendInEffect;
-        double h = position[1] + 2.0;
-        double step = 2.0;
-        double previousSum = 0.0;
-        double lastH = h;
         int failed = 0;
-        for (int pass = 1; pass <= 200; ++pass) {
-            setSupports(h, c, adjust);
-            std::fill(b.begin() + 801, b.end(), 0.0);
-            n = supportCount;
-            lastH = h;
-            SolveBhaDeflection(&beamOd, &beamId, &hole, &c.inclination, &radius, &weightOnBit, &n, &mudWeight,
-                               &lengthFactor, &sensor, &c.dogleg, 0, &failed);
-            if (failed)
-                return fail();
-            const double sum = b[1606];
-            const double m = std::fabs(sum);
-            if (m < tolerance) {
-                h -= step;
-                step /= 2.0;
-            }
-            h += step;
-            if (m < tolerance && step < 1.0 && b[824] == 0.0)
-                break;
-            if (supportCount == 2 && std::fabs(sum - previousSum) < 0.0001)
-                break;
-            previousSum = sum;
-        }
+        const std::optional<double> tangent =
+            SearchBhaTangentPoint(position[1], tolerance, [&](double h) {
+                setSupports(h, c, adjust);
+                std::fill(b.begin() + 801, b.end(), 0.0);
+                n = supportCount;
+                SolveBhaDeflection(&beamOd, &beamId, &hole, &c.inclination, &radius, &weightOnBit, &n, &mudWeight,
+                                   &lengthFactor, &sensor, &c.dogleg, 0, &failed);
+                return BhaTangentPass{failed == 0, b[1606], b[824] != 0.0};
+            });
+        if (!tangent)
+            return fail();
+        const double lastH = *tangent;
         const bool finalSolve = adjust || c.dogleg == 0.0;
         if (finalSolve) {
             setSupports(lastH, c, false);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,27 +186,14 @@ bool CSurveys::RunSagSensitivity(const SensitivityInputs& in, const BhaRows& row
         return failed == 0;
     };
 
-    double L = position[1] + 2.0;
-    double step = 2.0;
-    double lastL = L;
-    double previous = 0.0;
-    for (int iteration = 1; iteration <= 200; ++iteration) {
+    const std::optional<double> tangent = SearchBhaTangentPoint(position[1], tolerance, [&](double L) {
         setSupports(L, dogleg > 0.0 || bendModelled);
-        lastL = L;
-        if (!solve(0))
-            return error("Error: No solution");
-        const double r = std::fabs(b[1606]);
-        if (r < tolerance) {
-            L -= step;
-            step /= 2.0;
-        }
-        L += step;
-        if (r < tolerance && step < 1.0)
-            break;
-        if (n == 2 && std::fabs(r - previous) < 0.0001)
-            break;
-        previous = r;
-    }
+        const bool solved = solve(0);
+        return BhaTangentPass{solved, b[1606], b[824] != 0.0};
+    });
+    if (!tangent)
+        return error("Error: No solution");
+    const double lastL = *tangent;
     if (dogleg > 0.0 || bendModelled) {
         setSupports(lastL, false);
         if (!solve(1))

@@ -170,10 +170,12 @@ public:
     // Casing-wear row of an element: the groove depth worn by the side force
     // of friction set k (column k + 1) and, for set 1, by the rotating side
     // force (column 1), each / resultDivisor, "%.8f"; column 0 the depth.
-    // The worn volume per foot is the side force per length times the wear
-    // factor (x 1e-10) times the sliding distance of the tool joint in the
-    // hours |depth - referenceDepth| / rate (100 h without a rate, and then
-    // no wear: 1e-7 / resultDivisor, and "0.0" for rotating). Open hole
+    // Side forces in lbf on the whole element, elementLength x lengthFactor
+    // the element's length in metres, the tool-joint and casing sizes radii
+    // in inches, depths and rate in one length unit (per hour). The worn
+    // volume per foot of casing is the wear factor (x 1e-10 1/psi) times the
+    // side force per foot times the distance the tool joint slides in the
+    // hours |depth - referenceDepth| / rate (100 h without a rate). Open hole
     // (openHole > 0) wears no casing; a rotating groove the solver cannot
     // find reads 0. Row 2 is copied into row 1 as well.
     static void CalcCasingWear(double rotatingSideForce, double elementLength, double lengthFactor, int frictionSet,

@@ -118,23 +118,20 @@ void CTorqueandDrag::CalcCasingWear(double rotatingSideForce, double elementLeng
     if (row < 0 || frictionSetCount < 0)
         return;
     // Hours the tool joints rotate at this depth: the time to drill from the
-    // reference depth at the rate of penetration.
+    // reference depth at the rate of penetration, 100 h without a rate.
     double hours = 100.0;
     if (rate > 0.0)
         hours = std::fabs(depth - referenceDepth) / rate;
 
-    // Volume worn per unit length: the wear factor times the frictional work
-    // of the side force over the sliding distance of the tool joint.
-    double rotatingVolume = 0.0;
-    double setVolume = 0.0;
-    if (rate > 0.0) {
-        const double factor = wearFactor * 1e-10;
-        const double ratePerFoot = rate * Units::kFeetPerMetre;
-        const double work = factor * 1000.0 * kEnginePi * toolJointSize * 60.0 * rotarySpeed * hours / ratePerFoot;
-        setVolume = sideForce / (elementLength * lengthFactor) * work;
-        if (frictionSet == 1)
-            rotatingVolume = rotatingSideForce / (elementLength * lengthFactor) * work;
-    }
+    // Volume worn per foot of casing (in^3/ft), the linear wear-factor
+    // model: the wear factor (in units of 1e-10 1/psi) times the frictional
+    // work, the side force per foot times the distance the tool joint's
+    // surface slides over the casing in those hours, pi x OD x 60 x rpm x h.
+    const double elementFeet = elementLength * lengthFactor * Units::kFeetPerMetre;
+    const double slidingInches = kEnginePi * 2.0 * toolJointSize * 60.0 * rotarySpeed * hours;
+    const double work = elementFeet > 0.0 ? wearFactor * 1e-10 * slidingInches / elementFeet : 0.0;
+    const double setVolume = sideForce * work;
+    const double rotatingVolume = frictionSet == 1 ? rotatingSideForce * work : 0.0;
 
     int iterations = 0;
     const double setDepth = SolveWearGrooveDepth(setVolume, toolJointSize, casingSize, iterations);

@@ -734,12 +734,14 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 if (row.m_dTensileLimit != kTndMissing && cell.m_dPickUp > row.m_dTensileLimit)
                     results.m_strTensileWarning = "Warning pipe tensile limit exceeded";
                 // The groove is the crescent that the tool joint's circle
-                // cuts into the casing's: both go in as radii.
+                // cuts into the casing's: both go in as radii. The wear
+                // model takes the side forces in pounds.
                 if (s.m_bCalcCasingWear)
-                    CalcCasingWear(el.m_dRotatingSideForce, el.m_dLength / s.m_dLengthFactor, s.m_dLengthFactor,
-                                   static_cast<int>(p) + 1, el.m_dContactOd / 2.0, bitDepth / s.m_dLengthFactor,
-                                   el.m_dHoleId / 2.0, s.m_dDiameterFactor, static_cast<int>(pairs),
-                                   results.m_casingWear, s.m_dRpm, slackOffSideForce, el.m_dOpenShare,
+                    CalcCasingWear(el.m_dRotatingSideForce * poundsPerUnit, el.m_dLength / s.m_dLengthFactor,
+                                   s.m_dLengthFactor, static_cast<int>(p) + 1, el.m_dContactOd / 2.0,
+                                   bitDepth / s.m_dLengthFactor, el.m_dHoleId / 2.0, s.m_dDiameterFactor,
+                                   static_cast<int>(pairs), results.m_casingWear, s.m_dRpm,
+                                   slackOffSideForce * poundsPerUnit, el.m_dOpenShare,
                                    FormatFixed(row.m_dDepth, 2), static_cast<int>(j) + 1, s.m_dRop, row.m_dDepth,
                                    s.m_dCasingWearFactor);
             }

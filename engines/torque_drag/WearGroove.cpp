@@ -16,7 +16,13 @@ double ClampedAsin(double value) {
 // and Rj; Heron's formula gives 16 x its area squared, and from it the angle
 // at the casing centre (alpha) and, by the law of sines, at the tool-joint
 // centre (beta). Where the circles do not cross the angle is taken as 0.1.
+// A tool joint that does not reach past the casing wall (d <= 0) cuts
+// nothing: the search may try such depths when it backs off, and the angle
+// formula there gives areas of no meaning, some of which the search would
+// settle on as a groove of 0 or less.
 double GrooveArea(double d, double rj, double rc) {
+    if (d <= 0.0)
+        return 0.0;
     const double e = d + (rc - rj);
     const double e2 = e * e;
     const double rj2 = rj * rj;

@@ -110,6 +110,9 @@ TEST_F(BhaSagCommand, WithoutAnOpenHoleTheEngineIsNotCalled) {
 TEST_F(BhaSagCommand, ASingleCaseWritesBothFilesAndOpensTheWindowOnThem) {
     doc.m_nDiameterUnit = 2;
     doc.m_nLengthUnit = 3;
+    // Read in mm, the assembly is a thin rod that lies on the wall right
+    // above its top stabiliser, 41 m up: the sensor goes below that.
+    doc.m_surveysPage.m_strSurveyOffset = "20";
     doc.m_strLastFolder = "/exports";
     doc.m_bProjectSaved = 1;
     const SurveyTable planBefore = doc.m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0"}, {"", "1000", "30", "0"}};

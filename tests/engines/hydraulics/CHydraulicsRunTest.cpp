@@ -519,6 +519,28 @@ TEST(CHydraulicsRunTest, AirDrillingUsesAirMudProperties) {
     EXPECT_FALSE(AnyNonFiniteText(airOut));
 }
 
+// Drilling with air, each depth takes the mud weight of the air column from
+// the 1.5 ppg air-drilling base: the gas gradient of a gas of that gravity
+// at the bit's pressure and static temperature (65 F at surface, 1.4 F per
+// 100 ft), whatever the stand length. Without circulation the clean ECD is
+// that mud weight. By hand (Redlich-Kwong z of 0.99 to 0.95): 0.00948,
+// 0.04396 and 0.07904 ppg at 1,000, 5,000 and 10,000 ft.
+TEST(CHydraulicsRunTest, AirDrillingMudWeightAtEachDepthFromTheAirBase) {
+    for (double stand : {100.0, 500.0, 1000.0}) {
+        SCOPED_TRACE(stand);
+        RunLog log;
+        HydraulicsRunInputs air = FixtureWell(log);
+        air.m_nFlowUnit = 4;
+        air.m_flowRates = Column({"0"});
+        const HydraulicsRunResults out = RunWell(air, [stand](CHydraulics& h) { h.m_dStandLength = stand; });
+        ASSERT_EQ(out.m_bCompleted, 1);
+        const int perThousand = static_cast<int>(1000.0 / stand);
+        EXPECT_EQ(SummaryCell(out, perThousand, 0, 1), "0.0095");
+        EXPECT_EQ(SummaryCell(out, 5 * perThousand, 0, 1), "0.0440");
+        EXPECT_EQ(SummaryCell(out, 10 * perThousand, 0, 1), "0.0790");
+    }
+}
+
 TEST(CHydraulicsRunTest, ShoeReferenceCountsOnlyTheStringAboveTheShoe) {
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
@@ -742,11 +764,30 @@ TEST(CHydraulicsRunTest, CentraliserWarningsUseTheirOwnCaption) {
     EXPECT_EQ(log.warnings[0], "Warning: casing centralizer body OD < casing OD, casing body OD will be used");
     EXPECT_EQ(log.captions[0], "Hydraulics");
     EXPECT_EQ(out.m_bCompleted, 1);
-    EXPECT_EQ(FinalRow(out, "Casing Shoe (TFA 0.5)")[0], "Casing Shoe (TFA 0.5)");
+    EXPECT_EQ(FinalRow(out, "Liner Shoe (TFA 0.5)")[0], "Liner Shoe (TFA 0.5)");
     // 25 centralisers of 24 in over the 1,000 ft: effective OD 7.014 in
     in.m_nIncludeStabilizers = 0;
     in.m_components[1][2] = "7.014";
     EXPECT_EQ(RunWell(in).m_diagnostics, out.m_diagnostics);
+}
+
+// The flow-area row of a string run with a shoe at its foot is named after
+// the string.
+TEST(CHydraulicsRunTest, ShoeFlowAreaRowsNamedByTheirString) {
+    struct Case {
+        const char* type;
+        const char* label;
+    } cases[] = {{"14", "Liner Shoe (TFA 0.5)"}, {"15", "Casing Shoe (TFA 0.5)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_components = {{}, Component("Shoe track", "7", "6.184", c.type, "1000", "0.5"),
+                           Component("Drill pipe", "5", "4.276", "10", "9000")};
+        const HydraulicsRunResults out = RunWell(in);
+        ASSERT_EQ(out.m_bCompleted, 1);
+        EXPECT_EQ(FinalRow(out, c.label)[0], c.label);
+    }
 }
 
 TEST(CHydraulicsRunTest, BottomHoleReferenceOfAVerticalWellHasItsDepth) {

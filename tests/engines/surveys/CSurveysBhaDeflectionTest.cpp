@@ -112,6 +112,37 @@ TEST(CSurveysBhaDeflection, OnlyTheLateralWeightOrOffSupportsBendTheBeam) {
     }
 }
 
+// The top-end sum is the curvature at the top support. A 6.75 x 2.8125 in
+// collar lying horizontal in 10 ppg, pinned at the bit and held 0.875 in off
+// at the top support, bends there by 3 delta / H^2 - w H^2 / (8 E I) (the
+// end moments of a propped span moved at its built-in end, and under its own
+// weight): zero at the tangent point, 25.29 ft, where w H^2 / 8 = 3 E I delta
+// / H^2. The 46 terms of the series fall short of the beam by 3 to 4 % of
+// the curvature away from it.
+TEST(CSurveysBhaDeflection, TopSumIsTheCurvatureAtTheTopSupport) {
+    Beam beam;
+    beam.od = 6.75 / 12.0;
+    beam.id = 2.8125 / 12.0;
+    beam.hole = 8.5 / 12.0;
+    beam.mudWeight = 10.0;
+    beam.sensor = 15.0;
+    const double delta = 0.072917;
+    const double w = (6.75 * 6.75 - 2.8125 * 2.8125) / 1029.4 * 2747.0 * (65.5 - 10.0) / 65.5;
+    const double EI = (std::pow(beam.od, 4) - std::pow(beam.id, 4)) * kSurveyPi / 64.0 * 4177086847.0;
+    struct Case {
+        double span, sum;
+    } cases[] = {{25.29, 6.2e-6}, {30.0, -2.285e-4}, {37.3, -5.708e-4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        CSurveys s;
+        ASSERT_EQ(Solve(s, beam, {{c.span, delta}}, 0), 0);
+        const double sum = s.BhaWorkArea()[1606];
+        const double beamCurvature = 3.0 * delta / (c.span * c.span) - w * c.span * c.span / (8.0 * EI);
+        EXPECT_NEAR(sum, c.sum, 0.0005 * std::fabs(c.sum) + 1e-7);
+        EXPECT_NEAR(sum, beamCurvature, 0.04 * std::fabs(beamCurvature) + 1e-5);
+    }
+}
+
 TEST(CSurveysBhaDeflection, WallContactFlagChangesNothingWithoutAContact) {
     CSurveys with, without;
     Beam beam;

@@ -154,3 +154,39 @@ TEST(CSurveysSagSensitivity, BentMotorSlides) {
     EXPECT_NE(run.results.slidingBuild, 0.0);
     EXPECT_NE(run.results.slidingBuild, run.results.rotaryBuild);
 }
+
+// The sensitivity point finds the tangent point the SAG run finds: for a
+// single-stabiliser assembly it moves up the hole as the hole turns
+// vertical (36.5, 41.5 and 51.5 ft at 90, 30 and 10 deg for a 6.75 in collar
+// in 8.5 in hole), where a stop on a flattening curvature once held it at
+// 24.5 ft for all three.
+TEST(CSurveysSagSensitivity, TangentPointAsTheSagRunFindsIt) {
+    BhaRows rows{PointRow("0", "8.5", "2", "1"), PointRow("8", "6.75", "2.8125", "6", true),
+                 PointRow("9", "6.75", "2.8125", "90")};
+    rows[1][13] = "8.5";
+    for (const auto& [inclination, tangent] : {std::pair{90.0, 36.5}, std::pair{30.0, 41.5}, std::pair{10.0, 51.5}}) {
+        SCOPED_TRACE(inclination);
+        SensitivityInputs point = PointInputs();
+        point.holeSize = 8.5;
+        point.topStabiliserSize = 8.5;
+        point.weightOnBit = 0.0;
+        point.inclination = inclination;
+        CSurveys sensitivity;
+        SensitivityResults results{};
+        std::string messages;
+        ASSERT_TRUE(sensitivity.RunSagSensitivity(point, rows, BhaCallbacks{}, &results, &messages)) << messages;
+
+        SagInputs sag;
+        sag.mudWeight = 10.0;
+        sag.sensorOffset = 15.0;
+        sag.holeSize = 8.5;
+        sag.singleInclination = inclination;
+        SurveyTable listing;
+        CSurveys run;
+        ASSERT_EQ(run.RunSagCorrection(sag, listing, rows, BhaCallbacks{}, nullptr), 1);
+
+        const double span = sensitivity.BhaWorkArea()[1601];
+        EXPECT_EQ(span, run.BhaWorkArea()[1601]);
+        EXPECT_NEAR(span, tangent, 0.05);
+    }
+}

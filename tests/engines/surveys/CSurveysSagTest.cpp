@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,13 @@ BhaRows PackedBha(const std::string& nearBitType = "8") {
     return {Row("Bit", "0", "12.25", "3", "1"), Row("NB Stab", nearBitType, "8", "2.8125", "6", kBlade),
             Row("DC", "9", "8", "2.8125", "30"), Row("String Stab", "8", "8", "2.8125", "6", kBlade),
             Row("DC", "9", "8", "2.8125", "30")};
+}
+
+// Bit, a near-bit stabiliser 2 ft up with an 18 in blade of the bit's gauge,
+// and 90 ft of collar of the stabiliser body's size.
+BhaRows SlickBha(const std::string& gauge, const std::string& od, const std::string& id) {
+    return {Row("Bit", "0", gauge, "2", "1"), Row("NB Stab", "8", od, id, "6", {{13, gauge}, {14, "18"}, {15, "2"}}),
+            Row("DC", "9", od, id, "90")};
 }
 
 SagInputs SingleCase() {
@@ -279,17 +287,65 @@ TEST(CSurveysSag, EmptyListingHasNoSurveys) {
     EXPECT_EQ(run.notices.back().second, "No surveys, check tie on line is not blank\n");
 }
 
+// The lateral modes of a span pinned at both ends, (k pi / L)^2 sqrt(E I /
+// (rho A)) with E / rho = 7e10 / 2700, the span in metres whatever unit it
+// came in: over 60 ft the field rule 4.76e6 sqrt(OD^2 + ID^2) / L^2 (inches)
+// gives 67.14 and 77.86 rpm for the first mode, 0.8 % above these.
 TEST(CSurveysSag, CriticalSpeedsInMetresWhateverTheUnit) {
     struct Case {
-        double spanFeet;
-        double speeds[3];
-    } cases[] = {{60.0, {19.32, 173.84, 482.89}}, {18.288 * 3.2808, {19.32, 173.85, 482.90}}};
+        double od, spanFeet;
+        std::vector<std::string> speeds;
+    } cases[] = {{6.75, 60.0, {"66.63", "266.50"}},
+                 {8.0, 60.0, {"77.26", "309.05"}},
+                 {8.0, 18.288 * 3.2808, {"77.26", "309.06"}}, // 18.288 m, 0.2 mm short of 60 ft / 3.2808
+                 {8.0, 30.0, {"309.05"}}};
     for (const Case& c : cases) {
-        std::vector<double> speeds = BhaCriticalSpeeds(8.0 / 12.0, 2.8125 / 12.0, c.spanFeet);
-        ASSERT_EQ(speeds.size(), 3u);
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(FormatFixed(speeds[static_cast<size_t>(k)], 2), FormatFixed(c.speeds[k], 2));
+        SCOPED_TRACE(c.spanFeet);
+        std::vector<std::string> speeds;
+        for (double rpm : BhaCriticalSpeeds(c.od / 12.0, 2.8125 / 12.0, c.spanFeet))
+            speeds.push_back(FormatFixed(rpm, 2));
+        EXPECT_EQ(speeds, c.speeds);
     }
+    const std::vector<double> speeds = BhaCriticalSpeeds(6.75 / 12.0, 2.8125 / 12.0, 60.0);
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_NEAR(speeds[0], 4.76e6 * std::sqrt(6.75 * 6.75 + 2.8125 * 2.8125) / (720.0 * 720.0), 0.01 * speeds[0]);
+}
+
+// The search steps 2 ft at a time from 2 ft above the top stabiliser (6.5,
+// 8.5, ... ft) and ends at the first pass within the tolerance once its step
+// is below 1 ft. A gentle curvature, 2e-5 per ft falling through zero at
+// 30.2 ft, is within 5e-5 from 27.7 ft: 28.5 is within (step back, 1 ft),
+// 27.5 is not, 28.5 again (step 0.5): found in 14 passes. A steep one, 1000
+// per ft, skips the band between any two passes: the turned sign tells the
+// search it went past, and it closes in to 1e-7 ft. A pass at which the
+// solver reached its wall-contact limit does not end the search.
+TEST(CSurveysSag, TangentSearchClosesInOnTheZeroCurvature) {
+    struct Case {
+        const char* what;
+        double slope;          // curvature per ft
+        double limitAt;        // the span whose pass reports the solver's limit
+        double span;
+        double spanTolerance;
+        int passes;
+    } cases[] = {
+        {"gentle", 2e-5, 0.0, 28.5, 1e-12, 14},
+        {"steep: no pass lands in the band", 1e3, 0.0, 30.2, 1e-7, 48},
+        {"a pass at the solver's limit does not end it", 2e-5, 28.5, 28.0, 1e-12, 15},
+        {"never reaching the wall: 200 passes", 0.0, 0.0, 6.5 + 199 * 2.0, 1e-9, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int passes = 0;
+        const std::optional<double> span = SearchBhaTangentPoint(4.5, 0.00005, [&](double h) {
+            ++passes;
+            const double curvature = c.slope == 0.0 ? 1e-3 : c.slope * (30.2 - h);
+            return BhaTangentPass{true, curvature, h == c.limitAt};
+        });
+        ASSERT_TRUE(span.has_value());
+        EXPECT_EQ(passes, c.passes);
+        EXPECT_NEAR(*span, c.span, c.spanTolerance);
+    }
+    EXPECT_FALSE(SearchBhaTangentPoint(4.5, 0.00005, [](double) { return BhaTangentPass{}; }).has_value());
 }
 
 TEST(CSurveysSag, PositiveWeightOnBitWarnsAndGoesOn) {
@@ -301,4 +357,45 @@ TEST(CSurveysSag, PositiveWeightOnBitWarnsAndGoesOn) {
     ASSERT_EQ(run.notices.size(), 1u);
     EXPECT_EQ(run.notices[0].first, BhaNotice::kWarning);
     EXPECT_EQ(run.notices[0].second, "Warning: WOB greater than zero, SAG correction values may be incorrect!");
+}
+
+// The tangent point is where the beam meets the wall with no moment: the
+// span and the sag at the sensor of a single-stabiliser assembly follow the
+// inclination, and a packed and a slim assembly find theirs too. Horizontal,
+// the beam pinned at the stabiliser and held 0.875 in off at the tangent
+// point is tangent at (24 E I delta / w)^(1/4) above its support: 36.51 ft for
+// the 6.75 in collar (w 85.14 lbf/ft, E I 1.991e7 lbf ft^2), 81.84 ft for the
+// packed 8 in assembly.
+TEST(CSurveysSag, TangentPointWhereTheTopCurvatureVanishes) {
+    struct Case {
+        const char* what;
+        BhaRows rows;
+        double hole, sensor, inclination;
+        double span;
+        const char* sag;
+        std::vector<std::string> speeds;
+    } cases[] = {
+        {"slick 6.75 in, horizontal", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 90.0, 36.5, "-0.2240", {"180.03"}},
+        {"slick 6.75 in, 30 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 30.0, 41.5, "-0.1877", {"139.27"}},
+        {"slick 6.75 in, 10 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 10.0, 51.5, "-0.1347",
+         {"90.43", "361.73"}},
+        {"packed 8 in, horizontal", PackedBha(), 12.25, 50.0, 90.0, 81.5, "-0.3983", {"41.88", "167.50", "376.88"}},
+        {"slick 4.75 in in 6 in hole", SlickBha("6", "4.75", "2.25"), 6.0, 15.0, 90.0, 29.5, "-0.1890", {"198.10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SagInputs in = SingleCase();
+        in.holeSize = c.hole;
+        in.sensorOffset = c.sensor;
+        in.singleInclination = c.inclination;
+        SagRun run;
+        RunSag(run, in, c.rows);
+        ASSERT_EQ(run.result, 1) << (run.notices.empty() ? "" : run.notices[0].second);
+        const BhaSolution& b = run.surveys.BhaWorkArea();
+        EXPECT_NEAR(b[1601], c.span, 0.05);
+        const auto& row = run.out.table[1];
+        EXPECT_EQ(row[2], c.sag);
+        std::vector<std::string> speeds(row.begin() + 6, row.end());
+        EXPECT_EQ(speeds, c.speeds);
+    }
 }

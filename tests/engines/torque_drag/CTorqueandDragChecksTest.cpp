@@ -27,24 +27,36 @@ double CrescentArea(double depth, double rj, double rc) {
     return M_PI * rj * rj - lens;
 }
 
-// A casing-wear call with the inputs the tests vary; the rest as in a
-// 100 rpm, 10 m/hr run over 100 m with 30 m elements.
+// A casing-wear call with the inputs the tests vary; the rest as 6 5/8 in
+// tool joints (radius 3.3125 in) turning at 120 rpm in 9 5/8 in 47 lb/ft
+// casing (ID 8.681 in), 2,000 lbf on a 30 ft element at 1,000 ft while the
+// bit drills at 30 ft/h 3,000 ft below: 100 h of rotation.
 struct WearCall {
-    double rotatingSideForce = 7881.593014757899; // gives a worn volume of 0.5 in^3/ft
-    double sideForce = 7881.593014757899;
+    double rotatingSideForce = 2000.0; // lbf
+    double sideForce = 2000.0;
     int frictionSet = 1;
     int setCount = 2;
     double divisor = 1.0;
     double openHole = 0.0;
-    double rate = 10.0;
-    double casingSize = 4.3125;
+    double rate = 30.0;
+    double casingSize = 8.681 / 2.0;
     int row = 3;
+    double wearFactor = 1.0;
+    double metresPerUnit = 1.0 / 3.2808; // feet
 };
 
 void Wear(const WearCall& c, TextRows& table) {
-    CTorqueandDrag::CalcCasingWear(c.rotatingSideForce, 30.0, 1.0, c.frictionSet, 3.3125, 1000.0, c.casingSize,
-                                   c.divisor, c.setCount, table, 100.0, c.sideForce, c.openHole, "1100.456", c.row,
-                                   c.rate, 1100.0, 1.0);
+    const double unitsPerFoot = 1.0 / 3.2808 / c.metresPerUnit;
+    CTorqueandDrag::CalcCasingWear(c.rotatingSideForce, 30.0 * unitsPerFoot, c.metresPerUnit, c.frictionSet, 3.3125,
+                                   4000.0 * unitsPerFoot, c.casingSize, c.divisor, c.setCount, table, 120.0,
+                                   c.sideForce, c.openHole, "1100.456", c.row, c.rate * unitsPerFoot,
+                                   1000.0 * unitsPerFoot, c.wearFactor);
+}
+
+// The worn volume per foot of the call's case by hand: WF x 1e-10 x 2000 /
+// 30 lbf/ft x pi x 6.625 in x 60 x 120 rpm x 100 h = 0.0999 in^3/ft.
+double WornVolume(double wearFactor) {
+    return wearFactor * 1e-10 * 2000.0 / 30.0 * kChecksPi * 6.625 * 60.0 * 120.0 * 100.0;
 }
 
 } // namespace
@@ -127,16 +139,18 @@ TEST(CTorqueandDragChecks, FatigueRowTwoAlsoFillsRowOne) {
 }
 
 TEST(CTorqueandDragChecks, WearGrooveSolver) {
+    // The last case is a small volume (5 in pipe body in 8.835 in casing):
+    // the search backs off below the wall there before it finds the groove.
     struct Case {
-        double volume, expected;
-    } cases[] = {{0.5, 0.03278}, {2.0, 0.08383}};
+        double volume, toolJoint, casing, expected;
+    } cases[] = {{0.5, 3.3125, 4.3125, 0.03278}, {2.0, 3.3125, 4.3125, 0.08383}, {0.0099, 2.5, 4.4175, 0.00322}};
     for (const Case& c : cases) {
         int iterations = 0;
-        const double depth = SolveWearGrooveDepth(c.volume, 3.3125, 4.3125, iterations);
+        const double depth = SolveWearGrooveDepth(c.volume, c.toolJoint, c.casing, iterations);
         EXPECT_NEAR(depth, c.expected, 5e-5) << c.volume;
         EXPECT_LT(iterations, kWearGrooveMaxIterations);
         // Against the crescent cut by the two circles, by plain geometry.
-        EXPECT_NEAR(CrescentArea(depth, 3.3125, 4.3125) * 12, c.volume, 2e-4) << c.volume;
+        EXPECT_NEAR(CrescentArea(depth, c.toolJoint, c.casing) * 12, c.volume, 2e-4) << c.volume;
     }
     int iterations = -1;
     EXPECT_EQ(SolveWearGrooveDepth(0.0, 3.3125, 4.3125, iterations), 1e-7);
@@ -147,39 +161,49 @@ TEST(CTorqueandDragChecks, WearGrooveSolver) {
     EXPECT_EQ(iterations, kWearGrooveMaxIterations);
 }
 
+// The linear wear-factor model: 0.0999 in^3/ft (wear factor 1) cuts a groove
+// of 0.01121 in (0.2846 mm, 2.4 % of the 0.472 in wall), ten times the factor
+// 0.05265 in, the crescent of the tool joint's circle in the casing's. "W"
+// stands for that groove divided by the result divisor, "%.8f".
 TEST(CTorqueandDragChecks, CasingWearRows) {
-    // The side force 7881.593 over 30 m elements at 100 rpm for 10 h
-    // ((1100 - 1000) / 10 m/hr) with the wear factor 1e-10 wears 0.5 in^3/ft:
-    // 7881.593 / 30 x 1e-10 x 1000 x pi x 3.3125 x 60 x 100 x 10 / 32.808.
-    // "W" stands for the groove of that volume (0.03278 in, the solver's
-    // own digits) divided by the result divisor, "%.8f".
     struct Case {
         const char* name;
         WearCall call;
+        double groove; // in
         std::vector<std::string> row;
     } cases[] = {
-        {"set 1 and rotating", {}, {"1100.46", "W", "W", "", ""}},
-        {"set 2 leaves rotating alone", {.frictionSet = 2}, {"1100.46", "", "", "W", ""}},
-        {"in mm", {.divisor = 0.03937007874015748}, {"1100.46", "W", "W", "", ""}},
-        {"no rate of penetration", {.rate = 0.0}, {"1100.46", "0.0", "0.00000010", "", ""}},
-        {"no rate, divided", {.divisor = 2.0, .rate = 0.0}, {"1100.46", "0.0", "0.00000005", "", ""}},
-        {"no rotating side force", {.rotatingSideForce = 0.0}, {"1100.46", "0.0", "W", "", ""}},
-        {"open hole", {.openHole = 1.0}, {"1100.46", "0.0", "0.00000000", "", ""}},
-        {"open hole, set 2", {.frictionSet = 2, .openHole = 0.5}, {"1100.46", "0.0", "", "0.00000000", ""}},
+        {"set 1 and rotating", {}, 0.01121, {"1100.46", "W", "W", "", ""}},
+        {"set 2 leaves rotating alone", {.frictionSet = 2}, 0.01121, {"1100.46", "", "", "W", ""}},
+        {"no rate of penetration: 100 h", {.rate = 0.0}, 0.01121, {"1100.46", "W", "W", "", ""}},
+        {"wear factor 10", {.wearFactor = 10.0}, 0.05265, {"1100.46", "W", "W", "", ""}},
+        {"metres, mm", {.divisor = 0.03937007874015748, .metresPerUnit = 1.0}, 0.01121, {"1100.46", "W", "W", "", ""}},
+        {"no rotating side force", {.rotatingSideForce = 0.0}, 0.01121, {"1100.46", "0.0", "W", "", ""}},
+        {"open hole", {.openHole = 1.0}, 0.0, {"1100.46", "0.0", "0.00000000", "", ""}},
+        {"open hole, set 2", {.frictionSet = 2, .openHole = 0.5}, 0.0, {"1100.46", "0.0", "", "0.00000000", ""}},
     };
-    int iterations = 0;
-    const double groove = SolveWearGrooveDepth(0.5, 3.3125, 4.3125, iterations);
-    ASSERT_NEAR(groove, 0.03278, 5e-5);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int iterations = 0;
+        const double groove =
+            c.groove == 0.0 ? 0.0 : SolveWearGrooveDepth(WornVolume(c.call.wearFactor), 3.3125, 8.681 / 2.0, iterations);
+        EXPECT_NEAR(groove, c.groove, 5e-5);
+        // The groove's crescent holds the volume, by plain geometry.
+        if (c.groove > 0.0) {
+            EXPECT_NEAR(CrescentArea(groove, 3.3125, 8.681 / 2.0) * 12.0, WornVolume(c.call.wearFactor), 1e-4);
+        }
         std::vector<std::string> expected = c.row;
         for (std::string& text : expected)
             if (text == "W")
                 text = FormatFixed(groove / c.call.divisor, 8);
         TextRows table(1);
         Wear(c.call, table);
-        ASSERT_EQ(table.size(), 4u) << c.name;
-        EXPECT_EQ(table[3], expected) << c.name;
+        ASSERT_EQ(table.size(), 4u);
+        EXPECT_EQ(table[3], expected);
     }
+    // The metric groove in mm.
+    TextRows metric(1);
+    Wear({.divisor = 0.03937007874015748, .metresPerUnit = 1.0}, metric);
+    EXPECT_EQ(metric[3][1].substr(0, 6), "0.2846");
 }
 
 TEST(CTorqueandDragChecks, CasingWearUnsolvedRotatingIsZero) {
@@ -201,7 +225,7 @@ TEST(CTorqueandDragChecks, CasingWearRowTwoAlsoFillsRowOne) {
     call.frictionSet = 2;
     Wear(call, table);
     int iterations = 0;
-    const std::string w = FormatFixed(SolveWearGrooveDepth(0.5, 3.3125, 4.3125, iterations), 8);
+    const std::string w = FormatFixed(SolveWearGrooveDepth(WornVolume(1.0), 3.3125, 8.681 / 2.0, iterations), 8);
     EXPECT_EQ(table[2], (std::vector<std::string>{"1100.46", w, w, w, ""}));
     EXPECT_EQ(table[1], (std::vector<std::string>{"1070.00", w, w, w, "keep"}));
 }

@@ -429,8 +429,21 @@ TEST(CTorqueandDragOperations, FatigueAndCasingWearTables) {
     EXPECT_EQ(wear[0][1], "Casing Wear Rotating");
     EXPECT_EQ(wear[0][2], "Casing Wear SO @ CH 0.20 OH 0.30");
     EXPECT_EQ(wear[3][0], "300.00");
-    EXPECT_GT(CAtof(wear[3][2]), 0.0);  // in the casing
+    // In the casing at 300 ft: 15 lbf/ft (30 lb/ft at 30 deg) against the 5
+    // in pipe turning at 100 rpm for (1000 - 300) / 50 = 14 h with the wear
+    // factor 5 wear 5e-10 x 15 x pi x 5 x 60 x 100 x 14 = 0.0099 in^3/ft, a
+    // groove of 0.00322 in in the 8.835 in casing; rotating or slacking off,
+    // a straight hole presses the pipe alike.
+    EXPECT_NEAR(CAtof(wear[3][1]), 0.00322, 5e-5);
+    EXPECT_NEAR(CAtof(wear[3][2]), 0.00322, 5e-5);
     EXPECT_EQ(CAtof(wear[10][2]), 0.0); // open hole wears no casing
+    // Side forces in kdaN (the pipe's weight in kg/m) wear the same groove.
+    TorqueDragInputs metricForce = in;
+    metricForce.m_nWeightUnit = 3;
+    metricForce.m_components[1][6] = FormatFixed(34.3712 * 0.45359237 / 0.3048, 4);
+    const TorqueDragRunResult kdaN = RunOperationsCase(metricForce);
+    ASSERT_EQ(kdaN.m_bSuccess, 1);
+    EXPECT_NEAR(CAtof(kdaN.m_results.m_casingWear[3][2]), 0.00322, 5e-5);
     // The wear does not depend on the length the side forces are shown per.
     in.m_strSideForceLength = "0";
     const TorqueDragRunResult unscaled = RunOperationsCase(in);
