@@ -184,8 +184,7 @@ TEST(ProjectPages, ACementJobWithAnInnerStringOpensAsTypedAndNewClearsIt) {
     EXPECT_EQ(page.m_cementVolumeGrid.TextMatrix(1, 3), "9000");
     EXPECT_EQ(page.m_cementVolumeGrid.CellBackColorAt(1, 3), kGridReadOnlyColor);
 
-    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
-    NewProject(*opened);
+    NewProject(*opened); // an opened project is unchanged: no question
     EXPECT_EQ(page.m_strShoeTrackCapacity, "");
     EXPECT_EQ(page.m_innerStringGrid.Rows(), 2);
     EXPECT_EQ(page.m_innerStringGrid.TextMatrix(1, 0), "1");
@@ -292,5 +291,5 @@ TEST(ProjectPages, AMetricProjectReopensWithItsEngineeringAndDrillingDataPages) 
     for (int row = 0; row < data.Rows(); ++row)
         for (int col = 0; col < data.Cols(); ++col)
             EXPECT_EQ(reopened.TextMatrix(row, col), data.TextMatrix(row, col)) << row << "," << col;
-    EXPECT_EQ(opened->m_bProjectSaved, 0) << "an opened project counts as unsaved";
+    EXPECT_EQ(opened->m_bProjectSaved, 1) << "an opened project is unchanged";
 }
