@@ -20,14 +20,6 @@
 
 namespace {
 
-// Headings of the pages' templates that the unit commands write in their own
-// words (the drilling-data, pumping-schedule and hydraulics-results headings):
-// start-up shows the template's until a unit command runs; a project opened
-// or reset shows what the commands wrote.
-bool TemplateHeading(const std::string& grid, int row, int) {
-    return row == 0 && (grid == "m_drillingDataGrid" || grid == "m_pumpScheduleGrid" || grid == "m_sectionResultsGrid");
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -71,7 +63,7 @@ TEST(ProjectPages, AnOpenedProjectLooksAndBehavesAsTheSameProjectTyped) {
         how.skip = [](const std::string& grid, int row, int col) {
             // The survey grid's tool-face heading too: the listing switch an
             // opened project runs writes the listing's own.
-            return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8);
+            return grid == "m_surveyGrid" && row == 0 && col == 8;
         };
         EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
 
@@ -125,11 +117,8 @@ TEST(ProjectPages, ANewProjectShowsThePagesAsAtStartUp) {
     ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
     NewProject(*worked);
 
-    PageLookComparison how;
-    how.skip = TemplateHeading;
-    // A new project writes these two fields with two decimals, start-up with one.
-    EXPECT_EQ(Joined(PageLookDifferences(*startUp, *worked, how)),
-              "survey field Latitude: 0.0 | 0.00\nsurvey field SagToolFace: 0.0 | 0.00\n");
+    // The program starts on a new project: every heading, label and field alike.
+    EXPECT_EQ(Joined(PageLookDifferences(*startUp, *worked)), "");
     const GridModel& rheometer = worked->m_drillStringPage.m_rheometerGrid;
     EXPECT_EQ(rheometer.TextMatrix(6, 1), "") << "no n without readings";
     EXPECT_EQ(rheometer.TextMatrix(7, 1), "");
@@ -171,8 +160,7 @@ TEST(ProjectPages, ACementJobWithAnInnerStringOpensAsTypedAndNewClearsIt) {
     how.skip = [](const std::string& grid, int row, int col) {
         // The first page's entry row keeps the tool-joint shading that typing
         // the bit's bore gave it; the first page's own rules decide that.
-        return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8) ||
-               (grid == "m_drillStringGrid" && row == 4);
+        return (grid == "m_surveyGrid" && row == 0 && col == 8) || (grid == "m_drillStringGrid" && row == 4);
     };
     EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
     const CementingPageData& page = opened->m_cementingPage;

@@ -2,6 +2,7 @@
 // nothing marked changed, the fluid it was made with still chosen, and the
 // program ends without a question.
 #include "app/MainMenuLayout.h"
+#include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "document/ProjectDocument.h"
 #include "input/FluidList.h"
@@ -30,6 +31,17 @@ TEST(MainWindowOpenedProject, IsUnchangedKeepsItsFluidAndExitsWithoutAQuestion) 
         window.CommandAction(command)->trigger();
         QCoreApplication::processEvents();
     };
+
+    // The start-up's engineering and cementing pages carry the labels every
+    // new or opened project shows ("WOB Rotate (klbs)", "(bbls/stk)", ...).
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        for (int tab : {2, 4}) {
+            window.TabCtrl()->ShowPage(tab);
+            QCoreApplication::processEvents();
+            window.grab().save(QString::fromUtf8(folder) + QString("/start-up-page-%1.png").arg(tab + 1));
+        }
+        window.TabCtrl()->ShowPage(0);
+    }
 
     // The job typed and its mud picked from the shipped library.
     ProjectDocument& doc = window.m_doc;
