@@ -8,6 +8,7 @@
 #include "input/FluidList.h"
 #include "input/PipeDataTables.h"
 #include "platform/ui/UserInterface.h"
+#include "project/ProjectReset.h"
 
 #include <filesystem>
 
@@ -70,6 +71,16 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     // Every data column of the drilling-data page starts shown.
     for (int column = 1; column <= kDrillingDataColumns; ++column)
         doc.m_drillingDataPage.m_drillingDataGrid.SetColHidden(column, false);
+
+    // The program starts on the empty project File > New makes, so that the
+    // pages' labels and the charts' titles are those of every new or opened
+    // project. Only the shipped company logo and the finer torque-and-drag
+    // step of a fresh start stay.
+    const std::string logoFile = doc.m_strLogoFile;
+    const double stepInterval = doc.m_dTndStepInterval;
+    ResetProject(doc);
+    doc.m_strLogoFile = logoFile;
+    doc.m_dTndStepInterval = stepInterval;
     return true;
 }
 

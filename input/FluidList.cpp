@@ -47,6 +47,14 @@ void FillFluidList(ProjectDocument& doc) {
     }
 }
 
+void RefillFluidListKeepingChoice(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    const int choice = page.m_nFluidSelection;
+    FillFluidList(doc);
+    if (choice >= 0 && choice < static_cast<int>(page.m_fluidNames.size()))
+        page.m_nFluidSelection = choice;
+}
+
 void OnFluidListCloseUp(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     const int selection = page.m_nFluidSelection;

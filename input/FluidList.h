@@ -10,6 +10,12 @@ class ProjectDocument;
 // Fluids library not found" and leaves the list empty.
 void FillFluidList(ProjectDocument& doc);
 
+// Refills the drop-down for a project that has just arrived (File > New,
+// Open, the command line): the project's own choice (m_nFluidSelection)
+// stays selected when the refilled list holds that position; otherwise
+// nothing is selected.
+void RefillFluidListKeepingChoice(ProjectDocument& doc);
+
 // Applies the selected fluid (m_nFluidSelection) to the page: mud weight in
 // the page's unit, PV, YP and the six readings, then n and K. A fluid no
 // longer in the library shows "Error: Fluid not found in library", refills

@@ -31,7 +31,6 @@ void RefreshInputPages(ProjectDocument& doc) {
         grid->Select(grid->FixedRows(), grid->FixedCols());
     ShowComponentProperties(page);
     // Last of all: the BHA weight line and an unticked last BHA item follow
-    // the string as it now stands, blank entry row included, so the item the
-    // first save writes is the one every later open and save writes.
+    // the string as it now stands.
     UpdateBhaWeightText(doc);
 }

@@ -66,7 +66,11 @@ void UpdateBhaWeightText(ProjectDocument& doc) {
             page.m_strLastBhaItem = FormatInt(lastRow);
         }
     } else {
-        page.m_strLastBhaItem = FormatInt(gridLast);
+        // The last row that holds a component, not the blank entry row below
+        // it, which the grid has or lacks depending on how it was last edited.
+        while (lastRow > 1 && !PageGrid::RowHoldsData(grid, lastRow))
+            --lastRow;
+        page.m_strLastBhaItem = FormatInt(lastRow);
     }
 
     // Row lengths into the length unit of the weight column.

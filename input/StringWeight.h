@@ -16,6 +16,8 @@ double TubeWeightPerFoot(double od, double id, double tjOd, double tjId, bool wi
 // diameter is empty.
 void CalcComponentWeight(ProjectDocument& doc, int row);
 // Rewrites m_strBhaWeight and shows or hides the "Last BHA Item" controls.
+// While the check is off the item becomes the last row holding a component
+// (1 for an empty string).
 void UpdateBhaWeightText(ProjectDocument& doc);
 // The "Last BHA Item" check and its edit.
 void OnUseLastBhaItem(ProjectDocument& doc);

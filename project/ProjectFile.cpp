@@ -175,5 +175,8 @@ bool LoadProjectFile(ProjectDocument& doc) {
         return false;
     }
     ReapplyLoadedSettings(doc);
+    // The commands re-applied the file's own settings: the project is the one
+    // the file holds, so nothing is unsaved until the engineer changes it.
+    doc.m_bProjectSaved = 1;
     return true;
 }

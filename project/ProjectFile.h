@@ -30,11 +30,13 @@ bool SaveProjectFile(ProjectDocument& doc);
 // codes so every label, heading and shading follows them, keeping the texts
 // those commands would reset (cuttings sizes and densities, sea-water
 // density) as the file stored them, then the input pages' rules, so the pages
-// look and behave as if the project had been typed. Marks the project changed.
+// look and behave as if the project had been typed. The commands mark the
+// project changed.
 void ReapplyLoadedSettings(ProjectDocument& doc);
 
-// Reads doc.m_strProjectPath into the document. A file that cannot be opened
-// or is not a project file (not a regular file, larger than
+// Reads doc.m_strProjectPath into the document. A project read counts as
+// unchanged (m_bProjectSaved 1): it is what the file holds. A file that
+// cannot be opened or is not a project file (not a regular file, larger than
 // kLargestProjectFile, or not starting with the header line) is reported,
 // changes nothing, and the path is cleared so that a later Save cannot
 // overwrite the rejected file.

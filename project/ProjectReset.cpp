@@ -185,6 +185,7 @@ void ResetDrillStringPage(DrillStringPageData& p) {
     p.m_bUserCuttingsDensity = p.m_bUserCuttingsDiameter = p.m_bUserCuttingsThickness = 0;
     p.m_bUseLastBhaItem = 0;
     p.m_strLastBhaItem = "1";
+    p.m_nFluidSelection = -1; // no library fluid chosen for the emptied mud
 }
 
 void ResetSurveysPage(SurveysPageData& p) {
@@ -286,6 +287,17 @@ void ResetCementingPage(CementingPageData& p) {
 
 void ResetProject(ProjectDocument& d) {
     ResetMainWindowValues(d);
+    // The charts' own titles first: the unit commands below then word the
+    // axis titles as they word them when a project is opened.
+    for (int slot = 1; slot <= 28; ++slot) {
+        ChartFormat& format = d.m_chartFormats[static_cast<size_t>(slot)];
+        ResetChartFormat(&format);
+        format.m_strXAxisTitle = kResetChartTitles[slot - 1].xTitle;
+        format.m_strYAxisTitle = kResetChartTitles[slot - 1].yTitle;
+        format.m_strTitle = kResetChartTitles[slot - 1].title;
+    }
+    for (int slot : {7, 21, 23})
+        d.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
     // Every unit the reset chose is applied, so no label shows another unit;
     // before the pages are reset, so the surveys page gets its new page's
     // headings, as at start-up.
@@ -311,16 +323,6 @@ void ResetProject(ProjectDocument& d) {
     page4.m_nDrillingDataCount = 1;
 
     ResetCementingPage(d.m_cementingPage);
-
-    for (int slot = 1; slot <= 28; ++slot) {
-        ChartFormat& format = d.m_chartFormats[static_cast<size_t>(slot)];
-        ResetChartFormat(&format);
-        format.m_strXAxisTitle = kResetChartTitles[slot - 1].xTitle;
-        format.m_strYAxisTitle = kResetChartTitles[slot - 1].yTitle;
-        format.m_strTitle = kResetChartTitles[slot - 1].title;
-    }
-    for (int slot : {7, 21, 23})
-        d.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[3] = 0;
 
     // The results files of the runs on the old project go with it.
     DeleteTempResults(d);

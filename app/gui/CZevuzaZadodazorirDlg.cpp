@@ -775,8 +775,7 @@ void CZevuzaZadodazorirDlg::OnFileExit() {
 
 void CZevuzaZadodazorirDlg::OnFileNew() {
     // Unless the engineer cancelled at the question to save the changed
-    // project, a new one replaced it. (An opened project counts as changed,
-    // so the saved flag cannot tell.)
+    // project, a new one replaced it.
     ShowProject(RunNewProject(m_doc));
 }
 
@@ -786,9 +785,10 @@ void CZevuzaZadodazorirDlg::ShowProject(bool replaced) {
     m_projectNameEdit->setText(QString::fromStdString(m_doc.m_strProjectName));
     m_descriptionEdit->setText(QString::fromStdString(m_doc.m_strProjectDescription));
     // A new or opened project starts on the first page, shown afresh, with
-    // the fluid list read again from the library.
+    // the fluid list read again from the library and the project's fluid
+    // still chosen in it.
     if (replaced)
-        FillFluidList(m_doc);
+        RefillFluidListKeepingChoice(m_doc);
     if (replaced && m_tabCtrl->count() > 0)
         m_tabCtrl->ShowPage(0);
     OnPaint();

@@ -141,7 +141,7 @@ TEST(StringWeight, LastBhaItemLimitsTheSum) {
                      {"10", "5", "1000"}, {"10", "6", "1000"}, {"10", "7", "1000"}, {"10", "8", "1000"},
                      {"10", "9", "1000"}});
     UpdateBhaWeightText(doc);
-    EXPECT_EQ(page.m_strLastBhaItem, "10");
+    EXPECT_EQ(page.m_strLastBhaItem, "9") << "the last component, not the blank entry row";
     page.m_bUseLastBhaItem = 1;
     page.m_strLastBhaItem = "3";
     OnUseLastBhaItem(doc);
@@ -154,8 +154,49 @@ TEST(StringWeight, LastBhaItemLimitsTheSum) {
     page.m_bUseLastBhaItem = 0;
     page.m_strLastBhaItem = "3";
     OnUseLastBhaItem(doc);
-    EXPECT_EQ(page.m_strLastBhaItem, "10");
+    EXPECT_EQ(page.m_strLastBhaItem, "9");
     EXPECT_EQ(page.m_strBhaWeight, "BHA Weight (Buoyed) 45.00 klbs (Vertical)");
+}
+
+// Unticked, the item names the last row holding a component, whether or not
+// the blank entry row follows it (a Delete leaves none, an Open adds one).
+TEST(StringWeight, AnUntickedLastBhaItemIsTheLastComponentRow) {
+    const struct {
+        const char* name;
+        int components;
+        int blankRows;
+        const char* descriptionBelow; // a row being typed below the components
+        const char* lastItem;
+    } cases[] = {
+        {"three components and the entry row", 3, 1, nullptr, "3"},
+        {"three components, no entry row", 3, 0, nullptr, "3"},
+        {"three components, two empty rows", 3, 2, nullptr, "3"},
+        {"a fourth row being typed", 3, 0, "Stab", "4"},
+        {"an empty string", 0, 1, nullptr, "1"},
+    };
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        DrillStringPageData& page = doc.m_drillStringPage;
+        page.m_strMudWeight = "0";
+        GridModel& grid = page.m_drillStringGrid;
+        grid.SetRows(1);
+        for (int row = 1; row <= c.components; ++row) {
+            grid.AddItem(std::string());
+            grid.SetTextMatrix(row, kStringColComponent, "9");
+            grid.SetTextMatrix(row, kStringColLength, "30");
+            grid.SetTextMatrix(row, kStringColWeight, "100");
+        }
+        if (c.descriptionBelow) {
+            grid.AddItem(std::string());
+            grid.SetTextMatrix(grid.Rows() - 1, kStringColDescription, c.descriptionBelow);
+        }
+        for (int blank = 0; blank < c.blankRows; ++blank)
+            grid.AddItem(std::string());
+        page.m_nComponentCount = grid.Rows() - 1;
+        UpdateBhaWeightText(doc);
+        EXPECT_EQ(page.m_strLastBhaItem, c.lastItem) << c.name;
+        EXPECT_EQ(page.m_strBhaWeight, c.components ? "BHA Weight (Buoyed) 9.00 klbs (Vertical)" : "") << c.name;
+    }
 }
 
 TEST(StringWeight, EmptyStringHidesTheLastBhaItemControls) {

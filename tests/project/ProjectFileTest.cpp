@@ -308,7 +308,7 @@ TEST(ProjectFile, TheLastBhaItemSettlesOnTheFirstOpen) {
     const std::vector<Case> cases{
         {"ends inside the settings", stale, "1", ""},
         {"no component rows", stale + "#####\r\n", "1", ""},
-        {"two components and the blank entry row", stale + components, "3", "BHA Weight (Buoyed) 2.80 kdaN (Vertical)"},
+        {"two components and the blank entry row", stale + components, "2", "BHA Weight (Buoyed) 2.80 kdaN (Vertical)"},
         {"ticked past an empty string", ticked("3"), "1", ""},
         {"ticked within the string", ticked("1") + components, "1", "BHA Weight (Buoyed) 0.10 kdaN (Vertical)"},
     };
@@ -510,7 +510,7 @@ TEST(ProjectFile, OpeningReappliesTheStoredUnitsButKeepsTheStoredTexts) {
     EXPECT_EQ(opened.m_drillStringPage.m_strCuttingsDiameter, "4.0");
     EXPECT_EQ(opened.m_engineeringPage.m_strSeaWaterDensity, "1.03");
     EXPECT_EQ(opened.m_nIncludeStabilizers, 0); // stored "2" for no, then applied
-    EXPECT_EQ(opened.m_bProjectSaved, 0);       // the re-applied commands mark it changed
+    EXPECT_EQ(opened.m_bProjectSaved, 1);       // re-applying the file's settings changes nothing
     // The survey grid shows the listing the file selected (the well plan).
     EXPECT_EQ(opened.m_surveysPage.m_nCurrentListing, 1);
     EXPECT_EQ(opened.m_surveysPage.m_surveyGrid.TextMatrix(3, 1), opened.m_surveysPage.m_wellPlan[3][1]);

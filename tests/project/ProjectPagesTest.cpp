@@ -20,14 +20,6 @@
 
 namespace {
 
-// Headings of the pages' templates that the unit commands write in their own
-// words (the drilling-data, pumping-schedule and hydraulics-results headings):
-// start-up shows the template's until a unit command runs; a project opened
-// or reset shows what the commands wrote.
-bool TemplateHeading(const std::string& grid, int row, int) {
-    return row == 0 && (grid == "m_drillingDataGrid" || grid == "m_pumpScheduleGrid" || grid == "m_sectionResultsGrid");
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -71,7 +63,7 @@ TEST(ProjectPages, AnOpenedProjectLooksAndBehavesAsTheSameProjectTyped) {
         how.skip = [](const std::string& grid, int row, int col) {
             // The survey grid's tool-face heading too: the listing switch an
             // opened project runs writes the listing's own.
-            return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8);
+            return grid == "m_surveyGrid" && row == 0 && col == 8;
         };
         EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
 
@@ -125,11 +117,8 @@ TEST(ProjectPages, ANewProjectShowsThePagesAsAtStartUp) {
     ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
     NewProject(*worked);
 
-    PageLookComparison how;
-    how.skip = TemplateHeading;
-    // A new project writes these two fields with two decimals, start-up with one.
-    EXPECT_EQ(Joined(PageLookDifferences(*startUp, *worked, how)),
-              "survey field Latitude: 0.0 | 0.00\nsurvey field SagToolFace: 0.0 | 0.00\n");
+    // The program starts on a new project: every heading, label and field alike.
+    EXPECT_EQ(Joined(PageLookDifferences(*startUp, *worked)), "");
     const GridModel& rheometer = worked->m_drillStringPage.m_rheometerGrid;
     EXPECT_EQ(rheometer.TextMatrix(6, 1), "") << "no n without readings";
     EXPECT_EQ(rheometer.TextMatrix(7, 1), "");
@@ -171,8 +160,7 @@ TEST(ProjectPages, ACementJobWithAnInnerStringOpensAsTypedAndNewClearsIt) {
     how.skip = [](const std::string& grid, int row, int col) {
         // The first page's entry row keeps the tool-joint shading that typing
         // the bit's bore gave it; the first page's own rules decide that.
-        return TemplateHeading(grid, row, col) || (grid == "m_surveyGrid" && row == 0 && col == 8) ||
-               (grid == "m_drillStringGrid" && row == 4);
+        return (grid == "m_surveyGrid" && row == 0 && col == 8) || (grid == "m_drillStringGrid" && row == 4);
     };
     EXPECT_EQ(Joined(PageLookDifferences(*typed, *opened, how)), "");
     const CementingPageData& page = opened->m_cementingPage;
@@ -184,8 +172,7 @@ TEST(ProjectPages, ACementJobWithAnInnerStringOpensAsTypedAndNewClearsIt) {
     EXPECT_EQ(page.m_cementVolumeGrid.TextMatrix(1, 3), "9000");
     EXPECT_EQ(page.m_cementVolumeGrid.CellBackColorAt(1, 3), kGridReadOnlyColor);
 
-    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
-    NewProject(*opened);
+    NewProject(*opened); // an opened project is unchanged: no question
     EXPECT_EQ(page.m_strShoeTrackCapacity, "");
     EXPECT_EQ(page.m_innerStringGrid.Rows(), 2);
     EXPECT_EQ(page.m_innerStringGrid.TextMatrix(1, 0), "1");
@@ -292,5 +279,5 @@ TEST(ProjectPages, AMetricProjectReopensWithItsEngineeringAndDrillingDataPages) 
     for (int row = 0; row < data.Rows(); ++row)
         for (int col = 0; col < data.Cols(); ++col)
             EXPECT_EQ(reopened.TextMatrix(row, col), data.TextMatrix(row, col)) << row << "," << col;
-    EXPECT_EQ(opened->m_bProjectSaved, 0) << "an opened project counts as unsaved";
+    EXPECT_EQ(opened->m_bProjectSaved, 1) << "an opened project is unchanged";
 }

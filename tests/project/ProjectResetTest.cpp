@@ -89,7 +89,6 @@ TEST(ProjectReset, ResettingAFullProjectWritesTheSameFileAsResettingAnEmptyOne) 
         full->m_chartFormats[static_cast<size_t>(slot)].m_nExtra = empty.m_chartFormats[static_cast<size_t>(slot)].m_nExtra;
         full->m_chartFormats[static_cast<size_t>(slot)].m_strLabels = empty.m_chartFormats[static_cast<size_t>(slot)].m_strLabels;
     }
-    full->m_drillStringPage.m_nFluidSelection = empty.m_drillStringPage.m_nFluidSelection; // the fluid list refills it
     EXPECT_TRUE(SameProjectText(ProjectFileText(*full), ProjectFileText(empty)));
 }
 

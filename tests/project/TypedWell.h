@@ -13,16 +13,19 @@
 #include "input/StringWeight.h"
 #include "input/SurveysPageRules.h"
 #include "input/WellGeometryEdits.h"
+#include "project/ProjectReset.h"
 #include "tests/input/DrillStringTyping.h"
 
 #include <memory>
 #include <string>
 
-// A document as the program starts with it: the start-up values, and the
-// rules the first page runs when its window opens.
+// A document as the program starts with it: the start-up values, the new
+// project the program starts on, and the rules the first page runs when its
+// window opens.
 inline std::unique_ptr<ProjectDocument> StartedDocument() {
     auto doc = std::make_unique<ProjectDocument>();
     doc->ApplyInitialRecordValues();
+    ResetProject(*doc);
     OnUserDefinedNK(*doc);
     UpdateBhaWeightText(*doc);
     RefreshCementingPage(*doc); // the cementing page's window runs its rules when created

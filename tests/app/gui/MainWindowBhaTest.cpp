@@ -71,7 +71,7 @@ TEST_F(BhaInMainWindow, ADrillStringGoesFromOneProjectToTheNext) {
     Run(MainCommand::kFileExportBha);
     ASSERT_TRUE(std::filesystem::exists(wells.File("string.bha")));
 
-    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
+    // Opened and exported, the project is unchanged: New asks nothing.
     Run(MainCommand::kFileNew);
     EXPECT_EQ(ShownDrillString().TextMatrix(1, kStringColDescription), "");
 

@@ -174,9 +174,8 @@ TEST(MainWindowLook, TitleShowsTheProjectFileAndItsUnsavedChanges) {
     CZevuzaZadodazorirDlg& w = *opened.window;
     ShowAt(w, {1600, 900});
     EXPECT_EQ(w.windowTitle(), "well-a.peng[*] - Zaveza Dozudavidiz");
-    // Opening re-applies the file's unit settings, which counts as a change.
-    EXPECT_EQ(w.isWindowModified(), w.m_doc.m_bProjectSaved == 0);
-    w.CommandAction(MainCommand::kFileSave)->trigger();
+    // The opened project is the file's own: no change to mark.
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, 1);
     EXPECT_FALSE(w.isWindowModified());
     QLineEdit* mudWeight = opened.FirstPage()->MudWeightEdit();
     mudWeight->selectAll();

@@ -188,9 +188,12 @@ TEST(CMainDlg_Tab1, ShowsAnOpenedProjectAsTypedAndANewOneAsAtStartUp) {
         window.grab().save(QString::fromUtf8(folder) + "/opened-project.png");
     }
 
+    // The project opened from the command line is the file's, unchanged by
+    // the refused keys: File > New asks nothing.
+    EXPECT_EQ(window.m_doc.m_bProjectSaved, 1);
+    EXPECT_FALSE(window.isWindowModified());
     string->horizontalScrollBar()->setValue(string->horizontalScrollBar()->maximum());
     ASSERT_GT(string->horizontalScrollBar()->value(), 0);
-    ui.ExpectMessage("Current project not saved, do you wish to save now?", IDNO);
     window.CommandAction(MainCommand::kFileNew)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(string->horizontalScrollBar()->value(), 0);
