@@ -1,6 +1,7 @@
 #include "project/SurveyImport.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "base/TextFields.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
@@ -16,7 +17,11 @@
 #include "project/SurveyImportMapping.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,20 +42,83 @@ std::string SurveyImportField(const TextRows& table, int row, int column) {
     return column < 1 ? std::string() : TrimBlanks(TextRowsCell(table, row, column - 1));
 }
 
-bool SurveyImportRowBlank(const GridModel& grid, int row) {
-    for (int c = 1; c < grid.Cols(); ++c)
-        if (!grid.TextMatrix(row, c).empty())
-            return false;
+// The SCC header's tie-on MD in the project's length unit, as the grid gets it.
+std::string SurveyImportTieOnMd(const SccHeader& scc, double factor) {
+    double value = 0.0;
+    if (factor != 1.0 && ParseWholeDouble(scc.tieOnMD, value))
+        return FormatFixed(value * factor, 2);
+    return scc.tieOnMD;
+}
+
+// A number as the page takes it typed (thousands separators allowed, a sign
+// only where `signedNumber`); false for anything the page would empty.
+bool SurveyImportNumber(std::string text, bool signedNumber, double& value) {
+    if (text.empty() || !RemoveThousandsSeparators(text) || IsFiniteNumeric(text, signedNumber) != 1)
+        return false;
+    value = CAtof(text);
     return true;
+}
+
+// The file rows of the chosen range that the page would take: each mapped
+// value a number, inclination 0 to 180 and azimuth 0 to 360 (the raw
+// readings signed), and an MD below the row kept before. Every other row is
+// left out, named by its dialog row number, rather than written with emptied
+// cells: a listing with a hole in it ends every calculation at the hole.
+// Rows with none of the mapped values (the file's trailing empty row) are no
+// rows of data and are passed over in silence.
+struct SurveyImportSelection {
+    std::vector<int> kept;    // table rows
+    std::vector<int> leftOut; // dialog rows
+    double firstMd = 0.0;     // of the first row kept
+};
+
+SurveyImportSelection SurveyImportSelectRows(const TextRows& rows, int start, int end,
+                                             const std::array<int, kImportChoiceCount>& cols, bool raw,
+                                             double mdBefore) {
+    std::vector<int> mapped = {cols[kImportMd]};
+    for (int k = raw ? kImportGx : kImportInc; k <= (raw ? kImportHz : kImportAzi); ++k)
+        mapped.push_back(cols[static_cast<size_t>(k)]);
+    SurveyImportSelection selection;
+    for (int i = start - 1; i <= end - 1; ++i) {
+        bool blank = true;
+        bool taken = true;
+        std::vector<double> values;
+        for (size_t k = 0; k < mapped.size(); ++k) {
+            const std::string text = SurveyImportField(rows, i, mapped[k]);
+            blank = blank && text.empty();
+            double value = 0.0;
+            taken = SurveyImportNumber(text, raw && k > 0, value) && taken;
+            values.push_back(value);
+        }
+        if (blank)
+            continue;
+        if (taken && !raw)
+            taken = values[1] <= 180.0 && values[2] <= 360.0;
+        if (taken && values[0] <= mdBefore)
+            taken = false;
+        if (taken) {
+            if (selection.kept.empty())
+                selection.firstMd = values[0];
+            selection.kept.push_back(i);
+            mdBefore = values[0];
+        } else {
+            selection.leftOut.push_back(i + 1);
+        }
+    }
+    return selection;
+}
+
+std::string SurveyImportLeftOutWarning(const std::vector<int>& dialogRows) {
+    std::string list;
+    for (int row : dialogRows)
+        list += (list.empty() ? "" : ", ") + FormatInt(row);
+    return "Warning: " + FormatInt(static_cast<int>(dialogRows.size())) + " rows of the file not imported (rows " +
+           list + "): a value missing, not a number or out of range, or an MD not below the row before";
 }
 
 // The SCC header's tie-on station in grid row `g` of the raw listing.
 void SurveyImportWriteTieOn(GridModel& grid, int g, const SccHeader& scc, double factor) {
-    std::string md = scc.tieOnMD;
-    double value = 0.0;
-    if (factor != 1.0 && ParseWholeDouble(md, value))
-        md = FormatFixed(value * factor, 2);
-    grid.SetTextMatrix(g, 1, md);
+    grid.SetTextMatrix(g, 1, SurveyImportTieOnMd(scc, factor));
     grid.SetTextMatrix(g, 8, scc.tieOnInc);
     grid.SetTextMatrix(g, 9, scc.tieOnAzi);
     grid.SetTextMatrix(g, 20, scc.tieOnTVD);
@@ -93,6 +161,32 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
         mapping.OnCancelButton();
     if (mapping.m_bCancelled == 1 || !mapping.m_bImported)
         return;
+
+    const int start = std::max(mapping.m_nStartRow, 1);
+    const int end = mapping.m_nEndRow - (scc ? 1 : 0);
+    const std::array<int, kImportChoiceCount>& cols = mapping.m_columns;
+    const TextRows& rows = mapping.m_table;
+    const bool tieOn = raw && scc;
+    double tieOnMd = 0.0;
+    const bool tieOnMdRead = tieOn && ParseWholeDouble(SurveyImportTieOnMd(table.scc, factor), tieOnMd);
+    const SurveyImportSelection selection =
+        SurveyImportSelectRows(rows, start, end, cols, raw, tieOnMdRead ? tieOnMd : -HUGE_VAL);
+    if (selection.kept.empty()) {
+        // Nothing the page could take: the listing is not emptied for it.
+        if (!selection.leftOut.empty())
+            ShowMessage(SurveyImportLeftOutWarning(selection.leftOut));
+        return;
+    }
+    // A listing that starts below the surface hangs from a surface station in
+    // row 1, as a new listing's tie-on row: the first file row becomes a
+    // station of its own instead of the tie-on at TVD 0. The raw form keeps
+    // the tie-on it brings or takes the first row as it.
+    const bool surface = !raw && selection.firstMd > 0.0;
+    const int stationRows = static_cast<int>(selection.kept.size()) + (surface || tieOn ? 1 : 0);
+    if (stationRows > kMaxSurveyRows) {
+        ShowMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
+        return;
+    }
     if (ShowMessage(kSurveyImportOverwriteWarning, kProductCaption, MessageButtons::OkCancel) != IDOK)
         return;
 
@@ -113,38 +207,32 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
                                                       : page.m_actualSurveys;
     stored.clear();
 
-    const int start = std::max(mapping.m_nStartRow, 1);
-    const int end = mapping.m_nEndRow - (scc ? 1 : 0);
     GridModel& grid = page.m_surveyGrid;
     grid.SetRedraw(false);
     GridClearFromRow(grid, 1);
     grid.Select(1, 1);
-    grid.SetRows(std::max(end - start + 2 + (scc ? 1 : 0), 2));
-    const std::array<int, kImportChoiceCount>& cols = mapping.m_columns;
-    const TextRows& rows = mapping.m_table;
+    // The page types new stations into a blank last row: keep one when the
+    // listing has room.
+    grid.SetRows(stationRows + (stationRows < kMaxSurveyRows ? 2 : 1));
     int g = 1;
-    for (int i = start - 1; i <= end - 1; ++i) {
-        if (raw && scc && g == 1) {
-            SurveyImportWriteTieOn(grid, g, table.scc, factor);
-            ++g;
-        }
-        if (g >= grid.Rows())
-            grid.SetRows(g + 1);
+    if (tieOn)
+        SurveyImportWriteTieOn(grid, g++, table.scc, factor);
+    if (surface) {
+        for (int c = 1; c <= 7; ++c)
+            grid.SetTextMatrix(g, c, "0.00");
+        ++g;
+    }
+    for (int i : selection.kept) {
+        grid.SetTextMatrix(g, 1, SurveyImportField(rows, i, cols[kImportMd]));
         if (raw) {
-            grid.SetTextMatrix(g, 1, SurveyImportField(rows, i, cols[kImportMd]));
             for (int k = kImportGx; k <= kImportHz; ++k)
                 grid.SetTextMatrix(g, 2 + k - kImportGx, SurveyImportField(rows, i, cols[k]));
         } else {
-            grid.SetTextMatrix(g, 1, SurveyImportField(rows, i, cols[kImportMd]));
             grid.SetTextMatrix(g, 2, SurveyImportField(rows, i, cols[kImportInc]));
             grid.SetTextMatrix(g, 3, SurveyImportField(rows, i, cols[kImportAzi]));
         }
         ++g;
     }
-    // The page types new stations into a blank last row: keep one when the
-    // chosen range ended on a station and the listing has room.
-    if (!SurveyImportRowBlank(grid, grid.Rows() - 1) && grid.Rows() <= kMaxSurveyRows)
-        grid.SetRows(grid.Rows() + 1);
     GridRenumberRows(grid);
 
     SurveysPageRules rules(doc);
@@ -164,4 +252,6 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     grid.SetRedraw(true);
     GridAutoSizeColumns(grid);
     doc.m_bProjectSaved = 0;
+    if (!selection.leftOut.empty())
+        ShowMessage(SurveyImportLeftOutWarning(selection.leftOut));
 }

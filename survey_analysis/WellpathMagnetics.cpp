@@ -101,8 +101,9 @@ bool OnWellpathMagneticsResults(ProjectDocument& doc) {
 }
 
 void OnWellpathMagneticInterference(ProjectDocument& doc) {
-    RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles);
-    OnWellpathMagneticsResults(doc);
+    // A refused run has said why; the results of an earlier run are not shown for it.
+    if (RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles))
+        OnWellpathMagneticsResults(doc);
 }
 
 MagneticsResultsState::MagneticsResultsState(ProjectDocument& doc, MagSpacingResults results)

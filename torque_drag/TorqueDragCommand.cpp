@@ -154,6 +154,10 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
     } else {
         CSurveys surveys;
         surveys.ResampleSurveys(&listing, &stations, &count, &step, 0, 1);
+        // A listing the resampling refused has been reported; a run without
+        // stations would only add a second, misleading message.
+        if (stations.empty())
+            return false;
     }
     ApplyTortuosity(doc.m_tortuosity, &stations, count);
 

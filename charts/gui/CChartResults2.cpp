@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -231,11 +232,17 @@ void CChartResults2::OnInitDialog()
         m_holeSections = HoleSectionsOf(*m_pDoc);
     m_bBhaShown = m_pFormat->m_nExtra[ChartOption::kBhaShown] == 1;
     m_bCasingShown = m_pFormat->m_nExtra[ChartOption::kCasingShown] == 1;
-    // The ton-mile calculator is offered only where the chart has one.
-    if (QAction* tonMile = CommandAction(kTonMileCalculator)) {
-        tonMile->setEnabled(m_bTonMileAvailable == 1);
-        if (QAction* tool = ToolButton("Ton Mile Calculator"))
-            tool->setEnabled(m_bTonMileAvailable == 1);
+    // The ton-mile calculator and the buckling analysis are offered only
+    // where the chart has them.
+    const std::pair<int, bool> offered[] = {{kTonMileCalculator, m_bTonMileAvailable == 1},
+                                            {kBucklingAnalysis, m_bBucklingAvailable == 1}};
+    for (const auto& [command, available] : offered) {
+        if (QAction* item = CommandAction(command))
+            item->setEnabled(available);
+        for (const ChartToolButton& button : kToolButtons)
+            if (button.command == command)
+                if (QAction* tool = ToolButton(button.toolTip))
+                    tool->setEnabled(available);
     }
     if (m_bReportMode == 1) {
         // Unseen, the window has the size it would have maximised.

@@ -79,6 +79,8 @@ public:
                              double* tvd, double* north, double* east, double* mdOut);
     void InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination, double* azimuth,
                               double* tvd, double* north, double* east, double* mdOut);
+    // Above the first station of a listing that starts below the surface: on
+    // the arc from a vertical surface station at MD 0.
     void InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
                          double* tvd, double* north, double* east, double* mdOut);
     void InterpolateRowsAtMD(const NumericSurveyTable& table, const double* md, double* inclination, double* azimuth,
@@ -97,6 +99,9 @@ public:
 
     // One row every `step` from the shallowest to the deepest MD of the
     // listing, interpolated along the arc, with a last row at the deepest MD.
+    // A listing that starts below the surface is resampled from MD 0 along
+    // the arc from a vertical surface station; rows without an MD (the page's
+    // blank entry row) are no stations.
     // `count` comes back as the number of station rows (the index of the last
     // row); "Error: No surveys" when the listing has no complete station.
     // The two int arguments are not used.

@@ -142,6 +142,26 @@ std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
     return stations;
 }
 
+// The stations of a listing for a search by MD, from index 1 on: every row
+// that has an MD (the page's blank entry row is no station). A listing whose
+// shallowest station lies below the surface gets a vertical surface station
+// at MD 0 in front, so that the hole above its first station is the arc from
+// the surface down to it.
+std::vector<ArcStation> InterpolationStationsBelowSurface(const SurveyTable& table, bool& fromSurface) {
+    std::vector<ArcStation> stations(1);
+    double smallest = 0.0;
+    for (size_t r = 1; r < table.size(); ++r) {
+        if (SurveyTableText(table[r], 1).empty())
+            continue;
+        stations.push_back(InterpolationTableStation(table[r]));
+        smallest = stations.size() == 2 ? stations.back().md : std::min(smallest, stations.back().md);
+    }
+    fromSurface = stations.size() > 1 && smallest > 0.0;
+    if (fromSurface)
+        stations.insert(stations.begin() + 1, ArcStation{});
+    return stations;
+}
+
 // True when `target` lies within the smallest to largest value of `field`
 // over the stations from index 1 on.
 bool InterpolationInRange(const std::vector<ArcStation>& stations, double target, double ArcStation::*field) {
@@ -227,11 +247,20 @@ void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarg
 
 void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
                                double* tvd, double* north, double* east, double* mdOut) {
-    if (table.size() < 3)
+    bool fromSurface = false;
+    const std::vector<ArcStation> stations = InterpolationStationsBelowSurface(table, fromSurface);
+    if (stations.size() < 3 || !InterpolationInRange(stations, *md, &ArcStation::md))
         return;
-    const std::vector<ArcStation> stations = InterpolationTableStations(table);
-    if (InterpolationInRange(stations, *md, &ArcStation::md))
-        InterpolationAtMd(stations, 2, *md, inclination, azimuth, tvd, north, east, mdOut);
+    // Above the first surveyed station (and at it, when it is the only one):
+    // on the arc from the surface. At the first station of two or more, that
+    // station's own values, between it and the next.
+    if (fromSurface && (*md < stations[2].md || stations.size() == 3)) {
+        ArcStation at;
+        if (InterpolateOnArc(stations[1], stations[2], *md, at))
+            InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
+        return;
+    }
+    InterpolationAtMd(stations, fromSurface ? 3 : 2, *md, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateRowsAtMD(const NumericSurveyTable& table, const double* md, double* inclination,

@@ -268,6 +268,8 @@ MagneticInterferenceResult CSurveys::CalcMagneticInterference(
     result.stations.reserve(static_cast<size_t>(stationCount));
     for (int i = 1; i <= stationCount; ++i) {
         const SurveyTableRow& row = listing[static_cast<size_t>(i)];
+        if (SurveyTableText(row, 1).empty())
+            continue; // no depth, no station: the page's blank entry row
         MagneticInterferenceStation station;
         station.md = CAtof(SurveyTableText(row, 1));
         station.inclination = CAtof(SurveyTableText(row, raw ? 8 : 2));

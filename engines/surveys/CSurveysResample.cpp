@@ -36,8 +36,9 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
         const SurveyTableRow& texts = (*table)[r];
         for (int c = 1; c <= 6; ++c)
             numbers[r][static_cast<size_t>(c)] = CAtof(SurveyTableText(texts, c));
-        if (!SurveyTableText(texts, 1).empty() && !SurveyTableText(texts, 2).empty() &&
-            !SurveyTableText(texts, 3).empty())
+        if (SurveyTableText(texts, 1).empty())
+            continue; // no depth, no station: the page's blank entry row
+        if (!SurveyTableText(texts, 2).empty() && !SurveyTableText(texts, 3).empty())
             ++complete;
         smallest = std::min(smallest, numbers[r][1]);
         largest = std::max(largest, numbers[r][1]);
@@ -45,6 +46,15 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
     if (complete <= 0) {
         ShowMessage("Error: No surveys");
         return;
+    }
+    // A listing that starts below the surface hangs from a vertical surface
+    // station at MD 0: the hole above the first station is the arc from
+    // there, not the first arc run backwards, which would lean the top of a
+    // well that is vertical down to its first station.
+    if (smallest > 0.0) {
+        numbers.insert(numbers.begin() + 1, NumericSurveyRow{});
+        ++complete;
+        smallest = 0.0;
     }
     if (!(s > 0.0) || !std::isfinite(s))
         return;

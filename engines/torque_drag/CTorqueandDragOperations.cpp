@@ -531,7 +531,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
 
     const double v = s.m_dPipeSpeed / 60.0;
     const double speedFactor = kEnginePi * 0.0254 * s.m_dRpm / 60.0;
-    const double startTorque = s.m_dRpm > 0.0 ? s.m_dBitTorque : 0.0;
+    // Only the bit drilling on bottom turns against the rock; off bottom and
+    // while reaming the bit carries no weight and the surface torque is the
+    // string's friction alone.
+    const double onBottomBitTorque = s.m_dRpm > 0.0 ? s.m_dBitTorque : 0.0;
 
     if (lastDepth) {
         results.m_profile.assign(count, TorqueDragProfileRow{});
@@ -569,7 +572,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             overpullSteps.resize(kTndApparentSteps);
             wobSteps.resize(kTndApparentSteps);
         }
-        double offTorque = startTorque, onTorque = startTorque, reamInTorque = startTorque, reamOutTorque = startTorque;
+        double offTorque = 0.0, onTorque = onBottomBitTorque, reamInTorque = 0.0, reamOutTorque = 0.0;
         double minToHelical = kTndMissing;
         const double slidingTorque = s.m_dBitTorque;
 

@@ -42,11 +42,13 @@ bool WriteSagChartPicture(ProjectDocument& doc) {
 }
 
 void RunWellpathMagneticInterferenceCommand(ProjectDocument& doc) {
+    bool written = false;
     {
         WaitCursor wait;
-        RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles);
+        written = RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles);
     }
-    OnWellpathMagneticsResults(doc);
+    if (written)
+        OnWellpathMagneticsResults(doc);
 }
 
 void OnBhaSensitivityAnalysis(ProjectDocument& doc, QWidget* parent) {

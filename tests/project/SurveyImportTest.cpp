@@ -156,18 +156,33 @@ protected:
     SurveysPageData& page = doc.m_surveysPage;
     GridModel& grid = doc.m_surveysPage.m_surveyGrid;
 
-    // The dialog as the user fills it: a start row, then Import (or Cancel).
-    SurveyImportDialog Dialog(const std::string& startRow, bool cancel = false) {
-        return [startRow, cancel](SurveyImportMapping& m) {
+    // The dialog as the user fills it: a start row (and an end row), then
+    // Import (or Cancel).
+    SurveyImportDialog Dialog(const std::string& startRow, bool cancel = false, const std::string& endRow = "") {
+        return [startRow, cancel, endRow](SurveyImportMapping& m) {
             if (cancel) {
                 m.OnCancelButton();
                 return;
             }
             if (!startRow.empty())
                 m.OnStartRowChange(startRow);
+            if (!endRow.empty())
+                m.OnEndRowChange(endRow);
             EXPECT_TRUE(m.OnImport());
         };
     }
+    // A comma-delimited file of `lines` in the scratch folder, chosen in the Open dialog.
+    void ChooseCommaFile(const std::string& lines) {
+        WriteWholeFile(folder.File("survey.csv"), lines);
+        ui.ExpectOpenFileName(folder.File("survey.csv"), 3);
+    }
+    std::vector<std::string> Column(int col) const {
+        std::vector<std::string> texts;
+        for (int r = 1; r < grid.Rows(); ++r)
+            texts.push_back(grid.TextMatrix(r, col));
+        return texts;
+    }
+    ScratchFolder folder;
 
     struct Snapshot {
         std::vector<std::string> grid;
@@ -271,28 +286,108 @@ TEST_F(SurveyImportCommand, CancelOrARefusedFileChangesNothing) {
 }
 
 TEST_F(SurveyImportCommand, TheChosenFilterDecidesTheForm) {
-    // "1000  45" read as space-delimited gives MD 1000, an empty inclination
-    // and azimuth 45; read as TAB-delimited the whole line is one field, which
-    // is no number, so the MD cell is cleaned out.
-    ui.ExpectOpenFileName(FixturePath("survey_import/space_fields.txt"), 2);
+    // "1000 10 45" read as space-delimited is a station; read as
+    // TAB-delimited the whole line is one field, which is no number: the row
+    // is not imported and the listing stays as it was.
+    WriteWholeFile(folder.File("spaced.txt"), "1000 10 45\n");
+    ui.ExpectOpenFileName(folder.File("spaced.txt"), 2);
     ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
     ImportSurveyFile(doc, Dialog(""));
-    EXPECT_EQ(grid.TextMatrix(1, 1), "1000.00");
-    EXPECT_EQ(grid.TextMatrix(1, 2), "");
-    ui.ExpectOpenFileName(FixturePath("survey_import/space_fields.txt"), 1);
-    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "1000.00");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "10.00");
+    const Snapshot before = Take();
+    ui.ExpectOpenFileName(folder.File("spaced.txt"), 1);
+    ui.ExpectMessage("Warning: 1 rows of the file not imported (rows 1): a value missing, not a number or out of "
+                     "range, or an MD not below the row before",
+                     IDOK, "Zaveza Dozudavidiz");
     ImportSurveyFile(doc, Dialog(""));
-    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_TRUE(Take() == before);
+}
+
+TEST_F(SurveyImportCommand, AListingStartingBelowTheSurfaceGetsASurfaceStation) {
+    // Vertical to 2,000 ft, then building to 40 deg and holding: the file's
+    // first station is a station below a surface tie-on row, not the tie-on
+    // at TVD 0.
+    ChooseCommaFile("MD,Inc,Azi\n2000,0,0\n2500,10,45\n4000,40,46\n12000,40,46\n");
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog("2"));
+    ASSERT_EQ(grid.Rows(), 7); // headings, surface, four stations, the entry row
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0.00", "2000.00", "2500.00", "4000.00", "12000.00", ""}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "10.00", "40.00", "40.00", ""}));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"0.00", "0.00", "45.00", "46.00", "46.00", ""}));
+    EXPECT_EQ(Column(4)[0], "0.00");
+    EXPECT_EQ(Column(4)[1], "2000.00");
+    EXPECT_EQ(Column(4)[2], "2497.47");
+    // 2000 + 497.47 + 1343.99 + 8000 cos 40: the 2,000 ft of vertical hole
+    // above the first station count.
+    EXPECT_EQ(Column(4)[4], "9969.81");
+    EXPECT_EQ(page.m_actualSurveys.size(), 7u);
+    EXPECT_EQ(page.m_actualSurveys[5][4], "9969.81");
+
+    // A file that starts at MD 0 keeps that row as its tie-on.
+    ui.ExpectOpenFileName(FixturePath("survey_import/headed.csv"), 3);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog("2"));
+    ASSERT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0.00", "1000.00", "2000.00", ""}));
+    EXPECT_EQ(grid.TextMatrix(1, 4), "0.00");
+}
+
+TEST_F(SurveyImportCommand, RowsThePageWouldNotTakeAreLeftOutAndNamed) {
+    // Nine heading lines, then the stations in dialog rows 10 to 16: a depth
+    // above the row before, an inclination that is no number and one out of
+    // range are left out; the rest close up without holes.
+    std::string lines;
+    for (int k = 1; k <= 9; ++k)
+        lines += "Heading line " + FormatInt(k) + "\n";
+    lines += "0,0,0\n2000,0,0\n3000,20,45\n2500,25,45\n4000,abc,45\n6000,-999.25,45\n8000,40,46\n";
+    const std::string warning = "Warning: 3 rows of the file not imported (rows 13, 14, 15): a value missing, not a "
+                                "number or out of range, or an MD not below the row before";
+
+    // Cancel at the overwrite question: nothing changes, nothing is named.
+    const Snapshot before = Take();
+    ChooseCommaFile(lines);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDCANCEL);
+    ImportSurveyFile(doc, Dialog("10", false, "16"));
+    EXPECT_TRUE(Take() == before);
+
+    ChooseCommaFile(lines);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ui.ExpectMessage(warning, IDOK, "Zaveza Dozudavidiz");
+    ImportSurveyFile(doc, Dialog("10", false, "16"));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0.00", "2000.00", "3000.00", "8000.00", ""}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "20.00", "40.00", ""}));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_FALSE(grid.TextMatrix(r, 4).empty()) << r; // every station computed
+    EXPECT_EQ(ui.Shown().back(), "Zaveza Dozudavidiz: " + warning);
+}
+
+TEST_F(SurveyImportCommand, RawRowsNeedSixSignedReadingsBelowTheRowBefore) {
+    rules.OnListingChange(kRawSurveysListing);
+    ChooseCommaFile("1000,-0.1,0.2,0.9,-25,3,41\n"
+                    "900,-0.1,0.2,0.9,-25,3,41\n"
+                    "1100,-0.1,,0.9,-25,3,41\n"
+                    "1200,-0.12,0.21,0.91,-24,3.5,40\n");
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ui.ExpectMessage("Warning: 2 rows of the file not imported (rows 2, 3): a value missing, not a number or out of "
+                     "range, or an MD not below the row before");
+    ImportSurveyFile(doc, Dialog("1"));
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 1000.0);
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 1)), 1200.0);
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 5)), -24.0);
 }
 
 TEST_F(SurveyImportCommand, ARangeEndingOnAStationStillLeavesABlankEntryRow) {
-    // LAS rows have no empty row after them: the default range ends on the last station.
+    // LAS rows have no empty row after them: the default range ends on the
+    // last station (the stations below a surface row, the first at 1,000 ft).
     ui.ExpectOpenFileName(FixturePath("survey_import/survey.las"), 7);
     ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
     ImportSurveyFile(doc, Dialog("5"));
-    ASSERT_EQ(grid.Rows(), 4);
-    EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 1000.0);
-    EXPECT_EQ(CAtof(grid.TextMatrix(2, 2)), 12.5);
-    EXPECT_FALSE(grid.TextMatrix(2, 4).empty());
+    ASSERT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(CAtof(grid.TextMatrix(1, 1)), 0.0);
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 1)), 1000.0);
+    EXPECT_EQ(CAtof(grid.TextMatrix(3, 2)), 12.5);
+    EXPECT_FALSE(grid.TextMatrix(3, 4).empty());
     EXPECT_TRUE(LastRowBlank());
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,6 +165,30 @@ TEST_F(WellpathMagneticsTest, RecalculateRunsWithTheShownPolesAndRebuildsTheRows
     };
     OnWellpathMagneticInterference(doc);
     EXPECT_EQ(doc.m_bComputePoles, 1); // unticked: the next run calculates them again
+}
+
+TEST_F(WellpathMagneticsTest, TheBlankEntryRowIsNoStation) {
+    SetUpRun(2);
+    doc.m_surveysPage.m_actualSurveys.push_back({"", "", "", ""});
+    std::vector<std::string> mds;
+    drive = [&](MagneticsResultsState& state) {
+        for (int r = 1; r < state.Grid().Rows(); ++r)
+            mds.push_back(state.Grid().TextMatrix(r, 1));
+    };
+    OnWellpathMagneticInterference(doc);
+    EXPECT_EQ(mds, (std::vector<std::string>{"1000.00", "1100.00"}));
+}
+
+TEST_F(WellpathMagneticsTest, ARefusedRunShowsItsOwnMessageAndNoEarlierResults) {
+    SetUpRun(3);
+    doc.m_surveysPage.m_strDipRef = "";
+    WriteWholeFile(doc.m_strMagSpacingResults, MagFile(1));
+    bool shown = false;
+    drive = [&](MagneticsResultsState&) { shown = true; };
+    ui.ExpectMessage("No reference Dip entered\n", IDOK, "Zaveza Dozudavidiz");
+    OnWellpathMagneticInterference(doc);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(ReadWholeFile(doc.m_strMagSpacingResults), MagFile(1));
 }
 
 TEST_F(WellpathMagneticsTest, ExportsWriteEveryStation) {

@@ -216,6 +216,37 @@ TEST_F(TorqueDragCommandTest, RunErrorsLeaveTheGridsEmptyAndReportNoCompletion) 
     EXPECT_EQ(doc.m_engineeringPage.m_torqueGrid.TextMatrix(0, 0), "");
 }
 
+// The fixture's listing without its station at MD 0 and with the page's
+// blank entry row below: above its first station (1,000 ft, vertical) the
+// hole hangs straight from the surface, and every bit depth gives the same
+// hook loads and torques as the listing tied to the surface.
+TEST_F(TorqueDragCommandTest, AListingStartingBelowTheSurfaceHangsStraightFromIt) {
+    RunToCompletion();
+    const TorqueDragResultsPaths paths = TorqueDragResultsPathsOf(doc);
+    const std::vector<std::string> files = {paths.m_strHookloads, paths.m_strTorques, paths.m_strReamingHookloads,
+                                            paths.m_strReamingTorques};
+    std::vector<std::string> tiedToTheSurface;
+    for (const std::string& path : files)
+        tiedToTheSurface.push_back(FileBytes(path));
+    SurveyTable& surveys = doc.m_surveysPage.m_actualSurveys;
+    surveys.erase(surveys.begin() + 1);
+    surveys.push_back(SurveyTableRow(40));
+    RunToCompletion();
+    for (size_t k = 0; k < files.size(); ++k)
+        EXPECT_EQ(FileBytes(files[k]), tiedToTheSurface[k]) << files[k];
+    EXPECT_EQ(Lines(doc.m_strTndHlResults).size(), 152u);
+}
+
+// A station mistyped 99,999,999 ft deep: the resampling's refusal is the
+// only message.
+TEST_F(TorqueDragCommandTest, AListingTheResamplingRefusesEndsTheCommand) {
+    doc.m_surveysPage.m_actualSurveys[3][1] = "99999999";
+    ui.ExpectMessage("Error: Survey too long to resample");
+    EXPECT_FALSE(OnTorqueAndDrag(doc));
+    EXPECT_EQ(ui.Shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(doc.m_strTndHlResults));
+}
+
 } // namespace
 
 namespace {

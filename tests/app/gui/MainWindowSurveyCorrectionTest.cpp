@@ -71,12 +71,13 @@ TEST_F(MainWindowSurveyCorrectionTest, MagneticsAndSensitivityRunFromTheirMenusA
         return static_cast<int>(QDialog::Rejected);
     });
     // A new project has no magnetic references nor drill string: the engine
-    // says so, and there are no results to show.
+    // says so, and that is all the refused run shows.
     ui.ExpectMessage("No reference HL entered\nNo reference Dip entered\nNo sensor offset entered\n"
                      "Not enough drill string components\nSensor inside steel component\n",
                      IDOK, "Zaveza Dozudavidiz");
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
     w.ToolBar()->findChild<QAction*>("tool32972")->trigger();
+    EXPECT_EQ(ui.Pending(), 0u);
+    // The results command on its own: there are none to show.
     ui.ExpectMessage("Error: No data generated or results file open in another program");
     w.ToolBar()->findChild<QAction*>("tool32971")->trigger();
     w.ToolBar()->findChild<QAction*>("tool33211")->trigger();

@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -186,12 +188,26 @@ TEST(CChartResults2, DataTableBucklingAndTonMileFollowTheirAvailability)
         EXPECT_TRUE(opened.empty());
         w.CommandAction(CChartResults2::kBucklingAnalysis)->trigger();
         EXPECT_TRUE(opened.empty());
-        EXPECT_FALSE(w.CommandAction(CChartResults2::kTonMileCalculator)->isEnabled());
-        EXPECT_FALSE(w.ToolButton("Ton Mile Calculator")->isEnabled());
+        for (auto [command, tool] : {std::pair{CChartResults2::kTonMileCalculator, "Ton Mile Calculator"},
+                                     std::pair{CChartResults2::kBucklingAnalysis, "Buckling Analyser"}}) {
+            EXPECT_FALSE(w.CommandAction(command)->isEnabled()) << tool;
+            EXPECT_FALSE(w.ToolButton(tool)->isEnabled()) << tool;
+        }
+        w.close();
+    });
 
-        w.m_bDataTableAvailable = 1;
-        w.m_bBucklingAvailable = 1;
-        w.m_bBhaAsLines = 1;
+    CChartResults2 offered;
+    offered.m_pFormat = &doc.m_chartFormats[10];
+    offered.m_pDoc = &doc;
+    offered.m_strResultsFile = window.m_strResultsFile;
+    offered.m_showResultsTable = window.m_showResultsTable;
+    offered.m_showBucklingAnalysis = window.m_showBucklingAnalysis;
+    offered.m_bDataTableAvailable = 1;
+    offered.m_bBucklingAvailable = 1;
+    offered.m_bBhaAsLines = 1;
+    RunChartWindow(offered, [&](CChartResults2& w) {
+        EXPECT_TRUE(w.CommandAction(CChartResults2::kBucklingAnalysis)->isEnabled());
+        EXPECT_FALSE(w.CommandAction(CChartResults2::kTonMileCalculator)->isEnabled());
         w.CommandAction(CChartResults2::kViewDataTable)->trigger();
         w.ToolButton("Buckling Analyser")->trigger();
         w.close();

@@ -117,17 +117,40 @@ TEST(CSurveysInterpolation, DepthsOutsideTheSurveyLeaveTheResults) {
     EXPECT_TRUE(c.Untouched());
 }
 
-TEST(CSurveysInterpolation, EmptyEntryRowExtendsTheTableUpwardsAlongTheFirstArc) {
-    // The trailing entry row reads as MD 0: MD 500 above the first station at
-    // 1000 is reached by running the first arc backwards.
+TEST(CSurveysInterpolation, AboveTheFirstStationTheTableHangsFromTheSurface) {
+    // A listing that starts at 2,000 ft, vertical there, building below:
+    // above it the hole runs straight down from a vertical surface station,
+    // with the page's blank entry row below the stations or without it. A
+    // single station is reached from the surface too.
     CSurveys surveys;
-    SurveyTable table = MakeSurveyTable({{"1000", "0", "0", "1000", "0", "0"}, {"2000", "90", "0", "", "", ""}, {"", "", ""}});
-    double md = 500;
-    Results r;
-    surveys.InterpolateAtMD(table, &md, &r.inc, &r.azi, &r.tvd, &r.north, &r.east, &r.md);
-    EXPECT_NEAR(r.inc, 45.0, 1e-6); // 500 ft back along a 9 deg/100 ft arc, mirrored through vertical
-    EXPECT_NEAR(r.azi, 180.0, 1e-6);
-    EXPECT_LT(r.tvd, 1000.0);
+    const SurveyTable listing =
+        MakeSurveyTable({{"2000", "0", "0", "2000", "0", "0"}, {"2500", "10", "45", "2497.47", "21.87", "21.87"}});
+    SurveyTable withBlankRow = listing;
+    withBlankRow.push_back({"3", "", "", ""});
+    const SurveyTable single = MakeSurveyTable({{"1000", "90", "0", "636.62", "363.38", "0"}});
+    struct Case {
+        const char* what;
+        const SurveyTable& table;
+        double md, inc, azi, tvd, north;
+    } cases[] = {
+        {"surface", listing, 0, 0, 0, 0, 0},
+        {"above the first station", listing, 1000, 0, 0, 1000, 0},
+        {"with the blank entry row", withBlankRow, 1000, 0, 0, 1000, 0},
+        {"the first station itself", listing, 2000, 0, 0, 2000, 0},
+        {"one station: a quarter circle from the surface", single, 500, 45, 0, kTableArcRadius * std::sin(M_PI / 4),
+         kTableArcRadius * (1 - std::cos(M_PI / 4))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Results r;
+        surveys.InterpolateAtMD(c.table, &c.md, &r.inc, &r.azi, &r.tvd, &r.north, &r.east, &r.md);
+        EXPECT_NEAR(r.inc, c.inc, 1e-6);
+        EXPECT_NEAR(r.azi, c.azi, 1e-9);
+        EXPECT_NEAR(r.tvd, c.tvd, 1e-4);
+        EXPECT_NEAR(r.north, c.north, 1e-4);
+        EXPECT_NEAR(r.east, 0.0, 1e-9);
+        EXPECT_EQ(r.md, c.md);
+    }
 }
 
 TEST(CSurveysInterpolation, EqualStationDepthsGiveNoArc) {

@@ -23,6 +23,20 @@ std::vector<double> MdsOf(const NumericSurveyTable& rows) {
     return mds;
 }
 
+// The listing of `stations`, each position stepped from the one before as
+// the surveys page computes it and written with `decimals` decimals.
+SurveyTable SteppedListing(std::vector<SurveyStation>& stations, int decimals) {
+    CSurveys surveys;
+    for (size_t i = 1; i < stations.size(); ++i)
+        surveys.NextSurveyStation(stations[i - 1], &stations[i], 0, 0, 0, 100);
+    SurveyTable table = MakeSurveyTable({});
+    for (const auto& s : stations)
+        table.push_back({"", FormatFixed(s[kStationMd], 2), FormatFixed(s[kStationInclination], 2),
+                         FormatFixed(s[kStationAzimuth], 2), FormatFixed(s[kStationTvd], decimals),
+                         FormatFixed(s[kStationNorth], decimals), FormatFixed(s[kStationEast], decimals)});
+    return table;
+}
+
 } // namespace
 
 TEST(CSurveysResample, RowsEveryStepWithALastRowAtTheDeepestDepth) {
@@ -36,7 +50,10 @@ TEST(CSurveysResample, RowsEveryStepWithALastRowAtTheDeepestDepth) {
          {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
         {"deepest not on a step", MakeSurveyTable({{"0", "0", "0"}, {"345", "10", "20"}}), 100,
          {0, 100, 200, 300, 345}},
-        {"single station", MakeSurveyTable({{"500", "3", "45", "499", "10", "10"}}), 10, {500}},
+        {"single station, from the surface", MakeSurveyTable({{"500", "3", "45", "499", "10", "10"}}), 100,
+         {0, 100, 200, 300, 400, 500}},
+        {"a first station above the surface", MakeSurveyTable({{"-50", "0", "0", "-50"}, {"100", "5", "20"}}), 50,
+         {-50, 0, 50, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,13 +84,7 @@ TEST(CSurveysResample, RowsLieOnTheArcsBetweenTheStations) {
     // stations' depths repeat them, and a row between follows the arc.
     CSurveys surveys;
     std::vector<SurveyStation> stations{MakeStation(0, 0, 0), MakeStation(500, 10, 20), MakeStation(1000, 30, 40)};
-    for (size_t i = 1; i < stations.size(); ++i)
-        surveys.NextSurveyStation(stations[i - 1], &stations[i], 0, 0, 0, 100);
-    SurveyTable table = MakeSurveyTable({});
-    for (const auto& s : stations)
-        table.push_back({"", FormatFixed(s[kStationMd], 2), FormatFixed(s[kStationInclination], 2),
-                         FormatFixed(s[kStationAzimuth], 2), FormatFixed(s[kStationTvd], 8),
-                         FormatFixed(s[kStationNorth], 8), FormatFixed(s[kStationEast], 8)});
+    SurveyTable table = SteppedListing(stations, 8);
     int count = 0;
     NumericSurveyTable rows = Resample(table, 10, &count);
     ASSERT_EQ(count, 101);
@@ -91,28 +102,51 @@ TEST(CSurveysResample, RowsLieOnTheArcsBetweenTheStations) {
     EXPECT_NEAR(rows[74][3], between[kStationAzimuth], 1e-9);
 }
 
-TEST(CSurveysResample, EmptyEntryRowStartsTheResamplingAtZeroAlongTheFirstArc) {
-    // The first station at 500 ft; the trailing entry row reads as MD 0, so
-    // the rows start at 0 and run up the first arc backwards: above the
-    // vertical station the hole leans the other way (azimuth 180), its
-    // inclination growing again towards the surface.
-    int count = 0;
-    NumericSurveyTable rows = Resample(
-        MakeSurveyTable({{"500", "0", "0", "500", "0", "0"}, {"1000", "10", "0", "", "", ""}, {"", "", ""}}), 10,
-        &count);
-    ASSERT_EQ(count, 101);
-    EXPECT_EQ(rows[1][1], 0.0);
-    EXPECT_NEAR(rows[1][2], 10.0, 1e-9);
-    EXPECT_NEAR(rows[1][3], 180.0, 1e-6);
-    for (int r = 2; r <= 51; ++r) {
-        EXPECT_GT(rows[r][4], rows[r - 1][4]) << r;
-        EXPECT_LT(rows[r][2], rows[r - 1][2]) << r;
+namespace {
+
+// A well vertical to its first station at 2,000 ft, then building to 10 deg
+// at 2,500 ft and 40 deg at 4,000 ft, holding 40 deg to 12,000 ft, its
+// positions stepped as the surveys page computes them; with or without the
+// page's blank entry row below.
+SurveyTable VerticalToTheFirstStation(bool blankEntryRow) {
+    std::vector<SurveyStation> stations{MakeStation(2000, 0, 0), MakeStation(2500, 10, 45),
+                                        MakeStation(4000, 40, 46), MakeStation(12000, 40, 46)};
+    stations[0][kStationTvd] = 2000;
+    SurveyTable table = SteppedListing(stations, 2);
+    if (blankEntryRow)
+        table.push_back({"", "", "", "", "", "", ""});
+    return table;
+}
+
+} // namespace
+
+TEST(CSurveysResample, AboveTheFirstStationTheHoleHangsVerticallyFromTheSurface) {
+    // Rows from MD 0 every 10 ft; above 2,000 ft the hole is the arc from a
+    // vertical surface station to the vertical first station: straight down.
+    for (bool blank : {false, true}) {
+        SCOPED_TRACE(blank ? "with the blank entry row" : "without");
+        int count = 0;
+        NumericSurveyTable rows = Resample(VerticalToTheFirstStation(blank), 10, &count);
+        ASSERT_EQ(count, 1201);
+        struct Expected {
+            size_t row;
+            double md, inclination, tvd;
+        } expected[] = {{1, 0, 0, 0}, {101, 1000, 0, 1000}, {201, 2000, 0, 2000}, {251, 2500, 10, 2497.47}};
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.md);
+            EXPECT_EQ(rows[e.row][1], e.md);
+            EXPECT_NEAR(rows[e.row][2], e.inclination, 1e-9);
+            EXPECT_NEAR(rows[e.row][4], e.tvd, 0.005);
+        }
+        for (size_t r = 1; r <= 201; ++r) {
+            EXPECT_EQ(rows[r][2], 0.0) << r;
+            EXPECT_NEAR(rows[r][4], rows[r][1], 1e-9) << r;
+            EXPECT_EQ(rows[r][5], 0.0) << r;
+            EXPECT_EQ(rows[r][6], 0.0) << r;
+        }
+        EXPECT_EQ(rows[1201][1], 12000.0);
+        EXPECT_NEAR(rows[1201][4], 9969.81, 0.01); // 2000 + 497.47 + 1343.99 + 8000 cos 40
     }
-    EXPECT_NEAR(rows[51][4], 500.0, 1e-9); // the station itself
-    // Backwards the positions are taken without the ratio factor: within a
-    // quarter percent of the mirror image of the arc below.
-    EXPECT_NEAR(500.0 - rows[1][4], rows[101][4] - 500.0, 0.0026 * 500.0);
-    EXPECT_NEAR(rows[1][5], rows[101][5], 0.0026 * rows[101][5]);
 }
 
 TEST(CSurveysResample, ListingsThatCannotBeResampledAreRefusedWithAMessage) {

@@ -140,8 +140,10 @@ TEST(CTorqueandDragOperations, VerticalFrictionlessStringWeighsItsBuoyedWeight) 
     EXPECT_NEAR(row.m_dRotatingOnBottom, w + 4.0 - 15.0, 1e-9);
     EXPECT_NEAR(pair.m_dApparentWob, 20.0, 1e-9);
     EXPECT_NEAR(pair.m_dApparentOverpull, 50.0, 1e-9);
-    // RPM above 0: the torque starts at the bit torque; no friction adds any.
-    EXPECT_NEAR(pair.m_dOffBottomTorque, 2.0, 1e-12);
+    // RPM above 0: only the bit on bottom turns against the rock; no
+    // friction adds any torque.
+    EXPECT_EQ(pair.m_dOffBottomTorque, 0.0);
+    EXPECT_NEAR(pair.m_dOnBottomTorque, 2.0, 1e-12);
 
     // Actual overpull 0, 20, ..., 180 and WOB 0, 5, ..., 45 come back alike.
     const TorqueDragResults& r = result.m_results;
@@ -163,16 +165,52 @@ TEST(CTorqueandDragOperations, VerticalFrictionlessStringWeighsItsBuoyedWeight) 
     EXPECT_NEAR(r.m_profile.back().m_dRotatingOffBottom, w / 100.0, 1e-3);
     EXPECT_NEAR(r.m_profile.back().m_dExternalPressure, 10000.0 * 8.33 * 0.052, 1e-6);
     EXPECT_NEAR(r.m_profile.back().m_dInternalPressure, 10000.0 * 8.33 * 0.052, 1e-6);
+    for (const TorqueDragProfileRow& element : r.m_profile) {
+        EXPECT_EQ(element.m_pairs[0].m_dOffBottomTorque, 0.0);
+        EXPECT_EQ(element.m_pairs[0].m_dReamingInTorque, 0.0);
+        EXPECT_NEAR(element.m_pairs[0].m_dOnBottomTorque, 2.0, 1e-12);
+    }
 }
 
-// RPM 0: no bit torque at surface.
-TEST(CTorqueandDragOperations, NoRotationStartsTheTorqueAtZero) {
-    TorqueDragInputs in = StraightHole(0.0, 1000.0, "0.2", "0.2");
-    in.m_strBitTorque = "2";
-    in.m_strRpm = "0";
-    const TorqueDragRunResult result = RunOperationsCase(in);
-    ASSERT_EQ(result.m_bSuccess, 1);
-    EXPECT_EQ(LastDepth(result).m_pairs[0].m_dOffBottomTorque, 0.0);
+// The bit torque belongs to drilling on bottom: off bottom and reaming the
+// surface torque is mu x sum of (buoyed weight x sin i) x contact radius, at
+// every bit depth; on bottom it adds the bit torque when the pipe turns.
+TEST(CTorqueandDragOperations, OnlyRotatingOnBottomCarriesTheBitTorque) {
+    struct Case {
+        const char* what;
+        double inclination;
+        const char* friction;
+        const char* rpm;
+        double bitTorque; // expected on top of the friction on bottom
+    } cases[] = {
+        {"vertical, no friction", 0.0, "0", "100", 3.54},
+        {"vertical, friction", 0.0, "0.3", "100", 3.54},
+        {"30 deg", 30.0, "0.3", "100", 3.54},
+        {"30 deg, not turning", 30.0, "0.3", "0", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TorqueDragInputs in = StraightHole(c.inclination, 2000.0, c.friction, c.friction);
+        in.m_bSnapshot = 0;
+        in.m_strBitTorque = "3.54";
+        in.m_strRpm = c.rpm;
+        const TorqueDragRunResult result = RunOperationsCase(in);
+        ASSERT_EQ(result.m_bSuccess, 1) << result.m_strErrorMessage;
+        ASSERT_EQ(result.m_results.m_depths.size(), 200u);
+        for (const TorqueDragDepthRow& row : result.m_results.m_depths) {
+            const TorqueDragPairSurface& pair = row.m_pairs[0];
+            // 30 lb/ft buoyed over the hanging length, at a 2.5 in radius.
+            const double friction =
+                CAtof(c.friction) * 30.0 * row.m_dBitDepth / 1000.0 * std::sin(c.inclination * kDegree) * 2.5 / 12.0;
+            EXPECT_NEAR(pair.m_dOffBottomTorque, friction, 1e-3 * friction + 1e-12) << row.m_dBitDepth;
+            EXPECT_NEAR(pair.m_dOnBottomTorque, pair.m_dOffBottomTorque + c.bitTorque, 1e-9) << row.m_dBitDepth;
+            // No pipe speed: reaming turns the string against all its
+            // friction, and without rotation it has no torque at all.
+            const double reaming = CAtof(c.rpm) > 0.0 ? pair.m_dOffBottomTorque : 0.0;
+            EXPECT_NEAR(pair.m_dReamingInTorque, reaming, 1e-9) << row.m_dBitDepth;
+            EXPECT_NEAR(pair.m_dReamingOutTorque, reaming, 1e-9) << row.m_dBitDepth;
+        }
+    }
 }
 
 // A hand case in a curve, where friction makes the hook see more or less
@@ -265,6 +303,9 @@ TEST(CTorqueandDragOperations, SummaryRowsPerOperationAndPair) {
     EXPECT_EQ(summary[4][6], "0.25");
     EXPECT_EQ(summary[4][7], "0.15");
     EXPECT_EQ(summary[7][2], "3.50"); // slide drilling turns with the bit torque
+    const double offBottom = LastDepth(result).m_pairs[0].m_dOffBottomTorque;
+    EXPECT_EQ(summary[1][2], FormatFixed(offBottom, 2)); // friction alone
+    EXPECT_EQ(summary[2][2], FormatFixed(offBottom + 3.5, 2));
     EXPECT_EQ(summary[1][8], "100.00");
     EXPECT_EQ(summary[1][1], FormatFixed(LastDepth(result).m_dRotatingOffBottom, 2));
     EXPECT_EQ(summary[5][1], FormatFixed(LastDepth(result).m_pairs[0].m_dPickUp, 2));
