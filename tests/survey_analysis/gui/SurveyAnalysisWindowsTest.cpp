@@ -102,7 +102,7 @@ TEST_F(SagWindowsTest, ResultsWindowShowsTheRunAndCopiesNothingFromTheHeadings) 
         EXPECT_EQ(shape.yAxis.title, "Deflection from Center(mm)");
         EXPECT_EQ(shape.annotations.size(), 1u); // the sensor
         EXPECT_EQ(window.SlopeChart()->Settings().title, "BHA Slope");
-        EXPECT_FALSE(window.ExportToPdfAction()->isEnabled());
+        EXPECT_TRUE(window.ExportToPdfAction()->isEnabled());
 
         ui.SetClipboardText("kept");
         window.Grid()->Model()->Select(0, 1);
