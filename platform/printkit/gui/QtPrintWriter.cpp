@@ -57,8 +57,19 @@ void DrawFramedArea(QPainter& painter, const PrintProperties& properties, const 
     painter.drawRect(area);
 }
 
-void DrawText(QPainter& painter, const PrintObject& object, const QRectF& area, bool centredVertically) {
-    painter.setFont(PrintKitQFont(object.properties.font));
+// The font of the last text drawn: rebuilt only when it changes.
+struct PrintKitFontCache {
+    PrintFont font;
+    bool set = false;
+};
+
+void DrawText(QPainter& painter, PrintKitFontCache& cache, const PrintObject& object, const QRectF& area,
+              bool centredVertically) {
+    if (!cache.set || !(cache.font == object.properties.font)) {
+        painter.setFont(PrintKitQFont(object.properties.font));
+        cache.font = object.properties.font;
+        cache.set = true;
+    }
     painter.setPen(QPen(Qt::black));
     painter.setBrush(Qt::NoBrush);
     int flags = PrintKitTextFlags(object.properties.align, !object.measuredWidth) | Qt::TextDontClip;
@@ -82,7 +93,6 @@ void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintOb
     const int finest = static_cast<int>(std::ceil(inches * document.ExportPictureResolution()));
     if (document.ExportPictureResolution() > 0 && finest > 0 && image.width() > finest)
         image = image.scaledToWidth(finest, Qt::SmoothTransformation);
-    painter.setRenderHint(QPainter::LosslessImageRendering, document.ExportPictureQuality() == 1);
     painter.drawImage(target, image);
     if (object.properties.penWidth > 0.0) {
         painter.setPen(PrintKitPen(object.properties));
@@ -92,6 +102,7 @@ void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintOb
 }
 
 void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage& page) {
+    PrintKitFontCache fontCache;
     for (const PrintObject& object : page.objects) {
         const QRectF area = DeviceRect(object.rect);
         switch (object.kind) {
@@ -103,10 +114,10 @@ void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage&
             }
             break;
         case PrintObjectKind::Box: DrawFramedArea(painter, object.properties, area); break;
-        case PrintObjectKind::Text: DrawText(painter, object, area, false); break;
+        case PrintObjectKind::Text: DrawText(painter, fontCache, object, area, false); break;
         case PrintObjectKind::FramedText:
             DrawFramedArea(painter, object.properties, area);
-            DrawText(painter, object, area, true);
+            DrawText(painter, fontCache, object, area, true);
             break;
         case PrintObjectKind::Picture: DrawPicture(painter, document, object, area); break;
         }
