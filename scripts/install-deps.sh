@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-charts-dev libxkbcommon-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libmuparser-dev
   libcrypto++-dev nlohmann-json3-dev
-  fonts-dejavu-core fontconfig locales
+  fonts-dejavu-core fonts-liberation2 fontconfig locales
   xvfb xauth x11-utils poppler-utils
   libreoffice-calc-nogui
 )

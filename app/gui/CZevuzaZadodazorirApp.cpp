@@ -4,6 +4,7 @@
 #include "app/gui/CSplashWindow.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"
+#include "platform/printkit/gui/QtPrintKit.h"
 #include "platform/ui/gui/QtUserInterface.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     // QApplication took the user's locale; numbers in files and grids always use ".".
     std::setlocale(LC_NUMERIC, "C");
     InstallQtScreenMetrics();
+    if (!m_printKit)
+        m_printKit = std::make_unique<QtPrintKit>();
 
     std::string exePath, version;
     GetExePath(exePath, 1);

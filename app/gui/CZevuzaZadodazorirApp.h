@@ -10,6 +10,7 @@
 
 class CSplashWindow;
 class CZevuzaZadodazorirDlg;
+class QtPrintKit;
 class QtUserInterface;
 
 class CZevuzaZadodazorirApp {
@@ -33,6 +34,8 @@ public:
 
 private:
     std::unique_ptr<QtUserInterface> m_userInterface;
+    // The PDF measurer and writer every report and export uses.
+    std::unique_ptr<QtPrintKit> m_printKit;
     std::unique_ptr<CZevuzaZadodazorirDlg> m_mainWindow;
     QPointer<CSplashWindow> m_splash;
 };

@@ -1,4 +1,5 @@
 #include "charts/gui/CChartResults2.h"
+#include "charts/ChartPdfExport.h"
 #include "charts/ResultsTableContent.h"
 #include "charts/gui/CBuckleAnalysis.h"
 #include "charts/gui/CTonMile.h"
@@ -336,7 +337,7 @@ bool CChartResults2::WriteChartPictures()
     const int w = width();
     const int h = height();
     const std::string& bmp = m_strImageFile;
-    const std::string jpg = bmp.size() >= 3 ? bmp.substr(0, bmp.size() - 3) + "jpg" : bmp + ".jpg";
+    const std::string jpg = ChartJpegPath(bmp);
     const bool bitmap = m_chart->SaveBitmap(bmp, w, h);
     const bool jpeg = m_chart->SaveJpeg(jpg, w, h);
     return bitmap && jpeg;

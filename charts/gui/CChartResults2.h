@@ -118,6 +118,11 @@ public:
     // Report mode: the .bmp at m_strImageFile and the .jpg beside it, at the
     // window's client size. False when a picture could not be written.
     bool WriteChartPictures();
+    // File > "Export to PDF with Header": the pictures (without a main title
+    // that holds "Expandable"), then, unless in report mode, the one-page PDF
+    // with header and footer at a path the user chooses, opened with the
+    // desktop; the pictures are deleted afterwards.
+    void OnExportToPdfWithHeader();
 
     // Labels and mouse tools.
     void OnEditDataLabels();

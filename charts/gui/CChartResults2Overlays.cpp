@@ -1,10 +1,12 @@
 // The chart window's template, print and overlay commands: File > Save and
-// Load template, File > Export to PDF (printing), Edit > Add Series, Show /
+// Load template, File > Export to PDF (printing) and Export to PDF with
+// Header, Edit > Add Series, Show /
 // Hide Series, Reset Chart, Show BHA and Show Casing. The rules on the chart
 // record are core code (charts/ChartOverlays); here the window asks, shows
 // the dialogs and redraws.
 #include "charts/gui/CChartResults2.h"
 
+#include "charts/ChartPdfExport.h"
 #include "charts/gui/CAdd_Series.h"
 #include "charts/gui/CSeriesShowHide.h"
 #include "document/ProjectDocument.h"
@@ -31,6 +33,7 @@ constexpr double kBhaTableBelowTop = 25.0;
 void CChartResults2::BindOverlayAndTemplateCommands()
 {
     Bind(kExportToPdf, [this] { OnExportToPdf(); });
+    Bind(kExportToPdfWithHeader, [this] { OnExportToPdfWithHeader(); });
     Bind(kSaveTemplate, [this] { OnSaveTemplate(); });
     Bind(kLoadTemplate, [this] { OnLoadTemplate(); });
     Bind(kAddSeries, [this] { OnAddSeries(); });
@@ -136,6 +139,31 @@ void CChartResults2::OnPrintChart()
     painter.fillRect(page, Qt::white);
     m_chart->Render(painter, page);
     painter.end();
+}
+
+void CChartResults2::OnExportToPdfWithHeader()
+{
+    // The expandable-liner chart's pictures go without its main title; the
+    // window keeps showing it.
+    const ChartSettings shown = m_chart->Settings();
+    const bool expandable = shown.title.substr(0, 255).find("Expandable") != std::string::npos;
+    if (expandable) {
+        ChartSettings untitled = shown;
+        untitled.title.clear();
+        m_chart->SetSettings(untitled);
+    }
+    const bool written = WriteChartPictures();
+    if (expandable)
+        m_chart->SetSettings(shown);
+    if (m_bReportMode == 1)
+        return;
+    ChartPdfExport chart;
+    chart.pictureFile = m_strImageFile;
+    chart.title = m_pFormat ? m_pFormat->m_strTitle : shown.title;
+    chart.logoFile = m_strLogoFile;
+    chart.exportFolder = m_strExportFolder;
+    chart.version = m_pDoc ? m_pDoc->m_strVersion : std::string();
+    ExportChartPdfWithHeader(chart, written);
 }
 
 void CChartResults2::OnAddSeries()

@@ -5,6 +5,7 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "survey_analysis/AnalysisGridExport.h"
+#include "survey_analysis/SagPdfExport.h"
 #include "survey_analysis/SagResultsView.h"
 #include "survey_analysis/gui/CCriticalRPMChart.h"
 #include "survey_analysis/gui/CRTVibData.h"
@@ -43,16 +44,13 @@ CSagResultsTable::CSagResultsTable(ProjectDocument& doc, const SagResultsContent
     auto* menuBar = new QMenuBar(this);
     QMenu* file = menuBar->addMenu("&File");
     m_exportToPdf = file->addAction("&Export to PDF");
-    // The one-page chart report comes with the print kit.
-    m_exportToPdf->setEnabled(false);
-    m_exportToPdf->setToolTip("Not available yet");
-    m_exportToPdf->setStatusTip("Not available yet");
     file->addSeparator();
     m_export = file->addAction("&Export");
     m_exit = file->addAction("&Exit");
     QMenu* vibration = menuBar->addMenu("RT Vib Data");
     m_vibrationData = vibration->addAction("Real Time Vibration Data");
     m_criticalRpm = vibration->addAction("View Critical RPM Chart");
+    connect(m_exportToPdf, &QAction::triggered, this, [this] { OnExportToPdf(); });
     connect(m_export, &QAction::triggered, this, [this] { OnExport(); });
     connect(m_exit, &QAction::triggered, this, [this] { accept(); });
     connect(m_vibrationData, &QAction::triggered, this, [this] { OnRealTimeVibrationData(); });
@@ -108,6 +106,13 @@ CSagResultsTable::CSagResultsTable(ProjectDocument& doc, const SagResultsContent
 }
 
 bool CSagResultsTable::OnExportToPdf() {
+    const bool written = WriteChartPicture();
+    if (m_bImageOnly == 1)
+        return written;
+    return ExportSagResultsPdf(m_content.imagePath, m_content.logoFile, m_content.exportFolder, written);
+}
+
+bool CSagResultsTable::WriteChartPicture() {
     // Rendered from the widgets, so a hidden or covered window gives the same
     // picture as one on screen.
     if (!isVisible()) {

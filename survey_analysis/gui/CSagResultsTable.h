@@ -33,9 +33,18 @@ public:
     QAction* VibrationDataAction() const { return m_vibrationData; }
     QAction* CriticalRpmAction() const { return m_criticalRpm; }
 
+    // 1: the window only renders the reports' chart picture; File > Export to
+    // PDF then ends after the picture.
+    int m_bImageOnly = 0;
+
     // Both charts with their frames, from the top of the window's client area
     // to 3 pixels below the slope chart, into the picture file; false when it
-    // cannot be written. The PDF page itself waits for the print kit.
+    // cannot be written.
+    bool WriteChartPicture();
+    // File > Export to PDF: the picture, then (unless image-only) the
+    // one-page PDF at a path the user chooses, opened with the desktop; the
+    // picture is deleted afterwards. True when the picture (image-only) or
+    // the PDF was written.
     bool OnExportToPdf();
 
     void OnExport();

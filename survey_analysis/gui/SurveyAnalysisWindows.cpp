@@ -38,6 +38,7 @@ bool WriteSagChartPicture(ProjectDocument& doc) {
     if (!ReadSagResultsContent(doc, content))
         return false;
     CSagResultsTable window(doc, content);
+    window.m_bImageOnly = 1;
     return window.OnExportToPdf();
 }
 

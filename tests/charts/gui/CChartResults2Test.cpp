@@ -238,15 +238,15 @@ TEST(CChartResults2, TitlesAndGridLinesToggle)
     EXPECT_EQ(record.m_nExtra[ChartOption::kStartSetting1 + 4], 0);
 }
 
-TEST(CChartResults2, CommandsNotBuiltYetAreGreyed)
+TEST(CChartResults2, EveryCommandIsAvailable)
 {
     CChartResults2 window;
     EXPECT_EQ(window.ToolBar()->actions().size(), 21);
-    for (int command : {CChartResults2::kExportToPdfWithHeader}) {
+    for (int command : {CChartResults2::kExportToPdfWithHeader, CChartResults2::kExportToPdf}) {
         QAction* action = window.CommandAction(command);
         ASSERT_NE(action, nullptr);
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-        EXPECT_EQ(action->statusTip(), "Not available yet");
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        EXPECT_TRUE(action->statusTip().isEmpty());
     }
     for (const char* tip : {"Chart Properties", "Export Chart Image", "View Data Table", "Show hide gridlines",
                             "Show casing", "Shade Buckling"})

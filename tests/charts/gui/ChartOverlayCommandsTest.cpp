@@ -115,9 +115,9 @@ TEST(ChartOverlayCommands, ATemplateBringsBackTheLookButNotTheTitles)
     DriveHookloadChart(*doc, [&](CChartResults2& w) {
         ChartFormat& record = *w.m_pFormat;
         for (QAction* action : {w.CommandAction(CChartResults2::kSaveTemplate), w.CommandAction(CChartResults2::kLoadTemplate),
-                                w.CommandAction(CChartResults2::kAddSeries), w.CommandAction(CChartResults2::kResetChart)})
+                                w.CommandAction(CChartResults2::kAddSeries), w.CommandAction(CChartResults2::kResetChart),
+                                w.CommandAction(CChartResults2::kExportToPdfWithHeader)})
             EXPECT_TRUE(action->isEnabled());
-        EXPECT_FALSE(w.CommandAction(CChartResults2::kExportToPdfWithHeader)->isEnabled());
         ui.ExpectSaveFileName(path);
         w.CommandAction(CChartResults2::kSaveTemplate)->trigger();
         // A folder that is not there: the template is not saved, and the engineer hears so.

@@ -13,6 +13,9 @@
 #include "survey_analysis/gui/CCriticalRPMChart.h"
 #include "survey_analysis/gui/CRTVibData.h"
 #include "survey_analysis/gui/CSagResultsTable.h"
+#include "charts/ExportPdfPage.h"
+#include "platform/printkit/gui/QtPrintKit.h"
+#include "tests/support/PdfTools.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -102,7 +106,7 @@ TEST_F(SagWindowsTest, ResultsWindowShowsTheRunAndCopiesNothingFromTheHeadings) 
         EXPECT_EQ(shape.yAxis.title, "Deflection from Center(mm)");
         EXPECT_EQ(shape.annotations.size(), 1u); // the sensor
         EXPECT_EQ(window.SlopeChart()->Settings().title, "BHA Slope");
-        EXPECT_FALSE(window.ExportToPdfAction()->isEnabled());
+        EXPECT_TRUE(window.ExportToPdfAction()->isEnabled());
 
         ui.SetClipboardText("kept");
         window.Grid()->Model()->Select(0, 1);
@@ -209,6 +213,50 @@ TEST_F(SagWindowsTest, CriticalRpmChartMarksTheLastCasesSpeeds) {
         window.CriticalRpmAction()->trigger();
     });
     EXPECT_TRUE(charted);
+}
+
+TEST_F(SagWindowsTest, ExportToPdfWritesOneLandscapePageAndDeletesThePicture) {
+    QtPrintKit kit;
+    ASSERT_EQ(RunBhaSagCorrection(doc), 1);
+    QImage logo(800, 350, QImage::Format_RGB32);
+    logo.fill(QColor(65, 105, 225));
+    doc.m_strLogoFile = folder.File("logo.bmp");
+    ASSERT_TRUE(logo.save(QString::fromStdString(doc.m_strLogoFile)));
+    const std::string pdf = folder.File("sag.pdf");
+    RunAndDrive([&](CSagResultsTable& window) {
+        // Cancel: nothing written, the picture gone.
+        ui.ExpectSaveFileName("");
+        window.ExportToPdfAction()->trigger();
+        EXPECT_FALSE(std::filesystem::exists(doc.m_strSagBmp));
+        // A path that cannot be written: the message, nothing opened.
+        ui.ExpectSaveFileName(folder.File("no such folder/sag.pdf"));
+        ui.ExpectMessage(kExportPdfFailure, IDOK, "Zaveza Dozudavidiz");
+        window.ExportToPdfAction()->trigger();
+        EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+        ui.ExpectSaveFileName(pdf);
+        window.ExportToPdfAction()->trigger();
+    }, true);
+    if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
+        WriteWholeFile(shots.toStdString() + "/sag-export.pdf", ReadWholeFile(pdf));
+
+    EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{pdf});
+    EXPECT_FALSE(std::filesystem::exists(doc.m_strSagBmp));
+    const auto sizes = PdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NEAR(sizes[0].width, 842.0, 1.0);
+    const auto words = PdfWords(pdf);
+    const auto title = FindPdfPhrase(words, "Sag Results", 1);
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(PointsToCm(title->xMax), 28.7, 0.05);
+    const auto product = FindPdfPhrase(words, "Zevuza Zadodazorir", 1);
+    ASSERT_TRUE(product);
+    EXPECT_NEAR(PointsToCm(product->xMax), 28.7, 0.05);
+    EXPECT_NEAR(PointsToCm(product->yMin), 20.0, 0.1);
+    const auto page = FindPdfPhrase(words, "Page 1", 1);
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(PointsToCm(page->xMin), 13.35, 0.1);
+    // The charts' picture and the logo.
+    EXPECT_EQ(PdfImageLines(pdf).size(), 2u);
 }
 
 TEST_F(SagWindowsTest, TheReportsPictureIsRenderedWithoutAnyWindowShown) {

@@ -1,0 +1,36 @@
+#pragma once
+// The program's measurer: texts measured with Qt's font metrics on a PDF
+// device of the writer's resolution, with the writer's fonts, so that a
+// measured width is the width the PDF draws; pictures sized from their
+// file's header.
+
+#include "platform/printkit/PrintDocument.h"
+
+#include <QFont>
+
+#include <memory>
+
+class QBuffer;
+class QPdfWriter;
+
+// Device units (dots per inch) of every PDF the kit writes and measures on.
+inline constexpr int kPrintKitResolution = 1200;
+
+// The Qt font of a print-kit font (no hinting, so that metrics scale with
+// the resolution alone).
+QFont PrintKitQFont(const PrintFont& font);
+// The text layout flags the writer draws with and the measurer measures with.
+int PrintKitTextFlags(PrintAlign align, bool wrap);
+
+class QtPrintMeasurer : public IPrintMeasurer {
+public:
+    QtPrintMeasurer();
+    ~QtPrintMeasurer() override;
+
+    PrintSize MeasureText(const std::string& text, const PrintFont& font, double wrapWidth) override;
+    std::optional<PicturePixels> MeasurePicture(const std::string& path) override;
+
+private:
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QPdfWriter> m_device;
+};

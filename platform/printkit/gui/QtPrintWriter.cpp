@@ -1,0 +1,161 @@
+#include "platform/printkit/gui/QtPrintWriter.h"
+
+#include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/gui/QtPrintMeasurer.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kWriterDotsPerCm = kPrintKitResolution / 2.54;
+
+QColor PrintKitColour(unsigned int colour) {
+    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                  static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+QPen PrintKitPen(const PrintProperties& properties) {
+    if (properties.penWidth <= 0.0)
+        return QPen(Qt::NoPen);
+    Qt::PenStyle style = Qt::SolidLine;
+    switch (properties.penStyle) {
+    case 1: style = Qt::DashLine; break;
+    case 2: style = Qt::DotLine; break;
+    case 3: style = Qt::DashDotLine; break;
+    case 4: style = Qt::DashDotDotLine; break;
+    default: break;
+    }
+    return QPen(PrintKitColour(properties.penColour), properties.penWidth * kWriterDotsPerCm, style, Qt::FlatCap,
+                Qt::MiterJoin);
+}
+
+QRectF DeviceRect(const PrintRect& rect) {
+    return QRectF(QPointF(rect.left * kWriterDotsPerCm, rect.top * kWriterDotsPerCm),
+                  QPointF(rect.right * kWriterDotsPerCm, rect.bottom * kWriterDotsPerCm))
+        .normalized();
+}
+
+QPageLayout PageLayoutOf(const PrintPage& page) {
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       page.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void DrawFramedArea(QPainter& painter, const PrintProperties& properties, const QRectF& area) {
+    painter.setPen(PrintKitPen(properties));
+    painter.setBrush(properties.backgroundMode == PrintBackground::Filled
+                         ? QBrush(PrintKitColour(properties.backgroundColour))
+                         : QBrush(Qt::NoBrush));
+    painter.drawRect(area);
+}
+
+// The font of the last text drawn: rebuilt only when it changes.
+struct PrintKitFontCache {
+    PrintFont font;
+    bool set = false;
+};
+
+void DrawText(QPainter& painter, PrintKitFontCache& cache, const PrintObject& object, const QRectF& area,
+              bool centredVertically) {
+    if (!cache.set || !(cache.font == object.properties.font)) {
+        painter.setFont(PrintKitQFont(object.properties.font));
+        cache.font = object.properties.font;
+        cache.set = true;
+    }
+    painter.setPen(QPen(Qt::black));
+    painter.setBrush(Qt::NoBrush);
+    int flags = PrintKitTextFlags(object.properties.align, !object.measuredWidth) | Qt::TextDontClip;
+    if (centredVertically)
+        flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
+    painter.drawText(area, flags, QString::fromUtf8(object.text.c_str()));
+}
+
+void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintObject& object, const QRectF& area) {
+    QImage image(QString::fromStdString(object.text));
+    if (image.isNull() || area.width() <= 0.0 || area.height() <= 0.0)
+        return;
+    QRectF target = area;
+    if (object.properties.pictureBestFit) {
+        // Kept in proportion, as large as fits, from the rectangle's top left.
+        const double scale = std::min(area.width() / image.width(), area.height() / image.height());
+        target.setSize(QSizeF(image.width() * scale, image.height() * scale));
+    }
+    // Finer than the export resolution at its placed size: scaled down.
+    const double inches = target.width() / kPrintKitResolution;
+    const int finest = static_cast<int>(std::ceil(inches * document.ExportPictureResolution()));
+    if (document.ExportPictureResolution() > 0 && finest > 0 && image.width() > finest)
+        image = image.scaledToWidth(finest, Qt::SmoothTransformation);
+    painter.drawImage(target, image);
+    if (object.properties.penWidth > 0.0) {
+        painter.setPen(PrintKitPen(object.properties));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(target);
+    }
+}
+
+void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage& page) {
+    PrintKitFontCache fontCache;
+    for (const PrintObject& object : page.objects) {
+        const QRectF area = DeviceRect(object.rect);
+        switch (object.kind) {
+        case PrintObjectKind::Line:
+            if (object.properties.penWidth > 0.0) {
+                painter.setPen(PrintKitPen(object.properties));
+                painter.drawLine(QPointF(object.rect.left * kWriterDotsPerCm, object.rect.top * kWriterDotsPerCm),
+                                 QPointF(object.rect.right * kWriterDotsPerCm, object.rect.bottom * kWriterDotsPerCm));
+            }
+            break;
+        case PrintObjectKind::Box: DrawFramedArea(painter, object.properties, area); break;
+        case PrintObjectKind::Text: DrawText(painter, fontCache, object, area, false); break;
+        case PrintObjectKind::FramedText:
+            DrawFramedArea(painter, object.properties, area);
+            DrawText(painter, fontCache, object, area, true);
+            break;
+        case PrintObjectKind::Picture: DrawPicture(painter, document, object, area); break;
+        }
+    }
+}
+
+} // namespace
+
+bool QtPrintWriter::Write(const PrintDocument& document, const std::string& path) {
+    if (path.empty())
+        return false;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool drawn = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(kPrintKitResolution);
+        pdf.setTitle(QString::fromStdString(document.Title()));
+        pdf.setCreator(QStringLiteral("Zaveza Dozudavidiz"));
+        const std::vector<PrintPage>& pages = document.Pages();
+        pdf.setPageLayout(PageLayoutOf(pages.front()));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return false;
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        drawn = true;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                pdf.setPageLayout(PageLayoutOf(pages[i]));
+                if (!pdf.newPage()) {
+                    drawn = false;
+                    break;
+                }
+            }
+            DrawPage(painter, document, pages[i]);
+        }
+        drawn = painter.end() && drawn;
+    }
+    return drawn && file.commit();
+}
