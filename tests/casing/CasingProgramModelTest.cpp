@@ -182,6 +182,28 @@ TEST(CasingProgramModelTest, KickInputsComeFromTheWellControlTableUnlessTheWindo
     EXPECT_EQ(volume, 25.0);
 }
 
+TEST(CasingProgramModelTest, KickGridPastesIntoItsOneRowOnlyAndNeverInTheNumberColumn) {
+    TestUserInterface ui;
+    auto doc = NewProject();
+    CasingProgramModel model(*doc);
+    model.OnInitDialog();
+    GridModel& kick = model.m_gridKickTolerance;
+    ui.SetClipboardText("0.7\t40\r0.8\t45\r0.9\t50");
+    kick.Select(1, 0);
+    model.OnKeyPressKickTolerance(22); // Ctrl+V in the row-number column
+    EXPECT_EQ(kick.TextMatrix(1, 1), "0.500");
+    EXPECT_EQ(model.m_bSaved, 0) << "any key counts as a change";
+    kick.Select(1, 1);
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+    model.OnKeyPressKickTolerance(22);
+    EXPECT_EQ(kick.TextMatrix(1, 1), "0.7");
+    EXPECT_EQ(kick.TextMatrix(1, 2), "40");
+    EXPECT_EQ(kick.Rows(), 2) << "one row of inputs, whatever the clipboard holds";
+    kick.Select(1, 4);
+    model.OnKeyPressKickTolerance(3); // Ctrl+C
+    EXPECT_EQ(ui.GetClipboardText(), "0.110");
+}
+
 TEST(CasingProgramModelTest, InterpolationOptionsDecideWhichColumnsAreReadOnly) {
     TestUserInterface ui;
     auto doc = NewProject();
