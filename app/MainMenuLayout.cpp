@@ -238,7 +238,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Tools>Standoff Optimisation Parameters", 33118, nullptr},
     {"&Tools>Well Schematic", MainCommand::kToolsWellSchematic, nullptr},
     {"&Tools>Multi-Station Analysis", 33135, nullptr},
-    {"&Tools>Casing Design", 33162, nullptr},
+    {"&Tools>Casing Design", MainCommand::kCasingDesign, nullptr},
     {"&Tools>Create Tally / BHA Sheet", 33191, nullptr},
     {"&Tools>Jar Placement", 33289, nullptr},
     {"&Tools>Auto Fill Pump Out Force", 33318, nullptr},

@@ -11,33 +11,37 @@
 #include "platform/ui/ScreenScale.h"
 
 
-// Pore and fracture pressure input, edited by the pressure-gradient window.
-// The tables are kept as grid texts; numbers are texts in the units in force
-// when they were saved.
+// Pore and fracture pressure input, edited by the pressure-gradient window,
+// and the inputs of the casing design window, which reads the tables, the two
+// safety margins (trip margin and kick tolerance) and the water depth and
+// writes only its own fields on its Save. The tables are kept as grid texts;
+// numbers are texts in the units in force when they were saved.
 struct PressureGradientData {
     std::string m_strPoreTable;
     std::string m_strFracTable;
     std::string m_strKtDepthTable;
     std::string m_strWellControlTable; // headings included
-    std::string m_strSpare1;
-    std::string m_strSpare2;
-    std::string m_strSpare3;
-    std::string m_strSpare4;
+    // The casing design window's grids as grid texts from row 1, column 1.
+    std::string m_strCasingKickTolerance;
+    std::string m_strCasingProgram;
+    std::string m_strLithologies;
+    std::string m_strDesignFactors;
     int m_nPoreRows = 0;
     int m_nFracRows = 0;
     int m_nSurveyListing = 1; // 0 actual surveys, 1 well plan, 2 raw surveys
     int m_bManualDepths = 0;
     int m_nCasingSeatAnalysis = 0; // 0 bottom up, 1 top down
-    int m_nSpare1 = 1;
-    int m_nSpare2 = 1;
-    int m_nSpare3 = 1;
-    int m_nSpare4 = 1;
-    int m_nSpare5 = 1;
+    // The casing design window's option boxes and chart axes (1 = MD, 1 = pressure).
+    int m_nInterpTVD = 1;
+    int m_nCalcAnnCap = 1;
+    int m_nInterpFracPore = 1;
+    int m_nShowLithologies = 1;
+    int m_nShowCasings = 1;
     int m_bDepthByMd = 0;
     int m_bFracByPressure = 0;
     int m_bPoreByPressure = 0;
-    int m_nSpare6 = 1;
-    int m_nSpare7 = 1;
+    int m_nCasingDepthAxis = 1;
+    int m_nCasingPressureAxis = 1;
     int m_bChartByMd = 1;
     int m_bChartByPressure = 1;
     // Headings of the four pressure columns for chart overlays; follow the units, not stored.
@@ -55,9 +59,11 @@ struct PressureGradientData {
     std::string m_strPumpOut = "0.0";
     std::string m_strSidp = "0.0";
     std::string m_strSicp = "0.0";
-    std::vector<std::string> m_storedList1;
-    std::vector<std::string> m_storedList2;
-    std::vector<std::string> m_storedList3;
+    // Per casing string (one entry per row of the casing program, heading row
+    // included): the grid texts of its properties, load data and design factors.
+    std::vector<std::string> m_casingProperties;
+    std::vector<std::string> m_casingLoadData;
+    std::vector<std::string> m_casingDesignFactors;
 };
 
 // Temperature profile input.

@@ -43,8 +43,8 @@ void ProjectDocument::ApplyInitialRecordValues() {
     m_pressureGradients.m_strFracPressLabel = "Fracture Press(psi)";
     m_pressureGradients.m_strFracEmwLabel = "Fracture Press(ppg)";
     // The three stored gradient lists hold two entries in any project.
-    for (auto* list : {&m_pressureGradients.m_storedList1, &m_pressureGradients.m_storedList2,
-                       &m_pressureGradients.m_storedList3})
+    for (auto* list : {&m_pressureGradients.m_casingProperties, &m_pressureGradients.m_casingLoadData,
+                       &m_pressureGradients.m_casingDesignFactors})
         if (list->size() < 2)
             list->resize(2);
     m_jarSizes = {{36.0, 9.5, 14.75}, {14.75, 8.5, 10.625}, {10.625, 6.75, 7.5}, {7.5, 4.75, 5.5}};

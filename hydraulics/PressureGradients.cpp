@@ -5,6 +5,7 @@
 #include "base/SharedFormulas.h"
 #include "base/Units.h"
 #include "charts/GradientTablesHook.h"
+#include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/WellControlPanel.h"
@@ -178,22 +179,6 @@ void WriteGradientTableHeadings(GridModel& pore, GridModel& fracture, const Grad
     pore.SetTextMatrix(0, 5, "Permeable Zone");
 }
 
-std::string PressureChartValueTitle(bool byPressure, const GradientUnits& units) {
-    if (byPressure) {
-        if (units.pressureUnit < 1 || units.pressureUnit > 3)
-            return {};
-        return "Pressure (" + PressureUnitHeading(units.pressureUnit) + ")";
-    }
-    if (!Units::IsKnownMudWeightUnit(units.mudWeightUnit))
-        return {};
-    return "EMW (" + MudWeightUnitLabel(units.mudWeightUnit) + ")";
-}
-
-std::string PressureChartDepthTitle(bool byMd, int lengthUnit) {
-    const std::string length = lengthUnit == 1 ? "ft" : lengthUnit == 2 ? "Usft" : "m";
-    return std::string(byMd ? "MD" : "TVD") + " (" + length + ")";
-}
-
 ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
     static const GridModel kEmptyTable(1, kFractureColumns);
     const GridModel& pore = input.pore ? *input.pore : kEmptyTable;
@@ -204,7 +189,7 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
 
     ChartSettings chart;
     chart.title = "Pressure Gradients";
-    chart.xAxis.title = PressureChartValueTitle(input.byPressure, input.units);
+    chart.xAxis.title = PressureChartValueTitle(input.byPressure, input.units.pressureUnit, input.units.mudWeightUnit);
     chart.yAxis.title = PressureChartDepthTitle(input.byMd, input.units.lengthUnit);
     chart.yAxis.inverted = true;
     chart.backgroundColour = 0xFFE5E5E5u;
@@ -218,15 +203,8 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
                                       {"Pore + SF", 0xFF0000FFu, 3},
                                       {"Fracture", 0xFF00FF00u, 0},
                                       {"Fracture - SF", 0xFF00FF00u, 3}};
-    for (const SeriesLook& look : kLooks) {
-        ChartSeries series;
-        series.name = look.name;
-        series.colour = look.colour;
-        series.lineStyle = look.lineStyle;
-        series.x.assign(static_cast<size_t>(points), kChartMissingValue);
-        series.y.assign(static_cast<size_t>(points), kChartMissingValue);
-        chart.series.push_back(std::move(series));
-    }
+    for (const SeriesLook& look : kLooks)
+        chart.series.push_back(MissingPointsSeries(look.name, look.colour, look.lineStyle, static_cast<size_t>(points)));
     // One table's curve and its safety curve; the margin is a mud weight,
     // turned into pressure at the row's TVD on the pressure axis.
     auto plotTable = [&](const GridModel& table, int p, double margin, ChartSeries& curve, ChartSeries& safety) {

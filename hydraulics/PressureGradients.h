@@ -112,8 +112,6 @@ struct PressureChartInput {
 // turned into pressure at the row's TVD. With casing seats a fifth series
 // "Casing Shoes" draws their staircase, every corner of it.
 ChartSettings BuildPressureChartSettings(const PressureChartInput& input);
-std::string PressureChartValueTitle(bool byPressure, const GradientUnits& units);
-std::string PressureChartDepthTitle(bool byMd, int lengthUnit);
 
 // The working state of the pressure gradients window: its own copies of the
 // tables, the listings and the texts, written into the record only on save.

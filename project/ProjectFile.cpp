@@ -72,9 +72,9 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 
     const auto& sections = ProjectFileSections();
     PressureGradientData& gradients = doc.m_pressureGradients;
-    gradients.m_storedList1.clear();
-    gradients.m_storedList2.clear();
-    gradients.m_storedList3.clear();
+    gradients.m_casingProperties.clear();
+    gradients.m_casingLoadData.clear();
+    gradients.m_casingDesignFactors.clear();
 
     int sectionNumber = 1;
     int lineInSection = 1;

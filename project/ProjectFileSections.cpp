@@ -209,9 +209,12 @@ ProjectFileSection StoredListSection(int number, std::function<std::vector<std::
             lines.push_back(TabFieldText(entry) + "\t");
         return lines;
     };
+    // Every line is one entry, an empty one included: entry r belongs to
+    // casing string r, so dropping a blank entry would hand every later
+    // string's texts to the string before it.
     s.readLine = [listOf](ProjectDocument& d, int, const Tokens& tokens) {
-        if (!tokens[0].empty() && listOf(d).size() < 100000)
-            listOf(d).push_back(tokens[0]);
+        if (listOf(d).size() < 100000)
+            listOf(d).push_back(tokens.empty() ? std::string() : tokens[0]);
     };
     s.afterLoad = [listOf](ProjectDocument& d) {
         if (listOf(d).size() < 2)
@@ -555,17 +558,17 @@ ProjectFileSection Section15() {
                 TextField(ZZ_TXT(d.m_pressureGradients.m_strTripMargin), FieldRead::CopyIfSet),
                 TextField(ZZ_TXT(d.m_pressureGradients.m_strKickTolerance), FieldRead::CopyIfSet),
                 IntField(ZZ_INT(d.m_pressureGradients.m_nCasingSeatAnalysis), FieldRead::IntIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare1), FieldRead::IntIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare2), FieldRead::IntIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare3), FieldRead::IntIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare6), FieldRead::IntIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare7), FieldRead::IntIfSet),
-                TextField(ZZ_TXT(d.m_pressureGradients.m_strSpare1), FieldRead::CopyIfSet),
-                TextField(ZZ_TXT(d.m_pressureGradients.m_strSpare2), FieldRead::CopyIfSet),
-                TextField(ZZ_TXT(d.m_pressureGradients.m_strSpare4), FieldRead::CopyIfSet),
-                TextField(ZZ_TXT(d.m_pressureGradients.m_strSpare3), FieldRead::CopyIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare4), FieldRead::IntIfSet),
-                IntField(ZZ_INT(d.m_pressureGradients.m_nSpare5), FieldRead::IntIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nInterpTVD), FieldRead::IntIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nCalcAnnCap), FieldRead::IntIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nInterpFracPore), FieldRead::IntIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nCasingDepthAxis), FieldRead::IntIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nCasingPressureAxis), FieldRead::IntIfSet),
+                TextField(ZZ_TXT(d.m_pressureGradients.m_strCasingKickTolerance), FieldRead::CopyIfSet),
+                TextField(ZZ_TXT(d.m_pressureGradients.m_strCasingProgram), FieldRead::CopyIfSet),
+                TextField(ZZ_TXT(d.m_pressureGradients.m_strDesignFactors), FieldRead::CopyIfSet),
+                TextField(ZZ_TXT(d.m_pressureGradients.m_strLithologies), FieldRead::CopyIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nShowLithologies), FieldRead::IntIfSet),
+                IntField(ZZ_INT(d.m_pressureGradients.m_nShowCasings), FieldRead::IntIfSet),
                 IntField(ZZ_INT(d.m_nCalcCasingWear), FieldRead::IntIfSet),
                 IntField(ZZ_INT(d.m_nBucklingLines), FieldRead::IntIfSet),
                 IntField(ZZ_INT(d.m_pressureGradients.m_bChartByMd), FieldRead::IntIfSet),
@@ -990,14 +993,14 @@ std::vector<ProjectFileSection> BuildProjectFileSections() {
     for (int slot : {27, 28})
         s.push_back(ChartSection(static_cast<int>(s.size()) + 1, slot));
     s.push_back(StoredListSection(56, [](ProjectDocument& d) -> std::vector<std::string>& {
-        return d.m_pressureGradients.m_storedList1;
+        return d.m_pressureGradients.m_casingProperties;
     }));
     s.push_back(StoredListSection(57, [](ProjectDocument& d) -> std::vector<std::string>& {
-        return d.m_pressureGradients.m_storedList2;
+        return d.m_pressureGradients.m_casingLoadData;
     }));
     s.push_back(Section58());
     s.push_back(StoredListSection(59, [](ProjectDocument& d) -> std::vector<std::string>& {
-        return d.m_pressureGradients.m_storedList3;
+        return d.m_pressureGradients.m_casingDesignFactors;
     }));
     s.push_back(ChartSection(60, 9));
     s.push_back(Section61());

@@ -150,14 +150,13 @@ void ResetMainWindowValues(ProjectDocument& d) {
     const PressureGradientData gradientDefaults;
     auto labels = std::make_tuple(g.m_strPorePressLabel, g.m_strPoreEmwLabel, g.m_strFracPressLabel,
                                   g.m_strFracEmwLabel);
-    auto lists = std::make_tuple(g.m_storedList1, g.m_storedList2, g.m_storedList3);
     g = gradientDefaults;
     std::tie(g.m_strPorePressLabel, g.m_strPoreEmwLabel, g.m_strFracPressLabel, g.m_strFracEmwLabel) = labels;
-    std::tie(g.m_storedList1, g.m_storedList2, g.m_storedList3) = lists;
-    for (auto* list : {&g.m_storedList1, &g.m_storedList2, &g.m_storedList3}) {
-        list->resize(2);
-        (*list)[0].clear(); // the second entry keeps its text
-    }
+    // The per-string casing texts belong to the project's casing strings: a
+    // new project keeps none of them, or its first string would show the
+    // previous project's pipe sections and loads.
+    for (auto* list : {&g.m_casingProperties, &g.m_casingLoadData, &g.m_casingDesignFactors})
+        list->assign(2, std::string());
 }
 
 void ResetDrillStringPage(DrillStringPageData& p) {

@@ -13,6 +13,7 @@
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
+#include "casing/gui/CasingWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
@@ -456,6 +457,13 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
         AfterDocumentCommand();
     });
     InstallGradientTablesCompletion();
+    // Tools > Casing Design, and the same window from the pressure gradients
+    // window's button, which reaches it through the launcher installed here.
+    BindCommand(MainCommand::kCasingDesign, [this] {
+        OnCasingDesign(m_doc, this);
+        AfterDocumentCommand();
+    });
+    SetCasingDesignLauncher([](ProjectDocument& doc, QWidget* parent) { OnCasingDesign(doc, parent); });
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {

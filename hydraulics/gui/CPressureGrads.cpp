@@ -10,6 +10,7 @@
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/ui/UserInterface.h"
+#include "platform/ui/gui/PairRadio.h"
 
 #include <QChart>
 #include <QCheckBox>
@@ -30,15 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-// A radio of a pair that the window flips itself: a click on either button
-// swaps the pair, so the library must not check or uncheck on its own.
-QRadioButton* PairRadio(const char* text, const char* name, QWidget* parent) {
-    auto* radio = new QRadioButton(text, parent);
-    radio->setObjectName(name);
-    radio->setAutoExclusive(false);
-    return radio;
-}
 
 QHBoxLayout* RadioRow(QRadioButton* first, QRadioButton* second) {
     auto* row = new QHBoxLayout;
@@ -151,13 +143,7 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     auto* graphGroup = new QGroupBox("Graph", this);
     m_chart = new ChartWidget(graphGroup);
     m_chart->setObjectName("pressureChart");
-    // The chart is narrow beside the tables: its legend goes below the plot,
-    // so the pressure axis keeps room for its numbers.
-    QLegend* legend = m_chart->Chart()->legend();
-    legend->setAlignment(Qt::AlignBottom);
-    QFont legendFont = legend->font();
-    legendFont.setPointSizeF(7.0);
-    legend->setFont(legendFont);
+    m_chart->PlaceLegendBelow();
     auto* graphLayout = new QVBoxLayout(graphGroup);
     graphLayout->addWidget(m_chart);
 
@@ -446,7 +432,8 @@ void CPressureGrads::OnCasingDesign() {
         if (answer == IDYES)
             SaveToProject();
     }
-    ShowMessage("Casing design is not available yet.");
+    if (!LaunchCasingDesign(m_doc, this))
+        ShowMessage("Casing design is not available yet.");
 }
 
 void CPressureGrads::CalcCasingSeats() {

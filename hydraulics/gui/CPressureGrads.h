@@ -8,8 +8,8 @@
 // shoes from the tables. The well-control panel works MAASP, the kick
 // tolerances and the kill sheet at the shoe and the open hole after every
 // edit, opens the pump data, and draws the kick tolerance against depth for
-// five mud weights; "Casing Design" says the design window is not available
-// yet.
+// five mud weights; "Casing Design" offers to save, then opens the casing
+// design window on the project.
 //
 // The two tables are edited in place: Backspace or Delete empties the
 // selected cells or deletes whole selected rows, a space inserts a row,

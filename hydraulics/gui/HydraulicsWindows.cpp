@@ -59,3 +59,26 @@ void OnTemperatureGradients(ProjectDocument& doc, QWidget* parent) {
     CTemp_Grads window(doc, parent);
     RunModal(window);
 }
+
+namespace {
+
+CasingDesignLauncher& InstalledCasingDesignLauncher() {
+    static CasingDesignLauncher launcher;
+    return launcher;
+}
+
+} // namespace
+
+CasingDesignLauncher SetCasingDesignLauncher(CasingDesignLauncher launcher) {
+    CasingDesignLauncher previous = std::move(InstalledCasingDesignLauncher());
+    InstalledCasingDesignLauncher() = std::move(launcher);
+    return previous;
+}
+
+bool LaunchCasingDesign(ProjectDocument& doc, QWidget* parent) {
+    const CasingDesignLauncher& launcher = InstalledCasingDesignLauncher();
+    if (!launcher)
+        return false;
+    launcher(doc, parent);
+    return true;
+}

@@ -3,6 +3,8 @@
 // its window modally (through RunModal) or runs the calculation with the wait
 // cursor. The main window binds them and shows the pages again afterwards.
 
+#include <functional>
+
 class ProjectDocument;
 class QWidget;
 
@@ -27,3 +29,12 @@ void OnTemperatureGradients(ProjectDocument& doc, QWidget* parent);
 // Options > Pressure Gradients: the stored tables completed, then the window
 // on them; only the window's save changes the project.
 void OnPressureGradients(ProjectDocument& doc, QWidget* parent);
+
+// The casing design window belongs to a folder above this one: the main
+// window installs how to open it, and the pressure gradients window's
+// "Casing Design" button opens it through that. Returns the launcher
+// installed before.
+using CasingDesignLauncher = std::function<void(ProjectDocument& doc, QWidget* parent)>;
+CasingDesignLauncher SetCasingDesignLauncher(CasingDesignLauncher launcher);
+// Opens the casing design window; false when no launcher is installed.
+bool LaunchCasingDesign(ProjectDocument& doc, QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 bool IsMissingChartPoint(double x, double y)
 {
@@ -63,4 +64,14 @@ ChartColour EffectiveTextColour(const ChartSettings& settings)
 ChartColour EffectiveAxesColour(const ChartSettings& settings)
 {
     return settings.axesColour == kChartColourNotSet ? kChartBlack : settings.axesColour;
+}
+
+ChartSeries MissingPointsSeries(std::string name, ChartColour colour, int lineStyle, std::size_t points) {
+    ChartSeries series;
+    series.name = std::move(name);
+    series.colour = colour;
+    series.lineStyle = lineStyle;
+    series.x.assign(points, kChartMissingValue);
+    series.y.assign(points, kChartMissingValue);
+    return series;
 }

@@ -117,6 +117,9 @@ struct ChartSettings {
     ChartDisplaySettings display;
 };
 
+// A series of `points` missing points, to be filled point by point.
+ChartSeries MissingPointsSeries(std::string name, ChartColour colour, int lineStyle, std::size_t points);
+
 // Whether a point is missing (-999.25 or not a finite number in either coordinate).
 bool IsMissingChartPoint(double x, double y);
 

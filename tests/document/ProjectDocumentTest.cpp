@@ -38,9 +38,9 @@ TEST(ProjectDocument, RecordsStartWithTheirDefaults) {
     ProjectDocument d;
     const PressureGradientData& g = d.m_pressureGradients;
     std::array<int, 17> modes{g.m_nPoreRows, g.m_nFracRows, g.m_nSurveyListing, g.m_bManualDepths,
-                              g.m_nCasingSeatAnalysis, g.m_nSpare1, g.m_nSpare2, g.m_nSpare3,
-                              g.m_nSpare4, g.m_nSpare5, g.m_bDepthByMd, g.m_bFracByPressure,
-                              g.m_bPoreByPressure, g.m_nSpare6, g.m_nSpare7, g.m_bChartByMd, g.m_bChartByPressure};
+                              g.m_nCasingSeatAnalysis, g.m_nInterpTVD, g.m_nCalcAnnCap, g.m_nInterpFracPore,
+                              g.m_nShowLithologies, g.m_nShowCasings, g.m_bDepthByMd, g.m_bFracByPressure,
+                              g.m_bPoreByPressure, g.m_nCasingDepthAxis, g.m_nCasingPressureAxis, g.m_bChartByMd, g.m_bChartByPressure};
     EXPECT_EQ(modes, (std::array<int, 17>{0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(g.m_strSicp, "0.0");
     EXPECT_EQ(d.m_tempGradients.m_strSurfaceTemp, "60.0");

@@ -125,7 +125,7 @@ TEST(ProjectFile, FullProjectComesBackValueForValue) {
     EXPECT_TRUE(d.m_drillingDataPage.m_drillingDataGrid.ColHidden(4));
     EXPECT_FALSE(d.m_drillingDataPage.m_drillingDataGrid.ColHidden(5));
     EXPECT_EQ(d.m_cementingPage.m_innerStringGrid.TextMatrix(2, 6), "i206");
-    EXPECT_EQ(d.m_pressureGradients.m_storedList3.size(), 4u);
+    EXPECT_EQ(d.m_pressureGradients.m_casingDesignFactors.size(), 4u);
     EXPECT_EQ(d.m_vibrationSamples.size(), 3u);
     EXPECT_EQ(d.m_vibrationSamples[2].m_dMd, 2600.0);
     EXPECT_EQ(d.m_msaSettings.includeFlags, (std::vector<std::string>{"1", "1", "0", "1"}));
@@ -447,7 +447,7 @@ TEST(ProjectFile, StoredValuesFollowTheFormatsQuirks) {
 TEST(ProjectFile, ALineReadingLikeASeparatorIsWrittenWithATrailingBlank) {
     ProjectDocument doc;
     doc.ApplyInitialRecordValues();
-    doc.m_pressureGradients.m_storedList1 = {"x", "y"};
+    doc.m_pressureGradients.m_casingProperties = {"x", "y"};
     doc.m_cementingPage.m_innerStringGrid.SetCols(2);
     doc.m_cementingPage.m_innerStringGrid.SetTextMatrix(1, 1, "#####");
     doc.m_strProjectName = "two\tparts\r\nname";
@@ -458,8 +458,25 @@ TEST(ProjectFile, ALineReadingLikeASeparatorIsWrittenWithATrailingBlank) {
     ASSERT_TRUE(ReadProjectFileText(back, text));
     EXPECT_EQ(back.m_strProjectName, "two parts  name");
     EXPECT_EQ(back.m_cementingPage.m_innerStringGrid.TextMatrix(1, 1), "##### ");
-    EXPECT_EQ(back.m_pressureGradients.m_storedList1, (std::vector<std::string>{"x", "y"})); // sections stay in step
+    EXPECT_EQ(back.m_pressureGradients.m_casingProperties, (std::vector<std::string>{"x", "y"})); // sections stay in step
     EXPECT_EQ(back.m_vibrationSamples.size(), 0u);
+}
+
+TEST(ProjectFile, EveryCasingStringKeepsItsOwnTextsEmptyOnesIncluded) {
+    // Entry r belongs to casing string r; entry 0 (the heading row) and a
+    // string without pipe sections are empty and must keep their places.
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    PressureGradientData& g = doc.m_pressureGradients;
+    g.m_casingProperties = {"", "Surface|13.375#", "", "Production|7#"};
+    g.m_casingLoadData = {"", "", "1800#", ""};
+    g.m_casingDesignFactors = {"", "1.1|1.0#", "1.2|1.0#", "1.3|1.0#"};
+    ProjectDocument back;
+    back.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(back, ProjectFileText(doc)));
+    EXPECT_EQ(back.m_pressureGradients.m_casingProperties, g.m_casingProperties);
+    EXPECT_EQ(back.m_pressureGradients.m_casingLoadData, g.m_casingLoadData);
+    EXPECT_EQ(back.m_pressureGradients.m_casingDesignFactors, g.m_casingDesignFactors);
 }
 
 TEST(ProjectFile, TokensAndWholeNumbers) {

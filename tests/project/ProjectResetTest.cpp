@@ -46,7 +46,7 @@ TEST(ProjectReset, NewProjectHasTheNewProjectDefaults) {
     EXPECT_EQ(d->m_nIncludeStabilizers, 1);
     EXPECT_EQ(d->m_msaSettings.nLastStation, -1);
     EXPECT_TRUE(d->m_vibrationSamples.empty());
-    EXPECT_EQ(d->m_pressureGradients.m_storedList2, (std::vector<std::string>{"", "b2"}));
+    EXPECT_EQ(d->m_pressureGradients.m_casingLoadData, (std::vector<std::string>{"", ""})) << "no string survives";
     EXPECT_EQ(d->m_drillStringPage.m_nComponentCount, 1);
     EXPECT_EQ(d->m_drillStringPage.m_strCuttingsDensity, "21.7");
     EXPECT_EQ(d->m_drillStringPage.m_componentRecords[2][61], "");
@@ -72,10 +72,8 @@ TEST(ProjectReset, ResettingAFullProjectWritesTheSameFileAsResettingAnEmptyOne) 
     ProjectDocument empty;
     empty.ApplyInitialRecordValues();
     ResetProject(empty);
-    // The two differ only in what a reset keeps on purpose.
-    full->m_pressureGradients.m_storedList1 = empty.m_pressureGradients.m_storedList1;
-    full->m_pressureGradients.m_storedList2 = empty.m_pressureGradients.m_storedList2;
-    full->m_pressureGradients.m_storedList3 = empty.m_pressureGradients.m_storedList3;
+    // The two differ only in what a reset keeps on purpose; no casing
+    // string's texts survive into the new project.
     full->m_nSagPrecision = empty.m_nSagPrecision;
     full->m_nDefaultLineStyle = empty.m_nDefaultLineStyle;
     full->m_nDefaultSeriesColour = empty.m_nDefaultSeriesColour;

@@ -528,3 +528,11 @@ bool ChartWidget::RunExportDialog()
     m_settings.pictureHeight = dialog.PictureHeight();
     return true;
 }
+
+void ChartWidget::PlaceLegendBelow() {
+    QLegend* legend = m_chart->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    QFont legendFont = legend->font();
+    legendFont.setPointSizeF(7.0);
+    legend->setFont(legendFont);
+}

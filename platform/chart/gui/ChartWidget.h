@@ -92,6 +92,9 @@ public:
     bool RunExportDialog();
 
     QChart* Chart() const { return m_chart; }
+    // For a chart narrow beside a window's tables: the legend goes below the
+    // plot in a smaller font, so the value axis keeps room for its numbers.
+    void PlaceLegendBelow();
 
 signals:
     void annotationClicked(int index, ChartAnnotationKind kind);

@@ -285,6 +285,32 @@ TEST_F(CPressureGradsTest, CasingDesignCancelledAtTheQuestionGoesNoFurther) {
     window.CancelButton()->click();
 }
 
+TEST_F(CPressureGradsTest, CasingDesignOffersToSaveThenOpensTheInstalledWindow) {
+    int launched = 0;
+    std::string tripMarginSeen;
+    const CasingDesignLauncher previous =
+        SetCasingDesignLauncher([&](ProjectDocument& opened, QWidget* parent) {
+            ++launched;
+            EXPECT_EQ(&opened, &doc);
+            EXPECT_NE(parent, nullptr);
+            tripMarginSeen = opened.m_pressureGradients.m_strTripMargin;
+        });
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.TripMarginEdit()->selectAll();
+    QTest::keyClicks(window.TripMarginEdit(), "2");
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDCANCEL);
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
+    EXPECT_EQ(launched, 0) << "Cancel goes no further";
+    ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDYES);
+    QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
+    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(tripMarginSeen, "2") << "the design window reads what was just saved";
+    SetCasingDesignLauncher(previous);
+    window.CancelButton()->click();
+}
+
 TEST_F(CPressureGradsTest, InputModeRadiosFlipAndShadeTheComputedColumns) {
     doc.m_pressureGradients.m_bDepthByMd = 1;
     CPressureGrads window(doc);

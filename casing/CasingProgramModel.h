@@ -1,0 +1,267 @@
+#pragma once
+// The casing design window without its widgets: the six grids, the option
+// flags, the combo contents, the per-string texts and the rules that open,
+// shade, chart, save and close them. The window (casing/gui/CCasingProgram)
+// shows these grids and calls the handlers below on the user's actions.
+//
+// One row of the casing-program grid is one casing string (hole size, casing
+// OD, BHA OD, shoe MD and TVD, inclination, pore and fracture EMW, mud weight,
+// annular capacity, kick tolerance volume and intensity, type, costs). The
+// casing-properties, load-data and design-factors grids show the string that
+// is current in the casing-program grid; what they hold for every string is
+// kept as grid texts in m_rowProperties, m_rowLoadData and m_rowDesignFactors,
+// entry r for row r (entry 0 unused, the heading row).
+//
+// Every number is a text in the project's units as typed; the chart reads the
+// numbers at the start of the texts. Nothing reaches the project's record
+// (ProjectDocument::m_pressureGradients) before SaveToMainWindow, except the
+// pore and fracture row counts written when the window opens.
+//
+//   CasingProgramModel model(doc);
+//   model.OnInitDialog();                       // restores the last save
+//   model.m_gridKickTolerance.SetTextMatrix(1, 1, "0.6");
+//   model.OnAfterEditKickTolerance(1, 1);       // marks the window changed
+//   ChartSettings chart = model.DrawPressureGradientChart();
+//   if (model.OnClose()) ...                    // asks "Do you wish to save changes?"
+
+#include "platform/chart/ChartSettings.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/grid/GridModel.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class ProjectDocument;
+
+// One load case: its name, its type ("BURST", "COLLAPSE", "TENSION") and the
+// operation it belongs to ("DRILLING", "PRODUCTION CASING", "PRODUCTION
+// TUBING"; empty for the axial cases).
+struct CasingLoadCase {
+    std::string name;
+    std::string type;
+    std::string operation;
+};
+
+class CasingProgramModel {
+public:
+    // ---- columns of the casing-program grid ----
+    static constexpr int m_nColHoleID = 1;
+    static constexpr int m_nColCsgOD = 2;
+    static constexpr int m_nColBhaOD = 3;
+    static constexpr int m_nColMD = 4;
+    static constexpr int m_nColTVD = 5;
+    static constexpr int m_nColInc = 6;
+    static constexpr int m_nColPore = 7;
+    static constexpr int m_nColFrac = 8;
+    static constexpr int m_nColMW = 9;
+    static constexpr int m_nColAnnCap = 10;
+    static constexpr int m_nColKTVolume = 11;
+    static constexpr int m_nColKTIntensity = 12;
+    static constexpr int m_nColType = 13;
+    static constexpr int m_nColCostPerLength = 14;
+    static constexpr int m_nColTotalCost = 15;
+    // ---- columns of the kick-tolerance grid (row 1 holds the values) ----
+    static constexpr int m_nColKickIntensity = 1;
+    static constexpr int m_nColKickVolume = 2;
+    static constexpr int m_nColSafetyMargin = 3;
+    static constexpr int m_nColGasGradient = 4;
+    static constexpr int m_nColSeawaterDensity = 5;
+    static constexpr int m_nColWaterDepth = 6;
+    // ---- columns of the casing-properties grid (1 is the description) ----
+    static constexpr int m_nColPropOD = 2;
+    static constexpr int m_nColPropID = 3;
+    static constexpr int m_nColConnection = 4;
+    static constexpr int m_nColWeight = 5;
+    static constexpr int m_nColPipeGrade = 6;
+    static constexpr int m_nColYield = 7;
+    static constexpr int m_nColPropMD = 8;
+    static constexpr int m_nColPipeBurst = 9;
+    static constexpr int m_nColPipeCollapse = 10;
+    static constexpr int m_nColPipeTension = 11;
+    static constexpr int m_nColPipeTorsion = 12;
+    static constexpr int m_nColConnGrade = 13;
+    static constexpr int m_nColConnBurst = 14;
+    static constexpr int m_nColConnTension = 15;
+    // ---- rows of the load-data grid (column 0 labels, column 1 values) ----
+    static constexpr int m_nRowTocLead = 1;
+    static constexpr int m_nRowLeadSlurryWt = 2;
+    static constexpr int m_nRowTailLength = 3;
+    static constexpr int m_nRowTailSlurryWt = 4;
+    static constexpr int m_nRowMixWaterWt = 5;
+    static constexpr int m_nRowDisplacementFluid = 6;
+    static constexpr int m_nRowPackerFluidWt = 7;
+    static constexpr int m_nRowPackerDepth = 8;
+    static constexpr int m_nRowDrillingEcd = 9;
+    static constexpr int m_nRowMudLossesDepth = 10;
+    static constexpr int m_nRowGasMudInterface = 11;
+    static constexpr int m_nRowKickVolume = 12;
+    static constexpr int m_nRowKickIntensity = 13;
+    static constexpr int m_nRowGasGradient = 14;
+    static constexpr int m_nRowPerforationDepth = 15;
+    static constexpr int m_nRowSurfacePressure = 16;
+    static constexpr int m_nRowShutInWhp = 17;
+    static constexpr int m_nRowOverpull = 18;
+    static constexpr int m_nRowRunningSpeed = 19;
+    static constexpr int m_nRowAppliedForce = 20;
+    static constexpr int m_nRowFloatCollarDepth = 21;
+    static constexpr int m_nRowInjectionPressure = 22;
+    static constexpr int m_nRowInjectionFluid = 23;
+    static constexpr int m_nRowIsolationDepth = 24;
+    static constexpr int m_nRowCasingEvacuation = 25;
+    static constexpr int m_nRowMudWaterInterface = 26;
+    static constexpr int m_nRowOilGasWt = 27;
+    static constexpr int m_nRowFluidBelowPackerWt = 28;
+    static constexpr int m_nRowFlowingBhp = 29;
+    static constexpr int m_nRowPlugDepth = 30;
+    static constexpr int m_nRowTubingFluidDepth = 31;
+    static constexpr int m_nRowTubingEvacuation = 32;
+    static constexpr int m_nRowSurfaceForce = 33;
+    static constexpr int m_nRowInfluxDepth = 34;
+    static constexpr int m_nRowExternalProfile = 35;
+    static constexpr int m_nRowMinEmwPrevShoe = 36;
+    static constexpr int m_nRowMinEmwToc = 37;
+    static constexpr int m_nRowAllowMudDrop = 38;
+    static constexpr int m_nRowGoodCementJob = 39;
+    static constexpr int m_nRowLimitToFrac = 40;
+    static constexpr int m_nRowIncBuckling = 41;
+    static constexpr int m_nRowIncBending = 42;
+    static constexpr int m_nRowAllowPackerFluidDrop = 43;
+    static constexpr int m_nRowServiceProfile = 44;
+    static constexpr int m_nRowTempDerating = 45;
+    static constexpr int m_nLoadDataRows = 46;
+    static constexpr int m_nDesignFactorRows = 6;
+    static constexpr int m_nLoadCaseCount = 35;
+    static constexpr double m_dNullValue = -999.25;
+
+    explicit CasingProgramModel(ProjectDocument& doc);
+    CasingProgramModel(const CasingProgramModel&) = delete;
+    CasingProgramModel& operator=(const CasingProgramModel&) = delete;
+
+    ProjectDocument& Document() const { return m_doc; }
+
+    // ---- opening ----
+    // Sizes and heads the grids in the project's units, fills the combos and
+    // the load-case table, reads the pore, fracture and kick tables, restores
+    // the last save (or the defaults) and ends with the window unchanged.
+    void OnInitDialog();
+
+    // ---- the casing-program grid ----
+    // Grey (read-only) columns by the interpolation options: "Inc" while
+    // interpolating TVDs, "Pore" while interpolating pore and fracture,
+    // "Ann Cap" while calculating it; "Frac", both "KT" and "Tot Cost ($)"
+    // always. Then the columns are sized and the rows renumbered. The current
+    // cell stays where it was.
+    void ShadeCasingProgramColumns();
+    // True when the edit of (row, col) must be refused: the cell is grey.
+    bool OnBeforeEditCasingProgram(int row, int col) const;
+    // After an edit of the casing program (or of the kick inputs that feed
+    // it): shades the grid and marks the window changed. The caller redraws.
+    void OnAfterEditCasingProgram(int row, int col);
+
+    // ---- the kick-tolerance grid ----
+    // The numbers at the start of row 1's texts (0 for a blank cell); a null
+    // pointer is skipped.
+    void GetKickToleranceInputs(double* kickIntensity, double* safetyMargin, double* gasGradient,
+                                double* seawaterDensity, double* kickVolume) const;
+    // A text that is no unsigned number becomes "0.0"; the casing program
+    // follows and the window is marked changed.
+    void OnAfterEditKickTolerance(int row, int col);
+    // Ctrl+C copies, Ctrl+V pastes (not in the row-number column, never past
+    // the one row of inputs); any key marks the window changed.
+    void OnKeyPressKickTolerance(int keyCode);
+
+    // ---- options and chart axes ----
+    // The flags are the check boxes' states, set by the window before the call.
+    void OnInterpOptions();
+    void OnShowOptions();
+    // A click on either button of a pair flips the pair.
+    void OnDepthAxis();
+    void OnPressureAxis();
+    // Any other edit the window does not reach through a handler above
+    // (lithologies, design factors, load data, casing properties).
+    void MarkChanged() { m_bSaved = 0; }
+
+    // ---- the chart ----
+    // Five series "Pore", "Pore + SF", "Fracture", "Fracture - SF" and
+    // "Mud Weights" of n points each, n = the larger of the pore and fracture
+    // row counts and twice the casing-program rows (heading included); depths
+    // negated on an inverted axis; missing points -999.25; one horizontal line
+    // per casing string and per lithology when shown.
+    ChartSettings DrawPressureGradientChart() const;
+
+    // ---- commands that come with the design calculation ----
+    void OnCalculate() const;
+    void OnViewChart() const;
+
+    // ---- saving and closing ----
+    // Writes the option flags, the axes, the four grid texts and the three
+    // per-string lists into the project's record; the shown per-string grids
+    // go into the current string's entries first. The project counts as
+    // changed.
+    void SaveToMainWindow();
+    void OnSave();
+    // True when the window may close: at once while nothing is unsaved,
+    // otherwise by the answer to "Do you wish to save changes?" (Yes saves,
+    // No drops the edits, Cancel stays).
+    bool OnClose();
+
+    // ---- the grids, in the units of the project ----
+    GridModel m_gridCasingProgram{2, 16};
+    GridModel m_gridKickTolerance{2, 7};
+    GridModel m_gridCasingProperties{2, 16};
+    GridModel m_gridDesignFactors{m_nDesignFactorRows, 3};
+    GridModel m_gridLithologies{2, 4};
+    GridModel m_gridLoadData{m_nLoadDataRows, 2};
+
+    // ---- flags (1 = on) ----
+    int m_nDepthAxis = 1;    // 1 MD, 0 TVD
+    int m_nPressureAxis = 1; // 1 pressure, 0 EMW
+    int m_bSaved = 0;        // 1 while nothing is unsaved
+    int m_bInterpTVD = 1;
+    int m_bInterpFracPore = 1;
+    int m_bCalcAnnCap = 1;
+    int m_bShowLithologies = 0;
+    int m_bShowCasings = 0;
+    int m_bFilterLoads = 0;
+    int m_bRealGas = 1;
+    std::string m_strTotalCost = "0.0";
+
+    // ---- combos and tables ----
+    std::vector<std::string> m_loadTypes;  // "BURST" ... "ALL"
+    std::vector<std::string> m_operations; // "DRILLING" ... "ALL"
+    int m_nLoadTypeIndex = 0;
+    int m_nOperationIndex = 0;
+    int m_nLoadCaseIndex = 0;
+    std::vector<CasingLoadCase> m_loadCases;      // the 35 cases in table order
+    std::vector<std::string> m_loadCaseNames;     // their names, the load-case combo
+    std::vector<std::string> m_externalProfiles;  // the 10 external pressure profiles
+    std::vector<std::string> m_loadDataLabels;    // column 0 of load-data rows 1..45
+    std::vector<std::vector<std::string>> m_grades; // name, yield, tensile
+    int m_nLastGradeIndex = 23;
+
+    // ---- what the window read when it opened ----
+    GridStringTable m_poreTable;
+    GridStringTable m_fracTable;
+    GridStringTable m_kickTable;
+    int m_nPoreRows = -1;
+    int m_nFracRows = -1;
+
+    // ---- per casing string (entry r for row r of the casing program) ----
+    std::vector<std::string> m_rowProperties;
+    std::vector<std::string> m_rowLoadData;
+    std::vector<std::string> m_rowDesignFactors;
+
+    // Mud weight, pressure, depth, force, weight per length, diameter, volume:
+    // set by the design calculation.
+    std::array<double, 7> m_unitFactors{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+
+private:
+    void WriteHeadings();
+    void WriteDesignFactorLabels();
+    void WriteLoadDataLabels();
+    void RestoreKickTolerance();
+    void ShowCurrentString();
+
+    ProjectDocument& m_doc;
+};

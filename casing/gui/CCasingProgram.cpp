@@ -1,0 +1,315 @@
+#include "casing/gui/CCasingProgram.h"
+
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "platform/grid/gui/SetComboDropHeight.h"
+#include "platform/ui/gui/PairRadio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox* CasingOptionBox(const char* text, const char* name, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QPushButton* CasingButton(const char* text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Enter asks the close question instead of pressing a button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QComboBox* CasingCombo(const std::vector<std::string>& items, const char* name, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    for (const std::string& item : items)
+        combo->addItem(QString::fromStdString(item));
+    combo->setCurrentIndex(0);
+    SetComboDropHeight(combo, static_cast<int>(items.size()));
+    return combo;
+}
+
+GridWidget* CasingGrid(GridModel& model, const char* name, QWidget* parent) {
+    auto* grid = new GridWidget(&model, parent);
+    grid->setObjectName(name);
+    return grid;
+}
+
+// The width that shows every column of a grid without scrolling sideways.
+int CasingGridWidth(GridWidget* grid) {
+    grid->FitColumnsToText();
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < grid->Model()->Cols(); ++col)
+        width += grid->Model()->ColWidth(col);
+    return width;
+}
+
+QGroupBox* CasingGroup(const char* title, QWidget* content, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(content);
+    return group;
+}
+
+} // namespace
+
+CCasingProgram::CCasingProgram(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_model(doc) {
+    setWindowTitle("Casing Design");
+    setObjectName("casingDesign");
+    m_model.OnInitDialog();
+    BuildControls();
+    WriteControls();
+    ConnectControls();
+    DrawPressureGradientChart();
+    setWindowState(Qt::WindowMaximized);
+}
+
+void CCasingProgram::BuildControls() {
+    CasingProgramModel& m = m_model;
+
+    // Casing program: the kick inputs above the strings, options below.
+    auto* programGroup = new QGroupBox("Casing Program", this);
+    m_gridKickTolerance = CasingGrid(m.m_gridKickTolerance, "kickTolerance", programGroup);
+    m_gridKickTolerance->setToolTip("Specify data used in kick tolerence calculation");
+    m_gridKickTolerance->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_gridKickTolerance->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_gridKickTolerance->setFixedHeight(2 * m_gridKickTolerance->RowHeight() + 2 * m_gridKickTolerance->frameWidth());
+    m_gridCasingProgram = CasingGrid(m.m_gridCasingProgram, "casingProgram", programGroup);
+    m_interpTvd = CasingOptionBox("Interp TVD's", "interpTvd", programGroup);
+    m_interpFracPore = CasingOptionBox("Interp Frac/Pore", "interpFracPore", programGroup);
+    m_calcAnnCap = CasingOptionBox("Calc Ann Cap", "calcAnnCap", programGroup);
+    m_showCasings = CasingOptionBox("Casings", "showCasings", programGroup);
+    m_showLithologies = CasingOptionBox("Lithologies", "showLithologies", programGroup);
+    auto* graphSetup = new QGroupBox("Graph Setup", programGroup);
+    m_md = PairRadio("MD", "md", graphSetup);
+    m_tvd = PairRadio("TVD", "tvd", graphSetup);
+    m_press = PairRadio("Press", "press", graphSetup);
+    m_emw = PairRadio("EMW", "emw", graphSetup);
+    auto* setupLayout = new QHBoxLayout(graphSetup);
+    setupLayout->setContentsMargins(6, 2, 6, 2);
+    for (QRadioButton* radio : {m_md, m_tvd, m_press, m_emw})
+        setupLayout->addWidget(radio);
+    m_totalCost = new QLineEdit(programGroup);
+    m_totalCost->setObjectName("totalCost");
+    m_totalCost->setReadOnly(true);
+    m_totalCost->setMaximumWidth(120);
+    auto* options = new QHBoxLayout;
+    for (QCheckBox* box : {m_interpTvd, m_interpFracPore, m_calcAnnCap, m_showCasings, m_showLithologies})
+        options->addWidget(box);
+    options->addSpacing(8);
+    options->addWidget(graphSetup);
+    options->addStretch(1);
+    options->addWidget(new QLabel("Total Cost ($)", programGroup));
+    options->addWidget(m_totalCost);
+    auto* programLayout = new QVBoxLayout(programGroup);
+    programLayout->setContentsMargins(4, 4, 4, 4);
+    programLayout->addWidget(m_gridKickTolerance);
+    programLayout->addWidget(m_gridCasingProgram, 1);
+    programLayout->addLayout(options);
+
+    m_gridCasingProperties = CasingGrid(m.m_gridCasingProperties, "casingProperties", this);
+    auto* propertiesGroup = CasingGroup("Casing Properties", m_gridCasingProperties, this);
+
+    m_gridLithologies = CasingGrid(m.m_gridLithologies, "lithologies", this);
+    m_gridLithologies->SetFillColumn(3);
+    m_gridDesignFactors = CasingGrid(m.m_gridDesignFactors, "designFactors", this);
+    m_gridDesignFactors->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_gridLoadData = CasingGrid(m.m_gridLoadData, "loadData", this);
+    m_gridLoadData->SetFillColumn(1);
+
+    // Analysis: the load-case choice and the commands of the design.
+    auto* analysis = new QGroupBox("Analysis", this);
+    m_comboLoadType = CasingCombo(m.m_loadTypes, "loadType", analysis);
+    m_comboOperation = CasingCombo(m.m_operations, "operation", analysis);
+    m_comboLoadCase = CasingCombo(m.m_loadCaseNames, "loadCase", analysis);
+    m_comboLoadCase->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_comboLoadCase->setMinimumContentsLength(18);
+    m_filterLoads = CasingOptionBox("Filter loads based on case", "filterLoads", analysis);
+    m_calculate = CasingButton("Calculate", "calculate", analysis);
+    m_viewChart = CasingButton("View Chart", "viewChart", analysis);
+    m_viewReport = CasingButton("View Report", "viewReport", analysis);
+    m_viewReport->setEnabled(false);
+    auto* form = new QFormLayout;
+    form->addRow("Type", m_comboLoadType);
+    form->addRow("Operation", m_comboOperation);
+    form->addRow("Load Case", m_comboLoadCase);
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : {m_calculate, m_viewChart, m_viewReport})
+        commands->addWidget(button);
+    auto* analysisLayout = new QVBoxLayout(analysis);
+    analysisLayout->setContentsMargins(6, 4, 6, 4);
+    analysisLayout->addLayout(form);
+    analysisLayout->addWidget(m_filterLoads);
+    analysisLayout->addLayout(commands);
+    analysisLayout->addStretch(1);
+
+    m_save = CasingButton("Save", "save", this);
+    m_saveAndExit = CasingButton("Save and Exit", "saveAndExit", this);
+    m_cancel = CasingButton("Cancel", "cancel", this);
+    auto* closing = new QHBoxLayout;
+    for (QPushButton* button : {m_save, m_saveAndExit, m_cancel})
+        closing->addWidget(button);
+    auto* right = new QVBoxLayout;
+    right->addWidget(analysis, 1);
+    right->addLayout(closing);
+
+    // The small grids as wide as their columns, so that no value hides
+    // behind a scroll bar; the formation tops and the factors share a column.
+    m_gridDesignFactors->setMinimumWidth(CasingGridWidth(m_gridDesignFactors));
+    m_gridDesignFactors->setFixedHeight(CasingProgramModel::m_nDesignFactorRows * m_gridDesignFactors->RowHeight() +
+                                        m_gridDesignFactors->horizontalScrollBar()->sizeHint().height() +
+                                        2 * m_gridDesignFactors->frameWidth());
+    m_gridLoadData->setMinimumWidth(CasingGridWidth(m_gridLoadData));
+    auto* tops = new QVBoxLayout;
+    tops->addWidget(CasingGroup("Lithologies", m_gridLithologies, this), 1);
+    tops->addWidget(CasingGroup("Design Factors", m_gridDesignFactors, this));
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(tops, 1);
+    lower->addWidget(CasingGroup("Load Data", m_gridLoadData, this), 1);
+    lower->addLayout(right);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(programGroup, 5);
+    left->addWidget(propertiesGroup, 3);
+    left->addLayout(lower, 6);
+
+    m_chart = new ChartWidget(this);
+    m_chart->setObjectName("pressureGradientChart");
+    m_chart->setMinimumWidth(360);
+    m_chart->PlaceLegendBelow();
+    auto* main = new QHBoxLayout(this);
+    main->setContentsMargins(6, 6, 6, 6);
+    main->addLayout(left, 5);
+    main->addWidget(m_chart, 2);
+}
+
+void CCasingProgram::ConnectControls() {
+    CasingProgramModel& m = m_model;
+    connect(m_gridKickTolerance, &GridWidget::afterEdit, this, [this](int row, int col) {
+        m_model.OnAfterEditKickTolerance(row, col);
+        DrawPressureGradientChart();
+    });
+    connect(m_gridKickTolerance, &GridWidget::keyPress, this,
+            [this](int code) { m_model.OnKeyPressKickTolerance(code); });
+    connect(m_gridCasingProgram, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProgram(row, col); });
+    connect(m_gridCasingProgram, &GridWidget::afterEdit, this, [this](int row, int col) {
+        m_model.OnAfterEditCasingProgram(row, col);
+        DrawPressureGradientChart();
+    });
+    connect(m_gridLithologies, &GridWidget::afterEdit, this, [this] {
+        m_model.MarkChanged();
+        DrawPressureGradientChart();
+    });
+    for (GridWidget* grid : {m_gridCasingProperties, m_gridDesignFactors, m_gridLoadData})
+        connect(grid, &GridWidget::afterEdit, this, [&m] { m.MarkChanged(); });
+    for (QRadioButton* radio : {m_md, m_tvd})
+        connect(radio, &QRadioButton::clicked, this, &CCasingProgram::OnDepthAxis);
+    for (QRadioButton* radio : {m_press, m_emw})
+        connect(radio, &QRadioButton::clicked, this, &CCasingProgram::OnPressureAxis);
+    for (QCheckBox* box : {m_interpTvd, m_interpFracPore, m_calcAnnCap})
+        connect(box, &QCheckBox::clicked, this, &CCasingProgram::OnInterpOptions);
+    for (QCheckBox* box : {m_showCasings, m_showLithologies})
+        connect(box, &QCheckBox::clicked, this, &CCasingProgram::OnShowOptions);
+    connect(m_calculate, &QPushButton::clicked, this, [this] { m_model.OnCalculate(); });
+    connect(m_viewChart, &QPushButton::clicked, this, [this] { m_model.OnViewChart(); });
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        ReadControls();
+        m_model.OnSave();
+    });
+    connect(m_saveAndExit, &QPushButton::clicked, this, &CCasingProgram::OnSaveAndExit);
+    // Cancel leaves at once, unsaved edits and all.
+    connect(m_cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+}
+
+void CCasingProgram::ReadControls() {
+    m_model.m_bInterpTVD = m_interpTvd->isChecked() ? 1 : 0;
+    m_model.m_bInterpFracPore = m_interpFracPore->isChecked() ? 1 : 0;
+    m_model.m_bCalcAnnCap = m_calcAnnCap->isChecked() ? 1 : 0;
+    m_model.m_bShowCasings = m_showCasings->isChecked() ? 1 : 0;
+    m_model.m_bShowLithologies = m_showLithologies->isChecked() ? 1 : 0;
+    m_model.m_bFilterLoads = m_filterLoads->isChecked() ? 1 : 0;
+}
+
+void CCasingProgram::WriteControls() {
+    m_interpTvd->setChecked(m_model.m_bInterpTVD == 1);
+    m_interpFracPore->setChecked(m_model.m_bInterpFracPore == 1);
+    m_calcAnnCap->setChecked(m_model.m_bCalcAnnCap == 1);
+    m_showCasings->setChecked(m_model.m_bShowCasings == 1);
+    m_showLithologies->setChecked(m_model.m_bShowLithologies == 1);
+    m_filterLoads->setChecked(m_model.m_bFilterLoads == 1);
+    m_md->setChecked(m_model.m_nDepthAxis == 1);
+    m_tvd->setChecked(m_model.m_nDepthAxis != 1);
+    m_press->setChecked(m_model.m_nPressureAxis == 1);
+    m_emw->setChecked(m_model.m_nPressureAxis != 1);
+    m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+}
+
+void CCasingProgram::DrawPressureGradientChart() {
+    if (m_chart)
+        m_chart->SetSettings(m_model.DrawPressureGradientChart());
+}
+
+void CCasingProgram::OnDepthAxis() {
+    ReadControls();
+    m_model.OnDepthAxis();
+    WriteControls();
+    DrawPressureGradientChart();
+}
+
+void CCasingProgram::OnPressureAxis() {
+    ReadControls();
+    m_model.OnPressureAxis();
+    WriteControls();
+    DrawPressureGradientChart();
+}
+
+void CCasingProgram::OnInterpOptions() {
+    ReadControls();
+    m_model.OnInterpOptions();
+    WriteControls();
+}
+
+void CCasingProgram::OnShowOptions() {
+    ReadControls();
+    m_model.OnShowOptions();
+    DrawPressureGradientChart();
+}
+
+void CCasingProgram::OnSaveAndExit() {
+    ReadControls();
+    m_model.OnSave();
+    accept();
+}
+
+void CCasingProgram::reject() {
+    ReadControls();
+    if (m_model.OnClose())
+        QDialog::reject();
+}
+
+void CCasingProgram::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took would end the window: ask first, as Escape does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,255 @@
+// The casing design window driven as the engineer drives it: typing into the
+// grids, the option boxes and axis radios, the chart that follows, and every
+// way of closing. With ZZ_SCREENSHOT_DIR set, pictures of the window on a
+// five-string program are written there.
+
+#include "casing/gui/CCasingProgram.h"
+
+#include "base/MaterialGrades.h"
+#include "casing/gui/CasingWindows.h"
+#include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "tests/input/gui/PageTyping.h"
+#include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/ScriptedModals.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void CasingShot(QWidget& widget, const char* name) {
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    // Without a window manager (Xvfb) nothing maximises the window: give it
+    // the screen as a desktop would.
+    if (widget.windowState() & Qt::WindowMaximized)
+        widget.setGeometry(widget.screen()->availableGeometry());
+    QCoreApplication::processEvents();
+    widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
+}
+
+// A casing-program row as the window stores it: hole, casing OD, BHA OD, MD
+// (TVD the same: a vertical well), mud weight, type and cost per foot.
+std::string ProgramRow(const std::string& hole, const std::string& od, const std::string& bha, const std::string& md,
+                       const std::string& mw, const std::string& type, const std::string& cost, bool last) {
+    const std::string cells[15] = {hole, od, bha, md, md, "", "", "", mw, "", "", "", type, cost, ""};
+    std::string text;
+    for (int col = 0; col < 15; ++col)
+        text += cells[col] + (col < 14 ? "|" : "");
+    return text + (last ? "#" : "$");
+}
+
+class CCasingProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.ApplyInitialRecordValues();
+        doc.m_materialGrades = BuiltInMaterialGrades();
+        doc.m_bProjectSaved = 1;
+    }
+    // A five-string well with its pore and fracture profiles and two formation tops.
+    void FiveStringWell() {
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_strPoreTable = "1500|1500|663|8.5|$4000|4000|1830|8.8|$7000|7000|3494|9.6|YES$"
+                           "10000|10000|5720|11.0|YES$12500|12500|7930|12.2|#";
+        g.m_strFracTable = "1500|1500|1014|13.0$4000|4000|2870|13.8$7000|7000|5350|14.7$"
+                           "10000|10000|8110|15.6$12500|12500|10530|16.2#";
+        g.m_strTripMargin = "0.3";
+        g.m_strKickTolerance = "0.5";
+        g.m_strCasingProgram = ProgramRow("36", "30", "", "300", "", "0", "850", false) +
+                               ProgramRow("26", "20", "17.5", "1500", "9.0", "0", "420", false) +
+                               ProgramRow("17.5", "13.375", "12.25", "4000", "9.6", "0", "310", false) +
+                               ProgramRow("12.25", "9.625", "8.5", "10000", "11.5", "0", "260", false) +
+                               ProgramRow("8.5", "7", "6", "12500", "12.8", "1", "180", true);
+        g.m_strLithologies = "2500|2500|Sand$6200|6200|Shale$9400|9400|Salt#";
+    }
+
+    TestUserInterface ui;
+    ProjectDocument doc;
+};
+
+TEST_F(CCasingProgramTest, OpensMaximisedOnTheProgramWithItsChart) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.windowTitle(), "Casing Design");
+    EXPECT_EQ(window.CasingProgramGrid()->Model()->Rows(), 6);
+    EXPECT_TRUE(window.MdRadio()->isChecked());
+    EXPECT_FALSE(window.TvdRadio()->isChecked());
+    EXPECT_TRUE(window.PressRadio()->isChecked());
+    EXPECT_TRUE(window.InterpTvdCheck()->isChecked());
+    EXPECT_TRUE(window.CasingsCheck()->isChecked());
+    EXPECT_FALSE(window.ViewReportButton()->isEnabled());
+    EXPECT_EQ(window.LoadCaseCombo()->count(), 35);
+    EXPECT_EQ(window.LoadTypeCombo()->currentText(), "BURST");
+    EXPECT_EQ(window.OperationCombo()->currentText(), "DRILLING");
+    EXPECT_EQ(window.TotalCostEdit()->text(), "0.0");
+    EXPECT_EQ(window.KickToleranceGrid()->toolTip(), "Specify data used in kick tolerence calculation");
+
+    const ChartSettings chart = window.Chart()->Settings();
+    ASSERT_EQ(chart.series.size(), 5u);
+    EXPECT_NEAR(chart.series[4].x[3], 702.0, 1e-9); // 0.052 x 9.0 ppg x 1500 ft
+    EXPECT_EQ(chart.horizontalLines.size(), 8u) << "five shoes and three formation tops";
+    EXPECT_EQ(chart.horizontalLines[1].text, "|l20");
+    CasingShot(window, "casing-design.png");
+
+    // The value axis in EMW and the depth axis in TVD, by a click on either radio.
+    QTest::mouseClick(window.PressRadio(), Qt::LeftButton);
+    EXPECT_TRUE(window.EmwRadio()->isChecked());
+    EXPECT_FALSE(window.PressRadio()->isChecked());
+    QTest::mouseClick(window.MdRadio(), Qt::LeftButton);
+    EXPECT_TRUE(window.TvdRadio()->isChecked());
+    EXPECT_EQ(window.Chart()->Settings().xAxis.title, "EMW (ppg)");
+    EXPECT_EQ(window.Chart()->Settings().yAxis.title, "TVD (ft)");
+    EXPECT_EQ(window.Chart()->Settings().series[4].x[2], 9.0);
+    QTest::mouseClick(window.CasingsCheck(), Qt::LeftButton);
+    EXPECT_EQ(window.Chart()->Settings().horizontalLines.size(), 3u);
+    CasingShot(window, "casing-design-emw.png");
+    EXPECT_EQ(window.Model().m_bSaved, 0);
+    window.CancelButton()->click();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+TEST_F(CCasingProgramTest, InterpolationOffOpensIncButFracKtAndCostStayGrey) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridWidget* grid = window.CasingProgramGrid();
+    grid->setFocus();
+    auto refused = [&](int col) {
+        grid->Model()->Select(2, col);
+        QTest::keyClicks(grid, "7");
+        const bool editing = grid->IsEditing();
+        if (editing)
+            QTest::keyClick(grid->TextEditor(), Qt::Key_Escape);
+        return !editing;
+    };
+    EXPECT_TRUE(refused(CasingProgramModel::m_nColInc));
+    QTest::mouseClick(window.InterpTvdCheck(), Qt::LeftButton);
+    EXPECT_EQ(window.Model().m_bInterpTVD, 0);
+    TypeCell(grid, 2, CasingProgramModel::m_nColInc, "12.5");
+    EXPECT_EQ(grid->Model()->TextMatrix(2, CasingProgramModel::m_nColInc), "12.5");
+    for (int col : {CasingProgramModel::m_nColFrac, CasingProgramModel::m_nColKTVolume,
+                    CasingProgramModel::m_nColKTIntensity, CasingProgramModel::m_nColTotalCost}) {
+        EXPECT_TRUE(refused(col)) << col;
+        EXPECT_EQ(grid->Model()->TextMatrix(2, col), "") << col;
+    }
+    window.CancelButton()->click();
+}
+
+TEST_F(CCasingProgramTest, EscapeAndTheCloseBoxAskAfterAnEdit) {
+    FiveStringWell();
+    const std::string before = doc.m_pressureGradients.m_strCasingProgram;
+    {
+        // Unchanged: the close box closes without a question.
+        CCasingProgram window(doc);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(window.close());
+    }
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TypeCell(window.CasingProgramGrid(), 5, CasingProgramModel::m_nColMD, "13000");
+    EXPECT_EQ(window.Model().m_bSaved, 0);
+    EXPECT_EQ(window.Chart()->Settings().series[4].y[9], -13000.0) << "the chart follows the edit";
+
+    ui.ExpectMessage("Do you wish to save changes?", IDCANCEL, "Zaveza Dozudavidiz");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << "Cancel stays";
+    ui.ExpectMessage("Do you wish to save changes?", IDCANCEL);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    ui.ExpectMessage("Do you wish to save changes?", IDCANCEL);
+    window.SaveButton()->setFocus();
+    QTest::keyClick(window.SaveButton(), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible()) << "Enter asks too, and presses no button";
+    EXPECT_EQ(doc.m_pressureGradients.m_strCasingProgram, before);
+
+    ui.ExpectMessage("Do you wish to save changes?", IDNO);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(doc.m_pressureGradients.m_strCasingProgram, before) << "No drops the edit";
+    EXPECT_EQ(doc.m_bProjectSaved, 1);
+
+    CCasingProgram again(doc);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    TypeCell(again.CasingProgramGrid(), 5, CasingProgramModel::m_nColMD, "13000");
+    ui.ExpectMessage("Do you wish to save changes?", IDYES);
+    EXPECT_TRUE(again.close());
+    EXPECT_NE(doc.m_pressureGradients.m_strCasingProgram.find("13000"), std::string::npos) << "Yes saves";
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+TEST_F(CCasingProgramTest, SaveThenCancelKeepsTheSaveAndReopeningShowsIt) {
+    FiveStringWell();
+    ScriptedModals script([](QDialog& dialog) {
+        auto& window = dynamic_cast<CCasingProgram&>(dialog);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        TypeCell(window.KickToleranceGrid(), 1, CasingProgramModel::m_nColKickVolume, "35");
+        TypeCell(window.LithologiesGrid(), 1, 3, "Sandstone");
+        TypeCell(window.DesignFactorsGrid(), 3, 2, "1.8");
+        TypeCell(window.LoadDataGrid(), CasingProgramModel::m_nRowTocLead, 1, "900");
+        QTest::mouseClick(window.TvdRadio(), Qt::LeftButton);
+        QTest::mouseClick(window.LithologiesCheck(), Qt::LeftButton);
+        window.SaveButton()->click();
+        EXPECT_EQ(window.Model().m_bSaved, 1);
+        TypeCell(window.KickToleranceGrid(), 1, CasingProgramModel::m_nColKickVolume, "99");
+        window.CancelButton()->click(); // leaves without asking, dropping the 99
+        return window.result();
+    });
+    OnCasingDesign(doc, nullptr);
+    const PressureGradientData& g = doc.m_pressureGradients;
+    EXPECT_NE(g.m_strCasingKickTolerance.find("|35|"), std::string::npos);
+    EXPECT_EQ(g.m_nCasingDepthAxis, 0);
+    EXPECT_EQ(g.m_nShowLithologies, 0);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+
+    CCasingProgram reopened(doc);
+    EXPECT_EQ(reopened.KickToleranceGrid()->Model()->TextMatrix(1, 2), "35");
+    EXPECT_EQ(reopened.LithologiesGrid()->Model()->TextMatrix(1, 3), "Sandstone");
+    EXPECT_EQ(reopened.DesignFactorsGrid()->Model()->TextMatrix(3, 2), "1.8");
+    EXPECT_EQ(reopened.LoadDataGrid()->Model()->TextMatrix(1, 1), "900");
+    EXPECT_TRUE(reopened.MdRadio()->isChecked()) << "the chart opens on MD and pressure";
+    EXPECT_TRUE(reopened.PressRadio()->isChecked());
+    EXPECT_FALSE(reopened.LithologiesCheck()->isChecked());
+}
+
+TEST_F(CCasingProgramTest, SaveAndExitEndsTheWindowAsOkAndLaterCommandsSaySo) {
+    int result = -1;
+    ScriptedModals script([&](QDialog& dialog) {
+        auto& window = dynamic_cast<CCasingProgram&>(dialog);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ui.ExpectMessage("Calculate is not available yet.");
+        QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
+        ui.ExpectMessage("View Chart is not available yet.");
+        QTest::mouseClick(window.ViewChartButton(), Qt::LeftButton);
+        QTest::mouseClick(window.InterpFracPoreCheck(), Qt::LeftButton);
+        QTest::mouseClick(window.SaveAndExitButton(), Qt::LeftButton);
+        result = window.result();
+        return result;
+    });
+    OnCasingDesign(doc, nullptr);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(doc.m_pressureGradients.m_nInterpFracPore, 0);
+    EXPECT_FALSE(doc.m_pressureGradients.m_strDesignFactors.empty());
+}
+
+} // namespace
