@@ -9,6 +9,7 @@
 #include "app/MainWindowInitialisation.h"
 #include "base/ProgramFile.h"
 #include "base/UserDataFolder.h"
+#include "cementing/gui/CementingResultsWindows.h"
 #include "app/ProjectFileCommands.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/PressureGradients.h"
@@ -341,6 +342,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
     InstallSurveyAnalysisWindows(this);
+    InstallCementingResultsWindow(this);
     BindCommand(MainCommand::kMultiStationAnalysis, [this] {
         OnToolsMultiStationAnalysis(m_doc, this);
         AfterDocumentCommand();
