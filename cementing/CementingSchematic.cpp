@@ -51,7 +51,8 @@ void SchematicFluids(ChartSettings& chart, int& counter, const SchematicInputs& 
     for (std::size_t k = 1; k < points.size(); ++k) {
         const FluidProfilePoint& slug = points[k];
         const ChartColour colour = FluidColourOf(in.fluidColours, slug.m_strFluidName, in.mudColour);
-        const std::string label = in.showFluidLabels ? slug.m_strFluidName : std::string();
+        // The name reads from the slug's top corner into the box.
+        const std::string label = in.showFluidLabels ? "|l" + slug.m_strFluidName : std::string();
         const double inner = annulus ? slug.m_dInnerDiameter / 2.0 : 0.0;
         const double outer = annulus ? slug.m_dOuterDiameter / 2.0 : slug.m_dPipeId / 2.0;
         AddRectAnnotation(chart, colour, counter, label, points[k - 1].m_dMd, slug.m_dMd, inner, outer);

@@ -111,7 +111,7 @@ TEST(CementingSchematic, TheFixtureWellIsDrawnPieceByPiece) {
     EXPECT_EQ(chart.annotations[fluids].colour, kCementingMudColour);
     EXPECT_EQ(chart.annotations[fluids].y, annulus[1].m_dInnerDiameter / 2);
     EXPECT_EQ(chart.annotations[fluids + 2].y, annulus[1].m_dOuterDiameter / 2);
-    EXPECT_EQ(chart.annotations[fluids + 4].text, "Mud");
+    EXPECT_EQ(chart.annotations[fluids + 4].text, "|lMud") << "read from the corner into the box";
     EXPECT_EQ(chart.annotations[fluids + 4].colour, kChartBlack);
     EXPECT_EQ(chart.annotations[fluids + 9].text, "");
 
@@ -202,7 +202,7 @@ TEST(CementingSchematic, AFluidWithoutAColourIsDrawnAsMudAndUnitsNameTheAxes) {
     EXPECT_EQ(chart.annotations[fluids + 2].y, 3.0);
     EXPECT_EQ(chart.annotations[fluids + 7].y, -3.0);
     EXPECT_EQ(chart.annotations[fluids + 10].colour, kCementingMudColour) << "Gel is in no list";
-    EXPECT_EQ(chart.annotations[fluids + 14].text, "Gel");
+    EXPECT_EQ(chart.annotations[fluids + 14].text, "|lGel");
     EXPECT_EQ(chart.xAxis.title, "MD (m)");
     EXPECT_EQ(chart.yAxis.title, "OD (mm)");
     in.lengthUnit = 2;

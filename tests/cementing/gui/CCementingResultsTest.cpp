@@ -148,7 +148,6 @@ TEST_F(CCementingResultsTest, PlayKeysAndSliderAsTheEngineerUsesThem) {
         EXPECT_EQ(timer->interval(), static_cast<int>(press.interval));
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().m_nStep >= 3; }, 5000));
-    SaveScreenshot(*window, "cementing_results_playing.png");
     QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(window->PlayButton()->property("showing").toString(), "play");
@@ -167,13 +166,25 @@ TEST_F(CCementingResultsTest, PlayKeysAndSliderAsTheEngineerUsesThem) {
     EXPECT_EQ(window->State().m_nStep, 400);
     const std::vector<std::string> atEnd = SchematicTexts(*window);
     EXPECT_NE(atEnd, atStart);
-    EXPECT_NE(std::find(atEnd.begin(), atEnd.end(), "Tail Cement"), atEnd.end());
+    EXPECT_NE(std::find(atEnd.begin(), atEnd.end(), "|lTail Cement"), atEnd.end());
 
     // Play at the last step starts again from step 0.
     QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
     EXPECT_EQ(window->State().m_nStep, 0);
     EXPECT_EQ(slider->value(), 0);
     QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+
+    // Elsewhere Play continues from the step shown: the cements going up
+    // the annulus.
+    slider->setSliderDown(true);
+    slider->setValue(330);
+    slider->setSliderDown(false);
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_EQ(window->State().m_nStep, 330);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().m_nStep >= 332; }, 5000));
+    SaveScreenshot(*window, "cementing_results_playing.png");
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(CCementingResultsTest, AOneStepJobStopsAtItsFirstTick) {
