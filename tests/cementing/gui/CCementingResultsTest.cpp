@@ -4,6 +4,7 @@
 #include "cementing/gui/CementingResultsWindows.h"
 #include "document/ProjectDocument.h"
 #include "input/CementingPageRules.h"
+#include "input/gui/CMainDlg_Tab5.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "tests/cementing/CementingFixtureWell.h"
 #include "tests/support/TestUserInterface.h"
@@ -89,7 +90,11 @@ TEST_F(CCementingResultsTest, CalculateOpensTheWindowWithTheJob) {
                 EXPECT_TRUE(Item(*window, name)->isEnabled()) << name;
             return 1;
         });
-        CementingPageRules(doc).OnCalculate();
+        // The engineer presses the cementing page's Calculate.
+        CMainDlg_Tab5 page(doc);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(page.Button("Calculate"), Qt::LeftButton);
     }
     SetCementingResultsViewer({});
     EXPECT_EQ(shown, 1);
