@@ -9,6 +9,7 @@
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridCellText.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
@@ -19,11 +20,14 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kCementingCaption = "Cementing";
+
+CementingResultsViewer g_cementingResultsViewer;
 
 // Cement-volume columns.
 constexpr int kVolumeDescription = 1;
@@ -578,9 +582,27 @@ CementJobResult CementingPageRules::OnCalculate() {
         ShowMessage("Error: Calculation could not be completed", kCementingCaption);
         return result;
     }
-    // The results window comes later.
-    ShowMessage("Cementing results window is not available yet.", kCementingCaption);
+    if (g_cementingResultsViewer)
+        g_cementingResultsViewer(m_doc, result.m_steps, inputs.m_stations,
+                                 ReadCementFracturePoints(m_doc.m_pressureGradients));
     return result;
+}
+
+CementingResultsViewer SetCementingResultsViewer(CementingResultsViewer viewer) {
+    return std::exchange(g_cementingResultsViewer, std::move(viewer));
+}
+
+std::vector<GradientPoint> ReadCementFracturePoints(const PressureGradientData& gradients) {
+    GridStringTable table;
+    int rowCount = 0;
+    CellTextToTable(table, gradients.m_strFracTable, rowCount);
+    std::vector<GradientPoint> points;
+    const auto cell = [](const std::vector<std::string>& row, size_t col) {
+        return col < row.size() ? CAtof(row[col]) : 0.0;
+    };
+    for (size_t r = 1; rowCount > 0 && r < table.size(); ++r)
+        points.push_back({cell(table[r], 1), cell(table[r], 2), cell(table[r], 3), cell(table[r], 4)});
+    return points;
 }
 
 std::vector<SurveyStation> ExtendCementSurveyStations(std::vector<SurveyStation> stations, double deepestMd) {

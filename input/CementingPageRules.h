@@ -15,13 +15,25 @@
 #include "engines/hydraulics/CementJob.h"
 #include "engines/surveys/SurveyStation.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class GridModel;
 class ProjectDocument;
 struct CementingPageData;
+struct PressureGradientData;
 struct SurveysPageData;
+
+// The cementing results window, installed by the program (this folder does
+// not know the window); without one a calculated job is not shown. It gets
+// the pumping steps, the survey stations the job ran on and the fracture
+// points.
+using CementingResultsViewer =
+    std::function<void(ProjectDocument& doc, const std::vector<CementJobStep>& steps,
+                       const std::vector<SurveyStation>& stations, const std::vector<GradientPoint>& fracPoints)>;
+// Installs `viewer` (empty: none); returns the previous one.
+CementingResultsViewer SetCementingResultsViewer(CementingResultsViewer viewer);
 
 enum class CementingField { StringDepth, FlowRate, PumpOutput, ShoeToFloat };
 enum class CementingGrid { CementVolumes, PumpSchedule, InnerString };
@@ -89,7 +101,8 @@ public:
     // Calculate: the cement job gathered, checked and pumped stroke by
     // stroke; every failed check in one "Cementing" message. The MPD back
     // pressure goes to the job in psi, and the survey is carried down to the
-    // bottom of the job (ExtendCementSurveyStations). Returns the job.
+    // bottom of the job (ExtendCementSurveyStations). A job with steps opens
+    // the installed results window. Returns the job.
     CementJobResult OnCalculate();
 
 private:
@@ -109,6 +122,10 @@ std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surv
 // (its inclination and azimuth), when they end above it; none stay none.
 // Depths in the stations' own unit.
 std::vector<SurveyStation> ExtendCementSurveyStations(std::vector<SurveyStation> stations, double deepestMd);
+
+// The fracture table of the pressure gradients as points: one per row from
+// row 1, cells 1 to 4 (MD, TVD, pressure, EMW) as typed.
+std::vector<GradientPoint> ReadCementFracturePoints(const PressureGradientData& gradients);
 
 // The cementing page after a project was read or reset: its grids' rules run
 // over the whole page, the inner-string shading, the hidden rheometer columns

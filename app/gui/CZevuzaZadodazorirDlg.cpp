@@ -9,6 +9,7 @@
 #include "app/MainWindowInitialisation.h"
 #include "base/ProgramFile.h"
 #include "base/UserDataFolder.h"
+#include "cementing/gui/CementingResultsWindows.h"
 #include "app/ProjectFileCommands.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/PressureGradients.h"
@@ -342,6 +343,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
     InstallSurveyAnalysisWindows(this);
+    InstallCementingResultsWindow(this);
     BindCommand(MainCommand::kMultiStationAnalysis, [this] {
         OnToolsMultiStationAnalysis(m_doc, this);
         AfterDocumentCommand();

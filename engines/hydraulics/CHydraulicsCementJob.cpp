@@ -74,6 +74,23 @@ double JobPumpRateToBblPerMin(double rate, const CementJobInputs& inputs) {
 
 } // namespace
 
+std::vector<CementInnerStringPiece> CementInnerStringPieces(const GridModel* innerGrid, bool stringHasComponent,
+                                                            double shoeToFloat, double stringDepth) {
+    std::vector<CementInnerStringPiece> pieces;
+    if (shoeToFloat > 0.0 && stringHasComponent)
+        pieces.push_back({0, shoeToFloat});
+    for (int row = JobLastRow(innerGrid); row >= 1; --row)
+        if (JobCellsFilled(*innerGrid, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
+            pieces.push_back({row, JobCell(*innerGrid, row, kJobInnerLength)});
+    if (!pieces.empty()) {
+        double below = 0.0;
+        for (size_t k = 0; k + 1 < pieces.size(); ++k)
+            below += pieces[k].m_dLength;
+        pieces.back().m_dLength = stringDepth - below;
+    }
+    return pieces;
+}
+
 FluidStage NewCementFluidStage() {
     FluidStage stage;
     stage[kStageCuttingsDiameter] = 0.125;
@@ -139,24 +156,21 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
     // the top down, so the last row sits on the float and row 1 is the one
     // reaching the surface.
     if (in.m_bInnerString == 1) {
-        if (data.m_dShoeToFloat > 0.0 && !data.m_string.empty()) {
-            CementJobComponent shoeTrack = data.m_string.front();
-            shoeTrack.m_dLength = data.m_dShoeToFloat;
-            data.m_innerString.push_back(shoeTrack);
-        }
-        if (const GridModel* inner = in.m_innerString)
-            for (int row = JobLastRow(inner); row >= 1; --row) {
-                if (!JobCellsFilled(*inner, row, {kJobInnerOd, kJobInnerId, kJobInnerLength}))
-                    continue;
-                CementJobComponent component;
-                component.m_dOd = component.m_dTjOd = inches(JobCell(*inner, row, kJobInnerOd));
-                component.m_dId = component.m_dTjId = inches(JobCell(*inner, row, kJobInnerId));
-                component.m_dLength = feet(JobCell(*inner, row, kJobInnerLength));
+        for (const CementInnerStringPiece& piece :
+             CementInnerStringPieces(in.m_innerString, !data.m_string.empty(), in.m_dShoeToFloat, in.m_dStringDepth)) {
+            CementJobComponent component;
+            if (piece.m_nRow == 0) {
+                component = data.m_string.front();
+            } else {
+                const GridModel& inner = *in.m_innerString;
+                component.m_dOd = component.m_dTjOd = inches(JobCell(inner, piece.m_nRow, kJobInnerOd));
+                component.m_dId = component.m_dTjId = inches(JobCell(inner, piece.m_nRow, kJobInnerId));
                 component.m_dCapacity = CCementing::CapacityPerLength(0.0, component.m_dId, 1, 1, 0);
-                data.m_innerString.push_back(component);
                 ++data.m_nInnerStringRows;
             }
-        JobStretchTopComponent(data.m_innerString, data.m_dStringDepth);
+            component.m_dLength = feet(piece.m_dLength);
+            data.m_innerString.push_back(component);
+        }
     }
 
     // The schedule's complete rows in pumping order.

@@ -124,6 +124,32 @@ struct CementJobData {
     std::vector<CementPumpStage> m_stages;
 };
 
+// One piece of an inner string, bottom first: a row of the inner-string grid,
+// or the shoe track (row 0) inside the string's bottom component. Its length
+// is in the grid's length unit.
+struct CementInnerStringPiece {
+    int m_nRow = 0;
+    double m_dLength = 0;
+};
+
+// The inner string as the job pumps through it and the schematic draws it:
+// the shoe track first when `shoeToFloat` > 0 and the string has a component,
+// then the rows with OD, ID and length from the last up to row 1, since the
+// page lists them from the top down; the top piece is cut or stretched so the
+// string reaches the surface from `stringDepth`. Lengths and depths in the
+// grid's length unit.
+std::vector<CementInnerStringPiece> CementInnerStringPieces(const GridModel* innerGrid, bool stringHasComponent,
+                                                            double shoeToFloat, double stringDepth);
+
+// A point of the fracture table handed to the results window, in the display
+// units of the pressure-gradient table.
+struct GradientPoint {
+    double m_dMd = 0;
+    double m_dTvd = 0;
+    double m_dPressure = 0;
+    double m_dEmw = 0;
+};
+
 // The job's last hole section reaches this far below the string, ft.
 inline constexpr double kCementJobBelowString = 100.0;
 

@@ -45,7 +45,8 @@ struct ChartSeries {
     bool shown = true;
 };
 
-// Graph annotations. A line runs from a LineStart to the next LineEnd; a filled
+// Graph annotations. A line path starts at a LineStart and every LineEnd draws
+// on to its point from the point before it, until the next LineStart; a filled
 // polygon runs from a PolygonStart through its PolygonPoints to its
 // PolygonClose. A Marker is a symbol of `markerCode`. Any annotation with a
 // text draws it at its point; a text may begin with a placement code
@@ -67,6 +68,16 @@ struct ChartAnnotation {
 // left end and "|r..." at the right end, above the line.
 struct ChartHorizontalLine {
     double y = 0.0;
+    std::string text;
+    int lineStyle = 0;
+    ChartColour colour = kChartBlack;
+};
+
+// A line down the whole plot at x. Its text stands along the line, reading
+// upward on the line's left: at the bottom end, or at the top end when it
+// begins with "|t".
+struct ChartVerticalLine {
+    double x = 0.0;
     std::string text;
     int lineStyle = 0;
     ChartColour colour = kChartBlack;
@@ -105,6 +116,7 @@ struct ChartSettings {
     std::vector<ChartSeries> series;
     std::vector<ChartAnnotation> annotations;
     std::vector<ChartHorizontalLine> horizontalLines;
+    std::vector<ChartVerticalLine> verticalLines;
     ChartTableAnnotation table;
     int labelSize = 75;      // annotation text size in percent of the normal text size
     int gridMode = kChartGridLinesOn;

@@ -323,13 +323,58 @@ TEST_F(CementingCalculateTest, FailedChecksShowTogetherInOneMessage) {
     rules.OnCalculate();
 }
 
-TEST_F(CementingCalculateTest, InputsThatPassArePumpedAndWaitForTheResultsWindow) {
+TEST_F(CementingCalculateTest, InputsThatPassArePumpedAndOpenTheResultsWindow) {
     EnterJob();
-    ui.ExpectMessage("Cementing results window is not available yet.", IDOK, "Cementing");
+    // A survey ending above the job and a fracture table of two rows.
+    doc.m_surveysPage.m_actualSurveys = {{}, {"1", "0", "0", "0", "0", "0", "0"}, {"2", "5000", "0", "0", "5000", "0", "0"}};
+    doc.m_pressureGradients.m_strFracTable = "5000|4990|3900.5|15.03$9000|8950|7300|15.69#";
+    int opened = 0;
+    size_t shownSteps = 0;
+    std::vector<SurveyStation> shownStations;
+    std::vector<GradientPoint> shownFracture;
+    const CementingResultsViewer before = SetCementingResultsViewer(
+        [&](ProjectDocument& shownDoc, const std::vector<CementJobStep>& steps,
+            const std::vector<SurveyStation>& stations, const std::vector<GradientPoint>& fracture) {
+            EXPECT_EQ(&shownDoc, &doc);
+            ++opened;
+            shownSteps = steps.size();
+            shownStations = stations;
+            shownFracture = fracture;
+        });
     const CementJobResult result = rules.OnCalculate();
+    SetCementingResultsViewer(before);
     EXPECT_TRUE(result.m_errors.empty());
     ASSERT_EQ(result.m_steps.size(), 101u) << "100 bbl at 0.1 bbl/stroke";
     EXPECT_EQ(result.m_steps.back().m_dStrokes, 1000.0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shownSteps, 101u);
+    ASSERT_EQ(shownStations.size(), 3u) << "carried down to 100 ft below the string";
+    EXPECT_EQ(shownStations[2][kStationMd], 8100.0);
+    ASSERT_EQ(shownFracture.size(), 2u);
+    EXPECT_EQ(shownFracture[0].m_dMd, 5000.0);
+    EXPECT_EQ(shownFracture[0].m_dTvd, 4990.0);
+    EXPECT_EQ(shownFracture[0].m_dPressure, 3900.5);
+    EXPECT_EQ(shownFracture[0].m_dEmw, 15.03);
+    EXPECT_EQ(shownFracture[1].m_dEmw, 15.69);
+
+    // Failed checks open nothing.
+    page.m_strStringDepth = "0";
+    SetCementingResultsViewer([&](ProjectDocument&, const std::vector<CementJobStep>&,
+                                  const std::vector<SurveyStation>&, const std::vector<GradientPoint>&) { ++opened; });
+    ui.ExpectMessage("Error: string depth equal to zero\n", IDOK, "Cementing");
+    rules.OnCalculate();
+    SetCementingResultsViewer(before);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(CementFracturePoints, AnEmptyTableGivesNoPoints) {
+    PressureGradientData gradients;
+    EXPECT_TRUE(ReadCementFracturePoints(gradients).empty());
+    gradients.m_strFracTable = "5000|4990#";
+    const std::vector<GradientPoint> partial = ReadCementFracturePoints(gradients);
+    ASSERT_EQ(partial.size(), 1u);
+    EXPECT_EQ(partial[0].m_dTvd, 4990.0);
+    EXPECT_EQ(partial[0].m_dEmw, 0.0) << "a missing cell reads 0";
 }
 
 // Casing 7 x 6.276 in to 1000 ft in 8.5 in open hole; 20 bbl of cement.
@@ -349,7 +394,6 @@ protected:
         SetRow(schedule, 1, {"Cement", "20", "", "", "15.8", "5", "", "", "", "", "", "", "100", "20"});
     }
     CementJobResult Calculate() {
-        ui.ExpectMessage("Cementing results window is not available yet.", IDOK, "Cementing");
         return rules.OnCalculate();
     }
 };
@@ -431,7 +475,6 @@ TEST_F(CementingCalculateTest, TheInnerStringIsLengthenedToTheFloat) {
     SetRow(inner, 1, {"DP", "5", "4", "3000"});
     SetRow(inner, 2, {"HWDP", "5", "3", "1000"});
     inner.SetRows(4); // the entry row
-    ui.ExpectMessage("Cementing results window is not available yet.", IDOK, "Cementing");
     rules.OnCalculate();
     EXPECT_EQ(inner.TextMatrix(1, 4), "3000");
     EXPECT_EQ(inner.TextMatrix(2, 4), "4920.00");

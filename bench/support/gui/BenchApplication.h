@@ -10,6 +10,9 @@ inline QApplication& BenchApplication() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: input devices that windows register lazily (the
+    // mouse, once a shown chart tracks it) live in a list that is torn down
+    // before a static application would be, which crashed at exit.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }

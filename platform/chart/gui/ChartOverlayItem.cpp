@@ -135,7 +135,7 @@ int ChartOverlayItem::AnnotationAt(QPointF chartPos) const
             const QPointF p1 = ToQPoint(mapping.ToPixel(a.x, a.y));
             if (DistanceToSegment(chartPos, p0, p1) <= kLineHitDistance)
                 return i;
-            start = -1;
+            start = i;
         }
     }
     // Polygons.
@@ -199,6 +199,32 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
                           text);
     }
 
+    // Vertical lines down the plot, their texts along them.
+    for (const ChartVerticalLine& line : Settings()->verticalLines) {
+        const double x = mapping.ToPixel(line.x, 0.0).x;
+        if (!(x >= plot.left() - 0.5 && x <= plot.right() + 0.5))
+            continue;
+        painter->setPen(ChartLinePen(line.lineStyle, line.colour));
+        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const bool atTop = line.text.rfind("|t", 0) == 0;
+        const QString text = QString::fromStdString(atTop ? line.text.substr(2) : line.text);
+        if (text.isEmpty())
+            continue;
+        const QFont font = AnnotationFont(false, false);
+        const QFontMetricsF metrics(font);
+        const double width = std::min(metrics.horizontalAdvance(text) + 1.0, plot.height());
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(ToQColor(line.colour));
+        // Rotated a quarter turn so the text reads upward, its baseline just
+        // left of the line.
+        painter->translate(x - kTextGap, atTop ? plot.top() + kTextGap + width : plot.bottom() - kTextGap);
+        painter->rotate(-90.0);
+        painter->drawText(QRectF(0.0, -metrics.height(), width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(text, Qt::ElideRight, width));
+        painter->restore();
+    }
+
     if (GraphAnnotationsShown()) {
         const auto& annotations = Settings()->annotations;
         painter->save();
@@ -233,7 +259,8 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
             else if (a.kind == ChartAnnotationKind::LineEnd && lineStart) {
                 const QPointF from = ToQPoint(mapping.ToPixel(lineStart->x, lineStart->y));
                 const QPointF to = ToQPoint(mapping.ToPixel(a.x, a.y));
-                lineStart = nullptr;
+                // The path goes on from here at the next LineEnd.
+                lineStart = &a;
                 if (!Drawable(from) || !Drawable(to))
                     continue;
                 painter->setPen(ChartLinePen(kChartThinSolid, a.colour));

@@ -522,3 +522,56 @@ TEST(ChartWidgetDrawing, ANewRangeTakesItsOwnTicks)
         }
     }
 }
+
+TEST(ChartWidgetDrawing, VerticalLinesRunDownThePlotWithTheirTextsAlong)
+{
+    ChartSettings settings = EmptyFixedChart();
+    settings.verticalLines.push_back({30.0, "8.500 Open Hole", 1, 0xFF00A000u});
+    settings.verticalLines.push_back({70.0, "|tLead", 0, 0xFFA000A0u});
+    settings.verticalLines.push_back({150.0, "outside", 0, 0xFF0000FFu}); // beyond the X axis: not drawn
+    ShownChart chart(settings);
+    const QImage picture = chart.Picture();
+    const QRect plot = chart.widget->PlotArea().toRect();
+    // Thin lines come out lighter than their colour: told apart by which
+    // channels stand out.
+    const PixelTest greenish = [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    const PixelTest purplish = [](QColor c) { return c.red() > c.green() + 40 && c.blue() > c.green() + 40; };
+    for (auto [x, colour, textAtTop] : {std::tuple{30.0, greenish, false}, std::tuple{70.0, purplish, true}}) {
+        SCOPED_TRACE(x);
+        const int lineX = chart.Pixel(x, 0).x();
+        int down = 0;
+        for (int col = lineX - 1; col <= lineX + 1; ++col)
+            down = std::max(down, CountPixels(picture, QRect(col, plot.top() + 2, 1, plot.height() - 4), colour));
+        // The dashed line still covers a good part of the plot's height.
+        EXPECT_GT(down, plot.height() / 3);
+        // The text stands left of the line, in the half the code asks for.
+        const QRect text = BoundingBox(picture, QRect(lineX - 30, plot.top(), 28, plot.height()), colour);
+        ASSERT_FALSE(text.isNull());
+        EXPECT_GT(text.height(), text.width()) << "reads upward along the line";
+        if (textAtTop)
+            EXPECT_LT(text.center().y(), plot.center().y());
+        else
+            EXPECT_GT(text.center().y(), plot.center().y());
+    }
+    EXPECT_EQ(CountPixels(picture, picture.rect(), [](QColor c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }), 0)
+        << "the line beyond the axis";
+}
+
+TEST(ChartWidgetDrawing, ALinePathGoesOnThroughEveryPoint)
+{
+    ChartSettings settings = EmptyFixedChart();
+    const ChartColour green = 0xFF00A000u;
+    // A step: along at 20, down to 60, along to 90.
+    const double points[][2] = {{10, 20}, {50, 20}, {50, 60}, {90, 60}};
+    for (size_t k = 0; k < 4; ++k)
+        settings.annotations.push_back({points[k][0], points[k][1], "",
+                                        k == 0 ? ChartAnnotationKind::LineStart : ChartAnnotationKind::LineEnd, 0,
+                                        green, false, false});
+    ShownChart chart(settings);
+    const QImage picture = chart.Picture();
+    const PixelTest colour = [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    for (auto [x, y] : {std::pair{30.0, 20.0}, std::pair{50.0, 40.0}, std::pair{70.0, 60.0}}) {
+        const QPoint p = chart.Pixel(x, y);
+        EXPECT_GT(CountPixels(picture, QRect(p.x() - 2, p.y() - 2, 5, 5), colour), 0) << x << ", " << y;
+    }
+}

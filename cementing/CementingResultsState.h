@@ -1,0 +1,92 @@
+#pragma once
+// What the cementing results window holds and does, without the window: the
+// calculated job (pumping steps, survey stations, fracture points), the step
+// the charts show, the animation (playing or stopped, the timer's interval
+// and its speed keys), the fluid colours, the chart options and the builders
+// of the three charts. The window shows a state and forwards the user's
+// actions to it; tests and reports use it without a window.
+//
+// The charts show one pumping step, 0 to n - 1 for n steps. Playing moves on
+// one step per timer tick and stops after the last.
+
+#include "cementing/FluidColour.h"
+#include "cementing/FluidProfilePoint.h"
+#include "charts/ChartBuilding.h"
+#include "engines/hydraulics/CementJob.h"
+#include "engines/surveys/SurveyStation.h"
+#include "platform/chart/ChartSettings.h"
+
+#include <string>
+#include <vector>
+
+class ProjectDocument;
+
+inline constexpr unsigned kCementingDefaultInterval = 100; // ms
+inline constexpr unsigned kCementingFastestInterval = 4;
+inline constexpr unsigned kCementingSlowestInterval = 2000;
+
+// The timer's interval after the faster key: above 100 ms 50 less, from 20 to
+// 99 ms 10 less, below 20 ms or at exactly 100 ms 2 less; never below 4 ms.
+// From 100 ms: 98, 88, 78, ..., 18, 16, ..., 6, 4.
+unsigned FasterTimerInterval(unsigned interval);
+// After the slower key: up to 100 ms 10 more, above 50 more; never above
+// 2000 ms. From 100 ms: 110, 160, 210, ...
+unsigned SlowerTimerInterval(unsigned interval);
+
+class CementingResultsState {
+public:
+    // The fluid colours come from the cementing page's pumping schedule;
+    // `randomChannel` colours the fluids the schedule's words do not.
+    CementingResultsState(ProjectDocument& doc, std::vector<CementJobStep> steps,
+                          std::vector<SurveyStation> stations, std::vector<GradientPoint> fracPoints,
+                          const ChartChannelGenerator& randomChannel = ClockSeededChartChannel);
+
+    ProjectDocument& Document() const { return m_doc; }
+    int StepCount() const { return static_cast<int>(m_steps.size()); }
+
+    // ---- animation ----
+    // Play while stopped: from step 0 again when at the last step, else from
+    // the step shown; while playing: stop.
+    void OnPlay();
+    // One timer tick while playing: the next step; past the last step the
+    // last stays shown and playing stops.
+    void OnTimer();
+    // The slider let go at `position`.
+    void OnSliderReleased(int position);
+    // The speed keys: true when the key was taken (only while playing), the
+    // timer then restarting with m_nTimerInterval.
+    bool OnFasterKey();
+    bool OnSlowerKey();
+
+    // ---- chart options ----
+    // X Axis - Strokes: the schedule chart against strokes or elapsed time,
+    // a choice of the project (marked changed).
+    void OnXAxisStrokes();
+    bool XAxisStrokes() const;
+    // Show Schematic Fluid Labels.
+    void OnShowFluidLabels();
+
+    // ---- charts at the step shown ----
+    ChartSettings BuildSchematicChart() const;
+    ChartSettings BuildScheduleChart() const;
+    ChartSettings BuildEcdChart() const;
+    std::vector<FluidProfilePoint> BuildAnnulusFluidIntervals() const;
+    std::vector<FluidProfilePoint> BuildPipeFluidIntervals() const;
+
+    int m_nStep = 0;
+    double m_dNullValue = kChartMissingValue;
+    std::vector<SurveyStation> m_stations;
+    std::vector<CementJobStep> m_steps;
+    std::vector<GradientPoint> m_fracPoints;
+    std::vector<std::vector<std::string>> m_scheduleTable; // the schedule chart's data as texts
+    std::vector<std::vector<std::string>> m_ecdTable;      // the ECD chart's data as texts
+    int m_bPlaying = 0;
+    int m_bShowFluidLabels = 1;
+    ChartColour m_formationColour;
+    ChartColour m_mudColour;
+    unsigned m_nTimerInterval = kCementingDefaultInterval;
+    std::vector<FluidColour> m_fluidColours;
+
+private:
+    ProjectDocument& m_doc;
+};

@@ -1,0 +1,232 @@
+#include "cementing/gui/CCementingResults.h"
+
+#include "cementing/CementingFluids.h"
+#include "cementing/gui/CementingResultsWindows.h"
+#include "document/ProjectDocument.h"
+#include "input/CementingPageRules.h"
+#include "input/gui/CMainDlg_Tab5.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "tests/cementing/CementingFixtureWell.h"
+#include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/Screenshot.h"
+#include "tests/support/gui/ScriptedModals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CCementingResultsTest : public ::testing::Test {
+protected:
+    TestUserInterface ui;
+    ProjectDocument doc;
+    std::vector<CementJobStep> steps;
+
+    void SetUp() override {
+        EnterCementingFixtureWell(doc);
+        steps = CalculateCementingFixtureJob(doc);
+        ASSERT_EQ(steps.size(), 401u);
+    }
+
+    std::unique_ptr<CCementingResults> Open(std::vector<CementJobStep> jobSteps) {
+        auto window = std::make_unique<CCementingResults>(doc, std::move(jobSteps), std::vector<SurveyStation>{},
+                                                          std::vector<GradientPoint>{});
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    // The texts of the schematic's fluid labels, which follow the step shown.
+    static std::vector<std::string> SchematicTexts(const CCementingResults& window) {
+        std::vector<std::string> texts;
+        for (const ChartAnnotation& a : window.SchematicChart()->Settings().annotations)
+            if (!a.text.empty())
+                texts.push_back(a.text);
+        return texts;
+    }
+
+    static QAction* Item(CCementingResults& window, const char* name) {
+        return window.findChild<QAction*>(name);
+    }
+};
+
+TEST_F(CCementingResultsTest, CalculateOpensTheWindowWithTheJob) {
+    InstallCementingResultsWindow(nullptr);
+    doc.m_pressureGradients.m_strFracTable = "5000|4990|3900|15.03#";
+    int shown = 0;
+    {
+        ScriptedModals modals([&](QDialog& dialog) {
+            auto* window = dynamic_cast<CCementingResults*>(&dialog);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return 0;
+            ++shown;
+            EXPECT_EQ(window->windowTitle(), "Cementing Results");
+            EXPECT_EQ(window->State().StepCount(), 401);
+            EXPECT_EQ(window->State().m_fracPoints.size(), 1u);
+            EXPECT_EQ(window->Slider()->minimum(), 0);
+            EXPECT_EQ(window->Slider()->maximum(), 400);
+            EXPECT_EQ(window->Slider()->value(), 0);
+            EXPECT_EQ(window->SchematicChart()->Settings().title, "Cementing Schematic");
+            EXPECT_EQ(window->ScheduleChart()->Settings().title, "Pumping Schedule");
+            EXPECT_EQ(window->EcdChart()->Settings().title, "ECD Snapshot");
+            EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+            for (const char* name : {"printPdfReport", "printExcelReport", "exportData", "annularContactTimeChart"})
+                EXPECT_FALSE(Item(*window, name)->isEnabled()) << name;
+            for (const char* name : {"exit", "xAxisStrokes", "showFluidLabels"})
+                EXPECT_TRUE(Item(*window, name)->isEnabled()) << name;
+            return 1;
+        });
+        // The engineer presses the cementing page's Calculate.
+        CMainDlg_Tab5 page(doc);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QTest::mouseClick(page.Button("Calculate"), Qt::LeftButton);
+    }
+    SetCementingResultsViewer({});
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CCementingResultsTest, ChartsMoveDownTenPixelsOnceTheWindowIsResized) {
+    auto window = Open(steps);
+    const auto bottomOf = [](QWidget* w) { return w->geometry().y() + w->geometry().height(); };
+    int clientBottom = window->Client()->height();
+    EXPECT_EQ(bottomOf(window->ScheduleChart()), clientBottom - 78);
+    EXPECT_EQ(bottomOf(window->EcdChart()), clientBottom - 78);
+    EXPECT_EQ(window->PlayButton()->geometry(), QRect(10, clientBottom - 63, 48, 48));
+    EXPECT_EQ(window->Slider()->geometry().height(), 48);
+
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1000, 640);
+    QApplication::processEvents();
+    clientBottom = window->Client()->height();
+    ASSERT_LT(clientBottom, 640);
+    EXPECT_EQ(bottomOf(window->ScheduleChart()), clientBottom - 68);
+    EXPECT_EQ(bottomOf(window->EcdChart()), clientBottom - 68);
+    EXPECT_EQ(window->SchematicChart()->geometry().height(), clientBottom / 2);
+    EXPECT_EQ(window->PlayButton()->geometry(), QRect(10, clientBottom - 58, 48, 48)) << "the same size";
+    EXPECT_EQ(window->Slider()->geometry(), QRect(68, clientBottom - 58, 1000 - 78, 48));
+}
+
+TEST_F(CCementingResultsTest, PlayKeysAndSliderAsTheEngineerUsesThem) {
+    auto window = Open(steps);
+    QSlider* slider = window->Slider();
+    QTimer* timer = window->Timer();
+    const std::vector<std::string> atStart = SchematicTexts(*window);
+
+    // Stopped, the speed keys do nothing.
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Plus);
+    QTest::keyClick(slider, Qt::Key_Minus);
+    EXPECT_EQ(window->State().m_nTimerInterval, 100u);
+    EXPECT_EQ(window->PlayButton()->property("showing").toString(), "play");
+
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(window->PlayButton()->property("showing").toString(), "pause");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        unsigned interval;
+    } presses[] = {
+        {Qt::Key_Plus, Qt::NoModifier, 98},     {Qt::Key_Equal, Qt::NoModifier, 88},
+        {Qt::Key_Plus, Qt::KeypadModifier, 88}, {Qt::Key_Minus, Qt::KeypadModifier, 88},
+        {Qt::Key_Minus, Qt::NoModifier, 98},    {Qt::Key_Minus, Qt::NoModifier, 108},
+        {Qt::Key_Plus, Qt::NoModifier, 58},
+    };
+    for (const auto& press : presses) {
+        QTest::keyClick(slider, press.key, press.modifiers);
+        EXPECT_EQ(window->State().m_nTimerInterval, press.interval) << press.key;
+        EXPECT_EQ(timer->interval(), static_cast<int>(press.interval));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().m_nStep >= 3; }, 5000));
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(window->PlayButton()->property("showing").toString(), "play");
+    const int paused = window->State().m_nStep;
+    EXPECT_EQ(slider->value(), paused) << "the slider follows the animation";
+    QTest::keyClick(slider, Qt::Key_Equal);
+    EXPECT_EQ(window->State().m_nTimerInterval, 58u);
+
+    // A slider moved by the keyboard redraws nothing until it is let go.
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(slider->value(), 400);
+    EXPECT_EQ(window->State().m_nStep, paused);
+    slider->setSliderDown(true);
+    slider->setValue(400);
+    slider->setSliderDown(false);
+    EXPECT_EQ(window->State().m_nStep, 400);
+    const std::vector<std::string> atEnd = SchematicTexts(*window);
+    EXPECT_NE(atEnd, atStart);
+    EXPECT_NE(std::find(atEnd.begin(), atEnd.end(), "|lTail Cement"), atEnd.end());
+
+    // Play at the last step starts again from step 0.
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_EQ(window->State().m_nStep, 0);
+    EXPECT_EQ(slider->value(), 0);
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+
+    // Elsewhere Play continues from the step shown: the cements going up
+    // the annulus.
+    slider->setSliderDown(true);
+    slider->setValue(330);
+    slider->setSliderDown(false);
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_EQ(window->State().m_nStep, 330);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->State().m_nStep >= 332; }, 5000));
+    SaveScreenshot(*window, "cementing_results_playing.png");
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(CCementingResultsTest, AOneStepJobStopsAtItsFirstTick) {
+    auto window = Open({steps.front()});
+    EXPECT_EQ(window->Slider()->maximum(), 0);
+    QTest::mouseClick(window->PlayButton(), Qt::LeftButton);
+    EXPECT_TRUE(window->Timer()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Timer()->isActive(); }, 5000));
+    EXPECT_EQ(window->State().m_nStep, 0);
+    EXPECT_EQ(window->State().m_bPlaying, 0);
+    EXPECT_EQ(window->PlayButton()->property("showing").toString(), "play");
+}
+
+TEST_F(CCementingResultsTest, ChartOptionsCarryTheirChecks) {
+    auto window = Open(steps);
+    doc.m_bProjectSaved = 1;
+    QAction* strokes = Item(*window, "xAxisStrokes");
+    QAction* labels = Item(*window, "showFluidLabels");
+    EXPECT_TRUE(strokes->isChecked());
+    EXPECT_TRUE(labels->isChecked());
+    EXPECT_FALSE(SchematicTexts(*window).empty());
+
+    strokes->trigger();
+    EXPECT_FALSE(strokes->isChecked());
+    EXPECT_EQ(doc.m_nCementingChoice, 0);
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+
+    const size_t boxes = window->SchematicChart()->Settings().annotations.size();
+    labels->trigger();
+    EXPECT_FALSE(labels->isChecked());
+    EXPECT_TRUE(SchematicTexts(*window).empty());
+    EXPECT_EQ(window->SchematicChart()->Settings().annotations.size(), boxes);
+    labels->trigger();
+    EXPECT_TRUE(labels->isChecked());
+
+    Item(*window, "exit")->trigger();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+} // namespace
