@@ -63,6 +63,14 @@ int TextToInt(std::string_view text) { return IsAllDigits(text) == 1 ? CAtoi(tex
 
 double TextToDouble(std::string_view text) { return IsNumeric(text) == 1 ? CAtof(text) : 0.0; }
 
+std::string TypedNumberText(std::string_view typed, std::string_view before, int (*test)(std::string_view)) {
+    if (test(typed) != 1)
+        return std::string(before);
+    std::string kept(typed);
+    std::replace(kept.begin(), kept.end(), ',', '.');
+    return kept;
+}
+
 bool RemoveThousandsSeparators(std::string& text) {
     if (text.find(',') == std::string::npos)
         return true;

@@ -33,6 +33,13 @@ int TextToInt(std::string_view text);
 // it, else 0.0.
 double TextToDouble(std::string_view text);
 
+// The text a typed number field keeps: the typed text when `test` (IsNumeric
+// or IsSignedNumeric) accepts it, its one decimal comma written as a point so
+// that what is shown is what the converters read ("12,5" is kept as "12.5",
+// not shown as 12.5 and read as 12); otherwise `before`, the field's text
+// before the change, so that a stray keystroke loses nothing.
+std::string TypedNumberText(std::string_view typed, std::string_view before, int (*test)(std::string_view));
+
 // Takes the thousands separators out of a number text. A ',' is a separator
 // only in the whole part, after a first group of one to three digits (after
 // an optional sign) and before a group of exactly three digits: "1,234.5" and

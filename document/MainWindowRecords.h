@@ -68,8 +68,10 @@ struct PressureGradientData {
 
 // Temperature profile input.
 struct TemperatureGradientData {
-    std::string m_strSurfaceTemp = "60.0";
-    std::string m_strTempGradient = "1.3"; // per 100 ft
+    // 60 degF and 1.3 degF per 100 ft (about 24 degC/km), held in degC, the
+    // temperature unit of a new project.
+    std::string m_strSurfaceTemp = "15.56";
+    std::string m_strTempGradient = "0.72"; // per 100 ft
     std::string m_strWaterDepth = "0.0";
     std::string m_strWaterGradient = "0.0";
     int m_bOffshore = 0;

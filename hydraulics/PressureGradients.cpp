@@ -269,6 +269,14 @@ GradientCompletion WindowCompletion(const PressureGradsState& state, bool pore) 
     return how;
 }
 
+// Both tables' computed columns on the window's listing, every row.
+void RecalcBothGradientGrids(PressureGradsState& state) {
+    for (bool pore : {true, false}) {
+        GridModel& grid = ActiveGradientGrid(state, pore);
+        CompleteGradientRows(grid, 1, grid.Rows() - 1, WindowCompletion(state, pore));
+    }
+}
+
 void FlipPair(int& first, int& second) {
     const int firstWasChecked = first == 1;
     first = firstWasChecked ? 0 : 1;
@@ -285,6 +293,12 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     state.m_planSurveys = doc.m_surveysPage.m_wellPlan;
     state.m_rawSurveys = doc.m_surveysPage.m_rawSurveys;
     state.m_nSurveyListing = g.m_nSurveyListing >= 0 && g.m_nSurveyListing <= 2 ? g.m_nSurveyListing : -1;
+    // A listing without a station converts no depth: a well surveyed but
+    // never planned opens on its actual surveys.
+    const bool fallBackToActual =
+        !HasCompleteSurveyStation(WindowSurveyListing(state)) && HasCompleteSurveyStation(state.m_actualSurveys);
+    if (fallBackToActual)
+        state.m_nSurveyListing = 0;
     state.m_poreGrid.SetRows(2);
     state.m_fracGrid.SetRows(2);
     WriteGradientTableHeadings(state.m_poreGrid, state.m_fracGrid, state.m_units);
@@ -314,6 +328,12 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     take(state.m_strSicp, g.m_strSicp);
     take(state.m_strTripMargin, g.m_strTripMargin);
     take(state.m_strKickTolerance, g.m_strKickTolerance);
+    // A new project's panel has no mud weight of its own: the mud on the
+    // first page is the mud in the hole.
+    const std::string& pageMudWeight = doc.m_drillStringPage.m_strMudWeight;
+    if (CAtof(state.m_strMudWeight) == 0.0 && IsFiniteNumeric(pageMudWeight, false) == 1 &&
+        CAtof(pageMudWeight) > 0.0)
+        state.m_strMudWeight = pageMudWeight;
     ApplyInputModes(state);
     state.m_poreGrid.Select(1, 1);
     state.m_fracGrid.Select(1, 1);
@@ -321,6 +341,8 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     GridRenumberRows(state.m_fracGrid);
     state.m_bPoreGridActive = 0;
     state.m_bFracGridActive = 0;
+    if (fallBackToActual)
+        RecalcBothGradientGrids(state); // the stored tables were completed on the empty listing
 
     // The well-control panel: the depths derived from the well geometry
     // unless they were typed, the stored inputs over the defaults.
@@ -330,8 +352,16 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
         KtDepthsFromWellGeometry(state.m_ktDepthGrid, doc.m_drillStringPage.m_wellGeometryGrid);
     else
         CellTextToGrid(state.m_ktDepthGrid, g.m_strKtDepthTable);
-    if (!g.m_strWellControlTable.empty())
+    if (!g.m_strWellControlTable.empty()) {
         CellTextToGridAt(state.m_wellControlGrid, g.m_strWellControlTable, 0, 0);
+    } else {
+        // The kick rises in this well's annulus, not in a default one.
+        const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
+                                                    doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
+                                                    state.m_units);
+        if (capacity > 0.0)
+            state.m_wellControlGrid.SetTextMatrix(1, 4, FormatFixed(capacity, 3));
+    }
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);
     state.m_wellControlGrid.SetRows(kWellControlRows);
@@ -438,11 +468,7 @@ void ChangeSurveyListing(PressureGradsState& state, int listing) {
     if (listing != state.m_nSurveyListing)
         state.m_nSaved = 0;
     state.m_nSurveyListing = listing;
-    for (bool pore : {true, false}) {
-        state.m_bPoreGridActive = pore ? 1 : 0;
-        state.m_bFracGridActive = pore ? 0 : 1;
-        RecalcActiveGrid(state);
-    }
+    RecalcBothGradientGrids(state);
     state.m_bPoreGridActive = 0;
     state.m_bFracGridActive = 0;
     // The panel's depths first, so that its results use the new listing.

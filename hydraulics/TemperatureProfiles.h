@@ -26,11 +26,12 @@ inline constexpr int kMaxTempGradientRows = 50;
 inline constexpr int kTempGradientColumns = 3; // row number, TVD, gradient
 
 struct TempGradsState {
-    // The four inputs, as typed.
-    std::string m_strSurfaceTemp = "60.0";
+    // The four inputs, as typed; those of a new project in degC (60 degF and
+    // 1.3 degF per 100 ft).
+    std::string m_strSurfaceTemp = "15.56";
     std::string m_strWaterDepth = "0.0";
     std::string m_strWaterGradient = "0.0";
-    std::string m_strTempGradient = "1.3";
+    std::string m_strTempGradient = "0.72";
     int m_bOffshore = 0;
     int m_bMultipleGradients = 0;
     GridModel m_gradientGrid{2, kTempGradientColumns};

@@ -7,7 +7,9 @@
 #include "base/Units.h"
 #include "charts/ResultsChartBuilder.h"
 #include "document/ChartFormat.h"
+#include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
+#include "engines/hydraulics/CCementing.h"
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/CasingSeats.h"
 #include "platform/grid/GridAppearance.h"
@@ -210,14 +212,39 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
                 wellControl.SetCellBackColorAt(row, col, kGridReadOnlyColor);
 }
 
-void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry) {
-    constexpr int kGeometryMdColumn = 2;
+namespace {
+
+// The deepest section of the well geometry: its last row, or the one above
+// when the last row (the entry row) has no MD yet.
+int DeepestGeometrySection(const GridModel& wellGeometry) {
     const int lastRow = wellGeometry.Rows() - 1;
-    const int lastSection = wellGeometry.TextMatrix(lastRow, kGeometryMdColumn).empty() ? lastRow - 1 : lastRow;
+    return wellGeometry.TextMatrix(lastRow, kGeometryColMd).empty() ? lastRow - 1 : lastRow;
+}
+
+} // namespace
+
+void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry) {
+    const int lastSection = DeepestGeometrySection(wellGeometry);
     if (lastSection <= 1)
         return;
-    ktDepths.SetTextMatrix(2, 1, wellGeometry.TextMatrix(lastSection, kGeometryMdColumn));
-    ktDepths.SetTextMatrix(1, 1, wellGeometry.TextMatrix(lastSection - 1, kGeometryMdColumn));
+    ktDepths.SetTextMatrix(2, 1, wellGeometry.TextMatrix(lastSection, kGeometryColMd));
+    ktDepths.SetTextMatrix(1, 1, wellGeometry.TextMatrix(lastSection - 1, kGeometryColMd));
+}
+
+double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drillString, int diameterUnit,
+                           const GradientUnits& units) {
+    constexpr int kComponentAboveBit = 2;
+    const int section = DeepestGeometrySection(wellGeometry);
+    if (section < 1 || drillString.Rows() <= kComponentAboveBit)
+        return 0.0;
+    const double hole = Units::DiameterToInches(CAtof(wellGeometry.TextMatrix(section, kGeometryColId)), diameterUnit);
+    const double pipe =
+        Units::DiameterToInches(CAtof(drillString.TextMatrix(kComponentAboveBit, kStringColOd)), diameterUnit);
+    if (!(hole > pipe && pipe > 0.0))
+        return 0.0;
+    const double capacity = CCementing::AnnularCapacityPerLength(pipe, units.volumeUnit == 2 ? 2 : 1,
+                                                                 units.lengthUnit, 1, hole);
+    return std::isfinite(capacity) ? capacity : 0.0;
 }
 
 void ApplyManualMode(PressureGradsState& state) {

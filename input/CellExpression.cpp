@@ -82,7 +82,13 @@ bool EvaluateCellExpression(std::string_view text, double& value) {
     }
 }
 
-std::string ApplyNumberEntryRule(std::string text, bool commaIsPoint) {
+namespace {
+
+enum class CellEntryOutcome { Kept, Refused, NotEvaluated };
+
+// The entry rule on `text`, which becomes the text the cell keeps when the
+// outcome is Kept.
+CellEntryOutcome CellEntryApplyRule(std::string& text, bool commaIsPoint) {
     if (commaIsPoint)
         for (char& c : text)
             if (c == ',')
@@ -90,9 +96,9 @@ std::string ApplyNumberEntryRule(std::string text, bool commaIsPoint) {
     static constexpr std::string_view kRefused = "!$%^&*()-+=[]{}:;'@~#?>,<|`";
     for (char c : text)
         if (kRefused.find(c) != std::string_view::npos || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-            return "0.0";
+            return CellEntryOutcome::Refused;
     if (text.find("\xC2\xA3") != std::string::npos || text.find("\xC2\xAC") != std::string::npos)
-        return "0.0"; // £ and ¬
+        return CellEntryOutcome::Refused; // £ and ¬
     std::string cleaned;
     cleaned.reserve(text.size());
     for (char c : text) {
@@ -100,9 +106,30 @@ std::string ApplyNumberEntryRule(std::string text, bool commaIsPoint) {
             continue;
         cleaned += c == ' ' ? '+' : c;
     }
-    if (IsNumeric(cleaned) == 1)
-        return cleaned;
+    if (IsNumeric(cleaned) == 1) {
+        text = cleaned;
+        return CellEntryOutcome::Kept;
+    }
     double value = 0.0;
-    EvaluateCellExpression(cleaned, value);
-    return FormatFixed(value, 3);
+    if (!EvaluateCellExpression(cleaned, value))
+        return CellEntryOutcome::NotEvaluated;
+    text = FormatFixed(value, 3);
+    return CellEntryOutcome::Kept;
+}
+
+} // namespace
+
+std::string ApplyNumberEntryRule(std::string text, bool commaIsPoint) {
+    switch (CellEntryApplyRule(text, commaIsPoint)) {
+    case CellEntryOutcome::Refused: return "0.0";
+    case CellEntryOutcome::NotEvaluated: return "0.000";
+    case CellEntryOutcome::Kept: break;
+    }
+    return text;
+}
+
+std::optional<std::string> AcceptedNumberEntry(std::string text, bool commaIsPoint) {
+    if (CellEntryApplyRule(text, commaIsPoint) != CellEntryOutcome::Kept)
+        return std::nullopt;
+    return text;
 }

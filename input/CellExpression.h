@@ -3,6 +3,7 @@
 // number), "13 3/8". One evaluation gives one finite number or fails; the
 // callers decide what a failure shows (as a rule the cell reads 0).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,3 +22,7 @@ bool EvaluateCellExpression(std::string_view text, double& value);
 //  - a plain number text is kept as it stands, anything else is evaluated and
 //    written with three decimals ("0.000" when it cannot be evaluated).
 std::string ApplyNumberEntryRule(std::string text, bool commaIsPoint);
+// The same rule telling a refusal apart: the text the cell keeps, or nothing
+// when the text holds a refused character or cannot be evaluated (so that
+// the caller can keep what the cell held instead).
+std::optional<std::string> AcceptedNumberEntry(std::string text, bool commaIsPoint);

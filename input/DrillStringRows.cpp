@@ -197,6 +197,8 @@ void DeleteSelectedComponents(ProjectDocument& doc) {
         RowsSyncDeletion(doc, deletion);
         UpdateTotalLengths(page);
     }
+    // The BHA line must not go on showing the weight of what was deleted.
+    UpdateBhaWeightText(doc);
     ShowComponentProperties(page);
 }
 

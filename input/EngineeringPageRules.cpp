@@ -133,29 +133,25 @@ const std::string& EngineeringPageRules::FieldText(EngineeringField field) const
 std::string EngineeringPageRules::OnFieldChange(EngineeringField field, const std::string& text) {
     using F = EngineeringField;
     std::string& member = FieldMember(field);
-    member = text;
-    const auto unsignedOr = [&member](const char* replacement) {
-        if (!IsNumeric(member))
-            member = replacement;
-    };
+    // A number is kept with its decimal comma as a point; a text the field's
+    // test refuses leaves the field as it was, so one stray key never wipes
+    // a value the calculations use.
+    const std::string before = member;
+    const auto keepUnsigned = [&] { member = TypedNumberText(text, before, IsNumeric); };
+    const auto keepSigned = [&] { member = TypedNumberText(text, before, IsSignedNumeric); };
     switch (field) {
     case F::EcdAdjust:
     case F::SeaWaterDensity:
-    case F::WobSlide:
-        if (!IsSignedNumeric(member))
-            member = "0.00";
-        break;
-    case F::StandoffValue: unsignedOr("85.00"); break;
+    case F::WobSlide: keepSigned(); break;
     case F::BlockWeight:
-        unsignedOr("0.00");
+        keepUnsigned();
         if (m_page.m_bMeasuredPickUp != 1)
             m_page.m_strPickUpWeight = member;
         if (m_page.m_bMeasuredSlackOff != 1)
             m_page.m_strSlackOffWeight = member;
         break;
     case F::WobRotating:
-        if (!IsSignedNumeric(member))
-            member = "0.00";
+        keepSigned();
         EstimateBitTorque(m_doc);
         if (m_page.m_bUseWobSlide != 1)
             m_page.m_strWobSlide = m_page.m_strWobRotating;
@@ -163,18 +159,19 @@ std::string EngineeringPageRules::OnFieldChange(EngineeringField field, const st
     case F::BitTorque:
         // An estimated torque is not typed over: the estimate comes back.
         if (m_page.m_bManualBitTorque == 1)
-            unsignedOr("0.00");
+            keepUnsigned();
         else
             EstimateBitTorque(m_doc);
         break;
     case F::TndRpm:
     case F::PipeSpeed:
-        break; // free text, read as a number where it is used
+        member = text; // free text, read as a number where it is used
+        break;
     default:
         // Each calculation depth is tested on its own text, so that a bad
         // torque-and-drag depth never leaves the bad text standing while the
         // hydraulics depth is reset.
-        unsignedOr("0.00");
+        keepUnsigned();
         break;
     }
     MarkChanged();

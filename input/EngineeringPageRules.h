@@ -68,9 +68,10 @@ public:
     explicit EngineeringPageRules(ProjectDocument& doc);
 
     // ---- edit fields ----
-    // A field's text changed: it is tested, replaced when it fails ("0.00",
-    // the standoff "85.00"), and its follow-up runs. Returns the text the
-    // field holds afterwards.
+    // A field's text changed: it is tested; a number is kept with its decimal
+    // comma written as a point, a text that fails leaves the field's text as
+    // it was; then its follow-up runs. Returns the text the field holds
+    // afterwards.
     std::string OnFieldChange(EngineeringField field, const std::string& text);
     const std::string& FieldText(EngineeringField field) const;
     // Whether the field can be typed in, by the check box that governs it.

@@ -20,9 +20,8 @@ constexpr int kFluidNRow = 6;
 constexpr int kFluidKRow = 7;
 constexpr std::uint32_t kFluidWhite = 0xFFFFFF;
 
-void FluidKeepNumber(std::string& text) {
-    if (IsNumeric(text) != 1)
-        text.clear();
+void FluidKeepNumber(std::string& text, std::string_view textBefore) {
+    text = TypedNumberText(text, textBefore, IsNumeric);
 }
 
 // The additional fluids can be typed only while the grid is enabled.
@@ -35,41 +34,41 @@ void FluidShadeAdditionalFluids(DrillStringPageData& page) {
 
 } // namespace
 
-void OnMudWeightChange(ProjectDocument& doc) {
+void OnMudWeightChange(ProjectDocument& doc, std::string_view textBefore) {
     DrillStringPageData& page = doc.m_drillStringPage;
-    FluidKeepNumber(page.m_strMudWeight);
+    FluidKeepNumber(page.m_strMudWeight, textBefore);
     doc.m_bProjectSaved = 0;
     page.m_nFluidSelection = -1; // the typed mud no longer is the library fluid
     UpdateBhaWeightText(doc);
 }
 
-void OnPvChange(ProjectDocument& doc) {
-    FluidKeepNumber(doc.m_drillStringPage.m_strPlasticViscosity);
+void OnPvChange(ProjectDocument& doc, std::string_view textBefore) {
+    FluidKeepNumber(doc.m_drillStringPage.m_strPlasticViscosity, textBefore);
     doc.m_bProjectSaved = 0;
     doc.m_drillStringPage.m_nFluidSelection = -1;
     OnUserDefinedNK(doc);
 }
 
-void OnYpChange(ProjectDocument& doc) {
-    FluidKeepNumber(doc.m_drillStringPage.m_strYieldPoint);
+void OnYpChange(ProjectDocument& doc, std::string_view textBefore) {
+    FluidKeepNumber(doc.m_drillStringPage.m_strYieldPoint, textBefore);
     doc.m_bProjectSaved = 0;
     doc.m_drillStringPage.m_nFluidSelection = -1;
     OnUserDefinedNK(doc);
 }
 
-void OnCuttingsDensityChange(ProjectDocument& doc) {
-    FluidKeepNumber(doc.m_drillStringPage.m_strCuttingsDensity);
+void OnCuttingsDensityChange(ProjectDocument& doc, std::string_view textBefore) {
+    FluidKeepNumber(doc.m_drillStringPage.m_strCuttingsDensity, textBefore);
     UpdateBhaWeightText(doc);
     doc.m_bProjectSaved = 0;
 }
 
-void OnCuttingsDiameterChange(ProjectDocument& doc) {
-    FluidKeepNumber(doc.m_drillStringPage.m_strCuttingsDiameter);
+void OnCuttingsDiameterChange(ProjectDocument& doc, std::string_view textBefore) {
+    FluidKeepNumber(doc.m_drillStringPage.m_strCuttingsDiameter, textBefore);
     doc.m_bProjectSaved = 0;
 }
 
-void OnCuttingsThicknessChange(ProjectDocument& doc) {
-    FluidKeepNumber(doc.m_drillStringPage.m_strCuttingsThickness);
+void OnCuttingsThicknessChange(ProjectDocument& doc, std::string_view textBefore) {
+    FluidKeepNumber(doc.m_drillStringPage.m_strCuttingsThickness, textBefore);
     doc.m_bProjectSaved = 0;
 }
 

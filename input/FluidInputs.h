@@ -3,17 +3,21 @@
 // readings with the derived n and K (or n and K typed by the engineer), the
 // cuttings details and the additional pumped fluids.
 
+#include <string_view>
+
 class ProjectDocument;
 struct DrillStringPageData;
 
-// Edits of the mud weight, PV, YP and cuttings fields: a text that is not a
-// number is emptied.
-void OnMudWeightChange(ProjectDocument& doc);
-void OnPvChange(ProjectDocument& doc);
-void OnYpChange(ProjectDocument& doc);
-void OnCuttingsDensityChange(ProjectDocument& doc);
-void OnCuttingsDiameterChange(ProjectDocument& doc);
-void OnCuttingsThicknessChange(ProjectDocument& doc);
+// Edits of the mud weight, PV, YP and cuttings fields, the field's member
+// holding the changed text: a number keeps its decimal comma as a point, a
+// text that is not a number gives way to `textBefore`, the field's text
+// before the change (empty when it had none).
+void OnMudWeightChange(ProjectDocument& doc, std::string_view textBefore = {});
+void OnPvChange(ProjectDocument& doc, std::string_view textBefore = {});
+void OnYpChange(ProjectDocument& doc, std::string_view textBefore = {});
+void OnCuttingsDensityChange(ProjectDocument& doc, std::string_view textBefore = {});
+void OnCuttingsDiameterChange(ProjectDocument& doc, std::string_view textBefore = {});
+void OnCuttingsThicknessChange(ProjectDocument& doc, std::string_view textBefore = {});
 
 // The cuttings check boxes: the edit is enabled while its box is ticked;
 // unticking the density box restores the density for the mud-weight unit.

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -130,20 +132,27 @@ void OnWellGeometryCellChanged(ProjectDocument& doc, int row, int col) {
     grid.Select(row, col);
 }
 
-void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col) {
+void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col, std::string_view textBeforeEdit) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_wellGeometryGrid;
     if (row < 1 || row >= grid.Rows())
         return;
     const int code = SectionTypeCode(grid, row);
     const bool sizeColumn = col == kGeometryColId || col == kGeometryColOd;
-    if ((col == kGeometryColMd || sizeColumn) && !grid.TextMatrix(row, col).empty()) {
+    const std::string typed = grid.TextMatrix(row, col);
+    // A typed number keeps its decimal comma as a point; a text the cell
+    // refuses (a sign, a letter, arithmetic that gives no number) leaves the
+    // cell as it was before the edit rather than a depth or a size of 0.
+    if ((col == kGeometryColMd || sizeColumn) && !typed.empty()) {
         if (sizeColumn) {
-            grid.SetTextMatrix(row, col, ApplyNumberEntryRule(grid.TextMatrix(row, col), false));
+            const std::optional<std::string> kept =
+                AcceptedNumberEntry(TypedNumberText(typed, typed, IsNumeric), false);
+            grid.SetTextMatrix(row, col, kept ? *kept : std::string(textBeforeEdit));
             GridFormatNumberCell(grid, row, col, "3");
             if (code == kSectionOpenHole) // an open hole's OD is its ID
                 grid.SetTextMatrix(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColId));
         } else {
+            grid.SetTextMatrix(row, col, TypedNumberText(typed, textBeforeEdit, IsNumeric));
             GridFormatNumberCell(grid, row, col, "2");
             const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
             if (row > 1 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md && md != 0.0) {

@@ -6,6 +6,8 @@
 
 #include "document/DrillStringPageData.h"
 
+#include <string_view>
+
 class ProjectDocument;
 
 inline constexpr int kMaxGeometryRows = 50;
@@ -20,8 +22,10 @@ void OnWellGeometryListClosed(ProjectDocument& doc, int row, int picked);
 // A cell's content changed: asks before an air gap or open water row drops
 // its ID, then shades every row's diameters by its type.
 void OnWellGeometryCellChanged(ProjectDocument& doc, int row, int col);
-// After-edit rule of the MD, ID and OD cells.
-void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col);
+// After-edit rule of the MD, ID and OD cells; `textBeforeEdit` is what the
+// cell held before the edit (empty when it was empty), which a refused text
+// gives way to.
+void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col, std::string_view textBeforeEdit = {});
 // True when the edit must be cancelled (a grey cell).
 bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col);
 // Key codes: 8 Backspace and the Delete key (46), the space bar (32) and the

@@ -14,6 +14,7 @@
 #include "input/gui/CCatalog.h"
 #include "input/gui/CFluidsEditor.h"
 #include "input/gui/CJets.h"
+#include "input/gui/FixedLinesLabel.h"
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridKeys.h"
@@ -23,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +34,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -126,25 +130,43 @@ void CMainDlg_Tab1::BuildDrillStringSide() {
     Tab1SetWidths(page.m_componentDetailsGrid, {230, 290});
     // The values take the width the names leave, so both stay in view.
     m_detailsGrid->SetFillColumn(1);
-    m_bhaWeight = new QLabel(detailsBox);
+    // The BHA line keeps two lines of room and the Last BHA Item row its own
+    // room while hidden, so that the properties grid and the buttons stay
+    // where they are while the line appears, grows and wraps as the engineer
+    // types: a click aimed at a property must land on it.
+    m_bhaWeight = new FixedLinesLabel(2, detailsBox);
     m_bhaWeight->setObjectName("bhaWeight");
-    m_bhaWeight->setWordWrap(true);
-    m_useLastBhaItem = new QCheckBox("Last BHA Item", detailsBox);
-    m_lastBhaItem = new QLineEdit(detailsBox);
+    m_lastBhaItemRow = new QWidget(detailsBox);
+    m_useLastBhaItem = new QCheckBox("Last BHA Item", m_lastBhaItemRow);
+    m_lastBhaItem = new QLineEdit(m_lastBhaItemRow);
     m_lastBhaItem->setMaximumWidth(60);
-    auto* lastItem = new QHBoxLayout;
+    auto* lastItem = new QHBoxLayout(m_lastBhaItemRow);
+    lastItem->setContentsMargins(0, 0, 0, 0);
     lastItem->addWidget(m_useLastBhaItem);
     lastItem->addWidget(m_lastBhaItem);
     lastItem->addStretch();
+    KeepLastBhaItemRoom();
     auto* detailsLayout = new QVBoxLayout(detailsBox);
     detailsLayout->addWidget(m_detailsGrid, 1);
     detailsLayout->addWidget(m_bhaWeight);
-    detailsLayout->addLayout(lastItem);
+    detailsLayout->addWidget(m_lastBhaItemRow);
 
     auto* layout = new QVBoxLayout(m_left);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(stringBox, 3);
     layout->addWidget(detailsBox, 2);
+}
+
+void CMainDlg_Tab1::KeepLastBhaItemRoom() {
+    m_lastBhaItemRow->setFixedHeight(
+        std::max(m_useLastBhaItem->sizeHint().height(), m_lastBhaItem->sizeHint().height()));
+}
+
+// The main window scales the pages' font to the screen after building them.
+void CMainDlg_Tab1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_lastBhaItemRow)
+        KeepLastBhaItemRoom();
 }
 
 void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
@@ -364,7 +386,7 @@ void CMainDlg_Tab1::ConnectGeometryAndFluids() {
         OnWellGeometryCellChanged(*m_doc, row, col);
     });
     connect(m_wellGeometryGrid, &GridWidget::afterEdit, this, [this](int row, int col) {
-        OnWellGeometryAfterEdit(*m_doc, row, col);
+        OnWellGeometryAfterEdit(*m_doc, row, col, m_wellGeometryGrid->TextBeforeEdit());
         AfterGeometryChange();
     });
     // Shift+Tab moves back; the skip over read-only cells runs forward only.
@@ -410,11 +432,18 @@ void CMainDlg_Tab1::ConnectGeometryAndFluids() {
         return true;
     });
 
-    auto onEdit = [this](QLineEdit* edit, std::string DrillStringPageData::*member, void (*handler)(ProjectDocument&)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, member, handler](const QString& text) {
+    // A refused keystroke puts the text back as it was, with the cursor
+    // where it stood before the key.
+    auto onEdit = [this](QLineEdit* edit, std::string DrillStringPageData::*member,
+                         void (*handler)(ProjectDocument&, std::string_view)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, member, handler](const QString& text) {
+            const int cursor = edit->cursorPosition();
+            const std::string before = Page().*member;
             Page().*member = text.toStdString();
-            handler(*m_doc);
+            handler(*m_doc, before);
             ShowDocument();
+            const int lost = static_cast<int>(text.size() - edit->text().size());
+            edit->setCursorPosition(std::max(0, cursor - lost));
         });
     };
     onEdit(m_mudWeight, &DrillStringPageData::m_strMudWeight, OnMudWeightChange);

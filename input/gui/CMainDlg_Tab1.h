@@ -46,8 +46,13 @@ public:
     // (rheometer); returns the chosen command's text, empty when none.
     void OpenGridMenu(int menuGrid, const QPoint& globalPos);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     DrillStringPageData& Page() const;
+    // Fixed room for the Last BHA Item row in the page's font.
+    void KeepLastBhaItemRoom();
     void BuildDrillStringSide();
     void BuildGeometryAndFluidSide();
     void ConnectDrillString();
@@ -68,6 +73,7 @@ private:
     GridWidget* m_rheometerGrid = nullptr;
     GridWidget* m_additionalFluidsGrid = nullptr;
     QLabel* m_bhaWeight = nullptr;
+    QWidget* m_lastBhaItemRow = nullptr;
     QCheckBox* m_useLastBhaItem = nullptr;
     QLineEdit* m_lastBhaItem = nullptr;
     QLabel* m_mudWeightLabel = nullptr;

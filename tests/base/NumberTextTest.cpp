@@ -77,6 +77,24 @@ TEST(NumberText, TextToDoubleStopsAtTheCommaAndGivesZeroForNonNumbers) {
         EXPECT_EQ(TextToDouble(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(NumberText, ATypedNumberKeepsItsCommaAsAPointAndARefusedTextGivesWayToTheTextBefore) {
+    const struct {
+        const char* typed;
+        const char* before;
+        bool signedNumber;
+        const char* kept;
+    } cases[] = {
+        {"12,5", "12", false, "12.5"},  {"12.", "12", false, "12."},  {"12.5a", "12.5", false, "12.5"},
+        {"1e", "1", false, "1"},        {"1,2,3", "1,2", false, "1,2"}, {"", "12.5", false, ""},
+        {"-1,5", "-1", true, "-1.5"},   {"-1,5", "1", false, "1"},    {"--1", "-1", true, "-1"},
+        {"12000x", "12000", false, "12000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedNumberText(c.typed, c.before, c.signedNumber ? IsSignedNumeric : IsNumeric), c.kept)
+            << '"' << c.typed << "\" over \"" << c.before << '"';
+    EXPECT_DOUBLE_EQ(TextToDouble(TypedNumberText("12,5", "", IsNumeric)), 12.5) << "read as shown";
+}
+
 TEST(NumberText, ThousandsSeparatorsOnlyBetweenGroupsOfThreeDigits) {
     struct Case {
         std::string text;

@@ -43,8 +43,8 @@ TEST(ProjectDocument, RecordsStartWithTheirDefaults) {
                               g.m_bPoreByPressure, g.m_nCasingDepthAxis, g.m_nCasingPressureAxis, g.m_bChartByMd, g.m_bChartByPressure};
     EXPECT_EQ(modes, (std::array<int, 17>{0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(g.m_strSicp, "0.0");
-    EXPECT_EQ(d.m_tempGradients.m_strSurfaceTemp, "60.0");
-    EXPECT_EQ(d.m_tempGradients.m_strTempGradient, "1.3");
+    EXPECT_EQ(d.m_tempGradients.m_strSurfaceTemp, "15.56") << "60 degF in the default unit, degC";
+    EXPECT_EQ(d.m_tempGradients.m_strTempGradient, "0.72");
     EXPECT_EQ(d.m_bhaSheet.m_strKb, "0.0");
     EXPECT_EQ(d.m_bhaSheet.m_strCompany, "");
     EXPECT_EQ(d.m_tortuosity.m_dTortuosityStartDepth, -999.25);

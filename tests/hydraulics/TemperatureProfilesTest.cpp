@@ -37,6 +37,12 @@ void DeepestGeometryTvd(ProjectDocument& doc, const char* tvd) {
     geometry.SetTextMatrix(2, 3, tvd);
 }
 
+// The profiles worked by hand below: 60 at the surface and 1.3 per 100 ft.
+void SixtyAndOnePointThree(ProjectDocument& doc) {
+    doc.m_tempGradients.m_strSurfaceTemp = "60.0";
+    doc.m_tempGradients.m_strTempGradient = "1.3";
+}
+
 struct ProfileCase {
     const char* what;
     std::function<void(TemperatureGradientData&)> record;
@@ -75,6 +81,7 @@ TEST(TemperatureProfilesTest, StaticProfileAndTemperatureAtDepth) {
         SCOPED_TRACE(c.what);
         ProjectDocument doc;
         DeepestGeometryTvd(doc, "10000");
+        SixtyAndOnePointThree(doc);
         c.record(doc.m_tempGradients);
         TempGradsState state;
         LoadTempGradsState(doc, state);
@@ -89,9 +96,26 @@ TEST(TemperatureProfilesTest, StaticProfileAndTemperatureAtDepth) {
     }
 }
 
+TEST(TemperatureProfilesTest, ANewProjectHoldsItsDefaultsInTheUnitInForce) {
+    // 60 degF and 1.3 degF per 100 ft in degC, the unit of a new project.
+    ProjectDocument doc;
+    ASSERT_EQ(doc.m_nTemperatureUnit, 1);
+    DeepestGeometryTvd(doc, "10000");
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    EXPECT_EQ(state.m_strSurfaceTemp, "15.56");
+    EXPECT_EQ(state.m_strTempGradient, "0.72");
+    UpdateTemperatureChart(state);
+    TempFieldEdited(state, TempField::InterpTvd, "10000");
+    InterpolateTemperatures(state);
+    EXPECT_EQ(state.m_strStaticTemp, "87.56") << "15.56 + 100 x 0.72, not 190";
+    EXPECT_EQ(TempGradsState().m_strSurfaceTemp, "15.56") << "the window's own default";
+}
+
 TEST(TemperatureProfilesTest, ChartOfTheFourProfiles) {
     ProjectDocument doc;
     DeepestGeometryTvd(doc, "10000");
+    SixtyAndOnePointThree(doc);
     TempGradsState state;
     LoadTempGradsState(doc, state);
     const ChartSettings chart = UpdateTemperatureChart(state);
@@ -290,6 +314,7 @@ TEST(TemperatureProfilesTest, TextsThatAreNoFiniteNumbersAreNoEntries) {
 
 TEST(TemperatureProfilesTest, StoreAndOpenAgain) {
     ProjectDocument doc;
+    SixtyAndOnePointThree(doc);
     doc.m_bProjectSaved = 1;
     doc.m_tempGradients.m_bOffshore = 1;
     doc.m_tempGradients.m_strWaterDepth = "800";

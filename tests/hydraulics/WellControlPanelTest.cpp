@@ -304,6 +304,131 @@ TEST(WellControlStateTest, AnotherListingMovesTheDepthsBeforeTheResults) {
     EXPECT_EQ(p.Cell(3, 0), "519.00") << "MAASP at the shoe's new TVD";
 }
 
+namespace {
+
+// A surveyed well that was never planned: a 40 degree slant from the surface,
+// casing to 10,014.67 ft MD (7,671.68 ft TVD, fracture 14.39 ppg), 8 1/2 in
+// open hole to 13,014.68 ft MD (9,969.82 ft TVD, pore 11.6 ppg, fracture
+// 15.6 ppg), a 6 3/4 in motor above the bit and 12.5 ppg mud on the first
+// page. The panel's record is a new project's.
+struct SurveyedWell {
+    ProjectDocument doc;
+    PressureGradsState state;
+
+    SurveyedWell() {
+        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+        doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "40", "0", "0", "0", "0"},
+                                             {"2", "20000", "40", "0", "15320.89", "12855.75", "0"}};
+        GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+        geometry.SetRows(4);
+        const char* sections[2][3] = {{"1", "10014.67", "9.625"}, {"0", "13014.68", "8.500"}};
+        for (int row = 1; row <= 2; ++row) {
+            geometry.SetTextMatrix(row, kGeometryColType, sections[row - 1][0]);
+            geometry.SetTextMatrix(row, kGeometryColMd, sections[row - 1][1]);
+            geometry.SetTextMatrix(row, kGeometryColId, sections[row - 1][2]);
+        }
+        GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+        string.SetRows(4);
+        string.SetTextMatrix(1, kStringColOd, "8.500");
+        string.SetTextMatrix(2, kStringColOd, "6.750");
+        doc.m_drillStringPage.m_strMudWeight = "12.5";
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_bDepthByMd = 1;
+        g.m_strPoreTable = "10014.67|||9.000|NO$13014.68|||11.600|NO$||||#";
+        g.m_strFracTable = "10014.67|||14.390$13014.68|||15.600$|||#";
+    }
+    void Open() { LoadPressureGradsState(doc, state); }
+    std::string Cell(int row, int col) const { return state.m_wellControlGrid.TextMatrix(row, col); }
+};
+
+} // namespace
+
+TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
+    // Annulus (8.5^2 - 6.75^2) / 1029.4 = 0.0259 bbl/ft. MAASP (14.39 - 12.5)
+    // x 0.0519 x 7671.68 = 752.52 psi lets (752.52 - 0.5 x 0.0519 x 9969.82) /
+    // (12.5 x 0.0519 - 0.11) = 916.6 ft of influx rise, 0.026 / cos 40 x
+    // 916.6 = 31.11 bbl; the default 0.190 bbl/ft made it 227.34 bbl.
+    SurveyedWell w;
+    w.Open();
+    EXPECT_EQ(w.state.m_nSurveyListing, 0) << "the empty well plan gives way to the actual surveys";
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(1, 2), "7671.68");
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 2), "9969.82");
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "40.00");
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 4), "11.60");
+    EXPECT_EQ(w.state.m_strMudWeight, "12.5");
+    EXPECT_EQ(w.Cell(1, 4), "0.026");
+    EXPECT_EQ(w.Cell(3, 0), "752.52") << "MAASP";
+    EXPECT_EQ(w.Cell(5, 0), "31.11") << "kick tolerance";
+    EXPECT_EQ(w.Cell(5, 1), "12.42") << "kick tolerance as a mud weight";
+    EXPECT_EQ(w.Cell(5, 2), "47.41") << "swabbed";
+    EXPECT_EQ(w.Cell(5, 3), "18.07") << "operator";
+    EXPECT_EQ(w.state.m_nSaved, 1) << "opening is no change";
+    EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Scr, "400"));
+    EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Sidp, "200"));
+    EXPECT_EQ(w.state.m_strKillMudWeight, "12.89");
+    EXPECT_EQ(w.state.m_strIcp, "600.00");
+    EXPECT_EQ(w.state.m_strFcp, "412.34");
+
+    // What the engineer types and a stored panel stand.
+    w.state.m_wellControlGrid.SetTextMatrix(1, 4, "0.190");
+    EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::MudWeight, "13"));
+    AfterWellControlEdit(w.state);
+    SaveToProject(w.state, w.doc);
+    PressureGradsState reopened;
+    LoadPressureGradsState(w.doc, reopened);
+    EXPECT_EQ(reopened.m_strMudWeight, "13");
+    EXPECT_EQ(reopened.m_wellControlGrid.TextMatrix(1, 4), "0.190");
+}
+
+TEST(WellControlStateTest, TheAnnulusIsInThePanelsUnitsAndNeedsTheHoleAndTheString) {
+    const struct {
+        const char* what;
+        void (*change)(ProjectDocument&);
+        const char* capacity;
+    } cases[] = {
+        {"bbl/ft", [](ProjectDocument&) {}, "0.026"},
+        // 0.025925 bbl/ft x 0.158987 m^3/bbl x 3.2808 ft/m
+        {"m^3/m", [](ProjectDocument& d) { d.m_nVolumeUnit = 2, d.m_nLengthUnit = 3; }, "0.014"},
+        {"millimetres", [](ProjectDocument& d) {
+             d.m_nDiameterUnit = 2;
+             d.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColId, "215.9");
+             d.m_drillStringPage.m_drillStringGrid.SetTextMatrix(2, kStringColOd, "171.45");
+         }, "0.026"},
+        {"no string", [](ProjectDocument& d) { d.m_drillStringPage.m_drillStringGrid.SetRows(2); }, "0.190"},
+        {"no hole size", [](ProjectDocument& d) {
+             d.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColId, "");
+         }, "0.190"},
+        {"no geometry", [](ProjectDocument& d) {
+             GridModel& geometry = d.m_drillStringPage.m_wellGeometryGrid;
+             geometry.SetRows(2);
+             for (int col = 1; col < geometry.Cols(); ++col)
+                 geometry.SetTextMatrix(1, col, "");
+         }, "0.190"},
+        {"cased to the bottom", [](ProjectDocument& d) { d.m_drillStringPage.m_wellGeometryGrid.SetRows(2); }, "0.046"},
+        {"a component wider than the hole", [](ProjectDocument& d) {
+             d.m_drillStringPage.m_drillStringGrid.SetTextMatrix(2, kStringColOd, "9.5");
+         }, "0.190"},
+    };
+    for (const auto& c : cases) {
+        SurveyedWell w;
+        c.change(w.doc);
+        w.Open();
+        EXPECT_EQ(w.Cell(1, 4), c.capacity) << c.what;
+    }
+}
+
+TEST(WellControlStateTest, AStoredMudWeightStandsAndAStoredPlanIsKept) {
+    SurveyedWell w;
+    w.doc.m_pressureGradients.m_strMudWeight = "11";
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    w.doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                      {"2", "20000", "0", "0", "20000", "0", "0"}};
+    w.Open();
+    EXPECT_EQ(w.state.m_strMudWeight, "11");
+    EXPECT_EQ(w.state.m_nSurveyListing, 1) << "a plan with stations is the listing the record names";
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(1, 2), "10014.67");
+}
+
 TEST(KtSensitivityTest, WithoutSurveys99DepthsBelowTheShoe) {
     PanelProject p(nullptr);
     p.Open();

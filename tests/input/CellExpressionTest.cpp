@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 struct EvaluationCase {
@@ -40,4 +41,19 @@ TEST(CellExpression, EntryRuleKeepsNumbersEvaluatesFractionsAndRefusesSignsAndLe
     };
     for (const EntryCase& c : cases)
         EXPECT_EQ(ApplyNumberEntryRule(c.typed, c.commaIsPoint), c.kept) << c.typed;
+}
+
+TEST(CellExpression, AcceptedEntryTellsARefusalFromATypedZero) {
+    const struct {
+        const char* typed;
+        const char* kept; // nullptr: refused
+    } cases[] = {{"0.0", "0.0"}, {"0", "0"},     {"8 1/2", "8.500"}, {"-5", nullptr}, {"8,5", nullptr},
+                 {"1e3", nullptr}, {"1/0", nullptr}, {"0/1", "0.000"}};
+    for (const auto& c : cases) {
+        const std::optional<std::string> kept = AcceptedNumberEntry(c.typed, false);
+        EXPECT_EQ(kept.has_value(), c.kept != nullptr) << c.typed;
+        if (kept && c.kept) {
+            EXPECT_EQ(*kept, c.kept) << c.typed;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
+#include "input/StringWeight.h"
 #include "input/WellGeometryEdits.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/platform/grid/GridRowsHighWater.h"
@@ -159,6 +160,35 @@ TEST(DrillStringRows, DeletingEveryRowKeepsAnEmptyFirstRowWithAnEmptyRecord) {
     EXPECT_EQ(Serial(doc, 1), "");
     EXPECT_EQ(doc.m_drillStringPage.m_componentRecords[1][11], "");
     EXPECT_EQ(Serial(doc, 2), "");
+}
+
+TEST(DrillStringRows, DeletingTheJarTakesItsWeightOffTheBhaLine) {
+    // Bit, motor, collars, a 32 ft jar of 91 lb/ft, HWDP and pipe in 12.5 ppg
+    // (buoyancy (65.5 - 12.5) / 65.5 = 0.80916): 312.86 klbs in air.
+    TestUserInterface ui;
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    const char* rows[][4] = {{"Bit", "120", "0", "1"},      {"Motor", "100", "6", "30"},
+                             {"Collars", "91", "9", "90"},  {"Jar", "91", "11", "32"},
+                             {"HWDP", "49.3", "10", "930"}, {"DP", "21.9", "10", "11543"}};
+    EnsureDrillStringRows(doc, 7);
+    for (int row = 1; row <= 6; ++row) {
+        const int cols[] = {kStringColDescription, kStringColWeight, kStringColComponent, kStringColLength};
+        for (int i = 0; i < 4; ++i)
+            page.m_drillStringGrid.SetTextMatrix(row, cols[i], rows[row - 1][i]);
+    }
+    CopyDrillStringRowsToRecords(page, true);
+    page.m_strMudWeight = "12.5";
+    UpdateBhaWeightText(doc);
+    ASSERT_EQ(page.m_strBhaWeight,
+              "BHA Weight (Buoyed) 253.16 klbs (Vertical), Weight Below Jar (Buoyed) 9.15 klbs (Vertical)");
+
+    // 32 ft x 91 lb/ft x 0.80916 = 2.36 klbs, and no jar left to stand below.
+    page.m_drillStringGrid.Select(4, 1, 4, 10);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    DeleteSelectedComponents(doc);
+    EXPECT_EQ(Description(doc, 4), "HWDP");
+    EXPECT_EQ(page.m_strBhaWeight, "BHA Weight (Buoyed) 250.80 klbs (Vertical)");
 }
 
 TEST(DrillStringRows, MovesSwapRecordsAndTheBitStaysOnRowOne) {

@@ -164,27 +164,33 @@ TEST_F(EngineeringPageRulesTest, PastedAndClearedListsFollowTheirRules) {
     EXPECT_EQ(Column(SensitivityGrid::TripSpeed, 1), std::vector<std::string>(5, ""));
 }
 
-// One edit field typed into: what it shows afterwards.
+// One edit field typed into over the text it held: what it shows afterwards.
 struct FieldCase {
     EngineeringField field;
-    std::string typed, shown;
+    std::string before, typed, shown;
 };
 
-TEST_F(EngineeringPageRulesTest, TypedFieldsAreTestedAndFailingTextsReplaced) {
+TEST_F(EngineeringPageRulesTest, TypedNumbersAreKeptWithAPointAndFailingTextsLeaveTheFieldAsItWas) {
     const std::vector<FieldCase> cases{
-        {F::EcdAdjust, "abc", "0.00"},         {F::EcdAdjust, "-0.3", "-0.3"},
-        {F::SeaWaterDensity, "-8.6", "-8.6"},  {F::WobRotating, "-5", "-5"},
-        {F::WobSlide, "-2.5", "-2.5"},         {F::HydRop, "-60", "0.00"},
-        {F::HydRpm, "120", "120"},             {F::SurfacePressLoss, "-1", "0.00"},
-        {F::Overpull, "-50", "0.00"},          {F::CasingWearFactor, "x", "0.00"},
-        {F::TndRop, "30", "30"},               {F::SideForceLength, "-30", "0.00"},
-        {F::PickUpWeight, "-1", "0.00"},       {F::SurgeSwabDepth, "1e3", "0.00"},
-        {F::StandoffValue, "abc", "85.00"},    {F::StandoffValue, "-70", "85.00"},
-        {F::StandoffValue, "67", "67"},        {F::HydCalcDepth, "12500", "12500"},
-        {F::TndRpm, "abc", "abc"},             {F::PipeSpeed, "fast", "fast"},
+        {F::EcdAdjust, "0.2", "abc", "0.2"},         {F::EcdAdjust, "0.2", "-0.3", "-0.3"},
+        {F::EcdAdjust, "0.2", "-0,3", "-0.3"},       {F::SeaWaterDensity, "8.55", "-8.6", "-8.6"},
+        {F::SeaWaterDensity, "8.55", "8,6", "8.6"},  {F::WobRotating, "0.0", "-5", "-5"},
+        {F::WobSlide, "0.00", "-2.5", "-2.5"},       {F::WobSlide, "-2.5", "--2.5", "-2.5"},
+        {F::HydRop, "60", "-60", "60"},              {F::HydRop, "60", "60,5", "60.5"},
+        {F::HydRpm, "0.0", "120", "120"},            {F::SurfacePressLoss, "50", "-1", "50"},
+        {F::Overpull, "0.0", "-50", "0.0"},          {F::CasingWearFactor, "1.00", "x", "1.00"},
+        {F::TndRop, "0.00", "30", "30"},             {F::SideForceLength, "100", "-30", "100"},
+        {F::PickUpWeight, "0.0", "-1", "0.0"},       {F::SurgeSwabDepth, "1", "1e3", "1"},
+        {F::StandoffValue, "85.00", "abc", "85.00"}, {F::StandoffValue, "67", "-70", "67"},
+        {F::StandoffValue, "85.00", "67", "67"},     {F::HydCalcDepth, "0.0", "12500", "12500"},
+        {F::HydCalcDepth, "12000", "12000x", "12000"}, {F::TndCalcDepth, "12000", "12000,5", "12000.5"},
+        {F::TndRpm, "0", "abc", "abc"},              {F::PipeSpeed, "0.0", "fast", "fast"},
     };
     for (const FieldCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.field) << " \"" << c.typed << "\"");
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.field) << " \"" << c.before << "\" -> \"" << c.typed
+                                        << "\"");
+        rules.OnFieldChange(c.field, c.before);
+        ASSERT_EQ(rules.FieldText(c.field), c.before);
         doc.m_bProjectSaved = 1;
         EXPECT_EQ(rules.OnFieldChange(c.field, c.typed), c.shown);
         EXPECT_EQ(rules.FieldText(c.field), c.shown);
@@ -194,7 +200,8 @@ TEST_F(EngineeringPageRulesTest, TypedFieldsAreTestedAndFailingTextsReplaced) {
 
 TEST_F(EngineeringPageRulesTest, EachCalculationDepthIsTestedOnItsOwnText) {
     rules.OnFieldChange(F::HydCalcDepth, "9000");
-    EXPECT_EQ(rules.OnFieldChange(F::TndCalcDepth, "abc"), "0.00");
+    rules.OnFieldChange(F::TndCalcDepth, "12000");
+    EXPECT_EQ(rules.OnFieldChange(F::TndCalcDepth, "12000x"), "12000");
     EXPECT_EQ(page.m_strHydCalcDepth, "9000");
     EXPECT_EQ(rules.OnFieldChange(F::TndCalcDepth, "8500"), "8500");
     EXPECT_EQ(page.m_strHydCalcDepth, "9000");
@@ -212,7 +219,10 @@ TEST_F(EngineeringPageRulesTest, BlockWeightShowsInPickUpAndSlackOffUnlessMeasur
     rules.OnCheck(C::MeasuredPickUp, false);
     EXPECT_EQ(page.m_strPickUpWeight, "40") << "a cleared check takes the block weight again";
     rules.OnFieldChange(F::BlockWeight, "abc");
-    EXPECT_EQ(page.m_strPickUpWeight, "0.00");
+    EXPECT_EQ(page.m_strBlockWeight, "40");
+    EXPECT_EQ(page.m_strPickUpWeight, "40");
+    rules.OnFieldChange(F::BlockWeight, "42,5");
+    EXPECT_EQ(page.m_strSlackOffWeight, "42.5");
 }
 
 TEST_F(EngineeringPageRulesTest, BitTorqueIsEstimatedFromWobAndTheSmallestIdUnlessTypedByHand) {

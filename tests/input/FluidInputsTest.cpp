@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 void TypeReading(ProjectDocument& doc, int row, const char* text) {
@@ -109,20 +112,51 @@ TEST(FluidInputs, CuttingsDensityDefaultPerMudWeightUnit) {
     }
 }
 
-TEST(FluidInputs, FieldsThatAreNotNumbersAreEmptied) {
+TEST(FluidInputs, TypedFieldsKeepNumbersWithAPointAndOtherwiseTheirText) {
+    using Member = std::string DrillStringPageData::*;
+    using Handler = void (*)(ProjectDocument&, std::string_view);
+    const struct {
+        Member member;
+        Handler handler;
+        const char* before;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {&DrillStringPageData::m_strMudWeight, OnMudWeightChange, "12", "12,5", "12.5"},
+        {&DrillStringPageData::m_strMudWeight, OnMudWeightChange, "12.5", "12.5a", "12.5"},
+        {&DrillStringPageData::m_strMudWeight, OnMudWeightChange, "1", "1e", "1"},
+        {&DrillStringPageData::m_strMudWeight, OnMudWeightChange, "", "x", ""},
+        {&DrillStringPageData::m_strMudWeight, OnMudWeightChange, "12.5", "", ""},
+        {&DrillStringPageData::m_strPlasticViscosity, OnPvChange, "20", "20,5", "20.5"},
+        {&DrillStringPageData::m_strYieldPoint, OnYpChange, "12", "-12", "12"},
+        {&DrillStringPageData::m_strCuttingsDensity, OnCuttingsDensityChange, "21.7", "21.7.", "21.7"},
+        {&DrillStringPageData::m_strCuttingsDiameter, OnCuttingsDiameterChange, "0.125", "1/8", "0.125"},
+        {&DrillStringPageData::m_strCuttingsThickness, OnCuttingsThicknessChange, "0.125", "0,25", "0.25"},
+    };
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        DrillStringPageData& page = doc.m_drillStringPage;
+        page.m_nFluidSelection = 2;
+        page.*c.member = c.typed;
+        c.handler(doc, c.before);
+        EXPECT_EQ(page.*c.member, c.kept) << c.before << " -> " << c.typed;
+        EXPECT_EQ(doc.m_bProjectSaved, 0);
+    }
+}
+
+TEST(FluidInputs, AMudWeightWithADecimalCommaBuoysTheBhaAsShown) {
+    // 1000 ft at 100 lb/ft: 12.5 ppg buoys by (65.5 - 12.5) / 65.5 = 0.80916,
+    // where the 12 that "12,5" used to read as gave 0.81679 (81.68 klbs).
     ProjectDocument doc;
     DrillStringPageData& page = doc.m_drillStringPage;
+    page.m_drillStringGrid.SetTextMatrix(1, kStringColWeight, "100");
+    page.m_drillStringGrid.SetTextMatrix(1, kStringColLength, "1000");
     page.m_nFluidSelection = 2;
-    page.m_strMudWeight = "10a";
-    OnMudWeightChange(doc);
-    EXPECT_EQ(page.m_strMudWeight, "");
-    EXPECT_EQ(page.m_nFluidSelection, -1);
-    page.m_strCuttingsDiameter = "1/8";
-    OnCuttingsDiameterChange(doc);
-    EXPECT_EQ(page.m_strCuttingsDiameter, "");
-    page.m_strMudWeight = "10";
-    OnMudWeightChange(doc);
-    EXPECT_EQ(page.m_strMudWeight, "10");
+    page.m_strMudWeight = "12,5";
+    OnMudWeightChange(doc, "12");
+    EXPECT_EQ(page.m_strMudWeight, "12.5");
+    EXPECT_EQ(page.m_strBhaWeight, "BHA Weight (Buoyed) 80.92 klbs (Vertical)");
+    EXPECT_EQ(page.m_nFluidSelection, -1) << "the typed mud is no longer the library fluid";
 }
 
 TEST(FluidInputs, AdditionalFluidsGridFollowsItsEnableBox) {

@@ -151,6 +151,16 @@ TEST(UnitCommands, TemperatureConvertsTheProfileOnlyWhenTheUnitChanges) {
     EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.01");
 }
 
+TEST(UnitCommands, ANewProjectsTemperatureDefaultsAreCelsiusAndConvertToSixtyFahrenheit) {
+    auto d = UnitsDocument();
+    ASSERT_EQ(d->m_nTemperatureUnit, 1);
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "15.56");
+    EXPECT_EQ(d->m_tempGradients.m_strTempGradient, "0.72");
+    OnUnitsTempFahrenheit(*d);
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.01");
+    EXPECT_EQ(d->m_tempGradients.m_strTempGradient, "1.30");
+}
+
 TEST(UnitCommands, SensorUnitsAndProjectChangedFlag) {
     auto d = UnitsDocument();
     struct Case {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,11 +19,13 @@ void SetSections(ProjectDocument& doc, const std::vector<const char*>& types) {
     doc.m_drillStringPage.m_nWellGeometryCount = grid.Rows() - 1;
 }
 
+// As the grid does: the cell's text before the edit goes with the after-edit rule.
 void TypeGeometryCell(ProjectDocument& doc, int row, int col, const char* text) {
     GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
     grid.Select(row, col);
+    const std::string before = grid.TextMatrix(row, col);
     grid.SetTextMatrix(row, col, text);
-    OnWellGeometryAfterEdit(doc, row, col);
+    OnWellGeometryAfterEdit(doc, row, col, before);
 }
 
 } // namespace
@@ -93,9 +96,37 @@ TEST(WellGeometryEdits, OpenHoleSizeFillsIdAndOd) {
     const GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
     EXPECT_EQ(grid.TextMatrix(2, kGeometryColId), "8.500");
     EXPECT_EQ(grid.TextMatrix(2, kGeometryColOd), "8.500");
-    TypeGeometryCell(doc, 1, kGeometryColId, "12,415"); // no comma step here
-    EXPECT_EQ(grid.TextMatrix(1, kGeometryColId), "0.000");
-    EXPECT_EQ(grid.TextMatrix(1, kGeometryColOd), "");
+    TypeGeometryCell(doc, 1, kGeometryColId, "12,415");
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColId), "12.415");
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColOd), "") << "a casing's OD is its own";
+}
+
+TEST(WellGeometryEdits, TypedNumbersTakeTheirCommaAsAPointAndRefusedTextsLeaveTheCellAsItWas) {
+    const struct {
+        int col;
+        const char* before;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {kGeometryColMd, "12000.00", "-12000", "12000.00"}, {kGeometryColMd, "12000.00", "12000,5", "12000.50"},
+        {kGeometryColMd, "", "abc", ""},                    {kGeometryColMd, "9000.00", "1.2.3", "9000.00"},
+        {kGeometryColId, "", "8,5", "8.500"},               {kGeometryColId, "8.500", "-5", "8.500"},
+        {kGeometryColId, "8.500", "8 1/2x", "8.500"},       {kGeometryColId, "8.500", "1/0", "8.500"},
+        {kGeometryColId, "", "8-1/2", ""},                  {kGeometryColId, "8.500", "12 1/4", "12.250"},
+    };
+    for (const auto& c : cases) {
+        TestUserInterface ui;
+        ProjectDocument doc;
+        SetSections(doc, {"0"});
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        grid.SetTextMatrix(1, c.col, c.before);
+        TypeGeometryCell(doc, 1, c.col, c.typed);
+        EXPECT_EQ(grid.TextMatrix(1, c.col), c.kept) << c.before << " -> " << c.typed;
+        if (c.col == kGeometryColId) {
+            EXPECT_EQ(grid.TextMatrix(1, kGeometryColOd), c.kept) << "an open hole's OD is its ID";
+        }
+        EXPECT_EQ(doc.m_bProjectSaved, 0);
+    }
 }
 
 TEST(WellGeometryEdits, DecreasingMdIsRefusedWithAMessage) {

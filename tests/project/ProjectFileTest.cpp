@@ -75,7 +75,8 @@ TEST(ProjectFile, DefaultProjectWritesTheFileLayout) {
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "#####");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "#####"), 68); // 69 sections
-    EXPECT_EQ(lines[ProjectSectionStart(lines, 2)], "\t\t60.0\t1.3\t0.0\t0.0\t0\t0\t\t0.0\t");
+    // The temperature defaults are held in degC, the unit of a new project.
+    EXPECT_EQ(lines[ProjectSectionStart(lines, 2)], "\t\t15.56\t0.72\t0.0\t0.0\t0\t0\t\t0.0\t");
     // Section 3 starts with the units and options, no station list by default.
     EXPECT_EQ(lines[ProjectSectionStart(lines, 3)].substr(0, 35), "1\t1\t1\t1\t1\t1\t1\t2\t1\t1\t1\t1.0000\t0.3000");
     // A chart block opens section 20 and its 155 lines end with the next separator.

@@ -92,6 +92,8 @@ public:
     void StartEdit(const QString& initialText = QString(), bool replace = false);
     bool IsEditing() const;
     QLineEdit* TextEditor() const { return m_textEditor; }
+    // The text of the cell when its last edit began.
+    const std::string& TextBeforeEdit() const { return m_textBeforeEdit; }
     GridComboEditor* ComboEditor() const { return m_comboEditor; }
 
     // Scrolls so that the cell is in sight.

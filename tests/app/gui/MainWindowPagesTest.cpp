@@ -3,8 +3,10 @@
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "document/ProjectDocument.h"
 #include "document/DrillStringPageData.h"
+#include "input/ComponentProperties.h"
 #include "input/GridRecordReaders.h"
 #include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab2.h"
@@ -12,6 +14,7 @@
 #include "input/gui/VolumeTableView.h"
 #include "document/CementingPageData.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/ProjectFile.h"
 #include "tests/input/gui/PageTyping.h"
@@ -30,6 +33,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -39,6 +43,8 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -106,6 +112,85 @@ TEST(CMainDlg_Tab1, IsTheFirstPageOfTheMainWindow) {
     const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         window.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-page.png");
+}
+
+// At 1280 x 800 the BHA line of a string with a jar takes two lines: the
+// room kept for it means the properties grid and the buttons never move while
+// the line appears and grows, so a click aimed at a property lands on it.
+TEST(CMainDlg_Tab1, TheBhaLineNeverMovesThePropertiesOrTheButtons) {
+    TestUserInterface ui;
+    // The reference screen's font, whatever screen an earlier test measured.
+    const ScreenMetricsSource previousScreen =
+        SetScreenMetricsSource([] { return ScreenMetrics{1600, 900, 96, 96}; });
+    struct RestoreScreen {
+        ScreenMetricsSource source;
+        ~RestoreScreen() { SetScreenMetricsSource(source); }
+    } restoreScreen{previousScreen};
+    ScratchFolder program, temp;
+    CZevuzaZadodazorirDlg w;
+    StartAndShowMainWindow(w, program, temp, 1280, 800);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* page = dynamic_cast<CMainDlg_Tab1*>(w.TabCtrl()->Page(0));
+    ASSERT_NE(page, nullptr);
+    GridWidget* string = page->DrillStringGrid();
+    GridWidget* details = page->DetailsGrid();
+    string->setFocus(); // the engineer starts in the drill string
+    QApplication::processEvents();
+    PickItem(string, 1, kStringColComponent, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(page->BhaWeightLabel()->text().isEmpty());
+    ASSERT_EQ(details->Model()->TextMatrix(kDetailsFlowAreaRow, 0), "TFA (sq in)");
+
+    const auto where = [&] {
+        std::vector<QRect> rects{QRect(details->mapTo(&w, QPoint(0, 0)), details->size())};
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            rects.emplace_back(button->mapTo(&w, QPoint(0, 0)), button->size());
+        return rects;
+    };
+    const QString shots = QString::fromLocal8Bit(qgetenv("ZZ_SCREENSHOT_DIR"));
+    if (!shots.isEmpty())
+        w.grab().save(shots + "/bha-line-empty.png");
+    const std::vector<QRect> empty = where();
+    const QPoint tfa = details->CellRect(kDetailsFlowAreaRow, 1).center();
+
+    // Bit, motor, collars, a jar, HWDP and pipe in 12.5 ppg mud.
+    QTest::keyClicks(page->MudWeightEdit(), "12.5");
+    const char* rows[][3] = {{"120", "0", "1"},   {"100", "6", "30"},   {"91", "9", "90"},
+                             {"91", "11", "32"}, {"49.3", "10", "930"}, {"21.9", "10", "11543"}};
+    for (int row = 1; row <= 6; ++row) {
+        if (row > 1) {
+            string->Model()->Select(row - 1, 1);
+            for (QPushButton* button : page->findChildren<QPushButton*>())
+                if (button->text() == "Insert After") {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    break;
+                }
+            PickItem(string, row, kStringColComponent, TextToInt(rows[row - 1][1]));
+        }
+        TypeCell(string, row, kStringColWeight, rows[row - 1][0]);
+        TypeCell(string, row, kStringColLength, rows[row - 1][2]);
+        QApplication::processEvents();
+        EXPECT_EQ(where(), empty) << "after row " << row;
+    }
+    QLabel* line = page->BhaWeightLabel();
+    EXPECT_EQ(line->text().toStdString(),
+              "BHA Weight (Buoyed) 253.16 klbs (Vertical), Weight Below Jar (Buoyed) 9.15 klbs (Vertical)");
+    EXPECT_GT(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width()) << "it wraps";
+    EXPECT_GE(line->contentsRect().height(), 2 * line->fontMetrics().lineSpacing()) << "both lines in sight";
+    EXPECT_TRUE(page->LastBhaItemCheck()->isVisible());
+    if (!shots.isEmpty())
+        w.grab().save(shots + "/bha-line-wrapped.png");
+
+    // The Bit's properties again: a click where TFA stood picks TFA.
+    string->Model()->Select(2, 1);
+    string->setFocus();
+    QTest::keyClick(string, Qt::Key_Up);
+    QApplication::processEvents();
+    ASSERT_EQ(details->Model()->TextMatrix(kDetailsFlowAreaRow, 0), "TFA (sq in)");
+    EXPECT_EQ(where(), empty);
+    QTest::mouseClick(details->viewport(), Qt::LeftButton, {}, tfa);
+    EXPECT_EQ(details->Model()->Row(), kDetailsFlowAreaRow);
+    EXPECT_EQ(details->Model()->Col(), 1);
 }
 
 // The main window, shown with its "Surveys" tab chosen by a click.

@@ -366,6 +366,9 @@ protected:
     void SetUp() override {
         GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
         geometry.SetTextMatrix(1, 3, "10000");
+        // The profiles worked by hand: 60 at the surface, 1.3 per 100 ft.
+        doc.m_tempGradients.m_strSurfaceTemp = "60.0";
+        doc.m_tempGradients.m_strTempGradient = "1.3";
         doc.m_bProjectSaved = 1;
     }
     // Opens the window from its command and runs `drive` on it while shown.
@@ -465,7 +468,7 @@ TEST_F(TemperatureWindowTest, TheCloseBoxAsksAfterAnEdit) {
             window.close();
             EXPECT_FALSE(window.isVisible());
         });
-        EXPECT_EQ(doc.m_tempGradients.m_strSurfaceTemp, c.stored ? "70" : "60.0");
+        EXPECT_EQ(doc.m_tempGradients.m_strSurfaceTemp, c.stored ? "70" : "15.56");
         EXPECT_EQ(doc.m_bProjectSaved, c.stored ? 0 : 1);
     }
 }

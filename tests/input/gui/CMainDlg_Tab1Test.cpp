@@ -181,3 +181,33 @@ TEST(CMainDlg_Tab1, EngineerTypesAnOffshoreGeometryAndAMud) {
     TypeCell(t.page->RheometerGrid(), 6, 1, "0.6");
     EXPECT_EQ(t.doc->m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1), "0.6");
 }
+
+TEST(CMainDlg_Tab1, TypedNumbersShowWhatIsComputedAndARefusedKeyLosesNothing) {
+    const struct {
+        const char* first;
+        const char* then; // typed key by key after `first`
+        const char* shown;
+    } cases[] = {{"12,5", "", "12.5"}, {"12.5", "abc", "12.5"}, {"1e9", "", "19"}, {"10", ",5", "10.5"}};
+    for (const auto& c : cases) {
+        TestUserInterface ui;
+        PageUnderTest t;
+        QLineEdit* mud = t.page->MudWeightEdit();
+        QTest::keyClicks(mud, c.first);
+        QTest::keyClicks(mud, c.then);
+        EXPECT_EQ(mud->text().toStdString(), c.shown) << c.first << c.then;
+        EXPECT_EQ(t.doc->m_drillStringPage.m_strMudWeight, c.shown);
+    }
+
+    // A cell typed over keeps its text when the new one is refused.
+    TestUserInterface ui;
+    PageUnderTest t;
+    GridWidget* geometry = t.page->WellGeometryGrid();
+    PickItem(geometry, 1, kGeometryColType, 0);
+    TypeCell(geometry, 1, kGeometryColMd, "12000");
+    TypeCell(geometry, 1, kGeometryColMd, "-12000");
+    TypeCell(geometry, 1, kGeometryColId, "8,5");
+    const GridModel& model = t.doc->m_drillStringPage.m_wellGeometryGrid;
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColMd), "12000.00");
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColId), "8.500");
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColOd), "8.500");
+}

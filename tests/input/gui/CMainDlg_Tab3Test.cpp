@@ -87,14 +87,15 @@ TEST_F(EngineeringPageWindowTest, FlowRatesStepAutomaticallyAndTurnIntoAManualLi
 
 TEST_F(EngineeringPageWindowTest, FieldsShowTheirTestedTexts) {
     TypeField(F::EcdAdjust, "abc");
-    EXPECT_EQ(Shown(F::EcdAdjust), "0.00");
-    TypeField(F::EcdAdjust, "-0.2");
+    EXPECT_EQ(Shown(F::EcdAdjust), "0.0") << "what it held before";
+    TypeField(F::EcdAdjust, "-0,2");
     EXPECT_EQ(Shown(F::EcdAdjust), "-0.2");
     TypeField(F::HydRop, "-40");
-    EXPECT_EQ(Shown(F::HydRop), "0.00");
+    EXPECT_EQ(Shown(F::HydRop), "0.0");
     TypeField(F::HydCalcDepth, "9000");
-    TypeField(F::TndCalcDepth, "abc");
-    EXPECT_EQ(Shown(F::TndCalcDepth), "0.00");
+    TypeField(F::TndCalcDepth, "12000");
+    TypeField(F::TndCalcDepth, "12000x");
+    EXPECT_EQ(Shown(F::TndCalcDepth), "12000");
     EXPECT_EQ(Shown(F::HydCalcDepth), "9000");
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 
