@@ -204,6 +204,7 @@ void CCasingProgram::ConnectControls() {
     CasingProgramModel& m = m_model;
     connect(m_gridKickTolerance, &GridWidget::afterEdit, this, [this](int row, int col) {
         m_model.OnAfterEditKickTolerance(row, col);
+        m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
         DrawPressureGradientChart();
     });
     connect(m_gridKickTolerance, &GridWidget::keyPress, this,
@@ -212,10 +213,11 @@ void CCasingProgram::ConnectControls() {
             [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProgram(row, col); });
     connect(m_gridCasingProgram, &GridWidget::afterEdit, this, [this](int row, int col) {
         m_model.OnAfterEditCasingProgram(row, col);
+        m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
         DrawPressureGradientChart();
     });
-    connect(m_gridLithologies, &GridWidget::afterEdit, this, [this] {
-        m_model.MarkChanged();
+    connect(m_gridLithologies, &GridWidget::afterEdit, this, [this](int row, int col) {
+        m_model.OnAfterEditLithologies(row, col);
         DrawPressureGradientChart();
     });
     for (GridWidget* grid : {m_gridCasingProperties, m_gridDesignFactors, m_gridLoadData})
