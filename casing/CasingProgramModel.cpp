@@ -467,11 +467,6 @@ bool CasingProgramModel::OnBeforeEditCasingProgram(int row, int col) const {
     return GridIsCellReadOnly(m_gridCasingProgram, row, col);
 }
 
-void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
-    ShadeCasingProgramColumns();
-    m_bSaved = 0;
-}
-
 void CasingProgramModel::GetKickToleranceInputs(double* kickIntensity, double* safetyMargin, double* gasGradient,
                                                 double* seawaterDensity, double* kickVolume) const {
     const std::pair<double*, int> outputs[] = {{kickIntensity, m_nColKickIntensity},

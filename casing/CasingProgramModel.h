@@ -24,6 +24,11 @@
 //   ChartSettings chart = model.DrawPressureGradientChart();
 //   if (model.OnClose()) ...                    // asks "Do you wish to save changes?"
 
+#include "engines/casing/CasingDepthRecord.h"
+#include "engines/casing/CasingLoadCases.h"
+#include "engines/casing/CasingStringRecord.h"
+#include "engines/casing/LoadProfileWork.h"
+#include "engines/surveys/SurveyTable.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
@@ -156,8 +161,28 @@ public:
     // True when the edit of (row, col) must be refused: the cell is grey.
     bool OnBeforeEditCasingProgram(int row, int col) const;
     // After an edit of the casing program (or of the kick inputs that feed
-    // it): shades the grid and marks the window changed. The caller redraws.
+    // it): one pass over every row checks the texts, applies the diameter
+    // entry and the hole / casing / BHA limits, looks the TVD and inclination
+    // up on the survey listing, derives annular capacity, pore and fracture
+    // EMW, cost and the kick tolerance of each shoe while drilling the next
+    // section, totals the cost, keeps a blank row at the end, shades the
+    // grid and marks the window changed. The caller redraws.
     void OnAfterEditCasingProgram(int row, int col);
+    // The diameter entry of one cell: fractions and mixed numbers ("13 3/8",
+    // 12 1/4 with an inch mark) are evaluated; a sign, bracket, operator or
+    // letter gives "0.0", an expression that cannot be evaluated "0.000".
+    static void EvaluateDiameterCell(GridModel& grid, int row, int col);
+
+    // ---- the lithologies grid (1 MD, 2 TVD, 3 description) ----
+    void OnAfterEditLithologies(int row, int col);
+
+    // ---- depth lookups on the chosen survey listing, in ft ----
+    // Where the listing does not cover the depth the output keeps the
+    // caller's value (times the depth factor); inclination and azimuth
+    // -999.25. A null inc / azi is skipped.
+    void TvdAtMd(double* tvd, const double* md, double* inc) const;
+    void StationAtMd(double* tvd, const double* md, double* inc, double* azi) const;
+    void MdAtTvd(const double* tvd, double* md, double* inc) const;
 
     // ---- the kick-tolerance grid ----
     // The numbers at the start of row 1's texts (0 for a blank cell); a null
@@ -189,6 +214,24 @@ public:
     // negated on an inverted axis; missing points -999.25; one horizontal line
     // per casing string and per lithology when shown.
     ChartSettings DrawPressureGradientChart() const;
+
+    // ---- load inputs of the current string for the pressure profiles ----
+    // Fills m_profileWork from the load-data grid (in the units of
+    // m_unitFactors), the kick grid, the casing-program rows around the
+    // current one, m_stringRecords and m_depthRecords.
+    void ReadLoadInputs();
+    // The load-data value of the row as a number, times the factor.
+    double LoadDataValue(double factor, int row) const;
+    // 1 when the load-data value reads "YES" or its list index "0".
+    int LoadDataFlag(int row) const;
+    // 1 when both rows' values hold text.
+    int BothCellsFilled(int row1, int row2) const;
+    // The external profile number of the load-data row's text.
+    int ExternalProfileType(int row) const;
+    // The profiles of the load case; sets m_dEndForce and m_dTestPressure.
+    LoadCaseProfiles ProfilesForLoadCase(int loadCase);
+    // The external pressures of every depth record for the profile.
+    void BuildExternalProfile(int profile);
 
     // ---- commands that come with the design calculation ----
     void OnCalculate() const;
@@ -255,6 +298,18 @@ public:
     // Mud weight, pressure, depth, force, weight per length, diameter, volume:
     // set by the design calculation.
     std::array<double, 7> m_unitFactors{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    static constexpr size_t m_nFactorMudWeight = 0;
+    static constexpr size_t m_nFactorPressure = 1;
+    static constexpr size_t m_nFactorDepth = 2;
+    static constexpr size_t m_nFactorForce = 3;
+    static constexpr size_t m_nFactorVolume = 6;
+
+    // ---- the design calculation of the current string, base units ----
+    std::vector<CasingStringRecord> m_stringRecords; // top section first
+    std::vector<CasingDepthRecord> m_depthRecords;   // by increasing MD
+    LoadProfileWork m_profileWork;
+    double m_dEndForce = 0.0;     // lbf at the bottom of the string
+    double m_dTestPressure = 0.0; // psi at surface, green-cement test
 
 private:
     void WriteHeadings();
@@ -262,6 +317,14 @@ private:
     void WriteLoadDataLabels();
     void RestoreKickTolerance();
     void ShowCurrentString();
+    // The survey listing the pressure-gradient record chooses.
+    const SurveyTable& SurveyListing() const;
+    // TVD in ft at an MD in ft; the MD itself where the listing does not reach.
+    double TvdOrMd(double md) const;
+    // The casing-program steps of one row, cell by cell.
+    void CheckCasingProgramCell(int r, int c);
+    // Kick tolerance of the shoe of row r - 1 while drilling row r.
+    void KickToleranceOfShoe(int r);
 
     ProjectDocument& m_doc;
 };

@@ -109,15 +109,21 @@ void CCasingProgram::BuildControls() {
     m_totalCost = new QLineEdit(programGroup);
     m_totalCost->setObjectName("totalCost");
     m_totalCost->setReadOnly(true);
-    m_totalCost->setMaximumWidth(120);
+    // Room for a program in the hundreds of millions of dollars.
+    m_totalCost->setMinimumWidth(m_totalCost->fontMetrics().horizontalAdvance("999999999.00") + 12);
+    m_totalCost->setMaximumWidth(m_totalCost->minimumWidth());
     auto* options = new QHBoxLayout;
     for (QCheckBox* box : {m_interpTvd, m_interpFracPore, m_calcAnnCap, m_showCasings, m_showLithologies})
         options->addWidget(box);
     options->addSpacing(8);
     options->addWidget(graphSetup);
     options->addStretch(1);
-    options->addWidget(new QLabel("Total Cost ($)", programGroup));
-    options->addWidget(m_totalCost);
+    // The label above the field keeps the row within a 1280-pixel screen.
+    auto* cost = new QVBoxLayout;
+    cost->setSpacing(1);
+    cost->addWidget(new QLabel("Total Cost ($)", programGroup));
+    cost->addWidget(m_totalCost);
+    options->addLayout(cost);
     auto* programLayout = new QVBoxLayout(programGroup);
     programLayout->setContentsMargins(4, 4, 4, 4);
     programLayout->addWidget(m_gridKickTolerance);
@@ -204,6 +210,7 @@ void CCasingProgram::ConnectControls() {
     CasingProgramModel& m = m_model;
     connect(m_gridKickTolerance, &GridWidget::afterEdit, this, [this](int row, int col) {
         m_model.OnAfterEditKickTolerance(row, col);
+        m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
         DrawPressureGradientChart();
     });
     connect(m_gridKickTolerance, &GridWidget::keyPress, this,
@@ -212,10 +219,11 @@ void CCasingProgram::ConnectControls() {
             [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProgram(row, col); });
     connect(m_gridCasingProgram, &GridWidget::afterEdit, this, [this](int row, int col) {
         m_model.OnAfterEditCasingProgram(row, col);
+        m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
         DrawPressureGradientChart();
     });
-    connect(m_gridLithologies, &GridWidget::afterEdit, this, [this] {
-        m_model.MarkChanged();
+    connect(m_gridLithologies, &GridWidget::afterEdit, this, [this](int row, int col) {
+        m_model.OnAfterEditLithologies(row, col);
         DrawPressureGradientChart();
     });
     for (GridWidget* grid : {m_gridCasingProperties, m_gridDesignFactors, m_gridLoadData})

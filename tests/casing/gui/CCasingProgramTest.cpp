@@ -9,6 +9,7 @@
 #include "casing/gui/CasingWindows.h"
 #include "document/ProjectDocument.h"
 #include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/GridModel.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/TestUserInterface.h"
@@ -74,6 +75,10 @@ protected:
                                ProgramRow("12.25", "9.625", "8.5", "10000", "11.5", "0", "260", false) +
                                ProgramRow("8.5", "7", "6", "12500", "12.8", "1", "180", true);
         g.m_strLithologies = "2500|2500|Sand$6200|6200|Shale$9400|9400|Salt#";
+        // A vertical well plan: TVD and inclination follow every MD.
+        g.m_nSurveyListing = 1;
+        doc.m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0", "0", "0", "0"},
+                                        {"", "15000", "0", "0", "15000", "0", "0"}};
     }
 
     TestUserInterface ui;
@@ -97,7 +102,12 @@ TEST_F(CCasingProgramTest, OpensMaximisedOnTheProgramWithItsChart) {
     EXPECT_EQ(window.LoadCaseCombo()->count(), 35);
     EXPECT_EQ(window.LoadTypeCombo()->currentText(), "BURST");
     EXPECT_EQ(window.OperationCombo()->currentText(), "DRILLING");
-    EXPECT_EQ(window.TotalCostEdit()->text(), "0.0");
+    // 300 x 850 + 1500 x 420 + 4000 x 310 + 10000 x 260 + the liner's
+    // 2500 x 180 below the shoe above.
+    EXPECT_EQ(window.TotalCostEdit()->text(), "5175000.00");
+    const GridModel& program = *window.CasingProgramGrid()->Model();
+    EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColAnnCap), "0.1517"); // (17.5^2 - 12.25^2) / 1029.4
+    EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColTVD), "4000.00");
     EXPECT_EQ(window.KickToleranceGrid()->toolTip(), "Specify data used in kick tolerence calculation");
 
     const ChartSettings chart = window.Chart()->Settings();
@@ -146,8 +156,9 @@ TEST_F(CCasingProgramTest, InterpolationOffOpensIncButFracKtAndCostStayGrey) {
     EXPECT_EQ(grid->Model()->TextMatrix(2, CasingProgramModel::m_nColInc), "12.5");
     for (int col : {CasingProgramModel::m_nColFrac, CasingProgramModel::m_nColKTVolume,
                     CasingProgramModel::m_nColKTIntensity, CasingProgramModel::m_nColTotalCost}) {
+        const std::string derived = grid->Model()->TextMatrix(2, col);
         EXPECT_TRUE(refused(col)) << col;
-        EXPECT_EQ(grid->Model()->TextMatrix(2, col), "") << col;
+        EXPECT_EQ(grid->Model()->TextMatrix(2, col), derived) << col;
     }
     window.CancelButton()->click();
 }
@@ -168,6 +179,7 @@ TEST_F(CCasingProgramTest, EscapeAndTheCloseBoxAskAfterAnEdit) {
     TypeCell(window.CasingProgramGrid(), 5, CasingProgramModel::m_nColMD, "13000");
     EXPECT_EQ(window.Model().m_bSaved, 0);
     EXPECT_EQ(window.Chart()->Settings().series[4].y[9], -13000.0) << "the chart follows the edit";
+    EXPECT_EQ(window.TotalCostEdit()->text(), "5265000.00") << "the liner is 500 ft longer";
 
     ui.ExpectMessage("Do you wish to save changes?", IDCANCEL, "Zaveza Dozudavidiz");
     QTest::keyClick(&window, Qt::Key_Escape);

@@ -1,0 +1,189 @@
+// The load inputs of the current casing string, read into base units for the
+// pressure profiles.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "engines/casing/ExternalProfiles.h"
+#include "engines/casing/GradientTables.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr double kCasingTestAreaFactor = 0.7853981635; // pi / 4
+
+} // namespace
+
+double CasingProgramModel::LoadDataValue(double factor, int row) const {
+    return CAtof(m_gridLoadData.TextMatrix(row, 1)) * factor;
+}
+
+int CasingProgramModel::LoadDataFlag(int row) const {
+    const std::string& text = m_gridLoadData.TextMatrix(row, 1);
+    return text == "YES" || text == "0" ? 1 : 0;
+}
+
+int CasingProgramModel::BothCellsFilled(int row1, int row2) const {
+    return !m_gridLoadData.TextMatrix(row1, 1).empty() && !m_gridLoadData.TextMatrix(row2, 1).empty() ? 1 : 0;
+}
+
+int CasingProgramModel::ExternalProfileType(int row) const {
+    return ::ExternalProfileType(m_gridLoadData.TextMatrix(row, 1), m_externalProfiles);
+}
+
+LoadCaseProfiles CasingProgramModel::ProfilesForLoadCase(int loadCase) {
+    const LoadCaseProfiles profiles = ::ProfilesForLoadCase(loadCase, m_profileWork);
+    m_dEndForce = profiles.endForce;
+    m_dTestPressure = profiles.testPressure;
+    return profiles;
+}
+
+void CasingProgramModel::BuildExternalProfile(int profile) {
+    const ExternalProfileInputs inputs{m_profileWork,
+                                       m_poreTable,
+                                       [this](double tvd) {
+                                           double md = 0.0;
+                                           MdAtTvd(&tvd, &md, nullptr);
+                                           return md;
+                                       },
+                                       m_unitFactors[m_nFactorDepth],
+                                       m_unitFactors[m_nFactorPressure],
+                                       m_unitFactors[m_nFactorMudWeight]};
+    ::BuildExternalProfile(profile, inputs, m_depthRecords);
+}
+
+void CasingProgramModel::ReadLoadInputs() {
+    LoadProfileWork& w = m_profileWork;
+    const double mwFactor = m_unitFactors[m_nFactorMudWeight];
+    const double pFactor = m_unitFactors[m_nFactorPressure];
+    const double dFactor = m_unitFactors[m_nFactorDepth];
+    const double fFactor = m_unitFactors[m_nFactorForce];
+    const double vFactor = m_unitFactors[m_nFactorVolume];
+    auto value = [this](double factor, int row) { return LoadDataValue(factor, row); };
+
+    w.seawaterDensity = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColSeawaterDensity)) * mwFactor;
+    w.waterDepth = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColWaterDepth)) * dFactor;
+    w.tocMd = value(dFactor, m_nRowTocLead);
+    w.leadSlurryWeight = value(mwFactor, m_nRowLeadSlurryWt);
+    // The tail length is the MD at which the tail slurry begins.
+    w.tailTopMd = value(dFactor, m_nRowTailLength);
+    w.tailSlurryWeight = value(mwFactor, m_nRowTailSlurryWt);
+    w.mixWaterWeight = value(mwFactor, m_nRowMixWaterWt);
+    w.displacementFluidWeight = value(mwFactor, m_nRowDisplacementFluid);
+    w.packerFluidWeight = value(mwFactor, m_nRowPackerFluidWt);
+    w.packerMd = value(dFactor, m_nRowPackerDepth);
+    w.floatCollarMd = value(dFactor, m_nRowFloatCollarDepth);
+    w.drillingEcd = value(mwFactor, m_nRowDrillingEcd);
+    w.perforationMd = value(dFactor, m_nRowPerforationDepth);
+    w.mudLossesMd = value(dFactor, m_nRowMudLossesDepth);
+    w.kickVolume = value(vFactor, m_nRowKickVolume);
+    w.kickIntensity = value(mwFactor, m_nRowKickIntensity);
+    // A gradient is a pressure per length: both factors apply.
+    w.gasGradient = value(pFactor, m_nRowGasGradient) / dFactor;
+    w.surfacePressure = value(pFactor, m_nRowSurfacePressure);
+    w.shutInWellheadPressure = value(pFactor, m_nRowShutInWhp);
+    w.overpull = value(fFactor, m_nRowOverpull);
+    w.runningSpeed = value(dFactor, m_nRowRunningSpeed);
+    w.appliedForce = value(fFactor, m_nRowAppliedForce);
+    w.mudWaterInterfaceMd = value(dFactor, m_nRowMudWaterInterface);
+    w.injectionPressure = value(pFactor, m_nRowInjectionPressure);
+    w.injectionFluidWeight = value(mwFactor, m_nRowInjectionFluid);
+    w.isolationMd = value(dFactor, m_nRowIsolationDepth);
+    w.casingEvacuation = value(1.0, m_nRowCasingEvacuation);
+    w.tubingEvacuation = value(1.0, m_nRowTubingEvacuation);
+    w.gasMudInterfaceMd = value(dFactor, m_nRowGasMudInterface);
+    w.oilGasWeight = value(mwFactor, m_nRowOilGasWt);
+    w.belowPackerFluidWeight = value(mwFactor, m_nRowFluidBelowPackerWt);
+    w.flowingBottomHolePressure = value(pFactor, m_nRowFlowingBhp);
+    w.plugMd = value(dFactor, m_nRowPlugDepth);
+    w.surfaceForce = value(fFactor, m_nRowSurfaceForce);
+
+    w.goodCementJob = LoadDataFlag(m_nRowGoodCementJob);
+    w.limitToFracAtShoe = LoadDataFlag(m_nRowLimitToFrac);
+    w.includeBuckling = LoadDataFlag(m_nRowIncBuckling);
+    w.includeBending = LoadDataFlag(m_nRowIncBending);
+    w.includeTemperatureDerating = LoadDataFlag(m_nRowTempDerating);
+    w.leadPresent = BothCellsFilled(m_nRowTocLead, m_nRowLeadSlurryWt);
+    w.tailPresent = BothCellsFilled(m_nRowTailLength, m_nRowTailSlurryWt);
+    w.packerPresent = BothCellsFilled(m_nRowPackerFluidWt, m_nRowPackerDepth);
+    w.allowMudDrop = LoadDataFlag(m_nRowAllowMudDrop);
+    w.minEmwFromPriorShoe = LoadDataFlag(m_nRowMinEmwPrevShoe);
+    w.minEmwFromToc = LoadDataFlag(m_nRowMinEmwToc);
+    w.allowPackerFluidDrop = LoadDataFlag(m_nRowAllowPackerFluidDrop);
+    w.externalProfile = ExternalProfileType(m_nRowExternalProfile);
+    w.serviceLoadCase = std::max(MatchingListIndex(m_gridLoadData.TextMatrix(m_nRowServiceProfile, 1), m_loadCaseNames), 0);
+
+    // The shoe is the deepest section of the string.
+    w.shoeMd = 0.0;
+    for (const CasingStringRecord& section : m_stringRecords)
+        w.shoeMd = std::max(w.shoeMd, section.bottomMd);
+    w.pressureTestEndForce =
+        m_stringRecords.empty() ? 0.0
+                                : w.surfacePressure * kCasingTestAreaFactor * m_stringRecords.back().id *
+                                      m_stringRecords.back().id;
+
+    // The strings around the current one in the casing program.
+    const GridModel& program = m_gridCasingProgram;
+    const int r = std::max(program.Row(), 1);
+    w.mudWeight = CAtof(program.TextMatrix(r, m_nColMW)) * mwFactor;
+    w.nextMudWeight = w.mudWeight;
+    w.nextShoeMd = w.shoeMd;
+    if (r < program.Rows() - 1) {
+        if (!program.TextMatrix(r + 1, m_nColMW).empty())
+            w.nextMudWeight = CAtof(program.TextMatrix(r + 1, m_nColMW)) * mwFactor;
+        if (!program.TextMatrix(r + 1, m_nColMD).empty())
+            w.nextShoeMd = CAtof(program.TextMatrix(r + 1, m_nColMD)) * dFactor;
+    }
+    w.priorShoeMd = r >= 2 ? CAtof(program.TextMatrix(r - 1, m_nColMD)) * dFactor : 0.0;
+    w.priorMudWeight = r >= 2 ? CAtof(program.TextMatrix(r - 1, m_nColMW)) * mwFactor : w.mudWeight;
+    if (w.mudWaterInterfaceMd == 0.0)
+        w.mudWaterInterfaceMd = w.priorShoeMd;
+
+    w.tocTvd = TvdOrMd(w.tocMd);
+    w.tailTopTvd = TvdOrMd(w.tailTopMd);
+    w.packerTvd = TvdOrMd(w.packerMd);
+    w.floatCollarTvd = TvdOrMd(w.floatCollarMd);
+    w.perforationTvd = TvdOrMd(w.perforationMd);
+    w.mudLossesTvd = TvdOrMd(w.mudLossesMd);
+    w.nextShoeTvd = TvdOrMd(w.nextShoeMd);
+    w.shoeTvd = TvdOrMd(w.shoeMd);
+    w.mudWaterInterfaceTvd = TvdOrMd(w.mudWaterInterfaceMd);
+    w.priorShoeTvd = TvdOrMd(w.priorShoeMd);
+    w.isolationTvd = TvdOrMd(w.isolationMd);
+    w.plugTvd = TvdOrMd(w.plugMd);
+    w.cementAbovePriorShoe = w.priorShoeMd > w.tocMd ? 1 : 0;
+
+    // The weakest open hole the annulus may be balanced against.
+    auto smallestPoreEmw = [&](double from, double to) {
+        double smallest = std::numeric_limits<double>::max();
+        for (const CasingDepthRecord& record : m_depthRecords)
+            if (record.md >= from && record.md <= to)
+                smallest = std::min(smallest, record.poreEmw);
+        return smallest == std::numeric_limits<double>::max() ? w.seawaterDensity : smallest;
+    };
+    if (w.minEmwFromPriorShoe == 1)
+        w.minOpenHoleEmw = smallestPoreEmw(w.priorShoeMd, w.shoeMd);
+    else if (w.minEmwFromToc == 1)
+        w.minOpenHoleEmw = smallestPoreEmw(w.priorShoeMd, w.tocMd);
+    else
+        w.minOpenHoleEmw = w.mudWeight;
+
+    // The kick comes from the highest pore pressure of the next open hole.
+    w.influxMd = w.shoeMd;
+    w.influxTvd = w.shoeTvd;
+    double highest = std::numeric_limits<double>::lowest();
+    for (const CasingDepthRecord& record : m_depthRecords)
+        if (record.md >= w.shoeMd && record.md <= w.nextShoeMd && record.poreEmw > highest) {
+            highest = record.poreEmw;
+            w.influxMd = record.md;
+            w.influxTvd = record.tvd;
+        }
+
+    w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor);
+    w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor);
+    w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor);
+    w.atPerforation = PorePressuresAt(m_poreTable, m_fracTable, w.perforationMd, w.perforationTvd, dFactor, mwFactor);
+    w.atPriorShoe = PorePressuresAt(m_poreTable, m_fracTable, w.priorShoeMd, w.priorShoeTvd, dFactor, mwFactor);
+}

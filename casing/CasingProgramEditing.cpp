@@ -1,0 +1,279 @@
+// The recalculation pass of the casing-program grid, the lithologies grid
+// and the depth lookups on the survey listing.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "engines/casing/GradientTables.h"
+#include "engines/hydraulics/CCementing.h"
+#include "engines/hydraulics/CWellControl.h"
+#include "engines/surveys/CSurveys.h"
+#include "input/CellExpression.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kCasingProgramMaxRows = 100;
+constexpr int kCasingLiner = 1;
+constexpr double kCasingDiameterClearance = 0.1;
+constexpr double kCasingKickGradient = 0.0519; // psi per ft per ppg, as the kick formulas use
+
+double CellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+
+bool CellFilled(const GridModel& grid, int row, int col) { return !grid.TextMatrix(row, col).empty(); }
+
+} // namespace
+
+void CasingProgramModel::EvaluateDiameterCell(GridModel& grid, int row, int col) {
+    const std::string& text = grid.TextMatrix(row, col);
+    // A number typed with a trailing blank is kept as "12.25+", which reads
+    // 12.25. Every edit of the grid runs the entry again on every cell, and
+    // the '+' alone must not turn that diameter into 0.0 at the next edit.
+    if (!text.empty() && text.back() == '+' &&
+        ApplyNumberEntryRule(text.substr(0, text.size() - 1) + " ", false) == text)
+        return;
+    grid.SetTextMatrix(row, col, ApplyNumberEntryRule(text, false));
+}
+
+const SurveyTable& CasingProgramModel::SurveyListing() const {
+    const SurveysPageData& page = m_doc.m_surveysPage;
+    switch (m_doc.m_pressureGradients.m_nSurveyListing) {
+    case 1:
+        return page.m_wellPlan;
+    case 2:
+        return page.m_rawSurveys;
+    default:
+        return page.m_actualSurveys;
+    }
+}
+
+void CasingProgramModel::TvdAtMd(double* tvd, const double* md, double* inc) const {
+    StationAtMd(tvd, md, inc, nullptr);
+}
+
+void CasingProgramModel::StationAtMd(double* tvd, const double* md, double* inc, double* azi) const {
+    const double factor = m_unitFactors[m_nFactorDepth];
+    const double displayMd = *md / factor;
+    double displayTvd = *tvd / factor;
+    double inclination = m_dNullValue, azimuth = m_dNullValue, north = 0.0, east = 0.0, mdOut = 0.0;
+    CSurveys surveys;
+    surveys.InterpolateAtMD(SurveyListing(), &displayMd, &inclination, &azimuth, &displayTvd, &north, &east, &mdOut);
+    *tvd = displayTvd * factor;
+    if (inc)
+        *inc = inclination;
+    if (azi)
+        *azi = azimuth;
+}
+
+void CasingProgramModel::MdAtTvd(const double* tvd, double* md, double* inc) const {
+    const double factor = m_unitFactors[m_nFactorDepth];
+    const double displayTvd = *tvd / factor;
+    double displayMd = *md / factor;
+    double inclination = m_dNullValue, azimuth = 0.0, tvdOut = 0.0, north = 0.0, east = 0.0;
+    CSurveys surveys;
+    surveys.InterpolateAtTVD(SurveyListing(), &displayTvd, &inclination, &azimuth, &tvdOut, &north, &east,
+                             &displayMd);
+    // A search that cannot converge marks every output -999: no depth to scale.
+    *md = displayMd == -999.0 ? displayMd : displayMd * factor;
+    if (inc)
+        *inc = inclination;
+}
+
+double CasingProgramModel::TvdOrMd(double md) const {
+    double tvd = md;
+    TvdAtMd(&tvd, &md, nullptr);
+    return tvd;
+}
+
+namespace {
+
+// The TVD and inclination at the MD typed in a grid, in the display unit.
+// False (outputs untouched) where the listing does not reach the MD.
+bool CasingLookUpMd(const SurveyTable& listing, double md, double& tvd, double& inc) {
+    double t = -999.25, i = -999.25, azimuth = 0.0, north = 0.0, east = 0.0, mdOut = 0.0;
+    CSurveys surveys;
+    surveys.InterpolateAtMD(listing, &md, &i, &azimuth, &t, &north, &east, &mdOut);
+    if (t == -999.25)
+        return false;
+    tvd = t;
+    inc = i;
+    return true;
+}
+
+// The MD and inclination at a TVD; false where the listing does not reach the
+// TVD or the search does not converge.
+bool CasingLookUpTvd(const SurveyTable& listing, double tvd, double& md, double& inc) {
+    double m = -999.25, i = -999.25, azimuth = 0.0, tvdOut = 0.0, north = 0.0, east = 0.0;
+    CSurveys surveys;
+    surveys.InterpolateAtTVD(listing, &tvd, &i, &azimuth, &tvdOut, &north, &east, &m);
+    if (m == -999.25 || m == -999.0)
+        return false;
+    md = m;
+    inc = i;
+    return true;
+}
+
+} // namespace
+
+void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
+    GridModel& grid = m_gridCasingProgram;
+    if (c == m_nColHoleID || c == m_nColCsgOD)
+        EvaluateDiameterCell(grid, r, c);
+    if (!IsNumeric(grid.TextMatrix(r, c)))
+        grid.SetTextMatrix(r, c, "0.0");
+
+    // Depth lookups: an empty depth is left alone, and a depth the listing
+    // does not reach keeps its typed value with the derived cells empty.
+    if (m_bInterpTVD == 1 && (c == m_nColMD || c == m_nColTVD) && CellFilled(grid, r, c)) {
+        const bool fromMd = c == m_nColMD;
+        const int other = fromMd ? m_nColTVD : m_nColMD;
+        double depth = 0.0, inc = 0.0;
+        const bool found = fromMd ? CasingLookUpMd(SurveyListing(), CellNumber(grid, r, c), depth, inc)
+                                  : CasingLookUpTvd(SurveyListing(), CellNumber(grid, r, c), depth, inc);
+        grid.SetTextMatrix(r, other, found ? FormatFixed(depth, 2) : std::string());
+        grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
+    }
+
+    // The casing passes through the hole and the BHA drills it: each stays
+    // 0.1 below the hole size.
+    const double holeId = CellNumber(grid, r, m_nColHoleID);
+    if (c == m_nColHoleID && CellFilled(grid, r, m_nColCsgOD) && CellNumber(grid, r, m_nColCsgOD) >= holeId)
+        grid.SetTextMatrix(r, m_nColHoleID, FormatFixed(CellNumber(grid, r, m_nColCsgOD) + kCasingDiameterClearance, 3));
+    if (c == m_nColCsgOD && CellFilled(grid, r, m_nColHoleID) && CellNumber(grid, r, m_nColCsgOD) >= holeId)
+        grid.SetTextMatrix(r, m_nColCsgOD, FormatFixed(holeId - kCasingDiameterClearance, 3));
+    if (c == m_nColBhaOD && CellFilled(grid, r, m_nColHoleID) && CellNumber(grid, r, m_nColBhaOD) >= holeId)
+        grid.SetTextMatrix(r, m_nColBhaOD, FormatFixed(holeId - kCasingDiameterClearance, 3));
+
+    // The first string hangs from the wellhead: it cannot be a liner.
+    if (c == m_nColType && r == 1 && CellFilled(grid, r, c) && CellNumber(grid, r, c) == kCasingLiner)
+        grid.SetTextMatrix(r, c, "0");
+
+    // A shoe is never shallower than the one above it.
+    if (((c == m_nColMD && r > 1) || c == m_nColTVD) && CellFilled(grid, r, m_nColMD) &&
+        CellNumber(grid, r - 1, m_nColMD) > CellNumber(grid, r, m_nColMD)) {
+        grid.SetTextMatrix(r, m_nColMD, FormatFixed(CellNumber(grid, r - 1, m_nColMD), 4));
+        grid.SetTextMatrix(r, m_nColTVD, FormatFixed(CellNumber(grid, r - 1, m_nColTVD), 4));
+    }
+}
+
+void CasingProgramModel::KickToleranceOfShoe(int r) {
+    GridModel& grid = m_gridCasingProgram;
+    const double fracEmw = CellNumber(grid, r - 1, m_nColFrac);
+    const double mudWeight = CellNumber(grid, r, m_nColMW);
+    const double shoeTvd = CellNumber(grid, r - 1, m_nColTVD);
+    const double tvd = CellNumber(grid, r, m_nColTVD);
+    const double inclination = CellNumber(grid, r, m_nColInc);
+    const double capacity = CellNumber(grid, r, m_nColAnnCap);
+    double kickIntensity = 0.0, safetyMargin = 0.0, gasGradient = 0.0, kickVolume = 0.0;
+    GetKickToleranceInputs(&kickIntensity, &safetyMargin, &gasGradient, nullptr, &kickVolume);
+
+    // Without a fracture gradient at the shoe (none in the table, or the
+    // missing-value marker) there is no margin to tolerate a kick against.
+    const bool complete = mudWeight > 0.0 && shoeTvd > 0.0 && tvd > 0.0 && capacity > 0.0 && gasGradient > 0.0 &&
+                          kickIntensity > 0.0 && fracEmw > 0.0;
+    if (!complete) {
+        grid.SetTextMatrix(r - 1, m_nColKTVolume, "");
+        grid.SetTextMatrix(r - 1, m_nColKTIntensity, "");
+        return;
+    }
+    const int mudWeightUnit = m_doc.m_nMudWeightUnit;
+    const double marginPsi = (Units::MudWeightToPpg(fracEmw, mudWeightUnit) - Units::MudWeightToPpg(mudWeight, mudWeightUnit)) *
+                             Units::LengthToFeet(shoeTvd, m_doc.m_nLengthUnit) * kCasingKickGradient;
+    const double margin = Units::PsiToPressure(marginPsi, m_doc.m_nPressureUnit) - safetyMargin;
+
+    CWellControl wellControl;
+    wellControl.m_nMudWeightUnit = mudWeightUnit;
+    wellControl.m_nDepthUnit = m_doc.m_nLengthUnit;
+    wellControl.m_nPressureUnit = m_doc.m_nPressureUnit;
+    wellControl.m_nVolumeUnit = m_doc.m_nVolumeUnit;
+    const double volume = wellControl.CalcKickToleranceVolume(margin, tvd, mudWeight, kickIntensity, gasGradient,
+                                                              inclination, capacity, 0);
+    const double intensity = wellControl.CalcKickToleranceIntensity(margin, tvd, mudWeight, kickVolume, gasGradient,
+                                                                    inclination, capacity);
+    grid.SetTextMatrix(r - 1, m_nColKTVolume, FormatFixed(volume, 2));
+    grid.SetTextMatrix(r - 1, m_nColKTIntensity, FormatFixed(intensity, 2));
+}
+
+void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
+    m_bSaved = 0;
+    GridModel& grid = m_gridCasingProgram;
+    double totalCost = 0.0;
+    const double waterDepth = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColWaterDepth));
+    const double inchesPerDiameter = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
+
+    for (int r = 1; r < grid.Rows(); ++r) {
+        for (int c = 1; c < grid.Cols(); ++c)
+            CheckCasingProgramCell(r, c);
+
+        // Annular capacity between the hole and the BHA; the formula takes inches.
+        if (m_bCalcAnnCap == 1 && CellFilled(grid, r, m_nColHoleID) && CellFilled(grid, r, m_nColBhaOD)) {
+            const double capacity = CCementing::AnnularCapacityPerLength(
+                CellNumber(grid, r, m_nColBhaOD) * inchesPerDiameter, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, 1,
+                CellNumber(grid, r, m_nColHoleID) * inchesPerDiameter);
+            grid.SetTextMatrix(r, m_nColAnnCap, FormatFixed(capacity, 4));
+        }
+
+        const double md = CellNumber(grid, r, m_nColMD);
+        if (m_bInterpFracPore == 1) {
+            int start = 1;
+            grid.SetTextMatrix(r, m_nColPore, FormatFixed(InterpolateGradientAtMd(m_poreTable, 0.0, &start, md), 3));
+        }
+        int fracStart = 1;
+        grid.SetTextMatrix(r, m_nColFrac, FormatFixed(InterpolateGradientAtMd(m_fracTable, 0.0, &fracStart, md), 3));
+
+        // Cost: a liner from the shoe above, every other string from the
+        // mudline.
+        const bool liner = r > 1 && CellNumber(grid, r, m_nColType) == kCasingLiner;
+        const double top = liner ? CellNumber(grid, r - 1, m_nColMD) : waterDepth;
+        const double length = std::max(md - top, 0.0);
+        if (CellFilled(grid, r, m_nColCostPerLength) && CellFilled(grid, r, m_nColMD) &&
+            CellFilled(grid, r, m_nColType)) {
+            const double cost = CellNumber(grid, r, m_nColCostPerLength) * length;
+            totalCost += cost;
+            grid.SetTextMatrix(r, m_nColTotalCost, FormatFixed(cost, 2));
+        } else {
+            grid.SetTextMatrix(r, m_nColTotalCost, "0.00");
+        }
+
+        if (r > 1)
+            KickToleranceOfShoe(r);
+    }
+    m_strTotalCost = FormatFixed(totalCost, 2);
+
+    grid.Select(row, col);
+    std::vector<int> notCounted(static_cast<size_t>(grid.Cols()), 0);
+    for (int c : {m_nColKTVolume, m_nColKTIntensity, m_nColCostPerLength, m_nColTotalCost})
+        notCounted[static_cast<size_t>(c)] = 1;
+    GridKeepBlankRowMasked(grid, notCounted, kCasingProgramMaxRows);
+    ShadeCasingProgramColumns();
+    grid.Select(row, col);
+
+    const size_t rows = static_cast<size_t>(grid.Rows());
+    for (auto* list : {&m_rowProperties, &m_rowLoadData, &m_rowDesignFactors})
+        list->resize(rows);
+}
+
+void CasingProgramModel::OnAfterEditLithologies(int row, int col) {
+    GridModel& grid = m_gridLithologies;
+    constexpr int kMd = 1, kTvd = 2, kDescription = 3;
+    if (col != kDescription && !IsNumeric(grid.TextMatrix(row, col)))
+        grid.SetTextMatrix(row, col, "0.0");
+    if (m_bInterpTVD == 1 && (col == kMd || col == kTvd) && CellFilled(grid, row, col)) {
+        double depth = 0.0, inc = 0.0;
+        const bool found = col == kMd ? CasingLookUpMd(SurveyListing(), CellNumber(grid, row, col), depth, inc)
+                                      : CasingLookUpTvd(SurveyListing(), CellNumber(grid, row, col), depth, inc);
+        grid.SetTextMatrix(row, col == kMd ? kTvd : kMd, found ? FormatFixed(depth, 2) : std::string());
+    }
+    grid.Select(row, col);
+    GridKeepBlankRowMasked(grid, std::vector<int>(static_cast<size_t>(grid.Cols()), 0), kCasingProgramMaxRows);
+    GridAutoSizeColumns(grid);
+    grid.Select(row, col);
+    m_bSaved = 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// One depth point of the casing design calculation, ordered by increasing MD.
+// Depths in ft, densities in ppg, pressures in psi, forces in lbf, diameters
+// in in, temperature in degF. The pressure profiles fill the internal and
+// external pressure, EMW and fluid; the design calculation fills the rest.
+
+#include <string>
+
+struct CasingDepthRecord {
+    double md = 0.0;
+    double tvd = 0.0;
+    double inclination = 0.0; // deg
+    double azimuth = 0.0;     // deg
+    double doglegSeverity = 0.0; // deg/100 ft
+    double od = 0.0;
+    double id = 0.0;
+    double poreEmw = 0.0;
+    double fracEmw = 0.0;
+    double porePressure = 0.0;
+    double fracPressure = 0.0;
+    double unitWeight = 0.0;
+    double pipeBurst = 0.0;
+    double pipeCollapse = 0.0;
+    double pipeTension = 0.0;
+    double connectionBurst = 0.0;
+    double connectionCollapse = 0.0;
+    double connectionTension = 0.0;
+    double temperature = 0.0;
+    double serviceInternalPressure = 0.0;
+    double serviceInternalEmw = 0.0;
+    double internalPressure = 0.0;
+    double externalPressure = 0.0;
+    double internalEmw = 0.0;
+    double externalEmw = 0.0;
+    std::string internalFluid;
+    std::string externalFluid;
+    double temperatureDerating = 1.0;
+    double buoyancyFactor = 1.0;
+    double intervalWeight = 0.0;
+    double stringTension = 0.0;
+    double shockForce = 0.0;
+    double bendingForce = 0.0;
+    double pipeDesignFactor = 0.0;
+    double connectionDesignFactor = 0.0;
+    double calculatedPipeDesignFactor = 0.0;
+    double calculatedConnectionDesignFactor = 0.0;
+    double loadLine = 0.0;
+    double pipeDesignLine = 0.0;
+    double connectionDesignLine = 0.0;
+};

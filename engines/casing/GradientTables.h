@@ -1,0 +1,23 @@
+#pragma once
+// Pore and fracture pressure tables as the pressure-gradients window keeps
+// them: rows of texts, row 0 empty, from row 1 cell 1 the MD, cell 2 the TVD,
+// cell 3 the pressure, cell 4 the EMW (cell 5 of the pore table "YES" for a
+// permeable zone). A table taken from a grid ends with its blank row, and the
+// last row is never a bracket end.
+
+#include "engines/casing/LoadProfileWork.h"
+#include "platform/grid/GridCellText.h"
+
+// The EMW of the table at an MD, linear in MD between rows and from 0 at
+// depth 0 above the first row; depthOffset is added to every table depth.
+// -999.25 below the last row but one, for an empty table, or for a bracket
+// of zero height. *startRow is where the search starts and is left past the
+// bracket found, so a caller stepping down the well passes it on.
+double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset, int* startRow, double md);
+
+// Pore and fracture EMW (ppg) from the two tables at the MD (ft) and their
+// pressures 0.052 x EMW x TVD (psi, TVD in ft). The tables hold depths and
+// EMWs in the engineer's units: feetPerDepth and ppgPerEmw convert them.
+// A depth the tables do not reach keeps the -999.25 marker as its EMW.
+PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,
+                                      double tvd, double feetPerDepth = 1.0, double ppgPerEmw = 1.0);

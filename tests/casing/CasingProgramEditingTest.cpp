@@ -1,0 +1,271 @@
+// The recalculation pass of the casing-program grid: diameter entry and
+// limits, depths from the survey listing, pore and fracture, annular
+// capacity, kick tolerance and cost; the lithologies grid and the depth
+// lookups in feet.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/MaterialGrades.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridModel.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Col = CasingProgramModel;
+
+struct CasingEditing : ::testing::Test {
+    TestUserInterface ui;
+    std::unique_ptr<ProjectDocument> doc = NewProject();
+    std::unique_ptr<CasingProgramModel> model;
+
+    static std::unique_ptr<ProjectDocument> NewProject() {
+        auto doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        return doc;
+    }
+    void Open(bool interpTvd, bool calcAnnCap) {
+        doc->m_pressureGradients.m_nInterpTVD = interpTvd ? 1 : 0;
+        doc->m_pressureGradients.m_nCalcAnnCap = calcAnnCap ? 1 : 0;
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+    }
+    GridModel& Grid() { return model->m_gridCasingProgram; }
+    void Type(int row, int col, const std::string& text) {
+        if (Grid().Rows() <= row)
+            Grid().SetRows(row + 1);
+        Grid().SetTextMatrix(row, col, text);
+        model->OnAfterEditCasingProgram(row, col);
+    }
+    const std::string& Cell(int row, int col) { return Grid().TextMatrix(row, col); }
+    // A vertical listing from the surface to 10000 ft as the well plan.
+    void VerticalWellPlan() {
+        doc->m_pressureGradients.m_nSurveyListing = 1;
+        doc->m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0", "0", "0", "0"},
+                                         {"", "10000", "0", "0", "10000", "0", "0"}};
+    }
+};
+
+TEST_F(CasingEditing, DiameterEntryReadsFractionsAndRefusesSignsAndLetters) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"13 3/8", "13.375"}, {"12 1/4\"", "12.250"}, {"3/8", "0.375"}, {"12a", "0.0"},
+                          {"-5", "0.0"},        {"1,5", "0.0"},         {"(9)", "0.0"},   {"9*2", "0.0"},
+                          {"2/3/", "0.000"},    {"12.25 ", "12.25+"},   {"9.875", "9.875"}};
+    GridModel grid(2, 3);
+    for (const Case& c : cases) {
+        grid.SetTextMatrix(1, 1, c.typed);
+        CasingProgramModel::EvaluateDiameterCell(grid, 1, 1);
+        EXPECT_EQ(grid.TextMatrix(1, 1), c.shown) << c.typed;
+    }
+    // "12.25+" reads 12.25 in the pass and survives the next edits: a 12.25
+    // BHA in it is held below.
+    Open(false, false);
+    Type(1, Col::m_nColHoleID, "12.25 ");
+    Type(1, Col::m_nColBhaOD, "12.25");
+    EXPECT_EQ(Cell(1, Col::m_nColHoleID), "12.25+");
+    EXPECT_EQ(Cell(1, Col::m_nColBhaOD), "12.150");
+}
+
+TEST_F(CasingEditing, HoleCasingAndBhaLimitsAndTheFirstStringIsNoLiner) {
+    Open(false, false);
+    Type(1, Col::m_nColHoleID, "9.5");
+    Type(1, Col::m_nColCsgOD, "9.625");
+    EXPECT_EQ(Cell(1, Col::m_nColHoleID), "9.725");
+    EXPECT_EQ(Cell(1, Col::m_nColCsgOD), "9.625");
+
+    // Typed as a fraction the casing is evaluated after the hole's check
+    // has read it as 9: the casing gives way.
+    Type(2, Col::m_nColHoleID, "9.5");
+    Type(2, Col::m_nColCsgOD, "9 5/8");
+    EXPECT_EQ(Cell(2, Col::m_nColHoleID), "9.5");
+    EXPECT_EQ(Cell(2, Col::m_nColCsgOD), "9.400");
+
+    Type(1, Col::m_nColType, "1");
+    EXPECT_EQ(Cell(1, Col::m_nColType), "0");
+    Type(2, Col::m_nColType, "1");
+    EXPECT_EQ(Cell(2, Col::m_nColType), "1");
+    // Text that is no number reads 0.0 in any column.
+    Type(1, Col::m_nColMW, "ten");
+    EXPECT_EQ(Cell(1, Col::m_nColMW), "0.0");
+}
+
+TEST_F(CasingEditing, DepthsFromTheSurveyListing) {
+    Open(false, false);
+    Type(1, Col::m_nColMD, "1500");
+    Type(1, Col::m_nColTVD, "1450");
+    Type(2, Col::m_nColMD, "1200");
+    EXPECT_EQ(Cell(2, Col::m_nColMD), "1500.0000");
+    EXPECT_EQ(Cell(2, Col::m_nColTVD), "1450.0000");
+
+    VerticalWellPlan();
+    Open(true, false);
+    Type(1, Col::m_nColMD, "1000");
+    EXPECT_EQ(Cell(1, Col::m_nColMD), "1000.00");
+    EXPECT_EQ(Cell(1, Col::m_nColInc), "0.00");
+    EXPECT_EQ(Cell(1, Col::m_nColTVD), "1000.00");
+
+    // Beyond the listing: the typed MD stays, TVD and inclination are empty.
+    Type(1, Col::m_nColMD, "12000");
+    EXPECT_EQ(Cell(1, Col::m_nColMD), "12000");
+    EXPECT_EQ(Cell(1, Col::m_nColTVD), "");
+    EXPECT_EQ(Cell(1, Col::m_nColInc), "");
+}
+
+TEST_F(CasingEditing, AnnularCapacityInInchesOrMillimetres) {
+    struct Case {
+        int diameterUnit;
+        const char* hole;
+        const char* bha;
+    };
+    for (const Case& c : {Case{1, "12.25", "8"}, Case{2, "311.15", "203.2"}}) {
+        doc->m_nDiameterUnit = c.diameterUnit;
+        Open(false, true);
+        Type(1, Col::m_nColHoleID, c.hole);
+        Type(1, Col::m_nColBhaOD, c.bha);
+        // (12.25^2 - 8^2) / 1029.4 = 0.08360 bbl/ft.
+        EXPECT_EQ(Cell(1, Col::m_nColAnnCap), "0.0836") << c.hole;
+    }
+}
+
+TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
+    doc->m_pressureGradients.m_strFracTable = "5000|5000||14.0|$||||#";
+    Open(false, false);
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, "0.5");
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColGasGradient, "0.11");
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickVolume, "50");
+    Grid().SetRows(3);
+    Grid().SetTextMatrix(1, Col::m_nColMD, "5000");
+    Grid().SetTextMatrix(1, Col::m_nColTVD, "5000");
+    Grid().SetTextMatrix(2, Col::m_nColMW, "10.0");
+    Grid().SetTextMatrix(2, Col::m_nColMD, "8000");
+    Grid().SetTextMatrix(2, Col::m_nColTVD, "8000");
+    Grid().SetTextMatrix(2, Col::m_nColInc, "0");
+    Grid().SetTextMatrix(2, Col::m_nColAnnCap, "0.05");
+    model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
+    EXPECT_EQ(Cell(1, Col::m_nColFrac), "14.000");
+    // P = (14 - 10) x 5000 x 0.0519 = 1038 psi; V = 0.05 x (1038 - 0.5 x
+    // 0.0519 x 8000) / (10 x 0.0519 - 0.11) = 101.52 bbl; KI = 10 + (1038 -
+    // 1000 x 0.409) / (0.052 x 8000) = 11.51 ppg.
+    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "101.52");
+    EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "11.51");
+    // The last string has no next section.
+    EXPECT_EQ(Cell(2, Col::m_nColKTVolume), "");
+
+    // No fracture gradient at the shoe: no kick tolerance.
+    const GridStringTable noFracture[] = {
+        {{}, {"", "5000", "5000", "", "0"}, {}}, // a zero EMW
+        {},                                      // no table
+        {{}, {"", "5000", "5000", "", "14.0"}},  // one row without the blank row: -999.250
+    };
+    for (const GridStringTable& table : noFracture) {
+        model->m_fracTable = table;
+        model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "") << Cell(1, Col::m_nColFrac);
+        EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "") << Cell(1, Col::m_nColFrac);
+    }
+}
+
+TEST_F(CasingEditing, CostOfEachStringAndTheTotal) {
+    Open(false, false);
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColWaterDepth, "500");
+    struct Row {
+        const char* md;
+        const char* type;
+        const char* cost;
+        const char* total;
+    };
+    // Casing from the mudline, a liner from the shoe above, tubing from the mudline.
+    const Row rows[] = {{"1500", "0", "50", "50000.00"},
+                        {"4000", "1", "40", "100000.00"},
+                        {"6000", "0", "30", "165000.00"},
+                        {"7000", "2", "", "0.00"}};
+    Grid().SetRows(6);
+    for (int r = 1; r <= 4; ++r) {
+        Grid().SetTextMatrix(r, Col::m_nColMD, rows[r - 1].md);
+        Grid().SetTextMatrix(r, Col::m_nColType, rows[r - 1].type);
+        Grid().SetTextMatrix(r, Col::m_nColCostPerLength, rows[r - 1].cost);
+    }
+    model->OnAfterEditCasingProgram(1, 1);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Cell(r, Col::m_nColTotalCost), rows[r - 1].total) << r;
+    EXPECT_EQ(Cell(5, Col::m_nColTotalCost), "0.00");
+    EXPECT_EQ(model->m_strTotalCost, "315000.00");
+
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColWaterDepth, "0");
+    model->OnAfterEditCasingProgram(1, 1);
+    EXPECT_EQ(Cell(1, Col::m_nColTotalCost), "75000.00");
+}
+
+TEST_F(CasingEditing, PoreFromThePoreTableAndTheBlankRow) {
+    doc->m_pressureGradients.m_nInterpFracPore = 1;
+    doc->m_pressureGradients.m_strPoreTable = "2000|2000||9.0|$||||#";
+    Open(false, false);
+    Type(1, Col::m_nColMD, "1000");
+    EXPECT_EQ(Cell(1, Col::m_nColPore), "4.500");
+    Type(1, Col::m_nColMD, "3000");
+    EXPECT_EQ(Cell(1, Col::m_nColPore), "-999.250");
+
+    doc->m_pressureGradients.m_strPoreTable = "2000|2000||9.0|#";
+    model->OnInitDialog();
+    Type(1, Col::m_nColMD, "1000");
+    EXPECT_EQ(Cell(1, Col::m_nColPore), "-999.250");
+}
+
+TEST_F(CasingEditing, ABlankRowFollowsACompleteString) {
+    VerticalWellPlan();
+    Open(true, true);
+    const std::pair<int, const char*> cells[] = {{Col::m_nColHoleID, "17.5"}, {Col::m_nColCsgOD, "13.375"},
+                                                 {Col::m_nColBhaOD, "8"},     {Col::m_nColMW, "10"},
+                                                 {Col::m_nColType, "0"}};
+    for (const auto& [col, text] : cells)
+        Type(1, col, text);
+    EXPECT_EQ(Grid().Rows(), 2);
+    // The MD typed last fills TVD and inclination in the same edit.
+    Type(1, Col::m_nColMD, "3000");
+    EXPECT_EQ(Grid().Rows(), 3);
+    EXPECT_EQ(Cell(2, Col::m_nColMD), "");
+    EXPECT_EQ(Cell(2, Col::m_nColTVD), "");
+    EXPECT_EQ(model->m_rowLoadData.size(), 3u);
+}
+
+TEST_F(CasingEditing, LithologiesAndTheDepthLookupsInFeet) {
+    VerticalWellPlan();
+    Open(true, false);
+    GridModel& litho = model->m_gridLithologies;
+    litho.SetTextMatrix(1, 1, "2500");
+    model->OnAfterEditLithologies(1, 1);
+    EXPECT_EQ(litho.TextMatrix(1, 2), "2500.00");
+    litho.SetTextMatrix(1, 3, "Shale");
+    model->OnAfterEditLithologies(1, 3);
+    EXPECT_EQ(litho.Rows(), 3);
+    litho.SetTextMatrix(1, 1, "x");
+    model->OnAfterEditLithologies(1, 1);
+    EXPECT_EQ(litho.TextMatrix(1, 1), "0.0");
+
+    // The listing in metres: 1000 m is 3280.8 ft.
+    model->m_unitFactors[CasingProgramModel::m_nFactorDepth] = 3.2808;
+    double md = 3280.8, tvd = 0.0, inc = 1.0, azi = 1.0;
+    model->StationAtMd(&tvd, &md, &inc, &azi);
+    EXPECT_NEAR(tvd, 3280.8, 1e-6);
+    EXPECT_DOUBLE_EQ(inc, 0.0);
+    double back = 0.0;
+    model->MdAtTvd(&tvd, &back, &inc);
+    EXPECT_NEAR(back, 3280.8, 1e-2);
+    // Beyond the listing the caller's value stays.
+    md = 50000.0;
+    tvd = 123.0;
+    model->TvdAtMd(&tvd, &md, nullptr);
+    EXPECT_NEAR(tvd, 123.0, 1e-9);
+}
+
+} // namespace
