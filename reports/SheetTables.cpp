@@ -46,7 +46,8 @@ void WriteSheetTitle(Worksheet& sheet, int row, const std::string& title, int la
 
 // A number text as the reports' number cells take it: it passes the
 // signed-number test and has a digit ("-" alone is a dash, not 0). Its value
-// is the number the text starts with.
+// is the number the text starts with, sign included: TextToDouble reads
+// unsigned texts only and would write "-3" as 0.
 bool SheetNumber(const std::string& text, double& value) {
     if (text.empty() || text == "#" || IsSignedNumeric(text) != 1)
         return false;

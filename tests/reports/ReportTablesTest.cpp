@@ -143,6 +143,24 @@ TEST_F(ReportTable, ALastRowOnTheBreakLineStillTurnsThePage) {
     }
 }
 
+TEST_F(ReportTable, ARowJustAboveTheBottomMarginStaysOnItsPage) {
+    // The heading at 18.4 is above the break line; the first data row steps
+    // 0.75 to 19.15, so a one-line text would pass the bottom margin 19.5.
+    // It stays where the table puts it (the kit's auto break would move it
+    // alone to a new page), and the table then turns the page as usual,
+    // going on from y0 there too, so after row 2 once more.
+    WriteReportTable(document, project, NumberedTable(2, 1), {0.5, 3.0}, "Mud", 1.0, 17.9, {0, 2, 0, 1},
+                     ReportPageFurniture{}, 0);
+    ASSERT_EQ(document.PageCount(), 3);
+    const PrintObject* low = FindText(document.Pages()[0], "r1c1");
+    ASSERT_NE(low, nullptr);
+    EXPECT_DOUBLE_EQ(low->rect.top, 19.15);
+    const PrintObject* next = FindText(document.Pages()[1], "r2c1");
+    ASSERT_NE(next, nullptr);
+    EXPECT_DOUBLE_EQ(next->rect.top, 17.9 + 0.5 + 0.75);
+    EXPECT_EQ(DataRowsOn(document.Pages()[1]), 1);
+}
+
 TEST_F(ReportTable, ColumnsSplitIntoGroupsThatFitThePage) {
     struct Case {
         const char* what;
