@@ -18,6 +18,7 @@
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
+#include "reports/gui/ReportPictureWriters.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
@@ -342,6 +343,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
     InstallSurveyAnalysisWindows(this);
+    InstallReportPictureWriters();
     BindCommand(MainCommand::kMultiStationAnalysis, [this] {
         OnToolsMultiStationAnalysis(m_doc, this);
         AfterDocumentCommand();
