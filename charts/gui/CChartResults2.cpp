@@ -338,9 +338,7 @@ bool CChartResults2::WriteChartPictures()
     const int h = height();
     const std::string& bmp = m_strImageFile;
     const std::string jpg = ChartJpegPath(bmp);
-    const bool bitmap = m_chart->SaveBitmap(bmp, w, h);
-    const bool jpeg = m_chart->SaveJpeg(jpg, w, h);
-    return bitmap && jpeg;
+    return m_chart->SaveBitmapAndJpeg(bmp, jpg, w, h);
 }
 
 void CChartResults2::OnExportChartImage() { m_chart->RunExportDialog(); }
