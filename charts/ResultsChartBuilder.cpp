@@ -341,7 +341,7 @@ ResultsChartViewer SetResultsChartViewer(ResultsChartViewer viewer)
 }
 
 void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartFormat* format,
-                       const std::string& imageFile)
+                       const std::string& imageFile, const ReportPictureRequest& report)
 {
     ChartFormat& shared = doc.m_chartFormats[static_cast<size_t>(kSharedChartSlot)];
     if (!format) {
@@ -353,8 +353,11 @@ void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartForma
     TextRows lines;
     int rowCount = 0;
     int headingCount = 0;
-    if (!ReadResultsFile(path, lines, rowCount, headingCount, kChartDataCells))
+    if (!ReadResultsFile(path, lines, rowCount, headingCount, kChartDataCells, !report.on)) {
+        if (report.on)
+            ShowMessage(report.unreadableMessage);
         return;
+    }
     const bool firstBuild = record.m_bAutoScale == 1;
 
     // Rows 0..rowCount-1 the file's lines that are not blank, then the empty
@@ -395,7 +398,8 @@ void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartForma
     if (firstBuild) {
         record.m_dXStep = AxisStep(record.m_dXMax, record.m_dXMin);
         record.m_dYStep = AxisStep(record.m_dYMax, record.m_dYMin);
-        record.m_strTitle = ChartTitlePrefix(doc) + record.m_strTitle;
+        if (!report.on)
+            record.m_strTitle = ChartTitlePrefix(doc) + record.m_strTitle;
     }
     record.m_nSeriesCount = std::max(count - 1, 0);
     UserInterface().SetStatusText("");
@@ -412,12 +416,14 @@ void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartForma
     inputs.state = ChartWindowStateOf(doc);
     inputs.overlays.componentDepths = DecoratedComponentDepths(doc);
     inputs.overlays.componentCount = std::max(static_cast<int>(doc.m_tndComponentDepths.size()) - 1, 0);
+    inputs.report = report;
     HandProjectSources(doc, inputs);
     ShowChartWindow(inputs);
     record.m_dataRows.clear();
 }
 
-void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format, const std::string& imageFile)
+void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format, const std::string& imageFile,
+                            const ReportPictureRequest& report)
 {
     const bool firstBuild = format.m_bAutoScale == 1;
     int valueCell = 8;
@@ -507,7 +513,8 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
         format.m_dYMin = yMin;
         format.m_dXStep = AxisStep(xMax, xMin);
         format.m_dYStep = AxisStep(yMax, yMin);
-        format.m_strTitle = ChartTitlePrefix(doc) + format.m_strTitle;
+        if (!report.on)
+            format.m_strTitle = ChartTitlePrefix(doc) + format.m_strTitle;
     }
     format.m_nSeriesCount = count - 1;
     format.m_bYFlags[ChartAxisFlag::kInverted] = 1;
@@ -516,6 +523,7 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
     ResultsChartWindowInputs inputs;
     inputs.format = &format;
     inputs.imageFile = imageFile;
+    inputs.report = report;
     HandProjectSources(doc, inputs);
     ShowChartWindow(inputs);
     format.m_dataRows.clear();

@@ -112,6 +112,20 @@ int WriteOverlayPoints(ChartFormat& format, int column, const std::vector<std::p
 // the drawn Y minimum (negative down); returns its 2 points.
 int WriteLimitLine(ChartFormat& format, int column, const std::string& value, double drawnYMin);
 
+// Result-chart pictures for reports fill a 25 x 16 cm box: 1600 x 1024 pixels.
+inline constexpr int kReportPictureWidth = 1600;
+inline constexpr int kReportPictureHeight = 1024;
+
+// A chart built for a report rather than for the engineer: no window is
+// shown; the window is built unseen in report mode at the report picture
+// size and writes the image file with its JPEG copy. The report says in its
+// own words when the results file cannot be read, and its chart titles carry
+// their own prefix, so the builder adds none.
+struct ReportPictureRequest {
+    bool on = false;
+    std::string unreadableMessage;
+};
+
 struct ResultsChartWindowInputs {
     ProjectDocument* doc = nullptr;
     ChartFormat* format = nullptr;
@@ -127,6 +141,7 @@ struct ResultsChartWindowInputs {
     // own defaults unless the builder hands the project's.
     ChartWindowState state;
     ChartOverlaySources overlays;
+    ReportPictureRequest report;
 };
 
 // Runs the chart window modally on the inputs. The window installs one;
@@ -148,9 +163,10 @@ void ShowResultsChartWindow(ProjectDocument& doc, ResultsChartWindowInputs& inpu
 // Shows the results file at `path` as a chart drawn from `format`, one of
 // the project's chart records; with none, the shared slot is reset and used.
 // A file that cannot be opened is told ("Error: No data generated or results
-// file open in another program") and leaves the record as it was.
+// file open in another program", or the report's message) and leaves the
+// record as it was.
 void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartFormat* format,
-                       const std::string& imageFile);
+                       const std::string& imageFile, const ReportPictureRequest& report = {});
 
 // Hole-cleaning profiles from the hydraulics diagnostics file, one step
 // curve per flow rate: kind 1 CCI, 2 annular velocity, 3 cuttings %.
@@ -159,4 +175,7 @@ enum HoleCleaningKind : int {
     kHoleCleaningAnnularVelocity = 2,
     kHoleCleaningCuttings = 3,
 };
-void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format, const std::string& imageFile);
+// A diagnostics file that cannot be opened is told ("Error: Could not open
+// results file") and leaves the record as it was.
+void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format, const std::string& imageFile,
+                            const ReportPictureRequest& report = {});

@@ -74,21 +74,22 @@ void FinishViewRecord(ProjectDocument& doc, ChartFormat& record) {
     record.m_nExtra[ChartOption::kStoredLimit] = kNoStoredLimit;
 }
 
-// Shows the record in the chart window and empties its data rows afterwards.
-void ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales) {
-    ResultsChartWindowInputs inputs;
-    inputs.format = &record;
-    inputs.imageFile = imageFile;
-    inputs.state.m_bEqualAspect = equalScales ? 1 : 0;
-    ShowResultsChartWindow(doc, inputs);
-    record.m_dataRows.clear();
-}
-
 const std::string& Text(const SurveyTable& table, size_t row, int column) {
     return SurveyTableText(table[row], column);
 }
 
 } // namespace
+
+void ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales,
+                    const ReportPictureRequest& report) {
+    ResultsChartWindowInputs inputs;
+    inputs.format = &record;
+    inputs.imageFile = imageFile;
+    inputs.state.m_bEqualAspect = equalScales ? 1 : 0;
+    inputs.report = report;
+    ShowResultsChartWindow(doc, inputs);
+    record.m_dataRows.clear();
+}
 
 bool ShownListing(const SurveyTable& table) { return table.size() >= 2 && HasCompleteSurveyStation(table); }
 

@@ -10,7 +10,10 @@
 // look the other charts of the slot left). Data rows hold 50 texts, row 0
 // the headings (each series is named by the heading of its X column).
 
+#include "charts/ResultsChartBuilder.h"
 #include "engines/surveys/SurveyTable.h"
+
+#include <string>
 
 class ProjectDocument;
 struct ChartFormat;
@@ -41,6 +44,11 @@ NumericSurveyTable PlotWellPlan(const ProjectDocument& doc, double step, int* co
 int FillPlanViewRecord(ProjectDocument& doc, ChartFormat& record);
 int FillSectionViewRecord(ProjectDocument& doc, ChartFormat& record);
 int FillDoglegRecord(ProjectDocument& doc, ChartFormat& record);
+
+// Shows a filled record in the chart window (or, asked for a report's
+// picture, renders it unseen) and empties its data rows afterwards.
+void ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales,
+                    const ReportPictureRequest& report = {});
 
 // The commands: fill the record, show the chart window (equal scales for the
 // plan and section views), then empty the record's data rows. With no

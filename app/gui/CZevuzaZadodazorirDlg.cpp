@@ -19,6 +19,7 @@
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
+#include "reports/gui/ReportPictureWriters.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
 #include "input/gui/CCatalog.h"
@@ -344,6 +345,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
     InstallSurveyAnalysisWindows(this);
     InstallCementingResultsWindow(this);
+    InstallReportPictureWriters();
     BindCommand(MainCommand::kMultiStationAnalysis, [this] {
         OnToolsMultiStationAnalysis(m_doc, this);
         AfterDocumentCommand();

@@ -1,5 +1,6 @@
 #include "charts/gui/CChartResults2.h"
 #include "charts/ChartPdfExport.h"
+#include "charts/ResultsChartBuilder.h"
 #include "charts/ResultsTableContent.h"
 #include "charts/gui/CBuckleAnalysis.h"
 #include "charts/gui/CTonMile.h"
@@ -246,9 +247,8 @@ void CChartResults2::OnInitDialog()
                     tool->setEnabled(available);
     }
     if (m_bReportMode == 1) {
-        // Unseen, the window has the size it would have maximised.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            resize(screen->availableSize());
+        // Unseen, the window has the size of a report's chart picture.
+        resize(kReportPictureWidth, kReportPictureHeight);
         layout()->activate();
     }
     BuildChart();
@@ -338,9 +338,7 @@ bool CChartResults2::WriteChartPictures()
     const int h = height();
     const std::string& bmp = m_strImageFile;
     const std::string jpg = ChartJpegPath(bmp);
-    const bool bitmap = m_chart->SaveBitmap(bmp, w, h);
-    const bool jpeg = m_chart->SaveJpeg(jpg, w, h);
-    return bitmap && jpeg;
+    return m_chart->SaveBitmapAndJpeg(bmp, jpg, w, h);
 }
 
 void CChartResults2::OnExportChartImage() { m_chart->RunExportDialog(); }

@@ -28,6 +28,14 @@ void InstallResultsChartViewer()
         // A window of its own, not owned by the main window, like every result chart.
         CChartResults2 window;
         HandResultsChartInputs(window, inputs);
+        if (inputs.report.on) {
+            // Never shown: built at the report's picture size, the pictures
+            // written from the chart itself.
+            window.m_bReportMode = 1;
+            window.OnInitDialog();
+            window.WriteChartPictures();
+            return;
+        }
         window.DoModal();
     });
 }

@@ -480,7 +480,11 @@ QImage ChartWidget::RenderImage(QSize size)
 
 bool ChartWidget::SaveImage(const std::string& path, int width, int height, const char* format)
 {
-    const QImage image = RenderImage(QSize(width, height));
+    return SaveRendered(RenderImage(QSize(width, height)), path, format);
+}
+
+bool ChartWidget::SaveRendered(const QImage& image, const std::string& path, const char* format)
+{
     if (image.isNull() || path.empty())
         return false;
     QByteArray bytes;
@@ -499,6 +503,14 @@ bool ChartWidget::SaveBitmap(const std::string& path, int width, int height)
 bool ChartWidget::SaveJpeg(const std::string& path, int width, int height)
 {
     return SaveImage(path, width, height, "JPG");
+}
+
+bool ChartWidget::SaveBitmapAndJpeg(const std::string& bitmapPath, const std::string& jpegPath, int width, int height)
+{
+    const QImage image = RenderImage(QSize(width, height));
+    const bool bitmap = SaveRendered(image, bitmapPath, "BMP");
+    const bool jpeg = SaveRendered(image, jpegPath, "JPG");
+    return bitmap && jpeg;
 }
 
 bool ChartWidget::RunCustomizeDialog()

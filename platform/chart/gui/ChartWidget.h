@@ -85,6 +85,8 @@ public:
     QImage RenderImage(QSize size);
     bool SaveBitmap(const std::string& path, int width, int height);
     bool SaveJpeg(const std::string& path, int width, int height);
+    // One drawing saved as a bitmap and as a JPEG copy; true when both were written.
+    bool SaveBitmapAndJpeg(const std::string& bitmapPath, const std::string& jpegPath, int width, int height);
 
     // The component's dialogs; true when the user pressed OK (and the chart
     // was changed or the picture written).
@@ -115,6 +117,7 @@ private:
     QPointF ChartToWidget(QPointF chartPos) const;
     QPointF WidgetToChart(QPointF widgetPos) const;
     bool SaveImage(const std::string& path, int width, int height, const char* format);
+    static bool SaveRendered(const QImage& image, const std::string& path, const char* format);
 
     ChartSettings m_settings;
     ChartRange m_xRange{0.0, 100.0};
