@@ -92,6 +92,7 @@ bool JarPlacementModel::Open() {
     SetUpResultsGrid();
     CalcJarringUp();
     CalcJarringDown();
+    m_resultsGrid.AutoSize(0); // the results grid sizes its columns to what they hold
     ShowJarSizeRanges();
     return true;
 }
@@ -513,6 +514,22 @@ std::optional<JarImpactResult> JarPlacementModel::CalcJarImpact(double load) con
     return ::CalcJarImpact(inputs, load);
 }
 
+void JarPlacementModel::WriteSweepPoint(JarSweepChartData& chart, int k, int firstCol, double x, double surfaceLoad,
+                                        double loadAtJar) {
+    const std::optional<JarImpactResult> impact = CalcJarImpact(loadAtJar);
+    const double values[4] = {impact ? impact->impactAtJar : kJarMissingValue,
+                              impact ? impact->impulseAtJar : kJarMissingValue,
+                              impact ? impact->impactAtStuckPoint : kJarMissingValue,
+                              impact ? impact->impulseAtStuckPoint : kJarMissingValue};
+    const int row = k + kResultsHeadingRows;
+    m_resultsGrid.SetTextMatrix(row, firstCol, Fixed2(x == kJarMissingValue ? 0.0 : x));
+    m_resultsGrid.SetTextMatrix(row, firstCol + 1, Fixed2(surfaceLoad));
+    m_resultsGrid.SetTextMatrix(row, firstCol + 2, Fixed2(loadAtJar));
+    for (int i = 0; i < 4; ++i)
+        m_resultsGrid.SetTextMatrix(row, firstCol + 3 + i, ResultText(values[i]));
+    Track(chart, k, x, values[0], values[1]);
+}
+
 void JarPlacementModel::CalcJarringUp() {
     m_jarringUp = JarSweepChartData{};
     double overpull = CAtof(m_snapshot.m_strOverpull);
@@ -531,19 +548,8 @@ void JarPlacementModel::CalcJarringUp() {
         const double surfaceOverpull = k * step;
         const StringForceSweepResult r = m_runner(0.0, surfaceOverpull, stations);
         const double atJar = r[kSweepTransmittedBottomLoad];
-        const std::optional<JarImpactResult> impact = CalcJarImpact(atJar);
         const double x = hookload ? r[kSweepPickUpHookload] + surfaceOverpull : atJar;
-        const double values[4] = {impact ? impact->impactAtJar : kJarMissingValue,
-                                  impact ? impact->impulseAtJar : kJarMissingValue,
-                                  impact ? impact->impactAtStuckPoint : kJarMissingValue,
-                                  impact ? impact->impulseAtStuckPoint : kJarMissingValue};
-        const int row = k + kResultsHeadingRows;
-        m_resultsGrid.SetTextMatrix(row, 0, Fixed2(x == kJarMissingValue ? 0.0 : x));
-        m_resultsGrid.SetTextMatrix(row, 1, Fixed2(surfaceOverpull));
-        m_resultsGrid.SetTextMatrix(row, 2, Fixed2(atJar));
-        for (int i = 0; i < 4; ++i)
-            m_resultsGrid.SetTextMatrix(row, 3 + i, ResultText(values[i]));
-        Track(m_jarringUp, k, x, values[0], values[1]);
+        WriteSweepPoint(m_jarringUp, k, 0, x, surfaceOverpull, atJar);
     }
     m_resultsGrid.SetRedraw(true);
 }
@@ -565,18 +571,9 @@ void JarPlacementModel::CalcJarringDown() {
         const double atJar = r[kSweepTransmittedSetDown];
         const double slackOff = r[kSweepSlackOffHookload];
         const double buckling = r[kSweepHelicalBuckling];
-        const std::optional<JarImpactResult> impact = CalcJarImpact(atJar);
         const double x = hookload ? slackOff - setDown : atJar;
-        const double values[4] = {impact ? impact->impactAtJar : kJarMissingValue,
-                                  impact ? impact->impulseAtJar : kJarMissingValue,
-                                  impact ? impact->impactAtStuckPoint : kJarMissingValue,
-                                  impact ? impact->impulseAtStuckPoint : kJarMissingValue};
+        WriteSweepPoint(m_jarringDown, k, 7, x, setDown, atJar);
         const int row = k + kResultsHeadingRows;
-        m_resultsGrid.SetTextMatrix(row, 7, Fixed2(x == kJarMissingValue ? 0.0 : x));
-        m_resultsGrid.SetTextMatrix(row, 8, Fixed2(setDown));
-        m_resultsGrid.SetTextMatrix(row, 9, Fixed2(atJar));
-        for (int i = 0; i < 4; ++i)
-            m_resultsGrid.SetTextMatrix(row, 10 + i, ResultText(values[i]));
         m_strBucklingText = "Hookload to Hel buckle - " + Fixed2(buckling);
         m_dHelicalBucklingHookload = buckling;
         const bool buckled = buckling > slackOff - setDown;
@@ -586,7 +583,6 @@ void JarPlacementModel::CalcJarringDown() {
             m_jarringDown.bandEdge = buckling;
         else if (buckled && m_jarringDown.bandEdge == 0.0)
             m_jarringDown.bandEdge = atJar;
-        Track(m_jarringDown, k, x, values[0], values[1]);
     }
     m_jarringDown.bandOtherEdge = hookload ? 0.0 : m_jarringDown.maxX;
     m_jarringDown.axisStart = hookload ? 0.8 * m_jarringDown.bandEdge : 0.0;

@@ -121,6 +121,11 @@ private:
     std::string LengthLabel() const;  // "(ft)", "(Usft)", "(m)"
     std::string DiameterLabel() const;
     bool JarSizeCheckPasses() const;
+    // One point of a sweep: the firing value, surface load and load at the
+    // jar in columns firstCol.. firstCol + 2, impact and impulse after them,
+    // and the chart's point.
+    void WriteSweepPoint(JarSweepChartData& chart, int k, int firstCol, double x, double surfaceLoad,
+                         double loadAtJar);
 
     WellsiteSnapshot m_snapshot;
     JarSweepRunner m_runner;

@@ -29,6 +29,15 @@ struct ScriptedSweep {
     }
 };
 
+// The steps of opening up to the checklist.
+void FillChecklist(JarPlacementModel& model) {
+    model.FillDrillStringGrid();
+    model.FindHoleSize();
+    model.FillJarDataGrid();
+    model.FillDrillingDataGrid();
+    model.FillJarChecklist();
+}
+
 double Cell(GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
 } // namespace
@@ -118,11 +127,7 @@ TEST(JarPlacementModel, JarSizeCheck) {
         s.m_drillStringGrid[3][2] = c.jarOd;
         ScriptedSweep sweep;
         JarPlacementModel model(s, sweep.Runner());
-        model.FillDrillStringGrid();
-        model.FindHoleSize();
-        model.FillJarDataGrid();
-        model.FillDrillingDataGrid();
-        model.FillJarChecklist();
+        FillChecklist(model);
         EXPECT_EQ(model.ChecklistGrid().TextMatrix(0, 1), c.expected) << c.hole << " " << c.jarOd;
         EXPECT_EQ(model.ChecklistGrid().CellBackColorAt(0, 1),
                   std::string(c.expected) == "OK" ? 0x00FF00u : 0x0000FFu);
@@ -177,11 +182,7 @@ TEST(JarPlacementModel, JarStateAroundTheNeutralPoint) {
         s.m_drillStringGrid[3][9] = c.jarToBit;
         ScriptedSweep sweep;
         JarPlacementModel model(s, sweep.Runner());
-        model.FillDrillStringGrid();
-        model.FindHoleSize();
-        model.FillJarDataGrid();
-        model.FillDrillingDataGrid();
-        model.FillJarChecklist();
+        FillChecklist(model);
         EXPECT_EQ(model.ChecklistGrid().TextMatrix(1, 1), c.state) << c.jarToBit;
         EXPECT_EQ(model.ChecklistGrid().CellBackColorAt(1, 1), c.color) << c.jarToBit;
     }

@@ -88,9 +88,9 @@ void CJarPlacement::BuildLayout() {
     QGroupBox* drillString = JarGridGroup("Drill String", m_grids[0], client);
     QGroupBox* jarData = JarGridGroup("Jar Data", m_grids[1], client);
     QGroupBox* drillingData = JarGridGroup("Drilling Data", m_grids[2], client);
+    // The seven rows of drilling data in sight (the stuck depth is hidden).
+    m_grids[2]->setMinimumHeight(7 * m_grids[2]->RowHeight() + 2 * m_grids[2]->frameWidth());
     QGroupBox* checklist = JarGridGroup("Jar Checklist", m_grids[3], client);
-    auto* checklistColumn = new QVBoxLayout;
-    checklistColumn->addWidget(checklist, 1);
     auto* ranges = new QGroupBox("Jar Sizes", client);
     auto* rangesLayout = new QVBoxLayout(ranges);
     rangesLayout->setContentsMargins(6, 2, 6, 2);
@@ -100,7 +100,7 @@ void CJarPlacement::BuildLayout() {
         m_rangeLabels[i]->setObjectName(QString("jarSizeRange%1").arg(i));
         rangesLayout->addWidget(m_rangeLabels[i]);
     }
-    checklistColumn->addWidget(ranges);
+    rangesLayout->addStretch(1);
 
     auto* results = new QGroupBox("Jarring Results", client);
     auto* resultsLayout = new QVBoxLayout(results);
@@ -120,18 +120,25 @@ void CJarPlacement::BuildLayout() {
         charts->addWidget(frame, i / 2, i % 2);
     }
 
+    // Top: the string, the jar and the checklist. Below: the results on the
+    // left; on the right the drilling data and jar sizes over the charts.
     auto* top = new QHBoxLayout;
-    top->addWidget(drillString, 5);
-    top->addWidget(jarData, 3);
-    top->addWidget(drillingData, 3);
-    top->addLayout(checklistColumn, 3);
+    top->addWidget(drillString, 9);
+    top->addWidget(jarData, 6);
+    top->addWidget(checklist, 7);
+    auto* dataRow = new QHBoxLayout;
+    dataRow->addWidget(drillingData, 3);
+    dataRow->addWidget(ranges, 2);
+    auto* right = new QVBoxLayout;
+    right->addLayout(dataRow, 0);
+    right->addLayout(charts, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(results, 3);
-    bottom->addLayout(charts, 2);
+    bottom->addLayout(right, 2);
     auto* clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(8, 8, 8, 8);
-    clientLayout->addLayout(top, 2);
-    clientLayout->addLayout(bottom, 3);
+    clientLayout->addLayout(top, 3);
+    clientLayout->addLayout(bottom, 4);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
