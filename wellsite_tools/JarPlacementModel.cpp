@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -65,14 +66,16 @@ JarSweepRunner EngineJarSweepRunner(const WellsiteSnapshot& snapshot) {
     const double blockWeight = CAtof(snapshot.m_strBlockWeight);
     const double mudWeight = CAtof(snapshot.m_strMudWeight);
     const double toolDepth = CAtof(snapshot.m_strTndCalcDepth);
-    return [&snapshot, blockWeight, mudWeight, toolDepth](double setDownLoad, double overpull,
-                                                          const std::vector<SurveyStation>& stations) {
+    // The runner keeps its own copy of the grids and codes it needs.
+    auto inputs = std::make_shared<const WellsiteSnapshot>(snapshot);
+    return [inputs, blockWeight, mudWeight, toolDepth](double setDownLoad, double overpull,
+                                                       const std::vector<SurveyStation>& stations) {
+        const WellsiteSnapshot& s = *inputs;
         CTorqueandDrag engine;
         return engine.SweepStringForces(setDownLoad, blockWeight, kJarCasedHoleFriction, kJarOpenHoleFriction,
-                                        mudWeight, snapshot.m_nMudWeightUnit, snapshot.m_nLengthUnit,
-                                        snapshot.m_nWeightUnit, snapshot.m_nDiameterUnit, snapshot.m_nPressureUnit,
-                                        snapshot.m_wellGeometryGrid, snapshot.m_drillStringGrid, stations, toolDepth,
-                                        overpull);
+                                        mudWeight, s.m_nMudWeightUnit, s.m_nLengthUnit, s.m_nWeightUnit,
+                                        s.m_nDiameterUnit, s.m_nPressureUnit, s.m_wellGeometryGrid,
+                                        s.m_drillStringGrid, stations, toolDepth, overpull);
     };
 }
 

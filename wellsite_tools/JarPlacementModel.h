@@ -30,7 +30,8 @@ using JarSweepRunner = std::function<StringForceSweepResult(double setDownLoad, 
 
 // The runner on the torque-and-drag engine, with the snapshot's string,
 // geometry, mud weight, block weight, calculation depth and unit codes, and
-// friction factors 0.15 (cased) and 0.25 (open hole).
+// friction factors 0.15 (cased) and 0.25 (open hole). It keeps a copy of
+// what it reads, so it may outlive the snapshot it was made from.
 JarSweepRunner EngineJarSweepRunner(const WellsiteSnapshot& snapshot);
 
 // Colours of the window's cells (red in the low byte).

@@ -28,12 +28,13 @@ QGroupBox* JarGridGroup(const char* title, GridWidget* grid, QWidget* parent) {
 } // namespace
 
 CJarPlacement::CJarPlacement(const ProjectDocument& doc, QWidget* parent, JarSweepRunner runner)
-    : QDialog(parent), m_snapshotForRunner(TakeWellsiteSnapshot(doc)) {
+    : QDialog(parent) {
     setWindowTitle("Jar Placement");
     setObjectName("jarPlacement");
+    WellsiteSnapshot snapshot = TakeWellsiteSnapshot(doc);
     if (!runner)
-        runner = EngineJarSweepRunner(m_snapshotForRunner);
-    m_model = std::make_unique<JarPlacementModel>(m_snapshotForRunner, std::move(runner));
+        runner = EngineJarSweepRunner(snapshot);
+    m_model = std::make_unique<JarPlacementModel>(std::move(snapshot), std::move(runner));
     BuildLayout();
     m_bAnalysed = m_model->Open();
     if (!m_bAnalysed)

@@ -46,7 +46,6 @@ private:
     void BuildLayout();
     void ShowModelTexts();
 
-    WellsiteSnapshot m_snapshotForRunner; // what the torque-and-drag runner reads
     std::unique_ptr<JarPlacementModel> m_model;
     bool m_bAnalysed = false;
     std::array<GridWidget*, 5> m_grids{};
