@@ -240,7 +240,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Tools>Multi-Station Analysis", 33135, nullptr},
     {"&Tools>Casing Design", MainCommand::kCasingDesign, nullptr},
     {"&Tools>Create Tally / BHA Sheet", 33191, nullptr},
-    {"&Tools>Jar Placement", 33289, nullptr},
+    {"&Tools>Jar Placement", MainCommand::kToolsJarPlacement, nullptr},
     {"&Tools>Auto Fill Pump Out Force", 33318, nullptr},
     {"&Tools>Packer Setting Analysis", 33319, nullptr},
     {"&Tools>Pass Through Dogleg", 33324, nullptr},

@@ -33,6 +33,7 @@ inline constexpr int kFileExit = 32793;
 inline constexpr int kToolsWellSchematic = 33134;
 inline constexpr int kToolsComponentCatalog = 33075;
 inline constexpr int kToolsEdrParser = 33338;
+inline constexpr int kToolsJarPlacement = 33289;
 inline constexpr int kFileImportSurvey = 32820;
 inline constexpr int kFileExportBha = 33145;
 inline constexpr int kFileImportBha = 33146;

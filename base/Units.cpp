@@ -39,6 +39,18 @@ double PoundsPerWeightUnit(int weightUnit) {
     }
 }
 
+double StringWeightFactor(int weightUnit, int lengthUnit) {
+    const bool metres = lengthUnit != 1 && lengthUnit != 2;
+    if (weightUnit == 2 || weightUnit == 3) {
+        if (lengthUnit == 1)
+            return kMetresPerFoot;
+        if (lengthUnit == 2)
+            return kMetresPerUsSurveyFootTorqueDrag;
+        return 1.0;
+    }
+    return metres ? kFeetPerMetre : 1.0;
+}
+
 double FootPoundsPerTorqueUnit(int torqueUnit) {
     switch (torqueUnit) {
     case 2: return kPoundsPerKip / kNewtonMetresPerFootPound;

@@ -117,6 +117,12 @@ double BarrelsPerVolumeUnit(int volumeUnit);
 double PoundsPerWeightUnit(int weightUnit);
 // Foot-pounds per torque unit: 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
 double FootPoundsPerTorqueUnit(int torqueUnit);
+// The factor that turns a drill-string unit weight times a length into
+// thousandths of the weight unit (weight = unit weight x length x factor /
+// 1000). The unit weight is lb/ft with klbs and kg/m with Tons or kdaN, the
+// length is in the length unit: 3.2808 for klbs with metres, 0.3048 for Tons
+// or kdaN with feet (the US survey foot's metres with US ft), 1 otherwise.
+double StringWeightFactor(int weightUnit, int lengthUnit);
 
 // ---- Torque-and-drag run factors by unit code -------------------------------
 // The run works in metres, kN, inches, ppg and psi; these turn the user's

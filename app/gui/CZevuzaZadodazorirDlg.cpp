@@ -16,6 +16,7 @@
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "casing/gui/CasingWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
+#include "wellsite_tools/gui/WellsiteToolsWindows.h"
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
@@ -411,6 +412,7 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
         afterwards();
     });
     BindCommand(MainCommand::kStressData, [this] { OnStressData(m_doc, this); });
+    BindCommand(MainCommand::kToolsJarPlacement, [this] { OnJarPlacement(m_doc, this); });
     // The data items of the results menus show a results file in the results table.
     for (const ResultsDataCommand& command : ResultsDataCommands())
         BindCommand(command.commandId, [this, bound = &command] { RunResultsDataCommand(m_doc, *bound); });

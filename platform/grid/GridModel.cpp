@@ -23,6 +23,7 @@ GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
     cols = std::max(cols, 0);
     m_columns.resize(static_cast<size_t>(cols));
     m_cells.assign(static_cast<size_t>(rows), std::vector<GridCell>(static_cast<size_t>(cols)));
+    m_rowHidden.assign(static_cast<size_t>(rows), 0);
     m_fixedRows = GridModelClamp(fixedRows, 0, rows);
     m_fixedCols = GridModelClamp(fixedCols, 0, cols);
     m_topRow = m_fixedRows;
@@ -90,6 +91,8 @@ void GridModel::SetRows(int rows)
     if (rows == Rows())
         return;
     m_cells.resize(static_cast<size_t>(rows), std::vector<GridCell>(static_cast<size_t>(Cols())));
+    m_rowHidden.resize(static_cast<size_t>(rows), 0);
+    CountHiddenRows();
     ClampCursor();
     Notify(GridChange::Layout);
 }
@@ -439,6 +442,7 @@ void GridModel::AddItem(const std::string& text, int index)
         start = tab + 1;
     }
     m_cells.insert(m_cells.begin() + index, std::move(row));
+    m_rowHidden.insert(m_rowHidden.begin() + index, 0);
     ClampCursor();
     Notify(GridChange::Layout);
 }
@@ -450,6 +454,8 @@ void GridModel::RemoveItem(int index)
     if (index < 0 || index >= Rows() || Rows() - 1 < m_fixedRows)
         return;
     m_cells.erase(m_cells.begin() + index);
+    m_rowHidden.erase(m_rowHidden.begin() + index);
+    CountHiddenRows();
     ClampCursor();
     Notify(GridChange::Layout);
 }
@@ -461,6 +467,120 @@ void GridModel::MoveRow(int from, int to)
     std::vector<GridCell> moving = std::move(m_cells[static_cast<size_t>(from)]);
     m_cells.erase(m_cells.begin() + from);
     m_cells.insert(m_cells.begin() + to, std::move(moving));
+    const char hidden = m_rowHidden[static_cast<size_t>(from)];
+    m_rowHidden.erase(m_rowHidden.begin() + from);
+    m_rowHidden.insert(m_rowHidden.begin() + to, hidden);
+    Notify(GridChange::Cells);
+}
+
+// ---- rows ----
+
+bool GridModel::RowHidden(int row) const
+{
+    return row >= 0 && row < Rows() && m_rowHidden[static_cast<size_t>(row)] != 0;
+}
+
+void GridModel::SetRowHidden(int row, bool hidden)
+{
+    if (row < 0 || row >= Rows() || RowHidden(row) == hidden)
+        return;
+    m_rowHidden[static_cast<size_t>(row)] = hidden ? 1 : 0;
+    m_hiddenRowCount += hidden ? 1 : -1;
+    Notify(GridChange::Layout);
+}
+
+void GridModel::CountHiddenRows()
+{
+    m_hiddenRowCount = static_cast<int>(std::count(m_rowHidden.begin(), m_rowHidden.end(), 1));
+}
+
+// ---- merged cells ----
+
+void GridModel::SetMergeCells(int mode)
+{
+    if (m_mergeCells == mode)
+        return;
+    m_mergeCells = mode;
+    Notify(GridChange::Cells);
+}
+
+bool GridModel::MergeRow(int row) const
+{
+    return std::find(m_mergeRows.begin(), m_mergeRows.end(), row) != m_mergeRows.end();
+}
+
+void GridModel::SetMergeRow(int row, bool merge)
+{
+    if (MergeRow(row) == merge)
+        return;
+    if (merge)
+        m_mergeRows.push_back(row);
+    else
+        m_mergeRows.erase(std::remove(m_mergeRows.begin(), m_mergeRows.end(), row), m_mergeRows.end());
+    Notify(GridChange::Cells);
+}
+
+bool GridModel::MergeCol(int col) const
+{
+    return std::find(m_mergeCols.begin(), m_mergeCols.end(), col) != m_mergeCols.end();
+}
+
+void GridModel::SetMergeCol(int col, bool merge)
+{
+    if (MergeCol(col) == merge)
+        return;
+    if (merge)
+        m_mergeCols.push_back(col);
+    else
+        m_mergeCols.erase(std::remove(m_mergeCols.begin(), m_mergeCols.end(), col), m_mergeCols.end());
+    Notify(GridChange::Cells);
+}
+
+GridSpan GridModel::MergedSpan(int row, int col) const
+{
+    GridSpan span{row, col, row, col};
+    if (m_mergeCells == 0 || !IsCell(row, col) || TextMatrix(row, col).empty())
+        return span;
+    const std::string& text = TextMatrix(row, col);
+    // Along the row first: equal texts in neighbouring merge columns.
+    if (MergeRow(row) && MergeCol(col)) {
+        while (span.left > 0 && MergeCol(span.left - 1) && TextMatrix(row, span.left - 1) == text)
+            --span.left;
+        while (span.right + 1 < Cols() && MergeCol(span.right + 1) && TextMatrix(row, span.right + 1) == text)
+            ++span.right;
+    }
+    if (span.left != span.right)
+        return span;
+    // A cell that joins no neighbour in its row may join those above and below.
+    if (MergeCol(col) && MergeRow(row)) {
+        auto joinsRow = [&](int r) {
+            if (!MergeRow(r) || TextMatrix(r, col) != text)
+                return false;
+            const bool leftEqual = col > 0 && MergeCol(col - 1) && TextMatrix(r, col - 1) == text;
+            const bool rightEqual = col + 1 < Cols() && MergeCol(col + 1) && TextMatrix(r, col + 1) == text;
+            return !leftEqual && !rightEqual;
+        };
+        while (span.top > 0 && joinsRow(span.top - 1))
+            --span.top;
+        while (span.bottom + 1 < Rows() && joinsRow(span.bottom + 1))
+            ++span.bottom;
+    }
+    return span;
+}
+
+// ---- block borders ----
+
+void GridModel::AddBlockBorder(const GridBlockBorder& border)
+{
+    m_blockBorders.push_back(border);
+    Notify(GridChange::Cells);
+}
+
+void GridModel::ClearBlockBorders()
+{
+    if (m_blockBorders.empty())
+        return;
+    m_blockBorders.clear();
     Notify(GridChange::Cells);
 }
 

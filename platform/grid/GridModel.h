@@ -86,6 +86,24 @@ struct GridColumn {
     GridCellType cellType = GridCellType::Text;
 };
 
+// A rectangle of cells, corners included.
+struct GridSpan {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// A frame drawn around a block of cells, in a colour and a line width (pixels).
+struct GridBlockBorder {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    std::uint32_t color = 0;
+    int width = 1;
+};
+
 // What changed, so that a view repaints no more than it must.
 enum class GridChange {
     Cells,   // texts or looks: repaint
@@ -206,6 +224,33 @@ public:
     GridCellType ColCellType(int col) const;
     void SetColCellType(int col, GridCellType type);
 
+    // ---- rows ----
+    // A hidden row keeps its texts and looks; the view leaves it out.
+    bool RowHidden(int row) const;
+    void SetRowHidden(int row, bool hidden);
+    bool HasHiddenRows() const { return m_hiddenRowCount > 0; }
+
+    // ---- merged cells ----
+    // Mode 0 merges nothing; any other mode lets neighbouring cells with equal,
+    // non-empty texts join into one, where both their row and their column
+    // allow merging: along the row first, and a cell that joins nobody in its
+    // row joins equal cells above and below it. The joined cells keep their
+    // own texts; the view draws the block once, in the look of its top left.
+    int MergeCells() const { return m_mergeCells; }
+    void SetMergeCells(int mode);
+    bool MergeRow(int row) const;
+    void SetMergeRow(int row, bool merge);
+    bool MergeCol(int col) const;
+    void SetMergeCol(int col, bool merge);
+    // The block the cell belongs to (the cell alone when it joins none).
+    GridSpan MergedSpan(int row, int col) const;
+
+    // ---- block borders ----
+    // Frames drawn around blocks of cells over the grid lines, in order.
+    void AddBlockBorder(const GridBlockBorder& border);
+    void ClearBlockBorders();
+    const std::vector<GridBlockBorder>& BlockBorders() const { return m_blockBorders; }
+
     // ---- whole grid ----
     // Points. The view draws in the font of the window around it, which
     // follows the screen scaling; a size other than kGridDefaultFontSize
@@ -248,10 +293,17 @@ private:
     bool IsCell(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
     GridCell* MutableCell(int row, int col);
     void ClampCursor();
+    void CountHiddenRows();
     void Notify(GridChange change);
 
     std::vector<std::vector<GridCell>> m_cells; // [row][col]
     std::vector<GridColumn> m_columns;
+    std::vector<char> m_rowHidden; // [row], 1 when hidden
+    int m_hiddenRowCount = 0;
+    int m_mergeCells = 0;
+    std::vector<int> m_mergeRows;
+    std::vector<int> m_mergeCols;
+    std::vector<GridBlockBorder> m_blockBorders;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 0;

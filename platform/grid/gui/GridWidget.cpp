@@ -326,7 +326,25 @@ void GridWidget::UpdateMetrics()
 
 int GridWidget::FixedHeight() const
 {
-    return m_model ? m_model->FixedRows() * m_rowHeight : 0;
+    if (!m_model)
+        return 0;
+    int shown = m_model->FixedRows();
+    if (m_model->HasHiddenRows())
+        for (int r = 0; r < m_model->FixedRows(); ++r)
+            shown -= m_model->RowHidden(r) ? 1 : 0;
+    return shown * m_rowHeight;
+}
+
+int GridWidget::ShownRowsBetween(int first, int last) const
+{
+    if (last <= first)
+        return 0;
+    if (!m_model->HasHiddenRows())
+        return last - first;
+    int shown = 0;
+    for (int r = first; r < last; ++r)
+        shown += m_model->RowHidden(r) ? 0 : 1;
+    return shown;
 }
 
 int GridWidget::FixedWidth() const
@@ -359,6 +377,22 @@ int GridWidget::RowAt(int y) const
 {
     if (!m_model || y < 0)
         return -1;
+    if (m_model->HasHiddenRows()) {
+        // Walk the rows in sight, leaving the hidden ones out.
+        int top = 0;
+        for (int r = 0; r < m_model->Rows(); ++r) {
+            if (r == m_model->FixedRows() && r < m_model->TopRow())
+                r = m_model->TopRow();
+            if (r >= m_model->Rows())
+                break;
+            if (m_model->RowHidden(r))
+                continue;
+            if (y < top + m_rowHeight)
+                return r;
+            top += m_rowHeight;
+        }
+        return -1;
+    }
     int row = y < FixedHeight() ? y / m_rowHeight : m_model->TopRow() + (y - FixedHeight()) / m_rowHeight;
     return row < m_model->Rows() ? row : -1;
 }
@@ -383,19 +417,32 @@ int GridWidget::ColAt(int x) const
 
 QRect GridWidget::CellRect(int row, int col) const
 {
-    if (!m_model || row < 0 || row >= m_model->Rows())
+    if (!m_model || row < 0 || row >= m_model->Rows() || m_model->RowHidden(row))
         return {};
     const int x = ColumnLeft(col);
     if (x < 0)
         return {};
     int y = 0;
     if (row < m_model->FixedRows())
-        y = row * m_rowHeight;
+        y = ShownRowsBetween(0, row) * m_rowHeight;
     else if (row >= m_model->TopRow())
-        y = FixedHeight() + (row - m_model->TopRow()) * m_rowHeight;
+        y = FixedHeight() + ShownRowsBetween(m_model->TopRow(), row) * m_rowHeight;
     else
         return {};
     return QRect(x, y, m_model->ColWidth(col), m_rowHeight);
+}
+
+QRect GridWidget::SpanRect(const GridSpan& span, const std::vector<int>& rows, const std::vector<int>& cols) const
+{
+    QRect united;
+    for (int r : rows) {
+        if (r < span.top || r > span.bottom)
+            continue;
+        for (int c : cols)
+            if (c >= span.left && c <= span.right)
+                united = united.united(CellRect(r, c));
+    }
+    return united;
 }
 
 QRect GridWidget::CellButtonRect(const QRect& cell) const
@@ -670,9 +717,12 @@ void GridWidget::paintEvent(QPaintEvent*)
     std::vector<int> rows;
     for (int r = 0; r < m_model->FixedRows(); ++r)
         rows.push_back(r);
-    for (int r = m_model->TopRow(); r < m_model->Rows() && FixedHeight() + (r - m_model->TopRow()) * m_rowHeight < height;
-         ++r)
+    for (int r = m_model->TopRow(), y = FixedHeight(); r < m_model->Rows() && y < height; ++r) {
+        if (m_model->RowHidden(r))
+            continue;
         rows.push_back(r);
+        y += m_rowHeight;
+    }
     std::vector<int> cols;
     int right = 0;
     for (int c = 0; c < m_model->FixedCols(); ++c) {
@@ -687,17 +737,40 @@ void GridWidget::paintEvent(QPaintEvent*)
     }
 
     int bottom = 0;
+    std::vector<std::pair<int, int>> paintedBlocks; // top left of merged blocks drawn
     for (int r : rows) {
         for (int c : cols) {
-            const QRect rect = CellRect(r, c);
+            QRect rect = CellRect(r, c);
             if (rect.isEmpty())
                 continue;
-            PaintCell(painter, r, c, rect);
+            int paintRow = r, paintCol = c;
+            if (m_model->MergeCells() != 0) {
+                const GridSpan span = m_model->MergedSpan(r, c);
+                if (span.top != span.bottom || span.left != span.right) {
+                    const std::pair<int, int> key(span.top, span.left);
+                    if (std::find(paintedBlocks.begin(), paintedBlocks.end(), key) != paintedBlocks.end())
+                        continue;
+                    paintedBlocks.push_back(key);
+                    rect = SpanRect(span, rows, cols);
+                    paintRow = span.top;
+                    paintCol = span.left;
+                }
+            }
+            PaintCell(painter, paintRow, paintCol, rect);
             painter.setPen(lineColor);
             painter.drawLine(rect.topRight(), rect.bottomRight());
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
             bottom = std::max(bottom, rect.bottom());
         }
+    }
+    // Frames around blocks of cells.
+    for (const GridBlockBorder& border : m_model->BlockBorders()) {
+        const QRect frame = SpanRect({border.top, border.left, border.bottom, border.right}, rows, cols);
+        if (frame.isEmpty())
+            continue;
+        painter.setPen(QPen(GridColorToQColor(border.color), std::max(1, border.width)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
     }
     // The current cell's frame.
     const QRect current = CellRect(m_model->Row(), m_model->Col());
@@ -924,6 +997,13 @@ bool GridWidget::MoveCurrent(int row, int col, bool extend)
     while (m_model->ColHidden(col) && col + step >= m_model->FixedCols() && col + step < m_model->Cols())
         col += step;
     if (m_model->ColHidden(col))
+        return false;
+    // And over hidden rows.
+    const int fromRow = extend ? m_model->RowSel() : m_model->Row();
+    const int rowStep = row < fromRow ? -1 : 1;
+    while (m_model->RowHidden(row) && row + rowStep >= m_model->FixedRows() && row + rowStep < m_model->Rows())
+        row += rowStep;
+    if (m_model->RowHidden(row))
         return false;
     const int oldRow = m_model->Row(), oldCol = m_model->Col();
     const int oldRowSel = m_model->RowSel(), oldColSel = m_model->ColSel();

@@ -58,6 +58,10 @@
 // (SetFillColumn) takes whatever width the others leave. A "..." button shows
 // on the current cell of its column only.
 //
+// MERGED CELLS AND BORDERS: a block of merged cells (GridModel::MergedSpan)
+// is drawn once, in the look and text of its top left cell; the model's block
+// borders are drawn over the grid lines. Hidden rows take no room.
+//
 // KEYS: arrows move the current cell; Tab and Shift+Tab move to the next and
 // previous cell along the rows, over read-only (grey) cells, and leave the
 // grid past its last or first cell;
@@ -154,6 +158,10 @@ private:
     void UpdateScrollBars();
     void SyncScrollFromModel();
     int FixedHeight() const;
+    // Rows first..last-1 that are not hidden.
+    int ShownRowsBetween(int first, int last) const;
+    // The rectangle of a block of cells, as far as the rows and columns in sight reach.
+    QRect SpanRect(const GridSpan& span, const std::vector<int>& rows, const std::vector<int>& cols) const;
     int FixedWidth() const;
     int ColumnLeft(int col) const; // x of a column's left edge, -1 when hidden or out of sight
     bool IsEditableCell(int row, int col) const;

@@ -401,3 +401,76 @@ TEST(GridModel, AutoSizeWithoutViewFollowsTheLongestText)
     EXPECT_GT(grid.ColWidth(2), grid.ColWidth(1));
     EXPECT_GT(grid.ColWidth(1), grid.ColWidth(0));
 }
+
+TEST(GridModel, HiddenRowsFollowTheirRowThroughRowOperations)
+{
+    GridModel grid(5, 2);
+    grid.SetTextMatrix(3, 1, "stuck depth");
+    grid.SetRowHidden(3, true);
+    EXPECT_TRUE(grid.HasHiddenRows());
+    grid.AddItem("\tnew", 1);            // row 3 moves to 4
+    EXPECT_FALSE(grid.RowHidden(3));
+    EXPECT_TRUE(grid.RowHidden(4));
+    EXPECT_EQ(grid.TextMatrix(4, 1), "stuck depth");
+    grid.MoveRow(4, 2);
+    EXPECT_TRUE(grid.RowHidden(2));
+    EXPECT_FALSE(grid.RowHidden(4));
+    grid.RemoveItem(2);
+    EXPECT_FALSE(grid.HasHiddenRows());
+    grid.SetRowHidden(1, true);
+    grid.SetRows(1);                      // the hidden row goes with the rows dropped
+    EXPECT_FALSE(grid.HasHiddenRows());
+    grid.SetRows(4);
+    EXPECT_FALSE(grid.RowHidden(1));
+    grid.SetRowHidden(99, true);          // outside the grid: ignored
+    EXPECT_FALSE(grid.RowHidden(-1));
+}
+
+TEST(GridModel, MergedSpansJoinEqualNeighboursWhereAllowed)
+{
+    // Row 0: a group heading over three columns; rows 1 and 2 repeat each
+    // column's heading; row 3 holds equal data that must not merge.
+    GridModel grid(4, 4, 0, 0);
+    for (int c = 0; c < 3; ++c) {
+        grid.SetTextMatrix(0, c, "Group");
+        grid.SetTextMatrix(1, c, "H" + std::to_string(c));
+        grid.SetTextMatrix(2, c, "H" + std::to_string(c));
+        grid.SetTextMatrix(3, c, "1.00");
+        grid.SetMergeCol(c, true);
+    }
+    grid.SetTextMatrix(0, 3, "Group"); // column 3 may not merge
+    for (int r = 0; r < 3; ++r)
+        grid.SetMergeRow(r, true);
+    auto span = [&grid](int r, int c) {
+        const GridSpan s = grid.MergedSpan(r, c);
+        return std::array<int, 4>{s.top, s.left, s.bottom, s.right};
+    };
+    EXPECT_EQ(span(0, 1), (std::array<int, 4>{0, 1, 0, 1})); // merge mode 0: nothing joins
+    grid.SetMergeCells(1);
+    struct Case {
+        int row, col;
+        std::array<int, 4> expected;
+    };
+    const Case cases[] = {
+        {0, 1, {0, 0, 0, 2}},  // along the row
+        {0, 3, {0, 3, 0, 3}},  // its column does not merge
+        {2, 1, {1, 1, 2, 1}},  // down the column
+        {3, 0, {3, 0, 3, 0}},  // its row does not merge
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(span(c.row, c.col), c.expected) << c.row << " " << c.col;
+    grid.SetTextMatrix(1, 0, "");
+    EXPECT_EQ(span(1, 0), (std::array<int, 4>{1, 0, 1, 0})); // empty cells never join
+}
+
+TEST(GridModel, BlockBordersAreKeptInOrder)
+{
+    GridModel grid(5, 5);
+    grid.AddBlockBorder({0, 0, 4, 2, 0xFF0000, 1});
+    grid.AddBlockBorder({0, 3, 4, 4, 0x00FF00, 2});
+    ASSERT_EQ(grid.BlockBorders().size(), 2u);
+    EXPECT_EQ(grid.BlockBorders()[1].color, 0x00FF00u);
+    EXPECT_EQ(grid.BlockBorders()[1].width, 2);
+    grid.ClearBlockBorders();
+    EXPECT_TRUE(grid.BlockBorders().empty());
+}

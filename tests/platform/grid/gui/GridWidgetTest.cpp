@@ -555,3 +555,41 @@ TEST(GridWidget, TabMovesBetweenCellsAndListsOpenOnAltDownAndClick)
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->CellRect(2, 3).center());
     EXPECT_FALSE(widget->IsEditing()) << "a plain cell only becomes current";
 }
+
+TEST(GridWidget, HiddenRowTakesNoRoomAndKeysStepOverIt)
+{
+    GridUnderTest grid(6, 3);
+    const int heightBefore = grid.widget.CellRect(4, 1).top();
+    grid.model.SetRowHidden(3, true);
+    EXPECT_TRUE(grid.widget.CellRect(3, 1).isEmpty());
+    EXPECT_EQ(grid.widget.CellRect(4, 1).top(), heightBefore - grid.widget.RowHeight());
+    EXPECT_EQ(grid.widget.RowAt(grid.widget.CellRect(4, 1).center().y()), 4);
+    grid.model.Select(2, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_Down);
+    EXPECT_EQ(grid.model.Row(), 4);
+    QTest::keyClick(&grid.widget, Qt::Key_Up);
+    EXPECT_EQ(grid.model.Row(), 2);
+}
+
+TEST(GridWidget, MergedHeadingAndBlockBorderAreDrawn)
+{
+    GridModel model(4, 4, 0, 0);
+    for (int c = 0; c < 4; ++c) {
+        model.SetTextMatrix(0, c, "Jarring Up");
+        model.SetCellBackColorAt(0, c, 0xF0F0F0);
+        model.SetMergeCol(c, true);
+        model.SetColWidth(c, 80);
+    }
+    model.SetMergeRow(0, true);
+    model.SetMergeCells(1);
+    model.AddBlockBorder({0, 0, 3, 3, 0x0000FF, 1}); // red frame
+    GridWidget widget(&model);
+    widget.resize(400, 200);
+    const QImage image = widget.viewport()->grab().toImage();
+    // No grid line between the joined heading cells, a red frame at the left.
+    const QRect first = widget.CellRect(0, 0);
+    const QColor between = image.pixelColor(first.right(), first.center().y() + first.height() / 3);
+    EXPECT_NE(between, widget.palette().color(QPalette::Mid));
+    const QColor frame = image.pixelColor(0, widget.CellRect(2, 0).center().y());
+    EXPECT_EQ(frame, QColor(255, 0, 0));
+}

@@ -1,0 +1,112 @@
+#include "engines/wellsite_tools/JarChecklistFormulas.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
+#include "engines/surveys/CSurveys.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kChecklistPi = 3.141592654;
+constexpr double kBitPressureConstant = 10858.0;
+constexpr double kSquareMillimetresPerSquareInchJets = 645.16;
+
+double LastMd(const std::vector<SurveyStation>& stations) {
+    return stations.empty() ? 0.0 : stations.back()[kStationMd];
+}
+
+} // namespace
+
+double CalcBitPressureDrop(double tfa, double mudWeight, double flowRate, int mudWeightUnit, int flowUnit,
+                           int jetSizeUnit) {
+    const double ppg = Units::MudWeightToPpg(mudWeight, mudWeightUnit);
+    const double gpm = Units::FlowToGpm(flowRate, flowUnit);
+    const double area = jetSizeUnit == 2 ? tfa / kSquareMillimetresPerSquareInchJets : tfa;
+    if (!(area > 0.0))
+        return 0.0;
+    return gpm * gpm * ppg / (area * area * kBitPressureConstant);
+}
+
+double CalcToolPressureDrop(const std::vector<JarToolPressure>& tools, int pressureUnit) {
+    double sum = 0.0;
+    for (const JarToolPressure& tool : tools) {
+        switch (tool.typeIndex) {
+        case kJarTypeRss:
+        case kJarTypeMwdLwd:
+        case kJarTypeTurbine:
+        case kJarTypeAgitator:
+            sum += tool.pressureDrop;
+            break;
+        case kJarTypeMotor:
+            sum += tool.pressureDrop + tool.differentialPressure;
+            break;
+        default:
+            break;
+        }
+    }
+    return Units::PressureToPsi(sum, pressureUnit);
+}
+
+double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, const std::vector<SurveyStation>& plan) {
+    if (actual.empty() && plan.empty())
+        return 0.0;
+    const std::vector<SurveyStation>& stations = LastMd(plan) > LastMd(actual) ? plan : actual;
+    CSurveys surveys;
+    SurveyStation station;
+    if (!surveys.InterpolateStationAtMD(md, stations, &station))
+        return 0.0;
+    return station[kStationInclination];
+}
+
+double CalcBuoyedWeightToHeight(const JarWeightInputs& inputs, double height, double bitMd) {
+    if (inputs.records.empty())
+        return 0.0;
+    double sum = 0.0;
+    double h = 0.0;
+    do {
+        const double inclination = InclinationAtMd(bitMd - h, inputs.actual, inputs.plan);
+        sum += std::cos(inclination * kChecklistPi / 180.0) * JarUnitWeightAt(inputs.records, h) * inputs.weightFactor *
+               inputs.buoyancyFactor / 1000.0;
+        h += 1.0;
+        if (h >= inputs.holeDepth)
+            return 0.0;
+    } while (h < height);
+    return sum;
+}
+
+double CalcNeutralPoint(const JarWeightInputs& inputs, double wob) {
+    if (inputs.records.empty())
+        return 0.0;
+    if (wob <= 0.0)
+        return inputs.holeDepth;
+    double sum = -wob;
+    double h = 0.0;
+    for (;;) {
+        const double md = inputs.holeDepth - h;
+        sum += std::cos(InclinationAtMd(md, inputs.actual, inputs.plan) * kChecklistPi / 180.0) *
+               JarUnitWeightAt(inputs.records, h) * inputs.weightFactor * inputs.buoyancyFactor / 1000.0;
+        h += 1.0;
+        if (h >= inputs.holeDepth)
+            return 0.0;
+        if (sum > 0.0)
+            return md;
+    }
+}
+
+double CalcWeightBelowJarAir(const TextRows& drillStringGrid, int jarRow, double weightFactor) {
+    if (jarRow < 1)
+        return 0.0;
+    double sum = 0.0;
+    bool rowBelowJarWeighs = false;
+    for (int row = 1; row < jarRow; ++row) {
+        const double weight = CAtof(TextRowsCell(drillStringGrid, row, 6));
+        const double length = CAtof(TextRowsCell(drillStringGrid, row, 8));
+        if (weight > 0.0 && length > 0.0) {
+            sum += weight * length * weightFactor;
+            if (row == jarRow - 1)
+                rowBelowJarWeighs = true;
+        }
+    }
+    return rowBelowJarWeighs ? sum / 1000.0 : 0.0;
+}

@@ -1,0 +1,122 @@
+#include "engines/wellsite_tools/JarChecklistFormulas.h"
+
+#include "base/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+SurveyStation Station(double md, double inclination) {
+    SurveyStation s;
+    s[kStationMd] = md;
+    s[kStationInclination] = inclination;
+    s[kStationTvd] = md;
+    return s;
+}
+
+// Collars only, 100 lb/ft, 10,000 ft long: the weight is the same at every height.
+JarWeightInputs CollarsInVerticalHole() {
+    JarWeightInputs inputs;
+    inputs.records = BuildJarStringRecords(
+        {{"#"}, {"1", "Collars", "6.5", "2.8125", "", "", "100", "9", "10000", "10000"}}, 1.0, 1.0);
+    inputs.buoyancyFactor = 0.85;
+    inputs.holeDepth = 10000.0;
+    return inputs;
+}
+
+} // namespace
+
+TEST(JarComponentType, NamesAndStoredCodes) {
+    struct Case {
+        const char* text;
+        int type;
+    };
+    const Case cases[] = {{"Bit", 1},  {"Jar", 12},  {"Accelerator", 13}, {"Reamer", 18}, {"11", 12},
+                          {"0", 1},    {"jar", -1},  {"", -1},            {"Jar ", -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ComponentTypeIndex(c.text), c.type) << c.text;
+    EXPECT_STREQ(ComponentTypeName(11), "Drill Pipe / HWDP");
+    EXPECT_STREQ(ComponentTypeName(19), "");
+}
+
+TEST(JarStringRecords, WeightLookupAlongTheString) {
+    const std::vector<JarStringRecord> records = BuildJarStringRecords(
+        {{"#"},
+         {"1", "Bit", "8.5", "2.5", "", "", "120", "0", "1", "1"},
+         {"2", "No weight", "6.5", "2.5", "", "", "", "9", "50", "51"},
+         {"3", "Collars", "6.5", "2.8125", "", "", "91.8", "9", "300", "301"},
+         {"4", "HWDP", "5", "3", "", "", "49.3", "10", "900", "1201"}},
+        1.0, 1.0);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_NEAR(records[1].area, (6.5 * 6.5 - 2.8125 * 2.8125) * 3.141592654 / 4, 1e-9);
+    EXPECT_EQ(records[2].typeIndex, kJarTypeDrillPipe);
+    struct Case {
+        double height;
+        double weight;
+    };
+    const Case cases[] = {{0, 120}, {1, 120}, {1.5, 91.8}, {301, 91.8}, {302, 49.3}, {5000, 49.3}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(JarUnitWeightAt(records, c.height), c.weight) << c.height;
+    EXPECT_DOUBLE_EQ(JarUnitWeightAt({}, 5), 0.0);
+}
+
+TEST(JarChecklist, NeutralPointInAVerticalHole) {
+    // 100 lb/ft x 0.85 = 0.085 klbs a foot: 20 klbs are carried by 236 feet,
+    // the 236th summed at h = 235, MD 10000 - 235.
+    const JarWeightInputs inputs = CollarsInVerticalHole();
+    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 20.0), 9765.0);
+    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 0.0), 10000.0);
+    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 5000.0), 0.0); // the string never carries it
+    EXPECT_DOUBLE_EQ(CalcNeutralPoint(JarWeightInputs{}, 20.0), 0.0);
+}
+
+TEST(JarChecklist, InclinationReducesTheCarriedWeight) {
+    JarWeightInputs inputs = CollarsInVerticalHole();
+    inputs.actual = {Station(0, 60), Station(20000, 60)};
+    // cos 60 = 0.5: twice the length, 471 feet.
+    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 20.0), 10000.0 - 470.0);
+    EXPECT_NEAR(CalcBuoyedWeightToHeight(inputs, 100.0, 10000.0), 100 * 0.085 * 0.5, 1e-6);
+    EXPECT_NEAR(CalcBuoyedWeightToHeight(CollarsInVerticalHole(), 100.0, 10000.0), 8.5, 1e-9);
+    EXPECT_DOUBLE_EQ(CalcBuoyedWeightToHeight(CollarsInVerticalHole(), 20000.0, 10000.0), 0.0);
+}
+
+TEST(JarChecklist, InclinationTakesTheDeeperList) {
+    const std::vector<SurveyStation> actual = {Station(0, 10), Station(5000, 10)};
+    const std::vector<SurveyStation> plan = {Station(0, 30), Station(8000, 30)};
+    EXPECT_NEAR(InclinationAtMd(1000, actual, plan), 30.0, 1e-9);
+    EXPECT_NEAR(InclinationAtMd(1000, actual, {}), 10.0, 1e-9);
+    EXPECT_NEAR(InclinationAtMd(6000, actual, {}), 0.0, 1e-9);
+    EXPECT_NEAR(InclinationAtMd(1000, {}, {}), 0.0, 1e-9);
+}
+
+TEST(JarChecklist, PressureDrops) {
+    // 500^2 x 10 / (0.75^2 x 10858) = 409.325 psi.
+    EXPECT_NEAR(CalcBitPressureDrop(0.75, 10.0, 500.0, 1, 1, 1), 409.3244, 5e-5);
+    EXPECT_NEAR(CalcBitPressureDrop(0.75 * 645.16, 10.0 / 8.3454, 500.0 / 0.264, 2, 2, 2), 409.3244, 5e-3);
+    EXPECT_DOUBLE_EQ(CalcBitPressureDrop(0.0, 10.0, 500.0, 1, 1, 1), 0.0);
+    // SCFM to gpm by 7.48 gallons a cubic foot.
+    EXPECT_NEAR(CalcBitPressureDrop(1.0, 10.0, 10.0, 1, 4, 1), 74.8 * 74.8 * 10 / 10858.0, 1e-9);
+
+    const std::vector<JarToolPressure> tools = {{kJarTypeMwdLwd, 150, 0},
+                                                {kJarTypeMotor, 100, 400},
+                                                {kJarTypeRss, 50, 0},
+                                                {kJarTypeDrillPipe, 999, 999},
+                                                {kJarTypeAgitator, 200, 0}};
+    EXPECT_DOUBLE_EQ(CalcToolPressureDrop(tools, 1), 900.0);
+    EXPECT_NEAR(CalcToolPressureDrop(tools, 2), 900.0 * Units::kPsiPerBar, 1e-9);
+}
+
+TEST(JarChecklist, WeightBelowJar) {
+    const TextRows string = {{"#"},
+                             {"1", "Bit", "8.5", "2.5", "", "", "100", "0", "1", "1"},
+                             {"2", "Collars", "6.5", "2.8125", "", "", "100", "9", "299", "300"},
+                             {"3", "Jar", "6.5", "2.75", "", "", "92", "11", "30", "330"}};
+    EXPECT_DOUBLE_EQ(CalcWeightBelowJarAir(string, 3, 1.0), 30.0);
+    EXPECT_NEAR(CalcWeightBelowJarAir(string, 3, Units::StringWeightFactor(1, 3)), 30.0 * 3.2808, 1e-9);
+    EXPECT_DOUBLE_EQ(CalcWeightBelowJarAir(string, -1, 1.0), 0.0);
+    TextRows noWeight = string;
+    noWeight[2][6] = "";
+    EXPECT_DOUBLE_EQ(CalcWeightBelowJarAir(noWeight, 3, 1.0), 0.0);
+}

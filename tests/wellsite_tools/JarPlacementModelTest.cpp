@@ -1,0 +1,369 @@
+#include "wellsite_tools/JarPlacementModel.h"
+
+#include "tests/wellsite_tools/JarPlacementFixture.h"
+#include "tests/support/TestUserInterface.h"
+#include "base/LocaleFreeNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A scripted string-force sweep: slot values as simple functions of the
+// loads, so every grid cell can be checked by hand.
+struct ScriptedSweep {
+    int calls = 0;
+    double bucklingHookload = 150.0;
+    JarSweepRunner Runner() {
+        return [this](double setDown, double overpull, const std::vector<SurveyStation>&) {
+            ++calls;
+            StringForceSweepResult r;
+            r[kSweepPickUpHookload] = 200.0;
+            r[kSweepSlackOffHookload] = 180.0;
+            r[kSweepTransmittedBottomLoad] = 0.9 * overpull;
+            r[kSweepTransmittedSetDown] = 0.5 * setDown;
+            r[kSweepHelicalBuckling] = bucklingHookload;
+            return r;
+        };
+    }
+};
+
+// The steps of opening up to the checklist.
+void FillChecklist(JarPlacementModel& model) {
+    model.FillDrillStringGrid();
+    model.FindHoleSize();
+    model.FillJarDataGrid();
+    model.FillDrillingDataGrid();
+    model.FillJarChecklist();
+}
+
+double Cell(GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+
+} // namespace
+
+TEST(JarPlacementModel, NoJarWarnsAndStops) {
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    s.m_drillStringGrid[3][7] = "9";
+    ScriptedSweep sweep;
+    JarPlacementModel model(s, sweep.Runner());
+    ui.ExpectMessage("Warning: No jar found in drill string", IDOK, "Jar Placement");
+    EXPECT_FALSE(model.Open());
+    EXPECT_EQ(sweep.calls, 0);
+    SetUserInterface(nullptr);
+}
+
+TEST(JarPlacementModel, MissingStrokeAndAreaInOneMessageThenTheAnalysisRuns) {
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    SetJarFixtureProperty(s, 3, 9, "");
+    SetJarFixtureProperty(s, 3, 10, "");
+    ScriptedSweep sweep;
+    JarPlacementModel model(s, sweep.Runner());
+    ui.ExpectMessage("Error: No stroke length entered for jar impulse / impact will not be calculated\n"
+                     "Error: No mandrel area entered for jar, pump open force will not be calculated\n",
+                     IDOK, "Jar Placement");
+    ASSERT_TRUE(model.Open());
+    EXPECT_EQ(sweep.calls, 100 + 101);
+    EXPECT_EQ(model.ChecklistGrid().TextMatrix(6, 1), "0.00"); // pump open force without an area
+    EXPECT_EQ(model.ResultsGrid().TextMatrix(50, 3), "0.00");  // no impact without a stroke
+    EXPECT_EQ(model.JarringUpChart().impact[50][1], kJarMissingValue);
+    SetUserInterface(nullptr);
+}
+
+TEST(JarPlacementModel, DrillStringCopyMarksTheLowerJarAndTheAccelerator) {
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    s.m_drillStringGrid[4][7] = "Accelerator";
+    s.m_drillStringGrid[5][7] = "Jar"; // a second jar higher up
+    ScriptedSweep sweep;
+    JarPlacementModel model(s, sweep.Runner());
+    model.FillDrillStringGrid();
+    GridModel& grid = model.DrillStringGrid();
+    EXPECT_EQ(model.JarRow(), 3);
+    EXPECT_EQ(model.AcceleratorRow(), 4);
+    EXPECT_EQ(grid.Rows(), 7); // the empty last row removed
+    EXPECT_EQ(grid.TextMatrix(0, 4), "Component");
+    EXPECT_EQ(grid.TextMatrix(3, 4), "Jar");
+    EXPECT_EQ(grid.TextMatrix(1, 4), "Bit");
+    EXPECT_EQ(grid.TextMatrix(6, 4), "Drill Pipe / HWDP");
+    EXPECT_EQ(grid.TextMatrix(3, 5), "30");
+    EXPECT_EQ(grid.TextMatrix(3, 6), "330");
+    EXPECT_DOUBLE_EQ(model.BitTfa(), 0.75);
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_EQ(grid.CellBackColorAt(3, c), 0x00FF00u) << c;
+        EXPECT_EQ(grid.CellBackColorAt(4, c), 0x00A5FFu) << c;
+        EXPECT_EQ(grid.CellBackColorAt(5, c), kGridReadOnlyColor) << c; // the upper jar stays grey
+        EXPECT_EQ(grid.CellBackColorAt(2, c), kGridReadOnlyColor) << c;
+    }
+}
+
+TEST(JarPlacementModel, JarSizeCheck) {
+    struct Case {
+        double hole;
+        const char* jarOd;
+        int diameterUnit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {14.75, "8.5", 1, "OK"},               // rows 0 and 1 both hold 14.75; row 1 decides
+        {14.75, "9.5", 1, "OUT OF SPEC"},
+        {17.5, "9.75", 1, "OK"},               // |9.5 - 9.75| is the tolerance
+        {17.5, "9.76", 1, "OUT OF SPEC"},
+        {14.75 * 25.4, "215.9", 2, "OK"},      // 8.5 in
+        {17.5 * 25.4, "247.65", 2, "OK"},      // 9.75 in within 6.35 mm
+        {17.5 * 25.4, "248", 2, "OUT OF SPEC"},
+        {40.0, "12", 1, "OK"},                 // above every range
+        {5.0, "4.75", 1, "OK"},                // below every range
+        {5.0, "5.5", 1, "OUT OF SPEC"},        // larger than the hole
+    };
+    for (const Case& c : cases) {
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nDiameterUnit = c.diameterUnit;
+        s.m_wellGeometryGrid[2][4] = FormatShortest(c.hole);
+        s.m_wellGeometryGrid[1][4] = "";
+        s.m_drillStringGrid[3][2] = c.jarOd;
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        FillChecklist(model);
+        EXPECT_EQ(model.ChecklistGrid().TextMatrix(0, 1), c.expected) << c.hole << " " << c.jarOd;
+        EXPECT_EQ(model.ChecklistGrid().CellBackColorAt(0, 1),
+                  std::string(c.expected) == "OK" ? 0x00FF00u : 0x0000FFu);
+    }
+}
+
+TEST(JarPlacementModel, ChecklistOnAVerticalWellByHand) {
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    ScriptedSweep sweep;
+    JarPlacementModel model(JarFixtureSnapshot(), sweep.Runner());
+    ASSERT_TRUE(model.Open());
+    GridModel& data = model.DrillingDataGrid();
+    GridModel& check = model.ChecklistGrid();
+    EXPECT_EQ(data.TextMatrix(0, 1), "10000.00");
+    EXPECT_EQ(data.TextMatrix(2, 0), "Bouyancy Factor");
+    EXPECT_EQ(data.TextMatrix(2, 1), "0.85");       // (65.5 - 10) / 65.5 = 0.847
+    EXPECT_EQ(data.TextMatrix(3, 1), "500");        // flow row 3 without the manual increment
+    EXPECT_EQ(data.TextMatrix(5, 1), "8.50");
+    EXPECT_TRUE(data.RowHidden(6));
+    EXPECT_EQ(data.TextMatrix(7, 1), "0.00");
+    // 100 lb/ft x 0.85 = 0.085 klbs per foot: 20 klbs need 236 feet.
+    EXPECT_EQ(check.TextMatrix(7, 0), "Neutral Point (ft)");
+    EXPECT_EQ(check.TextMatrix(7, 1), "9765.00");
+    // Jar 330 ft above the bit, at 9670 ft, above the neutral point.
+    EXPECT_EQ(check.TextMatrix(1, 1), "TENSION");
+    EXPECT_EQ(check.CellBackColorAt(1, 1), 0x00FF00u);
+    // 1 ft bit and 299 ft collars at 100 lb/ft below the jar: 30 klbs.
+    EXPECT_EQ(check.TextMatrix(2, 1), "30.00");
+    EXPECT_EQ(check.TextMatrix(3, 1), std::string("25.42")); // x 0.847328 (not the rounded BF)
+    EXPECT_EQ(check.TextMatrix(4, 1), "30.00");
+    // 500^2 x 10 / (0.75^2 x 10858) = 409.32 psi on 10 sq in: 4.09 klbs.
+    EXPECT_EQ(check.TextMatrix(6, 1), "4.09");
+    EXPECT_EQ(check.TextMatrix(8, 1), "330.00");
+    EXPECT_EQ(check.TextMatrix(9, 1), "");
+    EXPECT_EQ(model.JarSizeRangeTexts()[0], "36.00\" - 14.75\" Hole -> 9.50\" Jar");
+    SetUserInterface(nullptr);
+}
+
+TEST(JarPlacementModel, JarStateAroundTheNeutralPoint) {
+    struct Case {
+        const char* jarToBit;
+        const char* state;
+        std::uint32_t color;
+    };
+    // The neutral point is at 9765 ft (235 ft above the bit).
+    const Case cases[] = {{"300", "TENSION", 0x00FF00},  {"200", "COMPRESSION", 0x00FF00},
+                          {"240", "NEUTRAL", 0x0000FF},  {"226", "NEUTRAL", 0x0000FF},
+                          {"224", "COMPRESSION", 0x00FF00}};
+    for (const Case& c : cases) {
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_drillStringGrid[3][9] = c.jarToBit;
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        FillChecklist(model);
+        EXPECT_EQ(model.ChecklistGrid().TextMatrix(1, 1), c.state) << c.jarToBit;
+        EXPECT_EQ(model.ChecklistGrid().CellBackColorAt(1, 1), c.color) << c.jarToBit;
+    }
+}
+
+TEST(JarPlacementModel, WeightUnitsConvertTheSameString) {
+    // The same 300 ft of 100 lb/ft below the jar, typed in other units.
+    struct Case {
+        int weightUnit;
+        int lengthUnit;
+        const char* unitWeight; // of both rows below the jar
+        double lengthFactor;    // typed length per foot
+        double expected;        // weight below the jar in the weight unit
+    };
+    const double pounds = 300.0 * 100.0;
+    const Case cases[] = {
+        {1, 1, "100", 1.0, pounds / 1000.0},
+        {1, 3, "100", 1.0 / 3.2808, pounds / 1000.0},                    // lb/ft with metres
+        {2, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0},       // kg/m with feet, tonnes
+        {3, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0},
+    };
+    for (const Case& c : cases) {
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nWeightUnit = c.weightUnit;
+        s.m_nLengthUnit = c.lengthUnit;
+        for (int row : {1, 2}) {
+            s.m_drillStringGrid[static_cast<std::size_t>(row)][6] = c.unitWeight;
+            const double feet = row == 1 ? 1.0 : 299.0;
+            s.m_drillStringGrid[static_cast<std::size_t>(row)][8] = FormatShortest(feet * c.lengthFactor);
+        }
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        model.FillDrillStringGrid();
+        EXPECT_NEAR(model.CalcWeightBelowJarAir(), c.expected, 1e-6) << c.weightUnit << " " << c.lengthUnit;
+    }
+    // klbs with metres and Tons with feet agree with each other, converted.
+    EXPECT_NEAR(pounds / 1000.0 * 1000.0 / 2204.0, 148.816 * 300.0 * 0.3048 / 1000.0, 0.01);
+}
+
+TEST(JarPlacementModel, ResultsGridLayout) {
+    ScriptedSweep sweep;
+    JarPlacementModel model(JarFixtureSnapshot(), sweep.Runner());
+    model.SetUpResultsGrid();
+    GridModel& grid = model.ResultsGrid();
+    EXPECT_EQ(grid.Rows(), 103);
+    EXPECT_EQ(grid.Cols(), 14);
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "HKLD @ Fire(klbs)");
+    EXPECT_EQ(grid.TextMatrix(2, 4), "Impulse @ Jar(klbs/s)");
+    EXPECT_EQ(grid.TextMatrix(1, 13), "Impulse @ SP(klbs/s)");
+    const GridSpan up = grid.MergedSpan(0, 3);
+    EXPECT_EQ((std::array<int, 4>{up.top, up.left, up.bottom, up.right}), (std::array<int, 4>{0, 0, 0, 6}));
+    const GridSpan down = grid.MergedSpan(0, 7);
+    EXPECT_EQ((std::array<int, 4>{down.top, down.left, down.bottom, down.right}), (std::array<int, 4>{0, 7, 0, 13}));
+    const GridSpan heading = grid.MergedSpan(2, 5);
+    EXPECT_EQ((std::array<int, 4>{heading.top, heading.left, heading.bottom, heading.right}),
+              (std::array<int, 4>{1, 5, 2, 5}));
+    const GridSpan data = grid.MergedSpan(3, 5);
+    EXPECT_EQ(data.top, 3);
+    EXPECT_EQ(data.bottom, 3);
+    ASSERT_EQ(grid.BlockBorders().size(), 4u);
+    EXPECT_EQ(grid.BlockBorders()[1].left, 7);
+    EXPECT_EQ(grid.BlockBorders()[1].bottom, 102);
+    EXPECT_EQ(grid.BlockBorders()[1].color, 0xFF0000u);
+    EXPECT_EQ(grid.CellBackColorAt(1, 9), kGridReadOnlyColor);
+    EXPECT_TRUE(grid.CellFontBoldAt(50, 7));
+}
+
+TEST(JarPlacementModel, SweepsFillTheResultsGrid) {
+    struct Case {
+        int jarChoice;
+        double expectedX0;     // column 0 at point 10
+        double expectedX7;     // column 7 at point 10
+        const char* heading7;
+    };
+    const double overpull = 10 * 500.0 / 99.0;
+    const double setDown = 10 * 180.0 / 99.0;
+    const Case cases[] = {{1, 200.0 + overpull, 180.0 - setDown, "HKLD @ Fire(klbs)"},
+                          {0, 0.9 * overpull, 0.5 * setDown, "Set Dn Wt @ Fire(klbs)"}};
+    for (const Case& c : cases) {
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nJarChoice = c.jarChoice;
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        model.FillDrillStringGrid();
+        model.FindHoleSize();
+        model.FillJarDataGrid();
+        model.SetUpResultsGrid();
+        model.CalcJarringUp();
+        model.CalcJarringDown();
+        GridModel& grid = model.ResultsGrid();
+        // Overpull 0: surface overpulls from 0 to 500 in steps of 500/99.
+        EXPECT_EQ(grid.TextMatrix(3, 1), "0.00");
+        EXPECT_NEAR(Cell(grid, 13, 1), overpull, 0.005);
+        EXPECT_EQ(grid.TextMatrix(102, 1), "500.00");
+        EXPECT_NEAR(Cell(grid, 13, 0), c.expectedX0, 0.005);
+        EXPECT_NEAR(Cell(grid, 13, 2), 0.9 * overpull, 0.005);
+        EXPECT_NEAR(Cell(grid, 13, 7), c.expectedX7, 0.005);
+        EXPECT_NEAR(Cell(grid, 13, 8), setDown, 0.005);
+        EXPECT_EQ(grid.TextMatrix(1, 7), c.heading7);
+        EXPECT_EQ(grid.TextMatrix(2, 7), c.heading7);
+        // The first point of each sweep has no load: no impact, shown as 0.00.
+        EXPECT_EQ(grid.TextMatrix(3, 3), "0.00");
+        EXPECT_EQ(grid.TextMatrix(3, 10), "0.00");
+        EXPECT_EQ(model.JarringUpChart().impact[0][1], kJarMissingValue);
+        // Point 10 against the impact model.
+        const std::optional<JarImpactResult> impact = model.CalcJarImpact(0.9 * overpull);
+        ASSERT_TRUE(impact.has_value());
+        EXPECT_NEAR(Cell(grid, 13, 3), impact->impactAtJar, 0.005);
+        EXPECT_NEAR(Cell(grid, 13, 6), impact->impulseAtStuckPoint, 0.005);
+        EXPECT_EQ(model.JarringUpChart().impact.size(), 100u);
+        EXPECT_DOUBLE_EQ(model.JarringUpChart().marker, 500.0);
+    }
+}
+
+TEST(JarPlacementModel, BuckledSetDownRowsAreShaded) {
+    ScriptedSweep sweep;
+    sweep.bucklingHookload = 90.0; // buckled once 180 - SD falls below 90
+    JarPlacementModel model(JarFixtureSnapshot(), sweep.Runner());
+    model.FillDrillStringGrid();
+    model.FindHoleSize();
+    model.FillJarDataGrid();
+    model.SetUpResultsGrid();
+    model.CalcJarringDown();
+    GridModel& grid = model.ResultsGrid();
+    for (int k : {0, 49}) // SD up to 89.1: 180 - SD stays above 90
+        EXPECT_EQ(grid.CellBackColorAt(k + 3, 10), 0xFFFFFFu) << k;
+    for (int k : {51, 99})
+        for (int c = 7; c <= 13; ++c)
+            EXPECT_EQ(grid.CellBackColorAt(k + 3, c), 0x008CFFu) << k;
+    EXPECT_EQ(grid.CellBackColorAt(60, 6), 0u); // jarring-up half untouched
+    EXPECT_EQ(model.BucklingText(), "Hookload to Hel buckle - 90.00");
+    EXPECT_DOUBLE_EQ(model.HelicalBucklingHookload(), 90.0);
+    EXPECT_DOUBLE_EQ(model.JarringDownChart().bandEdge, 90.0);
+    EXPECT_DOUBLE_EQ(model.JarringDownChart().axisStart, 72.0);
+}
+
+TEST(JarPlacementModel, RealSweepOnAVerticalWellPassesTheOverpullToTheJar) {
+    // No surveys: a vertical well, where friction has no normal force to act on.
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    const WellsiteSnapshot s = JarFixtureSnapshot();
+    JarPlacementModel model(s, EngineJarSweepRunner(s));
+    ASSERT_TRUE(model.Open());
+    GridModel& grid = model.ResultsGrid();
+    for (int row : {4, 40, 102})
+        EXPECT_NEAR(Cell(grid, row, 2), Cell(grid, row, 1), 0.011) << row;
+    // The hookload axis: pick-up hookload of the buoyed string plus the overpull.
+    EXPECT_GT(Cell(grid, 3, 0), 100.0);
+    EXPECT_GT(Cell(grid, 50, 3), 0.0);
+    const std::vector<SurveyStation> stations = model.CalculationStations();
+    ASSERT_FALSE(stations.empty());
+    EXPECT_GE(stations.back()[kStationMd], 10000.0);
+    EXPECT_LT(stations.size(), 400u);
+    SetUserInterface(nullptr);
+}
+
+TEST(WellsiteSnapshot, CalculationStationChoice) {
+    auto station = [](double md) {
+        SurveyStation s;
+        s[kStationMd] = md;
+        return s;
+    };
+    const std::vector<SurveyStation> actual = {station(0), station(5000)};
+    const std::vector<SurveyStation> deeperPlan = {station(0), station(8000)};
+    const std::vector<SurveyStation> shallowPlan = {station(0), station(3000)};
+    EXPECT_EQ(ChooseCalculationStations(actual, deeperPlan, 1000).back()[kStationMd], 8000.0);
+    EXPECT_EQ(ChooseCalculationStations(actual, shallowPlan, 1000).back()[kStationMd], 5000.0);
+    EXPECT_EQ(ChooseCalculationStations({}, shallowPlan, 1000).back()[kStationMd], 3000.0);
+    EXPECT_EQ(ChooseCalculationStations(actual, {}, 1000).back()[kStationMd], 5000.0);
+    const std::vector<SurveyStation> standIn = ChooseCalculationStations({}, {}, 55000);
+    ASSERT_EQ(standIn.size(), 2u);
+    EXPECT_EQ(standIn[1][kStationMd], 55000.0);
+    EXPECT_EQ(standIn[1][kStationTvd], 55000.0);
+    EXPECT_EQ(standIn[1][kStationInclination], 0.0);
+
+    const SurveyTable listing = {{"", "MD"}, {"1", "100", "2", "45", "99.9", "1", "2"}, {"2", ""}, {"3", "200", "4"}};
+    const std::vector<SurveyStation> loaded = LoadSurveyStations(listing);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0][kStationAzimuth], 45.0);
+    EXPECT_EQ(loaded[0][kStationTvd], 99.9);
+    EXPECT_EQ(loaded[0][kStationEast], 2.0);
+    EXPECT_EQ(loaded[1][kStationInclination], 4.0);
+}

@@ -1,0 +1,96 @@
+#include "wellsite_tools/WellsiteSnapshot.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridModel.h"
+
+#include <algorithm>
+
+const ComponentRecord& WellsiteSnapshot::Record(int row) const {
+    static const ComponentRecord kEmptyRecord;
+    if (row < 0 || row >= static_cast<int>(m_componentRecords.size()))
+        return kEmptyRecord;
+    return m_componentRecords[static_cast<std::size_t>(row)];
+}
+
+const std::string& WellsiteSnapshot::Property(int row, int k) const {
+    static const std::string kEmpty;
+    const int slot = ComponentRecord::kFirstPropertySlot - 1 + k;
+    if (k < 1 || slot >= ComponentRecord::kSlotCount)
+        return kEmpty;
+    return Record(row)[slot];
+}
+
+TextRows GridTextRows(const GridModel& grid) {
+    TextRows rows(static_cast<std::size_t>(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r) {
+        rows[static_cast<std::size_t>(r)].reserve(static_cast<std::size_t>(grid.Cols()));
+        for (int c = 0; c < grid.Cols(); ++c)
+            rows[static_cast<std::size_t>(r)].push_back(grid.TextMatrix(r, c));
+    }
+    return rows;
+}
+
+std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing) {
+    std::vector<SurveyStation> stations;
+    for (std::size_t r = 1; r < listing.size(); ++r) {
+        const SurveyTableRow& row = listing[r];
+        auto cell = [&row](std::size_t c) -> std::string { return c < row.size() ? row[c] : std::string(); };
+        if (cell(1).empty())
+            continue;
+        SurveyStation station;
+        station[kStationMd] = CAtof(cell(1));
+        station[kStationInclination] = CAtof(cell(2));
+        station[kStationAzimuth] = CAtof(cell(3));
+        station[kStationTvd] = CAtof(cell(4));
+        station[kStationNorth] = CAtof(cell(5));
+        station[kStationEast] = CAtof(cell(6));
+        stations.push_back(station);
+    }
+    return stations;
+}
+
+std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveyStation>& actual,
+                                                     const std::vector<SurveyStation>& plan, double standInDepth) {
+    if (!plan.empty() && (actual.empty() || plan.back()[kStationMd] > actual.back()[kStationMd]))
+        return plan;
+    if (!actual.empty())
+        return actual;
+    SurveyStation top;
+    SurveyStation bottom;
+    bottom[kStationMd] = standInDepth;
+    bottom[kStationTvd] = standInDepth;
+    return {top, bottom};
+}
+
+WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {
+    WellsiteSnapshot s;
+    const DrillStringPageData& page = doc.m_drillStringPage;
+    s.m_drillStringGrid = GridTextRows(page.m_drillStringGrid);
+    s.m_wellGeometryGrid = GridTextRows(page.m_wellGeometryGrid);
+    s.m_strMudWeight = page.m_strMudWeight;
+    s.m_componentRecords.assign(page.m_componentRecords.begin(), page.m_componentRecords.end());
+    for (std::size_t i = 1; i < s.m_componentTypeNames.size() && i < page.m_componentTypeNames.size(); ++i)
+        s.m_componentTypeNames[i] = page.m_componentTypeNames[i];
+    s.m_actualStations = LoadSurveyStations(doc.m_surveysPage.m_actualSurveys);
+    s.m_planStations = LoadSurveyStations(doc.m_surveysPage.m_wellPlan);
+    const EngineeringPageData& engineering = doc.m_engineeringPage;
+    s.m_frictionFactorGrid = GridTextRows(engineering.m_frictionFactorGrid);
+    s.m_flowRateGrid = GridTextRows(engineering.m_flowRateGrid);
+    s.m_bManualFlowIncrement = engineering.m_bManualFlowIncrement;
+    s.m_strWobRotating = engineering.m_strWobRotating;
+    s.m_strOverpull = engineering.m_strOverpull;
+    s.m_strBlockWeight = engineering.m_strBlockWeight;
+    s.m_strTndCalcDepth = engineering.m_strTndCalcDepth;
+    s.m_strStringDepth = doc.m_cementingPage.m_strStringDepth;
+    s.m_nLengthUnit = doc.m_nLengthUnit;
+    s.m_nMudWeightUnit = doc.m_nMudWeightUnit;
+    s.m_nWeightUnit = doc.m_nWeightUnit;
+    s.m_nFlowUnit = doc.m_nFlowUnit;
+    s.m_nDiameterUnit = doc.m_nDiameterUnit;
+    s.m_nJetSizeUnit = doc.m_nJetSizeUnit;
+    s.m_nPressureUnit = doc.m_nPressureUnit;
+    s.m_jarSizes = doc.m_jarSizes;
+    s.m_nJarChoice = doc.m_nJarChoice;
+    return s;
+}

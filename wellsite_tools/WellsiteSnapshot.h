@@ -1,0 +1,71 @@
+#pragma once
+// What the well-site tools (jar placement, packer setting, pass-through
+// dogleg) read of the project: a copy of the input pages' data taken when a
+// window opens or calculates, so that the calculations run on plain values
+// and the project cannot change under them.
+
+#include "base/TextRows.h"
+#include "document/ComponentRecord.h"
+#include "engines/surveys/SurveyStation.h"
+#include "engines/surveys/SurveyTable.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class GridModel;
+class ProjectDocument;
+
+struct WellsiteSnapshot {
+    // Drill string, well geometry and fluids page.
+    TextRows m_drillStringGrid;  // whole grid, row 0 the headings
+    TextRows m_wellGeometryGrid;
+    std::string m_strMudWeight;
+    std::vector<ComponentRecord> m_componentRecords; // record r belongs to drill-string row r
+    std::array<std::string, 19> m_componentTypeNames; // 1..18
+    // Surveys page.
+    std::vector<SurveyStation> m_actualStations;
+    std::vector<SurveyStation> m_planStations;
+    // Engineering parameters page.
+    TextRows m_frictionFactorGrid;
+    TextRows m_flowRateGrid;
+    int m_bManualFlowIncrement = 0;
+    std::string m_strWobRotating;
+    std::string m_strOverpull;
+    std::string m_strBlockWeight;
+    std::string m_strTndCalcDepth;
+    // Cementing page.
+    std::string m_strStringDepth;
+    // Unit codes.
+    int m_nLengthUnit = 1;
+    int m_nMudWeightUnit = 1;
+    int m_nWeightUnit = 1;
+    int m_nFlowUnit = 1;
+    int m_nDiameterUnit = 1;
+    int m_nJetSizeUnit = 1;
+    int m_nPressureUnit = 1;
+    // Jar sizes (maximum hole, jar, minimum hole, in inches) and the jar
+    // charts' hookload-axis choice.
+    std::vector<std::array<double, 3>> m_jarSizes;
+    int m_nJarChoice = 1;
+
+    // The component record of a drill-string row; an empty one outside the list.
+    const ComponentRecord& Record(int row) const;
+    // Property k (1-based) of a row's component type, as text.
+    const std::string& Property(int row, int k) const;
+};
+
+WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc);
+
+// The texts of a grid, row by row.
+TextRows GridTextRows(const GridModel& grid);
+
+// Stations of a survey listing: one per data row with an MD text, slots MD,
+// inclination, azimuth, TVD, north and east from columns 1 to 6.
+std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing);
+
+// The stations a well-site calculation runs on: the plan when it reaches
+// deeper than the actual surveys or when there are no actual surveys, else
+// the actual surveys; with neither, a vertical hole from 0 to `standInDepth`.
+std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveyStation>& actual,
+                                                     const std::vector<SurveyStation>& plan, double standInDepth);
