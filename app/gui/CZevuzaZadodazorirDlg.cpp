@@ -14,6 +14,7 @@
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
+#include "wellsite_tools/gui/TallyWindowCommand.h"
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
@@ -337,6 +338,10 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindTorqueDragCommands();
     BindResultsChartCommands();
     BindSurveyAnalysisCommands();
+    BindCommand(MainCommand::kCreateTallySheet, [this] {
+        OnCreateTallySheet(m_doc, this);
+        AfterDocumentCommand();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {
