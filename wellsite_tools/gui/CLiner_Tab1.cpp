@@ -31,6 +31,8 @@ CLiner_Tab1::CLiner_Tab1(TallyBhaPage& page, QWidget* parent) : QWidget(parent),
 
     m_gridWidget = new GridWidget(&m_page.m_grid, this);
     m_gridWidget->setObjectName("bhaGrid");
+    // The description takes the width the other columns leave.
+    m_gridWidget->SetFillColumn(TallyBhaPage::kDescriptionCol);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectGroup);
     layout->addWidget(m_gridWidget, 1);

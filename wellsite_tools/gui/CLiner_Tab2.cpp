@@ -10,6 +10,8 @@ CLiner_Tab2::CLiner_Tab2(TallyLinerPage& page, QWidget* parent) : QWidget(parent
     setObjectName("linerPage");
     m_gridWidget = new GridWidget(&m_page.m_grid, this);
     m_gridWidget->setObjectName("linerGrid");
+    // The comments take the width the other columns leave.
+    m_gridWidget->SetFillColumn(TallyLinerPage::kCommentsCol);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(m_gridWidget);

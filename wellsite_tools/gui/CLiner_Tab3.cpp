@@ -10,6 +10,8 @@ CLiner_Tab3::CLiner_Tab3(TallyPipePage& page, QWidget* parent) : QWidget(parent)
     setObjectName(page.m_bInnerString == 1 ? "innerStringPage" : "workStringPage");
     m_gridWidget = new GridWidget(&m_page.m_grid, this);
     m_gridWidget->setObjectName(page.m_bInnerString == 1 ? "innerStringGrid" : "workStringGrid");
+    // The comments take the width the other columns leave.
+    m_gridWidget->SetFillColumn(TallyPipePage::kCommentsCol);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(m_gridWidget);
