@@ -32,11 +32,11 @@ const TallyDetailField kTallyDetailFields[] = {
     {TallySheet::Detail::KbCorrection, &TallySheet::m_strKbCorrection, &BhaSheetData::m_strKbCorrection},
 };
 
-const TallyDetailField& DetailField(TallySheet::Detail detail) {
+const TallyDetailField& TallyDetailFieldOf(TallySheet::Detail detail) {
     return kTallyDetailFields[static_cast<size_t>(detail)];
 }
 
-double DetailNumber(const std::string& text) {
+double TallyDetailNumber(const std::string& text) {
     return IsNumeric(text) ? TextToDouble(text) : 0.0;
 }
 
@@ -64,7 +64,7 @@ void TallySheet::Open(ProjectDocument& doc) {
 }
 
 std::string& TallySheet::DetailText(Detail detail) {
-    return this->*DetailField(detail).member;
+    return this->*TallyDetailFieldOf(detail).member;
 }
 
 const std::string& TallySheet::ChangeDetail(Detail detail, const std::string& text) {
@@ -78,11 +78,11 @@ const std::string& TallySheet::ChangeDetail(Detail detail, const std::string& te
 }
 
 std::string TallySheet::CalcProblemInterval() const {
-    return FormatFixed(DetailNumber(m_strBtmOfProblem) - DetailNumber(m_strTopOfProblem), 3);
+    return FormatFixed(TallyDetailNumber(m_strBtmOfProblem) - TallyDetailNumber(m_strTopOfProblem), 3);
 }
 
 std::string TallySheet::CalcCorrectedKb() const {
-    return FormatFixed(DetailNumber(m_strKb) - DetailNumber(m_strKbCorrection), 3);
+    return FormatFixed(TallyDetailNumber(m_strKb) - TallyDetailNumber(m_strKbCorrection), 3);
 }
 
 void TallySheet::OnSave() {

@@ -10,6 +10,9 @@ inline QApplication& BenchApplication() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Kept to the end of the program: destroyed among the other statics at
+    // exit, after a window with a menu bar was shown, it crashes on its input
+    // devices.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
