@@ -49,6 +49,7 @@ inline constexpr int kAirDrillingOptions = 33209;
 inline constexpr int kOuterStringProperties = 33189;
 inline constexpr int kStandoffParameters = 33118;
 inline constexpr int kTndStepInterval = 33190;
+inline constexpr int kCreateTallySheet = 33191;
 inline constexpr int kQuickBitHydraulics = 32797;
 inline constexpr int kPumpData = 32856;
 inline constexpr int kSurgeSwabParameters = 33182;

@@ -17,6 +17,7 @@
 #include "casing/gui/CasingWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
 #include "wellsite_tools/gui/WellsiteToolsWindows.h"
+#include "wellsite_tools/gui/TallyWindowCommand.h"
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
@@ -341,6 +342,10 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindTorqueDragCommands();
     BindResultsChartCommands();
     BindSurveyAnalysisCommands();
+    BindCommand(MainCommand::kCreateTallySheet, [this] {
+        OnCreateTallySheet(m_doc, this);
+        AfterDocumentCommand();
+    });
 }
 
 void CZevuzaZadodazorirDlg::BindSurveyAnalysisCommands() {

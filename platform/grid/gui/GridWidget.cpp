@@ -887,14 +887,23 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
     m_textEditor->end(false);
 }
 
-void GridWidget::WriteUserText(int row, int col, const std::string& text)
+bool GridWidget::WriteUserText(int row, int col, const std::string& text)
 {
     if (!m_model || row >= m_model->Rows() || col >= m_model->Cols())
-        return;
-    if (m_model->TextMatrix(row, col) != text) {
-        m_model->SetTextMatrix(row, col, text);
-        emit cellChanged(row, col);
+        return false;
+    const std::string before = m_model->TextMatrix(row, col);
+    m_model->SetTextMatrix(row, col, text);
+    bool cancel = false;
+    emit validateEdit(row, col, &cancel);
+    if (cancel) {
+        // Refused: the cell keeps what it held before the edit.
+        if (row < m_model->Rows() && col < m_model->Cols())
+            m_model->SetTextMatrix(row, col, before);
+        return false;
     }
+    if (before != text)
+        emit cellChanged(row, col);
+    return true;
 }
 
 void GridWidget::FinishTextEdit(bool keep)
@@ -910,8 +919,8 @@ void GridWidget::FinishTextEdit(bool keep)
     viewport()->update();
     if (!keep)
         return;
-    WriteUserText(row, col, text);
-    emit afterEdit(row, col);
+    if (WriteUserText(row, col, text))
+        emit afterEdit(row, col);
 }
 
 void GridWidget::FinishComboEdit(int chosenIndex)
@@ -929,16 +938,17 @@ void GridWidget::FinishComboEdit(int chosenIndex)
     emit comboCloseUp(row, col, finish);
     if (!finish)
         return;
-    WriteUserText(row, col, value);
-    emit afterEdit(row, col);
+    if (WriteUserText(row, col, value))
+        emit afterEdit(row, col);
 }
 
 void GridWidget::ToggleCheckBox(int row, int col)
 {
     if (!AskBeforeEdit(row, col))
         return;
-    WriteUserText(row, col, GridWidgetIsChecked(m_model->TextMatrix(row, col)) ? kGridUncheckedText : kGridCheckedText);
-    emit afterEdit(row, col);
+    if (WriteUserText(row, col, GridWidgetIsChecked(m_model->TextMatrix(row, col)) ? kGridUncheckedText
+                                                                                   : kGridCheckedText))
+        emit afterEdit(row, col);
 }
 
 bool GridWidget::eventFilter(QObject* watched, QEvent* event)

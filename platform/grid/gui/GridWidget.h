@@ -22,6 +22,9 @@
 //                                       is then started with that character:
 //    beforeEdit(row, col, &cancel)      cancel = true stops the edit here
 //    ... the user edits; Enter, Tab, an arrow key or a click elsewhere ends it ...
+//    validateEdit(row, col, &cancel)    the edit's text is already in the cell;
+//                                       cancel = true puts the old text back
+//                                       and ends the edit without further events
 //    cellChanged(row, col)              only when the text differs
 //    afterEdit(row, col)                after every finished edit, changed or not
 //    keyUp(keyCode, shift)
@@ -30,9 +33,9 @@
 //
 //  Drop-down list cell (column list set): beforeEdit, the list opens;
 //    comboCloseUp(row, col, finish)     finish = true when an item was chosen
-//    cellChanged(row, col), afterEdit(row, col)   when an item was chosen
+//    validateEdit, cellChanged(row, col), afterEdit(row, col)   when an item was chosen
 //  Check-box cell, by click or Space: beforeEdit, the box toggles between
-//    "-1" and "0", cellChanged, afterEdit.
+//    "-1" and "0", validateEdit, cellChanged, afterEdit.
 //  "..." cell: a click on its button raises cellButtonClick(row, col) (after
 //    mouseDown and before click); the cell's text can still be typed.
 //
@@ -119,6 +122,7 @@ public:
 
 signals:
     void beforeEdit(int row, int col, bool* cancel);
+    void validateEdit(int row, int col, bool* cancel);
     void afterEdit(int row, int col);
     void comboCloseUp(int row, int col, bool finish);
     void cellChanged(int row, int col);
@@ -169,7 +173,9 @@ private:
     void FinishTextEdit(bool keep);
     void FinishComboEdit(int chosenIndex);
     void ToggleCheckBox(int row, int col);
-    void WriteUserText(int row, int col, const std::string& text);
+    // Writes the user's text and raises validateEdit (and cellChanged when the
+    // text changed); false when validateEdit refused it.
+    bool WriteUserText(int row, int col, const std::string& text);
     bool MoveCurrent(int row, int col, bool extend);
     // The cell after (forward) or before the current one along the rows; false past the ends.
     bool TabNeighbour(bool forward, int& row, int& col) const;

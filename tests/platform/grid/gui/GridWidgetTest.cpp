@@ -593,3 +593,28 @@ TEST(GridWidget, MergedHeadingAndBlockBorderAreDrawn)
     const QColor frame = image.pixelColor(0, widget.CellRect(2, 0).center().y());
     EXPECT_EQ(frame, QColor(255, 0, 0));
 }
+
+TEST(GridWidget, ValidateEditSeesTheNewTextAndMayRefuseIt)
+{
+    GridUnderTest grid;
+    std::vector<std::string> seen;
+    QObject::connect(&grid.widget, &GridWidget::validateEdit, [&grid, &seen](int r, int c, bool* cancel) {
+        seen.push_back(grid.model.TextMatrix(r, c));
+        *cancel = grid.model.TextMatrix(r, c) == "bad";
+    });
+    grid.model.SetTextMatrix(1, 1, "old");
+    grid.model.Select(1, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_O);
+    QTest::keyClicks(grid.widget.TextEditor(), "k");
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.model.TextMatrix(1, 1), "ok");
+    EXPECT_EQ(grid.events.back(), "afterEdit 1 1");
+
+    grid.events.clear();
+    QTest::keyClick(&grid.widget, Qt::Key_B);
+    QTest::keyClicks(grid.widget.TextEditor(), "ad");
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.model.TextMatrix(1, 1), "ok") << "a refused edit leaves the cell as it was";
+    EXPECT_EQ(grid.events, (std::vector<std::string>{"keyDown 66", "keyPress 98", "beforeEdit 1 1", "keyUp 66"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok", "bad"}));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The rules the four tables of the tally window share: the unit labels run
+// on into their headings, the number a cell stands for, the number entry of
+// the diameter and torque columns, and the row and clipboard keys.
+//
+// Every depth and length of the tally is in the project's length unit as
+// typed; nothing is converted when the unit changes, so a heading names the
+// unit of the moment and the numbers stay as they were entered.
+
+#include <string>
+#include <vector>
+
+class GridModel;
+
+// Most data rows a tally table holds: no blank entry row follows row 100.
+inline constexpr int kTallyMaxLastRow = 100;
+
+// "(ft)", "(Usft)" for length unit 2, "(m)" for 3.
+std::string TallyLengthLabel(int lengthUnit);
+// "(in)", "(mm)" for diameter unit 2.
+std::string TallyDiameterLabel(int diameterUnit);
+// "(ft-lbs)", "(Nm)" for weight unit 2 (Tons): the weight unit, not the torque unit, names it.
+std::string TallyTorqueLabel(int weightUnit);
+
+// The number a cell or field text stands for: the whole text read as a
+// number, a sign allowed; empty or anything else reads 0.
+double TallyNumber(const std::string& text);
+
+// The after-edit rule of a table, for the edited cell: the cell's text made
+// the one the table keeps (`entryColumns` take typed arithmetic and
+// fractions by the comma rule; `numberColumns` must hold a plain number, or
+// read "0.0"); then the blank entry row kept at the end, counting only the
+// `countedColumns` (a row is filled when they all hold text), never past row
+// 100. The edited cell becomes the current cell.
+void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& entryColumns,
+                    const std::vector<int>& numberColumns, const std::vector<int>& countedColumns);
+
+// Fills a tally from its stored grid text (headings and row numbers
+// included), folding every blank row after the last one whose `keyColumn`
+// holds text into one entry row, and never past row 100. An empty text
+// leaves the grid as it is.
+void LoadStoredTally(GridModel& grid, const std::string& stored, int keyColumn);
+
+// The running total of `valueCol` written with two decimals into `totalCol`
+// of every row whose value holds text (a value that is no number adds 0);
+// other rows keep their total cell.
+void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol);
+
+// The row and clipboard keys of a tally table, with the current row on a data
+// row: Backspace or the Delete key deletes the selected rows when the
+// selection spans every data column (after the grid's question) and empties
+// the selected cells otherwise; Space inserts a blank row before the current
+// row, the Insert key one after it; Ctrl+C copies and Ctrl+V pastes (never
+// past row 100). Returns 1 when the table may have changed, 0 for a copy,
+// -1 when the key is none of these or the current row is the heading.
+int TallyGridKey(GridModel& grid, int code);

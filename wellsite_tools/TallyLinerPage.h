@@ -1,0 +1,79 @@
+#pragma once
+// The liner tally page: the running list of an expandable liner, one joint
+// per row from the top of the liner down to the bottom joint, which lands at
+// the setting depth. For each joint the page works out its length after
+// expansion, the depth of its top connection and, on seal, anchor and
+// diverter joints, the depths of the top and bottom of the seal element.
+//
+// Grid: row 0 headings, column 0 row numbers, the last row a blank entry row
+// (none after row 100). Columns 1 Joint (index into JointTypes(), stored as
+// text), 2 PO, 3 SN, 4 OD, 5 ID, 6 Length (before expansion), 7 Length After
+// Expansion, 8 Connection Depth, 9 Box to Seal, 10 Seal Length, 11 Seal Depth
+// [TOP], 12 Seal Depth [BOTTOM], 13 Comments. Columns 7 to 12 are grey
+// (computed), except Box to Seal and Seal Length on seal, anchor and
+// diverter joints, where the engineer types them.
+//
+// Depths and lengths are in the project's length unit. The bottom joint's
+// top connection lies its length (before expansion) above the setting depth,
+// and each joint above lies its own length above the connection of the joint
+// below: expansion shortens the joints (by the shrinkage percentage, but not
+// seal and exit joints) and leaves the connection depths. A row without a
+// Length breaks the chain, and the joint above it starts again from the
+// setting depth.
+
+#include "platform/grid/GridModel.h"
+
+#include <string>
+#include <vector>
+
+class ProjectDocument;
+
+class TallyLinerPage {
+public:
+    static constexpr int kColumns = 14;
+    static constexpr int kJointCol = 1;
+    static constexpr int kOdCol = 4;
+    static constexpr int kIdCol = 5;
+    static constexpr int kLengthCol = 6;
+    static constexpr int kExpandedLengthCol = 7;
+    static constexpr int kConnectionDepthCol = 8;
+    static constexpr int kBoxToSealCol = 9;
+    static constexpr int kSealLengthCol = 10;
+    static constexpr int kSealTopCol = 11;
+    static constexpr int kSealBottomCol = 12;
+    static constexpr int kCommentsCol = 13;
+
+    // The 15 joint types of the Joint list, by stored index.
+    static const std::vector<std::string>& JointTypes();
+    // The type name of a Joint cell: the name at the index it holds, or the
+    // text itself when it is no index (an index outside the list names none).
+    static std::string JointName(const std::string& cell);
+    static bool IsSealJoint(const std::string& name);   // "Seal"
+    static bool HasSealElement(const std::string& name); // seal, anchor or diverter joint
+    static bool KeepsItsLength(const std::string& name); // seal or exit joint: no shrinkage
+
+    void SetUpPage(ProjectDocument& doc, int* saved);
+    void WriteHeadings();
+    // Works every row from the setting depth and shrinkage of the moment,
+    // then renumbers, sizes, shades and aligns.
+    void CalcJointDepths();
+    void ShadeCells();
+
+    void OnGridAfterEdit(int row, int col);
+    bool OnGridBeforeEdit(int row, int col) const;
+    // A cell's edit is about to be kept: the joint's type may have changed.
+    void OnGridValidateEdit(int row, int col);
+    bool HandleGridKey(int code);
+
+    // The setting depth and the shrinkage percentage of the project.
+    double SettingDepth() const;
+    double ShrinkagePercent() const;
+
+    GridModel m_grid{2, kColumns};
+
+private:
+    void MarkChanged();
+
+    ProjectDocument* m_pDoc = nullptr;
+    int* m_pSaved = nullptr;
+};

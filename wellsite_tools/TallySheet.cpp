@@ -1,0 +1,118 @@
+#include "wellsite_tools/TallySheet.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/ui/UserInterface.h"
+
+namespace {
+
+// Each detail with the record's field that keeps it.
+struct TallyDetailField {
+    TallySheet::Detail detail;
+    std::string TallySheet::*member;
+    std::string BhaSheetData::*stored;
+};
+const TallyDetailField kTallyDetailFields[] = {
+    {TallySheet::Detail::Company, &TallySheet::m_strCompany, &BhaSheetData::m_strCompany},
+    {TallySheet::Detail::LeaseName, &TallySheet::m_strLeaseName, &BhaSheetData::m_strLeaseName},
+    {TallySheet::Detail::WellNumber, &TallySheet::m_strWellNumber, &BhaSheetData::m_strWellNumber},
+    {TallySheet::Detail::Date, &TallySheet::m_strDate, &BhaSheetData::m_strDate},
+    {TallySheet::Detail::Rep, &TallySheet::m_strRep, &BhaSheetData::m_strRep},
+    {TallySheet::Detail::CountyState, &TallySheet::m_strCountyState, &BhaSheetData::m_strCountyState},
+    {TallySheet::Detail::BtmOfProblem, &TallySheet::m_strBtmOfProblem, &BhaSheetData::m_strBtmOfProblem},
+    {TallySheet::Detail::TopOfProblem, &TallySheet::m_strTopOfProblem, &BhaSheetData::m_strTopOfProblem},
+    {TallySheet::Detail::TagDepth, &TallySheet::m_strTagDepth, &BhaSheetData::m_strTagDepth},
+    {TallySheet::Detail::UsCollarBelow, &TallySheet::m_strUsCollarBelow, &BhaSheetData::m_strUsCollarBelow},
+    {TallySheet::Detail::LsCollarBelow, &TallySheet::m_strLsCollarBelow, &BhaSheetData::m_strLsCollarBelow},
+    {TallySheet::Detail::LsCollarAbove, &TallySheet::m_strLsCollarAbove, &BhaSheetData::m_strLsCollarAbove},
+    {TallySheet::Detail::UsCollarAbove, &TallySheet::m_strUsCollarAbove, &BhaSheetData::m_strUsCollarAbove},
+    {TallySheet::Detail::Kb, &TallySheet::m_strKb, &BhaSheetData::m_strKb},
+    {TallySheet::Detail::KbCorrection, &TallySheet::m_strKbCorrection, &BhaSheetData::m_strKbCorrection},
+};
+
+const TallyDetailField& TallyDetailFieldOf(TallySheet::Detail detail) {
+    return kTallyDetailFields[static_cast<size_t>(detail)];
+}
+
+double TallyDetailNumber(const std::string& text) {
+    return IsNumeric(text) ? TextToDouble(text) : 0.0;
+}
+
+} // namespace
+
+bool TallySheet::IsNumberDetail(Detail detail) {
+    return static_cast<int>(detail) >= static_cast<int>(Detail::BtmOfProblem);
+}
+
+void TallySheet::Open(ProjectDocument& doc) {
+    m_pDoc = &doc;
+    for (const TallyDetailField& field : kTallyDetailFields)
+        this->*field.member = doc.m_bhaSheet.*field.stored;
+    m_bhaPage.SetUpPage(doc, &m_bSaved);
+    m_linerPage.SetUpPage(doc, &m_bSaved);
+    m_workStringPage.m_bInnerString = 0;
+    m_workStringPage.SetUpPage(doc, &m_bSaved);
+    m_innerStringPage.m_bInnerString = 1;
+    m_innerStringPage.SetUpPage(doc, &m_bSaved);
+    m_strSettingDepth = doc.m_engineeringPage.m_strTndCalcDepth;
+    m_strOutputFolder = doc.m_strTempFolder;
+    m_strProblemInterval = CalcProblemInterval();
+    m_strCorrectedKb = CalcCorrectedKb();
+    m_bSaved = 1;
+}
+
+std::string& TallySheet::DetailText(Detail detail) {
+    return this->*TallyDetailFieldOf(detail).member;
+}
+
+const std::string& TallySheet::ChangeDetail(Detail detail, const std::string& text) {
+    std::string& member = DetailText(detail);
+    if (!IsNumberDetail(detail) || IsNumeric(text))
+        member = text;
+    m_bSaved = 0;
+    m_strProblemInterval = CalcProblemInterval();
+    m_strCorrectedKb = CalcCorrectedKb();
+    return member;
+}
+
+std::string TallySheet::CalcProblemInterval() const {
+    return FormatFixed(TallyDetailNumber(m_strBtmOfProblem) - TallyDetailNumber(m_strTopOfProblem), 3);
+}
+
+std::string TallySheet::CalcCorrectedKb() const {
+    return FormatFixed(TallyDetailNumber(m_strKb) - TallyDetailNumber(m_strKbCorrection), 3);
+}
+
+void TallySheet::OnSave() {
+    if (!m_pDoc)
+        return;
+    BhaSheetData& record = m_pDoc->m_bhaSheet;
+    for (const TallyDetailField& field : kTallyDetailFields)
+        record.*field.stored = this->*field.member;
+    GridToCellText(record.m_strLinerTally, m_linerPage.m_grid, 0, 0);
+    GridToCellText(record.m_strWorkStringTally, m_workStringPage.m_grid, 0, 0);
+    GridToCellText(record.m_strInnerStringTally, m_innerStringPage.m_grid, 0, 0);
+    // The BHA on show, with its Length Crossovers, so that nothing saved is
+    // left behind when the window closes.
+    m_bhaPage.StoreSelectedBha();
+    m_bSaved = 1;
+    m_pDoc->m_bProjectSaved = 0;
+}
+
+bool TallySheet::OnExit() {
+    if (m_bSaved != 0)
+        return true;
+    const int answer = ShowMessage("Warning: Data not saved do you wish to save now?", kProductCaption,
+                                   MessageButtons::YesNoCancel);
+    if (answer == IDCANCEL)
+        return false;
+    if (answer == IDYES)
+        OnSave();
+    return true;
+}
+
+void TallySheet::OnImportBha() {
+    m_bhaPage.ImportBha();
+}

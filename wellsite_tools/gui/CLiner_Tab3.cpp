@@ -1,0 +1,22 @@
+#include "wellsite_tools/gui/CLiner_Tab3.h"
+
+#include "input/gui/PageGridKeys.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "wellsite_tools/TallyPipePage.h"
+
+#include <QVBoxLayout>
+
+CLiner_Tab3::CLiner_Tab3(TallyPipePage& page, QWidget* parent) : QWidget(parent), m_page(page) {
+    setObjectName(page.m_bInnerString == 1 ? "innerStringPage" : "workStringPage");
+    m_gridWidget = new GridWidget(&m_page.m_grid, this);
+    m_gridWidget->setObjectName(page.m_bInnerString == 1 ? "innerStringGrid" : "workStringGrid");
+    // The comments take the width the other columns leave.
+    m_gridWidget->SetFillColumn(TallyPipePage::kCommentsCol);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(m_gridWidget);
+    connect(m_gridWidget, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool* cancel) { *cancel = m_page.OnGridBeforeEdit(row, col); });
+    connect(m_gridWidget, &GridWidget::afterEdit, this, [this](int row, int col) { m_page.OnGridAfterEdit(row, col); });
+    new PageGridKeys(m_gridWidget, [this](int code) { return m_page.HandleGridKey(code); });
+}
