@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fnmatch.h>
@@ -42,6 +43,30 @@ void TextFilesSplitPath(const std::string& path, std::string& folder, std::strin
     const size_t slash = path.rfind('/');
     folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file `path` names: itself, or for a symbolic link the file at the end
+// of its chain of links (which need not exist yet). A loop of links gives the
+// path itself, whose save then replaces the link.
+std::string TextFilesLinkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string named(static_cast<size_t>(PATH_MAX), '\0');
+        const ssize_t n = readlink(current.c_str(), named.data(), named.size());
+        if (n <= 0 || static_cast<size_t>(n) >= named.size())
+            return path;
+        named.resize(static_cast<size_t>(n));
+        if (named[0] != '/') {
+            std::string folder, name;
+            TextFilesSplitPath(current, folder, name);
+            named = folder + named;
+        }
+        current = named;
+    }
+    return path;
 }
 
 // Removes "<name>.partialXXXXXX" files beside `path`: what a save killed
@@ -207,8 +232,17 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
 }
 
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce) {
-    TextFilesRemoveLeftovers(path);
-    std::string partial = path + ".partialXXXXXX";
+    // A link is followed to the file it names, so the link stays a link and
+    // that file takes the new text.
+    const std::string target = TextFilesLinkTarget(path);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    // A file without write permission is one the user keeps as it is: root
+    // may write it all the same, so the permission bits decide too.
+    if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0))
+        return false;
+    TextFilesRemoveLeftovers(target);
+    std::string partial = target + ".partialXXXXXX";
     const int fd = mkstemp(partial.data());
     if (fd < 0)
         return false;
@@ -220,15 +254,22 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     written = produce(writer) && written;
     written = fsync(fd) == 0 && written;
     written = close(fd) == 0 && written;
-    // A new file is made readable as the user's other files are.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(partial.c_str(), 0666 & ~mask);
-    if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
+    // The new file keeps the old one's permissions (a private project stays
+    // private); a new file is made readable as the user's other files are.
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    chmod(partial.c_str(), mode);
+    if (!written || std::rename(partial.c_str(), target.c_str()) != 0) {
         std::remove(partial.c_str());
         return false;
     }
-    TextFilesSyncFolder(path);
+    TextFilesSyncFolder(target);
     return true;
 }
 

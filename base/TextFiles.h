@@ -69,7 +69,10 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // it ("<name>.partialXXXXXX"), synced, then renamed over it, and the folder
 // synced, so a failed write leaves the old file and a crash after the return
 // keeps the new one. Temporary files of the same target that an earlier,
-// killed save left behind are removed first.
+// killed save left behind are removed first. The new file keeps the old one's
+// permissions; a symbolic link is followed and the file it names replaced, so
+// the link stays; a file without write permission is refused (false, nothing
+// changed), so the caller's "could not save" message reports it.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 // Writes every byte to the open file descriptor `fd` (a file or a pipe),

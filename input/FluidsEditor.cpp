@@ -9,6 +9,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,13 @@ FluidsEditor::FluidsEditor(std::string libraryPath, int mudWeightUnit, int tempe
       m_nTemperatureUnit(temperatureUnit) {
     LoadLibrary();
     SetHeadings();
+    // What each row shows now: a cell still showing it on Apply was not
+    // edited and writes back the text the file holds.
+    m_shownRows.assign(static_cast<std::size_t>(m_grid.Rows()), {});
+    for (int r = 0; r < m_grid.Rows(); ++r)
+        for (int c = 0; c < m_grid.Cols(); ++c)
+            m_shownRows[static_cast<std::size_t>(r)].push_back(m_grid.TextMatrix(r, c));
+    m_storedRows.resize(m_shownRows.size());
     GreyAllCells();
     if (m_grid.Rows() > 1) {
         m_grid.Select(1, 0);
@@ -63,6 +71,7 @@ void FluidsEditor::LoadLibrary() {
         SplitLineFields(line, '\t', fields);
         rows.emplace_back(fields.begin(), fields.begin() + kFluidGridColumns);
     }
+    m_storedRows = rows;
     int columns = kFluidFieldCount;
     if (!rows.empty()) {
         columns = 0;
@@ -112,10 +121,20 @@ bool FluidsEditor::SaveLibrary() {
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < m_grid.Rows(); ++r) {
         std::vector<std::string> row;
+        const std::vector<std::string>& stored = m_storedRows[static_cast<std::size_t>(r)];
+        const std::vector<std::string>& shown = m_shownRows[static_cast<std::size_t>(r)];
         for (int c = 0; c < m_grid.Cols(); ++c) {
             std::string text = m_grid.TextMatrix(r, c);
-            // Stored in ppg and Celsius whatever the units shown; an empty
-            // cell stays empty.
+            // A cell nobody changed keeps the file's text: converting the
+            // rounded figure shown back to ppg or Celsius would move every
+            // fluid a little at each Apply.
+            const std::size_t k = static_cast<std::size_t>(c);
+            if (k < stored.size() && k < shown.size() && text == shown[k]) {
+                row.push_back(stored[k]);
+                continue;
+            }
+            // Typed text is stored in ppg and Celsius whatever the units
+            // shown; an empty cell stays empty.
             if (r > 0 && c == kFluidColDensity && !text.empty())
                 text = FormatFixed(Units::MudWeightToPpg(CAtof(text), m_nMudWeightUnit), 8);
             if (r > 0 && c == kFluidColTemperature && m_nTemperatureUnit == 2 && !text.empty())
@@ -141,6 +160,10 @@ void FluidsEditor::OnAddNew() {
     } else if (GridTryInsertRowAfter(m_grid) != 1) {
         return;
     }
+    // A new row has no stored text: all of it is written as typed.
+    const auto at = static_cast<std::ptrdiff_t>(row + 1);
+    m_storedRows.insert(m_storedRows.begin() + at, std::vector<std::string>());
+    m_shownRows.insert(m_shownRows.begin() + at, std::vector<std::string>());
     m_grid.Select(row + 1, 0);
     SetRowColor(row + 1, 0);
 }
@@ -165,6 +188,8 @@ void FluidsEditor::OnDelete() {
                     kProductCaption, MessageButtons::YesNo, MessageIcon::Question) == IDNO)
         return;
     m_grid.RemoveItem(row);
+    m_storedRows.erase(m_storedRows.begin() + row);
+    m_shownRows.erase(m_shownRows.begin() + row);
     SaveLibrary();
 }
 
