@@ -111,12 +111,23 @@ bool TextFilesIsBlankLine(const std::string& line) {
     return line.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// A cell as it may stand in a delimited file without breaking its row.
+// A cell as it may stand in a delimited file without breaking its row. In a
+// comma- or blank-separated file a cell holding the separator or a quote is
+// quoted (quotes doubled), so "bit balled, pulled" reads back as one cell.
 std::string TextFilesCellForFile(std::string cell, const std::string& separator) {
     for (char& c : cell)
         if (c == '\r' || c == '\n' || (c == '\t' && separator == "\t"))
             c = ' ';
-    return cell;
+    if ((separator != "," && separator != " ") ||
+        (cell.find(separator[0]) == std::string::npos && cell.find('"') == std::string::npos))
+        return cell;
+    std::string quoted = "\"";
+    for (char c : cell) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
 }
 
 TextRows TextFilesReadRows(const std::string& path, const std::string& separator, int keepEmpty) {

@@ -36,7 +36,10 @@ bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
 
 // Writes the table with every cell followed by `separator`, the last cell of
 // a row included, and each row ended by CRLF. A cell's line breaks (and TABs
-// in a TAB-separated file) become blanks, so the file reads back as written.
+// in a TAB-separated file) become blanks; in a comma- or blank-separated file
+// a cell holding the separator or a double quote is written in double quotes,
+// its quotes doubled (as spreadsheets write CSV), so the file reads back as
+// written.
 // The old file is replaced only once the new one is complete; a file that
 // cannot be written gives "Error: Could not open file". True when written.
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator);

@@ -40,6 +40,71 @@ TEST(DrillingDataFilesTest, EachTypeReadsBackWhatItWrote) {
     }
 }
 
+// Cells holding the separator or quotes come back as the same cells: the
+// later values of the row keep their columns.
+TEST(DrillingDataFilesTest, CellsHoldingTheSeparatorOrQuotesReadBackWhole) {
+    const TextRows table = {
+        {"", "Depth", "Remark", "Bit"},
+        {"1", "1000", "bit balled, pulled", "PDC bit"},
+        {"2", "1010", "8 1/2\" \"roller\" cone", ""},
+        {"3", "1020", "\"", "a,b c"},
+    };
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {{1, "tab.txt"}, {2, "blank.txt"}, {3, "comma.csv"}, {5, "book.xlsx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ScratchFolder folder;
+        ASSERT_TRUE(WriteDrillingDataFile(c.type, table, folder.File(c.name)));
+        TextRows back;
+        std::string error;
+        ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File(c.name), back, error)) << error;
+        ASSERT_EQ(back.size(), table.size());
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            if (c.type < 4) // no cell more or less
+                EXPECT_EQ(back[i].size(), table[i].size()) << i;
+            for (std::size_t j = 0; j < table[i].size(); ++j)
+                EXPECT_EQ(TextRowsCell(back, int(i), int(j)), table[i][j]) << i << "," << j;
+        }
+    }
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ASSERT_TRUE(WriteDrillingDataFile(3, table, folder.File("comma.csv")));
+    EXPECT_NE(ReadWholeFile(folder.File("comma.csv")).find("1,1000,\"bit balled, pulled\",PDC bit,\r\n"),
+              std::string::npos);
+}
+
+// Comma and blank files as spreadsheets and other programs write them.
+TEST(DrillingDataFilesTest, QuotedFieldsReadAsSpreadsheetsWriteThem) {
+    const struct {
+        int type;
+        const char* text;
+        TextRows cells;
+    } cases[] = {
+        {3, "a,\"b, c\",d\r\n", {{"a", "b, c", "d"}}},
+        {3, "\"say \"\"hi\"\"\",2\n", {{"say \"hi\"", "2"}}},
+        {3, "\"two\r\nlines\",x\r\nnext,y\r\n", {{"two\r\nlines", "x"}, {"next", "y"}}},
+        {3, "\"\",,\"\"\r\n", {{"", "", ""}}},
+        {3, "5\" OD,6\n", {{"5\" OD", "6"}}},         // a quote inside a field is text
+        {3, "\"ab\"cd,e\n", {{"abcd", "e"}}},         // text after the closing quote stays
+        {3, "x,\"never closed\nmore\n", {{"x", "never closed\nmore\n"}}},
+        {2, "\"PDC bit\" 12.25 \r\n", {{"PDC bit", "12.25"}}},
+        {2, "a  \"b\"\n", {{"a", "", "b"}}},
+        {1, "\"a\tb\"\n", {{"\"a", "b\""}}},       // TAB files have no quoting
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScratchFolder folder;
+        WriteWholeFile(folder.File("data.txt"), c.text);
+        TextRows back;
+        std::string error;
+        ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File("data.txt"), back, error)) << error;
+        EXPECT_EQ(back, c.cells);
+    }
+}
+
 TEST(DrillingDataFilesTest, LasWrittenIsLas20) {
     const std::string text = LasFileText({{"", "Bit Depth", "ROP"}, {"1", "1000", ""}});
     EXPECT_NE(text.find(" VERS.   2.0 :"), std::string::npos);
