@@ -9,6 +9,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -31,6 +32,14 @@ std::string FluidWeightHeading(int mudWeightUnit) {
     static const std::array<const char*, 6> kUnits{"ppg", "sg", "psi/ft3", "lbs/ft3", "kg/m^3", "kpa/m"};
     const int unit = Units::IsKnownMudWeightUnit(mudWeightUnit) ? mudWeightUnit : 1;
     return std::string("Weight (") + kUnits[static_cast<std::size_t>(unit - 1)] + ")";
+}
+
+// A converted value with three decimals; one too large to hold shows empty.
+std::string FluidShownNumber(double value) { return std::isfinite(value) ? FormatFixed(value, 3) : std::string(); }
+
+// A typed value converted for the file; one too large to hold is no number.
+std::string FluidStoredNumber(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
 }
 
 } // namespace
@@ -86,11 +95,16 @@ void FluidsEditor::LoadLibrary() {
         std::vector<std::string>& row = rows[r];
         if (row[kFluidColName].empty())
             continue; // a line without a name is shown as an empty row
+        // A stored value that is no finite number ("nan", "1e999") is shown
+        // empty, as the pages show one; untouched, it is written back as stored.
+        for (int c = kFluidColDensity; c < kFluidFieldCount; ++c)
+            if (!row[static_cast<std::size_t>(c)].empty() && IsFiniteNumeric(row[static_cast<std::size_t>(c)], true) == 0)
+                row[static_cast<std::size_t>(c)].clear();
         if (m_nMudWeightUnit != 1 && !row[kFluidColDensity].empty())
             row[kFluidColDensity] =
-                FormatFixed(Units::PpgToMudWeight(CAtof(row[kFluidColDensity]), m_nMudWeightUnit), 3);
+                FluidShownNumber(Units::PpgToMudWeight(CAtof(row[kFluidColDensity]), m_nMudWeightUnit));
         if (m_nTemperatureUnit == 2 && !row[kFluidColTemperature].empty())
-            row[kFluidColTemperature] = FormatFixed(Units::CelsiusToFahrenheit(CAtof(row[kFluidColTemperature])), 3);
+            row[kFluidColTemperature] = FluidShownNumber(Units::CelsiusToFahrenheit(CAtof(row[kFluidColTemperature])));
         for (int c = 0; c < columns; ++c)
             m_grid.SetTextMatrix(static_cast<int>(r), c, row[static_cast<std::size_t>(c)]);
     }
@@ -136,9 +150,9 @@ bool FluidsEditor::SaveLibrary() {
             // Typed text is stored in ppg and Celsius whatever the units
             // shown; an empty cell stays empty.
             if (r > 0 && c == kFluidColDensity && !text.empty())
-                text = FormatFixed(Units::MudWeightToPpg(CAtof(text), m_nMudWeightUnit), 8);
+                text = FluidStoredNumber(Units::MudWeightToPpg(CAtof(text), m_nMudWeightUnit), 8);
             if (r > 0 && c == kFluidColTemperature && m_nTemperatureUnit == 2 && !text.empty())
-                text = FormatFixed(Units::FahrenheitToCelsius(CAtof(text)), 2);
+                text = FluidStoredNumber(Units::FahrenheitToCelsius(CAtof(text)), 2);
             row.push_back(std::move(text));
         }
         rows.push_back(std::move(row));
