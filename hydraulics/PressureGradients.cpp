@@ -50,15 +50,6 @@ void CompleteStoredTable(std::string& stored, int columns, const GradientComplet
     GridToCellText(stored, table, 1, 1);
 }
 
-// A depth or pressure cell of a stored table that holds no finite number
-// ("nan", "1e999") is shown empty, as a page shows such a cell.
-void BlankGradientNonNumbers(GridModel& table) {
-    for (int row = 1; row < table.Rows(); ++row)
-        for (int col = kMdColumn; col <= kEmwColumn && col < table.Cols(); ++col)
-            if (!table.TextMatrix(row, col).empty() && IsFiniteNumeric(table.TextMatrix(row, col), true) == 0)
-                table.SetTextMatrix(row, col, std::string());
-}
-
 } // namespace
 
 GradientUnits ProjectGradientUnits(const ProjectDocument& doc) {
@@ -324,8 +315,10 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     state.m_poreGrid.SetColComboList(5, "NO|YES");
     CellTextToGrid(state.m_poreGrid, g.m_strPoreTable);
     CellTextToGrid(state.m_fracGrid, g.m_strFracTable);
-    BlankGradientNonNumbers(state.m_poreGrid);
-    BlankGradientNonNumbers(state.m_fracGrid);
+    // A depth or pressure that is no finite number ("nan", "1e999") is shown
+    // empty, as a page shows such a cell.
+    GridClearNonNumbers(state.m_poreGrid, kMdColumn, kEmwColumn);
+    GridClearNonNumbers(state.m_fracGrid, kMdColumn, kEmwColumn);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
     state.m_bChartByPressure = g.m_bChartByPressure == 1 ? 1 : 0;
     state.m_bDepthByMd = g.m_bDepthByMd == 1 ? 1 : 0;

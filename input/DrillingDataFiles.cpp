@@ -214,7 +214,9 @@ bool ParseLasText(const std::string& text, TextRows& table, std::string& error) 
             continue;
         if (line[0] == '~') {
             section = line.size() > 1 ? static_cast<char>(line[1] & ~0x20) : 0;
-            if (section == 'A') {
+            // The curve names head the table once: a second ~A line goes on
+            // with the same data, so an export reads back with as many rows.
+            if (section == 'A' && !sawData) {
                 sawData = true;
                 table.push_back(curves);
             }
@@ -280,6 +282,11 @@ std::string LasFileText(const TextRows& table) {
             for (char c : cell)
                 if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
                     value += c;
+            // A line opening with "~" or "#" would read as a section or a
+            // comment and lose its row: such a first value (never a number)
+            // is written as the null value.
+            if (j == 0 && !value.empty() && (value[0] == '~' || value[0] == '#'))
+                value.clear();
             text += (j ? " " : "") + (value.empty() ? std::string(kLasNull) : value);
         }
         text += "\r\n";

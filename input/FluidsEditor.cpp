@@ -83,9 +83,12 @@ void FluidsEditor::LoadLibrary() {
     m_storedRows = rows;
     int columns = kFluidFieldCount;
     if (!rows.empty()) {
+        // Up to the last heading: an empty heading between others must not
+        // cost the columns after it (each Apply would drop one more).
         columns = 0;
-        for (const std::string& heading : rows[0])
-            columns += heading.empty() ? 0 : 1;
+        for (std::size_t c = 0; c < rows[0].size(); ++c)
+            if (!rows[0][c].empty())
+                columns = static_cast<int>(c) + 1;
         // Every column the program writes stays, whatever an old heading held.
         columns = std::max(columns, kFluidFieldCount);
     }

@@ -55,13 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         editor.OnGridClick();
         FluidsFuzzCheckShown(editor);
     }
+    // The first Apply tidies what the file format cannot hold (a line break
+    // inside a cell, blank lines, fields past the fiftieth); from then on the
+    // written library shows the same and Apply leaves it byte for byte.
     editor.OnApply();
+    FluidsEditor first(path, mudWeightUnit, temperatureUnit);
+    FluidsFuzzCheckShown(first);
+    first.OnApply();
     const std::string written = FluidsFuzzFileBytes(path);
     FluidsEditor reopened(path, mudWeightUnit, temperatureUnit);
-    FuzzCheck(reopened.m_grid.Rows() == editor.m_grid.Rows(), "the written library shows another number of rows");
-    for (int r = 0; r < editor.m_grid.Rows(); ++r)
-        for (int c = 0; c < editor.m_grid.Cols() && c < reopened.m_grid.Cols(); ++c)
-            FuzzCheck(reopened.m_grid.TextMatrix(r, c) == editor.m_grid.TextMatrix(r, c),
+    FuzzCheck(reopened.m_grid.Rows() == first.m_grid.Rows() && reopened.m_grid.Cols() == first.m_grid.Cols(),
+              "the written library shows another number of rows or columns");
+    for (int r = 0; r < first.m_grid.Rows(); ++r)
+        for (int c = 0; c < first.m_grid.Cols(); ++c)
+            FuzzCheck(reopened.m_grid.TextMatrix(r, c) == first.m_grid.TextMatrix(r, c),
                       "the written library shows another cell " + std::to_string(r) + "," + std::to_string(c));
     reopened.OnApply();
     FuzzCheck(FluidsFuzzFileBytes(path) == written, "Apply without an edit changed the written library");

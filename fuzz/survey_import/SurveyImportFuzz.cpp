@@ -7,6 +7,7 @@
 
 #include "fuzz/common/FuzzBytes.h"
 #include "fuzz/common/FuzzChecks.h"
+#include "fuzz/common/FuzzChildProcess.h"
 #include "fuzz/common/FuzzScratch.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/SurveyFileReaders.h"
@@ -15,6 +16,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzChildrenDropCrashHandlers();
     FuzzBytes bytes(data, size);
     ScriptedUserInterface ui{[](const std::string&) {}};
     const auto form = static_cast<SurveyFileForm>(1 + bytes.Choice(7));
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FuzzCheck(table.rows.size() <= static_cast<std::size_t>(kMostSurveyFileRows) + 1, "more rows than the limit");
-    FuzzCheck(table.n >= 0 && static_cast<std::size_t>(table.n) <= table.rows.size(),
+    // The dialog shows rows 0 to n: -1 when there are none.
+    FuzzCheck(table.n >= -1 && static_cast<std::size_t>(table.n + 1) <= table.rows.size(),
               "the row count lies outside the table");
     for (const auto& row : table.rows)
         FuzzCheck(row.size() <= static_cast<std::size_t>(kSurveyImportFields), "a row holds more fields than kept");

@@ -124,7 +124,8 @@ TEST(TextFiles, CellsCannotBreakTheirRow) {
     ASSERT_TRUE(WriteDelimitedFile({{"#####"}, {"a b", "c"}}, path, ""));
     EXPECT_EQ(ReadWholeFile(path), "##### \r\na bc\r\n");
     ASSERT_TRUE(WriteDelimitedFile({{"1,5", "x\ty"}}, path, ","));
-    EXPECT_EQ(ReadWholeFile(path), "1,5,x\ty,\r\n");
+    // A comma file quotes the cell that holds a comma, as spreadsheets do.
+    EXPECT_EQ(ReadWholeFile(path), "\"1,5\",x\ty,\r\n");
 }
 
 TEST(TextFiles, AFailedWriteIsToldAndKeepsTheOldFile) {

@@ -122,6 +122,24 @@ TEST(DrillingDataFilesTest, LasCurvesAreRowZeroAndNullsEmpty) {
     EXPECT_EQ(table, expected);
 }
 
+// A second ~A line goes on with the data: the curve names head the table
+// once, so the table exports and reads back with as many rows.
+TEST(DrillingDataFilesTest, LasCurvesHeadTheTableOnceAndTheExportReadsBack) {
+    const std::string text = "~Curve\n DEPT.ft :\n ROP.ft/h :\n~A\n1000 55\n~A\n1001 56\n";
+    TextRows table;
+    std::string error;
+    ASSERT_TRUE(ParseLasText(text, table, error)) << error;
+    EXPECT_EQ(table, (TextRows{{"DEPT", "ROP"}, {"1000", "55"}, {"1001", "56"}}));
+    TextRows again;
+    ASSERT_TRUE(ParseLasText(LasFileText(table), again, error)) << error;
+    EXPECT_EQ(again, table);
+
+    // A first value that would open a section or a comment is no number: it
+    // is written as the null value and its row stays.
+    ASSERT_TRUE(ParseLasText(LasFileText({{"DEPT", "ROP"}, {"\r~A", "55"}, {"#1", "56"}}), again, error)) << error;
+    EXPECT_EQ(again, (TextRows{{"DEPT", "ROP"}, {"", "55"}, {"", "56"}}));
+}
+
 TEST(DrillingDataFilesTest, OldWorkbookReads) {
     TextRows table;
     std::string error;

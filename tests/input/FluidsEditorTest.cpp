@@ -109,6 +109,29 @@ TEST(FluidsEditor, ApplyWritesOnlyTheEditedCellsFromTheTypedText) {
     }
 }
 
+// A library whose headings leave one empty keeps every column up to its
+// last heading, Apply after Apply; a value too large to hold shows empty and
+// stays in the file as stored.
+TEST(FluidsEditor, ColumnsUpToTheLastHeadingAndValuesTooLargeStay) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string path = folder.File("Fluids_Catalog.txt");
+    const std::string library =
+        "Description\tWeight (ppg)\tPV\tYP\t600\t300\t200\t100\t6\t3\t10 Sec Gel (lbf/100ft^2)\t"
+        "10 Min Gel (lbf/100ft^2)\tVis (sec/quart)\tTemp (deg C)\t\tLab\tSample\t\r\n"
+        "Heavy\t1e999\t20\t15\t55\t35\t28\t20\t6\t5\t5\t9\t45\t49.00\t\tA-12\tS1\t\r\n";
+    WriteWholeFile(path, library);
+    FluidsEditor editor(path, 2, 1);
+    EXPECT_EQ(editor.m_grid.Cols(), 17);
+    EXPECT_EQ(editor.m_grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(editor.m_grid.TextMatrix(1, 16), "S1");
+    for (int apply = 1; apply <= 2; ++apply) {
+        ui.ExpectMessage("Changes saved");
+        editor.OnApply();
+        EXPECT_EQ(ReadWholeFile(path), library) << apply;
+    }
+}
+
 TEST(FluidsEditor, AddedFluidsGetUniqueNamesAndReadingsMustBeNumbers) {
     TestUserInterface ui;
     EditorFixture f;
