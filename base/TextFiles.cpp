@@ -242,15 +242,18 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     return status;
 }
 
-bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce) {
-    // A link is followed to the file it names, so the link stays a link and
-    // that file takes the new text.
-    const std::string target = TextFilesLinkTarget(path);
+bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
+                           ReplaceTarget what) {
+    // A save follows a link to the file it names, so the link stays a link
+    // and that file takes the new text.
+    const bool save = what == ReplaceTarget::FileNamed;
+    const std::string target = save ? TextFilesLinkTarget(path) : path;
     struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
+    const bool exists = save ? stat(target.c_str(), &old) == 0 : lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A file without write permission is one the user keeps as it is: root
     // may write it all the same, so the permission bits decide too.
-    if (exists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0))
+    if (save && exists &&
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0))
         return false;
     TextFilesRemoveLeftovers(target);
     std::string partial = target + ".partialXXXXXX";

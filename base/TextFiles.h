@@ -84,10 +84,16 @@ bool WriteAllBytes(int fd, const char* data, std::size_t size);
 
 // Takes the new contents a piece at a time; false when a piece could not be written.
 using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
+// What a replacement replaces: the file the path names (a save: links are
+// followed, a read-only file refused, the old mode kept), or whatever stands
+// at the path itself (unpacking: a link there is replaced by the new file and
+// never written through; a regular file's mode is kept).
+enum class ReplaceTarget { FileNamed, PathItself };
 // As ReplaceFileContents, for contents too large to hold in memory:
 // `produce` hands them to the writer piece by piece and returns false to
 // abandon the new file, which then leaves the old one as it was.
-bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce);
+bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce,
+                           ReplaceTarget what = ReplaceTarget::FileNamed);
 
 // What reading a file whole found.
 enum class FileReadStatus {
