@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fnmatch.h>
@@ -42,6 +43,30 @@ void TextFilesSplitPath(const std::string& path, std::string& folder, std::strin
     const size_t slash = path.rfind('/');
     folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file `path` names: itself, or for a symbolic link the file at the end
+// of its chain of links (which need not exist yet). A loop of links gives the
+// path itself, whose save then replaces the link.
+std::string TextFilesLinkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string named(static_cast<size_t>(PATH_MAX), '\0');
+        const ssize_t n = readlink(current.c_str(), named.data(), named.size());
+        if (n <= 0 || static_cast<size_t>(n) >= named.size())
+            return path;
+        named.resize(static_cast<size_t>(n));
+        if (named[0] != '/') {
+            std::string folder, name;
+            TextFilesSplitPath(current, folder, name);
+            named = folder + named;
+        }
+        current = named;
+    }
+    return path;
 }
 
 // Removes "<name>.partialXXXXXX" files beside `path`: what a save killed
@@ -86,12 +111,23 @@ bool TextFilesIsBlankLine(const std::string& line) {
     return line.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// A cell as it may stand in a delimited file without breaking its row.
+// A cell as it may stand in a delimited file without breaking its row. In a
+// comma- or blank-separated file a cell holding the separator or a quote is
+// quoted (quotes doubled), so "bit balled, pulled" reads back as one cell.
 std::string TextFilesCellForFile(std::string cell, const std::string& separator) {
     for (char& c : cell)
         if (c == '\r' || c == '\n' || (c == '\t' && separator == "\t"))
             c = ' ';
-    return cell;
+    if ((separator != "," && separator != " ") ||
+        (cell.find(separator[0]) == std::string::npos && cell.find('"') == std::string::npos))
+        return cell;
+    std::string quoted = "\"";
+    for (char c : cell) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
 }
 
 TextRows TextFilesReadRows(const std::string& path, const std::string& separator, int keepEmpty) {
@@ -206,9 +242,21 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     return status;
 }
 
-bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce) {
-    TextFilesRemoveLeftovers(path);
-    std::string partial = path + ".partialXXXXXX";
+bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
+                           ReplaceTarget what) {
+    // A save follows a link to the file it names, so the link stays a link
+    // and that file takes the new text.
+    const bool save = what == ReplaceTarget::FileNamed;
+    const std::string target = save ? TextFilesLinkTarget(path) : path;
+    struct stat old {};
+    const bool exists = save ? stat(target.c_str(), &old) == 0 : lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file without write permission is one the user keeps as it is: root
+    // may write it all the same, so the permission bits decide too.
+    if (save && exists &&
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0))
+        return false;
+    TextFilesRemoveLeftovers(target);
+    std::string partial = target + ".partialXXXXXX";
     const int fd = mkstemp(partial.data());
     if (fd < 0)
         return false;
@@ -220,15 +268,22 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     written = produce(writer) && written;
     written = fsync(fd) == 0 && written;
     written = close(fd) == 0 && written;
-    // A new file is made readable as the user's other files are.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(partial.c_str(), 0666 & ~mask);
-    if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
+    // The new file keeps the old one's permissions (a private project stays
+    // private); a new file is made readable as the user's other files are.
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    chmod(partial.c_str(), mode);
+    if (!written || std::rename(partial.c_str(), target.c_str()) != 0) {
         std::remove(partial.c_str());
         return false;
     }
-    TextFilesSyncFolder(path);
+    TextFilesSyncFolder(target);
     return true;
 }
 

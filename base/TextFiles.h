@@ -36,7 +36,10 @@ bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
 
 // Writes the table with every cell followed by `separator`, the last cell of
 // a row included, and each row ended by CRLF. A cell's line breaks (and TABs
-// in a TAB-separated file) become blanks, so the file reads back as written.
+// in a TAB-separated file) become blanks; in a comma- or blank-separated file
+// a cell holding the separator or a double quote is written in double quotes,
+// its quotes doubled (as spreadsheets write CSV), so the file reads back as
+// written.
 // The old file is replaced only once the new one is complete; a file that
 // cannot be written gives "Error: Could not open file". True when written.
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator);
@@ -69,7 +72,10 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // it ("<name>.partialXXXXXX"), synced, then renamed over it, and the folder
 // synced, so a failed write leaves the old file and a crash after the return
 // keeps the new one. Temporary files of the same target that an earlier,
-// killed save left behind are removed first.
+// killed save left behind are removed first. The new file keeps the old one's
+// permissions; a symbolic link is followed and the file it names replaced, so
+// the link stays; a file without write permission is refused (false, nothing
+// changed), so the caller's "could not save" message reports it.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 // Writes every byte to the open file descriptor `fd` (a file or a pipe),
@@ -78,10 +84,16 @@ bool WriteAllBytes(int fd, const char* data, std::size_t size);
 
 // Takes the new contents a piece at a time; false when a piece could not be written.
 using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
+// What a replacement replaces: the file the path names (a save: links are
+// followed, a read-only file refused, the old mode kept), or whatever stands
+// at the path itself (unpacking: a link there is replaced by the new file and
+// never written through; a regular file's mode is kept).
+enum class ReplaceTarget { FileNamed, PathItself };
 // As ReplaceFileContents, for contents too large to hold in memory:
 // `produce` hands them to the writer piece by piece and returns false to
 // abandon the new file, which then leaves the old one as it was.
-bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce);
+bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce,
+                           ReplaceTarget what = ReplaceTarget::FileNamed);
 
 // What reading a file whole found.
 enum class FileReadStatus {

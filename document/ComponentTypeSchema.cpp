@@ -101,7 +101,9 @@ void ComponentTypeSchema::FillDefaults() {
 }
 
 int ComponentTypeSchema::PropertyCount(int typeCode) const {
-    if (typeCode < 0 || typeCode + 1 >= kRecordCount)
+    // Compared without adding to the code: a type read from a file may be
+    // the largest int, and is then simply unknown.
+    if (typeCode < 0 || typeCode >= kRecordCount - 1)
         return 0;
     int n = CAtoi((*this)[typeCode + 1][0]);
     return n < 0 ? 0 : (n > kTextCount - 2 ? kTextCount - 2 : n);
@@ -114,7 +116,7 @@ const std::string& ComponentTypeSchema::PropertyName(int typeCode, int k) const 
 }
 
 bool ComponentTypeSchema::HasToolJoints(int typeCode) const {
-    if (typeCode < 0 || typeCode + 1 >= kRecordCount)
+    if (typeCode < 0 || typeCode >= kRecordCount - 1)
         return false;
     return CAtoi((*this)[typeCode + 1][kToolJointText]) == 1;
 }

@@ -307,6 +307,10 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     state.m_poreGrid.SetColComboList(5, "NO|YES");
     CellTextToGrid(state.m_poreGrid, g.m_strPoreTable);
     CellTextToGrid(state.m_fracGrid, g.m_strFracTable);
+    // A depth or pressure that is no finite number ("nan", "1e999") is shown
+    // empty, as a page shows such a cell.
+    GridClearNonNumbers(state.m_poreGrid, kMdColumn, kEmwColumn);
+    GridClearNonNumbers(state.m_fracGrid, kMdColumn, kEmwColumn);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
     state.m_bChartByPressure = g.m_bChartByPressure == 1 ? 1 : 0;
     state.m_bDepthByMd = g.m_bDepthByMd == 1 ? 1 : 0;

@@ -39,12 +39,7 @@ double DeepestTableTvd(const TempGradsState& state, double fallback) {
 // at the surface), nor numbers too large for a double (the profiles' bottom
 // would be infinite and the average gradient "nan"): a pasted or stored
 // table keeps neither.
-void ClearTableNonNumbers(GridModel& grid) {
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = kTempTvdColumn; c <= kTempGradientColumn; ++c)
-            if (!IsFiniteNumeric(grid.TextMatrix(r, c), true))
-                grid.SetTextMatrix(r, c, "");
-}
+void ClearTableNonNumbers(GridModel& grid) { GridClearNonNumbers(grid, kTempTvdColumn, kTempGradientColumn); }
 
 // One table row that holds a TVD.
 struct TempTableRow {

@@ -21,7 +21,10 @@ namespace {
 
 double PanelNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
-std::string PositiveText(double value) { return value > 0.0 ? FormatFixed(value, 2) : std::string("0.0"); }
+// A value too large for a number counts as none, never "inf".
+std::string PositiveText(double value) {
+    return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string("0.0");
+}
 
 // A result that is not a finite number is shown as no value.
 std::string ResultText(double value, int decimals) {

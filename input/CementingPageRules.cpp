@@ -636,8 +636,12 @@ void RefreshCementingPage(ProjectDocument& doc) {
     // its entry row is made again.
     CementingKeepEntryRow(doc.m_cementingPage.m_innerStringGrid, kInnerStringMask);
     rules.OnAfterEditInnerString(1, 1);
-    rules.OnAfterEditCementVolumes(1, 1);
-    rules.OnAfterEditPumpingSchedule(1, 1);
+    // The volume and schedule tables keep every row the file holds, blank
+    // ones included (the file writes them whole): the blank-row rule of an
+    // edit would drop one at each Open. They take the look an edit gives.
+    CementingCentreColumns(doc.m_cementingPage.m_pumpScheduleGrid, 1,
+                           doc.m_cementingPage.m_pumpScheduleGrid.Cols() - 1);
+    rules.UpdateScheduleStrokesAndTimes();
     GridRenumberRows(doc.m_cementingPage.m_cementVolumeGrid);
     GridRenumberRows(doc.m_cementingPage.m_pumpScheduleGrid);
     rules.OnCementingWithInnerString();

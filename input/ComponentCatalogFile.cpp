@@ -9,6 +9,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <cerrno>
+#include <cmath>
 
 namespace {
 
@@ -126,13 +127,15 @@ std::string CatalogDisplayText(int column, const std::string& stored, const Cata
     if (!CatalogColumnIsNumeric(column))
         return text;
     const double value = CAtof(text) * CatalogDisplayFactor(column, units);
-    return value == 0.0 ? std::string() : FormatFixed(value, 3);
+    // No number (or one too large to hold) is shown empty, never "inf".
+    return value == 0.0 || !std::isfinite(value) ? std::string() : FormatFixed(value, 3);
 }
 
 std::string CatalogStoredText(int column, const std::string& shown, const CatalogUnits& units) {
     if (!CatalogColumnIsNumeric(column))
         return shown;
-    return FormatFixed(CAtof(shown) / CatalogDisplayFactor(column, units), 3);
+    const double value = CAtof(shown) / CatalogDisplayFactor(column, units);
+    return std::isfinite(value) ? FormatFixed(value, 3) : std::string();
 }
 
 bool ReadComponentCatalogFile(const std::string& path, TextRows& rows) {
@@ -162,8 +165,12 @@ bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalo
             if (row > 0 && CatalogColumnIsNumeric(column)) {
                 const std::string* read =
                     stored && row < stored->size() ? &(*stored)[row][static_cast<std::size_t>(column)] : nullptr;
-                value = read && CatalogDisplayText(column, *read, units) == cell ? FormatFixed(CAtof(*read), 3)
-                                                                                 : CatalogStoredText(column, cell, units);
+                // An untouched cell keeps its number; one that is no finite
+                // number keeps its stored text as it was.
+                if (read && CatalogDisplayText(column, *read, units) == cell)
+                    value = std::isfinite(CAtof(*read)) ? FormatFixed(CAtof(*read), 3) : *read;
+                else
+                    value = CatalogStoredText(column, cell, units);
             }
             text += TabFieldText(value);
             text += '\t';

@@ -111,6 +111,49 @@ bool AddDataRow(TextRows& table, std::vector<std::string> fields, std::size_t& c
     return true;
 }
 
+// Whether `pos` is at the end of a line: its LF, the CR of its CRLF, or the
+// end of the text (a CR just before it included).
+bool AtDelimitedLineEnd(const std::string& text, std::size_t pos) {
+    return pos >= text.size() || text[pos] == '\n' ||
+           (text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] == '\n'));
+}
+
+// One field of a delimited line from `pos` into `field`; returns where it
+// ends (at its separator or the line end). With `quotes`, a field opening
+// with a double quote runs to the closing quote, separators and line breaks
+// included, "" standing for one quote (as spreadsheets write CSV); what
+// follows the closing quote up to the separator is kept as it stands, and an
+// unclosed quote takes the rest of the text.
+std::size_t DelimitedField(const std::string& text, std::size_t pos, char separator, bool quotes, std::string& field) {
+    field.clear();
+    if (quotes && pos < text.size() && text[pos] == '"') {
+        ++pos;
+        for (;;) {
+            const std::size_t quote = text.find('"', pos);
+            if (quote == std::string::npos) {
+                field.append(text, pos, std::string::npos);
+                return text.size();
+            }
+            field.append(text, pos, quote - pos);
+            pos = quote + 1;
+            if (pos < text.size() && text[pos] == '"') {
+                field += '"';
+                ++pos;
+                continue;
+            }
+            break;
+        }
+    }
+    const char stops[] = {separator, '\n', '\0'};
+    std::size_t end = text.find_first_of(stops, pos);
+    if (end == std::string::npos)
+        end = text.size();
+    if ((end == text.size() || text[end] == '\n') && end > pos && text[end - 1] == '\r')
+        --end;
+    field.append(text, pos, end - pos);
+    return end;
+}
+
 bool ReadDelimitedTable(const std::string& path, char separator, TextRows& table, std::string& error) {
     std::string bytes;
     if (!DrillingFileBytes(path, bytes, error))
@@ -119,6 +162,9 @@ bool ReadDelimitedTable(const std::string& path, char separator, TextRows& table
     // millions of cells, and each copy more is felt.
     const std::string text = FileBytesToUtf8(bytes);
     bytes = std::string();
+    // Comma and blank files quote a cell that holds the separator; a TAB
+    // file's quotes are text.
+    const bool quotes = separator != '\t';
     std::size_t cells = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -127,23 +173,21 @@ bool ReadDelimitedTable(const std::string& path, char separator, TextRows& table
             error = "Error: The file has too many lines to load";
             return false;
         }
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::size_t lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == '\r')
-            --lineEnd;
+        // A separator at the end of a line adds no field; an empty line is
+        // a row without fields.
         std::vector<std::string> fields;
-        for (std::size_t field = start; field < lineEnd;) {
-            std::size_t fieldEnd = text.find(separator, field);
-            if (fieldEnd == std::string::npos || fieldEnd > lineEnd)
-                fieldEnd = lineEnd;
-            fields.emplace_back(text, field, fieldEnd - field);
-            field = fieldEnd + 1;
+        std::size_t pos = start;
+        while (!AtDelimitedLineEnd(text, pos)) {
+            std::string field;
+            pos = DelimitedField(text, pos, separator, quotes, field);
+            fields.push_back(std::move(field));
+            if (pos < text.size() && text[pos] == separator)
+                ++pos;
         }
         if (!AddDataRow(table, std::move(fields), cells, error))
             return false;
-        start = end + 1;
+        const std::size_t end = text.find('\n', pos);
+        start = end == std::string::npos ? text.size() : end + 1;
     }
     return true;
 }
@@ -170,7 +214,9 @@ bool ParseLasText(const std::string& text, TextRows& table, std::string& error) 
             continue;
         if (line[0] == '~') {
             section = line.size() > 1 ? static_cast<char>(line[1] & ~0x20) : 0;
-            if (section == 'A') {
+            // The curve names head the table once: a second ~A line goes on
+            // with the same data, so an export reads back with as many rows.
+            if (section == 'A' && !sawData) {
                 sawData = true;
                 table.push_back(curves);
             }
@@ -236,6 +282,11 @@ std::string LasFileText(const TextRows& table) {
             for (char c : cell)
                 if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
                     value += c;
+            // A line opening with "~" or "#" would read as a section or a
+            // comment and lose its row: such a first value (never a number)
+            // is written as the null value.
+            if (j == 0 && !value.empty() && (value[0] == '~' || value[0] == '#'))
+                value.clear();
             text += (j ? " " : "") + (value.empty() ? std::string(kLasNull) : value);
         }
         text += "\r\n";

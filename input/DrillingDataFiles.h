@@ -14,7 +14,9 @@ extern const char* const kDrillingDataExportFilter;
 // The export filter's position (1 to 5) as a file type (1 to 6).
 int DrillingDataExportFileType(int filterIndex);
 
-// Reads the file as a table of texts. False, with an empty table and `error`
+// Reads the file as a table of texts. In comma and blank files a field may
+// stand in double quotes, holding separators, line breaks and doubled quotes
+// (as spreadsheets write CSV). False, with an empty table and `error`
 // saying why, when the file cannot be read, is too large to hold, or (for a
 // LAS file) is wrapped or has no data section.
 bool ReadDrillingDataFile(int fileType, const std::string& path, TextRows& table, std::string& error);

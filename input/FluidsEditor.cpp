@@ -9,6 +9,8 @@
 #include "platform/ui/UserInterface.h"
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,14 @@ std::string FluidWeightHeading(int mudWeightUnit) {
     return std::string("Weight (") + kUnits[static_cast<std::size_t>(unit - 1)] + ")";
 }
 
+// A converted value with three decimals; one too large to hold shows empty.
+std::string FluidShownNumber(double value) { return std::isfinite(value) ? FormatFixed(value, 3) : std::string(); }
+
+// A typed value converted for the file; one too large to hold is no number.
+std::string FluidStoredNumber(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
+}
+
 } // namespace
 
 FluidsEditor::FluidsEditor(std::string libraryPath, int mudWeightUnit, int temperatureUnit)
@@ -39,6 +49,13 @@ FluidsEditor::FluidsEditor(std::string libraryPath, int mudWeightUnit, int tempe
       m_nTemperatureUnit(temperatureUnit) {
     LoadLibrary();
     SetHeadings();
+    // What each row shows now: a cell still showing it on Apply was not
+    // edited and writes back the text the file holds.
+    m_shownRows.assign(static_cast<std::size_t>(m_grid.Rows()), {});
+    for (int r = 0; r < m_grid.Rows(); ++r)
+        for (int c = 0; c < m_grid.Cols(); ++c)
+            m_shownRows[static_cast<std::size_t>(r)].push_back(m_grid.TextMatrix(r, c));
+    m_storedRows.resize(m_shownRows.size());
     GreyAllCells();
     if (m_grid.Rows() > 1) {
         m_grid.Select(1, 0);
@@ -63,11 +80,15 @@ void FluidsEditor::LoadLibrary() {
         SplitLineFields(line, '\t', fields);
         rows.emplace_back(fields.begin(), fields.begin() + kFluidGridColumns);
     }
+    m_storedRows = rows;
     int columns = kFluidFieldCount;
     if (!rows.empty()) {
+        // Up to the last heading: an empty heading between others must not
+        // cost the columns after it (each Apply would drop one more).
         columns = 0;
-        for (const std::string& heading : rows[0])
-            columns += heading.empty() ? 0 : 1;
+        for (std::size_t c = 0; c < rows[0].size(); ++c)
+            if (!rows[0][c].empty())
+                columns = static_cast<int>(c) + 1;
         // Every column the program writes stays, whatever an old heading held.
         columns = std::max(columns, kFluidFieldCount);
     }
@@ -77,11 +98,16 @@ void FluidsEditor::LoadLibrary() {
         std::vector<std::string>& row = rows[r];
         if (row[kFluidColName].empty())
             continue; // a line without a name is shown as an empty row
+        // A stored value that is no finite number ("nan", "1e999") is shown
+        // empty, as the pages show one; untouched, it is written back as stored.
+        for (int c = kFluidColDensity; c < kFluidFieldCount; ++c)
+            if (!row[static_cast<std::size_t>(c)].empty() && IsFiniteNumeric(row[static_cast<std::size_t>(c)], true) == 0)
+                row[static_cast<std::size_t>(c)].clear();
         if (m_nMudWeightUnit != 1 && !row[kFluidColDensity].empty())
             row[kFluidColDensity] =
-                FormatFixed(Units::PpgToMudWeight(CAtof(row[kFluidColDensity]), m_nMudWeightUnit), 3);
+                FluidShownNumber(Units::PpgToMudWeight(CAtof(row[kFluidColDensity]), m_nMudWeightUnit));
         if (m_nTemperatureUnit == 2 && !row[kFluidColTemperature].empty())
-            row[kFluidColTemperature] = FormatFixed(Units::CelsiusToFahrenheit(CAtof(row[kFluidColTemperature])), 3);
+            row[kFluidColTemperature] = FluidShownNumber(Units::CelsiusToFahrenheit(CAtof(row[kFluidColTemperature])));
         for (int c = 0; c < columns; ++c)
             m_grid.SetTextMatrix(static_cast<int>(r), c, row[static_cast<std::size_t>(c)]);
     }
@@ -112,14 +138,24 @@ bool FluidsEditor::SaveLibrary() {
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < m_grid.Rows(); ++r) {
         std::vector<std::string> row;
+        const std::vector<std::string>& stored = m_storedRows[static_cast<std::size_t>(r)];
+        const std::vector<std::string>& shown = m_shownRows[static_cast<std::size_t>(r)];
         for (int c = 0; c < m_grid.Cols(); ++c) {
             std::string text = m_grid.TextMatrix(r, c);
-            // Stored in ppg and Celsius whatever the units shown; an empty
-            // cell stays empty.
+            // A cell nobody changed keeps the file's text: converting the
+            // rounded figure shown back to ppg or Celsius would move every
+            // fluid a little at each Apply.
+            const std::size_t k = static_cast<std::size_t>(c);
+            if (k < stored.size() && k < shown.size() && text == shown[k]) {
+                row.push_back(stored[k]);
+                continue;
+            }
+            // Typed text is stored in ppg and Celsius whatever the units
+            // shown; an empty cell stays empty.
             if (r > 0 && c == kFluidColDensity && !text.empty())
-                text = FormatFixed(Units::MudWeightToPpg(CAtof(text), m_nMudWeightUnit), 8);
+                text = FluidStoredNumber(Units::MudWeightToPpg(CAtof(text), m_nMudWeightUnit), 8);
             if (r > 0 && c == kFluidColTemperature && m_nTemperatureUnit == 2 && !text.empty())
-                text = FormatFixed(Units::FahrenheitToCelsius(CAtof(text)), 2);
+                text = FluidStoredNumber(Units::FahrenheitToCelsius(CAtof(text)), 2);
             row.push_back(std::move(text));
         }
         rows.push_back(std::move(row));
@@ -141,6 +177,10 @@ void FluidsEditor::OnAddNew() {
     } else if (GridTryInsertRowAfter(m_grid) != 1) {
         return;
     }
+    // A new row has no stored text: all of it is written as typed.
+    const auto at = static_cast<std::ptrdiff_t>(row + 1);
+    m_storedRows.insert(m_storedRows.begin() + at, std::vector<std::string>());
+    m_shownRows.insert(m_shownRows.begin() + at, std::vector<std::string>());
     m_grid.Select(row + 1, 0);
     SetRowColor(row + 1, 0);
 }
@@ -165,6 +205,8 @@ void FluidsEditor::OnDelete() {
                     kProductCaption, MessageButtons::YesNo, MessageIcon::Question) == IDNO)
         return;
     m_grid.RemoveItem(row);
+    m_storedRows.erase(m_storedRows.begin() + row);
+    m_shownRows.erase(m_shownRows.begin() + row);
     SaveLibrary();
 }
 

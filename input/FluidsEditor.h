@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr std::uint32_t kFluidRowPickColor = 0x00F000; // green: the selected fluid's row
 
@@ -59,6 +60,10 @@ private:
     int m_nTemperatureUnit;
     int m_bSaved = 1;
     std::string m_strOldText;
+    // Per grid row: the file's fields (before any unit conversion) and the
+    // texts shown when the library was read; empty for rows added since.
+    std::vector<std::vector<std::string>> m_storedRows;
+    std::vector<std::vector<std::string>> m_shownRows;
     int m_nPickedIndex = -1;
     bool m_bReset = false;
 };

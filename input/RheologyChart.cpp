@@ -56,7 +56,8 @@ RheologyCurves ComputeRheologyCurves(const RheologyChartInput& in) {
     const double r100 = in.readings[3], r6 = in.readings[4], r3 = in.readings[5];
     curves.tau0 = 2.0 * r3 - r6;
 
-    if (in.pv > 0.0 && in.yp > 0.0) {
+    // A PV or YP too large for a number (1e999 typed or stored) draws no line.
+    if (in.pv > 0.0 && in.yp > 0.0 && std::isfinite(in.yp + 2.0 * in.pv)) {
         // The Bingham line through the yield point with the plastic viscosity
         // as its slope: at 600 rpm it reads YP + 2 PV, the 600 rpm reading.
         curves.bingham = true;
@@ -66,7 +67,9 @@ RheologyCurves ComputeRheologyCurves(const RheologyChartInput& in) {
         curves.y[0][1] = in.yp + 2.0 * in.pv;
     }
 
-    if (!(r600 > 0.0 && r300 > 0.0 && r3 > 0.0))
+    const bool finiteReadings =
+        std::all_of(in.readings.begin(), in.readings.end(), [](double r) { return std::isfinite(r); });
+    if (!(finiteReadings && r600 > 0.0 && r300 > 0.0 && r3 > 0.0))
         return curves;
     curves.fitted = true;
     const double tau0 = curves.tau0;

@@ -63,12 +63,19 @@ bool NewProject(ProjectDocument& doc) {
 bool OpenProject(ProjectDocument& doc) {
     if (!SaveChangedProjectFirst(doc))
         return false;
-    ResetProject(doc);
+    // The file is chosen and read before the project on screen is given up:
+    // a cancelled dialog or a refused file leaves the engineer's work as it
+    // was, saved or not.
     const std::string path = UserInterface().AskOpenFileName("Open Project File", kProjectFileFilter, doc.m_strLastFolder);
     if (path.empty())
-        return true;
-    doc.m_strProjectPath = path;
+        return false;
     doc.m_strLastFolder = FolderPartOfPath(path);
-    LoadProjectFile(doc);
+    std::string text;
+    if (!ReadCheckedProjectFile(path, text))
+        return false;
+    ResetProject(doc);
+    doc.m_strProjectPath = path;
+    ReadProjectFileText(doc, text); // the header was checked: the text reads
+    ReapplyLoadedSettings(doc);
     return true;
 }

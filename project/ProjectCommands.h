@@ -17,9 +17,10 @@ bool SaveProjectAs(ProjectDocument& doc);
 // File > New: offers to save a changed project, then resets it. False when
 // the command stopped at that offer and the project is the one it was.
 bool NewProject(ProjectDocument& doc);
-// File > Open: offers to save a changed project, resets it, asks for a file
-// and reads it. A cancelled dialog leaves the reset project without a path.
-// False when the command stopped at the offer to save, changing nothing.
+// File > Open: offers to save a changed project, asks for a file and reads
+// it whole; only a file that was read replaces the project. False, changing
+// nothing, when the command stopped at the offer to save, the dialog was
+// cancelled or the file was refused.
 bool OpenProject(ProjectDocument& doc);
 
 // The file dialogs' filter.

@@ -155,25 +155,36 @@ void ReapplyLoadedSettings(ProjectDocument& doc) {
     RefreshInputPages(doc);
 }
 
-bool LoadProjectFile(ProjectDocument& doc) {
+bool ReadCheckedProjectFile(const std::string& path, std::string& text) {
+    text.clear();
     // Only a regular file of a project's size whose first line is the header
     // is read whole: a device, a pipe or some large unrelated file chosen by
     // mistake is refused at once instead of filling memory or blocking.
     std::string bytes;
     int error = 0;
     const FileReadStatus status = ReadRegularFile(
-        doc.m_strProjectPath, bytes, kLargestProjectFile,
+        path, bytes, kLargestProjectFile,
         [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error);
     if (status == FileReadStatus::CannotOpen || status == FileReadStatus::ReadFailed) {
-        ShowMessage("Can't open project file " + doc.m_strProjectPath + " , error : " + std::to_string(error));
-        doc.m_strProjectPath.clear();
+        ShowMessage("Can't open project file " + path + " , error : " + std::to_string(error));
         return false;
     }
-    if (status != FileReadStatus::Read || !ReadProjectFileText(doc, FileBytesToUtf8(bytes))) {
+    if (status != FileReadStatus::Read) {
         ShowMessage("Error: Selected file is not a valid project file");
+        return false;
+    }
+    text = FileBytesToUtf8(bytes);
+    return true;
+}
+
+bool LoadProjectFile(ProjectDocument& doc) {
+    std::string text;
+    if (!ReadCheckedProjectFile(doc.m_strProjectPath, text)) {
+        // A later Save must not overwrite the refused file.
         doc.m_strProjectPath.clear();
         return false;
     }
+    ReadProjectFileText(doc, text); // the header was checked: the text reads
     ReapplyLoadedSettings(doc);
     // The commands re-applied the file's own settings: the project is the one
     // the file holds, so nothing is unsaved until the engineer changes it.

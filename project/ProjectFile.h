@@ -34,6 +34,12 @@ bool SaveProjectFile(ProjectDocument& doc);
 // project changed.
 void ReapplyLoadedSettings(ProjectDocument& doc);
 
+// Reads the file at `path` whole into `text` (UTF-8) when it is a project
+// file: a regular file of at most kLargestProjectFile starting with the header
+// line. Any other file is reported ("Can't open project file ...", "Error:
+// Selected file is not a valid project file") and gives false, with no text.
+bool ReadCheckedProjectFile(const std::string& path, std::string& text);
+
 // Reads doc.m_strProjectPath into the document. A project read counts as
 // unchanged (m_bProjectSaved 1): it is what the file holds. A file that
 // cannot be opened or is not a project file (not a regular file, larger than

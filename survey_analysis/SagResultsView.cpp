@@ -7,6 +7,7 @@
 #include "survey_analysis/AnalysisGridExport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,8 +97,11 @@ std::vector<double> ReadCriticalRpms(const GridModel& grid) {
     std::vector<double> speeds;
     if (first < 0 || grid.Rows() < 1)
         return speeds;
-    for (int c = first; c <= last; ++c)
-        speeds.push_back(CAtof(grid.TextMatrix(grid.Rows() - 1, c)));
+    // A speed too large to hold reads as none (0), as a word does.
+    for (int c = first; c <= last; ++c) {
+        const double speed = CAtof(grid.TextMatrix(grid.Rows() - 1, c));
+        speeds.push_back(std::isfinite(speed) ? speed : 0.0);
+    }
     return speeds;
 }
 

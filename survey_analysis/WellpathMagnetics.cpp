@@ -13,6 +13,7 @@
 #include "survey_analysis/SurveyCorrectionFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -24,7 +25,11 @@ constexpr int kMagDeltaDipColumn = 6;
 constexpr int kMagDeltaHlColumn = 7;
 constexpr int kMagLastColumn = 9;
 
-double MagCell(const TextRows& table, size_t row, int col) { return CAtof(TextRowsCell(table, static_cast<int>(row), col)); }
+// A cell's number; one too large to hold reads as none (0), as a word does.
+double MagCell(const TextRows& table, size_t row, int col) {
+    const double value = CAtof(TextRowsCell(table, static_cast<int>(row), col));
+    return std::isfinite(value) ? value : 0.0;
+}
 
 const char* MagLengthLabel(int lengthUnit) {
     return lengthUnit == 2 ? "(Usft)" : lengthUnit == 3 ? "(m)" : "(ft)";

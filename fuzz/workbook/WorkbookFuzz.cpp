@@ -5,18 +5,16 @@
 // fuzzer reaches the XML of the sheets, shared strings and relationships
 // without having to produce a valid zip around them.
 //
-// The .xls reader runs freexl in a child process so that a damaged file that
-// crashes freexl ends the child, not the program. Under the fuzzer the child
-// would inherit the fuzzer's crash handlers and report freexl's crash as if
-// the program had crashed; the child therefore drops them, and what is
-// checked is that the program itself survives with a clear error.
+// The .xls reader's child process drops the fuzzer's crash handlers
+// (fuzz/common/FuzzChildProcess.h): what is checked is that the program
+// itself survives a file that crashes freexl, with a clear error.
 
+#include "fuzz/common/FuzzChildProcess.h"
 #include "fuzz/common/FuzzScratch.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 
 #include <zip.h>
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,19 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include <pthread.h>
-
-// Present when a sanitizer runs (libFuzzer reports its crashes through it).
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
-
 namespace {
-
-void WorkbookFuzzChildDropsCrashHandlers() {
-    if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(nullptr);
-    for (int signal : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV})
-        std::signal(signal, SIG_DFL);
-}
 
 std::vector<std::pair<std::string, std::string>> WorkbookFuzzParts(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> parts;
@@ -82,8 +68,7 @@ void WorkbookFuzzPack(const std::vector<std::pair<std::string, std::string>>& pa
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool childHandlersSet = pthread_atfork(nullptr, nullptr, WorkbookFuzzChildDropsCrashHandlers) == 0;
-    (void)childHandlersSet;
+    FuzzChildrenDropCrashHandlers();
     const std::string input(reinterpret_cast<const char*>(data), size);
     static const char kOleSignature[] = "\xD0\xCF\x11\xE0";
     std::string path;

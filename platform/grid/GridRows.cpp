@@ -366,3 +366,10 @@ void GridDragRow(GridModel& grid)
         grid.SetCellBackColorAt(newRow, c, grey[static_cast<size_t>(c - 1)] ? kGridReadOnlyColor : kGridDefaultColor);
     GridRenumberRows(grid);
 }
+
+void GridClearNonNumbers(GridModel& grid, int firstCol, int lastCol) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = firstCol; c <= lastCol && c < grid.Cols(); ++c)
+            if (!grid.TextMatrix(r, c).empty() && IsFiniteNumeric(grid.TextMatrix(r, c), true) == 0)
+                grid.SetTextMatrix(r, c, std::string());
+}

@@ -129,7 +129,7 @@ bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name,
                 return false;
         }
         return n == 0;
-    });
+    }, ReplaceTarget::PathItself);
     zip_fclose(entry);
     unpacked += size;
     return written;

@@ -124,7 +124,8 @@ TEST(TextFiles, CellsCannotBreakTheirRow) {
     ASSERT_TRUE(WriteDelimitedFile({{"#####"}, {"a b", "c"}}, path, ""));
     EXPECT_EQ(ReadWholeFile(path), "##### \r\na bc\r\n");
     ASSERT_TRUE(WriteDelimitedFile({{"1,5", "x\ty"}}, path, ","));
-    EXPECT_EQ(ReadWholeFile(path), "1,5,x\ty,\r\n");
+    // A comma file quotes the cell that holds a comma, as spreadsheets do.
+    EXPECT_EQ(ReadWholeFile(path), "\"1,5\",x\ty,\r\n");
 }
 
 TEST(TextFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
@@ -289,6 +290,55 @@ TEST(TextFiles, ChunkedReplacementKeepsTheOldFileWhenAbandoned) {
     }));
     EXPECT_EQ(ReadWholeFile(target), "one two");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A save respects the file it replaces: its permissions stay (a private
+// file stays private), a file without write permission is left alone, and a
+// link keeps pointing at the file that takes the new text.
+TEST(TextFiles, ReplacementKeepsTheModeAndRefusesAReadOnlyFile) {
+    const struct {
+        std::filesystem::perms mode;
+        bool replaced;
+    } cases[] = {
+        {std::filesystem::perms(0600), true},
+        {std::filesystem::perms(0640), true},
+        {std::filesystem::perms(0755), true},
+        {std::filesystem::perms(0444), false},
+        {std::filesystem::perms(0400), false},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string target = folder.File("well.peng");
+        WriteWholeFile(target, "old");
+        std::filesystem::permissions(target, c.mode);
+        EXPECT_EQ(ReplaceFileContents(target, "new"), c.replaced) << static_cast<int>(c.mode);
+        EXPECT_EQ(ReadWholeFile(target), c.replaced ? "new" : "old") << static_cast<int>(c.mode);
+        EXPECT_EQ(std::filesystem::status(target).permissions(), c.mode) << static_cast<int>(c.mode);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
+}
+
+TEST(TextFiles, ReplacementThroughALinkReplacesTheFileItNames) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.File("real"));
+    const std::string real = folder.File("real/real.peng");
+    WriteWholeFile(real, "old");
+    std::filesystem::permissions(real, std::filesystem::perms(0600));
+    // A relative link to a relative link, as "ln -s" leaves them.
+    std::filesystem::create_symlink("real/real.peng", folder.File("middle.peng"));
+    std::filesystem::create_symlink("middle.peng", folder.File("link.peng"));
+    ASSERT_TRUE(ReplaceFileContents(folder.File("link.peng"), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.peng")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("middle.peng")));
+    EXPECT_EQ(ReadWholeFile(real), "new");
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("real")), {}), 1);
+
+    // A link to a file not there yet makes that file.
+    std::filesystem::create_symlink("real/later.peng", folder.File("later.peng"));
+    ASSERT_TRUE(ReplaceFileContents(folder.File("later.peng"), "first"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("later.peng")));
+    EXPECT_EQ(ReadWholeFile(folder.File("real/later.peng")), "first");
 }
 
 // The table reading rule on the layouts engines and users leave behind.

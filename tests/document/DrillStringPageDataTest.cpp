@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(DrillStringPageData, FreshPageHoldsOneBlankRowTheSchemaAndTheDefaults) {
     DrillStringPageData page;
     EXPECT_EQ(page.m_nComponentCount, 1);
@@ -54,4 +56,11 @@ TEST(DrillStringPageData, SchemaGivesEachTypeItsPropertiesAndToolJointFlag) {
     EXPECT_EQ(page.m_componentSchema.PropertyName(kComponentDrillPipe, 3), "Class");
     EXPECT_EQ(page.m_componentSchema.PropertyCount(18), 0); // records past the last type stay empty
     EXPECT_EQ(page.m_componentSchema.PropertyCount(99), 0);
+    // A type code as large as a file can hold is an unknown type too.
+    for (const int code : {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1,
+                           std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(page.m_componentSchema.PropertyCount(code), 0) << code;
+        EXPECT_FALSE(page.m_componentSchema.HasToolJoints(code)) << code;
+        EXPECT_EQ(page.m_componentSchema.PropertyName(code, 0), "") << code;
+    }
 }

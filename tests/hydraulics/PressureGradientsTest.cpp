@@ -433,3 +433,31 @@ TEST(PressureChartTest, ClickingTheCheckedRadioFlipsThePair) {
 }
 
 } // namespace
+
+// Stored tables and fields with no finite number in them ("nan", a number
+// too large to hold): the window shows no such text anywhere, neither in the
+// gradient tables nor in the kick-tolerance panel worked from them.
+TEST(PressureGradientsWindowTest, StoredNonNumbersAreShownEmptyNeverAsInfOrNan) {
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_pressureGradients.m_bDepthByMd = 1;
+    doc.m_pressureGradients.m_bPoreByPressure = 0; // the gradients typed as EMW
+    doc.m_pressureGradients.m_bFracByPressure = 0;
+    doc.m_pressureGradients.m_strPoreTable = "1000|||nan|NO$2000|||1e999|NO$3000|||10|NO$||||#";
+    doc.m_pressureGradients.m_strFracTable = "nan|||14$1e999|||15$|||#";
+    doc.m_pressureGradients.m_strMudWeight = "1e999";
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    for (const GridModel* grid : {&state.m_poreGrid, &state.m_fracGrid, &state.m_ktDepthGrid, &state.m_wellControlGrid})
+        for (int row = 0; row < grid->Rows(); ++row)
+            for (int col = 0; col < grid->Cols(); ++col) {
+                const std::string& text = grid->TextMatrix(row, col);
+                EXPECT_EQ(text.find("inf"), std::string::npos) << row << "," << col << ": " << text;
+                EXPECT_EQ(text.find("nan"), std::string::npos) << row << "," << col << ": " << text;
+                EXPECT_EQ(text.find("1e999"), std::string::npos) << row << "," << col << ": " << text;
+            }
+    EXPECT_EQ(state.m_poreGrid.TextMatrix(1, 4), "");
+    EXPECT_EQ(state.m_poreGrid.TextMatrix(2, 4), "");
+    EXPECT_EQ(state.m_poreGrid.TextMatrix(3, 4), "10");
+    EXPECT_EQ(state.m_fracGrid.TextMatrix(1, 1), "");
+}

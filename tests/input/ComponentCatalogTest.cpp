@@ -85,6 +85,8 @@ TEST(ComponentCatalogFile, StoredValuesAreShownInTheProjectUnitsAndStoredBack) {
         {kCatalogPumpOpenArea, "1", {1, 1, 1, 1, 1, 2}, "645.160", "1.000"},
         {kCatalogGrade, "  S-135 ", {}, "S-135", "S-135"},
         {kCatalogComponentType, "Drill Collar", {1, 2, 2, 2, 2, 2}, "Drill Collar", "Drill Collar"},
+        {kCatalogCollapse, "1e999", {}, "", nullptr},                        // no number: shown empty
+        {kCatalogPipeOd, "1e308", {1, 2, 1, 1, 1, 1}, "", nullptr},          // too large once in mm
     };
     for (const Case& c : cases) {
         const std::string shown = CatalogDisplayText(c.column, c.stored, c.units);
@@ -488,4 +490,27 @@ TEST(ComponentCatalogCommand, MissingOrEmptyCataloguesOpenNoWindow) {
         });
         EXPECT_EQ(shown, 1);
     }
+}
+
+// A stored value that is no finite number is shown empty and, untouched,
+// written back as the file held it: never "inf" in the file.
+TEST(ComponentCatalogFile, AnUntouchedNonNumberKeepsItsStoredText) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    std::array<std::string, kCatalogColumnCount> heading{};
+    std::array<std::string, kCatalogColumnCount> stored{};
+    heading[kCatalogDescription] = "Description";
+    stored[kCatalogDescription] = "Odd pipe";
+    stored[kCatalogPipeOd] = "5";
+    stored[kCatalogPipeId] = "4.276";
+    stored[kCatalogCollapse] = "1e999";
+    std::array<std::string, kCatalogColumnCount> shown = stored;
+    for (int column = 0; column < kCatalogColumnCount; ++column)
+        shown[static_cast<std::size_t>(column)] = CatalogDisplayText(column, stored[static_cast<std::size_t>(column)], {});
+    EXPECT_EQ(shown[kCatalogCollapse], "");
+    const std::vector<std::array<std::string, kCatalogColumnCount>> file{heading, stored};
+    ASSERT_TRUE(WriteComponentCatalogFile({heading, shown}, folder.File("catalog.txt"), {}, &file));
+    const std::string text = ReadWholeFile(folder.File("catalog.txt"));
+    EXPECT_NE(text.find("\t1e999\t"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
 }

@@ -40,6 +40,71 @@ TEST(DrillingDataFilesTest, EachTypeReadsBackWhatItWrote) {
     }
 }
 
+// Cells holding the separator or quotes come back as the same cells: the
+// later values of the row keep their columns.
+TEST(DrillingDataFilesTest, CellsHoldingTheSeparatorOrQuotesReadBackWhole) {
+    const TextRows table = {
+        {"", "Depth", "Remark", "Bit"},
+        {"1", "1000", "bit balled, pulled", "PDC bit"},
+        {"2", "1010", "8 1/2\" \"roller\" cone", ""},
+        {"3", "1020", "\"", "a,b c"},
+    };
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {{1, "tab.txt"}, {2, "blank.txt"}, {3, "comma.csv"}, {5, "book.xlsx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ScratchFolder folder;
+        ASSERT_TRUE(WriteDrillingDataFile(c.type, table, folder.File(c.name)));
+        TextRows back;
+        std::string error;
+        ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File(c.name), back, error)) << error;
+        ASSERT_EQ(back.size(), table.size());
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            if (c.type < 4) // no cell more or less
+                EXPECT_EQ(back[i].size(), table[i].size()) << i;
+            for (std::size_t j = 0; j < table[i].size(); ++j)
+                EXPECT_EQ(TextRowsCell(back, int(i), int(j)), table[i][j]) << i << "," << j;
+        }
+    }
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ASSERT_TRUE(WriteDrillingDataFile(3, table, folder.File("comma.csv")));
+    EXPECT_NE(ReadWholeFile(folder.File("comma.csv")).find("1,1000,\"bit balled, pulled\",PDC bit,\r\n"),
+              std::string::npos);
+}
+
+// Comma and blank files as spreadsheets and other programs write them.
+TEST(DrillingDataFilesTest, QuotedFieldsReadAsSpreadsheetsWriteThem) {
+    const struct {
+        int type;
+        const char* text;
+        TextRows cells;
+    } cases[] = {
+        {3, "a,\"b, c\",d\r\n", {{"a", "b, c", "d"}}},
+        {3, "\"say \"\"hi\"\"\",2\n", {{"say \"hi\"", "2"}}},
+        {3, "\"two\r\nlines\",x\r\nnext,y\r\n", {{"two\r\nlines", "x"}, {"next", "y"}}},
+        {3, "\"\",,\"\"\r\n", {{"", "", ""}}},
+        {3, "5\" OD,6\n", {{"5\" OD", "6"}}},         // a quote inside a field is text
+        {3, "\"ab\"cd,e\n", {{"abcd", "e"}}},         // text after the closing quote stays
+        {3, "x,\"never closed\nmore\n", {{"x", "never closed\nmore\n"}}},
+        {2, "\"PDC bit\" 12.25 \r\n", {{"PDC bit", "12.25"}}},
+        {2, "a  \"b\"\n", {{"a", "", "b"}}},
+        {1, "\"a\tb\"\n", {{"\"a", "b\""}}},       // TAB files have no quoting
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScratchFolder folder;
+        WriteWholeFile(folder.File("data.txt"), c.text);
+        TextRows back;
+        std::string error;
+        ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File("data.txt"), back, error)) << error;
+        EXPECT_EQ(back, c.cells);
+    }
+}
+
 TEST(DrillingDataFilesTest, LasWrittenIsLas20) {
     const std::string text = LasFileText({{"", "Bit Depth", "ROP"}, {"1", "1000", ""}});
     EXPECT_NE(text.find(" VERS.   2.0 :"), std::string::npos);
@@ -55,6 +120,24 @@ TEST(DrillingDataFilesTest, LasCurvesAreRowZeroAndNullsEmpty) {
     ASSERT_TRUE(ReadDrillingDataFile(6, FixturePath("drilling_data/rig_log.las"), table, error)) << error;
     const TextRows expected = {{"DEPT", "ROP", "WOB"}, {"1000.0", "55.2", ""}, {"1000.5", "60.1", "22.5"}};
     EXPECT_EQ(table, expected);
+}
+
+// A second ~A line goes on with the data: the curve names head the table
+// once, so the table exports and reads back with as many rows.
+TEST(DrillingDataFilesTest, LasCurvesHeadTheTableOnceAndTheExportReadsBack) {
+    const std::string text = "~Curve\n DEPT.ft :\n ROP.ft/h :\n~A\n1000 55\n~A\n1001 56\n";
+    TextRows table;
+    std::string error;
+    ASSERT_TRUE(ParseLasText(text, table, error)) << error;
+    EXPECT_EQ(table, (TextRows{{"DEPT", "ROP"}, {"1000", "55"}, {"1001", "56"}}));
+    TextRows again;
+    ASSERT_TRUE(ParseLasText(LasFileText(table), again, error)) << error;
+    EXPECT_EQ(again, table);
+
+    // A first value that would open a section or a comment is no number: it
+    // is written as the null value and its row stays.
+    ASSERT_TRUE(ParseLasText(LasFileText({{"DEPT", "ROP"}, {"\r~A", "55"}, {"#1", "56"}}), again, error)) << error;
+    EXPECT_EQ(again, (TextRows{{"DEPT", "ROP"}, {"", "55"}, {"", "56"}}));
 }
 
 TEST(DrillingDataFilesTest, OldWorkbookReads) {

@@ -53,14 +53,83 @@ TEST(FluidsEditor, ShowsTheLibraryInThePageUnitsAndWritesItBackInPpgAndCelsius) 
         ui.ExpectMessage("Changes saved");
         editor.OnApply();
     }
-    const std::string text = ReadWholeFile(f.path);
-    EXPECT_NE(text.find("Water\t8.34540000\t1\t0\t2\t1\t1\t1\t0\t0\t0\t0\t26\t20.00\t\r\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Description\tWeight (ppg)\t"), 0u);
-    EXPECT_NE(text.find("\tTemp (deg F)\t\r\n"), std::string::npos);
+    // Nothing was edited: the file, headings included, stays as it was.
+    EXPECT_EQ(ReadWholeFile(f.path), kLibrary);
 
     FluidsEditor inSg(f.path, 2, 1);
     EXPECT_EQ(inSg.m_grid.TextMatrix(1, 1), "1.000");
     EXPECT_EQ(inSg.m_grid.TextMatrix(1, 13), "20.00");
+}
+
+// Apply writes back only what was edited, from the typed text: a fluid
+// nobody touched keeps its stored text whatever units the window shows
+// (converting the rounded figure back moved 10.000 ppg to 9.99778920 in sg).
+TEST(FluidsEditor, ApplyWritesOnlyTheEditedCellsFromTheTypedText) {
+    const std::string library =
+        "Description\tWeight (ppg)\tPV\tYP\t600\t300\t200\t100\t6\t3\t10 Sec Gel (lbf/100ft^2)\t"
+        "10 Min Gel (lbf/100ft^2)\tVis (sec/quart)\tTemp (deg C)\t\r\n"
+        "Water Based Mud 10.0 ppg\t10.000\t18\t14\t50\t32\t25\t17\t5\t4\t5\t9\t45\t49.123\t\r\n"
+        "Oil Based Mud 12.5 ppg\t12.500\t28\t16\t72\t44\t35\t24\t9\t8\t10\t16\t60\t49.00\t\r\n"
+        "Sea Water\t8.550\t1\t0\t2\t1\t1\t1\t0\t0\t0\t0\t26\t20.00\t\r\n";
+    const struct {
+        int mudWeightUnit;
+        int temperatureUnit;
+        const char* typedWeight; // typed for the oil-based mud, in the unit shown
+        const char* storedWeight;
+        const char* typedTemperature;
+        const char* storedTemperature;
+    } cases[] = {
+        {2, 1, "1.5", "12.51810000", "60", "60"},       // sg, deg C
+        {3, 2, "0.24", "12.46753247", "140", "60.00"},  // psi/ft3, deg F
+        {6, 2, "14.7", "12.50354480", "212", "100.00"}, // kPa/m, deg F
+        {1, 2, "12.6", "12.60000000", "32", "0.00"},    // ppg, deg F
+    };
+    for (const auto& c : cases) {
+        TestUserInterface ui;
+        ScratchFolder folder;
+        const std::string path = folder.File("Fluids_Catalog.txt");
+        WriteWholeFile(path, library);
+        FluidsEditor editor(path, c.mudWeightUnit, c.temperatureUnit);
+        ui.ExpectMessage("Changes saved");
+        editor.OnApply();
+        EXPECT_EQ(ReadWholeFile(path), library) << c.mudWeightUnit << "," << c.temperatureUnit;
+
+        Click(editor, 2, 0);
+        editor.OnEdit();
+        Type(editor, 2, 1, c.typedWeight);
+        Type(editor, 2, 13, c.typedTemperature);
+        ui.ExpectMessage("Changes saved");
+        editor.OnApply();
+        std::string expected = library;
+        const std::string oldRow = "Oil Based Mud 12.5 ppg\t12.500\t28\t16\t72\t44\t35\t24\t9\t8\t10\t16\t60\t49.00\t";
+        const std::string newRow = std::string("Oil Based Mud 12.5 ppg\t") + c.storedWeight +
+                                   "\t28\t16\t72\t44\t35\t24\t9\t8\t10\t16\t60\t" + c.storedTemperature + "\t";
+        expected.replace(expected.find(oldRow), oldRow.size(), newRow);
+        EXPECT_EQ(ReadWholeFile(path), expected) << c.mudWeightUnit << "," << c.temperatureUnit;
+    }
+}
+
+// A library whose headings leave one empty keeps every column up to its
+// last heading, Apply after Apply; a value too large to hold shows empty and
+// stays in the file as stored.
+TEST(FluidsEditor, ColumnsUpToTheLastHeadingAndValuesTooLargeStay) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string path = folder.File("Fluids_Catalog.txt");
+    const std::string library =
+        "Description\tWeight (ppg)\tPV\tYP\t600\t300\t200\t100\t6\t3\t10 Sec Gel (lbf/100ft^2)\t"
+        "10 Min Gel (lbf/100ft^2)\tVis (sec/quart)\tTemp (deg C)\t\tLab\tSample\t\r\n"
+        "Heavy\t1e999\t20\t15\t55\t35\t28\t20\t6\t5\t5\t9\t45\t49.00\t\tA-12\tS1\t\r\n";
+    WriteWholeFile(path, library);
+    FluidsEditor editor(path, 2, 1);
+    EXPECT_EQ(editor.m_grid.Cols(), 17);
+    EXPECT_EQ(editor.m_grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(editor.m_grid.TextMatrix(1, 16), "S1");
+    for (int apply = 1; apply <= 2; ++apply) {
+        ui.ExpectMessage("Changes saved");
+        editor.OnApply();
+        EXPECT_EQ(ReadWholeFile(path), library) << apply;
+    }
 }
 
 TEST(FluidsEditor, AddedFluidsGetUniqueNamesAndReadingsMustBeNumbers) {

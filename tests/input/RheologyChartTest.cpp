@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -91,4 +92,34 @@ TEST(RheologyChart, PointsThatAreNotNumbersAreNotDrawn) {
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_TRUE(IsMissingChartPoint(chart.series[1].x[k], chart.series[1].y[k])) << k;
     EXPECT_TRUE(std::isfinite(chart.yAxis.max));
+}
+
+// A PV, YP or reading too large for a number (1e999 stored in the library)
+// draws no line at all rather than a point at infinity.
+TEST(RheologyChart, NumbersTooLargeToHoldDrawNoLine) {
+    const double huge = std::numeric_limits<double>::infinity();
+    const struct {
+        double pv, yp, r600;
+        bool bingham, fitted;
+    } cases[] = {
+        {huge, 15, 55, false, true},
+        {20, huge, 55, false, true},
+        {1e308, 1e308, 55, false, true}, // each holds, YP + 2 PV does not
+        {20, 15, huge, true, false},
+    };
+    for (const auto& c : cases) {
+        RheologyChartInput input = SampleFluid();
+        input.pv = c.pv;
+        input.yp = c.yp;
+        input.readings[0] = c.r600;
+        const RheologyCurves curves = ComputeRheologyCurves(input);
+        EXPECT_EQ(curves.bingham, c.bingham) << c.pv << " " << c.yp << " " << c.r600;
+        EXPECT_EQ(curves.fitted, c.fitted) << c.pv << " " << c.yp << " " << c.r600;
+        const ChartSettings chart = BuildRheologyChart(input);
+        for (const ChartSeries& series : chart.series)
+            for (std::size_t k = 0; k < series.y.size(); ++k)
+                if (series.shown && !IsMissingChartPoint(series.x[k], series.y[k]))
+                    EXPECT_TRUE(std::isfinite(series.y[k])) << series.name << " " << k;
+        EXPECT_TRUE(std::isfinite(chart.yAxis.max));
+    }
 }

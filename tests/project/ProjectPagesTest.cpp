@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -280,4 +282,41 @@ TEST(ProjectPages, AMetricProjectReopensWithItsEngineeringAndDrillingDataPages) 
         for (int col = 0; col < data.Cols(); ++col)
             EXPECT_EQ(reopened.TextMatrix(row, col), data.TextMatrix(row, col)) << row << "," << col;
     EXPECT_EQ(opened->m_bProjectSaved, 1) << "an opened project is unchanged";
+}
+
+// The cementing page's volume and schedule tables hold blank rows as the
+// engineer left them; each Open and Save keeps them, so the file stays as
+// it was written however often it is opened.
+TEST(ProjectPages, BlankCementingRowsSurviveOpenAndSave) {
+    const struct {
+        int volumeRows;
+        int scheduleRows;
+    } cases[] = {{4, 2}, {2, 5}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.volumeRows) + " volume rows, " + std::to_string(c.scheduleRows) + " schedule rows");
+        TestUserInterface ui;
+        ScratchFolder folder;
+        auto typed = StartedDocument();
+        typed->m_cementingPage.m_cementVolumeGrid.SetRows(c.volumeRows);
+        typed->m_cementingPage.m_pumpScheduleGrid.SetRows(c.scheduleRows);
+        typed->m_strProjectPath = folder.File("blank rows.peng");
+        ASSERT_TRUE(SaveProjectFile(*typed));
+        // From the first save of an opened copy on, the file no longer changes.
+        std::string written;
+        for (int round = 1; round <= 3; ++round) {
+            auto opened = StartedDocument();
+            opened->m_bProjectSaved = 1;
+            ui.ExpectOpenFileName(typed->m_strProjectPath);
+            ASSERT_TRUE(OpenProject(*opened));
+            EXPECT_EQ(opened->m_cementingPage.m_cementVolumeGrid.Rows(), c.volumeRows) << round;
+            EXPECT_EQ(opened->m_cementingPage.m_pumpScheduleGrid.Rows(), c.scheduleRows) << round;
+            ASSERT_TRUE(SaveProjectFile(*opened));
+            const std::string again = ReadWholeFile(typed->m_strProjectPath);
+            if (round == 1)
+                written = again;
+            const auto differ = std::mismatch(written.begin(), written.end(), again.begin(), again.end());
+            EXPECT_TRUE(again == written) << round << ": differs from byte " << (differ.first - written.begin())
+                                          << ": " << written.substr(differ.first - written.begin(), 80);
+        }
+    }
 }

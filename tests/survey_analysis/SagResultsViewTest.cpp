@@ -102,6 +102,11 @@ TEST(SagResultsView, CriticalSpeedsComeFromTheLastRowsShownColumns) {
     EXPECT_EQ(ReadCriticalRpms(grid), (std::vector<double>{-999.25}));
     grid.SetColHidden(4, true);
     EXPECT_TRUE(ReadCriticalRpms(grid).empty());
+    // A speed too large to hold is none, never an infinite speed.
+    grid.SetColHidden(4, false);
+    grid.SetColHidden(5, false);
+    grid.SetTextMatrix(grid.Rows() - 1, 5, "1e999");
+    EXPECT_EQ(ReadCriticalRpms(grid), (std::vector<double>{-999.25, 0.0}));
 }
 
 TEST(SagResultsView, CopyFromTheHeadingRowCopiesNothing) {
