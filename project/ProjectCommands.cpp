@@ -75,7 +75,6 @@ bool OpenProject(ProjectDocument& doc) {
         return false;
     ResetProject(doc);
     doc.m_strProjectPath = path;
-    ReadProjectFileText(doc, text); // the header was checked: the text reads
-    ReapplyLoadedSettings(doc);
+    LoadCheckedProjectText(doc, text);
     return true;
 }

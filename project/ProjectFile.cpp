@@ -184,10 +184,14 @@ bool LoadProjectFile(ProjectDocument& doc) {
         doc.m_strProjectPath.clear();
         return false;
     }
+    LoadCheckedProjectText(doc, text);
+    return true;
+}
+
+void LoadCheckedProjectText(ProjectDocument& doc, const std::string& text) {
     ReadProjectFileText(doc, text); // the header was checked: the text reads
     ReapplyLoadedSettings(doc);
     // The commands re-applied the file's own settings: the project is the one
     // the file holds, so nothing is unsaved until the engineer changes it.
     doc.m_bProjectSaved = 1;
-    return true;
 }

@@ -40,6 +40,11 @@ void ReapplyLoadedSettings(ProjectDocument& doc);
 // Selected file is not a valid project file") and gives false, with no text.
 bool ReadCheckedProjectFile(const std::string& path, std::string& text);
 
+// Loads a text that ReadCheckedProjectFile accepted into the document (reset
+// first by the caller) and re-applies its settings; the project then counts as
+// unchanged, since it is what the file holds.
+void LoadCheckedProjectText(ProjectDocument& doc, const std::string& text);
+
 // Reads doc.m_strProjectPath into the document. A project read counts as
 // unchanged (m_bProjectSaved 1): it is what the file holds. A file that
 // cannot be opened or is not a project file (not a regular file, larger than
