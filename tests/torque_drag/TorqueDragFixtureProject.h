@@ -5,6 +5,7 @@
 #include "document/ProjectDocument.h"
 #include "document/TempFileNames.h"
 #include "platform/grid/GridModel.h"
+#include "tests/engines/torque_drag/TorqueDragBenchmarkWell.h"
 
 #include <string>
 
