@@ -7,6 +7,7 @@
 #include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
 #include "document/SurveysPageData.h"
+#include "engines/surveys/GridDepthIndex.h"
 #include "engines/surveys/SurveyAngles.h"
 #include "engines/surveys/WellpathFormulas.h"
 #include "platform/grid/GridAppearance.h"
@@ -94,15 +95,16 @@ void InterpolationRules::ShadeReadOnlyCells() {
             m_grid.SetCellBackColorAt(r, c, kGridReadOnlyColor);
 }
 
-void InterpolationRules::InterpolateRow(int row, int depthCol) {
+void InterpolationRules::InterpolateRow(int row, int depthCol, const GridDepthIndex* index) {
     const double depth = CAtof(m_grid.TextMatrix(row, depthCol));
     double inclination = kInterpolationMissing, azimuth = kInterpolationMissing, tvd = kInterpolationMissing;
     double north = kInterpolationMissing, east = kInterpolationMissing, md = kInterpolationMissing;
     if (depthCol == kInterpolationMdCol) {
-        m_surveys.InterpolateGridAtMD(m_surveyGrid, &depth, &inclination, &azimuth, &tvd, &north, &east, &md);
+        m_surveys.InterpolateGridAtMD(m_surveyGrid, &depth, &inclination, &azimuth, &tvd, &north, &east, &md, index);
         md = depth;
     } else {
-        m_surveys.InterpolateGridAtTVD(m_surveyGrid, &depth, &inclination, &azimuth, &tvd, &north, &east, &md);
+        m_surveys.InterpolateGridAtTVD(m_surveyGrid, &depth, &inclination, &azimuth, &tvd, &north, &east, &md,
+                                       index);
         tvd = depth;
     }
     // The section from the numbers themselves, so that it carries the same
@@ -159,12 +161,15 @@ void InterpolationRules::PasteDepths() {
     // The pasted column's depths, from the first pasted row down to the first
     // text that is no depth; a paste outside the depth columns computes nothing.
     InterpolationMessagesOnce once;
-    if (depthCol == kInterpolationMdCol || depthCol == kInterpolationTvdCol)
+    if (depthCol == kInterpolationMdCol || depthCol == kInterpolationTvdCol) {
+        // The survey's MD or TVD column read once for every pasted depth.
+        const GridDepthIndex index(m_surveyGrid, depthCol == kInterpolationMdCol ? 1 : 4);
         for (int r = firstRow; r < m_grid.Rows(); ++r) {
             if (!InterpolationIsDepthText(m_grid.TextMatrix(r, depthCol)))
                 break;
-            InterpolateRow(r, depthCol);
+            InterpolateRow(r, depthCol, &index);
         }
+    }
     TidyRows();
 }
 

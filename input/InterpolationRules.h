@@ -67,8 +67,9 @@ public:
 
 private:
     // Interpolates row `row` at the depth typed in `depthCol` (1 MD, 4 TVD)
-    // and writes its seven results.
-    void InterpolateRow(int row, int depthCol);
+    // and writes its seven results; `index`, when given, is that depth
+    // column of the survey grid read once.
+    void InterpolateRow(int row, int depthCol, const GridDepthIndex* index = nullptr);
     bool RowHasResult(int row) const;
     void RemoveCurrentRowContents();
     void PasteDepths();

@@ -5,19 +5,35 @@
 # test that caused it with the sanitizer's report. Not part of ./test.sh: the
 # sanitized build takes as long again as the normal one.
 #
+# With --thread first, ThreadSanitizer instead, in build-tsan/: any data race
+# or lock-order inversion between the threads of a run ends its test with the
+# report. The work spread over threads is the torque-and-drag run's, so that
+# is where to point it.
+#
 #   scripts/sanitize.sh [ctest arguments...]     e.g. scripts/sanitize.sh -R platform/grid
+#   scripts/sanitize.sh --thread [ctest arguments...]   e.g. scripts/sanitize.sh --thread -R torque_drag
 #
 # ZZ_JOBS sets the build and test jobs (default: all cores); ZZ_ASAN_BUILD_DIR
-# the build folder.
+# and ZZ_TSAN_BUILD_DIR the build folders.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-build="${ZZ_ASAN_BUILD_DIR:-$root/build-asan}"
+mode=address
+if [ "${1-}" = "--thread" ]; then
+  mode=thread
+  shift
+fi
 jobs="${ZZ_JOBS:-$(nproc)}"
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+if [ "$mode" = thread ]; then
+  build="${ZZ_TSAN_BUILD_DIR:-$root/build-tsan}"
+  flags="-fsanitize=thread -fno-omit-frame-pointer"
+else
+  build="${ZZ_ASAN_BUILD_DIR:-$root/build-asan}"
+  flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   # -O1 keeps the run fast and the stacks readable; line tables name the lines.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_UNITY_BUILD=ON \
@@ -37,6 +53,8 @@ suppressions="$root/scripts/sanitize-suppressions"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.txt:print_suppressions=0"
+# A race report fails the test (exit code 66) at the end of the test program.
+export TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1"
 # Tests to leave out, as a gtest filter list ("Suite.Test:Suite.Test"), while
 # a fault they show is being mended; none today.
 known="${ZZ_SANITIZE_KNOWN-}"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class GridDepthIndex;
 class GridModel;
 
 // Work area of the BHA deflection solver.
@@ -74,11 +75,15 @@ public:
     // the depth lies outside the survey the results keep the caller's values.
 
     // On the survey grid (columns as the actual-survey listing; row 0 acts as a
-    // station at MD 0). Outside the MD range the user is told.
+    // station at MD 0). Outside the MD range the user is told. A caller
+    // looking up many depths on the same grid passes the index of its MD
+    // (column 1) or TVD (column 4) column, read once.
     void InterpolateGridAtMD(const GridModel& grid, const double* md, double* inclination, double* azimuth,
-                             double* tvd, double* north, double* east, double* mdOut);
+                             double* tvd, double* north, double* east, double* mdOut,
+                             const GridDepthIndex* mdIndex = nullptr);
     void InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination, double* azimuth,
-                              double* tvd, double* north, double* east, double* mdOut);
+                              double* tvd, double* north, double* east, double* mdOut,
+                              const GridDepthIndex* tvdIndex = nullptr);
     // Above the first station of a listing that starts below the surface: on
     // the arc from a vertical surface station at MD 0.
     void InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,

@@ -104,6 +104,30 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
     for (int m = 0; m < kSeriesTerms; ++m)
         nm[static_cast<size_t>(m)] = 2.0 * m + 1.0;
 
+    // The output points and the series' sines and cosines there depend on
+    // the span alone, not on the contacts found: worked out once per solve.
+    constexpr int kOutputPoints = 101;
+    std::array<double, kSeriesTerms> waveNumbers{};
+    for (int m = 0; m < kSeriesTerms; ++m)
+        waveNumbers[static_cast<size_t>(m)] = nm[static_cast<size_t>(m)] * pi / (2.0 * H);
+    std::array<double, kOutputPoints> points{};
+    std::array<int, kOutputPoints> sensorPoint{};
+    std::vector<double> sines(static_cast<size_t>(kOutputPoints * kSeriesTerms));
+    std::vector<double> cosines(sines.size());
+    for (int V = 0; V < kOutputPoints; ++V) {
+        double x = V * H / 100.0;
+        if (V * H / 100.0 <= sensor && sensor <= (V + 1) * H / 100.0) {
+            x = sensor;
+            sensorPoint[static_cast<size_t>(V)] = 1;
+        }
+        points[static_cast<size_t>(V)] = x;
+        for (int m = 0; m < kSeriesTerms; ++m) {
+            const double k = waveNumbers[static_cast<size_t>(m)];
+            sines[static_cast<size_t>(V * kSeriesTerms + m)] = std::sin(k * x);
+            cosines[static_cast<size_t>(V * kSeriesTerms + m)] = std::cos(k * x);
+        }
+    }
+
     const int stride = kMaxEquations + 1;
     std::vector<double> matrix(static_cast<size_t>(kMaxEquations * stride));
     std::array<double, kMaxEquations> a{};
@@ -153,18 +177,18 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
 
         // Output points.
         int contactPoint = -1;
-        for (int V = 0; V <= 100; ++V) {
-            double x = V * H / 100.0;
-            if (V * H / 100.0 <= sensor && sensor <= (V + 1) * H / 100.0) {
-                x = sensor;
+        for (int V = 0; V < kOutputPoints; ++V) {
+            const double x = points[static_cast<size_t>(V)];
+            if (sensorPoint[static_cast<size_t>(V)])
                 b[816] = V;
-            }
+            const double* sinesAt = &sines[static_cast<size_t>(V * kSeriesTerms)];
+            const double* cosinesAt = &cosines[static_cast<size_t>(V * kSeriesTerms)];
             double deflection = 0.0;
             double slope = 0.0;
             for (int m = 0; m < kSeriesTerms; ++m) {
-                const double k = nm[static_cast<size_t>(m)] * pi / (2.0 * H);
-                deflection += a[static_cast<size_t>(m)] * std::sin(k * x);
-                slope += a[static_cast<size_t>(m)] * k * std::cos(k * x);
+                const double k = waveNumbers[static_cast<size_t>(m)];
+                deflection += a[static_cast<size_t>(m)] * sinesAt[m];
+                slope += a[static_cast<size_t>(m)] * k * cosinesAt[m];
             }
             const size_t base = static_cast<size_t>(801 + 8 * V);
             b[base] = x / lf;

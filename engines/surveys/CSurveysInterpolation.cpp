@@ -3,11 +3,13 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
+#include "engines/surveys/GridDepthIndex.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -110,31 +112,6 @@ ArcStation InterpolationGridStation(const GridModel& grid, int row) {
     return s;
 }
 
-// One depth column of the survey grid over rows 1 to the last: whether
-// `target` lies within its smallest to largest value, and the first row whose
-// value reaches the target (0 when none). Only this column is read, so a
-// window asking for thousands of depths on a long listing reads one number a
-// row per depth, and the two enclosing stations whole.
-struct GridDepthScan {
-    bool inRange = false;
-    int firstReaching = 0;
-};
-
-GridDepthScan InterpolationScanGridColumn(const GridModel& grid, int col, double target) {
-    double smallest = 9999999.0;
-    double largest = -9999999.0;
-    GridDepthScan scan;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        const double value = CAtof(grid.TextMatrix(r, col));
-        smallest = std::min(smallest, value);
-        largest = std::max(largest, value);
-        if (scan.firstReaching == 0 && value >= target)
-            scan.firstReaching = r;
-    }
-    scan.inRange = target >= smallest && target <= largest;
-    return scan;
-}
-
 std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
     std::vector<ArcStation> stations(table.size());
     for (size_t r = 1; r < table.size(); ++r)
@@ -219,30 +196,41 @@ double InterpolationRoundToThousandth(double value) { return CAtof(FormatFixed(v
 } // namespace
 
 void CSurveys::InterpolateGridAtMD(const GridModel& grid, const double* md, double* inclination, double* azimuth,
-                                   double* tvd, double* north, double* east, double* mdOut) {
+                                   double* tvd, double* north, double* east, double* mdOut,
+                                   const GridDepthIndex* mdIndex) {
     if (grid.Rows() == 2)
         return;
-    const GridDepthScan scan = InterpolationScanGridColumn(grid, 1, *md);
-    if (!scan.inRange) {
+    std::optional<GridDepthIndex> own;
+    if (!mdIndex)
+        own.emplace(grid, 1);
+    const GridDepthIndex& index = mdIndex ? *mdIndex : *own;
+    if (!index.InRange(*md)) {
         ShowMessage("Error: Depth outwith survey range");
         return;
     }
-    if (scan.firstReaching == 0)
+    const int reaching = index.FirstReaching(*md);
+    if (reaching == 0)
         return;
     ArcStation at;
-    if (InterpolateOnArc(InterpolationGridStation(grid, scan.firstReaching - 1),
-                         InterpolationGridStation(grid, scan.firstReaching), *md, at))
+    if (InterpolateOnArc(InterpolationGridStation(grid, reaching - 1), InterpolationGridStation(grid, reaching), *md,
+                         at))
         InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarget, double* inclination,
-                                    double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
-    const GridDepthScan scan = InterpolationScanGridColumn(grid, 4, *tvdTarget);
-    if (!scan.inRange || scan.firstReaching == 0)
+                                    double* azimuth, double* tvd, double* north, double* east, double* mdOut,
+                                    const GridDepthIndex* tvdIndex) {
+    std::optional<GridDepthIndex> own;
+    if (!tvdIndex)
+        own.emplace(grid, 4);
+    const GridDepthIndex& index = tvdIndex ? *tvdIndex : *own;
+    if (!index.InRange(*tvdTarget))
         return;
-    InterpolationTvdBetween(InterpolationGridStation(grid, scan.firstReaching - 1),
-                            InterpolationGridStation(grid, scan.firstReaching), *tvdTarget, inclination, azimuth,
-                            tvd, north, east, mdOut);
+    const int reaching = index.FirstReaching(*tvdTarget);
+    if (reaching == 0)
+        return;
+    InterpolationTvdBetween(InterpolationGridStation(grid, reaching - 1), InterpolationGridStation(grid, reaching),
+                            *tvdTarget, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,

@@ -28,6 +28,9 @@ struct TorqueDragInputs;
 struct TorqueDragResults;
 struct TorqueDragRunResult;
 struct TorqueDragSetup;
+struct TorqueDragRunCallbacks;
+struct TorqueDragDepthRow;
+struct TorqueDragBucklingTerms;
 
 class CTorqueandDrag {
 public:
@@ -156,6 +159,16 @@ public:
                                   double inclinationChange, double clearance, double youngsModulus,
                                   double momentOfInertia, double outputFactor, double& sinusoidalLoad,
                                   double& helicalLoad, int helicalMode);
+    // The same in two steps: the terms that depend on the pipe and its hole
+    // alone (w, E I, clearance), which an element keeps from bit depth to bit
+    // depth, and the loads from them at the element's inclination (its sine
+    // given) and axial load.
+    static void CalcBucklingTerms(double weightPerLength, double stiffness, double clearance, double outputFactor,
+                                  TorqueDragBucklingTerms& terms);
+    static void CalcBucklingLoadsWithTerms(const TorqueDragBucklingTerms& terms, double inclination,
+                                           double sinInclination, double axialLoad, double inclinationChange,
+                                           double outputFactor, double& sinusoidalLoad, double& helicalLoad,
+                                           int helicalMode);
 
     // Fatigue row of an element: the actual dogleg (deg/30 length units) and
     // Lubinski's critical rotating dogleg of grade-S pipe under the axial load
@@ -293,4 +306,15 @@ public:
     double m_dAirStandpipePressure = 0.0;
     int m_bAirDrilling = 0;
     int m_bBowSpringForce = 0;
+    // Threads the run spreads its bit depths over: 0 every core, 1 the
+    // calling thread alone. The tables come out the same for any count.
+    int m_nThreads = 0;
+
+private:
+    // Every bit depth of setup.m_bitDepths but the last on `threads`
+    // workers, their surface rows into `depthRows` in depth order; progress
+    // through the callback on the calling thread. Returns the first depth
+    // whose string is wider than its hole, -1 when none is.
+    int RunDepthsOnThreads(const TorqueDragSetup& setup, int threads, const TorqueDragRunCallbacks& callbacks,
+                           std::vector<TorqueDragDepthRow>& depthRows) const;
 };

@@ -5,6 +5,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "engines/torque_drag/TorqueDragConstants.h"
+#include "engines/torque_drag/TorqueDragRun.h"
 #include "engines/torque_drag/WearGroove.h"
 
 #include <algorithm>
@@ -35,23 +36,41 @@ void CTorqueandDrag::CalcBucklingLoads(double weightPerLength, double inclinatio
         helicalLoad = 0.0;
         return;
     }
-    const double sinInclination = std::sin(inclination);
-    const double outOfPlane = axialLoad * inclinationChange * sinInclination;
-    const double inPlane = weightPerLength * sinInclination + axialLoad * inclinationChange;
-    // The out-of-plane term enters to the fourth power: the square of its square.
-    const double outOfPlaneSquared = outOfPlane * outOfPlane;
-    const double lateralLoad = std::sqrt(inPlane * inPlane + outOfPlaneSquared * outOfPlaneSquared);
-    const double stiffness = youngsModulus * momentOfInertia;
-    sinusoidalLoad = 2.0 * std::sqrt(2.0 * lateralLoad * stiffness / clearance) / 1000.0 * outputFactor;
+    TorqueDragBucklingTerms terms;
+    CalcBucklingTerms(weightPerLength, youngsModulus * momentOfInertia, clearance, outputFactor, terms);
+    CalcBucklingLoadsWithTerms(terms, inclination, std::sin(inclination), axialLoad, inclinationChange, outputFactor,
+                               sinusoidalLoad, helicalLoad, helicalMode);
+}
 
+void CTorqueandDrag::CalcBucklingTerms(double weightPerLength, double stiffness, double clearance,
+                                       double outputFactor, TorqueDragBucklingTerms& terms) {
+    terms.m_dWeightPerLength = weightPerLength;
+    terms.m_dStiffness = stiffness;
+    terms.m_dClearance = clearance;
+    terms.m_bSet = true;
     // Below the inclination where the inclined-hole load falls under the
     // load of a vertical string hanging in its own weight, the vertical load
     // governs. A crossover past the horizontal means it governs everywhere.
     const double a = std::pow(weightPerLength / stiffness, 0.3333);
-    const double crossover = std::asin(std::clamp(0.97 * 0.97 * clearance * a, -1.0, 1.0));
-    if (inclination < crossover)
-        sinusoidalLoad =
-            std::pow(stiffness * weightPerLength * weightPerLength, 0.333333) * 1.94 / 1000.0 * outputFactor;
+    terms.m_dCrossover = std::asin(std::clamp(0.97 * 0.97 * clearance * a, -1.0, 1.0));
+    terms.m_dVerticalLoad = std::pow(stiffness * weightPerLength * weightPerLength, 0.333333) * 1.94 / 1000.0 * outputFactor;
+}
+
+void CTorqueandDrag::CalcBucklingLoadsWithTerms(const TorqueDragBucklingTerms& terms, double inclination,
+                                                double sinInclination, double axialLoad, double inclinationChange,
+                                                double outputFactor, double& sinusoidalLoad, double& helicalLoad,
+                                                int helicalMode) {
+    if (inclination < terms.m_dCrossover) {
+        sinusoidalLoad = terms.m_dVerticalLoad;
+    } else {
+        const double outOfPlane = axialLoad * inclinationChange * sinInclination;
+        const double inPlane = terms.m_dWeightPerLength * sinInclination + axialLoad * inclinationChange;
+        // The out-of-plane term enters to the fourth power: the square of its square.
+        const double outOfPlaneSquared = outOfPlane * outOfPlane;
+        const double lateralLoad = std::sqrt(inPlane * inPlane + outOfPlaneSquared * outOfPlaneSquared);
+        sinusoidalLoad = 2.0 * std::sqrt(2.0 * lateralLoad * terms.m_dStiffness / terms.m_dClearance) / 1000.0 *
+                         outputFactor;
+    }
     helicalLoad = (helicalMode == 2 ? 2.8278 : 1.41) * sinusoidalLoad;
 }
 

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +119,11 @@ struct TndPairTotals {
     std::array<double, kTndOperations> m_twist{};
     TndBucklingFlags m_buckling;
 };
+
+// The same number to the bit: a NaN matches itself, 0 does not match -0.
+bool TndSameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // Reads 0 for a value that is not a number, as the element step does for
 // its friction.
@@ -339,21 +346,18 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         if (!(covered > 0.0))
             continue;
         const TorqueDragRow& upper = stations[static_cast<size_t>(i) - 1];
-        const TorqueDragRow& lower = stations[static_cast<size_t>(i)];
         TndElementLoads el;
         el.m_nRow = i;
         el.m_dTop = upper[kTndStationMd];
         el.m_dBottom = el.m_dTop + covered;
         el.m_dLength = covered;
         el.m_dLengthFeet = covered * feetPerMetre;
-        const double i1 = upper[kTndStationInclination];
-        const double i2 = lower[kTndStationInclination];
-        el.m_dInclination = (i1 + i2) * 0.5;
-        el.m_dSin = std::sin(el.m_dInclination);
-        el.m_dCos = std::cos(el.m_dInclination);
-        el.m_dInclinationChange = i1 - i2;
-        el.m_dAzimuthChange =
-            AzimuthChange(lower[kTndStationAzimuth], upper[kTndStationAzimuth], lower[kTndStationInclination]);
+        const TorqueDragCourse& course = s.m_courses[static_cast<size_t>(i)];
+        el.m_dInclination = course.m_dInclination;
+        el.m_dSin = course.m_dSin;
+        el.m_dCos = course.m_dCos;
+        el.m_dInclinationChange = course.m_dInclinationChange;
+        el.m_dAzimuthChange = course.m_dAzimuthChange;
         el.m_dWeight = covered * e[kTndElementWeight];
         el.m_dOuterWeight = covered * e[kTndElementOuterStringWeight];
         el.m_dBuoyancyFactor = e[kTndElementBuoyancyFactor];
@@ -475,6 +479,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // The rotating string does not move along the hole: no friction, viscous
     // drag or centraliser drag acts axially on it.
     double poundsPerUnit = Units::PoundsPerWeightUnit(s.m_nWeightUnit);
+    std::vector<TorqueDragBucklingTerms>& bucklingTerms = elements.m_bucklingTerms;
+    if (bucklingTerms.size() < table.size())
+        bucklingTerms.resize(table.size());
     {
         TndChain rotating;
         for (size_t j = count; j-- > 0;) {
@@ -498,10 +505,22 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
             const double inertia =
                 (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
-            CalcBucklingLoads(weightPerInch, el.m_dInclination, tensionPounds / inches, el.m_dInclinationChange,
-                              el.m_dHoleId - el.m_dContactOd,
-                              table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia, paf,
-                              el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
+            const double clearance = el.m_dHoleId - el.m_dContactOd;
+            if (clearance <= 0.0) {
+                el.m_dSinusoidalLoad = 0.0;
+                el.m_dHelicalLoad = 0.0;
+            } else {
+                // The terms of the pipe in its hole stay with the element's
+                // row while the bit moves on below it.
+                const double stiffness = table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus] * inertia;
+                TorqueDragBucklingTerms& terms = bucklingTerms[static_cast<size_t>(el.m_nRow)];
+                if (!terms.m_bSet || !TndSameBits(terms.m_dWeightPerLength, weightPerInch) ||
+                    !TndSameBits(terms.m_dStiffness, stiffness) || !TndSameBits(terms.m_dClearance, clearance))
+                    CalcBucklingTerms(weightPerInch, stiffness, clearance, paf, terms);
+                CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, tensionPounds / inches,
+                                           el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
+                                           s.m_nBucklingModel);
+            }
             // Helical contact force of a buckled pipe: r F^2 / (4 E I) per
             // inch (Mitchell), r the radial clearance, over the element.
             const double stiffness =

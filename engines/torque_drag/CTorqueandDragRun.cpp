@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -426,6 +428,193 @@ void TndReadOperatingValues(const TorqueDragInputs& in, TorqueDragSetup& s) {
 // Bit depths: every step down to the calculation depth, the last one shorter
 // when the depth is not a whole number of steps; or the calculation depth
 // alone.
+// The string's pieces split at the outer string's shoe: inside it a piece
+// carries the outer string's weight too and has its diameters.
+void TndSplitAtTheShoe(const TorqueDragSetup& setup, const std::vector<TorqueDragStringPiece>& string,
+                       std::vector<TorqueDragStringPiece>& outerString) {
+    const double shoe = setup.m_dOuterStringLength;
+    for (const TorqueDragStringPiece& piece : string) {
+        TorqueDragStringPiece inside{piece.m_dTop, piece.m_dBottom, piece.m_dWeight + setup.m_dOuterStringWeight,
+                                     setup.m_dOuterStringOd, setup.m_dOuterStringId};
+        if (piece.m_dBottom <= shoe) {
+            outerString.push_back(inside);
+        } else if (piece.m_dTop >= shoe) {
+            outerString.push_back(piece);
+        } else {
+            TorqueDragStringPiece below = piece;
+            below.m_dTop = shoe;
+            inside.m_dBottom = shoe;
+            outerString.push_back(below);
+            outerString.push_back(inside);
+        }
+    }
+}
+
+// Long runs of elements share one pipe and one hole: their contact factor
+// and drag per length are worked out once.
+struct TndContactTerms {
+    double m_dOd = std::numeric_limits<double>::quiet_NaN();
+    double m_dHoleId = std::numeric_limits<double>::quiet_NaN();
+    double m_dContactFactor = 1.0;
+    double m_dDragPerMetre = 0.0;
+};
+
+// Row i of the element table (zeroed before), between stations i - 1 and i,
+// from the string's pieces (piece k is component k + firstComponent) and the
+// pieces of the outer string; the course of the bit station ends at the bit.
+// True when the element's OD exceeds its hole.
+bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDragStringPiece>& pieces,
+                       size_t firstComponent, const std::vector<TorqueDragStringPiece>& outerList, int i,
+                       int bitStation, double bitDepth, TndContactTerms& contact, TorqueDragRow& e) {
+    const TorqueDragStationRows& stations = setup.m_stations;
+    const TorqueDragRow& upper = stations[static_cast<size_t>(i) - 1];
+    const TorqueDragRow& lower = stations[static_cast<size_t>(i)];
+    const double from = upper[kTndStationMd];
+    const double to = i == bitStation ? std::min(bitDepth, lower[kTndStationMd]) : lower[kTndStationMd];
+    const double length = to - from;
+    if (!(length > 0.0))
+        return false;
+
+    // Length-weighted means over the components in the interval.
+    double covered = 0.0;
+    double tensile = 0.0, torsional = 0.0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const TorqueDragStringPiece& piece = pieces[k];
+        if (piece.m_dBottom <= from || piece.m_dTop >= to)
+            continue;
+        const double overlap = CTorqueandDrag::IntervalOverlap(from, to, piece.m_dTop, piece.m_dBottom);
+        if (!(overlap > 0.0))
+            continue;
+        const TorqueDragComponent& c = setup.m_components[k + firstComponent];
+        covered += overlap;
+        e[kTndElementWeight] += overlap * c.m_dWeight;
+        e[kTndElementOd] += overlap * c.m_dOd;
+        e[kTndElementId] += overlap * c.m_dId;
+        e[kTndElementContactOd] += overlap * c.m_dContactOd;
+        e[kTndElementFrictionReduction] += overlap * c.m_dFrictionReduction;
+        e[kTndElementYoungsModulus] += overlap * c.m_dYoungsModulus;
+        e[kTndElementInnerDensity] += overlap * c.m_dInnerDensity;
+        e[kTndElementBuoyancyFactor] += overlap * c.m_dBuoyancyFactor;
+        if (c.m_dTensileLimit > 0.0 && (tensile == 0.0 || c.m_dTensileLimit < tensile))
+            tensile = c.m_dTensileLimit;
+        if (c.m_dTorsionalLimit > 0.0 && (torsional == 0.0 || c.m_dTorsionalLimit < torsional))
+            torsional = c.m_dTorsionalLimit;
+    }
+    if (!(covered > 0.0)) {
+        e.assign(kTndElementColumns, 0.0);
+        return false;
+    }
+    for (int column : {kTndElementWeight, kTndElementOd, kTndElementId, kTndElementContactOd,
+                       kTndElementFrictionReduction, kTndElementYoungsModulus, kTndElementInnerDensity,
+                       kTndElementBuoyancyFactor})
+        e[static_cast<size_t>(column)] /= covered;
+    e[kTndElementCoveredLength] = covered;
+    e[kTndElementTensileLimit] = tensile;
+    e[kTndElementTorsionalLimit] = torsional;
+
+    double outerCovered = 0.0;
+    for (const TorqueDragStringPiece& piece : outerList) {
+        if (piece.m_dBottom <= from || piece.m_dTop >= to)
+            continue;
+        const double overlap = CTorqueandDrag::IntervalOverlap(from, to, piece.m_dTop, piece.m_dBottom);
+        if (!(overlap > 0.0))
+            continue;
+        outerCovered += overlap;
+        e[kTndElementOuterStringWeight] += overlap * piece.m_dWeight;
+        e[kTndElementOuterStringOd] += overlap * piece.m_dOd;
+        e[kTndElementOuterStringId] += overlap * piece.m_dId;
+    }
+    if (outerCovered > 0.0)
+        for (int column : {kTndElementOuterStringWeight, kTndElementOuterStringOd, kTndElementOuterStringId})
+            e[static_cast<size_t>(column)] /= outerCovered;
+
+    // The hole: the mean of the sections over the interval, never
+    // narrower than the narrowest of them.
+    double holeSum = 0.0;
+    double narrowest = 0.0;
+    bool anySection = false;
+    for (const TorqueDragSection& section : setup.m_sections) {
+        if (section.m_dBottom <= from || section.m_dTop >= to)
+            continue;
+        const double overlap = CTorqueandDrag::IntervalOverlap(from, to, section.m_dTop, section.m_dBottom);
+        if (!(overlap > 0.0))
+            continue;
+        holeSum += overlap * section.m_dId;
+        narrowest = anySection ? std::min(narrowest, section.m_dId) : section.m_dId;
+        anySection = true;
+    }
+    e[kTndElementHoleId] = std::max(narrowest, holeSum / length);
+    if (setup.m_bOpenHole)
+        e[kTndElementOpenHoleShare] =
+            CTorqueandDrag::IntervalOverlap(from, to, setup.m_dOpenHoleTop, std::numeric_limits<double>::max()) / length;
+
+    const double lowerTvd = i == bitStation ? CTorqueandDrag::InterpolateTvd(stations, to, i) : lower[kTndStationTvd];
+    e[kTndElementTvdChange] = lowerTvd - upper[kTndStationTvd];
+
+    const double od = e[kTndElementOd];
+    const double holeId = e[kTndElementHoleId];
+    if (od != contact.m_dOd || holeId != contact.m_dHoleId) {
+        contact.m_dOd = od;
+        contact.m_dHoleId = holeId;
+        contact.m_dContactFactor =
+            setup.m_bContactSurfaceCorrection ? CTorqueandDrag::ContactFactor(od, holeId) : 1.0;
+        contact.m_dDragPerMetre =
+            setup.m_bViscousDrag ? CTorqueandDrag::ViscousDrag(od, holeId, setup.m_dPipeSpeed,
+                                                               setup.m_dMudWeight, setup.m_dPv, 1.0,
+                                                               setup.m_dForceFactor)
+                                 : 0.0;
+    }
+    e[kTndElementContactFactor] = contact.m_dContactFactor;
+    e[kTndElementViscousDrag] = contact.m_dDragPerMetre * covered;
+    return od > holeId;
+}
+
+// What every course gives at any bit depth: its angles, and without an
+// outer string its row as the top component alone makes it (the piece
+// reaching past both ends of every course).
+void TndPrepareCourses(TorqueDragSetup& s) {
+    const TorqueDragStationRows& stations = s.m_stations;
+    s.m_courses.assign(stations.size(), TorqueDragCourse{});
+    for (size_t i = 1; i < stations.size(); ++i) {
+        const TorqueDragRow& upper = stations[i - 1];
+        const TorqueDragRow& lower = stations[i];
+        TorqueDragCourse& course = s.m_courses[i];
+        const double i1 = upper[kTndStationInclination];
+        const double i2 = lower[kTndStationInclination];
+        course.m_dInclination = (i1 + i2) * 0.5;
+        course.m_dSin = std::sin(course.m_dInclination);
+        course.m_dCos = std::cos(course.m_dInclination);
+        course.m_dInclinationChange = i1 - i2;
+        course.m_dAzimuthChange = CTorqueandDrag::AzimuthChange(lower[kTndStationAzimuth], upper[kTndStationAzimuth],
+                                                                lower[kTndStationInclination]);
+    }
+    s.m_topComponentRows.clear();
+    s.m_topComponentRowTooWide.clear();
+    if (s.m_bOuterString || s.m_components.empty())
+        return;
+    const TorqueDragComponent& top = s.m_components.back();
+    const std::vector<TorqueDragStringPiece> pieces = {{-std::numeric_limits<double>::max(),
+                                                        std::numeric_limits<double>::max(), top.m_dWeight, top.m_dOd,
+                                                        top.m_dId}};
+    s.m_topComponentRows.assign(stations.size(), TorqueDragRow(kTndElementColumns, 0.0));
+    s.m_topComponentRowTooWide.assign(stations.size(), 0);
+    TndContactTerms contact;
+    for (size_t i = 1; i < stations.size(); ++i)
+        s.m_topComponentRowTooWide[i] = TndFillElementRow(s, pieces, s.m_components.size() - 1, pieces,
+                                                          static_cast<int>(i), 0, 0.0, contact,
+                                                          s.m_topComponentRows[i])
+                                            ? 1
+                                            : 0;
+}
+
+// Threads for a run of `positions` bit depths: none of its own for a single
+// depth, never more than there are depths to share.
+int TndThreadCount(int requested, int positions) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int wanted = requested > 0 ? requested : std::max(cores, 1);
+    return positions <= 1 ? 1 : std::min(wanted, positions - 1);
+}
+
 std::vector<double> TndBitDepths(double calcDepth, double step, bool snapshot) {
     if (snapshot)
         return {calcDepth};
@@ -522,26 +711,122 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
     }
 
     TndReadOperatingValues(in, s);
+    TndPrepareCourses(s);
 
     // ---- Bit depths, elements and operations -----------------------------------
     s.m_bitDepths = TndBitDepths(s.m_dCalcDepth, step, in.m_bSnapshot != 0);
     const int positions = static_cast<int>(s.m_bitDepths.size());
     result.m_results.m_depths.reserve(static_cast<size_t>(positions));
-    for (int k = 0; k < positions; ++k) {
-        BuildElements(s, s.m_bitDepths[static_cast<size_t>(k)], result.m_elements);
-        if (result.m_elements.m_bOdExceedsHole) {
-            errors.push_back(kTndErrorOdExceedsHole);
-            result.m_strErrorMessage = kTndErrorOdExceedsHole;
-            result.m_results = TorqueDragResults{};
-            return result;
+    const int threads = TndThreadCount(m_nThreads, positions);
+    int failed = -1;
+    if (threads <= 1) {
+        for (int k = 0; k < positions; ++k) {
+            BuildElements(s, s.m_bitDepths[static_cast<size_t>(k)], result.m_elements);
+            if (result.m_elements.m_bOdExceedsHole) {
+                failed = k;
+                break;
+            }
+            PlaceCentralizers(result.m_elements, s, s.m_centralizers);
+            RunOperations(s, result.m_elements, k + 1 == positions, result.m_results);
+            if (in.m_callbacks.progress)
+                in.m_callbacks.progress(k + 1, positions);
         }
-        PlaceCentralizers(result.m_elements, s, s.m_centralizers);
-        RunOperations(s, result.m_elements, k + 1 == positions, result.m_results);
-        if (in.m_callbacks.progress)
-            in.m_callbacks.progress(k + 1, positions);
+    } else {
+        failed = RunDepthsOnThreads(s, threads, in.m_callbacks, result.m_results.m_depths);
+        if (failed < 0) {
+            // The last bit depth, with the loads along the string and the
+            // tables derived from them, on the calling thread.
+            const int last = positions - 1;
+            BuildElements(s, s.m_bitDepths[static_cast<size_t>(last)], result.m_elements);
+            if (result.m_elements.m_bOdExceedsHole) {
+                failed = last;
+            } else {
+                PlaceCentralizers(result.m_elements, s, s.m_centralizers);
+                RunOperations(s, result.m_elements, true, result.m_results);
+                if (in.m_callbacks.progress)
+                    in.m_callbacks.progress(positions, positions);
+            }
+        } else {
+            // As a run depth after depth leaves it: the centralisers placed
+            // for the depth above and the elements of the one that failed.
+            if (failed > 0) {
+                BuildElements(s, s.m_bitDepths[static_cast<size_t>(failed) - 1], result.m_elements);
+                PlaceCentralizers(result.m_elements, s, s.m_centralizers);
+            }
+            BuildElements(s, s.m_bitDepths[static_cast<size_t>(failed)], result.m_elements);
+        }
+    }
+    if (failed >= 0) {
+        errors.push_back(kTndErrorOdExceedsHole);
+        result.m_strErrorMessage = kTndErrorOdExceedsHole;
+        result.m_results = TorqueDragResults{};
+        return result;
     }
     result.m_bSuccess = 1;
     return result;
+}
+
+int CTorqueandDrag::RunDepthsOnThreads(const TorqueDragSetup& setup, int threads,
+                                       const TorqueDragRunCallbacks& callbacks,
+                                       std::vector<TorqueDragDepthRow>& depthRows) const {
+    // Every bit depth but the last is independent of the others: workers
+    // take blocks of depths in turn, each with its own elements, results and
+    // centraliser places, and write the surface row of a depth into its own
+    // slot. The calling thread reports progress depth by depth in order, as
+    // the depths above are done, and stops at the first depth whose string
+    // does not fit its hole.
+    const int count = static_cast<int>(setup.m_bitDepths.size()) - 1;
+    depthRows.assign(static_cast<size_t>(count), TorqueDragDepthRow{});
+    enum : int { kPending = 0, kDone = 1, kTooWide = 2 };
+    std::vector<std::atomic<int>> states(static_cast<size_t>(count));
+    std::atomic<int> nextBlock{0};
+    std::atomic<bool> stop{false};
+    constexpr int kBlock = 8;
+    auto work = [&]() {
+        TorqueDragSetup local = setup;
+        TorqueDragElements elements;
+        TorqueDragResults scratch;
+        for (;;) {
+            const int first = nextBlock.fetch_add(kBlock);
+            if (first >= count || stop.load())
+                return;
+            const int end = std::min(count, first + kBlock);
+            for (int k = first; k < end; ++k) {
+                std::atomic<int>& state = states[static_cast<size_t>(k)];
+                BuildElements(local, local.m_bitDepths[static_cast<size_t>(k)], elements);
+                if (elements.m_bOdExceedsHole) {
+                    state.store(kTooWide);
+                    state.notify_one();
+                    return;
+                }
+                PlaceCentralizers(elements, local, local.m_centralizers);
+                scratch.m_depths.clear();
+                RunOperations(local, elements, false, scratch);
+                depthRows[static_cast<size_t>(k)] = std::move(scratch.m_depths.back());
+                state.store(kDone);
+                state.notify_one();
+            }
+        }
+    };
+    int failed = -1;
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(static_cast<size_t>(threads));
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(work);
+        for (int k = 0; k < count; ++k) {
+            std::atomic<int>& state = states[static_cast<size_t>(k)];
+            state.wait(kPending);
+            if (state.load() == kTooWide) {
+                failed = k;
+                stop.store(true);
+                break;
+            }
+            if (callbacks.progress)
+                callbacks.progress(k + 1, count + 1);
+        }
+    }
+    return failed;
 }
 
 void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth, TorqueDragElements& elements) {
@@ -557,24 +842,8 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
     }
     // Inside the outer string a component carries its weight too and has its
     // diameters; the component across the outer string's shoe is split there.
-    if (setup.m_bOuterString) {
-        const double shoe = setup.m_dOuterStringLength;
-        for (const TorqueDragStringPiece& piece : elements.m_string) {
-            TorqueDragStringPiece inside{piece.m_dTop, piece.m_dBottom, piece.m_dWeight + setup.m_dOuterStringWeight,
-                                         setup.m_dOuterStringOd, setup.m_dOuterStringId};
-            if (piece.m_dBottom <= shoe) {
-                elements.m_outerString.push_back(inside);
-            } else if (piece.m_dTop >= shoe) {
-                elements.m_outerString.push_back(piece);
-            } else {
-                TorqueDragStringPiece below = piece;
-                below.m_dTop = shoe;
-                inside.m_dBottom = shoe;
-                elements.m_outerString.push_back(below);
-                elements.m_outerString.push_back(inside);
-            }
-        }
-    }
+    if (setup.m_bOuterString)
+        TndSplitAtTheShoe(setup, elements.m_string, elements.m_outerString);
     const std::vector<TorqueDragStringPiece>& outerList =
         setup.m_bOuterString ? elements.m_outerString : elements.m_string;
 
@@ -588,114 +857,32 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
 
     TorqueDragElementTable& table = elements.m_table;
     table.resize(static_cast<size_t>(bitStation) + 1);
-    for (TorqueDragRow& row : table)
-        row.assign(kTndElementColumns, 0.0);
+    table[0].assign(kTndElementColumns, 0.0);
 
-    double lastOd = std::numeric_limits<double>::quiet_NaN();
-    double lastHoleId = lastOd;
-    double contactFactor = 1.0;
-    double dragPerMetre = 0.0;
+    // Above the BHA the top component alone covers a course, the same at
+    // every bit depth: its row comes from the run's set-up. The other pieces
+    // all lie below `reach`.
+    const bool rowsKept = setup.m_topComponentRows.size() == stations.size() && !elements.m_string.empty();
+    double reach = -std::numeric_limits<double>::infinity();
+    double topOfTop = std::numeric_limits<double>::infinity();
+    if (rowsKept) {
+        reach = elements.m_string.back().m_dBottom;
+        topOfTop = elements.m_string.back().m_dTop;
+        for (size_t k = 0; k + 1 < elements.m_string.size(); ++k)
+            reach = std::min(reach, elements.m_string[k].m_dTop);
+    }
+    TndContactTerms contact;
     for (int i = 1; i <= bitStation; ++i) {
-        const TorqueDragRow& upper = stations[static_cast<size_t>(i) - 1];
-        const TorqueDragRow& lower = stations[static_cast<size_t>(i)];
-        const double from = upper[kTndStationMd];
-        const double to = i == bitStation ? std::min(bitDepth, lower[kTndStationMd]) : lower[kTndStationMd];
-        const double length = to - from;
-        if (!(length > 0.0))
-            continue;
         TorqueDragRow& e = table[static_cast<size_t>(i)];
-
-        // Length-weighted means over the components in the interval.
-        double covered = 0.0;
-        double tensile = 0.0, torsional = 0.0;
-        for (size_t k = 0; k < elements.m_string.size(); ++k) {
-            const TorqueDragStringPiece& piece = elements.m_string[k];
-            if (piece.m_dBottom <= from || piece.m_dTop >= to)
-                continue;
-            const double overlap = IntervalOverlap(from, to, piece.m_dTop, piece.m_dBottom);
-            if (!(overlap > 0.0))
-                continue;
-            const TorqueDragComponent& c = setup.m_components[k];
-            covered += overlap;
-            e[kTndElementWeight] += overlap * c.m_dWeight;
-            e[kTndElementOd] += overlap * c.m_dOd;
-            e[kTndElementId] += overlap * c.m_dId;
-            e[kTndElementContactOd] += overlap * c.m_dContactOd;
-            e[kTndElementFrictionReduction] += overlap * c.m_dFrictionReduction;
-            e[kTndElementYoungsModulus] += overlap * c.m_dYoungsModulus;
-            e[kTndElementInnerDensity] += overlap * c.m_dInnerDensity;
-            e[kTndElementBuoyancyFactor] += overlap * c.m_dBuoyancyFactor;
-            if (c.m_dTensileLimit > 0.0 && (tensile == 0.0 || c.m_dTensileLimit < tensile))
-                tensile = c.m_dTensileLimit;
-            if (c.m_dTorsionalLimit > 0.0 && (torsional == 0.0 || c.m_dTorsionalLimit < torsional))
-                torsional = c.m_dTorsionalLimit;
-        }
-        if (!(covered > 0.0)) {
-            e.assign(kTndElementColumns, 0.0);
+        if (i < bitStation && stations[static_cast<size_t>(i)][kTndStationMd] <= reach &&
+            stations[static_cast<size_t>(i) - 1][kTndStationMd] >= topOfTop) {
+            e = setup.m_topComponentRows[static_cast<size_t>(i)];
+            if (setup.m_topComponentRowTooWide[static_cast<size_t>(i)])
+                elements.m_bOdExceedsHole = 1;
             continue;
         }
-        for (int column : {kTndElementWeight, kTndElementOd, kTndElementId, kTndElementContactOd,
-                           kTndElementFrictionReduction, kTndElementYoungsModulus, kTndElementInnerDensity,
-                           kTndElementBuoyancyFactor})
-            e[static_cast<size_t>(column)] /= covered;
-        e[kTndElementCoveredLength] = covered;
-        e[kTndElementTensileLimit] = tensile;
-        e[kTndElementTorsionalLimit] = torsional;
-
-        double outerCovered = 0.0;
-        for (const TorqueDragStringPiece& piece : outerList) {
-            if (piece.m_dBottom <= from || piece.m_dTop >= to)
-                continue;
-            const double overlap = IntervalOverlap(from, to, piece.m_dTop, piece.m_dBottom);
-            if (!(overlap > 0.0))
-                continue;
-            outerCovered += overlap;
-            e[kTndElementOuterStringWeight] += overlap * piece.m_dWeight;
-            e[kTndElementOuterStringOd] += overlap * piece.m_dOd;
-            e[kTndElementOuterStringId] += overlap * piece.m_dId;
-        }
-        if (outerCovered > 0.0)
-            for (int column : {kTndElementOuterStringWeight, kTndElementOuterStringOd, kTndElementOuterStringId})
-                e[static_cast<size_t>(column)] /= outerCovered;
-
-        // The hole: the mean of the sections over the interval, never
-        // narrower than the narrowest of them.
-        double holeSum = 0.0;
-        double narrowest = 0.0;
-        bool anySection = false;
-        for (const TorqueDragSection& section : setup.m_sections) {
-            if (section.m_dBottom <= from || section.m_dTop >= to)
-                continue;
-            const double overlap = IntervalOverlap(from, to, section.m_dTop, section.m_dBottom);
-            if (!(overlap > 0.0))
-                continue;
-            holeSum += overlap * section.m_dId;
-            narrowest = anySection ? std::min(narrowest, section.m_dId) : section.m_dId;
-            anySection = true;
-        }
-        e[kTndElementHoleId] = std::max(narrowest, holeSum / length);
-        if (setup.m_bOpenHole)
-            e[kTndElementOpenHoleShare] =
-                IntervalOverlap(from, to, setup.m_dOpenHoleTop, std::numeric_limits<double>::max()) / length;
-
-        const double lowerTvd = i == bitStation ? InterpolateTvd(stations, to, i) : lower[kTndStationTvd];
-        e[kTndElementTvdChange] = lowerTvd - upper[kTndStationTvd];
-
-        // Long runs of elements share one pipe and one hole: their contact
-        // factor and drag per length are worked out once.
-        const double od = e[kTndElementOd];
-        const double holeId = e[kTndElementHoleId];
-        if (od != lastOd || holeId != lastHoleId) {
-            lastOd = od;
-            lastHoleId = holeId;
-            contactFactor = setup.m_bContactSurfaceCorrection ? ContactFactor(od, holeId) : 1.0;
-            dragPerMetre = setup.m_bViscousDrag ? ViscousDrag(od, holeId, setup.m_dPipeSpeed, setup.m_dMudWeight,
-                                                              setup.m_dPv, 1.0, setup.m_dForceFactor)
-                                                : 0.0;
-        }
-        e[kTndElementContactFactor] = contactFactor;
-        e[kTndElementViscousDrag] = dragPerMetre * covered;
-        if (od > holeId)
+        e.assign(kTndElementColumns, 0.0);
+        if (TndFillElementRow(setup, elements.m_string, 0, outerList, i, bitStation, bitDepth, contact, e))
             elements.m_bOdExceedsHole = 1;
     }
 }

@@ -153,6 +153,15 @@ struct TorqueDragFrictionPair {
     double m_dOpenHole = 0.0;
 };
 
+// What a course between two stations gives every element on it, at any bit
+// depth: worked out once per run.
+struct TorqueDragCourse {
+    double m_dInclination = 0.0;       // mean, rad
+    double m_dSin = 0.0, m_dCos = 1.0; // of the mean inclination
+    double m_dInclinationChange = 0.0; // upper minus lower, rad
+    double m_dAzimuthChange = 0.0;     // rad
+};
+
 // Everything the run has read, converted and built before it steps the
 // operations along the string.
 struct TorqueDragSetup {
@@ -186,6 +195,14 @@ struct TorqueDragSetup {
     // [4] dogleg of the course above (rad), [5] 0.
     TorqueDragStationRows m_stations;
     double m_dDeepestStationMd = 0.0; // m
+    // Per course, entry i between stations i - 1 and i (entry 0 unused): its
+    // angles, and its element row as it is wherever the string's top
+    // component alone covers the course, as it does above the BHA at every
+    // bit depth; m_topComponentRowTooWide 1 where that row's OD exceeds its
+    // hole. No rows with an outer string, which splits the pieces there.
+    std::vector<TorqueDragCourse> m_courses;
+    TorqueDragElementTable m_topComponentRows;
+    std::vector<int> m_topComponentRowTooWide;
 
     // Mud and fluid.
     double m_dMudWeight = 0.0;     // ppg
@@ -245,6 +262,18 @@ struct TorqueDragSetup {
     double m_dStandoffMinStep = 0.0;
 };
 
+// The critical buckling terms of one element that its tension does not
+// change (CTorqueandDrag::CalcBucklingTerms), with what they were worked out
+// from.
+struct TorqueDragBucklingTerms {
+    double m_dWeightPerLength = 0.0;
+    double m_dStiffness = 0.0;
+    double m_dClearance = 0.0;
+    double m_dCrossover = 0.0;    // inclination below which the vertical load governs
+    double m_dVerticalLoad = 0.0; // sinusoidal load of the vertical string
+    bool m_bSet = false;
+};
+
 // The elements of one bit depth (CTorqueandDrag::BuildElements).
 struct TorqueDragElements {
     // Row i between stations i - 1 and i, rows 1 to m_nBitStation; row
@@ -257,6 +286,10 @@ struct TorqueDragElements {
     std::vector<TorqueDragStringPiece> m_outerString;
     // 1 when an element's OD is larger than its hole ID.
     int m_bOdExceedsHole = 0;
+    // What the operations keep from bit depth to bit depth, row by row: the
+    // critical buckling terms of the pipe in its hole, worked out again only
+    // where the element's weight, stiffness or clearance changed.
+    mutable std::vector<TorqueDragBucklingTerms> m_bucklingTerms;
 };
 
 struct TorqueDragRunResult {

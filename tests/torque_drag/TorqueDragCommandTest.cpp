@@ -263,16 +263,7 @@ TEST_F(TorqueDragCommandTest, TensileWarningComesAfterTheFilesAndBeforeTheComple
 
 TEST_F(TorqueDragCommandTest, CentralisedCasingInMetresHasTheStandoffFilePerTwelveMetres) {
     doc.m_nLengthUnit = 3;
-    ComponentRecord& casing = doc.m_drillStringPage.m_componentRecords[5];
-    casing[2] = "7";
-    casing[3] = "6.276";
-    casing[6] = "26";
-    casing[7] = "15";
-    casing[4 + 11] = "12";    // centraliser spacing
-    casing[5 + 11] = "8.25";  // centraliser OD
-    casing[14 + 11] = "2";    // restoring force
-    casing[15 + 11] = "7";    // body OD
-    casing[17 + 11] = "1";    // running force
+    MakeCentralisedCasing(doc.m_drillStringPage.m_componentRecords[5]);
     RunToCompletion();
     const std::vector<std::string> standoff = Lines(doc.m_strStandoffData);
     ASSERT_FALSE(standoff.empty());

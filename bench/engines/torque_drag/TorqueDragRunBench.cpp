@@ -7,6 +7,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "engines/torque_drag/TorqueDragRun.h"
+#include "tests/engines/torque_drag/TorqueDragBenchmarkWell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,64 +18,8 @@
 
 namespace {
 
-std::vector<std::string> BenchComponent(const char* od, const char* id, const char* weight, int type,
-                                        const char* length) {
-    std::vector<std::string> row(62);
-    row[1] = "component";
-    row[2] = od;
-    row[3] = id;
-    row[6] = weight;
-    row[7] = FormatInt(type);
-    row[8] = length;
-    return row;
-}
-
-TorqueDragInputs BenchInputs() {
-    TorqueDragInputs in;
-    // Vertical to 3,000 ft, building 2 deg/100 ft to 60 deg, then holding.
-    constexpr double kStep = 10.0;
-    constexpr double kDegree = 3.141592654 / 180.0;
-    double tvd = 0.0;
-    double inclination = 0.0;
-    in.m_stations.push_back(NumericSurveyRow{});
-    for (int k = 1; k <= 3000; ++k) {
-        const double md = k * kStep;
-        const double next = md <= 3000.0 ? 0.0 : std::min(60.0, (md - 3000.0) * 0.02);
-        tvd += kStep * 0.5 * (std::cos(inclination * kDegree) + std::cos(next * kDegree));
-        inclination = next;
-        NumericSurveyRow row{};
-        row[1] = md;
-        row[2] = inclination;
-        row[3] = 45.0 + 0.01 * std::sin(k * 0.1);
-        row[4] = tvd;
-        in.m_stations.push_back(row);
-    }
-    in.m_nStationCount = 3000;
-    in.m_components = {std::vector<std::string>(62),
-                       BenchComponent("8.5", "2", "100", 0, "1"),
-                       BenchComponent("6.75", "2.8125", "100", 6, "30"),
-                       BenchComponent("6.75", "2.8125", "100", 5, "60"),
-                       BenchComponent("6.5", "2.8125", "91.8", 9, "270"),
-                       BenchComponent("5", "3", "49.3", 10, "900"),
-                       BenchComponent("5", "4.276", "19.5", 10, "28000")};
-    in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID"},
-                         {"1", "1", "12000", "", "8.835"},
-                         {"2", "0", "30000", "", "8.5"},
-                         {"3", "", "", "", ""}};
-    in.m_frictionFactors = {{"", "Cased Hole FF", "Open Hole FF"}, {"1", "0.2", "0.3"}};
-    in.m_strMudWeight = "10";
-    in.m_strCalcDepth = "30000";
-    in.m_strPipeSpeed = "90";
-    in.m_strPv = "15";
-    in.m_dYp = 10.0;
-    in.m_nContactSurfaceCorrection = 1;
-    in.m_nViscousDrag = 1;
-    in.m_dStepInterval = 10.0;
-    return in;
-}
-
 void BM_TorqueDragRun30000ftFewOptions(benchmark::State& state) {
-    const TorqueDragInputs in = BenchInputs();
+    const TorqueDragInputs in = TorqueDragBenchmarkInputs();
     for (auto _ : state) {
         CTorqueandDrag engine;
         const TorqueDragRunResult result = engine.RunTorqueAndDrag(in);
@@ -85,56 +30,8 @@ void BM_TorqueDragRun30000ftFewOptions(benchmark::State& state) {
 }
 BENCHMARK(BM_TorqueDragRun30000ftFewOptions)->Unit(benchmark::kMillisecond);
 
-// The whole run: 30,000 ft of drill pipe on a 1,000 ft BHA in the same
-// build-and-hold well (stations every 10 ft down to 31,000 ft), bit depths
-// every 10 ft, one friction-factor pair, circulating, every operation and
-// option on (buckling friction, contact surface, viscous drag, casing wear,
-// overpull, WOB, rotation and reaming).
-TorqueDragInputs FullRunInputs() {
-    TorqueDragInputs in = BenchInputs();
-    constexpr double kStep = 10.0;
-    constexpr double kDegree = 3.141592654 / 180.0;
-    double tvd = in.m_stations.back()[4];
-    for (int k = 3001; k <= 3100; ++k) {
-        tvd += kStep * std::cos(60.0 * kDegree);
-        NumericSurveyRow row{};
-        row[1] = k * kStep;
-        row[2] = 60.0;
-        row[3] = 45.0;
-        row[4] = tvd;
-        in.m_stations.push_back(row);
-    }
-    in.m_nStationCount = 3100;
-    in.m_components = {std::vector<std::string>(62),
-                       BenchComponent("8.5", "2", "100", 0, "1"),
-                       BenchComponent("6.75", "2.8125", "100", 6, "30"),
-                       BenchComponent("6.75", "2.8125", "100", 5, "60"),
-                       BenchComponent("6.5", "2.8125", "91.8", 9, "459"),
-                       BenchComponent("5", "3", "49.3", 10, "450"),
-                       BenchComponent("5", "4.276", "19.5", 10, "30000")};
-    in.m_wellGeometry[2][2] = "31000";
-    in.m_strCalcDepth = "31000";
-    in.m_strRpm = "120";
-    in.m_strWobRotating = "25";
-    in.m_strWobSliding = "20";
-    in.m_strBitTorque = "3";
-    in.m_strOverpull = "50";
-    in.m_strBlockPickUp = "40";
-    in.m_strBlockSlackOff = "40";
-    in.m_strBlockWeight = "40";
-    in.m_strSideForceLength = "30";
-    in.m_strRop = "60";
-    in.m_strCasingWearFactor = "5";
-    in.m_dFlowRate = 500.0;
-    in.m_dBitNozzleArea = 0.5;
-    in.m_nBucklingFriction = 1;
-    in.m_nCalcCasingWear = 1;
-    in.m_nIncludeOverpullInStretch = 1;
-    return in;
-}
-
 void BM_TorqueDragFullRun(benchmark::State& state) {
-    TorqueDragInputs in = FullRunInputs();
+    TorqueDragInputs in = TorqueDragFullRunInputs();
     in.m_bSnapshot = static_cast<int>(state.range(0));
     const size_t depths = in.m_bSnapshot ? 1u : 3100u;
     for (auto _ : state) {
@@ -155,5 +52,20 @@ void BM_TorqueDragFullRun(benchmark::State& state) {
 }
 // 0: drilling mode, every 10 ft down to 31,000 ft; 1: the calculation depth alone.
 BENCHMARK(BM_TorqueDragFullRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The drilling-mode run on a given number of threads (1: the calling thread
+// alone), for the speed-up over the cores.
+void BM_TorqueDragFullRunOnThreads(benchmark::State& state) {
+    const TorqueDragInputs in = TorqueDragFullRunInputs();
+    for (auto _ : state) {
+        CTorqueandDrag engine;
+        engine.m_nThreads = static_cast<int>(state.range(0));
+        const TorqueDragRunResult result = engine.RunTorqueAndDrag(in);
+        if (!result.m_bSuccess || result.m_results.m_depths.size() != 3100u)
+            state.SkipWithError("the run failed");
+        benchmark::DoNotOptimize(result.m_results.m_depths.data());
+    }
+}
+BENCHMARK(BM_TorqueDragFullRunOnThreads)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
