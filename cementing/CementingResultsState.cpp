@@ -367,9 +367,10 @@ std::vector<FluidProfilePoint> CementingResultsState::BuildAnnulusProfile() cons
         point.m_dHydrostatic = above.m_dHydrostatic + segment.m_dHydrostatic;
         point.m_dFriction = above.m_dFriction + segment.m_dFriction;
         point.m_dMd = above.m_dMd + segment.m_dLength;
+        // Without a survey the well is vertical, as the job took it.
         SurveyStation at;
         surveys.InterpolateStationAtMD(Units::FeetToLength(point.m_dMd, lengthUnit), m_stations, &at);
-        point.m_dTvd = Units::LengthToFeet(at[kStationTvd], lengthUnit);
+        point.m_dTvd = m_stations.empty() ? point.m_dMd : Units::LengthToFeet(at[kStationTvd], lengthUnit);
         // No TVD there: no ECD either.
         point.m_dEcd = point.m_dTvd > 0.0
                            ? (point.m_dFriction + point.m_dHydrostatic + backPressure) / (point.m_dTvd * 0.052)

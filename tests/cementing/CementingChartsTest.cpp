@@ -297,6 +297,12 @@ TEST(CementingEcdChart, TheProfileDownTheAnnulus) {
     EXPECT_EQ(chart.annotations[10].y, -1500.0);
     EXPECT_NEAR(chart.annotations[1].x, 0.9 * e, 1e-12);
     EXPECT_EQ(chart.annotations[2].y, 0.0);
+
+    // Without a survey the well is vertical, as the job took it.
+    well.stations.clear();
+    const std::vector<FluidProfilePoint> vertical = well.State().BuildAnnulusProfile();
+    EXPECT_EQ(vertical[2].m_dTvd, 1000.0);
+    EXPECT_NEAR(vertical[2].m_dEcd, profile[2].m_dEcd, 1e-9);
 }
 
 TEST(CementingEcdChart, BackPressureFractureGradientAndEqualVelocities) {
