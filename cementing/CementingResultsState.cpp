@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -305,10 +304,9 @@ ChartSettings CementingResultsState::BuildScheduleChart() {
         const CementJobStep& step = m_steps[static_cast<std::size_t>(m_nStep)];
         const double x = xOf(step);
         const std::array<double, 4> y = valuesOf(step);
-        char text[512];
-        std::snprintf(text, sizeof text, "%sSPP: %.0f%s\nECD: %.2f%s\nAnn P: %.0f%s\nFlow Rate: %.0f%s", "|t", y[0],
-                      pressureUnit.c_str(), y[1], weightUnit.c_str(), y[2], pressureUnit.c_str(), y[3],
-                      flowUnit.c_str());
+        const std::string text = "|tSPP: " + FormatFixed(y[0], 0) + pressureUnit + "\nECD: " + Fixed2(y[1]) +
+                                 weightUnit + "\nAnn P: " + FormatFixed(y[2], 0) + pressureUnit +
+                                 "\nFlow Rate: " + FormatFixed(y[3], 0) + flowUnit;
         SetVerticalMarkerLine(chart, marker, x, text, kMediumThinSolidLine, kCurrentStepColour);
         if (m_bReportPicture == 0) {
             int counter = 0;
@@ -405,13 +403,10 @@ ChartSettings CementingResultsState::BuildEcdChart() {
         m_nStep >= 0 && m_nStep < StepCount() ? &m_steps[static_cast<std::size_t>(m_nStep)] : nullptr;
     const double strokes = step ? step->m_dStrokes : 0.0;
     const double minutes = step ? step->m_dTime : 0.0;
-    char subtitle[256];
+    std::string subtitle = FormatFixed(strokes, 0) + " Stks / " + FormatFixed(minutes, 0) + " mins";
     if (doc.m_dMpdBackPressure > 0.0)
-        std::snprintf(subtitle, sizeof subtitle, "%.0f Stks / %.0f mins / MPD Press. %.2f%s", strokes, minutes,
-                      doc.m_dMpdBackPressure, CementPressureUnitText(doc.m_nPressureUnit).c_str());
-    else
-        std::snprintf(subtitle, sizeof subtitle, "%.0f Stks / %.0f mins", strokes, minutes);
-    chart.subtitle = std::string(subtitle) + " (Green = Turbulent / Red = Laminar)";
+        subtitle += " / MPD Press. " + Fixed2(doc.m_dMpdBackPressure) + CementPressureUnitText(doc.m_nPressureUnit);
+    chart.subtitle = subtitle + " (Green = Turbulent / Red = Laminar)";
     const std::string yTitle = lengthUnit == 2 ? "MD (Usft)" : lengthUnit == 3 ? "MD (m)" : "MD (ft)";
 
     const std::vector<FluidProfilePoint> profile = BuildAnnulusProfile();
@@ -470,9 +465,8 @@ ChartSettings CementingResultsState::BuildEcdChart() {
     int counter = 0;
     for (std::size_t k = 1; k < n; ++k) {
         const FluidProfilePoint& point = profile[k];
-        char label[256];
-        std::snprintf(label, sizeof label, "%s %.2f%s", point.m_strFluidName.c_str(), point.m_dDensity,
-                      ("(" + weightUnit + ")").c_str());
+        const std::string label =
+            point.m_strFluidName + " " + Fixed2(point.m_dDensity) + "(" + weightUnit + ")";
         bool nearSection = std::fabs(point.m_dMd - deepest) <= 1.0;
         for (const std::vector<std::string>& row : sections)
             nearSection = nearSection || std::fabs(point.m_dMd - TextToDouble(row[1])) <= 1.0;
@@ -482,8 +476,7 @@ ChartSettings CementingResultsState::BuildEcdChart() {
                      xEnd - 0.1 * xEnd, -profile[k - 1].m_dMd);
     }
     for (const std::vector<std::string>& row : sections) {
-        char text[256];
-        std::snprintf(text, sizeof text, "|r%.3f %s", TextToDouble(row[3]), row[0].c_str());
+        const std::string text = "|r" + FormatFixed(TextToDouble(row[3]), 3) + " " + row[0];
         chart.horizontalLines.push_back({-TextToDouble(row[1]), text, kThinSolidLine, kChartBlack});
     }
 
