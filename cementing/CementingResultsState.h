@@ -16,10 +16,26 @@
 #include "engines/surveys/SurveyStation.h"
 #include "platform/chart/ChartSettings.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class ProjectDocument;
+
+// The size a chart picture is written at for the reports: the window's
+// proportions within 1500 x 1500 pixels (a wider window 1500 wide, then a
+// taller one 1500 high).
+struct ChartPictureSize {
+    int width = 0;
+    int height = 0;
+};
+ChartPictureSize ReportChartPictureSize(int width, int height);
+// Writes a chart picture through `write` (width, height -> written) at the
+// report size of a window of `width` x `height`; after a failed write it
+// tries again 0.9 times as large while both sides are above 100. The size
+// last tried is handed back in `tried` when given.
+bool WriteChartPictureSized(int width, int height, const std::function<bool(int, int)>& write,
+                            ChartPictureSize* tried = nullptr);
 
 inline constexpr unsigned kCementingDefaultInterval = 100; // ms
 inline constexpr unsigned kCementingFastestInterval = 4;
@@ -68,10 +84,25 @@ public:
 
     // ---- charts at the step shown ----
     ChartSettings BuildSchematicChart() const;
-    ChartSettings BuildScheduleChart() const;
-    ChartSettings BuildEcdChart() const;
     std::vector<FluidProfilePoint> BuildAnnulusFluidIntervals() const;
     std::vector<FluidProfilePoint> BuildPipeFluidIntervals() const;
+    // The schedule and ECD charts also fill m_scheduleTable and m_ecdTable.
+    ChartSettings BuildScheduleChart();
+    ChartSettings BuildEcdChart();
+    // The ECD profile down the annulus at the step shown, in display units:
+    // point 0 the surface, point k the bottom of the k-th slug carrying the
+    // fluid below it. Empty outside the steps or without annulus slugs.
+    std::vector<FluidProfilePoint> BuildAnnulusProfile() const;
+    // Annular Contact Time Chart: the minutes each fluid touched the annulus
+    // wall every 100 ft, spikes smoothed, written to the contact-time results
+    // file (depth in the length unit, then a column per fluid) and shown in
+    // the results chart window from chart record 0. False, with nothing
+    // shown, for a job that never filled the annulus or a file that could
+    // not be written (told).
+    bool OnAnnularContactTimeChart();
+    // The well-geometry rows with a type and an MD: type (a number becomes
+    // its name), MD, TVD, ID and OD as typed.
+    std::vector<std::vector<std::string>> ReadWellGeometryRows() const;
 
     int m_nStep = 0;
     double m_dNullValue = kChartMissingValue;
@@ -81,6 +112,7 @@ public:
     std::vector<std::vector<std::string>> m_scheduleTable; // the schedule chart's data as texts
     std::vector<std::vector<std::string>> m_ecdTable;      // the ECD chart's data as texts
     int m_bPlaying = 0;
+    int m_bReportPicture = 0; // 1 while a report takes the chart: no shading of the pumped part
     int m_bShowFluidLabels = 1;
     ChartColour m_formationColour;
     ChartColour m_mudColour;

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -112,7 +114,8 @@ void CCementingResults::BuildMenus(QMenuBar* menuBar) {
     m_showFluidLabels = AddCementingMenuItem(options, "Show Schematic Fluid Labels", "showFluidLabels", true);
     m_showFluidLabels->setCheckable(true);
     connect(m_showFluidLabels, &QAction::triggered, this, [this] { OnShowFluidLabels(); });
-    AddCementingMenuItem(options, "Annular Contact Time Chart", "annularContactTimeChart", false);
+    QAction* contactTime = AddCementingMenuItem(options, "Annular Contact Time Chart", "annularContactTimeChart", true);
+    connect(contactTime, &QAction::triggered, this, [this] { OnAnnularContactTimeChart(); });
     connect(options, &QMenu::aboutToShow, this, [this] { UpdateChecks(); });
 }
 
@@ -218,4 +221,16 @@ void CCementingResults::Redraw() {
     m_ecdChart->SetSettings(m_state.BuildEcdChart());
     m_scheduleChart->SetSettings(m_state.BuildScheduleChart());
     m_schematicChart->SetSettings(m_state.BuildSchematicChart());
+}
+
+void CCementingResults::OnAnnularContactTimeChart() { m_state.OnAnnularContactTimeChart(); }
+
+bool CCementingResults::WriteChartPicture(const std::string& path, ChartWidget* chart) {
+    if (!chart)
+        return false;
+    // A picture that is not written leaves no file behind.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return WriteChartPictureSized(chart->width(), chart->height(),
+                                  [&](int w, int h) { return chart->SaveBitmap(path, w, h); });
 }

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class ChartWidget;
 class QAction;
 class QMenuBar;
@@ -41,6 +43,11 @@ public:
     void OnSliderReleased();
     void OnXAxisStrokes();
     void OnShowFluidLabels();
+    void OnAnnularContactTimeChart();
+    // Writes a chart's picture for the reports at the report size of the
+    // chart as shown (ReportChartPictureSize), smaller after a failed write;
+    // true when written.
+    bool WriteChartPicture(const std::string& path, ChartWidget* chart);
     // All three charts rebuilt at the step shown.
     void Redraw();
 

@@ -75,3 +75,27 @@ ChartSeries MissingPointsSeries(std::string name, ChartColour colour, int lineSt
     series.y.assign(points, kChartMissingValue);
     return series;
 }
+
+ChartRange ExtraYAxisRange(const ChartAxisSettings& axis)
+{
+    if (std::isfinite(axis.min) && std::isfinite(axis.max) && axis.min < axis.max && std::isfinite(axis.max - axis.min))
+        return {axis.min, axis.max};
+    return {0.0, 100.0};
+}
+
+ChartRange SeriesYRange(const ChartSettings& settings, const ChartSeries& series, ChartRange axis0)
+{
+    if (series.yAxis >= 1 && static_cast<std::size_t>(series.yAxis) <= settings.extraYAxes.size())
+        return ExtraYAxisRange(settings.extraYAxes[static_cast<std::size_t>(series.yAxis) - 1]);
+    return axis0;
+}
+
+ChartRange SecondaryScaleRange(const ChartSecondaryScale& scale, ChartRange x)
+{
+    const double d = scale.divisor;
+    if (d == 0.0 || !std::isfinite(d))
+        return x;
+    const double a = x.min / d;
+    const double b = x.max / d;
+    return a <= b ? ChartRange{a, b} : ChartRange{b, a};
+}

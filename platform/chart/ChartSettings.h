@@ -12,6 +12,7 @@
 // A point whose X or Y is -999.25 is missing: no line is drawn to or through it.
 
 #include "platform/chart/ChartColour.h"
+#include "platform/chart/ChartScale.h"
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,8 @@
 inline constexpr double kChartMissingValue = -999.25;
 inline constexpr int kChartGridLinesOn = 0;
 inline constexpr int kChartGridLinesOff = 3;
+// Y axes a chart may have besides its own: four in all.
+inline constexpr int kChartExtraYAxes = 3;
 
 struct ChartAxisSettings {
     std::string title;
@@ -31,6 +34,17 @@ struct ChartAxisSettings {
     double max = 100.0;
     bool inverted = false;
     int displayFlag = 1; // kept and handed back unchanged
+    ChartColour colour = kChartColourNotSet; // line, labels and title; not set: the chart's text colour
+};
+
+// A second scale along the top of the plot reading the X axis's value
+// divided by `divisor`: a curve drawn scaled onto the X axis is read there in
+// its own unit.
+struct ChartSecondaryScale {
+    bool shown = false;
+    std::string title;
+    ChartColour colour = kChartBlack;
+    double divisor = 1.0;
 };
 
 struct ChartSeries {
@@ -43,6 +57,7 @@ struct ChartSeries {
     bool markersOnly = false; // points as markers, no line
     int markerCode = 7;     // symbol of a markers-only series (ChartLineStyles.h)
     bool shown = true;
+    int yAxis = 0;          // 0 the chart's Y axis, k >= 1 extraYAxes[k - 1]
 };
 
 // Graph annotations. A line path starts at a LineStart and every LineEnd draws
@@ -113,6 +128,10 @@ struct ChartSettings {
     std::string subtitle;
     ChartAxisSettings xAxis;
     ChartAxisSettings yAxis;
+    // Y axes 1 to 3 of a chart whose curves each have their own scale, drawn
+    // right of the plot, each over its fixed [min, max]; zooming moves axis 0.
+    std::vector<ChartAxisSettings> extraYAxes;
+    ChartSecondaryScale secondaryScale;
     std::vector<ChartSeries> series;
     std::vector<ChartAnnotation> annotations;
     std::vector<ChartHorizontalLine> horizontalLines;
@@ -156,3 +175,13 @@ ChartDataExtents DataExtentsOfShownSeries(const ChartSettings& settings);
 ChartColour EffectiveBackgroundColour(const ChartSettings& settings);
 ChartColour EffectiveTextColour(const ChartSettings& settings);
 ChartColour EffectiveAxesColour(const ChartSettings& settings);
+
+// The range of a further Y axis: its [min, max], or 0 to 100 when that is not
+// a usable range.
+ChartRange ExtraYAxisRange(const ChartAxisSettings& axis);
+// The Y range a series is drawn over: that of its axis, axis 0's being
+// `axis0` (as shown, zoomed or not); an axis the chart lacks is axis 0.
+ChartRange SeriesYRange(const ChartSettings& settings, const ChartSeries& series, ChartRange axis0);
+// The secondary scale's range over the X range shown: each end divided by
+// the divisor (undivided when the divisor is 0 or not finite).
+ChartRange SecondaryScaleRange(const ChartSecondaryScale& scale, ChartRange x);

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,17 @@ QPointF ToQPoint(const ChartPoint& point) { return {point.x, point.y}; }
 
 // Positions far outside the plot, or not numbers at all, are not drawn: the
 // painter's fixed-point arithmetic would overflow on them.
+// A polygon corner far beyond the plot (a shading "to the top of any
+// value") is drawn at a distance the painter can take; the part inside the
+// plot of a box with such a corner stays the same.
+QPointF PolygonCorner(QPointF point)
+{
+    constexpr double kFarCorner = 5e5;
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return point;
+    return {std::clamp(point.x(), -kFarCorner, kFarCorner), std::clamp(point.y(), -kFarCorner, kFarCorner)};
+}
+
 bool Drawable(QPointF point)
 {
     constexpr double kFarOut = 1e6;
@@ -212,7 +224,13 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
             continue;
         const QFont font = AnnotationFont(false, false);
         const QFontMetricsF metrics(font);
-        const double width = std::min(metrics.horizontalAdvance(text) + 1.0, plot.height());
+        // A text of several lines stands as a block, its last line nearest
+        // the line.
+        const QStringList rows = text.split(QLatin1Char('\n'));
+        double widest = 0.0;
+        for (const QString& row : rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row) + 1.0);
+        const double width = std::min(widest, plot.height());
         painter->save();
         painter->setFont(font);
         painter->setPen(ToQColor(line.colour));
@@ -220,8 +238,10 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         // left of the line.
         painter->translate(x - kTextGap, atTop ? plot.top() + kTextGap + width : plot.bottom() - kTextGap);
         painter->rotate(-90.0);
-        painter->drawText(QRectF(0.0, -metrics.height(), width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(text, Qt::ElideRight, width));
+        const auto count = static_cast<double>(rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            painter->drawText(QRectF(0.0, -(count - static_cast<double>(i)) * metrics.height(), width, metrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(rows[i], Qt::ElideRight, width));
         painter->restore();
     }
 
@@ -241,7 +261,7 @@ void ChartOverlayItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
                 continue;
             if (a.kind == ChartAnnotationKind::PolygonStart || a.kind == ChartAnnotationKind::PolygonPoint ||
                 a.kind == ChartAnnotationKind::PolygonClose)
-                polygon << ToQPoint(mapping.ToPixel(a.x, a.y));
+                polygon << PolygonCorner(ToQPoint(mapping.ToPixel(a.x, a.y)));
             if (a.kind == ChartAnnotationKind::PolygonClose) {
                 inPolygon = false;
                 if (!std::all_of(polygon.begin(), polygon.end(), Drawable))

@@ -23,7 +23,7 @@ void ChartSeriesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         return;
     const QRectF plot = Chart()->plotArea();
     const ChartPlotArea area{plot.left(), plot.top(), plot.width(), plot.height()};
-    const ChartMapping mapping = Mapping();
+    const ChartMapping axis0 = Mapping();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setClipRect(plot);
@@ -31,6 +31,8 @@ void ChartSeriesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         if (!series.shown)
             continue;
         const QColor colour = ToQColor(series.colour);
+        // A series on a further Y axis maps its Y over that axis's range.
+        const ChartMapping mapping(area, axis0.XRange(), SeriesYRange(*settings, series, axis0.YRange()));
         if (series.markersOnly) {
             const QPainterPath marker = ChartMarkerPath(series.markerCode, kSeriesMarkerSize);
             painter->setPen(QPen(colour, 1.5));

@@ -85,6 +85,9 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent)
     m_yAxis = new QValueAxis;
     m_chart->addAxis(m_xAxis, Qt::AlignBottom);
     m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    for (int k = 0; k < kChartExtraYAxes; ++k)
+        m_extraYAxes.push_back(new QValueAxis(this));
+    m_secondaryAxis = new QValueAxis(this);
     m_seriesItem = new ChartSeriesItem(m_chart);
     m_overlay = new ChartOverlayItem(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
@@ -168,6 +171,23 @@ void ChartWidget::Rebuild()
         legendEntry->attachAxis(m_yAxis);
     }
 
+    // Further Y axes right of the plot and the secondary scale above it are
+    // on the chart only while the settings have them.
+    for (std::size_t k = 0; k < m_extraYAxes.size(); ++k) {
+        QValueAxis* axis = m_extraYAxes[k];
+        const bool wanted = k < m_settings.extraYAxes.size();
+        const bool present = m_chart->axes().contains(axis);
+        if (wanted && !present)
+            m_chart->addAxis(axis, Qt::AlignRight);
+        else if (!wanted && present)
+            m_chart->removeAxis(axis);
+    }
+    const bool secondaryPresent = m_chart->axes().contains(m_secondaryAxis);
+    if (m_settings.secondaryScale.shown && !secondaryPresent)
+        m_chart->addAxis(m_secondaryAxis, Qt::AlignTop);
+    else if (!m_settings.secondaryScale.shown && secondaryPresent)
+        m_chart->removeAxis(m_secondaryAxis);
+
     for (QValueAxis* axis : {m_xAxis, m_yAxis}) {
         axis->setLinePenColor(axes);
         axis->setLabelsColor(text);
@@ -175,6 +195,30 @@ void ChartWidget::Rebuild()
         axis->setGridLineColor(QColor(200, 200, 200));
         axis->setMinorGridLineVisible(false);
         axis->setGridLineVisible(m_settings.gridMode == kChartGridLinesOn);
+    }
+    // Axis 0 takes its own colour too when it has one.
+    if (m_settings.yAxis.colour != kChartColourNotSet) {
+        const QColor own = ToQColor(m_settings.yAxis.colour);
+        m_yAxis->setLinePenColor(own);
+        m_yAxis->setLabelsColor(own);
+        m_yAxis->setTitleBrush(own);
+    }
+    for (std::size_t k = 0; k < m_extraYAxes.size() && k < m_settings.extraYAxes.size(); ++k) {
+        const ChartColour own = m_settings.extraYAxes[k].colour;
+        const QColor colour = own == kChartColourNotSet ? text : ToQColor(own);
+        m_extraYAxes[k]->setLinePenColor(colour);
+        m_extraYAxes[k]->setLabelsColor(colour);
+        m_extraYAxes[k]->setTitleBrush(colour);
+        m_extraYAxes[k]->setGridLineVisible(false);
+        m_extraYAxes[k]->setMinorGridLineVisible(false);
+    }
+    {
+        const QColor colour = ToQColor(m_settings.secondaryScale.colour);
+        m_secondaryAxis->setLinePenColor(colour);
+        m_secondaryAxis->setLabelsColor(colour);
+        m_secondaryAxis->setTitleBrush(colour);
+        m_secondaryAxis->setGridLineVisible(false);
+        m_secondaryAxis->setMinorGridLineVisible(false);
     }
 
     auto fixedOrAutomatic = [this](const ChartAxisSettings& axis, bool xAxis) {
@@ -234,6 +278,15 @@ void ChartWidget::ApplyRanges()
 {
     ConfigureAxis(m_xAxis, m_settings.xAxis, m_xRange);
     ConfigureAxis(m_yAxis, m_settings.yAxis, m_yRange);
+    for (std::size_t k = 0; k < m_extraYAxes.size() && k < m_settings.extraYAxes.size(); ++k) {
+        const ChartAxisSettings& extra = m_settings.extraYAxes[k];
+        ConfigureAxis(m_extraYAxes[k], extra, ExtraYAxisRange(extra));
+    }
+    if (m_settings.secondaryScale.shown) {
+        ChartAxisSettings secondary;
+        secondary.title = m_settings.secondaryScale.title;
+        ConfigureAxis(m_secondaryAxis, secondary, SecondaryScaleRange(m_settings.secondaryScale, m_xRange));
+    }
     m_seriesItem->SetContent(&m_settings, m_xRange, m_yRange);
     m_overlay->SetContent(&m_settings, m_xRange, m_yRange);
 }

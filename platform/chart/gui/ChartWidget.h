@@ -128,6 +128,8 @@ private:
     QChart* m_chart = nullptr;
     QValueAxis* m_xAxis = nullptr;
     QValueAxis* m_yAxis = nullptr;
+    std::vector<QValueAxis*> m_extraYAxes; // axes 1 to 3, on the chart while the settings have them
+    QValueAxis* m_secondaryAxis = nullptr; // the secondary scale along the top
     ChartSeriesItem* m_seriesItem = nullptr;
     ChartOverlayItem* m_overlay = nullptr;
     QRubberBand* m_rubberBand = nullptr;

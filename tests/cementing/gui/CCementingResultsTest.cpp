@@ -2,6 +2,8 @@
 
 #include "cementing/CementingFluids.h"
 #include "cementing/gui/CementingResultsWindows.h"
+#include "charts/gui/CChartResults2.h"
+#include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
 #include "input/CementingPageRules.h"
 #include "input/gui/CMainDlg_Tab5.h"
@@ -22,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,9 +89,9 @@ TEST_F(CCementingResultsTest, CalculateOpensTheWindowWithTheJob) {
             EXPECT_EQ(window->ScheduleChart()->Settings().title, "Pumping Schedule");
             EXPECT_EQ(window->EcdChart()->Settings().title, "ECD Snapshot");
             EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-            for (const char* name : {"printPdfReport", "printExcelReport", "exportData", "annularContactTimeChart"})
+            for (const char* name : {"printPdfReport", "printExcelReport", "exportData"})
                 EXPECT_FALSE(Item(*window, name)->isEnabled()) << name;
-            for (const char* name : {"exit", "xAxisStrokes", "showFluidLabels"})
+            for (const char* name : {"exit", "xAxisStrokes", "showFluidLabels", "annularContactTimeChart"})
                 EXPECT_TRUE(Item(*window, name)->isEnabled()) << name;
             return 1;
         });
@@ -227,6 +232,68 @@ TEST_F(CCementingResultsTest, ChartOptionsCarryTheirChecks) {
 
     Item(*window, "exit")->trigger();
     EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(CCementingResultsTest, TheScheduleAndEcdChartsFollowTheStepShown) {
+    auto window = Open(steps);
+    window->resize(1280, 800);
+    window->Slider()->setValue(200);
+    window->OnSliderReleased();
+    const ChartSettings schedule = window->ScheduleChart()->Settings();
+    ASSERT_EQ(schedule.series.size(), 4u);
+    EXPECT_EQ(schedule.extraYAxes.size(), 3u);
+    ASSERT_FALSE(schedule.verticalLines.empty());
+    EXPECT_EQ(schedule.verticalLines.back().lineStyle, 9) << "the current step's marker";
+    EXPECT_EQ(schedule.annotations.size(), 5u) << "the pumped part shaded";
+    EXPECT_EQ(window->State().m_scheduleTable.size(), steps.size() + 1);
+    const ChartSettings ecd = window->EcdChart()->Settings();
+    EXPECT_TRUE(ecd.secondaryScale.shown);
+    EXPECT_EQ(window->State().m_ecdTable.size(), window->State().BuildAnnulusProfile().size() + 1);
+    EXPECT_GE(ecd.horizontalLines.size(), 2u) << "interfaces and the hole sections";
+    SaveScreenshot(*window, "cementing_results_step200.png");
+
+    // A report picture of the chart as shown, within 1500 x 1500.
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "zz_cementing_ecd_picture.bmp";
+    window->EcdChart()->resize(2000, 600);
+    ASSERT_TRUE(window->WriteChartPicture(picture.string(), window->EcdChart()));
+    const QImage image(QString::fromStdString(picture.string()));
+    EXPECT_EQ(image.size(), QSize(1500, 450));
+    std::filesystem::remove(picture);
+}
+
+TEST_F(CCementingResultsTest, TheContactTimeChartOpensFromChartOptions) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zz_cementing_contact_time";
+    std::filesystem::create_directories(dir);
+    doc.m_strContactTimeResults = (dir / "contactTimeResults.xls").string();
+    doc.m_strContactTimeBmp = (dir / "contactTime.bmp").string();
+    auto window = Open(steps);
+    const ResultsChartViewer before = SetResultsChartViewer({});
+    InstallResultsChartViewer();
+    int shown = 0;
+    {
+        ScriptedModals modals([&](QDialog& dialog) {
+            auto* chart = qobject_cast<CChartResults2*>(&dialog);
+            EXPECT_NE(chart, nullptr);
+            if (!chart)
+                return 0;
+            ++shown;
+            dialog.resize(1280, 800);
+            QCoreApplication::processEvents();
+            const ChartSettings settings = chart->Chart()->Settings();
+            EXPECT_EQ(settings.title, "Annular Contact Time");
+            EXPECT_EQ(settings.yAxis.title, "Measured Depth ft");
+            EXPECT_EQ(settings.xAxis.title, "Contact Time (mins)");
+            // Mud, spacer, lead and tail; the displacement stays in the casing.
+            EXPECT_EQ(settings.series.size(), 4u);
+            SaveScreenshot(dialog, "cementing_contact_time.png");
+            return 1;
+        });
+        Item(*window, "annularContactTimeChart")->trigger();
+    }
+    SetResultsChartViewer(before);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(std::filesystem::exists(doc.m_strContactTimeResults));
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
