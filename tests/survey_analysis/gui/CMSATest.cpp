@@ -323,7 +323,7 @@ TEST_F(CMSATest, BothReportsFromTheFileMenu) {
     ASSERT_EQ(pages.size(), 3u) << "page 1 with the table, then 2 + 1 pictures";
     EXPECT_NEAR(PointsToCm(pages[0].width), 21.0, 0.05);
     const std::vector<PdfWord> words = PdfWords(pdf);
-    for (const char* phrase : {"Project Details", "B Total: 50uT", "X Field:20.8099uT", "North Ref: Grid",
+    for (const char* phrase : {"Project Details", "B Total: 50.00uT", "X Field:20.8099uT", "North Ref: Grid",
                                "Apply Weighting: YES", "Psuedo Bias & SF", "Survey Report", "Inc (°)",
                                "Delta Azi (°)", "MSA Survey Report"})
         EXPECT_TRUE(FindPdfPhrase(words, phrase, 1).has_value()) << phrase;
