@@ -11,6 +11,7 @@
 #include "platform/chart/ChartScale.h"
 #include "platform/chart/ChartSettings.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,3 +70,11 @@ MsaChartBuild BuildMsaChartSettings(const MsaChart& chart, int width, int height
 // the zero side of the data (a positive minimum, a negative maximum) goes to
 // the ten at or beyond it, so that the range always holds the data.
 MsaChartBuild MsaChartRanges(ChartDataExtents extents, bool yInverted, int width, int height);
+
+// Writes the picture of a chart, width x height pixels, to a file in the
+// format its name gives; false when nothing was written. The program installs
+// one (the chart component's own rendering); without one no picture is made.
+using MsaChartPictureWriter =
+    std::function<bool(const MsaChart& chart, const std::string& path, int width, int height)>;
+// Installs `writer` (empty: none); returns the previous one.
+MsaChartPictureWriter SetMsaChartPictureWriter(MsaChartPictureWriter writer);

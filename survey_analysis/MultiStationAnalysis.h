@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+class CellFormat;
+class PrintDocument;
+class Workbook;
 class ProjectDocument;
+class Worksheet;
 
 // Columns of the station grid.
 enum MsaColumn : int {
@@ -132,6 +136,35 @@ public:
     // File > Export: the whole station grid to a text file ("MSA Results")
     // or a workbook, whichever the user chooses.
     void OnExport();
+
+    // File > Print PDF Report: the report "msaReport.pdf" in the temporary
+    // folder, opened with the desktop; false (with a message, nothing opened)
+    // when the old file cannot be removed or the new one cannot be written.
+    bool OnPrintPdfReport();
+    // A new page of the report with its frame: rules, title, logo (logoFlag
+    // 1), date, page number and product text.
+    void AddReportPage(PrintDocument& document, const std::string& title, int logoFlag) const;
+    // Lays the whole PDF report out; `chartPictures` are the ticked charts'
+    // pictures, two to a page.
+    void LayoutPdfReport(PrintDocument& document, const std::vector<std::string>& chartPictures) const;
+
+    // File > Print Excel Report: the workbook "MSA.xlsx" in the temporary
+    // folder, opened with the desktop; false (with a message) when it cannot
+    // be saved.
+    bool OnPrintExcelReport();
+    // Fills `book` as the report saves it.
+    void BuildExcelReport(Workbook& book, const std::vector<std::string>& allPictures,
+                          const std::vector<int>& ticked);
+    // Page set-up, information block and heading and unit rows of one listing
+    // sheet (the comparison sheet's columns when `comparison`).
+    void WriteSheetHeader(Worksheet& sheet, const std::string& title, bool comparison, const CellFormat* label,
+                          const CellFormat* unit, const CellFormat* heading, const CellFormat* info) const;
+
+    // The eight report chart pictures, rendered in report order whether
+    // ticked or not through the installed picture writer, each old file
+    // removed first. Returns the paths of all eight and, in `ticked`, the
+    // indexes of the ticked charts whose picture was written.
+    std::vector<std::string> WriteReportChartPictures(std::vector<int>& ticked);
 
     ProjectDocument& Document() const { return m_doc; }
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char* kMsaNotYetTip = "Not available yet";
-
 struct MsaEditSpec {
     const char* name;
     const char* label;
@@ -242,14 +240,15 @@ void CMSA::BuildLayout() {
 void CMSA::BuildMenus() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
-    auto greyed = [](QAction* action) {
-        action->setEnabled(false);
-        action->setToolTip(QString("%1 (%2)").arg(action->text(), kMsaNotYetTip));
-        action->setStatusTip(kMsaNotYetTip);
-    };
     QMenu* file = bar->addMenu("&File");
-    greyed(file->addAction("Print PDF Report"));
-    greyed(file->addAction("Print Excel Report"));
+    connect(file->addAction("Print PDF Report"), &QAction::triggered, this, [this] {
+        WaitCursor wait;
+        m_state.OnPrintPdfReport();
+    });
+    connect(file->addAction("Print Excel Report"), &QAction::triggered, this, [this] {
+        WaitCursor wait;
+        m_state.OnPrintExcelReport();
+    });
     connect(file->addAction("Export"), &QAction::triggered, this, [this] { m_state.OnExport(); });
     file->addSeparator();
     connect(file->addAction("Exit"), &QAction::triggered, this, [this] { SaveAndClose(); });

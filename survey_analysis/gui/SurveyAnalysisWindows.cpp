@@ -1,9 +1,11 @@
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
 
 #include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "platform/ui/gui/WaitCursor.h"
 #include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/MsaCharts.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/CNMSpacingResults.h"
 #include "survey_analysis/gui/CSagResultsTable.h"
@@ -16,6 +18,14 @@ void InstallSurveyAnalysisWindows(QWidget* parent) {
     SetSagResultsViewer([owner](ProjectDocument& doc, const SagResultsContent& content) {
         CSagResultsTable window(doc, content, owner.data());
         RunModal(window);
+    });
+    // The report pictures are rendered by the chart component off screen, at
+    // the size of the picture, so no chart window is ever shown for them.
+    SetMsaChartPictureWriter([](const MsaChart& chart, const std::string& path, int width, int height) {
+        ChartWidget widget;
+        widget.resize(width, height);
+        widget.SetSettings(BuildMsaChartSettings(chart, width, height).settings);
+        return widget.SaveBitmap(path, width, height);
     });
     SetMagneticsResultsViewer([owner](MagneticsResultsState& state) {
         CNMSpacingResults window(state, owner.data());

@@ -13,6 +13,13 @@
 #include "survey_analysis/gui/CMSAChart.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "platform/printkit/gui/QtPrintKit.h"
+#include "platform/spreadsheet/WorkbookFiles.h"
+#include "survey_analysis/BhaSagCorrection.h"
+#include "survey_analysis/MsaCharts.h"
+#include "survey_analysis/WellpathMagnetics.h"
+#include "survey_analysis/gui/SurveyAnalysisWindows.h"
+#include "tests/support/PdfTools.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -30,6 +37,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -68,7 +76,8 @@ TEST_F(CMSATest, CalculateMsaShowsTheResultsInTheWindow) {
     EXPECT_EQ(window.Edit("hlX")->text(), "20.8099") << "HL Ref 50, dip 65, declination 10";
     EXPECT_EQ(window.Edit("qcDipTol")->text(), "0.5000");
     EXPECT_FALSE(window.Edit("biasX")->isEnabled());
-    EXPECT_FALSE(window.MenuAction("Print PDF Report")->isEnabled()) << "the reports come later";
+    EXPECT_TRUE(window.MenuAction("Print PDF Report")->isEnabled());
+    EXPECT_TRUE(window.MenuAction("Print Excel Report")->isEnabled());
     EXPECT_TRUE(window.MenuAction("Export")->isEnabled());
 
     ui.ExpectMessage("Multi-Station Analysis Complete");
@@ -284,4 +293,60 @@ TEST_F(CMSATest, LeastSquaresDataAsATableAndAsSixCharts) {
     headings.resize(8);
     EXPECT_EQ(headings, (std::vector<std::string>{"BIAS", "SCALE FACTOR", "LSQ BX", "LSQ BY", "LSQ BZ", "LSQ SX",
                                                   "LSQ SY", "LSQ SZ"}));
+}
+
+TEST_F(CMSATest, BothReportsFromTheFileMenu) {
+    QtPrintKit kit;
+    InstallSurveyAnalysisWindows(nullptr);
+    doc.m_strTempFolder = scratch.Path().string() + "/";
+    doc.m_strProjectName = "Well A-12";
+    CMSA window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ui.ExpectMessage("Multi-Station Analysis Complete");
+    QTest::mouseClick(window.Button("Calculate MSA"), Qt::LeftButton);
+    // Three charts ticked: two chart pages after the station table.
+    window.State().m_bReportDeltaHl = 0;
+    window.State().m_bReportDeltaDip = 0;
+    window.State().m_bReportHstfDeltaAzi = 0;
+    window.State().m_bReportPlanView = 0;
+    window.State().m_bReportSectionView = 0;
+
+    window.MenuAction("Print PDF Report")->trigger();
+    const std::string pdf = doc.m_strTempFolder + "msaReport.pdf";
+    ASSERT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{pdf});
+    for (int i = 1; i <= 8; ++i) {
+        const QImage picture(QString::fromStdString(doc.m_strTempFolder + "MSAchart" + FormatInt(i) + ".bmp"));
+        EXPECT_EQ(picture.size(), QSize(1600, 800)) << i;
+    }
+    const std::vector<PdfPageSize> pages = PdfPageSizes(pdf);
+    ASSERT_EQ(pages.size(), 3u) << "page 1 with the table, then 2 + 1 pictures";
+    EXPECT_NEAR(PointsToCm(pages[0].width), 21.0, 0.05);
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    for (const char* phrase : {"Project Details", "B Total: 50.00uT", "X Field:20.8099uT", "North Ref: Grid",
+                               "Apply Weighting: YES", "Psuedo Bias & SF", "Survey Report", "Inc (°)",
+                               "Delta Azi (°)", "MSA Survey Report"})
+        EXPECT_TRUE(FindPdfPhrase(words, phrase, 1).has_value()) << phrase;
+    EXPECT_TRUE(FindPdfPhrase(words, "Page 3", 3).has_value());
+    EXPECT_EQ(PdfImageLines(pdf).size(), 3u) << "the three ticked pictures, no logo";
+
+    window.MenuAction("Print Excel Report")->trigger();
+    const std::string xlsx = doc.m_strTempFolder + "MSA.xlsx";
+    ASSERT_EQ(ui.m_openedWithDesktop.back(), xlsx);
+    std::vector<std::vector<std::string>> sheet;
+    ASSERT_TRUE(ReadWorkbookSheet(sheet, xlsx, 2));
+    ASSERT_GT(sheet.size(), 16u);
+    EXPECT_EQ(sheet[0][0], "MSA Comparison Listing - Zaveza Dozudavidiz " + doc.m_strVersion);
+    EXPECT_EQ(sheet[13][14], "Delta Azi");
+    EXPECT_EQ(sheet[16][0], "1");
+    const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        std::filesystem::copy_file(pdf, shots.toStdString() + "/msa-report.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(xlsx, shots.toStdString() + "/msa-report.xlsx",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    SetMsaChartPictureWriter({});
+    SetSagResultsViewer({});
+    SetMagneticsResultsViewer({});
 }
