@@ -2,7 +2,7 @@
 
 #include "base/TextEncoding.h"
 #include "platform/printkit/PrintDocument.h"
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 
 #include <algorithm>
 #include <cmath>

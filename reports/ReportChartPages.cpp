@@ -7,7 +7,7 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/Worksheet.h"
 #include "platform/ui/UserInterface.h"
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 
 #include <filesystem>
 #include <system_error>

@@ -3,7 +3,7 @@
 #include "base/TextEncoding.h"
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "platform/ui/UserInterface.h"
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 #include "survey_analysis/MsaCharts.h"
 #include "survey_analysis/MultiStationAnalysis.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 
 #include "base/SharedFormulas.h"
 #include "document/ProjectDocument.h"

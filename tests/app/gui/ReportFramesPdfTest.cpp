@@ -7,7 +7,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/PrintWriter.h"
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/PdfTools.h"
 #include "tests/app/gui/ReportPdfTest.h"
