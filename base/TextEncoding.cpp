@@ -130,3 +130,13 @@ std::string FirstUtf8Characters(std::string_view text, size_t count) {
     }
     return std::string(text.substr(0, end));
 }
+
+size_t Utf8CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) {
+        char32_t cp;
+        const size_t length = DecodeUtf8At(text, at, cp);
+        at += length == 0 ? 1 : length;
+    }
+    return count;
+}

@@ -24,3 +24,7 @@ std::string FileBytesToUtf8(std::string_view bytes);
 // shorter); a byte that does not start a valid sequence counts as one
 // character, so the result never ends inside a character.
 std::string FirstUtf8Characters(std::string_view text, size_t count);
+
+// The number of characters of a UTF-8 text, counted as FirstUtf8Characters
+// counts them.
+size_t Utf8CharacterCount(std::string_view text);

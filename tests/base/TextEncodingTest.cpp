@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(TextEncoding, ConvertsBetweenWindows1252AndUtf8) {
     struct Case {
         std::string cp1252;
@@ -31,4 +33,15 @@ TEST(TextEncoding, FilesAreReadAsUtf8WhenValidElseAsWindows1252) {
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
     EXPECT_FALSE(IsValidUtf8("\xE2\x82")); // cut short
     EXPECT_TRUE(IsValidUtf8(""));
+}
+
+TEST(TextEncoding, CharactersAreCountedNotBytes) {
+    struct Case {
+        std::string text;
+        size_t characters;
+    };
+    // "µT" is 3 bytes, "°" 2; a stray continuation byte counts as one.
+    const Case cases[] = {{"", 0}, {"Volume", 6}, {"\xC2\xB5T", 2}, {"12\xC2\xB0", 3}, {"a\x80" "b", 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8CharacterCount(c.text), c.characters) << c.text;
 }

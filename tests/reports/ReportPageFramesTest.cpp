@@ -5,6 +5,7 @@
 #include "platform/printkit/FixedPitchPrintMeasurer.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/ScopedPrintMeasurer.h"
+#include "tests/reports/ReportPrintObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,6 @@ void ExpectRect(const PrintRect& rect, double left, double top, double right, do
     EXPECT_NEAR(rect.bottom, bottom, 1e-9);
 }
 
-PrintDocument LandscapeDocument() {
-    PrintDocument document;
-    document.SetPageOrientation(PrintOrientation::Landscape);
-    document.SetAutoBreak(true);
-    return document;
-}
 
 TEST(ReportCoverPage, LogosAreFittedIntoTheirBoxes) {
     struct Case {

@@ -3,6 +3,7 @@
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/gui/QtPrintMeasurer.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -57,10 +58,12 @@ void DrawFramedArea(QPainter& painter, const PrintProperties& properties, const 
     painter.drawRect(area);
 }
 
-// The font of the last text drawn: rebuilt only when it changes.
+// The font of the last text drawn, and its ascent on the page: rebuilt
+// only when it changes.
 struct PrintKitFontCache {
     PrintFont font;
     bool set = false;
+    double ascent = 0.0;
 };
 
 void DrawText(QPainter& painter, PrintKitFontCache& cache, const PrintObject& object, const QRectF& area,
@@ -69,13 +72,22 @@ void DrawText(QPainter& painter, PrintKitFontCache& cache, const PrintObject& ob
         painter.setFont(PrintKitQFont(object.properties.font));
         cache.font = object.properties.font;
         cache.set = true;
+        cache.ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
     }
     painter.setPen(QPen(Qt::black));
     painter.setBrush(Qt::NoBrush);
+    const QString text = QString::fromUtf8(object.text.c_str());
+    // A one-line text as wide as it measured starts at its left edge
+    // whatever its alignment: drawn from its baseline, without the layout
+    // pass a rectangle asks for (a long table has tens of thousands).
+    if (object.measuredWidth && !centredVertically && !text.contains(QLatin1Char('\n'))) {
+        painter.drawText(QPointF(area.left(), area.top() + cache.ascent), text);
+        return;
+    }
     int flags = PrintKitTextFlags(object.properties.align, !object.measuredWidth) | Qt::TextDontClip;
     if (centredVertically)
         flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-    painter.drawText(area, flags, QString::fromUtf8(object.text.c_str()));
+    painter.drawText(area, flags, text);
 }
 
 void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintObject& object, const QRectF& area) {

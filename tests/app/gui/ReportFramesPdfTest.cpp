@@ -10,6 +10,7 @@
 #include "reports/ReportPageFrames.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/PdfTools.h"
+#include "tests/app/gui/ReportPdfTest.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -34,26 +35,16 @@ std::string WriteFramedReport(const ProjectDocument& project, const std::string&
     return pdf;
 }
 
-class ReportFramesPdf : public ::testing::Test {
+class ReportFramesPdf : public ReportPdfTest {
 protected:
     void SetUp() override {
-        app.Prepare({"ZevuzaZadodazorir"}); // installs the print kit
-        project.m_strVersion = "1.0.0";
-        project.m_nReportDateWithTime = 0;
+        ReportPdfTest::SetUp();
         project.m_strProjectName = "Well A-12";
         QImage logo(1200, 600, QImage::Format_RGB32);
         logo.fill(QColor(225, 105, 65));
         project.m_strLogoFile = folder.File("logo.bmp");
         ASSERT_TRUE(logo.save(QString::fromStdString(project.m_strLogoFile)));
     }
-    void Keep(const std::string& pdf, const std::string& name) {
-        if (const QByteArray shots = qgetenv("ZZ_SCREENSHOT_DIR"); !shots.isEmpty())
-            WriteWholeFile(shots.toStdString() + "/" + name, ReadWholeFile(pdf));
-    }
-
-    CZevuzaZadodazorirApp app;
-    ScratchFolder folder;
-    ProjectDocument project;
 };
 
 TEST_F(ReportFramesPdf, CoverHeaderAndFooterOnThreeLandscapePages) {
