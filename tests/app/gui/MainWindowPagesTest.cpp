@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
