@@ -86,11 +86,11 @@ protected:
         doc->m_tndCentralizers = {kHeading, {"Bow", "9.5", "40", "1000", "1480", "5"}};
     }
     void WriteResults(int rows) {
-        std::string text = "Depth\tInc\tOD\tD1\tD2\tSO Mid\tSO Cent\tSpacing\tRestore\tRunning\tSide\tType\r\n";
+        std::string text = "Depth\tInc\tOD\tD1\tD2\tSO Mid\tSO Cent\tSpacing\tRestore\tRunning\tSide\tType\tN\r\n";
         for (int r = 1; r <= rows; ++r) {
             const bool bow = r % 2 == 1;
             text += std::to_string(1000 + 40 * r) + "\t12.5\t9.5\t0.1\t0.2\t-1\t85.5\t40\t" + (bow ? "5.2" : "0") +
-                    "\t1.1\t0.8\t\t\r\n";
+                    "\t1.1\t0.8\t\t1\r\n"; // an empty type, then one more field
         }
         WriteWholeFile(doc->m_strStandoffData, text);
     }
