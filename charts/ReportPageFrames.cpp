@@ -34,22 +34,6 @@ constexpr double kCoverBoxWidth = 9.5;
 
 unsigned int ReportColour(const ProjectDocument& project, size_t index) { return project.m_crReportColours[index]; }
 
-// The date, the page number and the product text along one line.
-void WriteReportFooterLine(PrintDocument& document, const ProjectDocument& project, double y) {
-    document.Write(1.0, y, kFree, kFree, ReportDateText(project));
-    const std::string product = ReportProductText(project);
-    const double width = document.RenderWrite(1.0, 1.0, kFree, kFree, product).width;
-    document.Write(document.RightMargin() - width, y, kFree, kFree, product);
-    document.Write((document.RightMargin() - 1.0) * 0.5 - 0.5, y, kFree, kFree,
-                   "Page " + FormatInt(document.CurrentPage()));
-}
-
-void WriteCompanyLogo(PrintDocument& document, const ProjectDocument& project) {
-    document.SetPictureBestFit(true);
-    document.SetPenSize(0.0);
-    document.Picture(kLogoLeft, kLogoTop, -kLogoWidth, -kLogoHeight, project.m_strLogoFile);
-}
-
 // Fits a logo of natural size `natural` into the cover box from `top`,
 // `boxHeight` high, and places it there with best fit. A picture taller than
 // the box is brought to its height, even where that passes the box's right
@@ -86,6 +70,23 @@ void PlaceCoverLogo(PrintDocument& document, const PrintSize& natural, double to
 }
 
 } // namespace
+
+// The date, the page number and the product text along one line.
+void WriteReportFooterLine(PrintDocument& document, const ProjectDocument& project, double y) {
+    document.Write(1.0, y, kFree, kFree, ReportDateText(project));
+    const std::string product = ReportProductText(project);
+    const double width = document.RenderWrite(1.0, 1.0, kFree, kFree, product).width;
+    document.Write(document.RightMargin() - width, y, kFree, kFree, product);
+    document.Write((document.RightMargin() - 1.0) * 0.5 - 0.5, y, kFree, kFree,
+                   "Page " + FormatInt(document.CurrentPage()));
+}
+
+void WriteCompanyLogo(PrintDocument& document, const ProjectDocument& project) {
+    document.SetPictureBestFit(true);
+    document.SetPenSize(0.0);
+    document.Picture(kLogoLeft, kLogoTop, -kLogoWidth, -kLogoHeight, project.m_strLogoFile);
+}
+
 
 std::string ReportProductText(const ProjectDocument& project) {
     return project.m_strProductName + " v" + project.m_strVersion;

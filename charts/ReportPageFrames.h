@@ -48,6 +48,12 @@ void WriteReportSectionTitle(PrintDocument& document, const ProjectDocument& pro
 void WriteSummaryPageFrame(PrintDocument& document, const ProjectDocument& project, int logoFlag,
                            const std::string& title);
 
+// The footer's line at `y`: the date from x 1.0, "Page " with the current
+// page number, and the product text ending at the right margin.
+void WriteReportFooterLine(PrintDocument& document, const ProjectDocument& project, double y);
+// The company logo at (1.0, 0.5), 4.0 x 1.25, fitted, without a frame.
+void WriteCompanyLogo(PrintDocument& document, const ProjectDocument& project);
+
 // "<product name> v<version>".
 std::string ReportProductText(const ProjectDocument& project);
 // Today's date, with the time when the project asks for it.

@@ -21,6 +21,9 @@
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
 #include "survey_analysis/gui/SurveyAnalysisWindows.h"
+#include "reports/HydraulicsSummary.h"
+#include "reports/StandoffSummary.h"
+#include "reports/TorqueDragSummary.h"
 #include "reports/gui/ReportPictureWriters.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
@@ -51,6 +54,7 @@
 #include "survey_analysis/gui/MsaWindows.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "platform/ui/gui/WaitCursor.h"
 #include "project/BhaFile.h"
 #include "project/SurveyImport.h"
 #include "project/gui/CSurveyimport.h"
@@ -463,6 +467,18 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kPipeLengthCalculator, [this] { OnPipeLengthCalculator(this); });
+    BindCommand(MainCommand::kHydraulicsSummary, [this] {
+        WaitCursor wait;
+        WriteHydraulicsSummary(m_doc, 0, nullptr);
+    });
+    BindCommand(MainCommand::kTndSummary, [this] {
+        WaitCursor wait;
+        WriteTorqueDragSummary(m_doc, 0, nullptr);
+    });
+    BindCommand(MainCommand::kStandoffSummary, [this] {
+        WaitCursor wait;
+        WriteStandoffSummary(m_doc, 0, nullptr);
+    });
     BindCommand(MainCommand::kPipeTensileYieldLimits, [this] {
         OnPipeTensileYieldLimits(m_doc, this);
         AfterDocumentCommand();

@@ -507,6 +507,33 @@ TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
     EXPECT_EQ(runs, 2);
 }
 
+// The summaries run from their menu items and tool buttons; before a run
+// each tells that there is nothing to summarise.
+TEST(MainWindow, SummaryCommandsRunFromMenuAndToolBar) {
+    TestUserInterface ui;
+    StartedWindow started;
+    CZevuzaZadodazorirDlg& w = *started.window;
+    const struct {
+        int command;
+        const char* tool;
+        const char* tip;
+    } cases[] = {{MainCommand::kHydraulicsSummary, "tool33095", "Hydraulics Summary"},
+                 {MainCommand::kTndSummary, "tool33096", "TAD Summary"},
+                 {MainCommand::kStandoffSummary, "tool33119", "Print Stand Off Summary"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        auto* tool = w.ToolBar()->findChild<QAction*>(c.tool);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->isEnabled());
+        EXPECT_EQ(tool->toolTip().toStdString(), c.tip);
+        EXPECT_FALSE(tool->icon().isNull());
+        ui.ExpectMessage("Error: No data generated for selected report type");
+        w.CommandAction(c.command)->trigger();
+        ui.ExpectMessage("Error: No data generated for selected report type");
+        tool->trigger();
+    }
+}
+
 namespace {
 
 // Everything the engineer can read on the input pages: label and field texts
