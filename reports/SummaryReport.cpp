@@ -6,7 +6,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/ui/UserInterface.h"
-#include "reports/ReportPageFrames.h"
+#include "charts/ReportPageFrames.h"
 
 #include <algorithm>
 #include <filesystem>
