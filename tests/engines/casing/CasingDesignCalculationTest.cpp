@@ -4,6 +4,7 @@
 
 #include "engines/casing/CasingDesignCalculation.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "engines/casing/ExternalProfiles.h"
 #include "engines/casing/InternalProfiles.h"
 #include "tests/support/Fixtures.h"
@@ -48,12 +49,12 @@ CasingStringRecord ApiRatedSection(const std::string& od, const std::string& wei
             f.push_back(cell);
         CasingStringRecord s;
         s.bottomMd = bottomMd;
-        s.od = std::stod(f[0]);
-        s.unitWeight = std::stod(f[1]);
-        s.id = s.od - 2.0 * std::stod(f[2]);
-        s.pipeCollapse = s.connectionCollapse = std::stod(f[7]);
-        s.pipeBurst = s.connectionBurst = std::stod(f[8]);
-        s.pipeTension = s.connectionTension = std::stod(f[9]) * 1000.0;
+        s.od = CAtof(f[0]);
+        s.unitWeight = CAtof(f[1]);
+        s.id = s.od - 2.0 * CAtof(f[2]);
+        s.pipeCollapse = s.connectionCollapse = CAtof(f[7]);
+        s.pipeBurst = s.connectionBurst = CAtof(f[8]);
+        s.pipeTension = s.connectionTension = CAtof(f[9]) * 1000.0;
         return s;
     }
     ADD_FAILURE() << "no API row for " << od << " " << weight;
