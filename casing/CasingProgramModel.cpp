@@ -616,8 +616,6 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     return chart;
 }
 
-void CasingProgramModel::OnCalculate() const { ShowMessage("Calculate is not available yet."); }
-
 void CasingProgramModel::OnViewChart() const { ShowMessage("View Chart is not available yet."); }
 
 void CasingProgramModel::SaveToMainWindow() {

@@ -25,6 +25,7 @@
 //   if (model.OnClose()) ...                    // asks "Do you wish to save changes?"
 
 #include "engines/casing/CasingDepthRecord.h"
+#include "engines/casing/CasingDesignCalculation.h"
 #include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/CasingStringRecord.h"
 #include "engines/casing/LoadProfileWork.h"
@@ -233,8 +234,24 @@ public:
     // The external pressures of every depth record for the profile.
     void BuildExternalProfile(int profile);
 
-    // ---- commands that come with the design calculation ----
-    void OnCalculate() const;
+    // The internal pressures of every depth record for the profile.
+    void BuildInternalProfile(int profile);
+
+    // ---- the design calculation ----
+    // Checks the current casing string against the named load case and
+    // writes the casing-loads results file (the old one removed first). False
+    // without a load case, a current casing-program row or a pipe section,
+    // or when the file cannot be written. A shoe outside the survey listing
+    // is told and the well taken as vertical.
+    bool OnCalculate(const std::string& loadCaseName);
+    // The unit factors of the project's units (base unit per shown unit).
+    void SetUnitFactors();
+    // One string record per section row, in base units; false without any.
+    bool BuildStringRecords();
+    // The project's temperature inputs.
+    CasingTemperatureInputs TemperatureInputs() const;
+    // The 27 columns of the depth records: TAB after every field, CRLF.
+    bool WriteResultsFile() const;
     void OnViewChart() const;
 
     // ---- saving and closing ----
@@ -301,7 +318,9 @@ public:
     static constexpr size_t m_nFactorMudWeight = 0;
     static constexpr size_t m_nFactorPressure = 1;
     static constexpr size_t m_nFactorDepth = 2;
-    static constexpr size_t m_nFactorForce = 3;
+    static constexpr size_t m_nFactorForce = 3; // lbf per force caption
+    static constexpr size_t m_nFactorWeightPerLength = 4;
+    static constexpr size_t m_nFactorDiameter = 5;
     static constexpr size_t m_nFactorVolume = 6;
 
     // ---- the design calculation of the current string, base units ----
@@ -310,6 +329,7 @@ public:
     LoadProfileWork m_profileWork;
     double m_dEndForce = 0.0;     // lbf at the bottom of the string
     double m_dTestPressure = 0.0; // psi at surface, green-cement test
+    int m_bVerticalWell = 0;      // 1 when the shoe lies outside the survey listing
 
 private:
     void WriteHeadings();

@@ -236,7 +236,10 @@ void CCasingProgram::ConnectControls() {
         connect(box, &QCheckBox::clicked, this, &CCasingProgram::OnInterpOptions);
     for (QCheckBox* box : {m_showCasings, m_showLithologies})
         connect(box, &QCheckBox::clicked, this, &CCasingProgram::OnShowOptions);
-    connect(m_calculate, &QPushButton::clicked, this, [this] { m_model.OnCalculate(); });
+    connect(m_calculate, &QPushButton::clicked, this, [this] {
+        ReadControls();
+        m_model.OnCalculate(m_comboLoadCase->currentText().toStdString());
+    });
     connect(m_viewChart, &QPushButton::clicked, this, [this] { m_model.OnViewChart(); });
     connect(m_save, &QPushButton::clicked, this, [this] {
         ReadControls();

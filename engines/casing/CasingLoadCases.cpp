@@ -38,7 +38,7 @@ LoadCaseProfiles ProfilesForLoadCase(int loadCase, const LoadProfileWork& work) 
         profiles.endForce = work.pressureTestEndForce;
         profiles.testPressure = work.surfacePressure;
     } else if (loadCase == kOverpullAxial) {
-        profiles.endForce = -work.overpull;
+        profiles.endForce = work.overpull; // the pull at the top reaches the bottom as tension
     } else if (loadCase == kPreCementStaticAxial) {
         profiles.endForce = -work.surfaceForce;
     }

@@ -3,6 +3,7 @@
 #include "base/Units.h"
 #include "engines/hydraulics/TubularFormulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,10 @@ void CCasing_Design::SetUnits(int depthUnit, int pressureUnit, int temperatureUn
         m_dForceFactor = 1.0;
         m_dShearForceFactor = 1.0;
     } else if (forceUnit == 2) {
-        m_dForceFactor = Units::kPoundsPerTonne / Units::kPoundsPerKip;
+        m_dForceFactor = Units::kPoundsPerTonne;
         m_dShearForceFactor = Units::kNewtonsPerPound;
     } else if (forceUnit == 3) {
-        m_dForceFactor = Units::kPoundsPerKdaN / Units::kPoundsPerKip;
+        m_dForceFactor = Units::kPoundsPerKdaN;
         m_dShearForceFactor = Units::kNewtonsPerPound;
     }
     if (m_nTorqueUnit == 1)
@@ -259,18 +260,29 @@ double CCasing_Design::VonMisesStress() const { return std::fmax(VonMisesAtOD(),
 
 // ---- loads ----------------------------------------------------------------------
 
+// Stress wave of a sudden stop: v x sqrt(E x As x w / g), with the running
+// speed in ft/min, the weight per foot in lb/ft and g = 32.174 ft/s^2 (lbf).
 double CCasing_Design::ShockLoad(double runningSpeed, double unitWeight, double youngsModulus) const {
-    return std::sqrt(unitWeight * youngsModulus) * SteelArea() * runningSpeed / 60.0 * 0.9161;
+    constexpr double kGravity = 32.174; // ft/s^2
+    const double product = youngsModulus * SteelArea() * unitWeight / kGravity;
+    return runningSpeed / 60.0 * std::sqrt(std::max(0.0, product));
 }
 
 double CCasing_Design::BendingForce(double youngsModulus, double doglegSeverity) const {
     return 7.272e-6 * youngsModulus * doglegSeverity * SteelArea() * Od();
 }
 
+// Axial force of ballooning (lbf) when the pressures change from one loading
+// to another: a, b the outer and inner diameters (in), c, dd the changes of
+// the inside and outside pressure (psi), e, f the changes of the inside and
+// outside fluid density (ppg) over the free length (ft). With Poisson's ratio
+// 0.3 the surface pressures give 2 x 0.3 x (Ai dPi - Ao dPo) and the density
+// changes the mean pressure change over the length, 0.052 x L / 2 x d rho.
 double CCasing_Design::BallooningTerm(double a, double b, double c, double dd, double e, double f,
                                       double length) const {
-    const double q = m_dPi * 0.25;
-    return length * 12.0 * 0.3 * (q * b * e - q * a * f) * 0.6 * (q * b * c - q * a * dd);
+    const double outerArea = m_dPi * 0.25 * a * a;
+    const double innerArea = m_dPi * 0.25 * b * b;
+    return 0.6 * (innerArea * c - outerArea * dd) + 0.3 * 0.052 * length * (innerArea * e - outerArea * f);
 }
 
 // ---- temperatures ---------------------------------------------------------------

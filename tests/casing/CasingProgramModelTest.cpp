@@ -542,13 +542,12 @@ TEST(CasingProgramModelSaveTest, StoredLoadDataTakesTheLabelsOfTheUnitsInForce) 
         << "shown as typed, not converted";
 }
 
-TEST(CasingProgramModelSaveTest, CommandsOfTheDesignCalculationSayTheyComeLater) {
+TEST(CasingProgramModelSaveTest, CalculateWithoutAPipeSectionEndsQuietlyAndViewChartComesLater) {
     TestUserInterface ui;
     auto doc = NewProject();
     CasingProgramModel model(*doc);
     model.OnInitDialog();
-    ui.ExpectMessage("Calculate is not available yet.");
-    model.OnCalculate();
+    EXPECT_FALSE(model.OnCalculate(model.m_loadCaseNames.front()));
     ui.ExpectMessage("View Chart is not available yet.");
     model.OnViewChart();
     EXPECT_EQ(model.m_bSaved, 1);

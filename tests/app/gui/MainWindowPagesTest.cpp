@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -249,7 +249,7 @@ TEST_F(CCasingProgramTest, SaveAndExitEndsTheWindowAsOkAndLaterCommandsSaySo) {
         auto& window = dynamic_cast<CCasingProgram&>(dialog);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ui.ExpectMessage("Calculate is not available yet.");
+        // No pipe section yet: Calculate ends without a word.
         QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
         ui.ExpectMessage("View Chart is not available yet.");
         QTest::mouseClick(window.ViewChartButton(), Qt::LeftButton);

@@ -117,8 +117,8 @@ TEST(CCasing_DesignTest, SetUnits) {
         double depthFactor, pressureFactor, temperatureFactor, diameterFactor, forceFactor, shearFactor, torqueFactor;
     } cases[] = {
         {1, 1, 2, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
-        {2, 2, 1, 2, 2, 2, 0.99998984, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 2.204, 4.44822162825, 0.7375621492772654},
-        {3, 3, 1, 2, 3, 3, 3.2808, 0.145037681, 5.0 / 9.0, 1.0 / 25.4, 2.248, 4.44822162825, 0.001},
+        {2, 2, 1, 2, 2, 2, 0.99998984, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 2204.0, 4.44822162825, 0.7375621492772654},
+        {3, 3, 1, 2, 3, 3, 3.2808, 0.145037681, 5.0 / 9.0, 1.0 / 25.4, 2248.0, 4.44822162825, 0.001},
         // 0 and unknown codes leave the defaults
         {0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
         {9, 9, 9, 9, 9, 9, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
@@ -249,11 +249,24 @@ TEST(CCasing_DesignTest, ShockBendingAndBallooning) {
     CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
     const double area = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
     EXPECT_NEAR(pipe.BendingForce(30000000.0, 3.0), 218.16 * 3.0 * area * 9.625, 1e-6);
-    EXPECT_NEAR(pipe.ShockLoad(60.0, 47.0, 30000000.0), std::sqrt(47.0 * 30000000.0) * area * 0.9161, 1e-6);
-    const double q = 3.141592654 / 4.0;
-    EXPECT_NEAR(pipe.BallooningTerm(9.625, 8.681, 1.0, 2.0, 3.0, 4.0, 100.0),
-                100.0 * 12.0 * 0.3 * (q * 8.681 * 3.0 - q * 9.625 * 4.0) * 0.6 * (q * 8.681 * 1.0 - q * 9.625 * 2.0),
-                1e-9);
+    EXPECT_NEAR(pipe.ShockLoad(60.0, 47.0, 30000000.0), std::sqrt(30000000.0 * area * 47.0 / 32.174), 1e-6);
+
+    // 9 5/8 in 40 lb/ft (ID 8.835 in, steel area 11.454 sq in), worked by hand:
+    // the stress wave at 100 ft/min is 100/60 x sqrt(3e7 x 11.454 x 40 / 32.174)
+    // = 34.4 klbf; 3 deg/100 ft bends it with 72.2 klbf.
+    CCasing_Design forty = Pipe(9.625, 8.835, 80000.0);
+    EXPECT_NEAR(forty.ShockLoad(100.0, 40.0, 30000000.0) / 1000.0, 34.45, 0.01);
+    EXPECT_NEAR(forty.BendingForce(30000000.0, 3.0) / 1000.0, 72.2, 0.05);
+
+    // Ballooning: 1000 psi more inside gives 0.6 x Ai x 1000 = 36.8 klbf; no
+    // change gives nothing; a lighter outside fluid over 1000 ft pulls with
+    // 0.3 x 0.052 x 1000 x Ao x 1 ppg.
+    const double ai = 3.141592654 / 4.0 * 8.835 * 8.835;
+    const double ao = 3.141592654 / 4.0 * 9.625 * 9.625;
+    EXPECT_NEAR(forty.BallooningTerm(9.625, 8.835, 1000.0, 0.0, 0.0, 0.0, 5000.0) / 1000.0, 36.78, 0.01);
+    EXPECT_DOUBLE_EQ(forty.BallooningTerm(9.625, 8.835, 0.0, 0.0, 0.0, 0.0, 5000.0), 0.0);
+    EXPECT_NEAR(forty.BallooningTerm(9.625, 8.835, 100.0, 50.0, 0.0, -1.0, 1000.0),
+                0.6 * (ai * 100.0 - ao * 50.0) + 0.3 * 0.052 * 1000.0 * ao, 1e-9);
 }
 
 TEST(CCasing_DesignTest, TemperatureProfiles) {

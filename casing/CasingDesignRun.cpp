@@ -1,0 +1,232 @@
+// The casing design calculation of the current string: the sections in base
+// units, the depth points, the load case's pressure profiles, the string
+// tension and the design check, written to the casing-loads results file.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextFiles.h"
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "engines/casing/CasingDesignCalculation.h"
+#include "engines/casing/GradientTables.h"
+#include "engines/casing/InternalProfiles.h"
+#include "engines/hydraulics/CCementing.h"
+#include "platform/ui/UserInterface.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr double kSurveyNull = -999.25;
+
+// A results-file number; a value that is no number is written as the null
+// value, never as "nan".
+std::string ResultText(double value, int decimals) {
+    return FormatFixed(std::isfinite(value) ? value : kSurveyNull, decimals);
+}
+
+// lbf per force caption: "lbs", "Tons" (tonnes), "kdaN".
+double PoundsPerForceCaption(int weightUnit) {
+    if (weightUnit == 2)
+        return Units::kPoundsPerTonne;
+    if (weightUnit == 3)
+        return Units::kPoundsPerKdaN;
+    return 1.0;
+}
+
+} // namespace
+
+void CasingProgramModel::SetUnitFactors() {
+    const int weightUnit = m_doc.m_nWeightUnit;
+    m_unitFactors[m_nFactorMudWeight] = Units::MudWeightToPpg(1.0, m_doc.m_nMudWeightUnit);
+    m_unitFactors[m_nFactorPressure] = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
+    m_unitFactors[m_nFactorDepth] = Units::FeetPerLengthUnit(m_doc.m_nLengthUnit);
+    m_unitFactors[m_nFactorForce] = PoundsPerForceCaption(weightUnit);
+    m_unitFactors[m_nFactorWeightPerLength] =
+        weightUnit == 2 || weightUnit == 3 ? 1.0 / Units::kKilogramsPerMetrePerPoundPerFoot : 1.0;
+    m_unitFactors[m_nFactorDiameter] = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
+    m_unitFactors[m_nFactorVolume] = Units::BarrelsPerVolumeUnit(m_doc.m_nVolumeUnit);
+}
+
+bool CasingProgramModel::BuildStringRecords() {
+    m_stringRecords.clear();
+    const double depth = m_unitFactors[m_nFactorDepth];
+    const double psi = m_unitFactors[m_nFactorPressure];
+    const double lbf = m_unitFactors[m_nFactorForce];
+    const double diameter = m_unitFactors[m_nFactorDiameter];
+    auto number = [this](int row, int col) { return CAtof(m_gridCasingProperties.TextMatrix(row, col)); };
+    double top = 0.0;
+    for (int r = 1; r < m_gridCasingProperties.Rows(); ++r) {
+        if (m_gridCasingProperties.TextMatrix(r, 1).empty() && m_gridCasingProperties.TextMatrix(r, m_nColPropOD).empty())
+            break;
+        CasingStringRecord s;
+        s.topMd = top;
+        s.bottomMd = number(r, m_nColPropMD) * depth;
+        s.topTvd = TvdOrMd(s.topMd);
+        s.bottomTvd = TvdOrMd(s.bottomMd);
+        s.unitWeight = number(r, m_nColWeight) * m_unitFactors[m_nFactorWeightPerLength];
+        // Ratings are compared in psi and lbf, whatever unit the grid shows.
+        s.pipeBurst = number(r, m_nColPipeBurst) * psi;
+        s.pipeCollapse = number(r, m_nColPipeCollapse) * psi;
+        s.pipeTension = number(r, m_nColPipeTension) * lbf;
+        s.connectionBurst = number(r, m_nColConnBurst) * psi;
+        s.connectionCollapse = s.pipeCollapse;
+        s.connectionTension = number(r, m_nColConnTension) * lbf;
+        s.od = number(r, m_nColPropOD) * diameter;
+        s.id = number(r, m_nColPropID) * diameter;
+        m_stringRecords.push_back(s);
+        top = s.bottomMd;
+    }
+    return !m_stringRecords.empty();
+}
+
+CasingTemperatureInputs CasingProgramModel::TemperatureInputs() const {
+    const TemperatureGradientData& t = m_doc.m_tempGradients;
+    CasingTemperatureInputs in;
+    in.surfaceTemperature = CAtof(t.m_strSurfaceTemp);
+    in.gradient = CAtof(t.m_strTempGradient);
+    in.waterDepth = CAtof(t.m_strWaterDepth);
+    in.waterGradient = CAtof(t.m_strWaterGradient);
+    in.offshore = t.m_bOffshore != 0;
+    in.multipleGradients = t.m_bMultipleGradients != 0;
+    int rows = 0;
+    CellTextToTable(in.gradientTable, t.m_strGradientTable, rows);
+    in.lengthUnit = m_doc.m_nLengthUnit;
+    in.celsius = m_doc.m_nTemperatureUnit == 1;
+    return in;
+}
+
+bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
+    // A past run never stands in for this one, whether or not this one
+    // gets as far as writing.
+    std::error_code error;
+    std::filesystem::remove(m_doc.m_strCasingLoads, error);
+    int loadCase = -1;
+    for (size_t i = 0; i < m_loadCases.size(); ++i)
+        if (m_loadCases[i].name == loadCaseName)
+            loadCase = static_cast<int>(i);
+    if (loadCase < 0 || loadCaseName.empty())
+        return false;
+    SetUnitFactors();
+    if (m_gridCasingProgram.Row() < 1 || !BuildStringRecords())
+        return false;
+    double shoeMd = -99999.0;
+    for (const CasingStringRecord& s : m_stringRecords)
+        shoeMd = std::max(shoeMd, s.bottomMd);
+
+    double shoeTvd = 0.0, inclination = 0.0;
+    TvdAtMd(&shoeTvd, &shoeMd, &inclination);
+    m_bVerticalWell = inclination == kSurveyNull ? 1 : 0;
+    if (m_bVerticalWell == 1)
+        ShowMessage("Shoe depth outwith survey range, assume vertical well");
+
+    // The load inputs of this string, read before the load case sets its end
+    // force and the key depths, running speed and derating are used.
+    m_depthRecords.clear();
+    ReadLoadInputs();
+    const LoadCaseProfiles profiles = ProfilesForLoadCase(loadCase);
+
+    m_depthRecords = CasingDepthGrid(shoeMd);
+    AddKeyDepths(m_depthRecords, m_stringRecords, m_profileWork);
+    const CasingTemperatureInputs temperature = TemperatureInputs();
+    CasingDepthValueInputs values;
+    if (m_bVerticalWell == 0)
+        values.stationAt = [this](double md) {
+            CasingStation st;
+            StationAtMd(&st.tvd, &md, &st.inclination, &st.azimuth);
+            return st;
+        };
+    values.poreTable = &m_poreTable;
+    values.fracTable = &m_fracTable;
+    values.feetPerDepth = m_unitFactors[m_nFactorDepth];
+    values.ppgPerEmw = m_unitFactors[m_nFactorMudWeight];
+    values.runningSpeed = m_profileWork.runningSpeed;
+    values.temperatureDerating = m_profileWork.includeTemperatureDerating != 0;
+    values.temperatureProfile = profiles.temperatureProfile;
+    values.temperature = &temperature;
+    FillDepthValues(m_depthRecords, m_stringRecords, values);
+
+    // The kick depth follows the pore pressures of the depth points.
+    ReadLoadInputs();
+    BuildExternalProfile(profiles.externalProfile);
+    BuildInternalProfile(profiles.internalProfile);
+    const bool serviceLoads = loadCase == 5;
+    if (serviceLoads) {
+        const std::vector<CasingDepthRecord> kept = m_depthRecords;
+        BuildInternalProfile(::ProfilesForLoadCase(m_profileWork.serviceLoadCase, m_profileWork).internalProfile);
+        for (size_t i = 0; i < m_depthRecords.size(); ++i) {
+            CasingDepthRecord& r = m_depthRecords[i];
+            r.serviceInternalPressure = r.internalPressure;
+            r.serviceInternalEmw = r.internalEmw;
+            r.internalPressure = kept[i].internalPressure;
+            r.internalEmw = kept[i].internalEmw;
+            r.internalFluid = kept[i].internalFluid;
+            r.externalPressure = kept[i].externalPressure;
+            r.externalEmw = kept[i].externalEmw;
+            r.externalFluid = kept[i].externalFluid;
+        }
+    }
+    ApplyBuoyancy(m_depthRecords);
+    const ServiceLoadTerms service{&temperature};
+    SumStringTension(m_depthRecords, m_dEndForce, serviceLoads ? &service : nullptr);
+
+    const std::string& type = m_loadCases[static_cast<size_t>(loadCase)].type;
+    const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;
+    CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
+                CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)));
+    return WriteResultsFile();
+}
+
+void CasingProgramModel::BuildInternalProfile(int profile) {
+    const int row = std::max(m_gridCasingProgram.Row(), 1);
+    const double holeId = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID));
+    const double bhaOd = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColBhaOD));
+    // bbl/ft from the capacity in the project's volume and length units.
+    const double capacity =
+        CCementing::AnnularCapacityPerLength(bhaOd, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, 1, holeId) *
+        m_unitFactors[m_nFactorVolume] / m_unitFactors[m_nFactorDepth];
+    const LoadProfileWork& w = m_profileWork;
+    InternalProfileInputs inputs{.work = w};
+    inputs.testPressure = m_dTestPressure;
+    inputs.annularCapacity = capacity;
+    inputs.porePressureAtNextShoe = PorePressuresAt(m_poreTable, m_fracTable, w.nextShoeMd, w.nextShoeTvd,
+                                                    m_unitFactors[m_nFactorDepth],
+                                                    m_unitFactors[m_nFactorMudWeight])
+                                        .porePressure;
+    inputs.sections = &m_stringRecords;
+    inputs.currentSection = m_gridCasingProperties.Row();
+    if (m_bVerticalWell == 0)
+        inputs.tvdAtMd = [this](double md) { return TvdOrMd(md); };
+    inputs.realGas = m_bRealGas != 0;
+    ::BuildInternalProfile(profile, inputs, m_depthRecords);
+}
+
+bool CasingProgramModel::WriteResultsFile() const {
+    TextRows table;
+    table.push_back({"MD (ft)", "TVD (ft)", "Inc (deg)", "Pore Press (EMW)", "Frac Press (EWM)",
+                     "Pore Press (psi)", "Frac Press (psi)", "Weight (ppf)", "OD (in)", "ID (in)",
+                     "Pipe Burst Limit (psi)", "Pipe Collapse Limit (psi)", "Pipe Tension Limit (klbs)",
+                     "Internal Press (psi)", "External Press (psi)", "Interval Weight (klbs)",
+                     "String Tension (klbs)", "Temp (degF)", "F Bending (klbs)", "F Shock (klbs)", "Load Line",
+                     "Design Line Pipe", "Design Line Conn", "Calc DF Pipe", "Calc DF Conn", "DF Pipe", "DF Conn"});
+    // Every value in the units of the headings: the ratings as compared, in
+    // psi and klbs, whatever units the casing-properties grid shows.
+    for (const CasingDepthRecord& r : m_depthRecords) {
+        table.push_back({ResultText(r.md, 2), ResultText(r.tvd, 2), ResultText(r.inclination, 2),
+                         ResultText(r.poreEmw, 2), ResultText(r.fracEmw, 2), ResultText(r.porePressure, 2),
+                         ResultText(r.fracPressure, 2), ResultText(r.unitWeight, 2), ResultText(r.od, 2),
+                         ResultText(r.id, 2), ResultText(r.pipeBurst, 2), ResultText(r.pipeCollapse, 2),
+                         ResultText(r.pipeTension / 1000.0, 2), ResultText(r.internalPressure, 2),
+                         ResultText(r.externalPressure, 2), ResultText(r.intervalWeight / 1000.0, 2),
+                         ResultText(r.stringTension / 1000.0, 2), ResultText(r.temperature, 2),
+                         ResultText(r.bendingForce / 1000.0, 0), ResultText(r.shockForce / 1000.0, 0),
+                         ResultText(r.loadLine, 2), ResultText(r.pipeDesignLine, 2),
+                         ResultText(r.connectionDesignLine, 2), ResultText(r.calculatedPipeDesignFactor, 3),
+                         ResultText(r.calculatedConnectionDesignFactor, 3), ResultText(r.pipeDesignFactor, 3),
+                         ResultText(r.connectionDesignFactor, 3)});
+    }
+    return WriteTabbedFile(table, m_doc.m_strCasingLoads);
+}

@@ -1,0 +1,247 @@
+#include "engines/casing/CasingDesignCalculation.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
+#include "engines/casing/GradientTables.h"
+#include "engines/hydraulics/CCasing_Design.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kDesignYoungsModulus = 30000000.0; // psi, steel
+constexpr double kDegreesPerRadian = 57.29577950560105;
+constexpr double kGridSpacing = 100.0; // ft between depth points
+constexpr double kSurveyOffset = 0.0001; // ft: a station just inside the interval
+
+// The pipe of a depth record as the tubular engine sees it.
+CCasing_Design PipeOf(const CasingDepthRecord& r) {
+    CCasing_Design pipe;
+    pipe.m_dOuterDiameter = r.od;
+    pipe.m_dInnerDiameter = r.id;
+    pipe.m_dYoungsModulus = kDesignYoungsModulus;
+    return pipe;
+}
+
+// Several gradients by depth reduced to the one that reaches the same
+// temperature at the deepest depth of the table.
+double EffectiveGradient(const CasingTemperatureInputs& in, double perLength) {
+    double temperature = in.surfaceTemperature;
+    double previous = 0.0;
+    double last = 0.0;
+    for (size_t row = 1; row < in.gradientTable.size(); ++row) {
+        const std::vector<std::string>& cells = in.gradientTable[row];
+        if (cells.size() < 2 || cells[1].empty())
+            break;
+        const double depth = std::trunc(CAtof(cells[1]));
+        const double gradient = cells.size() > 2 ? CAtof(cells[2]) : 0.0;
+        temperature = std::trunc(temperature + (depth - previous) / perLength * gradient);
+        previous = depth;
+        last = depth;
+    }
+    return last < 1.0 ? 0.0 : (temperature - in.surfaceTemperature) / (last / perLength);
+}
+
+} // namespace
+
+double DoglegSeverity(double inclination1, double inclination2, double azimuth1, double azimuth2,
+                      double courseLength) {
+    if (courseLength == 0.0 || (inclination1 == inclination2 && azimuth1 == azimuth2))
+        return 0.0;
+    const double i1 = inclination1 / kDegreesPerRadian, i2 = inclination2 / kDegreesPerRadian;
+    const double a1 = azimuth1 / kDegreesPerRadian, a2 = azimuth2 / kDegreesPerRadian;
+    const double x = std::cos(i2 - i1) - (1.0 - std::cos(a2 - a1)) * std::sin(i1) * std::sin(i2);
+    const double angle = std::acos(std::clamp(x, -1.0, 1.0));
+    return 100.0 / courseLength * angle * kDegreesPerRadian;
+}
+
+double TemperatureAt(double tvd, int profile, const CasingTemperatureInputs& in) {
+    const double perLength = in.lengthUnit == 1 || in.lengthUnit == 2 ? 100.0 : 30.0;
+    CCasing_Design engine;
+    engine.m_dSurfaceTemperature = in.surfaceTemperature;
+    engine.m_dTempGradient = in.multipleGradients ? EffectiveGradient(in, perLength) : in.gradient;
+    engine.m_dWaterDepth = in.waterDepth;
+    engine.m_dWaterTempGradient = in.waterGradient;
+    engine.m_dGradientLength = perLength;
+    if (in.offshore)
+        engine.m_dSeabedTemperature = in.waterDepth / perLength * in.waterGradient + in.surfaceTemperature;
+    // The engine works in the project's length unit.
+    const double depth = tvd / Units::FeetPerLengthUnit(in.lengthUnit == 2 ? 2 : in.lengthUnit == 3 ? 3 : 1);
+    double t = 0.0;
+    switch (profile) {
+    case 1: t = depth != 0.0 ? engine.DrillingBottomTemperature(depth) : engine.DrillingSurfaceTemperature(0.0); break;
+    case 2:
+        t = depth != 0.0 ? engine.CementingBottomTemperature(depth) : engine.CementingSurfaceTemperature(0.0);
+        break;
+    case 3: t = depth != 0.0 ? engine.StaticTemperature(depth) : engine.ProductionSurfaceTemperature(0.0); break;
+    default: t = engine.StaticTemperature(depth); break;
+    }
+    return in.celsius ? t * 1.8 + 32.0 : t;
+}
+
+std::vector<CasingDepthRecord> CasingDepthGrid(double shoeMd) {
+    std::vector<CasingDepthRecord> records;
+    if (!(shoeMd >= 0.0) || !std::isfinite(shoeMd))
+        return records;
+    const int steps = static_cast<int>(std::floor(shoeMd / kGridSpacing));
+    records.reserve(static_cast<size_t>(steps) + 2);
+    for (int i = 0; i <= steps; ++i) {
+        CasingDepthRecord r;
+        r.md = i * kGridSpacing;
+        records.push_back(r);
+    }
+    if (records.back().md < shoeMd) {
+        CasingDepthRecord r;
+        r.md = shoeMd;
+        records.push_back(r);
+    }
+    return records;
+}
+
+void AddKeyDepths(std::vector<CasingDepthRecord>& records, const std::vector<CasingStringRecord>& sections,
+                  const LoadProfileWork& work) {
+    std::vector<double> candidates;
+    for (const CasingStringRecord& s : sections)
+        candidates.push_back(s.bottomMd);
+    for (double md : {work.tocMd, work.tailTopMd, work.packerMd, work.mudLossesMd, work.influxMd,
+                      work.perforationMd, work.floatCollarMd})
+        if (md > 0.0)
+            candidates.push_back(md);
+    for (double md : candidates) {
+        auto at = std::lower_bound(records.begin(), records.end(), md,
+                                   [](const CasingDepthRecord& r, double value) { return r.md < value; });
+        if (at == records.end() || at->md == md)
+            continue;
+        CasingDepthRecord r;
+        r.md = md;
+        records.insert(at, r);
+    }
+}
+
+void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<CasingStringRecord>& sections,
+                     const CasingDepthValueInputs& in) {
+    size_t section = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        CasingDepthRecord& r = records[i];
+        while (section + 1 < sections.size() && sections[section].bottomMd < r.md)
+            ++section;
+        if (!sections.empty()) {
+            const CasingStringRecord& s = sections[section];
+            r.unitWeight = s.unitWeight;
+            r.pipeBurst = s.pipeBurst;
+            r.pipeCollapse = s.pipeCollapse;
+            r.pipeTension = s.pipeTension;
+            r.connectionBurst = s.connectionBurst;
+            r.connectionCollapse = s.connectionCollapse;
+            r.connectionTension = s.connectionTension;
+            r.od = s.od;
+            r.id = s.id;
+        }
+        const CCasing_Design pipe = PipeOf(r);
+        if (!in.stationAt) {
+            r.tvd = r.md;
+            r.inclination = r.azimuth = r.doglegSeverity = r.bendingForce = 0.0;
+        } else {
+            const bool deepest = i + 1 == records.size();
+            const CasingStation st = in.stationAt(deepest ? r.md - kSurveyOffset : r.md + kSurveyOffset);
+            r.tvd = st.tvd;
+            r.inclination = st.inclination;
+            r.azimuth = st.azimuth;
+            if (i > 0) {
+                const CasingDepthRecord& above = records[i - 1];
+                r.doglegSeverity =
+                    DoglegSeverity(above.inclination, r.inclination, above.azimuth, r.azimuth, r.md - above.md);
+                r.bendingForce = pipe.BendingForce(kDesignYoungsModulus, r.doglegSeverity);
+            }
+        }
+        if (in.poreTable != nullptr && in.fracTable != nullptr) {
+            const PoreFracturePressures at =
+                PorePressuresAt(*in.poreTable, *in.fracTable, r.md + kSurveyOffset, r.tvd, in.feetPerDepth,
+                                in.ppgPerEmw);
+            r.poreEmw = at.poreEmw;
+            r.fracEmw = at.fracEmw;
+            r.porePressure = at.porePressure;
+            r.fracPressure = at.fracPressure;
+        }
+        r.shockForce = pipe.ShockLoad(in.runningSpeed, r.unitWeight, kDesignYoungsModulus);
+        if (in.temperature != nullptr)
+            r.temperature = TemperatureAt(r.tvd, in.temperatureProfile, *in.temperature);
+        r.temperatureDerating = in.temperatureDerating ? 1.0 - (r.temperature - 68.0) * 0.0003 : 1.0;
+    }
+}
+
+void ApplyBuoyancy(std::vector<CasingDepthRecord>& records) {
+    constexpr double kSteelPpg = 65.5;
+    for (size_t i = 0; i < records.size(); ++i) {
+        CasingDepthRecord& r = records[i];
+        const double ao = r.od * r.od * 3.141592654 * 0.25;
+        const double ai = r.id * r.id * 3.141592654 * 0.25;
+        double bf = 1.0;
+        if (ao != ai) // a pipe without a wall weighs nothing to buoy
+            bf = ((1.0 - r.externalEmw / kSteelPpg) * ao - (1.0 - r.internalEmw / kSteelPpg) * ai) / (ao - ai);
+        r.buoyancyFactor = std::isfinite(bf) ? bf : 1.0;
+        r.intervalWeight = i == 0 ? 0.0 : (r.tvd - records[i - 1].tvd) * r.unitWeight * r.buoyancyFactor;
+    }
+}
+
+double ServiceThermalForce(double od, double id, double installedTemperature, double serviceTemperature) {
+    const double steelArea = 3.141592654 * 0.25 * (od * od - id * id);
+    return -200.0 * steelArea * (serviceTemperature - installedTemperature);
+}
+
+void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service) {
+    if (records.empty())
+        return;
+    const double deepestMd = records.back().md;
+    auto serviceForce = [&](const CasingDepthRecord& r) {
+        if (service == nullptr || service->temperature == nullptr)
+            return 0.0;
+        const double t0 = TemperatureAt(r.tvd, 0, *service->temperature);
+        const double t1 = TemperatureAt(r.tvd, 1, *service->temperature);
+        const double balloon = PipeOf(r).BallooningTerm(r.od, r.id, r.serviceInternalPressure - r.internalPressure, 0.0,
+                                                         r.serviceInternalEmw - r.internalEmw, 0.0, deepestMd - r.md);
+        return ServiceThermalForce(r.od, r.id, t0, t1) + balloon;
+    };
+    // The hanging weight carries down the string; the service forces belong
+    // to each level alone (a warming or a ballooning acts where it is and is
+    // not the weight of the pipe below), so they are added after the sum.
+    double hanging = endForce;
+    for (size_t k = records.size(); k-- > 0;) {
+        CasingDepthRecord& r = records[k];
+        if (k + 1 < records.size())
+            hanging += records[k + 1].intervalWeight;
+        r.stringTension = hanging + serviceForce(r);
+    }
+}
+
+void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
+                 double connectionFactor) {
+    for (CasingDepthRecord& r : records) {
+        double load = 0.0, pipeRating = 0.0, connectionRating = 0.0;
+        bool loaded = false;
+        if (loadType == "TENSION") {
+            load = r.stringTension;
+            pipeRating = r.pipeTension;
+            connectionRating = r.connectionTension;
+            loaded = load > 0.1;
+        } else if (loadType == "BURST") {
+            load = r.internalPressure - r.externalPressure;
+            pipeRating = r.pipeBurst;
+            connectionRating = r.connectionBurst;
+            loaded = load > 0.1;
+        } else {
+            load = r.externalPressure - r.internalPressure;
+            pipeRating = r.pipeCollapse;
+            connectionRating = r.connectionCollapse;
+            loaded = load > 0.0;
+        }
+        r.loadLine = load;
+        r.pipeDesignFactor = pipeFactor;
+        r.connectionDesignFactor = connectionFactor;
+        r.calculatedPipeDesignFactor = loaded ? pipeRating / load : pipeFactor;
+        r.calculatedConnectionDesignFactor = loaded ? connectionRating / load : connectionFactor;
+        r.pipeDesignLine = pipeFactor * load;
+        r.connectionDesignLine = connectionFactor * load;
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The casing design calculation on plain inputs: the depth points from the
+// surface to the shoe, their survey, pore, fracture, section and temperature
+// values, the string tension summed from the bottom up and the design check
+// of each load against the section's ratings.
+//
+// Depths in ft, densities in ppg, pressures in psi, forces in lbf, diameters
+// in in, temperatures in degF; the section ratings must already be in psi
+// and lbf.
+
+#include "engines/casing/CasingDepthRecord.h"
+#include "engines/casing/CasingStringRecord.h"
+#include "engines/casing/LoadProfileWork.h"
+#include "platform/grid/GridCellText.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Dogleg severity (deg/100 ft) between two stations; angles in degrees.
+// 0 for a zero course length or two equal stations.
+double DoglegSeverity(double inclination1, double inclination2, double azimuth1, double azimuth2,
+                      double courseLength);
+
+// The temperature inputs as the project holds them: the surface temperature
+// and the gradients in the project's temperature unit, the gradient per 100
+// length units (per 30 for metres), the water depth in the length unit.
+struct CasingTemperatureInputs {
+    double surfaceTemperature = 60.0;
+    double gradient = 1.3;
+    double waterDepth = 0.0;
+    double waterGradient = 0.0;
+    bool offshore = false;
+    bool multipleGradients = false;
+    GridStringTable gradientTable; // from row 1: cell 1 depth, cell 2 gradient above it
+    int lengthUnit = 1;            // 1 ft, 2 US ft, 3 m
+    bool celsius = false;
+};
+
+// The temperature (degF) of a temperature profile at a TVD (ft): 1 drilling,
+// 2 cementing, 3 and every other number the undisturbed (static) profile.
+double TemperatureAt(double tvd, int profile, const CasingTemperatureInputs& inputs);
+
+// Depth points every 100 ft from the surface and the shoe as the last one.
+std::vector<CasingDepthRecord> CasingDepthGrid(double shoeMd);
+
+// Inserts the section bottoms and the positive key depths of the load inputs
+// (top of cement, tail top, packer, mud losses, influx, perforation, float
+// collar) that are not yet depth points; none deeper than the shoe.
+void AddKeyDepths(std::vector<CasingDepthRecord>& records, const std::vector<CasingStringRecord>& sections,
+                  const LoadProfileWork& work);
+
+// A survey station at an MD (ft): TVD (ft), inclination and azimuth (deg).
+struct CasingStation {
+    double tvd = 0.0, inclination = 0.0, azimuth = 0.0;
+};
+using CasingStationLookup = std::function<CasingStation(double md)>;
+
+struct CasingDepthValueInputs {
+    // Empty for a vertical well: TVD = MD and no doglegs.
+    CasingStationLookup stationAt;
+    const GridStringTable* poreTable = nullptr;
+    const GridStringTable* fracTable = nullptr;
+    double feetPerDepth = 1.0; // units of the two tables
+    double ppgPerEmw = 1.0;
+    double runningSpeed = 0.0; // ft/min
+    bool temperatureDerating = false;
+    int temperatureProfile = 0;
+    const CasingTemperatureInputs* temperature = nullptr;
+};
+
+// Section, survey, pore and fracture, shock and bending, temperature and
+// derating values of every depth record.
+void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<CasingStringRecord>& sections,
+                     const CasingDepthValueInputs& inputs);
+
+// Buoyancy factors from the records' internal and external fluids and the
+// buoyed weight of the pipe between each record and the one above.
+void ApplyBuoyancy(std::vector<CasingDepthRecord>& records);
+
+// Service loads add at each depth the thermal force of the warming from the
+// installation to the service temperature and the ballooning of the service
+// pressures against the installation ones.
+struct ServiceLoadTerms {
+    const CasingTemperatureInputs* temperature = nullptr;
+};
+
+// Axial force (lbf) of the pipe's steel held between fixed ends when it warms
+// from the installed to the service temperature (degF).
+double ServiceThermalForce(double od, double id, double installedTemperature, double serviceTemperature);
+
+// String tension from the deepest record up: the deepest carries the end
+// force, each record above adds the interval weight of the record below;
+// with service terms each record also takes its own thermal and ballooning
+// force, which is not carried to the records above.
+void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service);
+
+// The design check of every record for a load type ("TENSION", "BURST",
+// anything else collapse) with the pipe body and connection design factors.
+void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
+                 double connectionFactor);

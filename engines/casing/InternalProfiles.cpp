@@ -1,0 +1,352 @@
+#include "engines/casing/InternalProfiles.h"
+
+#include "engines/hydraulics/CCasing_Design.h"
+#include "engines/hydraulics/TubularFormulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kInsideHydrostatic = 0.052; // psi per ft per ppg
+constexpr double kInsideAtmosphere = 14.5;   // an emptied pipe reads the atmosphere
+
+// The EMW of a pressure at the record's TVD; at the surface the density of
+// the fluid standing there.
+void SetInside(CasingDepthRecord& r, double pressure, double surfaceEmw, const char* fluid) {
+    r.internalPressure = pressure;
+    r.internalEmw = r.tvd > 0.0 ? pressure / (kInsideHydrostatic * r.tvd) : surfaceEmw;
+    r.internalFluid = fluid;
+}
+
+// A fluid of one density: the EMW is the density itself.
+void SetInsideFluid(CasingDepthRecord& r, double pressure, double density, const char* fluid) {
+    r.internalPressure = pressure;
+    r.internalEmw = density;
+    r.internalFluid = fluid;
+}
+
+class InsideColumns {
+public:
+    explicit InsideColumns(const InternalProfileInputs& in) : m_in(in), m_w(in.work) {}
+
+    double Tvd(double md) const { return m_in.tvdAtMd ? m_in.tvdAtMd(md) : md; }
+
+    // The gas gradient at a pressure and temperature (psi/ft).
+    double Gas(double pressure, double temperature) const {
+        if (!m_in.realGas)
+            return m_w.gasGradient;
+        const double g = m_engine.GasZFactor(pressure, temperature, m_w.gasGradient);
+        return std::isfinite(g) ? g : m_w.gasGradient;
+    }
+
+    // Top TVD of the section the engineer selected (the first when the row
+    // is not one of the sections).
+    double ReferenceTvd() const {
+        if (m_in.sections == nullptr || m_in.sections->empty())
+            return 0.0;
+        const int n = static_cast<int>(m_in.sections->size());
+        const int row = m_in.currentSection >= 0 && m_in.currentSection < n ? m_in.currentSection : 0;
+        return (*m_in.sections)[static_cast<size_t>(row)].topTvd;
+    }
+
+    void Build(int profile, std::vector<CasingDepthRecord>& records) const;
+
+private:
+    void CementDisplacement(std::vector<CasingDepthRecord>& records) const;
+    void DisplacementToGas(std::vector<CasingDepthRecord>& records) const;
+    void GasOverMud(std::vector<CasingDepthRecord>& records) const;
+    void Evacuated(double evacuation, double density, const char* fluid, std::vector<CasingDepthRecord>& records) const;
+    void TubingLeak(int profile, std::vector<CasingDepthRecord>& records) const;
+
+    const InternalProfileInputs& m_in;
+    const LoadProfileWork& m_w;
+    CCasing_Design m_engine;
+};
+
+void InsideColumns::CementDisplacement(std::vector<CasingDepthRecord>& records) const {
+    const double collar = m_w.floatCollarMd > 0.0 ? m_w.floatCollarMd : m_w.shoeMd;
+    const double annulus = AnnulusPressureAtShoe(m_w);
+    const char* below = "MUD";
+    double w = m_w.mudWeight;
+    if (m_w.tailPresent != 0) {
+        w = m_w.tailSlurryWeight;
+        below = "TAIL CMT";
+    } else if (m_w.leadPresent != 0) {
+        w = m_w.leadSlurryWeight;
+        below = "LEAD CMT";
+    }
+    for (CasingDepthRecord& r : records) {
+        if (r.md <= collar)
+            SetInsideFluid(r,
+                           kInsideHydrostatic * m_w.displacementFluidWeight * r.tvd + m_in.testPressure,
+                           m_w.displacementFluidWeight, "DISP FLUID");
+        else // the shoe track balances the annulus at the shoe
+            SetInsideFluid(r, std::max(0.0, annulus - kInsideHydrostatic * w * (m_w.shoeTvd - r.tvd)), w, below);
+    }
+}
+
+void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) const {
+    const double pi = m_w.atInflux.porePressure;
+    const double pf = m_w.atShoe.fracPressure;
+    const double dT = m_w.influxTvd - m_w.shoeTvd;
+    const double deepestT = records.empty() ? 0.0 : records.back().temperature;
+    double g = Gas(pi - dT * m_w.gasGradient, deepestT);
+    const double atShoe = pi - dT * g;
+    double refTvd = m_w.influxTvd, refP = pi;
+    if (m_w.limitToFracAtShoe != 0 && atShoe > pf) {
+        refTvd = m_w.shoeTvd;
+        refP = pf;
+    }
+    const double surface = refP - refTvd * g;
+    for (CasingDepthRecord& r : records) {
+        if (r.md < m_w.gasMudInterfaceMd) {
+            SetInside(r, surface + kInsideHydrostatic * m_w.mudWeight * r.tvd, m_w.mudWeight, "MUD");
+            continue;
+        }
+        g = Gas(surface + g * r.tvd, r.temperature);
+        SetInside(r, surface + g * r.tvd, 0.0, "GAS");
+    }
+}
+
+void InsideColumns::GasOverMud(std::vector<CasingDepthRecord>& records) const {
+    const double mw = m_w.mudWeight;
+    const double pi = m_w.atInflux.porePressure;
+    const double pf = m_w.atShoe.fracPressure;
+    const double x = pi - kInsideHydrostatic * mw * (m_w.influxTvd - m_w.shoeTvd);
+    const double l = (1.0 - m_w.casingEvacuation / 100.0) * m_w.nextShoeMd;
+    const double lv = Tvd(l);
+    const double q = m_w.limitToFracAtShoe != 0 && pf < x
+                         ? pf + kInsideHydrostatic * mw * std::fabs(m_w.shoeTvd - lv)
+                         : pi - kInsideHydrostatic * mw * (m_w.shoeTvd - lv);
+    for (CasingDepthRecord& r : records) {
+        if (r.md < l) {
+            SetInside(r, q - kInsideHydrostatic * mw * (lv - r.tvd), mw, "MUD");
+            continue;
+        }
+        const double first = q + m_w.gasGradient * (r.tvd - lv);
+        SetInside(r, q + Gas(first, r.temperature) * (r.tvd - lv), 0.0, "GAS");
+    }
+}
+
+// The level falls by the evacuated share of the shoe depth; above it the
+// pipe is empty.
+void InsideColumns::Evacuated(double evacuation, double density, const char* fluid,
+                              std::vector<CasingDepthRecord>& records) const {
+    const double l = (1.0 - evacuation / 100.0) * m_w.shoeMd;
+    const double lv = Tvd(l);
+    for (CasingDepthRecord& r : records) {
+        if (r.tvd < lv)
+            SetInside(r, kInsideAtmosphere, 0.0, "ATM");
+        else
+            SetInside(r, kInsideHydrostatic * density * (r.tvd - lv), density, fluid);
+    }
+}
+
+void InsideColumns::TubingLeak(int profile, std::vector<CasingDepthRecord>& records) const {
+    const double tr = ReferenceTvd();
+    const double og = m_w.oilGasWeight;
+    const double pf = m_w.packerFluidWeight;
+    const double ppPerf = m_w.atPerforation.porePressure;
+    if (profile == 17) {
+        const double v = m_w.atPerforation.fracPressure - kInsideHydrostatic * og * tr;
+        const double lmin = std::min(m_w.shoeMd, m_w.perforationMd);
+        for (CasingDepthRecord& r : records) {
+            if (r.md < m_w.packerMd)
+                SetInside(r, v - kInsideHydrostatic * pf * (r.tvd - tr), pf, "PACKER FLUID");
+            else if (r.md < lmin)
+                SetInside(r, ppPerf - kInsideHydrostatic * og * (m_w.perforationTvd - r.tvd), og, "OIL GAS");
+            else
+                SetInside(r, kInsideHydrostatic * pf * (r.tvd - m_w.perforationTvd) + ppPerf, og, "OIL GAS");
+        }
+    } else if (profile == 18) {
+        const double inj = m_w.injectionFluidWeight;
+        const double v = m_w.injectionPressure - kInsideHydrostatic * inj * tr;
+        const double lmin = std::min(m_w.shoeMd, m_w.packerMd);
+        for (CasingDepthRecord& r : records) {
+            if (r.md < lmin)
+                SetInside(r, v + kInsideHydrostatic * pf * (r.tvd - tr), inj, "INJECTION FLUID");
+            else
+                SetInside(r, m_w.injectionPressure - kInsideHydrostatic * inj * r.tvd, inj, "OIL GAS");
+        }
+    } else {
+        const double mw = m_w.mudWeight;
+        const double fracAtShoe = m_w.atShoe.fracPressure;
+        const double c = kInsideHydrostatic * mw * (m_w.shoeTvd - tr) + ppPerf;
+        const bool limited = m_w.limitToFracAtShoe != 0 && c > fracAtShoe;
+        for (CasingDepthRecord& r : records)
+            SetInside(r,
+                      limited ? fracAtShoe - kInsideHydrostatic * mw * (m_w.shoeTvd - r.tvd)
+                              : kInsideHydrostatic * mw * (r.tvd - tr) + ppPerf,
+                      mw, "RESERVIOR FLUID");
+    }
+}
+
+void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) const {
+    const LoadProfileWork& w = m_w;
+    const double mw = w.mudWeight;
+    const double og = w.oilGasWeight;
+    const double sw = w.seawaterDensity;
+    const double pfShoe = w.atShoe.fracPressure;
+    const double ppPerf = w.atPerforation.porePressure;
+    auto each = [&records](auto&& rule) {
+        for (CasingDepthRecord& r : records)
+            rule(r);
+    };
+    switch (profile) {
+    case 0: CementDisplacement(records); break;
+    case 1: each([&](CasingDepthRecord& r) { SetInsideFluid(r, kInsideHydrostatic * mw * r.tvd, mw, "MUD"); }); break;
+    case 2: DisplacementToGas(records); break;
+    case 3: {
+        const double b = 0.33 * m_in.porePressureAtNextShoe;
+        each([&](CasingDepthRecord& r) {
+            const double p = w.shoeTvd > 0.0 ? r.tvd / w.shoeTvd * (pfShoe - b) + b : b;
+            SetInside(r, p, mw, "MUD");
+        });
+        break;
+    }
+    case 4:
+        each([&](CasingDepthRecord& r) {
+            const double first = pfShoe - (w.shoeTvd - r.tvd) * w.gasGradient;
+            SetInside(r, pfShoe - (w.shoeTvd - r.tvd) * Gas(first, r.temperature), 0.0, "GAS");
+        });
+        break;
+    case 5:
+        each([&](CasingDepthRecord& r) {
+            const double p = GasColumnPressure(w.influxTvd, w.kickIntensity, mw, w.kickVolume, m_in.annularCapacity,
+                                               kInsideHydrostatic * mw * r.tvd);
+            SetInside(r, std::isfinite(p) ? p : 0.0, mw, "GAS KCIK");
+        });
+        break;
+    case 6:
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, pfShoe - kInsideHydrostatic * sw * w.shoeTvd + w.gasGradient * r.tvd, 0.0, "GAS");
+        });
+        break;
+    case 7:
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, kInsideHydrostatic * mw * r.tvd + w.surfacePressure, mw, "MUD + PRESSURE TEST");
+        });
+        break;
+    case 8:
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, kInsideHydrostatic * (mw + w.drillingEcd) * r.tvd, mw + w.drillingEcd, "MUD + ECD");
+        });
+        break;
+    case 9: each([&](CasingDepthRecord& r) { SetInside(r, kInsideAtmosphere, 0.0, "ATM"); }); break;
+    case 10: Evacuated(w.casingEvacuation, mw, "MUD", records); break;
+    case 11:
+        each([&](CasingDepthRecord& r) {
+            const double p =
+                w.atMudLosses.porePressure - kInsideHydrostatic * mw * (w.mudLossesTvd - r.tvd) + kInsideAtmosphere;
+            if (p < kInsideAtmosphere)
+                SetInside(r, kInsideAtmosphere, 0.0, "ATM");
+            else
+                SetInside(r, p, mw, "MUD");
+        });
+        break;
+    case 12: GasOverMud(records); break;
+    case 13: {
+        const double bw = pfShoe - kInsideHydrostatic * mw * (w.shoeTvd - w.mudWaterInterfaceTvd);
+        each([&](CasingDepthRecord& r) {
+            if (r.md < w.mudWaterInterfaceMd)
+                SetInside(r, bw - kInsideHydrostatic * sw * (w.mudWaterInterfaceTvd - r.tvd), sw, "WATER");
+            else
+                SetInside(r, pfShoe - kInsideHydrostatic * mw * (w.shoeTvd - r.tvd), mw, "MUD");
+        });
+        break;
+    }
+    case 14: {
+        // Sea water down to the sea bed, the oil or gas column below it.
+        const double seabed = w.waterDepth > 0.0 ? kInsideHydrostatic * sw * w.waterDepth : 0.0;
+        const double bed = std::max(0.0, w.waterDepth);
+        each([&](CasingDepthRecord& r) {
+            if (r.md < w.waterDepth)
+                SetInside(r, kInsideHydrostatic * sw * r.tvd, sw, "WATER");
+            else
+                SetInside(r, seabed + kInsideHydrostatic * og * (r.tvd - bed), og, "OIL / GAS");
+        });
+        break;
+    }
+    case 16:
+        each([&](CasingDepthRecord& r) {
+            const double pf = w.packerFluidWeight;
+            if (r.md > w.packerMd) {
+                SetInside(r, kInsideHydrostatic * w.belowPackerFluidWeight * r.tvd, w.belowPackerFluidWeight,
+                          "BELOW PACKER FLUID");
+            } else if (w.allowPackerFluidDrop != 0) {
+                const double p =
+                    ppPerf - kInsideHydrostatic * pf * (w.perforationTvd - r.tvd) + kInsideAtmosphere;
+                if (p < kInsideAtmosphere)
+                    SetInside(r, kInsideAtmosphere, 0.0, "ATM");
+                else
+                    SetInside(r, p, pf, "PACKER FLUID");
+            } else {
+                SetInside(r, kInsideHydrostatic * pf * r.tvd, pf, "PACKER FLUID");
+            }
+        });
+        break;
+    case 17:
+    case 18:
+    case 20: TubingLeak(profile, records); break;
+    case 19:
+    case 22:
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, kInsideHydrostatic * w.injectionFluidWeight * r.tvd + w.injectionPressure,
+                      w.injectionFluidWeight, "INJECTION FLUID");
+        });
+        break;
+    case 21:
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, w.flowingBottomHolePressure - kInsideHydrostatic * og * (w.perforationTvd - r.tvd), og,
+                      "RESERVIOR FLUID");
+        });
+        break;
+    case 23:
+        each([&](CasingDepthRecord& r) {
+            const double test = r.md < w.plugMd ? w.surfacePressure : 0.0;
+            SetInside(r, kInsideHydrostatic * w.packerFluidWeight * r.tvd + test, w.packerFluidWeight,
+                      "PACKER FLUID");
+        });
+        break;
+    case 24:
+        // Shut in: the reservoir column hangs below the wellhead pressure.
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, w.shutInWellheadPressure + kInsideHydrostatic * og * r.tvd, og, "RESERVIOR FLUID");
+        });
+        break;
+    case 25: Evacuated(w.tubingEvacuation, og, "RESERVIOR FLUID", records); break;
+    case 26:
+        each([&](CasingDepthRecord& r) {
+            SetInside(r, ppPerf - kInsideHydrostatic * og * (w.perforationTvd - r.tvd), og, "RESERVIOR FLUID");
+        });
+        break;
+    case 27:
+        each([&](CasingDepthRecord& r) {
+            SetInsideFluid(r, kInsideHydrostatic * w.packerFluidWeight * r.tvd, w.packerFluidWeight, "PACKER FLUID");
+        });
+        break;
+    default: return;
+    }
+    // Below the packer the tubing stands in the reservoir fluid.
+    if ((profile >= 21 && profile <= 25) || profile == 27)
+        for (CasingDepthRecord& r : records)
+            if (r.md > w.packerMd) {
+                r.externalPressure = r.internalPressure;
+                r.externalEmw = r.internalEmw;
+                r.externalFluid = "RESERVIOR FLUID";
+            }
+}
+
+} // namespace
+
+double AnnulusPressureAtShoe(const LoadProfileWork& w) {
+    const double tail = w.tailPresent != 0 ? w.shoeTvd - w.tailTopTvd : 0.0;
+    const double lead = w.leadPresent != 0 ? (w.tailPresent != 0 ? w.tailTopTvd : w.shoeTvd) - w.tocTvd : 0.0;
+    return kInsideHydrostatic *
+           (w.mudWeight * (w.shoeTvd - lead - tail) + w.leadSlurryWeight * lead + w.tailSlurryWeight * tail);
+}
+
+void BuildInternalProfile(int profile, const InternalProfileInputs& inputs, std::vector<CasingDepthRecord>& records) {
+    InsideColumns(inputs).Build(profile, records);
+}

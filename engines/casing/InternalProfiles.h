@@ -1,0 +1,48 @@
+#pragma once
+// The pressures inside a casing string (or inside the tubing for the
+// production-tubing load cases): for each depth record, the internal
+// pressure (psi), its equivalent mud weight (ppg) and the name of the fluid
+// inside the pipe, by profile number 0 to 27.
+//
+// A hydrostatic pressure is 0.052 x density (ppg) x TVD (ft). Where an EMW is
+// the pressure over 0.052 x TVD, a record at the surface (TVD 0) takes the
+// density of the fluid standing there.
+
+#include "engines/casing/CasingDepthRecord.h"
+#include "engines/casing/CasingStringRecord.h"
+#include "engines/casing/LoadProfileWork.h"
+
+#include <functional>
+#include <vector>
+
+// The TVD (ft) at an MD (ft) along the well.
+using TvdAtMdLookup = std::function<double(double md)>;
+
+struct InternalProfileInputs {
+    const LoadProfileWork& work;
+    // Surface pressure of a green-cement pressure test (psi).
+    double testPressure = 0.0;
+    // Annulus capacity around the drilling assembly (bbl/ft) of the kick.
+    double annularCapacity = 0.0;
+    // Pore pressure (psi) at the next casing shoe.
+    double porePressureAtNextShoe = 0.0;
+    // The sections of the string and the one the engineer has selected: its
+    // top TVD is the reference of the tubing-leak and injection columns. A
+    // row outside the sections takes the first.
+    const std::vector<CasingStringRecord>* sections = nullptr;
+    int currentSection = 0;
+    // TVD along the well; empty for a vertical well (TVD = MD).
+    TvdAtMdLookup tvdAtMd;
+    // Gas columns correct their gradient for compressibility.
+    bool realGas = true;
+};
+
+// Writes internalPressure, internalEmw and internalFluid of every record for
+// the profile; the tubing profiles 21 to 25 and 27 also set the outside below
+// the packer to the same pressure ("RESERVIOR FLUID"). Any number outside 0
+// to 27, and 15, which no load case uses, writes nothing.
+void BuildInternalProfile(int profile, const InternalProfileInputs& inputs, std::vector<CasingDepthRecord>& records);
+
+// Hydrostatic pressure (psi) of the annulus at the shoe: mud above the top of
+// cement, then the lead and the tail slurry.
+double AnnulusPressureAtShoe(const LoadProfileWork& work);

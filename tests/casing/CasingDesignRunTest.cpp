@@ -1,0 +1,212 @@
+// The design calculation of the casing design window on a 9 5/8 in 47 lb/ft
+// N-80 string (API ratings), written to the casing-loads results file and
+// read back.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/MaterialGrades.h"
+#include "base/TextFiles.h"
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using Row = CasingProgramModel;
+constexpr const char* kVerticalMessage = "Shoe depth outwith survey range, assume vertical well";
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The rows of the results file, split at the TABs (the trailing one leaves
+// no field of its own).
+std::vector<std::vector<std::string>> ResultRows(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream text(FileText(path));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> fields;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            fields.push_back(cell);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The API ratings of 9 5/8 in 47 lb/ft N-80 from the reference table.
+struct ApiRatings {
+    double burst = 0.0, collapse = 0.0, tension = 0.0;
+};
+ApiRatings NinePointFiveEighths47() {
+    std::ifstream in(FixturePath("casing/api_casing_ratings.csv"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("9.625,47.0,", 0) != 0)
+            continue;
+        std::vector<std::string> f;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            f.push_back(cell);
+        return {CAtof(f[8]), CAtof(f[7]), CAtof(f[9]) * 1000.0};
+    }
+    ADD_FAILURE() << "no 9 5/8 in 47 lb/ft row";
+    return {};
+}
+
+// The units of a project and the display value of one base value in each.
+struct ProjectUnits {
+    const char* name;
+    int pressure, weight;
+};
+
+struct CasingDesignRun : ::testing::Test {
+    TestUserInterface ui;
+    ScratchFolder scratch;
+    std::unique_ptr<ProjectDocument> doc;
+    std::unique_ptr<CasingProgramModel> model;
+
+    // One 5000 ft string of 9 5/8 in 47 lb/ft N-80 in 10 ppg mud, typed in
+    // the project's pressure and weight units.
+    void Open(const ProjectUnits& units) {
+        doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        doc->m_nPressureUnit = units.pressure;
+        doc->m_nWeightUnit = units.weight;
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        doc->m_pressureGradients.m_nInterpTVD = 0;
+        doc->m_pressureGradients.m_strPoreTable = "2000|2000||9.0|$6000|6000||11.0|$||||#";
+        doc->m_pressureGradients.m_strFracTable = "2000|2000||14.0|$6000|6000||16.0|$||||#";
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+
+        GridModel& program = model->m_gridCasingProgram;
+        program.SetRows(3);
+        program.SetTextMatrix(1, Row::m_nColMD, "5000");
+        program.SetTextMatrix(1, Row::m_nColMW, "10");
+        program.SetTextMatrix(2, Row::m_nColMD, "8000");
+        program.SetTextMatrix(2, Row::m_nColMW, "12");
+        program.Select(1, 1);
+
+        const double psi = Units::PsiPerPressureUnit(units.pressure);
+        const double lbf = units.weight == 2 ? Units::kPoundsPerTonne : units.weight == 3 ? Units::kPoundsPerKdaN : 1.0;
+        const double ppf = units.weight == 1 ? 1.0 : Units::kKilogramsPerMetrePerPoundPerFoot;
+        const ApiRatings api = NinePointFiveEighths47();
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, 1, "9 5/8 N-80");
+        props.SetTextMatrix(1, Row::m_nColPropOD, "9.625");
+        props.SetTextMatrix(1, Row::m_nColPropID, "8.681");
+        props.SetTextMatrix(1, Row::m_nColWeight, FormatFixed(47.0 * ppf, 9));
+        props.SetTextMatrix(1, Row::m_nColPropMD, "5000");
+        props.SetTextMatrix(1, Row::m_nColPipeBurst, FormatFixed(api.burst / psi, 9));
+        props.SetTextMatrix(1, Row::m_nColPipeCollapse, FormatFixed(api.collapse / psi, 9));
+        props.SetTextMatrix(1, Row::m_nColPipeTension, FormatFixed(api.tension / lbf, 9));
+        props.SetTextMatrix(1, Row::m_nColConnBurst, FormatFixed(api.burst / psi, 9));
+        props.SetTextMatrix(1, Row::m_nColConnTension, FormatFixed(api.tension / lbf, 9));
+        props.Select(1, 1);
+        model->m_gridLoadData.SetTextMatrix(Row::m_nRowSurfacePressure, 1, FormatFixed(3000.0 / psi, 9));
+        model->m_gridLoadData.SetTextMatrix(Row::m_nRowOverpull, 1, FormatFixed(100000.0 / lbf, 9));
+        model->m_gridLoadData.SetTextMatrix(Row::m_nRowRunningSpeed, 1, "100");
+    }
+
+    std::vector<std::vector<std::string>> Calculate(const std::string& loadCase) {
+        ui.ExpectMessage(kVerticalMessage);
+        EXPECT_TRUE(model->OnCalculate(loadCase));
+        return ResultRows(doc->m_strCasingLoads);
+    }
+};
+
+constexpr int kColMd = 0, kColTvd = 1, kColTensionLimit = 12, kColIntervalWeight = 15, kColTension = 16,
+              kColShock = 19, kColCalcDfPipe = 23, kColDfPipe = 25;
+
+TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
+    // 6870 psi burst against 3000 psi at the surface: 6870 / 3000 = 2.290.
+    const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
+    for (const ProjectUnits& u : units) {
+        Open(u);
+        const auto rows = Calculate("Pressure Test (Drilling) - Burst");
+        ASSERT_GE(rows.size(), 52u) << u.name;
+        EXPECT_EQ(rows[1][kColMd], "0.00");
+        EXPECT_EQ(rows[1][kColCalcDfPipe], "2.290") << u.name;
+        EXPECT_EQ(rows[1][kColDfPipe], "1.250") << u.name;
+        EXPECT_EQ(rows[1][kColTensionLimit], "1086.00") << u.name;
+        EXPECT_EQ(rows.back()[kColMd], "5000.00");
+        EXPECT_EQ(rows.back()[kColTvd], "5000.00") << "vertical: TVD = MD";
+        // 9 5/8 in 47 lb/ft at 100 ft/min: 100/60 x sqrt(3e7 x 13.572 x 47 / 32.174)
+        EXPECT_EQ(rows[1][kColShock], "41") << u.name;
+    }
+}
+
+TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
+    // The deepest point holds the 100000 lbf overpull; each point above adds
+    // the buoyed weight of the 100 ft below it, so the top holds the
+    // overpull once plus the whole string.
+    const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
+    std::vector<std::string> tensions;
+    for (const ProjectUnits& u : units) {
+        Open(u);
+        const auto rows = Calculate("Overpull force - Axial");
+        EXPECT_EQ(rows.back()[kColTension], "100.00") << u.name;
+        // 47 lb/ft over 5000 ft, buoyed in 10 ppg mud on both sides:
+        // 235 x (1 - 10 / 65.5) = 199.12 klbf, 3.98 klbf per 100 ft.
+        const double buoyed = 1.0 - 10.0 / 65.5;
+        EXPECT_NEAR(CAtof(rows[1][kColTension]), 100.0 + 235.0 * buoyed, 0.006) << u.name;
+        EXPECT_NEAR(CAtof(rows[2][kColIntervalWeight]), 4.7 * buoyed, 0.006) << u.name;
+        tensions.push_back(rows[1][kColTension]);
+    }
+    EXPECT_EQ(tensions[1], tensions[0]);
+    EXPECT_EQ(tensions[2], tensions[0]);
+}
+
+TEST_F(CasingDesignRun, TheResultsFile) {
+    Open({"psi, lbs", 1, 1});
+    // A past run's file is gone even when the next run writes nothing.
+    { std::ofstream(doc->m_strCasingLoads) << "old"; }
+    model->m_gridCasingProgram.Select(0, 1);
+    EXPECT_FALSE(model->OnCalculate("Pressure Test (Drilling) - Burst"));
+    EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
+    model->m_gridCasingProgram.Select(1, 1);
+    EXPECT_FALSE(model->OnCalculate("No such load case"));
+
+    for (const std::string loadCase : {"Pressure Test (Drilling) - Burst", "Displacement to Gas - Burst",
+                                       "Full / Partial Evacuation - Collapse", "Service Loads - Axial"}) {
+        ui.ExpectMessage(kVerticalMessage);
+        ASSERT_TRUE(model->OnCalculate(loadCase)) << loadCase;
+        const std::string text = FileText(doc->m_strCasingLoads);
+        EXPECT_EQ(text.find("nan"), std::string::npos) << loadCase;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << loadCase;
+        const auto rows = ResultRows(doc->m_strCasingLoads);
+        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows[0].size(), 27u);
+        EXPECT_EQ(rows[0][0], "MD (ft)");
+        EXPECT_EQ(rows[0][4], "Frac Press (EWM)");
+        EXPECT_EQ(rows[0][26], "DF Conn");
+        for (const auto& row : rows)
+            EXPECT_EQ(row.size(), 27u) << loadCase;
+    }
+    // Every line, the heading included, ends with a TAB and CR LF.
+    const std::string text = FileText(doc->m_strCasingLoads);
+    size_t lines = 0;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        ASSERT_GE(at, 2u);
+        EXPECT_EQ(text.substr(at - 2, 3), "\t\r\n");
+        ++lines;
+    }
+    EXPECT_EQ(lines, ResultRows(doc->m_strCasingLoads).size());
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The casing design calculation: depth grid, survey and section values,
+// forces, tension sum and design check, checked against hand calculations
+// and the API ratings of a 9 5/8 in string.
+
+#include "engines/casing/CasingDesignCalculation.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "engines/casing/ExternalProfiles.h"
+#include "engines/casing/InternalProfiles.h"
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<double> Mds(const std::vector<CasingDepthRecord>& records) {
+    std::vector<double> mds;
+    for (const CasingDepthRecord& r : records)
+        mds.push_back(r.md);
+    return mds;
+}
+
+// 9 5/8 in 40 lb/ft: ID 8.835 in, steel area 11.454 sq in.
+CasingStringRecord FortyPound(double topMd, double bottomMd) {
+    CasingStringRecord s;
+    s.topMd = topMd;
+    s.bottomMd = bottomMd;
+    s.od = 9.625;
+    s.id = 8.835;
+    s.unitWeight = 40.0;
+    return s;
+}
+
+// The API ratings of one pipe from the reference table: burst and collapse
+// in psi, body yield in lbf.
+CasingStringRecord ApiRatedSection(const std::string& od, const std::string& weight, double bottomMd) {
+    std::ifstream in(FixturePath("casing/api_casing_ratings.csv"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(od + "," + weight + ",", 0) != 0)
+            continue;
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');)
+            f.push_back(cell);
+        CasingStringRecord s;
+        s.bottomMd = bottomMd;
+        s.od = CAtof(f[0]);
+        s.unitWeight = CAtof(f[1]);
+        s.id = s.od - 2.0 * CAtof(f[2]);
+        s.pipeCollapse = s.connectionCollapse = CAtof(f[7]);
+        s.pipeBurst = s.connectionBurst = CAtof(f[8]);
+        s.pipeTension = s.connectionTension = CAtof(f[9]) * 1000.0;
+        return s;
+    }
+    ADD_FAILURE() << "no API row for " << od << " " << weight;
+    return {};
+}
+
+TEST(CasingDesignCalculationTest, DepthGridAndKeyDepths) {
+    EXPECT_EQ(Mds(CasingDepthGrid(1000.0)),
+              (std::vector<double>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    const std::vector<double> at1050 = Mds(CasingDepthGrid(1050.0));
+    ASSERT_EQ(at1050.size(), 12u);
+    EXPECT_EQ(at1050[10], 1000.0);
+    EXPECT_EQ(at1050[11], 1050.0);
+    EXPECT_TRUE(CasingDepthGrid(-5.0).empty());
+
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(5000.0);
+    LoadProfileWork w;
+    w.tocMd = 3000.0;         // already a depth point
+    w.floatCollarMd = 4960.0; // inserted
+    w.perforationMd = 6000.0; // below the shoe: left out
+    AddKeyDepths(records, {FortyPound(0.0, 3050.0), FortyPound(3050.0, 5000.0)}, w);
+    const std::vector<double> mds = Mds(records);
+    EXPECT_EQ(mds.size(), 53u);
+    EXPECT_EQ(std::count(mds.begin(), mds.end(), 3000.0), 1);
+    EXPECT_EQ(std::count(mds.begin(), mds.end(), 3050.0), 1);
+    EXPECT_EQ(std::count(mds.begin(), mds.end(), 4960.0), 1);
+    EXPECT_TRUE(std::is_sorted(mds.begin(), mds.end()));
+}
+
+TEST(CasingDesignCalculationTest, DoglegSeverity) {
+    struct Case {
+        double inc1, inc2, azi1, azi2, course, dls;
+    } cases[] = {
+        {0.0, 3.0, 0.0, 0.0, 100.0, 3.0},      // build
+        {90.0, 90.0, 0.0, 3.0, 100.0, 3.0},    // turn in a horizontal hole
+        {30.0, 30.0, 45.0, 45.0, 100.0, 0.0},  // straight
+        {10.0, 20.0, 0.0, 0.0, 0.0, 0.0},      // no course length
+        {0.0, 180.0, 0.0, 0.0, 100.0, 180.0},  // turned back on itself
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(DoglegSeverity(c.inc1, c.inc2, c.azi1, c.azi2, c.course), c.dls, 1e-6)
+            << c.inc1 << " " << c.inc2 << " " << c.azi1 << " " << c.azi2;
+    // Stations so close that the cosine rounds above 1 still give a number.
+    EXPECT_TRUE(std::isfinite(DoglegSeverity(30.0, 30.0000000001, 45.0, 45.0, 100.0)));
+}
+
+TEST(CasingDesignCalculationTest, TemperatureAt) {
+    CasingTemperatureInputs f; // 60 degF, 1.3 degF/100 ft
+    f.surfaceTemperature = 60.0;
+    f.gradient = 1.3;
+    EXPECT_NEAR(TemperatureAt(10000.0, 0, f), 190.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(10000.0, 4, f), 190.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(10000.0, 1, f), 0.95 * 190.0, 1e-9);
+
+    CasingTemperatureInputs c; // the same well held in degC
+    c.surfaceTemperature = 15.56;
+    c.gradient = 0.72;
+    c.celsius = true;
+    EXPECT_NEAR(TemperatureAt(10000.0, 0, c), (15.56 + 72.0) * 1.8 + 32.0, 1e-9);
+
+    CasingTemperatureInputs metres = f; // 1.3 per 30 m
+    metres.lengthUnit = 3;
+    EXPECT_NEAR(TemperatureAt(3280.8, 0, metres), 60.0 + 1.3 * 1000.0 / 30.0, 1e-9);
+
+    CasingTemperatureInputs offshore = f; // 1000 ft of water cooling 2 degF/100 ft
+    offshore.offshore = true;
+    offshore.waterDepth = 1000.0;
+    offshore.waterGradient = -2.0;
+    EXPECT_NEAR(TemperatureAt(500.0, 0, offshore), 50.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(3000.0, 0, offshore), 40.0 + 1.3 * 20.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(3000.0, 3, offshore), TemperatureAt(3000.0, 0, offshore), 1e-9);
+
+    // 1 degF/100 ft to 5000 ft, 2 to 10000 ft: 60 + 50 + 100 = 210 degF, an
+    // effective 1.5 degF/100 ft.
+    CasingTemperatureInputs layered = f;
+    layered.multipleGradients = true;
+    layered.gradientTable = {{}, {"", "5000", "1.0"}, {"", "10000", "2.0"}, {"", "", ""}};
+    EXPECT_NEAR(TemperatureAt(10000.0, 0, layered), 210.0, 1e-9);
+}
+
+TEST(CasingDesignCalculationTest, SectionSurveyAndForces) {
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(5000.0);
+    std::vector<CasingStringRecord> sections = {FortyPound(0.0, 3050.0), FortyPound(3050.0, 5000.0)};
+    sections[1].unitWeight = 47.0;
+    AddKeyDepths(records, sections, LoadProfileWork{});
+
+    // Vertical: TVD = MD, no doglegs; a 9 5/8 in 40 lb/ft string run at
+    // 100 ft/min stops with a 34 klbf stress wave.
+    CasingDepthValueInputs vertical;
+    vertical.runningSpeed = 100.0;
+    FillDepthValues(records, sections, vertical);
+    for (const CasingDepthRecord& r : records) {
+        EXPECT_EQ(r.tvd, r.md);
+        EXPECT_EQ(r.bendingForce, 0.0);
+        EXPECT_EQ(r.unitWeight, r.md <= 3050.0 ? 40.0 : 47.0) << r.md;
+    }
+    EXPECT_EQ(std::lround(records[10].shockForce / 1000.0), 34);
+
+    // Building 3 deg/100 ft from the surface: 72 klbf of bending.
+    CasingDepthValueInputs building;
+    building.stationAt = [](double md) { return CasingStation{md, 3.0 * md / 100.0 > 60.0 ? 60.0 : 3.0 * md / 100.0, 0.0}; };
+    FillDepthValues(records, sections, building);
+    EXPECT_NEAR(records[5].doglegSeverity, 3.0, 1e-6);
+    EXPECT_EQ(std::lround(records[5].bendingForce / 1000.0), 72);
+}
+
+TEST(CasingDesignCalculationTest, BuoyancyAndTension) {
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(1000.0);
+    FillDepthValues(records, {FortyPound(0.0, 1000.0)}, CasingDepthValueInputs{});
+    for (CasingDepthRecord& r : records)
+        r.internalEmw = r.externalEmw = 10.0;
+    ApplyBuoyancy(records);
+    const double bf = 1.0 - 10.0 / 65.5;
+    EXPECT_NEAR(records[3].buoyancyFactor, bf, 1e-12);
+    EXPECT_NEAR(records[3].intervalWeight, 100.0 * 40.0 * bf, 1e-9);
+    EXPECT_EQ(records[0].intervalWeight, 0.0);
+
+    // The deepest record holds the end force, each record above adds the
+    // buoyed weight of the interval below it.
+    SumStringTension(records, -100000.0, nullptr);
+    EXPECT_DOUBLE_EQ(records.back().stringTension, -100000.0);
+    EXPECT_NEAR(records.front().stringTension, -100000.0 + 1000.0 * 40.0 * bf, 1e-6);
+
+    // A pipe without a wall floats nothing.
+    std::vector<CasingDepthRecord> hollow = CasingDepthGrid(200.0);
+    for (CasingDepthRecord& r : hollow) {
+        r.od = r.id = 5.0;
+        r.externalEmw = 12.0;
+        r.unitWeight = 10.0;
+        r.tvd = r.md;
+    }
+    ApplyBuoyancy(hollow);
+    EXPECT_EQ(hollow[1].buoyancyFactor, 1.0);
+}
+
+TEST(CasingDesignCalculationTest, ServiceLoads) {
+    // 50 degF warmer: -200 x 11.454 x 50 = -114.5 klbf.
+    EXPECT_NEAR(ServiceThermalForce(9.625, 8.835, 100.0, 150.0) / 1000.0, -114.5, 0.05);
+
+    CasingTemperatureInputs temperature;
+    temperature.surfaceTemperature = 60.0;
+    temperature.gradient = 1.3;
+    const ServiceLoadTerms service{&temperature};
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(1000.0);
+    FillDepthValues(records, {FortyPound(0.0, 1000.0)}, CasingDepthValueInputs{});
+    for (CasingDepthRecord& r : records) {
+        r.internalPressure = r.serviceInternalPressure = 0.052 * 10.0 * r.tvd;
+        r.internalEmw = r.serviceInternalEmw = 10.0;
+    }
+    ApplyBuoyancy(records);
+    SumStringTension(records, 0.0, nullptr);
+    const std::vector<CasingDepthRecord> plain = records;
+
+    // Equal service and load profiles add only the thermal force.
+    SumStringTension(records, 0.0, &service);
+    const CasingDepthRecord& r = records[4];
+    const double thermal =
+        ServiceThermalForce(r.od, r.id, TemperatureAt(r.tvd, 0, temperature), TemperatureAt(r.tvd, 1, temperature));
+    EXPECT_NEAR(r.stringTension, plain[4].stringTension + thermal, 1e-6);
+
+    // 1000 psi more inside in service balloons the pipe: +36.8 klbf.
+    for (CasingDepthRecord& d : records)
+        d.serviceInternalPressure = d.internalPressure + 1000.0;
+    SumStringTension(records, 0.0, &service);
+    EXPECT_NEAR((records[4].stringTension - plain[4].stringTension - thermal) / 1000.0, 36.8, 0.05);
+}
+
+TEST(CasingDesignCalculationTest, DesignCheck) {
+    struct Case {
+        const char* type;
+        double internal, external, tension;
+        double pipeDf, connDf;
+    } cases[] = {
+        // a burst load of 0.1 psi or less shows the design factors
+        {"BURST", 0.1, 0.0, 0.0, 1.1, 1.1},
+        {"BURST", 1200.0, 1000.0, 0.0, 6870.0 / 200.0, 6000.0 / 200.0},
+        // any positive collapse load gives ratios
+        {"COLLAPSE", 1000.0, 1000.05, 0.0, 4750.0 / 0.05, 4750.0 / 0.05},
+        {"COLLAPSE", 1000.0, 1000.0, 0.0, 1.0, 1.0},
+        {"TENSION", 0.0, 0.0, 200000.0, 1086000.0 / 200000.0, 900000.0 / 200000.0},
+        {"TENSION", 0.0, 0.0, -5000.0, 1.6, 1.5},
+    };
+    for (const Case& c : cases) {
+        std::vector<CasingDepthRecord> records(1);
+        CasingDepthRecord& r = records[0];
+        r.pipeBurst = 6870.0;
+        r.connectionBurst = 6000.0;
+        r.pipeCollapse = r.connectionCollapse = 4750.0;
+        r.pipeTension = 1086000.0;
+        r.connectionTension = 900000.0;
+        r.internalPressure = c.internal;
+        r.externalPressure = c.external;
+        r.stringTension = c.tension;
+        const std::string type = c.type;
+        const double df = type == "BURST" ? 1.1 : type == "TENSION" ? 1.6 : 1.0;
+        const double connDf = type == "TENSION" ? 1.5 : df;
+        CheckDesign(records, type, df, connDf);
+        EXPECT_NEAR(r.calculatedPipeDesignFactor, c.pipeDf, 1e-6) << c.type << " " << c.internal;
+        EXPECT_NEAR(r.calculatedConnectionDesignFactor, c.connDf, 1e-6) << c.type << " " << c.internal;
+        EXPECT_NEAR(r.pipeDesignLine, df * r.loadLine, 1e-9);
+    }
+}
+
+TEST(CasingDesignCalculationTest, PressureTestAgainstApiBurstRating) {
+    // 9 5/8 in 47 lb/ft N-80 (API: burst 6870 psi, collapse 4750 psi, body
+    // yield 1086 klbf), 10 ppg mud inside and out, 3000 psi at the surface:
+    // the load is 3000 psi at every depth, 6870 / 3000 = 2.290.
+    const CasingStringRecord section = ApiRatedSection("9.625", "47.0", 5000.0);
+    EXPECT_NEAR(section.id, 8.681, 1e-9);
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(5000.0);
+    FillDepthValues(records, {section}, CasingDepthValueInputs{});
+    LoadProfileWork w;
+    w.mudWeight = 10.0;
+    w.surfacePressure = 3000.0;
+    w.shoeMd = w.shoeTvd = 5000.0;
+    const GridStringTable noPoreTable;
+    BuildExternalProfile(0, {.work = w, .poreTable = noPoreTable, .mdAtTvd = {}}, records);
+    BuildInternalProfile(7, {.work = w}, records);
+    CheckDesign(records, "BURST", 1.1, 1.1);
+    EXPECT_NEAR(records.front().calculatedPipeDesignFactor, 2.290, 0.0005);
+    EXPECT_NEAR(records.back().calculatedPipeDesignFactor, 2.290, 0.0005);
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// Internal pressure profiles on a vertical 5000 ft string, checked against
+// hand calculations (0.052 x ppg x ft).
+
+#include "engines/casing/InternalProfiles.h"
+
+#include "engines/casing/CasingLoadCases.h"
+#include "engines/casing/ExternalProfiles.h"
+#include "engines/hydraulics/TubularFormulas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Depth records every 250 ft to the 5000 ft shoe, TVD = MD, pore 9 ppg,
+// fracture 14 ppg, 60 degF at the surface and 1.3 degF per 100 ft.
+std::vector<CasingDepthRecord> InsideRecords() {
+    std::vector<CasingDepthRecord> records;
+    for (int md = 0; md <= 5000; md += 250) {
+        CasingDepthRecord r;
+        r.md = r.tvd = md;
+        r.poreEmw = 9.0;
+        r.fracEmw = 14.0;
+        r.porePressure = 0.052 * 9.0 * md;
+        r.fracPressure = 0.052 * 14.0 * md;
+        r.temperature = 60.0 + 0.013 * md;
+        records.push_back(r);
+    }
+    return records;
+}
+
+// MW 10 ppg; lead 13.5 from 3000 ft, tail 15.8 from 4500 ft, float collar at
+// 4960 ft; packer at 3000 ft, perforations at 4800 ft; sea water 8.6 ppg.
+LoadProfileWork InsideWork() {
+    LoadProfileWork w;
+    w.mudWeight = 10.0;
+    w.tocMd = w.tocTvd = 3000.0;
+    w.leadSlurryWeight = 13.5;
+    w.tailTopMd = w.tailTopTvd = 4500.0;
+    w.tailSlurryWeight = 15.8;
+    w.leadPresent = w.tailPresent = 1;
+    w.floatCollarMd = w.floatCollarTvd = 4960.0;
+    w.displacementFluidWeight = 10.0;
+    w.shoeMd = w.shoeTvd = 5000.0;
+    w.nextShoeMd = w.nextShoeTvd = 8000.0;
+    w.influxMd = w.influxTvd = 8000.0;
+    w.seawaterDensity = 8.6;
+    w.gasGradient = 0.1;
+    w.kickIntensity = 0.5;
+    w.kickVolume = 50.0;
+    w.packerMd = w.packerTvd = 3000.0;
+    w.packerPresent = 1;
+    w.packerFluidWeight = 9.0;
+    w.belowPackerFluidWeight = 8.6;
+    w.perforationMd = w.perforationTvd = 4800.0;
+    w.oilGasWeight = 1.92;
+    w.shutInWellheadPressure = 2000.0;
+    w.flowingBottomHolePressure = 3500.0;
+    w.injectionPressure = 1500.0;
+    w.injectionFluidWeight = 8.6;
+    w.surfacePressure = 3000.0;
+    w.drillingEcd = 0.5;
+    w.waterDepth = 1000.0;
+    w.casingEvacuation = w.tubingEvacuation = 100.0;
+    w.atShoe = {0.052 * 9.0 * 5000.0, 9.0, 0.052 * 14.0 * 5000.0, 14.0};
+    w.atInflux = {0.052 * 12.0 * 8000.0, 12.0, 0.052 * 15.0 * 8000.0, 15.0};
+    w.atPerforation = {0.052 * 9.0 * 4800.0, 9.0, 0.052 * 14.0 * 4800.0, 14.0};
+    return w;
+}
+
+const CasingDepthRecord& InsideAt(const std::vector<CasingDepthRecord>& records, double md) {
+    for (const CasingDepthRecord& r : records)
+        if (r.md == md)
+            return r;
+    ADD_FAILURE() << "no record at " << md;
+    return records.front();
+}
+
+TEST(InternalProfilesTest, AnnulusAtShoeAndCementDisplacement) {
+    const LoadProfileWork w = InsideWork();
+    // 0.052 x (10 x 3000 + 13.5 x 1500 + 15.8 x 500) = 3023.8 psi
+    EXPECT_NEAR(AnnulusPressureAtShoe(w), 3023.8, 1e-9);
+
+    std::vector<CasingDepthRecord> records = InsideRecords();
+    BuildInternalProfile(0, {.work = w, .testPressure = 500.0}, records);
+    EXPECT_NEAR(InsideAt(records, 5000.0).internalPressure, 3023.8, 1e-9);
+    EXPECT_EQ(InsideAt(records, 5000.0).internalFluid, "TAIL CMT");
+    EXPECT_NEAR(InsideAt(records, 2500.0).internalPressure, 0.052 * 10.0 * 2500.0 + 500.0, 1e-9);
+    EXPECT_EQ(InsideAt(records, 2500.0).internalFluid, "DISP FLUID");
+
+    // A float collar of 0 stands at the shoe: displacement fluid everywhere.
+    LoadProfileWork noCollar = w;
+    noCollar.floatCollarMd = 0.0;
+    BuildInternalProfile(0, {.work = noCollar}, records);
+    for (const CasingDepthRecord& r : records)
+        EXPECT_EQ(r.internalFluid, "DISP FLUID") << r.md;
+
+    // A shallow collar: the shoe track's column outweighs the annulus and
+    // the pressure stops at zero (3023.8 - 0.052 x 15.8 x 4250 < 0 at 750 ft).
+    LoadProfileWork shallow = w;
+    shallow.floatCollarMd = 500.0;
+    BuildInternalProfile(0, {.work = shallow}, records);
+    EXPECT_DOUBLE_EQ(InsideAt(records, 750.0).internalPressure, 0.0);
+    EXPECT_NEAR(InsideAt(records, 4000.0).internalPressure, 3023.8 - 0.052 * 15.8 * 1000.0, 1e-9);
+}
+
+TEST(InternalProfilesTest, HandCalculatedColumns) {
+    const LoadProfileWork w = InsideWork();
+    struct Case {
+        int profile;
+        double md, pressure;
+        const char* fluid;
+    } cases[] = {
+        {1, 5000.0, 2600.0, "MUD"},
+        {7, 0.0, 3000.0, "MUD + PRESSURE TEST"},
+        {7, 2000.0, 0.052 * 10.0 * 2000.0 + 3000.0, "MUD + PRESSURE TEST"},
+        {8, 4000.0, 0.052 * 10.5 * 4000.0, "MUD + ECD"},
+        {9, 2500.0, 14.5, "ATM"},
+        // sea water to the 1000 ft sea bed, then 1.92 ppg oil or gas below it
+        {14, 500.0, 0.052 * 8.6 * 500.0, "WATER"},
+        {14, 3000.0, 0.052 * 8.6 * 1000.0 + 0.052 * 1.92 * 2000.0, "OIL / GAS"},
+        {16, 2000.0, 0.052 * 9.0 * 2000.0, "PACKER FLUID"},
+        {16, 4000.0, 0.052 * 8.6 * 4000.0, "BELOW PACKER FLUID"},
+        {19, 1000.0, 0.052 * 8.6 * 1000.0 + 1500.0, "INJECTION FLUID"},
+        {21, 4000.0, 3500.0 - 0.052 * 1.92 * 800.0, "RESERVIOR FLUID"},
+        // shut in: the wellhead pressure on top of the reservoir column
+        {24, 0.0, 2000.0, "RESERVIOR FLUID"},
+        {24, 5000.0, 2000.0 + 0.052 * 1.92 * 5000.0, "RESERVIOR FLUID"},
+        {26, 4000.0, 0.052 * 9.0 * 4800.0 - 0.052 * 1.92 * 800.0, "RESERVIOR FLUID"},
+        {27, 5000.0, 0.052 * 9.0 * 5000.0, "PACKER FLUID"},
+        {3, 5000.0, 0.052 * 14.0 * 5000.0, "MUD"},
+        {6, 2000.0, 3640.0 - 0.052 * 8.6 * 5000.0 + 0.1 * 2000.0, "GAS"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(c.profile, {.work = w}, records);
+        const CasingDepthRecord& r = InsideAt(records, c.md);
+        EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.profile << " at " << c.md;
+        EXPECT_EQ(r.internalFluid, c.fluid) << c.profile << " at " << c.md;
+        if (r.tvd > 0.0)
+            EXPECT_NEAR(r.internalEmw, r.internalPressure / (0.052 * r.tvd), 1e-9) << c.profile;
+    }
+}
+
+TEST(InternalProfilesTest, TubingCasesCarryNoLoadBelowThePacker) {
+    const LoadProfileWork w = InsideWork();
+    const GridStringTable noPoreTable;
+    const ExternalProfileInputs outside{.work = w, .poreTable = noPoreTable, .mdAtTvd = {}};
+    for (int loadCase : {20, 21, 22, 23, 32, 34}) {
+        const LoadCaseProfiles p = ProfilesForLoadCase(loadCase, w);
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildExternalProfile(p.externalProfile, outside, records);
+        BuildInternalProfile(p.internalProfile, {.work = w}, records);
+        for (const CasingDepthRecord& r : records) {
+            if (r.md <= w.packerMd)
+                continue;
+            EXPECT_DOUBLE_EQ(r.internalPressure - r.externalPressure, 0.0) << loadCase << " at " << r.md;
+            EXPECT_EQ(r.externalFluid, "RESERVIOR FLUID") << loadCase;
+        }
+    }
+}
+
+TEST(InternalProfilesTest, EvacuatedPipe) {
+    for (int profile : {10, 25}) {
+        LoadProfileWork w = InsideWork();
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(profile, {.work = w}, records);
+        for (const CasingDepthRecord& r : records)
+            EXPECT_NE(r.internalFluid, "ATM") << profile << " at " << r.md;
+
+        w.casingEvacuation = w.tubingEvacuation = 0.0;
+        BuildInternalProfile(profile, {.work = w}, records);
+        for (const CasingDepthRecord& r : records) {
+            if (r.md < 5000.0) {
+                EXPECT_EQ(r.internalFluid, "ATM") << profile << " at " << r.md;
+                EXPECT_DOUBLE_EQ(r.internalPressure, 14.5);
+            } else {
+                EXPECT_DOUBLE_EQ(r.internalPressure, 0.0) << profile;
+            }
+        }
+    }
+}
+
+TEST(InternalProfilesTest, GasColumnsStayFinite) {
+    LoadProfileWork w = InsideWork();
+    w.gasMudInterfaceMd = 2000.0;
+    w.casingEvacuation = 30.0;
+    for (int limit : {0, 1}) {
+        w.limitToFracAtShoe = limit;
+        for (int profile : {2, 4, 5, 6, 12}) {
+            std::vector<CasingDepthRecord> records = InsideRecords();
+            BuildInternalProfile(profile, {.work = w, .annularCapacity = 0.0702}, records);
+            for (const CasingDepthRecord& r : records) {
+                EXPECT_TRUE(std::isfinite(r.internalPressure)) << profile << " at " << r.md;
+                EXPECT_TRUE(std::isfinite(r.internalEmw)) << profile << " at " << r.md;
+            }
+        }
+    }
+    // The kick column is given the mud's hydrostatic pressure at each depth.
+    std::vector<CasingDepthRecord> records = InsideRecords();
+    BuildInternalProfile(5, {.work = w, .annularCapacity = 0.0702}, records);
+    EXPECT_NEAR(InsideAt(records, 2500.0).internalPressure,
+                GasColumnPressure(8000.0, 0.5, 10.0, 50.0, 0.0702, 0.052 * 10.0 * 2500.0), 1e-9);
+    EXPECT_EQ(InsideAt(records, 2500.0).internalFluid, "GAS KCIK");
+}
+
+TEST(InternalProfilesTest, ReferenceSectionOfTheLeakColumns) {
+    LoadProfileWork w = InsideWork();
+    w.limitToFracAtShoe = 0;
+    const std::vector<CasingStringRecord> sections = {{.topMd = 0.0, .bottomMd = 3000.0, .topTvd = 0.0},
+                                                      {.topMd = 3000.0, .bottomMd = 5000.0, .topTvd = 3000.0}};
+    struct Case {
+        int row;
+        double tr;
+    } cases[] = {{0, 0.0}, {1, 3000.0}, {2, 0.0}, {-1, 0.0}};
+    for (const Case& c : cases) {
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(20, {.work = w, .sections = &sections, .currentSection = c.row}, records);
+        EXPECT_NEAR(InsideAt(records, 4000.0).internalPressure, 0.052 * 10.0 * (4000.0 - c.tr) + 0.052 * 9.0 * 4800.0,
+                    1e-9)
+            << c.row;
+    }
+}
+
+TEST(InternalProfilesTest, NumbersOutsideTheTableWriteNothing) {
+    const LoadProfileWork w = InsideWork();
+    for (int profile : {-1, 15, 28}) {
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(profile, {.work = w}, records);
+        for (const CasingDepthRecord& r : records)
+            EXPECT_TRUE(r.internalFluid.empty()) << profile;
+    }
+}
+
+} // namespace
