@@ -1,0 +1,23 @@
+#pragma once
+// Where the update service is and the secrets shared with it. The values come
+// from the installation's configuration file; without a complete one no
+// exchange is attempted at all. Time-outs bound every wait on the network.
+
+#include <string>
+
+struct UpdateServiceConfig {
+    std::string host;
+    std::string port = "42000";
+    std::string key;            // 32 characters, the AES-256 key
+    std::string additionalData; // 16 bytes authenticated with every message
+    std::string identifierWord; // six capitals of the company identifier
+    std::string organization;   // the name the service keeps the customer's rows under
+    int connectTimeoutMs = 10000;
+    int sendTimeoutMs = 30000;
+    int readTimeoutMs = 30000;
+
+    bool IsComplete() const {
+        return !host.empty() && !port.empty() && key.size() == 32 && additionalData.size() == 16 &&
+               !identifierWord.empty() && !organization.empty();
+    }
+};
