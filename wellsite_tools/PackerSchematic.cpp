@@ -48,8 +48,11 @@ ChartSettings BuildPackerSchematic(const std::vector<HoleSection>& sections,
     chart.subtitle = "";
     chart.xAxis.title = lengthUnit == 1 ? "MD (ft)" : lengthUnit == 2 ? "MD (Usft)" : "MD (m)";
     chart.yAxis.title = diameterUnit == 2 ? "OD (mm)" : "OD (in)";
-    chart.series.push_back(MissingPointsSeries("", 0xE60000FFu, 0, 1));
-    chart.series.push_back(MissingPointsSeries("", 0xE6FF0000u, 0, 1));
+    // The chart plots no data: two empty series, kept out of the legend.
+    for (ChartColour colour : {0xE60000FFu, 0xE6FF0000u}) {
+        chart.series.push_back(MissingPointsSeries("", colour, 0, 1));
+        chart.series.back().shown = false;
+    }
 
     const bool riser = std::any_of(sections.begin(), sections.end(),
                                    [](const HoleSection& s) { return s.m_strTypeName == "Riser"; });

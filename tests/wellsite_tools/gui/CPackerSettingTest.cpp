@@ -13,17 +13,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 void FillPackerProject(ProjectDocument& doc) {
     doc.ApplyInitialRecordValues();
     GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
     geometry.SetRows(3);
-    geometry.SetTextMatrix(1, 1, "Casing");
+    geometry.SetTextMatrix(1, 1, "1"); // casing
     geometry.SetTextMatrix(1, 2, "5000");
     geometry.SetTextMatrix(1, 3, "9.625");
     geometry.SetTextMatrix(1, 4, "8.681");
-    geometry.SetTextMatrix(2, 1, "Open Hole");
+    geometry.SetTextMatrix(2, 1, "0"); // open hole
     geometry.SetTextMatrix(2, 2, "10000");
     geometry.SetTextMatrix(2, 4, "8.5");
     GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
@@ -65,7 +67,10 @@ TEST(CPackerSetting, EditsStayInTheProjectAndCalculateFillsTheResults) {
     // The schematic set the empty cementing string depth to the bottom of the well.
     EXPECT_EQ(doc.m_cementingPage.m_strStringDepth, "10000.00");
     EXPECT_EQ(doc.m_bProjectSaved, 0);
-    EXPECT_EQ(window.Chart()->Settings().title, "Well Schematic");
+    const ChartSettings schematic = window.Chart()->Settings();
+    EXPECT_EQ(schematic.title, "Well Schematic");
+    EXPECT_TRUE(std::any_of(schematic.annotations.begin(), schematic.annotations.end(),
+                            [](const ChartAnnotation& a) { return a.text == "8.681 Casing"; }));
     doc.m_bProjectSaved = 1;
 
     // A letter is undone and changes nothing; a number is kept in the project.
