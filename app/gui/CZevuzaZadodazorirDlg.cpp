@@ -422,6 +422,12 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
     });
     BindCommand(MainCommand::kStressData, [this] { OnStressData(m_doc, this); });
     BindCommand(MainCommand::kToolsJarPlacement, [this] { OnJarPlacement(m_doc, this); });
+    // The packer window keeps its inputs in the project and may set the cementing string depth.
+    BindCommand(MainCommand::kToolsPackerSetting, [this] {
+        OnPackerSetting(m_doc, this);
+        AfterDocumentCommand();
+    });
+    BindCommand(MainCommand::kToolsPassThroughDogleg, [this] { OnPassThroughDogleg(m_doc, this); });
     // The data items of the results menus show a results file in the results table.
     for (const ResultsDataCommand& command : ResultsDataCommands())
         BindCommand(command.commandId, [this, bound = &command] { RunResultsDataCommand(m_doc, *bound); });

@@ -8,3 +8,10 @@ class QWidget;
 // Tools > Jar Placement: the window maximised, or only the warning when the
 // drill string holds no jar.
 void OnJarPlacement(const ProjectDocument& doc, QWidget* parent);
+
+// Tools > Pass Through Dogleg.
+void OnPassThroughDogleg(const ProjectDocument& doc, QWidget* parent);
+
+// Tools > Packer Setting Analysis: the setting weight and distance typed in
+// the window stay in the project.
+void OnPackerSetting(ProjectDocument& doc, QWidget* parent);

@@ -1,0 +1,78 @@
+#include "wellsite_tools/gui/CPassThroughDogleg.h"
+
+#include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "tests/support/gui/Screenshot.h"
+#include "tests/support/gui/ScriptedModals.h"
+#include "wellsite_tools/gui/WellsiteToolsWindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void FillDoglegProject(ProjectDocument& doc) {
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    geometry.SetRows(3);
+    geometry.SetTextMatrix(1, 1, "Casing");
+    geometry.SetTextMatrix(1, 2, "3000");
+    geometry.SetTextMatrix(1, 4, "12.415");
+    geometry.SetTextMatrix(2, 1, "Open Hole");
+    geometry.SetTextMatrix(2, 2, "9000");
+    geometry.SetTextMatrix(2, 4, "12.25");
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(3);
+    string.SetTextMatrix(1, 2, "8.0");
+    string.SetTextMatrix(2, 2, "5");
+    doc.m_surveysPage.m_actualSurveys = {{"", "MD", "Inc", "Azi", "TVD", "N", "E"},
+                                         {"1", "0", "0", "0", "0", "0", "0"},
+                                         {"2", "3000", "0", "0", "3000", "0", "0"},
+                                         {"3", "4000", "20", "0", "3979.82", "172.80", "0"}};
+}
+
+} // namespace
+
+TEST(CPassThroughDogleg, OpensFromTheToolsCommandAndRedrawsOnEveryEdit) {
+    ProjectDocument doc;
+    FillDoglegProject(doc);
+    int runs = 0;
+    ScriptedModals modals([&runs](QDialog& dialog) {
+        ++runs;
+        auto& window = dynamic_cast<CPassThroughDogleg&>(dialog);
+        EXPECT_EQ(window.windowTitle(), "Pass Through Dogleg");
+        EXPECT_EQ(window.HoleSizeCaption()->text(), "Hole Size (in)");
+        EXPECT_EQ(window.HoleSizeEdit()->text(), "12.25");
+        EXPECT_EQ(window.ToolODEdit()->text(), "8.0");
+        EXPECT_EQ(window.ToolLengthEdit()->text(), "3.0");
+        ChartSettings shown = window.Chart()->Settings();
+        EXPECT_EQ(shown.subtitle, "Hole Size (in): 12.25 / Tool Max OD (in): 8.0 / Tool Length (ft): 3.0");
+        EXPECT_EQ(shown.series.size(), 3u);
+        if (shown.series.size() != 3u)
+            return QDialog::Rejected;
+        EXPECT_NEAR(shown.series[2].x.back(), 31.85, 0.01); // 2 deg/100 ft in the build
+        EXPECT_DOUBLE_EQ(shown.series[2].y.back(), 4000.0);
+
+        // A letter is undone; a number redraws the chart.
+        window.ToolLengthEdit()->setFocus();
+        window.ToolLengthEdit()->end(false);
+        QTest::keyClick(window.ToolLengthEdit(), Qt::Key_A);
+        EXPECT_EQ(window.ToolLengthEdit()->text(), "3.0");
+        window.ToolLengthEdit()->selectAll();
+        QTest::keyClicks(window.ToolLengthEdit(), "6");
+        EXPECT_EQ(window.ToolLengthEdit()->text(), "6");
+        shown = window.Chart()->Settings();
+        EXPECT_EQ(shown.subtitle, "Hole Size (in): 12.25 / Tool Max OD (in): 8.0 / Tool Length (ft): 6");
+        // 4.25 x 180 x 100 / (6 x pi x 12 x 6) = 56.4 deg/100ft, below the 90 limit.
+        EXPECT_NEAR(shown.series[1].x.back(), 56.37, 0.01);
+        window.resize(1280, 800);
+        SaveScreenshot(window, "pass-through-dogleg.png");
+        window.CloseButton()->click();
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        return QDialog::Accepted;
+    });
+    OnPassThroughDogleg(doc, nullptr);
+    EXPECT_EQ(runs, 1);
+}
