@@ -46,7 +46,11 @@ QtPrintMeasurer::QtPrintMeasurer() : m_buffer(std::make_unique<QBuffer>()) {
 QtPrintMeasurer::~QtPrintMeasurer() = default;
 
 PrintSize QtPrintMeasurer::MeasureText(const std::string& text, const PrintFont& font, double wrapWidth) {
-    const QFontMetricsF metrics(PrintKitQFont(font), m_device.get());
+    if (!m_lastMetrics || !(font == m_lastFont)) {
+        m_lastMetrics = std::make_unique<QFontMetricsF>(PrintKitQFont(font), m_device.get());
+        m_lastFont = font;
+    }
+    const QFontMetricsF& metrics = *m_lastMetrics;
     const bool wrap = wrapWidth > 0.0;
     const QRectF room(0.0, 0.0, wrap ? wrapWidth * kPrintKitDotsPerCm : kUnboundedDots, kUnboundedDots);
     const QRectF bounds =

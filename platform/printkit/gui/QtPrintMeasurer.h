@@ -7,6 +7,7 @@
 #include "platform/printkit/PrintDocument.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 #include <memory>
 
@@ -33,4 +34,8 @@ public:
 private:
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QPdfWriter> m_device;
+    // Reports measure thousands of texts in a handful of fonts: the metrics of
+    // the last font are kept, since building them costs more than a measure.
+    PrintFont m_lastFont;
+    std::unique_ptr<QFontMetricsF> m_lastMetrics;
 };
