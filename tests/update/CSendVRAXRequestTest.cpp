@@ -277,7 +277,9 @@ TEST(CSendVRAXRequest, NoConfigurationOpensNoSocket) {
 
 TEST(CSendVRAXRequest, NumericHostsAreUsedAsTheyStand) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"127.0.0.1", "127.0.0.1"}, {"10.1.2.3", "10.1.2.3"}, {"12,5", "12,5"}, {"", ""}, {"localhost", "127.0.0.1"}};
+        {"127.0.0.1", "127.0.0.1"}, {"10.1.2.3", "10.1.2.3"}, {"12,5", "12,5"}, {"", ""}};
+    // A name is looked up through the system's resolver (a machine without
+    // /etc/hosts does not know even "localhost"), so only numeric hosts here.
     for (const auto& [host, address] : cases)
         EXPECT_EQ(ResolveHostAddress(host), address) << host;
 }
