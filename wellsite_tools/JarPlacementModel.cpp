@@ -383,7 +383,7 @@ void JarPlacementModel::FillJarChecklist() {
 
     const bool sizeOk = m_nJarRow < 0 || JarSizeCheckPasses();
     grid.SetTextMatrix(0, 0, "Jar Size Check");
-    grid.SetTextMatrix(0, 1, sizeOk ? "OK" : "OUT OF SPEC");
+    grid.SetTextMatrix(0, 1, sizeOk ? kJarSizePassText : kJarSizeFailText);
     grid.SetCellBackColorAt(0, 1, sizeOk ? kJarCheckPassColor : kJarCheckFailColor);
     grid.SetTextMatrix(1, 0, "Jar is in");
     if (m_dNeutralPoint > jarDepth) {

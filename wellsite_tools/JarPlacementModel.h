@@ -43,6 +43,10 @@ inline constexpr std::uint32_t kJarBuckledColor = 0x008CFF;
 inline constexpr std::uint32_t kJarUnbuckledColor = 0xFFFFFF;
 inline constexpr std::uint32_t kJarResultsBorderColor = 0xFF0000;
 inline constexpr double kJarMissingValue = -999.25;
+// The size check's verdict as the rig crew reads it: a jar whose OD lies
+// outside the recommended range for the hole is flagged in their own words.
+inline constexpr const char* kJarSizePassText = "OK";
+inline constexpr const char* kJarSizeFailText = "OUT OF SPEC";
 inline constexpr double kJarNoHoleSize = 99999999.0;
 inline constexpr double kJarStandInDepth = 99999999.0;
 inline constexpr double kJarStationStep = 30.0;

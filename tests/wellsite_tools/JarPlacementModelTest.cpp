@@ -109,15 +109,15 @@ TEST(JarPlacementModel, JarSizeCheck) {
     };
     const Case cases[] = {
         {14.75, "8.5", 1, "OK"},               // rows 0 and 1 both hold 14.75; row 1 decides
-        {14.75, "9.5", 1, "OUT OF SPEC"},
+        {14.75, "9.5", 1, kJarSizeFailText},
         {17.5, "9.75", 1, "OK"},               // |9.5 - 9.75| is the tolerance
-        {17.5, "9.76", 1, "OUT OF SPEC"},
+        {17.5, "9.76", 1, kJarSizeFailText},
         {14.75 * 25.4, "215.9", 2, "OK"},      // 8.5 in
         {17.5 * 25.4, "247.65", 2, "OK"},      // 9.75 in within 6.35 mm
-        {17.5 * 25.4, "248", 2, "OUT OF SPEC"},
+        {17.5 * 25.4, "248", 2, kJarSizeFailText},
         {40.0, "12", 1, "OK"},                 // above every range
         {5.0, "4.75", 1, "OK"},                // below every range
-        {5.0, "5.5", 1, "OUT OF SPEC"},        // larger than the hole
+        {5.0, "5.5", 1, kJarSizeFailText},        // larger than the hole
     };
     for (const Case& c : cases) {
         WellsiteSnapshot s = JarFixtureSnapshot();
