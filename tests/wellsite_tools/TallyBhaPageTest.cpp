@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridKeys.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/wellsite_tools/TallyPageFixture.h"
 #include "wellsite_tools/TallyBhaPage.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,7 @@
 
 namespace {
 
-class TallyBhaPageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        doc.ApplyInitialRecordValues();
-        page.SetUpPage(doc, &saved);
-    }
-    void Type(int row, int col, const std::string& text) {
-        page.m_grid.Select(row, col);
-        page.m_grid.SetTextMatrix(row, col, text);
-        page.OnGridAfterEdit(row, col);
-    }
-    std::string Cell(int row, int col) const { return page.m_grid.TextMatrix(row, col); }
-
-    TestUserInterface ui;
-    ProjectDocument doc;
-    int saved = 1;
-    TallyBhaPage page;
-};
+class TallyBhaPageTest : public TallyPageFixture<TallyBhaPage> {};
 
 TEST_F(TallyBhaPageTest, NumberColumnsTakeFractionsAndRefuseSigns) {
     struct Case {
