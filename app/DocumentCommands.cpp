@@ -3,6 +3,7 @@
 #include "input/OptionCommands.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
+#include "update/UpdateCommands.h"
 
 #include <vector>
 
@@ -108,6 +109,10 @@ std::vector<DocumentCommand> BuildDocumentCommands() {
         Choice(32819, OnUnlockWeightColumn, &Doc::m_nWeightColumnMode, 2),
         SetTo(33219, &Doc::m_nSpareOption, 1),
         SetTo(33220, &Doc::m_nSpareOption, 2),
+        // Help > Auto check for updates: a setting of the user, kept in the
+        // user's "setup.json" rather than in the project.
+        {33351, [](Doc& d) { OnAutoCheckForUpdates(GetSetupFilePath(), d.m_bCheckForUpdates); },
+         [](const Doc& d) { return d.m_bCheckForUpdates != 0; }},
     };
     // Magnetometer units 1..6.
     const int magIds[] = {33156, 33157, 33158, 33229, 33264, 33266};

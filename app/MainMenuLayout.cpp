@@ -257,6 +257,11 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Help>Open project folder", 33281, nullptr},
     {"&Help>Screen Info", MainCommand::kHelpScreenInfo, nullptr},
     {"&Help>-", 0, nullptr},
+    {"&Help>Check for update", MainCommand::kHelpCheckForUpdate, nullptr},
+    {"&Help>Download updates", MainCommand::kHelpDownloadUpdates, nullptr},
+    {"&Help>Download and Install updates", MainCommand::kHelpDownloadAndInstallUpdates, nullptr},
+    {"&Help>Auto check for updates", MainCommand::kHelpAutoCheckForUpdates, nullptr},
+    {"&Help>-", 0, nullptr},
     {"&Help>&About Zaveza Dozudavidiz...", MainCommand::kHelpAbout, nullptr},
 };
 

@@ -197,10 +197,9 @@ void WriteHydCharts(ProjectDocument& project, PrintDocument& document) {
     const Chart charts[] = {{1, "Pump Pressure Chart", project.m_strSppBmp, project.m_strSppResults},
                             {2, "ECD Chart", project.m_strEcdBmp, project.m_strEcdResults}};
     for (const Chart& chart : charts) {
-        ChartFormat record = project.m_chartFormats[static_cast<size_t>(chart.slot)];
-        record.m_strTitle = chart.title;
-        record.m_nExtra[ChartOption::kReadbackSetting] = 1;
-        WriteSummaryChartBlock(project, document, record, "Hydraulics Summary", chart.image, chart.results);
+        WriteSummaryChartBlock(project, document,
+                               SummaryChartFormat(project.m_chartFormats[static_cast<size_t>(chart.slot)], chart.title),
+                               "Hydraulics Summary", chart.image, chart.results);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "base/TextFiles.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
+#include "platform/chart/ChartColour.h"
 #include "platform/printkit/PrintDocument.h"
 #include "reports/DrillStringReportTables.h"
 #include "reports/ReportChartPages.h"
@@ -11,8 +12,10 @@
 #include "reports/TorqueDragSummary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,25 +138,31 @@ void WriteStandoffResults(SummaryReport& report, const ProjectDocument& project)
     document.Box(SummaryReport::kSectionLeft, t, SummaryReport::kSectionRight, y);
 }
 
+// Only the given series entries are drawn, each in style 5 and its colour.
+// Entry e is the results file's field e + 1 against the depth, which the
+// chart builder draws from series record e + 1 (record 0 is never drawn).
 void ShowOnly(ChartFormat& record, const std::vector<std::pair<int, ChartColour>>& shown) {
     for (std::array<int, 10>& series : record.m_series)
-        series[3] = 0;
+        series[ChartSeriesWord::kVisible] = 0;
     for (const auto& [entry, colour] : shown) {
-        std::array<int, 10>& series = record.m_series[static_cast<size_t>(entry) + 1];
-        series[3] = 1;
-        series[5] = 5;
-        record.m_crSeriesColour[static_cast<size_t>(entry) + 1][0] = colour;
+        const size_t k = static_cast<size_t>(entry) + 1;
+        record.m_series[k][ChartSeriesWord::kVisible] = 1;
+        record.m_series[k][ChartSeriesWord::kLineStyle] = 5;
+        record.m_crSeriesColour[k][0] = colour;
     }
 }
 
 void WriteStandoffCharts(ProjectDocument& project, PrintDocument& document) {
-    constexpr ChartColour kBlack = 0xFF000000u;
-    constexpr ChartColour kRed = 0xFFFF0000u;
-    constexpr ChartColour kGreen = 0xFF00FF00u;
-    constexpr ChartColour kBlue = 0xFF0000FFu;
-    ChartFormat record = project.m_chartFormats[28];
-    record.m_nExtra[ChartOption::kReadbackSetting] = 1;
-    record.m_bXFlags[2] = 0;
+    const ChartColour black = ChartColourFromChannels(0, 0, 0);
+    const ChartColour red = ChartColourFromChannels(255, 0, 0);
+    const ChartColour green = ChartColourFromChannels(0, 255, 0);
+    const ChartColour blue = ChartColourFromChannels(0, 0, 255);
+    ChartFormat record = SummaryChartFormat(project.m_chartFormats[28], "");
+    // The series, colours and X range chosen here are drawn as they stand:
+    // a record never shown before would otherwise be built with every column
+    // shown in random colours and its X range widened to all the data.
+    record.m_bAutoScale = 0;
+    record.m_bXFlags[ChartAxisFlag::kAutoRange] = 0;
     // The standoff charts are drawn as snapshots; the hookloads are not.
     int& snapshot = project.m_nResultsFlags[3];
     struct StandoffChart {
@@ -163,8 +172,8 @@ void WriteStandoffCharts(ProjectDocument& project, PrintDocument& document) {
         const std::string& image;
     };
     const StandoffChart charts[] = {
-        {{{0, kBlack}, {4, kRed}, {5, kBlue}}, 100.0, "Standoff", project.m_strStandoffBmp},
-        {{{7, kBlack}, {8, kGreen}, {9, kRed}}, 15.0, "Side Forces / Centralizers Forces", project.m_strStandoff2Bmp}};
+        {{{0, black}, {4, red}, {5, blue}}, 100.0, "Standoff", project.m_strStandoffBmp},
+        {{{7, black}, {8, green}, {9, red}}, 15.0, "Side Forces / Centralizers Forces", project.m_strStandoff2Bmp}};
     record.m_dXMin = 0.0;
     for (const StandoffChart& chart : charts) {
         ShowOnly(record, chart.shown);
@@ -174,11 +183,8 @@ void WriteStandoffCharts(ProjectDocument& project, PrintDocument& document) {
         WriteSummaryChartBlock(project, document, record, kStandoffPageTitle, chart.image, project.m_strStandoffData);
         snapshot = 0;
     }
-    ChartFormat hookloads = project.m_chartFormats[10];
-    hookloads.m_strTitle = "Hookload Chart";
-    hookloads.m_nExtra[ChartOption::kReadbackSetting] = 1;
-    WriteSummaryChartBlock(project, document, hookloads, kStandoffPageTitle, project.m_strHlBmp,
-                           project.m_strTndHlResults);
+    WriteSummaryChartBlock(project, document, SummaryChartFormat(project.m_chartFormats[10], "Hookload Chart"),
+                           kStandoffPageTitle, project.m_strHlBmp, project.m_strTndHlResults);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/SummaryReport.h"
 
 #include "base/SharedFormulas.h"
+#include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "input/WellGeometryTable.h"
 #include "platform/grid/GridModel.h"
@@ -41,6 +42,13 @@ TextRows SummaryGridTexts(const GridModel& grid) {
 }
 
 std::string SummaryDashIfEmpty(const std::string& text) { return text.empty() ? "-" : text; }
+
+ChartFormat SummaryChartFormat(const ChartFormat& stored, const std::string& title) {
+    ChartFormat record = stored;
+    record.m_strTitle = title;
+    record.m_bYFlags[ChartAxisFlag::kInverted] = 1;
+    return record;
+}
 
 SummaryReport::SummaryReport(ProjectDocument& project, std::string title, std::string fileName,
                              const PropertySets& sets)

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class ChartFormat;
 class GridModel;
 class PrintDocument;
 class ProjectDocument;
@@ -179,3 +180,8 @@ TextRows SummaryGridTexts(const GridModel& grid);
 
 // The texts of an empty cell in the summaries' tables.
 std::string SummaryDashIfEmpty(const std::string& text);
+
+// The copy of a stored chart record that a summary's chart block draws: its
+// own title, and depth growing down the page, so that the chart window takes
+// the vertical range from the data (the stored record is not changed).
+ChartFormat SummaryChartFormat(const ChartFormat& stored, const std::string& title);

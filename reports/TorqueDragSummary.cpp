@@ -98,10 +98,9 @@ void WriteTndCharts(ProjectDocument& project, PrintDocument& document) {
     const Chart charts[] = {{10, "Hookload Chart", project.m_strHlBmp, project.m_strTndHlResults},
                             {13, "Torque Chart", project.m_strTqBmp, project.m_strTndTqResults}};
     for (const Chart& chart : charts) {
-        ChartFormat record = project.m_chartFormats[static_cast<size_t>(chart.slot)];
-        record.m_strTitle = chart.title;
-        record.m_nExtra[ChartOption::kReadbackSetting] = 1;
-        WriteSummaryChartBlock(project, document, record, kTndSummaryTitle, chart.image, chart.results);
+        WriteSummaryChartBlock(project, document,
+                               SummaryChartFormat(project.m_chartFormats[static_cast<size_t>(chart.slot)], chart.title),
+                               kTndSummaryTitle, chart.image, chart.results);
     }
 }
 

@@ -54,8 +54,18 @@ bool MenuVersionCheck(const UpdateContext& context, std::string& latest) {
     return true;
 }
 
+// A download under the window's wait cursor.
+bool BusyDownload(const UpdateContext& context, bool openFolder) {
+    if (context.showBusy)
+        context.showBusy(true);
+    const bool arrived = DownloadUpdate(context, openFolder);
+    if (context.showBusy)
+        context.showBusy(false);
+    return arrived;
+}
+
 bool DownloadAndInstall(const UpdateContext& context) {
-    DownloadUpdate(context, false);
+    BusyDownload(context, false);
     return InstallUpdate(context);
 }
 
@@ -126,7 +136,7 @@ void OnCheckForUpdate(const UpdateContext& context) {
 void OnDownloadUpdates(const UpdateContext& context) {
     std::string latest;
     if (MenuVersionCheck(context, latest))
-        DownloadUpdate(context, true);
+        BusyDownload(context, true);
 }
 
 bool OnDownloadAndInstallUpdates(const UpdateContext& context) {
@@ -263,4 +273,8 @@ void WriteSetupFile(const std::string& path, int checkForUpdates) {
 void OnAutoCheckForUpdates(const std::string& path, int& checkForUpdates) {
     checkForUpdates = checkForUpdates == 0 ? 1 : 0;
     WriteSetupFile(path, checkForUpdates);
+}
+
+std::vector<std::pair<std::string, std::string>> GetReleaseCopyTargets() {
+    return {{"Release/", ""}};
 }

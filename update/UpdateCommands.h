@@ -9,6 +9,8 @@
 #include "update/UpdateContext.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The configuration file of the update service; members that are missing or
 // not texts stay empty, and an incomplete configuration makes no exchange.
@@ -52,3 +54,7 @@ void ReadSetupFile(const std::string& path, int& checkForUpdates);
 void WriteSetupFile(const std::string& path, int checkForUpdates);
 // Help > Auto check for updates: switches the setting and writes it.
 void OnAutoCheckForUpdates(const std::string& path, int& checkForUpdates);
+
+// The (source subfolder, zip-name suffix) pairs that copying the built
+// program into the release zip folder works through.
+std::vector<std::pair<std::string, std::string>> GetReleaseCopyTargets();

@@ -5,6 +5,7 @@
 
 #include "update/UpdateServiceConfig.h"
 
+#include <functional>
 #include <string>
 
 struct UpdateContext {
@@ -16,4 +17,7 @@ struct UpdateContext {
     std::string programPath;     // the running program file
     std::string runningVersion;  // "%u.%u.%u.%u" of the running program
     std::string downloadsFolder; // "$HOME/Downloads/", empty without a home
+    // Told true before a download and false after it: the window shows the
+    // wait cursor meanwhile. May be empty.
+    std::function<void(bool busy)> showBusy;
 };

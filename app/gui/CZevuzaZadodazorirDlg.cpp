@@ -7,6 +7,7 @@
 #include "app/MainMenuLayout.h"
 #include "app/MainWindowClosing.h"
 #include "app/MainWindowInitialisation.h"
+#include "app/MainWindowUpdates.h"
 #include "base/ProgramFile.h"
 #include "base/UserDataFolder.h"
 #include "cementing/gui/CementingResultsWindows.h"
@@ -58,6 +59,7 @@
 #include "project/BhaFile.h"
 #include "project/SurveyImport.h"
 #include "project/gui/CSurveyimport.h"
+#include "update/UpdateCommands.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -65,6 +67,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,6 +96,19 @@
 static void InitAppResources() { Q_INIT_RESOURCE(app); }
 
 namespace {
+
+// The update commands' context with the wait cursor shown during downloads.
+UpdateContext WindowUpdateContext(const ProjectDocument& doc) {
+    UpdateContext context = MakeUpdateContext(doc);
+    context.showBusy = [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    return context;
+}
+
 constexpr const char* kNotAvailableTip = "Not available yet";
 
 // The well-geometry grid of the first page as rows of cell texts.
@@ -346,6 +362,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindTorqueDragCommands();
     BindResultsChartCommands();
     BindSurveyAnalysisCommands();
+    BindUpdateCommands();
     BindCommand(MainCommand::kCreateTallySheet, [this] {
         OnCreateTallySheet(m_doc, this);
         AfterDocumentCommand();
@@ -719,7 +736,22 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
 
     OpenCommandLineProject(m_doc);
     ShowProject(!m_doc.m_strCommandLineFile.empty());
+    // The last step: the user's automatic-check setting, then the check. The
+    // window closes as its close command does once the event loop runs.
+    if (RunStartUpUpdateCheck(m_doc, WindowUpdateContext(m_doc)))
+        QTimer::singleShot(0, this, [this] { OnClose(); });
+    UpdateCommandStates();
     return true;
+}
+
+void CZevuzaZadodazorirDlg::BindUpdateCommands() {
+    BindCommand(MainCommand::kHelpCheckForUpdate, [this] { OnCheckForUpdate(WindowUpdateContext(m_doc)); });
+    BindCommand(MainCommand::kHelpDownloadUpdates, [this] { OnDownloadUpdates(WindowUpdateContext(m_doc)); });
+    BindCommand(MainCommand::kHelpDownloadAndInstallUpdates, [this] {
+        // The new program runs: this one closes as its close command does.
+        if (OnDownloadAndInstallUpdates(WindowUpdateContext(m_doc)))
+            OnClose();
+    });
 }
 
 void CZevuzaZadodazorirDlg::GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const {

@@ -109,6 +109,8 @@ private:
     // Multi-station analysis, the raw-survey QC limits and the survey-correction
     // commands with their windows.
     void BindSurveyAnalysisCommands();
+    // Help: check for, download and install updates.
+    void BindUpdateCommands();
     // The engineering page runs the results display through these.
     void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic

@@ -3,6 +3,8 @@
 #include "input/OptionCommands.h"
 #include "document/ProjectDocument.h"
 #include "document/DrillStringPageData.h"
+#include "tests/support/EnvironmentOverride.h"
+#include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,10 +15,14 @@ namespace {
 const std::set<int> kToggleCommands{33262, 33298, 33180, 33181, 33183, 33184, 33185, 33186, 33332,
                                     32910, 32911, 32935, 32912, 32913, 32914, 32915, 32916, 32917,
                                     32918, 32919, 32920, 32921, 32922, 32923, 32924, 32925, 32926,
-                                    32927, 32928, 32929, 32930, 32931, 32932, 32933, 32934};
+                                    32927, 32928, 32929, 32930, 32931, 32932, 32933, 32934, 33351};
 } // namespace
 
 TEST(DocumentCommands, EveryCheckMarkFollowsItsMemberAfterEachCommand) {
+    // The automatic update check is written to the user's data folder.
+    ScratchFolder data;
+    EnvironmentOverride env;
+    env.Set("XDG_DATA_HOME", data.Path().c_str());
     auto d = std::make_unique<ProjectDocument>();
     d->ApplyInitialRecordValues();
     for (const DocumentCommand& command : DocumentCommands()) {

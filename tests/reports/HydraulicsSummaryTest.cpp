@@ -2,10 +2,12 @@
 
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/HydraulicsCommand.h"
 #include "platform/grid/GridModel.h"
 #include "platform/printkit/FixedPitchPrintMeasurer.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/ScopedPrintMeasurer.h"
+#include "tests/hydraulics/HydraulicsFixtureProject.h"
 #include "tests/reports/ReportPrintObjects.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -45,19 +47,19 @@ void SetColumn(GridModel& grid, int column, const std::vector<std::string>& rows
         grid.SetTextMatrix(static_cast<int>(r), column, rows[r]);
 }
 
-// The diagnostics file as a run leaves it: the count line, a depth line,
-// an empty line opening the second block, then per flow rate twelve cells
-// (the bit's pressure loss, horsepower, HSI, jet velocity and impact force
-// in the odd ones), an empty line and the totals block.
-std::string DiagnosticsText() {
-    std::string bitLine = "Bit";
-    const std::vector<std::vector<std::string>> flows = {{"812.4", "35.6", "1.234", "250.6", "900.2"},
-                                                         {"1205.5", "61.2", "2.006", "313.2", "1400.7"}};
-    for (const std::vector<std::string>& values : flows)
-        for (int i = 0; i < 12; ++i)
-            bitLine += "\t" + (i % 2 == 0 && i / 2 < 5 ? values[static_cast<size_t>(i / 2)] : std::string("x"));
-    return "2\t\r\n\t###########\t\r\nDepth\t1000.00\t\r\n\t\t\r\n\tlabel only\t\r\n" + bitLine +
-           "\t\r\nLater\t1\t2\t3\t\r\n\r\nTotals\t5\t\r\n";
+// The diagnostics file of a real hydraulics run, written by the run's own
+// writer: the small vertical well of the hydraulics command's tests (bit TFA
+// 0.3313 sq in, 10 ppg Bingham mud, calculation depth 300 ft) run at 400 and
+// 500 gpm.
+std::string RunDiagnosticsFile(const std::filesystem::path& folder, TestUserInterface& ui) {
+    std::filesystem::create_directories(folder);
+    ProjectDocument run;
+    FillHydraulicsFixtureProject(run, folder.string(), 3);
+    SetHydraulicsFixtureColumn(run.m_engineeringPage.m_flowRateGrid, {"400.00", "500.00"});
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    EXPECT_TRUE(OnHydraulics(run));
+    return run.m_strHydDiagResults;
 }
 
 // A project after a hydraulics run with two flow rates: the run's six
@@ -74,7 +76,7 @@ protected:
             *file = folder.File(*file);
             WriteWholeFile(*file, "Depth\r\n");
         }
-        WriteWholeFile(doc->m_strHydDiagResults, DiagnosticsText());
+        doc->m_strHydDiagResults = RunDiagnosticsFile(folder.Path() / "run", ui);
         doc->m_drillStringPage.m_strCuttingsDensity = "21.7";
         doc->m_dMpdBackPressure = 150.0;
         doc->m_dRiserBoostRate = 300.0;
@@ -160,11 +162,15 @@ TEST_F(HydraulicsSummaryTest, SummaryRowsComeFromThePageAndTheDiagnostics) {
     EXPECT_EQ(table[0], (std::vector<std::string>{"Flow Rate (gpm)", "SPP (psi)", "Ann P. Loss (psi)",
                                                   "Clean ECD (ppg)", "Dirty ECD (ppg)", "Bit P. Loss (psi)", "HHP",
                                                   "HSI", "Jet Vel (ft/s)", "Impact (lbf)", ""}));
-    // The first bit line of the second block after the two first lines.
-    EXPECT_EQ(table[1], (std::vector<std::string>{"1.0", "1.1", "1.2", "1.3", "1.4", "812", "36", "1.23", "251",
-                                                  "900", ""}));
-    EXPECT_EQ(table[2], (std::vector<std::string>{"2.0", "2.1", "2.2", "2.3", "2.4", "1206", "61", "2.01", "313",
-                                                  "1401", ""}));
+    // The bit through its nozzles, 10 ppg, TFA 0.3313 sq in, 8.5 in bit, by
+    // hand: loss = MW Q^2 / (10858 TFA^2), HHP = loss Q / 1714, HSI = 1.27
+    // HHP / D^2, jet velocity = 0.32 Q / TFA, impact = MW Q Vn / 1930.
+    // 400 gpm: 1342.5 psi, 313.3 hp, 5.51, 386.3 ft/s, 800.7 lbf;
+    // 500 gpm: 2097.7 psi, 611.9 hp, 10.76, 482.9 ft/s, 1251.1 lbf.
+    EXPECT_EQ(table[1], (std::vector<std::string>{"1.0", "1.1", "1.2", "1.3", "1.4", "1343", "313", "5.51", "386",
+                                                  "801", ""}));
+    EXPECT_EQ(table[2], (std::vector<std::string>{"2.0", "2.1", "2.2", "2.3", "2.4", "2098", "612", "10.76", "483",
+                                                  "1251", ""}));
     // A flow-rate grid whose last row holds no rate gives no summary row.
     doc->m_engineeringPage.m_flowRateGrid.SetTextMatrix(2, 1, "");
     table = GetHydraulicsSummaryTable(*doc, columns, rows);
@@ -248,7 +254,13 @@ TEST_F(HydraulicsSummaryTest, BothLogosCentreTheTitle) {
     WriteWholeFile(folder.File("logo.bmp"), "x");
     doc->m_strLogoFile = folder.File("logo.bmp");
     doc->m_strCustomerLogoFile = folder.File("customer.png");
+    // A snapshot long enough for later pages.
+    GridModel& sections = doc->m_engineeringPage.m_sectionResultsGrid;
+    sections.SetRows(120);
+    for (int r = 1; r < sections.Rows(); ++r)
+        sections.SetTextMatrix(r, 1, "Row " + std::to_string(r));
     PrintDocument document("combined");
+    document.SetAutoBreak(true);
     ASSERT_TRUE(WriteHydraulicsSummary(*doc, 1, &document));
     const PrintPage& first = document.Pages().front();
     const PrintObject* title = FindText(first, "Hydraulics Summary");
@@ -261,6 +273,16 @@ TEST_F(HydraulicsSummaryTest, BothLogosCentreTheTitle) {
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_NEAR(pictures[1].right, 19.0, 1e-9);
     EXPECT_GE(pictures[1].left, title->rect.right - 1e-9);
+    // Later pages carry the company logo only, at the left.
+    ASSERT_GE(document.PageCount(), 3);
+    for (int p = 1; p + 1 < document.PageCount(); ++p) {
+        std::vector<PrintRect> logos;
+        for (const PrintObject& object : document.Pages()[static_cast<size_t>(p)].objects)
+            if (object.kind == PrintObjectKind::Picture)
+                logos.push_back(object.rect);
+        ASSERT_EQ(logos.size(), 1u) << "page " << p + 1;
+        EXPECT_NEAR(logos[0].left, 1.0, 1e-9);
+    }
 }
 
 } // namespace

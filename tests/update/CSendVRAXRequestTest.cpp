@@ -226,10 +226,14 @@ TEST(CSendVRAXRequest, PullFilesCopiesOnlyWhatIsSafe) {
     const std::string zip = Zip({{"good.txt", "new program"}, {"../x", "escape"}, {"/x", "absolute"},
                                  {"link", "/etc/passwd"}},
                                 true);
-    ScratchFolder temp, destination;
+    // The temporary folder sits inside a scratch folder of its own, so that
+    // an entry escaping it would land where only this test looks.
+    ScratchFolder outer, destination;
+    const fs::path tempFolder = outer.Path() / "temp";
+    fs::create_directories(tempFolder);
     WriteWholeFile(destination.File("good.txt"), "old program");
     LoopbackUpdateServer server({{LoopbackReply::Mode::Answer, PackPayload(zip, keys.key, keys.additionalData)}});
-    CSendVRAXRequest client(LoopbackConfig(server.Port()), Folder(temp));
+    CSendVRAXRequest client(LoopbackConfig(server.Port()), tempFolder.string() + "/");
     testing::internal::CaptureStderr();
     client.PullFiles({"good.txt", "x", "link"}, "C", Folder(destination));
     testing::internal::GetCapturedStderr();
@@ -241,12 +245,12 @@ TEST(CSendVRAXRequest, PullFilesCopiesOnlyWhatIsSafe) {
                                          GetComputerNameText() + "\"}");
     EXPECT_EQ(ReadWholeFile(destination.File("good.txt")), "new program");
     EXPECT_FALSE(fs::exists(destination.File("x")));
-    EXPECT_FALSE(fs::exists(temp.Path().parent_path() / "x"));
+    EXPECT_FALSE(fs::exists(outer.Path() / "x"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(destination.File("link"))));
     EXPECT_EQ(ReadWholeFile(destination.File("link")), "/etc/passwd");
     // Nothing is left in the temporary folder but the request copy.
-    EXPECT_FALSE(fs::exists(temp.File("pulledFiles.zip")));
-    EXPECT_FALSE(fs::exists(temp.File("engineeringUpdate")));
+    EXPECT_FALSE(fs::exists(tempFolder / "pulledFiles.zip"));
+    EXPECT_FALSE(fs::exists(tempFolder / "engineeringUpdate"));
 }
 
 TEST(CSendVRAXRequest, PackageThatFailsToVerifyLeavesNothing) {

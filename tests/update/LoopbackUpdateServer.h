@@ -130,3 +130,28 @@ private:
     int m_port = 0;
     std::thread m_thread;
 };
+
+// A port on 127.0.0.1 that is bound but never listened on, held for the
+// life of the object: a connection there is refused at once.
+class RefusingLoopbackPort {
+public:
+    RefusingLoopbackPort() {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~RefusingLoopbackPort() { close(m_socket); }
+    RefusingLoopbackPort(const RefusingLoopbackPort&) = delete;
+    RefusingLoopbackPort& operator=(const RefusingLoopbackPort&) = delete;
+
+    std::string Port() const { return std::to_string(m_port); }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};

@@ -10,10 +10,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <arpa/inet.h>
 #include <filesystem>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 
 namespace {
@@ -154,20 +151,13 @@ TEST(UpdateCommands, FailedChecksAreToldAsFailed) {
     }
     {
         // Refused.
-        const int reserved = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(reserved, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(reserved, reinterpret_cast<sockaddr*>(&address), &length);
-        world.UseServer(std::to_string(ntohs(address.sin_port)));
+        const RefusingLoopbackPort refusing;
+        world.UseServer(refusing.Port());
         ScriptedUi s;
         s.ui.ExpectMessage("Update check failed: the update service did not answer", IDOK, kCaption);
         OnDownloadUpdates(world.context);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
-        close(reserved);
     }
 }
 
@@ -305,4 +295,9 @@ TEST(UpdateCommands, ConfigurationFile) {
     WriteWholeFile(path, R"({"host":"127.0.0.1"})");
     EXPECT_FALSE(ReadUpdateServiceConfig(path).IsComplete());
     EXPECT_FALSE(ReadUpdateServiceConfig(folder.File("missing.json")).IsComplete());
+}
+
+TEST(UpdateCommands, ReleaseCopyTargets) {
+    using Target = std::pair<std::string, std::string>;
+    EXPECT_EQ(GetReleaseCopyTargets(), (std::vector<Target>{{"Release/", ""}}));
 }

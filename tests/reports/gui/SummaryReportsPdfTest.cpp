@@ -3,8 +3,12 @@
 // and is opened once written.
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
+#include "charts/ChartBuilding.h"
+#include "charts/ResultsChartBuilder.h"
 #include "charts/gui/ResultsChartViewer.h"
+#include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
+#include "platform/chart/ChartColour.h"
 #include "platform/grid/GridModel.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "reports/HydraulicsSummary.h"
@@ -16,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +115,104 @@ TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpened) {
             images += line.find("jpeg") != std::string::npos || line.find("image") != std::string::npos ? 1 : 0;
         EXPECT_GE(images, c.pictures);
         EXPECT_EQ(ui.m_openedWithDesktop.back(), path);
+    }
+}
+
+// What the chart window was asked to draw: the chart builder's settings from
+// the record the summary handed over, seen on the way to the real window.
+struct DrawnChart {
+    std::string title;
+    std::vector<std::pair<std::string, ChartRgba>> shown;
+    std::vector<int> lineStyles;
+    bool xAutoRange = true;
+    double xMin = 0.0;
+    double xMax = 0.0;
+    bool depthDown = false;
+};
+
+class DrawnCharts {
+public:
+    DrawnCharts() {
+        m_real = SetResultsChartViewer({});
+        SetResultsChartViewer([this](ResultsChartWindowInputs& inputs) {
+            ChartFormat record = *inputs.format;
+            ChartWindowState state = inputs.state;
+            const ChartBuild build = BuildChartSettings(record, state, ChartBuildContext{});
+            DrawnChart drawn;
+            drawn.title = build.settings.title;
+            for (const ChartSeries& series : build.settings.series)
+                if (series.shown) {
+                    drawn.shown.emplace_back(series.name, ChartColourChannels(series.colour));
+                    drawn.lineStyles.push_back(series.lineStyle);
+                }
+            drawn.xAutoRange = build.settings.xAxis.autoRange;
+            drawn.xMin = build.settings.xAxis.min;
+            drawn.xMax = build.settings.xAxis.max;
+            drawn.depthDown = build.settings.yAxis.inverted;
+            charts.push_back(std::move(drawn));
+            m_real(inputs);
+        });
+    }
+    ~DrawnCharts() { SetResultsChartViewer(m_real); }
+    DrawnCharts(const DrawnCharts&) = delete;
+    DrawnCharts& operator=(const DrawnCharts&) = delete;
+
+    std::vector<DrawnChart> charts;
+
+private:
+    ResultsChartViewer m_real;
+};
+
+TEST_F(SummaryReportsPdfTest, ChartsDrawWhatTheSummariesChoose) {
+    // Stored records as a project holds them before any chart was shown,
+    // with the depth axis switched off: the summaries' copies turn it on and
+    // leave the stored records alone.
+    for (int slot : {1, 2, 10, 13, 28})
+        doc->m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[ChartAxisFlag::kInverted] = 0;
+    struct Case {
+        bool (*write)(ProjectDocument&, int, PrintDocument*);
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {WriteHydraulicsSummary, {"Pump Pressure Chart", "ECD Chart"}},
+        {WriteTorqueDragSummary, {"Hookload Chart", "Torque Chart"}},
+        {WriteStandoffSummary, {"Standoff", "Side Forces / Centralizers Forces", "Hookload Chart"}},
+    };
+    std::vector<DrawnChart> standoff;
+    for (const Case& c : cases) {
+        DrawnCharts drawn;
+        ASSERT_TRUE(c.write(*doc, 0, nullptr));
+        ASSERT_EQ(drawn.charts.size(), c.titles.size());
+        for (size_t k = 0; k < c.titles.size(); ++k) {
+            EXPECT_EQ(drawn.charts[k].title, c.titles[k]);
+            EXPECT_TRUE(drawn.charts[k].depthDown) << c.titles[k];
+        }
+        standoff = drawn.charts;
+    }
+    // The standoff summary kept for a look when asked.
+    if (const char* keep = std::getenv("ZZ_SCREENSHOT_DIR"); keep != nullptr && *keep != '\0')
+        std::filesystem::copy_file(folder.File("Standoff Summary.pdf"),
+                                   std::filesystem::path(keep) / "standoff-summary.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (int slot : {1, 2, 10, 13, 28})
+        EXPECT_EQ(doc->m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[ChartAxisFlag::kInverted], 0) << slot;
+    EXPECT_EQ(doc->m_chartFormats[28].m_bAutoScale, 1);
+    EXPECT_EQ(doc->m_nResultsFlags[3], 0);
+
+    // The two standoff charts: three fields each against depth, in line
+    // style 5, in the colours chosen, over a fixed X range.
+    const ChartRgba black{0, 0, 0, 255};
+    const ChartRgba red{255, 0, 0, 255};
+    const ChartRgba green{0, 255, 0, 255};
+    const ChartRgba blue{0, 0, 255, 255};
+    using Shown = std::vector<std::pair<std::string, ChartRgba>>;
+    EXPECT_EQ(standoff[0].shown, (Shown{{"Inc", black}, {"Mid", red}, {"Cent", blue}}));
+    EXPECT_EQ(standoff[1].shown, (Shown{{"Restore", black}, {"Running", green}, {"Side", red}}));
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(standoff[k].lineStyles, (std::vector<int>{5, 5, 5}));
+        EXPECT_FALSE(standoff[k].xAutoRange);
+        EXPECT_EQ(standoff[k].xMin, 0.0);
+        EXPECT_EQ(standoff[k].xMax, k == 0 ? 100.0 : 15.0);
     }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The update service as the main window uses it: what the update commands
+// are told about this installation, and the last step of start-up, which
+// reads the user's automatic-check setting and then runs the check.
+
+#include "update/UpdateContext.h"
+
+class ProjectDocument;
+
+// The service's configuration ("update-service.json" in the program folder),
+// the installation's identifiers held by the document, the private temporary
+// folder, the running program (the program folder and the running
+// executable's file name), its version and the user's Downloads folder.
+UpdateContext MakeUpdateContext(const ProjectDocument& doc);
+
+// Reads "setup.json" into `m_bCheckForUpdates` (writing it on a first run),
+// then runs the automatic check when it is on. True when the main window
+// must now close as its close command does: the new program was started, or
+// a forced update was declined.
+bool RunStartUpUpdateCheck(ProjectDocument& doc, const UpdateContext& context);

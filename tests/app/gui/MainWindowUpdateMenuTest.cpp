@@ -1,0 +1,271 @@
+// Help > Check for update, Download updates, Download and Install updates and
+// Auto check for updates, and the check at start-up, run from the main window
+// against a loopback stand-in for the update service that the program
+// folder's configuration names.
+
+#include "app/MainMenuLayout.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "base/ProgramFile.h"
+#include "platform/ui/ProgramStart.h"
+#include "platform/zip/ZipFiles.h"
+#include "tests/app/gui/ShownMainWindow.h"
+#include "tests/support/EnvironmentOverride.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+#include "tests/update/LoopbackUpdateServer.h"
+#include "update/PayloadPacking.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUpdateCaption = "Zaveza Dozudavidiz update";
+const std::string kKey = "test-key-0123456789-abcdefghijkl";
+const std::string kAad = "test-aad-16bytes";
+
+LoopbackReply ServiceRows(const std::string& rows) {
+    return {LoopbackReply::Mode::Answer, R"({"status":"OK","result":")" + PackPayload(rows, kKey, kAad) + "\"}"};
+}
+
+// The user's home (with Downloads and the data folder) in a scratch folder,
+// program starts recorded instead of made, and a main window whose program
+// folder holds a stand-in for the running program file.
+class MainWindowUpdateMenuTest : public ::testing::Test {
+protected:
+    MainWindowUpdateMenuTest() {
+        fs::create_directories(home.Path() / "Downloads");
+        env.Set("HOME", home.Path().c_str());
+        env.Set("XDG_DATA_HOME", (home.Path() / "data").c_str());
+        std::string running;
+        GetExePath(running, 1);
+        programName = fs::path(running).filename().string();
+        WriteWholeFile(program.File(programName), "old program");
+        SetProgramStarter([this](const std::string& path) {
+            started.push_back(path);
+            return true;
+        });
+    }
+    ~MainWindowUpdateMenuTest() override { SetProgramStarter({}); }
+
+    void Configure(const std::string& port) {
+        WriteWholeFile(program.File("update-service.json"),
+                       R"({"host":"127.0.0.1","port":")" + port + R"(","key":")" + kKey +
+                           R"(","additionalData":")" + kAad +
+                           R"(","identifierWord":"QWERTY","organization":"Test Drilling Co"})");
+    }
+    std::string SetupFile() const { return (home.Path() / "data" / "Zaveza Dozudavidiz" / "setup.json").string(); }
+    void WriteSetting(bool on) {
+        fs::create_directories(fs::path(SetupFile()).parent_path());
+        WriteWholeFile(SetupFile(), on ? R"({"checkForUpdates":true})" : R"({"checkForUpdates":false})");
+    }
+    void Start() { StartAndShowMainWindow(w, program, temp, 1280, 800); }
+    // Chooses the item from the Help menu as the user does.
+    void Choose(int command) {
+        QAction* action = w.CommandAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        ASSERT_TRUE(action->isEnabled()) << command;
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    TestUserInterface ui;
+    EnvironmentOverride env;
+    ScratchFolder home, program, temp;
+    std::string programName;
+    std::vector<std::string> started;
+    CZevuzaZadodazorirDlg w;
+};
+
+TEST_F(MainWindowUpdateMenuTest, HelpMenuRunsTheUpdateCommands) {
+    WriteSetting(false);
+    LoopbackUpdateServer server({ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"),
+                                 ServiceRows(R"([{"FILE_VERSION":"1.0.0.0"}])")});
+    Configure(server.Port());
+    Start();
+
+    // The four items sit in the Help menu, enabled; the toggle shows the
+    // setting read at start-up.
+    QMenu* help = nullptr;
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->text() == "&Help")
+            help = menu->menu();
+    ASSERT_NE(help, nullptr);
+    const std::vector<std::pair<int, QString>> items = {
+        {MainCommand::kHelpCheckForUpdate, "Check for update"},
+        {MainCommand::kHelpDownloadUpdates, "Download updates"},
+        {MainCommand::kHelpDownloadAndInstallUpdates, "Download and Install updates"},
+        {MainCommand::kHelpAutoCheckForUpdates, "Auto check for updates"}};
+    for (const auto& [id, text] : items) {
+        QAction* action = w.CommandAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(help->actions().contains(action)) << id;
+        EXPECT_EQ(action->text(), text);
+        EXPECT_TRUE(action->isEnabled()) << id;
+    }
+    QAction* toggle = w.CommandAction(MainCommand::kHelpAutoCheckForUpdates);
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_FALSE(toggle->isChecked());
+
+    ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 now available", IDOK, kUpdateCaption);
+    Choose(MainCommand::kHelpCheckForUpdate);
+    ui.ExpectMessage("Zaveza Dozudavidiz is up to date", IDOK, kUpdateCaption);
+    Choose(MainCommand::kHelpCheckForUpdate);
+    ASSERT_EQ(server.Requests().size(), 2u);
+
+    // The toggle switches the setting, its check mark and the file; twice
+    // restores all three.
+    const std::vector<std::pair<bool, std::string>> toggles = {{true, R"({"checkForUpdates":true})"},
+                                                              {false, R"({"checkForUpdates":false})"}};
+    for (const auto& [checked, file] : toggles) {
+        Choose(MainCommand::kHelpAutoCheckForUpdates);
+        EXPECT_EQ(w.m_doc.m_bCheckForUpdates, checked ? 1 : 0);
+        EXPECT_EQ(toggle->isChecked(), checked);
+        EXPECT_EQ(ReadWholeFile(SetupFile()), file);
+    }
+
+    // A service that does not answer, and no configuration at all: each
+    // command says the check failed.
+    const RefusingLoopbackPort refusing;
+    Configure(refusing.Port());
+    for (int command : {MainCommand::kHelpCheckForUpdate, MainCommand::kHelpDownloadUpdates,
+                        MainCommand::kHelpDownloadAndInstallUpdates}) {
+        ui.ExpectMessage("Update check failed: the update service did not answer", IDOK, kUpdateCaption);
+        Choose(command);
+    }
+    fs::remove(program.File("update-service.json"));
+    ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kUpdateCaption);
+    Choose(MainCommand::kHelpDownloadUpdates);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program");
+}
+
+TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallReplacesTheProgramAndCloses) {
+    WriteSetting(false);
+    // The package: a zip holding the new program under the running program's name.
+    // The service sends the files it is asked for as one zip: here the package.
+    ScratchFolder packing, sending;
+    WriteWholeFile(packing.File(programName), "new program");
+    ASSERT_TRUE(ZipFiles({packing.File(programName)}, sending.File("update-2.8.zip")));
+    ASSERT_TRUE(ZipFiles({sending.File("update-2.8.zip")}, packing.File("pulled.zip")));
+    LoopbackUpdateServer server(
+        {ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"), ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"),
+         {LoopbackReply::Mode::Answer, PackPayload(ReadWholeFile(packing.File("pulled.zip")), kKey, kAad)},
+         ServiceRows("[]")});
+    Configure(server.Port());
+    Start();
+    ui.ExpectMessage("Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE",
+                     IDYES, kUpdateCaption);
+    Choose(MainCommand::kHelpDownloadAndInstallUpdates);
+    EXPECT_EQ(ReadWholeFile(program.File(programName)), "new program");
+    EXPECT_EQ(ReadWholeFile(program.File(programName + ".bak")), "old program");
+    EXPECT_EQ(started, std::vector<std::string>{program.File(programName)});
+    EXPECT_FALSE(fs::exists(home.Path() / "Downloads" / programName));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
+    struct Case {
+        const char* what;
+        bool fileWritten; // false: a first run without "setup.json"
+        bool on;
+        std::vector<LoopbackReply> script;
+        std::string question;
+        std::string caption;
+        int answer;
+        bool closes;
+        size_t requests;
+    };
+    const std::string notForced =
+        "Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?\nNOTE: MUST BE RUNNING IN "
+        "ADMINISTRATOR MODE";
+    const std::string forced = "2.8.0.0 update availible, you must update now\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE";
+    const Case cases[] = {
+        {"switched off: no request", true, false, {ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])")}, "", "", 0, false, 0},
+        {"up to date: silent", true, true, {ServiceRows(R"([{"FILE_VERSION":"1.0.0.0"}])")}, "", "", 0, false, 1},
+        {"first run: on, not forced, No",
+         false,
+         true,
+         {ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"), ServiceRows(R"([{"FORCE_UPDATE":0}])")},
+         notForced,
+         kUpdateCaption,
+         IDNO,
+         false,
+         2},
+        {"forced, No: the window closes",
+         true,
+         true,
+         {ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"), ServiceRows(R"([{"FORCE_UPDATE":"1"}])")},
+         forced,
+         "Engineering Update",
+         IDNO,
+         true,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZevuzaZadodazorirDlg window;
+        std::error_code ignored;
+        fs::remove(SetupFile(), ignored);
+        if (c.fileWritten)
+            WriteSetting(c.on);
+        LoopbackUpdateServer server(c.script);
+        Configure(server.Port());
+        if (!c.question.empty())
+            ui.ExpectMessage(c.question, c.answer, c.caption);
+        // As the program starts: initialised, then shown, then its events run.
+        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+            WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+        window.m_doc.m_strProgramFolder = program.Path().string() + "/";
+        window.m_doc.m_strTempFolder = temp.Path().string() + "/";
+        ASSERT_TRUE(window.OnInitDialog());
+        window.resize(1280, 800);
+        window.show();
+        QTest::qWait(100);
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        EXPECT_EQ(window.m_doc.m_bCheckForUpdates, c.on ? 1 : 0);
+        EXPECT_EQ(window.CommandAction(MainCommand::kHelpAutoCheckForUpdates)->isChecked(), c.on);
+        EXPECT_EQ(ReadWholeFile(SetupFile()), c.on ? R"({"checkForUpdates":true})" : R"({"checkForUpdates":false})");
+        ui.VerifyAllUsed();
+        // Unasked, the server stops by itself after its wait.
+        EXPECT_EQ(server.Requests().size(), c.requests);
+    }
+    EXPECT_TRUE(started.empty());
+}
+
+// The Help menu opened over the window, saved for a look when asked.
+TEST_F(MainWindowUpdateMenuTest, HelpMenuPicture) {
+    WriteSetting(true);
+    Start();
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    QMenu* help = nullptr;
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->text() == "&Help")
+            help = menu->menu();
+    ASSERT_NE(help, nullptr);
+    help->popup(w.mapToGlobal(w.menuBar()->actionGeometry(help->menuAction()).bottomLeft()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_TRUE(w.CommandAction(MainCommand::kHelpAutoCheckForUpdates)->isChecked());
+    if (!folder.isEmpty()) {
+        QTest::qWait(100);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(QString::fromUtf8(folder) + "/help-menu-updates.png");
+    }
+    help->close();
+}
+
+} // namespace
