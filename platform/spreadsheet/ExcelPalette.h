@@ -17,6 +17,7 @@ enum PaletteColour : int {
     kPaletteGreen = 17,
     kPaletteDarkYellow = 19,
     kPaletteGrey25 = 22,
+    kPaletteGrey50 = 23,
     kPalettePaleBlue = 44,
     kPaletteLightBlue = 48,
     kPaletteLightOrange = 52,

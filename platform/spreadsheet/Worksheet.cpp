@@ -93,6 +93,16 @@ bool Worksheet::WriteNumberOrText(int row, int column, const std::string& text, 
     return WriteText(row, column, text, format);
 }
 
+bool Worksheet::WriteTextKeepingFormat(int row, int column, const std::string& text) {
+    const Cell* cell = CellAt(row, column);
+    return WriteText(row, column, text, cell ? cell->format : nullptr);
+}
+
+bool Worksheet::WriteNumberKeepingFormat(int row, int column, double value) {
+    const Cell* cell = CellAt(row, column);
+    return WriteNumber(row, column, value, cell ? cell->format : nullptr);
+}
+
 bool Worksheet::SetCellFormat(int row, int column, const CellFormat* format) {
     Cell* cell = CellForWrite(row, column);
     if (!cell)
@@ -186,6 +196,13 @@ bool Worksheet::SetPrintArea(int firstRow, int lastRow, int firstColumn, int las
         return false;
     m_bHasPrintArea = true;
     m_printArea = *range;
+    return true;
+}
+
+bool Worksheet::SetPrintZoom(int percent) {
+    if (percent < 10 || percent > 400)
+        return false;
+    m_nPrintZoom = percent;
     return true;
 }
 

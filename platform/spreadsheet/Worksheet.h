@@ -11,7 +11,9 @@
 
 class CellFormat;
 
-enum class PicturePosition : int { MoveAndSize = 0, MoveOnly = 1 };
+// How a placed picture follows the cells under it: moving and sizing with
+// them, moving only, or neither (absolute: it stays where it was put).
+enum class PicturePosition : int { MoveAndSize = 0, MoveOnly = 1, Absolute = 2 };
 
 class Worksheet {
 public:
@@ -62,6 +64,10 @@ public:
     // otherwise the text: "-3.5" and "4" become numbers, "1-2" and "5-" stay
     // text.
     bool WriteNumberOrText(int row, int column, const std::string& text, const CellFormat* format = nullptr);
+    // Write a value and keep the format the cell already has (a form laid out
+    // first and filled in afterwards); a cell without one stays unformatted.
+    bool WriteTextKeepingFormat(int row, int column, const std::string& text);
+    bool WriteNumberKeepingFormat(int row, int column, double value);
     // Gives a cell a format, keeping its value (an empty cell becomes a
     // formatted blank).
     bool SetCellFormat(int row, int column, const CellFormat* format);
@@ -97,6 +103,9 @@ public:
     // many as needed).
     void FitToPages(int wide, int tall);
     bool SetPrintArea(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    // Prints at `percent` of the natural size, 10 to 400; false and no change
+    // outside. Fitting to pages, when asked for too, takes precedence.
+    bool SetPrintZoom(int percent);
     void SetLandscape(bool landscape) { m_bLandscape = landscape; }
     // Paper code of the page set-up (9 is A4); 0 keeps the printer's default.
     void SetPaper(int paperCode) { m_nPaper = paperCode >= 0 && paperCode <= 255 ? paperCode : 0; }
@@ -122,6 +131,7 @@ public:
     int FitTall() const { return m_nFitTall; }
     bool HasPrintArea() const { return m_bHasPrintArea; }
     const Range& PrintArea() const { return m_printArea; }
+    int PrintZoom() const { return m_nPrintZoom; }
     bool Landscape() const { return m_bLandscape; }
     int Paper() const { return m_nPaper; }
     double LeftMargin() const { return m_dLeftMargin; }
@@ -147,6 +157,7 @@ private:
     int m_nFitTall = 0;
     bool m_bHasPrintArea = false;
     Range m_printArea{0, 0, 0, 0};
+    int m_nPrintZoom = 100;
     bool m_bLandscape = false;
     int m_nPaper = 0;
     double m_dLeftMargin = 0.7;

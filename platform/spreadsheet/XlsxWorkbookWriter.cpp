@@ -98,7 +98,11 @@ lxw_format* XlsxWriterMakeFormat(lxw_workbook* book, const CellFormat& source) {
             format_set_font_size(format, font->Size());
         if (font->Bold())
             format_set_bold(format);
+        if (auto rgb = ExcelPaletteRgb(font->Colour()))
+            format_set_font_color(format, *rgb);
     }
+    if (!source.NumberFormat().empty())
+        format_set_num_format(format, XlsxWriterCleanText(source.NumberFormat()).c_str());
     switch (source.Horizontal()) {
     case HorizontalAlign::Left: format_set_align(format, LXW_ALIGN_LEFT); break;
     case HorizontalAlign::Centre: format_set_align(format, LXW_ALIGN_CENTER); break;
@@ -128,8 +132,21 @@ lxw_format* XlsxWriterMakeFormat(lxw_workbook* book, const CellFormat& source) {
         // libxlsxwriter takes from the background colour.
         if (auto rgb = ExcelPaletteRgb(source.FillColour()))
             format_set_bg_color(format, *rgb);
+    } else if (source.FillPattern() == kFillGrey0625) {
+        format_set_pattern(format, LXW_PATTERN_GRAY_0625);
+        if (auto rgb = ExcelPaletteRgb(source.FillColour()))
+            format_set_fg_color(format, *rgb);
     }
     return format;
+}
+
+uint8_t XlsxWriterObjectPosition(PicturePosition position) {
+    switch (position) {
+    case PicturePosition::MoveOnly: return LXW_OBJECT_MOVE_DONT_SIZE;
+    case PicturePosition::Absolute: return LXW_OBJECT_DONT_MOVE_DONT_SIZE;
+    case PicturePosition::MoveAndSize: break;
+    }
+    return LXW_OBJECT_MOVE_AND_SIZE;
 }
 
 class XlsxSheetEmitter {
@@ -242,8 +259,7 @@ private:
             options.y_offset = placed.yOffset;
             options.x_scale = placed.scale;
             options.y_scale = placed.scale;
-            options.object_position = placed.position == PicturePosition::MoveOnly ? LXW_OBJECT_MOVE_DONT_SIZE
-                                                                                    : LXW_OBJECT_MOVE_AND_SIZE;
+            options.object_position = XlsxWriterObjectPosition(placed.position);
             worksheet_insert_image_buffer_opt(m_sheet, static_cast<lxw_row_t>(placed.row),
                                               static_cast<lxw_col_t>(placed.column),
                                               reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
@@ -278,6 +294,8 @@ private:
         if (m_source.HasFitToPages())
             worksheet_fit_to_pages(m_sheet, static_cast<uint16_t>(m_source.FitWide()),
                                    static_cast<uint16_t>(m_source.FitTall()));
+        if (m_source.PrintZoom() != 100)
+            worksheet_set_print_scale(m_sheet, static_cast<uint16_t>(m_source.PrintZoom()));
         if (m_source.Landscape())
             worksheet_set_landscape(m_sheet);
         if (m_source.Paper() > 0)

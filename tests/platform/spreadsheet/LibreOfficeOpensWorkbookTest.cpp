@@ -14,6 +14,9 @@
 
 namespace {
 
+// Comma-separated UTF-8 text, the last option saving each cell as shown.
+constexpr const char* kLibreOfficeCsvAsShown = "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true";
+
 bool LibreOfficeInstalled() { return std::system("command -v libreoffice >/dev/null 2>&1") == 0; }
 
 // Converts `source` into `folder` with the given filter; the converted path,
@@ -22,7 +25,7 @@ bool LibreOfficeInstalled() { return std::system("command -v libreoffice >/dev/n
 std::string LibreOfficeConvert(const ScratchFolder& scratch, const std::string& source, const std::string& filter,
                                const std::string& outFolder) {
     const std::string command = "LC_ALL=C.UTF-8 libreoffice -env:UserInstallation=file://" + scratch.File("profile") +
-                                " --headless --convert-to " + filter + " --outdir '" + outFolder + "' '" + source +
+                                " --headless --convert-to '" + filter + "' --outdir '" + outFolder + "' '" + source +
                                 "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return {};
@@ -53,6 +56,28 @@ TEST(LibreOfficeOpensWorkbook, SameCellsTypesMergedTitleAndPaletteFill) {
     const std::string resaved = LibreOfficeConvert(scratch, path, "xlsx", scratch.File("resaved"));
     ASSERT_FALSE(resaved.empty());
     ExpectSampleReportFile(resaved);
+}
+
+TEST(LibreOfficeOpensWorkbook, FormAdditionsShowAsFormatted) {
+    if (!LibreOfficeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: the check that another program opens our workbooks is skipped";
+    ScratchFolder scratch;
+    WriteWholeFile(scratch.File("logo.bmp"), TinyBitmap());
+    FormSample sample(scratch.File("logo.bmp"));
+    const std::string path = scratch.File("form.xlsx");
+    ASSERT_TRUE(sample.form.Book().Save(path)) << sample.form.Book().LastError();
+
+    // The text export, asked to save the cells as shown, gives what the
+    // program displays: 12.5 under "0.00" reads 12.50.
+    const std::string csv = LibreOfficeConvert(scratch, path, kLibreOfficeCsvAsShown, scratch.File("csv"));
+    ASSERT_FALSE(csv.empty());
+    std::string expected;
+    for (const auto& row : FormSample::ShownTable()) {
+        for (size_t c = 0; c < row.size(); ++c)
+            expected += (c ? "," : "") + row[c];
+        expected += "\n";
+    }
+    EXPECT_EQ(ReadWholeFile(csv), expected);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 SampleReport::SampleReport() {
     sheet = book.AddSheet("Report");
     CellFont* bold = book.AddFont();
@@ -60,4 +62,53 @@ void ExpectSampleReportFile(const std::string& path) {
         EXPECT_NE(cells.at(number).type, "s") << number;
     EXPECT_EQ(cells.at("B4").type, "s");
     EXPECT_EQ(CellFillRgb(styles, cells.at("A1").style), "FF99CCFF"); // palette 44
+}
+
+std::string TinyBitmap() {
+    std::string bmp = "BM";
+    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto put16 = [&](std::uint16_t v) { bmp += static_cast<char>(v & 0xFF); bmp += static_cast<char>(v >> 8); };
+    put32(54 + 16); put32(0); put32(54);
+    put32(40); put32(2); put32(2); put16(1); put16(24); put32(0); put32(16); put32(2835); put32(2835); put32(0); put32(0);
+    for (int row = 0; row < 2; ++row)
+        bmp += std::string("\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 8);
+    return bmp;
+}
+
+FormSample::FormSample(const std::string& logoPath) : form("Form", logoPath) {
+    Workbook& book = form.Book();
+    Worksheet& sheet = form.Sheet();
+    twoDecimals = book.AddFormat();
+    twoDecimals->SetNumberFormat("0.00");
+    CellFormat* whole = book.AddFormat();
+    whole->SetNumberFormat("0");
+    CellFormat* dots = book.AddFormat();
+    dots->SetFillPattern(kFillGrey0625);
+    CellFont* redFont = book.AddFont();
+    redFont->SetColour(kPaletteRed);
+    CellFormat* red = book.AddFormat();
+    red->SetFont(redFont);
+    boxed = book.AddFormat();
+    boxed->SetBorder(kBorderThin);
+    boxed->SetFillPattern(kFillSolid);
+    boxed->SetFillColour(kPaletteYellow);
+
+    sheet.WriteNumber(0, 0, 12.5, twoDecimals);
+    sheet.WriteNumber(0, 1, 7.4, whole);
+    sheet.WriteNumber(0, 2, 12.5);
+    sheet.WriteText(1, 0, "dots", dots);
+    sheet.WriteText(1, 1, "alarm", red);
+    for (int c = 0; c < 3; ++c)
+        sheet.SetCellFormat(2, c, boxed);
+    sheet.WriteNumberKeepingFormat(2, 0, 3.25);
+    sheet.WriteTextKeepingFormat(2, 1, "kept");
+    sheet.WriteText(2, 2, "plain");
+    sheet.PlacePicture(4, 0, form.Logo(), 1.0, 2, 2, PicturePosition::Absolute);
+    sheet.SetPrintZoom(80);
+}
+
+const std::vector<std::vector<std::string>>& FormSample::ShownTable() {
+    static const std::vector<std::vector<std::string>> table = {
+        {"12.50", "7", "12.5"}, {"dots", "alarm", ""}, {"3.25", "kept", "plain"}};
+    return table;
 }

@@ -227,18 +227,6 @@ TEST(Workbook, MergesThatAFileCannotHoldAreRefused) {
     EXPECT_EQ(sheet->MergedRanges().size(), 2u);
 }
 
-// A 2 x 2 pixel, 24-bit bitmap.
-std::string TinyBitmap() {
-    std::string bmp = "BM";
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    auto put16 = [&](std::uint16_t v) { bmp += static_cast<char>(v & 0xFF); bmp += static_cast<char>(v >> 8); };
-    put32(54 + 16); put32(0); put32(54);
-    put32(40); put32(2); put32(2); put16(1); put16(24); put32(0); put32(16); put32(2835); put32(2835); put32(0); put32(0);
-    for (int row = 0; row < 2; ++row)
-        bmp += std::string("\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 8);
-    return bmp;
-}
-
 TEST(Workbook, PicturesAreHeldFromWhenTheyAreAdded) {
     ScratchFolder folder;
     WriteWholeFile(folder.File("logo.bmp"), TinyBitmap());
