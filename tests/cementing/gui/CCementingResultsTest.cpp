@@ -325,6 +325,13 @@ TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
     window->OnSliderReleased();
     const std::vector<std::string> schematicAtStep = SchematicTexts(*window);
     const std::vector<std::vector<std::string>> ecdAtStep = window->State().m_ecdTable;
+    if (QMenu* file = Item(*window, "printPdfReport")->associatedObjects().isEmpty()
+                          ? nullptr
+                          : qobject_cast<QMenu*>(Item(*window, "printPdfReport")->associatedObjects().first())) {
+        file->popup(window->mapToGlobal(QPoint(0, 20)));
+        SaveScreenshot(*file, "cementing_results_file_menu.png");
+        file->hide();
+    }
 
     Item(*window, "printPdfReport")->trigger();
     const std::string pdf = folder.File("Cementing Results.pdf");
