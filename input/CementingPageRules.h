@@ -15,6 +15,7 @@
 #include "engines/hydraulics/CementJob.h"
 #include "engines/surveys/SurveyStation.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ using CementingResultsViewer =
                        const std::vector<SurveyStation>& stations, const std::vector<GradientPoint>& fracPoints)>;
 // Installs `viewer` (empty: none); returns the previous one.
 CementingResultsViewer SetCementingResultsViewer(CementingResultsViewer viewer);
+
+// The items of the page's Displacement Type and Hydraulics Model boxes, in
+// the order of their indexes.
+inline constexpr std::array<const char*, 2> kCementDisplacementTypes{"Open Ended", "Close Ended"};
+inline constexpr std::array<const char*, 4> kCementHydraulicsModels{"Bingham", "Power Law", "Herschel Buckley",
+                                                                    "Robertson Stiff"};
 
 enum class CementingField { StringDepth, FlowRate, PumpOutput, ShoeToFloat };
 enum class CementingGrid { CementVolumes, PumpSchedule, InnerString };

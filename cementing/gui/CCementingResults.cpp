@@ -98,10 +98,13 @@ CCementingResults::~CCementingResults() { qApp->removeEventFilter(this); }
 void CCementingResults::BuildMenus(QMenuBar* menuBar) {
     QMenu* file = menuBar->addMenu("File");
     file->setToolTipsVisible(true);
-    AddCementingMenuItem(file, "Print PDF Report", "printPdfReport", false);
-    AddCementingMenuItem(file, "Print Excel Report", "printExcelReport", false);
+    QAction* pdf = AddCementingMenuItem(file, "Print PDF Report", "printPdfReport", true);
+    connect(pdf, &QAction::triggered, this, [this] { OnPrintPdfReport(); });
+    QAction* excel = AddCementingMenuItem(file, "Print Excel Report", "printExcelReport", true);
+    connect(excel, &QAction::triggered, this, [this] { OnPrintExcelReport(); });
     file->addSeparator();
-    AddCementingMenuItem(file, "Export data", "exportData", false);
+    QAction* exportData = AddCementingMenuItem(file, "Export data", "exportData", true);
+    connect(exportData, &QAction::triggered, this, [this] { OnExportData(); });
     file->addSeparator();
     QAction* exit = AddCementingMenuItem(file, "Exit", "exit", true);
     connect(exit, &QAction::triggered, this, [this] { accept(); });
@@ -234,3 +237,29 @@ bool CCementingResults::WriteChartPicture(const std::string& path, ChartWidget* 
     return WriteChartPictureSized(chart->width(), chart->height(),
                                   [&](int w, int h) { return chart->SaveBitmap(path, w, h); });
 }
+
+ChartWidget* CCementingResults::Chart(CementingChart chart) const {
+    switch (chart) {
+    case CementingChart::Schematic: return m_schematicChart;
+    case CementingChart::Schedule: return m_scheduleChart;
+    case CementingChart::Ecd: return m_ecdChart;
+    }
+    return nullptr;
+}
+
+CementingChartPictures CCementingResults::ReportPictures() {
+    CementingChartPictures pictures;
+    pictures.write = [this](CementingChart chart, const ChartSettings& settings, const std::string& path) {
+        ChartWidget* widget = Chart(chart);
+        widget->SetSettings(settings);
+        return WriteChartPicture(path, widget);
+    };
+    pictures.show = [this](CementingChart chart, const ChartSettings& settings) { Chart(chart)->SetSettings(settings); };
+    return pictures;
+}
+
+void CCementingResults::OnPrintPdfReport() { PrintCementingPdfReport(m_state, ReportPictures()); }
+
+void CCementingResults::OnPrintExcelReport() { PrintCementingExcelReport(m_state, ReportPictures()); }
+
+void CCementingResults::OnExportData() { ExportCementingData(m_state); }

@@ -7,6 +7,7 @@
 // redraws the charts when it is let go. The window opens maximised and lays
 // out its parts itself (CementingResultsLayout.h).
 
+#include "cementing/CementingReports.h"
 #include "cementing/CementingResultsState.h"
 
 #include <QDialog>
@@ -44,6 +45,10 @@ public:
     void OnXAxisStrokes();
     void OnShowFluidLabels();
     void OnAnnularContactTimeChart();
+    // File > Print PDF Report, Print Excel Report and Export data.
+    void OnPrintPdfReport();
+    void OnPrintExcelReport();
+    void OnExportData();
     // Writes a chart's picture for the reports at the report size of the
     // chart as shown (ReportChartPictureSize), smaller after a failed write;
     // true when written.
@@ -60,6 +65,9 @@ private:
     void ApplyLayout(bool opening);
     void ShowPlayIcon();
     void UpdateChecks();
+    // The charts as the reports draw their pictures.
+    CementingChartPictures ReportPictures();
+    ChartWidget* Chart(CementingChart chart) const;
 
     CementingResultsState m_state;
     bool m_bInitialising = true;

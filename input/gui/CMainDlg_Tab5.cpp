@@ -155,7 +155,8 @@ QWidget* CMainDlg_Tab5::BuildInputsGroup() {
     addRow(AddUnitLabel("String Depth (ft)", &p.m_strStringDepthLabel),
            AddField(F::StringDepth, "Enter the depth of the casing or liner shoe"));
     m_displacementCombo = new QComboBox(group);
-    m_displacementCombo->addItems({"Open Ended", "Close Ended"});
+    for (const char* item : kCementDisplacementTypes)
+        m_displacementCombo->addItem(item);
     m_displacementCombo->setMaxVisibleItems(2);
     m_displacementCombo->setToolTip("Select open or close ended displacement of the string");
     connect(m_displacementCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
@@ -173,7 +174,8 @@ QWidget* CMainDlg_Tab5::BuildInputsGroup() {
     m_strokeRateEdit->setMaximumWidth(90);
     addRow(new QLabel("Stroke Rate (SPM)", group), m_strokeRateEdit);
     m_modelCombo = new QComboBox(group);
-    m_modelCombo->addItems({"Bingham", "Power Law", "Herschel Buckley", "Robertson Stiff"});
+    for (const char* item : kCementHydraulicsModels)
+        m_modelCombo->addItem(item);
     m_modelCombo->setMaxVisibleItems(4);
     m_modelCombo->setToolTip("Select the hydraulics model of the cement job");
     connect(m_modelCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {

@@ -36,7 +36,8 @@ public:
 
     // Writes the workbook to `path` as .xlsx: first to a temporary file in the
     // same folder, then renamed over the target, so a failed save leaves an
-    // existing file untouched. False with LastError() set when it fails.
+    // existing file untouched; a read-only target is refused. False with
+    // LastError() set when it fails.
     bool Save(const std::string& path);
     const std::string& LastError() const { return m_strLastError; }
 

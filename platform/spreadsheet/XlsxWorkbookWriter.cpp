@@ -339,6 +339,15 @@ bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error) const
     }
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // A file without write permission is one the user keeps as it is (or
+    // another program holds): root could replace it all the same, so the
+    // permission bits decide too.
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0 &&
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0)) {
+        error = "The workbook \"" + path + "\" is read-only.";
+        return false;
+    }
     std::string tempPath = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(tempPath.data());
     if (fd < 0) {

@@ -1,5 +1,6 @@
 #include "cementing/gui/CCementingResults.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "cementing/CementingFluids.h"
 #include "cementing/gui/CementingResultsWindows.h"
 #include "charts/gui/CChartResults2.h"
@@ -9,6 +10,11 @@
 #include "input/gui/CMainDlg_Tab5.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "tests/cementing/CementingFixtureWell.h"
+#include "platform/printkit/gui/QtPrintKit.h"
+#include "platform/spreadsheet/SheetContents.h"
+#include "platform/spreadsheet/XlsxSheetReader.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/Screenshot.h"
 #include "tests/support/gui/ScriptedModals.h"
@@ -89,9 +95,8 @@ TEST_F(CCementingResultsTest, CalculateOpensTheWindowWithTheJob) {
             EXPECT_EQ(window->ScheduleChart()->Settings().title, "Pumping Schedule");
             EXPECT_EQ(window->EcdChart()->Settings().title, "ECD Snapshot");
             EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-            for (const char* name : {"printPdfReport", "printExcelReport", "exportData"})
-                EXPECT_FALSE(Item(*window, name)->isEnabled()) << name;
-            for (const char* name : {"exit", "xAxisStrokes", "showFluidLabels", "annularContactTimeChart"})
+            for (const char* name : {"printPdfReport", "printExcelReport", "exportData", "exit", "xAxisStrokes",
+                                     "showFluidLabels", "annularContactTimeChart"})
                 EXPECT_TRUE(Item(*window, name)->isEnabled()) << name;
             return 1;
         });
@@ -294,6 +299,106 @@ TEST_F(CCementingResultsTest, TheContactTimeChartOpensFromChartOptions) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(std::filesystem::exists(doc.m_strContactTimeResults));
     std::filesystem::remove_all(dir);
+}
+
+// With ZZ_SCREENSHOT_DIR set, a written report is copied there for the eye.
+void KeepForTheEye(const std::string& path, const char* name) {
+    const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        std::filesystem::copy_file(path, std::filesystem::path(folder.toStdString()) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
+    QtPrintKit kit;
+    ScratchFolder folder;
+    doc.m_strTempFolder = folder.Path().string() + "/";
+    doc.m_strLogoFile.clear();
+    doc.m_strProjectName = "Well A-12";
+    doc.m_strProjectDescription = "7 in liner";
+    doc.m_dMpdBackPressure = 150.0;
+    CementingPageRules(doc).UpdateVolumeTables();
+    auto window = Open(steps);
+    window->resize(1280, 800);
+    QApplication::processEvents();
+    window->Slider()->setValue(330);
+    window->OnSliderReleased();
+    const std::vector<std::string> schematicAtStep = SchematicTexts(*window);
+    const std::vector<std::vector<std::string>> ecdAtStep = window->State().m_ecdTable;
+    if (QMenu* file = Item(*window, "printPdfReport")->associatedObjects().isEmpty()
+                          ? nullptr
+                          : qobject_cast<QMenu*>(Item(*window, "printPdfReport")->associatedObjects().first())) {
+        file->popup(window->mapToGlobal(QPoint(0, 20)));
+        SaveScreenshot(*file, "cementing_results_file_menu.png");
+        file->hide();
+    }
+
+    Item(*window, "printPdfReport")->trigger();
+    const std::string pdf = folder.File("Cementing Results.pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{pdf});
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    size_t at = 0;
+    for (const char* phrase :
+         {"Zaveza Dozudavidiz - Cementing Report", "Project: Well A-12", "Description: 7 in liner", "Casing String",
+          "Casing String Volumes", "Well Geometry", "Well Volumes", "Cementing Parameters", "MPD Pressure", "150.00",
+          "Circulation Times", "Cementing Volumes", "Pumping Schedule", "Inner String", "Well Schematic",
+          "Pumping Schedule", "ECD Snapshot"}) {
+        const size_t found = text.find(phrase, at);
+        ASSERT_NE(found, std::string::npos) << phrase;
+        at = found;
+    }
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    const int pages = static_cast<int>(PdfPageSizes(pdf).size());
+    ASSERT_GE(pages, 2);
+    for (int p = 1; p <= pages; ++p)
+        EXPECT_TRUE(FindPdfPhrase(words, "Cementing Report", p).has_value()) << p;
+    EXPECT_EQ(PdfImageLines(pdf).size(), 3u);
+    // The pictures are this step's; the window's schedule is shaded again.
+    for (const char* name : {"g1.bmp", "g2.bmp", "g3.bmp"})
+        EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+    EXPECT_EQ(window->ScheduleChart()->Settings().annotations.size(), 5u);
+    EXPECT_EQ(SchematicTexts(*window), schematicAtStep);
+    EXPECT_EQ(window->State().m_ecdTable, ecdAtStep);
+    KeepForTheEye(pdf, "cementing_report.pdf");
+
+    Item(*window, "printExcelReport")->trigger();
+    const std::string report = folder.File("Cementing Report.xlsx");
+    ASSERT_EQ(ui.m_openedWithDesktop.size(), 2u);
+    EXPECT_EQ(ui.m_openedWithDesktop.back(), report);
+    SheetContents contents;
+    std::string error;
+    ASSERT_TRUE(XlsxSheetReader::ReadFirstSheet(report, contents, error)) << error;
+    TextRows sheet;
+    ASSERT_TRUE(contents.ToTable(sheet, error)) << error;
+    ASSERT_GE(sheet.size(), 3u);
+    EXPECT_EQ(sheet[0][0], "Zaveza Dozudavidiz - Cementing Report");
+    EXPECT_EQ(sheet[1][0], "Project");
+    EXPECT_EQ(sheet[1][2], "Well A-12");
+    const std::string workbookXml = CommandOutput("unzip -p '" + report + "' xl/workbook.xml");
+    size_t sheetAt = 0;
+    for (const char* name : {"Cementing Report", "Well Schematic", "Pumping Schedule", "ECD Snapshot"}) {
+        sheetAt = workbookXml.find(std::string("name=\"") + name + "\"", sheetAt);
+        EXPECT_NE(sheetAt, std::string::npos) << name;
+    }
+    EXPECT_EQ(CommandOutput("unzip -l '" + report + "' | grep -c 'xl/media/'"), "3\n");
+    KeepForTheEye(report, "cementing_report.xlsx");
+
+    // The export: the schedule against strokes, or minutes once the chart shows them.
+    for (const char* xTitle : {"Strokes", "Time (mins)"}) {
+        SCOPED_TRACE(xTitle);
+        Item(*window, "exportData")->trigger();
+        const std::string data = folder.File("Cementing_Data.xlsx");
+        EXPECT_EQ(ui.m_openedWithDesktop.back(), data);
+        SheetContents exported;
+        ASSERT_TRUE(XlsxSheetReader::ReadFirstSheet(data, exported, error)) << error;
+        TextRows rows;
+        ASSERT_TRUE(exported.ToTable(rows, error)) << error;
+        ASSERT_EQ(rows.size(), steps.size() + 1);
+        EXPECT_EQ(rows[0][0], xTitle);
+        EXPECT_DOUBLE_EQ(CAtof(rows[330][0]), CAtof(window->State().m_scheduleTable[330][0]));
+        Item(*window, "xAxisStrokes")->trigger();
+    }
 }
 
 } // namespace

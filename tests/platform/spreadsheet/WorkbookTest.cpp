@@ -276,6 +276,22 @@ TEST(Workbook, AFailedSaveSaysWhyAndLeavesNoTrace) {
     EXPECT_EQ(back, (Table{{"#NUM!"}})); // infinity cannot be stored: the number error shows instead
 }
 
+TEST(Workbook, AReadOnlyTargetIsRefusedAndKept) {
+    ScratchFolder folder;
+    const std::string path = folder.File("held.xlsx");
+    WriteWholeFile(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    Workbook book;
+    book.AddSheet("S")->WriteNumber(0, 0, 1.0);
+    EXPECT_FALSE(book.Save(path));
+    EXPECT_NE(book.LastError().find("read-only"), std::string::npos) << book.LastError();
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
 TEST(Workbook, AWorkbookWhoseSheetWasRefusedStillSavesAsAnEmptyWorkbook) {
     ScratchFolder folder;
     Workbook book;

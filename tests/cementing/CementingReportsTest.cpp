@@ -1,0 +1,445 @@
+#include "cementing/CementingReports.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "cementing/CementingResultsState.h"
+#include "document/ProjectDocument.h"
+#include "input/CementingPageRules.h"
+#include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/ScopedPrintMeasurer.h"
+#include "platform/spreadsheet/CellFormat.h"
+#include "platform/spreadsheet/SheetContents.h"
+#include "platform/spreadsheet/Workbook.h"
+#include "platform/spreadsheet/WorkbookFiles.h"
+#include "tests/cementing/CementingFixtureWell.h"
+#include "tests/engines/hydraulics/CementJobGrids.h"
+#include "tests/reports/ReportPictureStandIn.h"
+#include "tests/reports/ReportPrintObjects.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSaveFailure = "Error: Could not save output file, check file is not already open";
+
+// Characters 0.03 cm a point wide, lines 0.04 cm a point high; a picture
+// file that exists is 1200 x 800 pixels.
+class CementingReportMeasurer : public IPrintMeasurer {
+public:
+    PrintSize MeasureText(const std::string& text, const PrintFont& font, double) override {
+        return PrintSize{0.03 * font.pointSize * static_cast<double>(text.size()), 0.04 * font.pointSize};
+    }
+    std::optional<PicturePixels> MeasurePicture(const std::string& path) override {
+        if (!std::filesystem::exists(path))
+            return std::nullopt;
+        return PicturePixels{1200, 800};
+    }
+};
+
+struct DrawnPicture {
+    CementingChart chart;
+    ChartSettings settings;
+    std::string path;
+};
+
+class CementingReportsTest : public ::testing::Test {
+protected:
+    TestUserInterface ui;
+    ScratchFolder folder;
+    CementingReportMeasurer measurer;
+    ScopedPrintMeasurer scope{measurer};
+    std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
+    std::unique_ptr<CementingResultsState> state;
+    std::vector<DrawnPicture> drawn;
+    std::vector<std::pair<CementingChart, ChartSettings>> shown;
+    bool failEcd = false;
+
+    void SetUp() override {
+        doc->m_strTempFolder = folder.Path().string() + "/";
+        doc->m_strLogoFile.clear();
+        doc->m_strProjectName = "Well A-12";
+        doc->m_strProjectDescription = "7 in liner";
+        EnterCementingFixtureWell(*doc);
+        CementingPageRules(*doc).UpdateVolumeTables();
+        std::vector<CementJobStep> steps = CalculateCementingFixtureJob(*doc);
+        ASSERT_EQ(steps.size(), 401u);
+        state = std::make_unique<CementingResultsState>(*doc, std::move(steps), std::vector<SurveyStation>{},
+                                                        std::vector<GradientPoint>{});
+        state->OnSliderReleased(200);
+        state->BuildScheduleChart();
+        state->BuildEcdChart();
+    }
+
+    // The window: every chart drawn as a tiny bitmap, the ECD chart's failing when asked.
+    CementingChartPictures Window() {
+        CementingChartPictures window;
+        window.write = [this](CementingChart chart, const ChartSettings& settings, const std::string& path) {
+            drawn.push_back({chart, settings, path});
+            if (chart == CementingChart::Ecd && failEcd)
+                return false;
+            WriteWholeFile(path, TinyBitmap());
+            return true;
+        };
+        window.show = [this](CementingChart chart, const ChartSettings& settings) {
+            shown.emplace_back(chart, settings);
+        };
+        return window;
+    }
+
+    CementingReportTableTexts Tables() {
+        CementingReportTableTexts tables;
+        GatherReportTables(*doc, tables);
+        return tables;
+    }
+
+    CementingReportPictures AllPictures() {
+        CementingReportPictures pictures{folder.File("g3.bmp"), folder.File("g1.bmp"), folder.File("g2.bmp")};
+        for (const std::string* path : {&pictures.schematic, &pictures.schedule, &pictures.ecd})
+            WriteWholeFile(*path, TinyBitmap());
+        return pictures;
+    }
+};
+
+// Every text of the document, page by page, in the order placed.
+struct PlacedText {
+    int page;
+    std::string text;
+    PrintRect rect;
+    PrintObjectKind kind;
+};
+std::vector<PlacedText> Texts(const PrintDocument& document) {
+    std::vector<PlacedText> texts;
+    for (int p = 0; p < document.PageCount(); ++p)
+        for (const PrintObject& object : document.Pages()[static_cast<size_t>(p)].objects)
+            if (object.kind == PrintObjectKind::Text || object.kind == PrintObjectKind::FramedText)
+                texts.push_back({p + 1, object.text, object.rect, object.kind});
+    return texts;
+}
+
+const PlacedText* Find(const std::vector<PlacedText>& texts, const std::string& text) {
+    for (const PlacedText& t : texts)
+        if (t.text == text)
+            return &t;
+    return nullptr;
+}
+
+int PictureCount(const PrintDocument& document) {
+    int count = 0;
+    for (const PrintPage& page : document.Pages())
+        for (const PrintObject& object : page.objects)
+            count += object.kind == PrintObjectKind::Picture ? 1 : 0;
+    return count;
+}
+
+TEST_F(CementingReportsTest, PicturesAreDrawnAfreshAtTheStepShownAndTheScheduleWithoutItsShading) {
+    for (const char* name : {"g1.bmp", "g2.bmp", "g3.bmp"})
+        WriteWholeFile(folder.File(name), "old picture");
+    failEcd = true;
+    const CementingReportPictures pictures = WriteCementingReportPictures(*state, Window());
+
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].chart, CementingChart::Schematic);
+    EXPECT_EQ(drawn[0].path, folder.File("g3.bmp"));
+    EXPECT_EQ(drawn[1].chart, CementingChart::Ecd);
+    EXPECT_EQ(drawn[1].path, folder.File("g2.bmp"));
+    EXPECT_EQ(drawn[2].chart, CementingChart::Schedule);
+    EXPECT_EQ(drawn[2].path, folder.File("g1.bmp"));
+    // The schedule picture: the step's marker, no shaded polygon.
+    const ChartSettings& schedule = drawn[2].settings;
+    ASSERT_FALSE(schedule.verticalLines.empty());
+    EXPECT_EQ(schedule.verticalLines.back().lineStyle, 9);
+    EXPECT_NE(schedule.verticalLines.back().text.find("SPP: "), std::string::npos);
+    EXPECT_TRUE(schedule.annotations.empty());
+    EXPECT_EQ(state->m_bReportPicture, 0);
+    // Then the window's chart gets its shading back.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, CementingChart::Schedule);
+    EXPECT_EQ(shown[0].second.annotations.size(), 5u);
+    EXPECT_EQ(shown[0].second.verticalLines.back().x, schedule.verticalLines.back().x);
+
+    // The failed picture leaves no file and is not offered; the others are this run's.
+    EXPECT_EQ(pictures.schematic, folder.File("g3.bmp"));
+    EXPECT_EQ(pictures.schedule, folder.File("g1.bmp"));
+    EXPECT_TRUE(pictures.ecd.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("g2.bmp")));
+    EXPECT_EQ(ReadWholeFile(folder.File("g1.bmp")), TinyBitmap());
+}
+
+TEST_F(CementingReportsTest, PdfPrintsTitleTablesAndPictureBlocksInOrderUnderTheFrame) {
+    PrintDocument document;
+    LayOutCementingPdfReport(document, *doc, Tables(), AllPictures());
+    const std::vector<PlacedText> texts = Texts(document);
+    std::vector<std::string> order;
+    const std::vector<std::string> wanted{"Zaveza Dozudavidiz - Cementing Report",
+                                          "Project: Well A-12",
+                                          "Description: 7 in liner",
+                                          "Casing String",
+                                          "Casing String Volumes",
+                                          "Well Geometry",
+                                          "Well Volumes",
+                                          "Cementing Parameters",
+                                          "Circulation Times",
+                                          "Cementing Volumes",
+                                          "Pumping Schedule",
+                                          "Inner String",
+                                          "Well Schematic",
+                                          "Pumping Schedule",
+                                          "ECD Snapshot"};
+    // The title band, the project's lines and the framed headings.
+    for (const PlacedText& t : texts)
+        if (std::find(wanted.begin(), wanted.end(), t.text) != wanted.end() &&
+            (t.kind == PrintObjectKind::FramedText || t.text.find(": ") != std::string::npos))
+            order.push_back(t.text);
+    EXPECT_EQ(order, wanted) << "the inner string's table also without an inner string";
+    EXPECT_EQ(PictureCount(document), 3);
+    EXPECT_EQ(document.Pages()[0].orientation, PrintOrientation::Portrait);
+    for (int p = 1; p <= document.PageCount(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_NE(FindText(document.Pages()[static_cast<size_t>(p - 1)], "Cementing Report"), nullptr);
+    }
+    // The project line sits in the box under the title band.
+    const PlacedText* band = Find(texts, "Zaveza Dozudavidiz - Cementing Report");
+    const PlacedText* project = Find(texts, "Project: Well A-12");
+    ASSERT_TRUE(band && project);
+    EXPECT_DOUBLE_EQ(band->rect.top, 2.5);
+    EXPECT_DOUBLE_EQ(project->rect.top, band->rect.bottom);
+    EXPECT_DOUBLE_EQ(project->rect.left, 1.25);
+    EXPECT_DOUBLE_EQ(Find(texts, "Description: 7 in liner")->rect.left, 9.5);
+}
+
+TEST_F(CementingReportsTest, LongTablesPushAPictureBlockOntoAFramedNewPage) {
+    // A hundred schedule rows fill the first page.
+    GridModel& schedule = doc->m_cementingPage.m_pumpScheduleGrid;
+    for (int r = 1; r <= 100; ++r)
+        CementJobRow(schedule, r, {"Stage " + FormatInt(r), "10", "100", "10", "12", "5"});
+    PrintDocument document;
+    LayOutCementingPdfReport(document, *doc, Tables(), AllPictures());
+    const std::vector<PlacedText> texts = Texts(document);
+    const PlacedText* stage100 = Find(texts, "Stage 100");
+    ASSERT_NE(stage100, nullptr);
+    double y = 0.0;
+    int page = 0;
+    for (const char* title : {"Well Schematic", "Pumping Schedule", "ECD Snapshot"}) {
+        SCOPED_TRACE(title);
+        const PlacedText* block = nullptr;
+        for (const PlacedText& t : texts)
+            if (t.text == title && t.rect.left == 1.0 && t.page >= stage100->page)
+                block = &t;
+        ASSERT_NE(block, nullptr);
+        if (block->page != page) {
+            // A block starts a page 1 cm under the top margin, when it did not fit.
+            EXPECT_GT(block->page, page);
+            if (page != 0)
+                EXPECT_GT(y + (std::string(title) == "ECD Snapshot" ? 14.0 : 5.0), 28.2 - 0.75);
+            if (block->page != stage100->page)
+                EXPECT_DOUBLE_EQ(block->rect.top, 3.0);
+            page = block->page;
+        } else {
+            EXPECT_DOUBLE_EQ(block->rect.top, y);
+        }
+        y = block->rect.top + (std::string(title) == "ECD Snapshot" ? 14.0 : 5.0);
+        EXPECT_LE(y, 28.2 - 0.75);
+    }
+    EXPECT_GT(page, stage100->page) << "the ECD block did not fit under the tables";
+    for (int p = 1; p <= document.PageCount(); ++p)
+        EXPECT_NE(FindText(document.Pages()[static_cast<size_t>(p - 1)], "Cementing Report"), nullptr) << p;
+}
+
+TEST_F(CementingReportsTest, APictureNotDrawnLeavesItsBlockOut) {
+    CementingReportPictures pictures = AllPictures();
+    std::filesystem::remove(pictures.schedule);
+    PrintDocument document;
+    LayOutCementingPdfReport(document, *doc, Tables(), pictures);
+    const std::vector<PlacedText> texts = Texts(document);
+    EXPECT_EQ(PictureCount(document), 2);
+    EXPECT_NE(Find(texts, "Well Schematic"), nullptr);
+    EXPECT_NE(Find(texts, "ECD Snapshot"), nullptr);
+    int schedules = 0;
+    for (const PlacedText& t : texts)
+        schedules += t.text == "Pumping Schedule" ? 1 : 0;
+    EXPECT_EQ(schedules, 1) << "only the table's heading";
+}
+
+std::string TextAt(const Worksheet& sheet, int row, int column) {
+    const Worksheet::Cell* cell = sheet.CellAt(row, column);
+    return cell ? cell->text : std::string();
+}
+
+TEST_F(CementingReportsTest, WorkbookReportSheetHoldsTitleBlockAndTablesOneBlankRowApart) {
+    struct Case {
+        int innerString;
+        int fillChoice;
+        int palette;
+        size_t tables;
+    };
+    const Case cases[] = {{0, 6, 44, 8}, {1, 0, 10, 9}, {0, 42, 44, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.innerString);
+        doc->m_cementingPage.m_bInnerString = c.innerString;
+        doc->m_nSurveyViewChoice = c.fillChoice;
+        Workbook book;
+        const CementingReportTableTexts tables = Tables();
+        FillCementingReportWorkbook(book, *doc, tables, AllPictures());
+        ASSERT_EQ(book.Sheets().size(), 4u);
+        const Worksheet& sheet = *book.Sheets()[0];
+        EXPECT_EQ(sheet.Name(), "Cementing Report");
+        EXPECT_TRUE(sheet.Landscape());
+        EXPECT_EQ(sheet.Paper(), 9);
+        EXPECT_DOUBLE_EQ(sheet.LeftMargin(), 0.25);
+        EXPECT_DOUBLE_EQ(sheet.RightMargin(), 0.25);
+        EXPECT_FALSE(sheet.GridlinesShown());
+
+        // The title runs one column past the widest first row, the pumping
+        // schedule's fifteen cells: columns 0 to 15.
+        EXPECT_EQ(TextAt(sheet, 0, 0), "Zaveza Dozudavidiz - Cementing Report");
+        ASSERT_FALSE(sheet.MergedRanges().empty());
+        const Worksheet::Range& title = sheet.MergedRanges()[0];
+        EXPECT_EQ(std::vector<int>({title.firstRow, title.lastRow, title.firstColumn, title.lastColumn}),
+                  std::vector<int>({0, 0, 0, 15}));
+        const CellFormat* format = sheet.CellAt(0, 0)->format;
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->FillPattern(), kFillSolid);
+        EXPECT_EQ(format->FillColour(), c.palette);
+        EXPECT_EQ(TextAt(sheet, 1, 0), "Project");
+        EXPECT_EQ(TextAt(sheet, 1, 2), "Well A-12");
+        EXPECT_EQ(TextAt(sheet, 2, 0), "Description");
+        EXPECT_EQ(TextAt(sheet, 2, 2), "7 in liner");
+
+        // Each table: a blank row, its title, its rows.
+        int row = 3;
+        size_t written = 0;
+        for (size_t k = 0; k < tables.size(); ++k) {
+            if (k == kCementingInnerStringTable && c.innerString == 0)
+                continue;
+            SCOPED_TRACE(kCementingReportTables[k].heading);
+            EXPECT_EQ(sheet.CellAt(row, 0), nullptr) << "blank row " << row;
+            EXPECT_EQ(TextAt(sheet, row + 1, 0), kCementingReportTables[k].heading);
+            row += 2 + static_cast<int>(tables[k].size());
+            ++written;
+        }
+        EXPECT_EQ(written, c.tables);
+        EXPECT_EQ(sheet.LastUsedRow(), row - 1);
+
+        const char* names[] = {"Well Schematic", "Pumping Schedule", "ECD Snapshot"};
+        for (size_t s = 0; s < 3; ++s) {
+            const Worksheet& pictureSheet = *book.Sheets()[s + 1];
+            EXPECT_EQ(pictureSheet.Name(), names[s]);
+            ASSERT_EQ(pictureSheet.Pictures().size(), 1u);
+            const Worksheet::PlacedPicture& placed = pictureSheet.Pictures()[0];
+            EXPECT_EQ(placed.row, 0);
+            EXPECT_EQ(placed.column, 0);
+            EXPECT_DOUBLE_EQ(placed.scale, 1.0);
+            EXPECT_EQ(placed.position, PicturePosition::MoveAndSize);
+            EXPECT_FALSE(pictureSheet.GridlinesShown());
+        }
+    }
+}
+
+TEST_F(CementingReportsTest, WorkbookLeavesOutTheSheetOfAPictureNotDrawn) {
+    CementingReportPictures pictures = AllPictures();
+    std::filesystem::remove(pictures.schematic);
+    pictures.ecd.clear();
+    Workbook book;
+    FillCementingReportWorkbook(book, *doc, Tables(), pictures);
+    ASSERT_EQ(book.Sheets().size(), 2u);
+    EXPECT_EQ(book.Sheets()[1]->Name(), "Pumping Schedule");
+    EXPECT_EQ(book.Pictures().size(), 1u);
+}
+
+TEST_F(CementingReportsTest, ExportWritesHeadingsAsTextsAndEveryOtherCellAsANumber) {
+    const TextRows schedule{{"Strokes", "Pump Pressure (psi)"}, {"10.00", "250.50"}, {"20.00", "-999.25"}};
+    const TextRows ecd{{"MD (ft)", "ECD (ppg)", "Fluid"}, {"0.00", "10.00", "Mud"}, {"3000.00", "12.5x", ""}};
+    Workbook book;
+    FillCementingDataWorkbook(book, schedule, ecd);
+    ASSERT_EQ(book.Sheets().size(), 2u);
+    const Worksheet& pumping = *book.Sheets()[0];
+    const Worksheet& profile = *book.Sheets()[1];
+    EXPECT_EQ(pumping.Name(), "Pumping Data");
+    EXPECT_EQ(profile.Name(), "ECD Data");
+    for (const Worksheet* sheet : {&pumping, &profile}) {
+        EXPECT_TRUE(sheet->Landscape());
+        EXPECT_EQ(sheet->Paper(), 9);
+        EXPECT_DOUBLE_EQ(sheet->LeftMargin(), 0.25);
+        EXPECT_DOUBLE_EQ(sheet->RightMargin(), 0.25);
+    }
+    struct Case {
+        const Worksheet* sheet;
+        int row, column;
+        Worksheet::Cell::Kind kind;
+        std::string text;
+        double number;
+    };
+    using Kind = Worksheet::Cell::Kind;
+    const Case cases[] = {
+        {&pumping, 0, 0, Kind::Text, "Strokes", 0.0},  {&pumping, 1, 1, Kind::Number, "", 250.5},
+        {&pumping, 2, 1, Kind::Number, "", -999.25},   {&profile, 0, 2, Kind::Text, "Fluid", 0.0},
+        {&profile, 1, 2, Kind::Number, "", 0.0},       {&profile, 2, 1, Kind::Number, "", 12.5},
+        {&profile, 2, 2, Kind::Number, "", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet->Name() + " " + FormatInt(c.row) + "," + FormatInt(c.column));
+        const Worksheet::Cell* cell = c.sheet->CellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->kind, c.kind);
+        EXPECT_EQ(cell->text, c.text);
+        EXPECT_DOUBLE_EQ(cell->number, c.number);
+    }
+}
+
+TEST_F(CementingReportsTest, ExportSavesTheWindowsChartTablesAndOpensThem) {
+    ASSERT_TRUE(ExportCementingData(*state));
+    const std::string path = folder.File("Cementing_Data.xlsx");
+    ASSERT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{path});
+    TextRows back;
+    ASSERT_TRUE(ReadWorkbookSheet(back, path, 0));
+    ASSERT_EQ(back.size(), state->m_scheduleTable.size());
+    EXPECT_EQ(back[0], state->m_scheduleTable[0]);
+    EXPECT_EQ(back[0][0], "Strokes");
+    EXPECT_DOUBLE_EQ(CAtof(back[201][0]), CAtof(state->m_scheduleTable[201][0]));
+    EXPECT_DOUBLE_EQ(CAtof(back[201][1]), CAtof(state->m_scheduleTable[201][1]));
+}
+
+TEST_F(CementingReportsTest, AReadOnlyWorkbookTargetIsToldAndOpensNothingButThePicturesAreNew) {
+    const std::string target = folder.File("Cementing Report.xlsx");
+    WriteWholeFile(target, "held by a spreadsheet program");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    for (const char* name : {"g1.bmp", "g2.bmp", "g3.bmp"})
+        WriteWholeFile(folder.File(name), "old picture");
+    ui.ExpectMessage(kSaveFailure, IDOK, "Zaveza Dozudavidiz");
+    EXPECT_FALSE(PrintCementingExcelReport(*state, Window()));
+    EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+    EXPECT_EQ(ReadWholeFile(target), "held by a spreadsheet program");
+    for (const char* name : {"g1.bmp", "g2.bmp", "g3.bmp"})
+        EXPECT_EQ(ReadWholeFile(folder.File(name)), TinyBitmap()) << name;
+
+    std::filesystem::permissions(target, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(PrintCementingExcelReport(*state, Window()));
+    EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{target});
+    SheetCells cells;
+    ASSERT_TRUE(ReadWorkbookSheetCells(cells, target));
+}
+
+TEST_F(CementingReportsTest, AnOldPdfThatStaysOrAFailedWriteOpensNothing) {
+    const std::string path = folder.File("Cementing Results.pdf");
+    // A folder in the PDF's place cannot be removed as a file.
+    std::filesystem::create_directory(path);
+    WriteWholeFile(path + "/held", "x");
+    ui.ExpectMessage(kSaveFailure, IDOK, "Zaveza Dozudavidiz");
+    EXPECT_FALSE(PrintCementingPdfReport(*state, Window()));
+    EXPECT_TRUE(drawn.empty()) << "nothing drawn for a report that cannot be written";
+    std::filesystem::remove_all(path);
+    // No PDF writer in the core tests: the write fails.
+    ui.ExpectMessage(kSaveFailure);
+    EXPECT_FALSE(PrintCementingPdfReport(*state, Window()));
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
