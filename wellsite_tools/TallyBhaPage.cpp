@@ -65,6 +65,10 @@ const std::vector<std::string>& TallyBhaPage::ComponentTypes() {
     return types;
 }
 
+std::string TallyBhaPage::ComponentName(const std::string& cell) {
+    return TallyTypeName(cell, ComponentTypes());
+}
+
 void TallyBhaPage::SetUpPage(ProjectDocument& doc, int* saved) {
     m_pDoc = &doc;
     m_pSaved = saved;

@@ -37,6 +37,8 @@ public:
 
     // The 43 tool types of the Component Type list, by stored index.
     static const std::vector<std::string>& ComponentTypes();
+    // The type name of a Component Type cell (TallyTypeName over the list).
+    static std::string ComponentName(const std::string& cell);
 
     // Fills the selector's names and shows the first BHA.
     void SetUpPage(ProjectDocument& doc, int* saved);

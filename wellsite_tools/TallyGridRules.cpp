@@ -21,6 +21,23 @@ std::string TallyDiameterLabel(int diameterUnit) {
     return diameterUnit == 2 ? "(mm)" : "(in)";
 }
 
+std::string TallyPrintLengthLabel(int lengthUnit) {
+    return "[" + std::string(lengthUnit == 2 ? "Usft" : lengthUnit == 3 ? "m" : "ft") + "]";
+}
+
+std::string TallyPrintDiameterLabel(int diameterUnit) {
+    return diameterUnit == 2 ? "[mm]" : "[in]";
+}
+
+std::string TallyTypeName(const std::string& cell, const std::vector<std::string>& types) {
+    if (cell.empty() || !IsNumeric(cell))
+        return cell;
+    const double index = TextToDouble(cell);
+    if (index < 0.0 || index >= static_cast<double>(types.size()) || index != static_cast<int>(index))
+        return std::string();
+    return types[static_cast<size_t>(index)];
+}
+
 std::string TallyTorqueLabel(int weightUnit) {
     return weightUnit == 2 ? "(Nm)" : "(ft-lbs)";
 }

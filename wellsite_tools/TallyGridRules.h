@@ -22,6 +22,17 @@ std::string TallyDiameterLabel(int diameterUnit);
 // "(ft-lbs)", "(Nm)" for weight unit 2 (Tons): the weight unit, not the torque unit, names it.
 std::string TallyTorqueLabel(int weightUnit);
 
+// "[ft]", "[Usft]" for length unit 2, "[m]" for 3: the printed tallies' and
+// the stick-up's labels.
+std::string TallyPrintLengthLabel(int lengthUnit);
+// "[in]", "[mm]" for diameter unit 2.
+std::string TallyPrintDiameterLabel(int diameterUnit);
+
+// The type name a type cell stands for: the name at the index it holds in
+// `types`, or the text itself when it is no index (an index outside the list,
+// or not whole, names none).
+std::string TallyTypeName(const std::string& cell, const std::vector<std::string>& types);
+
 // The number a cell or field text stands for: the whole text read as a
 // number, a sign allowed; empty or anything else reads 0.
 double TallyNumber(const std::string& text);

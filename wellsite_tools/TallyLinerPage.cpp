@@ -15,13 +15,7 @@ const std::vector<std::string>& TallyLinerPage::JointTypes() {
 }
 
 std::string TallyLinerPage::JointName(const std::string& cell) {
-    if (cell.empty() || !IsNumeric(cell))
-        return cell;
-    const double index = TextToDouble(cell);
-    const std::vector<std::string>& types = JointTypes();
-    if (index < 0.0 || index >= static_cast<double>(types.size()) || index != static_cast<int>(index))
-        return std::string();
-    return types[static_cast<size_t>(index)];
+    return TallyTypeName(cell, JointTypes());
 }
 
 bool TallyLinerPage::IsSealJoint(const std::string& name) {

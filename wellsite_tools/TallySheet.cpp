@@ -4,7 +4,11 @@
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/spreadsheet/FormWorkbook.h"
 #include "platform/ui/UserInterface.h"
+#include "wellsite_tools/LinerTallyWorkbook.h"
+#include "wellsite_tools/StringTallyWorkbook.h"
+#include "wellsite_tools/TallyGridRules.h"
 
 namespace {
 
@@ -115,4 +119,65 @@ bool TallySheet::OnExit() {
 
 void TallySheet::OnImportBha() {
     m_bhaPage.ImportBha();
+}
+
+bool TallySheet::OnPrintLinerTally() {
+    FormWorkbook form(kLinerTallySheetName, m_pDoc->m_strLogoFile);
+    WriteLinerTallySheet(form, *this, m_pDoc->m_nLengthUnit, m_pDoc->m_nDiameterUnit);
+    return form.SaveAndOpen(m_strOutputFolder, kLinerTallyFileName);
+}
+
+bool TallySheet::OnPrintWorkStringTally() {
+    return WriteStringTally(BuildStringTally(true, false));
+}
+
+bool TallySheet::OnPrintWorkAndInnerStringTally() {
+    return WriteStringTally(BuildStringTally(true, true));
+}
+
+bool TallySheet::OnPrintInnerStringTally() {
+    return WriteStringTally(BuildStringTally(false, true));
+}
+
+bool TallySheet::WriteStringTally(const std::vector<StringTallyRow>& rows) {
+    FormWorkbook form(kStringTallySheetName, m_pDoc->m_strLogoFile, FormWorkbook::Orientation::Landscape);
+    WriteStringTallySheet(form, rows, *this);
+    return form.SaveAndOpen(m_strOutputFolder, kStringTallyFileName);
+}
+
+namespace {
+
+// A pipe page's first n rows, n the number of rows with an Input: the
+// page keeps its joints in a block from row 1, and a row left blank inside
+// the block counts as a joint of length 0.
+void TallyPipeJoints(const TallyPipePage& page, std::vector<TallyJoint>& joints) {
+    const GridModel& grid = page.m_grid;
+    int count = 0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, TallyPipePage::kInputCol).empty())
+            ++count;
+    for (int row = 1; row <= count; ++row)
+        joints.push_back(TallyJoint{TallyNumber(grid.TextMatrix(row, TallyPipePage::kActualCol)),
+                                    grid.TextMatrix(row, TallyPipePage::kExcludeCol) == kGridCheckedText});
+}
+
+} // namespace
+
+std::vector<StringTallyRow> TallySheet::BuildStringTally(bool includeWorkString, bool includeInnerString) const {
+    std::vector<TallyJoint> joints;
+    // The inner string runs inside the liner ahead of the work string.
+    if (includeInnerString)
+        TallyPipeJoints(m_innerStringPage, joints);
+    if (includeWorkString)
+        TallyPipeJoints(m_workStringPage, joints);
+    return NumberStringTally(joints, TallyNumber(m_strCorrectedKb) + BhaLength());
+}
+
+double TallySheet::BhaLength() const {
+    const GridModel& grid = m_bhaPage.m_grid;
+    double length = 0.0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, TallyBhaPage::kComponentTypeCol).empty())
+            length = TallyNumber(grid.TextMatrix(row, m_bhaPage.m_nTotalLengthCol));
+    return length;
 }

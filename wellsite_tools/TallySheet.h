@@ -11,11 +11,13 @@
 // Problem) and Corrected KB (KB - KB Correction) are derived, "%.3f", a text
 // that is no number reading 0. None of the three is stored.
 
+#include "engines/wellsite_tools/StringTally.h"
 #include "wellsite_tools/TallyBhaPage.h"
 #include "wellsite_tools/TallyLinerPage.h"
 #include "wellsite_tools/TallyPipePage.h"
 
 #include <string>
+#include <vector>
 
 class ProjectDocument;
 
@@ -64,6 +66,26 @@ public:
     bool OnExit();
     // "Import BHA": the drill string onto the BHA page.
     void OnImportBha();
+
+    // The Print commands: each writes its workbook into the output folder
+    // and opens it; when it cannot be saved the user is told to close the
+    // report and nothing is opened (false).
+    bool OnPrintLinerTally();
+    bool OnPrintWorkStringTally();
+    bool OnPrintWorkAndInnerStringTally();
+    bool OnPrintInnerStringTally();
+    bool WriteStringTally(const std::vector<StringTallyRow>& rows);
+
+    // The running string of the chosen pages, the inner string's joints
+    // first: on each page its first n rows, n the count of rows with an
+    // Input, less those excluded from the tally, numbered on across both pages, their
+    // depths counted from the corrected KB plus the BHA length.
+    std::vector<StringTallyRow> BuildStringTally(bool includeWorkString, bool includeInnerString) const;
+    // The Total Length of the last BHA row with a component type; 0 when none.
+    double BhaLength() const;
+
+    // The project the sheet was opened on.
+    ProjectDocument& Document() const { return *m_pDoc; }
 
     int m_bSaved = 1;
     std::string m_strCompany;

@@ -1,7 +1,9 @@
 #include "wellsite_tools/gui/CLiner_Tally.h"
 
 #include "wellsite_tools/gui/CLinerTallyTabCtrl.h"
+#include "platform/ui/gui/RunModal.h"
 #include "wellsite_tools/gui/CLiner_Tab1.h"
+#include "wellsite_tools/gui/CStickUp_Calcs.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -88,13 +90,17 @@ void CLiner_Tally::BuildMenus() {
     m_saveAction = file->addAction("&Save", this, &CLiner_Tally::OnSave);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_exitAction = file->addAction("E&xit", this, &CLiner_Tally::OnExit);
-    // The workbooks and the stick-up come later: shown, not yet available.
+    // The BHA and schematic workbooks come later: shown, not yet available.
     QMenu* print = menuBar->addMenu("&Print");
-    for (const char* item : {"BHA", "Liner Tally", "Work String Tally", "Work String + Inner String Tally",
-                             "Inner String Tally", "Well Schematic", "Liner Schematic"})
+    print->addAction("BHA")->setEnabled(false);
+    print->addAction("Liner Tally", this, &CLiner_Tally::OnPrintLinerTally);
+    print->addAction("Work String Tally", this, &CLiner_Tally::OnPrintWorkStringTally);
+    print->addAction("Work String + Inner String Tally", this, &CLiner_Tally::OnPrintWorkAndInnerStringTally);
+    print->addAction("Inner String Tally", this, &CLiner_Tally::OnPrintInnerStringTally);
+    for (const char* item : {"Well Schematic", "Liner Schematic"})
         print->addAction(item)->setEnabled(false);
     QMenu* tools = menuBar->addMenu("&Tools");
-    tools->addAction("Calculate Stickup")->setEnabled(false);
+    tools->addAction("Calculate Stickup", this, &CLiner_Tally::OnCalculateStickup);
     layout()->setMenuBar(menuBar);
 }
 
@@ -164,4 +170,26 @@ void CLiner_Tally::OnExit() {
 void CLiner_Tally::OnImportBha() {
     m_sheet.OnImportBha();
     m_tabCtrl->m_pBhaPage->ShowFields();
+}
+
+void CLiner_Tally::OnPrintLinerTally() {
+    m_sheet.OnPrintLinerTally();
+}
+
+void CLiner_Tally::OnPrintWorkStringTally() {
+    m_sheet.OnPrintWorkStringTally();
+}
+
+void CLiner_Tally::OnPrintWorkAndInnerStringTally() {
+    m_sheet.OnPrintWorkAndInnerStringTally();
+}
+
+void CLiner_Tally::OnPrintInnerStringTally() {
+    m_sheet.OnPrintInnerStringTally();
+}
+
+void CLiner_Tally::OnCalculateStickup() {
+    // The window reads the pages as they stand; nothing comes back.
+    CStickUp_Calcs window(m_sheet, this);
+    RunModal(window);
 }

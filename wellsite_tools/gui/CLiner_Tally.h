@@ -9,8 +9,9 @@
 // "Apply" and File > Save write everything into the project's tally record
 // (and so make the project unsaved); File > Exit asks first when something is
 // not saved; "Close" and the title bar close without asking and drop what
-// was not saved. The Print items and Tools > Calculate Stickup are not
-// available yet.
+// was not saved. Print writes the liner and pipe tallies as workbooks in the
+// temporary folder and opens them (the BHA and schematic workbooks are not
+// available yet); Tools > Calculate Stickup opens the stick-up window.
 
 #include "wellsite_tools/TallySheet.h"
 
@@ -44,6 +45,11 @@ public:
     void OnSave();
     void OnExit();
     void OnImportBha();
+    void OnPrintLinerTally();
+    void OnPrintWorkStringTally();
+    void OnPrintWorkAndInnerStringTally();
+    void OnPrintInnerStringTally();
+    void OnCalculateStickup();
 
 private:
     void BuildMenus();

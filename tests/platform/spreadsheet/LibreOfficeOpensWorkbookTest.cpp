@@ -6,34 +6,11 @@
 #include "tests/platform/spreadsheet/SampleReport.h"
 #include "tests/platform/spreadsheet/XlsxPackage.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LibreOffice.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace {
-
-// Comma-separated UTF-8 text, the last option saving each cell as shown.
-constexpr const char* kLibreOfficeCsvAsShown = "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true";
-
-bool LibreOfficeInstalled() { return std::system("command -v libreoffice >/dev/null 2>&1") == 0; }
-
-// Converts `source` into `folder` with the given filter; the converted path,
-// empty on failure. A private profile keeps parallel runs apart; the C locale
-// keeps its number texts independent of the tests' German locale.
-std::string LibreOfficeConvert(const ScratchFolder& scratch, const std::string& source, const std::string& filter,
-                               const std::string& outFolder) {
-    const std::string command = "LC_ALL=C.UTF-8 libreoffice -env:UserInstallation=file://" + scratch.File("profile") +
-                                " --headless --convert-to '" + filter + "' --outdir '" + outFolder + "' '" + source +
-                                "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    const std::string extension = filter.substr(0, filter.find(':'));
-    const std::string converted =
-        (std::filesystem::path(outFolder) / std::filesystem::path(source).stem()).string() + "." + extension;
-    return std::filesystem::exists(converted) ? converted : std::string();
-}
 
 TEST(LibreOfficeOpensWorkbook, SameCellsTypesMergedTitleAndPaletteFill) {
     if (!LibreOfficeInstalled())

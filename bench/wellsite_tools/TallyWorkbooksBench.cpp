@@ -1,0 +1,80 @@
+// Printing the tallies of a full page: "Liner Tally.xlsx" of 100 liner joints
+// and "Tally.xlsx" of 100 work-string joints (a full first page and the empty
+// second one), each laid out and saved as .xlsx into a temporary folder.
+// Opening the saved file in a spreadsheet program is not timed; the logo is
+// left out.
+#include "document/ProjectDocument.h"
+#include "platform/spreadsheet/FormWorkbook.h"
+#include "wellsite_tools/LinerTallyWorkbook.h"
+#include "wellsite_tools/StringTallyWorkbook.h"
+#include "wellsite_tools/TallySheet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TallyBenchJob {
+    TallyBenchJob() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zz-tally-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+        doc.ApplyInitialRecordValues();
+        doc.m_engineeringPage.m_strTndCalcDepth = "10000";
+        doc.m_strLogoFile.clear();
+        sheet.Open(doc);
+        sheet.m_strCompany = "Operator";
+        GridModel& liner = sheet.m_linerPage.m_grid;
+        liner.SetRows(102);
+        GridModel& work = sheet.m_workStringPage.m_grid;
+        work.SetRows(102);
+        for (int r = 1; r <= 100; ++r) {
+            const std::vector<std::string> joint = {std::to_string(r % 15), "PO-" + std::to_string(r), "SN", "5.5",
+                                                    "4.892", "30.12", "29.81", std::to_string(9000 + r * 10), "",
+                                                    "", r % 10 == 0 ? "9950" : "", r % 10 == 0 ? "9960" : ""};
+            for (size_t c = 0; c < joint.size(); ++c)
+                liner.SetTextMatrix(r, static_cast<int>(c) + 1, joint[c]);
+            work.SetTextMatrix(r, 1, "DP");
+            work.SetTextMatrix(r, 2, "3125");
+            work.SetTextMatrix(r, 3, "31.25");
+            work.SetTextMatrix(r, 4, "0");
+        }
+    }
+    ~TallyBenchJob() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::string folder;
+    ProjectDocument doc;
+    TallySheet sheet;
+};
+
+void BM_LinerTallyWorkbook100Joints(benchmark::State& state) {
+    TallyBenchJob job;
+    const std::string path = FormWorkbook::TargetPath(job.folder, kLinerTallyFileName);
+    for (auto _ : state) {
+        FormWorkbook form(kLinerTallySheetName, job.doc.m_strLogoFile);
+        WriteLinerTallySheet(form, job.sheet, 1, 1);
+        if (!form.Book().Save(path))
+            state.SkipWithError("the liner tally could not be saved");
+    }
+}
+BENCHMARK(BM_LinerTallyWorkbook100Joints)->Unit(benchmark::kMillisecond);
+
+void BM_StringTallyWorkbook100Joints(benchmark::State& state) {
+    TallyBenchJob job;
+    const std::string path = FormWorkbook::TargetPath(job.folder, kStringTallyFileName);
+    for (auto _ : state) {
+        FormWorkbook form(kStringTallySheetName, job.doc.m_strLogoFile, FormWorkbook::Orientation::Landscape);
+        WriteStringTallySheet(form, job.sheet.BuildStringTally(true, true), job.sheet);
+        if (!form.Book().Save(path))
+            state.SkipWithError("the pipe tally could not be saved");
+    }
+}
+BENCHMARK(BM_StringTallyWorkbook100Joints)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,151 @@
+// The stick-up window's figures from the tally window's pages: a BHA of 100
+// with its cone 20 below the top, cross-overs 5, corrected KB 30, setting
+// depth 10000, tag depth 9000, a liner of 120 (118.80 expanded) and a work
+// string of 400 joints of 31.25.
+
+#include "tests/wellsite_tools/TallyWorkbookFixture.h"
+#include "wellsite_tools/StickUpModel.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class StickUpModelTest : public TallyWorkbookFixture {
+protected:
+    void SetUp() override {
+        TallyWorkbookFixture::SetUp();
+        sheet.ChangeDetail(TallySheet::Detail::Kb, "30");
+        sheet.ChangeDetail(TallySheet::Detail::TagDepth, "9000");
+        Bha({{"12", "20"}, {"3", "25"}, {"12", "100"}});
+        sheet.m_bhaPage.m_strLengthCrossovers = "5";
+        FillGrid(sheet.m_linerPage.m_grid, {Liner("12", "30", "29.7"), Liner("12", "30", "29.7"),
+                                            Liner("12", "30", "29.7"), Liner("12", "30", "29.7")});
+        WorkString(400, {});
+    }
+    // BHA tools: component type index and Total Length.
+    void Bha(const std::vector<std::pair<std::string, std::string>>& tools) {
+        std::vector<std::vector<std::string>> rows;
+        for (const auto& [type, total] : tools) {
+            std::vector<std::string> row(TallyBhaPage::kColumns - 1);
+            row[0] = type;
+            row[10] = total;
+            rows.push_back(row);
+        }
+        FillGrid(sheet.m_bhaPage.m_grid, rows);
+    }
+    static std::vector<std::string> Liner(const std::string& type, const std::string& length,
+                                          const std::string& expanded, const std::string& sealTop = "",
+                                          const std::string& sealBottom = "") {
+        return {type, "", "", "", "", length, expanded, "", "", "", sealTop, sealBottom};
+    }
+    // Joints of 31.25, the second `second` long; the rows in `excluded`
+    // (from 1) ticked out of the tally.
+    void WorkString(int joints, const std::vector<int>& excluded, const std::string& second = "31.25") {
+        std::vector<std::vector<std::string>> rows;
+        for (int i = 1; i <= joints; ++i) {
+            const bool out = std::find(excluded.begin(), excluded.end(), i) != excluded.end();
+            rows.push_back({"DP", "3125", i == 2 ? second : "31.25", out ? "-1" : "0"});
+        }
+        FillGrid(sheet.m_workStringPage.m_grid, rows);
+    }
+    // Rows of the result table from row 1: event, joint, stick-up.
+    std::vector<std::vector<std::string>> Results() const {
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 1; r < model.m_grid.Rows(); ++r)
+            rows.push_back({model.m_grid.TextMatrix(r, 0), model.m_grid.TextMatrix(r, 1), model.m_grid.TextMatrix(r, 2)});
+        return rows;
+    }
+
+    StickUpModel model;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(StickUpModelTest, KeyEventsOfTheRunFromThePages) {
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(model.m_strSettingDepth, "10000");
+    EXPECT_EQ(model.m_strBhaLength, "100.00");
+    EXPECT_EQ(model.m_strConeOffset, "20.00");
+    EXPECT_EQ(model.m_strCorrectedKb, "30.000");
+    EXPECT_EQ(model.m_strTagDepth, "9000");
+    EXPECT_EQ(model.m_strCrossOvers, "5");
+    EXPECT_EQ(model.m_strInnerString, "0.00");
+    EXPECT_EQ(model.m_grid.TextMatrix(0, 1), "Joint #");
+    EXPECT_EQ(model.m_grid.TextMatrix(0, 2), "Sick Up[ft]");
+    EXPECT_EQ(Results(), (Rows{{"Latch In", "4", "25.00"},
+                               {"Tag Depth", "284", "10.00"},
+                               {"Setting Depth", "319", "23.75"},
+                               {"Pop Out", "315", "17.55"}}));
+}
+
+TEST_F(StickUpModelTest, SealJointsAddTheirTopAndBottom) {
+    FillGrid(sheet.m_linerPage.m_grid, {Liner("12", "30", "29.7"), Liner("12", "30", "29.7"),
+                                        Liner("0", "30", "30", "9981", "9991"), Liner("12", "30", "29.1")});
+    model.OnInitDialog(sheet);
+    const Rows rows = Results();
+    ASSERT_EQ(rows.size(), 6u);
+    // 9981 - 20 - 5 - 30 = 9926: joint 318 ends at 9937.50.
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Anchor Jt Top", "318", "11.50"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"Anchor Jt Bottom", "318", "1.50"}));
+}
+
+TEST_F(StickUpModelTest, AnExcludedJointRenumbersTheJointsAfterIt) {
+    // A second joint of 40: Latch In at 100 falls in joint 3 (102.50).
+    WorkString(400, {}, "40.00");
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "3", "2.50"}));
+    // Left out, the page's fifth row becomes joint 4 and ends at 125.
+    WorkString(400, {2}, "40.00");
+    model.CalcStickUp();
+    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "4", "25.00"}));
+    WorkString(3, {2});
+    model.CalcStickUp();
+    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "-1", "-100.00"})); // 62.50 of string
+}
+
+TEST_F(StickUpModelTest, NoRunningStringGivesMinusOneEverywhere) {
+    WorkString(0, {});
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(Results(), (Rows{{"Latch In", "-1", "-100.00"},
+                               {"Tag Depth", "-1", "-8865.00"},
+                               {"Setting Depth", "-1", "-9945.00"},
+                               {"Pop Out", "-1", "-9826.20"}}));
+}
+
+TEST_F(StickUpModelTest, InnerStringDepthAndTheRunningStringOrder) {
+    FillGrid(sheet.m_innerStringPage.m_grid, {{"IS", "1000", "10.00", "0"}, {"IS", "1000", "10.00", "0"}});
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(model.m_strInnerString, "150.00"); // KB 30 + BHA 100 + 2 x 10
+    // Inner joints run first: 20 of string, then work joints 3, 4, ... at 31.25.
+    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "5", "13.75"}));
+}
+
+TEST_F(StickUpModelTest, AConeOnTheFirstRowAndChoosingAStoredBha) {
+    Bha({{"3", "8"}, {"12", "38"}});
+    sheet.m_bhaPage.StoreSelectedBha(); // the first BHA's stored table is this one
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(model.m_strConeOffset, "8.00"); // its own Total Length
+    EXPECT_EQ(model.m_strBhaLength, "38.00");
+    model.OnBhaSelected(0);
+    EXPECT_EQ(model.m_strConeOffset, "0.00"); // the heading above it reads 0
+    EXPECT_EQ(model.m_strBhaLength, "38.00");
+    EXPECT_EQ(model.m_strCrossOvers, "5");
+
+    // A BHA with nothing stored: lengths 0 and cross-overs "0.0"; the job
+    // details stay.
+    model.OnBhaSelected(3);
+    EXPECT_EQ(model.m_strBhaLength, "0.00");
+    EXPECT_EQ(model.m_strConeOffset, "0.00");
+    EXPECT_EQ(model.m_strCrossOvers, "0.0");
+    EXPECT_EQ(model.m_strSettingDepth, "10000");
+    // Latch In 120 - 0: joint 4 ends at 125.
+    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "4", "5.00"}));
+    model.OnBhaSelected(-1); // nothing chosen: nothing changes
+    EXPECT_EQ(model.m_strCrossOvers, "0.0");
+    EXPECT_EQ(model.BhaNames().size(), 10u);
+}
+
+} // namespace

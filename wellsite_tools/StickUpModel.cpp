@@ -1,0 +1,113 @@
+#include "wellsite_tools/StickUpModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "engines/wellsite_tools/StickUp.h"
+#include "base/TextRows.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/grid/GridAppearance.h"
+#include "wellsite_tools/TallyGridRules.h"
+#include "wellsite_tools/TallySheet.h"
+
+namespace {
+
+// The rows of a BHA table, from its heading row, as the length walk reads them.
+std::vector<BhaLengthRow> StickUpBhaRows(const GridModel& grid, int totalLengthCol, int rowCount) {
+    std::vector<BhaLengthRow> rows;
+    for (int r = 0; r < rowCount; ++r) {
+        const std::string& total = grid.TextMatrix(r, totalLengthCol);
+        rows.push_back(BhaLengthRow{TallyBhaPage::ComponentName(grid.TextMatrix(r, TallyBhaPage::kComponentTypeCol)),
+                                    !total.empty(), TallyNumber(total)});
+    }
+    return rows;
+}
+
+} // namespace
+
+void StickUpModel::OnInitDialog(TallySheet& tally) {
+    m_pTally = &tally;
+    m_strLengthLabel = TallyPrintLengthLabel(tally.Document().m_nLengthUnit);
+
+    m_grid.SetCols(3);
+    m_grid.SetRows(5);
+    m_grid.SetTextMatrix(0, kJointCol, "Joint #");
+    // The heading's spelling is the form's own.
+    m_grid.SetTextMatrix(0, kStickUpCol, "Sick Up" + m_strLengthLabel);
+
+    const TallyBhaPage& bha = tally.m_bhaPage;
+    const BhaLengths lengths =
+        WalkBhaLengths(StickUpBhaRows(bha.m_grid, bha.m_nTotalLengthCol, bha.m_grid.Rows()), true);
+    const std::vector<StringTallyRow> inner = tally.BuildStringTally(false, true);
+
+    m_strSettingDepth = tally.m_strSettingDepth;
+    m_strCorrectedKb = tally.m_strCorrectedKb;
+    m_strTagDepth = tally.m_strTagDepth;
+    m_strCrossOvers = bha.m_strLengthCrossovers;
+    m_strBhaLength = FormatFixed(lengths.bhaLength, 2);
+    m_strConeOffset = FormatFixed(lengths.coneOffset, 2);
+    m_strInnerString = FormatFixed(inner.empty() ? 0.0 : inner.back().cumulativeDepth, 2);
+    CalcStickUp();
+}
+
+void StickUpModel::OnBhaSelected(int index) {
+    if (!m_pTally || index < 0)
+        return;
+    const TextRows& bhas = m_pTally->Document().m_bhaSheet.m_bhas;
+    if (static_cast<size_t>(index) >= bhas.size())
+        return;
+    const std::vector<std::string>& entry = bhas[static_cast<size_t>(index)];
+    const std::string table = entry.size() > 1 ? entry[1] : std::string();
+    const std::string crossOvers = entry.size() > 2 ? entry[2] : std::string();
+
+    BhaLengths lengths;
+    if (!table.empty()) {
+        GridModel stored(1, TallyBhaPage::kColumns);
+        CellTextToGridAt(stored, table, 0, 0);
+        // The stored table ends with the page's blank entry row, which is not read.
+        lengths = WalkBhaLengths(StickUpBhaRows(stored, m_pTally->m_bhaPage.m_nTotalLengthCol, stored.Rows() - 1),
+                                 false);
+    }
+    m_strCrossOvers = crossOvers.empty() ? "0.0" : crossOvers;
+    m_strBhaLength = FormatFixed(lengths.bhaLength, 2);
+    m_strConeOffset = FormatFixed(lengths.coneOffset, 2);
+    CalcStickUp();
+}
+
+void StickUpModel::CalcStickUp() {
+    if (!m_pTally)
+        return;
+    StickUpInputs in;
+    in.settingDepth = TallyNumber(m_strSettingDepth);
+    in.bhaLength = TallyNumber(m_strBhaLength);
+    in.coneOffset = TallyNumber(m_strConeOffset);
+    in.correctedKb = TallyNumber(m_strCorrectedKb);
+    in.tagDepth = TallyNumber(m_strTagDepth);
+    in.crossOvers = TallyNumber(m_strCrossOvers);
+
+    const GridModel& liner = m_pTally->m_linerPage.m_grid;
+    for (int row = 1; row < liner.Rows() - 1; ++row) {
+        const std::string& joint = liner.TextMatrix(row, TallyLinerPage::kJointCol);
+        if (joint.empty())
+            continue;
+        in.linerLength += TallyNumber(liner.TextMatrix(row, TallyLinerPage::kLengthCol));
+        in.expandedLength += TallyNumber(liner.TextMatrix(row, TallyLinerPage::kExpandedLengthCol));
+        const std::string name = TallyLinerPage::JointName(joint);
+        if (TallyLinerPage::HasSealElement(name))
+            in.seals.push_back(StickUpSealJoint{name, TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealTopCol)),
+                                                TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealBottomCol))});
+    }
+
+    const std::vector<StickUpRow> rows = CalcStickUpRows(in, m_pTally->BuildStringTally(true, true));
+    m_grid.SetRows(static_cast<int>(rows.size()) + 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        m_grid.SetTextMatrix(r, 0, rows[i].event);
+        m_grid.SetTextMatrix(r, kJointCol, FormatInt(rows[i].joint));
+        m_grid.SetTextMatrix(r, kStickUpCol, FormatFixed(rows[i].stickUp, 2));
+    }
+    GridAutoSizeColumns(m_grid);
+}
+
+std::vector<std::string> StickUpModel::BhaNames() const {
+    return m_pTally ? m_pTally->m_bhaPage.BhaNames() : std::vector<std::string>();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The stick-up calculation of the tally window (Tools > Calculate Stickup):
+// the job details, the BHA's length and cone offset, the cross-overs and the
+// depth the inner string reaches, and a table of the key events of the liner
+// run with the running-string joint at the rig floor and its stick-up (see
+// engines/wellsite_tools/StickUp.h). It reads the tally window as it stands
+// and stores nothing.
+//
+// Opening takes the BHA from the BHA page's table as shown; choosing a BHA
+// in the selector takes it from that BHA's stored table and Length
+// Crossovers instead. The selector starts on the first BHA either way.
+//
+// Table: 3 columns (event, "Joint #", "Sick Up" with the length label),
+// the heading row, then one row per event.
+
+#include "platform/grid/GridModel.h"
+
+#include <string>
+#include <vector>
+
+class TallySheet;
+
+class StickUpModel {
+public:
+    static constexpr int kJointCol = 1;
+    static constexpr int kStickUpCol = 2;
+
+    // Fills the texts from the tally window and its pages and the table.
+    void OnInitDialog(TallySheet& tally);
+    // Another BHA chosen: its stored table and crossovers; a negative index
+    // changes nothing.
+    void OnBhaSelected(int index);
+    // Fills the table from the texts, the liner page and the running string.
+    void CalcStickUp();
+
+    std::vector<std::string> BhaNames() const;
+
+    TallySheet* m_pTally = nullptr;
+    std::string m_strSettingDepth;
+    std::string m_strBhaLength;
+    std::string m_strConeOffset;
+    std::string m_strCorrectedKb;
+    std::string m_strTagDepth;
+    std::string m_strCrossOvers;
+    std::string m_strInnerString;
+    std::string m_strLengthLabel = "[ft]";
+    GridModel m_grid{5, 3};
+};
