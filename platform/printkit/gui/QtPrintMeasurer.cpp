@@ -49,9 +49,17 @@ PrintSize QtPrintMeasurer::MeasureText(const std::string& text, const PrintFont&
     if (!m_lastMetrics || !(font == m_lastFont)) {
         m_lastMetrics = std::make_unique<QFontMetricsF>(PrintKitQFont(font), m_device.get());
         m_lastFont = font;
+        m_lastGlyphTable = nullptr;
     }
     const QFontMetricsF& metrics = *m_lastMetrics;
     const bool wrap = wrapWidth > 0.0;
+    if (!wrap && QtPrintGlyphTable::MayCover(text)) {
+        if (!m_lastGlyphTable)
+            m_lastGlyphTable = &m_glyphTables.For(font, PrintKitQFont(font), m_device.get());
+        if (const std::optional<double> width = m_lastGlyphTable->Width(text))
+            return PrintSize{*width / kPrintKitDotsPerCm,
+                             std::max(m_lastGlyphTable->LineHeight(), metrics.height()) / kPrintKitDotsPerCm};
+    }
     const QRectF room(0.0, 0.0, wrap ? wrapWidth * kPrintKitDotsPerCm : kUnboundedDots, kUnboundedDots);
     const QRectF bounds =
         metrics.boundingRect(room, PrintKitTextFlags(PrintAlign::Left, wrap), QString::fromUtf8(text.c_str()));

@@ -5,6 +5,7 @@
 // file's header.
 
 #include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/gui/QtPrintGlyphTables.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -38,4 +39,8 @@ private:
     // the last font are kept, since building them costs more than a measure.
     PrintFont m_lastFont;
     std::unique_ptr<QFontMetricsF> m_lastMetrics;
+    // Numbers are measured from a table of their characters, one per font,
+    // made when the font first measures a number.
+    QtPrintGlyphTables m_glyphTables;
+    const QtPrintGlyphTable* m_lastGlyphTable = nullptr;
 };

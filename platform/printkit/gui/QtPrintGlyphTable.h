@@ -1,0 +1,52 @@
+#pragma once
+// Numbers set without Qt's text layout. Report tables hold tens of
+// thousands of numbers, and shaping each one through Qt's layout (to measure
+// it, then again to draw it) costs most of a long report's time. For one
+// font on one device, this table holds the glyph and advance (device dots)
+// of every digit, point and minus sign, as Qt's own layout gives them, and
+// which pairs of them Qt sets as the sum of their advances (no kerning, no
+// substitution). A text made only of those characters and pairs is set here
+// glyph by glyph, to the same glyphs and the same positions as Qt sets it;
+// any other text is left to Qt.
+
+#include <QFont>
+#include <QRawFont>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+class QGlyphRun;
+class QPaintDevice;
+
+class QtPrintGlyphTable {
+public:
+    // Reads the characters of `font` as laid out on `device`.
+    QtPrintGlyphTable(const QFont& font, QPaintDevice* device);
+
+    // Whether every character of `text` is one the table may hold (a cheap
+    // test before building a table at all).
+    static bool MayCover(std::string_view text);
+
+    // The width of a one-line `text`, as Qt's layout measures it, in device
+    // dots; nothing when the table does not cover the text.
+    std::optional<double> Width(std::string_view text) const;
+    // The glyphs of `text` with their positions from (0, 0) on the baseline;
+    // false (and `run` unchanged) when the table does not cover the text.
+    bool Run(std::string_view text, QGlyphRun& run) const;
+    // The height of one line of a covered text, in device dots.
+    double LineHeight() const { return m_lineHeight; }
+
+private:
+    static constexpr int kSlots = 12;
+    static int Slot(char character);
+    bool Covers(std::string_view text) const;
+
+    QRawFont m_rawFont;
+    std::array<quint32, kSlots> m_glyphs{};
+    std::array<double, kSlots> m_advances{};
+    std::array<bool, kSlots> m_single{};
+    // m_plainPair[a][b]: "ab" sets as a then b at a's advance.
+    std::array<std::array<bool, kSlots>, kSlots> m_plainPair{};
+    double m_lineHeight = 0.0;
+};
