@@ -134,22 +134,17 @@ std::optional<double> QtPrintGlyphTable::Width(std::string_view text) const {
     return width;
 }
 
-bool QtPrintGlyphTable::Run(std::string_view text, QGlyphRun& run) const {
+bool QtPrintGlyphTable::AppendRun(std::string_view text, const QPointF& baseline, QList<quint32>& glyphs,
+                                  QList<QPointF>& positions) const {
     if (!Covers(text))
         return false;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(static_cast<qsizetype>(text.size()));
-    positions.reserve(static_cast<qsizetype>(text.size()));
     double x = 0.0;
     for (const char character : text) {
         const size_t slot = static_cast<size_t>(Slot(character));
         glyphs.push_back(m_glyphs[slot]);
-        positions.push_back(QPointF(x, 0.0));
+        // As QPainter::drawGlyphRun places a glyph: the run's position plus the glyph's.
+        positions.push_back(baseline + QPointF(x, 0.0));
         x += m_advances[slot];
     }
-    run.setRawFont(m_rawFont);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
     return true;
 }

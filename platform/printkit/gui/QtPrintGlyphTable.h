@@ -10,13 +10,14 @@
 // any other text is left to Qt.
 
 #include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QRawFont>
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-class QGlyphRun;
 class QPaintDevice;
 
 class QtPrintGlyphTable {
@@ -31,9 +32,13 @@ public:
     // The width of a one-line `text`, as Qt's layout measures it, in device
     // dots; nothing when the table does not cover the text.
     std::optional<double> Width(std::string_view text) const;
-    // The glyphs of `text` with their positions from (0, 0) on the baseline;
-    // false (and `run` unchanged) when the table does not cover the text.
-    bool Run(std::string_view text, QGlyphRun& run) const;
+    // Appends the glyphs of `text` with their positions, `baseline` being
+    // where its first glyph stands on its baseline; false (and nothing
+    // appended) when the table does not cover the text. Glyphs appended from
+    // several texts draw as one run of the table's font.
+    bool AppendRun(std::string_view text, const QPointF& baseline, QList<quint32>& glyphs,
+                   QList<QPointF>& positions) const;
+    const QRawFont& RawFont() const { return m_rawFont; }
     // The height of one line of a covered text, in device dots.
     double LineHeight() const { return m_lineHeight; }
 

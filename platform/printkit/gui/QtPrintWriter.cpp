@@ -62,8 +62,10 @@ void DrawFramedArea(QPainter& painter, const PrintProperties& properties, const 
 
 // What the texts of one page draw with: the font of the last text and its
 // ascent on the page (rebuilt only when the font changes), its glyph table
-// (looked up when it first draws a number), the one pen every text takes,
-// and a glyph run reused from number to number.
+// (looked up when it first draws a number), and the one pen every text
+// takes. Numbers that follow one another in one font are gathered and drawn
+// as one glyph run: a table page holds hundreds of them, and every text
+// drawn on its own costs the PDF a text object and a colour setting.
 struct PrintKitTextState {
     explicit PrintKitTextState(QtPrintGlyphTables& tables) : glyphTables(tables) {}
     QtPrintGlyphTables& glyphTables;
@@ -73,42 +75,60 @@ struct PrintKitTextState {
     const QtPrintGlyphTable* glyphs = nullptr;
     QPen pen{Qt::black};
     QBrush brush{Qt::NoBrush};
-    QGlyphRun run;
+    QList<quint32> pendingGlyphs;
+    QList<QPointF> pendingPositions;
 };
+
+// Draws the numbers gathered so far.
+void DrawPendingNumbers(QPainter& painter, PrintKitTextState& state) {
+    if (state.pendingGlyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(state.glyphs->RawFont());
+    run.setGlyphIndexes(state.pendingGlyphs);
+    run.setPositions(state.pendingPositions);
+    painter.setPen(state.pen);
+    painter.setBrush(state.brush);
+    painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+    state.pendingGlyphs.clear();
+    state.pendingPositions.clear();
+}
 
 void DrawText(QPainter& painter, PrintKitTextState& state, const PrintObject& object, const QRectF& area,
               bool centredVertically) {
     if (!state.set || !(state.font == object.properties.font)) {
+        DrawPendingNumbers(painter, state);
         painter.setFont(PrintKitQFont(object.properties.font));
         state.font = object.properties.font;
         state.set = true;
         state.ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
         state.glyphs = nullptr;
     }
-    painter.setPen(state.pen);
-    painter.setBrush(state.brush);
     const std::string& text = object.text;
     // A one-line text as wide as it measured starts at its left edge
     // whatever its alignment: drawn from its baseline, without the layout
     // pass a rectangle asks for (a long table has tens of thousands). A
     // number is set from the font's glyph table, as Qt would set it.
-    if (object.measuredWidth && !centredVertically && text.find('\n') == std::string::npos) {
-        const QPointF baseline(area.left(), area.top() + state.ascent);
-        if (QtPrintGlyphTable::MayCover(text)) {
-            if (!state.glyphs)
-                state.glyphs = &state.glyphTables.For(state.font, painter.font(), painter.device());
-            if (state.glyphs->Run(text, state.run)) {
-                painter.drawGlyphRun(baseline, state.run);
-                return;
-            }
-        }
-        painter.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const bool oneLine = object.measuredWidth && !centredVertically && text.find('\n') == std::string::npos;
+    const QPointF baseline(area.left(), area.top() + state.ascent);
+    if (oneLine && QtPrintGlyphTable::MayCover(text)) {
+        if (!state.glyphs)
+            state.glyphs = &state.glyphTables.For(state.font, painter.font(), painter.device());
+        if (state.glyphs->AppendRun(text, baseline, state.pendingGlyphs, state.pendingPositions))
+            return;
+    }
+    DrawPendingNumbers(painter, state);
+    painter.setPen(state.pen);
+    painter.setBrush(state.brush);
+    const QString qtText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (oneLine) {
+        painter.drawText(baseline, qtText);
         return;
     }
     int flags = PrintKitTextFlags(object.properties.align, !object.measuredWidth) | Qt::TextDontClip;
     if (centredVertically)
         flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-    painter.drawText(area, flags, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter.drawText(area, flags, qtText);
 }
 
 void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintObject& object, const QRectF& area) {
@@ -139,6 +159,9 @@ void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage&
     PrintKitTextState textState(glyphTables);
     for (const PrintObject& object : page.objects) {
         const QRectF area = DeviceRect(object.rect);
+        // Whatever is drawn next draws over the numbers before it.
+        if (object.kind != PrintObjectKind::Text)
+            DrawPendingNumbers(painter, textState);
         switch (object.kind) {
         case PrintObjectKind::Line:
             if (object.properties.penWidth > 0.0) {
@@ -156,6 +179,7 @@ void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage&
         case PrintObjectKind::Picture: DrawPicture(painter, document, object, area); break;
         }
     }
+    DrawPendingNumbers(painter, textState);
 }
 
 } // namespace

@@ -45,20 +45,22 @@ TEST(QtPrintGlyphTable, NumbersAreSetAsQtLaysThemOut) {
             const QRectF bounds = metrics.boundingRect(QRectF(0.0, 0.0, 1.0e9, 1.0e9),
                                                        PrintKitTextFlags(PrintAlign::Left, false), text);
             const QGlyphRun qt = QtLaidOut(font, &device, text);
-            QGlyphRun run;
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
             const std::optional<double> width = table.Width(number);
-            ASSERT_EQ(width.has_value(), table.Run(number, run)); // a pair Qt kerns is left to Qt
+            // A pair Qt kerns is left to Qt.
+            ASSERT_EQ(width.has_value(), table.AppendRun(number, QPointF(100.0, 50.0), glyphs, positions));
             if (!width)
                 continue;
             ++set;
             EXPECT_EQ(*width, bounds.width());
             EXPECT_EQ(table.LineHeight(), bounds.height());
-            EXPECT_EQ(run.glyphIndexes(), qt.glyphIndexes());
-            EXPECT_TRUE(run.rawFont() == qt.rawFont());
-            ASSERT_EQ(run.positions().size(), qt.positions().size());
-            for (qsizetype i = 0; i < run.positions().size(); ++i) {
-                EXPECT_EQ(run.positions()[i].x(), qt.positions()[i].x()) << i;
-                EXPECT_EQ(run.positions()[i].y(), 0.0) << i; // from the baseline
+            EXPECT_EQ(glyphs, qt.glyphIndexes());
+            EXPECT_TRUE(table.RawFont() == qt.rawFont());
+            ASSERT_EQ(positions.size(), qt.positions().size());
+            for (qsizetype i = 0; i < positions.size(); ++i) {
+                EXPECT_EQ(positions[i].x(), 100.0 + qt.positions()[i].x()) << i;
+                EXPECT_EQ(positions[i].y(), 50.0) << i; // on the baseline
             }
         }
         EXPECT_GT(set, 0) << "the table sets no number in this font";
@@ -74,10 +76,12 @@ TEST(QtPrintGlyphTable, TextsOtherThanNumbersAreLeftToQt) {
     const QtPrintGlyphTable underlined(PrintKitQFont(PrintFont{"Liberation Sans", 10.0, false, true}), &device);
     for (const std::string text : {"", "1 2", "1e5", "1,5", "DLS", "12.5\n3", "+1", "\xc2\xb0"}) {
         SCOPED_TRACE(text);
-        QGlyphRun run;
+        QList<quint32> glyphs{7};
+        QList<QPointF> positions{QPointF(1.0, 2.0)};
         EXPECT_FALSE(table.Width(text));
-        EXPECT_FALSE(table.Run(text, run));
-        EXPECT_TRUE(run.glyphIndexes().isEmpty());
+        EXPECT_FALSE(table.AppendRun(text, QPointF(), glyphs, positions));
+        EXPECT_EQ(glyphs.size(), 1);
+        EXPECT_EQ(positions.size(), 1);
     }
     // Underlines are drawn with the text by Qt.
     EXPECT_FALSE(underlined.Width("12.5"));
