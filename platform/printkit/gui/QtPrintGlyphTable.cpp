@@ -80,13 +80,15 @@ QtPrintGlyphTable::QtPrintGlyphTable(const QFont& font, QPaintDevice* device) {
                 continue;
             const QGlyphRun& run = set.runs.front();
             const double advanceA = m_advances[static_cast<size_t>(a)];
-            const bool plain = run.rawFont() == m_rawFont && run.glyphIndexes()[0] == m_glyphs[static_cast<size_t>(a)] &&
+            const double kerning = run.positions()[1].x() - advanceA;
+            const bool known = run.rawFont() == m_rawFont &&
+                               run.glyphIndexes()[0] == m_glyphs[static_cast<size_t>(a)] &&
                                run.glyphIndexes()[1] == m_glyphs[static_cast<size_t>(b)] &&
-                               run.positions()[0] == QPointF(0.0, baseline) &&
-                               run.positions()[1] == QPointF(advanceA, baseline) &&
-                               set.bounds.width() == advanceA + m_advances[static_cast<size_t>(b)] &&
+                               run.positions()[0] == QPointF(0.0, baseline) && run.positions()[1].y() == baseline &&
+                               set.bounds.width() == advanceA + kerning + m_advances[static_cast<size_t>(b)] &&
                                set.bounds.height() == m_lineHeight;
-            m_plainPair[static_cast<size_t>(a)][static_cast<size_t>(b)] = plain;
+            m_knownPair[static_cast<size_t>(a)][static_cast<size_t>(b)] = known;
+            m_kerning[static_cast<size_t>(a)][static_cast<size_t>(b)] = known ? kerning : 0.0;
         }
     }
 }
@@ -118,7 +120,7 @@ bool QtPrintGlyphTable::Covers(std::string_view text) const {
         const int slot = Slot(character);
         if (slot < 0 || !m_single[static_cast<size_t>(slot)])
             return false;
-        if (previous >= 0 && !m_plainPair[static_cast<size_t>(previous)][static_cast<size_t>(slot)])
+        if (previous >= 0 && !m_knownPair[static_cast<size_t>(previous)][static_cast<size_t>(slot)])
             return false;
         previous = slot;
     }
@@ -129,8 +131,14 @@ std::optional<double> QtPrintGlyphTable::Width(std::string_view text) const {
     if (!Covers(text))
         return std::nullopt;
     double width = 0.0;
-    for (const char character : text)
-        width += m_advances[static_cast<size_t>(Slot(character))];
+    size_t previous = kSlots;
+    for (const char character : text) {
+        const size_t slot = static_cast<size_t>(Slot(character));
+        if (previous < kSlots)
+            width += m_kerning[previous][slot];
+        width += m_advances[slot];
+        previous = slot;
+    }
     return width;
 }
 
@@ -139,12 +147,15 @@ bool QtPrintGlyphTable::AppendRun(std::string_view text, const QPointF& baseline
     if (!Covers(text))
         return false;
     double x = 0.0;
+    size_t previous = kSlots;
     for (const char character : text) {
         const size_t slot = static_cast<size_t>(Slot(character));
+        if (previous < kSlots)
+            x += m_advances[previous] + m_kerning[previous][slot];
         glyphs.push_back(m_glyphs[slot]);
         // As QPainter::drawGlyphRun places a glyph: the run's position plus the glyph's.
         positions.push_back(baseline + QPointF(x, 0.0));
-        x += m_advances[slot];
+        previous = slot;
     }
     return true;
 }

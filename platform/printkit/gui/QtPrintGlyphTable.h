@@ -4,10 +4,10 @@
 // it, then again to draw it) costs most of a long report's time. For one
 // font on one device, this table holds the glyph and advance (device dots)
 // of every digit, point and minus sign, as Qt's own layout gives them, and
-// which pairs of them Qt sets as the sum of their advances (no kerning, no
-// substitution). A text made only of those characters and pairs is set here
-// glyph by glyph, to the same glyphs and the same positions as Qt sets it;
-// any other text is left to Qt.
+// for every pair of them the kerning Qt puts between them (Liberation Sans
+// kerns "11"), where Qt sets the pair with the same two glyphs. A text made
+// only of those characters and pairs is set here glyph by glyph, to the same
+// glyphs and the same positions as Qt sets it; any other text is left to Qt.
 
 #include <QFont>
 #include <QList>
@@ -51,7 +51,9 @@ private:
     std::array<quint32, kSlots> m_glyphs{};
     std::array<double, kSlots> m_advances{};
     std::array<bool, kSlots> m_single{};
-    // m_plainPair[a][b]: "ab" sets as a then b at a's advance.
-    std::array<std::array<bool, kSlots>, kSlots> m_plainPair{};
+    // m_knownPair[a][b]: "ab" sets as a then b at a's advance plus
+    // m_kerning[a][b].
+    std::array<std::array<bool, kSlots>, kSlots> m_knownPair{};
+    std::array<std::array<double, kSlots>, kSlots> m_kerning{};
     double m_lineHeight = 0.0;
 };

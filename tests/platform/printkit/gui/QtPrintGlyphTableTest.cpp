@@ -32,27 +32,23 @@ TEST(QtPrintGlyphTable, NumbersAreSetAsQtLaysThemOut) {
     const PrintFont fonts[] = {{"Liberation Sans", 10.0, false}, {"Liberation Sans", 10.0, true},
                                {"Liberation Sans", 8.0, false},  {"Liberation Sans", 5.0, false},
                                {"Liberation Sans", 22.0, true},  {"Liberation Sans", 9.0, false, false, true}};
-    const char* numbers[] = {"0",         "11",      "111.11",  "-0.00",   "1.1",     "7",       "77.7",
-                             "-1234.56",  "14999.99", "4.5-",   "..",      "--1",     "0.001",   "90210.475"};
+    const char* numbers[] = {"0",        "11",   "111.11", "-0.00", "1.1",   "7",         "77.7",    "-1234.56",
+                             "14999.99", "4.5-", "..",     "--1",   "0.001", "90210.475", "1111.11", "-11.011"};
     for (const PrintFont& printFont : fonts) {
         const QFont font = PrintKitQFont(printFont);
         const QtPrintGlyphTable table(font, &device);
         const QFontMetricsF metrics(font, &device);
-        int set = 0;
         for (const char* number : numbers) {
             SCOPED_TRACE(std::to_string(printFont.pointSize) + (printFont.bold ? " bold " : " ") + number);
             const QString text = QString::fromLatin1(number);
-            const QRectF bounds = metrics.boundingRect(QRectF(0.0, 0.0, 1.0e9, 1.0e9),
-                                                       PrintKitTextFlags(PrintAlign::Left, false), text);
+            const QRectF bounds =
+                metrics.boundingRect(QRectF(0.0, 0.0, 1.0e9, 1.0e9), PrintKitTextFlags(PrintAlign::Left, false), text);
             const QGlyphRun qt = QtLaidOut(font, &device, text);
             QList<quint32> glyphs;
             QList<QPointF> positions;
             const std::optional<double> width = table.Width(number);
-            // A pair Qt kerns is left to Qt.
-            ASSERT_EQ(width.has_value(), table.AppendRun(number, QPointF(100.0, 50.0), glyphs, positions));
-            if (!width)
-                continue;
-            ++set;
+            ASSERT_TRUE(width);
+            ASSERT_TRUE(table.AppendRun(number, QPointF(100.0, 50.0), glyphs, positions));
             EXPECT_EQ(*width, bounds.width());
             EXPECT_EQ(table.LineHeight(), bounds.height());
             EXPECT_EQ(glyphs, qt.glyphIndexes());
@@ -63,7 +59,6 @@ TEST(QtPrintGlyphTable, NumbersAreSetAsQtLaysThemOut) {
                 EXPECT_EQ(positions[i].y(), 50.0) << i; // on the baseline
             }
         }
-        EXPECT_GT(set, 0) << "the table sets no number in this font";
     }
 }
 

@@ -82,7 +82,7 @@ TEST(QtPrintWriter, NumbersLandWhereQtsTextLayoutPutsThem) {
     QtPrintKit kit;
     ScratchFolder folder;
     PrintDocument document;
-    const char* numbers[] = {"14999.99", "-0.07", "111.11", "2.5"};
+    const char* numbers[] = {"14999.99", "-0.07", "1111.11", "2.5"};
     double y = 3.0;
     for (const char* number : numbers) {
         document.Write(2.0, y, kFree, kFree, "Depth");
