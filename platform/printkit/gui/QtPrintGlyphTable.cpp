@@ -102,16 +102,6 @@ bool QtPrintGlyphTable::MayCover(std::string_view text) {
     return true;
 }
 
-int QtPrintGlyphTable::Slot(char character) {
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    if (character == '.')
-        return 10;
-    if (character == '-')
-        return 11;
-    return -1;
-}
-
 bool QtPrintGlyphTable::Covers(std::string_view text) const {
     if (text.empty())
         return false;

@@ -44,7 +44,15 @@ public:
 
 private:
     static constexpr int kSlots = 12;
-    static int Slot(char character);
+    static int Slot(char character) {
+        if (character >= '0' && character <= '9')
+            return character - '0';
+        if (character == '.')
+            return 10;
+        if (character == '-')
+            return 11;
+        return -1;
+    }
     bool Covers(std::string_view text) const;
 
     QRawFont m_rawFont;
