@@ -40,6 +40,9 @@ void PrintDocument::SetPictureDefaultDPI(double x, double y) {
 void PrintDocument::PageBreak() {
     PrintPage page;
     page.orientation = m_orientation;
+    // Pages of one report take about as many objects as the page before
+    // (a long table: hundreds a page), so room for as many is made at once.
+    page.objects.reserve(Current().objects.size());
     m_pages.insert(m_pages.begin() + m_nCurrent + 1, std::move(page));
     ++m_nCurrent;
     ResetLastObject();
@@ -196,13 +199,7 @@ PrintRect PrintDocument::BreakIfNeeded(const Placement& placement) {
 }
 
 void PrintDocument::Add(PrintObjectKind kind, const PrintRect& rect, const std::string& text, bool measuredWidth) {
-    PrintObject object;
-    object.kind = kind;
-    object.rect = rect;
-    object.text = text;
-    object.properties = m_props;
-    object.measuredWidth = measuredWidth;
-    Current().objects.push_back(std::move(object));
+    Current().objects.emplace_back(kind, rect, text, m_props, measuredWidth);
     m_last = rect;
 }
 

@@ -6,11 +6,14 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 constexpr double kPrintKitDotsPerCm = kPrintKitResolution / 2.54;
 // Wide enough for any line of any report.
 constexpr double kUnboundedDots = 1.0e9;
+// One-line sizes kept for a font; beyond this the kept ones are dropped.
+constexpr size_t kMostKnownSizes = 4096;
 } // namespace
 
 QFont PrintKitQFont(const PrintFont& font) {
@@ -49,15 +52,49 @@ PrintSize QtPrintMeasurer::MeasureText(const std::string& text, const PrintFont&
     if (!m_lastMetrics || !(font == m_lastFont)) {
         m_lastMetrics = std::make_unique<QFontMetricsF>(PrintKitQFont(font), m_device.get());
         m_lastFont = font;
+        m_lastLineHeight = m_lastMetrics->height();
+        m_lastGlyphTable = nullptr;
+        m_lastKnownSizes = nullptr;
     }
     const QFontMetricsF& metrics = *m_lastMetrics;
+    const bool wrap = wrapWidth > 0.0;
+    if (wrap)
+        return MeasureByQt(text, metrics, wrapWidth);
+    if (QtPrintGlyphTable::MayCover(text)) {
+        if (!m_lastGlyphTable)
+            m_lastGlyphTable = &m_glyphTables.For(font, PrintKitQFont(font), m_device.get());
+        if (const std::optional<double> width = m_lastGlyphTable->Width(text))
+            return PrintSize{*width / kPrintKitDotsPerCm,
+                             std::max(m_lastGlyphTable->LineHeight(), m_lastLineHeight) / kPrintKitDotsPerCm};
+    }
+    if (!m_lastKnownSizes)
+        m_lastKnownSizes = &KnownSizesOf(font);
+    const auto known = m_lastKnownSizes->find(text);
+    if (known != m_lastKnownSizes->end())
+        return known->second;
+    if (m_lastKnownSizes->size() >= kMostKnownSizes)
+        m_lastKnownSizes->clear();
+    const PrintSize size = MeasureByQt(text, metrics, 0.0);
+    m_lastKnownSizes->emplace(text, size);
+    return size;
+}
+
+PrintSize QtPrintMeasurer::MeasureByQt(const std::string& text, const QFontMetricsF& metrics, double wrapWidth) const {
     const bool wrap = wrapWidth > 0.0;
     const QRectF room(0.0, 0.0, wrap ? wrapWidth * kPrintKitDotsPerCm : kUnboundedDots, kUnboundedDots);
     const QRectF bounds =
         metrics.boundingRect(room, PrintKitTextFlags(PrintAlign::Left, wrap), QString::fromUtf8(text.c_str()));
     // An empty text still takes a line.
-    const double height = std::max(bounds.height(), metrics.height());
+    const double height = std::max(bounds.height(), m_lastLineHeight);
     return PrintSize{bounds.width() / kPrintKitDotsPerCm, height / kPrintKitDotsPerCm};
+}
+
+QtPrintMeasurer::KnownSizes& QtPrintMeasurer::KnownSizesOf(const PrintFont& font) {
+    for (auto& [knownFont, sizes] : m_knownSizes)
+        if (knownFont == font)
+            return sizes;
+    m_knownSizes.emplace_back(font, KnownSizes{});
+    return m_knownSizes.back().second;
 }
 
 std::optional<PicturePixels> QtPrintMeasurer::MeasurePicture(const std::string& path) {

@@ -1,9 +1,11 @@
 #include "platform/printkit/gui/QtPrintWriter.h"
 
 #include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/gui/QtPrintGlyphTables.h"
 #include "platform/printkit/gui/QtPrintMeasurer.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -58,36 +60,75 @@ void DrawFramedArea(QPainter& painter, const PrintProperties& properties, const 
     painter.drawRect(area);
 }
 
-// The font of the last text drawn, and its ascent on the page: rebuilt
-// only when it changes.
-struct PrintKitFontCache {
+// What the texts of one page draw with: the font of the last text and its
+// ascent on the page (rebuilt only when the font changes), its glyph table
+// (looked up when it first draws a number), and the one pen every text
+// takes. Numbers that follow one another in one font are gathered and drawn
+// as one glyph run: a table page holds hundreds of them, and every text
+// drawn on its own costs the PDF a text object and a colour setting.
+struct PrintKitTextState {
+    explicit PrintKitTextState(QtPrintGlyphTables& tables) : glyphTables(tables) {}
+    QtPrintGlyphTables& glyphTables;
     PrintFont font;
     bool set = false;
     double ascent = 0.0;
+    const QtPrintGlyphTable* glyphs = nullptr;
+    QPen pen{Qt::black};
+    QBrush brush{Qt::NoBrush};
+    QList<quint32> pendingGlyphs;
+    QList<QPointF> pendingPositions;
 };
 
-void DrawText(QPainter& painter, PrintKitFontCache& cache, const PrintObject& object, const QRectF& area,
+// Draws the numbers gathered so far.
+void DrawPendingNumbers(QPainter& painter, PrintKitTextState& state) {
+    if (state.pendingGlyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(state.glyphs->RawFont());
+    run.setGlyphIndexes(state.pendingGlyphs);
+    run.setPositions(state.pendingPositions);
+    painter.setPen(state.pen);
+    painter.setBrush(state.brush);
+    painter.drawGlyphRun(QPointF(0.0, 0.0), run);
+    state.pendingGlyphs.clear();
+    state.pendingPositions.clear();
+}
+
+void DrawText(QPainter& painter, PrintKitTextState& state, const PrintObject& object, const QRectF& area,
               bool centredVertically) {
-    if (!cache.set || !(cache.font == object.properties.font)) {
+    if (!state.set || !(state.font == object.properties.font)) {
+        DrawPendingNumbers(painter, state);
         painter.setFont(PrintKitQFont(object.properties.font));
-        cache.font = object.properties.font;
-        cache.set = true;
-        cache.ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+        state.font = object.properties.font;
+        state.set = true;
+        state.ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+        state.glyphs = nullptr;
     }
-    painter.setPen(QPen(Qt::black));
-    painter.setBrush(Qt::NoBrush);
-    const QString text = QString::fromUtf8(object.text.c_str());
+    const std::string& text = object.text;
     // A one-line text as wide as it measured starts at its left edge
     // whatever its alignment: drawn from its baseline, without the layout
-    // pass a rectangle asks for (a long table has tens of thousands).
-    if (object.measuredWidth && !centredVertically && !text.contains(QLatin1Char('\n'))) {
-        painter.drawText(QPointF(area.left(), area.top() + cache.ascent), text);
+    // pass a rectangle asks for (a long table has tens of thousands). A
+    // number is set from the font's glyph table, as Qt would set it.
+    const bool oneLine = object.measuredWidth && !centredVertically && text.find('\n') == std::string::npos;
+    const QPointF baseline(area.left(), area.top() + state.ascent);
+    if (oneLine && QtPrintGlyphTable::MayCover(text)) {
+        if (!state.glyphs)
+            state.glyphs = &state.glyphTables.For(state.font, painter.font(), painter.device());
+        if (state.glyphs->AppendRun(text, baseline, state.pendingGlyphs, state.pendingPositions))
+            return;
+    }
+    DrawPendingNumbers(painter, state);
+    painter.setPen(state.pen);
+    painter.setBrush(state.brush);
+    const QString qtText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (oneLine) {
+        painter.drawText(baseline, qtText);
         return;
     }
     int flags = PrintKitTextFlags(object.properties.align, !object.measuredWidth) | Qt::TextDontClip;
     if (centredVertically)
         flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-    painter.drawText(area, flags, text);
+    painter.drawText(area, flags, qtText);
 }
 
 void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintObject& object, const QRectF& area) {
@@ -113,10 +154,14 @@ void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintOb
     }
 }
 
-void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage& page) {
-    PrintKitFontCache fontCache;
+void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage& page,
+              QtPrintGlyphTables& glyphTables) {
+    PrintKitTextState textState(glyphTables);
     for (const PrintObject& object : page.objects) {
         const QRectF area = DeviceRect(object.rect);
+        // Whatever is drawn next draws over the numbers before it.
+        if (object.kind != PrintObjectKind::Text)
+            DrawPendingNumbers(painter, textState);
         switch (object.kind) {
         case PrintObjectKind::Line:
             if (object.properties.penWidth > 0.0) {
@@ -126,14 +171,15 @@ void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage&
             }
             break;
         case PrintObjectKind::Box: DrawFramedArea(painter, object.properties, area); break;
-        case PrintObjectKind::Text: DrawText(painter, fontCache, object, area, false); break;
+        case PrintObjectKind::Text: DrawText(painter, textState, object, area, false); break;
         case PrintObjectKind::FramedText:
             DrawFramedArea(painter, object.properties, area);
-            DrawText(painter, fontCache, object, area, true);
+            DrawText(painter, textState, object, area, true);
             break;
         case PrintObjectKind::Picture: DrawPicture(painter, document, object, area); break;
         }
     }
+    DrawPendingNumbers(painter, textState);
 }
 
 } // namespace
@@ -157,6 +203,7 @@ bool QtPrintWriter::Write(const PrintDocument& document, const std::string& path
             return false;
         painter.setRenderHint(QPainter::Antialiasing, true);
         drawn = true;
+        QtPrintGlyphTables glyphTables;
         for (size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) {
                 pdf.setPageLayout(PageLayoutOf(pages[i]));
@@ -165,7 +212,7 @@ bool QtPrintWriter::Write(const PrintDocument& document, const std::string& path
                     break;
                 }
             }
-            DrawPage(painter, document, pages[i]);
+            DrawPage(painter, document, pages[i], glyphTables);
         }
         drawn = painter.end() && drawn;
     }

@@ -75,6 +75,40 @@ TEST(QtPrintWriter, RightAlignedAndCentredTextsEndWhereTheyWereMeasured) {
     }
 }
 
+TEST(QtPrintWriter, NumbersLandWhereQtsTextLayoutPutsThem) {
+    // Numbers are drawn from the font's glyph table; the same number in a
+    // box of fixed width goes through Qt's text layout, and a word beside it
+    // through Qt's one-line drawing.
+    QtPrintKit kit;
+    ScratchFolder folder;
+    PrintDocument document;
+    const char* numbers[] = {"14999.99", "-0.07", "1111.11", "2.5"};
+    double y = 3.0;
+    for (const char* number : numbers) {
+        document.Write(2.0, y, kFree, kFree, "Depth");
+        document.Write(6.0, y, kFree, kFree, number);
+        document.Write(6.0, y + 1.0, 12.0, kFree, number);
+        y += 2.0;
+    }
+    const std::string pdf = folder.File("numbers.pdf");
+    ASSERT_TRUE(document.Write(pdf));
+    const auto words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 12u);
+    for (size_t i = 0; i < words.size(); i += 3) {
+        const PdfWord& label = words[i];
+        const PdfWord& fromTable = words[i + 1];
+        const PdfWord& fromLayout = words[i + 2];
+        SCOPED_TRACE(fromTable.text);
+        EXPECT_EQ(fromTable.text, fromLayout.text);
+        EXPECT_NEAR(fromTable.xMin, fromLayout.xMin, 0.01);
+        EXPECT_NEAR(fromTable.xMax, fromLayout.xMax, 0.01);
+        EXPECT_NEAR(fromTable.yMin, label.yMin, 0.01);
+        EXPECT_NEAR(fromTable.yMax, label.yMax, 0.01);
+    }
+    for (const std::string& font : PdfFontLines(pdf))
+        EXPECT_NE(font.find(" yes "), std::string::npos) << font; // embedded
+}
+
 TEST(QtPrintWriter, WrappedTextBreaksWhereItWasMeasured) {
     QtPrintKit kit;
     ScratchFolder folder;
