@@ -28,6 +28,10 @@ namespace {
 constexpr int kSheetLastColumn = 11;
 // Height of a heading row that wraps long headings, in points.
 constexpr double kTallHeadingRow = 45.0;
+// Height of a cover text row and of the drill-string table's heading row
+// (two lines of headings such as "Total Length (ft)"), in points.
+constexpr double kCoverTextRow = 30.0;
+constexpr double kTwoLineHeadingRow = 30.0;
 
 struct SheetStyles {
     CellFormat* heading = nullptr;
@@ -217,8 +221,14 @@ void WriteSheetCoverBlock(ReportSheet& out, const ProjectDocument& project, cons
     lines.push_back(version);
     for (int r = 10; r < 10 + mergedRows; ++r)
         sheet.Merge(r, r, 0, kSheetLastColumn);
-    for (size_t i = 0; i < lines.size(); ++i)
-        sheet.WriteText(firstText + static_cast<int>(i), 0, lines[i], style);
+    // Rows tall enough for the 22-point texts, which merged rows never fit
+    // by themselves (row 10 keeps its own height when only the name is given).
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int row = firstText + static_cast<int>(i);
+        sheet.WriteText(row, 0, lines[i], style);
+        if (!(named && !described && row == 10))
+            sheet.SetRowHeight(row, kCoverTextRow);
+    }
 
     PlaceSheetLogo(out, project, 2, 400.0, 100.0);
     out.row = 19;
@@ -255,6 +265,7 @@ void WriteSheetBhaSummary(ReportSheet& out, const ProjectDocument& project) {
     static const std::array<std::pair<int, int>, 7> kNumberColumns{
         {{kStringColOd, 3}, {kStringColId, 4}, {kStringColTjOd, 5}, {kStringColTjId, 6}, {kStringColWeight, 7},
          {kStringColLength, 8}, {kStringColTotalLength, 9}}};
+    sheet.SetRowHeight(out.row, kTwoLineHeadingRow);
     for (int k = 0; k < grid.Rows(); ++k) {
         const int row = out.row + k;
         const bool heading = k == 0;

@@ -83,7 +83,9 @@ TEST_F(WorkbookReportSheetsTest, CoverBlockRowsFollowNameAndDescription) {
         for (int r = 10; r <= c.lastMergedRow; ++r)
             expected.push_back({r, r, 0, 11});
         EXPECT_EQ(Ranges(sheet), Ranges(expected));
-        EXPECT_EQ(RowHeight(sheet, 10), c.tallRow10 ? 26.0 : 15.0);
+        // Rows tall enough for their 22-point texts; the name alone gives row 10 26 points.
+        for (const auto& [row, text] : c.texts)
+            EXPECT_EQ(RowHeight(sheet, row), c.tallRow10 && row == 10 ? 26.0 : 30.0) << row;
         EXPECT_EQ(cover.row, 19);
         EXPECT_EQ(sheet.RowPageBreaks(), std::vector<int>{19});
         EXPECT_TRUE(sheet.Pictures().empty()); // logo option off
@@ -178,6 +180,7 @@ TEST_F(WorkbookReportSheetsTest, BhaSummaryCopiesTheStringGrid) {
     // Title band 4-5, a blank row, headings at 7, components at 8 and 9, the
     // blank grid row at 10.
     EXPECT_EQ(SheetText(sheet, 7, 0), grid.TextMatrix(0, 1));
+    EXPECT_EQ(RowHeight(sheet, 7), 30.0);
     EXPECT_EQ(sheet.CellAt(7, 0)->format->FillColour(), kPaletteGrey25);
     EXPECT_EQ(SheetText(sheet, 7, 8), grid.TextMatrix(0, 8));
     EXPECT_EQ(SheetText(sheet, 8, 0), "8 1/2 PDC Bit");
