@@ -28,8 +28,9 @@ namespace {
 constexpr int kSheetLastColumn = 11;
 // Height of a heading row that wraps long headings, in points.
 constexpr double kTallHeadingRow = 45.0;
-// Height of a cover text row and of the drill-string table's heading row
-// (two lines of headings such as "Total Length (ft)"), in points.
+// Height of a cover text row and of the heading rows of the drill-string
+// and survey tables (two lines of headings such as "Total Length (ft)" or
+// "TR deg/100"), in points.
 constexpr double kCoverTextRow = 30.0;
 constexpr double kTwoLineHeadingRow = 30.0;
 
@@ -608,6 +609,7 @@ void WriteSheetSurveyTable(ReportSheet& out, const ProjectDocument& project, con
     }
     const std::vector<std::string> headings =
         raw ? SheetRawSurveyHeadings(project.m_nLengthUnit) : SheetSurveyHeadings(project.m_nLengthUnit);
+    sheet.SetRowHeight(out.row + 1, kTwoLineHeadingRow);
     for (size_t c = 0; c < headings.size(); ++c)
         sheet.WriteText(out.row + 1, static_cast<int>(c), headings[c], styles.heading);
     for (size_t k = 1; k < stations->size() && !SurveyTableText((*stations)[k], 1).empty(); ++k)

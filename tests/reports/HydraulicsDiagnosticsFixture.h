@@ -12,6 +12,7 @@
 // path are set to match.
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/TextRows.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/HydraulicsRun.h"
 #include "hydraulics/HydraulicsResultsFiles.h"

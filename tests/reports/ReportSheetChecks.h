@@ -10,20 +10,20 @@
 #include <vector>
 
 // The cell's text; "" for no cell or a number.
-inline std::string SheetText(const Worksheet& sheet, int row, int column) {
+inline std::string ReportSheetText(const Worksheet& sheet, int row, int column) {
     const Worksheet::Cell* cell = sheet.CellAt(row, column);
     return cell && cell->kind == Worksheet::Cell::Kind::Text ? cell->text : "";
 }
 
 // The cell's number; -12345 when the cell holds no number, so a text where a
 // number belongs fails the comparison.
-inline double SheetNumber(const Worksheet& sheet, int row, int column) {
+inline double ReportSheetNumber(const Worksheet& sheet, int row, int column) {
     const Worksheet::Cell* cell = sheet.CellAt(row, column);
     return cell && cell->kind == Worksheet::Cell::Kind::Number ? cell->number : -12345.0;
 }
 
 // The row's height in points (15 when never set).
-inline double RowHeight(const Worksheet& sheet, int row) {
+inline double ReportRowHeight(const Worksheet& sheet, int row) {
     for (const auto& [at, setting] : sheet.RowSettings())
         if (at == row)
             return setting.height;
@@ -31,26 +31,26 @@ inline double RowHeight(const Worksheet& sheet, int row) {
 }
 
 // Merged ranges as sortable tuples.
-inline std::vector<std::tuple<int, int, int, int>> Ranges(const std::vector<Worksheet::Range>& ranges) {
+inline std::vector<std::tuple<int, int, int, int>> MergedRangeList(const std::vector<Worksheet::Range>& ranges) {
     std::vector<std::tuple<int, int, int, int>> out;
     for (const Worksheet::Range& r : ranges)
         out.emplace_back(r.firstRow, r.lastRow, r.firstColumn, r.lastColumn);
     std::sort(out.begin(), out.end());
     return out;
 }
-inline std::vector<std::tuple<int, int, int, int>> Ranges(const Worksheet& sheet) {
-    return Ranges(sheet.MergedRanges());
+inline std::vector<std::tuple<int, int, int, int>> MergedRangeList(const Worksheet& sheet) {
+    return MergedRangeList(sheet.MergedRanges());
 }
 
-inline bool HasRange(const Worksheet& sheet, const Worksheet::Range& range) {
-    const auto all = Ranges(sheet);
+inline bool HasMergedRange(const Worksheet& sheet, const Worksheet::Range& range) {
+    const auto all = MergedRangeList(sheet);
     return std::find(all.begin(), all.end(),
                      std::make_tuple(range.firstRow, range.lastRow, range.firstColumn, range.lastColumn)) != all.end();
 }
 
 // True when no two merged ranges share a cell (spreadsheet programs refuse
 // such files).
-inline bool NoRangesOverlap(const Worksheet& sheet) {
+inline bool NoMergedRangesOverlap(const Worksheet& sheet) {
     const auto& ranges = sheet.MergedRanges();
     for (size_t i = 0; i < ranges.size(); ++i)
         for (size_t j = i + 1; j < ranges.size(); ++j) {
@@ -64,7 +64,7 @@ inline bool NoRangesOverlap(const Worksheet& sheet) {
 }
 
 // True when nothing was written into the cell (no value, no format).
-inline bool IsUnwritten(const Worksheet& sheet, int row, int column) {
+inline bool ReportCellUnwritten(const Worksheet& sheet, int row, int column) {
     const Worksheet::Cell* cell = sheet.CellAt(row, column);
     return !cell || (cell->kind == Worksheet::Cell::Kind::None && !cell->format);
 }

@@ -72,7 +72,7 @@ TEST_F(WorkbookReportSheetsTest, CoverBlockRowsFollowNameAndDescription) {
         WriteSheetCoverBlock(cover, project, "Hydraulics Report");
         const Worksheet& sheet = *cover.sheet;
         for (const auto& [row, text] : c.texts) {
-            EXPECT_EQ(SheetText(sheet, row, 0), text) << row;
+            EXPECT_EQ(ReportSheetText(sheet, row, 0), text) << row;
             const CellFormat* format = sheet.CellAt(row, 0)->format;
             ASSERT_TRUE(format && format->Font());
             EXPECT_EQ(format->Font()->Size(), 22.0);
@@ -82,10 +82,10 @@ TEST_F(WorkbookReportSheetsTest, CoverBlockRowsFollowNameAndDescription) {
         std::vector<Worksheet::Range> expected;
         for (int r = 10; r <= c.lastMergedRow; ++r)
             expected.push_back({r, r, 0, 11});
-        EXPECT_EQ(Ranges(sheet), Ranges(expected));
+        EXPECT_EQ(MergedRangeList(sheet), MergedRangeList(expected));
         // Rows tall enough for their 22-point texts; the name alone gives row 10 26 points.
         for (const auto& [row, text] : c.texts)
-            EXPECT_EQ(RowHeight(sheet, row), c.tallRow10 && row == 10 ? 26.0 : 30.0) << row;
+            EXPECT_EQ(ReportRowHeight(sheet, row), c.tallRow10 && row == 10 ? 26.0 : 30.0) << row;
         EXPECT_EQ(cover.row, 19);
         EXPECT_EQ(sheet.RowPageBreaks(), std::vector<int>{19});
         EXPECT_TRUE(sheet.Pictures().empty()); // logo option off
@@ -96,8 +96,8 @@ TEST_F(WorkbookReportSheetsTest, TitleBandMergesTwoRowsAndMovesTheCounterByTwo) 
     out.row = 5;
     WriteSheetTitleBlock(out, project, "Standpipe Pressures");
     EXPECT_EQ(out.row, 7);
-    EXPECT_EQ(Ranges(Sheet()), Ranges(std::vector<Worksheet::Range>{{5, 6, 0, 11}}));
-    EXPECT_EQ(SheetText(Sheet(), 5, 0), "Standpipe Pressures");
+    EXPECT_EQ(MergedRangeList(Sheet()), MergedRangeList(std::vector<Worksheet::Range>{{5, 6, 0, 11}}));
+    EXPECT_EQ(ReportSheetText(Sheet(), 5, 0), "Standpipe Pressures");
     for (int row = 5; row <= 6; ++row)
         for (int c = 0; c <= 11; ++c) {
             const Worksheet::Cell* cell = Sheet().CellAt(row, c);
@@ -138,8 +138,8 @@ TEST_F(WorkbookReportSheetsTest, LogoIsScaledFromTheBitmapHeader) {
         WriteSheetTitleBlock(band, project, "ECD's");
         WriteSheetCoverBlock(band, project, "Hydraulics Report");
         // The blocks are written whether or not the logo can be placed.
-        EXPECT_EQ(SheetText(*band.sheet, 30, 0), "ECD's");
-        EXPECT_EQ(SheetText(*band.sheet, 10, 0), "Hydraulics Report");
+        EXPECT_EQ(ReportSheetText(*band.sheet, 30, 0), "ECD's");
+        EXPECT_EQ(ReportSheetText(*band.sheet, 10, 0), "Hydraulics Report");
         const auto& pictures = band.sheet->Pictures();
         if (!c.placed) {
             EXPECT_TRUE(pictures.empty());
@@ -176,32 +176,32 @@ TEST_F(WorkbookReportSheetsTest, BhaSummaryCopiesTheStringGrid) {
     out.row = 4;
     WriteSheetBhaSummary(out, project);
     const Worksheet& sheet = Sheet();
-    EXPECT_EQ(SheetText(sheet, 4, 0), "BHA Summary");
+    EXPECT_EQ(ReportSheetText(sheet, 4, 0), "BHA Summary");
     // Title band 4-5, a blank row, headings at 7, components at 8 and 9, the
     // blank grid row at 10.
-    EXPECT_EQ(SheetText(sheet, 7, 0), grid.TextMatrix(0, 1));
-    EXPECT_EQ(RowHeight(sheet, 7), 30.0);
+    EXPECT_EQ(ReportSheetText(sheet, 7, 0), grid.TextMatrix(0, 1));
+    EXPECT_EQ(ReportRowHeight(sheet, 7), 30.0);
     EXPECT_EQ(sheet.CellAt(7, 0)->format->FillColour(), kPaletteGrey25);
-    EXPECT_EQ(SheetText(sheet, 7, 8), grid.TextMatrix(0, 8));
-    EXPECT_EQ(SheetText(sheet, 8, 0), "8 1/2 PDC Bit");
-    EXPECT_EQ(SheetNumber(sheet, 8, 3), 8.5);
-    EXPECT_EQ(SheetNumber(sheet, 8, 7), 150.0);
-    EXPECT_EQ(SheetNumber(sheet, 9, 8), 30.0);
-    EXPECT_EQ(SheetNumber(sheet, 9, 9), 31.5);
-    EXPECT_EQ(SheetText(sheet, 8, 5), ""); // an empty cell stays empty
-    EXPECT_EQ(SheetText(sheet, 8, 10), "Steel");
-    EXPECT_EQ(SheetText(sheet, 9, 10), "Non-Mag");
-    EXPECT_EQ(SheetText(sheet, 10, 10), "");
+    EXPECT_EQ(ReportSheetText(sheet, 7, 8), grid.TextMatrix(0, 8));
+    EXPECT_EQ(ReportSheetText(sheet, 8, 0), "8 1/2 PDC Bit");
+    EXPECT_EQ(ReportSheetNumber(sheet, 8, 3), 8.5);
+    EXPECT_EQ(ReportSheetNumber(sheet, 8, 7), 150.0);
+    EXPECT_EQ(ReportSheetNumber(sheet, 9, 8), 30.0);
+    EXPECT_EQ(ReportSheetNumber(sheet, 9, 9), 31.5);
+    EXPECT_EQ(ReportSheetText(sheet, 8, 5), ""); // an empty cell stays empty
+    EXPECT_EQ(ReportSheetText(sheet, 8, 10), "Steel");
+    EXPECT_EQ(ReportSheetText(sheet, 9, 10), "Non-Mag");
+    EXPECT_EQ(ReportSheetText(sheet, 10, 10), "");
     // The component type is left out.
     for (int row = 8; row <= 9; ++row)
         for (int c = 0; c <= 11; ++c)
-            EXPECT_NE(SheetText(sheet, row, c), "1") << row << "," << c;
+            EXPECT_NE(ReportSheetText(sheet, row, c), "1") << row << "," << c;
     for (int row = 7; row <= 10; ++row) {
-        EXPECT_TRUE(HasRange(sheet, {row, row, 0, 2})) << row;
-        EXPECT_TRUE(HasRange(sheet, {row, row, 10, 11})) << row;
+        EXPECT_TRUE(HasMergedRange(sheet, {row, row, 0, 2})) << row;
+        EXPECT_TRUE(HasMergedRange(sheet, {row, row, 10, 11})) << row;
     }
-    EXPECT_FALSE(HasRange(sheet, {8, 8, 1, 3}));
-    EXPECT_TRUE(NoRangesOverlap(sheet));
+    EXPECT_FALSE(HasMergedRange(sheet, {8, 8, 1, 3}));
+    EXPECT_TRUE(NoMergedRangesOverlap(sheet));
     for (int c = 5; c <= 9; ++c)
         EXPECT_EQ(sheet.Columns().at(static_cast<size_t>(c)).width, 13.0) << c;
     EXPECT_EQ(out.row, 7 + 4 + 1);
@@ -238,60 +238,60 @@ TEST_F(WorkbookReportSheetsTest, EngineeringParametersOfBothModes) {
         sheetOut.sheet = fresh.AddSheet("Report");
         WriteSheetEngineeringParameters(sheetOut, project, mode);
         const Worksheet& sheet = *sheetOut.sheet;
-        EXPECT_EQ(SheetText(sheet, 0, 0), "Engineering Parameters");
+        EXPECT_EQ(ReportSheetText(sheet, 0, 0), "Engineering Parameters");
         const int r = 3;
         // Well geometry: the heading row, then both sections with their names.
-        EXPECT_EQ(SheetText(sheet, r, 0), fluids.m_wellGeometryGrid.TextMatrix(0, 1));
-        EXPECT_EQ(SheetText(sheet, r + 1, 0), "Casing");
-        EXPECT_EQ(SheetNumber(sheet, r + 1, 2), 5000.0);
-        EXPECT_EQ(SheetNumber(sheet, r + 1, 5), 9.625);
-        EXPECT_EQ(SheetText(sheet, r + 2, 0), "Open Hole");
-        EXPECT_TRUE(HasRange(sheet, {r + 1, r + 1, 0, 1}));
+        EXPECT_EQ(ReportSheetText(sheet, r, 0), fluids.m_wellGeometryGrid.TextMatrix(0, 1));
+        EXPECT_EQ(ReportSheetText(sheet, r + 1, 0), "Casing");
+        EXPECT_EQ(ReportSheetNumber(sheet, r + 1, 2), 5000.0);
+        EXPECT_EQ(ReportSheetNumber(sheet, r + 1, 5), 9.625);
+        EXPECT_EQ(ReportSheetText(sheet, r + 2, 0), "Open Hole");
+        EXPECT_TRUE(HasMergedRange(sheet, {r + 1, r + 1, 0, 1}));
         // Dial readings and the fluid panel.
-        EXPECT_EQ(SheetText(sheet, r, 6), "Dial Readings");
-        EXPECT_EQ(SheetNumber(sheet, r + 1, 6), 600.0);
-        EXPECT_EQ(SheetNumber(sheet, r + 1, 7), 54.0);
-        EXPECT_EQ(SheetText(sheet, r + 7, 6), "N");
-        EXPECT_EQ(SheetText(sheet, r, 8), fluids.m_strMudWeightLabel + ":");
-        EXPECT_EQ(SheetNumber(sheet, r, 10), 10.5);
-        EXPECT_EQ(SheetText(sheet, r + 2, 8), "YP:");
-        EXPECT_TRUE(IsUnwritten(sheet, r + 2, 10)); // no yield point typed: no value
+        EXPECT_EQ(ReportSheetText(sheet, r, 6), "Dial Readings");
+        EXPECT_EQ(ReportSheetNumber(sheet, r + 1, 6), 600.0);
+        EXPECT_EQ(ReportSheetNumber(sheet, r + 1, 7), 54.0);
+        EXPECT_EQ(ReportSheetText(sheet, r + 7, 6), "N");
+        EXPECT_EQ(ReportSheetText(sheet, r, 8), fluids.m_strMudWeightLabel + ":");
+        EXPECT_EQ(ReportSheetNumber(sheet, r, 10), 10.5);
+        EXPECT_EQ(ReportSheetText(sheet, r + 2, 8), "YP:");
+        EXPECT_TRUE(ReportCellUnwritten(sheet, r + 2, 10)); // no yield point typed: no value
         if (mode == 0) {
             const std::vector<std::pair<std::string, std::string>> texts{
                 {"Hydraulics Model:", "Herschel Buckley"},
                 {"Surge and Swab:", "Close Ended"},
                 {"Surge and swab reference:", "Shoe"}};
-            EXPECT_EQ(SheetText(sheet, r + 6, 8), texts[0].first);
-            EXPECT_EQ(SheetText(sheet, r + 6, 10), texts[0].second);
-            EXPECT_EQ(SheetText(sheet, r + 7, 10), texts[1].second);
-            EXPECT_EQ(SheetText(sheet, r + 8, 8), page.m_strHydCalcDepthLabel + ":");
-            EXPECT_EQ(SheetNumber(sheet, r + 8, 10), 9000.0);
-            EXPECT_EQ(SheetText(sheet, r + 9, 8), texts[2].first);
-            EXPECT_EQ(SheetText(sheet, r + 9, 10), texts[2].second);
-            EXPECT_EQ(SheetText(sheet, r + 15, 8), "SPP Safety Factor (%):");
-            EXPECT_EQ(SheetNumber(sheet, r + 15, 10), 0.0);
-            EXPECT_EQ(SheetText(sheet, r + 10, 6), "Additional fluids");
+            EXPECT_EQ(ReportSheetText(sheet, r + 6, 8), texts[0].first);
+            EXPECT_EQ(ReportSheetText(sheet, r + 6, 10), texts[0].second);
+            EXPECT_EQ(ReportSheetText(sheet, r + 7, 10), texts[1].second);
+            EXPECT_EQ(ReportSheetText(sheet, r + 8, 8), page.m_strHydCalcDepthLabel + ":");
+            EXPECT_EQ(ReportSheetNumber(sheet, r + 8, 10), 9000.0);
+            EXPECT_EQ(ReportSheetText(sheet, r + 9, 8), texts[2].first);
+            EXPECT_EQ(ReportSheetText(sheet, r + 9, 10), texts[2].second);
+            EXPECT_EQ(ReportSheetText(sheet, r + 15, 8), "SPP Safety Factor (%):");
+            EXPECT_EQ(ReportSheetNumber(sheet, r + 15, 10), 0.0);
+            EXPECT_EQ(ReportSheetText(sheet, r + 10, 6), "Additional fluids");
             // Flow rates and tripping speeds start below the geometry table.
             const int lists = r + fluids.m_wellGeometryGrid.Rows();
-            EXPECT_EQ(SheetText(sheet, lists, 0), "Flow Rates");
-            EXPECT_EQ(SheetText(sheet, lists, 3), "Tripping Speeds");
-            EXPECT_EQ(SheetText(sheet, lists + 1, 0), "Flow Rate (gpm)");
-            EXPECT_EQ(SheetNumber(sheet, lists + 2, 0), 450.0);
+            EXPECT_EQ(ReportSheetText(sheet, lists, 0), "Flow Rates");
+            EXPECT_EQ(ReportSheetText(sheet, lists, 3), "Tripping Speeds");
+            EXPECT_EQ(ReportSheetText(sheet, lists + 1, 0), "Flow Rate (gpm)");
+            EXPECT_EQ(ReportSheetNumber(sheet, lists + 2, 0), 450.0);
         } else {
-            EXPECT_EQ(SheetText(sheet, r + 6, 8), page.m_strTndCalcDepthLabel + ":");
-            EXPECT_EQ(SheetNumber(sheet, r + 6, 10), 8500.0);
-            EXPECT_EQ(SheetText(sheet, r + 7, 8), "RPM:");
-            EXPECT_EQ(SheetNumber(sheet, r + 7, 10), 120.0);
-            EXPECT_EQ(SheetText(sheet, r + 14, 8), page.m_strSideForceLabel + ":");
+            EXPECT_EQ(ReportSheetText(sheet, r + 6, 8), page.m_strTndCalcDepthLabel + ":");
+            EXPECT_EQ(ReportSheetNumber(sheet, r + 6, 10), 8500.0);
+            EXPECT_EQ(ReportSheetText(sheet, r + 7, 8), "RPM:");
+            EXPECT_EQ(ReportSheetNumber(sheet, r + 7, 10), 120.0);
+            EXPECT_EQ(ReportSheetText(sheet, r + 14, 8), page.m_strSideForceLabel + ":");
             const int lists = r + fluids.m_wellGeometryGrid.Rows();
-            EXPECT_EQ(SheetText(sheet, lists, 0), "Friction factors");
-            EXPECT_TRUE(HasRange(sheet, {lists, lists, 0, 3}));
-            EXPECT_EQ(SheetText(sheet, lists + 1, 0), "Cased Hole FF");
-            EXPECT_EQ(SheetText(sheet, lists + 1, 2), "Open Hole FF");
-            EXPECT_EQ(SheetNumber(sheet, lists + 2, 0), 0.25);
-            EXPECT_EQ(SheetNumber(sheet, lists + 2, 2), 0.30);
+            EXPECT_EQ(ReportSheetText(sheet, lists, 0), "Friction factors");
+            EXPECT_TRUE(HasMergedRange(sheet, {lists, lists, 0, 3}));
+            EXPECT_EQ(ReportSheetText(sheet, lists + 1, 0), "Cased Hole FF");
+            EXPECT_EQ(ReportSheetText(sheet, lists + 1, 2), "Open Hole FF");
+            EXPECT_EQ(ReportSheetNumber(sheet, lists + 2, 0), 0.25);
+            EXPECT_EQ(ReportSheetNumber(sheet, lists + 2, 2), 0.30);
         }
-        EXPECT_TRUE(NoRangesOverlap(sheet));
+        EXPECT_TRUE(NoMergedRangesOverlap(sheet));
         // The counter lies below everything written, with the page break there.
         EXPECT_GT(sheetOut.row, sheet.LastUsedRow());
         EXPECT_EQ(sheet.RowPageBreaks(), std::vector<int>{sheetOut.row});
@@ -305,26 +305,26 @@ TEST_F(WorkbookReportSheetsTest, HydraulicsTablesAtTheChosenFlowRate) {
 
     WriteSheetBitLosses(out, project, "Bit & Static Pressure loss summary");
     const Worksheet& sheet = Sheet();
-    EXPECT_EQ(SheetText(sheet, 0, 0), "Bit & Static Pressure loss summary @ 500gpm");
+    EXPECT_EQ(ReportSheetText(sheet, 0, 0), "Bit & Static Pressure loss summary @ 500gpm");
     // Headings at row 3 from the bit results grid, 45 points high; the bit
     // rows of step 2, flow rate 3 below.
-    EXPECT_EQ(SheetText(sheet, 3, 1), "Type");
-    EXPECT_TRUE(HasRange(sheet, {3, 3, 1, 2}));
-    EXPECT_EQ(SheetText(sheet, 3, 3), project.m_engineeringPage.m_bitResultsGrid.TextMatrix(0, 2));
-    EXPECT_EQ(RowHeight(sheet, 3), 45.0);
-    EXPECT_EQ(SheetText(sheet, 4, 1), "S2F3b0r1");
-    EXPECT_EQ(SheetText(sheet, 4, 7), "S2F3b9r1");
-    EXPECT_EQ(SheetText(sheet, 5, 1), "S2F3b0r2");
+    EXPECT_EQ(ReportSheetText(sheet, 3, 1), "Type");
+    EXPECT_TRUE(HasMergedRange(sheet, {3, 3, 1, 2}));
+    EXPECT_EQ(ReportSheetText(sheet, 3, 3), project.m_engineeringPage.m_bitResultsGrid.TextMatrix(0, 2));
+    EXPECT_EQ(ReportRowHeight(sheet, 3), 45.0);
+    EXPECT_EQ(ReportSheetText(sheet, 4, 1), "S2F3b0r1");
+    EXPECT_EQ(ReportSheetText(sheet, 4, 7), "S2F3b9r1");
+    EXPECT_EQ(ReportSheetText(sheet, 5, 1), "S2F3b0r2");
     EXPECT_EQ(out.row, 2 + 3 + 2);
     EXPECT_EQ(sheet.RowPageBreaks().back(), out.row);
 
     const int top = out.row;
     WriteSheetHydraulicsProfile(out, project, "Hydraulics Profile");
-    EXPECT_EQ(SheetText(sheet, top, 0), "Hydraulics Profile @ 500gpm");
+    EXPECT_EQ(ReportSheetText(sheet, top, 0), "Hydraulics Profile @ 500gpm");
     // The block's interval headings are the heading row.
-    EXPECT_EQ(SheetText(sheet, top + 3, 1), "Pipe Section");
-    EXPECT_EQ(SheetText(sheet, top + 3, 11), "Bottom");
-    EXPECT_EQ(RowHeight(sheet, top + 3), 45.0);
+    EXPECT_EQ(ReportSheetText(sheet, top + 3, 1), "Pipe Section");
+    EXPECT_EQ(ReportSheetText(sheet, top + 3, 11), "Bottom");
+    EXPECT_EQ(ReportRowHeight(sheet, top + 3), 45.0);
     for (int c = 0; c < 10; ++c) {
         const int column = c == 0 ? 1 : c + 2;
         const Worksheet::Cell* cell = sheet.CellAt(top + 4, column);
@@ -332,8 +332,8 @@ TEST_F(WorkbookReportSheetsTest, HydraulicsTablesAtTheChosenFlowRate) {
         EXPECT_EQ(cell->kind, Worksheet::Cell::Kind::Number) << c;
         EXPECT_EQ(cell->number, 2000 + 300 + c + 1) << c;
     }
-    EXPECT_EQ(SheetNumber(sheet, top + 5, 1), 2301.0);
-    EXPECT_TRUE(IsUnwritten(sheet, top + 6, 1));
+    EXPECT_EQ(ReportSheetNumber(sheet, top + 5, 1), 2301.0);
+    EXPECT_TRUE(ReportCellUnwritten(sheet, top + 6, 1));
     EXPECT_EQ(sheet.Columns().at(3).width, 10.5);
     EXPECT_EQ(out.row, top + 2 + 3 + 2);
 }
@@ -342,11 +342,11 @@ TEST_F(WorkbookReportSheetsTest, HydraulicsTablesWithoutADepthMatchStartAtLineFo
     WriteHydraulicsDiagnosticsFixture(project, folder, 3);
     project.m_engineeringPage.m_hydDepthIndex.clear();
     WriteSheetBitLosses(out, project, "Bit & Static Pressure loss summary");
-    EXPECT_EQ(SheetText(Sheet(), 4, 1), "S1F1b0r1");
+    EXPECT_EQ(ReportSheetText(Sheet(), 4, 1), "S1F1b0r1");
     WriteSheetHydraulicsProfile(out, project, "Hydraulics Profile");
-    EXPECT_EQ(SheetText(Sheet(), 7, 0), "Hydraulics Profile @ 300gpm");
-    EXPECT_EQ(SheetText(Sheet(), 10, 1), "Pipe Section");
-    EXPECT_EQ(SheetText(Sheet(), 11, 1), "S1F1c1");
+    EXPECT_EQ(ReportSheetText(Sheet(), 7, 0), "Hydraulics Profile @ 300gpm");
+    EXPECT_EQ(ReportSheetText(Sheet(), 10, 1), "Pipe Section");
+    EXPECT_EQ(ReportSheetText(Sheet(), 11, 1), "S1F1c1");
 
     // No file: the title band and the message, nothing more.
     project.m_strHydDiagResults = folder.File("gone.xls");
@@ -362,15 +362,15 @@ TEST_F(WorkbookReportSheetsTest, ResultsFileTableIsCentredInTwelveColumns) {
     WriteWholeFile(narrow, "Depth (ft)\tHookload (klbs)\tTorque (kftlbs)\r\n0\t60.5\t2.0\r\n\r\n1000\t75\tn/a\r\n");
     WriteSheetResultsTable(out, project, narrow, "Drillers Hookloads", 0);
     const Worksheet& sheet = Sheet();
-    EXPECT_EQ(SheetText(sheet, 3, 4), "Depth (ft)");
-    EXPECT_EQ(SheetText(sheet, 3, 6), "Torque (kftlbs)");
-    EXPECT_TRUE(IsUnwritten(sheet, 3, 3));
-    EXPECT_TRUE(IsUnwritten(sheet, 3, 7));
-    EXPECT_EQ(RowHeight(sheet, 3), 45.0);
-    EXPECT_EQ(SheetNumber(sheet, 4, 5), 60.5);
+    EXPECT_EQ(ReportSheetText(sheet, 3, 4), "Depth (ft)");
+    EXPECT_EQ(ReportSheetText(sheet, 3, 6), "Torque (kftlbs)");
+    EXPECT_TRUE(ReportCellUnwritten(sheet, 3, 3));
+    EXPECT_TRUE(ReportCellUnwritten(sheet, 3, 7));
+    EXPECT_EQ(ReportRowHeight(sheet, 3), 45.0);
+    EXPECT_EQ(ReportSheetNumber(sheet, 4, 5), 60.5);
     // The blank line leaves no row; a word in a results file stays a word.
-    EXPECT_EQ(SheetNumber(sheet, 5, 4), 1000.0);
-    EXPECT_EQ(SheetText(sheet, 5, 6), "n/a");
+    EXPECT_EQ(ReportSheetNumber(sheet, 5, 4), 1000.0);
+    EXPECT_EQ(ReportSheetText(sheet, 5, 6), "n/a");
     EXPECT_EQ(out.row, 2 + 3 + 2);
     EXPECT_EQ(sheet.RowPageBreaks(), std::vector<int>{7});
 
@@ -398,20 +398,20 @@ TEST_F(WorkbookReportSheetsTest, ResultsFileTableIsCentredInTwelveColumns) {
         sag.sheet = fresh.AddSheet("Report");
         WriteSheetResultsTable(sag, project, narrow, "SAG Output", c.mode);
         for (const auto& [at, label] : c.labels) {
-            EXPECT_EQ(SheetText(*sag.sheet, 2 + at.first, at.second), label);
-            EXPECT_TRUE(HasRange(*sag.sheet, {2 + at.first, 2 + at.first, at.second, at.second + 1}));
+            EXPECT_EQ(ReportSheetText(*sag.sheet, 2 + at.first, at.second), label);
+            EXPECT_TRUE(HasMergedRange(*sag.sheet, {2 + at.first, 2 + at.first, at.second, at.second + 1}));
         }
-        EXPECT_EQ(SheetNumber(*sag.sheet, 3, 2), 45.5);
-        EXPECT_EQ(SheetNumber(*sag.sheet, 3, 5), c.mode == 1 ? 3.2 : 0.0);
-        EXPECT_EQ(SheetText(*sag.sheet, 6, 4), "Depth (ft)");
-        EXPECT_EQ(RowHeight(*sag.sheet, 6), 15.0);
+        EXPECT_EQ(ReportSheetNumber(*sag.sheet, 3, 2), 45.5);
+        EXPECT_EQ(ReportSheetNumber(*sag.sheet, 3, 5), c.mode == 1 ? 3.2 : 0.0);
+        EXPECT_EQ(ReportSheetText(*sag.sheet, 6, 4), "Depth (ft)");
+        EXPECT_EQ(ReportRowHeight(*sag.sheet, 6), 15.0);
         EXPECT_EQ(sag.row, 2 + 3 + 3 + 2);
     }
 
     ui.ExpectMessage("Error: No data generated or file open in another program", IDOK, "Zaveza Dozudavidiz");
     const int top = out.row;
     WriteSheetResultsTable(out, project, folder.File("missing.xls"), "Standpipe Pressures", 0);
-    EXPECT_EQ(SheetText(sheet, top, 0), "Standpipe Pressures");
+    EXPECT_EQ(ReportSheetText(sheet, top, 0), "Standpipe Pressures");
     EXPECT_EQ(out.row, top + 2);
     EXPECT_EQ(sheet.LastUsedRow(), top + 1);
 }
@@ -424,20 +424,21 @@ TEST_F(WorkbookReportSheetsTest, SurveyListingsWithTheirUnitsAndReferences) {
     project.m_nLengthUnit = 3;
     WriteSheetSurveyTable(out, project, "Raw Surveys", kSheetRawSurveys);
     const Worksheet& sheet = Sheet();
-    EXPECT_EQ(SheetText(sheet, 3, 0), "Reference HL");
-    EXPECT_EQ(SheetNumber(sheet, 3, 2), 50.25);
-    EXPECT_EQ(SheetText(sheet, 3, 3), "Declination");
-    EXPECT_EQ(SheetNumber(sheet, 3, 5), 1.5);
-    EXPECT_EQ(SheetText(sheet, 3, 6), "Total applied correction");
-    EXPECT_EQ(SheetText(sheet, 4, 0), "Reference Dip");
-    EXPECT_EQ(SheetText(sheet, 4, 3), "Grid Convergence");
-    EXPECT_EQ(SheetText(sheet, 6, 0), "MD (m)");
-    EXPECT_EQ(SheetText(sheet, 6, 19), "TVD (m)");
-    EXPECT_EQ(SheetText(sheet, 6, 24), "DLS deg/30");
-    EXPECT_EQ(SheetText(sheet, 6, 26), "TR deg/30");
-    EXPECT_EQ(SheetNumber(sheet, 7, 0), 100.0);
-    EXPECT_EQ(SheetNumber(sheet, 7, 3), 0.99);
-    EXPECT_EQ(SheetNumber(sheet, 8, 0), 200.0);
+    EXPECT_EQ(ReportSheetText(sheet, 3, 0), "Reference HL");
+    EXPECT_EQ(ReportSheetNumber(sheet, 3, 2), 50.25);
+    EXPECT_EQ(ReportSheetText(sheet, 3, 3), "Declination");
+    EXPECT_EQ(ReportSheetNumber(sheet, 3, 5), 1.5);
+    EXPECT_EQ(ReportSheetText(sheet, 3, 6), "Total applied correction");
+    EXPECT_EQ(ReportSheetText(sheet, 4, 0), "Reference Dip");
+    EXPECT_EQ(ReportSheetText(sheet, 4, 3), "Grid Convergence");
+    EXPECT_EQ(ReportSheetText(sheet, 6, 0), "MD (m)");
+    EXPECT_EQ(ReportRowHeight(sheet, 6), 30.0);
+    EXPECT_EQ(ReportSheetText(sheet, 6, 19), "TVD (m)");
+    EXPECT_EQ(ReportSheetText(sheet, 6, 24), "DLS deg/30");
+    EXPECT_EQ(ReportSheetText(sheet, 6, 26), "TR deg/30");
+    EXPECT_EQ(ReportSheetNumber(sheet, 7, 0), 100.0);
+    EXPECT_EQ(ReportSheetNumber(sheet, 7, 3), 0.99);
+    EXPECT_EQ(ReportSheetNumber(sheet, 8, 0), 200.0);
     // The listing ends at the first station without an MD.
     EXPECT_EQ(sheet.LastUsedRow(), 8);
     // Band 2, references 3, the listing's 5 stored rows + 3.
@@ -457,10 +458,10 @@ TEST_F(WorkbookReportSheetsTest, SurveyListingsWithTheirUnitsAndReferences) {
         ReportSheet listing{fresh};
         listing.sheet = fresh.AddSheet("Report");
         WriteSheetSurveyTable(listing, project, "Actual Surveys", kSheetActualSurveys);
-        EXPECT_EQ(SheetText(*listing.sheet, 3, 0), c.md);
-        EXPECT_EQ(SheetText(*listing.sheet, 3, 8), c.dls);
-        EXPECT_EQ(SheetText(*listing.sheet, 3, 10), std::string("TR") + (c.unit == 3 ? " deg/30" : " deg/100"));
-        EXPECT_EQ(SheetNumber(*listing.sheet, 4, 0), 0.0);
+        EXPECT_EQ(ReportSheetText(*listing.sheet, 3, 0), c.md);
+        EXPECT_EQ(ReportSheetText(*listing.sheet, 3, 8), c.dls);
+        EXPECT_EQ(ReportSheetText(*listing.sheet, 3, 10), std::string("TR") + (c.unit == 3 ? " deg/30" : " deg/100"));
+        EXPECT_EQ(ReportSheetNumber(*listing.sheet, 4, 0), 0.0);
         EXPECT_EQ(listing.row, 2 + 2 + 3);
     }
     // A listing whose first station has no MD gives the heading row alone.

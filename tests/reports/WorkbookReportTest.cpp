@@ -30,21 +30,21 @@ const char* const kThreeColumnResults = "Depth (ft)\tTripping In (klbs)\tTrippin
 
 // Report section entries the tests tick (the selection window's numbering).
 enum : int {
-    kStandoffData = 0,
-    kStandoffSummary = 1,
-    kStandoffChart = 2,
-    kTndSummary = 3,
-    kHydSummary = 4,
-    kSpp = 8,
-    kSppChart = 12,
-    kEcdChart = 13,
-    kLogo = 21,
-    kCover = 22,
-    kHeader = 23,
-    kFooter = 24,
-    kHookloads = 27,
-    kHookloadChart = 38,
-    kOffBottomChart = 40,
+    kTickStandoffData = 0,
+    kTickStandoffSummary = 1,
+    kTickStandoffChart = 2,
+    kTickTndSummary = 3,
+    kTickHydSummary = 4,
+    kTickSpp = 8,
+    kTickSppChart = 12,
+    kTickEcdChart = 13,
+    kTickLogo = 21,
+    kTickCover = 22,
+    kTickHeader = 23,
+    kTickFooter = 24,
+    kTickHookloads = 27,
+    kTickHookloadChart = 38,
+    kTickOffBottomChart = 40,
 };
 
 class WorkbookReportTest : public ::testing::Test {
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(WorkbookReportTest, ReportSheetPageSetUpThenChartSheetsInTableOrder) {
-    Tick({kHeader, kFooter, kEcdChart, kSpp, kSppChart});
+    Tick({kTickHeader, kTickFooter, kTickEcdChart, kTickSpp, kTickSppChart});
     Workbook book;
     BuildWorkbookReport(project, kWorkbookHydraulicsReport, book);
     EXPECT_EQ(SheetNames(book), (std::vector<std::string>{"Hydraulics Report", "Pump Pressure Chart", "ECD Chart"}));
@@ -106,9 +106,9 @@ TEST_F(WorkbookReportTest, ReportSheetPageSetUpThenChartSheetsInTableOrder) {
     EXPECT_EQ(sheet.RightMargin(), 0.25);
     // The standpipe table: band at rows 0-1, the 3-column table in columns 4
     // to 6 from row 3; the counter ends at 7.
-    EXPECT_EQ(SheetText(sheet, 0, 0), "Standpipe Pressures");
-    EXPECT_EQ(SheetText(sheet, 3, 4), "Depth (ft)");
-    EXPECT_EQ(SheetNumber(sheet, 5, 6), 82.0);
+    EXPECT_EQ(ReportSheetText(sheet, 0, 0), "Standpipe Pressures");
+    EXPECT_EQ(ReportSheetText(sheet, 3, 4), "Depth (ft)");
+    EXPECT_EQ(ReportSheetNumber(sheet, 5, 6), 82.0);
     ASSERT_TRUE(sheet.HasPrintArea());
     EXPECT_EQ(sheet.PrintArea().firstRow, 0);
     EXPECT_EQ(sheet.PrintArea().lastRow, 7);
@@ -127,7 +127,7 @@ TEST_F(WorkbookReportTest, ReportSheetPageSetUpThenChartSheetsInTableOrder) {
 }
 
 TEST_F(WorkbookReportTest, HeaderCarriesTheDateAndTimeWhenAsked) {
-    Tick({kHeader});
+    Tick({kTickHeader});
     project.m_nReportDateWithTime = 1;
     Workbook book;
     BuildWorkbookReport(project, kWorkbookTorqueDragReport, book);
@@ -137,7 +137,7 @@ TEST_F(WorkbookReportTest, HeaderCarriesTheDateAndTimeWhenAsked) {
 }
 
 TEST_F(WorkbookReportTest, EachTypeNamesItsSheetAndCover) {
-    Tick({kCover});
+    Tick({kTickCover});
     struct Case {
         int type;
         const char* sheet;
@@ -155,7 +155,7 @@ TEST_F(WorkbookReportTest, EachTypeNamesItsSheetAndCover) {
         Workbook book;
         BuildWorkbookReport(project, c.type, book);
         ASSERT_EQ(SheetNames(book), std::vector<std::string>{c.sheet});
-        EXPECT_EQ(SheetText(*book.Sheets()[0], 10, 0), c.cover);
+        EXPECT_EQ(ReportSheetText(*book.Sheets()[0], 10, 0), c.cover);
         EXPECT_EQ(book.Sheets()[0]->PrintArea().lastRow, 19);
     }
 }
@@ -170,7 +170,7 @@ TEST_F(WorkbookReportTest, NothingTickedGivesOneEmptySheetAndSummariesChangeNoth
         EXPECT_TRUE(bare.Sheets()[0]->Rows().empty());
         EXPECT_TRUE(bare.Sheets()[0]->Header().text.empty());
 
-        Tick({kStandoffSummary, kTndSummary, kHydSummary});
+        Tick({kTickStandoffSummary, kTickTndSummary, kTickHydSummary});
         Workbook summaries;
         BuildWorkbookReport(project, type, summaries);
         ASSERT_EQ(summaries.Sheets().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(WorkbookReportTest, SnapshotChartsAreDrawnWithTheSnapshotFlagRaised) {
         flags.push_back(inputs.doc->m_nResultsFlags[3]);
         stand(inputs);
     });
-    Tick({kHookloadChart, kOffBottomChart});
+    Tick({kTickHookloadChart, kTickOffBottomChart});
     Workbook book;
     BuildWorkbookReport(project, kWorkbookTorqueDragReport, book);
     SetResultsChartViewer(std::move(stand));
@@ -203,15 +203,15 @@ TEST_F(WorkbookReportTest, StandoffTableKeepsRowsOfTwoFieldsAndLeavesNoCopy) {
                                               "Cent 2\r\n"
                                               "2000\t72.25\r\n");
     const std::vector<std::string> before = FolderFiles();
-    Tick({kStandoffData, kStandoffChart});
+    Tick({kTickStandoffData, kTickStandoffChart});
     Workbook book;
     BuildWorkbookReport(project, kWorkbookTorqueDragReport, book);
     EXPECT_EQ(SheetNames(book), (std::vector<std::string>{"Torque and Drag Report", "Standoff Chart"}));
     const Worksheet& sheet = *book.Sheets()[0];
-    EXPECT_EQ(SheetText(sheet, 0, 0), "Casing Standoff");
-    EXPECT_EQ(SheetText(sheet, 3, 5), "Depth (ft)");
-    EXPECT_EQ(SheetNumber(sheet, 4, 5), 1000.0);
-    EXPECT_EQ(SheetNumber(sheet, 5, 6), 72.25);
+    EXPECT_EQ(ReportSheetText(sheet, 0, 0), "Casing Standoff");
+    EXPECT_EQ(ReportSheetText(sheet, 3, 5), "Depth (ft)");
+    EXPECT_EQ(ReportSheetNumber(sheet, 4, 5), 1000.0);
+    EXPECT_EQ(ReportSheetNumber(sheet, 5, 6), 72.25);
     EXPECT_EQ(sheet.LastUsedRow(), 5);
     // The chart picture is the only new file; the copy has gone.
     std::vector<std::string> after = FolderFiles();
@@ -230,7 +230,7 @@ TEST_F(WorkbookReportTest, StandoffTableKeepsRowsOfTwoFieldsAndLeavesNoCopy) {
 }
 
 TEST_F(WorkbookReportTest, SavedToTheTemporaryFolderOrAChosenPathAndOpened) {
-    Tick({kCover, kHookloads});
+    Tick({kTickCover, kTickHookloads});
     WorkbookReportChoices choices;
     choices.reportType = kWorkbookTorqueDragReport;
     const std::string temporary = folder.File("Engineering_Report.xlsx");
@@ -270,7 +270,7 @@ TEST_F(WorkbookReportTest, SavedToTheTemporaryFolderOrAChosenPathAndOpened) {
 }
 
 TEST_F(WorkbookReportTest, AFailedSaveIsToldAndNothingOpened) {
-    Tick({kHookloads});
+    Tick({kTickHookloads});
     WorkbookReportChoices choices;
     choices.reportType = kWorkbookTorqueDragReport;
     choices.saveReport = true;
