@@ -6,6 +6,7 @@
 // views of a 500-station well), the whole saved as one .xlsx.
 
 #include "base/LocaleFreeNumbers.h"
+#include "bench/support/BenchResultsFiles.h"
 #include "bench/support/gui/BenchApplication.h"
 #include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
@@ -14,9 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -26,21 +27,6 @@ namespace {
 constexpr int kWorkbookBenchSeries = 5;
 constexpr int kWorkbookBenchRows = 3000;
 constexpr int kWorkbookBenchStations = 500;
-
-void WriteWorkbookBenchResults(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << "Depth (ft)";
-    for (int s = 1; s <= kWorkbookBenchSeries; ++s)
-        out << "\tCase " << s << " (klbs)";
-    out << "\r\n";
-    for (int r = 0; r < kWorkbookBenchRows; ++r) {
-        const double depth = r * 5.0;
-        out << FormatFixed(depth, 1);
-        for (int s = 1; s <= kWorkbookBenchSeries; ++s)
-            out << '\t' << FormatFixed(60.0 + s * 8.0 + 0.012 * depth + 3.0 * std::sin(depth / (400.0 * s)), 2);
-        out << "\r\n";
-    }
-}
 
 // A project whose torque-and-drag results files, standoff data and surveys
 // all exist, every report section ticked.
@@ -57,7 +43,7 @@ std::unique_ptr<ProjectDocument> WorkbookBenchProject(const std::filesystem::pat
           &p.m_strTndApWobSsResults, &p.m_strTndApOpResults, &p.m_strTndApOpSsResults, &p.m_strTndSfResults,
           &p.m_strTndStretchResults, &p.m_strTndWrapsResults, &p.m_strStandoffData}) {
         *file = (folder / *file).string();
-        WriteWorkbookBenchResults(*file);
+        WriteBenchChartResults(*file, kWorkbookBenchSeries, kWorkbookBenchRows);
     }
     for (std::string* image : {&p.m_strStandoffBmp, &p.m_strHlBmp, &p.m_strTenOffBmp, &p.m_strTenOnBmp, &p.m_strTqBmp,
                                &p.m_strTqssBmp, &p.m_strCombhlBmp, &p.m_strCombtqBmp, &p.m_strAppwobBmp,
