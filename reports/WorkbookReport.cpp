@@ -330,11 +330,14 @@ void BuildWorkbookReport(ProjectDocument& project, int reportType, Workbook& boo
 }
 
 bool WriteWorkbookReport(ProjectDocument& project, WorkbookReportChoices& choices) {
-    const std::string path = WorkbookReportPath(project, choices);
-    if (path.empty())
+    const std::string chosen = WorkbookReportPath(project, choices);
+    if (chosen.empty())
         return false;
-    // The report at the path is this run's or none: an old one that cannot
-    // be removed is reported as a failed save.
+    // The report at the path it is written to (a name ending ".xls" gets
+    // ".xlsx") is this run's or none: an old one that cannot be removed is
+    // reported as a failed save. A file of the chosen name itself, when that
+    // is not the written one, is left alone.
+    const std::string path = WorkbookWritePath(chosen);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (std::filesystem::exists(path, error)) {

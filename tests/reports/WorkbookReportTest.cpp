@@ -262,10 +262,19 @@ TEST_F(WorkbookReportTest, SavedToTheTemporaryFolderOrAChosenPathAndOpened) {
     EXPECT_EQ(choices.saveFolder, folder.File("reports") + "/");
     EXPECT_EQ(ui.m_openedWithDesktop.back(), chosen);
 
+    // A name ending ".xls" is written as ".xlsx"; a file of the typed name stays.
+    const std::string older = folder.File("reports") + "/Old.xls";
+    WriteWholeFile(older, "an .xls workbook of the user's");
+    ui.ExpectSaveFileName(older);
+    ASSERT_TRUE(WriteWorkbookReport(project, choices));
+    EXPECT_EQ(ReadWholeFile(older), "an .xls workbook of the user's");
+    EXPECT_TRUE(std::filesystem::is_regular_file(older + "x"));
+    EXPECT_EQ(ui.m_openedWithDesktop.back(), older + "x");
+
     // Cancelled: nothing written, nothing opened, the folder kept.
     ui.ExpectSaveFileName("");
     EXPECT_FALSE(WriteWorkbookReport(project, choices));
-    EXPECT_EQ(ui.m_openedWithDesktop.size(), 2u);
+    EXPECT_EQ(ui.m_openedWithDesktop.size(), 3u);
     EXPECT_EQ(choices.saveFolder, folder.File("reports") + "/");
 }
 
@@ -289,6 +298,14 @@ TEST_F(WorkbookReportTest, AFailedSaveIsToldAndNothingOpened) {
         EXPECT_FALSE(WriteWorkbookReport(project, choices));
         EXPECT_FALSE(std::filesystem::exists(target));
     }
+    // An old report that cannot be removed (here a folder of that name with
+    // a file in it) is never taken for this run's.
+    choices.saveReport = false;
+    std::filesystem::create_directory(folder.File("Engineering_Report.xlsx"));
+    WriteWholeFile(folder.File("Engineering_Report.xlsx") + "/inside.txt", "x");
+    ui.ExpectMessage("Error: Could not save output file, check file is not already open", IDOK,
+                     "Zaveza Dozudavidiz");
+    EXPECT_FALSE(WriteWorkbookReport(project, choices));
     EXPECT_TRUE(ui.m_openedWithDesktop.empty());
     if (geteuid() != 0)
         std::filesystem::permissions(folder.File("locked"), std::filesystem::perms(0755));
