@@ -378,12 +378,12 @@ TEST_F(WorkbookReportSheetsTest, ResultsFileTableIsCentredInTwelveColumns) {
     struct Case {
         int mode;
         int lengthUnit;
+        int mudWeightUnit;
         std::vector<std::pair<std::pair<int, int>, std::string>> labels;
     };
-    project.m_nMudWeightUnit = 2;
     const Case cases[] = {
-        {1, 1, {{{1, 0}, "Sensor Offset (ft)"}, {{2, 0}, "Mudweight (sg)"}, {{1, 3}, "Hole curvature"}}},
-        {2, 3,
+        {1, 1, 1, {{{1, 0}, "Sensor Offset (ft)"}, {{2, 0}, "Mudweight (ppg)"}, {{1, 3}, "Hole curvature"}}},
+        {2, 3, 2,
          {{{1, 0}, "Sensor Offset (m)"}, {{2, 0}, "Mudweight (sg)"}, {{1, 3}, "Reference Dip"},
           {{2, 3}, "Reference HL"}}},
     };
@@ -393,6 +393,7 @@ TEST_F(WorkbookReportSheetsTest, ResultsFileTableIsCentredInTwelveColumns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         project.m_nLengthUnit = c.lengthUnit;
+        project.m_nMudWeightUnit = c.mudWeightUnit;
         Workbook fresh;
         ReportSheet sag{fresh};
         sag.sheet = fresh.AddSheet("Report");
