@@ -8,6 +8,8 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/Worksheet.h"
 #include "platform/spreadsheet/XlsxSheetReader.h"
+#include "reports/ReportPlotPages.h"
+#include "tests/reports/HydraulicsDiagnosticsFixture.h"
 #include "tests/reports/ReportPictureStandIn.h"
 #include "tests/reports/ReportSheetChecks.h"
 #include "tests/support/Fixtures.h"
@@ -177,6 +179,62 @@ TEST_F(WorkbookReportTest, NothingTickedGivesOneEmptySheetAndSummariesChangeNoth
         EXPECT_TRUE(summaries.Sheets()[0]->Rows().empty());
     }
     EXPECT_TRUE(pictures.rendered.empty());
+}
+
+TEST_F(WorkbookReportTest, EverythingTickedGivesEachTypesChartSheetsInTableOrder) {
+    // Every results file, the diagnostics file, a two-station survey
+    // listing and a SAG picture drawer, so that every section has its data.
+    ProjectDocument& p = project;
+    for (std::string* file :
+         {&p.m_strSsResults, &p.m_strHoleCleaningResults, &p.m_strTndHlOnBtmSsResults, &p.m_strTndTqResults,
+          &p.m_strTndTqSsResults, &p.m_strTndCombHlResults, &p.m_strTndCombTqResults, &p.m_strTndApWobResults,
+          &p.m_strTndApWobSsResults, &p.m_strTndApOpResults, &p.m_strTndApOpSsResults, &p.m_strTndSfResults,
+          &p.m_strTndStretchResults, &p.m_strTndWrapsResults, &p.m_strSagResults, &p.m_strMagSpacingResults}) {
+        *file = folder.File(*file);
+        WriteWholeFile(*file, kThreeColumnResults);
+    }
+    for (std::string* image : {&p.m_strSsBmp, &p.m_strMinFlowBmp, &p.m_strCciBmp, &p.m_strAvBmp, &p.m_strCuttingsBmp,
+                               &p.m_strPlanBmp, &p.m_strSectBmp, &p.m_strTenOnBmp, &p.m_strTqBmp, &p.m_strTqssBmp,
+                               &p.m_strCombhlBmp, &p.m_strCombtqBmp, &p.m_strAppwobBmp, &p.m_strAppwobssBmp,
+                               &p.m_strAppopBmp, &p.m_strAppopssBmp, &p.m_strSfBmp, &p.m_strStretchBmp,
+                               &p.m_strWrapsBmp, &p.m_strSagBmp})
+        *image = folder.File(*image);
+    WriteHydraulicsDiagnosticsFixture(p, folder, 2);
+    p.m_surveysPage.m_actualSurveys = {{}, {"1", "0", "0", "0", "0", "0", "0", "0"},
+                                       {"2", "1000", "10", "45", "994.9", "61.7", "61.7", "87.2"}, {"3", ""}};
+    SagChartPictureWriter previous = SetSagChartPictureWriter([](ProjectDocument& doc) {
+        WriteWholeFile(doc.m_strSagBmp, TinyBitmap());
+        return true;
+    });
+    project.m_nReportSections.fill(1);
+    struct Case {
+        int type;
+        std::vector<std::string> sheets;
+    };
+    const Case cases[] = {
+        {kWorkbookHydraulicsReport,
+         {"Hydraulics Report", "Pump Pressure Chart", "ECD Chart", "Surge and Swab Chart", "Min Flow Chart",
+          "CCI Chart", "AV Chart", "Cuttings % Chart", "Plan View Chart", "Section View Chart"}},
+        {kWorkbookTorqueDragReport,
+         {"Torque and Drag Report", "Standoff Chart", "Hookloads Chart", "Off Btm Tens Chart", "On Btm Tens Chart",
+          "Drillers Tq Chart", "Snapshot Tq Chart", "Reaming HL Chart", "Reaming Tq Chart", "App WOB Chart",
+          "App WOB SS Chart", "App OP Chart", "App OP SS Chart", "Sideforce Chart", "Stretch Chart", "Wraps Chart",
+          "Plan View Chart", "Section View Chart"}},
+        {kWorkbookSagReport, {"SAG Report", "SAG Chart"}},
+        {kWorkbookMagneticsReport, {"Wellpath Magnetic Interference"}},
+        {kWorkbookSurveysReport, {"Raw survey Report"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheets[0]);
+        Workbook book;
+        BuildWorkbookReport(project, c.type, book);
+        EXPECT_EQ(SheetNames(book), c.sheets);
+        for (size_t s = 1; s < book.Sheets().size(); ++s)
+            EXPECT_EQ(book.Sheets()[s]->Pictures().size(), 1u) << book.Sheets()[s]->Name();
+        // The report sheet: the cover, then the first section's title band.
+        EXPECT_EQ(ReportSheetText(*book.Sheets()[0], 19, 0), "BHA Summary");
+    }
+    SetSagChartPictureWriter(std::move(previous));
 }
 
 TEST_F(WorkbookReportTest, SnapshotChartsAreDrawnWithTheSnapshotFlagRaised) {
