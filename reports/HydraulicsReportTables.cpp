@@ -23,19 +23,26 @@ int ChosenFlowRate(const EngineeringPageData& page) {
     return std::max(page.m_nResultFlowRateIndex, 0);
 }
 
-const std::string& LineField(const std::vector<std::string>& fields, long long index) {
+// The lines of the depth block, from the start line on, each split into its
+// fields. False, with the message shown, when the file cannot be read.
+bool ReadHydraulicsReportLines(const ProjectDocument& project, std::vector<std::vector<std::string>>& taken) {
+    if (ReadHydraulicsDepthBlockLines(project, taken))
+        return true;
+    ShowMessage("Error: Could not open results file");
+    return false;
+}
+
+} // namespace
+
+const std::string& HydraulicsLineField(const std::vector<std::string>& fields, long long index) {
     static const std::string kNone;
     return index >= 0 && index < static_cast<long long>(fields.size()) ? fields[static_cast<size_t>(index)] : kNone;
 }
 
-// The lines of the depth block, from the start line on, each split into its
-// fields. False, with the message shown, when the file cannot be read.
-bool ReadHydraulicsReportLines(const ProjectDocument& project, std::vector<std::vector<std::string>>& taken) {
+bool ReadHydraulicsDepthBlockLines(const ProjectDocument& project, std::vector<std::vector<std::string>>& taken) {
     std::vector<std::string> lines;
-    if (!ReadTextFileLines(project.m_strHydDiagResults, lines)) {
-        ShowMessage("Error: Could not open results file");
+    if (!ReadTextFileLines(project.m_strHydDiagResults, lines))
         return false;
-    }
     const double start = HydraulicsReportStartLine(project);
     for (size_t k = 0; k < lines.size(); ++k) {
         if (static_cast<double>(k) + 2.0 < start)
@@ -46,8 +53,6 @@ bool ReadHydraulicsReportLines(const ProjectDocument& project, std::vector<std::
     }
     return true;
 }
-
-} // namespace
 
 double HydraulicsReportStartLine(const ProjectDocument& project) {
     const EngineeringPageData& page = project.m_engineeringPage;
@@ -77,16 +82,16 @@ bool ReportBitPressureLossCalls(const ProjectDocument& project, const ReportPage
     int block = 1;
     for (size_t t = 0; t < taken.size(); ++t) {
         const std::vector<std::string>& fields = taken[t];
-        if (LineField(fields, 0).empty()) { // a separator opens the next block
+        if (HydraulicsLineField(fields, 0).empty()) { // a separator opens the next block
             if (++block == 3)
                 break;
             continue;
         }
-        if (block == 2 && t >= 2 && !LineField(fields, 1).empty()) {
+        if (block == 2 && t >= 2 && !HydraulicsLineField(fields, 1).empty()) {
             static const int kOffsets[] = {0, 1, 3, 5, 7, 9};
             std::vector<std::string> row(7);
             for (int c = 1; c <= 6; ++c)
-                row[static_cast<size_t>(c)] = LineField(fields, base + kOffsets[c - 1]);
+                row[static_cast<size_t>(c)] = HydraulicsLineField(fields, base + kOffsets[c - 1]);
             table.cells.push_back(std::move(row));
         }
     }
@@ -119,7 +124,7 @@ bool ReportStringHydraulicsCalls(const ProjectDocument& project, const std::stri
     int block = 1;
     for (size_t t = 0; t < taken.size(); ++t) {
         const std::vector<std::string>& fields = taken[t];
-        if (LineField(fields, 0).empty()) {
+        if (HydraulicsLineField(fields, 0).empty()) {
             if (++block == 4)
                 break;
             continue;
@@ -127,10 +132,10 @@ bool ReportStringHydraulicsCalls(const ProjectDocument& project, const std::stri
         if (block == 1 && t >= 1) {
             std::vector<std::string> row(11);
             for (int c = 1; c <= 10; ++c)
-                row[static_cast<size_t>(c)] = LineField(fields, base + c);
+                row[static_cast<size_t>(c)] = HydraulicsLineField(fields, base + c);
             table.cells.push_back(std::move(row));
         } else if (block == 3) {
-            flow = LineField(fields, base + 1) + unit;
+            flow = HydraulicsLineField(fields, base + 1) + unit;
         }
     }
     if (table.cells.empty())

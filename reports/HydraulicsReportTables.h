@@ -27,6 +27,11 @@ class ProjectDocument;
 
 // The line count at which reading starts (see above).
 double HydraulicsReportStartLine(const ProjectDocument& project);
+// The lines from the start line on, each trimmed and split at TAB (empty
+// fields inside kept). False, with nothing shown, when the file cannot be read.
+bool ReadHydraulicsDepthBlockLines(const ProjectDocument& project, std::vector<std::vector<std::string>>& taken);
+// Field `index` of a split line; empty when the line has none.
+const std::string& HydraulicsLineField(const std::vector<std::string>& fields, long long index);
 
 // The bit table: the bit rows of block 2 after the first two lines taken,
 // each its flow rate's fields 0, 1, 3, 5, 7 and 9 under the bit results

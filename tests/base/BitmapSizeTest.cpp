@@ -1,46 +1,12 @@
 #include "base/BitmapSize.h"
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/TestBitmaps.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-
-namespace {
-
-void AppendInt32(std::string& bytes, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<char>((bits >> shift) & 0xFF));
-}
-
-void AppendInt16(std::string& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<char>(value & 0xFF));
-    bytes.push_back(static_cast<char>(value >> 8));
-}
-
-// A complete 24-bit bitmap of the given header size: file header, information
-// header and rows padded to four bytes.
-std::string Bitmap24(std::int32_t width, std::int32_t height) {
-    const std::int32_t rowBytes = ((width * 3 + 3) / 4) * 4;
-    const std::int32_t pixelBytes = rowBytes * (height < 0 ? -height : height);
-    std::string bytes = "BM";
-    AppendInt32(bytes, 54 + pixelBytes);
-    AppendInt32(bytes, 0);
-    AppendInt32(bytes, 54);
-    AppendInt32(bytes, 40);
-    AppendInt32(bytes, width);
-    AppendInt32(bytes, height);
-    AppendInt16(bytes, 1);
-    AppendInt16(bytes, 24);
-    for (int i = 0; i < 6; ++i)
-        AppendInt32(bytes, 0);
-    bytes.append(static_cast<std::size_t>(pixelBytes), '\xff');
-    return bytes;
-}
-
-} // namespace
 
 TEST(BitmapSize, ReadsWidthAndHeightFromTheHeaders) {
     ScratchFolder folder;

@@ -4,6 +4,7 @@
 // written as one PDF with the Qt print kit.
 
 #include "base/LocaleFreeNumbers.h"
+#include "bench/support/BenchResultsFiles.h"
 #include "bench/support/gui/BenchApplication.h"
 #include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
@@ -13,9 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -32,18 +31,7 @@ std::string ChartBenchFile(const std::string& name) {
 
 std::string WriteBenchResults() {
     const std::string path = ChartBenchFile("bench-chart-results") + ".xls";
-    std::ofstream out(path, std::ios::binary);
-    out << "Depth (ft)";
-    for (int s = 1; s <= kBenchSeries; ++s)
-        out << "\tCase " << s << " (klbs)";
-    out << "\r\n";
-    for (int r = 0; r < kBenchRows; ++r) {
-        const double depth = r * 5.0;
-        out << FormatFixed(depth, 1);
-        for (int s = 1; s <= kBenchSeries; ++s)
-            out << '\t' << FormatFixed(60.0 + s * 8.0 + 0.012 * depth + 3.0 * std::sin(depth / (400.0 * s)), 2);
-        out << "\r\n";
-    }
+    WriteBenchChartResults(path, kBenchSeries, kBenchRows);
     return path;
 }
 
