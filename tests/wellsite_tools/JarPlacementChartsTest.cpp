@@ -131,6 +131,26 @@ TEST(JarPlacementCharts, NeutralPointPointsEveryStepToTheHoleDepth) {
     }
 }
 
+TEST(JarPlacementCharts, NeutralPointLastStepWeighsTheBitAtTheHoleDepth) {
+    // Vertical to the 1050 ft hole depth, building to 60 degrees by 1100 ft:
+    // the last point stands at 1050 ft and weighs the string with the bit
+    // there, all vertical, not with the bit at the next whole step.
+    WellsiteSnapshot s = WithHoleDepth("1050");
+    SurveyStation top, bottom, deeper;
+    bottom[kStationMd] = 1050.0;
+    bottom[kStationTvd] = 1050.0;
+    deeper[kStationMd] = 1100.0;
+    deeper[kStationInclination] = 60.0;
+    deeper[kStationTvd] = 1080.0;
+    s.m_actualStations = {top, bottom, deeper};
+    OpenedJarModel opened(s);
+    const ChartSettings chart = BuildNeutralPointChart(*opened.model);
+    ASSERT_EQ(chart.series[0].x.size(), 12u);
+    EXPECT_DOUBLE_EQ(chart.series[0].y.back(), -1050.0);
+    EXPECT_NEAR(chart.series[0].x.back(), 28.05, 1e-9);
+    EXPECT_LT(opened.model->CalcBuoyedWeightToHeight(330.0, 1100.0), 28.0);
+}
+
 TEST(JarPlacementCharts, NeutralPointSeriesNamedAfterTheSafetyFactors) {
     const struct {
         double sf1, sf2;

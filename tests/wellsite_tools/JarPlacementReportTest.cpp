@@ -72,12 +72,15 @@ TEST(JarPlacementReport, PagesAndWhatTheyHold) {
     // The hidden stuck depth row is left out of the well data.
     EXPECT_TRUE(f.Texts(document, 0, "Stuck Depth (ft) : ").empty());
     EXPECT_EQ(f.Texts(document, 0, "Hole Depth (ft) : ").size(), 1u);
-    // The failed size check on red; a passed one on no background.
+    // The failed size check on red; the jar's state on none.
     const auto failed = f.Texts(document, 0, "OUT OF SPEC");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0]->properties.backgroundMode, PrintBackground::Filled);
     EXPECT_EQ(failed[0]->properties.backgroundColour, 0x0000FFu);
     EXPECT_DOUBLE_EQ(failed[0]->rect.left, 17.8);
+    const auto tension = f.Texts(document, 0, "TENSION");
+    ASSERT_EQ(tension.size(), 1u);
+    EXPECT_EQ(tension[0]->properties.backgroundMode, PrintBackground::Transparent);
     // Pictures that were not written leave nothing.
     for (const PrintPage& page : document.Pages())
         for (const PrintObject& o : page.objects)
@@ -85,6 +88,18 @@ TEST(JarPlacementReport, PagesAndWhatTheyHold) {
     const std::string down = "Jarring Down - Hkld to Hel Buckle 150.00 (klbs)";
     EXPECT_EQ(f.Texts(document, 1, down).size(), 1u);
     EXPECT_EQ(f.Texts(document, 2, "Jarring Results").size(), 1u);
+}
+
+TEST(JarPlacementReport, JarAtTheNeutralPointStandsOnRed) {
+    JarReportFixture f;
+    ScopedPrintMeasurer scoped(f.measurer);
+    f.model->ChecklistGrid().SetTextMatrix(1, 1, "NEUTRAL");
+    PrintDocument document;
+    WriteJarPlacementReport(document, f.project, *f.model, "/no/such/folder/");
+    const auto neutral = f.Texts(document, 0, "NEUTRAL");
+    ASSERT_EQ(neutral.size(), 1u);
+    EXPECT_EQ(neutral[0]->properties.backgroundMode, PrintBackground::Filled);
+    EXPECT_EQ(neutral[0]->properties.backgroundColour, 0x0000FFu);
 }
 
 TEST(JarPlacementReport, ResultsHeadingsRepeatOnEveryPageAndBuckledRowsAreOrange) {

@@ -63,7 +63,7 @@ CJarPlacementSettings::CJarPlacementSettings(ProjectDocument& doc, QWidget* pare
     layout->addWidget(sizes, 3);
     layout->addLayout(right, 2);
     m_grid->FitColumnsToText();
-    resize(700, 300);
+    resize(620, 220);
 }
 
 CJarPlacementSettings::~CJarPlacementSettings() = default;

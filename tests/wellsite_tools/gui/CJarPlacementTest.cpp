@@ -346,6 +346,7 @@ TEST(CJarPlacement, SettingsApplyOrCloseRecompute) {
             auto& settings = dynamic_cast<CJarPlacementSettings&>(dialog);
             EXPECT_EQ(settings.SafetyFactor1Edit()->text(), "5.00");
             EXPECT_TRUE(settings.HookloadAxisCheck()->isChecked());
+            SaveScreenshot(settings, "jar-placement-settings.png");
             settings.SafetyFactor1Edit()->setText("20");
             emit settings.SafetyFactor1Edit()->textEdited("20");
             settings.SafetyFactor2Edit()->setText("5");
