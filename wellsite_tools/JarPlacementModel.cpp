@@ -387,7 +387,7 @@ void JarPlacementModel::FillJarChecklist() {
         grid.SetCellBackColorAt(1, 1, kJarCheckPassColor);
     }
     if (std::fabs(jarDepth - m_dNeutralPoint) < kNeutralBand) {
-        grid.SetTextMatrix(1, 1, "NEUTRAL");
+        grid.SetTextMatrix(1, 1, kJarNeutralText);
         grid.SetCellBackColorAt(1, 1, kJarCheckFailColor);
     }
     const std::pair<std::string, std::string> rows[] = {

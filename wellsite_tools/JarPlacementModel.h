@@ -47,6 +47,9 @@ inline constexpr double kJarMissingValue = -999.25;
 // outside the recommended range for the hole is flagged in their own words.
 inline constexpr const char* kJarSizePassText = "OK";
 inline constexpr const char* kJarSizeFailText = "OUT OF SPEC";
+// A jar within a few feet of the neutral point, where it may fire by itself
+// or not at all: the checklist flags it.
+inline constexpr const char* kJarNeutralText = "NEUTRAL";
 inline constexpr double kJarNoHoleSize = 99999999.0;
 inline constexpr double kJarStandInDepth = 99999999.0;
 inline constexpr double kJarStationStep = 30.0;

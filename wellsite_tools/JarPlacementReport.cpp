@@ -131,7 +131,7 @@ void WriteDataBlocks(JarReportPages& pages, const JarPlacementModel& model, doub
     for (int r = 0; r < checklist.Rows(); ++r) {
         document.Write(13.3, y, kFree, kFree, checklist.TextMatrix(r, 0) + " : ");
         const std::string& value = checklist.TextMatrix(r, 1);
-        if (value == kJarSizeFailText || value == "NEUTRAL")
+        if (value == kJarSizeFailText || value == kJarNeutralText)
             pages.Marked(17.8, y, value, kJarReportRed, kDataSet);
         else
             document.Write(17.8, y, kFree, kFree, OrBlank(value));

@@ -223,63 +223,75 @@ TEST(CJarPlacement, ResizeMovesNothingWhileTheLayoutIsLocked) {
 
 TEST(CJarPlacement, PrintReportWritesThePdfAndOpensIt) {
     QtPrintKit kit;
-    TestUserInterface ui;
-    SetUserInterface(&ui);
-    ProjectDocument doc;
-    FillJarProject(doc);
-    doc.m_drillStringPage.m_drillStringGrid.SetTextMatrix(3, 2, "8"); // a jar too large for the hole
-    ScratchFolder scratch;
-    const std::string tempPath = scratch.Path().string() + "/";
-    doc.m_strTempFolder = tempPath;
-    doc.m_strLogoFile = tempPath + "no-logo.bmp";
-    doc.m_strProjectName = "Well 7";
-    // An old report of another run must not survive.
-    std::ofstream(tempPath + "jarReport.pdf") << "old";
-    CJarPlacement window(doc);
-    ASSERT_TRUE(window.Analysed());
-    window.PrintReportAction()->trigger();
-    const std::string pdf = tempPath + "jarReport.pdf";
-    ASSERT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{pdf});
-    for (const char* name : {"np.bmp", "po.bmp", "ju.bmp", "jd.bmp"}) {
-        int width = 0, height = 0;
-        EXPECT_TRUE(ReadBitmapSize(tempPath + name, &width, &height)) << name;
-        EXPECT_EQ(width, 1500);
-        EXPECT_EQ(height, 800);
-    }
-    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
-    for (const char* expected :
-         {"Zaveza Dozudavidiz - Jar Placement Report", "Project: Well 7", "Well Data", "Jar / Accelerator Data",
-          "BHA Data", "Neutral Point / Pump Open Force", "Jarring Up", "Jarring Down - Hkld to Hel Buckle",
-          "Jarring Results", "Drill String Summary", "OUT OF SPEC", "Jar Placement Report"})
-        EXPECT_NE(text.find(expected), std::string::npos) << expected;
-    const std::vector<PdfWord> words = PdfWords(pdf);
-    int fireLines = 0, pages = 0;
-    for (const PdfWord& word : words) {
-        fireLines += word.text == "Fire" ? 1 : 0;
-        pages = std::max(pages, word.page);
-    }
-    EXPECT_GE(pages, 4);
-    // "@ Fire" twice on each page of results, more than one page of them.
-    EXPECT_GE(fireLines, 4);
-    EXPECT_EQ(fireLines % 2, 0);
-    // The failed size check stands on red.
-    const std::optional<PdfWord> failed = FindPdfPhrase(words, "OUT OF SPEC", 1);
-    ASSERT_TRUE(failed.has_value());
-    const std::string png = tempPath + "page1";
-    CommandOutput("pdftoppm -r 72 -f 1 -l 1 -png '" + pdf + "' '" + png + "'");
-    QImage page(QString::fromStdString(png + "-1.png"));
-    ASSERT_FALSE(page.isNull());
-    int red = 0, all = 0;
-    for (int y = static_cast<int>(failed->yMin); y <= static_cast<int>(failed->yMax); ++y)
-        for (int x = static_cast<int>(failed->xMin); x <= static_cast<int>(failed->xMax); ++x, ++all) {
-            const QRgb p = page.pixel(x, y);
-            red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80 ? 1 : 0;
+    for (bool logo : {false, true}) {
+        SCOPED_TRACE(logo ? "with the logo" : "without a logo");
+        TestUserInterface ui;
+        SetUserInterface(&ui);
+        ProjectDocument doc;
+        FillJarProject(doc);
+        doc.m_drillStringPage.m_drillStringGrid.SetTextMatrix(3, 2, "8"); // a jar too large for the hole
+        ScratchFolder scratch;
+        const std::string tempPath = scratch.Path().string() + "/";
+        doc.m_strTempFolder = tempPath;
+        doc.m_strLogoFile = tempPath + "logo.bmp";
+        if (logo) {
+            QImage picture(240, 80, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            ASSERT_TRUE(picture.save(QString::fromStdString(doc.m_strLogoFile), "BMP"));
         }
-    EXPECT_GT(red, all / 3);
-    if (!qgetenv("ZZ_SCREENSHOT_DIR").isEmpty())
-        std::filesystem::copy_file(pdf, qgetenv("ZZ_SCREENSHOT_DIR").toStdString() + "/jarReport.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    SetUserInterface(nullptr);
+        doc.m_strProjectName = "Well 7";
+        // An old report of another run must not survive.
+        std::ofstream(tempPath + "jarReport.pdf") << "old";
+        CJarPlacement window(doc);
+        ASSERT_TRUE(window.Analysed());
+        window.PrintReportAction()->trigger();
+        const std::string pdf = tempPath + "jarReport.pdf";
+        ASSERT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{pdf});
+        for (const char* name : {"np.bmp", "po.bmp", "ju.bmp", "jd.bmp"}) {
+            int width = 0, height = 0;
+            EXPECT_TRUE(ReadBitmapSize(tempPath + name, &width, &height)) << name;
+            EXPECT_EQ(width, 1500);
+            EXPECT_EQ(height, 800);
+        }
+        const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+        for (const char* expected :
+             {"Zaveza Dozudavidiz - Jar Placement Report", "Project: Well 7", "Well Data", "Jar / Accelerator Data",
+              "BHA Data", "Neutral Point / Pump Open Force", "Jarring Up", "Jarring Down - Hkld to Hel Buckle",
+              "Jarring Results", "Drill String Summary", "OUT OF SPEC", "Jar Placement Report"})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected;
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        int fireLines = 0, pages = 0;
+        for (const PdfWord& word : words) {
+            fireLines += word.text == "Fire" ? 1 : 0;
+            pages = std::max(pages, word.page);
+        }
+        EXPECT_GE(pages, 4);
+        // "@ Fire" twice on each page of results, more than one page of them.
+        EXPECT_GE(fireLines, 4);
+        EXPECT_EQ(fireLines % 2, 0);
+        // The four charts, and the logo on every page when there is one.
+        EXPECT_EQ(PdfImageLines(pdf).size(), 4u + (logo ? static_cast<std::size_t>(pages) : 0u));
+        // The failed size check stands on red.
+        const std::optional<PdfWord> failed = FindPdfPhrase(words, "OUT OF SPEC", 1);
+        ASSERT_TRUE(failed.has_value());
+        const std::string png = tempPath + "page1";
+        CommandOutput("pdftoppm -r 72 -f 1 -l 1 -png '" + pdf + "' '" + png + "'");
+        QImage page(QString::fromStdString(png + "-1.png"));
+        ASSERT_FALSE(page.isNull());
+        int red = 0, all = 0;
+        for (int y = static_cast<int>(failed->yMin); y <= static_cast<int>(failed->yMax); ++y)
+            for (int x = static_cast<int>(failed->xMin); x <= static_cast<int>(failed->xMax); ++x, ++all) {
+                const QRgb p = page.pixel(x, y);
+                red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80 ? 1 : 0;
+            }
+        EXPECT_GT(red, all / 3);
+        if (!qgetenv("ZZ_SCREENSHOT_DIR").isEmpty())
+            std::filesystem::copy_file(pdf,
+                                       qgetenv("ZZ_SCREENSHOT_DIR").toStdString() +
+                                           (logo ? "/jarReport-logo.pdf" : "/jarReport.pdf"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        SetUserInterface(nullptr);
+    }
 }
 
 TEST(CJarPlacement, PrintResultsGridToTextFile) {
