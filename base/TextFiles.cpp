@@ -116,7 +116,7 @@ bool TextFilesIsBlankLine(const std::string& line) {
 // quoted (quotes doubled), so "bit balled, pulled" reads back as one cell.
 std::string TextFilesCellForFile(std::string cell, const std::string& separator) {
     for (char& c : cell)
-        if (c == '\r' || c == '\n' || (c == '\t' && separator == "\t"))
+        if (c == '\r' || c == '\n' || (c == '\t' && separator.find('\t') != std::string::npos))
             c = ' ';
     if ((separator != "," && separator != " ") ||
         (cell.find(separator[0]) == std::string::npos && cell.find('"') == std::string::npos))

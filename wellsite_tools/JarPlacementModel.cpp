@@ -369,14 +369,7 @@ void JarPlacementModel::FillJarChecklist() {
     const double wob = CAtof(m_drillingDataGrid.TextMatrix(4, 1));
     m_dNeutralPoint = CalcNeutralPoint(wob, m_dHoleDepth);
 
-    const double areaFactor = m_snapshot.m_nDiameterUnit == 2 ? kSquareInchesPerSquareMillimetre : 1.0;
-    const double weightPerKlbs = Units::kPoundsPerKip / Units::PoundsPerWeightUnit(m_snapshot.m_nWeightUnit);
-    const double pressure =
-        ::CalcBitPressureDrop(m_dBitTfa, CAtof(m_drillingDataGrid.TextMatrix(1, 1)),
-                              CAtof(m_drillingDataGrid.TextMatrix(3, 1)), m_snapshot.m_nMudWeightUnit,
-                              m_snapshot.m_nFlowUnit, m_snapshot.m_nJetSizeUnit) +
-        CalcToolPressureDrop();
-    m_dPumpOpenForce = areaFactor * CAtof(m_jarDataGrid.TextMatrix(9, 1)) * pressure / 1000.0 * weightPerKlbs;
+    m_dPumpOpenForce = PumpOpenForceAt(CAtof(m_drillingDataGrid.TextMatrix(3, 1)));
 
     const double jarToBit = m_nJarRow >= 0 ? CAtof(TextRowsCell(m_snapshot.m_drillStringGrid, m_nJarRow, kPageColTotalLength)) : 0.0;
     const double jarDepth = m_dHoleDepth - jarToBit;
@@ -394,7 +387,7 @@ void JarPlacementModel::FillJarChecklist() {
         grid.SetCellBackColorAt(1, 1, kJarCheckPassColor);
     }
     if (std::fabs(jarDepth - m_dNeutralPoint) < kNeutralBand) {
-        grid.SetTextMatrix(1, 1, "NEUTRAL");
+        grid.SetTextMatrix(1, 1, kJarNeutralText);
         grid.SetCellBackColorAt(1, 1, kJarCheckFailColor);
     }
     const std::pair<std::string, std::string> rows[] = {
@@ -421,6 +414,30 @@ void JarPlacementModel::FillJarChecklist() {
     }
     grid.AutoSize(0);
     grid.SetRedraw(true);
+}
+
+double JarPlacementModel::PumpOpenForceAt(double flowRate) const {
+    const double areaFactor = m_snapshot.m_nDiameterUnit == 2 ? kSquareInchesPerSquareMillimetre : 1.0;
+    const double weightPerKlbs = Units::kPoundsPerKip / Units::PoundsPerWeightUnit(m_snapshot.m_nWeightUnit);
+    const double pressure =
+        ::CalcBitPressureDrop(m_dBitTfa, CAtof(m_drillingDataGrid.TextMatrix(1, 1)), flowRate,
+                              m_snapshot.m_nMudWeightUnit, m_snapshot.m_nFlowUnit, m_snapshot.m_nJetSizeUnit) +
+        CalcToolPressureDrop();
+    return areaFactor * CAtof(m_jarDataGrid.TextMatrix(9, 1)) * pressure / 1000.0 * weightPerKlbs;
+}
+
+void JarPlacementModel::ApplyJarSettings(const std::vector<std::array<double, 3>>& jarSizes, double safetyFactor1,
+                                         double safetyFactor2, int jarChoice) {
+    m_snapshot.m_jarSizes = jarSizes;
+    m_snapshot.m_dJarSafetyFactor1 = safetyFactor1;
+    m_snapshot.m_dJarSafetyFactor2 = safetyFactor2;
+    m_snapshot.m_nJarChoice = jarChoice;
+    SetUpResultsGrid();
+    FillJarChecklist();
+    ShowJarSizeRanges();
+    CalcJarringDown();
+    CalcJarringUp();
+    m_resultsGrid.AutoSize(0);
 }
 
 void JarPlacementModel::ShowJarSizeRanges() {
@@ -542,6 +559,7 @@ void JarPlacementModel::CalcJarringUp() {
         maximum = kDefaultJarOverpull;
     }
     m_jarringUp.marker = overpull;
+    m_jarringUp.largestSurfaceLoad = maximum;
     const int points = m_nSweepPoints;
     const double step = points > 1 ? maximum / (points - 1) : 0.0;
     const std::vector<SurveyStation> stations = CalculationStations();

@@ -47,6 +47,9 @@ inline constexpr double kJarMissingValue = -999.25;
 // outside the recommended range for the hole is flagged in their own words.
 inline constexpr const char* kJarSizePassText = "OK";
 inline constexpr const char* kJarSizeFailText = "OUT OF SPEC";
+// A jar within a few feet of the neutral point, where it may fire by itself
+// or not at all: the checklist flags it.
+inline constexpr const char* kJarNeutralText = "NEUTRAL";
 inline constexpr double kJarNoHoleSize = 99999999.0;
 inline constexpr double kJarStandInDepth = 99999999.0;
 inline constexpr double kJarStationStep = 30.0;
@@ -62,6 +65,7 @@ struct JarSweepChartData {
     double minX = 0.0;
     double maxX = 0.0;
     double marker = 0.0;      // jarring up: the project's overpull
+    double largestSurfaceLoad = 0.0; // jarring up: the last surface overpull of the sweep
     double bandEdge = 0.0;    // jarring down: edge of the buckled band
     double bandOtherEdge = 0.0;
     double axisStart = 0.0;   // jarring down: where the X axis starts
@@ -87,6 +91,11 @@ public:
     void CalcJarringUp();
     void CalcJarringDown();
     void ShowJarSizeRanges();
+    // The jar settings changed: takes them and recomputes the results grid,
+    // the checklist, the jar size ranges and both sweeps (the input grids and
+    // the pump open force stay as they are).
+    void ApplyJarSettings(const std::vector<std::array<double, 3>>& jarSizes, double safetyFactor1,
+                          double safetyFactor2, int jarChoice);
 
     // Checklist quantities (the grids must be filled).
     double CalcToolPressureDrop() const;
@@ -94,6 +103,9 @@ public:
     double CalcBuoyedWeightToHeight(double height, double bitMd) const;
     double CalcWeightBelowJarAir() const;
     double InclinationAtMd(double md) const;
+    // The force that pumping at `flowRate` puts on the jar's mandrel: the bit
+    // and tool pressure drops over the mandrel area, in the weight unit.
+    double PumpOpenForceAt(double flowRate) const;
     // The impact model on the snapshot's string and the Jar Data strokes.
     std::optional<JarImpactResult> CalcJarImpact(double load) const;
     // The stations the sweeps run on: chosen, then resampled every 30.
@@ -105,6 +117,11 @@ public:
     GridModel& DrillingDataGrid() { return m_drillingDataGrid; }
     GridModel& ChecklistGrid() { return m_checklistGrid; }
     GridModel& ResultsGrid() { return m_resultsGrid; }
+    const GridModel& DrillStringGrid() const { return m_drillStringGrid; }
+    const GridModel& JarDataGrid() const { return m_jarDataGrid; }
+    const GridModel& DrillingDataGrid() const { return m_drillingDataGrid; }
+    const GridModel& ChecklistGrid() const { return m_checklistGrid; }
+    const GridModel& ResultsGrid() const { return m_resultsGrid; }
     const JarSweepChartData& JarringUpChart() const { return m_jarringUp; }
     const JarSweepChartData& JarringDownChart() const { return m_jarringDown; }
     const std::string& BucklingText() const { return m_strBucklingText; }
@@ -120,10 +137,11 @@ public:
     double PumpOpenForce() const { return m_dPumpOpenForce; }
     double NeutralPoint() const { return m_dNeutralPoint; }
 
-private:
-    JarWeightInputs WeightInputs() const;
     std::string WeightLabel() const;  // "(klbs)", "(Tons)", "(kdaN)"
     std::string LengthLabel() const;  // "(ft)", "(Usft)", "(m)"
+
+private:
+    JarWeightInputs WeightInputs() const;
     std::string DiameterLabel() const;
     bool JarSizeCheckPasses() const;
     // One point of a sweep: the firing value, surface load and load at the

@@ -91,6 +91,8 @@ WellsiteSnapshot TakeWellsiteSnapshot(const ProjectDocument& doc) {
     s.m_nJetSizeUnit = doc.m_nJetSizeUnit;
     s.m_nPressureUnit = doc.m_nPressureUnit;
     s.m_jarSizes = doc.m_jarSizes;
+    s.m_dJarSafetyFactor1 = doc.m_dJarSafetyFactor1;
+    s.m_dJarSafetyFactor2 = doc.m_dJarSafetyFactor2;
     s.m_nJarChoice = doc.m_nJarChoice;
     return s;
 }

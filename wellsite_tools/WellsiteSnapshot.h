@@ -44,9 +44,12 @@ struct WellsiteSnapshot {
     int m_nDiameterUnit = 1;
     int m_nJetSizeUnit = 1;
     int m_nPressureUnit = 1;
-    // Jar sizes (maximum hole, jar, minimum hole, in inches) and the jar
-    // charts' hookload-axis choice.
+    // Jar sizes (maximum hole, jar, minimum hole, in inches), the neutral
+    // point chart's two safety factors (percent) and the jar charts'
+    // hookload-axis choice.
     std::vector<std::array<double, 3>> m_jarSizes;
+    double m_dJarSafetyFactor1 = 5.0;
+    double m_dJarSafetyFactor2 = 10.0;
     int m_nJarChoice = 1;
 
     // The component record of a drill-string row; an empty one outside the list.

@@ -534,3 +534,20 @@ TEST(ProjectFile, OpeningReappliesTheStoredUnitsButKeepsTheStoredTexts) {
     EXPECT_EQ(opened.m_surveysPage.m_surveyGrid.TextMatrix(3, 1), opened.m_surveysPage.m_wellPlan[3][1]);
     EXPECT_FALSE(opened.m_surveysPage.m_wellPlan[3][1].empty());
 }
+
+TEST(ProjectFile, JarSettingsComeBackWithTheirThreeDecimals) {
+    ProjectDocument source;
+    source.ApplyInitialRecordValues();
+    source.m_jarSizes[0] = {17.5, 9.5, 12.25};
+    source.m_dJarSafetyFactor1 = 7.5;
+    source.m_dJarSafetyFactor2 = 12.5;
+    source.m_nJarChoice = 0;
+    ProjectDocument reread;
+    reread.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(reread, ProjectFileText(source)));
+    EXPECT_EQ(reread.m_jarSizes, source.m_jarSizes); // 10.625 and 12.25 exactly
+    EXPECT_DOUBLE_EQ(reread.m_jarSizes[1][2], 10.625);
+    EXPECT_DOUBLE_EQ(reread.m_dJarSafetyFactor1, 7.5);
+    EXPECT_DOUBLE_EQ(reread.m_dJarSafetyFactor2, 12.5);
+    EXPECT_EQ(reread.m_nJarChoice, 0);
+}

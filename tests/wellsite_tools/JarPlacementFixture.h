@@ -3,6 +3,8 @@
 // 8.5 in, and a string of bit, collars, jar, collars, HWDP and drill pipe
 // with the component records the window reads.
 
+#include "engines/torque_drag/StringForceSweepResult.h"
+#include "wellsite_tools/JarPlacementModel.h"
 #include "wellsite_tools/WellsiteSnapshot.h"
 
 #include <string>
@@ -49,3 +51,22 @@ inline WellsiteSnapshot JarFixtureSnapshot() {
     s.m_nJarChoice = 1;
     return s;
 }
+
+// A scripted string-force sweep: slot values as simple functions of the
+// loads, so every grid cell and chart point can be checked by hand.
+struct ScriptedJarSweep {
+    int calls = 0;
+    double bucklingHookload = 150.0;
+    JarSweepRunner Runner() {
+        return [this](double setDown, double overpull, const std::vector<SurveyStation>&) {
+            ++calls;
+            StringForceSweepResult r;
+            r[kSweepPickUpHookload] = 200.0;
+            r[kSweepSlackOffHookload] = 180.0;
+            r[kSweepTransmittedBottomLoad] = 0.9 * overpull;
+            r[kSweepTransmittedSetDown] = 0.5 * setDown;
+            r[kSweepHelicalBuckling] = bucklingHookload;
+            return r;
+        };
+    }
+};

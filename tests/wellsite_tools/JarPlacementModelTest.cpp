@@ -10,24 +10,7 @@
 
 namespace {
 
-// A scripted string-force sweep: slot values as simple functions of the
-// loads, so every grid cell can be checked by hand.
-struct ScriptedSweep {
-    int calls = 0;
-    double bucklingHookload = 150.0;
-    JarSweepRunner Runner() {
-        return [this](double setDown, double overpull, const std::vector<SurveyStation>&) {
-            ++calls;
-            StringForceSweepResult r;
-            r[kSweepPickUpHookload] = 200.0;
-            r[kSweepSlackOffHookload] = 180.0;
-            r[kSweepTransmittedBottomLoad] = 0.9 * overpull;
-            r[kSweepTransmittedSetDown] = 0.5 * setDown;
-            r[kSweepHelicalBuckling] = bucklingHookload;
-            return r;
-        };
-    }
-};
+using ScriptedSweep = ScriptedJarSweep;
 
 // The steps of opening up to the checklist.
 void FillChecklist(JarPlacementModel& model) {

@@ -2,14 +2,25 @@
 
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
+#include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "platform/ui/gui/RunModal.h"
+#include "document/ProjectDocument.h"
+#include "wellsite_tools/JarPlacementCharts.h"
+#include "wellsite_tools/JarPlacementReport.h"
+#include "wellsite_tools/JarResultsExport.h"
+#include "wellsite_tools/gui/CJarPlacementSettings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMargins>
 #include <QMenuBar>
+#include <QStyle>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,8 +38,8 @@ QGroupBox* JarGridGroup(const char* title, GridWidget* grid, QWidget* parent) {
 
 } // namespace
 
-CJarPlacement::CJarPlacement(const ProjectDocument& doc, QWidget* parent, JarSweepRunner runner)
-    : QDialog(parent) {
+CJarPlacement::CJarPlacement(ProjectDocument& doc, QWidget* parent, JarSweepRunner runner)
+    : QDialog(parent), m_doc(doc) {
     setWindowTitle("Jar Placement");
     setObjectName("jarPlacement");
     WellsiteSnapshot snapshot = TakeWellsiteSnapshot(doc);
@@ -40,9 +51,19 @@ CJarPlacement::CJarPlacement(const ProjectDocument& doc, QWidget* parent, JarSwe
     if (!m_bAnalysed)
         return;
     ShowModelTexts();
+    BuildCharts(true);
     for (GridWidget* grid : m_grids)
         grid->FitColumnsToText();
+    // The jar data, checklist and drilling data are read whole; the drill
+    // string and the results scroll when the screen is narrow.
+    for (GridWidget* grid : {m_grids[1], m_grids[2], m_grids[3]}) {
+        int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int c = 0; c < grid->Model()->Cols(); ++c)
+            width += grid->Model()->ColWidth(c);
+        grid->setMinimumWidth(width);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
+    SetLayoutLocked(false);
 }
 
 CJarPlacement::~CJarPlacement() = default;
@@ -56,11 +77,9 @@ void CJarPlacement::BuildLayout() {
     m_exit = file->addAction("E&xit");
     QMenu* settings = menuBar->addMenu("&Settings");
     m_settings = settings->addAction("Jar Placement Settings");
-    // The report, the text export and the settings come with the jar charts.
-    for (QAction* waiting : {m_printReport, m_printResults, m_settings}) {
-        waiting->setEnabled(false);
-        waiting->setStatusTip("Not available yet");
-    }
+    connect(m_printReport, &QAction::triggered, this, [this] { OnPrintReport(); });
+    connect(m_printResults, &QAction::triggered, this, [this] { OnPrintResultsToText(); });
+    connect(m_settings, &QAction::triggered, this, [this] { OnJarPlacementSettings(); });
     connect(m_exit, &QAction::triggered, this, [this] { accept(); });
 
     JarPlacementModel& model = *m_model;
@@ -118,34 +137,102 @@ void CJarPlacement::BuildLayout() {
         QGroupBox* frame = new QGroupBox(chartTitles[i], client);
         frame->setObjectName(QString("chartFrame%1").arg(i));
         m_chartFrames[static_cast<std::size_t>(i)] = frame;
+        auto* frameLayout = new QVBoxLayout(frame);
+        frameLayout->setContentsMargins(2, 2, 2, 2);
+        auto* chart = new ChartWidget(frame);
+        chart->setObjectName(QString("jarChart%1").arg(i));
+        chart->PlaceLegendBelow();
+        chart->Chart()->setMargins(QMargins(4, 6, 8, 2));
+        frameLayout->addWidget(chart);
+        m_charts[static_cast<std::size_t>(i)] = chart;
         charts->addWidget(frame, i / 2, i % 2);
     }
 
-    // Top: the string, the jar and the checklist. Below: the results on the
-    // left; on the right the drilling data and jar sizes over the charts.
+    // Top: the string, the jar, the checklist and the drilling data over the
+    // jar sizes. Below: the results on the left and the four charts, which
+    // take the larger share, on the right.
+    auto* dataColumn = new QVBoxLayout;
+    dataColumn->addWidget(drillingData, 1);
+    dataColumn->addWidget(ranges, 0);
     auto* top = new QHBoxLayout;
+    top->setSpacing(4);
     top->addWidget(drillString, 9);
-    top->addWidget(jarData, 6);
-    top->addWidget(checklist, 7);
-    auto* dataRow = new QHBoxLayout;
-    dataRow->addWidget(drillingData, 3);
-    dataRow->addWidget(ranges, 2);
-    auto* right = new QVBoxLayout;
-    right->addLayout(dataRow, 0);
-    right->addLayout(charts, 1);
+    top->addWidget(jarData, 5);
+    top->addWidget(checklist, 6);
+    top->addLayout(dataColumn, 4);
+    charts->setSpacing(4);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(results, 3);
-    bottom->addLayout(right, 2);
+    bottom->setSpacing(4);
+    bottom->addWidget(results, 2);
+    bottom->addLayout(charts, 3);
     auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(8, 8, 8, 8);
-    clientLayout->addLayout(top, 3);
-    clientLayout->addLayout(bottom, 4);
+    clientLayout->setContentsMargins(4, 4, 4, 4);
+    clientLayout->setSpacing(4);
+    clientLayout->addLayout(top, 2);
+    clientLayout->addLayout(bottom, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
     layout->addWidget(client, 1);
     resize(1200, 720);
+    SetLayoutLocked(true);
+}
+
+void CJarPlacement::SetLayoutLocked(bool locked) {
+    // The window's own layout places the client area, whose layouts place
+    // the grids and charts: switched off, a resize moves nothing.
+    m_bLayoutLocked = locked;
+    layout()->setEnabled(!locked);
+    if (!locked) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+}
+
+void CJarPlacement::BuildCharts(bool pumpOpenForce) {
+    const JarPlacementModel& model = *m_model;
+    if (pumpOpenForce)
+        m_charts[0]->SetSettings(BuildPumpOpenForceChart(model));
+    m_charts[1]->SetSettings(BuildNeutralPointChart(model));
+    m_charts[2]->SetSettings(BuildJarringUpChart(model));
+    m_charts[3]->SetSettings(BuildJarringDownChart(model));
+    // The charts share the window with five grids: smaller axis texts keep
+    // them whole on a small screen.
+    for (ChartWidget* chart : m_charts)
+        for (QAbstractAxis* axis : chart->Chart()->axes()) {
+            QFont title = axis->titleFont();
+            title.setPointSizeF(7.5);
+            axis->setTitleFont(title);
+            QFont labels = axis->labelsFont();
+            labels.setPointSizeF(7.5);
+            axis->setLabelsFont(labels);
+        }
+}
+
+void CJarPlacement::OnPrintReport() {
+    ::OnPrintReport(m_doc, *m_model, [this](int index, const std::string& path) {
+        // The pictures are placed about 17 cm wide: drawn at twice the
+        // screen size, their texts read as they do on the screen.
+        return m_charts[static_cast<std::size_t>(index)]->SaveBitmap(path, kJarChartPictureWidth,
+                                                                     kJarChartPictureHeight, 2.0);
+    });
+}
+
+void CJarPlacement::OnPrintResultsToText() { ::OnPrintResultsToText(m_model->ResultsGrid(), m_doc.m_strLastFolder); }
+
+void CJarPlacement::OnJarPlacementSettings() {
+    CJarPlacementSettings settings(m_doc, this);
+    RunModal(settings);
+    // However the dialog closed, the results follow the project's settings.
+    m_model->ApplyJarSettings(m_doc.m_jarSizes, m_doc.m_dJarSafetyFactor1, m_doc.m_dJarSafetyFactor2,
+                              m_doc.m_nJarChoice);
+    ShowModelTexts();
+    BuildCharts(false);
+    for (GridWidget* grid : {m_grids[3], m_grids[4]}) {
+        grid->FitColumnsToText();
+        grid->update();
+    }
 }
 
 void CJarPlacement::ShowModelTexts() {

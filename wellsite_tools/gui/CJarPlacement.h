@@ -1,9 +1,11 @@
 #pragma once
 // "Jar Placement": the jar and accelerator found in the project's drill
 // string, their data, the drilling data, the jar checklist and the jarring
-// results, with the frames of the four jar charts. The window has no inputs
-// of its own: JarPlacementModel computes everything when it opens, and the
-// window shows its grids and texts, maximised.
+// results, with the four jar charts. The window has no inputs of its own:
+// JarPlacementModel computes everything when it opens, and the window shows
+// its grids, texts and charts, maximised. File prints the report and writes
+// the results as text; Settings edits the jar settings of the project and
+// recomputes.
 
 #include "wellsite_tools/JarPlacementModel.h"
 
@@ -12,6 +14,7 @@
 #include <array>
 #include <memory>
 
+class ChartWidget;
 class GridWidget;
 class ProjectDocument;
 class QAction;
@@ -23,7 +26,7 @@ class CJarPlacement : public QDialog {
 public:
     // Takes the project snapshot and runs the analysis; without a jar the
     // window has shown its warning and Analysed() is false: do not run it.
-    CJarPlacement(const ProjectDocument& doc, QWidget* parent = nullptr, JarSweepRunner runner = {});
+    CJarPlacement(ProjectDocument& doc, QWidget* parent = nullptr, JarSweepRunner runner = {});
     ~CJarPlacement() override;
 
     bool Analysed() const { return m_bAnalysed; }
@@ -37,16 +40,31 @@ public:
     QLabel* BucklingLabel() const { return m_bucklingLabel; }
     const std::array<QLabel*, 4>& JarSizeRangeLabels() const { return m_rangeLabels; }
     const std::array<QGroupBox*, 4>& ChartFrames() const { return m_chartFrames; }
+    // Pump open force, neutral point, jarring up, jarring down.
+    const std::array<ChartWidget*, 4>& Charts() const { return m_charts; }
     QAction* PrintReportAction() const { return m_printReport; }
     QAction* PrintResultsAction() const { return m_printResults; }
     QAction* ExitAction() const { return m_exit; }
     QAction* SettingsAction() const { return m_settings; }
 
+    // While the layout is locked (as the window opens) a resize moves
+    // nothing; unlocking lays the window out at its size.
+    void SetLayoutLocked(bool locked);
+    bool LayoutLocked() const { return m_bLayoutLocked; }
+
+    void OnPrintReport();
+    void OnPrintResultsToText();
+    void OnJarPlacementSettings();
+
 private:
     void BuildLayout();
     void ShowModelTexts();
+    void BuildCharts(bool pumpOpenForce);
 
+    ProjectDocument& m_doc;
     std::unique_ptr<JarPlacementModel> m_model;
+    bool m_bLayoutLocked = true;
+    std::array<ChartWidget*, 4> m_charts{};
     bool m_bAnalysed = false;
     std::array<GridWidget*, 5> m_grids{};
     QLabel* m_bucklingLabel = nullptr;

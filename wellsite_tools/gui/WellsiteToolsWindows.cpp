@@ -7,7 +7,7 @@
 
 #include <memory>
 
-void OnJarPlacement(const ProjectDocument& doc, QWidget* parent) {
+void OnJarPlacement(ProjectDocument& doc, QWidget* parent) {
     auto window = std::make_unique<CJarPlacement>(doc, parent);
     if (window->Analysed())
         RunModal(*window);

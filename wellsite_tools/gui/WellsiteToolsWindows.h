@@ -6,8 +6,8 @@ class ProjectDocument;
 class QWidget;
 
 // Tools > Jar Placement: the window maximised, or only the warning when the
-// drill string holds no jar.
-void OnJarPlacement(const ProjectDocument& doc, QWidget* parent);
+// drill string holds no jar. Its settings are kept in the project.
+void OnJarPlacement(ProjectDocument& doc, QWidget* parent);
 
 // Tools > Pass Through Dogleg.
 void OnPassThroughDogleg(const ProjectDocument& doc, QWidget* parent);

@@ -514,12 +514,16 @@ void ChartWidget::Render(QPainter& painter, const QRectF& target)
     m_overlay->Refresh();
 }
 
-QImage ChartWidget::RenderImage(QSize size)
+QImage ChartWidget::RenderImage(QSize size, double textScale)
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > kLargestPicture || size.height() > kLargestPicture)
         return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQColor(EffectiveBackgroundColour(m_settings)));
+    // Render lays the chart out in 96-dpi pixels of the device's resolution.
+    const double scale = std::isfinite(textScale) ? std::clamp(textScale, 1.0, 8.0) : 1.0;
+    image.setDotsPerMeterX(static_cast<int>(std::lround(kScreenDpi * scale / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(kScreenDpi * scale / 0.0254)));
     const int dotsPerMetre = static_cast<int>(std::lround(std::max(1, m_settings.pictureDpi) / 0.0254));
     {
         QPainter painter(&image);
@@ -548,9 +552,9 @@ bool ChartWidget::SaveRendered(const QImage& image, const std::string& path, con
     return ReplaceFileContents(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool ChartWidget::SaveBitmap(const std::string& path, int width, int height)
+bool ChartWidget::SaveBitmap(const std::string& path, int width, int height, double textScale)
 {
-    return SaveImage(path, width, height, "BMP");
+    return SaveRendered(RenderImage(QSize(width, height), textScale), path, "BMP");
 }
 
 bool ChartWidget::SaveJpeg(const std::string& path, int width, int height)

@@ -82,8 +82,11 @@ public:
     // size in 96-dpi pixels and scaled onto the device.
     void Render(QPainter& painter, const QRectF& target);
     // A picture of width x height pixels; false (and no file) on failure.
-    QImage RenderImage(QSize size);
-    bool SaveBitmap(const std::string& path, int width, int height);
+    // With `textScale` above 1 the chart is laid out at the size divided by
+    // it and drawn enlarged, so that texts and lines stay readable on a
+    // large picture placed small on a page.
+    QImage RenderImage(QSize size, double textScale = 1.0);
+    bool SaveBitmap(const std::string& path, int width, int height, double textScale = 1.0);
     bool SaveJpeg(const std::string& path, int width, int height);
     // One drawing saved as a bitmap and as a JPEG copy; true when both were written.
     bool SaveBitmapAndJpeg(const std::string& bitmapPath, const std::string& jpegPath, int width, int height);
