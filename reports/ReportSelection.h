@@ -57,8 +57,9 @@ public:
     unsigned int m_crInset = 0;
     unsigned int m_crBack = 0;
 
-    // 1 when the window closed without asking for a report (Exit, Esc, close box).
-    int m_nCancel = 0;
+    // 0 only after Print found what the report needs: a window that ends any
+    // other way (Exit, Esc, the close box, or never shown) writes nothing.
+    int m_nCancel = 1;
 
     // The names of the records, list order.
     std::vector<std::string> TemplateNames() const;

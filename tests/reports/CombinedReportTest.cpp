@@ -195,6 +195,8 @@ TEST_F(CombinedReportTest, ClosingWithoutPrintWritesNothingYetTakesTimeColoursAn
         s.OnCancel();
     });
     EXPECT_EQ(doc->m_crReportColours[1], 0x0000FFu);
+    // A window that ends without any of its ways out asks for no report either.
+    OnPrintReports(*doc, [](ReportSelection&) {});
     EXPECT_EQ(writer.writes, 0);
 }
 
