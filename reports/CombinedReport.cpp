@@ -22,135 +22,134 @@
 
 namespace {
 
-using K = ReportSectionKind;
-using D = ProjectDocument;
+CombinedReportSection SectionRow(int flag, ReportSectionKind kind) {
+    return {flag, kind};
+}
 
-CombinedReportSection Section(int flag, K kind) { return {flag, kind}; }
-
-CombinedReportSection Chart(int flag, std::string D::*results, int slot, std::string D::*image,
-                            bool snapshot = false) {
-    CombinedReportSection s{flag, K::ChartPage, results, slot, image};
+CombinedReportSection ChartPageRow(int flag, std::string ProjectDocument::*results, int slot,
+                                   std::string ProjectDocument::*image, bool snapshot = false) {
+    CombinedReportSection s{flag, ReportSectionKind::ChartPage, results, slot, image};
     s.snapshot = snapshot;
     return s;
 }
 
-CombinedReportSection Table(int flag, std::string D::*results, const char* title, int mode = 0,
-                            bool depthInTitle = false) {
-    CombinedReportSection s{flag, K::ResultsTable, results};
+CombinedReportSection ResultsTableRow(int flag, std::string ProjectDocument::*results, const char* title, int mode = 0,
+                                      bool depthInTitle = false) {
+    CombinedReportSection s{flag, ReportSectionKind::ResultsTable, results};
     s.title = title;
     s.mode = mode;
     s.depthInTitle = depthInTitle;
     return s;
 }
 
-CombinedReportSection WithMode(int flag, K kind, int mode) {
+CombinedReportSection ModeRow(int flag, ReportSectionKind kind, int mode) {
     CombinedReportSection s{flag, kind};
     s.mode = mode;
     return s;
 }
 
-CombinedReportSection HoleCleaning(int flag, int kind, int slot, std::string D::*image) {
-    CombinedReportSection s{flag, K::HoleCleaningChart, nullptr, slot, image};
+CombinedReportSection HoleCleaningRow(int flag, int kind, int slot, std::string ProjectDocument::*image) {
+    CombinedReportSection s{flag, ReportSectionKind::HoleCleaningChart, nullptr, slot, image};
     s.mode = kind;
     return s;
 }
 
-CombinedReportSection Standoff(CombinedReportSection s) {
+CombinedReportSection StandoffRow(CombinedReportSection s) {
     s.needsStandoff = true;
     return s;
 }
 
 const std::vector<CombinedReportSection> kHydraulicsSections{
-    Section(4, K::HydraulicsSummary),
-    Section(5, K::BhaTable),
-    Section(7, K::BitPressureLosses),
-    WithMode(6, K::EngineeringParameters, 0),
+    SectionRow(4, ReportSectionKind::HydraulicsSummary),
+    SectionRow(5, ReportSectionKind::BhaTable),
+    SectionRow(7, ReportSectionKind::BitPressureLosses),
+    ModeRow(6, ReportSectionKind::EngineeringParameters, 0),
     [] {
-        CombinedReportSection s{11, K::StringHydraulics};
+        CombinedReportSection s{11, ReportSectionKind::StringHydraulics};
         s.title = "Drill string Hydraulics Summary";
         return s;
     }(),
-    Chart(12, &D::m_strSppResults, 1, &D::m_strSppBmp),
-    Table(8, &D::m_strSppResults, "Standpipe Pressures"),
-    Chart(13, &D::m_strEcdResults, 2, &D::m_strEcdBmp),
-    Table(9, &D::m_strEcdResults, "ECD's"),
-    Chart(14, &D::m_strSsResults, 3, &D::m_strSsBmp),
-    Table(10, &D::m_strSsResults, "Surge & Swab"),
-    HoleCleaning(16, 1, 4, &D::m_strCciBmp),
-    HoleCleaning(15, 2, 5, &D::m_strAvBmp),
-    HoleCleaning(17, 3, 6, &D::m_strCuttingsBmp),
-    Chart(20, &D::m_strHoleCleaningResults, 24, &D::m_strMinFlowBmp),
-    WithMode(18, K::SurveyListing, 1),
-    WithMode(19, K::SurveyListing, 2),
-    Section(66, K::PlanView),
-    Section(67, K::SectionView),
+    ChartPageRow(12, &ProjectDocument::m_strSppResults, 1, &ProjectDocument::m_strSppBmp),
+    ResultsTableRow(8, &ProjectDocument::m_strSppResults, "Standpipe Pressures"),
+    ChartPageRow(13, &ProjectDocument::m_strEcdResults, 2, &ProjectDocument::m_strEcdBmp),
+    ResultsTableRow(9, &ProjectDocument::m_strEcdResults, "ECD's"),
+    ChartPageRow(14, &ProjectDocument::m_strSsResults, 3, &ProjectDocument::m_strSsBmp),
+    ResultsTableRow(10, &ProjectDocument::m_strSsResults, "Surge & Swab"),
+    HoleCleaningRow(16, 1, 4, &ProjectDocument::m_strCciBmp),
+    HoleCleaningRow(15, 2, 5, &ProjectDocument::m_strAvBmp),
+    HoleCleaningRow(17, 3, 6, &ProjectDocument::m_strCuttingsBmp),
+    ChartPageRow(20, &ProjectDocument::m_strHoleCleaningResults, 24, &ProjectDocument::m_strMinFlowBmp),
+    ModeRow(18, ReportSectionKind::SurveyListing, 1),
+    ModeRow(19, ReportSectionKind::SurveyListing, 2),
+    SectionRow(66, ReportSectionKind::PlanView),
+    SectionRow(67, ReportSectionKind::SectionView),
 };
 
 const std::vector<CombinedReportSection> kTorqueDragSections{
-    Section(3, K::TorqueDragSummary),
-    Standoff(Section(1, K::StandoffSummary)),
-    Standoff(Chart(2, &D::m_strStandoffData, 28, &D::m_strStandoffBmp)),
-    Section(25, K::BhaTable),
-    WithMode(26, K::EngineeringParameters, 1),
-    Chart(38, &D::m_strTndHlResults, 10, &D::m_strHlBmp),
-    Table(27, &D::m_strTndHlResults, "Drillers Hookloads"),
-    Chart(40, &D::m_strTndHlOffBtmSsResults, 11, &D::m_strTenOffBmp, true),
-    Table(28, &D::m_strTndHlOffBtmSsResults, "Off Bottom Tensions - Snapshot @ ", 0, true),
-    Chart(39, &D::m_strTndHlOnBtmSsResults, 12, &D::m_strTenOnBmp, true),
-    Table(29, &D::m_strTndHlOnBtmSsResults, "On Bottom Tensions - Snapshot @ ", 0, true),
-    Chart(41, &D::m_strTndTqResults, 13, &D::m_strTqBmp),
-    Table(30, &D::m_strTndTqResults, "On / Off bottom drillers torques"),
-    Chart(42, &D::m_strTndTqSsResults, 14, &D::m_strTqssBmp, true),
-    Table(31, &D::m_strTndTqSsResults, "On / Off bottom snapshot torques @ ", 0, true),
-    Chart(43, &D::m_strTndCombHlResults, 15, &D::m_strCombhlBmp),
-    Table(32, &D::m_strTndCombHlResults, "Reaming hook loads"),
-    Chart(44, &D::m_strTndCombTqResults, 16, &D::m_strCombtqBmp),
-    Table(33, &D::m_strTndCombTqResults, "Reaming torques"),
-    Chart(45, &D::m_strTndApWobResults, 22, &D::m_strAppwobBmp),
-    Table(34, &D::m_strTndApWobResults, "Apparent WOB"),
-    Chart(46, &D::m_strTndApWobSsResults, 23, &D::m_strAppwobssBmp, true),
-    Table(36, &D::m_strTndApWobSsResults, "Apparent WOB snapshot @ ", 0, true),
-    Chart(47, &D::m_strTndApOpResults, 20, &D::m_strAppopBmp),
-    Table(35, &D::m_strTndApOpResults, "Apparent Overpull"),
-    Chart(48, &D::m_strTndApOpSsResults, 21, &D::m_strAppopssBmp, true),
-    Table(37, &D::m_strTndApOpSsResults, "Apparent Overpull snapshot @ ", 0, true),
-    Chart(50, &D::m_strTndSfResults, 19, &D::m_strSfBmp, true),
-    Table(55, &D::m_strTndSfResults, "Sideforces @ ", 0, true),
-    Chart(53, &D::m_strTndStretchResults, 17, &D::m_strStretchBmp),
-    Table(51, &D::m_strTndStretchResults, "Pipe stretch"),
-    Chart(54, &D::m_strTndWrapsResults, 18, &D::m_strWrapsBmp),
-    Table(52, &D::m_strTndWrapsResults, "Pipe wraps"),
-    Standoff(Table(0, &D::m_strStandoffData, "Casing Standoff")),
-    WithMode(49, K::SurveyListing, 1),
-    WithMode(56, K::SurveyListing, 2),
-    Section(64, K::PlanView),
-    Section(65, K::SectionView),
+    SectionRow(3, ReportSectionKind::TorqueDragSummary),
+    StandoffRow(SectionRow(1, ReportSectionKind::StandoffSummary)),
+    StandoffRow(ChartPageRow(2, &ProjectDocument::m_strStandoffData, 28, &ProjectDocument::m_strStandoffBmp)),
+    SectionRow(25, ReportSectionKind::BhaTable),
+    ModeRow(26, ReportSectionKind::EngineeringParameters, 1),
+    ChartPageRow(38, &ProjectDocument::m_strTndHlResults, 10, &ProjectDocument::m_strHlBmp),
+    ResultsTableRow(27, &ProjectDocument::m_strTndHlResults, "Drillers Hookloads"),
+    ChartPageRow(40, &ProjectDocument::m_strTndHlOffBtmSsResults, 11, &ProjectDocument::m_strTenOffBmp, true),
+    ResultsTableRow(28, &ProjectDocument::m_strTndHlOffBtmSsResults, "Off Bottom Tensions - Snapshot @ ", 0, true),
+    ChartPageRow(39, &ProjectDocument::m_strTndHlOnBtmSsResults, 12, &ProjectDocument::m_strTenOnBmp, true),
+    ResultsTableRow(29, &ProjectDocument::m_strTndHlOnBtmSsResults, "On Bottom Tensions - Snapshot @ ", 0, true),
+    ChartPageRow(41, &ProjectDocument::m_strTndTqResults, 13, &ProjectDocument::m_strTqBmp),
+    ResultsTableRow(30, &ProjectDocument::m_strTndTqResults, "On / Off bottom drillers torques"),
+    ChartPageRow(42, &ProjectDocument::m_strTndTqSsResults, 14, &ProjectDocument::m_strTqssBmp, true),
+    ResultsTableRow(31, &ProjectDocument::m_strTndTqSsResults, "On / Off bottom snapshot torques @ ", 0, true),
+    ChartPageRow(43, &ProjectDocument::m_strTndCombHlResults, 15, &ProjectDocument::m_strCombhlBmp),
+    ResultsTableRow(32, &ProjectDocument::m_strTndCombHlResults, "Reaming hook loads"),
+    ChartPageRow(44, &ProjectDocument::m_strTndCombTqResults, 16, &ProjectDocument::m_strCombtqBmp),
+    ResultsTableRow(33, &ProjectDocument::m_strTndCombTqResults, "Reaming torques"),
+    ChartPageRow(45, &ProjectDocument::m_strTndApWobResults, 22, &ProjectDocument::m_strAppwobBmp),
+    ResultsTableRow(34, &ProjectDocument::m_strTndApWobResults, "Apparent WOB"),
+    ChartPageRow(46, &ProjectDocument::m_strTndApWobSsResults, 23, &ProjectDocument::m_strAppwobssBmp, true),
+    ResultsTableRow(36, &ProjectDocument::m_strTndApWobSsResults, "Apparent WOB snapshot @ ", 0, true),
+    ChartPageRow(47, &ProjectDocument::m_strTndApOpResults, 20, &ProjectDocument::m_strAppopBmp),
+    ResultsTableRow(35, &ProjectDocument::m_strTndApOpResults, "Apparent Overpull"),
+    ChartPageRow(48, &ProjectDocument::m_strTndApOpSsResults, 21, &ProjectDocument::m_strAppopssBmp, true),
+    ResultsTableRow(37, &ProjectDocument::m_strTndApOpSsResults, "Apparent Overpull snapshot @ ", 0, true),
+    ChartPageRow(50, &ProjectDocument::m_strTndSfResults, 19, &ProjectDocument::m_strSfBmp, true),
+    ResultsTableRow(55, &ProjectDocument::m_strTndSfResults, "Sideforces @ ", 0, true),
+    ChartPageRow(53, &ProjectDocument::m_strTndStretchResults, 17, &ProjectDocument::m_strStretchBmp),
+    ResultsTableRow(51, &ProjectDocument::m_strTndStretchResults, "Pipe stretch"),
+    ChartPageRow(54, &ProjectDocument::m_strTndWrapsResults, 18, &ProjectDocument::m_strWrapsBmp),
+    ResultsTableRow(52, &ProjectDocument::m_strTndWrapsResults, "Pipe wraps"),
+    StandoffRow(ResultsTableRow(0, &ProjectDocument::m_strStandoffData, "Casing Standoff")),
+    ModeRow(49, ReportSectionKind::SurveyListing, 1),
+    ModeRow(56, ReportSectionKind::SurveyListing, 2),
+    SectionRow(64, ReportSectionKind::PlanView),
+    SectionRow(65, ReportSectionKind::SectionView),
 };
 
 const std::vector<CombinedReportSection> kBhaSagSections{
-    Section(57, K::BhaTable),
-    Table(58, &D::m_strSagResults, "BHA Analysis and SAG Correction Results", 1),
-    Section(59, K::SagChart),
+    SectionRow(57, ReportSectionKind::BhaTable),
+    ResultsTableRow(58, &ProjectDocument::m_strSagResults, "BHA Analysis and SAG Correction Results", 1),
+    SectionRow(59, ReportSectionKind::SagChart),
 };
 
 const std::vector<CombinedReportSection> kNonMagSections{
-    Section(60, K::BhaTable),
-    Table(61, &D::m_strMagSpacingResults, "Wellpath magnetics results", 2),
+    SectionRow(60, ReportSectionKind::BhaTable),
+    ResultsTableRow(61, &ProjectDocument::m_strMagSpacingResults, "Wellpath magnetics results", 2),
 };
 
 const std::vector<CombinedReportSection> kSurveySections{
-    Section(62, K::BhaTable),
-    WithMode(63, K::SurveyListing, 3),
-    WithMode(68, K::SurveyListing, 1),
-    WithMode(69, K::SurveyListing, 2),
+    SectionRow(62, ReportSectionKind::BhaTable),
+    ModeRow(63, ReportSectionKind::SurveyListing, 3),
+    ModeRow(68, ReportSectionKind::SurveyListing, 1),
+    ModeRow(69, ReportSectionKind::SurveyListing, 2),
 };
 
-struct TypeTexts {
+struct ReportTypeTexts {
     const char* suffix;
     const char* cover;
 };
 
-constexpr TypeTexts kTypeTexts[kReportTypeCount]{
+constexpr ReportTypeTexts kReportTypeTexts[kReportTypeCount]{
     {"- Hydraulics Report", "Hydraulics Report"},
     {"- Torque and Drag Report", "Torque and Drag Report"},
     {"- BHA Analysis and Sag Report", "BHA Analysis and Sag Report"},
@@ -162,47 +161,71 @@ constexpr TypeTexts kTypeTexts[kReportTypeCount]{
 // the chart's own scaling.
 constexpr int kVerticalAxisSlots[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 17, 18, 19, 20, 22, 24};
 
-bool FileExists(const std::string& path) {
+bool ReportFileExists(const std::string& path) {
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-int Flag(const ProjectDocument& doc, int index) { return doc.m_nReportSections[static_cast<size_t>(index)]; }
+int ReportFlagOf(const ProjectDocument& doc, int index) {
+    return doc.m_nReportSections[static_cast<size_t>(index)];
+}
 
-void WriteSection(ProjectDocument& doc, PrintDocument& document, const CombinedReportSection& s,
-                  const ReportPageFurniture& furniture) {
+void WriteCombinedSection(ProjectDocument& doc, PrintDocument& document, const CombinedReportSection& s,
+                          const ReportPageFurniture& furniture) {
     const ReportPageFlags flags{furniture.logoFlag, furniture.headerFlag, furniture.footerFlag};
     ReportPlotTarget plot;
     plot.document = &document;
     plot.flags = flags;
     plot.headerTitle = furniture.headerTitle;
     switch (s.kind) {
-    case K::HydraulicsSummary: WriteHydraulicsSummary(doc, 1, &document); break;
-    case K::TorqueDragSummary: WriteTorqueDragSummary(doc, 1, &document); break;
-    case K::StandoffSummary: WriteStandoffSummary(doc, 1, &document); break;
-    case K::BhaTable: WriteReportBhaTable(document, doc, furniture); break;
-    case K::EngineeringParameters: WriteReportEngineeringParameters(document, doc, furniture, s.mode); break;
-    case K::BitPressureLosses: WriteReportBitPressureLosses(document, doc, furniture); break;
-    case K::StringHydraulics: WriteReportStringHydraulics(document, doc, s.title, furniture); break;
-    case K::ChartPage:
+    case ReportSectionKind::HydraulicsSummary:
+        WriteHydraulicsSummary(doc, 1, &document);
+        break;
+    case ReportSectionKind::TorqueDragSummary:
+        WriteTorqueDragSummary(doc, 1, &document);
+        break;
+    case ReportSectionKind::StandoffSummary:
+        WriteStandoffSummary(doc, 1, &document);
+        break;
+    case ReportSectionKind::BhaTable:
+        WriteReportBhaTable(document, doc, furniture);
+        break;
+    case ReportSectionKind::EngineeringParameters:
+        WriteReportEngineeringParameters(document, doc, furniture, s.mode);
+        break;
+    case ReportSectionKind::BitPressureLosses:
+        WriteReportBitPressureLosses(document, doc, furniture);
+        break;
+    case ReportSectionKind::StringHydraulics:
+        WriteReportStringHydraulics(document, doc, s.title, furniture);
+        break;
+    case ReportSectionKind::ChartPage:
         WriteReportChartPage(doc, document, flags, doc.*s.resultsFile, furniture.headerTitle,
                              doc.m_chartFormats[static_cast<size_t>(s.slot)], doc.*s.imageFile);
         break;
-    case K::ResultsTable: {
+    case ReportSectionKind::ResultsTable: {
         std::string title = s.title;
         if (s.depthInTitle)
             title += doc.m_engineeringPage.m_strTndCalcDepth;
         WriteReportResultsFileTable(document, doc, doc.*s.resultsFile, title, s.mode, furniture);
         break;
     }
-    case K::HoleCleaningChart:
+    case ReportSectionKind::HoleCleaningChart:
         WriteReportHoleCleaningChart(doc, doc.m_chartFormats[static_cast<size_t>(s.slot)], s.mode, doc.*s.imageFile,
                                      plot);
         break;
-    case K::SurveyListing: WriteReportSurveyTable(document, doc, furniture, s.mode); break;
-    case K::PlanView: WriteReportPlanView(doc, plot); break;
-    case K::SectionView: WriteReportSectionView(doc, plot); break;
-    case K::SagChart: WriteReportSagChart(doc, plot); break;
+    case ReportSectionKind::SurveyListing:
+        WriteReportSurveyTable(document, doc, furniture, s.mode);
+        break;
+    case ReportSectionKind::PlanView:
+        WriteReportPlanView(doc, plot);
+        break;
+    case ReportSectionKind::SectionView:
+        WriteReportSectionView(doc, plot);
+        break;
+    case ReportSectionKind::SagChart:
+        WriteReportSagChart(doc, plot);
+        break;
     }
 }
 
@@ -221,12 +244,18 @@ bool ChartTitlesDiffer(const ProjectDocument& doc, const std::vector<ChartFormat
 const std::vector<CombinedReportSection>& CombinedReportSections(int reportType) {
     static const std::vector<CombinedReportSection> none;
     switch (reportType) {
-    case kReportHydraulics: return kHydraulicsSections;
-    case kReportTorqueDrag: return kTorqueDragSections;
-    case kReportBhaSag: return kBhaSagSections;
-    case kReportNonMagSpacing: return kNonMagSections;
-    case kReportSurveys: return kSurveySections;
-    default: return none;
+    case kReportHydraulics:
+        return kHydraulicsSections;
+    case kReportTorqueDrag:
+        return kTorqueDragSections;
+    case kReportBhaSag:
+        return kBhaSagSections;
+    case kReportNonMagSpacing:
+        return kNonMagSections;
+    case kReportSurveys:
+        return kSurveySections;
+    default:
+        return none;
     }
 }
 
@@ -236,12 +265,12 @@ std::string CombinedReportTitle(const ProjectDocument& doc, int reportType) {
         title = title.empty() ? doc.m_strProjectDescription : title + "-" + doc.m_strProjectDescription;
     if (reportType < 0 || reportType >= kReportTypeCount)
         return title;
-    const std::string suffix = kTypeTexts[reportType].suffix;
+    const std::string suffix = kReportTypeTexts[reportType].suffix;
     return title.empty() ? suffix.substr(1) : title + suffix;
 }
 
 std::string CombinedReportCoverTitle(int reportType) {
-    return reportType >= 0 && reportType < kReportTypeCount ? kTypeTexts[reportType].cover : "";
+    return reportType >= 0 && reportType < kReportTypeCount ? kReportTypeTexts[reportType].cover : "";
 }
 
 void SetReportVerticalAxisFlags(ProjectDocument& doc) {
@@ -257,19 +286,21 @@ void WriteCombinedReportSections(ProjectDocument& doc, PrintDocument& document, 
                                  const std::string& title) {
     if (reportType < 0 || reportType >= kReportTypeCount)
         return;
-    if (Flag(doc, ReportFlag::kIncludeCover) == 1)
-        WriteReportCoverPage(document, doc, Flag(doc, ReportFlag::kIncludeLogo), CombinedReportCoverTitle(reportType));
-    const bool standoffData = FileExists(doc.m_strStandoffData);
+    if (ReportFlagOf(doc, ReportFlag::kIncludeCover) == 1)
+        WriteReportCoverPage(document, doc, ReportFlagOf(doc, ReportFlag::kIncludeLogo),
+                             CombinedReportCoverTitle(reportType));
+    const bool standoffData = ReportFileExists(doc.m_strStandoffData);
     for (const CombinedReportSection& section : CombinedReportSections(reportType)) {
-        if (Flag(doc, section.flag) != 1 || (section.needsStandoff && !standoffData))
+        if (ReportFlagOf(doc, section.flag) != 1 || (section.needsStandoff && !standoffData))
             continue;
         // The furniture is read for every section: a summary may not change
         // it, but the logo flag is the project's and read where it is used.
-        const ReportPageFurniture furniture{Flag(doc, ReportFlag::kIncludeLogo), Flag(doc, ReportFlag::kIncludeHeader),
-                                            Flag(doc, ReportFlag::kIncludeFooter), title};
+        const ReportPageFurniture furniture{ReportFlagOf(doc, ReportFlag::kIncludeLogo),
+                                            ReportFlagOf(doc, ReportFlag::kIncludeHeader),
+                                            ReportFlagOf(doc, ReportFlag::kIncludeFooter), title};
         if (section.snapshot)
             doc.m_nResultsFlags[3] = 1;
-        WriteSection(doc, document, section, furniture);
+        WriteCombinedSection(doc, document, section, furniture);
         if (section.snapshot)
             doc.m_nResultsFlags[3] = 0;
     }
@@ -302,8 +333,8 @@ void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow) {
 
     std::string output;
     if (selection.m_nSaveReport == 1) {
-        output = UserInterface().AskSaveFileName("Save Report As", "PDF file (*.pdf)|*.pdf|", "",
-                                                 doc.m_strReportSaveFolder);
+        output =
+            UserInterface().AskSaveFileName("Save Report As", "PDF file (*.pdf)|*.pdf|", "", doc.m_strReportSaveFolder);
         if (output.empty())
             return;
         doc.m_strReportSaveFolder = std::filesystem::path(output).parent_path().string();
@@ -311,7 +342,7 @@ void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow) {
         output = doc.m_strTempFolder + "Engineering_Report.pdf";
     }
 
-    if (!FileExists(doc.m_strLogoFile) && doc.m_nReportSections[ReportFlag::kIncludeLogo] != 0) {
+    if (!ReportFileExists(doc.m_strLogoFile) && doc.m_nReportSections[ReportFlag::kIncludeLogo] != 0) {
         doc.m_nReportSections[ReportFlag::kIncludeLogo] = 0;
         doc.m_bProjectSaved = 0;
     }

@@ -27,11 +27,11 @@ enum class ReportSectionKind {
     BhaTable,
     EngineeringParameters, // mode 0 hydraulics, 1 torque and drag
     BitPressureLosses,
-    StringHydraulics,      // title
-    ChartPage,             // results file, slot, picture
-    ResultsTable,          // results file, title (+ " @ " calculation depth), mode
-    HoleCleaningChart,     // mode = kind 1 CCI, 2 annular velocity, 3 cuttings; slot, picture
-    SurveyListing,         // mode = listing 1 actual, 2 well plan, 3 raw
+    StringHydraulics,  // title
+    ChartPage,         // results file, slot, picture
+    ResultsTable,      // results file, title (+ " @ " calculation depth), mode
+    HoleCleaningChart, // mode = kind 1 CCI, 2 annular velocity, 3 cuttings; slot, picture
+    SurveyListing,     // mode = listing 1 actual, 2 well plan, 3 raw
     PlanView,
     SectionView,
     SagChart,
@@ -45,8 +45,8 @@ struct CombinedReportSection {
     std::string ProjectDocument::*imageFile = nullptr;
     const char* title = "";
     int mode = 0;
-    bool depthInTitle = false; // the title ends with the torque-and-drag calculation depth as typed
-    bool snapshot = false;     // drawn as a snapshot chart (m_nResultsFlags[3] 1 meanwhile)
+    bool depthInTitle = false;  // the title ends with the torque-and-drag calculation depth as typed
+    bool snapshot = false;      // drawn as a snapshot chart (m_nResultsFlags[3] 1 meanwhile)
     bool needsStandoff = false; // left out when the standoff results file is missing
 };
 

@@ -2,4 +2,6 @@
 
 #include "platform/ui/UserInterface.h"
 
-void RunExcelReport(ProjectDocument&, int, int) { ShowMessage("Excel report is not available yet."); }
+void RunExcelReport(ProjectDocument&, int, int) {
+    ShowMessage("Excel report is not available yet.");
+}

@@ -91,7 +91,9 @@ constexpr std::array<int, kTemplateLastFlagField - kTemplateFirstFlagField + 1> 
 
 } // namespace
 
-const std::array<ReportSectionBox, kReportFlagCount>& ReportSectionBoxes() { return kBoxes; }
+const std::array<ReportSectionBox, kReportFlagCount>& ReportSectionBoxes() {
+    return kBoxes;
+}
 
 std::vector<ReportSectionBox> ReportPageBoxes(int page) {
     std::vector<ReportSectionBox> boxes;
@@ -107,4 +109,6 @@ const std::array<std::string, kReportTypeCount>& ReportPageNames() {
     return names;
 }
 
-const std::array<int, kTemplateLastFlagField - kTemplateFirstFlagField + 1>& TemplateFieldFlags() { return kFieldFlags; }
+const std::array<int, kTemplateLastFlagField - kTemplateFirstFlagField + 1>& TemplateFieldFlags() {
+    return kFieldFlags;
+}

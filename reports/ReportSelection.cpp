@@ -13,7 +13,7 @@ namespace {
 std::vector<const std::string*> RequiredResultsFiles(const ProjectDocument& doc, int reportType) {
     switch (reportType) {
     case kReportHydraulics:
-        return {&doc.m_strEcdResults, &doc.m_strSppResults,     &doc.m_strSsResults,
+        return {&doc.m_strEcdResults,     &doc.m_strSppResults, &doc.m_strSsResults,
                 &doc.m_strHydDiagResults, &doc.m_strHydResults, &doc.m_strEcdSsResults};
     case kReportTorqueDrag:
         return {&doc.m_strTndWrapsResults, &doc.m_strTndStretchResults,   &doc.m_strTndSfResults,
@@ -27,7 +27,7 @@ std::vector<const std::string*> RequiredResultsFiles(const ProjectDocument& doc,
     }
 }
 
-bool FileExists(const std::string& path) {
+bool ResultsFileExists(const std::string& path) {
     std::error_code error;
     return !path.empty() && std::filesystem::exists(path, error);
 }
@@ -64,7 +64,9 @@ void ReportSelection::ReadTemplatesFile() {
     m_strReportName.clear();
 }
 
-void ReportSelection::WriteTemplatesFile() { WriteReportTemplates(m_doc.m_strReportTemplatesFile, m_templates); }
+void ReportSelection::WriteTemplatesFile() {
+    WriteReportTemplates(m_doc.m_strReportTemplatesFile, m_templates);
+}
 
 void ReportSelection::FillTemplateRecord(int index) {
     if (index < 0 || index >= static_cast<int>(m_templates.size()))
@@ -138,9 +140,13 @@ void ReportSelection::SetPageBoxes(int value) {
     }
 }
 
-void ReportSelection::OnSelectAll() { SetPageBoxes(1); }
+void ReportSelection::OnSelectAll() {
+    SetPageBoxes(1);
+}
 
-void ReportSelection::OnUnselectAll() { SetPageBoxes(0); }
+void ReportSelection::OnUnselectAll() {
+    SetPageBoxes(0);
+}
 
 void ReportSelection::OnIncludeLogo() {
     if (m_nBoxes[ReportFlag::kIncludeLogo] == 1 && m_doc.m_strLogoFile.empty()) {
@@ -149,7 +155,9 @@ void ReportSelection::OnIncludeLogo() {
     }
 }
 
-void ReportSelection::OnOutputCloseUp() { m_bSummariesEnabled = m_nOutputKind != kReportOutputExcel; }
+void ReportSelection::OnOutputCloseUp() {
+    m_bSummariesEnabled = m_nOutputKind != kReportOutputExcel;
+}
 
 void ReportSelection::SetLogoFile(std::string& member, const std::string& path) {
     if (member != path)
@@ -175,9 +183,13 @@ bool ReportSelection::OnSelectLogo2() {
     return true;
 }
 
-void ReportSelection::OnClearLogo() { SetLogoFile(m_doc.m_strLogoFile, {}); }
+void ReportSelection::OnClearLogo() {
+    SetLogoFile(m_doc.m_strLogoFile, {});
+}
 
-void ReportSelection::OnClearLogo2() { SetLogoFile(m_doc.m_strCustomerLogoFile, {}); }
+void ReportSelection::OnClearLogo2() {
+    SetLogoFile(m_doc.m_strCustomerLogoFile, {});
+}
 
 void ReportSelection::StoreSelections(bool withSurveyListings) {
     for (int i = 0; i < kReportFlagCount; ++i) {
@@ -193,7 +205,7 @@ void ReportSelection::StoreSelections(bool withSurveyListings) {
 bool ReportSelection::OnPrint() {
     StoreSelections(true);
     for (const std::string* file : RequiredResultsFiles(m_doc, m_nReportType))
-        if (!FileExists(*file)) {
+        if (!ResultsFileExists(*file)) {
             ShowMessage("Error: No data generated for selected report type");
             return false;
         }
@@ -215,4 +227,6 @@ void ReportSelection::OnClose() {
     m_nCancel = 1;
 }
 
-void ReportSelection::OnCancel() { m_nCancel = 1; }
+void ReportSelection::OnCancel() {
+    m_nCancel = 1;
+}

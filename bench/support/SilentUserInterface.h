@@ -25,4 +25,3 @@ public:
     void SetStatusText(const std::string&) override {}
     void SetProgress(int) override {}
 };
-

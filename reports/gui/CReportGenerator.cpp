@@ -47,7 +47,8 @@ QIcon LogoCommandIcon(int which, bool clear) {
     painter.setBrush(QColor(250, 190, 40));
     painter.drawEllipse(QPointF(10, 11), 3, 3);
     painter.setBrush(QColor(70, 140, 70));
-    painter.drawPolygon(QPolygonF({QPointF(4, 26), QPointF(13, 15), QPointF(19, 21), QPointF(23, 17), QPointF(28, 26)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(4, 26), QPointF(13, 15), QPointF(19, 21), QPointF(23, 17), QPointF(28, 26)}));
     QFont font = painter.font();
     font.setPixelSize(12);
     font.setBold(true);
@@ -258,8 +259,8 @@ void CReportGenerator::BuildTemplates() {
     QWidget* body = findChild<QWidget*>("body");
     auto place = [this](QWidget* widget, int x, int y, int w, int h) {
         const QSize size = UnitSize(w, h);
-        widget->setGeometry(QRect(DialogUnits(x, y), QSize(size.width(), std::max(size.height(),
-                                                                                     widget->sizeHint().height()))));
+        widget->setGeometry(
+            QRect(DialogUnits(x, y), QSize(size.width(), std::max(size.height(), widget->sizeHint().height()))));
     };
     auto* group = new QGroupBox("Pre-Defined Reports", body);
     place(group, 7, 108, 323, 49);
@@ -387,8 +388,8 @@ void CReportGenerator::ShowLogoPreviews() {
         }
         const int width = logo.group->width() - 20;
         const int height = logo.group->height() - 20;
-        const double scale = std::min(static_cast<double>(width) / picture.width(),
-                                      static_cast<double>(height) / picture.height());
+        const double scale =
+            std::min(static_cast<double>(width) / picture.width(), static_cast<double>(height) / picture.height());
         const int w = static_cast<int>(scale * picture.width());
         const int h = static_cast<int>(scale * picture.height());
         logo.preview->setPixmap(picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -16,8 +16,8 @@
 
 // A results table of 101 depths to 10,000 ft and three value columns.
 inline std::string CombinedReportResultsTable(const std::string& quantity) {
-    std::string text = "Depth (ft)\tTripping In " + quantity + "\tTripping Out " + quantity + "\tRotating " +
-                       quantity + "\r\n";
+    std::string text =
+        "Depth (ft)\tTripping In " + quantity + "\tTripping Out " + quantity + "\tRotating " + quantity + "\r\n";
     for (int r = 0; r <= 100; ++r)
         text += FormatFixed(100.0 * r, 2) + "\t" + FormatFixed(50.0 + 1.25 * r, 2) + "\t" +
                 FormatFixed(60.0 + 1.5 * r, 2) + "\t" + FormatFixed(55.0 + 1.4 * r, 2) + "\r\n";
@@ -40,10 +40,9 @@ inline bool FillCombinedReportProject(ProjectDocument& doc, const std::string& f
     if (!OnHydraulics(doc))
         return false;
 
-    for (std::string* file :
-         {&doc.m_strTndHlResults, &doc.m_strTndHlOffBtmSsResults, &doc.m_strTndHlOnBtmSsResults,
-          &doc.m_strTndCombHlResults, &doc.m_strTndApWobResults, &doc.m_strTndApWobSsResults, &doc.m_strTndApOpResults,
-          &doc.m_strTndApOpSsResults})
+    for (std::string* file : {&doc.m_strTndHlResults, &doc.m_strTndHlOffBtmSsResults, &doc.m_strTndHlOnBtmSsResults,
+                              &doc.m_strTndCombHlResults, &doc.m_strTndApWobResults, &doc.m_strTndApWobSsResults,
+                              &doc.m_strTndApOpResults, &doc.m_strTndApOpSsResults})
         ReplaceFileContents(*file, CombinedReportResultsTable("(klbs)"));
     for (std::string* file : {&doc.m_strTndTqResults, &doc.m_strTndTqSsResults, &doc.m_strTndCombTqResults})
         ReplaceFileContents(*file, CombinedReportResultsTable("(ft-lbs)"));

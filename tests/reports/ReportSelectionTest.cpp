@@ -22,12 +22,12 @@ protected:
         doc->m_strReportTemplatesFile = folder.File("Report_Templates.txt");
         doc->m_strLogoFile = folder.File("logo.bmp");
         WriteWholeFile(doc->m_strLogoFile, "BM");
-        for (std::string* file : {&doc->m_strEcdResults, &doc->m_strSppResults, &doc->m_strSsResults,
-                                  &doc->m_strHydDiagResults, &doc->m_strHydResults, &doc->m_strEcdSsResults,
-                                  &doc->m_strTndWrapsResults, &doc->m_strTndStretchResults, &doc->m_strTndSfResults,
-                                  &doc->m_strTndTqSsResults, &doc->m_strTndHlOnBtmSsResults,
-                                  &doc->m_strTndHlOffBtmSsResults, &doc->m_strSagResults,
-                                  &doc->m_strSagGraphResults, &doc->m_strMagSpacingResults})
+        for (std::string* file :
+             {&doc->m_strEcdResults, &doc->m_strSppResults, &doc->m_strSsResults, &doc->m_strHydDiagResults,
+              &doc->m_strHydResults, &doc->m_strEcdSsResults, &doc->m_strTndWrapsResults, &doc->m_strTndStretchResults,
+              &doc->m_strTndSfResults, &doc->m_strTndTqSsResults, &doc->m_strTndHlOnBtmSsResults,
+              &doc->m_strTndHlOffBtmSsResults, &doc->m_strSagResults, &doc->m_strSagGraphResults,
+              &doc->m_strMagSpacingResults})
             *file = folder.File(*file);
     }
 
@@ -142,7 +142,7 @@ TEST_F(ReportSelectionTest, PrintChecksTheResultsFilesOfTheReportType) {
     s.m_nReportType = kReportTorqueDrag;
     s.m_nBoxes[27] = 0;
     ui.ExpectMessage("Error: No data generated for selected report type", IDOK, "Zaveza Dozudavidiz");
-    EXPECT_FALSE(s.OnPrint()); // side forces missing: the window stays open
+    EXPECT_FALSE(s.OnPrint());                // side forces missing: the window stays open
     EXPECT_EQ(doc->m_nReportSections[27], 0); // selections already stored
     EXPECT_NE(s.m_crInset, 0x123456u);
 
@@ -295,12 +295,13 @@ TEST_F(ReportSelectionTest, ApplyingSetsOnlyItsOwnPageAndReadsWhatTheLineHolds) 
     std::string allTicked = "Hyd all\t0\t";
     for (int field = kTemplateFirstFlagField; field < kTemplateFieldCount; ++field)
         allTicked += field <= kTemplateLastFlagField ? "1\t" : "\t";
-    WriteWholeFile(doc->m_strReportTemplatesFile, allTicked + "\r\n" +
-                                                      "Short\t1\t1\r\n"
-                                                      "Odd page\t7\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t"
-                                                      "0\t0\t0\t0\r\n"
-                                                      "Twin\t4\r\n"
-                                                      "Twin\t3\r\n");
+    WriteWholeFile(doc->m_strReportTemplatesFile,
+                   allTicked + "\r\n" +
+                       "Short\t1\t1\r\n"
+                       "Odd page\t7\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t"
+                       "0\t0\t0\t0\r\n"
+                       "Twin\t4\r\n"
+                       "Twin\t3\r\n");
     doc->m_nReportSections.fill(0);
     ReportSelection s(*doc);
     ASSERT_EQ(s.TemplateNames(), (std::vector<std::string>{"Hyd all", "Short", "Odd page", "Twin", "Twin"}));

@@ -82,7 +82,10 @@ TEST(ReportTemplatesFile, HandWrittenLinesReadAsTheWindowExpects) {
         {"nameless line dropped", "\t0\t1\r\nNamed\t4\r\n", {{"Named", "4"}}},
         {"two lines of one name both kept", "Same\t0\t1\r\nSame\t1\t0\r\n", {{"Same", "0", "1"}, {"Same", "1", "0"}}},
         {"fields after the 100th ignored", longLine + "\r\n", {longFields}},
-        {"Windows-1252 name", "Bohrl\xF6" "cher\t2\r\n", {{"Bohrlöcher", "2"}}},
+        {"Windows-1252 name",
+         "Bohrl\xF6"
+         "cher\t2\r\n",
+         {{"Bohrlöcher", "2"}}},
         {"empty file", "", {}},
     };
     for (const Case& c : cases) {
@@ -96,7 +99,8 @@ TEST(ReportTemplatesFile, HandWrittenLinesReadAsTheWindowExpects) {
         ASSERT_EQ(read.size(), c.expected.size());
         for (size_t r = 0; r < read.size(); ++r)
             for (size_t f = 0; f < read[r].size(); ++f)
-                EXPECT_EQ(read[r][f], f < c.expected[r].size() ? c.expected[r][f] : "") << "record " << r << " field " << f;
+                EXPECT_EQ(read[r][f], f < c.expected[r].size() ? c.expected[r][f] : "")
+                    << "record " << r << " field " << f;
     }
 }
 

@@ -54,13 +54,11 @@ void BM_CombinedReportAllSections(benchmark::State& state) {
             state.SkipWithError("the report was not written");
     }
     state.SetLabel(type == kReportTorqueDrag ? "Torque and Drag, 17 picture pages" : "Hydraulics, 9 picture pages");
-    state.counters["KB"] = std::filesystem::exists(pdf) ? static_cast<double>(std::filesystem::file_size(pdf)) / 1e3 : 0;
+    state.counters["KB"] =
+        std::filesystem::exists(pdf) ? static_cast<double>(std::filesystem::file_size(pdf)) / 1e3 : 0;
     SetUserInterface(previous);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_CombinedReportAllSections)
-    ->Arg(kReportHydraulics)
-    ->Arg(kReportTorqueDrag)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombinedReportAllSections)->Arg(kReportHydraulics)->Arg(kReportTorqueDrag)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 // Print Reports: boxes clicked, pages chosen, the output list, the
 // pre-defined selections, the logo commands and the ways out. With
 // ZZ_SCREENSHOT_DIR set, a picture of the window is left there.
+#include "reports/gui/CReportGenerator.h"
 #include "base/TextFiles.h"
 #include "charts/gui/CColourPicker.h"
 #include "charts/gui/ResultsChartViewer.h"
@@ -9,7 +10,6 @@
 #include "document/TempFileNames.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "reports/ReportSectionBoxes.h"
-#include "reports/gui/CReportGenerator.h"
 #include "reports/gui/PrintReportsCommand.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/PdfTools.h"
@@ -155,9 +155,8 @@ TEST_F(ReportGeneratorTest, SelectAllOnTheSurveysPageTicksOnlyItsFirstTwoBoxes) 
 }
 
 TEST_F(ReportGeneratorTest, PrintOnTorqueAndDragWithoutSideForcesKeepsTheWindowOpen) {
-    for (const std::string* file : {&doc->m_strTndWrapsResults, &doc->m_strTndStretchResults,
-                                    &doc->m_strTndTqSsResults, &doc->m_strTndHlOnBtmSsResults,
-                                    &doc->m_strTndHlOffBtmSsResults})
+    for (const std::string* file : {&doc->m_strTndWrapsResults, &doc->m_strTndStretchResults, &doc->m_strTndTqSsResults,
+                                    &doc->m_strTndHlOnBtmSsResults, &doc->m_strTndHlOffBtmSsResults})
         WriteWholeFile(*file, "Depth\r\n");
     Run([&](CReportGenerator& w) {
         ShowPage(w, kReportTorqueDrag);
@@ -203,7 +202,7 @@ TEST_F(ReportGeneratorTest, EscStoresNoSelectionButIncludeTimeAndTheCloseBoxTake
     Run([&](CReportGenerator& w) {
         w.SectionBox(5)->click();
         w.IncludeTimeBox()->click();
-        w.InsetButton()->click(); // picks 10, 20, 30
+        w.InsetButton()->click();            // picks 10, 20, 30
         QTest::keyClick(&w, Qt::Key_Return); // Enter does nothing
         EXPECT_TRUE(w.isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);

@@ -41,7 +41,7 @@ std::vector<std::string> PageLabels(const std::string& pdf, const std::string& h
     std::vector<std::string> labels;
     for (int page = 1; page <= pages; ++page) {
         std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                               std::to_string(page) + " '" + pdf + "' -");
+                                         std::to_string(page) + " '" + pdf + "' -");
         for (size_t at = text.find(headerTitle); at != std::string::npos; at = text.find(headerTitle))
             text.erase(at, headerTitle.size());
         std::string label = picturePages.count(page) ? kPicture : "[other]";
@@ -105,20 +105,39 @@ TEST_F(CombinedReportPdfTest, FullHydraulicsReportHoldsEverySectionInTableOrder)
     ASSERT_TRUE(std::filesystem::exists(Output()));
     EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{Output()});
     Keep("hydraulics.pdf");
-    const std::vector<std::string> markers{"Hydraulics Report", "Hydraulics Summary", "BHA",
-                                           "Bit pressure losses @", "Well Geometry", "Hydraulics Parameters",
-                                           "Drill string Hydraulics Summary @", "Standpipe Pressures", "ECD's",
-                                           "Surge & Swab", "Actual Surveys", "Well Plan Surveys"};
-    const std::vector<std::string> expected{
-        "Hydraulics Report", "Hydraulics Summary", "BHA", "Bit pressure losses @", "Well Geometry",
-        "Hydraulics Parameters", "Drill string Hydraulics Summary @",
-        kPicture, "Standpipe Pressures",  // SPP chart and table
-        kPicture, "ECD's",                // ECD chart and table
-        kPicture, "Surge & Swab",         // surge and swab chart and table
-        kPicture, kPicture, kPicture,     // CCI, annular velocity, cuttings
-        kPicture,                         // minimum flow
-        "Actual Surveys", "Well Plan Surveys",
-        kPicture, kPicture};              // plan and section views
+    const std::vector<std::string> markers{"Hydraulics Report",
+                                           "Hydraulics Summary",
+                                           "BHA",
+                                           "Bit pressure losses @",
+                                           "Well Geometry",
+                                           "Hydraulics Parameters",
+                                           "Drill string Hydraulics Summary @",
+                                           "Standpipe Pressures",
+                                           "ECD's",
+                                           "Surge & Swab",
+                                           "Actual Surveys",
+                                           "Well Plan Surveys"};
+    const std::vector<std::string> expected{"Hydraulics Report",
+                                            "Hydraulics Summary",
+                                            "BHA",
+                                            "Bit pressure losses @",
+                                            "Well Geometry",
+                                            "Hydraulics Parameters",
+                                            "Drill string Hydraulics Summary @",
+                                            kPicture,
+                                            "Standpipe Pressures", // SPP chart and table
+                                            kPicture,
+                                            "ECD's", // ECD chart and table
+                                            kPicture,
+                                            "Surge & Swab", // surge and swab chart and table
+                                            kPicture,
+                                            kPicture,
+                                            kPicture, // CCI, annular velocity, cuttings
+                                            kPicture, // minimum flow
+                                            "Actual Surveys",
+                                            "Well Plan Surveys",
+                                            kPicture,
+                                            kPicture}; // plan and section views
     EXPECT_EQ(Sections(PageLabels(Output(), "Well 7-12 1/4 section- Hydraulics Report", markers)), expected);
     // The report's title heads the pages after the summary; the last page is
     // the section view (no empty page after it, as the sequence shows).
