@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* kPicture = "[picture]";
 
-// One label per page: the first of `markers` the page's text holds (its
-// header title left out), else kPicture for a page with a picture, else
+// One label per page: the marker the page's text holds first (its header
+// title left out), else kPicture for a page with a picture, else
 // "[other]".
 std::vector<std::string> PageLabels(const std::string& pdf, const std::string& headerTitle,
                                     const std::vector<std::string>& markers) {
@@ -45,17 +45,30 @@ std::vector<std::string> PageLabels(const std::string& pdf, const std::string& h
         for (size_t at = text.find(headerTitle); at != std::string::npos; at = text.find(headerTitle))
             text.erase(at, headerTitle.size());
         std::string label = picturePages.count(page) ? kPicture : "[other]";
+        // The earliest marker; of two starting together the longer ("Apparent
+        // WOB snapshot @" over "Apparent WOB").
         size_t first = std::string::npos;
+        size_t length = 0;
         for (const std::string& marker : markers) {
             const size_t at = text.find(marker);
-            if (at != std::string::npos && at < first) {
+            if (at != std::string::npos && (at < first || (at == first && marker.size() > length))) {
                 first = at;
+                length = marker.size();
                 label = marker;
             }
         }
         labels.push_back(label);
     }
     return labels;
+}
+
+// The texts that mark the sections of `expected` (its pictures left out).
+std::vector<std::string> Markers(const std::vector<std::string>& expected) {
+    std::vector<std::string> markers;
+    for (const std::string& label : expected)
+        if (label != kPicture)
+            markers.push_back(label);
+    return markers;
 }
 
 // Consecutive pages of one text section count once; every picture page counts.
@@ -105,18 +118,6 @@ TEST_F(CombinedReportPdfTest, FullHydraulicsReportHoldsEverySectionInTableOrder)
     ASSERT_TRUE(std::filesystem::exists(Output()));
     EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{Output()});
     Keep("hydraulics.pdf");
-    const std::vector<std::string> markers{"Hydraulics Report",
-                                           "Hydraulics Summary",
-                                           "BHA",
-                                           "Bit pressure losses @",
-                                           "Well Geometry",
-                                           "Hydraulics Parameters",
-                                           "Drill string Hydraulics Summary @",
-                                           "Standpipe Pressures",
-                                           "ECD's",
-                                           "Surge & Swab",
-                                           "Actual Surveys",
-                                           "Well Plan Surveys"};
     const std::vector<std::string> expected{"Hydraulics Report",
                                             "Hydraulics Summary",
                                             "BHA",
@@ -138,7 +139,7 @@ TEST_F(CombinedReportPdfTest, FullHydraulicsReportHoldsEverySectionInTableOrder)
                                             "Well Plan Surveys",
                                             kPicture,
                                             kPicture}; // plan and section views
-    EXPECT_EQ(Sections(PageLabels(Output(), "Well 7-12 1/4 section- Hydraulics Report", markers)), expected);
+    EXPECT_EQ(Sections(PageLabels(Output(), "Well 7-12 1/4 section- Hydraulics Report", Markers(expected))), expected);
     // The report's title heads the pages after the summary; the last page is
     // the section view (no empty page after it, as the sequence shows).
     const auto words = PdfWords(Output());
@@ -149,29 +150,6 @@ TEST_F(CombinedReportPdfTest, FullTorqueAndDragReportHoldsEverySectionInTableOrd
     PrintAll(kReportTorqueDrag);
     ASSERT_TRUE(std::filesystem::exists(Output()));
     Keep("torque_drag.pdf");
-    const std::vector<std::string> markers{"Torque and Drag Report",
-                                           "Torque & Drag Summary",
-                                           "Stand Off Summary",
-                                           "BHA",
-                                           "Well Geometry",
-                                           "Torque and Drag Parameters",
-                                           "Drillers Hookloads",
-                                           "Off Bottom Tensions - Snapshot @ 9500.0",
-                                           "On Bottom Tensions - Snapshot @ 9500.0",
-                                           "On / Off bottom drillers torques",
-                                           "On / Off bottom snapshot torques @ 9500.0",
-                                           "Reaming hook loads",
-                                           "Reaming torques",
-                                           "Apparent WOB snapshot @ 9500.0",
-                                           "Apparent WOB",
-                                           "Apparent Overpull snapshot @ 9500.0",
-                                           "Apparent Overpull",
-                                           "Sideforces @ 9500.0",
-                                           "Pipe stretch",
-                                           "Pipe wraps",
-                                           "Casing Standoff",
-                                           "Actual Surveys",
-                                           "Well Plan Surveys"};
     const std::vector<std::string> expected{"Torque and Drag Report",
                                             "Torque & Drag Summary",
                                             "Stand Off Summary",
@@ -212,7 +190,8 @@ TEST_F(CombinedReportPdfTest, FullTorqueAndDragReportHoldsEverySectionInTableOrd
                                             "Well Plan Surveys",
                                             kPicture,
                                             kPicture};
-    EXPECT_EQ(Sections(PageLabels(Output(), "Well 7-12 1/4 section- Torque and Drag Report", markers)), expected);
+    EXPECT_EQ(Sections(PageLabels(Output(), "Well 7-12 1/4 section- Torque and Drag Report", Markers(expected))),
+              expected);
 }
 
 } // namespace
