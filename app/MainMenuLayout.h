@@ -30,6 +30,7 @@ inline constexpr int kFileOpen = 57601;
 inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFileExit = 32793;
+inline constexpr int kFilePrintReports = 33026;
 inline constexpr int kToolsWellSchematic = 33134;
 inline constexpr int kToolsComponentCatalog = 33075;
 inline constexpr int kToolsEdrParser = 33338;

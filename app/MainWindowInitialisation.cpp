@@ -35,6 +35,7 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     }
     doc.m_strLastFolder = programFolder;
     doc.m_strInstallFolder = programFolder;
+    doc.m_strReportSaveFolder = programFolder;
     FormTemporaryFilePaths(doc);
 
     // The engineer's own components and fluids must outlive the session: the

@@ -200,6 +200,9 @@ public:
     std::string m_strDefFluidsFile = "Def_Fluids.txt";
     std::string m_strDefCatalogFile = "Def_Catalog.txt";
     std::string m_strReportTemplatesFile = "Report_Templates.txt";
+    // Where the next "Save Report As" opens: the program folder at start-up,
+    // then the folder of the last report saved there (not kept in the project).
+    std::string m_strReportSaveFolder;
     std::string m_strFluidsCatalogFile = "Fluids_Catalog.txt";
     std::string m_strComponentCatalogFile = "Component_Catalog.txt";
     std::string m_strHelpFile = "Zaveza Dozudavidiz Help.chm";

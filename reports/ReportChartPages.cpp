@@ -29,15 +29,20 @@ bool PictureExists(const std::string& path) {
 
 } // namespace
 
-bool RemoveReportPicture(const std::string& imageFile) {
-    for (const std::string& path : {imageFile, ChartJpegPath(imageFile)}) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        if (std::filesystem::exists(path, error)) {
-            ShowMessage("Error: Could not save output file, check file is not already open");
-            return false;
-        }
+bool RemoveOldReportFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (std::filesystem::exists(path, error)) {
+        ShowMessage("Error: Could not save output file, check file is not already open");
+        return false;
     }
+    return true;
+}
+
+bool RemoveReportPicture(const std::string& imageFile) {
+    for (const std::string& path : {imageFile, ChartJpegPath(imageFile)})
+        if (!RemoveOldReportFile(path))
+            return false;
     return true;
 }
 

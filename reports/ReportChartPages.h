@@ -30,6 +30,9 @@ struct ReportPageFlags {
 // deleted is told ("Error: Could not save output file, check file is not
 // already open") and gives false: nothing may then be rendered over it.
 bool RemoveReportPicture(const std::string& imageFile);
+// Deletes an earlier output file of a report (a PDF, a picture); one that
+// cannot be deleted is told as above and gives false.
+bool RemoveOldReportFile(const std::string& path);
 
 // Builds the chart of `resultsFile` drawn from `record` and writes its
 // picture to `imageFile`; true when the picture was written. The record keeps

@@ -25,6 +25,7 @@
 #include "reports/HydraulicsSummary.h"
 #include "reports/StandoffSummary.h"
 #include "reports/TorqueDragSummary.h"
+#include "reports/gui/PrintReportsCommand.h"
 #include "reports/gui/ReportPictureWriters.h"
 #include "input/FluidList.h"
 #include "input/WellGeometryTable.h"
@@ -316,6 +317,13 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
     BindCommand(MainCommand::kFileSave, [this] { OnFileSave(); });
     BindCommand(MainCommand::kFileSaveAs, [this] { OnFileSaveAs(); });
     BindCommand(MainCommand::kFileExit, [this] { OnFileExit(); });
+    BindCommand(MainCommand::kFilePrintReports, [this] {
+        // A page field still being typed in counts, as in every report.
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            emit field->editingFinished();
+        RunPrintReportsCommand(m_doc, this);
+        AfterDocumentCommand();
+    });
     BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
     BindCommand(MainCommand::kToolsComponentCatalog, [this] {
         RunComponentCatalog(m_doc, this);

@@ -5,6 +5,7 @@
 
 #include "document/ProjectDocument.h"
 #include "base/LocaleFreeNumbers.h"
+#include "bench/support/SilentUserInterface.h"
 #include "hydraulics/HydraulicsCommand.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "platform/ui/UserInterface.h"
@@ -17,25 +18,6 @@
 #include <string>
 
 namespace {
-
-// Answers every message with OK without showing it.
-class SilentUserInterface : public IUserInterface {
-public:
-    int ShowMessage(const std::string&, const std::string&, MessageButtons, MessageIcon) override { return IDOK; }
-    std::string AskOpenFileName(const std::string&, const std::string&, const std::string&, int*) override {
-        return {};
-    }
-    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&, const std::string&,
-                                int*) override {
-        return {};
-    }
-    std::string AskFolder(const std::string&, const std::string&) override { return {}; }
-    std::string GetClipboardText() override { return {}; }
-    void SetClipboardText(const std::string&) override {}
-    bool OpenWithDesktop(const std::string&) override { return false; }
-    void SetStatusText(const std::string&) override {}
-    void SetProgress(int) override {}
-};
 
 // The fixture project with five flow rates, its results in a scratch folder,
 // every message answered without showing it.

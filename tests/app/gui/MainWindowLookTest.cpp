@@ -192,6 +192,11 @@ TEST(MainWindowLook, DisabledToolButtonsAreGreyed) {
     ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
     OpenedWell opened(PretendScreen(1600, 900));
     ASSERT_TRUE(opened.initialised);
+    // Every tool button's command runs by now: grey one as a command that
+    // cannot run is greyed.
+    QAction* print = opened.window->ToolBar()->findChild<QAction*>("tool33030");
+    ASSERT_NE(print, nullptr);
+    print->setEnabled(false);
     int disabled = 0;
     for (QAction* tool : opened.window->ToolBar()->actions()) {
         if (tool->isEnabled() || tool->icon().isNull())

@@ -144,7 +144,7 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
         {32810, true} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
         {MainCommand::kToolsComponentCatalog, true}, {32806, true} /* Help > Help */,
-        {33026, false} /* File > Print Reports... */,
+        {MainCommand::kFilePrintReports, true},
     };
     for (const auto& c : cases) {
         QAction* action = w.CommandAction(c.id);
@@ -494,17 +494,34 @@ TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
     TestUserInterface ui;
     StartedWindow started;
     CZevuzaZadodazorirDlg& w = *started.window;
-    auto* tool = w.ToolBar()->findChild<QAction*>("tool33030"); // Print Reports
-    ASSERT_NE(tool, nullptr);
-    EXPECT_FALSE(tool->isEnabled());
+    // A command whose window comes later stays greyed until it is bound.
+    int later = 0;
+    for (const MainMenuItem& item : MainMenuItems())
+        if (item.commandId != 0 && !w.CommandAction(item.commandId)->isEnabled()) {
+            later = item.commandId;
+            break;
+        }
+    ASSERT_NE(later, 0);
     int runs = 0;
-    w.BindCommand(33026, [&runs] { ++runs; });
-    EXPECT_TRUE(w.CommandAction(33026)->isEnabled());
+    w.BindCommand(later, [&runs] { ++runs; });
+    EXPECT_TRUE(w.CommandAction(later)->isEnabled());
+    w.CommandAction(later)->trigger();
+    EXPECT_EQ(runs, 1);
+
+    // File > Print Reports and its tool button open the Generate Reports window.
+    auto* tool = w.ToolBar()->findChild<QAction*>("tool33030");
+    ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->isEnabled());
     EXPECT_EQ(tool->toolTip(), "Print Reports");
-    w.CommandAction(33026)->trigger();
+    QStringList shown;
+    const ModalInterceptor previous = SetModalInterceptor([&shown](QDialog& dialog) {
+        shown << dialog.windowTitle();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    w.CommandAction(MainCommand::kFilePrintReports)->trigger();
     tool->trigger();
-    EXPECT_EQ(runs, 2);
+    SetModalInterceptor(previous);
+    EXPECT_EQ(shown, (QStringList{"Generate Reports", "Generate Reports"}));
 }
 
 // The summaries run from their menu items and tool buttons; before a run
