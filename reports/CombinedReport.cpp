@@ -157,8 +157,9 @@ constexpr ReportTypeTexts kReportTypeTexts[kReportTypeCount]{
     {"- Raw Survey Report", "Raw survey Report"},
 };
 
-// The slots of the result charts whose vertical axis the pictures leave to
-// the chart's own scaling.
+// The slots of the depth-based result charts: their pictures draw depth
+// growing down the page (the record's vertical-axis flag), whatever an
+// engineer last chose in the chart window.
 constexpr int kVerticalAxisSlots[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 17, 18, 19, 20, 22, 24};
 
 bool ReportFileExists(const std::string& path) {
@@ -275,7 +276,7 @@ std::string CombinedReportCoverTitle(int reportType) {
 
 void SetReportVerticalAxisFlags(ProjectDocument& doc) {
     for (const int slot : kVerticalAxisSlots) {
-        int& flag = doc.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[ChartAxisFlag::kAutoRange];
+        int& flag = doc.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[ChartAxisFlag::kInverted];
         if (flag != 1)
             doc.m_bProjectSaved = 0;
         flag = 1;

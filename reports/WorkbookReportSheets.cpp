@@ -4,6 +4,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
+#include "charts/ReportPageFrames.h"
 #include "document/ProjectDocument.h"
 #include "platform/spreadsheet/CellFont.h"
 #include "platform/spreadsheet/CellFormat.h"
@@ -85,10 +86,6 @@ CellFormat* AddBlockStyle(Workbook& book, double points, HorizontalAlign align) 
     style->SetVerticalAlign(VerticalAlign::Centre);
     style->SetFont(font);
     return style;
-}
-
-std::string ReportDateText(const ProjectDocument& project) {
-    return project.m_nReportDateWithTime == 1 ? FormatDateTimeText() : FormatDateText();
 }
 
 // Places the company logo at (row, 0) scaled into the box, when asked for and

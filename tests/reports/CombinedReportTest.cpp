@@ -12,6 +12,8 @@
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/PrintWriter.h"
 #include "platform/printkit/ScopedPrintMeasurer.h"
+#include "platform/spreadsheet/SheetContents.h"
+#include "platform/spreadsheet/XlsxSheetReader.h"
 #include "reports/ReportSelection.h"
 #include "tests/reports/ReportPictureStandIn.h"
 #include "tests/support/Fixtures.h"
@@ -173,7 +175,7 @@ TEST_F(CombinedReportTest, CoverAloneIsOnePageAndNothingTickedOneBlankPage) {
 TEST_F(CombinedReportTest, ClosingWithoutPrintWritesNothingYetTakesTimeColoursAndAxisFlags) {
     const int slots[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 17, 18, 19, 20, 22, 24};
     for (ChartFormat& record : doc->m_chartFormats)
-        record.m_bYFlags[ChartAxisFlag::kAutoRange] = 0;
+        record.m_bYFlags[ChartAxisFlag::kInverted] = 0;
     doc->m_bProjectSaved = 1;
     OnPrintReports(*doc, [](ReportSelection& s) {
         s.m_nIncludeTime = 0;
@@ -187,7 +189,7 @@ TEST_F(CombinedReportTest, ClosingWithoutPrintWritesNothingYetTakesTimeColoursAn
     EXPECT_EQ(doc->m_bProjectSaved, 0);
     for (size_t slot = 0; slot < doc->m_chartFormats.size(); ++slot) {
         const bool set = std::find(std::begin(slots), std::end(slots), static_cast<int>(slot)) != std::end(slots);
-        EXPECT_EQ(doc->m_chartFormats[slot].m_bYFlags[ChartAxisFlag::kAutoRange], set ? 1 : 0) << slot;
+        EXPECT_EQ(doc->m_chartFormats[slot].m_bYFlags[ChartAxisFlag::kInverted], set ? 1 : 0) << slot;
     }
     // Esc: the colour copies stay as they were.
     OnPrintReports(*doc, [](ReportSelection& s) {
@@ -279,11 +281,15 @@ TEST_F(CombinedReportTest, AFailedWriteOrAnOldReportThatStaysIsToldAndNothingOpe
     EXPECT_TRUE(ui.m_openedWithDesktop.empty());
 }
 
-TEST_F(CombinedReportTest, ExcelReportIsNotAvailableYet) {
-    ui.ExpectMessage("Excel report is not available yet.");
+TEST_F(CombinedReportTest, ExcelReportWritesTheWorkbookInsteadOfThePdf) {
+    const std::string workbook = folder.File("Engineering_Report.xlsx");
     OnPrintReports(*doc, Print(kReportSurveys, {ReportFlag::kIncludeCover}, 0, kReportOutputExcel));
     EXPECT_EQ(writer.writes, 0);
-    EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+    EXPECT_FALSE(std::filesystem::exists(Output()));
+    EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{workbook});
+    SheetContents contents;
+    std::string error;
+    ASSERT_TRUE(XlsxSheetReader::ReadFirstSheet(workbook, contents, error)) << error;
 }
 
 } // namespace

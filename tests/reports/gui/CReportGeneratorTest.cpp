@@ -122,7 +122,7 @@ TEST_F(ReportGeneratorTest, OpensWithFivePagesOfTheTablesBoxesAndItsDefaults) {
     });
 }
 
-TEST_F(ReportGeneratorTest, ExcelReportGreysTheSummariesAndSaysItIsNotAvailableYet) {
+TEST_F(ReportGeneratorTest, ExcelReportGreysTheSummariesAndWritesTheWorkbook) {
     Run([&](CReportGenerator& w) {
         ChooseFromList(w.OutputList(), 1);
         EXPECT_FALSE(w.SectionBox(ReportFlag::kHydSummary)->isEnabled());
@@ -132,10 +132,10 @@ TEST_F(ReportGeneratorTest, ExcelReportGreysTheSummariesAndSaysItIsNotAvailableY
         EXPECT_TRUE(w.SectionBox(ReportFlag::kHydSummary)->isEnabled());
         ChooseFromList(w.OutputList(), 1);
         ShowPage(w, kReportSurveys);
-        ui.ExpectMessage("Excel report is not available yet.");
         w.Command(33042)->trigger();
     });
-    EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+    ASSERT_EQ(ui.m_openedWithDesktop.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(ui.m_openedWithDesktop[0]).filename(), "Engineering_Report.xlsx");
 }
 
 TEST_F(ReportGeneratorTest, SelectAllOnTheSurveysPageTicksOnlyItsFirstTwoBoxes) {
