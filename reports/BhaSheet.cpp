@@ -67,6 +67,8 @@ constexpr int kBhaHeadingRow = 10;
 constexpr int kBhaFirstComponentRow = 11;
 // Picture placement: the picture's middle on the middle of column 1.
 constexpr double kBhaPictureCentre = 33.9975;
+// Height in points of a detail block's heading row.
+constexpr double kBhaBlockHeadingHeight = 30.0;
 // The logo's box in pixels.
 constexpr double kBhaLogoWidth = 240.0;
 constexpr double kBhaLogoHeight = 45.0;
@@ -252,6 +254,8 @@ void BhaBlockFrame(Worksheet& sheet, const BhaSheetFormats& f, int first, int la
     }
     BhaFormatRow(sheet, first, kBhaFirstColumn, kBhaLastColumn, f.heading);
     BhaFormatRow(sheet, first + 1, kBhaFirstColumn, kBhaLastColumn, f.heading);
+    // Two lines for the headings: "Differential Pressure (psi)" wraps in its columns.
+    sheet.SetRowHeight(first + 1, kBhaBlockHeadingHeight);
     sheet.Merge(first, first, kBhaFirstColumn, kBhaLastColumn);
     sheet.WriteTextKeepingFormat(first, kBhaFirstColumn, title);
 }

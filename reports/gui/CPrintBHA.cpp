@@ -77,7 +77,7 @@ CPrintBHA::CPrintBHA(std::string header, int fillColour, int* inverted, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(data, 1);
     layout->addLayout(buttons);
-    resize(480, 620);
+    resize(480, 580);
 
     connect(m_printButton, &QPushButton::clicked, this, &CPrintBHA::OnPrint);
     connect(m_gridWidget, &GridWidget::afterEdit, this, [this](int, int) { GridAutoSizeColumns(m_grid); });

@@ -361,6 +361,11 @@ TEST_F(BhaSheetTest, DetailBlocks) {
     for (const Worksheet::Range& range : form->Sheet().MergedRanges())
         merged = merged || (range.firstRow == 33 && range.lastRow == 33 && range.firstColumn == 1 && range.lastColumn == 11);
     EXPECT_TRUE(merged);
+    double motorHeadingHeight = 0.0;
+    for (const auto& [row, setting] : form->Sheet().RowSettings())
+        if (row == 26)
+            motorHeadingHeight = setting.height;
+    EXPECT_EQ(motorHeadingHeight, 30.0) << "room for a heading on two lines";
 
     // Millimetres and bar in the headings.
     doc.m_nDiameterUnit = 2;
