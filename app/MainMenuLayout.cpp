@@ -15,7 +15,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&File>Import BHA", MainCommand::kFileImportBha, nullptr},
     {"&File>-", 0, nullptr},
     {"&File>Print Reports...", MainCommand::kFilePrintReports, nullptr},
-    {"&File>Print BHA...", 33215, nullptr},
+    {"&File>Print BHA...", MainCommand::kFilePrintBha, nullptr},
     {"&File>-", 0, nullptr},
     {"&File>E&xit", MainCommand::kFileExit, "Ctrl+X"},
 

@@ -40,6 +40,7 @@ inline constexpr int kToolsPassThroughDogleg = 33324;
 inline constexpr int kFileImportSurvey = 32820;
 inline constexpr int kFileExportBha = 33145;
 inline constexpr int kFileImportBha = 33146;
+inline constexpr int kFilePrintBha = 33215;
 inline constexpr int kAddTortuosity = 33087;
 inline constexpr int kSurveyData = 33090;
 inline constexpr int kCustomizeChartColours = 33252;

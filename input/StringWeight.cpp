@@ -54,17 +54,23 @@ void CalcComponentWeight(ProjectDocument& doc, int row) {
     GridSetNumberCell(grid, row, kStringColWeight, "2", weight);
 }
 
+int LastBhaItemRow(DrillStringPageData& page) {
+    const int gridLast = page.m_drillStringGrid.Rows() - 1;
+    int lastRow = CAtoi(page.m_strLastBhaItem);
+    if (lastRow > gridLast) {
+        lastRow = gridLast;
+        page.m_strLastBhaItem = FormatInt(lastRow);
+    }
+    return lastRow;
+}
+
 void UpdateBhaWeightText(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     const GridModel& grid = page.m_drillStringGrid;
     const int gridLast = grid.Rows() - 1;
     int lastRow = gridLast;
     if (page.m_bUseLastBhaItem == 1) {
-        lastRow = CAtoi(page.m_strLastBhaItem);
-        if (lastRow > gridLast) {
-            lastRow = gridLast;
-            page.m_strLastBhaItem = FormatInt(lastRow);
-        }
+        lastRow = LastBhaItemRow(page);
     } else {
         // The last row that holds a component, not the blank entry row below
         // it, which the grid has or lacks depending on how it was last edited.

@@ -5,6 +5,7 @@
 // when the string holds a jar, the buoyed weight below the first jar.
 
 class ProjectDocument;
+struct DrillStringPageData;
 
 // Weight per length in lb/ft of a steel tube: W = (De^2 - Di^2) / 1029.4 x
 // 2747, where De and Di blend in the tool joints (87 % body, 13 % joint) when
@@ -15,6 +16,9 @@ double TubeWeightPerFoot(double od, double id, double tjOd, double tjId, bool wi
 // nothing unless the weight column is in computed mode (1) or when a needed
 // diameter is empty.
 void CalcComponentWeight(ProjectDocument& doc, int row);
+// The row the page's "Last BHA Item" names (its leading whole number); an
+// item past the grid's last row is cut to that row and written back.
+int LastBhaItemRow(DrillStringPageData& page);
 // Rewrites m_strBhaWeight and shows or hides the "Last BHA Item" controls.
 // While the check is off the item becomes the last row holding a component
 // (1 for an empty string).

@@ -25,6 +25,7 @@
 #include "reports/HydraulicsSummary.h"
 #include "reports/StandoffSummary.h"
 #include "reports/TorqueDragSummary.h"
+#include "reports/gui/CPrintBHA.h"
 #include "reports/gui/PrintReportsCommand.h"
 #include "reports/gui/ReportPictureWriters.h"
 #include "input/FluidList.h"
@@ -591,6 +592,11 @@ void CZevuzaZadodazorirDlg::BindDocumentCommands() {
     BindCommand(MainCommand::kFileExportBha, [this] { ExportBhaFile(m_doc); });
     BindCommand(MainCommand::kFileImportBha, [this] {
         ImportBhaFile(m_doc);
+        AfterDocumentCommand();
+    });
+    // The sheet may cut the page's last BHA item to the string.
+    BindCommand(MainCommand::kFilePrintBha, [this] {
+        OnPrintBha(m_doc, this);
         AfterDocumentCommand();
     });
     // Check marks and the surveys-page commands follow the document whenever a menu opens.

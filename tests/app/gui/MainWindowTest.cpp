@@ -144,7 +144,7 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         {32772, true} /* Units > Mud > PPG */, {32854, true} /* Calculate > Hydraulics */,
         {32810, true} /* Hydraulics Results > Hydraulics Charts > Pump Pressure Chart */,
         {MainCommand::kToolsComponentCatalog, true}, {32806, true} /* Help > Help */,
-        {MainCommand::kFilePrintReports, true},
+        {MainCommand::kFilePrintReports, true}, {MainCommand::kFilePrintBha, true},
     };
     for (const auto& c : cases) {
         QAction* action = w.CommandAction(c.id);
