@@ -496,8 +496,11 @@ TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
     CZevuzaZadodazorirDlg& w = *started.window;
     // A command whose window comes later stays greyed until it is bound.
     int later = 0;
+    // (Greyed for want of its window, not for the project's state: a command
+    // greyed until there are surveys is bound already.)
     for (const MainMenuItem& item : MainMenuItems())
-        if (item.commandId != 0 && !w.CommandAction(item.commandId)->isEnabled()) {
+        if (item.commandId != 0 && !w.CommandAction(item.commandId)->isEnabled() &&
+            w.CommandAction(item.commandId)->statusTip() == "Not available yet") {
             later = item.commandId;
             break;
         }
