@@ -344,6 +344,7 @@ void CasingProgramModel::OnInitDialog() {
     m_loadCaseNames.clear();
     for (const CasingLoadCase& loadCase : m_loadCases)
         m_loadCaseNames.push_back(loadCase.name);
+    m_loadCaseList = m_loadCaseNames;
     m_nLoadCaseIndex = 0;
 
     CellTextToTable(m_poreTable, record.m_strPoreTable, m_nPoreRows);

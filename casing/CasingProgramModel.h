@@ -221,6 +221,28 @@ public:
     // m_unitFactors), the kick grid, the casing-program rows around the
     // current one, m_stringRecords and m_depthRecords.
     void ReadLoadInputs();
+    // ---- load data and the load-case filter ----
+    // The YES/NO rows show "YES" / "NO" except on the grid's current row,
+    // which shows the list index "0" / "1"; the two profile rows show a name
+    // (an index text on the current row).
+    static bool IsYesNoLoadRow(int row);
+    // The load-data rows a load case uses, in the order the filter lists them.
+    static const std::vector<int>& LoadCaseRows(int loadCase);
+    // Gives the edited row its drop-down list (YES/NO, the external profiles
+    // or the load-case names) or none.
+    void OnLoadDataBeforeEdit(int row, int col);
+    // Turns words into indexes on the current row and back elsewhere.
+    void OnLoadDataSelChange();
+    // Writes the default into every empty cell of the defaults table.
+    void FillLoadDataDefaults();
+    void SetLoadDataDefault(double value, int row);
+    // Refills the load-case list by type and operation, selects its first
+    // case and filters the rows for it.
+    void OnLoadTypeCloseUp();
+    void OnLoadFilterChange() { OnLoadTypeCloseUp(); }
+    // Shows only the rows of the load case chosen in the list (all rows
+    // without the filter).
+    void FilterLoadDataRows(int comboIndex);
     // The load-data value of the row as a number, times the factor.
     double LoadDataValue(double factor, int row) const;
     // 1 when the load-data value reads "YES" or its list index "0".
@@ -294,7 +316,8 @@ public:
     int m_nOperationIndex = 0;
     int m_nLoadCaseIndex = 0;
     std::vector<CasingLoadCase> m_loadCases;      // the 35 cases in table order
-    std::vector<std::string> m_loadCaseNames;     // their names, the load-case combo
+    std::vector<std::string> m_loadCaseNames;     // their names
+    std::vector<std::string> m_loadCaseList;      // the load-case combo: the cases the type and operation pass
     std::vector<std::string> m_externalProfiles;  // the 10 external pressure profiles
     std::vector<std::string> m_loadDataLabels;    // column 0 of load-data rows 1..45
     std::vector<std::vector<std::string>> m_grades; // name, yield, tensile
