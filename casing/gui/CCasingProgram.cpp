@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -228,6 +229,27 @@ void CCasingProgram::ConnectControls() {
     });
     for (GridWidget* grid : {m_gridCasingProperties, m_gridDesignFactors, m_gridLoadData})
         connect(grid, &GridWidget::afterEdit, this, [&m] { m.MarkChanged(); });
+    // The load data: drop-down lists by row, words off the current row.
+    connect(m_gridLoadData, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool*) { m_model.OnLoadDataBeforeEdit(row, col); });
+    connect(m_gridLoadData, &GridWidget::selChange, this, [this] {
+        m_model.OnLoadDataSelChange();
+        m_gridLoadData->viewport()->update();
+    });
+    // Type and operation refill the load-case list; the case and the filter
+    // choose the rows shown.
+    for (QComboBox* combo : {m_comboLoadType, m_comboOperation})
+        connect(combo, &QComboBox::currentIndexChanged, this, &CCasingProgram::OnLoadFilterChange);
+    connect(m_comboLoadCase, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_model.m_nLoadCaseIndex = index;
+        m_model.FilterLoadDataRows(index);
+        m_gridLoadData->viewport()->update();
+    });
+    connect(m_filterLoads, &QCheckBox::clicked, this, [this] {
+        ReadControls();
+        m_model.FilterLoadDataRows(m_comboLoadCase->currentIndex());
+        m_gridLoadData->viewport()->update();
+    });
     for (QRadioButton* radio : {m_md, m_tvd})
         connect(radio, &QRadioButton::clicked, this, &CCasingProgram::OnDepthAxis);
     for (QRadioButton* radio : {m_press, m_emw})
@@ -323,4 +345,19 @@ void CCasingProgram::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CCasingProgram::OnLoadFilterChange() {
+    m_model.m_nLoadTypeIndex = m_comboLoadType->currentIndex();
+    m_model.m_nOperationIndex = m_comboOperation->currentIndex();
+    ReadControls();
+    m_model.OnLoadFilterChange();
+    {
+        const QSignalBlocker block(m_comboLoadCase);
+        m_comboLoadCase->clear();
+        for (const std::string& name : m_model.m_loadCaseList)
+            m_comboLoadCase->addItem(QString::fromStdString(name));
+        m_comboLoadCase->setCurrentIndex(m_model.m_nLoadCaseIndex);
+    }
+    m_gridLoadData->viewport()->update();
 }

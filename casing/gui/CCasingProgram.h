@@ -77,6 +77,7 @@ private:
     void OnInterpOptions();
     void OnShowOptions();
     void OnSaveAndExit();
+    void OnLoadFilterChange();
 
     CasingProgramModel m_model;
     GridWidget* m_gridCasingProgram = nullptr;

@@ -264,4 +264,41 @@ TEST_F(CCasingProgramTest, SaveAndExitEndsTheWindowAsOkAndLaterCommandsSaySo) {
     EXPECT_FALSE(doc.m_pressureGradients.m_strDesignFactors.empty());
 }
 
+// The load-case filter driven from the window: type and operation refill the
+// case list, the case and the filter box choose the load-data rows shown.
+TEST_F(CCasingProgramTest, FilterShowsOnlyTheRowsOfTheChosenCase) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const GridModel& load = *window.LoadDataGrid()->Model();
+    auto shownRows = [&] {
+        int shown = 0;
+        for (int row = 1; row < load.Rows(); ++row)
+            shown += load.RowHidden(row) ? 0 : 1;
+        return shown;
+    };
+    auto* filter = window.findChild<QCheckBox*>("filterLoads");
+    ASSERT_NE(filter, nullptr);
+    QTest::mouseClick(filter, Qt::LeftButton);
+    window.LoadTypeCombo()->setCurrentIndex(1);  // COLLAPSE
+    window.OperationCombo()->setCurrentIndex(2); // PRODUCTION TUBING
+    EXPECT_EQ(window.LoadCaseCombo()->count(), 3);
+    EXPECT_EQ(shownRows(), 3);
+    window.LoadTypeCombo()->setCurrentIndex(4); // ALL
+    window.OperationCombo()->setCurrentIndex(3);
+    ASSERT_EQ(window.LoadCaseCombo()->count(), 35);
+    window.LoadCaseCombo()->setCurrentIndex(20);
+    EXPECT_EQ(shownRows(), 2);
+    EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowFlowingBhp));
+    EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowTempDerating));
+    CasingShot(window, "casing-design-filter.png");
+    window.LoadCaseCombo()->setCurrentIndex(0);
+    EXPECT_EQ(shownRows(), 16);
+    CasingShot(window, "casing-design-filter-case0.png");
+    QTest::mouseClick(filter, Qt::LeftButton);
+    EXPECT_EQ(shownRows(), 45) << "the filter off shows every row";
+    window.CancelButton()->click();
+}
+
 } // namespace
