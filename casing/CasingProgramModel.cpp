@@ -433,8 +433,14 @@ void CasingProgramModel::ShowCurrentString() {
     if (r <= 0)
         return;
     const size_t entry = static_cast<size_t>(r);
-    if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty())
+    if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty()) {
         CellTextToGrid(m_gridCasingProperties, m_rowProperties[entry]);
+        // The pipe-body ratings follow from OD, ID and yield in the units in
+        // force, whatever a stored text says.
+        for (int row = 1; row < m_gridCasingProperties.Rows(); ++row)
+            ComputePipeRatings(row);
+        ShadeYieldCells();
+    }
     if (entry < m_rowLoadData.size() && !m_rowLoadData[entry].empty()) {
         CellTextToGrid(m_gridLoadData, m_rowLoadData[entry]);
         m_gridLoadData.SetRows(m_nLoadDataRows);

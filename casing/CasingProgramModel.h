@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+class CasingConnectionSelectorModel;
 class ProjectDocument;
 
 // One load case: its name, its type ("BURST", "COLLAPSE", "TENSION") and the
@@ -221,6 +222,32 @@ public:
     // m_unitFactors), the kick grid, the casing-program rows around the
     // current one, m_stringRecords and m_depthRecords.
     void ReadLoadInputs();
+    // ---- casing properties of the current string ----
+    // True (cancel) for a read-only grey cell.
+    bool OnBeforeEditCasingProperties(int row, int col) const;
+    // Before an edit is committed: a row whose Pipe Grade names a grade of
+    // the list (other than the last, user-defined one) takes its yield.
+    void OnValidateEditCasingProperties(int row, int col);
+    // Completes an edit: grade yield, diameters, depth order, the row's
+    // pipe-body ratings, the blank last row and the Yield shading.
+    void OnAfterEditCasingProperties(int row, int col);
+    // Pipe Burst, Collapse, Tension and Torsion of a row from its OD, ID and
+    // yield, in the units of the column captions; nothing while one is 0.
+    void ComputePipeRatings(int row);
+    // The Yield cell is editable only for the last (user-defined) grade.
+    void ShadeYieldCells();
+    void OnAfterEditDesignFactors(int row, int col);
+    void OnAfterEditLoadData(int row, int col);
+    // The load-case combo's choice: the rows it uses and the defaults of
+    // empty cells.
+    void OnLoadCaseChange(int comboIndex);
+    // The "..." button on the current cell while it is a "Connection" cell.
+    void OnCasingSelChange();
+    // The connection-selector button of a row's "Connection" cell: what the
+    // selector is given, and what an accepted selection writes into the row.
+    void PrepareConnectionSelector(int row, CasingConnectionSelectorModel& selector) const;
+    void TakeSelectedConnection(int row, const CasingConnectionSelectorModel& selector);
+
     // ---- load data and the load-case filter ----
     // The YES/NO rows show "YES" / "NO" except on the grid's current row,
     // which shows the list index "0" / "1"; the two profile rows show a name

@@ -1,9 +1,12 @@
 #include "casing/gui/CCasingProgram.h"
 
+#include "casing/CasingConnectionSelectorModel.h"
+#include "casing/gui/CCasingConnectionSelector.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/grid/gui/SetComboDropHeight.h"
 #include "platform/ui/gui/PairRadio.h"
+#include "platform/ui/gui/RunModal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,8 +230,18 @@ void CCasingProgram::ConnectControls() {
         m_model.OnAfterEditLithologies(row, col);
         DrawPressureGradientChart();
     });
-    for (GridWidget* grid : {m_gridCasingProperties, m_gridDesignFactors, m_gridLoadData})
-        connect(grid, &GridWidget::afterEdit, this, [&m] { m.MarkChanged(); });
+    // The pipe sections of the current string, their ratings and connections.
+    connect(m_gridCasingProperties, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::validateEdit, this,
+            [this](int row, int col, bool*) { m_model.OnValidateEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::afterEdit, this,
+            [this](int row, int col) { m_model.OnAfterEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::selChange, this, [this] { m_model.OnCasingSelChange(); });
+    connect(m_gridCasingProperties, &GridWidget::cellButtonClick, this, &CCasingProgram::OnCasingCellButton);
+    connect(m_gridDesignFactors, &GridWidget::afterEdit, this,
+            [&m](int row, int col) { m.OnAfterEditDesignFactors(row, col); });
+    connect(m_gridLoadData, &GridWidget::afterEdit, this, [&m](int row, int col) { m.OnAfterEditLoadData(row, col); });
     // The load data: drop-down lists by row, words off the current row.
     connect(m_gridLoadData, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool*) { m_model.OnLoadDataBeforeEdit(row, col); });
@@ -240,16 +253,8 @@ void CCasingProgram::ConnectControls() {
     // choose the rows shown.
     for (QComboBox* combo : {m_comboLoadType, m_comboOperation})
         connect(combo, &QComboBox::currentIndexChanged, this, &CCasingProgram::OnLoadFilterChange);
-    connect(m_comboLoadCase, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_model.m_nLoadCaseIndex = index;
-        m_model.FilterLoadDataRows(index);
-        m_gridLoadData->viewport()->update();
-    });
-    connect(m_filterLoads, &QCheckBox::clicked, this, [this] {
-        ReadControls();
-        m_model.FilterLoadDataRows(m_comboLoadCase->currentIndex());
-        m_gridLoadData->viewport()->update();
-    });
+    connect(m_comboLoadCase, &QComboBox::currentIndexChanged, this, &CCasingProgram::OnLoadCaseChange);
+    connect(m_filterLoads, &QCheckBox::clicked, this, &CCasingProgram::OnLoadCaseChange);
     for (QRadioButton* radio : {m_md, m_tvd})
         connect(radio, &QRadioButton::clicked, this, &CCasingProgram::OnDepthAxis);
     for (QRadioButton* radio : {m_press, m_emw})
@@ -360,4 +365,19 @@ void CCasingProgram::OnLoadFilterChange() {
         m_comboLoadCase->setCurrentIndex(m_model.m_nLoadCaseIndex);
     }
     m_gridLoadData->viewport()->update();
+}
+
+void CCasingProgram::OnLoadCaseChange() {
+    ReadControls();
+    m_model.OnLoadCaseChange(m_comboLoadCase->currentIndex());
+    m_gridLoadData->viewport()->update();
+}
+
+void CCasingProgram::OnCasingCellButton(int row, int) {
+    CasingConnectionSelectorModel selector(m_model.Document());
+    m_model.PrepareConnectionSelector(row, selector);
+    CCasingConnectionSelector window(selector, this);
+    RunModal(window);
+    m_model.TakeSelectedConnection(row, selector);
+    m_gridCasingProperties->viewport()->update();
 }

@@ -78,6 +78,8 @@ private:
     void OnShowOptions();
     void OnSaveAndExit();
     void OnLoadFilterChange();
+    void OnLoadCaseChange();
+    void OnCasingCellButton(int row, int col);
 
     CasingProgramModel m_model;
     GridWidget* m_gridCasingProgram = nullptr;

@@ -6,6 +6,7 @@
 #include "casing/gui/CCasingProgram.h"
 
 #include "base/MaterialGrades.h"
+#include "casing/gui/CCasingConnectionSelector.h"
 #include "casing/gui/CasingWindows.h"
 #include "document/ProjectDocument.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -298,6 +299,57 @@ TEST_F(CCasingProgramTest, FilterShowsOnlyTheRowsOfTheChosenCase) {
     CasingShot(window, "casing-design-filter-case0.png");
     QTest::mouseClick(filter, Qt::LeftButton);
     EXPECT_EQ(shownRows(), 45) << "the filter off shows every row";
+    window.CancelButton()->click();
+}
+
+// A pipe section typed into the casing properties gets its ratings; the
+// "..." button of its Connection cell picks a connection in the selector.
+TEST_F(CCasingProgramTest, PipeSectionRatingsAndItsConnectionFromTheSelector) {
+    FiveStringWell();
+    doc.m_strProgramFolder = ZZ_DATA_DIR;
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridWidget* grid = window.CasingPropertiesGrid();
+    TypeCell(grid, 1, CasingProgramModel::m_nColPropOD, "9 5/8");
+    TypeCell(grid, 1, CasingProgramModel::m_nColPropID, "8.835");
+    PickItem(grid, 1, CasingProgramModel::m_nColPipeGrade, 4); // N-80
+    const GridModel& props = *grid->Model();
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPropOD), "9.625");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColYield), "80000");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "916302");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "5745");
+    PickItem(grid, 1, CasingProgramModel::m_nColConnGrade, 4);
+
+    bool picked = false;
+    {
+        ScriptedModals script([&](QDialog& dialog) {
+            auto& selector = dynamic_cast<CCasingConnectionSelector&>(dialog);
+            selector.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&selector));
+            const GridModel& table = *selector.CouplingGrid()->Model();
+            for (int row = 1; row < table.Rows(); ++row)
+                if (table.TextMatrix(row, 0) == "9.6250" && table.TextMatrix(row, 1) == "40.0000") {
+                    selector.CouplingGrid()->ShowCell(row, 0);
+                    QTest::mouseClick(selector.CouplingGrid()->viewport(), Qt::LeftButton, {},
+                                      selector.CouplingGrid()->CellRect(row, 0).center());
+                }
+            picked = true;
+            QTest::mouseClick(selector.SelectButton(), Qt::LeftButton);
+            return selector.result();
+        });
+        grid->setFocus();
+        grid->ShowCell(1, CasingProgramModel::m_nColConnection);
+        const QRect cell = grid->CellRect(1, CasingProgramModel::m_nColConnection);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center()); // makes it current
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.center().y()));
+    }
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnTension), "979000");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnBurst), "5745");
+    EXPECT_EQ(window.Model().m_bSaved, 0);
+    CasingShot(window, "casing-design-connection.png");
     window.CancelButton()->click();
 }
 
