@@ -12,14 +12,12 @@
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
-#include "tests/support/Fixtures.h"
+#include "tests/casing/ApiCasingRatings.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,16 +125,9 @@ TEST_F(CasingProperties, StoredRatingsAreComputedAgainWhenTheStringShows) {
 // collapse and body yield within half the table's rounding.
 TEST_F(CasingProperties, RatingsMatchTheApiTable) {
     Open();
-    std::ifstream in(FixturePath("casing/api_casing_ratings.csv"));
-    ASSERT_TRUE(in);
     int row = 1, checked = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#' || line.rfind("od_in", 0) == 0)
-            continue;
-        std::vector<std::string> f;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            f.push_back(cell);
+    for (const std::vector<std::string>& f : ApiCasingRatings()) {
+        const std::string line = f[0] + " x " + f[2] + " " + f[3];
         const double od = CAtof(f[0]);
         Type(row, Model::m_nColPropOD, f[0]);
         Type(row, Model::m_nColPropID, FormatFixed(od - 2.0 * CAtof(f[2]), 3));

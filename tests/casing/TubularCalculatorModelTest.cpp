@@ -8,16 +8,14 @@
 #include "base/MaterialGrades.h"
 #include "casing/CasingConnectionSelectorModel.h"
 #include "document/ProjectDocument.h"
-#include "tests/support/Fixtures.h"
+#include "tests/casing/ApiCasingRatings.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -106,18 +104,11 @@ TEST_F(CalculatorTest, GradeListsFollowTheTubularType) {
 // with its regime and body yield within half the table's rounding (10 psi,
 // 1 klbf).
 TEST_F(CalculatorTest, MatchesTheApiCasingRatings) {
-    std::ifstream in(FixturePath("casing/api_casing_ratings.csv"));
-    ASSERT_TRUE(in) << "fixture missing";
     auto c = Open();
     c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
     int checked = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#' || line.rfind("od_in", 0) == 0)
-            continue;
-        std::vector<std::string> f;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            f.push_back(cell);
+    for (const std::vector<std::string>& f : ApiCasingRatings()) {
+        const std::string line = f[0] + " x " + f[2] + " " + f[3];
         ASSERT_EQ(f.size(), 10u) << line;
         const double od = CAtof(f[0]);
         const double wall = CAtof(f[2]);
