@@ -428,10 +428,11 @@ void CasingProgramModel::RestoreKickTolerance() {
     kick.SetTextMatrix(1, m_nColWaterDepth, record.m_strWaterDepth.empty() ? "0.0" : record.m_strWaterDepth);
 }
 
-void CasingProgramModel::ShowCurrentString() {
-    const int r = m_gridCasingProgram.Row();
+void CasingProgramModel::ShowCurrentString(int stringRow) {
+    const int r = stringRow < 0 ? m_gridCasingProgram.Row() : stringRow;
     if (r <= 0)
         return;
+    m_nShownString = r;
     const size_t entry = static_cast<size_t>(r);
     if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty()) {
         CellTextToGrid(m_gridCasingProperties, m_rowProperties[entry]);

@@ -223,6 +223,12 @@ public:
     // current one, m_stringRecords and m_depthRecords.
     void ReadLoadInputs();
     // ---- casing properties of the current string ----
+    // The casing-program grid's current row moved from oldRow to newRow:
+    // the shown grids are stored into the old string's entries (unless rows
+    // were inserted since, when that row number now names another string)
+    // and the new string's grids are shown, the design factors staying when
+    // it has none of its own.
+    void OnCurrentStringChange(int oldRow, int newRow);
     // True (cancel) for a read-only grey cell.
     bool OnBeforeEditCasingProperties(int row, int col) const;
     // Before an edit is committed: a row whose Pipe Grade names a grade of
@@ -333,6 +339,9 @@ public:
     int m_bShowLithologies = 0;
     int m_bShowCasings = 0;
     int m_bFilterLoads = 0;
+    int m_nShownString = 0;          // the casing-program row whose grids are shown
+    int m_bRowListsShifted = 0;      // 1 after rows were inserted above the shown string
+    int m_bEditingPropertyRows = 0;  // 1 while rows of the properties grid are inserted or deleted
     int m_bRealGas = 1;
     std::string m_strTotalCost = "0.0";
 
@@ -386,7 +395,8 @@ private:
     void WriteDesignFactorLabels();
     void WriteLoadDataLabels();
     void RestoreKickTolerance();
-    void ShowCurrentString();
+    // The grids of string `row` (the casing-program grid's current row when -1).
+    void ShowCurrentString(int stringRow = -1);
     // The survey listing the pressure-gradient record chooses.
     const SurveyTable& SurveyListing() const;
     // TVD in ft at an MD in ft; the MD itself where the listing does not reach.

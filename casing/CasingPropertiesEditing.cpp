@@ -12,6 +12,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCasing_Design.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridCellText.h"
 #include "platform/grid/GridComboList.h"
 #include "platform/grid/GridRows.h"
 
@@ -35,6 +36,39 @@ int PropertiesGradeIndex(const std::string& text, const std::vector<std::vector<
 std::string PropertiesRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : ""; }
 
 } // namespace
+
+void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
+    if (oldRow == newRow || m_bEditingPropertyRows == 1)
+        return;
+    const auto inside = [&](int row) { return row >= 1 && static_cast<size_t>(row) < m_rowProperties.size(); };
+    if (inside(oldRow) && m_bRowListsShifted == 0) {
+        const size_t entry = static_cast<size_t>(oldRow);
+        m_rowLoadData.resize(m_rowProperties.size());
+        m_rowDesignFactors.resize(m_rowProperties.size());
+        GridToCellText(m_rowProperties[entry], m_gridCasingProperties, 1, 1);
+        GridToCellText(m_rowLoadData[entry], m_gridLoadData, 1, 1);
+        GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
+    }
+    m_bRowListsShifted = 0;
+    // A string without data of its own starts from one empty section and
+    // empty load data; the design factors of the string before stay.
+    GridModel& props = m_gridCasingProperties;
+    props.SetRows(2);
+    for (int col = 1; col < props.Cols(); ++col) {
+        props.SetTextMatrix(1, col, "");
+        props.SetCellBackColorAt(1, col, kGridDefaultColor);
+    }
+    for (int row = 1; row < m_gridLoadData.Rows(); ++row)
+        m_gridLoadData.SetTextMatrix(row, 1, "");
+    if (inside(newRow)) {
+        ShowCurrentString(newRow);
+        GridRenumberRows(props);
+        GridAutoSizeColumns(props);
+        GridAutoSizeColumns(m_gridLoadData);
+        ShadeYieldCells();
+    }
+    m_nShownString = newRow;
+}
 
 bool CasingProgramModel::OnBeforeEditCasingProperties(int row, int col) const {
     return m_gridCasingProperties.CellBackColorAt(row, col) == kGridReadOnlyColor;

@@ -230,6 +230,12 @@ void CCasingProgram::ConnectControls() {
         m_model.OnAfterEditLithologies(row, col);
         DrawPressureGradientChart();
     });
+    // Each string shows its own sections, load data and factors.
+    connect(m_gridCasingProgram, &GridWidget::rowColChange, this, [this] {
+        m_model.OnCurrentStringChange(m_model.m_nShownString, m_model.m_gridCasingProgram.Row());
+        for (GridWidget* grid : {m_gridCasingProperties, m_gridLoadData, m_gridDesignFactors})
+            grid->viewport()->update();
+    });
     // The pipe sections of the current string, their ratings and connections.
     connect(m_gridCasingProperties, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProperties(row, col); });

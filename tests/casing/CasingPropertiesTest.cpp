@@ -191,4 +191,46 @@ TEST_F(CasingProperties, FactorsAndLoadDataKeepOnlyNumbers) {
     EXPECT_EQ(model->m_nLoadCaseIndex, 1);
 }
 
+// Moving between strings keeps each string's sections, load data and
+// factors to itself; a string without data starts empty but for the factors.
+TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_strCasingProgram = "17.5|13.375|12.25|4000|4000|0|||9.6||||0|100|$12.25|9.625|8.5|10000|10000|0|||11.5||||0|90|#";
+    Open();
+    GridModel& program = model->m_gridCasingProgram;
+    ASSERT_EQ(program.Rows(), 3);
+    Pipe(1, "13.375", "12.415", "2"); // K-55
+    model->m_gridLoadData.SetTextMatrix(Model::m_nRowTocLead, 1, "1500");
+    model->m_gridDesignFactors.SetTextMatrix(2, 1, "1.3");
+
+    program.Select(2, 1);
+    model->OnCurrentStringChange(1, 2);
+    EXPECT_EQ(Grid().Rows(), 2);
+    EXPECT_TRUE(Grid().TextMatrix(1, Model::m_nColPropOD).empty());
+    EXPECT_TRUE(model->m_gridLoadData.TextMatrix(Model::m_nRowTocLead, 1).empty());
+    EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(2, 1), "1.3") << "string 1's factors stay on screen";
+    Pipe(1, "9.625", "8.835", "4");
+    model->m_gridDesignFactors.SetTextMatrix(2, 1, "1.1");
+
+    program.Select(1, 1);
+    model->OnCurrentStringChange(2, 1);
+    EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPropOD), "13.375");
+    EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPipeTension), "1069486"); // pi/4 (13.375^2 - 12.415^2) 55000
+    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Model::m_nRowTocLead, 1), "1500");
+    EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(2, 1), "1.3");
+    EXPECT_EQ(Grid().CellBackColorAt(1, Model::m_nColYield), kGridReadOnlyColor);
+
+    program.Select(2, 1);
+    model->OnCurrentStringChange(1, 2);
+    EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColPropOD), "9.625");
+    EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(2, 1), "1.1");
+    EXPECT_TRUE(model->m_gridLoadData.TextMatrix(Model::m_nRowTocLead, 1).empty());
+
+    // What the save stores follows the same entries.
+    model->SaveToMainWindow();
+    EXPECT_NE(g.m_casingProperties.at(1).find("13.375"), std::string::npos);
+    EXPECT_NE(g.m_casingProperties.at(2).find("9.625"), std::string::npos);
+    EXPECT_EQ(g.m_casingProperties.at(2).find("13.375"), std::string::npos);
+}
+
 } // namespace

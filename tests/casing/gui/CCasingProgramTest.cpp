@@ -350,6 +350,18 @@ TEST_F(CCasingProgramTest, PipeSectionRatingsAndItsConnectionFromTheSelector) {
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnBurst), "5745");
     EXPECT_EQ(window.Model().m_bSaved, 0);
     CasingShot(window, "casing-design-connection.png");
+
+    // Another string shows its own (empty) sections; back again, the first.
+    GridWidget* program = window.CasingProgramGrid();
+    auto clickString = [&](int row) {
+        program->ShowCell(row, 1);
+        QTest::mouseClick(program->viewport(), Qt::LeftButton, {}, program->CellRect(row, 1).center());
+    };
+    clickString(2);
+    EXPECT_TRUE(props.TextMatrix(1, CasingProgramModel::m_nColConnection).empty());
+    clickString(1);
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "916302");
     window.CancelButton()->click();
 }
 
