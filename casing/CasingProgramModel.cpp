@@ -7,6 +7,7 @@
 #include "base/Units.h"
 #include "charts/FixedLookChart.h"
 #include "charts/PressureChartTitles.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
@@ -15,11 +16,14 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
 // Kick-tolerance defaults in oilfield units.
 constexpr double kCasingKickIntensityPpg = 0.5;
+// The chart slot that results charts without a stored look of their own share.
+constexpr int kCasingChartSlot = 29;
 constexpr double kCasingKickVolumeBbl = 50.0;
 constexpr double kCasingGasGradientPsiFt = 0.11;
 constexpr double kCasingSeawaterPpg = 8.55;
@@ -624,7 +628,18 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     return chart;
 }
 
-void CasingProgramModel::OnViewChart() const { ShowMessage("View Chart is not available yet."); }
+void CasingProgramModel::OnViewChart() {
+    const std::string image = m_doc.m_strTempFolder + "CD.bmp";
+    ChartFormat& record = m_doc.m_chartFormats[kCasingChartSlot];
+    record.m_bAutoScale = 1;
+    record.m_strYAxisTitle = "MD";
+    record.m_strXAxisTitle.clear();
+    record.m_strTitle = "Casing Deign Results";
+    BuildResultsChart(m_doc, m_doc.m_strCasingLoads, &record, image);
+    std::error_code error;
+    std::filesystem::remove(m_doc.m_strCasingLoads, error);
+    std::filesystem::remove(image, error);
+}
 
 void CasingProgramModel::SaveToMainWindow() {
     // One entry per casing-program row, whatever changed the rows since opening.

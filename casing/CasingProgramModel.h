@@ -307,7 +307,10 @@ public:
     CasingTemperatureInputs TemperatureInputs() const;
     // The 27 columns of the depth records: TAB after every field, CRLF.
     bool WriteResultsFile() const;
-    void OnViewChart() const;
+    // Charts the results file of the last Calculate in the shared chart
+    // slot, then deletes the file and the chart's picture: a second View
+    // Chart finds no data until the next Calculate.
+    void OnViewChart();
 
     // ---- saving and closing ----
     // Writes the option flags, the axes, the four grid texts and the three
