@@ -35,10 +35,12 @@
 #include "platform/grid/GridModel.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CasingConnectionSelectorModel;
+class ComponentCatalog;
 class ProjectDocument;
 
 // One load case: its name, its type ("BURST", "COLLAPSE", "TENSION") and the
@@ -247,6 +249,11 @@ public:
     // The load-case combo's choice: the rows it uses and the defaults of
     // empty cells.
     void OnLoadCaseChange(int comboIndex);
+    // Insert from library: runs the component catalogue for a casing
+    // section (through `runWindow`, the catalogue window) and writes the
+    // component chosen there into the current row of the casing properties,
+    // its grade found by name; nothing changes when none was chosen.
+    void OnInsertFromLibrary(const std::function<void(ComponentCatalog&)>& runWindow);
     // The "..." button on the current cell while it is a "Connection" cell.
     void OnCasingSelChange();
     // The connection-selector button of a row's "Connection" cell: what the

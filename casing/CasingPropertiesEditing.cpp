@@ -10,6 +10,7 @@
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
 #include "document/ProjectDocument.h"
+#include "input/ComponentCatalog.h"
 #include "engines/hydraulics/CCasing_Design.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
@@ -178,6 +179,36 @@ void CasingProgramModel::OnLoadCaseChange(int comboIndex) {
     m_nLoadCaseIndex = comboIndex;
     FilterLoadDataRows(comboIndex);
     FillLoadDataDefaults();
+}
+
+void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentCatalog&)>& runWindow) {
+    // The catalogue's casing components, for the casing program.
+    constexpr int kCasingComponentType = 16;
+    constexpr int kCasingProgramCaller = 999;
+    m_doc.m_nCatalogComponentType = kCasingComponentType;
+    m_doc.m_nCatalogCaller = kCasingProgramCaller;
+    RunComponentCatalogCommand(m_doc, runWindow);
+    std::array<std::string, 5>& chosen = m_doc.m_strCatalogSelection;
+    GridModel& grid = m_gridCasingProperties;
+    const int row = grid.Row();
+    if (row >= 1 && !chosen[0].empty()) {
+        grid.SetTextMatrix(row, m_nColPropOD, chosen[0]);
+        grid.SetTextMatrix(row, m_nColPropID, chosen[1]);
+        grid.SetTextMatrix(row, m_nColPropMD, chosen[3]);
+        grid.SetTextMatrix(row, m_nColWeight, chosen[4]);
+        grid.SetTextMatrix(row, 1, m_doc.m_strCatalogSelectionExtra);
+        // The catalogue names its grade; a name the list lacks leaves the cell.
+        for (std::size_t g = 0; g < m_grades.size(); ++g)
+            if (!m_grades[g].empty() && m_grades[g][0] == chosen[2]) {
+                grid.SetTextMatrix(row, m_nColPipeGrade, FormatInt(static_cast<long long>(g)));
+                grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, static_cast<int>(g), 1));
+                break;
+            }
+        OnAfterEditCasingProperties(row, 1);
+    }
+    for (std::string& text : chosen)
+        text.clear();
+    m_doc.m_strCatalogSelectionExtra.clear();
 }
 
 void CasingProgramModel::OnCasingSelChange() {

@@ -13,6 +13,7 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
 #include "tests/casing/ApiCasingRatings.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,54 @@ TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     EXPECT_NE(g.m_casingProperties.at(1).find("13.375"), std::string::npos);
     EXPECT_NE(g.m_casingProperties.at(2).find("9.625"), std::string::npos);
     EXPECT_EQ(g.m_casingProperties.at(2).find("13.375"), std::string::npos);
+}
+
+// Insert from library: the catalogue (its window scripted here as the
+// engineer's choice) fills the current row; nothing chosen changes nothing.
+TEST_F(CasingProperties, InsertFromLibraryFillsTheCurrentRow) {
+    ScratchFolder folder;
+    const std::string catalogue = folder.File("Component_Catalog.txt");
+    WriteWholeFile(catalogue, ReadWholeFile(std::string(ZZ_DATA_DIR) + "/Def_Catalog.txt"));
+    doc->m_strComponentCatalogFile = catalogue;
+    doc->m_strDefCatalogFile = catalogue;
+    Open();
+    Pipe(1, "13.375", "12.415", "2");
+    const std::vector<std::string> firstRow = [&] {
+        std::vector<std::string> texts;
+        for (int col = 0; col < Grid().Cols(); ++col)
+            texts.push_back(Grid().TextMatrix(1, col));
+        return texts;
+    }();
+    Grid().SetRows(3);
+    Grid().Select(2, 5);
+    int caller = 0, type = 0;
+    model->OnInsertFromLibrary([&](ComponentCatalog&) {
+        caller = doc->m_nCatalogCaller;
+        type = doc->m_nCatalogComponentType;
+        doc->m_strCatalogSelection = {"9.625", "8.681", "N-80", "9000", "47"};
+        doc->m_strCatalogSelectionExtra = "9 5/8 47# N-80";
+    });
+    EXPECT_EQ(caller, 999);
+    EXPECT_EQ(type, 16);
+    EXPECT_EQ(doc->m_nCatalogCaller, -1);
+    EXPECT_EQ(Grid().TextMatrix(2, 1), "9 5/8 47# N-80");
+    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPipeGrade), "4");
+    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColYield), "80000");
+    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPropMD), "9000");
+    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPipeBurst), "6865"); // API: 6870
+    EXPECT_EQ(Grid().TextMatrix(2, Model::m_nColPipeTension), "1085789"); // API: 1086 klbf
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().Col(), 1);
+    for (int col = 0; col < Grid().Cols(); ++col)
+        EXPECT_EQ(Grid().TextMatrix(1, col), firstRow[static_cast<size_t>(col)]) << col;
+    EXPECT_TRUE(doc->m_strCatalogSelection[0].empty());
+    EXPECT_TRUE(doc->m_strCatalogSelectionExtra.empty());
+
+    // Nothing chosen: the row stays as it was.
+    Grid().Select(1, 1);
+    model->OnInsertFromLibrary([](ComponentCatalog&) {});
+    for (int col = 0; col < Grid().Cols(); ++col)
+        EXPECT_EQ(Grid().TextMatrix(1, col), firstRow[static_cast<size_t>(col)]) << col;
 }
 
 } // namespace
