@@ -224,6 +224,41 @@ public:
     // m_unitFactors), the kick grid, the casing-program rows around the
     // current one, m_stringRecords and m_depthRecords.
     void ReadLoadInputs();
+    // ---- row and clipboard commands of the list grids ----
+    // The grids the right-click menu and the handled keys act on, by their
+    // flags in m_menuTargets.
+    enum MenuTarget : int {
+        m_nTargetProperties = 0,
+        m_nTargetLithologies = 1,
+        m_nTargetProgram = 2,
+        m_nTargetDesignFactors = 3,
+        m_nTargetLoadData = 4,
+    };
+    // Makes `target` the only target grid (-1: none).
+    void SetMenuTarget(int target);
+    // The target grid; nullptr with none.
+    GridModel* GetMenuTargetGrid();
+    // Insert Before / After and Delete are offered unless the load data is
+    // the target; Insert from library only for the casing properties.
+    bool RowCommandsEnabled() const;
+    bool InsertFromLibraryEnabled() const;
+    // A blank row before / after the current row of the target grid. In the
+    // casing program the strings keep their own grids: the shown grids are
+    // stored first, then every entry from the new row on moves down one.
+    void InsertRowBefore();
+    void InsertRowAfter();
+    // Deletes the selected rows of the target grid (after the question when
+    // they hold data); in the casing program the deleted strings' entries go
+    // with them.
+    void DeleteRows();
+    // Pastes the clipboard at the target's current cell, then recalculates
+    // the casing program and shows string 1.
+    void PasteIntoGrid();
+    // A key typed into a list grid (character code): Backspace clears the
+    // selected cells or deletes whole selected rows, Space inserts a row,
+    // Ctrl+C copies and Ctrl+V pastes; any key marks the window changed.
+    void OnKeyPressGrid(int target, int charCode);
+
     // ---- casing properties of the current string ----
     // The casing-program grid's current row moved from oldRow to newRow:
     // the shown grids are stored into the old string's entries (unless rows
@@ -352,6 +387,7 @@ public:
     int m_nShownString = 0;          // the casing-program row whose grids are shown
     int m_bRowListsShifted = 0;      // 1 after rows were inserted above the shown string
     int m_bEditingPropertyRows = 0;  // 1 while rows of the properties grid are inserted or deleted
+    std::array<int, 5> m_menuTargets{}; // by MenuTarget: 1 for the grid the commands act on
     int m_bRealGas = 1;
     std::string m_strTotalCost = "0.0";
 
@@ -407,6 +443,7 @@ private:
     void RestoreKickTolerance();
     // The grids of string `row` (the casing-program grid's current row when -1).
     void ShowCurrentString(int stringRow = -1);
+    void InsertRow(bool after);
     // The survey listing the pressure-gradient record chooses.
     const SurveyTable& SurveyListing() const;
     // TVD in ft at an MD in ft; the MD itself where the listing does not reach.
