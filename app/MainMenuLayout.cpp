@@ -232,7 +232,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"&Tools>Quick Bit Hydraulics", MainCommand::kQuickBitHydraulics, nullptr},
     {"&Tools>Pump Data", MainCommand::kPumpData, nullptr},
     {"&Tools>Pipe Length Calculator", 33054, nullptr},
-    {"&Tools>Tubular Properties Calculator", 33147, nullptr},
+    {"&Tools>Tubular Properties Calculator", MainCommand::kTubularCalculator, nullptr},
     {"&Tools>Component Catalog", 33075, nullptr},
     {"&Tools>Pipe Class Editor", 33088, nullptr},
     {"&Tools>Standoff Optimisation Parameters", 33118, nullptr},

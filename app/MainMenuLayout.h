@@ -60,6 +60,7 @@ inline constexpr int kSurgeSwabParameters = 33182;
 inline constexpr int kMpdData = 33261;
 inline constexpr int kPressureGradients = 32957;
 inline constexpr int kCasingDesign = 33162;
+inline constexpr int kTubularCalculator = 33147;
 inline constexpr int kTemperatureGradients = 33149;
 inline constexpr int kMudCalculations = 33326;
 inline constexpr int kAutoFillForce = 33318;

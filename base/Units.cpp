@@ -39,6 +39,14 @@ double PoundsPerWeightUnit(int weightUnit) {
     }
 }
 
+double PoundsPerForceCaption(int weightUnit) {
+    switch (weightUnit) {
+    case 2: return kPoundsPerTonne;
+    case 3: return kPoundsPerKdaN;
+    default: return 1.0;
+    }
+}
+
 double StringWeightFactor(int weightUnit, int lengthUnit) {
     const bool metres = lengthUnit != 1 && lengthUnit != 2;
     if (weightUnit == 2 || weightUnit == 3) {

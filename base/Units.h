@@ -115,6 +115,10 @@ double InchesPerDiameterUnit(int diameterUnit);
 double BarrelsPerVolumeUnit(int volumeUnit);
 // Pounds per weight unit: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
 double PoundsPerWeightUnit(int weightUnit);
+// Pounds-force per unit of a force shown in whole units under the casing
+// tools' captions: 1 "lbs", 2 "Tons" (tonnes, 2204), 3 "kdaN" (2248); any
+// other code lbs.
+double PoundsPerForceCaption(int weightUnit);
 // Foot-pounds per torque unit: 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
 double FootPoundsPerTorqueUnit(int torqueUnit);
 // The factor that turns a drill-string unit weight times a length into

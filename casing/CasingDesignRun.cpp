@@ -28,15 +28,6 @@ std::string ResultText(double value, int decimals) {
     return FormatFixed(std::isfinite(value) ? value : kSurveyNull, decimals);
 }
 
-// lbf per force caption: "lbs", "Tons" (tonnes), "kdaN".
-double PoundsPerForceCaption(int weightUnit) {
-    if (weightUnit == 2)
-        return Units::kPoundsPerTonne;
-    if (weightUnit == 3)
-        return Units::kPoundsPerKdaN;
-    return 1.0;
-}
-
 } // namespace
 
 void CasingProgramModel::SetUnitFactors() {
@@ -44,7 +35,7 @@ void CasingProgramModel::SetUnitFactors() {
     m_unitFactors[m_nFactorMudWeight] = Units::MudWeightToPpg(1.0, m_doc.m_nMudWeightUnit);
     m_unitFactors[m_nFactorPressure] = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
     m_unitFactors[m_nFactorDepth] = Units::FeetPerLengthUnit(m_doc.m_nLengthUnit);
-    m_unitFactors[m_nFactorForce] = PoundsPerForceCaption(weightUnit);
+    m_unitFactors[m_nFactorForce] = Units::PoundsPerForceCaption(weightUnit);
     m_unitFactors[m_nFactorWeightPerLength] =
         weightUnit == 2 || weightUnit == 3 ? 1.0 / Units::kKilogramsPerMetrePerPoundPerFoot : 1.0;
     m_unitFactors[m_nFactorDiameter] = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);

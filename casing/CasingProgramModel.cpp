@@ -7,6 +7,7 @@
 #include "base/Units.h"
 #include "charts/FixedLookChart.h"
 #include "charts/PressureChartTitles.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
@@ -15,11 +16,14 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
 // Kick-tolerance defaults in oilfield units.
 constexpr double kCasingKickIntensityPpg = 0.5;
+// The chart slot that results charts without a stored look of their own share.
+constexpr int kCasingChartSlot = 29;
 constexpr double kCasingKickVolumeBbl = 50.0;
 constexpr double kCasingGasGradientPsiFt = 0.11;
 constexpr double kCasingSeawaterPpg = 8.55;
@@ -344,6 +348,7 @@ void CasingProgramModel::OnInitDialog() {
     m_loadCaseNames.clear();
     for (const CasingLoadCase& loadCase : m_loadCases)
         m_loadCaseNames.push_back(loadCase.name);
+    m_loadCaseList = m_loadCaseNames;
     m_nLoadCaseIndex = 0;
 
     CellTextToTable(m_poreTable, record.m_strPoreTable, m_nPoreRows);
@@ -427,13 +432,20 @@ void CasingProgramModel::RestoreKickTolerance() {
     kick.SetTextMatrix(1, m_nColWaterDepth, record.m_strWaterDepth.empty() ? "0.0" : record.m_strWaterDepth);
 }
 
-void CasingProgramModel::ShowCurrentString() {
-    const int r = m_gridCasingProgram.Row();
+void CasingProgramModel::ShowCurrentString(int stringRow) {
+    const int r = stringRow < 0 ? m_gridCasingProgram.Row() : stringRow;
     if (r <= 0)
         return;
+    m_nShownString = r;
     const size_t entry = static_cast<size_t>(r);
-    if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty())
+    if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty()) {
         CellTextToGrid(m_gridCasingProperties, m_rowProperties[entry]);
+        // The pipe-body ratings follow from OD, ID and yield in the units in
+        // force, whatever a stored text says.
+        for (int row = 1; row < m_gridCasingProperties.Rows(); ++row)
+            ComputePipeRatings(row);
+        ShadeYieldCells();
+    }
     if (entry < m_rowLoadData.size() && !m_rowLoadData[entry].empty()) {
         CellTextToGrid(m_gridLoadData, m_rowLoadData[entry]);
         m_gridLoadData.SetRows(m_nLoadDataRows);
@@ -616,7 +628,18 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     return chart;
 }
 
-void CasingProgramModel::OnViewChart() const { ShowMessage("View Chart is not available yet."); }
+void CasingProgramModel::OnViewChart() {
+    const std::string image = m_doc.m_strTempFolder + "CD.bmp";
+    ChartFormat& record = m_doc.m_chartFormats[kCasingChartSlot];
+    record.m_bAutoScale = 1;
+    record.m_strYAxisTitle = "MD";
+    record.m_strXAxisTitle.clear();
+    record.m_strTitle = "Casing Deign Results";
+    BuildResultsChart(m_doc, m_doc.m_strCasingLoads, &record, image);
+    std::error_code error;
+    std::filesystem::remove(m_doc.m_strCasingLoads, error);
+    std::filesystem::remove(image, error);
+}
 
 void CasingProgramModel::SaveToMainWindow() {
     // One entry per casing-program row, whatever changed the rows since opening.

@@ -35,9 +35,12 @@
 #include "platform/grid/GridModel.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+class CasingConnectionSelectorModel;
+class ComponentCatalog;
 class ProjectDocument;
 
 // One load case: its name, its type ("BURST", "COLLAPSE", "TENSION") and the
@@ -221,6 +224,100 @@ public:
     // m_unitFactors), the kick grid, the casing-program rows around the
     // current one, m_stringRecords and m_depthRecords.
     void ReadLoadInputs();
+    // ---- row and clipboard commands of the list grids ----
+    // The grids the right-click menu and the handled keys act on, by their
+    // flags in m_menuTargets.
+    enum MenuTarget : int {
+        m_nTargetProperties = 0,
+        m_nTargetLithologies = 1,
+        m_nTargetProgram = 2,
+        m_nTargetDesignFactors = 3,
+        m_nTargetLoadData = 4,
+    };
+    // Makes `target` the only target grid (-1: none).
+    void SetMenuTarget(int target);
+    // The target grid; nullptr with none.
+    GridModel* GetMenuTargetGrid();
+    // Insert Before / After and Delete are offered unless the load data is
+    // the target; Insert from library only for the casing properties.
+    bool RowCommandsEnabled() const;
+    bool InsertFromLibraryEnabled() const;
+    // A blank row before / after the current row of the target grid. In the
+    // casing program the strings keep their own grids: the shown grids are
+    // stored first, then every entry from the new row on moves down one.
+    void InsertRowBefore();
+    void InsertRowAfter();
+    // Deletes the selected rows of the target grid (after the question when
+    // they hold data); in the casing program the deleted strings' entries go
+    // with them.
+    void DeleteRows();
+    // Pastes the clipboard at the target's current cell, then recalculates
+    // the casing program and shows string 1.
+    void PasteIntoGrid();
+    // A key typed into a list grid (character code): Backspace clears the
+    // selected cells or deletes whole selected rows, Space inserts a row,
+    // Ctrl+C copies and Ctrl+V pastes; any key marks the window changed.
+    void OnKeyPressGrid(int target, int charCode);
+
+    // ---- casing properties of the current string ----
+    // The casing-program grid's current row moved from oldRow to newRow:
+    // the shown grids are stored into the old string's entries (unless rows
+    // were inserted since, when that row number now names another string)
+    // and the new string's grids are shown, the design factors staying when
+    // it has none of its own.
+    void OnCurrentStringChange(int oldRow, int newRow);
+    // True (cancel) for a read-only grey cell.
+    bool OnBeforeEditCasingProperties(int row, int col) const;
+    // Before an edit is committed: a row whose Pipe Grade names a grade of
+    // the list (other than the last, user-defined one) takes its yield.
+    void OnValidateEditCasingProperties(int row, int col);
+    // Completes an edit: grade yield, diameters, depth order, the row's
+    // pipe-body ratings, the blank last row and the Yield shading.
+    void OnAfterEditCasingProperties(int row, int col);
+    // Pipe Burst, Collapse, Tension and Torsion of a row from its OD, ID and
+    // yield, in the units of the column captions; nothing while one is 0.
+    void ComputePipeRatings(int row);
+    // The Yield cell is editable only for the last (user-defined) grade.
+    void ShadeYieldCells();
+    void OnAfterEditDesignFactors(int row, int col);
+    void OnAfterEditLoadData(int row, int col);
+    // The load-case combo's choice: the rows it uses and the defaults of
+    // empty cells.
+    void OnLoadCaseChange(int comboIndex);
+    // Insert from library: runs the component catalogue for a casing
+    // section (through `runWindow`, the catalogue window) and writes the
+    // component chosen there into the current row of the casing properties,
+    // its grade found by name; nothing changes when none was chosen.
+    void OnInsertFromLibrary(const std::function<void(ComponentCatalog&)>& runWindow);
+    // The "..." button on the current cell while it is a "Connection" cell.
+    void OnCasingSelChange();
+    // The connection-selector button of a row's "Connection" cell: what the
+    // selector is given, and what an accepted selection writes into the row.
+    void PrepareConnectionSelector(int row, CasingConnectionSelectorModel& selector) const;
+    void TakeSelectedConnection(int row, const CasingConnectionSelectorModel& selector);
+
+    // ---- load data and the load-case filter ----
+    // The YES/NO rows show "YES" / "NO" except on the grid's current row,
+    // which shows the list index "0" / "1"; the two profile rows show a name
+    // (an index text on the current row).
+    static bool IsYesNoLoadRow(int row);
+    // The load-data rows a load case uses, in the order the filter lists them.
+    static const std::vector<int>& LoadCaseRows(int loadCase);
+    // Gives the edited row its drop-down list (YES/NO, the external profiles
+    // or the load-case names) or none.
+    void OnLoadDataBeforeEdit(int row, int col);
+    // Turns words into indexes on the current row and back elsewhere.
+    void OnLoadDataSelChange();
+    // Writes the default into every empty cell of the defaults table.
+    void FillLoadDataDefaults();
+    void SetLoadDataDefault(double value, int row);
+    // Refills the load-case list by type and operation, selects its first
+    // case and filters the rows for it.
+    void OnLoadTypeCloseUp();
+    void OnLoadFilterChange() { OnLoadTypeCloseUp(); }
+    // Shows only the rows of the load case chosen in the list (all rows
+    // without the filter).
+    void FilterLoadDataRows(int comboIndex);
     // The load-data value of the row as a number, times the factor.
     double LoadDataValue(double factor, int row) const;
     // 1 when the load-data value reads "YES" or its list index "0".
@@ -252,7 +349,10 @@ public:
     CasingTemperatureInputs TemperatureInputs() const;
     // The 27 columns of the depth records: TAB after every field, CRLF.
     bool WriteResultsFile() const;
-    void OnViewChart() const;
+    // Charts the results file of the last Calculate in the shared chart
+    // slot, then deletes the file and the chart's picture: a second View
+    // Chart finds no data until the next Calculate.
+    void OnViewChart();
 
     // ---- saving and closing ----
     // Writes the option flags, the axes, the four grid texts and the three
@@ -284,6 +384,10 @@ public:
     int m_bShowLithologies = 0;
     int m_bShowCasings = 0;
     int m_bFilterLoads = 0;
+    int m_nShownString = 0;          // the casing-program row whose grids are shown
+    int m_bRowListsShifted = 0;      // 1 after rows were inserted above the shown string
+    int m_bEditingPropertyRows = 0;  // 1 while rows of the properties grid are inserted or deleted
+    std::array<int, 5> m_menuTargets{}; // by MenuTarget: 1 for the grid the commands act on
     int m_bRealGas = 1;
     std::string m_strTotalCost = "0.0";
 
@@ -294,7 +398,8 @@ public:
     int m_nOperationIndex = 0;
     int m_nLoadCaseIndex = 0;
     std::vector<CasingLoadCase> m_loadCases;      // the 35 cases in table order
-    std::vector<std::string> m_loadCaseNames;     // their names, the load-case combo
+    std::vector<std::string> m_loadCaseNames;     // their names
+    std::vector<std::string> m_loadCaseList;      // the load-case combo: the cases the type and operation pass
     std::vector<std::string> m_externalProfiles;  // the 10 external pressure profiles
     std::vector<std::string> m_loadDataLabels;    // column 0 of load-data rows 1..45
     std::vector<std::vector<std::string>> m_grades; // name, yield, tensile
@@ -336,7 +441,9 @@ private:
     void WriteDesignFactorLabels();
     void WriteLoadDataLabels();
     void RestoreKickTolerance();
-    void ShowCurrentString();
+    // The grids of string `row` (the casing-program grid's current row when -1).
+    void ShowCurrentString(int stringRow = -1);
+    void InsertRow(bool after);
     // The survey listing the pressure-gradient record chooses.
     const SurveyTable& SurveyListing() const;
     // TVD in ft at an MD in ft; the MD itself where the listing does not reach.

@@ -523,6 +523,7 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
         AfterDocumentCommand();
     });
     SetCasingDesignLauncher([](ProjectDocument& doc, QWidget* parent) { OnCasingDesign(doc, parent); });
+    BindCommand(MainCommand::kTubularCalculator, [this] { OnTubularCalculator(m_doc, this); });
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {

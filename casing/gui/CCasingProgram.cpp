@@ -1,9 +1,12 @@
 #include "casing/gui/CCasingProgram.h"
 
+#include "casing/CasingConnectionSelectorModel.h"
+#include "casing/gui/CCasingConnectionSelector.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/grid/gui/SetComboDropHeight.h"
 #include "platform/ui/gui/PairRadio.h"
+#include "platform/ui/gui/RunModal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -226,8 +230,37 @@ void CCasingProgram::ConnectControls() {
         m_model.OnAfterEditLithologies(row, col);
         DrawPressureGradientChart();
     });
-    for (GridWidget* grid : {m_gridCasingProperties, m_gridDesignFactors, m_gridLoadData})
-        connect(grid, &GridWidget::afterEdit, this, [&m] { m.MarkChanged(); });
+    // Each string shows its own sections, load data and factors.
+    connect(m_gridCasingProgram, &GridWidget::rowColChange, this, [this] {
+        m_model.OnCurrentStringChange(m_model.m_nShownString, m_model.m_gridCasingProgram.Row());
+        for (GridWidget* grid : {m_gridCasingProperties, m_gridLoadData, m_gridDesignFactors})
+            grid->viewport()->update();
+    });
+    // The pipe sections of the current string, their ratings and connections.
+    connect(m_gridCasingProperties, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::validateEdit, this,
+            [this](int row, int col, bool*) { m_model.OnValidateEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::afterEdit, this,
+            [this](int row, int col) { m_model.OnAfterEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::selChange, this, [this] { m_model.OnCasingSelChange(); });
+    connect(m_gridCasingProperties, &GridWidget::cellButtonClick, this, &CCasingProgram::OnCasingCellButton);
+    connect(m_gridDesignFactors, &GridWidget::afterEdit, this,
+            [&m](int row, int col) { m.OnAfterEditDesignFactors(row, col); });
+    connect(m_gridLoadData, &GridWidget::afterEdit, this, [&m](int row, int col) { m.OnAfterEditLoadData(row, col); });
+    // The load data: drop-down lists by row, words off the current row.
+    connect(m_gridLoadData, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool*) { m_model.OnLoadDataBeforeEdit(row, col); });
+    connect(m_gridLoadData, &GridWidget::selChange, this, [this] {
+        m_model.OnLoadDataSelChange();
+        m_gridLoadData->viewport()->update();
+    });
+    // Type and operation refill the load-case list; the case and the filter
+    // choose the rows shown.
+    for (QComboBox* combo : {m_comboLoadType, m_comboOperation})
+        connect(combo, &QComboBox::currentIndexChanged, this, &CCasingProgram::OnLoadFilterChange);
+    connect(m_comboLoadCase, &QComboBox::currentIndexChanged, this, &CCasingProgram::OnLoadCaseChange);
+    connect(m_filterLoads, &QCheckBox::clicked, this, &CCasingProgram::OnLoadCaseChange);
     for (QRadioButton* radio : {m_md, m_tvd})
         connect(radio, &QRadioButton::clicked, this, &CCasingProgram::OnDepthAxis);
     for (QRadioButton* radio : {m_press, m_emw})
@@ -323,4 +356,34 @@ void CCasingProgram::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CCasingProgram::OnLoadFilterChange() {
+    m_model.m_nLoadTypeIndex = m_comboLoadType->currentIndex();
+    m_model.m_nOperationIndex = m_comboOperation->currentIndex();
+    ReadControls();
+    m_model.OnLoadFilterChange();
+    {
+        const QSignalBlocker block(m_comboLoadCase);
+        m_comboLoadCase->clear();
+        for (const std::string& name : m_model.m_loadCaseList)
+            m_comboLoadCase->addItem(QString::fromStdString(name));
+        m_comboLoadCase->setCurrentIndex(m_model.m_nLoadCaseIndex);
+    }
+    m_gridLoadData->viewport()->update();
+}
+
+void CCasingProgram::OnLoadCaseChange() {
+    ReadControls();
+    m_model.OnLoadCaseChange(m_comboLoadCase->currentIndex());
+    m_gridLoadData->viewport()->update();
+}
+
+void CCasingProgram::OnCasingCellButton(int row, int) {
+    CasingConnectionSelectorModel selector(m_model.Document());
+    m_model.PrepareConnectionSelector(row, selector);
+    CCasingConnectionSelector window(selector, this);
+    RunModal(window);
+    m_model.TakeSelectedConnection(row, selector);
+    m_gridCasingProperties->viewport()->update();
 }

@@ -77,6 +77,9 @@ private:
     void OnInterpOptions();
     void OnShowOptions();
     void OnSaveAndExit();
+    void OnLoadFilterChange();
+    void OnLoadCaseChange();
+    void OnCasingCellButton(int row, int col);
 
     CasingProgramModel m_model;
     GridWidget* m_gridCasingProgram = nullptr;

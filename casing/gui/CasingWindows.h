@@ -8,3 +8,7 @@ class ProjectDocument;
 class QWidget;
 
 void OnCasingDesign(ProjectDocument& doc, QWidget* parent);
+
+// Tools > Tubular Properties Calculator: reads the project's units and
+// grades, changes nothing.
+void OnTubularCalculator(const ProjectDocument& doc, QWidget* parent);

@@ -22,11 +22,16 @@ double RoundThreadJointStrength(double pipeOd, double pipeId, double ultimateStr
 
 double ButtressJointStrength(double pipeOd, double pipeId, double couplingOd, double rootDiameter,
                              double pipeUltimateStrength, double pipeYieldStrength, double couplingUltimateStrength) {
+    const double couplingArea = kTubularQuarterPi * (couplingOd * couplingOd - rootDiameter * rootDiameter);
+    const double couplingThread = 0.95 * couplingArea * couplingUltimateStrength;
+    // A pipe of no known grade (no ultimate strength) has no pipe-thread
+    // strength to compare (its yield-to-tensile ratio is 0 / 0): the coupling
+    // thread is the rating.
+    if (!(pipeUltimateStrength > 0.0))
+        return couplingThread;
     const double pipeArea = kTubularQuarterPi * (pipeOd * pipeOd - pipeId * pipeId);
     const double pipeThread = 0.95 * pipeArea * pipeUltimateStrength *
                               (1.008 - 0.0396 * (1.083 - pipeYieldStrength / pipeUltimateStrength) * pipeOd);
-    const double couplingArea = kTubularQuarterPi * (couplingOd * couplingOd - rootDiameter * rootDiameter);
-    const double couplingThread = 0.95 * couplingArea * couplingUltimateStrength;
     return std::min(pipeThread, couplingThread);
 }
 

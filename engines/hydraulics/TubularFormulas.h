@@ -8,7 +8,8 @@ double RoundThreadJointStrength(double pipeOd, double pipeId, double ultimateStr
                                 double engagedLength);
 
 // API buttress joint strength: the smaller of the pipe thread and the
-// coupling thread strength. d1 is the root diameter at the coupling.
+// coupling thread strength. d1 is the root diameter at the coupling. A pipe
+// without an ultimate strength (no known grade) leaves the coupling thread's.
 double ButtressJointStrength(double pipeOd, double pipeId, double couplingOd, double rootDiameter,
                              double pipeUltimateStrength, double pipeYieldStrength, double couplingUltimateStrength);
 

@@ -8,6 +8,7 @@
 #include "base/MaterialGrades.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -207,6 +208,36 @@ TEST_F(CasingDesignRun, TheResultsFile) {
         ++lines;
     }
     EXPECT_EQ(lines, ResultRows(doc->m_strCasingLoads).size());
+}
+
+TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFiles) {
+    Open({"psi, lbs", 1, 1});
+    doc->m_strTempFolder = scratch.Path().string() + "/";
+    Calculate("Pressure Test (Drilling) - Burst");
+    std::vector<ResultsChartWindowInputs> shown;
+    std::string firstLine;
+    const ResultsChartViewer previous = SetResultsChartViewer([&](ResultsChartWindowInputs& inputs) {
+        shown.push_back(inputs);
+        firstLine = ReadWholeFile(inputs.resultsFile).substr(0, 8);
+        WriteWholeFile(inputs.imageFile, "BM"); // as the chart window leaves its picture
+    });
+    model->OnViewChart();
+    ASSERT_EQ(shown.size(), 1u);
+    const ChartFormat& slot = doc->m_chartFormats[29];
+    EXPECT_EQ(shown[0].format, &slot);
+    EXPECT_EQ(slot.m_strTitle, "Casing Deign Results");
+    EXPECT_EQ(slot.m_strYAxisTitle, "MD");
+    EXPECT_EQ(slot.m_strXAxisTitle, "");
+    EXPECT_EQ(slot.m_bAutoScale, 1);
+    EXPECT_EQ(shown[0].imageFile, doc->m_strTempFolder + "CD.bmp");
+    EXPECT_EQ(firstLine, "MD (ft)\t");
+    EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
+    EXPECT_FALSE(std::filesystem::exists(doc->m_strTempFolder + "CD.bmp"));
+
+    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    model->OnViewChart();
+    EXPECT_EQ(shown.size(), 1u) << "no second chart without a new Calculate";
+    SetResultsChartViewer(previous);
 }
 
 } // namespace

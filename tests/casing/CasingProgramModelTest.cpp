@@ -542,13 +542,13 @@ TEST(CasingProgramModelSaveTest, StoredLoadDataTakesTheLabelsOfTheUnitsInForce) 
         << "shown as typed, not converted";
 }
 
-TEST(CasingProgramModelSaveTest, CalculateWithoutAPipeSectionEndsQuietlyAndViewChartComesLater) {
+TEST(CasingProgramModelSaveTest, CalculateWithoutAPipeSectionEndsQuietlyAndViewChartFindsNoData) {
     TestUserInterface ui;
     auto doc = NewProject();
     CasingProgramModel model(*doc);
     model.OnInitDialog();
     EXPECT_FALSE(model.OnCalculate(model.m_loadCaseNames.front()));
-    ui.ExpectMessage("View Chart is not available yet.");
+    ui.ExpectMessage("Error: No data generated or results file open in another program");
     model.OnViewChart();
     EXPECT_EQ(model.m_bSaved, 1);
 }

@@ -347,6 +347,22 @@ int GridWidget::ShownRowsBetween(int first, int last) const
     return shown;
 }
 
+int GridWidget::RowAfterShownRows(int shownRows) const
+{
+    const int first = m_model->FixedRows();
+    if (!m_model->HasHiddenRows())
+        return first + shownRows;
+    int row = first;
+    for (int passed = 0; row < m_model->Rows(); ++row) {
+        if (m_model->RowHidden(row))
+            continue;
+        if (passed == shownRows)
+            break;
+        ++passed;
+    }
+    return row;
+}
+
 int GridWidget::FixedWidth() const
 {
     int width = 0;
@@ -459,10 +475,11 @@ void GridWidget::UpdateScrollBars()
         return;
     m_syncingScroll = true;
     const int visibleRows = std::max(1, (viewport()->height() - FixedHeight()) / m_rowHeight);
-    const int scrollRows = m_model->Rows() - m_model->FixedRows();
+    // The bar counts the rows that show: hidden rows take no room.
+    const int scrollRows = ShownRowsBetween(m_model->FixedRows(), m_model->Rows());
     verticalScrollBar()->setRange(0, std::max(0, scrollRows - visibleRows));
     verticalScrollBar()->setPageStep(visibleRows);
-    verticalScrollBar()->setValue(m_model->TopRow() - m_model->FixedRows());
+    verticalScrollBar()->setValue(ShownRowsBetween(m_model->FixedRows(), m_model->TopRow()));
 
     // The furthest left column that still lets the last column show whole.
     const int available = viewport()->width() - FixedWidth();
@@ -505,7 +522,7 @@ void GridWidget::scrollContentsBy(int, int)
     const int oldTop = m_lastTopRow;
     const int oldLeft = m_lastLeftCol;
     m_syncingScroll = true;
-    m_model->SetTopRow(m_model->FixedRows() + verticalScrollBar()->value());
+    m_model->SetTopRow(RowAfterShownRows(verticalScrollBar()->value()));
     m_model->SetLeftCol(m_model->FixedCols() + horizontalScrollBar()->value());
     m_syncingScroll = false;
     m_lastTopRow = m_model->TopRow();

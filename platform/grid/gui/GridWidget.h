@@ -164,6 +164,8 @@ private:
     int FixedHeight() const;
     // Rows first..last-1 that are not hidden.
     int ShownRowsBetween(int first, int last) const;
+    // The first shown scrollable row with `shownRows` shown rows above it.
+    int RowAfterShownRows(int shownRows) const;
     // The rectangle of a block of cells, as far as the rows and columns in sight reach.
     QRect SpanRect(const GridSpan& span, const std::vector<int>& rows, const std::vector<int>& cols) const;
     int FixedWidth() const;

@@ -5,6 +5,7 @@
 #include "app/MainMenuLayout.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "casing/gui/CCasingProgram.h"
+#include "casing/gui/CTubular_Calculator.h"
 #include "hydraulics/gui/CPressureGrads.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -16,6 +17,8 @@
 #include "tests/support/gui/ScriptedModals.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +115,32 @@ TEST_F(MainWindowCasingDesignTest, ThePressureGradientsButtonOpensTheSameWindow)
     Run(MainCommand::kPressureGradients);
     Run(MainCommand::kCasingDesign);
     EXPECT_EQ(opened, (std::vector<std::string>{"gradients", "casing", "casing"}));
+}
+
+TEST_F(MainWindowCasingDesignTest, ToolsOpensTheTubularCalculatorInTheProjectsUnits) {
+    QAction* action = w.CommandAction(MainCommand::kTubularCalculator);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_EQ(action->text().section('\t', 0, 0).remove('&'), "Tubular Properties Calculator");
+    w.m_doc.m_nWeightUnit = 2;
+    const int savedBefore = w.m_doc.m_bProjectSaved;
+    bool opened = false;
+    {
+        ScriptedModals script([&](QDialog& dialog) {
+            auto* window = dynamic_cast<CTubular_Calculator*>(&dialog);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return static_cast<int>(QDialog::Rejected);
+            opened = true;
+            // 381,387 lbf of the default drill pipe in tonnes
+            EXPECT_EQ(window->Edit("tensileStrength")->text(), "173");
+            EXPECT_EQ(window->findChild<QLabel*>("tensileStrengthCaption")->text(), "Tensile Strength (Tons)");
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Run(MainCommand::kTubularCalculator);
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w.m_doc.m_bProjectSaved, savedBefore) << "the calculator changes nothing";
 }
 
 } // namespace

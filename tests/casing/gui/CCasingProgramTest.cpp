@@ -6,6 +6,7 @@
 #include "casing/gui/CCasingProgram.h"
 
 #include "base/MaterialGrades.h"
+#include "casing/gui/CCasingConnectionSelector.h"
 #include "casing/gui/CasingWindows.h"
 #include "document/ProjectDocument.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -251,7 +252,7 @@ TEST_F(CCasingProgramTest, SaveAndExitEndsTheWindowAsOkAndLaterCommandsSaySo) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // No pipe section yet: Calculate ends without a word.
         QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
-        ui.ExpectMessage("View Chart is not available yet.");
+        ui.ExpectMessage("Error: No data generated or results file open in another program");
         QTest::mouseClick(window.ViewChartButton(), Qt::LeftButton);
         QTest::mouseClick(window.InterpFracPoreCheck(), Qt::LeftButton);
         QTest::mouseClick(window.SaveAndExitButton(), Qt::LeftButton);
@@ -262,6 +263,106 @@ TEST_F(CCasingProgramTest, SaveAndExitEndsTheWindowAsOkAndLaterCommandsSaySo) {
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(doc.m_pressureGradients.m_nInterpFracPore, 0);
     EXPECT_FALSE(doc.m_pressureGradients.m_strDesignFactors.empty());
+}
+
+// The load-case filter driven from the window: type and operation refill the
+// case list, the case and the filter box choose the load-data rows shown.
+TEST_F(CCasingProgramTest, FilterShowsOnlyTheRowsOfTheChosenCase) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const GridModel& load = *window.LoadDataGrid()->Model();
+    auto shownRows = [&] {
+        int shown = 0;
+        for (int row = 1; row < load.Rows(); ++row)
+            shown += load.RowHidden(row) ? 0 : 1;
+        return shown;
+    };
+    auto* filter = window.findChild<QCheckBox*>("filterLoads");
+    ASSERT_NE(filter, nullptr);
+    QTest::mouseClick(filter, Qt::LeftButton);
+    window.LoadTypeCombo()->setCurrentIndex(1);  // COLLAPSE
+    window.OperationCombo()->setCurrentIndex(2); // PRODUCTION TUBING
+    EXPECT_EQ(window.LoadCaseCombo()->count(), 3);
+    EXPECT_EQ(shownRows(), 3);
+    window.LoadTypeCombo()->setCurrentIndex(4); // ALL
+    window.OperationCombo()->setCurrentIndex(3);
+    ASSERT_EQ(window.LoadCaseCombo()->count(), 35);
+    window.LoadCaseCombo()->setCurrentIndex(20);
+    EXPECT_EQ(shownRows(), 2);
+    EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowFlowingBhp));
+    EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowTempDerating));
+    CasingShot(window, "casing-design-filter.png");
+    window.LoadCaseCombo()->setCurrentIndex(0);
+    EXPECT_EQ(shownRows(), 16);
+    CasingShot(window, "casing-design-filter-case0.png");
+    QTest::mouseClick(filter, Qt::LeftButton);
+    EXPECT_EQ(shownRows(), 45) << "the filter off shows every row";
+    window.CancelButton()->click();
+}
+
+// A pipe section typed into the casing properties gets its ratings; the
+// "..." button of its Connection cell picks a connection in the selector.
+TEST_F(CCasingProgramTest, PipeSectionRatingsAndItsConnectionFromTheSelector) {
+    FiveStringWell();
+    doc.m_strProgramFolder = ZZ_DATA_DIR;
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridWidget* grid = window.CasingPropertiesGrid();
+    TypeCell(grid, 1, CasingProgramModel::m_nColPropOD, "9 5/8");
+    TypeCell(grid, 1, CasingProgramModel::m_nColPropID, "8.835");
+    PickItem(grid, 1, CasingProgramModel::m_nColPipeGrade, 4); // N-80
+    const GridModel& props = *grid->Model();
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPropOD), "9.625");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColYield), "80000");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "916302");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "5745");
+    PickItem(grid, 1, CasingProgramModel::m_nColConnGrade, 4);
+
+    bool picked = false;
+    {
+        ScriptedModals script([&](QDialog& dialog) {
+            auto& selector = dynamic_cast<CCasingConnectionSelector&>(dialog);
+            selector.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&selector));
+            const GridModel& table = *selector.CouplingGrid()->Model();
+            for (int row = 1; row < table.Rows(); ++row)
+                if (table.TextMatrix(row, 0) == "9.6250" && table.TextMatrix(row, 1) == "40.0000") {
+                    selector.CouplingGrid()->ShowCell(row, 0);
+                    QTest::mouseClick(selector.CouplingGrid()->viewport(), Qt::LeftButton, {},
+                                      selector.CouplingGrid()->CellRect(row, 0).center());
+                }
+            picked = true;
+            QTest::mouseClick(selector.SelectButton(), Qt::LeftButton);
+            return selector.result();
+        });
+        grid->setFocus();
+        grid->ShowCell(1, CasingProgramModel::m_nColConnection);
+        const QRect cell = grid->CellRect(1, CasingProgramModel::m_nColConnection);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center()); // makes it current
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 4, cell.center().y()));
+    }
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnTension), "979000");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnBurst), "5745");
+    EXPECT_EQ(window.Model().m_bSaved, 0);
+    CasingShot(window, "casing-design-connection.png");
+
+    // Another string shows its own (empty) sections; back again, the first.
+    GridWidget* program = window.CasingProgramGrid();
+    auto clickString = [&](int row) {
+        program->ShowCell(row, 1);
+        QTest::mouseClick(program->viewport(), Qt::LeftButton, {}, program->CellRect(row, 1).center());
+    };
+    clickString(2);
+    EXPECT_TRUE(props.TextMatrix(1, CasingProgramModel::m_nColConnection).empty());
+    clickString(1);
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "916302");
+    window.CancelButton()->click();
 }
 
 } // namespace

@@ -366,4 +366,7 @@ TEST(CCasing_DesignTest, JointStrengthsTakeTheWeakerFailure) {
     EXPECT_NEAR(ButtressJointStrength(9.625, 8.681, 10.625, 9.5, 100000.0, 80000.0, 100000.0), pipeThread, 1e-6);
     EXPECT_NEAR(ButtressJointStrength(9.625, 8.681, 9.7, 9.5, 100000.0, 80000.0, 100000.0),
                 0.95 * 0.7853981635 * (9.7 * 9.7 - 9.5 * 9.5) * 100000.0, 1e-6);
+    // a pipe of no known grade: the coupling thread, never 0 / 0
+    EXPECT_NEAR(ButtressJointStrength(9.625, 8.681, 10.625, 9.5, 0.0, 0.0, 100000.0),
+                0.95 * 0.7853981635 * (10.625 * 10.625 - 9.5 * 9.5) * 100000.0, 1e-6);
 }

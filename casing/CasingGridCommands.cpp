@@ -1,0 +1,155 @@
+// The row and clipboard commands of the casing design window's list grids:
+// the target grid, inserting and deleting rows (the casing program's strings
+// keeping their own sections, load data and factors), pasting, and the keys
+// typed into the grids.
+
+#include "casing/CasingProgramModel.h"
+
+#include "platform/grid/GridCellText.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridRows.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCasingKeyBackspace = 8;
+constexpr int kCasingKeySpace = 32;
+constexpr int kCasingKeyCopy = 3;
+constexpr int kCasingKeyPaste = 22;
+// The entries of a string that has no data yet.
+constexpr const char* kCasingEmptyProperties = "|||||||||||#";
+constexpr const char* kCasingEmptyEntry = "#";
+
+} // namespace
+
+void CasingProgramModel::SetMenuTarget(int target) {
+    m_menuTargets.fill(0);
+    if (target >= 0 && target < static_cast<int>(m_menuTargets.size()))
+        m_menuTargets[static_cast<size_t>(target)] = 1;
+}
+
+GridModel* CasingProgramModel::GetMenuTargetGrid() {
+    if (m_menuTargets[m_nTargetProperties] == 1)
+        return &m_gridCasingProperties;
+    if (m_menuTargets[m_nTargetProgram] == 1)
+        return &m_gridCasingProgram;
+    if (m_menuTargets[m_nTargetLithologies] == 1)
+        return &m_gridLithologies;
+    if (m_menuTargets[m_nTargetDesignFactors] == 1)
+        return &m_gridDesignFactors;
+    if (m_menuTargets[m_nTargetLoadData] == 1)
+        return &m_gridLoadData;
+    return nullptr;
+}
+
+bool CasingProgramModel::RowCommandsEnabled() const { return m_menuTargets[m_nTargetLoadData] != 1; }
+
+bool CasingProgramModel::InsertFromLibraryEnabled() const { return m_menuTargets[m_nTargetProperties] == 1; }
+
+void CasingProgramModel::InsertRowBefore() { InsertRow(false); }
+
+void CasingProgramModel::InsertRowAfter() { InsertRow(true); }
+
+void CasingProgramModel::InsertRow(bool after) {
+    GridModel* grid = GetMenuTargetGrid();
+    if (!grid)
+        return;
+    if (grid == &m_gridCasingProgram) {
+        // The shown grids belong to a string that may move: they go into its
+        // entry first, so that no unsaved section is left behind.
+        OnCurrentStringChange(m_nShownString, 0);
+        int inserted = 0, row = 0;
+        if (after)
+            GridInsertRowAfterEx(*grid, &inserted, &row);
+        else
+            GridInsertRowBeforeEx(*grid, &inserted, &row);
+        if (inserted == 1) {
+            const size_t at = static_cast<size_t>(row) + (after ? 1 : 0);
+            m_rowProperties.insert(m_rowProperties.begin() + static_cast<std::ptrdiff_t>(std::min(at, m_rowProperties.size())),
+                                   kCasingEmptyProperties);
+            for (auto* list : {&m_rowLoadData, &m_rowDesignFactors})
+                list->insert(list->begin() + static_cast<std::ptrdiff_t>(std::min(at, list->size())), kCasingEmptyEntry);
+        }
+        OnCurrentStringChange(0, grid->Row());
+    } else {
+        m_bEditingPropertyRows = grid == &m_gridCasingProperties ? 1 : 0;
+        if (after)
+            GridInsertRowAfterNoCount(*grid);
+        else
+            GridInsertRowBeforeNoCount(*grid);
+    }
+    GridRenumberRows(*grid);
+    ShadeCasingProgramColumns();
+    m_bSaved = 0;
+    m_bEditingPropertyRows = 0;
+}
+
+void CasingProgramModel::DeleteRows() {
+    GridModel* grid = GetMenuTargetGrid();
+    if (!grid)
+        return;
+    if (grid == &m_gridCasingProgram) {
+        OnCurrentStringChange(m_nShownString, 0);
+        int deleted = 0, first = 0, last = 0;
+        GridDeleteSelectedRowsEx(*grid, &deleted, &first, &last);
+        if (deleted == 1 && first >= 1 && last >= first)
+            for (auto* list : {&m_rowProperties, &m_rowLoadData, &m_rowDesignFactors}) {
+                const size_t from = std::min(static_cast<size_t>(first), list->size());
+                const size_t to = std::min(static_cast<size_t>(last) + 1, list->size());
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(from),
+                            list->begin() + static_cast<std::ptrdiff_t>(to));
+            }
+        OnCurrentStringChange(0, grid->Row());
+    } else {
+        m_bEditingPropertyRows = grid == &m_gridCasingProperties ? 1 : 0;
+        GridDeleteSelectedRowsNoCount(*grid);
+    }
+    GridRenumberRows(*grid);
+    ShadeCasingProgramColumns();
+    m_bSaved = 0;
+    m_bEditingPropertyRows = 0;
+}
+
+void CasingProgramModel::PasteIntoGrid() {
+    GridModel* grid = GetMenuTargetGrid();
+    if (!grid)
+        return;
+    const int programRow = m_gridCasingProgram.Row();
+    const int programCol = m_gridCasingProgram.Col();
+    GridPasteSelectionNoCount(*grid);
+    m_gridCasingProgram.Select(programRow, programCol);
+    GridRenumberRows(*grid);
+    ShadeCasingProgramColumns();
+    // The recalculation pass of the casing program runs from string 1.
+    OnAfterEditCasingProgram(1, 1);
+    OnCurrentStringChange(m_nShownString, m_gridCasingProgram.Row());
+    m_bSaved = 0;
+}
+
+void CasingProgramModel::OnKeyPressGrid(int target, int charCode) {
+    SetMenuTarget(target);
+    GridModel* grid = GetMenuTargetGrid();
+    const bool rowsGrid = target == m_nTargetProgram || target == m_nTargetLithologies || target == m_nTargetProperties;
+    if (grid && grid->Row() >= 1) {
+        if (charCode == kCasingKeyBackspace) {
+            const int selectedCols = std::abs(grid->Col() - grid->ColSel()) + 1;
+            if (selectedCols != grid->Cols() - 1) {
+                GridClearSelection(*grid);
+                if (rowsGrid) {
+                    OnAfterEditCasingProgram(1, 1);
+                    OnCurrentStringChange(m_nShownString, m_gridCasingProgram.Row());
+                }
+            } else if (rowsGrid) {
+                DeleteRows();
+            }
+        } else if (charCode == kCasingKeySpace && rowsGrid) {
+            InsertRowBefore();
+        } else if (charCode == kCasingKeyCopy) {
+            GridCopySelection(*grid);
+        } else if (charCode == kCasingKeyPaste) {
+            PasteIntoGrid();
+        }
+    }
+    m_bSaved = 0;
+}

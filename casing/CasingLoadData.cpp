@@ -1,0 +1,186 @@
+// The load-data grid around the calculation: its drop-down lists and the
+// word / index display of the YES/NO and profile rows, the defaults of empty
+// cells, and the filter of the load-case list and of the rows a case uses.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "engines/casing/CasingLoadCases.h"
+#include "platform/grid/GridAppearance.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 9> kYesNoLoadRows = {36, 37, 38, 39, 40, 41, 42, 43, 45};
+
+} // namespace
+
+// The rows most cases end with: temperature derating, the external profile
+// and the five cement and mud options.
+#define CASING_LOAD_OPTIONS 45, 35, 36, 37, 38, 39, 40
+
+bool CasingProgramModel::IsYesNoLoadRow(int row) {
+    return std::find(kYesNoLoadRows.begin(), kYesNoLoadRows.end(), row) != kYesNoLoadRows.end();
+}
+
+const std::vector<int>& CasingProgramModel::LoadCaseRows(int loadCase) {
+    static const std::vector<std::vector<int>> kRows = {
+        {16, 1, 3, 4, 2, 6, 21, 42, 41, CASING_LOAD_OPTIONS},   // 0
+        {18, 42, 41, CASING_LOAD_OPTIONS},                      // 1
+        {1, 3, 4, 2, 6, 21, 42, 41, CASING_LOAD_OPTIONS},       // 2
+        {16, 42, 41, CASING_LOAD_OPTIONS},                      // 3
+        {19, 42, 41, CASING_LOAD_OPTIONS},                      // 4
+        {42, 41, CASING_LOAD_OPTIONS, 44},                      // 5
+        {34, 11, 35, 45, 36, 37, 38, 39, 40},                   // 6
+        {CASING_LOAD_OPTIONS},                                  // 7
+        {CASING_LOAD_OPTIONS},                                  // 8
+        {34, 12, 13, CASING_LOAD_OPTIONS},                      // 9
+        {34, 25, 11, CASING_LOAD_OPTIONS},                      // 10
+        {16, 1, 3, 4, 2, 6, 21, CASING_LOAD_OPTIONS},           // 11
+        {26, CASING_LOAD_OPTIONS},                              // 12
+        {16, 30, CASING_LOAD_OPTIONS},                          // 13
+        {CASING_LOAD_OPTIONS},                                  // 14
+        {9, CASING_LOAD_OPTIONS},                               // 15
+        {15, CASING_LOAD_OPTIONS},                              // 16
+        {23, 22, CASING_LOAD_OPTIONS},                          // 17
+        {8, 7, 23, 22, CASING_LOAD_OPTIONS},                    // 18
+        {15, 8, 7, CASING_LOAD_OPTIONS},                        // 19
+        {29, 45},                                               // 20
+        {17, 45},                                               // 21
+        {30, 16, 45},                                           // 22
+        {23, 22, 45},                                           // 23
+        {1, 3, 4, 2, 6, 21, CASING_LOAD_OPTIONS},               // 24
+        {25, CASING_LOAD_OPTIONS},                              // 25
+        {38, 10, CASING_LOAD_OPTIONS},                          // 26
+        {9, CASING_LOAD_OPTIONS},                               // 27
+        {45, 36, 37, 38, 39, 40},                               // 28
+        {43, 15, 8, 7, 35, 45, 36, 37, 38, 39, 40},             // 29
+        {35, 45, 36, 37, 38, 39, 40},                           // 30
+        {7, 35, 45, 36, 37, 38, 39, 40},                        // 31
+        {7, 32, 45},                                            // 32
+        {15, 8, 7, 45},                                         // 33
+        {16, 8, 7, 45},                                         // 34
+    };
+    static const std::vector<int> kNone;
+    return loadCase >= 0 && loadCase < static_cast<int>(kRows.size()) ? kRows[static_cast<size_t>(loadCase)] : kNone;
+}
+
+#undef CASING_LOAD_OPTIONS
+
+void CasingProgramModel::OnLoadDataBeforeEdit(int row, int /*col*/) {
+    if (IsYesNoLoadRow(row))
+        GridSetColumnListFromVector(m_gridLoadData, {"YES", "NO"}, 1);
+    else if (row == m_nRowExternalProfile)
+        GridSetColumnListFromVector(m_gridLoadData, m_externalProfiles, 1);
+    else if (row == m_nRowServiceProfile)
+        GridSetColumnListFromVector(m_gridLoadData, m_loadCaseNames, 1);
+    else
+        GridSetColumnListFromVector(m_gridLoadData, {}, 1);
+}
+
+void CasingProgramModel::OnLoadDataSelChange() {
+    GridModel& grid = m_gridLoadData;
+    const int current = grid.Row();
+    for (int row : kYesNoLoadRows) {
+        std::string text = grid.TextMatrix(row, 1);
+        if (text.empty() || text == "0")
+            text = "YES";
+        else if (text == "1")
+            text = "NO";
+        if (row == current)
+            text = text == "YES" ? "0" : text == "NO" ? "1" : text;
+        grid.SetTextMatrix(row, 1, text);
+    }
+    for (const auto& [row, names] : {std::pair<int, const std::vector<std::string>*>{m_nRowExternalProfile, &m_externalProfiles},
+                                     std::pair<int, const std::vector<std::string>*>{m_nRowServiceProfile, &m_loadCaseNames}}) {
+        std::string text = grid.TextMatrix(row, 1);
+        if (text.empty() && !names->empty())
+            text = names->front();
+        for (std::size_t i = 0; i < names->size(); ++i)
+            if (text == FormatInt(static_cast<long long>(i)))
+                text = (*names)[i];
+        if (row == current) {
+            const int index = MatchingListIndex(text, *names);
+            if (index >= 0 && (*names)[static_cast<size_t>(index)] == text)
+                text = FormatInt(index);
+        }
+        grid.SetTextMatrix(row, 1, text);
+    }
+    if (current != m_nRowExternalProfile && current != m_nRowServiceProfile)
+        GridAutoSizeColumns(grid);
+}
+
+void CasingProgramModel::SetLoadDataDefault(double value, int row) {
+    if (m_gridLoadData.TextMatrix(row, 1).empty())
+        m_gridLoadData.SetTextMatrix(row, 1, FormatFixed(value, 2));
+}
+
+void CasingProgramModel::FillLoadDataDefaults() {
+    const double w = Units::PpgToMudWeight(1.0, m_doc.m_nMudWeightUnit);
+    const double d = Units::FeetToLength(1.0, m_doc.m_nLengthUnit);
+    SetLoadDataDefault(15.8 * w, m_nRowLeadSlurryWt);
+    SetLoadDataDefault(15.8 * w, m_nRowTailSlurryWt);
+    SetLoadDataDefault(0.0, m_nRowTailLength);
+    SetLoadDataDefault(8.33 * w, m_nRowMixWaterWt);
+    SetLoadDataDefault(8.6 * w, m_nRowPackerFluidWt);
+    SetLoadDataDefault(8.6 * w, m_nRowInjectionFluid);
+    SetLoadDataDefault(0.2 * w, m_nRowDrillingEcd);
+    SetLoadDataDefault(1.92 * w, m_nRowOilGasWt);
+    SetLoadDataDefault(100.0 * d, m_nRowRunningSpeed);
+    SetLoadDataDefault(Units::BarrelsToVolume(50.0, m_doc.m_nVolumeUnit), m_nRowKickVolume);
+    SetLoadDataDefault(TextToDouble(m_gridKickTolerance.TextMatrix(1, m_nColKickIntensity)), m_nRowKickIntensity);
+    SetLoadDataDefault(TextToDouble(m_gridKickTolerance.TextMatrix(1, m_nColGasGradient)), m_nRowGasGradient);
+    // 100000 lbs of overpull under the force caption: 45.37 Tons, 44.48 kdaN.
+    SetLoadDataDefault(100000.0 / Units::PoundsPerForceCaption(m_doc.m_nWeightUnit), m_nRowOverpull);
+    SetLoadDataDefault(100.0, m_nRowCasingEvacuation);
+    SetLoadDataDefault(100.0, m_nRowTubingEvacuation);
+    for (int row : {m_nRowSurfacePressure, m_nRowShutInWhp, m_nRowAppliedForce, m_nRowInjectionPressure,
+                    m_nRowMudWaterInterface, m_nRowSurfaceForce})
+        SetLoadDataDefault(0.0, row);
+}
+
+void CasingProgramModel::OnLoadTypeCloseUp() {
+    const int type = m_nLoadTypeIndex;
+    const int operation = m_nOperationIndex;
+    if (type < 0)
+        return;
+    const std::string wantedOperation =
+        operation >= 0 && operation < static_cast<int>(m_operations.size()) ? m_operations[static_cast<size_t>(operation)] : "ALL";
+    m_loadCaseList.clear();
+    const int count = std::min(m_nLoadCaseCount, static_cast<int>(m_loadCases.size()));
+    for (int i = 0; i < count; ++i) {
+        const CasingLoadCase& c = m_loadCases[static_cast<size_t>(i)];
+        const bool operationPasses = wantedOperation == "ALL" || c.operation == wantedOperation;
+        const bool passes = type == 0   ? c.type == "BURST" && operationPasses
+                            : type == 1 ? c.type == "COLLAPSE" && operationPasses
+                            : type == 2 ? c.type == "TENSION"
+                                        : true;
+        if (passes)
+            m_loadCaseList.push_back(c.name);
+    }
+    m_nLoadCaseIndex = 0;
+    FilterLoadDataRows(m_nLoadCaseIndex);
+}
+
+void CasingProgramModel::FilterLoadDataRows(int comboIndex) {
+    GridModel& grid = m_gridLoadData;
+    if (m_bFilterLoads != 1) {
+        for (int row = 1; row < grid.Rows(); ++row)
+            grid.SetRowHidden(row, false);
+        return;
+    }
+    for (int row = 1; row < grid.Rows(); ++row)
+        grid.SetRowHidden(row, true);
+    // The case by its name: the list index names a table row only unfiltered.
+    if (comboIndex < 0 || comboIndex >= static_cast<int>(m_loadCaseList.size()))
+        return;
+    const std::string& name = m_loadCaseList[static_cast<size_t>(comboIndex)];
+    const auto found = std::find(m_loadCaseNames.begin(), m_loadCaseNames.end(), name);
+    const int loadCase = static_cast<int>(found - m_loadCaseNames.begin());
+    for (int row : LoadCaseRows(loadCase))
+        grid.SetRowHidden(row, false);
+}

@@ -1,0 +1,242 @@
+// The casing-properties grid of the current string: grade yields, diameter
+// and depth checks, the pipe-body ratings of each row, the Yield shading and
+// the connection chosen in the connection selector; with them the after-edits
+// of the design-factors and load-data grids and the load-case choice.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/Units.h"
+#include "casing/CasingConnectionSelectorModel.h"
+#include "document/ProjectDocument.h"
+#include "input/ComponentCatalog.h"
+#include "engines/hydraulics/CCasing_Design.h"
+#include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/grid/GridComboList.h"
+#include "platform/grid/GridRows.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPropertiesPi = 3.141592654;
+constexpr int kPropertiesMaxRows = 100;
+
+// The grade index a grade cell holds; -1 when its text is no index of the
+// list (typed, pasted or stored, or an empty list).
+int PropertiesGradeIndex(const std::string& text, const std::vector<std::vector<std::string>>& grades) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int index = CAtoi(text);
+    return index >= 0 && index < static_cast<int>(grades.size()) ? index : -1;
+}
+
+// "%.0f"; a value that is no finite number leaves the cell empty.
+std::string PropertiesRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : ""; }
+
+} // namespace
+
+void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
+    if (oldRow == newRow || m_bEditingPropertyRows == 1)
+        return;
+    const auto inside = [&](int row) { return row >= 1 && static_cast<size_t>(row) < m_rowProperties.size(); };
+    if (inside(oldRow) && m_bRowListsShifted == 0) {
+        const size_t entry = static_cast<size_t>(oldRow);
+        m_rowLoadData.resize(m_rowProperties.size());
+        m_rowDesignFactors.resize(m_rowProperties.size());
+        GridToCellText(m_rowProperties[entry], m_gridCasingProperties, 1, 1);
+        GridToCellText(m_rowLoadData[entry], m_gridLoadData, 1, 1);
+        GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
+    }
+    m_bRowListsShifted = 0;
+    // A string without data of its own starts from one empty section and
+    // empty load data; the design factors of the string before stay.
+    GridModel& props = m_gridCasingProperties;
+    props.SetRows(2);
+    for (int col = 1; col < props.Cols(); ++col) {
+        props.SetTextMatrix(1, col, "");
+        props.SetCellBackColorAt(1, col, kGridDefaultColor);
+    }
+    for (int row = 1; row < m_gridLoadData.Rows(); ++row)
+        m_gridLoadData.SetTextMatrix(row, 1, "");
+    if (inside(newRow)) {
+        ShowCurrentString(newRow);
+        GridRenumberRows(props);
+        GridAutoSizeColumns(props);
+        GridAutoSizeColumns(m_gridLoadData);
+        ShadeYieldCells();
+    }
+    m_nShownString = newRow;
+}
+
+bool CasingProgramModel::OnBeforeEditCasingProperties(int row, int col) const {
+    return m_gridCasingProperties.CellBackColorAt(row, col) == kGridReadOnlyColor;
+}
+
+void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
+    GridModel& grid = m_gridCasingProperties;
+    const int grade = PropertiesGradeIndex(grid.TextMatrix(row, m_nColPipeGrade), m_grades);
+    // A yield typed for the last, user-defined grade stays until the grade changes.
+    if (grade >= 0 && grade != m_nLastGradeIndex)
+        grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, grade, 1));
+    GridAutoSizeColumns(grid);
+    grid.Select(row, col);
+}
+
+void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
+    GridModel& grid = m_gridCasingProperties;
+    if (col == m_nColPipeGrade) {
+        const int grade = PropertiesGradeIndex(grid.TextMatrix(row, col), m_grades);
+        if (grade >= 0)
+            grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, grade, 1));
+    }
+    if (col == m_nColPropOD || col == m_nColPropID)
+        EvaluateDiameterCell(grid, row, col);
+    else if (col != 1 && col != m_nColYield && !IsNumeric(grid.TextMatrix(row, col)))
+        grid.SetTextMatrix(row, col, "0.0");
+
+    const std::string& odText = grid.TextMatrix(row, m_nColPropOD);
+    const std::string& idText = grid.TextMatrix(row, m_nColPropID);
+    if (!odText.empty() && !idText.empty()) {
+        const double od = TextToDouble(odText);
+        const double id = TextToDouble(idText);
+        if (col == m_nColPropOD && id > od)
+            grid.SetTextMatrix(row, m_nColPropOD, FormatFixed(id + 0.1, 3));
+        if (col == m_nColPropID && id > od)
+            grid.SetTextMatrix(row, m_nColPropID, FormatFixed(od - 0.1, 3));
+    }
+    // Sections run down the string: an MD above the section before it takes its MD.
+    if (col == m_nColPropMD && row > 1 && !grid.TextMatrix(row, col).empty() &&
+        TextToDouble(grid.TextMatrix(row - 1, col)) > TextToDouble(grid.TextMatrix(row, col)))
+        grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, col));
+
+    ComputePipeRatings(row);
+    // Every column but the row number and the description counts.
+    std::vector<int> mask(static_cast<size_t>(grid.Cols()), 0);
+    mask[0] = 1;
+    mask[1] = 1;
+    grid.Select(row, col);
+    GridKeepBlankRowMasked(grid, mask, kPropertiesMaxRows);
+    GridRenumberRows(grid);
+    GridAutoSizeColumns(grid);
+    ShadeYieldCells();
+    grid.Select(row, col);
+    m_bSaved = 0;
+}
+
+void CasingProgramModel::ComputePipeRatings(int row) {
+    GridModel& grid = m_gridCasingProperties;
+    const double od = TextToDouble(grid.TextMatrix(row, m_nColPropOD));
+    const double id = TextToDouble(grid.TextMatrix(row, m_nColPropID));
+    const double yield = TextToDouble(grid.TextMatrix(row, m_nColYield));
+    if (!(od > 0.0 && id > 0.0 && yield > 0.0))
+        return;
+    CCasing_Design design;
+    // Torsion in ft lbf under "ftlbs", N m under "Nm".
+    design.m_nTorqueUnit = m_doc.m_nTorqueUnit == 2 ? 2 : 1;
+    design.SetUnits(m_doc.m_nLengthUnit, m_doc.m_nPressureUnit, m_doc.m_nTemperatureUnit, m_doc.m_nDiameterUnit,
+                    m_doc.m_nWeightUnit);
+    design.m_dOuterDiameter = od;
+    design.m_dInnerDiameter = id;
+    design.m_dYieldStrength = yield;
+    design.m_dAxialLoad = 0.0;
+    const double f = design.m_dDiameterFactor;
+    // The body's yield load in lbf, written under the force caption.
+    const double tension = kPropertiesPi / 4.0 * ((f * od) * (f * od) - (f * id) * (f * id)) * yield;
+    grid.SetTextMatrix(row, m_nColPipeTension,
+                       PropertiesRatingText(tension / Units::PoundsPerForceCaption(m_doc.m_nWeightUnit)));
+    grid.SetTextMatrix(row, m_nColPipeTorsion, PropertiesRatingText(design.TorsionalYield()));
+    grid.SetTextMatrix(row, m_nColPipeBurst, PropertiesRatingText(design.BurstRating()));
+    grid.SetTextMatrix(row, m_nColPipeCollapse, PropertiesRatingText(design.CollapseRating()));
+}
+
+void CasingProgramModel::ShadeYieldCells() {
+    GridModel& grid = m_gridCasingProperties;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        // A grade cell that names no grade of the list leaves the yield to the user.
+        const int grade = PropertiesGradeIndex(grid.TextMatrix(row, m_nColPipeGrade), m_grades);
+        const bool editable = grade < 0 || grade == m_nLastGradeIndex;
+        grid.SetCellBackColorAt(row, m_nColYield, editable ? kGridDefaultColor : kGridReadOnlyColor);
+    }
+}
+
+void CasingProgramModel::OnAfterEditDesignFactors(int row, int col) {
+    if (!IsNumeric(m_gridDesignFactors.TextMatrix(row, col)))
+        m_gridDesignFactors.SetTextMatrix(row, col, "0.0");
+    m_bSaved = 0;
+}
+
+void CasingProgramModel::OnAfterEditLoadData(int row, int col) {
+    // Load data may be negative.
+    if (!IsSignedNumeric(m_gridLoadData.TextMatrix(row, col)))
+        m_gridLoadData.SetTextMatrix(row, col, "0.0");
+    m_bSaved = 0;
+}
+
+void CasingProgramModel::OnLoadCaseChange(int comboIndex) {
+    m_nLoadCaseIndex = comboIndex;
+    FilterLoadDataRows(comboIndex);
+    FillLoadDataDefaults();
+}
+
+void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentCatalog&)>& runWindow) {
+    // The catalogue's casing components, for the casing program.
+    constexpr int kCasingComponentType = 16;
+    constexpr int kCasingProgramCaller = 999;
+    m_doc.m_nCatalogComponentType = kCasingComponentType;
+    m_doc.m_nCatalogCaller = kCasingProgramCaller;
+    RunComponentCatalogCommand(m_doc, runWindow);
+    std::array<std::string, 5>& chosen = m_doc.m_strCatalogSelection;
+    GridModel& grid = m_gridCasingProperties;
+    const int row = grid.Row();
+    if (row >= 1 && !chosen[0].empty()) {
+        grid.SetTextMatrix(row, m_nColPropOD, chosen[0]);
+        grid.SetTextMatrix(row, m_nColPropID, chosen[1]);
+        grid.SetTextMatrix(row, m_nColPropMD, chosen[3]);
+        grid.SetTextMatrix(row, m_nColWeight, chosen[4]);
+        grid.SetTextMatrix(row, 1, m_doc.m_strCatalogSelectionExtra);
+        // The catalogue names its grade; a name the list lacks leaves the cell.
+        for (std::size_t g = 0; g < m_grades.size(); ++g)
+            if (!m_grades[g].empty() && m_grades[g][0] == chosen[2]) {
+                grid.SetTextMatrix(row, m_nColPipeGrade, FormatInt(static_cast<long long>(g)));
+                grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, static_cast<int>(g), 1));
+                break;
+            }
+        OnAfterEditCasingProperties(row, 1);
+    }
+    for (std::string& text : chosen)
+        text.clear();
+    m_doc.m_strCatalogSelectionExtra.clear();
+}
+
+void CasingProgramModel::OnCasingSelChange() {
+    m_gridCasingProperties.SetColComboList(m_nColConnection,
+                                           m_gridCasingProperties.Col() == m_nColConnection ? kGridCellButtonList : "");
+}
+
+void CasingProgramModel::PrepareConnectionSelector(int row, CasingConnectionSelectorModel& selector) const {
+    const GridModel& grid = m_gridCasingProperties;
+    selector.m_nPipeGradeIndex = CAtoi(grid.TextMatrix(row, m_nColConnGrade));
+    selector.m_strPipeOD = grid.TextMatrix(row, m_nColPropOD);
+    selector.m_strPipeID = grid.TextMatrix(row, m_nColPropID);
+}
+
+void CasingProgramModel::TakeSelectedConnection(int row, const CasingConnectionSelectorModel& selector) {
+    if (selector.m_bAccepted != 1 || row < 1 || row >= m_gridCasingProperties.Rows())
+        return;
+    GridModel& grid = m_gridCasingProperties;
+    // The selector rates in klbs, tonnes or kdaN; the column is in lbs,
+    // Tons or kdaN.
+    std::string tension;
+    if (selector.m_strTensileRating != "-") {
+        const double rating = CAtof(selector.m_strTensileRating);
+        tension = FormatFixed(m_doc.m_nWeightUnit == 2 || m_doc.m_nWeightUnit == 3 ? rating : rating * 1000.0, 0);
+    }
+    grid.SetTextMatrix(row, m_nColConnection, selector.m_strName);
+    grid.SetTextMatrix(row, m_nColConnTension, tension);
+    grid.SetTextMatrix(row, m_nColConnBurst, selector.m_strBurstRating);
+    grid.SetTextMatrix(row, m_nColConnGrade, FormatInt(selector.m_nGradeIndex));
+    m_bSaved = 0;
+}

@@ -1,0 +1,359 @@
+// The casing connection selector without its window, on coupling tables the
+// tests write (and, for the API anchor, the tables the program ships): the
+// table list, the reading rules, the display units, the ratings of each
+// table family and what "Select" hands back.
+
+#include "casing/CasingConnectionSelectorModel.h"
+
+#include "base/MaterialGrades.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridModel.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kN80 = 4; // in the built-in grade table: 80,000 / 100,000 psi
+
+// A table file of `lines` (CRLF), written into the coupling folder.
+void WriteTable(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    WriteWholeFile((folder / (name + ".txt")).string(), text);
+}
+
+const std::string kHeading = "OD\tWeight\tID\tW\tWc\tL\tE1\tL1\td1";
+
+// 9 5/8 in 40 lb/ft with a 10.625 in regular and 10.125 in special-clearance
+// coupling and a 9.5 in root diameter; 7 in 26 lb/ft below it.
+std::vector<std::string> ButtressTable(const std::string& name) {
+    return {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\t" + name, kHeading,
+            "9.625\t40\t8.835\t10.625\t10.125\t-\t-\t-\t9.5", "7\t26\t6.276\t7.656\t7.375\t-\t-\t-\t6.85"};
+}
+
+struct SelectorTest : ::testing::Test {
+    TestUserInterface ui;
+    ScratchFolder scratch;
+    std::filesystem::path couplings = scratch.Path() / "Casing Couplings";
+    std::unique_ptr<ProjectDocument> doc;
+
+    void SetUp() override {
+        std::filesystem::create_directories(couplings);
+        doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        doc->m_strProgramFolder = scratch.Path().string() + "/";
+    }
+    std::unique_ptr<CasingConnectionSelectorModel> Open(const std::string& pipeOd = "9.625", int grade = kN80) {
+        auto selector = std::make_unique<CasingConnectionSelectorModel>(*doc);
+        selector->m_strPipeOD = pipeOd;
+        selector->m_nPipeGradeIndex = grade;
+        selector->OnInitDialog();
+        return selector;
+    }
+};
+
+std::vector<std::string> RowTexts(const GridModel& grid, int row) {
+    std::vector<std::string> texts;
+    for (int col = 0; col < grid.Cols(); ++col)
+        texts.push_back(grid.TextMatrix(row, col));
+    return texts;
+}
+
+TEST_F(SelectorTest, ListsTheTablesByNameAndReadsTheFirst) {
+    WriteTable(couplings, "Zeta Premium", ButtressTable("Zeta Premium"));
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    WriteTable(couplings, "Alpha", ButtressTable("Alpha"));
+    WriteWholeFile((couplings / "README").string(), "not a table\r\n");
+    auto selector = Open();
+    const std::vector<std::string> expected = {"API BTC", "Alpha", "Zeta Premium"};
+    EXPECT_EQ(selector->m_connectionList, expected);
+    EXPECT_TRUE(std::is_sorted(selector->m_connectionList.begin(), selector->m_connectionList.end()));
+    EXPECT_EQ(selector->m_nCouplingCount, 3);
+    EXPECT_EQ(selector->m_couplingPaths.size(), 4u) << "one empty entry after the files";
+    EXPECT_EQ(selector->m_strName, "API BTC");
+    EXPECT_EQ(selector->m_strConnectionType, "Threaded and Coupled");
+    EXPECT_EQ(selector->m_strSealType, "Thread compound");
+    // The program's headings replace the file's.
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 3), "Connection OD - Reg (in)");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 4), "Connection OD - Spec Clearance(in)");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 9), "Tensile Strength (klbs)");
+    EXPECT_EQ(selector->m_strYieldStrength, "80000");
+    EXPECT_EQ(selector->m_strTensileStrength, "100000");
+    EXPECT_TRUE(selector->CouplingChoiceShown());
+
+    // The preselected name is read instead.
+    auto preselected = std::make_unique<CasingConnectionSelectorModel>(*doc);
+    preselected->m_strPreselectName = "Zeta Premium";
+    preselected->OnInitDialog();
+    EXPECT_EQ(preselected->m_nConnection, 2);
+    EXPECT_EQ(preselected->m_strName, "Zeta Premium");
+    EXPECT_FALSE(preselected->CouplingChoiceShown());
+}
+
+TEST_F(SelectorTest, TrimsSkipsAndPadsTheLinesOfATable) {
+    WriteTable(couplings, "Shop Joint",
+               {"", "Type\tIntegral\tSeal\tMetal\tName\tShop Joint", "  ", kHeading,
+                "\t5.5\t17\t4.892\t0.304\t6.05\t5.828\t6.5\t90\t80", "", "7\t26\t6.276", "  \t  "});
+    auto selector = Open();
+    const GridModel& grid = selector->m_couplingGrid;
+    ASSERT_EQ(grid.Rows(), 3);
+    // The leading TAB is trimmed away: the values keep their columns.
+    EXPECT_EQ(grid.TextMatrix(1, 0), "5.5000");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "17.0000");
+    EXPECT_EQ(grid.TextMatrix(1, 7), "90.00");
+    EXPECT_EQ(grid.TextMatrix(1, 8), "80.00");
+    // A short line is padded with empty fields, shown empty.
+    const std::vector<std::string> shortRow = RowTexts(grid, 2);
+    EXPECT_EQ(shortRow[2], "6.2760");
+    EXPECT_EQ(shortRow[3], "");
+    EXPECT_EQ(shortRow[8], "");
+    // A line starting with a TAB among untrimmed fields moves left.
+    WriteTable(couplings, "Shop Joint",
+               {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading, "\t\t17\t4.892"});
+    selector->OnConnectionChanged(0);
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 0), "17.0000");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 1), "4.8920");
+}
+
+TEST_F(SelectorTest, MillimetresAndSquareCentimetresChangeOnlyWhatIsShown) {
+    const std::vector<std::string> table = {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading,
+                                            "9.625\t40\t8.835\t0.395\t10.1\t11.454\t10\t0\t0"};
+    WriteTable(couplings, "Shop Joint", table);
+    auto inches = Open();
+    doc->m_nDiameterUnit = 2;
+    auto millimetres = Open();
+    const GridModel& grid = millimetres->m_couplingGrid;
+    EXPECT_EQ(grid.TextMatrix(1, 0), "244.4750");
+    EXPECT_EQ(grid.TextMatrix(1, 6), "64.5160");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Tube OD (mm)");
+    EXPECT_EQ(grid.TextMatrix(0, 6), "Area Conn (sqcm)");
+    EXPECT_EQ(millimetres->m_strPipeOdCaption, "Selected Pipe OD (mm)");
+    EXPECT_EQ(grid.TextMatrix(1, 9), inches->m_couplingGrid.TextMatrix(1, 9));
+    EXPECT_EQ(grid.TextMatrix(1, 10), inches->m_couplingGrid.TextMatrix(1, 10));
+}
+
+TEST_F(SelectorTest, AZeroEfficiencyCountsAsFullStrength) {
+    // 9 5/8 x 8.835 N-80: body yield pi/4 (9.625^2 - 8.835^2) 80000 = 916.3 klbs,
+    // body burst 0.875 x 2 x 80000 x 0.395 / 9.625 = 5745 psi.
+    WriteTable(couplings, "Shop Joint",
+               {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading,
+                "9.625\t40\t8.835\t0.395\t10.1\t11.454\t12\t0\t0", "9.625\t40\t8.835\t0.395\t10.1\t11.454\t12\t100\t100",
+                "9.625\t40\t8.835\t0.395\t10.1\t11.454\t12\t60\t70", "9.625\t40\t8.835\t0.395\t10.1\t11.454\t12\t-\t-"});
+    auto selector = Open();
+    const GridModel& grid = selector->m_couplingGrid;
+    struct Case {
+        int row;
+        const char* tensile;
+        const char* burst;
+    };
+    for (const Case& c : {Case{1, "916", "5745"}, Case{2, "916", "5745"}, Case{3, "550", "4022"}, Case{4, "916", "5745"}}) {
+        EXPECT_EQ(grid.TextMatrix(c.row, 9), c.tensile) << c.row;
+        EXPECT_EQ(grid.TextMatrix(c.row, 10), c.burst) << c.row;
+    }
+}
+
+// The API anchor: 9 5/8 in 40 lb/ft N-80 buttress. The pipe thread,
+// 0.95 x 11.454 x 100000 x (1.008 - 0.0396 (1.083 - 0.8) 9.625) = 979,446 lbf,
+// is below the coupling thread's 1,689,280 lbf: API tabulates 979 klbs. The
+// burst is the body's 5745 psi (API rounds to 5750) below the coupling's
+// 80000 (10.625 - 9.5) / 10.625 = 8471 psi.
+TEST_F(SelectorTest, ButtressRowMatchesApiInEveryForceUnit) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    struct Case {
+        int weightUnit, pressureUnit;
+        const char* tensile;
+        const char* burst;
+        const char* forceHeading;
+    };
+    for (const Case& c : {Case{1, 1, "979", "5745", "Tensile Strength (klbs)"},
+                          Case{2, 2, "444", "396", "Tensile Strength (tons)"}, // 979,446 / 2204; 5745.5 / 14.5038
+                          Case{3, 3, "436", "396", "Tensile Strength (kdaN)"}}) {
+        doc->m_nWeightUnit = c.weightUnit;
+        doc->m_nPressureUnit = c.pressureUnit;
+        auto selector = Open();
+        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), c.tensile) << c.weightUnit;
+        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), c.burst) << c.pressureUnit;
+        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 9), c.forceHeading);
+    }
+}
+
+TEST_F(SelectorTest, ShippedButtressTableGivesTheApiAnchor) {
+    doc->m_strProgramFolder = ZZ_DATA_DIR;
+    auto selector = Open();
+    const std::vector<std::string> expected = {"API BTC", "API LTC", "API STC", "API XL"};
+    EXPECT_EQ(selector->m_connectionList, expected);
+    const GridModel& grid = selector->m_couplingGrid;
+    int found = 0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, 0) == "9.6250" && grid.TextMatrix(row, 1) == "40.0000") {
+            found = row;
+            EXPECT_EQ(grid.TextMatrix(row, 9), "979");
+            EXPECT_EQ(grid.TextMatrix(row, 10), "5745");
+        }
+    EXPECT_GT(found, 0) << "no 9 5/8 in 40 lb/ft row";
+    // Every shipped table reads, and no rating is anything but a number or "-".
+    for (int table = 0; table < selector->m_nCouplingCount; ++table) {
+        selector->OnConnectionChanged(table);
+        EXPECT_GT(grid.Rows(), 4) << selector->m_strName;
+        for (int row = 1; row < grid.Rows(); ++row)
+            for (int col : {9, 10}) {
+                const std::string& text = grid.TextMatrix(row, col);
+                EXPECT_TRUE(text == "-" || text.find_first_not_of("0123456789") == std::string::npos)
+                    << selector->m_strName << " row " << row << ": " << text;
+            }
+    }
+}
+
+TEST_F(SelectorTest, RoundThreadRatingsFollowApi) {
+    // 9 5/8 in 40 lb/ft J-55: API's 452 klbs short and 520 klbs long.
+    WriteTable(couplings, "API LTC",
+               {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI LTC", kHeading,
+                "9.625\t40\t8.835\t10.625\t-\t4.046\t-\t-\t9.328", "9.625\t40\t8.835\t10.625\t-\t2.671\t-\t-\t9.414"});
+    auto selector = Open("9.625", 1);
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "520");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(2, 9), "452");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "3950"); // API: 3950 psi
+    // No special-clearance coupling in the table: no coupling burst to compare.
+    selector->OnCouplingChanged(1);
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "-");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "520");
+}
+
+TEST_F(SelectorTest, SpecialClearanceChangesTheCouplingBurstAndTheOdHandedBack) {
+    // The slim 9.9 in coupling, not the body, holds the pressure and the pull.
+    WriteTable(couplings, "API BTC",
+               {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC", kHeading,
+                "9.625\t40\t8.835\t10.625\t9.9\t-\t-\t-\t9.5"});
+    auto selector = Open();
+    GridModel& grid = selector->m_couplingGrid;
+    EXPECT_EQ(grid.TextMatrix(1, 9), "979");
+    EXPECT_EQ(grid.TextMatrix(1, 10), "5745");
+    selector->OnGridClick(1);
+    ASSERT_TRUE(selector->OnSelect());
+    EXPECT_EQ(selector->m_strConnectionOD, "10.6250");
+    EXPECT_EQ(selector->m_strConnectionID, "9.50"); // d1 as the grid shows it
+
+    selector->OnCouplingChanged(1);
+    EXPECT_EQ(grid.TextMatrix(1, 10), "3232"); // 80000 x (9.9 - 9.5) / 9.9
+    EXPECT_EQ(grid.TextMatrix(1, 9), "579");   // 0.95 x pi/4 x (9.9^2 - 9.5^2) x 100000
+    ASSERT_TRUE(selector->OnSelect());
+    EXPECT_EQ(selector->m_strConnectionOD, "9.9000");
+    EXPECT_EQ(selector->m_strBurstRating, "3232");
+    EXPECT_EQ(selector->m_strTensileRating, "579");
+}
+
+TEST_F(SelectorTest, AGradeOutsideTheTableLeavesOnlyTheCoupling) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    WriteTable(couplings, "API STC",
+               {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI STC", kHeading,
+                "9.625\t40\t8.835\t10.625\t-\t2.671\t-\t-\t9.414"});
+    auto selector = Open("9.625", 99);
+    selector->OnMaterialGradeChanged(kN80); // the coupling's grade, chosen in the window
+    // 0.95 x pi/4 x (10.625^2 - 9.5^2) x 100000 = 1,689,280 lbf
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "1689");
+    selector->OnConnectionChanged(1);
+    EXPECT_EQ(selector->m_strName, "API STC");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "0");
+}
+
+TEST_F(SelectorTest, AMissingFileSaysSoAndAnEmptyFileShowsNothing) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    WriteTable(couplings, "Blank", {"", "   ", "\t"});
+    auto selector = Open();
+    const std::vector<std::string> before = RowTexts(selector->m_couplingGrid, 1);
+    std::filesystem::remove(couplings / "Blank.txt");
+    ui.ExpectMessage("Error: Could not find file", IDOK, "Zaveza Dozudavidiz");
+    selector->OnConnectionChanged(1);
+    EXPECT_EQ(RowTexts(selector->m_couplingGrid, 1), before);
+    EXPECT_EQ(selector->m_strName, "API BTC");
+
+    WriteTable(couplings, "Blank", {"", "   ", "\t"});
+    selector->OnConnectionChanged(1);
+    EXPECT_EQ(selector->m_strName, "-");
+    EXPECT_EQ(selector->m_strConnectionType, "-");
+    EXPECT_EQ(selector->m_strSealType, "-");
+    EXPECT_EQ(selector->m_couplingGrid.Rows(), 1);
+    EXPECT_EQ(selector->m_couplingGrid.Cols(), 11);
+    EXPECT_FALSE(selector->CanSelect());
+    EXPECT_FALSE(selector->OnSelect());
+    EXPECT_EQ(selector->m_bAccepted, 0);
+    EXPECT_EQ(selector->m_strConnectionOD, "-");
+
+    // No folder at all: the same message when the window opens.
+    std::filesystem::remove_all(couplings);
+    ui.ExpectMessage("Error: Could not find file");
+    auto none = Open();
+    EXPECT_TRUE(none->m_connectionList.empty());
+    EXPECT_FALSE(none->CanSelect());
+}
+
+TEST_F(SelectorTest, ASizeMismatchAsksAndCancelStays) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    auto selector = Open("9.625");
+    selector->OnGridClick(2); // the 7 in row
+    EXPECT_EQ(selector->m_couplingGrid.CellBackColorAt(2, 0), 0x00F000u);
+    EXPECT_EQ(selector->m_couplingGrid.CellBackColorAt(1, 0), 0u);
+    ui.ExpectMessage("Warning: Selected connection size does not match pipe size", IDCANCEL, "Zaveza Dozudavidiz");
+    EXPECT_FALSE(selector->OnSelect());
+    EXPECT_EQ(selector->m_bAccepted, 0) << "a cancelled warning accepts nothing";
+    ui.ExpectMessage("Warning: Selected connection size does not match pipe size", IDOK);
+    EXPECT_TRUE(selector->OnSelect());
+    EXPECT_EQ(selector->m_bAccepted, 1);
+    EXPECT_EQ(selector->m_strConnectionOD, "7.6560");
+    EXPECT_EQ(selector->m_nGradeIndex, kN80);
+
+    // The matching size closes without a question; "9.625" matches "9.6250".
+    auto matching = Open("9.625");
+    matching->OnGridClick(1);
+    EXPECT_TRUE(matching->OnSelect());
+    EXPECT_EQ(matching->m_strTensileRating, "979");
+    EXPECT_EQ(matching->m_strBurstRating, "5745");
+}
+
+TEST_F(SelectorTest, ExtremeLineAndOtherConnectionsHandBackTheirBores) {
+    WriteTable(couplings, "API XL",
+               {"Type\tIntegral\tSeal\tMetal\tName\tAPI XL", kHeading,
+                "7\t26\t6.276\t0.2\t6.9\t7.39\t6.9\t6.5\t7.2", "7\t29\t6.184\t-\t-\t-\t-\t-\t-"});
+    WriteTable(couplings, "Shop Joint",
+               {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading, "7\t26\t6.276\t0.362\t7.4\t7.549\t5\t0\t0"});
+    auto selector = Open("7", kN80);
+    // 0.95 x 6.5 x 100000; burst is the body's 0.875 x 2 x 80000 x 0.362 / 7
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "618");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "7240");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(2, 9), "-") << "no areas, no rating";
+    selector->OnGridClick(1);
+    ASSERT_TRUE(selector->OnSelect());
+    EXPECT_EQ(selector->m_strConnectionOD, "7.0000");
+    EXPECT_EQ(selector->m_strConnectionID, "2.877"); // 2 sqrt(6.5 / pi)
+
+    selector->OnConnectionChanged(1);
+    selector->OnGridClick(1);
+    ASSERT_TRUE(selector->OnSelect());
+    EXPECT_EQ(selector->m_strConnectionOD, "7.4000");
+    EXPECT_EQ(selector->m_strConnectionID, "2.523"); // 2 sqrt(5 / pi)
+}
+
+TEST_F(SelectorTest, TypedStrengthsThatAreNoNumbersReadZero) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    auto selector = Open();
+    EXPECT_FALSE(selector->IsLastGrade(kN80));
+    selector->OnMaterialGradeChanged(static_cast<int>(doc->m_materialGrades.size()) - 1);
+    EXPECT_TRUE(selector->IsLastGrade(selector->m_nMaterialGrade));
+    selector->OnYieldStrengthChanged("8x000");
+    EXPECT_EQ(selector->m_strYieldStrength, "0.0");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "0");
+    selector->OnTensileStrengthChanged("abc");
+    EXPECT_EQ(selector->m_strTensileStrength, "0.0");
+}
+
+} // namespace

@@ -1,0 +1,319 @@
+// The tubular properties calculator without its window: the default drill
+// pipe worked by hand, the API casing ratings of the reference table, the
+// remaining wall, the units, the triaxial envelope and the edit rules.
+
+#include "casing/TubularCalculatorModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/MaterialGrades.h"
+#include "casing/CasingConnectionSelectorModel.h"
+#include "document/ProjectDocument.h"
+#include "tests/casing/ApiCasingRatings.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct CalculatorTest : ::testing::Test {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    void SetUp() override {
+        doc.ApplyInitialRecordValues();
+        doc.m_materialGrades = BuiltInMaterialGrades();
+    }
+    std::unique_ptr<TubularCalculatorModel> Open() {
+        auto calculator = std::make_unique<TubularCalculatorModel>(doc);
+        calculator->OnInitDialog();
+        return calculator;
+    }
+};
+
+// Every text the calculator shows.
+std::vector<std::string> ShownTexts(const TubularCalculatorModel& m) {
+    return {m.m_strCoeffA,          m.m_strCoeffB,           m.m_strCoeffC,         m.m_strCoeffF,
+            m.m_strCoeffG,          m.m_strPolarMoment,      m.m_strWallThickness,  m.m_strDOverT,
+            m.m_strTensileStrength, m.m_strTorsionalStrength, m.m_strBurstPressure, m.m_strCollapsePressure,
+            m.m_strYieldCollapse,   m.m_strTransitionCollapse, m.m_strPlasticCollapse, m.m_strElasticCollapse,
+            m.m_strCapacity,        m.m_strCloseDisp,        m.m_strOpenDisp};
+}
+
+TEST_F(CalculatorTest, DefaultDrillPipeWorkedByHand) {
+    auto c = Open();
+    EXPECT_EQ(c->m_nTubularType, TubularCalculatorModel::m_nDrillPipe);
+    EXPECT_EQ(c->m_strOD, "5.5");
+    EXPECT_EQ(c->m_strID, "4.876");
+    EXPECT_EQ(TextRowsCell(c->GradeList(), c->m_nMaterialGrade, 0), "E-75");
+    EXPECT_EQ(c->m_strYieldStrength, "75000");
+    EXPECT_FALSE(c->m_bYieldEditable);
+    // Body yield pi/4 (5.5^2 - 4.876^2) 75000; torsion 0.096167 J Y / OD with
+    // J = pi/32 (5.5^4 - 4.876^4) = 34.341 in^4; burst 0.875 x 2 x 75000 x
+    // 0.312 / 5.5; collapse plastic at D/t 17.63: Y (A / (D/t) - B) - C.
+    EXPECT_EQ(c->m_strTensileStrength, "381387");
+    EXPECT_EQ(c->m_strTorsionalStrength, "45034");
+    EXPECT_EQ(c->m_strBurstPressure, "7445");
+    EXPECT_EQ(c->m_strCollapsePressure, "6372");
+    EXPECT_EQ(c->m_strCollapseMode, "Plastic");
+    EXPECT_EQ(c->m_strPlasticCollapse, "6372");
+    EXPECT_EQ(c->m_strWallThickness, "0.31200");
+    EXPECT_EQ(c->m_strDOverT, "17.62821");
+    // 4.876^2 / 1029.4, 5.5^2 / 1029.4 and their difference, bbl/ft
+    EXPECT_EQ(c->m_strCapacity, "0.02310");
+    EXPECT_EQ(c->m_strCloseDisp, "0.02939");
+    EXPECT_EQ(c->m_strOpenDisp, "0.00629");
+    EXPECT_EQ(c->m_strCapacityCaption, "Capacity (bbl/ft)");
+    EXPECT_EQ(c->m_strTensileCaption, "Tensile Strength (lbs)");
+    EXPECT_EQ(c->m_strConnectionTensileCaption, "Tensile Strength (klbs)");
+}
+
+TEST_F(CalculatorTest, GradeListsFollowTheTubularType) {
+    auto c = Open();
+    ASSERT_EQ(c->GradeList().size(), 5u);
+    const std::vector<std::string> names = {"E-75", "X-95", "G-105", "S-135", "User Defined"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(c->GradeList()[i][0], names[i]);
+    EXPECT_FALSE(c->m_bConnectionGradeEnabled);
+    EXPECT_TRUE(c->m_bSelectConnectionEnabled) << "as the window opens";
+    c->OnMaterialGradeChanged(4);
+    EXPECT_EQ(c->m_strYieldStrength, "100000");
+    EXPECT_TRUE(c->m_bYieldEditable);
+    c->OnChangeYieldStrength("120000");
+    EXPECT_EQ(c->m_strTensileStrength, "610219"); // 381387 x 120000 / 75000
+
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    EXPECT_EQ(c->GradeList().size(), doc.m_materialGrades.size());
+    EXPECT_EQ(c->m_nMaterialGrade, 0);
+    EXPECT_EQ(c->m_strYieldStrength, "40000"); // H-40
+    EXPECT_TRUE(c->m_bConnectionGradeEnabled);
+    EXPECT_TRUE(c->m_bSelectConnectionEnabled);
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nTubing);
+    EXPECT_EQ(c->GradeList().size(), doc.m_materialGrades.size());
+    EXPECT_FALSE(c->m_bSelectConnectionEnabled);
+    EXPECT_FALSE(c->m_bConnectionGradeEnabled);
+}
+
+// The six casings of the API reference table (API Bull 5C3): burst, collapse
+// with its regime and body yield within half the table's rounding (10 psi,
+// 1 klbf).
+TEST_F(CalculatorTest, MatchesTheApiCasingRatings) {
+    auto c = Open();
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    int checked = 0;
+    for (const std::vector<std::string>& f : ApiCasingRatings()) {
+        const std::string line = f[0] + " x " + f[2] + " " + f[3];
+        ASSERT_EQ(f.size(), 10u) << line;
+        const double od = CAtof(f[0]);
+        const double wall = CAtof(f[2]);
+        c->OnChangeOD(f[0]);
+        c->OnChangeID(FormatFixed(od - 2.0 * wall, 4));
+        c->OnChangeYieldStrength(f[4]);
+        std::string regime = c->m_strCollapseMode;
+        for (char& ch : regime)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(regime, f[6]) << line;
+        EXPECT_NEAR(CAtof(c->m_strCollapsePressure), CAtof(f[7]), 5.0) << line;
+        EXPECT_NEAR(CAtof(c->m_strBurstPressure), CAtof(f[8]), 5.0) << line;
+        EXPECT_NEAR(CAtof(c->m_strTensileStrength) / 1000.0, CAtof(f[9]), 0.5) << line;
+        EXPECT_NEAR(CAtof(c->m_strDOverT), CAtof(f[5]), 0.005) << line;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+TEST_F(CalculatorTest, RemainingWallKeepsTheBore) {
+    auto c = Open();
+    const std::string fullBurst = c->m_strBurstPressure;
+    c->OnChangeWallPercent("87.5");
+    EXPECT_NEAR(c->WornOD(), 5.422, 1e-12);
+    EXPECT_NEAR(c->WornID(), 4.876, 1e-12);
+    EXPECT_EQ(c->m_strWallThickness, "0.27300");
+    // 0.875 x 2 x 75000 x 0.273 / 5.422
+    EXPECT_EQ(c->m_strBurstPressure, "6608");
+    // Capacities belong to the tube as entered.
+    EXPECT_EQ(c->m_strCapacity, "0.02310");
+    EXPECT_EQ(c->m_strCloseDisp, "0.02939");
+    c->OnChangeWallPercent("100");
+    EXPECT_EQ(c->m_strBurstPressure, fullBurst);
+}
+
+TEST_F(CalculatorTest, UnitsOfForcesPressuresAndCapacities) {
+    struct Case {
+        int weight, pressure, volume, length, diameter;
+        const char* tensile;
+        const char* tensileCaption;
+        const char* burst;
+        const char* capacityCaption;
+        const char* capacity;
+        const char* chartX;
+    };
+    // 381,387 lbf: 173.04 tonnes (2204 lbf), 169.66 kdaN (2248 lbf); 7445.45
+    // psi: 513.35 bar, 51335 kPa; 0.023096 bbl/ft: 0.012047 m^3/m.
+    const Case cases[] = {
+        {1, 1, 1, 1, 1, "381387", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
+        {2, 2, 2, 3, 1, "173", "Tensile Strength (Tons)", "513", "Capacity (m^3/m)", "0.01205", "Tension (Tons)"},
+        {3, 3, 1, 2, 1, "170", "Tensile Strength (kdaN)", "51335", "Capacity (bbl/Usft)", "0.02310", "Tension (kdaN)"},
+        {1, 1, 1, 1, 2, "381387", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
+    };
+    for (const Case& u : cases) {
+        doc.m_nWeightUnit = u.weight;
+        doc.m_nPressureUnit = u.pressure;
+        doc.m_nVolumeUnit = u.volume;
+        doc.m_nLengthUnit = u.length;
+        doc.m_nDiameterUnit = u.diameter;
+        auto c = Open();
+        if (u.diameter == 2) { // the same tube typed in millimetres
+            c->OnChangeOD("139.7");
+            c->OnChangeID("123.8504");
+            EXPECT_EQ(c->m_strOdCaption, "OD (mm)");
+        }
+        EXPECT_EQ(c->m_strTensileStrength, u.tensile);
+        EXPECT_EQ(c->m_strTensileCaption, u.tensileCaption);
+        EXPECT_EQ(c->m_strBurstPressure, u.burst);
+        EXPECT_EQ(c->m_strCapacityCaption, u.capacityCaption);
+        EXPECT_EQ(c->m_strCapacity, u.capacity);
+        EXPECT_EQ(c->m_chart.xAxis.title, u.chartX);
+    }
+    // Torque: ft lbf under "ftlbs" for units 1 and 3, N m under "Nm".
+    doc.m_nDiameterUnit = 1;
+    for (const auto& [unit, text, caption] : {std::tuple{1, "45034", "Torsional Strength (ftlbs)"},
+                                             std::tuple{2, "61057", "Torsional Strength (Nm)"},
+                                             std::tuple{3, "45034", "Torsional Strength (ftlbs)"}}) {
+        doc.m_nTorqueUnit = unit;
+        auto c = Open();
+        EXPECT_EQ(c->m_strTorsionalStrength, text) << unit;
+        EXPECT_EQ(c->m_strTorsionCaption, caption) << unit;
+    }
+}
+
+TEST_F(CalculatorTest, TensionReducesTheYieldThatChoosesTheCollapseRegime) {
+    auto c = Open();
+    const double free = CAtof(c->m_strCollapsePressure);
+    c->OnChangeAxialTension("200000");
+    EXPECT_LT(CAtof(c->m_strCollapsePressure), free);
+    EXPECT_LT(CAtof(c->m_strTorsionalStrength), 45034.0);
+    c->OnChangeAxialTension("0");
+    EXPECT_EQ(c->m_strCollapsePressure, "6372");
+    EXPECT_EQ(c->m_strTorsionalStrength, "45034");
+}
+
+TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {
+    auto c = Open();
+    const ChartSettings& chart = c->m_chart;
+    EXPECT_EQ(chart.title, "Triaxial Altered Strengths");
+    EXPECT_EQ(chart.yAxis.title, "Pressure (psi)");
+    ASSERT_EQ(chart.series.size(), 2u);
+    EXPECT_EQ(chart.series[0].name, "Triaxial Altered Loads");
+    EXPECT_EQ(chart.series[1].name, "API Load Window");
+    EXPECT_EQ(chart.backgroundColour, 0xFFE5E5E5u);
+    for (const ChartSeries& s : chart.series) {
+        ASSERT_EQ(s.x.size(), 401u);
+        ASSERT_EQ(s.y.size(), 401u);
+        int first = -1;
+        for (int i = 0; i < 200 && first < 0; ++i)
+            if (s.x[i] != -999.25)
+                first = i;
+        ASSERT_GE(first, 0) << s.name;
+        EXPECT_EQ(s.x[400], s.x[first]) << s.name;
+        EXPECT_EQ(s.y[400], s.y[first]) << s.name;
+        for (std::size_t i = 0; i < s.x.size(); ++i)
+            EXPECT_TRUE(std::isfinite(s.x[i]) && std::isfinite(s.y[i])) << s.name << " " << i;
+    }
+    // The triaxial curve runs from -1.5 to +1.5 body yields; the API window
+    // only within one body yield, at the full-wall Barlow burst above.
+    const double span = 1.5 * 381387.0;
+    EXPECT_NEAR(chart.series[0].x[150], 0.5 * span, 1.0);
+    EXPECT_EQ(chart.series[0].x[199], -999.25) << "past von Mises yield in tension alone";
+    EXPECT_NEAR(chart.series[0].x[300], span - 100 * span / 100, 1.0);
+    EXPECT_NEAR(chart.series[1].x[150], 0.5 * span, 1.0);
+    EXPECT_EQ(chart.series[1].x[199], -999.25) << "beyond the body's yield load";
+    EXPECT_NEAR(chart.series[1].y[100], 2.0 * 75000 * 0.312 / 5.5, 1e-6);
+    EXPECT_NEAR(chart.series[1].y[300], -6372.0, 0.5) << "the API collapse at no tension";
+    EXPECT_GT(chart.series[0].y[100], 0.0);
+    EXPECT_LT(chart.series[0].y[300], 0.0);
+
+    // In Tons the tensions are in tonnes.
+    doc.m_nWeightUnit = 2;
+    auto tons = Open();
+    EXPECT_NEAR(tons->m_chart.series[0].x[150], 0.5 * span / 2204.0, 0.01);
+}
+
+TEST_F(CalculatorTest, ImpossibleTubesShowNoNumberAndNoPoint) {
+    for (const auto& [od, id] : {std::pair{"5.5", "5.5"}, std::pair{"0", "4.876"}, std::pair{"4", "4.876"}}) {
+        auto c = Open();
+        c->OnChangeOD(od);
+        c->OnChangeID(id);
+        for (const std::string& text : ShownTexts(*c)) {
+            EXPECT_EQ(text.find("nan"), std::string::npos) << od << " x " << id;
+            EXPECT_EQ(text.find("inf"), std::string::npos) << od << " x " << id;
+        }
+        for (const ChartSeries& s : c->m_chart.series)
+            for (std::size_t i = 0; i < s.x.size(); ++i)
+                EXPECT_TRUE(std::isfinite(s.x[i]) && std::isfinite(s.y[i])) << od << " x " << id;
+    }
+    auto c = Open();
+    c->OnChangeID("5.5");
+    EXPECT_EQ(c->m_strBurstPressure, "0") << "no wall, no burst";
+    EXPECT_EQ(c->m_strDOverT, "-");
+    for (const ChartSeries& s : c->m_chart.series)
+        for (double x : s.x)
+            EXPECT_EQ(x, -999.25) << "OD = ID: every point null";
+}
+
+TEST_F(CalculatorTest, BadInputIsReplaced) {
+    struct Case {
+        void (TubularCalculatorModel::*edit)(const std::string&);
+        const char* typed;
+        std::string TubularCalculatorModel::*text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {&TubularCalculatorModel::OnChangeOD, "5.5x", &TubularCalculatorModel::m_strOD, "4.9760"},
+        {&TubularCalculatorModel::OnChangeID, "abc", &TubularCalculatorModel::m_strID, "5.4000"},
+        {&TubularCalculatorModel::OnChangeWallPercent, "0", &TubularCalculatorModel::m_strWallPercent, "100.0"},
+        {&TubularCalculatorModel::OnChangeWallPercent, "101", &TubularCalculatorModel::m_strWallPercent, "100.0"},
+        {&TubularCalculatorModel::OnChangeWallPercent, "9o", &TubularCalculatorModel::m_strWallPercent, "100.0"},
+        {&TubularCalculatorModel::OnChangeWallPercent, "99.5", &TubularCalculatorModel::m_strWallPercent, "99.5"},
+        {&TubularCalculatorModel::OnChangeAxialTension, "1-2-3", &TubularCalculatorModel::m_strAxialTension, "0.0"},
+        {&TubularCalculatorModel::OnChangeAxialTension, "-5000", &TubularCalculatorModel::m_strAxialTension, "-5000"},
+        {&TubularCalculatorModel::OnChangeYieldStrength, "7e4", &TubularCalculatorModel::m_strYieldStrength, "0.0"},
+    };
+    for (const Case& k : cases) {
+        auto c = Open();
+        ((*c).*(k.edit))(k.typed);
+        EXPECT_EQ((*c).*(k.text), k.kept) << k.typed;
+    }
+}
+
+TEST_F(CalculatorTest, TakesTheConnectionOnlyWhenTheSelectorAccepted) {
+    auto c = Open();
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    c->OnConnectionGradeChanged(4);
+    EXPECT_EQ(c->m_strConnectionYield, "80000");
+    CasingConnectionSelectorModel selector(doc);
+    c->PrepareConnectionSelector(selector);
+    EXPECT_EQ(selector.m_nPipeGradeIndex, 4);
+    EXPECT_EQ(selector.m_strPipeOD, "5.5");
+    EXPECT_EQ(selector.m_strPipeID, "4.876");
+    EXPECT_EQ(selector.m_strPreselectName, "-");
+    selector.m_strName = "API BTC";
+    selector.m_strTensileRating = "428";
+    selector.m_nGradeIndex = 9;
+    c->TakeSelectedConnection(selector);
+    EXPECT_EQ(c->m_strConnectionName, "-") << "not accepted";
+    selector.m_bAccepted = 1;
+    c->TakeSelectedConnection(selector);
+    EXPECT_EQ(c->m_strConnectionName, "API BTC");
+    EXPECT_EQ(c->m_strConnectionTensile, "428");
+    EXPECT_EQ(c->m_nConnectionGrade, 9);
+    EXPECT_EQ(c->m_strConnectionYield, "110000"); // P-110
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// The tubular properties calculator and the connection selector driven as
+// the engineer drives them: typing into the calculator's edits, switching
+// tubular type and grade, and picking a connection from the shipped coupling
+// tables through "Select Connection". With ZZ_SCREENSHOT_DIR set, pictures of
+// both windows are written there.
+
+#include "casing/gui/CTubular_Calculator.h"
+
+#include "base/MaterialGrades.h"
+#include "casing/CasingConnectionSelectorModel.h"
+#include "casing/gui/CCasingConnectionSelector.h"
+#include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/Screenshot.h"
+#include "tests/support/gui/ScriptedModals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Replaces an edit's text the way a user does: select all, type.
+void Retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void ChooseIndex(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+}
+
+// Clicks the middle of a grid cell.
+void ClickCell(GridWidget* grid, int row, int col) {
+    grid->ShowCell(row, col);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(row, col).center());
+}
+
+// The data row of the grid whose tube OD and weight cells read as given.
+int FindRow(const GridModel& grid, const std::string& od, const std::string& weight) {
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, 0) == od && grid.TextMatrix(row, 1) == weight)
+            return row;
+    return 0;
+}
+
+class CTubularCalculatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.ApplyInitialRecordValues();
+        doc.m_materialGrades = BuiltInMaterialGrades();
+        doc.m_strProgramFolder = ZZ_DATA_DIR;
+    }
+    TestUserInterface ui;
+    ProjectDocument doc;
+};
+
+TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
+    CTubular_Calculator window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), "Tubular Properties Calculator");
+    EXPECT_EQ(window.TubularTypeCombo()->currentText(), "Drill Pipe");
+    EXPECT_EQ(window.MaterialGradeCombo()->count(), 5);
+    EXPECT_EQ(window.MaterialGradeCombo()->currentText(), "E-75");
+    EXPECT_FALSE(window.Edit("yieldStrength")->isEnabled());
+    EXPECT_FALSE(window.ConnectionGradeCombo()->isEnabled());
+    EXPECT_EQ(window.Edit("tensileStrength")->text(), "381387");
+    EXPECT_EQ(window.Edit("torsionalStrength")->text(), "45034");
+    EXPECT_EQ(window.Edit("burstPressure")->text(), "7445");
+    EXPECT_EQ(window.Edit("collapsePressure")->text(), "6372");
+    EXPECT_EQ(window.Edit("collapseMode")->text(), "Plastic");
+    EXPECT_EQ(window.Edit("capacity")->text(), "0.02310");
+    EXPECT_EQ(window.Edit("closeDisp")->text(), "0.02939");
+    EXPECT_EQ(window.Edit("openDisp")->text(), "0.00629");
+    const ChartSettings chart = window.Chart()->Settings();
+    ASSERT_EQ(chart.series.size(), 2u);
+    EXPECT_EQ(chart.series[0].x.size(), 401u);
+    EXPECT_EQ(chart.title, "Triaxial Altered Strengths");
+    SaveScreenshot(window, "tubular-calculator.png");
+
+    Retype(window.Edit("wallPercent"), "87.5");
+    EXPECT_EQ(window.Edit("burstPressure")->text(), "6608");
+    EXPECT_EQ(window.Edit("capacity")->text(), "0.02310");
+    Retype(window.Edit("wallPercent"), "101");
+    EXPECT_EQ(window.Edit("wallPercent")->text(), "100.0");
+    EXPECT_EQ(window.Edit("burstPressure")->text(), "7445");
+    // A letter in OD: the OD becomes ID + 0.1.
+    window.Edit("od")->setFocus();
+    window.Edit("od")->end(false);
+    QTest::keyClicks(window.Edit("od"), "x");
+    EXPECT_EQ(window.Edit("od")->text(), "4.9760");
+    Retype(window.Edit("od"), "5.5");
+    Retype(window.Edit("axialTension"), "200000");
+    EXPECT_LT(window.Edit("collapsePressure")->text().toDouble(), 6372.0);
+
+    // The user-defined drill-pipe grade takes a typed yield.
+    ChooseIndex(window.MaterialGradeCombo(), 4);
+    EXPECT_TRUE(window.Edit("yieldStrength")->isEnabled());
+    Retype(window.Edit("axialTension"), "0");
+    Retype(window.Edit("yieldStrength"), "120000");
+    EXPECT_EQ(window.Edit("tensileStrength")->text(), "610219");
+
+    ChooseIndex(window.TubularTypeCombo(), 1);
+    EXPECT_EQ(window.MaterialGradeCombo()->count(), static_cast<int>(doc.m_materialGrades.size()));
+    EXPECT_EQ(window.MaterialGradeCombo()->currentText(), "H-40");
+    EXPECT_TRUE(window.ConnectionGradeCombo()->isEnabled());
+    EXPECT_TRUE(window.SelectConnectionButton()->isEnabled());
+    ChooseIndex(window.TubularTypeCombo(), 2);
+    EXPECT_FALSE(window.SelectConnectionButton()->isEnabled());
+    window.close();
+}
+
+TEST_F(CTubularCalculatorTest, PicksAButtressConnectionFromTheShippedTables) {
+    CTubular_Calculator window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ChooseIndex(window.TubularTypeCombo(), 1);
+    ChooseIndex(window.MaterialGradeCombo(), 4); // N-80
+    Retype(window.Edit("od"), "9.625");
+    Retype(window.Edit("id"), "8.835");
+    ChooseIndex(window.ConnectionGradeCombo(), 4);
+    EXPECT_EQ(window.Edit("connectionYield")->text(), "80000");
+    SaveScreenshot(window, "tubular-calculator-casing.png");
+
+    bool looked = false;
+    {
+        ScriptedModals script([&](QDialog& dialog) {
+            auto& selector = dynamic_cast<CCasingConnectionSelector&>(dialog);
+            selector.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&selector));
+            EXPECT_EQ(selector.windowTitle(), "Casing Connection Selector");
+            EXPECT_EQ(selector.ConnectionList()->count(), 4);
+            EXPECT_EQ(selector.MaterialGradeCombo()->currentText(), "N-80");
+            EXPECT_EQ(selector.YieldStrengthEdit()->text(), "80000");
+            EXPECT_FALSE(selector.YieldStrengthEdit()->isEnabled());
+            QListWidget* list = selector.ConnectionList();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            EXPECT_EQ(selector.NameEdit()->text(), "API BTC");
+            EXPECT_TRUE(selector.CouplingCombo()->isVisible());
+            const GridModel& grid = *selector.CouplingGrid()->Model();
+            const int row = FindRow(grid, "9.6250", "40.0000");
+            EXPECT_GT(row, 0);
+            ClickCell(selector.CouplingGrid(), row, 2);
+            EXPECT_EQ(grid.CellBackColorAt(row, 5), 0x00F000u);
+            EXPECT_EQ(grid.TextMatrix(row, 9), "979");
+            EXPECT_EQ(grid.TextMatrix(row, 10), "5745");
+            SaveScreenshot(selector, "connection-selector.png");
+            looked = true;
+            QTest::mouseClick(selector.SelectButton(), Qt::LeftButton);
+            return selector.result();
+        });
+        QTest::mouseClick(window.SelectConnectionButton(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(window.Edit("connectionName")->text(), "API BTC");
+    EXPECT_EQ(window.Edit("connectionType")->text(), "Threaded and Coupled");
+    EXPECT_EQ(window.Edit("connectionTensile")->text(), "979");
+    EXPECT_EQ(window.Edit("connectionBurst")->text(), "5745");
+    EXPECT_EQ(window.Edit("connectionOD")->text(), "10.6250");
+    EXPECT_EQ(window.ConnectionGradeCombo()->currentText(), "N-80");
+    SaveScreenshot(window, "tubular-calculator-connection.png");
+    window.close();
+}
+
+TEST_F(CTubularCalculatorTest, ACancelledWarningAndCancelHandNothingBack) {
+    ScratchFolder program;
+    const std::filesystem::path couplings = program.Path() / "Casing Couplings";
+    std::filesystem::create_directories(couplings);
+    WriteWholeFile((couplings / "API BTC.txt").string(),
+                   "Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC\r\n"
+                   "OD\tWeight\tID\tW\tWc\tL\tE1\tL1\td1\r\n"
+                   "9.625\t40\t8.835\t10.625\t10.125\t-\t-\t-\t9.5\r\n"
+                   "7\t26\t6.276\t7.656\t7.375\t-\t-\t-\t6.85\r\n");
+    WriteWholeFile((couplings / "Blank.txt").string(), "\r\n\r\n");
+    doc.m_strProgramFolder = program.Path().string();
+    CTubular_Calculator window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ChooseIndex(window.TubularTypeCombo(), 1);
+    Retype(window.Edit("od"), "9.625");
+    {
+        ScriptedModals script([&](QDialog& dialog) {
+            auto& selector = dynamic_cast<CCasingConnectionSelector&>(dialog);
+            selector.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&selector));
+            EXPECT_TRUE(selector.SelectButton()->isEnabled()) << "the first data row is current";
+            ClickCell(selector.CouplingGrid(), 2, 0); // 7 in
+            ui.ExpectMessage("Warning: Selected connection size does not match pipe size", IDCANCEL);
+            QTest::mouseClick(selector.SelectButton(), Qt::LeftButton);
+            EXPECT_TRUE(selector.isVisible()) << "Cancel at the warning keeps the window open";
+            // H-40, the first connection grade: the body's 2873 psi until the
+            // special-clearance coupling's 40000 (10.125 - 9.5) / 10.125.
+            EXPECT_EQ(selector.CouplingGrid()->Model()->TextMatrix(1, 10), "2873");
+            ChooseIndex(selector.CouplingCombo(), 1);
+            EXPECT_EQ(selector.CouplingGrid()->Model()->TextMatrix(1, 10), "2469");
+            // A table without data rows: nothing to select.
+            QListWidget* list = selector.ConnectionList();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            EXPECT_EQ(selector.NameEdit()->text(), "-");
+            EXPECT_FALSE(selector.SelectButton()->isEnabled());
+            QTest::mouseClick(selector.CancelButton(), Qt::LeftButton);
+            return selector.result();
+        });
+        QTest::mouseClick(window.SelectConnectionButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(window.Edit("connectionName")->text(), "-");
+    EXPECT_EQ(window.Edit("connectionTensile")->text(), "-");
+    window.close();
+}
+
+TEST_F(CTubularCalculatorTest, SelectorShowsMillimetresAndTonnes) {
+    doc.m_nDiameterUnit = 2;
+    doc.m_nWeightUnit = 2;
+    CasingConnectionSelectorModel model(doc);
+    model.m_strPipeOD = "244.475";
+    model.m_nPipeGradeIndex = 4;
+    CCasingConnectionSelector selector(model);
+    selector.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+    const GridModel& grid = *selector.CouplingGrid()->Model();
+    const int row = FindRow(grid, "244.4750", "40.0000");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid.TextMatrix(row, 9), "444");
+    EXPECT_EQ(grid.TextMatrix(0, 9), "Tensile Strength (tons)");
+    ClickCell(selector.CouplingGrid(), row, 0);
+    QTest::mouseClick(selector.SelectButton(), Qt::LeftButton); // sizes agree: no question
+    EXPECT_EQ(selector.result(), QDialog::Accepted);
+    EXPECT_EQ(model.m_bAccepted, 1);
+    EXPECT_EQ(model.m_strTensileRating, "444");
+}
+
+} // namespace
