@@ -15,6 +15,7 @@
 #include "base/TextRows.h"
 #include "engines/surveys/SurveyTable.h"
 #include "engines/torque_drag/CentralizerInterval.h"
+#include "engines/torque_drag/TorqueDragElementLoads.h"
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
@@ -272,6 +273,16 @@ struct TorqueDragBucklingTerms {
     double m_dCrossover = 0.0;    // inclination below which the vertical load governs
     double m_dVerticalLoad = 0.0; // sinusoidal load of the vertical string
     bool m_bSet = false;
+    // The loads of an element whose course neither builds nor drops, which
+    // its tension does not change, with the inclination, its sine, the
+    // output factor and the helical mode they were worked out for.
+    bool m_bLoadsKept = false;
+    double m_dKeptInclination = 0.0;
+    double m_dKeptSin = 0.0;
+    double m_dKeptOutputFactor = 0.0;
+    int m_nKeptHelicalMode = 0;
+    double m_dKeptSinusoidalLoad = 0.0;
+    double m_dKeptHelicalLoad = 0.0;
 };
 
 // The elements of one bit depth (CTorqueandDrag::BuildElements).
@@ -290,6 +301,11 @@ struct TorqueDragElements {
     // critical buckling terms of the pipe in its hole, worked out again only
     // where the element's weight, stiffness or clearance changed.
     mutable std::vector<TorqueDragBucklingTerms> m_bucklingTerms;
+    // The operations' working tables, kept so that no bit depth allocates
+    // them again: the loads of each element, and the pressures and depths at
+    // the element ends (six columns one after the other).
+    mutable std::vector<TorqueDragElementLoads> m_loads;
+    mutable std::vector<double> m_endColumns;
 };
 
 struct TorqueDragRunResult {
