@@ -300,13 +300,6 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     const double b = s.m_dForceFactor;
     const double paf = s.m_dPressureAreaFactor;
     const double feetPerMetre = 1.0 / Units::kMetresPerFootTorqueDrag;
-    // The bit sits at the lower end of the deepest element.
-    double bitDepth = 0.0;
-    for (int i = 1; i <= bitStation && static_cast<size_t>(i) < table.size(); ++i)
-        if (table[static_cast<size_t>(i)][kTndElementCoveredLength] > 0.0)
-            bitDepth = stations[static_cast<size_t>(i) - 1][kTndStationMd] +
-                       table[static_cast<size_t>(i)][kTndElementCoveredLength];
-
     // ---- Element loads common to every operation -------------------------------
     // Filled in place, every member written, in the elements' own table
     // that the next bit depth fills again.
@@ -365,6 +358,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     }
     loads.resize(filled);
     const size_t count = filled;
+    // The bit sits at the lower end of the deepest element.
+    const double bitDepth = count > 0 ? loads[count - 1].m_dBottom : 0.0;
 
     // ---- Pressures ---------------------------------------------------------------
     // At the stations 0 (surface) .. count: index j is the lower end of
@@ -697,21 +692,26 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                                                      onTension,
                                                                      reamIn.m_state.m_dEffectiveTension,
                                                                      reamOut.m_state.m_dEffectiveTension};
-                for (int k = 0; k < kTndOperations; ++k)
-                    if (lastDepth || k == kTndOpTripOut)
+                if (lastDepth) {
+                    for (int k = 0; k < kTndOperations; ++k)
                         total.m_stretch[static_cast<size_t>(k)] =
                             CalcStretchIncrement(total.m_stretch[static_cast<size_t>(k)], el.m_dLengthFeet,
                                                  tensions[static_cast<size_t>(k)], b, od2, id2);
-                const std::array<std::pair<int, double>, 5> torques = {{{kTndOpSliding, slidingTorque},
-                                                                        {kTndOpRotOff, offTorque},
-                                                                        {kTndOpRotOn, onTorque},
-                                                                        {kTndOpReamIn, reamInTorque},
-                                                                        {kTndOpReamOut, reamOutTorque}}};
-                for (const auto& [operation, torque] : torques)
-                    if (lastDepth || operation == kTndOpRotOff)
+                    const std::array<std::pair<int, double>, 5> torques = {{{kTndOpSliding, slidingTorque},
+                                                                            {kTndOpRotOff, offTorque},
+                                                                            {kTndOpRotOn, onTorque},
+                                                                            {kTndOpReamIn, reamInTorque},
+                                                                            {kTndOpReamOut, reamOutTorque}}};
+                    for (const auto& [operation, torque] : torques)
                         total.m_twist[static_cast<size_t>(operation)] =
-                            CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque, s.m_dTorqueFactor,
-                                               el.m_dLengthFeet, od4, id4);
+                            CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque,
+                                               s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
+                } else {
+                    total.m_stretch[kTndOpTripOut] = CalcStretchIncrement(
+                        total.m_stretch[kTndOpTripOut], el.m_dLengthFeet, pickUpTension, b, od2, id2);
+                    total.m_twist[kTndOpRotOff] = CalcTwistIncrement(total.m_twist[kTndOpRotOff], offTorque,
+                                                                     s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
+                }
             }
 
             if (lastDepth) {

@@ -19,6 +19,7 @@
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,6 +205,9 @@ struct TorqueDragSetup {
     std::vector<TorqueDragCourse> m_courses;
     TorqueDragElementTable m_topComponentRows;
     std::vector<int> m_topComponentRowTooWide;
+    // Names the rows above, different for every run that works them out (0
+    // for none), so that elements built from them know rows they already hold.
+    std::uint64_t m_nTopComponentRowsStamp = 0;
 
     // Mud and fluid.
     double m_dMudWeight = 0.0;     // ppg
@@ -306,6 +310,10 @@ struct TorqueDragElements {
     // the element ends (six columns one after the other).
     mutable std::vector<TorqueDragElementLoads> m_loads;
     mutable std::vector<double> m_endColumns;
+    // Rows of m_table that hold the top component's row of the set-up whose
+    // stamp is m_nTopRowsStamp (1), so that a bit depth leaves them as they are.
+    std::vector<char> m_rowIsTopRow;
+    std::uint64_t m_nTopRowsStamp = 0;
 };
 
 struct TorqueDragRunResult {
