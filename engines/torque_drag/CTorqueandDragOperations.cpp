@@ -368,15 +368,22 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // at the bit carries the annular loss to the bit, the bit and BHA
     // pressure drops, and grows by the pipe loss of every element passed on
     // the way up.
+    // Every entry below is written before it is read, but the surface
+    // entries of the sums.
     std::vector<double>& endColumns = elements.m_endColumns;
-    endColumns.assign(6 * (count + 1), 0.0);
+    endColumns.resize(6 * (count + 1));
     double* const tvd = endColumns.data();
     double* const annulus = tvd + (count + 1);
     double* const inner = annulus + (count + 1);
     double* const pipeLoss = inner + (count + 1);
     double* const pInt = pipeLoss + (count + 1);
     double* const pExt = pInt + (count + 1);
-    const CHydraulics hydraulics;
+    annulus[0] = 0.0;
+    inner[0] = 0.0;
+    pipeLoss[0] = 0.0;
+    // Its settings as a new one has them; read only, so every bit depth and
+    // every thread shares the one.
+    static const CHydraulics hydraulics;
     double lastId = -1.0, lastOd = -1.0, lastHole = -1.0, pipePerFoot = 0.0, annulusPerFoot = 0.0;
     tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
     for (size_t j = 0; j < count; ++j) {
