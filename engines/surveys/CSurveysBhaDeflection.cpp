@@ -112,8 +112,14 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
         waveNumbers[static_cast<size_t>(m)] = nm[static_cast<size_t>(m)] * pi / (2.0 * H);
     std::array<double, kOutputPoints> points{};
     std::array<int, kOutputPoints> sensorPoint{};
-    std::vector<double> sines(static_cast<size_t>(kOutputPoints * kSeriesTerms));
-    std::vector<double> cosines(sines.size());
+    // The working tables stay with the thread from solve to solve: a sweep
+    // solves thousands of times, and tables freed and taken again each time
+    // (past the size the allocator keeps) cost more than the solve itself.
+    thread_local std::vector<double> sines;
+    thread_local std::vector<double> cosines;
+    thread_local std::vector<double> matrix;
+    sines.resize(static_cast<size_t>(kOutputPoints * kSeriesTerms));
+    cosines.resize(sines.size());
     for (int V = 0; V < kOutputPoints; ++V) {
         double x = V * H / 100.0;
         if (V * H / 100.0 <= sensor && sensor <= (V + 1) * H / 100.0) {
@@ -129,7 +135,7 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
     }
 
     const int stride = kMaxEquations + 1;
-    std::vector<double> matrix(static_cast<size_t>(kMaxEquations * stride));
+    matrix.resize(static_cast<size_t>(kMaxEquations * stride));
     std::array<double, kMaxEquations> a{};
 
     for (int iteration = 1;; ++iteration) {

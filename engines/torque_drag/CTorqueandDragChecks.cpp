@@ -48,6 +48,7 @@ void CTorqueandDrag::CalcBucklingTerms(double weightPerLength, double stiffness,
     terms.m_dStiffness = stiffness;
     terms.m_dClearance = clearance;
     terms.m_bSet = true;
+    terms.m_bLoadsKept = false;
     // Below the inclination where the inclined-hole load falls under the
     // load of a vertical string hanging in its own weight, the vertical load
     // governs. A crossover past the horizontal means it governs everywhere.

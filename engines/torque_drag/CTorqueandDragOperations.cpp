@@ -10,6 +10,7 @@
 #include "base/Units.h"
 #include "engines/hydraulics/CHydraulics.h"
 #include "engines/torque_drag/TorqueDragConstants.h"
+#include "engines/torque_drag/TorqueDragElementLoads.h"
 #include "engines/torque_drag/TorqueDragRun.h"
 
 #include <algorithm>
@@ -23,38 +24,7 @@
 
 namespace {
 
-// What an element gives every operation alike.
-struct TndElementLoads {
-    int m_nRow = 0;                    // element row (lower station)
-    double m_dTop = 0.0;               // m
-    double m_dBottom = 0.0;            // m
-    double m_dLength = 0.0;            // covered length, m
-    double m_dLengthFeet = 0.0;        // the same in feet
-    double m_dInclination = 0.0;       // mean, rad
-    double m_dSin = 0.0, m_dCos = 1.0; // of the mean inclination
-    double m_dInclinationChange = 0.0; // upper minus lower, rad
-    double m_dAzimuthChange = 0.0;     // rad
-    double m_dWeight = 0.0;            // buoyed, kN
-    double m_dOuterWeight = 0.0;       // with the outer string, kN
-    double m_dBuoyancyFactor = 0.0;
-    double m_dShoulderForce = 0.0;   // force unit, at the element's bottom
-    double m_dPressureForce = 0.0;   // force unit, at the element's top
-    double m_dViscousDrag = 0.0;     // force unit
-    double m_dCentralizerDrag = 0.0; // force unit
-    double m_dFriction = 0.0;        // (1 - FR) x contact, times the pair's mixed factor
-    double m_dOpenShare = 0.0;
-    double m_dContactFactor = 1.0;
-    double m_dRadius = 0.0; // contact radius, m
-    double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0, m_dContactOd = 0.0;
-    double m_dSinusoidalLoad = 0.0; // force unit, positive
-    double m_dHelicalLoad = 0.0;
-    double m_dInternalPressure = 0.0; // psi at the lower end
-    double m_dExternalPressure = 0.0;
-    double m_dRotatingOff = 0.0; // effective tension at the top, force unit
-    double m_dRotatingSideForce = 0.0;
-    double m_dRotatingToolFace = 0.0;
-    double m_dHelicalTerm = 0.0; // helical contact term factor (x Te^2)
-};
+using TndElementLoads = TorqueDragElementLoads;
 
 // One chain of element steps.
 struct TndChain {
@@ -330,23 +300,23 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     const double b = s.m_dForceFactor;
     const double paf = s.m_dPressureAreaFactor;
     const double feetPerMetre = 1.0 / Units::kMetresPerFootTorqueDrag;
-    // The bit sits at the lower end of the deepest element.
-    double bitDepth = 0.0;
-    for (int i = 1; i <= bitStation && static_cast<size_t>(i) < table.size(); ++i)
-        if (table[static_cast<size_t>(i)][kTndElementCoveredLength] > 0.0)
-            bitDepth = stations[static_cast<size_t>(i) - 1][kTndStationMd] +
-                       table[static_cast<size_t>(i)][kTndElementCoveredLength];
-
     // ---- Element loads common to every operation -------------------------------
-    std::vector<TndElementLoads> loads;
-    loads.reserve(static_cast<size_t>(bitStation));
+    // Filled in place, every member written, in the elements' own table
+    // that the next bit depth fills again.
+    std::vector<TndElementLoads>& loads = elements.m_loads;
+    const size_t rows = std::min(static_cast<size_t>(std::max(bitStation, 0)), table.size() > 0 ? table.size() - 1 : 0);
+    if (loads.capacity() < stations.size())
+        loads.reserve(stations.size());
+    if (loads.size() < rows)
+        loads.resize(rows);
+    size_t filled = 0;
     for (int i = 1; i <= bitStation && static_cast<size_t>(i) < table.size(); ++i) {
         const TorqueDragRow& e = table[static_cast<size_t>(i)];
         const double covered = e[kTndElementCoveredLength];
         if (!(covered > 0.0))
             continue;
         const TorqueDragRow& upper = stations[static_cast<size_t>(i) - 1];
-        TndElementLoads el;
+        TndElementLoads& el = loads[filled++];
         el.m_nRow = i;
         el.m_dTop = upper[kTndStationMd];
         el.m_dBottom = el.m_dTop + covered;
@@ -370,6 +340,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dHoleId = e[kTndElementHoleId];
         el.m_dContactOd = e[kTndElementContactOd];
         el.m_dRadius = el.m_dContactOd * 0.0254 / 2.0;
+        el.m_dShoulderForce = 0.0;
+        el.m_dCentralizerDrag = 0.0;
+        el.m_dRotatingToolFace = 0.0;
+        el.m_dHelicalTerm = 0.0;
 
         // Bow springs dragged through the hole, one per spacing.
         if (m_bBowSpringForce) {
@@ -381,9 +355,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                                 cz.m_dRestrictionId) *
                     paf;
         }
-        loads.push_back(el);
     }
-    const size_t count = loads.size();
+    loads.resize(filled);
+    const size_t count = filled;
+    // The bit sits at the lower end of the deepest element.
+    const double bitDepth = count > 0 ? loads[count - 1].m_dBottom : 0.0;
 
     // ---- Pressures ---------------------------------------------------------------
     // At the stations 0 (surface) .. count: index j is the lower end of
@@ -392,8 +368,22 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // at the bit carries the annular loss to the bit, the bit and BHA
     // pressure drops, and grows by the pipe loss of every element passed on
     // the way up.
-    std::vector<double> tvd(count + 1, 0.0), annulus(count + 1, 0.0), inner(count + 1, 0.0), pipeLoss(count + 1, 0.0);
-    const CHydraulics hydraulics;
+    // Every entry below is written before it is read, but the surface
+    // entries of the sums.
+    std::vector<double>& endColumns = elements.m_endColumns;
+    endColumns.resize(6 * (count + 1));
+    double* const tvd = endColumns.data();
+    double* const annulus = tvd + (count + 1);
+    double* const inner = annulus + (count + 1);
+    double* const pipeLoss = inner + (count + 1);
+    double* const pInt = pipeLoss + (count + 1);
+    double* const pExt = pInt + (count + 1);
+    annulus[0] = 0.0;
+    inner[0] = 0.0;
+    pipeLoss[0] = 0.0;
+    // Its settings as a new one has them; read only, so every bit depth and
+    // every thread shares the one.
+    static const CHydraulics hydraulics;
     double lastId = -1.0, lastOd = -1.0, lastHole = -1.0, pipePerFoot = 0.0, annulusPerFoot = 0.0;
     tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
     for (size_t j = 0; j < count; ++j) {
@@ -432,7 +422,6 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         annulus[j + 1] = annulus[j] + annulusPerFoot * el.m_dLengthFeet;
         pipeLoss[j + 1] = pipePerFoot * el.m_dLengthFeet;
     }
-    std::vector<double> pInt(count + 1, 0.0), pExt(count + 1, 0.0);
     double stringPressure = annulus[count] + s.m_dBhaPressureDrop + s.m_dBitPressureDrop;
     for (size_t j = count + 1; j-- > 0;) {
         pInt[j] = inner[j] + stringPressure;
@@ -517,9 +506,30 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 if (!terms.m_bSet || !TndSameBits(terms.m_dWeightPerLength, weightPerInch) ||
                     !TndSameBits(terms.m_dStiffness, stiffness) || !TndSameBits(terms.m_dClearance, clearance))
                     CalcBucklingTerms(weightPerInch, stiffness, clearance, paf, terms);
-                CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, tensionPounds / inches,
-                                           el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
-                                           s.m_nBucklingModel);
+                // Without a build or drop the lateral load is the weight's
+                // alone: no finite tension changes the loads, worked out
+                // once while the element stays in its hole.
+                const double axialLoad = tensionPounds / inches;
+                if (el.m_dInclinationChange == 0.0 && std::isfinite(axialLoad)) {
+                    if (!terms.m_bLoadsKept || !TndSameBits(terms.m_dKeptInclination, el.m_dInclination) ||
+                        !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
+                        terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
+                        CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
+                                                   el.m_dInclinationChange, paf, terms.m_dKeptSinusoidalLoad,
+                                                   terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
+                        terms.m_bLoadsKept = true;
+                        terms.m_dKeptInclination = el.m_dInclination;
+                        terms.m_dKeptSin = el.m_dSin;
+                        terms.m_dKeptOutputFactor = paf;
+                        terms.m_nKeptHelicalMode = s.m_nBucklingModel;
+                    }
+                    el.m_dSinusoidalLoad = terms.m_dKeptSinusoidalLoad;
+                    el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
+                } else {
+                    CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
+                                               el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
+                                               s.m_nBucklingModel);
+                }
             }
             // Helical contact force of a buckled pipe: r F^2 / (4 E I) per
             // inch (Mitchell), r the radial clearance, over the element.
@@ -689,21 +699,26 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                                                      onTension,
                                                                      reamIn.m_state.m_dEffectiveTension,
                                                                      reamOut.m_state.m_dEffectiveTension};
-                for (int k = 0; k < kTndOperations; ++k)
-                    if (lastDepth || k == kTndOpTripOut)
+                if (lastDepth) {
+                    for (int k = 0; k < kTndOperations; ++k)
                         total.m_stretch[static_cast<size_t>(k)] =
                             CalcStretchIncrement(total.m_stretch[static_cast<size_t>(k)], el.m_dLengthFeet,
                                                  tensions[static_cast<size_t>(k)], b, od2, id2);
-                const std::array<std::pair<int, double>, 5> torques = {{{kTndOpSliding, slidingTorque},
-                                                                        {kTndOpRotOff, offTorque},
-                                                                        {kTndOpRotOn, onTorque},
-                                                                        {kTndOpReamIn, reamInTorque},
-                                                                        {kTndOpReamOut, reamOutTorque}}};
-                for (const auto& [operation, torque] : torques)
-                    if (lastDepth || operation == kTndOpRotOff)
+                    const std::array<std::pair<int, double>, 5> torques = {{{kTndOpSliding, slidingTorque},
+                                                                            {kTndOpRotOff, offTorque},
+                                                                            {kTndOpRotOn, onTorque},
+                                                                            {kTndOpReamIn, reamInTorque},
+                                                                            {kTndOpReamOut, reamOutTorque}}};
+                    for (const auto& [operation, torque] : torques)
                         total.m_twist[static_cast<size_t>(operation)] =
-                            CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque, s.m_dTorqueFactor,
-                                               el.m_dLengthFeet, od4, id4);
+                            CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque,
+                                               s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
+                } else {
+                    total.m_stretch[kTndOpTripOut] = CalcStretchIncrement(
+                        total.m_stretch[kTndOpTripOut], el.m_dLengthFeet, pickUpTension, b, od2, id2);
+                    total.m_twist[kTndOpRotOff] = CalcTwistIncrement(total.m_twist[kTndOpRotOff], offTorque,
+                                                                     s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
+                }
             }
 
             if (lastDepth) {

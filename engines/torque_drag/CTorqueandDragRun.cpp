@@ -590,8 +590,11 @@ void TndPrepareCourses(TorqueDragSetup& s) {
     }
     s.m_topComponentRows.clear();
     s.m_topComponentRowTooWide.clear();
+    s.m_nTopComponentRowsStamp = 0;
     if (s.m_bOuterString || s.m_components.empty())
         return;
+    static std::atomic<std::uint64_t> lastStamp{0};
+    s.m_nTopComponentRowsStamp = ++lastStamp;
     const TorqueDragComponent& top = s.m_components.back();
     const std::vector<TorqueDragStringPiece> pieces = {{-std::numeric_limits<double>::max(),
                                                         std::numeric_limits<double>::max(), top.m_dWeight, top.m_dOd,
@@ -858,6 +861,14 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
     TorqueDragElementTable& table = elements.m_table;
     table.resize(static_cast<size_t>(bitStation) + 1);
     table[0].assign(kTndElementColumns, 0.0);
+    // Rows that hold this set-up's top-component rows from the bit depth
+    // before need not be copied again.
+    std::vector<char>& isTopRow = elements.m_rowIsTopRow;
+    if (elements.m_nTopRowsStamp != setup.m_nTopComponentRowsStamp || setup.m_nTopComponentRowsStamp == 0) {
+        isTopRow.clear();
+        elements.m_nTopRowsStamp = setup.m_nTopComponentRowsStamp;
+    }
+    isTopRow.resize(table.size(), 0);
 
     // Above the BHA the top component alone covers a course, the same at
     // every bit depth: its row comes from the run's set-up. The other pieces
@@ -876,11 +887,15 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
         TorqueDragRow& e = table[static_cast<size_t>(i)];
         if (i < bitStation && stations[static_cast<size_t>(i)][kTndStationMd] <= reach &&
             stations[static_cast<size_t>(i) - 1][kTndStationMd] >= topOfTop) {
-            e = setup.m_topComponentRows[static_cast<size_t>(i)];
+            if (!isTopRow[static_cast<size_t>(i)]) {
+                e = setup.m_topComponentRows[static_cast<size_t>(i)];
+                isTopRow[static_cast<size_t>(i)] = 1;
+            }
             if (setup.m_topComponentRowTooWide[static_cast<size_t>(i)])
                 elements.m_bOdExceedsHole = 1;
             continue;
         }
+        isTopRow[static_cast<size_t>(i)] = 0;
         e.assign(kTndElementColumns, 0.0);
         if (TndFillElementRow(setup, elements.m_string, 0, outerList, i, bitStation, bitDepth, contact, e))
             elements.m_bOdExceedsHole = 1;

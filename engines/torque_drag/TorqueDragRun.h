@@ -15,9 +15,11 @@
 #include "base/TextRows.h"
 #include "engines/surveys/SurveyTable.h"
 #include "engines/torque_drag/CentralizerInterval.h"
+#include "engines/torque_drag/TorqueDragElementLoads.h"
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -203,6 +205,9 @@ struct TorqueDragSetup {
     std::vector<TorqueDragCourse> m_courses;
     TorqueDragElementTable m_topComponentRows;
     std::vector<int> m_topComponentRowTooWide;
+    // Names the rows above, different for every run that works them out (0
+    // for none), so that elements built from them know rows they already hold.
+    std::uint64_t m_nTopComponentRowsStamp = 0;
 
     // Mud and fluid.
     double m_dMudWeight = 0.0;     // ppg
@@ -272,6 +277,16 @@ struct TorqueDragBucklingTerms {
     double m_dCrossover = 0.0;    // inclination below which the vertical load governs
     double m_dVerticalLoad = 0.0; // sinusoidal load of the vertical string
     bool m_bSet = false;
+    // The loads of an element whose course neither builds nor drops, which
+    // its tension does not change, with the inclination, its sine, the
+    // output factor and the helical mode they were worked out for.
+    bool m_bLoadsKept = false;
+    double m_dKeptInclination = 0.0;
+    double m_dKeptSin = 0.0;
+    double m_dKeptOutputFactor = 0.0;
+    int m_nKeptHelicalMode = 0;
+    double m_dKeptSinusoidalLoad = 0.0;
+    double m_dKeptHelicalLoad = 0.0;
 };
 
 // The elements of one bit depth (CTorqueandDrag::BuildElements).
@@ -290,6 +305,15 @@ struct TorqueDragElements {
     // critical buckling terms of the pipe in its hole, worked out again only
     // where the element's weight, stiffness or clearance changed.
     mutable std::vector<TorqueDragBucklingTerms> m_bucklingTerms;
+    // The operations' working tables, kept so that no bit depth allocates
+    // them again: the loads of each element, and the pressures and depths at
+    // the element ends (six columns one after the other).
+    mutable std::vector<TorqueDragElementLoads> m_loads;
+    mutable std::vector<double> m_endColumns;
+    // Rows of m_table that hold the top component's row of the set-up whose
+    // stamp is m_nTopRowsStamp (1), so that a bit depth leaves them as they are.
+    std::vector<char> m_rowIsTopRow;
+    std::uint64_t m_nTopRowsStamp = 0;
 };
 
 struct TorqueDragRunResult {

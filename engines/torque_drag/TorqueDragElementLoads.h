@@ -1,0 +1,37 @@
+#pragma once
+// What an element of the string at one bit depth gives every operation
+// alike: where it lies, its course, its weights, pressures and friction
+// terms, and the rotating string's tension, side force and critical
+// buckling loads. The operations fill one per element, deepest last.
+
+struct TorqueDragElementLoads {
+    int m_nRow = 0;                    // element row (lower station)
+    double m_dTop = 0.0;               // m
+    double m_dBottom = 0.0;            // m
+    double m_dLength = 0.0;            // covered length, m
+    double m_dLengthFeet = 0.0;        // the same in feet
+    double m_dInclination = 0.0;       // mean, rad
+    double m_dSin = 0.0, m_dCos = 1.0; // of the mean inclination
+    double m_dInclinationChange = 0.0; // upper minus lower, rad
+    double m_dAzimuthChange = 0.0;     // rad
+    double m_dWeight = 0.0;            // buoyed, kN
+    double m_dOuterWeight = 0.0;       // with the outer string, kN
+    double m_dBuoyancyFactor = 0.0;
+    double m_dShoulderForce = 0.0;   // force unit, at the element's bottom
+    double m_dPressureForce = 0.0;   // force unit, at the element's top
+    double m_dViscousDrag = 0.0;     // force unit
+    double m_dCentralizerDrag = 0.0; // force unit
+    double m_dFriction = 0.0;        // (1 - FR) x contact, times the pair's mixed factor
+    double m_dOpenShare = 0.0;
+    double m_dContactFactor = 1.0;
+    double m_dRadius = 0.0; // contact radius, m
+    double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0, m_dContactOd = 0.0;
+    double m_dSinusoidalLoad = 0.0; // force unit, positive
+    double m_dHelicalLoad = 0.0;
+    double m_dInternalPressure = 0.0; // psi at the lower end
+    double m_dExternalPressure = 0.0;
+    double m_dRotatingOff = 0.0; // effective tension at the top, force unit
+    double m_dRotatingSideForce = 0.0;
+    double m_dRotatingToolFace = 0.0;
+    double m_dHelicalTerm = 0.0; // helical contact term factor (x Te^2)
+};
