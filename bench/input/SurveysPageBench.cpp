@@ -6,6 +6,7 @@
 // faulting in the memory the previous document handed back.
 #include "base/HeapReuse.h"
 #include "document/ProjectDocument.h"
+#include "input/SurveyComputations.h"
 #include "input/SurveysPageRules.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/input/SurveyClips.h"
@@ -58,5 +59,23 @@ void BM_EditNearTopOf4999Stations(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditNearTopOf4999Stations)->Unit(benchmark::kMillisecond);
+
+// The grid path alone: every wellpath row of a 5,000-row survey grid
+// recomputed and its position shown with two decimals.
+void BM_RecalculateAllRowsOf4999Stations(benchmark::State& state) {
+    ScriptedUserInterface ui([](const std::string&) {});
+    ProjectDocument doc;
+    SurveysPageRules rules(doc);
+    ui.SetClipboardText(LongSurveyClip(4999));
+    doc.m_surveysPage.m_surveyGrid.Select(1, 1);
+    rules.PasteSelection();
+    SurveyComputations computations(doc);
+    for (auto _ : state) {
+        computations.RecalculateAllRows();
+        benchmark::DoNotOptimize(doc.m_surveysPage.m_surveyGrid.TextMatrix(4999, 4).size());
+    }
+    state.SetItemsProcessed(state.iterations() * 4998);
+}
+BENCHMARK(BM_RecalculateAllRowsOf4999Stations)->Unit(benchmark::kMillisecond);
 
 } // namespace
