@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,10 @@ void SurveysBenchPaste(benchmark::State& state, const std::string& clip) {
     }
 }
 
-void BM_PasteIscwsaWellOne(benchmark::State& state) { SurveysBenchPaste(state, IscwsaWellOneClip()); }
+void BM_PasteIscwsaWellOne(benchmark::State& state) {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    SurveysBenchPaste(state, IscwsaWellOneClip(root / "tests/fixtures/surveys/iscwsa1_survey.csv"));
+}
 BENCHMARK(BM_PasteIscwsaWellOne)->Unit(benchmark::kMillisecond);
 
 void BM_Paste4999Stations(benchmark::State& state) { SurveysBenchPaste(state, LongSurveyClip(4999)); }

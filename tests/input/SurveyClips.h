@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 
-// ISCWSA test well #1 (268 stations) as stored in the fixtures.
-inline std::string IscwsaWellOneClip() {
-    const std::filesystem::path fixture = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                          "fixtures/surveys/iscwsa1_survey.csv";
+// ISCWSA test well #1 (268 stations) from its fixture file
+// (tests/fixtures/surveys/iscwsa1_survey.csv).
+inline std::string IscwsaWellOneClip(const std::filesystem::path& fixture) {
     std::ifstream file(fixture);
     std::string line, clip;
     while (std::getline(file, line)) {

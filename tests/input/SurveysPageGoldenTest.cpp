@@ -79,7 +79,8 @@ TEST(SurveysPageGolden, CellsAfterPasteAndEditAreTheKeptOnes) {
     };
     // ISCWSA test well #1 reaches 3521.06 m TVD at TD.
     auto checkTd = [](GridModel& grid, SurveysPageRules&) { EXPECT_EQ(grid.TextMatrix(268, 4), "3521.06"); };
-    const SurveysGoldenCase cases[] = {{"iscwsa1_pasted", IscwsaWellOneClip(), checkTd},
+    const std::string iscwsa = IscwsaWellOneClip(FixturePath("surveys/iscwsa1_survey.csv"));
+    const SurveysGoldenCase cases[] = {{"iscwsa1_pasted", iscwsa, checkTd},
                                        {"long4999_pasted", LongSurveyClip(4999), nothing},
                                        {"long4999_edited", LongSurveyClip(4999), editNearTop}};
     for (const SurveysGoldenCase& c : cases) {

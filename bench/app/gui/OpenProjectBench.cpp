@@ -1,8 +1,10 @@
 // Opening a saved project with a 5,000-station survey listing into the shown
 // main window, as File > Open does: read, settings re-applied, the survey
-// grid recomputed and every page's grids filled.
+// grid recomputed and every page's grids filled. The heap is kept for reuse
+// as the program's start-up keeps it (KeepFreedHeapForReuse).
 #include "app/MainMenuLayout.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "base/HeapReuse.h"
 #include "bench/support/gui/BenchApplication.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/ScriptedUserInterface.h"
@@ -25,6 +27,7 @@
 namespace {
 
 void BM_OpenProjectOf5000StationsIntoMainWindow(benchmark::State& state) {
+    KeepFreedHeapForReuse();
     BenchApplication();
     std::string unexpected;
     ScriptedUserInterface ui([&unexpected](const std::string& what) { unexpected = what; });

@@ -49,4 +49,6 @@ struct TypedComponent {
 };
 
 // MD, inclination and azimuth of ISCWSA test well #1, one station a line.
-inline std::string SurveysWindowIscwsaClip() { return IscwsaWellOneClip(); }
+inline std::string SurveysWindowIscwsaClip() {
+    return IscwsaWellOneClip(FixturePath("surveys/iscwsa1_survey.csv"));
+}
