@@ -88,10 +88,26 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string Utf8ToWindows1252(std::string_view text) {
+namespace {
+
+// One pass from UTF-8 to Windows-1252; with `crlf` every line feed goes out
+// as carriage return and line feed. Runs of plain ASCII are copied whole.
+std::string EncodeWindows1252(std::string_view text, bool crlf) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + (crlf ? text.size() / 16 : 0));
     for (size_t i = 0; i < text.size();) {
+        size_t run = i;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80 && !(crlf && text[run] == '\n'))
+            ++run;
+        out.append(text, i, run - i);
+        i = run;
+        if (i >= text.size())
+            break;
+        if (text[i] == '\n') {
+            out += "\r\n";
+            ++i;
+            continue;
+        }
         char32_t cp;
         size_t length = DecodeUtf8At(text, i, cp);
         if (length == 0) { // not UTF-8: keep the byte as it is
@@ -100,7 +116,7 @@ std::string Utf8ToWindows1252(std::string_view text) {
             continue;
         }
         i += length;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        if (cp >= 0xA0 && cp <= 0xFF) {
             out += static_cast<char>(cp);
             continue;
         }
@@ -112,6 +128,12 @@ std::string Utf8ToWindows1252(std::string_view text) {
     }
     return out;
 }
+
+} // namespace
+
+std::string Utf8ToWindows1252(std::string_view text) { return EncodeWindows1252(text, false); }
+
+std::string Utf8ToWindowsText(std::string_view text) { return EncodeWindows1252(text, true); }
 
 std::string FileBytesToUtf8(std::string_view bytes) {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")

@@ -16,6 +16,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // Invalid UTF-8 sequences are taken byte by byte as Windows-1252 already.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// The same, with every line feed written as carriage return and line feed:
+// a Windows text file's bytes in one pass.
+std::string Utf8ToWindowsText(std::string_view text);
+
 // A file's bytes as UTF-8: unchanged when valid UTF-8, else converted from
 // Windows-1252. A UTF-8 byte-order mark is dropped.
 std::string FileBytesToUtf8(std::string_view bytes);

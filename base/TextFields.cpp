@@ -73,9 +73,15 @@ std::string StringTableToText(std::string& text, const TextRows& table) {
 }
 
 std::string TabFieldText(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
+    std::string out;
+    AppendTabFieldText(out, text);
     return out;
+}
+
+void AppendTabFieldText(std::string& line, const std::string& text) {
+    const size_t start = line.size();
+    line += text;
+    for (size_t i = start; i < line.size(); ++i)
+        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n')
+            line[i] = ' ';
 }

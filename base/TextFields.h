@@ -11,6 +11,8 @@
 // A free text made fit for one field of a tab-separated line: TAB, CR and LF
 // become blanks, so the field cannot shift the fields after it.
 std::string TabFieldText(const std::string& text);
+// The same appended to `line`, without a text of its own.
+void AppendTabFieldText(std::string& line, const std::string& text);
 
 // The cells of one line split at TAB: always at least one cell; a line ending
 // in TAB ends with an empty cell.

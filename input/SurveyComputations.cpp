@@ -35,11 +35,9 @@ void SurveyComputations::ComputeRows(int firstRow, int lastRow, int validity) {
     // curvature, as the project reader reads it, never as no method at all.
     const int method = m_doc.m_nSurveyMethod >= 1 && m_doc.m_nSurveyMethod <= 3 ? m_doc.m_nSurveyMethod : 4;
     CSurveys surveys;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        if (validity == 1 && !IsSurveyRowCompleteForWellpath(m_grid, row, listing)) validity = 0;
-        surveys.CalcWellpathRow(&vsAzimuth, &vsOriginNorth, &vsOriginEast, &perLength, m_grid, &method, &row, &listing,
-                                &validity, useSagInclination);
-    }
+    surveys.CalcWellpathRows(vsAzimuth, vsOriginNorth, vsOriginEast, perLength, m_grid, method, firstRow, lastRow,
+                             listing, validity, useSagInclination,
+                             [this, listing](int row) { return IsSurveyRowCompleteForWellpath(m_grid, row, listing); });
 }
 
 void SurveyComputations::RecalculateFromCurrentRow() {
@@ -54,7 +52,7 @@ void SurveyComputations::RecalculateFromCurrentRow() {
     for (int row = 2; row < first && validity == 1; ++row)
         if (!IsSurveyRowCompleteForWellpath(m_grid, row, listing)) validity = 0;
     ComputeRows(first, last, validity);
-    FormatComputedColumns();
+    FormatComputedColumns(first, last);
 }
 
 void SurveyComputations::RecalculateAllRows() {
@@ -62,13 +60,14 @@ void SurveyComputations::RecalculateAllRows() {
     const bool raw = listing == kRawSurveysListing;
     for (int c = raw ? 24 : 9; c <= (raw ? 28 : 12); ++c) m_grid.SetTextMatrix(1, c, "");
     ComputeRows(2, m_grid.Rows() - 1, 1);
-    FormatComputedColumns();
+    FormatComputedColumns(2, m_grid.Rows() - 1);
 }
 
-void SurveyComputations::FormatComputedColumns() {
+void SurveyComputations::FormatComputedColumns(int computedFirst, int computedLast) {
     const int listing = m_page.m_nListingSelection;
     const int p = SurveyPositionColumn(listing);
     for (int row = 1; row < m_grid.Rows(); ++row) {
+        if (row >= computedFirst && row <= computedLast) continue; // written with two decimals already
         if (!IsSurveyRowCompleteForWellpath(m_grid, row, listing)) continue;
         for (int c = p; c <= p + 3; ++c) {
             const std::string& text = m_grid.TextMatrix(row, c);

@@ -31,8 +31,10 @@ public:
     // Empties the tie-on row's rates and recomputes every row from row 2.
     void RecalculateAllRows();
     // TVD, NS, EW and VS of every complete row with two decimals; the tie-on
-    // row's empty position reads as 0.00, rows below a gap stay empty.
-    void FormatComputedColumns();
+    // row's empty position reads as 0.00, rows below a gap stay empty. Rows
+    // computedFirst..computedLast were just computed with two decimals and
+    // are left as they are.
+    void FormatComputedColumns(int computedFirst = 0, int computedLast = -1);
 
     // Raw sensor evaluation (inclination, azimuth with the total azimuth
     // correction, field and gravity totals) and short-collar correction of
@@ -63,7 +65,7 @@ public:
 
 private:
     // Rows first..last in order with one validity flag that turns 0 at the
-    // first incomplete row and stays 0.
+    // first incomplete row and stays 0; their positions get two decimals.
     void ComputeRows(int firstRow, int lastRow, int validity);
 
     ProjectDocument& m_doc;

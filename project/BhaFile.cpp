@@ -113,13 +113,7 @@ bool ExportBhaFile(ProjectDocument& doc) {
     const size_t slash = path.find_last_of('/');
     if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
         path += ".BHA"; // the default extension
-    std::string bytes;
-    for (const char c : Utf8ToWindows1252(BhaFileText(doc))) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
-    }
-    if (!ReplaceFileContents(path, bytes)) {
+    if (!ReplaceFileContents(path, Utf8ToWindowsText(BhaFileText(doc)))) {
         ShowMessage("Error: Could not open file");
         return false;
     }

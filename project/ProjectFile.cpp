@@ -11,31 +11,23 @@
 #include "project/ProjectFileSections.h"
 #include "project/TextTokens.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
-// A record line that would read as a section separator gets a trailing blank,
-// so the file always reopens as it was written.
-std::string ProjectRecordLine(const std::string& line) {
-    return line == kProjectFileSeparator ? line + " " : line;
-}
-
-std::string ToWindowsFileBytes(const std::string& text) {
-    std::string crlf;
-    crlf.reserve(text.size() + text.size() / 20);
-    for (char c : text) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    return Utf8ToWindows1252(crlf);
+// Appends `more` bytes' room to the file text, doubling as it grows so that
+// a large survey listing is not copied over and over.
+void MakeRoom(std::string& text, size_t more) {
+    if (text.size() + more > text.capacity())
+        text.reserve(std::max(text.size() + more, 2 * text.capacity()));
 }
 
 } // namespace
 
 std::string ProjectFileText(ProjectDocument& doc) {
     std::string text;
+    text.reserve(256 * 1024); // a new project's file is about 90 kB
     const auto& sections = ProjectFileSections();
     for (const ProjectFileSection& section : sections) {
         const bool last = section.number == kProjectFileSectionCount;
@@ -44,9 +36,17 @@ std::string ProjectFileText(ProjectDocument& doc) {
             text += ChartFormatText(doc.m_chartFormats[static_cast<size_t>(section.chartSlot)], "\n");
             continue;
         }
-        std::vector<std::string> lines = section.writeLines(doc);
+        const std::vector<std::string> lines = section.writeLines(doc);
+        size_t bytes = 0;
+        for (const std::string& line : lines)
+            bytes += line.size() + 2;
+        MakeRoom(text, bytes + 8);
         for (size_t i = 0; i < lines.size(); ++i) {
-            text += ProjectRecordLine(lines[i]);
+            text += lines[i];
+            // A record line that would read as a section separator gets a
+            // trailing blank, so the file always reopens as it was written.
+            if (lines[i] == kProjectFileSeparator)
+                text += ' ';
             if (section.endsOwnLines || i + 1 < lines.size())
                 text += '\n';
         }
@@ -60,14 +60,24 @@ std::string ProjectFileText(ProjectDocument& doc) {
 }
 
 bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
+    // One pass over the text: each line is looked at where it lies and split
+    // straight into the token vector the section readers take.
+    const std::string_view all(text);
+    size_t next = 0;
+    auto nextLine = [&all, &next](std::string_view& line) {
+        if (next >= all.size())
+            return false;
+        size_t end = all.find('\n', next);
+        if (end == std::string_view::npos)
+            end = all.size();
+        line = all.substr(next, end - next);
+        next = end + 1;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    if (lines.empty() || lines[0] != kProjectFileHeader)
+            line.remove_suffix(1);
+        return true;
+    };
+    std::string_view line;
+    if (!nextLine(line) || line != kProjectFileHeader)
         return false;
 
     const auto& sections = ProjectFileSections();
@@ -78,18 +88,19 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 
     int sectionNumber = 1;
     int lineInSection = 1;
-    for (const std::string& line : lines) {
+    size_t filled = kTokenCount; // the vector may hold an earlier file's tokens
+    do {
         if (line == kProjectFileSeparator) {
             ++sectionNumber;
             lineInSection = 1;
             continue;
         }
         if (sectionNumber >= 1 && sectionNumber <= kProjectFileSectionCount) {
-            SplitLineToTokens(doc.m_vecTokens, line, "\t");
+            filled = SplitLineToTokens(doc.m_vecTokens, line, '\t', filled);
             sections[static_cast<size_t>(sectionNumber - 1)].readLine(doc, lineInSection, doc.m_vecTokens);
         }
         ++lineInSection;
-    }
+    } while (nextLine(line));
     for (const ProjectFileSection& section : sections)
         if (section.afterLoad)
             section.afterLoad(doc);
@@ -97,7 +108,7 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 }
 
 bool SaveProjectFile(ProjectDocument& doc) {
-    const std::string bytes = ToWindowsFileBytes(ProjectFileText(doc));
+    const std::string bytes = Utf8ToWindowsText(ProjectFileText(doc));
     if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
         ShowMessage("Error: Could not open project file, check file has not moved or been renamed\n or being saved "
                     "to a read only location",

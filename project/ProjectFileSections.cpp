@@ -72,7 +72,7 @@ ProjectField Clamped(ProjectField field, IntAt at, int low, int high) {
 std::string GridRowLine(const GridModel& grid, int row, int firstCol, int lastCol, bool tabAfterLast) {
     std::string line;
     for (int col = firstCol; col <= lastCol; ++col) {
-        line += TabFieldText(grid.TextMatrix(row, col));
+        AppendTabFieldText(line, grid.TextMatrix(row, col));
         if (tabAfterLast || col < lastCol)
             line += '\t';
     }
@@ -172,10 +172,12 @@ ProjectFileSection ListingSection(int number, std::function<SurveyTable&(Project
     s.writeLines = [listingOf, lastCol, tabAfterLast](ProjectDocument& d) {
         const SurveyTable& t = listingOf(d);
         Lines lines;
+        lines.reserve(t.size());
         for (size_t row = 1; row < t.size(); ++row) {
             std::string line;
+            line.reserve(static_cast<size_t>(lastCol) * 16); // grown once, not field by field
             for (int col = 1; col <= lastCol; ++col) {
-                line += TabFieldText(SurveyTableText(t[row], col));
+                AppendTabFieldText(line, SurveyTableText(t[row], col));
                 if (tabAfterLast || col < lastCol)
                     line += '\t';
             }

@@ -7,17 +7,31 @@
 
 void SplitLineToTokens(std::vector<std::string>& tokens, const std::string& line, const std::string& separator) {
     tokens.assign(kTokenCount, std::string());
-    size_t index = 0;
-    const bool splits = separator.size() == 1;
-    for (char c : line) {
-        if (splits && c == separator[0]) {
-            ++index;
-            if (index >= kTokenCount)
-                return; // the vector never grows past its fixed size
-        } else {
-            tokens[index] += c;
-        }
+    if (separator.size() != 1) {
+        tokens[0] = line;
+        return;
     }
+    SplitLineToTokens(tokens, line, separator[0], 0);
+}
+
+size_t SplitLineToTokens(std::vector<std::string>& tokens, std::string_view line, char separator, size_t filled) {
+    if (tokens.size() != kTokenCount) {
+        tokens.assign(kTokenCount, std::string());
+        filled = 0;
+    }
+    size_t index = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = line.find(separator, start);
+        tokens[index].assign(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        ++index;
+        if (end == std::string_view::npos || index >= kTokenCount)
+            break; // the vector never grows past its fixed size
+        start = end + 1;
+    }
+    for (size_t i = index; i < filled; ++i)
+        tokens[i].clear();
+    return index;
 }
 
 int TextToTruncatedInt(const std::string& text) {

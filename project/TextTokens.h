@@ -3,6 +3,7 @@
 // files use.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every reader of tab-separated text gets exactly this many fields per line.
@@ -13,6 +14,13 @@ inline constexpr size_t kTokenCount = 1000;
 // order, then empty texts. Nothing is trimmed. A separator of another length
 // never matches. Fields past the last entry are dropped.
 void SplitLineToTokens(std::vector<std::string>& tokens, const std::string& line, const std::string& separator);
+
+// The same split at the one character `separator` for a reader that splits
+// line after line into one vector: `filled` is what the previous call
+// returned (0 the first time), the number of leading entries it may have left
+// non-empty, so that only those are cleared and not all kTokenCount; each
+// field is copied once into the storage its entry already has.
+size_t SplitLineToTokens(std::vector<std::string>& tokens, std::string_view line, char separator, size_t filled);
 
 // The number at the start of the text, read as atof reads it, with its
 // fraction dropped toward zero ("2.9" gives 2, "-2.9" gives -2, "1e3" gives

@@ -13,6 +13,51 @@ CSurveys::CSurveys() {}
 
 CSurveys::~CSurveys() {}
 
+namespace {
+
+struct WellpathRowAngles {
+    double md = 0.0, inc = 0.0, azi = 0.0;
+};
+
+// Depth and direction of one grid row as the wellpath takes them: on the raw
+// listing the SAG-corrected inclination where present and asked for, and the
+// short-collar azimuth where present.
+WellpathRowAngles ReadWellpathRowAngles(const GridModel& grid, int row, bool raw, int useSagInclination) {
+    WellpathRowAngles a;
+    a.md = CAtof(grid.TextMatrix(row, 1));
+    a.inc = CAtof(grid.TextMatrix(row, raw ? 8 : 2));
+    a.azi = CAtof(grid.TextMatrix(row, raw ? 9 : 3));
+    if (raw) {
+        if (useSagInclination == 1 && !grid.TextMatrix(row, 10).empty())
+            a.inc = CAtof(grid.TextMatrix(row, 10));
+        if (!grid.TextMatrix(row, 11).empty())
+            a.azi = CAtof(grid.TextMatrix(row, 11));
+    }
+    return a;
+}
+
+WellpathRowInput WellpathStep(const WellpathRowAngles& above, const WellpathRowAngles& here, double tvd,
+                              double north, double east) {
+    WellpathRowInput in;
+    in.md1 = above.md;
+    in.md2 = here.md;
+    in.inc1 = above.inc;
+    in.inc2 = here.inc;
+    in.azi1 = above.azi;
+    in.azi2 = here.azi;
+    in.tvd1 = tvd;
+    in.north1 = north;
+    in.east1 = east;
+    return in;
+}
+
+void ClearWellpathCells(GridModel& grid, int row, int firstOut) {
+    for (int col = firstOut; col < firstOut + 9; ++col)
+        grid.SetTextMatrix(row, col, std::string());
+}
+
+} // namespace
+
 void CSurveys::CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
                                const int* perLength, GridModel& grid, const int* method, const int* row,
                                const int* listing, const int* computeFlag, int useSagInclination) {
@@ -20,43 +65,58 @@ void CSurveys::CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNo
     if (r < 2 || r >= grid.Rows())
         return; // row 0 holds the headings, row 1 the tie-on the user typed
     const bool raw = *listing == kRawSurveysListing;
-    const int incCol = raw ? 8 : 2;
-    const int aziCol = raw ? 9 : 3;
     const int firstOut = raw ? 20 : 4;
     if (*computeFlag != 1) {
-        for (int col = firstOut; col < firstOut + 9; ++col)
-            grid.SetTextMatrix(r, col, std::string());
+        ClearWellpathCells(grid, r, firstOut);
         return;
     }
-
-    WellpathRowInput in;
-    in.md1 = CAtof(grid.TextMatrix(r - 1, 1));
-    in.md2 = CAtof(grid.TextMatrix(r, 1));
-    in.inc1 = CAtof(grid.TextMatrix(r - 1, incCol));
-    in.inc2 = CAtof(grid.TextMatrix(r, incCol));
-    in.azi1 = CAtof(grid.TextMatrix(r - 1, aziCol));
-    in.azi2 = CAtof(grid.TextMatrix(r, aziCol));
-    if (raw) {
-        // Corrected values of the raw listing take precedence where present:
-        // the SAG-corrected inclination when asked for, the short-collar azimuth always.
-        if (useSagInclination == 1) {
-            if (!grid.TextMatrix(r - 1, 10).empty())
-                in.inc1 = CAtof(grid.TextMatrix(r - 1, 10));
-            if (!grid.TextMatrix(r, 10).empty())
-                in.inc2 = CAtof(grid.TextMatrix(r, 10));
-        }
-        if (!grid.TextMatrix(r - 1, 11).empty())
-            in.azi1 = CAtof(grid.TextMatrix(r - 1, 11));
-        if (!grid.TextMatrix(r, 11).empty())
-            in.azi2 = CAtof(grid.TextMatrix(r, 11));
-    }
-    in.tvd1 = CAtof(grid.TextMatrix(r - 1, firstOut));
-    in.north1 = CAtof(grid.TextMatrix(r - 1, firstOut + 1));
-    in.east1 = CAtof(grid.TextMatrix(r - 1, firstOut + 2));
-
+    const WellpathRowInput in = WellpathStep(
+        ReadWellpathRowAngles(grid, r - 1, raw, useSagInclination), ReadWellpathRowAngles(grid, r, raw, useSagInclination),
+        CAtof(grid.TextMatrix(r - 1, firstOut)), CAtof(grid.TextMatrix(r - 1, firstOut + 1)),
+        CAtof(grid.TextMatrix(r - 1, firstOut + 2)));
     WellpathRowResult out =
         ComputeWellpathRow(in, *method, *perLength, *vsAzimuth, *vsOriginNorth, *vsOriginEast);
     WriteWellpathRowCells(grid, r, firstOut, out);
+}
+
+void CSurveys::CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double vsOriginEast, int perLength,
+                                GridModel& grid, int method, int firstRow, int lastRow, int listing, int computeFlag,
+                                int useSagInclination, const std::function<bool(int row)>& rowComplete) {
+    firstRow = std::max(firstRow, 2); // row 0 holds the headings, row 1 the tie-on the user typed
+    lastRow = std::min(lastRow, grid.Rows() - 1);
+    if (firstRow > lastRow)
+        return;
+    const bool raw = listing == kRawSurveysListing;
+    const int firstOut = raw ? 20 : 4;
+    WellpathRowAngles above = ReadWellpathRowAngles(grid, firstRow - 1, raw, useSagInclination);
+    double tvd = CAtof(grid.TextMatrix(firstRow - 1, firstOut));
+    double north = CAtof(grid.TextMatrix(firstRow - 1, firstOut + 1));
+    double east = CAtof(grid.TextMatrix(firstRow - 1, firstOut + 2));
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (computeFlag == 1 && !rowComplete(r))
+            computeFlag = 0;
+        if (computeFlag != 1) {
+            ClearWellpathCells(grid, r, firstOut);
+            continue; // every row below stays empty too
+        }
+        const WellpathRowAngles here = ReadWellpathRowAngles(grid, r, raw, useSagInclination);
+        const WellpathRowResult out = ComputeWellpathRow(WellpathStep(above, here, tvd, north, east), method,
+                                                         perLength, vsAzimuth, vsOriginNorth, vsOriginEast);
+        // The next row starts from the eight-decimal position, as it would
+        // read it from the cells; the cells show it with two.
+        const double position[4] = {out.tvd, out.north, out.east, out.verticalSection};
+        double kept[4];
+        for (int k = 0; k < 4; ++k) {
+            const std::string eightDecimals = FormatSurveyCell(position[k], 8);
+            kept[k] = CAtof(eightDecimals);
+            grid.SetTextMatrix(r, firstOut + k, eightDecimals.empty() ? std::string() : FormatFixed(kept[k], 2));
+        }
+        WriteWellpathRateCells(grid, r, firstOut, out);
+        tvd = kept[0];
+        north = kept[1];
+        east = kept[2];
+        above = here;
+    }
 }
 
 std::string CSurveys::CalcVerticalSection(std::string& text, const double* vsAzimuth, const double* north,

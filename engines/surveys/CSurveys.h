@@ -15,6 +15,7 @@
 #include "engines/surveys/SurveyCorrections.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ public:
     void CalcWellpathRow(const double* vsAzimuth, const double* vsOriginNorth, const double* vsOriginEast,
                          const int* perLength, GridModel& grid, const int* method, const int* row, const int* listing,
                          const int* computeFlag, int useSagInclination);
+
+    // Rows firstRow..lastRow computed down the grid as CalcWellpathRow does
+    // them one after another, with `computeFlag` dropping to 0 (and staying
+    // there) at the first row `rowComplete` rejects; TVD, north, east and VS
+    // are then written with two decimals, as the surveys page shows them,
+    // rounded from the eight-decimal values the next row is computed from.
+    // Each row's depth and angles are read once and kept for the row below,
+    // the position is handed down as a number, and every cell is written once.
+    void CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double vsOriginEast, int perLength,
+                          GridModel& grid, int method, int firstRow, int lastRow, int listing, int computeFlag,
+                          int useSagInclination, const std::function<bool(int row)>& rowComplete);
 
     // Vertical section of (north, east) as "%.2f"; also stored in `text`.
     std::string CalcVerticalSection(std::string& text, const double* vsAzimuth, const double* north,

@@ -95,6 +95,10 @@ void WriteWellpathRowCells(GridModel& grid, int row, int firstColumn, const Well
     grid.SetTextMatrix(row, firstColumn + 1, FormatSurveyCell(out.north, 8));
     grid.SetTextMatrix(row, firstColumn + 2, FormatSurveyCell(out.east, 8));
     grid.SetTextMatrix(row, firstColumn + 3, FormatSurveyCell(out.verticalSection, 8));
+    WriteWellpathRateCells(grid, row, firstColumn, out);
+}
+
+void WriteWellpathRateCells(GridModel& grid, int row, int firstColumn, const WellpathRowResult& out) {
     grid.SetTextMatrix(row, firstColumn + 4, FormatSurveyCell(out.toolFace, 2));
     grid.SetTextMatrix(row, firstColumn + 5, FormatSurveyCell(out.doglegSeverity, 4));
     grid.SetTextMatrix(row, firstColumn + 6, FormatSurveyCell(out.buildRate, 4));

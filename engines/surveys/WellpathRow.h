@@ -28,3 +28,5 @@ WellpathRowResult ComputeWellpathRow(const WellpathRowInput& in, int method, dou
 // east and vertical section with eight decimals, tool face with two, dogleg
 // severity, build and turn rate with four, course length with two.
 void WriteWellpathRowCells(GridModel& grid, int row, int firstColumn, const WellpathRowResult& out);
+// Only the last five of those cells: tool face, rates and course length.
+void WriteWellpathRateCells(GridModel& grid, int row, int firstColumn, const WellpathRowResult& out);

@@ -45,3 +45,27 @@ TEST(TextEncoding, CharactersAreCountedNotBytes) {
     for (const Case& c : cases)
         EXPECT_EQ(Utf8CharacterCount(c.text), c.characters) << c.text;
 }
+
+TEST(TextEncoding, WindowsTextEndsEveryLineWithCarriageReturnAndLineFeed) {
+    struct Case {
+        const char* utf8;
+        const char* windows;
+    } cases[] = {
+        {"", ""},
+        {"a\tb\n", "a\tb\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"\xE2\x82\xAC" "5\nx", "\x80" "5\r\nx"},         // euro sign, then a line end
+        {"\xB5\n\xCE\xA9", "\xB5\r\n?"},                  // an invalid byte kept, Omega has no byte
+        {"\xC2\xB5T\r\n", "\xB5T\r\r\n"},                 // a carriage return already there is kept
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8ToWindowsText(c.utf8), c.windows) << c.utf8;
+        std::string lineFeeds;
+        for (char ch : Utf8ToWindows1252(c.utf8)) {
+            if (ch == '\n')
+                lineFeeds += '\r';
+            lineFeeds += ch;
+        }
+        EXPECT_EQ(Utf8ToWindowsText(c.utf8), lineFeeds) << c.utf8;
+    }
+}

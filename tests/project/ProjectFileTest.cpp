@@ -480,6 +480,21 @@ TEST(ProjectFile, EveryCasingStringKeepsItsOwnTextsEmptyOnesIncluded) {
     EXPECT_EQ(back.m_pressureGradients.m_casingDesignFactors, g.m_casingDesignFactors);
 }
 
+// Splitting line after line into one vector leaves it as a fresh split of
+// each line would: the entries a longer line before filled are empty again.
+TEST(ProjectFile, ReusedTokenVectorEqualsAFreshSplitLineAfterLine) {
+    const std::string lines[] = {"a\tb\tc\td\t", "x", "", "\t\t\t", std::string(1500, '\t') + "y", "p\tq",
+                                 "1.0\t2.0\t\t3.0"};
+    std::vector<std::string> reused{"stale", "entries"};
+    size_t filled = 0;
+    for (const std::string& line : lines) {
+        filled = SplitLineToTokens(reused, line, '\t', filled);
+        std::vector<std::string> fresh;
+        SplitLineToTokens(fresh, line, "\t");
+        EXPECT_TRUE(reused == fresh) << line.substr(0, 20);
+    }
+}
+
 TEST(ProjectFile, TokensAndWholeNumbers) {
     std::vector<std::string> t{"left", "over"};
     SplitLineToTokens(t, "a\tb", "\t");

@@ -4,6 +4,7 @@
 
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "tests/input/SurveyClips.h"
 #include "tests/support/Fixtures.h"
 
 #include <QApplication>
@@ -49,16 +50,5 @@ struct TypedComponent {
 
 // MD, inclination and azimuth of ISCWSA test well #1, one station a line.
 inline std::string SurveysWindowIscwsaClip() {
-    std::istringstream lines(ReadWholeFile(FixturePath("surveys/iscwsa1_survey.csv")));
-    std::string line, clip;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#' || line[0] == 'm') continue;
-        std::istringstream cells(line);
-        std::string md, inc, azi;
-        std::getline(cells, md, ',');
-        std::getline(cells, inc, ',');
-        std::getline(cells, azi, ',');
-        clip += (clip.empty() ? "" : "\n") + md + "\t" + inc + "\t" + azi;
-    }
-    return clip;
+    return IscwsaWellOneClip(FixturePath("surveys/iscwsa1_survey.csv"));
 }
