@@ -29,6 +29,14 @@ std::string TallyPrintDiameterLabel(int diameterUnit) {
     return diameterUnit == 2 ? "[mm]" : "[in]";
 }
 
+std::string TallyPrintTorqueLabel(int weightUnit) {
+    return weightUnit == 2 ? "[Nm]" : "[ft-lbs]";
+}
+
+std::string TallyPrintPressureLabel(int pressureUnit) {
+    return pressureUnit == 2 ? "[BAR]" : "[psi]";
+}
+
 std::string TallyTypeName(const std::string& cell, const std::vector<std::string>& types) {
     if (cell.empty() || !IsNumeric(cell))
         return cell;

@@ -27,6 +27,10 @@ std::string TallyTorqueLabel(int weightUnit);
 std::string TallyPrintLengthLabel(int lengthUnit);
 // "[in]", "[mm]" for diameter unit 2.
 std::string TallyPrintDiameterLabel(int diameterUnit);
+// "[ft-lbs]", "[Nm]" for weight unit 2, as the BHA page's torque heading.
+std::string TallyPrintTorqueLabel(int weightUnit);
+// "[psi]", "[BAR]" for pressure unit 2; every other unit keeps "[psi]".
+std::string TallyPrintPressureLabel(int pressureUnit);
 
 // The type name a type cell stands for: the name at the index it holds in
 // `types`, or the text itself when it is no index (an index outside the list,

@@ -8,7 +8,9 @@
 #include "platform/ui/UserInterface.h"
 #include "wellsite_tools/LinerTallyWorkbook.h"
 #include "wellsite_tools/StringTallyWorkbook.h"
+#include "wellsite_tools/TallyBhaWorkbook.h"
 #include "wellsite_tools/TallyGridRules.h"
+#include "wellsite_tools/TallySchematicWorkbooks.h"
 
 namespace {
 
@@ -119,6 +121,25 @@ bool TallySheet::OnExit() {
 
 void TallySheet::OnImportBha() {
     m_bhaPage.ImportBha();
+}
+
+bool TallySheet::OnPrintBha() {
+    FormWorkbook form(kTallyBhaSheetName, m_pDoc->m_strLogoFile);
+    WriteTallyBhaSheet(form, *this, m_pDoc->m_strBhaImagesFolder, m_pDoc->m_nLengthUnit, m_pDoc->m_nDiameterUnit,
+                       m_pDoc->m_nWeightUnit);
+    return form.SaveAndOpen(m_strOutputFolder, kTallyBhaFileName);
+}
+
+bool TallySheet::OnPrintWellSchematic() {
+    FormWorkbook form(kWellSchematicSheetName, m_pDoc->m_strLogoFile);
+    WriteWellSchematicSheet(form, *this);
+    return form.SaveAndOpen(m_strOutputFolder, kWellSchematicFileName);
+}
+
+bool TallySheet::OnPrintLinerSchematic() {
+    FormWorkbook form(kLinerSchematicSheetName, m_pDoc->m_strLogoFile);
+    WriteLinerSchematicSheet(form, *this);
+    return form.SaveAndOpen(m_strOutputFolder, kLinerSchematicFileName);
 }
 
 bool TallySheet::OnPrintLinerTally() {

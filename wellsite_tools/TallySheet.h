@@ -70,11 +70,14 @@ public:
     // The Print commands: each writes its workbook into the output folder
     // and opens it; when it cannot be saved the user is told to close the
     // report and nothing is opened (false).
+    bool OnPrintBha();
     bool OnPrintLinerTally();
     bool OnPrintWorkStringTally();
     bool OnPrintWorkAndInnerStringTally();
     bool OnPrintInnerStringTally();
     bool WriteStringTally(const std::vector<StringTallyRow>& rows);
+    bool OnPrintWellSchematic();
+    bool OnPrintLinerSchematic();
 
     // The running string of the chosen pages, the inner string's joints
     // first: on each page its first n rows, n the count of rows with an

@@ -16,19 +16,50 @@
 //   S  as H, whole numbers, 6.25 % grey dots    U  as M, whole numbers, 6.25 % grey dots
 //   V  as J on solid 50 % grey                  W  as M on solid 50 % grey
 // Styles from G on are vertically distributed, A, B and E centred.
+//
+// The BHA sheet draws C, F, G, H, J, K, L, M and T in the general number
+// format, and two more:
+//   X  centred, distributed, thin border        Y  medium sides, thin bottom
+//
+// The schematics draw lower-case styles in the general number format, their
+// borders as named (medium unless thin is said), centred unless said:
+//   a  thin border, vertically centred          b  bold right, medium border
+//   c  medium border                            d  bold, medium border
+//   e  bold, medium sides                       f  bold left, medium sides
+//   g  medium sides                             h  left, top, no border
+//   i  bold, medium left, right, top            j  bold, medium left
+//   k  bold, no border                          l  bold, medium right
+//   m  medium left                              n  thin sides
+//   o  medium right                             p  no border
+//   q  right, thin right and bottom             r  thin right and bottom
+//   s  medium right, thin bottom                t  right, thin right
+//   u  thin right                               v  medium right
+// (a to g and i to p vertically distributed, q to v centred), and the
+// coloured bold ones with medium sides: red, blue and green labels (left)
+// and red and green values (centred).
 
 #include <array>
 
 class CellFormat;
 class Workbook;
 
+// The keys of the schematics' coloured styles.
+inline constexpr char kTallyRedLabel = '1';
+inline constexpr char kTallyRedValue = '2';
+inline constexpr char kTallyBlueNote = '3';
+inline constexpr char kTallyGreenLabel = '4';
+inline constexpr char kTallyGreenValue = '5';
+
+// The form whose styles a workbook gets: only those are added to it.
+enum class TallyForm { Tally, Bha, Schematic };
+
 class TallyWorkbookStyles {
 public:
-    explicit TallyWorkbookStyles(Workbook& book);
+    explicit TallyWorkbookStyles(Workbook& book, TallyForm form = TallyForm::Tally);
 
-    // The style of a letter above; nullptr for a letter not drawn.
+    // The style of a letter or key above; nullptr for one the form does not draw.
     const CellFormat* operator[](char letter) const;
 
 private:
-    std::array<const CellFormat*, 26> m_styles{};
+    std::array<const CellFormat*, 128> m_styles{};
 };

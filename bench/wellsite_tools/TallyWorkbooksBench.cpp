@@ -1,18 +1,23 @@
 // Printing the tallies of a full page: "Liner Tally.xlsx" of 100 liner joints
 // and "Tally.xlsx" of 100 work-string joints (a full first page and the empty
-// second one), each laid out and saved as .xlsx into a temporary folder.
-// Opening the saved file in a spreadsheet program is not timed; the logo is
-// left out.
+// second one), "BHA.xlsx" of 40 components with a 52 x 84 picture for each
+// of the 43 types, and the two schematics with a 220 x 1170 drawing, each
+// laid out and saved as .xlsx into a temporary folder. Opening the saved
+// file in a spreadsheet program is not timed; the logo is left out.
 #include "document/ProjectDocument.h"
 #include "platform/spreadsheet/FormWorkbook.h"
 #include "wellsite_tools/LinerTallyWorkbook.h"
+#include "tests/support/TestBitmaps.h"
 #include "wellsite_tools/StringTallyWorkbook.h"
+#include "wellsite_tools/TallyBhaWorkbook.h"
+#include "wellsite_tools/TallySchematicWorkbooks.h"
 #include "wellsite_tools/TallySheet.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,19 @@ struct TallyBenchJob {
             work.SetTextMatrix(r, 3, "31.25");
             work.SetTextMatrix(r, 4, "0");
         }
+        GridModel& bha = sheet.m_bhaPage.m_grid;
+        bha.SetRows(42);
+        for (int r = 1; r <= 40; ++r) {
+            const std::vector<std::string> tool = {std::to_string(r % 43), "", "3 1/2 IF", "3 1/2 IF", "5000", "4.75",
+                                                   "2.25", "4.5", "1.5", "30", std::to_string(30 * r)};
+            for (size_t c = 0; c < tool.size(); ++c)
+                bha.SetTextMatrix(r, static_cast<int>(c) + 1, tool[c]);
+        }
+        doc.m_strBhaImagesFolder = folder + "/";
+        for (int i = 1; i <= 43; ++i)
+            std::ofstream(doc.m_strBhaImagesFolder + std::to_string(i) + ".bmp", std::ios::binary)
+                << Bitmap24(52, 84);
+        std::ofstream(doc.m_strBhaImagesFolder + sheet.m_strSchematicImage, std::ios::binary) << Bitmap24(220, 1170);
     }
     ~TallyBenchJob() {
         std::error_code ec;
@@ -76,5 +94,41 @@ void BM_StringTallyWorkbook100Joints(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StringTallyWorkbook100Joints)->Unit(benchmark::kMillisecond);
+
+void BM_TallyBhaWorkbook40Components(benchmark::State& state) {
+    TallyBenchJob job;
+    const std::string path = FormWorkbook::TargetPath(job.folder, kTallyBhaFileName);
+    for (auto _ : state) {
+        FormWorkbook form(kTallyBhaSheetName, job.doc.m_strLogoFile);
+        WriteTallyBhaSheet(form, job.sheet, job.doc.m_strBhaImagesFolder, 1, 1, 1);
+        if (!form.Book().Save(path))
+            state.SkipWithError("the BHA sheet could not be saved");
+    }
+}
+BENCHMARK(BM_TallyBhaWorkbook40Components)->Unit(benchmark::kMillisecond);
+
+void BM_WellSchematicWorkbook(benchmark::State& state) {
+    TallyBenchJob job;
+    const std::string path = FormWorkbook::TargetPath(job.folder, kWellSchematicFileName);
+    for (auto _ : state) {
+        FormWorkbook form(kWellSchematicSheetName, job.doc.m_strLogoFile);
+        WriteWellSchematicSheet(form, job.sheet);
+        if (!form.Book().Save(path))
+            state.SkipWithError("the well schematic could not be saved");
+    }
+}
+BENCHMARK(BM_WellSchematicWorkbook)->Unit(benchmark::kMillisecond);
+
+void BM_LinerSchematicWorkbook(benchmark::State& state) {
+    TallyBenchJob job;
+    const std::string path = FormWorkbook::TargetPath(job.folder, kLinerSchematicFileName);
+    for (auto _ : state) {
+        FormWorkbook form(kLinerSchematicSheetName, job.doc.m_strLogoFile);
+        WriteLinerSchematicSheet(form, job.sheet);
+        if (!form.Book().Save(path))
+            state.SkipWithError("the liner schematic could not be saved");
+    }
+}
+BENCHMARK(BM_LinerSchematicWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -60,6 +60,15 @@ protected:
                cells.cells[static_cast<size_t>(row)][static_cast<size_t>(column)].kind == SheetCellKind::Number;
     }
 
+    // True when the sheet merges exactly these rows and columns.
+    static bool HasMerge(const Worksheet& ws, int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        for (const Worksheet::Range& m : ws.MergedRanges())
+            if (m.firstRow == firstRow && m.lastRow == lastRow && m.firstColumn == firstColumn &&
+                m.lastColumn == lastColumn)
+                return true;
+        return false;
+    }
+
     ScratchFolder scratch;
     TestUserInterface ui;
     ProjectDocument doc;

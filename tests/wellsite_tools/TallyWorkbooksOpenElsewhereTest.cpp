@@ -59,4 +59,36 @@ TEST_F(TallyWorkbooksOpenElsewhereTest, LinerAndPipeTalliesShowAsFormatted) {
     EXPECT_EQ(CsvLine(tallyText, 34).at(0), "101");
 }
 
+TEST_F(TallyWorkbooksOpenElsewhereTest, BhaAndSchematicsOpenWithTheirValues) {
+    if (!LibreOfficeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: the check that another program opens the sheets is skipped";
+    FillGrid(sheet.m_bhaPage.m_grid, {{"11", "", "", "", "0", "4.75", "", "", "", "1.5", "1.5"},
+                                      {"3", "Expansion cone", "", "", "2500", "", "", "", "", "4", "5.5"}});
+    FillGrid(sheet.m_linerPage.m_grid, {{"2", "", "", "7", "6", "20", "20", "", "", "", "9720", "9730"}});
+    sheet.m_strSettingDepth = "10000";
+    ASSERT_TRUE(sheet.OnPrintBha());
+    ASSERT_TRUE(sheet.OnPrintWellSchematic());
+    ASSERT_TRUE(sheet.OnPrintLinerSchematic());
+    struct Case {
+        const char* file;
+        int line;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"BHA.xlsx", 3, {"Total BHA Length:", "", "", "5.5"}},
+        {"BHA.xlsx", 7, {"", "2", "Expansion cone", "", "", "2500"}},
+        {"Well Schematic.xlsx", 34, {"", "", "9980", "Top of liner set in"}},
+        {"Liner Schematic.xlsx", 61, {"", "", "", "Running Tool Below Liner 4.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string csv =
+            LibreOfficeConvert(scratch, scratch.File(c.file), kLibreOfficeCsvAsShown, scratch.File("csv"));
+        ASSERT_FALSE(csv.empty());
+        std::vector<std::string> line = CsvLine(ReadWholeFile(csv), c.line);
+        line.resize(c.cells.size());
+        EXPECT_EQ(line, c.cells);
+    }
+}
+
 } // namespace

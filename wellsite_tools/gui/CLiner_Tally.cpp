@@ -90,15 +90,14 @@ void CLiner_Tally::BuildMenus() {
     m_saveAction = file->addAction("&Save", this, &CLiner_Tally::OnSave);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_exitAction = file->addAction("E&xit", this, &CLiner_Tally::OnExit);
-    // The BHA and schematic workbooks come later: shown, not yet available.
     QMenu* print = menuBar->addMenu("&Print");
-    print->addAction("BHA")->setEnabled(false);
+    print->addAction("BHA", this, &CLiner_Tally::OnPrintBha);
     print->addAction("Liner Tally", this, &CLiner_Tally::OnPrintLinerTally);
     print->addAction("Work String Tally", this, &CLiner_Tally::OnPrintWorkStringTally);
     print->addAction("Work String + Inner String Tally", this, &CLiner_Tally::OnPrintWorkAndInnerStringTally);
     print->addAction("Inner String Tally", this, &CLiner_Tally::OnPrintInnerStringTally);
-    for (const char* item : {"Well Schematic", "Liner Schematic"})
-        print->addAction(item)->setEnabled(false);
+    print->addAction("Well Schematic", this, &CLiner_Tally::OnPrintWellSchematic);
+    print->addAction("Liner Schematic", this, &CLiner_Tally::OnPrintLinerSchematic);
     QMenu* tools = menuBar->addMenu("&Tools");
     tools->addAction("Calculate Stickup", this, &CLiner_Tally::OnCalculateStickup);
     layout()->setMenuBar(menuBar);
@@ -170,6 +169,18 @@ void CLiner_Tally::OnExit() {
 void CLiner_Tally::OnImportBha() {
     m_sheet.OnImportBha();
     m_tabCtrl->m_pBhaPage->ShowFields();
+}
+
+void CLiner_Tally::OnPrintBha() {
+    m_sheet.OnPrintBha();
+}
+
+void CLiner_Tally::OnPrintWellSchematic() {
+    m_sheet.OnPrintWellSchematic();
+}
+
+void CLiner_Tally::OnPrintLinerSchematic() {
+    m_sheet.OnPrintLinerSchematic();
 }
 
 void CLiner_Tally::OnPrintLinerTally() {

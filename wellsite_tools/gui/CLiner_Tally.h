@@ -45,10 +45,13 @@ public:
     void OnSave();
     void OnExit();
     void OnImportBha();
+    void OnPrintBha();
     void OnPrintLinerTally();
     void OnPrintWorkStringTally();
     void OnPrintWorkAndInnerStringTally();
     void OnPrintInnerStringTally();
+    void OnPrintWellSchematic();
+    void OnPrintLinerSchematic();
     void OnCalculateStickup();
 
 private:

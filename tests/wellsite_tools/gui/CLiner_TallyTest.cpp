@@ -76,12 +76,12 @@ TEST_F(CLiner_TallyTest, OpensOnANewProjectAsAnEmptyJobSheet) {
     CLinerTallyTabCtrl* tabs = window.TabCtrl();
     ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(3), "Inner String Tally");
-    // The BHA and schematic workbooks are shown but not available yet.
+    // Every item of every menu is available.
     int disabled = 0;
     for (QAction* menu : window.findChild<QMenuBar*>()->actions())
         for (QAction* item : menu->menu()->actions())
             disabled += item->isEnabled() ? 0 : 1;
-    EXPECT_EQ(disabled, 3);
+    EXPECT_EQ(disabled, 0);
     for (int page = 0; page < 4; ++page) {
         tabs->setCurrentIndex(page);
         const char* names[] = {"tally-bha.png", "tally-liner.png", "tally-work-string.png", "tally-inner-string.png"};

@@ -156,7 +156,9 @@ TEST_F(CStickUp_CalcsTest, PrintItemsWriteAndOpenTheTallies) {
     };
     for (const Item& item : {Item{"Liner Tally", "Liner Tally.xlsx"}, Item{"Work String Tally", "Tally.xlsx"},
                              Item{"Work String + Inner String Tally", "Tally.xlsx"},
-                             Item{"Inner String Tally", "Tally.xlsx"}}) {
+                             Item{"Inner String Tally", "Tally.xlsx"}, Item{"BHA", "BHA.xlsx"},
+                             Item{"Well Schematic", "Well Schematic.xlsx"},
+                             Item{"Liner Schematic", "Liner Schematic.xlsx"}}) {
         SCOPED_TRACE(item.text);
         QAction* action = MenuItem(tally, "Print", item.text);
         ASSERT_TRUE(action && action->isEnabled());
@@ -165,8 +167,6 @@ TEST_F(CStickUp_CalcsTest, PrintItemsWriteAndOpenTheTallies) {
         ASSERT_EQ(ui.m_openedWithDesktop.size(), opened + 1);
         EXPECT_EQ(ui.m_openedWithDesktop.back(), scratch.File(item.file));
     }
-    for (const char* later : {"BHA", "Well Schematic", "Liner Schematic"})
-        EXPECT_FALSE(MenuItem(tally, "Print", later)->isEnabled()) << later;
 }
 
 } // namespace
