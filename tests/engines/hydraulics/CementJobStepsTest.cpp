@@ -189,7 +189,8 @@ TEST(CementJobSteps, APumpedVolumeAtAStagesEndStaysWithThatStage) {
         SCOPED_TRACE(c.strokes);
         ReferenceJob job;
         job.SetStages({{"Spacer", c.volume, "12", "2", "30", "15"}, {"Cement", c.volume, "15.8", "4", "100", "20"}});
-        const CementJobStep* step = StepAt(job.Steps(), c.strokes);
+        const std::vector<CementJobStep> steps = job.Steps();
+        const CementJobStep* step = StepAt(steps, c.strokes);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->m_dFlowRate, c.flowRate);
         EXPECT_NEAR(step->m_dTime, c.time, 1e-12);
