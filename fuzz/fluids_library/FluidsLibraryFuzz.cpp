@@ -7,10 +7,12 @@
 #include "fuzz/common/FuzzBytes.h"
 #include "fuzz/common/FuzzChecks.h"
 #include "fuzz/common/FuzzScratch.h"
+#include "input/FluidCatalogFile.h"
 #include "input/FluidsEditor.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/ui/ScriptedUserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -26,8 +28,11 @@ std::string FluidsFuzzFileBytes(const std::string& path) {
 
 void FluidsFuzzCheckShown(const FluidsEditor& editor) {
     const GridModel& grid = editor.m_grid;
+    // Only the fields the program reads as numbers: columns past them are
+    // kept and shown as the file holds them, text like any other ("nan").
+    const int numericColumns = std::min(grid.Cols(), kFluidFieldCount);
     for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = 1; c < grid.Cols(); ++c)
+        for (int c = 1; c < numericColumns; ++c)
             FuzzCheckShownNumber(grid.TextMatrix(r, c), "cell " + std::to_string(r) + "," + std::to_string(c));
     const ChartSettings chart = editor.RheologyChart();
     FuzzCheck(std::isfinite(chart.yAxis.max) && std::isfinite(chart.yAxis.min), "the chart's range is not a number");
