@@ -490,26 +490,15 @@ TEST(MainWindow, NewProjectShowsTheFirstPageAndEmptyFields) {
     EXPECT_EQ(w.TabCtrl()->currentIndex(), 0);
 }
 
-TEST(MainWindow, LaterCommandsBindToTheirMenuItemAndToolButton) {
+TEST(MainWindow, EveryMenuCommandHasItsWindowAndPrintReportsItsToolButton) {
     TestUserInterface ui;
     StartedWindow started;
     CZevuzaZadodazorirDlg& w = *started.window;
-    // A command whose window comes later stays greyed until it is bound.
-    int later = 0;
-    // (Greyed for want of its window, not for the project's state: a command
-    // greyed until there are surveys is bound already.)
+    // No command of the main menu is left greyed for want of its window (one
+    // may be greyed for the project's state, until there are surveys, say).
     for (const MainMenuItem& item : MainMenuItems())
-        if (item.commandId != 0 && !w.CommandAction(item.commandId)->isEnabled() &&
-            w.CommandAction(item.commandId)->statusTip() == "Not available yet") {
-            later = item.commandId;
-            break;
-        }
-    ASSERT_NE(later, 0);
-    int runs = 0;
-    w.BindCommand(later, [&runs] { ++runs; });
-    EXPECT_TRUE(w.CommandAction(later)->isEnabled());
-    w.CommandAction(later)->trigger();
-    EXPECT_EQ(runs, 1);
+        if (item.commandId != 0)
+            EXPECT_NE(w.CommandAction(item.commandId)->statusTip(), "Not available yet") << item.path;
 
     // File > Print Reports and its tool button open the Generate Reports window.
     auto* tool = w.ToolBar()->findChild<QAction*>("tool33030");
