@@ -71,13 +71,20 @@ void NamedSections(PressureGradientData& g) {
 
 // The right-click menu over a grid: the enabled state of each item, then the
 // item `pick` chosen (none: the menu is closed with Escape).
-std::map<std::string, bool> RightClick(CCasingProgram& window, GridWidget* grid, const QString& pick = {}) {
+// With `shot`, a picture of the whole screen with the menu open.
+std::map<std::string, bool> RightClick(CCasingProgram& window, GridWidget* grid, const QString& pick = {},
+                                       const char* shot = nullptr) {
     std::map<std::string, bool> enabled;
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         shown = true;
+        const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+        if (shot && !folder.isEmpty()) {
+            QTest::qWait(50);
+            window.screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + "/" + shot);
+        }
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
                 enabled[action->text().toStdString()] = action->isEnabled();
@@ -346,6 +353,11 @@ TEST_F(CCasingProgramTest, FilterShowsOnlyTheRowsOfTheChosenCase) {
     EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowFlowingBhp));
     EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowTempDerating));
     CasingShot(window, "casing-design-filter.png");
+    // The menu over the load data offers only the clipboard.
+    const std::map<std::string, bool> items =
+        RightClick(window, window.LoadDataGrid(), {}, "casing-design-filter-menu.png");
+    EXPECT_FALSE(items.at("Insert Before"));
+    EXPECT_TRUE(items.at("Paste Ctrl+v"));
     window.LoadCaseCombo()->setCurrentIndex(0);
     EXPECT_EQ(shownRows(), 16);
     CasingShot(window, "casing-design-filter-case0.png");
