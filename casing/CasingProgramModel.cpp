@@ -389,7 +389,11 @@ void CasingProgramModel::OnInitDialog() {
     GridAutoSizeColumns(m_gridLithologies);
     GridAutoSizeColumns(m_gridCasingProperties);
     GridAutoSizeColumns(m_gridLoadData);
+    // The YES/NO and profile rows in words, then the defaults of the empty
+    // load-data cells of the shown string; the defaults are no edit.
+    OnLoadDataSelChange();
     m_bSaved = 1;
+    FillLoadDataDefaults();
 }
 
 void CasingProgramModel::RestoreKickTolerance() {

@@ -2,6 +2,10 @@
 
 #include "casing/CasingConnectionSelectorModel.h"
 #include "casing/gui/CCasingConnectionSelector.h"
+#include "input/gui/CCatalog.h"
+#include "input/gui/PageGridKeys.h"
+#include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/grid/gui/SetComboDropHeight.h"
@@ -10,12 +14,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -279,6 +285,11 @@ void CCasingProgram::ConnectControls() {
         m_model.OnSave();
     });
     connect(m_saveAndExit, &QPushButton::clicked, this, &CCasingProgram::OnSaveAndExit);
+    ConnectGridKeys(m_gridCasingProgram, CasingProgramModel::m_nTargetProgram);
+    ConnectGridKeys(m_gridLithologies, CasingProgramModel::m_nTargetLithologies);
+    ConnectGridKeys(m_gridCasingProperties, CasingProgramModel::m_nTargetProperties);
+    ConnectGridKeys(m_gridDesignFactors, CasingProgramModel::m_nTargetDesignFactors);
+    ConnectGridKeys(m_gridLoadData, CasingProgramModel::m_nTargetLoadData);
     // Cancel leaves at once, unsaved edits and all.
     connect(m_cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 }
@@ -386,4 +397,95 @@ void CCasingProgram::OnCasingCellButton(int row, int) {
     RunModal(window);
     m_model.TakeSelectedConnection(row, selector);
     m_gridCasingProperties->viewport()->update();
+}
+
+void CCasingProgram::ConnectGridKeys(GridWidget* grid, int target) {
+    const bool rowsGrid = target == CasingProgramModel::m_nTargetProgram ||
+                          target == CasingProgramModel::m_nTargetLithologies ||
+                          target == CasingProgramModel::m_nTargetProperties;
+    // Backspace, Space, Ctrl+C and Ctrl+V are the window's commands and start
+    // no cell edit; Delete and Insert in a row grid only make it the target
+    // of the menu's commands and mark the window changed.
+    new PageGridKeys(grid, [this, target, rowsGrid](int code) {
+        if (code == kGridKeyDelete || code == kGridKeyInsert) {
+            if (rowsGrid) {
+                m_model.SetMenuTarget(target);
+                m_model.m_bSaved = 0;
+            }
+            return false;
+        }
+        m_model.OnKeyPressGrid(target, code);
+        AfterGridCommand();
+        return true;
+    });
+    // Any other key typed into the grid makes it the target and marks the
+    // window changed.
+    connect(grid, &GridWidget::keyPress, this, [this, target](int code) { m_model.OnKeyPressGrid(target, code); });
+}
+
+void CCasingProgram::AfterGridCommand() {
+    for (GridWidget* grid : {m_gridCasingProgram, m_gridLithologies, m_gridCasingProperties, m_gridDesignFactors,
+                             m_gridLoadData}) {
+        grid->viewport()->update();
+        grid->updateGeometry();
+    }
+    m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+    DrawPressureGradientChart();
+}
+
+void CCasingProgram::contextMenuEvent(QContextMenuEvent* event) { OpenGridMenu(event->globalPos()); }
+
+void CCasingProgram::OpenGridMenu(const QPoint& globalPos) {
+    m_model.SetMenuTarget(-1);
+    const std::pair<GridWidget*, int> grids[] = {
+        {m_gridCasingProgram, CasingProgramModel::m_nTargetProgram},
+        {m_gridLithologies, CasingProgramModel::m_nTargetLithologies},
+        {m_gridCasingProperties, CasingProgramModel::m_nTargetProperties},
+        {m_gridLoadData, CasingProgramModel::m_nTargetLoadData}};
+    for (const auto& [grid, target] : grids) {
+        if (!grid->rect().contains(grid->mapFromGlobal(globalPos)))
+            continue;
+        m_model.SetMenuTarget(target);
+        QMenu menu(this);
+        menu.setObjectName("gridMenu");
+        QAction* before = menu.addAction("Insert Before", this, [this] {
+            m_model.InsertRowBefore();
+            AfterGridCommand();
+        });
+        QAction* after = menu.addAction("Insert After", this, [this] {
+            m_model.InsertRowAfter();
+            AfterGridCommand();
+        });
+        QAction* remove = menu.addAction("Delete", this, [this] {
+            m_model.DeleteRows();
+            AfterGridCommand();
+        });
+        menu.addSeparator();
+        menu.addAction("Copy Ctrl+C", this, [this] {
+            if (GridModel* target = m_model.GetMenuTargetGrid())
+                GridCopySelection(*target);
+        });
+        menu.addAction("Paste Ctrl+v", this, [this] {
+            m_model.PasteIntoGrid();
+            AfterGridCommand();
+        });
+        menu.addSeparator();
+        QAction* library = menu.addAction("Insert from library", this, &CCasingProgram::OnInsertFromLibrary);
+        // The items follow the target as the menu opens.
+        connect(&menu, &QMenu::aboutToShow, this, [this, before, after, remove, library] {
+            for (QAction* action : {before, after, remove})
+                action->setEnabled(m_model.RowCommandsEnabled());
+            library->setEnabled(m_model.InsertFromLibraryEnabled());
+        });
+        menu.exec(globalPos);
+        return;
+    }
+}
+
+void CCasingProgram::OnInsertFromLibrary() {
+    m_model.OnInsertFromLibrary([this](ComponentCatalog& catalog) {
+        CCatalog window(catalog, this);
+        RunModal(window);
+    });
+    AfterGridCommand();
 }

@@ -19,6 +19,8 @@ class ChartWidget;
 class GridWidget;
 class ProjectDocument;
 class QCheckBox;
+class QContextMenuEvent;
+class QPoint;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +61,10 @@ public:
 
     // Reads the model into the chart.
     void DrawPressureGradientChart();
+    // The right-click menu of the row grids at a screen point: the grid under
+    // the point becomes the target of its commands; the kick-tolerance and
+    // design-factors grids have none.
+    void OpenGridMenu(const QPoint& globalPos);
 
 public slots:
     // Escape and the close box: the close question first.
@@ -66,6 +72,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildControls();
@@ -80,6 +87,11 @@ private:
     void OnLoadFilterChange();
     void OnLoadCaseChange();
     void OnCasingCellButton(int row, int col);
+    // The keys of a list grid (`target`: its CasingProgramModel::MenuTarget).
+    void ConnectGridKeys(GridWidget* grid, int target);
+    // The grids, the total cost and the chart after a row or clipboard command.
+    void AfterGridCommand();
+    void OnInsertFromLibrary();
 
     CasingProgramModel m_model;
     GridWidget* m_gridCasingProgram = nullptr;

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,72 @@ TEST_F(CasingGridCommands, PasteIntoSectionsRecalculatesAndShowsStringOne) {
     Show(3);
     EXPECT_EQ(model->m_gridCasingProperties.TextMatrix(1, 1), "Liner top");
     EXPECT_EQ(ShownOd(), "7");
+}
+
+// A long run of everything an engineer does to the program, checked after
+// every step against a plain list of the strings' section names: a string
+// never shows another string's sections, nor loses its own.
+TEST_F(CasingGridCommands, NoStringEverShowsAnotherStringsSections) {
+    Open();
+    std::vector<std::string> plain = {"", "Surface", "Intermediate", "Production"};
+    std::mt19937 random(20261212);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto shown = [&] { return model->m_gridCasingProperties.TextMatrix(1, 1); };
+    int token = 0;
+    for (int step = 0; step < 600; ++step) {
+        const int strings = Program().Rows() - 1;
+        ASSERT_EQ(static_cast<int>(plain.size()) - 1, strings) << step;
+        const int action = pick(0, 6);
+        if (action == 0 || action == 1) { // Insert Before / After on a string
+            Show(pick(1, strings));
+            const int at = model->m_nShownString + action;
+            model->SetMenuTarget(Model::m_nTargetProgram);
+            action == 0 ? model->InsertRowBefore() : model->InsertRowAfter();
+            // The grid opens no row before the first of several (a row
+            // above it holding data is what it inserts against).
+            if (action == 0 && at == 1 && strings > 1) {
+                ASSERT_EQ(Program().Rows(), strings + 1) << step;
+            } else {
+                ASSERT_EQ(Program().Rows(), strings + 2) << step;
+                plain.insert(plain.begin() + at, "");
+                Program().SetTextMatrix(at, Model::m_nColMD, std::to_string(100 * at)); // the row holds data
+            }
+        } else if (action == 2 && strings >= 3) { // delete up to three whole rows, never all
+            const int first = pick(1, strings - 1);
+            const int last = std::min(strings, first + pick(0, std::min(2, strings - 2)));
+            Program().Select(first, 1, last, Program().Cols() - 1);
+            ui.ExpectMessage("Delete selected rows ?", IDYES);
+            model->SetMenuTarget(Model::m_nTargetProgram);
+            model->DeleteRows();
+            plain.erase(plain.begin() + first, plain.begin() + last + 1);
+        } else if (action == 3) { // a section name typed into the shown string
+            const std::string name = "Typed " + std::to_string(++token);
+            model->m_gridCasingProperties.SetTextMatrix(1, 1, name);
+            plain[static_cast<size_t>(model->m_nShownString)] = name;
+        } else if (action == 4) { // Ctrl+V of a section name
+            const int string = model->m_nShownString;
+            const std::string name = "Pasted " + std::to_string(++token);
+            ui.SetClipboardText(name + "\r\n");
+            model->m_gridCasingProperties.Select(1, 1);
+            if (!shown().empty())
+                ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+            model->OnKeyPressGrid(Model::m_nTargetProperties, 22);
+            plain[static_cast<size_t>(string)] = name;
+            ASSERT_EQ(model->m_nShownString, 1) << step;
+        } else if (action == 5) { // another string
+            Show(pick(1, strings));
+        } else { // Save, then the window opened again
+            model->OnSave();
+            model = std::make_unique<Model>(doc);
+            model->OnInitDialog();
+        }
+        ui.VerifyAllUsed();
+        ASSERT_EQ(shown(), plain[static_cast<size_t>(model->m_nShownString)]) << "step " << step;
+    }
+    for (int row = 1; row < Program().Rows(); ++row) {
+        Show(row);
+        EXPECT_EQ(shown(), plain[static_cast<size_t>(row)]) << row;
+    }
 }
 
 } // namespace

@@ -153,4 +153,26 @@ TEST_F(CasingLoadData, EmptyCellsTakeTheirDefaultsInTheProjectsUnits) {
     }
 }
 
+// Opening fills the empty load-data cells of the string shown (string 1)
+// with their defaults, keeps what was stored, asks nothing on close, and
+// leaves the other strings' stored load data as it was.
+TEST_F(CasingLoadData, OpeningFillsTheShownStringsEmptyCellsWithoutMarkingAnEdit) {
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_strCasingProgram = "26|20|17.5|1500|1500|0|||9.0||||0|100|$17.5|13.375|12.25|4000|4000|0|||9.6||||0|90|#";
+    g.m_casingProperties = {"", "#", "#"};
+    g.m_casingLoadData = {"", "", "Toc|2500|#"};
+    g.m_casingDesignFactors = {"", "#", "#"};
+    doc->m_nWeightUnit = 2;
+    Open();
+    const GridModel& grid = model->m_gridLoadData;
+    EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowOverpull, 1), "45.37");
+    EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowTailLength, 1), "0.00");
+    EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowTailSlurryWt, 1), "15.80");
+    EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowGoodCementJob, 1), "YES") << "words from the start";
+    EXPECT_TRUE(grid.TextMatrix(CasingProgramModel::m_nRowTocLead, 1).empty()) << "no default";
+    EXPECT_EQ(model->m_bSaved, 1);
+    EXPECT_EQ(model->m_rowLoadData.at(2), "Toc|2500|#") << "string 2 is filled only when shown";
+    EXPECT_TRUE(model->OnClose()) << "no question";
+}
+
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(CasingLoadInputs, ValuesTakeTheirUnitFactorsAndFlagsReadYesOrItsIndex) {
     Load(Row::m_nRowTocLead, "3000");
     Load(Row::m_nRowLeadSlurryWt, "13.5");
     Load(Row::m_nRowTailLength, "4500");
+    Load(Row::m_nRowTailSlurryWt, ""); // a tail length without its slurry is no tail
     Load(Row::m_nRowKickVolume, "8");
     Load(Row::m_nRowGasGradient, "0.025");
     Load(Row::m_nRowSurfacePressure, "200");

@@ -20,13 +20,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <map>
 #include <string>
 
 namespace {
@@ -52,6 +55,62 @@ std::string ProgramRow(const std::string& hole, const std::string& od, const std
     for (int col = 0; col < 15; ++col)
         text += cells[col] + (col < 14 ? "|" : "");
     return text + (last ? "#" : "$");
+}
+
+// Each string of the five-string well with one pipe section named after it.
+void NamedSections(PressureGradientData& g) {
+    g.m_casingProperties = {""};
+    g.m_casingLoadData = {""};
+    g.m_casingDesignFactors = {""};
+    for (int k = 1; k <= 5; ++k) {
+        g.m_casingProperties.push_back("String " + std::to_string(k) + "|||||||||||||#");
+        g.m_casingLoadData.push_back("#");
+        g.m_casingDesignFactors.push_back("#");
+    }
+}
+
+// The right-click menu over a grid: the enabled state of each item, then the
+// item `pick` chosen (none: the menu is closed with Escape).
+// With `shot`, a picture of the whole screen with the menu open.
+std::map<std::string, bool> RightClick(CCasingProgram& window, GridWidget* grid, const QString& pick = {},
+                                       const char* shot = nullptr) {
+    std::map<std::string, bool> enabled;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        shown = true;
+        const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+        if (shot && !folder.isEmpty()) {
+            QTest::qWait(50);
+            window.screen()->grabWindow(0).save(QString::fromLocal8Bit(folder) + "/" + shot);
+        }
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                enabled[action->text().toStdString()] = action->isEnabled();
+        for (QAction* action : menu->actions())
+            if (!pick.isEmpty() && action->text() == pick) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    window.OpenGridMenu(grid->mapToGlobal(grid->rect().center()));
+    EXPECT_TRUE(shown);
+    return enabled;
+}
+
+// The description of the section shown for the string on casing-program row `row`,
+// reached with the arrow keys as the engineer does.
+std::string SectionOfString(CCasingProgram& window, int row) {
+    GridWidget* program = window.CasingProgramGrid();
+    program->setFocus();
+    while (program->Model()->Row() > row)
+        QTest::keyClick(program, Qt::Key_Up);
+    while (program->Model()->Row() < row)
+        QTest::keyClick(program, Qt::Key_Down);
+    return window.CasingPropertiesGrid()->Model()->TextMatrix(1, 1);
 }
 
 class CCasingProgramTest : public ::testing::Test {
@@ -294,6 +353,11 @@ TEST_F(CCasingProgramTest, FilterShowsOnlyTheRowsOfTheChosenCase) {
     EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowFlowingBhp));
     EXPECT_FALSE(load.RowHidden(CasingProgramModel::m_nRowTempDerating));
     CasingShot(window, "casing-design-filter.png");
+    // The menu over the load data offers only the clipboard.
+    const std::map<std::string, bool> items =
+        RightClick(window, window.LoadDataGrid(), {}, "casing-design-filter-menu.png");
+    EXPECT_FALSE(items.at("Insert Before"));
+    EXPECT_TRUE(items.at("Paste Ctrl+v"));
     window.LoadCaseCombo()->setCurrentIndex(0);
     EXPECT_EQ(shownRows(), 16);
     CasingShot(window, "casing-design-filter-case0.png");
@@ -362,6 +426,104 @@ TEST_F(CCasingProgramTest, PipeSectionRatingsAndItsConnectionFromTheSelector) {
     clickString(1);
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
     EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "916302");
+    window.CancelButton()->click();
+}
+
+// The menu offers the row commands where rows belong to the engineer, and
+// Insert Before on string 2 moves every string below with its own sections.
+TEST_F(CCasingProgramTest, GridMenuFollowsItsGridAndInsertBeforeMovesTheStrings) {
+    FiveStringWell();
+    NamedSections(doc.m_pressureGradients);
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        GridWidget* grid;
+        bool rows, library;
+    };
+    for (const Case& c : {Case{window.CasingProgramGrid(), true, false}, Case{window.LithologiesGrid(), true, false},
+                          Case{window.CasingPropertiesGrid(), true, true}, Case{window.LoadDataGrid(), false, false}}) {
+        const std::map<std::string, bool> items = RightClick(window, c.grid);
+        ASSERT_EQ(items.size(), 6u) << c.grid->objectName().toStdString();
+        for (const char* rowCommand : {"Insert Before", "Insert After", "Delete"})
+            EXPECT_EQ(items.at(rowCommand), c.rows) << c.grid->objectName().toStdString() << " " << rowCommand;
+        EXPECT_EQ(items.at("Insert from library"), c.library) << c.grid->objectName().toStdString();
+        EXPECT_TRUE(items.at("Copy Ctrl+C") && items.at("Paste Ctrl+v"));
+    }
+    // The design factors have no menu.
+    bool opened = false;
+    QTimer::singleShot(0, [&] { opened = QApplication::activePopupWidget() != nullptr; });
+    window.OpenGridMenu(window.DesignFactorsGrid()->mapToGlobal(window.DesignFactorsGrid()->rect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+
+    // An unsaved edit of string 2's section, then a row inserted before it.
+    EXPECT_EQ(SectionOfString(window, 2), "String 2");
+    TypeCell(window.CasingPropertiesGrid(), 1, 1, "String 2, re-run");
+    RightClick(window, window.CasingProgramGrid(), "Insert Before");
+    const GridModel& program = *window.CasingProgramGrid()->Model();
+    ASSERT_EQ(program.Rows(), 7);
+    EXPECT_EQ(program.TextMatrix(2, CasingProgramModel::m_nColCsgOD), "");
+    EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColCsgOD), "20");
+    EXPECT_EQ(SectionOfString(window, 2), "") << "the new string has no sections";
+    const char* expected[] = {"", "String 1", "", "String 2, re-run", "String 3", "String 4", "String 5"};
+    for (int row = 6; row >= 1; --row)
+        EXPECT_EQ(SectionOfString(window, row), expected[row]) << row;
+    EXPECT_EQ(window.Model().m_bSaved, 0);
+    window.CancelButton()->click();
+}
+
+TEST_F(CCasingProgramTest, GridKeysDeleteClearPasteAndLeaveTheFactorsAlone) {
+    FiveStringWell();
+    NamedSections(doc.m_pressureGradients);
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CasingProgramModel& model = window.Model();
+    GridWidget* programWidget = window.CasingProgramGrid();
+    GridModel& program = *programWidget->Model();
+
+    // Delete and Insert only make the grid the target and mark the window changed.
+    model.SetMenuTarget(CasingProgramModel::m_nTargetLoadData);
+    programWidget->setFocus();
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Insert}) {
+        model.m_bSaved = 1;
+        QTest::keyClick(programWidget, key);
+        EXPECT_EQ(program.Rows(), 6);
+        EXPECT_EQ(model.GetMenuTargetGrid(), &program);
+        EXPECT_EQ(model.m_bSaved, 0);
+    }
+
+    // Space in the design factors: no row, no edit, no change of a value.
+    GridWidget* factors = window.DesignFactorsGrid();
+    const std::string factorsBefore = factors->Model()->TextMatrix(1, 1);
+    const int factorRows = factors->Model()->Rows();
+    factors->Model()->Select(1, 1);
+    QTest::keyClick(factors, Qt::Key_Space);
+    EXPECT_FALSE(factors->IsEditing());
+    EXPECT_EQ(factors->Model()->Rows(), factorRows);
+    EXPECT_EQ(factors->Model()->TextMatrix(1, 1), factorsBefore);
+
+    // Backspace over three whole rows: the question, then the rows and their
+    // strings' sections are gone; the strings left keep their own.
+    program.Select(2, 1, 4, program.Cols() - 1);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    QTest::keyClick(programWidget, Qt::Key_Backspace);
+    ASSERT_EQ(program.Rows(), 3);
+    EXPECT_EQ(program.TextMatrix(2, CasingProgramModel::m_nColCsgOD), "7");
+    EXPECT_FALSE(programWidget->IsEditing());
+    EXPECT_EQ(SectionOfString(window, 2), "String 5");
+    EXPECT_EQ(SectionOfString(window, 1), "String 1");
+
+    // Ctrl+V in the sections of string 2: pasted there, recalculated, string 1 current.
+    EXPECT_EQ(SectionOfString(window, 2), "String 5");
+    ui.SetClipboardText("Liner top\r\n");
+    window.CasingPropertiesGrid()->Model()->Select(1, 1);
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+    QTest::keyClick(window.CasingPropertiesGrid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(program.Row(), 1);
+    EXPECT_EQ(window.CasingPropertiesGrid()->Model()->TextMatrix(1, 1), "String 1");
+    EXPECT_EQ(SectionOfString(window, 2), "Liner top");
     window.CancelButton()->click();
 }
 
