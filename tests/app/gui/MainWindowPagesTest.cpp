@@ -465,12 +465,8 @@ namespace {
 TEST(CMainTabCtrl, PagesAreBuiltWhenFirstShownOrOnceTheWindowHasPainted) {
     TestUserInterface ui;
     ScratchFolder program, temp;
-    for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
-        WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
     CZevuzaZadodazorirDlg window;
-    window.m_doc.m_strProgramFolder = program.Path().string() + "/";
-    window.m_doc.m_strTempFolder = temp.Path().string() + "/";
-    ASSERT_TRUE(window.OnInitDialog());
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow(window, program, temp));
     CMainTabCtrl& tabs = *window.TabCtrl();
     ASSERT_NE(tabs.BuiltPage(0), nullptr);
     for (int index = 1; index < tabs.count(); ++index)
