@@ -3,7 +3,9 @@
 #include "input/WellGeometryEdits.h"
 #include "app/gui/MainPageFactories.h"
 
+#include <QEvent>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 using MainPageFactory = QWidget* (*)(const MainPageContext&);
@@ -25,13 +27,24 @@ CMainTabCtrl::CMainTabCtrl(QWidget* parent) : QTabWidget(parent) {
     setDocumentMode(false);
 }
 
+void CMainTabCtrl::SetPageBuiltHandler(std::function<void(int index, QWidget* page)> handler) {
+    m_pageBuilt = std::move(handler);
+}
+
 void CMainTabCtrl::CreatePages(ProjectDocument* doc, CZevuzaZadodazorirDlg* mainWindow) {
     m_doc = doc;
+    m_mainWindow = mainWindow;
     m_nCurrentPage = 0;
     for (int i = 0; i < m_nPageCount; ++i) {
-        MainPageContext context{doc, mainWindow, this, i};
-        m_pages[static_cast<size_t>(i)] = kMainPages[i].create(context);
-        addTab(m_pages[static_cast<size_t>(i)], kMainPages[i].title);
+        const auto at = static_cast<size_t>(i);
+        if (i == 0) {
+            BuildPage(0);
+        } else {
+            auto* frame = new QWidget(this);
+            frame->installEventFilter(this);
+            m_tabWidgets[at] = frame;
+        }
+        addTab(m_tabWidgets[at], kMainPages[i].title);
     }
     setCurrentIndex(0);
     connect(this, &QTabWidget::currentChanged, this, &CMainTabCtrl::OnPageSelected);
@@ -42,7 +55,73 @@ void CMainTabCtrl::CreatePages(ProjectDocument* doc, CZevuzaZadodazorirDlg* main
     });
 }
 
-QWidget* CMainTabCtrl::Page(int index) const {
+void CMainTabCtrl::BuildPage(int index) {
+    const auto at = static_cast<size_t>(index);
+    if (m_pages[at] || !m_doc)
+        return;
+    QWidget* frame = m_tabWidgets[at];
+    MainPageContext context{m_doc, m_mainWindow, frame ? frame : this, index};
+    QWidget* page = kMainPages[index].create(context);
+    m_pages[at] = page;
+    if (frame) {
+        // The page fills its frame, as the tab's own page would.
+        page->setGeometry(frame->rect());
+        // A page built while its tab is on show appears at once, as it
+        // would have had it been there all along.
+        if (frame->isVisible())
+            page->show();
+    } else {
+        m_tabWidgets[at] = page;
+    }
+    if (m_pageBuilt)
+        m_pageBuilt(index, page);
+}
+
+bool CMainTabCtrl::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Resize)
+        for (int i = 1; i < m_nPageCount; ++i) {
+            const auto at = static_cast<size_t>(i);
+            if (watched != m_tabWidgets[at])
+                continue;
+            if (type == QEvent::Show)
+                BuildPage(i);
+            else if (m_pages[at])
+                m_pages[at]->setGeometry(m_tabWidgets[at]->rect());
+        }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void CMainTabCtrl::paintEvent(QPaintEvent* event) {
+    QTabWidget::paintEvent(event);
+    BuildNextPageLater();
+}
+
+void CMainTabCtrl::BuildNextPageLater() {
+    if (m_bBuildingLater || !m_doc)
+        return;
+    for (int i = 1; i < m_nPageCount; ++i) {
+        if (m_pages[static_cast<size_t>(i)])
+            continue;
+        m_bBuildingLater = true;
+        // One page per turn of the event loop keeps the window answering.
+        QTimer::singleShot(0, this, [this, i] {
+            m_bBuildingLater = false;
+            BuildPage(i);
+            BuildNextPageLater();
+        });
+        return;
+    }
+}
+
+QWidget* CMainTabCtrl::Page(int index) {
+    if (index < 0 || index >= m_nPageCount)
+        return nullptr;
+    BuildPage(index);
+    return m_pages[static_cast<size_t>(index)];
+}
+
+QWidget* CMainTabCtrl::BuiltPage(int index) const {
     return index >= 0 && index < m_nPageCount ? m_pages[static_cast<size_t>(index)] : nullptr;
 }
 

@@ -341,7 +341,7 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
         // A surveys-page field still being typed in counts, as the page's
         // fields are read into the document when the command starts.
         if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            if (m_tabCtrl && m_tabCtrl->Page(1) && m_tabCtrl->Page(1)->isAncestorOf(field))
+            if (m_tabCtrl && m_tabCtrl->BuiltPage(1) && m_tabCtrl->BuiltPage(1)->isAncestorOf(field))
                 emit field->editingFinished();
         RunInterpolate(m_doc, this);
     });
@@ -418,7 +418,7 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
     // The engineering page shows the driller's grids of the run (or their
     // absence) and the desired standoff the options window may rewrite.
     auto afterwards = [this] {
-        if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr)
+        if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->BuiltPage(2)) : nullptr)
             engineering->RefreshFromDocument();
         AfterDocumentCommand();
     };
@@ -527,25 +527,29 @@ void CZevuzaZadodazorirDlg::BindHydraulicsCommands() {
 }
 
 void CZevuzaZadodazorirDlg::HandPagesTheirCommands() {
-    if (auto* surveys = m_tabCtrl ? qobject_cast<CMainDlg_Tab2*>(m_tabCtrl->Page(1)) : nullptr)
-        surveys->SetMultiStationAnalysisCommand([this] {
-            OnToolsMultiStationAnalysis(m_doc, this);
-            AfterDocumentCommand();
-        });
-    auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr;
-    if (!engineering)
+    if (!m_tabCtrl)
         return;
-    HydraulicsResultsCommands commands;
-    commands.chooseFlowRate = [this](int index) { ChooseHydraulicsResultFlowRate(m_doc, index); };
-    commands.moveDepth = [this](int position) { return MoveHydraulicsResultDepth(m_doc, position); };
-    engineering->SetHydraulicsResultsCommands(std::move(commands));
+    m_tabCtrl->SetPageBuiltHandler([this](int, QWidget* page) {
+        if (auto* surveys = qobject_cast<CMainDlg_Tab2*>(page))
+            surveys->SetMultiStationAnalysisCommand([this] {
+                OnToolsMultiStationAnalysis(m_doc, this);
+                AfterDocumentCommand();
+            });
+        auto* engineering = qobject_cast<CMainDlg_Tab3*>(page);
+        if (!engineering)
+            return;
+        HydraulicsResultsCommands commands;
+        commands.chooseFlowRate = [this](int index) { ChooseHydraulicsResultFlowRate(m_doc, index); };
+        commands.moveDepth = [this](int position) { return MoveHydraulicsResultDepth(m_doc, position); };
+        engineering->SetHydraulicsResultsCommands(std::move(commands));
+    });
 }
 
 void CZevuzaZadodazorirDlg::OnHydraulics() {
     RunHydraulicsCommand(m_doc);
     // The engineering page shows the run's results (or their absence) and
     // the page on show whatever the run changed.
-    if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->Page(2)) : nullptr)
+    if (auto* engineering = m_tabCtrl ? qobject_cast<CMainDlg_Tab3*>(m_tabCtrl->BuiltPage(2)) : nullptr)
         engineering->RefreshFromDocument();
     AfterDocumentCommand();
 }
@@ -745,8 +749,8 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
         return false;
 
     m_tabCtrl->setFont(m_screenScale.GetScaledFont());
-    m_tabCtrl->CreatePages(&m_doc, this);
     HandPagesTheirCommands();
+    m_tabCtrl->CreatePages(&m_doc, this);
     connect(m_tabCtrl, &CMainTabCtrl::PageShown, this, [this] { OnPaint(); });
 
     OpenCommandLineProject(m_doc);

@@ -111,7 +111,8 @@ private:
     void BindSurveyAnalysisCommands();
     // Help: check for, download and install updates.
     void BindUpdateCommands();
-    // The engineering page runs the results display through these.
+    // The surveys page runs the multi-station window and the engineering page
+    // the results display through these, handed over as each page is built.
     void HandPagesTheirCommands();
     // After a command changed the document: the page shown and the schematic
     // show it again, and the menus' check marks and enabled items follow.

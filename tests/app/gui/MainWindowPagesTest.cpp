@@ -455,3 +455,45 @@ TEST(CMainDlg_Tab5, TheCementingTabFollowsTheWellAndTheUnitCommands) {
         window.grab().save(QString::fromUtf8(folder) + "/main-window-cementing.png");
     }
 }
+
+namespace {
+
+// The window starts with only its first page built, the one its first paint
+// shows. A page switched to before it was built comes up as if it had been
+// there all along, filling its tab and showing the document as it is then;
+// the pages nobody asked for are built once the window has painted.
+TEST(CMainTabCtrl, PagesAreBuiltWhenFirstShownOrOnceTheWindowHasPainted) {
+    TestUserInterface ui;
+    ScratchFolder program, temp;
+    CZevuzaZadodazorirDlg window;
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow(window, program, temp));
+    CMainTabCtrl& tabs = *window.TabCtrl();
+    ASSERT_NE(tabs.BuiltPage(0), nullptr);
+    for (int index = 1; index < tabs.count(); ++index)
+        EXPECT_EQ(tabs.BuiltPage(index), nullptr) << index;
+
+    // Typed on the first page before the cementing page was ever shown.
+    TypeSmallWell(window.m_doc);
+    window.m_doc.m_cementingPage.m_strStringDepth = "9000";
+    window.resize(1280, 800);
+    window.show();
+    QTabBar* bar = tabs.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    auto* cementing = dynamic_cast<CMainDlg_Tab5*>(tabs.BuiltPage(4));
+    ASSERT_NE(cementing, nullptr);
+    EXPECT_TRUE(cementing->isVisible());
+    EXPECT_EQ(cementing->size(), tabs.BuiltPage(0)->size()) << "the page fills its tab as the first page does";
+    EXPECT_EQ(cementing->AnnulusVolumeTable()->item(1, 1)->text(), "Casing 12.415\"");
+    EXPECT_EQ(cementing->FieldEdit(CementingField::StringDepth)->text().toStdString(),
+              window.m_doc.m_cementingPage.m_strStringDepth);
+    EXPECT_EQ(tabs.m_nCurrentPage, 4);
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int index = 1; index < tabs.count(); ++index)
+        QTRY_VERIFY2_WITH_TIMEOUT(tabs.BuiltPage(index) != nullptr, "built once the window has painted", 5000);
+    EXPECT_EQ(tabs.m_nCurrentPage, 4) << "building the others shows none of them";
+    EXPECT_TRUE(cementing->isVisible());
+    EXPECT_FALSE(tabs.BuiltPage(2)->isVisible());
+}
+
+} // namespace
