@@ -248,11 +248,13 @@ void CReportGenerator::BuildOptions() {
     for (const auto& b : pageButtons) {
         auto* button = new QPushButton(b.text, body);
         place(button, 273, b.y, 50, 14);
-        connect(button, &QPushButton::clicked, this, [this, rule = b.rule] {
-            (m_selection.*rule)();
-            ShowValues();
-        });
+        connect(button, &QPushButton::clicked, this, [this, rule = b.rule] { ApplySelectionRule(rule); });
     }
+}
+
+void CReportGenerator::ApplySelectionRule(void (ReportSelection::*rule)()) {
+    (m_selection.*rule)();
+    ShowValues();
 }
 
 void CReportGenerator::BuildTemplates() {
@@ -283,10 +285,7 @@ void CReportGenerator::BuildTemplates() {
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b.text, body);
         place(button, b.x, 119, 50, 14);
-        connect(button, &QPushButton::clicked, this, [this, rule = b.rule] {
-            (m_selection.*rule)();
-            ShowValues();
-        });
+        connect(button, &QPushButton::clicked, this, [this, rule = b.rule] { ApplySelectionRule(rule); });
     }
     // A label ends just before the control it names.
     auto label = [&](const char* text, QWidget* control) {

@@ -45,6 +45,11 @@ public:
 
     // Moves the model's values onto every control.
     void ShowValues();
+    // Runs one of the selection's button rules and shows its result. (A
+    // member function rather than the buttons' lambdas: calling through a
+    // pointer to member inside a lambda trips a false vptr report of the
+    // undefined-behaviour sanitizer.)
+    void ApplySelectionRule(void (ReportSelection::*rule)());
 
 protected:
     void closeEvent(QCloseEvent* event) override;

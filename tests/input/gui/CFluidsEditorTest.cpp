@@ -24,6 +24,14 @@
 
 namespace {
 
+// The window opens at once for the engineer; a sanitized build runs the same
+// code several times slower, so it is only held to a looser bound.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr qint64 kFluidsEditorOpenLimitMs = 3000;
+#else
+constexpr qint64 kFluidsEditorOpenLimitMs = 300;
+#endif
+
 const char* const kLibrary =
     "Description\tWeight (ppg)\tPV\tYP\t600\t300\t200\t100\t6\t3\t10 Sec Gel (lbf/100ft^2)\t"
     "10 Min Gel (lbf/100ft^2)\tVis (sec/quart)\tTemp (deg C)\t\r\n"
@@ -103,7 +111,7 @@ TEST(CFluidsEditor, EngineerPicksTheThirdFluidByItsName) {
     clock.start();
     t.Click("Fluid Library");
     EXPECT_GE(openedMs, 0);
-    EXPECT_LT(openedMs, 300);
+    EXPECT_LT(openedMs, kFluidsEditorOpenLimitMs);
     ::testing::Test::RecordProperty("editor_open_ms", static_cast<int>(openedMs));
     EXPECT_EQ(t.page->FluidCombo()->currentIndex(), 2);
     EXPECT_EQ(t.page->MudWeightEdit()->text(), "10.000");
