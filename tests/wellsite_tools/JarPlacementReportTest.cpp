@@ -7,6 +7,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/wellsite_tools/JarPlacementFixture.h"
+#include "wellsite_tools/JarPlacementModel.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(JarPlacementReport, PagesAndWhatTheyHold) {
     EXPECT_TRUE(f.Texts(document, 0, "Stuck Depth (ft) : ").empty());
     EXPECT_EQ(f.Texts(document, 0, "Hole Depth (ft) : ").size(), 1u);
     // The failed size check on red; the jar's state on none.
-    const auto failed = f.Texts(document, 0, "OUT OF SPEC");
+    const auto failed = f.Texts(document, 0, kJarSizeFailText);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0]->properties.backgroundMode, PrintBackground::Filled);
     EXPECT_EQ(failed[0]->properties.backgroundColour, 0x0000FFu);

@@ -7,6 +7,7 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "tests/support/PdfTools.h"
+#include "wellsite_tools/JarPlacementModel.h"
 #include "wellsite_tools/gui/CJarPlacementSettings.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -257,7 +258,7 @@ TEST(CJarPlacement, PrintReportWritesThePdfAndOpensIt) {
         for (const char* expected :
              {"Zaveza Dozudavidiz - Jar Placement Report", "Project: Well 7", "Well Data", "Jar / Accelerator Data",
               "BHA Data", "Neutral Point / Pump Open Force", "Jarring Up", "Jarring Down - Hkld to Hel Buckle",
-              "Jarring Results", "Drill String Summary", "OUT OF SPEC", "Jar Placement Report"})
+              "Jarring Results", "Drill String Summary", kJarSizeFailText, "Jar Placement Report"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected;
         const std::vector<PdfWord> words = PdfWords(pdf);
         int fireLines = 0, pages = 0;
@@ -272,7 +273,7 @@ TEST(CJarPlacement, PrintReportWritesThePdfAndOpensIt) {
         // The four charts, and the logo on every page when there is one.
         EXPECT_EQ(PdfImageLines(pdf).size(), 4u + (logo ? static_cast<std::size_t>(pages) : 0u));
         // The failed size check stands on red.
-        const std::optional<PdfWord> failed = FindPdfPhrase(words, "OUT OF SPEC", 1);
+        const std::optional<PdfWord> failed = FindPdfPhrase(words, kJarSizeFailText, 1);
         ASSERT_TRUE(failed.has_value());
         const std::string png = tempPath + "page1";
         CommandOutput("pdftoppm -r 72 -f 1 -l 1 -png '" + pdf + "' '" + png + "'");
