@@ -135,7 +135,7 @@ struct StationDirection {
     double sinInc = 0.0, cosInc = 1.0, sinAzi = 0.0, cosAzi = 1.0;
 };
 
-StationDirection DirectionOf(double incDegrees, double aziDegrees) {
+inline StationDirection DirectionOf(double incDegrees, double aziDegrees) {
     StationDirection d;
     d.inc = incDegrees * kDegToRad;
     d.azi = aziDegrees * kDegToRad;
@@ -151,18 +151,29 @@ StationDirection DirectionOf(double incDegrees, double aziDegrees) {
 // this thread is kept, keyed by its angles, so the second time is free.
 struct StationDirectionMemo {
     double incDegrees = 0.0, aziDegrees = 0.0;
-    StationDirection direction = DirectionOf(0.0, 0.0);
+    StationDirection direction; // of (0, 0): vertical, facing north
 };
 thread_local StationDirectionMemo tStationDirectionMemo;
 
-inline StationDirection RememberedDirectionOf(double incDegrees, double aziDegrees) {
+struct StepDirections {
+    StationDirection from, to;
+};
+
+// The directions at both ends of a step; the lower one is kept for the next.
+// The new station's sines and cosines are taken first, so that nothing has
+// to be carried across those calls.
+inline StepDirections RememberedStepDirections(double incDegrees1, double aziDegrees1, double incDegrees2,
+                                               double aziDegrees2) {
     StationDirectionMemo& memo = tStationDirectionMemo;
-    if (memo.incDegrees != incDegrees || memo.aziDegrees != aziDegrees) {
-        memo.incDegrees = incDegrees;
-        memo.aziDegrees = aziDegrees;
-        memo.direction = DirectionOf(incDegrees, aziDegrees);
-    }
-    return memo.direction;
+    const bool upperKnown = memo.incDegrees == incDegrees1 && memo.aziDegrees == aziDegrees1;
+    const bool lowerKnown = memo.incDegrees == incDegrees2 && memo.aziDegrees == aziDegrees2;
+    StepDirections step;
+    step.to = lowerKnown ? memo.direction : DirectionOf(incDegrees2, aziDegrees2);
+    step.from = upperKnown ? memo.direction : DirectionOf(incDegrees1, aziDegrees1);
+    memo.incDegrees = incDegrees2;
+    memo.aziDegrees = aziDegrees2;
+    memo.direction = step.to;
+    return step;
 }
 
 // The section azimuth's sine and cosine, kept for the next call like the
@@ -228,6 +239,47 @@ inline double PairToolFace(const StationDirection& from, const StationDirection&
     return sign * ClampedAcos(p) * kRadToDeg;
 }
 
+// The dogleg of one step and its minimum-curvature ratio factor
+// tan(b/2) / (b/2).
+struct StepCurvature {
+    double dogleg = 0.0, ratioFactor = 1.0;
+};
+
+// From the cosine c of the angle between the two directions (clamped to
+// [-1, 1]) and its sine s = sqrt(1 - c^2). Up to 60 degrees between two
+// stations, which covers every real survey, no arc tangent or tangent is
+// taken:
+// - the angle b0 is asin s, the same angle as atan(s / c) when s^2 + c^2 = 1
+//   (above 60 degrees asin loses digits, so it stops there); below 0.02 rad
+//   its series s (1 + s^2/6 + 3 s^4/40 + 5 s^6/112 + 35 s^8/1152), whose next
+//   term is below 3e-19 of the sum;
+// - the dogleg b = b0 + e carries the engine's pi/2 excess e, as it always
+//   has, and tan(b/2) = (t0 + e/2) / (1 - t0 e/2) with t0 = tan(b0/2) =
+//   s / (1 + c), e/2 being its own tangent to the last digit; below 0.02 rad
+//   the ratio factor keeps its series.
+// Beyond 60 degrees, or with no angle at all, the general formulas.
+inline StepCurvature StepCurvatureOf(double cosine, double sine) {
+    if (!(cosine >= 0.5) || cosine >= 1.0) {
+        const double dogleg = DoglegFromCosineAndSine(cosine, sine);
+        return {dogleg, RatioFactorNested(dogleg)};
+    }
+    double angle;
+    if (sine < 0.02) {
+        const double s2 = sine * sine;
+        constexpr double k3 = 1.0 / 6.0, k5 = 3.0 / 40.0, k7 = 5.0 / 112.0, k9 = 35.0 / 1152.0;
+        angle = sine + sine * s2 * (k3 + s2 * (k5 + s2 * (k7 + s2 * k9)));
+    } else {
+        angle = std::asin(sine);
+    }
+    const double dogleg = angle + kSurveyHalfPiExcess;
+    if (dogleg < 0.02)
+        return {dogleg, RatioFactorNested(dogleg)};
+    constexpr double kHalfExcess = kSurveyHalfPiExcess / 2.0;
+    const double onePlusCosine = 1.0 + cosine;
+    return {dogleg,
+            (sine + kHalfExcess * onePlusCosine) / ((onePlusCosine - kHalfExcess * sine) * (dogleg / 2.0))};
+}
+
 } // namespace
 
 double CSurveys::CalcDogleg(SurveyStation from, SurveyStation to) {
@@ -260,23 +312,34 @@ void CSurveys::NextSurveyStation(const SurveyStation& previous, SurveyStation* s
         s = previous;
         return;
     }
-    const StationDirection from = RememberedDirectionOf(previous[kStationInclination], previous[kStationAzimuth]);
-    const StationDirection to = RememberedDirectionOf(s[kStationInclination], s[kStationAzimuth]);
-    // The cosine of the dogleg, clamped against rounding past +-1, and its sine,
-    // shared by the dogleg and the tool face.
-    const double doglegCosine = std::clamp(PairDoglegCosine(from, to), -1.0, 1.0);
-    const double doglegSine = std::sqrt(1.0 - doglegCosine * doglegCosine);
-    const double dogleg = PairSameDirection(from, to) ? 0.0 : DoglegFromCosineAndSine(doglegCosine, doglegSine);
+    const double inc1 = previous[kStationInclination], azi1 = previous[kStationAzimuth];
+    const double inc2 = s[kStationInclination], azi2 = s[kStationAzimuth];
+    const StepDirections step = RememberedStepDirections(inc1, azi1, inc2, azi2);
+    const StationDirection& from = step.from;
+    const StationDirection& to = step.to;
+    // A straight course has no dogleg, a ratio factor of exactly 1 and no
+    // tool face; a curved one shares the cosine of the dogleg, clamped
+    // against rounding past +-1, and its sine between dogleg and tool face.
+    StepCurvature curvature;
+    double toolFace = 0.0;
+    if (!PairSameDirection(from, to)) {
+        const double doglegCosine = std::clamp(PairDoglegCosine(from, to), -1.0, 1.0);
+        const double doglegSine = std::sqrt(1.0 - doglegCosine * doglegCosine);
+        curvature = StepCurvatureOf(doglegCosine, doglegSine);
+        toolFace = PairToolFace(from, to, doglegCosine, doglegSine);
+    }
     double severity = 0.0;
-    if (!(previous[kStationInclination] == s[kStationInclination] && previous[kStationAzimuth] == s[kStationAzimuth]))
-        severity = perLength / courseLength * dogleg * kRadToDeg;
+    if (!(inc1 == inc2 && azi1 == azi2))
+        severity = perLength / courseLength * curvature.dogleg * kRadToDeg;
 
-    const double factor = RatioFactorNested(dogleg) * courseLength / 2.0;
-    s[kStationTvd] = previous[kStationTvd] + factor * (from.cosInc + to.cosInc);
-    s[kStationNorth] = previous[kStationNorth] + factor * (from.sinInc * from.cosAzi + to.sinInc * to.cosAzi);
-    s[kStationEast] = previous[kStationEast] + factor * (from.sinInc * from.sinAzi + to.sinInc * to.sinAzi);
-    s[kStationVerticalSection] =
-        RememberedVerticalSection(s[kStationNorth], s[kStationEast], vsOriginNorth, vsOriginEast, vsAzimuth);
+    const double factor = curvature.ratioFactor * courseLength / 2.0;
+    const double tvd = previous[kStationTvd] + factor * (from.cosInc + to.cosInc);
+    const double north = previous[kStationNorth] + factor * (from.sinInc * from.cosAzi + to.sinInc * to.cosAzi);
+    const double east = previous[kStationEast] + factor * (from.sinInc * from.sinAzi + to.sinInc * to.sinAzi);
+    s[kStationTvd] = tvd;
+    s[kStationNorth] = north;
+    s[kStationEast] = east;
+    s[kStationVerticalSection] = RememberedVerticalSection(north, east, vsOriginNorth, vsOriginEast, vsAzimuth);
     s[kStationDoglegSeverity] = severity;
-    s[kStationToolFace] = PairToolFace(from, to, doglegCosine, doglegSine);
+    s[kStationToolFace] = toolFace;
 }

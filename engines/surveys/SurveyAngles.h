@@ -5,6 +5,9 @@
 
 inline constexpr double kSurveyPi = 3.141592654;
 inline constexpr double kSurveyHalfPi = 1.570796327;
+// How far the engine's pi/2 lies above the true one (2.05e-10): every dogleg
+// the engine derives from an arc tangent carries it.
+inline constexpr double kSurveyHalfPiExcess = kSurveyHalfPi - 1.5707963267948966;
 inline constexpr double kSurveyThreeHalfPi = 4.712388981;
 inline constexpr double kSurveyTwoPi = 6.283185308;
 inline constexpr double kDegToRad = 0.017453292522222223; // 3.141592654 / 180

@@ -29,16 +29,6 @@ double VerticalSectionOf(double north, double east, double originNorth, double o
     return (north - originNorth) * std::cos(sectionAzimuth) + (east - originEast) * std::sin(sectionAzimuth);
 }
 
-double ClampedAcos(double x) {
-    if (std::isnan(x))
-        return 0.0;
-    if (x >= 1.0)
-        return 0.0;
-    if (x <= -1.0)
-        return kSurveyPi;
-    return std::acos(x);
-}
-
 double ClampedAsin(double x) {
     if (std::isnan(x))
         return 0.0;
@@ -50,13 +40,6 @@ double ClampedAsin(double x) {
 }
 
 namespace {
-
-// "%.8f" rounds the exact binary value. The half-way points 0.999999995 and
-// 1.000000005 are not doubles: the double nearest the first lies just above it
-// (prints "1.00000000"), the double nearest the second just below it (prints
-// "1.00000000" too), so both literals belong to the closed range.
-constexpr double kFormulasLowestRoundingToOne = 0.999999995;
-constexpr double kFormulasHighestRoundingToOne = 1.000000005;
 
 // Sign of the tool face: right turns positive; a change past +-180 degrees
 // is a turn the other way round.
@@ -74,16 +57,6 @@ double FormulasGeneralToolFace(double inc1, double inc2, double azimuthChange) {
     double p = (std::cos(between) * std::cos(inc1) - std::cos(inc2)) / (std::sin(between) * std::sin(inc1));
     return FormulasTurnSign(azimuthChange) * ClampedAcos(p);
 }
-
-} // namespace
-
-bool RoundsToOneAtEightDecimals(double p) {
-    return p >= kFormulasLowestRoundingToOne && p <= kFormulasHighestRoundingToOne;
-}
-
-bool RoundsToMinusOneAtEightDecimals(double p) { return RoundsToOneAtEightDecimals(-p); }
-
-namespace {
 
 // The tool-face cases before the general formula. The resampled table also
 // treats arriving at vertical (180) and a turn at constant near-zero

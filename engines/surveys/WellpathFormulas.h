@@ -43,12 +43,12 @@ double ResampledRowToolFace(double inc1, double inc2, double azi1, double azi2);
 
 // True when p printed with eight decimals reads back as exactly 1 (or -1):
 // decided on the number itself, so the hot paths format no text.
-bool RoundsToOneAtEightDecimals(double p);
-bool RoundsToMinusOneAtEightDecimals(double p);
+inline bool RoundsToOneAtEightDecimals(double p);
+inline bool RoundsToMinusOneAtEightDecimals(double p);
 
 // Clamped arc cosine and arc sine: an argument a rounding error pushed past
 // +-1 gives the limit angle instead of a not-a-number; a not-a-number gives 0.
-double ClampedAcos(double x);
+inline double ClampedAcos(double x);
 double ClampedAsin(double x);
 
 // A computed value as cell text with fixed decimals; an empty text when the
@@ -68,8 +68,7 @@ inline double DoglegFromCosineAndSine(double cosine, double sine) {
         // pi/2 - atan(c/s) = atan(s/c): the small argument is quicker and
         // keeps more digits of a small dogleg. The engine's pi/2 exceeds the
         // true one by 2.05e-10; that difference is kept.
-        constexpr double kEngineHalfPiExcess = kSurveyHalfPi - 1.5707963267948966;
-        return std::atan(sine / cosine) + kEngineHalfPiExcess;
+        return std::atan(sine / cosine) + kSurveyHalfPiExcess;
     }
     return kSurveyHalfPi - std::atan(cosine / sine);
 }
@@ -88,4 +87,22 @@ inline double RatioFactorNested(double dogleg) {
         return 1.0 + (b2 * kTwelfth) * (1.0 + (b2 * kTenth) * (1.0 + (b2 * k168th) * (1.0 + k31Over18 * b2)));
     }
     return std::tan(dogleg / 2.0) / (dogleg / 2.0);
+}
+
+// "%.8f" rounds the exact binary value. The half-way points 0.999999995 and
+// 1.000000005 are not doubles: the double nearest the first lies just above it
+// (prints "1.00000000"), the double nearest the second just below it (prints
+// "1.00000000" too), so both literals belong to the closed range.
+inline bool RoundsToOneAtEightDecimals(double p) { return p >= 0.999999995 && p <= 1.000000005; }
+
+inline bool RoundsToMinusOneAtEightDecimals(double p) { return RoundsToOneAtEightDecimals(-p); }
+
+inline double ClampedAcos(double x) {
+    if (std::isnan(x))
+        return 0.0;
+    if (x >= 1.0)
+        return 0.0;
+    if (x <= -1.0)
+        return kSurveyPi;
+    return std::acos(x);
 }
