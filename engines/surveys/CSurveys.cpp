@@ -250,9 +250,9 @@ struct StepCurvature {
 // stations, which covers every real survey, no arc tangent or tangent is
 // taken:
 // - the angle b0 is asin s, the same angle as atan(s / c) when s^2 + c^2 = 1
-//   (above 60 degrees asin loses digits, so it stops there); below 0.02 rad
-//   its series s (1 + s^2/6 + 3 s^4/40 + 5 s^6/112 + 35 s^8/1152), whose next
-//   term is below 3e-19 of the sum;
+//   (above 60 degrees asin loses digits, so it stops there); for a sine
+//   below 0.02 its series s (1 + s^2/6 + 3 s^4/40 + 5 s^6/112 + 35 s^8/1152),
+//   whose next term is below 3e-19 of the sum;
 // - the dogleg b = b0 + e carries the engine's pi/2 excess e, as it always
 //   has, and tan(b/2) = (t0 + e/2) / (1 - t0 e/2) with t0 = tan(b0/2) =
 //   s / (1 + c), e/2 being its own tangent to the last digit; below 0.02 rad
