@@ -32,8 +32,8 @@ TEST(Startup, CommandLineArgumentsChooseTheProjectToOpen) {
     }
 }
 
-// Records, in order, the main window's paint events and the splash's
-// creation and showing.
+// Records, in order, the main window's paint events and the splash's showing
+// and painting.
 class StartUpOrder : public QObject {
 public:
     explicit StartUpOrder(QWidget* mainWindow) : m_mainWindow(mainWindow) {
@@ -55,8 +55,7 @@ protected:
         else if (qobject_cast<CSplashWindow*>(widget) && event->type() == QEvent::Show) {
             Note("splash shown");
             splashShownMs = clock.elapsed();
-        }
-        else if (qobject_cast<CSplashWindow*>(widget) && event->type() == QEvent::Paint)
+        } else if (qobject_cast<CSplashWindow*>(widget) && event->type() == QEvent::Paint)
             Note("splash painted");
         return false;
     }
