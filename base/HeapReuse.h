@@ -11,4 +11,15 @@
 // memory up to 256 MB stays with the program and blocks up to 32 MB come from
 // the heap, where it can be reused. Without the GNU C library this does nothing.
 
+#include <cstddef>
+
 void KeepFreedHeapForReuse();
+
+// Asks the kernel to back the next `bytes` of the heap with 2 MB pages, so
+// that building the main window (the document alone is a megabyte) faults in
+// a few large pages instead of thousands of small ones; on a virtual machine
+// each small fault costs tens of microseconds. Run once at start-up, after
+// KeepFreedHeapForReuse (which keeps the heap from being handed back). Only
+// whole 2 MB pages inside the range are asked for; with transparent huge
+// pages switched off, or without the GNU C library on Linux, this does nothing.
+void BackHeapWithLargePages(std::size_t bytes);

@@ -18,7 +18,7 @@ add_library(zz_core_deps INTERFACE)
 target_include_directories(zz_core_deps INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(zz_core_deps INTERFACE
   muparser::muparser nlohmann_json::nlohmann_json
-  PkgConfig::XLSXWRITER PkgConfig::FREEXL PkgConfig::LIBZIP PkgConfig::CRYPTOPP
+  PkgConfig::XLSXWRITER PkgConfig::FREEXL PkgConfig::LIBZIP
   ${PUGIXML_LIBRARY} Threads::Threads)
 target_compile_definitions(zz_core_deps INTERFACE ZZ_VERSION_TEXT="${PROJECT_VERSION}")
 

@@ -11,54 +11,62 @@ namespace {
 
 using TempFileMember = std::string ProjectDocument::*;
 
-// Every results-file member, in the order their paths are formed.
-const TempFileMember kTempResultsMembers[] = {
-    &ProjectDocument::m_strHydResults,
-    &ProjectDocument::m_strHydDiagResults,
-    &ProjectDocument::m_strSppResults,
-    &ProjectDocument::m_strEcdResults,
-    &ProjectDocument::m_strSsResults,
-    &ProjectDocument::m_strEcdSsResults,
-    &ProjectDocument::m_strMagSpacingResults,
-    &ProjectDocument::m_strSagResults,
-    &ProjectDocument::m_strSagGraphResults,
-    &ProjectDocument::m_strTndHlResults,
-    &ProjectDocument::m_strTndTqResults,
-    &ProjectDocument::m_strTndCombHlSsResults,
-    &ProjectDocument::m_strTndCombTqSsResults,
-    &ProjectDocument::m_strTndCombHlResults,
-    &ProjectDocument::m_strTndCombTqResults,
-    &ProjectDocument::m_strTndHlOffBtmSsResults,
-    &ProjectDocument::m_strTndHlOnBtmSsResults,
-    &ProjectDocument::m_strTndTqSsResults,
-    &ProjectDocument::m_strTndSfResults,
-    &ProjectDocument::m_strTndStretchResults,
-    &ProjectDocument::m_strTndWrapsResults,
-    &ProjectDocument::m_strTndApOpResults,
-    &ProjectDocument::m_strTndApOpSsResults,
-    &ProjectDocument::m_strTndApWobResults,
-    &ProjectDocument::m_strTndApWobSsResults,
-    &ProjectDocument::m_strHoleCleaningResults,
-    &ProjectDocument::m_strCasingWearResults,
-    &ProjectDocument::m_strTndParametersResults,
-    &ProjectDocument::m_strTndExpandLinersResults,
-    &ProjectDocument::m_strFatigueResults,
-    &ProjectDocument::m_strSurveyData,
-    &ProjectDocument::m_strPresureGradData,
-    &ProjectDocument::m_strStandoffData,
-    &ProjectDocument::m_strMsaData,
-    &ProjectDocument::m_strMsaData2,
-    &ProjectDocument::m_strContactTimeResults,
-    &ProjectDocument::m_strContactTimeBmp,
-    &ProjectDocument::m_strKtFile,
-    &ProjectDocument::m_strBhaAnFile,
-    &ProjectDocument::m_strCasingLoads,
-};
-
 // The buckling table shares its default name with the multi-station analysis
 // data, so it gets a stem of its own. The stem must not end in a digit: with
 // the slot appended, "X2" + "0" would be the same file as "X" + "20".
 constexpr const char* kTempBucklingTableStem = "Buckling_Table";
+
+// Every results-file member with the stem of its default name (the
+// document's initial value up to its first "."), in the order their paths
+// are formed. The stems stand here rather than being cut from a default
+// document at run time: building one costs a megabyte of fresh memory at
+// start-up.
+struct TempResultsFile {
+    TempFileMember member;
+    const char* stem;
+};
+const TempResultsFile kTempResultsFiles[] = {
+    {&ProjectDocument::m_strHydResults, "Hyd_Results"},
+    {&ProjectDocument::m_strHydDiagResults, "Hyd_Diag_Results"},
+    {&ProjectDocument::m_strSppResults, "SPP_Results"},
+    {&ProjectDocument::m_strEcdResults, "ECD_Results"},
+    {&ProjectDocument::m_strSsResults, "SS_Results"},
+    {&ProjectDocument::m_strEcdSsResults, "ECD_SS_Results"},
+    {&ProjectDocument::m_strMagSpacingResults, "Mag_Spacing_Results"},
+    {&ProjectDocument::m_strSagResults, "SAG_Results"},
+    {&ProjectDocument::m_strSagGraphResults, "SAG_Graph_Results"},
+    {&ProjectDocument::m_strTndHlResults, "TND_HL_Results"},
+    {&ProjectDocument::m_strTndTqResults, "TND_TQ_Results"},
+    {&ProjectDocument::m_strTndCombHlSsResults, "TND_COMB_HL_SS_Results"},
+    {&ProjectDocument::m_strTndCombTqSsResults, "TND_COMB_TQ_SS_Results"},
+    {&ProjectDocument::m_strTndCombHlResults, "TND_COMB_HL_Results"},
+    {&ProjectDocument::m_strTndCombTqResults, "TND_COMB_TQ_Results"},
+    {&ProjectDocument::m_strTndHlOffBtmSsResults, "TND_HL_OFF_BTM_SS_Results"},
+    {&ProjectDocument::m_strTndHlOnBtmSsResults, "TND_HL_ON_BTM_SS_Results"},
+    {&ProjectDocument::m_strTndTqSsResults, "TND_TQ_SS_Results"},
+    {&ProjectDocument::m_strTndSfResults, "TND_SF_Results"},
+    {&ProjectDocument::m_strTndStretchResults, "TND_STRETCH_Results"},
+    {&ProjectDocument::m_strTndWrapsResults, "TND_WRAPS_Results"},
+    {&ProjectDocument::m_strTndApOpResults, "TND_AP_OP_Results"},
+    {&ProjectDocument::m_strTndApOpSsResults, "TND_AP_OP_SS_Results"},
+    {&ProjectDocument::m_strTndApWobResults, "TND_AP_WOB_Results"},
+    {&ProjectDocument::m_strTndApWobSsResults, "TND_AP_WOB_SS_Results"},
+    {&ProjectDocument::m_strHoleCleaningResults, "HOLE_CLEANING_Results"},
+    {&ProjectDocument::m_strCasingWearResults, "CASING_WEAR_Results"},
+    {&ProjectDocument::m_strTndParametersResults, "TND_PARAMETERS_Results"},
+    {&ProjectDocument::m_strTndExpandLinersResults, "TND_EXPAND_LINERS_Results"},
+    {&ProjectDocument::m_strFatigueResults, "FATIGUE_Results"},
+    {&ProjectDocument::m_strSurveyData, "Survey_Data"},
+    {&ProjectDocument::m_strPresureGradData, "Presure_Grad_Data"},
+    {&ProjectDocument::m_strStandoffData, "Standoff_Data"},
+    {&ProjectDocument::m_strMsaData, "MSA_Data"},
+    {&ProjectDocument::m_strMsaData2, kTempBucklingTableStem},
+    {&ProjectDocument::m_strContactTimeResults, "contactTimeResults"},
+    {&ProjectDocument::m_strContactTimeBmp, "contactTime"},
+    {&ProjectDocument::m_strKtFile, "KT"},
+    {&ProjectDocument::m_strBhaAnFile, "BHA_An"},
+    {&ProjectDocument::m_strCasingLoads, "Casing_Loads"},
+};
 
 struct TempChartImage {
     TempFileMember member;
@@ -201,16 +209,9 @@ void GetFileStem(std::string& stem, const std::string& name) { stem = name.subst
 void FormTempFilePaths(ProjectDocument& doc) {
     // Stems come from the default names, so forming the paths again (or a
     // temporary folder with a "." in it) cannot spoil them.
-    static const ProjectDocument defaults;
     const std::string slot = FormatInt(doc.m_nInstanceSlot);
-    std::string stem;
-    for (TempFileMember member : kTempResultsMembers) {
-        if (member == &ProjectDocument::m_strMsaData2)
-            stem = kTempBucklingTableStem;
-        else
-            GetFileStem(stem, defaults.*member);
-        doc.*member = doc.m_strTempFolder + stem + slot + ".txt";
-    }
+    for (const TempResultsFile& file : kTempResultsFiles)
+        doc.*file.member = doc.m_strTempFolder + file.stem + slot + ".txt";
     for (const TempChartImage& image : kTempChartImages)
         doc.*image.member = doc.m_strTempFolder + image.fileName;
 }

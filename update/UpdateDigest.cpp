@@ -1,17 +1,14 @@
 #include "update/UpdateDigest.h"
 
-#include "update/PayloadPacking.h"
-
-#include <crypto++/sha.h>
+#include "update/UpdateCryptoFunctions.h"
 
 #include <cmath>
 #include <cstdint>
 
 std::string Sha256Hex(const std::string& bytes) {
-    std::string digest(CryptoPP::SHA256::DIGESTSIZE, '\0');
-    CryptoPP::SHA256().CalculateDigest(reinterpret_cast<unsigned char*>(digest.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return LowerHex(digest);
+    // Computed in the update module; nothing without it (told on stderr).
+    const UpdateCryptoFunctions* crypto = UpdateCrypto();
+    return crypto ? crypto->sha256Hex(bytes) : std::string();
 }
 
 std::string BuildIteratedDigest(std::string first, std::string second, std::string third, int n) {

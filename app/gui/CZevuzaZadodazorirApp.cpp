@@ -31,13 +31,7 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     GetExePath(exePath, 1);
     GetExeVersionText(version, exePath);
 
-    if (!m_splash) {
-        auto* splash = new CSplashWindow(kWebAddress, QString::fromStdString(version));
-        if (splash->CreateSplash())
-            m_splash = splash;
-        else
-            delete splash;
-    }
+    m_versionText = QString::fromStdString(version);
 
     m_mainWindow = std::make_unique<CZevuzaZadodazorirDlg>();
     m_userInterface = std::make_unique<QtUserInterface>();
@@ -52,15 +46,34 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     m_mainWindow->m_doc.m_strVersion = version;
 }
 
-int CZevuzaZadodazorirApp::InitInstance(const QStringList& arguments) {
-    Prepare(arguments);
-    if (!m_mainWindow->OnInitDialog())
-        return 1;
+void CZevuzaZadodazorirApp::ShowMainWindow() {
+    // Queued: the splash comes up once the whole first frame of the main
+    // window is painted, not in the middle of it.
+    if (!m_splashAfterFirstPaint)
+        m_splashAfterFirstPaint = QObject::connect(m_mainWindow.get(), &CZevuzaZadodazorirDlg::FirstPainted,
+                                                   m_mainWindow.get(), [this] { ShowSplash(); }, Qt::QueuedConnection);
     // Without a window manager (a bare X server) maximising does nothing: take the screen's free area first.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
+}
+
+void CZevuzaZadodazorirApp::ShowSplash() {
     if (m_splash)
-        m_splash->raise();
+        return;
+    auto* splash = new CSplashWindow(kWebAddress, m_versionText);
+    if (!splash->CreateSplash()) {
+        delete splash;
+        return;
+    }
+    m_splash = splash;
+    m_splash->raise();
+}
+
+int CZevuzaZadodazorirApp::InitInstance(const QStringList& arguments) {
+    Prepare(arguments);
+    if (!m_mainWindow->OnInitDialog())
+        return 1;
+    ShowMainWindow();
     return QApplication::exec();
 }

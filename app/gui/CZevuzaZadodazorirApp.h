@@ -1,8 +1,11 @@
 #pragma once
-// Program start-up: version, splash, main window, command-line project.
+// Program start-up: version, main window, command-line project, splash.
+// The main window paints first: the splash comes up on top of it right
+// after, so that it never delays the window the user works in.
 
 #include "app/gui/CSplashWindow.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -21,10 +24,18 @@ public:
     CZevuzaZadodazorirApp();
     ~CZevuzaZadodazorirApp();
 
-    // Everything up to showing the main window: reads the version, shows the
-    // splash, builds the main window and hands it the command-line project.
-    // `arguments` are the program's arguments, its own name first.
+    // Everything up to showing the main window: reads the version, builds the
+    // main window and hands it the command-line project. `arguments` are the
+    // program's arguments, its own name first.
     void Prepare(const QStringList& arguments);
+
+    // Shows the main window maximised; its first paint brings up the splash
+    // (once the event loop runs).
+    void ShowMainWindow();
+
+    // Shows the splash for its display time, on top of everything; nothing
+    // when it is already up or its picture is missing.
+    void ShowSplash();
 
     // Start-up and the main window's event loop; returns the exit code.
     int InitInstance(const QStringList& arguments);
@@ -38,4 +49,6 @@ private:
     std::unique_ptr<QtPrintKit> m_printKit;
     std::unique_ptr<CZevuzaZadodazorirDlg> m_mainWindow;
     QPointer<CSplashWindow> m_splash;
+    QString m_versionText;
+    QMetaObject::Connection m_splashAfterFirstPaint;
 };

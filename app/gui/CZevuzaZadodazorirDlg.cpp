@@ -778,6 +778,14 @@ void CZevuzaZadodazorirDlg::GetWellGeometryTable(TextRows& table, int& lastColum
                            lastRow);
 }
 
+void CZevuzaZadodazorirDlg::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!m_bPainted) {
+        m_bPainted = true;
+        emit FirstPainted();
+    }
+}
+
 void CZevuzaZadodazorirDlg::OnPaint() {
     if (m_doc.m_nSuppressRepaint == 0 && m_schematic)
         m_schematic->update();

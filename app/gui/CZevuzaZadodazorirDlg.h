@@ -82,8 +82,13 @@ public slots:
     // Help > About.
     void OnAppAbout();
 
+signals:
+    // The window's first paint has begun (sent once).
+    void FirstPainted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildMenus();
@@ -133,4 +138,5 @@ private:
     CScreenScale m_screenScale;
     bool m_bLargeToolBar = false;
     bool m_bClosingAllowed = false;
+    bool m_bPainted = false;
 };

@@ -106,6 +106,21 @@ TEST(TempFileNames, EveryPathIsDistinctAndNoSlotsFilesMeetAnothers) {
     EXPECT_EQ(chartImages.size(), 32u); // shared by every copy
 }
 
+TEST(TempFileNames, ResultsFilesAreNamedAfterTheDocumentsDefaultNames) {
+    // A results file is its default name up to the first "." with the slot
+    // and ".txt"; only the buckling table, whose default name is the
+    // multi-station data's, has a stem of its own.
+    const std::vector<std::string> defaults = AllTempPaths(ProjectDocument());
+    const std::vector<std::string> formed = AllTempPaths(DocumentWithPaths("/t/", 5).doc);
+    for (size_t i = 0; i < 40; ++i) {
+        std::string stem;
+        GetFileStem(stem, defaults[i]);
+        if (i == 34) // the buckling table
+            stem = "Buckling_Table";
+        EXPECT_EQ(formed[i], "/t/" + stem + "5.txt") << defaults[i];
+    }
+}
+
 TEST(TempFileNames, FormingThePathsAgainGivesTheSamePaths) {
     DocumentWithPaths formed("/home/a.b/tmp/", 3);
     ProjectDocument& doc = formed.doc;

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     KeepFreedHeapForReuse();
+    // What the main window allocates up to its first paint, and some over.
+    BackHeapWithLargePages(8 * 1024 * 1024);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Zaveza Dozudavidiz");
     CZevuzaZadodazorirApp app;

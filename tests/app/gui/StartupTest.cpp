@@ -3,9 +3,11 @@
 #include "app/gui/CZevuzaZadodazorirApp.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "platform/ui/gui/RunModal.h"
+#include "tests/app/gui/ShownMainWindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -30,19 +32,72 @@ TEST(Startup, CommandLineArgumentsChooseTheProjectToOpen) {
     }
 }
 
-TEST(Startup, SplashShowsTheVersionAndClosesAfterTwoAndAHalfSeconds) {
-    CZevuzaZadodazorirApp app;
+// Records, in order, the main window's paint events and the splash's showing
+// and painting.
+class StartUpOrder : public QObject {
+public:
+    explicit StartUpOrder(QWidget* mainWindow) : m_mainWindow(mainWindow) {
+        clock.start();
+        qApp->installEventFilter(this);
+    }
+    ~StartUpOrder() override { qApp->removeEventFilter(this); }
+    QStringList events;
     QElapsedTimer clock;
-    clock.start();
+    qint64 splashShownMs = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget->window() == m_mainWindow)
+            Note("main window painted");
+        else if (qobject_cast<CSplashWindow*>(widget) && event->type() == QEvent::Show) {
+            Note("splash shown");
+            splashShownMs = clock.elapsed();
+        } else if (qobject_cast<CSplashWindow*>(widget) && event->type() == QEvent::Paint)
+            Note("splash painted");
+        return false;
+    }
+
+private:
+    void Note(const QString& what) {
+        if (events.isEmpty() || events.last() != what)
+            events << what;
+    }
+    QWidget* m_mainWindow;
+};
+
+TEST(Startup, SplashComesUpOnTopOnlyAfterTheMainWindowPaintedAndClosesAfterTwoAndAHalfSeconds) {
+    ScratchFolder program, temp;
+    CZevuzaZadodazorirApp app;
     app.Prepare({"ZevuzaZadodazorir"});
-    ASSERT_NE(app.Splash(), nullptr);
-    EXPECT_EQ(app.Splash()->size(), QSize(500, 145));
-    EXPECT_EQ(app.Splash()->VersionText(), ZZ_VERSION_TEXT);
-    EXPECT_TRUE(app.Splash()->isVisible());
-    app.Splash()->repaint();
+    EXPECT_EQ(app.Splash(), nullptr) << "the splash waits for the main window";
+    StartMainWindow(*app.MainWindow(), program, temp);
+    EXPECT_EQ(app.Splash(), nullptr);
+    StartUpOrder order(app.MainWindow());
+    app.ShowMainWindow();
+    EXPECT_EQ(app.Splash(), nullptr) << "shown before the main window's first paint";
+    QTRY_VERIFY_WITH_TIMEOUT(app.Splash() != nullptr, 5000);
+    CSplashWindow* splash = app.Splash();
+    QTRY_VERIFY_WITH_TIMEOUT(order.events.contains("splash painted"), 5000);
+    const QString seen = order.events.join(", ");
+    EXPECT_TRUE(seen.startsWith("main window painted, splash shown")) << seen.toStdString();
+    EXPECT_GT(order.events.indexOf("splash painted"), order.events.indexOf("splash shown")) << seen.toStdString();
+
+    // Everything else as before: its size, texts, fitted fonts, and it stays
+    // on top of the main window for its full time.
+    EXPECT_EQ(splash->size(), QSize(500, 145));
+    EXPECT_EQ(splash->VersionText(), ZZ_VERSION_TEXT);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_GE(CSplashWindow::FittedLine(1).pointSize, 8);
+    // Later paints of the main window leave it up; asking again makes no second one.
+    app.MainWindow()->repaint();
+    app.ShowSplash();
+    EXPECT_EQ(app.Splash(), splash);
     QTRY_VERIFY_WITH_TIMEOUT(app.Splash() == nullptr, 6000);
-    EXPECT_GE(clock.elapsed(), CSplashWindow::kDisplayTimeMs - 50);
+    EXPECT_GE(order.clock.elapsed() - order.splashShownMs, CSplashWindow::kDisplayTimeMs - 50);
 }
 
 TEST(Startup, HelpAboutShowsTheVersionLine) {
