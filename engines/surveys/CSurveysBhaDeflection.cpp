@@ -22,12 +22,12 @@ constexpr int kMaxIterations = 100;
 constexpr int kMaxSupportsWithContacts = 50;
 constexpr int kOutputPoints = 101;
 constexpr double kWallContactMargin = 0.1; // ft beyond the clearance before a contact is added
-// A row of the system: the equations' columns, the right-hand side and one
-// spare column of zeros, so that elimination can work on pairs of columns.
-constexpr int kSystemStride = kMaxEquations + 2;
+// A row of the system: the equations' columns, the right-hand side and three
+// spare columns of zeros, so that elimination can work four columns a step.
+constexpr int kSystemStride = kMaxEquations + 4;
 
-// Two neighbouring columns of a row, worked on together.
-using ColumnPair = double __attribute__((vector_size(2 * sizeof(double))));
+// Four neighbouring columns of a row, worked on together.
+using FourColumns = double __attribute__((vector_size(4 * sizeof(double))));
 
 struct Support {
     double distance;
@@ -65,10 +65,13 @@ const SeriesConstants& BhaSeriesConstants() {
 }
 
 // Gauss-Jordan elimination with partial pivoting on [A | b] (row-major, n
-// rows of kSystemStride doubles, the right-hand side in column n, column n+1
-// zero). The pivot of a column is the first row holding its largest
-// magnitude. False on a zero pivot. On success column n holds the solution.
-bool SolveByGaussJordan(std::vector<double>& m, int n) {
+// rows of kSystemStride doubles, the right-hand side in column n, columns
+// n+1 to n+3 zero). The pivot of a column is the first row holding its
+// largest magnitude. False on a zero pivot. On success column n holds the
+// solution. Built twice, for processors with AVX2 and for any other; both
+// multiply and subtract each element apart (no fused multiply-add), as one
+// column at a time does, so the solution is the same on every processor.
+__attribute__((target_clones("avx2", "default"))) bool SolveByGaussJordan(std::vector<double>& m, int n) {
     double* const rows = m.data();
     auto at = [&](int r, int c) -> double& { return rows[r * kSystemStride + c]; };
     for (int col = 0; col < n; ++col) {
@@ -97,13 +100,13 @@ bool SolveByGaussJordan(std::vector<double>& m, int n) {
             const double f = row[col];
             if (f == 0.0)
                 continue;
-            // Two columns a step, each worked out on its own exactly as one
-            // at a time; an odd count runs into the zero column after the
-            // right-hand side, which stays zero.
-            const ColumnPair factor = {f, f};
-            for (int c = col; c <= n; c += 2) {
-                ColumnPair target;
-                ColumnPair source;
+            // Four columns a step, each worked out on its own exactly as one
+            // at a time; a step past the right-hand side runs into the zero
+            // columns after it, which stay zero.
+            const FourColumns factor = {f, f, f, f};
+            for (int c = col; c <= n; c += 4) {
+                FourColumns target;
+                FourColumns source;
                 std::memcpy(&target, row + c, sizeof target);
                 std::memcpy(&source, pivot + c, sizeof source);
                 target -= factor * source;
@@ -244,7 +247,7 @@ bool CSurveys::SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallConta
         const int N = kSeriesTerms + n;
         auto at = [&](int r, int c) -> double& { return matrix[static_cast<size_t>(r * kSystemStride + c)]; };
         for (int r = 0; r < N; ++r)
-            std::fill_n(&at(r, 0), N + 2, 0.0);
+            std::fill_n(&at(r, 0), N + 4, 0.0);
         for (int m = 0; m < kSeriesTerms; ++m) {
             const double* blockRow = &seriesBlock[static_cast<size_t>(m * (kSeriesTerms + 1))];
             std::copy_n(blockRow, kSeriesTerms, &at(m, 0));
