@@ -28,6 +28,11 @@ constexpr int kSystemStride = kMaxEquations + 4;
 
 // Four neighbouring columns of a row, worked on together.
 using FourColumns = double __attribute__((vector_size(4 * sizeof(double))));
+#if defined(__x86_64__)
+#define BHA_ELIMINATION_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BHA_ELIMINATION_CLONES
+#endif
 
 struct Support {
     double distance;
@@ -71,7 +76,7 @@ const SeriesConstants& BhaSeriesConstants() {
 // solution. Built twice, for processors with AVX2 and for any other; both
 // multiply and subtract each element apart (no fused multiply-add), as one
 // column at a time does, so the solution is the same on every processor.
-__attribute__((target_clones("avx2", "default"))) bool SolveByGaussJordan(std::vector<double>& m, int n) {
+BHA_ELIMINATION_CLONES bool SolveByGaussJordan(std::vector<double>& m, int n) {
     double* const rows = m.data();
     auto at = [&](int r, int c) -> double& { return rows[r * kSystemStride + c]; };
     for (int col = 0; col < n; ++col) {
