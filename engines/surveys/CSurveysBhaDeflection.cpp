@@ -28,11 +28,6 @@ constexpr int kSystemStride = kMaxEquations + 4;
 
 // Four neighbouring columns of a row, worked on together.
 using FourColumns = double __attribute__((vector_size(4 * sizeof(double))));
-#if defined(__x86_64__)
-#define BHA_ELIMINATION_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define BHA_ELIMINATION_CLONES
-#endif
 
 struct Support {
     double distance;
@@ -73,10 +68,9 @@ const SeriesConstants& BhaSeriesConstants() {
 // rows of kSystemStride doubles, the right-hand side in column n, columns
 // n+1 to n+3 zero). The pivot of a column is the first row holding its
 // largest magnitude. False on a zero pivot. On success column n holds the
-// solution. Built twice, for processors with AVX2 and for any other; both
-// multiply and subtract each element apart (no fused multiply-add), as one
-// column at a time does, so the solution is the same on every processor.
-BHA_ELIMINATION_CLONES bool SolveByGaussJordan(std::vector<double>& m, int n) {
+// solution. Every element is multiplied and subtracted apart (no fused
+// multiply-add), as one column at a time does.
+[[gnu::always_inline]] inline bool GaussJordanOnRows(std::vector<double>& m, int n) {
     double* const rows = m.data();
     auto at = [&](int r, int c) -> double& { return rows[r * kSystemStride + c]; };
     for (int col = 0; col < n; ++col) {
@@ -120,6 +114,21 @@ BHA_ELIMINATION_CLONES bool SolveByGaussJordan(std::vector<double>& m, int n) {
         }
     }
     return true;
+}
+
+#if defined(__x86_64__)
+// The same elimination built for processors with AVX2, four columns in one
+// instruction; the same solution to the last bit.
+[[gnu::target("avx2")]] bool GaussJordanOnRowsAvx2(std::vector<double>& m, int n) { return GaussJordanOnRows(m, n); }
+#endif
+
+bool SolveByGaussJordan(std::vector<double>& m, int n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return GaussJordanOnRowsAvx2(m, n);
+#endif
+    return GaussJordanOnRows(m, n);
 }
 
 } // namespace
