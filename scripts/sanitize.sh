@@ -7,8 +7,8 @@
 #
 # With --thread first, ThreadSanitizer instead, in build-tsan/: any data race
 # or lock-order inversion between the threads of a run ends its test with the
-# report. The work spread over threads is the torque-and-drag run's, so that
-# is where to point it.
+# report. The work spread over threads is the torque-and-drag run's and the
+# BHA sensitivity sweep's, so that is where to point it.
 #
 #   scripts/sanitize.sh [ctest arguments...]     e.g. scripts/sanitize.sh -R platform/grid
 #   scripts/sanitize.sh --thread [ctest arguments...]   e.g. scripts/sanitize.sh --thread -R torque_drag

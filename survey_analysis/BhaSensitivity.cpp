@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/ParallelInOrder.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "charts/ResultsChartBuilder.h"
@@ -87,13 +88,18 @@ std::vector<double> SensitivitySweep(double start, double stop, double step) {
     return BuildSweepValues(start, stop, step == 0.0 ? 1.0 : step);
 }
 
-BhaSensitivityAnalysis::BhaSensitivityAnalysis(ProjectDocument& doc) : m_doc(doc) {
-    m_engine = [&doc](const SensitivityInputs& in, SensitivityResults* results, std::string* messages) {
+SensitivityEngine SurveyEngineSensitivityPoint(const ProjectDocument& doc) {
+    return [&doc](const SensitivityInputs& in, SensitivityResults* results, std::string* messages,
+                  std::vector<std::string>* errors) {
         BhaCallbacks callbacks;
-        callbacks.notify = [](BhaNotice, const std::string& text) { ShowMessage(text, kBhaAnalysisCaption); };
+        callbacks.notify = [errors](BhaNotice, const std::string& text) { errors->push_back(text); };
         CSurveys surveys;
         return surveys.RunSagSensitivity(in, ReadSurveyAnalysisBhaRows(doc), callbacks, results, messages);
     };
+}
+
+BhaSensitivityAnalysis::BhaSensitivityAnalysis(ProjectDocument& doc)
+    : m_doc(doc), m_engine(SurveyEngineSensitivityPoint(doc)) {
     const std::string diameter = doc.m_nDiameterUnit == 2 ? "mm" : "in";
     const std::string weight = doc.m_nWeightUnit == 2 ? "tons" : doc.m_nWeightUnit == 3 ? "kdaN" : "klbs";
     const std::array<std::string, kSensitivityColumns> headings{"",
@@ -245,16 +251,18 @@ void BhaSensitivityAnalysis::Calculate() {
                        {"Toolface"},
                        {"WR ROT " + unit},
                        {"WR SLIDE " + unit}};
-        double previous = -1.0;
-        for (size_t k = 0; k < values.size(); ++k) {
+        // The inputs of each value, up to a top stabiliser larger than the
+        // hole, which ends the calculation when its value's turn comes.
+        const double toolFace = number(kSensToolFace);
+        std::vector<SensitivityInputs> points;
+        bool topStabTooLarge = false;
+        for (double value : values) {
             std::array<double, 6> inputs{};
             for (int i = 0; i < 6; ++i)
-                inputs[static_cast<size_t>(i)] = i == index ? values[k] : number(kSensFirstInput + i);
-            const double toolFace = number(kSensToolFace);
+                inputs[static_cast<size_t>(i)] = i == index ? value : number(kSensFirstInput + i);
             if (inputs[kSensTopStab] > inputs[kSensHole]) {
-                ShowMessage("Error: Top Stab Size greater than hole size", kBhaAnalysisCaption);
-                ClearResults();
-                return;
+                topStabTooLarge = true;
+                break;
             }
             SensitivityInputs in;
             in.diameterUnit = m_doc.m_nDiameterUnit;
@@ -270,30 +278,58 @@ void BhaSensitivityAnalysis::Calculate() {
             in.doglegSeverity = inputs[kSensDls];
             in.inclination = inputs[kSensInc];
             in.topStabiliserSize = inputs[kSensTopStab];
+            points.push_back(in);
+        }
+        // Each point solved on its own into its own slot; taken in value order.
+        struct PointOutcome {
             SensitivityResults rates;
             std::string messages;
-            m_engine(in, &rates, &messages);
-            double r1 = rates.rotaryBuild, r2 = rates.slidingBuild, r3 = rates.rotaryWalk;
-            // A rate that jumps across zero by more than 3 deg/100 between two
-            // neighbouring values is the solver settling on the mirrored shape:
-            // it keeps the sign of the sequence. A top stabiliser sweep may
-            // really turn a build assembly into a drop assembly.
-            if (k >= 1 && index != kSensTopStab && ((r1 < 0.0 && previous > 0.0) || (r1 > 0.0 && previous < 0.0)) &&
-                std::fabs(r1 - previous) > 3.0) {
-                const double sign = SignOf(previous);
-                r1 = std::fabs(r1) * sign;
-                r2 = std::fabs(r2) * sign;
-                r3 = std::fabs(r3) * sign;
-            }
-            previous = r1;
-            if (!messages.empty()) {
-                ShowMessage(messages, kBhaAnalysisCaption);
-                return;
-            }
-            const double angle = toolFace * kSensitivityDegToRad;
-            const std::array<double, 6> entry{values[k], r1, std::cos(angle) * r2, toolFace, r3, std::sin(angle) * r2};
-            for (size_t c = 0; c < 6; ++c)
-                set.columns[c].push_back(SensitivityText(entry[c]));
+            std::vector<std::string> errors;
+        };
+        std::vector<PointOutcome> outcomes(points.size());
+        double previous = -1.0;
+        const int count = static_cast<int>(points.size());
+        const bool swept = ParallelInOrder(
+            count, ParallelThreadCount(m_threads, count),
+            [&](int k, int) {
+                PointOutcome& o = outcomes[static_cast<size_t>(k)];
+                m_engine(points[static_cast<size_t>(k)], &o.rates, &o.messages, &o.errors);
+            },
+            [&](int k) {
+                const PointOutcome& o = outcomes[static_cast<size_t>(k)];
+                for (const std::string& error : o.errors)
+                    ShowMessage(error, kBhaAnalysisCaption);
+                double r1 = o.rates.rotaryBuild, r2 = o.rates.slidingBuild, r3 = o.rates.rotaryWalk;
+                // A rate that jumps across zero by more than 3 deg/100 between
+                // two neighbouring values is the solver settling on the
+                // mirrored shape: it keeps the sign of the sequence. A top
+                // stabiliser sweep may really turn a build assembly into a
+                // drop assembly.
+                if (k >= 1 && index != kSensTopStab && ((r1 < 0.0 && previous > 0.0) || (r1 > 0.0 && previous < 0.0)) &&
+                    std::fabs(r1 - previous) > 3.0) {
+                    const double sign = SignOf(previous);
+                    r1 = std::fabs(r1) * sign;
+                    r2 = std::fabs(r2) * sign;
+                    r3 = std::fabs(r3) * sign;
+                }
+                previous = r1;
+                if (!o.messages.empty()) {
+                    ShowMessage(o.messages, kBhaAnalysisCaption);
+                    return false;
+                }
+                const double angle = toolFace * kSensitivityDegToRad;
+                const std::array<double, 6> entry{values[static_cast<size_t>(k)], r1, std::cos(angle) * r2,
+                                                  toolFace, r3, std::sin(angle) * r2};
+                for (size_t c = 0; c < 6; ++c)
+                    set.columns[c].push_back(SensitivityText(entry[c]));
+                return true;
+            });
+        if (!swept)
+            return;
+        if (topStabTooLarge) {
+            ShowMessage("Error: Top Stab Size greater than hole size", kBhaAnalysisCaption);
+            ClearResults();
+            return;
         }
         m_resultSets.push_back(std::move(set));
     }

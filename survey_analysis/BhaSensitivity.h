@@ -31,9 +31,15 @@ std::vector<double> BuildSweepValues(double start, double stop, double step);
 // 0 counts as 1.
 std::vector<double> SensitivitySweep(double start, double stop, double step);
 
-// One sweep point of the engine; false with the problems in `messages`.
-using SensitivityEngine =
-    std::function<bool(const SensitivityInputs& in, SensitivityResults* results, std::string* messages)>;
+// One sweep point of the engine; false with the input problems in
+// `messages` (the sweep stops there) or after an error, whose box text goes
+// into `errors` (the sweep goes on). It may be called on several threads at
+// once, and shows nothing itself: the sweep shows the boxes in value order.
+using SensitivityEngine = std::function<bool(const SensitivityInputs& in, SensitivityResults* results,
+                                             std::string* messages, std::vector<std::string>* errors)>;
+
+// The survey engine's sensitivity point on the project's drill string.
+SensitivityEngine SurveyEngineSensitivityPoint(const ProjectDocument& doc);
 
 // The results of one parameter row: six columns (the varied value, build rate
 // rotating, build rate sliding, tool face, walk rate rotating, walk rate
@@ -57,8 +63,12 @@ public:
     // Shows the set of an entry in the results grid.
     void SelectResultRow(int entry);
 
-    // Replaces the survey engine (tests).
-    void SetEngine(SensitivityEngine engine) { m_engine = std::move(engine); }
+    // Replaces the survey engine (tests), called on `threads` threads (0
+    // every core): an engine scripted to answer in call order wants 1.
+    void SetEngine(SensitivityEngine engine, int threads = 1) {
+        m_engine = std::move(engine);
+        m_threads = threads;
+    }
 
     // The grey, empty, read-only cell of the input each row varies.
     void ShadeParameterRows();
@@ -71,7 +81,9 @@ public:
     // Ctrl+C on the results grid.
     void OnResultsKey(int code);
 
-    // Sweeps every named parameter row.
+    // Sweeps every named parameter row. The values of a row are independent
+    // points, worked out on every core; their results, boxes and the point
+    // that ends a sweep come in value order, the same on any thread count.
     void Calculate();
     // The parameter rows into the project (the close box).
     void StoreToProject();
@@ -98,6 +110,7 @@ private:
     std::vector<SensitivityResultSet> m_resultSets;
     int m_nSelected = -1;
     SensitivityEngine m_engine;
+    int m_threads = 0; // threads a sweep's values are spread over: 0 every core
 };
 
 // The parameter names, by the index of the input they vary.

@@ -230,5 +230,30 @@ public:
                            SensitivityResults* results, std::string* messages);
 
 private:
+    // The beam and hole of one deflection solve, in SolveBhaDeflection's units.
+    struct BhaBeam {
+        double od = 0.0;
+        double id = 0.0;
+        double holeDiameter = 0.0;
+        double inclination = 0.0;
+        double radius = 0.0;
+        double axialLoad = 0.0;
+        double mudWeight = 0.0;
+        double lengthFactor = 1.0;
+        double sensorDistance = 0.0;
+        double doglegSeverity = 0.0;
+    };
+    // The output points a solve works out.
+    enum class BhaPoints {
+        kEvery,
+        // Points 0, 1 and 100 alone, what a tangent-point search reads (the
+        // bit side force, the bit tilt and the top-end curvature); the other
+        // points stay 0. Only without wall contacts, which need every point.
+        kTangencySearch,
+    };
+    // The solve behind SolveBhaDeflection on support records 1..supportCount
+    // of the work area; false on a singular system or too many contacts.
+    bool SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallContact, BhaPoints points);
+
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
 };

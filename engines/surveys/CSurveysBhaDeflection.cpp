@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -19,19 +20,59 @@ constexpr int kSeriesTerms = 46;
 constexpr int kMaxEquations = 101;
 constexpr int kMaxIterations = 100;
 constexpr int kMaxSupportsWithContacts = 50;
+constexpr int kOutputPoints = 101;
 constexpr double kWallContactMargin = 0.1; // ft beyond the clearance before a contact is added
+// A row of the system: the equations' columns, the right-hand side and three
+// spare columns of zeros, so that elimination can work four columns a step.
+constexpr int kSystemStride = kMaxEquations + 4;
+
+// Four neighbouring columns of a row, worked on together.
+using FourColumns = double __attribute__((vector_size(4 * sizeof(double))));
 
 struct Support {
     double distance;
     double displacement;
 };
 
-// Gauss-Jordan elimination with partial pivoting on [A | b] (row-major, N
-// rows of `stride` doubles, the right-hand side in column N). The pivot of a
-// column is the first row holding its largest magnitude. False on a zero
-// pivot. On success column N holds the solution.
-bool SolveByGaussJordan(std::vector<double>& m, int n, int stride) {
-    auto at = [&](int r, int c) -> double& { return m[static_cast<size_t>(r * stride + c)]; };
+// The parts of the series' coefficients that depend on the term numbers
+// alone: the same for every beam and span.
+struct SeriesConstants {
+    std::array<double, kSeriesTerms> termNumbers{};  // n_m = 2m + 1
+    std::array<double, kSeriesTerms> fourthPowers{}; // n_m^4 pi^4
+    // ((-1)^(m-l) - 1) / (l - m)^2 + ((-1)^(l+m-1) - 1) / (m + l + 1)^2, m != l
+    std::array<std::array<double, kSeriesTerms>, kSeriesTerms> coupling{};
+};
+
+const SeriesConstants& BhaSeriesConstants() {
+    static const SeriesConstants constants = [] {
+        SeriesConstants c;
+        for (int m = 0; m < kSeriesTerms; ++m) {
+            const double n_m = 2.0 * m + 1.0;
+            c.termNumbers[static_cast<size_t>(m)] = n_m;
+            c.fourthPowers[static_cast<size_t>(m)] = std::pow(n_m, 4) * std::pow(kSurveyPi, 4);
+            for (int l = 0; l < kSeriesTerms; ++l) {
+                if (l == m)
+                    continue;
+                const double sameParity = ((m - l) % 2 == 0) ? 1.0 : -1.0; // (-1)^(m-l)
+                const double oppositeParity = -sameParity;                  // (-1)^(l+m-1)
+                c.coupling[static_cast<size_t>(m)][static_cast<size_t>(l)] =
+                    (sameParity - 1.0) / ((l - m) * (l - m)) + (oppositeParity - 1.0) / ((m + l + 1.0) * (m + l + 1.0));
+            }
+        }
+        return c;
+    }();
+    return constants;
+}
+
+// Gauss-Jordan elimination with partial pivoting on [A | b] (row-major, n
+// rows of kSystemStride doubles, the right-hand side in column n, columns
+// n+1 to n+3 zero). The pivot of a column is the first row holding its
+// largest magnitude. False on a zero pivot. On success column n holds the
+// solution. Every element is multiplied and subtracted apart (no fused
+// multiply-add), as one column at a time does.
+[[gnu::always_inline]] inline bool GaussJordanOnRows(std::vector<double>& m, int n) {
+    double* const rows = m.data();
+    auto at = [&](int r, int c) -> double& { return rows[r * kSystemStride + c]; };
     for (int col = 0; col < n; ++col) {
         int pivotRow = col;
         double largest = std::fabs(at(col, col));
@@ -50,17 +91,44 @@ bool SolveByGaussJordan(std::vector<double>& m, int n, int stride) {
         const double inv = 1.0 / at(col, col);
         for (int c = col; c <= n; ++c)
             at(col, c) *= inv;
+        const double* __restrict pivot = rows + col * kSystemStride;
         for (int r = 0; r < n; ++r) {
             if (r == col)
                 continue;
-            const double f = at(r, col);
+            double* __restrict row = rows + r * kSystemStride;
+            const double f = row[col];
             if (f == 0.0)
                 continue;
-            for (int c = col; c <= n; ++c)
-                at(r, c) -= f * at(col, c);
+            // Four columns a step, each worked out on its own exactly as one
+            // at a time; a step past the right-hand side runs into the zero
+            // columns after it, which stay zero.
+            const FourColumns factor = {f, f, f, f};
+            for (int c = col; c <= n; c += 4) {
+                FourColumns target;
+                FourColumns source;
+                std::memcpy(&target, row + c, sizeof target);
+                std::memcpy(&source, pivot + c, sizeof source);
+                target -= factor * source;
+                std::memcpy(row + c, &target, sizeof target);
+            }
         }
     }
     return true;
+}
+
+#if defined(__x86_64__)
+// The same elimination built for processors with AVX2, four columns in one
+// instruction; the same solution to the last bit.
+[[gnu::target("avx2")]] bool GaussJordanOnRowsAvx2(std::vector<double>& m, int n) { return GaussJordanOnRows(m, n); }
+#endif
+
+bool SolveByGaussJordan(std::vector<double>& m, int n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return GaussJordanOnRowsAvx2(m, n);
+#endif
+    return GaussJordanOnRows(m, n);
 }
 
 } // namespace
@@ -73,53 +141,55 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
                                   double* radius, double* axialLoad, int* supportCount, double* mudWeight,
                                   double* lengthFactor, double* sensorDistance, double* doglegSeverity,
                                   int wallContact, int* failed) {
+    const BhaBeam beam{*od,        *id,           *holeDiameter,   *inclination,   *radius,
+                       *axialLoad, *mudWeight,    *lengthFactor,   *sensorDistance, *doglegSeverity};
+    const int passedCount = std::clamp(*supportCount, 0, kMaxEquations - kSeriesTerms);
+    if (!SolveBhaSpan(beam, passedCount, wallContact, BhaPoints::kEvery)) {
+        *failed = 1;
+        return;
+    }
+    // The support list as it came in (contacts are not returned).
+    *supportCount = passedCount;
+}
+
+bool CSurveys::SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallContact, BhaPoints wanted) {
     BhaSolution& b = m_bhaSolution;
+    const SeriesConstants& series = BhaSeriesConstants();
+    const std::array<double, kSeriesTerms>& nm = series.termNumbers;
     const double pi = kSurveyPi;
-    const double OD = *od;
-    const double ID = *id;
-    const double inc = *inclination;
-    const double P = *axialLoad;
-    const double lf = *lengthFactor;
-    const double sensor = *sensorDistance;
+    const double OD = beam.od;
+    const double ID = beam.id;
+    const double inc = beam.inclination;
+    const double P = beam.axialLoad;
+    const double lf = beam.lengthFactor;
+    const double sensor = beam.sensorDistance;
 
     // The supports as passed in; contacts found on the way are added to a copy.
-    const int passedCount = std::clamp(*supportCount, 0, kMaxEquations - kSeriesTerms);
+    const int passedCount = std::clamp(supportCount, 0, kMaxEquations - kSeriesTerms);
     std::vector<Support> supports;
     supports.reserve(kMaxEquations);
     for (int k = 1; k <= passedCount; ++k)
         supports.push_back({b[static_cast<size_t>(4 * k + 2)], b[static_cast<size_t>(4 * k + 3)]});
-    if (supports.empty() || !(supports[0].distance > 0.0)) {
-        *failed = 1; // no span to solve
-        return;
-    }
+    if (supports.empty() || !(supports[0].distance > 0.0))
+        return false; // no span to solve
     const double H = supports[0].distance;
 
-    const double w = ((12.0 * OD) * (12.0 * OD) - (12.0 * ID) * (12.0 * ID)) / Units::kDiameterSquaredFeetPerBarrel * 2747.0 * (65.5 - *mudWeight) / 65.5;
+    const double w = ((12.0 * OD) * (12.0 * OD) - (12.0 * ID) * (12.0 * ID)) / Units::kDiameterSquaredFeetPerBarrel * 2747.0 * (65.5 - beam.mudWeight) / 65.5;
     const double EI = (std::pow(OD, 4) - std::pow(ID, 4)) * pi / 64.0 * 4177086847.0;
     const double cosI = std::cos(inc);
     const double sinI = std::sin(inc);
-    const double clearance = (*holeDiameter - OD) / 2.0;
-
-    std::array<double, kSeriesTerms> nm{};
-    for (int m = 0; m < kSeriesTerms; ++m)
-        nm[static_cast<size_t>(m)] = 2.0 * m + 1.0;
+    const double clearance = (beam.holeDiameter - OD) / 2.0;
+    // Wall contacts are looked for at every point.
+    const bool everyPoint = wanted == BhaPoints::kEvery || wallContact == 1;
 
     // The output points and the series' sines and cosines there depend on
-    // the span alone, not on the contacts found: worked out once per solve.
-    constexpr int kOutputPoints = 101;
+    // the span alone, not on the contacts found: worked out once per solve,
+    // at the points wanted.
     std::array<double, kSeriesTerms> waveNumbers{};
     for (int m = 0; m < kSeriesTerms; ++m)
         waveNumbers[static_cast<size_t>(m)] = nm[static_cast<size_t>(m)] * pi / (2.0 * H);
     std::array<double, kOutputPoints> points{};
     std::array<int, kOutputPoints> sensorPoint{};
-    // The working tables stay with the thread from solve to solve: a sweep
-    // solves thousands of times, and tables freed and taken again each time
-    // (past the size the allocator keeps) cost more than the solve itself.
-    thread_local std::vector<double> sines;
-    thread_local std::vector<double> cosines;
-    thread_local std::vector<double> matrix;
-    sines.resize(static_cast<size_t>(kOutputPoints * kSeriesTerms));
-    cosines.resize(sines.size());
     for (int V = 0; V < kOutputPoints; ++V) {
         double x = V * H / 100.0;
         if (V * H / 100.0 <= sensor && sensor <= (V + 1) * H / 100.0) {
@@ -127,15 +197,61 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
             sensorPoint[static_cast<size_t>(V)] = 1;
         }
         points[static_cast<size_t>(V)] = x;
+    }
+    std::array<int, kOutputPoints> worked{};
+    int workedCount = 0;
+    if (everyPoint) {
+        for (int V = 0; V < kOutputPoints; ++V)
+            worked[static_cast<size_t>(workedCount++)] = V;
+    } else {
+        for (int V : {0, 1, kOutputPoints - 1})
+            worked[static_cast<size_t>(workedCount++)] = V;
+    }
+    // The working tables stay with the thread from solve to solve: a sweep
+    // solves thousands of times, and tables freed and taken again each time
+    // (past the size the allocator keeps) cost more than the solve itself.
+    thread_local std::vector<double> sines;
+    thread_local std::vector<double> cosines;
+    thread_local std::vector<double> matrix;
+    thread_local std::vector<double> seriesBlock;
+    sines.resize(static_cast<size_t>(kOutputPoints * kSeriesTerms));
+    cosines.resize(sines.size());
+    for (int i = 0; i < workedCount; ++i) {
+        const int V = worked[static_cast<size_t>(i)];
+        const double x = points[static_cast<size_t>(V)];
         for (int m = 0; m < kSeriesTerms; ++m) {
             const double k = waveNumbers[static_cast<size_t>(m)];
             sines[static_cast<size_t>(V * kSeriesTerms + m)] = std::sin(k * x);
             cosines[static_cast<size_t>(V * kSeriesTerms + m)] = std::cos(k * x);
         }
     }
+    // The top-end curvature's own sines at point 100.
+    std::array<double, kSeriesTerms> topSines{};
+    for (int m = 0; m < kSeriesTerms; ++m)
+        topSines[static_cast<size_t>(m)] = std::sin(nm[static_cast<size_t>(m)] * pi * points[kOutputPoints - 1] / (2.0 * H));
 
-    const int stride = kMaxEquations + 1;
-    matrix.resize(static_cast<size_t>(kMaxEquations * stride));
+    // The series' own equations (the coefficients' block and their loads)
+    // are the same at every contact iteration: built once per solve.
+    seriesBlock.resize(static_cast<size_t>(kSeriesTerms * (kSeriesTerms + 1)));
+    for (int m = 0; m < kSeriesTerms; ++m) {
+        const double n_m = nm[static_cast<size_t>(m)];
+        double* blockRow = &seriesBlock[static_cast<size_t>(m * (kSeriesTerms + 1))];
+        for (int l = 0; l < kSeriesTerms; ++l) {
+            if (l == m) {
+                // The third term carries no weight factor: kept as the
+                // assembly model has always been solved.
+                blockRow[l] = series.fourthPowers[static_cast<size_t>(m)] * EI / (32.0 * H * H * H) +
+                              P * n_m * n_m * pi * pi / (8.0 * H) + 2.0 * cosI * n_m * n_m * pi * pi / 16.0 -
+                              w * cosI / 4.0;
+            } else {
+                const double n_l = nm[static_cast<size_t>(l)];
+                blockRow[l] = series.coupling[static_cast<size_t>(m)][static_cast<size_t>(l)] * n_l * n_m * w * cosI / 8.0;
+            }
+        }
+        blockRow[kSeriesTerms] = 2.0 * w * H * sinI / (n_m * pi);
+    }
+
+    matrix.resize(static_cast<size_t>(kMaxEquations * kSystemStride));
     std::array<double, kMaxEquations> a{};
 
     for (int iteration = 1;; ++iteration) {
@@ -143,27 +259,13 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
 
         const int n = static_cast<int>(supports.size());
         const int N = kSeriesTerms + n;
-        std::fill(matrix.begin(), matrix.end(), 0.0);
-        auto at = [&](int r, int c) -> double& { return matrix[static_cast<size_t>(r * stride + c)]; };
+        auto at = [&](int r, int c) -> double& { return matrix[static_cast<size_t>(r * kSystemStride + c)]; };
+        for (int r = 0; r < N; ++r)
+            std::fill_n(&at(r, 0), N + 4, 0.0);
         for (int m = 0; m < kSeriesTerms; ++m) {
-            const double n_m = nm[static_cast<size_t>(m)];
-            for (int l = 0; l < kSeriesTerms; ++l) {
-                if (l == m) {
-                    // The third term carries no weight factor: kept as the
-                    // assembly model has always been solved.
-                    at(m, m) = std::pow(n_m, 4) * std::pow(pi, 4) * EI / (32.0 * H * H * H) +
-                               P * n_m * n_m * pi * pi / (8.0 * H) + 2.0 * cosI * n_m * n_m * pi * pi / 16.0 -
-                               w * cosI / 4.0;
-                } else {
-                    const double n_l = nm[static_cast<size_t>(l)];
-                    const double sameParity = ((m - l) % 2 == 0) ? 1.0 : -1.0; // (-1)^(m-l)
-                    const double oppositeParity = -sameParity;                  // (-1)^(l+m-1)
-                    at(m, l) = ((sameParity - 1.0) / ((l - m) * (l - m)) +
-                                (oppositeParity - 1.0) / ((m + l + 1.0) * (m + l + 1.0))) *
-                               n_l * n_m * w * cosI / 8.0;
-                }
-            }
-            at(m, N) = 2.0 * w * H * sinI / (n_m * pi);
+            const double* blockRow = &seriesBlock[static_cast<size_t>(m * (kSeriesTerms + 1))];
+            std::copy_n(blockRow, kSeriesTerms, &at(m, 0));
+            at(m, N) = blockRow[kSeriesTerms];
         }
         for (int j = 0; j < n; ++j) {
             const int row = kSeriesTerms + j;
@@ -174,19 +276,19 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
             }
             at(row, N) = supports[static_cast<size_t>(j)].displacement;
         }
-        if (!SolveByGaussJordan(matrix, N, stride)) {
-            *failed = 1;
-            return;
-        }
+        if (!SolveByGaussJordan(matrix, N))
+            return false;
         for (int m = 0; m < kSeriesTerms; ++m)
             a[static_cast<size_t>(m)] = at(m, N);
 
         // Output points.
-        int contactPoint = -1;
-        for (int V = 0; V < kOutputPoints; ++V) {
-            const double x = points[static_cast<size_t>(V)];
+        for (int V = 0; V < kOutputPoints; ++V)
             if (sensorPoint[static_cast<size_t>(V)])
                 b[816] = V;
+        int contactPoint = -1;
+        for (int i = 0; i < workedCount; ++i) {
+            const int V = worked[static_cast<size_t>(i)];
+            const double x = points[static_cast<size_t>(V)];
             const double* sinesAt = &sines[static_cast<size_t>(V * kSeriesTerms)];
             const double* cosinesAt = &cosines[static_cast<size_t>(V * kSeriesTerms)];
             double deflection = 0.0;
@@ -217,8 +319,7 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
                 double curvature = 0.0;
                 for (int m = 0; m < kSeriesTerms; ++m) {
                     const double n_m = nm[static_cast<size_t>(m)];
-                    curvature += a[static_cast<size_t>(m)] * n_m * n_m * pi * pi / (4.0 * H * H) *
-                                 std::sin(n_m * pi * x / (2.0 * H));
+                    curvature += a[static_cast<size_t>(m)] * n_m * n_m * pi * pi / (4.0 * H * H) * topSines[static_cast<size_t>(m)];
                 }
                 b[1606] = curvature;
             }
@@ -241,18 +342,15 @@ void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, 
         const double lower = above + 1 < supports.size() ? supports[above + 1].distance : 0.0;
         supports.insert(supports.begin() + static_cast<long>(above) + 1,
                         Support{(supports[above].distance + lower) / 2.0, clearance});
-        if (static_cast<int>(supports.size()) >= kMaxSupportsWithContacts) {
-            *failed = 1;
-            return;
-        }
+        if (static_cast<int>(supports.size()) >= kMaxSupportsWithContacts)
+            return false;
     }
 
-    // The support list as it came in (contacts are not returned).
-    *supportCount = passedCount;
-    if (*doglegSeverity > 0.0)
-        b[815] += H / *radius * P;
-    else if (*doglegSeverity < 0.0)
-        b[815] -= H / *radius * P;
+    if (beam.doglegSeverity > 0.0)
+        b[815] += H / beam.radius * P;
+    else if (beam.doglegSeverity < 0.0)
+        b[815] -= H / beam.radius * P;
+    return true;
 }
 
 double CSurveys::CalcDoglegSeverityByAngles(double inclination1, double inclination2, double azimuth1,

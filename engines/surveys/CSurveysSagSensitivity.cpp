@@ -40,9 +40,9 @@ bool CSurveys::RunSagSensitivity(const SensitivityInputs& in, const BhaRows& row
             callbacks.notify(BhaNotice::kError, text);
         return false;
     };
-    double mudWeight = BhaMudWeightToPpg(in.mudWeight, in.mudWeightUnit);
-    double weightOnBit = BhaWeightOnBitToLbf(in.weightOnBit, in.weightUnit);
-    double K = in.lengthUnit == 3 ? Units::kFeetPerMetre : 1.0;
+    const double mudWeight = BhaMudWeightToPpg(in.mudWeight, in.mudWeightUnit);
+    const double weightOnBit = BhaWeightOnBitToLbf(in.weightOnBit, in.weightUnit);
+    const double K = in.lengthUnit == 3 ? Units::kFeetPerMetre : 1.0;
     const double base = in.lengthUnit == 3 ? 30.0 : 100.0;
     const double D = in.diameterUnit == 2 ? Units::kInchesPerMillimetre : 1.0;
     const double holeFeet = in.holeSize / Units::kInchesPerFoot * D;
@@ -153,13 +153,13 @@ bool CSurveys::RunSagSensitivity(const SensitivityInputs& in, const BhaRows& row
     }
 
     // ---- Tangency iteration ----
-    double dogleg = in.doglegSeverity;
-    double radius = dogleg == 0.0 ? 0.0 : 180.0 / (std::fabs(dogleg) / base * kSurveyPi) * (in.lengthUnit == 3 ? K : 1.0);
+    const double dogleg = in.doglegSeverity;
+    const double radius = dogleg == 0.0 ? 0.0 : 180.0 / (std::fabs(dogleg) / base * kSurveyPi) * (in.lengthUnit == 3 ? K : 1.0);
     const bool bendModelled = in.bendAngle > 0.0 && bitToBend > 0.0;
     const double tolerance = (dogleg > 2.0 || bendModelled) ? 0.0005 : 0.00005;
-    double inclination = in.inclination * kDegToRad;
+    const double inclination = in.inclination * kDegToRad;
     const double bend = in.bendAngle * kDegToRad;
-    double sensor = kSensitivitySensorDistance;
+    const double sensor = kSensitivitySensorDistance;
 
     BhaSolution& b = m_bhaSolution;
     auto setSupports = [&](double L, bool adjusted) {
@@ -177,18 +177,17 @@ bool CSurveys::RunSagSensitivity(const SensitivityInputs& in, const BhaRows& row
             b[static_cast<size_t>(4 * k + 3)] = offset;
         }
     };
-    auto solve = [&](int wallContact) {
+    const BhaBeam beam{beamOd, beamId, bitOd, inclination, radius, weightOnBit, mudWeight, K, sensor, dogleg};
+    auto solve = [&](int wallContact, BhaPoints points) {
         std::fill(b.begin() + 801, b.end(), 0.0);
-        int count = n;
-        int failed = 0;
-        SolveBhaDeflection(&beamOd, &beamId, &bitOd, &inclination, &radius, &weightOnBit, &count, &mudWeight, &K,
-                           &sensor, &dogleg, wallContact, &failed);
-        return failed == 0;
+        return SolveBhaSpan(beam, n, wallContact, points);
     };
 
+    // The passes of the search read the top-end curvature alone: they work
+    // out only the points a search needs.
     const std::optional<double> tangent = SearchBhaTangentPoint(position[1], tolerance, [&](double L) {
         setSupports(L, dogleg > 0.0 || bendModelled);
-        const bool solved = solve(0);
+        const bool solved = solve(0, BhaPoints::kTangencySearch);
         return BhaTangentPass{solved, b[1606], b[824] != 0.0};
     });
     if (!tangent)
@@ -196,10 +195,16 @@ bool CSurveys::RunSagSensitivity(const SensitivityInputs& in, const BhaRows& row
     const double lastL = *tangent;
     if (dogleg > 0.0 || bendModelled) {
         setSupports(lastL, false);
-        if (!solve(1))
+        if (!solve(1, BhaPoints::kEvery))
             return error("Error: No solution");
     } else if (dogleg == 0.0 && (in.bendAngle == 0.0 || bitToBend == 0.0)) {
-        if (!solve(1))
+        if (!solve(1, BhaPoints::kEvery))
+            return error("Error: No solution");
+    } else {
+        // The rates come from the search's last pass: solved again in full,
+        // so that the work area holds every point of it.
+        setSupports(lastL, dogleg > 0.0 || bendModelled);
+        if (!solve(0, BhaPoints::kEvery))
             return error("Error: No solution");
     }
 

@@ -8,11 +8,18 @@
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,7 +44,8 @@ struct ScriptedSensitivityEngine {
     std::vector<SensitivityInputs> calls;
     std::string error;
     SensitivityEngine operator()() {
-        return [this](const SensitivityInputs& in, SensitivityResults* results, std::string* messages) {
+        return [this](const SensitivityInputs& in, SensitivityResults* results, std::string* messages,
+                      std::vector<std::string>*) {
             calls.push_back(in);
             if (!error.empty()) {
                 *messages = error;
@@ -303,4 +311,122 @@ TEST_F(BhaSensitivityTest, DeleteActsAsBackspaceOnTheParameterGrid) {
     grid.Select(1, 1, 1, 11);
     analysis.OnParamKey(kGridKeyDelete);
     EXPECT_EQ(grid.TextMatrix(1, 1), "WOB");
+}
+
+namespace {
+
+// The cells of a calculation on `threads` threads through the survey engine,
+// and every point's rates as their bits, by the point's inputs.
+struct SweepOnThreads {
+    std::vector<std::pair<int, std::array<std::vector<std::string>, 6>>> sets;
+    std::map<std::string, std::array<std::uint64_t, 4>> rates;
+    bool onCallingThread = false;
+    bool onOtherThreads = false;
+};
+
+SweepOnThreads SweepWithThreads(ProjectDocument& doc, int threads) {
+    SweepOnThreads sweep;
+    std::mutex lock;
+    const std::thread::id caller = std::this_thread::get_id();
+    const SensitivityEngine survey = SurveyEngineSensitivityPoint(doc);
+    BhaSensitivityAnalysis analysis(doc);
+    analysis.SetEngine(
+        [&](const SensitivityInputs& in, SensitivityResults* results, std::string* messages,
+            std::vector<std::string>* errors) {
+            const bool ok = survey(in, results, messages, errors);
+            std::string key;
+            for (double v : {in.inclination, in.doglegSeverity, in.bendAngle, in.holeSize, in.topStabiliserSize,
+                             in.weightOnBit, in.toolFace})
+                key += FormatShortest(v) + " ";
+            const std::lock_guard<std::mutex> hold(lock);
+            sweep.rates[key] = {std::bit_cast<std::uint64_t>(results->rotaryBuild),
+                                std::bit_cast<std::uint64_t>(results->slidingBuild),
+                                std::bit_cast<std::uint64_t>(results->rotaryWalk),
+                                std::bit_cast<std::uint64_t>(results->slidingWalk)};
+            (std::this_thread::get_id() == caller ? sweep.onCallingThread : sweep.onOtherThreads) = true;
+            return ok;
+        },
+        threads);
+    analysis.ParamGrid().SetRows(2);
+    const std::vector<std::vector<std::string>> rows{
+        {"Inclination", "0", "90", "1", "0", "", "2", "1", "12.25", "12", "20"},
+        {"Inclination", "0", "90", "1", "45", "", "-2", "1", "12.25", "12", "20"},
+        {"WOB", "0", "60", "5", "0", "30", "0", "1", "12.25", "12", ""},
+        {"Top Stabiliser Size", "11", "12.25", "0.125", "0", "30", "-1", "1", "12.25", "", "20"},
+        {"Hole Size", "12.25", "13", "0.25", "0", "60", "3", "1", "", "12", "20"}};
+    for (size_t r = 0; r < rows.size(); ++r)
+        SetRow(analysis.ParamGrid(), static_cast<int>(r) + 1, rows[r]);
+    analysis.Calculate();
+    for (const SensitivityResultSet& set : analysis.ResultSets())
+        sweep.sets.emplace_back(set.parameterRow, set.columns);
+    return sweep;
+}
+
+} // namespace
+
+// The points of a sweep spread over threads give the tables of the sweep on
+// one thread, cell by cell, and every rate to the last bit.
+TEST_F(BhaSensitivityTest, SweepsOnSeveralThreadsMatchOneThreadCellByCell) {
+    FillPackedBha(doc);
+    const SweepOnThreads one = SweepWithThreads(doc, 1);
+    ASSERT_EQ(one.sets.size(), 5u);
+    EXPECT_EQ(one.sets[0].second[1].size(), 92u);
+    EXPECT_EQ(one.sets[1].second[0][91], "90.00");
+    EXPECT_EQ(one.sets[3].second[0].size(), 12u);
+    EXPECT_TRUE(one.onCallingThread);
+    EXPECT_FALSE(one.onOtherThreads);
+    for (int threads : {2, 8}) {
+        SCOPED_TRACE(threads);
+        const SweepOnThreads many = SweepWithThreads(doc, threads);
+        EXPECT_EQ(many.sets, one.sets);
+        EXPECT_EQ(many.rates, one.rates);
+        EXPECT_FALSE(many.onCallingThread);
+        EXPECT_TRUE(many.onOtherThreads);
+    }
+}
+
+// Error boxes of the points, the input message that ends a sweep and a top
+// stabiliser larger than the hole come in value order on any thread count.
+TEST_F(BhaSensitivityTest, BoxesComeInValueOrderOnAnyThreadCount) {
+    // Answers by the point's inputs alone, so that any thread may ask.
+    const SensitivityEngine engine = [](const SensitivityInputs& in, SensitivityResults* results,
+                                        std::string* messages, std::vector<std::string>* errors) {
+        if (in.inclination == 12.0 || in.inclination == 15.0 || in.topStabiliserSize == 12.125) {
+            errors->push_back("Error: No solution " + FormatShortest(in.inclination));
+            return false;
+        }
+        if (in.inclination == 17.0) {
+            *messages = "No MW entered\n";
+            return false;
+        }
+        *results = {in.inclination / 10.0, 0.0, 0.0, 0.0};
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> row;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"an input message ends the sweep",
+         {"Inclination", "10", "20", "1", "0", "", "2", "1", "12.25", "12", "20"},
+         {"Error: No solution 12", "Error: No solution 15", "No MW entered\n"}},
+        {"a top stabiliser larger than the hole ends it",
+         {"Top Stabiliser Size", "12", "12.5", "0.125", "0", "30", "2", "1", "12.25", "", "20"},
+         {"Error: No solution 30", "Error: Top Stab Size greater than hole size"}},
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 8}) {
+            SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
+            BhaSensitivityAnalysis analysis(doc);
+            analysis.SetEngine(engine, threads);
+            SetRow(analysis.ParamGrid(), 1, {"WOB", "10", "20", "10", "0", "30", "2", "1", "12.25", "12", ""});
+            SetRow(analysis.ParamGrid(), 2, c.row);
+            for (const std::string& box : c.boxes)
+                ui.ExpectMessage(box, IDOK, "Zaveza Dozudavidiz");
+            analysis.Calculate();
+            EXPECT_EQ(ui.Pending(), 0u);
+            // The input message keeps the rows before; the top stabiliser clears them.
+            EXPECT_EQ(analysis.ResultSets().size(), c.boxes.back() == "No MW entered\n" ? 1u : 0u);
+        }
+    }
 }

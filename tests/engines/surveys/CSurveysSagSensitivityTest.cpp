@@ -1,9 +1,15 @@
 #include "engines/surveys/CSurveys.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/BhaModelInputs.h"
 #include "engines/surveys/SurveyAngles.h"
+#include "tests/support/Fixtures.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -189,4 +195,93 @@ TEST(CSurveysSagSensitivity, TangentPointAsTheSagRunFindsIt) {
         EXPECT_EQ(span, run.BhaWorkArea()[1601]);
         EXPECT_NEAR(span, tangent, 0.05);
     }
+}
+
+namespace {
+
+// FNV-1a over the bytes of the solver's output block (points, result scalars).
+std::uint64_t SweepOutputDigest(const BhaSolution& b) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 801; i <= 1608; ++i) {
+        unsigned char bytes[sizeof(double)];
+        std::memcpy(bytes, &b[i], sizeof bytes);
+        for (unsigned char c : bytes)
+            hash = (hash ^ c) * 1099511628211ull;
+    }
+    return hash;
+}
+
+struct SweepCase {
+    const char* name;
+    BhaRows rows;
+    SensitivityInputs base;
+    std::function<void(SensitivityInputs&, double)> vary;
+    double start, stop, step;
+};
+
+// One line per point: the varied value, every rate at full precision, the
+// digest of the output block the point leaves, and any box or message.
+std::string SweepLines(const SweepCase& c) {
+    std::string lines;
+    for (double v = c.start; v <= c.stop + 1e-9; v += c.step) {
+        SensitivityInputs in = c.base;
+        c.vary(in, v);
+        PointRun run;
+        BhaCallbacks callbacks;
+        callbacks.notify = [&](BhaNotice, const std::string& text) { run.errors.push_back(text); };
+        CSurveys surveys;
+        run.ok = surveys.RunSagSensitivity(in, c.rows, callbacks, &run.results, &run.messages);
+        const SensitivityResults& r = run.results;
+        lines += std::string(c.name) + " " + FormatShortest(v) + (run.ok ? " ok " : " failed ") +
+                 FormatShortest(r.rotaryBuild) + " " + FormatShortest(r.slidingBuild) + " " +
+                 FormatShortest(r.rotaryWalk) + " " + FormatShortest(r.slidingWalk) + " " +
+                 std::to_string(SweepOutputDigest(surveys.BhaWorkArea()));
+        for (const std::string& e : run.errors)
+            lines += " " + e;
+        lines += run.messages + "\n";
+    }
+    return lines;
+}
+
+} // namespace
+
+// Sweeps of the sensitivity point against a copy kept in
+// tests/fixtures/engines/surveys/golden/, to the last bit: every way a point
+// ends (a final solve with wall contacts after a search in a curving hole or
+// with a bent motor, a straight hole, and a hole turning down, whose rates
+// come from the last pass of the search). ZZ_WRITE_GOLDEN=1 writes the copy
+// instead of comparing (after a change that is meant to show).
+TEST(CSurveysSagSensitivity, SweepsGiveTheKeptRatesAndSolverOutput) {
+    BhaRows packed = PointBha(); // the sweep benchmark's assembly: 300 ft of collar on top
+    packed[4][8] = "300";
+    BhaRows motor = PointBha("6", "0.3"); // a bent motor with a stabilised housing, a walking bit
+    motor[1][8] = "25";
+    motor[1][21] = "1.5";
+    motor[1][22] = "4";
+    auto conditions = [](double dogleg) {
+        SensitivityInputs in = PointInputs();
+        in.bendAngle = 1.0;
+        in.unmodelledBendAngle = 1.0;
+        in.doglegSeverity = dogleg;
+        in.topStabiliserSize = 12.0;
+        return in;
+    };
+    auto inclination = [](SensitivityInputs& in, double v) { in.inclination = v; };
+    auto weightOnBit = [](SensitivityInputs& in, double v) { in.weightOnBit = v; };
+    auto topStabiliser = [](SensitivityInputs& in, double v) { in.topStabiliserSize = v; };
+    const SweepCase cases[] = {
+        {"packed_curving_up", packed, conditions(2.0), inclination, 0.0, 90.0, 1.0},
+        {"packed_straight", packed, conditions(0.0), inclination, 0.0, 90.0, 1.0},
+        {"packed_turning_down", packed, conditions(-2.0), inclination, 0.0, 90.0, 1.0},
+        {"motor_straight", motor, conditions(0.0), inclination, 0.0, 90.0, 5.0},
+        {"motor_turning_down_wob", motor, conditions(-3.0), weightOnBit, 0.0, 60.0, 5.0},
+        {"packed_top_stabiliser", packed, conditions(-1.0), topStabiliser, 11.0, 12.25, 0.125},
+    };
+    std::string lines;
+    for (const SweepCase& c : cases)
+        lines += SweepLines(c);
+    const std::string golden = FixturePath("engines/surveys/golden/sensitivity_sweeps.txt");
+    if (std::getenv("ZZ_WRITE_GOLDEN"))
+        WriteWholeFile(golden, lines);
+    EXPECT_TRUE(lines == ReadWholeFile(golden)) << "sweep results differ from " << golden;
 }
