@@ -101,6 +101,62 @@ double TndFinite(double value) {
     return std::isfinite(value) ? value : 0.0;
 }
 
+// The run's factors that the kept row terms are worked out with.
+struct TndRowTermFactors {
+    double m_dForceFactor = 0.0;
+    double m_dTorqueFactor = 0.0;
+    double m_dOutputFactor = 0.0; // pressure-area factor
+    double m_dPipeSpeed = 0.0;    // m/s
+    double m_dSpeedFactor = 0.0;  // surface speed per inch of contact OD, m/s
+    double m_dPoundsPerUnit = 0.0;
+    double m_dBucklingFriction = 0.0; // 1 with the helical contact friction
+};
+
+// The row's terms from the element (TorqueDragRowTerms), with what they
+// come from.
+void TndWorkOutRowTerms(const TndElementLoads& el, const TndRowTermFactors& f, TorqueDragRowTerms& terms) {
+    terms.m_bSet = true;
+    terms.m_dWeight = el.m_dWeight;
+    terms.m_dOuterWeight = el.m_dOuterWeight;
+    terms.m_dBuoyancyFactor = el.m_dBuoyancyFactor;
+    terms.m_dContactOd = el.m_dContactOd;
+    terms.m_dOd = el.m_dOd;
+    terms.m_dId = el.m_dId;
+    terms.m_dHoleId = el.m_dHoleId;
+    terms.m_dLengthFeet = el.m_dLengthFeet;
+
+    terms.m_dAxialWeight = CTorqueandDrag::SafeDivide(el.m_dWeight, el.m_dBuoyancyFactor);
+    terms.m_dOuterAxialWeight = CTorqueandDrag::SafeDivide(el.m_dOuterWeight, el.m_dBuoyancyFactor);
+    const double radius = el.m_dContactOd * 0.0254 / 2.0;
+    terms.m_dTorqueArm = radius / f.m_dForceFactor * f.m_dTorqueFactor;
+    // Reaming: the friction splits between the axial and the tangential
+    // direction as the pipe's speed does.
+    const double v = f.m_dPipeSpeed;
+    const double u = f.m_dSpeedFactor * el.m_dContactOd;
+    const double root = std::sqrt(v * v + u * u);
+    terms.m_dReamingAxialShare = root > 0.0 ? std::fabs(v / root) : 0.0;
+    terms.m_dReamingTangentialShare = root > 0.0 ? std::fabs(u / root) : 0.0;
+    const double inches = el.m_dLengthFeet * 12.0;
+    terms.m_dWeightPerInch = el.m_dWeight * f.m_dForceFactor * f.m_dPoundsPerUnit / inches;
+    // Helical contact force of a buckled pipe: r F^2 / (4 E I) per inch
+    // (Mitchell), r the radial clearance, over the element.
+    const double stiffness =
+        (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 * 1.2e8;
+    terms.m_dHelicalTerm = 0.0;
+    if (f.m_dBucklingFriction != 0.0 && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
+        terms.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * f.m_dOutputFactor;
+}
+
+// True while the row's kept terms were worked out from this element.
+bool TndRowTermsHold(const TorqueDragRowTerms& terms, const TndElementLoads& el) {
+    return terms.m_bSet && TndSameBits(terms.m_dWeight, el.m_dWeight) &&
+           TndSameBits(terms.m_dOuterWeight, el.m_dOuterWeight) &&
+           TndSameBits(terms.m_dBuoyancyFactor, el.m_dBuoyancyFactor) &&
+           TndSameBits(terms.m_dContactOd, el.m_dContactOd) && TndSameBits(terms.m_dOd, el.m_dOd) &&
+           TndSameBits(terms.m_dId, el.m_dId) && TndSameBits(terms.m_dHoleId, el.m_dHoleId) &&
+           TndSameBits(terms.m_dLengthFeet, el.m_dLengthFeet);
+}
+
 // The loads along the string that no friction factor changes.
 void TndFillProfile(const TorqueDragSetup& s, const TorqueDragElementTable& table,
                     const std::vector<TndElementLoads>& loads, TorqueDragResults& results) {
@@ -309,6 +365,31 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         loads.reserve(stations.size());
     if (loads.size() < rows)
         loads.resize(rows);
+    // The rows' kept terms hold while the run's factors are the ones they
+    // were worked out with.
+    const double poundsPerUnit = Units::PoundsPerWeightUnit(s.m_nWeightUnit);
+    const TndRowTermFactors factors{b,
+                                    s.m_dTorqueFactor,
+                                    paf,
+                                    s.m_dPipeSpeed / 60.0,
+                                    kEnginePi * 0.0254 * s.m_dRpm / 60.0,
+                                    poundsPerUnit,
+                                    s.m_bBucklingFriction ? 1.0 : 0.0};
+    std::vector<TorqueDragRowTerms>& rowTerms = elements.m_rowTerms;
+    {
+        const std::array<double, 7> values = {factors.m_dForceFactor,  factors.m_dTorqueFactor,
+                                              factors.m_dOutputFactor, factors.m_dPipeSpeed,
+                                              factors.m_dSpeedFactor,  factors.m_dPoundsPerUnit,
+                                              factors.m_dBucklingFriction};
+        std::vector<double>& kept = elements.m_rowTermsFactors;
+        if (kept.size() != values.size() ||
+            !std::equal(values.begin(), values.end(), kept.begin(), TndSameBits)) {
+            rowTerms.clear();
+            kept.assign(values.begin(), values.end());
+        }
+        if (rowTerms.size() < table.size())
+            rowTerms.resize(table.size());
+    }
     size_t filled = 0;
     for (int i = 1; i <= bitStation && static_cast<size_t>(i) < table.size(); ++i) {
         const TorqueDragRow& e = table[static_cast<size_t>(i)];
@@ -339,11 +420,20 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dId = e[kTndElementId];
         el.m_dHoleId = e[kTndElementHoleId];
         el.m_dContactOd = e[kTndElementContactOd];
-        el.m_dRadius = el.m_dContactOd * 0.0254 / 2.0;
         el.m_dShoulderForce = 0.0;
         el.m_dCentralizerDrag = 0.0;
         el.m_dRotatingToolFace = 0.0;
-        el.m_dHelicalTerm = 0.0;
+        TorqueDragRowTerms& terms = rowTerms[static_cast<size_t>(i)];
+        if (!TndRowTermsHold(terms, el))
+            TndWorkOutRowTerms(el, factors, terms);
+        el.m_dAxialWeightTerm = terms.m_dAxialWeight * b * el.m_dCos;
+        el.m_dLateralWeightTerm = el.m_dWeight * b * el.m_dSin;
+        el.m_dOuterAxialWeightTerm = terms.m_dOuterAxialWeight * b * el.m_dCos;
+        el.m_dOuterLateralWeightTerm = el.m_dOuterWeight * b * el.m_dSin;
+        el.m_dTorqueArm = terms.m_dTorqueArm;
+        el.m_dReamingAxialShare = terms.m_dReamingAxialShare;
+        el.m_dReamingTangentialShare = terms.m_dReamingTangentialShare;
+        el.m_dHelicalTerm = terms.m_dHelicalTerm;
 
         // Bow springs dragged through the hole, one per spacing.
         if (m_bBowSpringForce) {
@@ -467,7 +557,6 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // ---- Rotating off bottom, buckling loads --------------------------------------
     // The rotating string does not move along the hole: no friction, viscous
     // drag or centraliser drag acts axially on it.
-    double poundsPerUnit = Units::PoundsPerWeightUnit(s.m_nWeightUnit);
     std::vector<TorqueDragBucklingTerms>& bucklingTerms = elements.m_bucklingTerms;
     if (bucklingTerms.size() < table.size())
         bucklingTerms.resize(table.size());
@@ -476,21 +565,21 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         for (size_t j = count; j-- > 0;) {
             TndElementLoads& el = loads[j];
             ElementState& st = rotating.m_state;
-            StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos, b,
-                                 st.m_dFrictionForce, el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce,
-                                 el.m_dAzimuthChange, el.m_dInclinationChange, 0.0, st.m_dEffectiveTensionCopy, 0.0, 1,
-                                 0.0, 0.0, 0.0, el.m_dWeight);
+            StepSoftStringTension(st.m_dTension, st.m_dEffectiveTension, el.m_dAxialWeightTerm, st.m_dFrictionForce,
+                                  el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce, st.m_dEffectiveTensionCopy, 0.0,
+                                  1, 0.0);
+            st.m_dFrictionForce = 0.0;
             el.m_dRotatingOff = st.m_dEffectiveTension;
             el.m_dRotatingSideForce =
                 lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
                                           el.m_dInclinationChange, el.m_dWeight, b, &el.m_dRotatingToolFace)
-                          : CalcSideForceSin(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
-                                             el.m_dWeight, b);
+                          : CalcSideForceTerms(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin,
+                                               el.m_dInclinationChange, el.m_dLateralWeightTerm);
 
             // Critical buckling loads with the weight and the curvature force
             // per inch of the rotating string.
             const double inches = el.m_dLengthFeet * 12.0;
-            const double weightPerInch = el.m_dWeight * b * poundsPerUnit / inches;
+            const double weightPerInch = rowTerms[static_cast<size_t>(el.m_nRow)].m_dWeightPerInch;
             const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
             const double inertia =
                 (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
@@ -531,13 +620,6 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                                s.m_nBucklingModel);
                 }
             }
-            // Helical contact force of a buckled pipe: r F^2 / (4 E I) per
-            // inch (Mitchell), r the radial clearance, over the element.
-            const double stiffness =
-                (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 *
-                1.2e8;
-            if (s.m_bBucklingFriction && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
-                el.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * paf;
         }
     }
     // The helical contact term of a chain whose effective tension (from
@@ -558,8 +640,6 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     depthRow.m_dRotatingOffBottom = rotatingTop + s.m_dBlockWeight;
     depthRow.m_dRotatingOnBottom = depthRow.m_dRotatingOffBottom - s.m_dWobRotating;
 
-    const double v = s.m_dPipeSpeed / 60.0;
-    const double speedFactor = kEnginePi * 0.0254 * s.m_dRpm / 60.0;
     // Only the bit drilling on bottom turns against the rock; off bottom and
     // while reaming the bit carries no weight and the surface torque is the
     // string's friction alone.
@@ -620,51 +700,53 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             }
             const double muReamOut = el.m_dContactFactor * muPickUp;
 
-            // Reaming: the friction splits between the axial and the
-            // tangential direction as the pipe's speed does.
-            const double u = speedFactor * el.m_dContactOd;
-            const double root = std::sqrt(v * v + u * u);
-            const double axialShare = root > 0.0 ? std::fabs(v / root) : 0.0;
-            const double tangentialShare = root > 0.0 ? std::fabs(u / root) : 0.0;
+            const double axialShare = el.m_dReamingAxialShare;
+            const double tangentialShare = el.m_dReamingTangentialShare;
 
-            auto step = [&](TndChain& chain, double weight, double friction, int direction, double share,
+            // The chains of the pipe alone and those of the pipe with the
+            // outer string round it.
+            auto step = [&](TndChain& chain, bool outer, double friction, int direction, double share,
                             double subtracted, double offset) {
                 ElementState& st = chain.m_state;
-                StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos,
-                                     b, st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
-                                     el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
-                                     st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
-                                     el.m_dCentralizerDrag, weight);
+                StepSoftStringTerms(st.m_dTension, st.m_dEffectiveTension,
+                                    outer ? el.m_dOuterAxialWeightTerm : el.m_dAxialWeightTerm,
+                                    outer ? el.m_dOuterLateralWeightTerm : el.m_dLateralWeightTerm, el.m_dSin,
+                                    st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
+                                    el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
+                                    st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
+                                    el.m_dCentralizerDrag);
             };
             const double helicalTripIn = helical(el, tripIn.m_state.m_dEffectiveTension);
             const double helicalInner = helical(el, innerSlackOff.m_state.m_dEffectiveTension);
             const double helicalSliding = helical(el, sliding.m_state.m_dEffectiveTension);
-            step(tripOut, el.m_dOuterWeight, muPickUp, 1, 1.0, 0.0, 0.0);
-            step(tripIn, el.m_dOuterWeight, muSlackOff, -1, 1.0, 0.0, -helicalTripIn);
+            step(tripOut, true, muPickUp, 1, 1.0, 0.0, 0.0);
+            step(tripIn, true, muSlackOff, -1, 1.0, 0.0, -helicalTripIn);
             if (s.m_bOuterString) {
-                step(innerPickUp, el.m_dWeight, muPickUp, 1, 1.0, 0.0, 0.0);
-                step(innerSlackOff, el.m_dWeight, muSlackOff, -1, 1.0, 0.0, -helicalInner);
+                step(innerPickUp, false, muPickUp, 1, 1.0, 0.0, 0.0);
+                step(innerSlackOff, false, muSlackOff, -1, 1.0, 0.0, -helicalInner);
             }
-            step(sliding, el.m_dWeight, muSlackOff, -1, 1.0, s.m_dWobSliding, -helicalSliding);
-            step(overpull, el.m_dWeight, muPickUp, 1, 1.0, -s.m_dOverpull, 0.0);
-            step(reamIn, el.m_dWeight, muSlackOff, -1, axialShare, 0.0, 0.0);
-            step(reamOut, el.m_dWeight, muReamOut, 1, axialShare, 0.0, 0.0);
+            step(sliding, false, muSlackOff, -1, 1.0, s.m_dWobSliding, -helicalSliding);
+            step(overpull, false, muPickUp, 1, 1.0, -s.m_dOverpull, 0.0);
+            step(reamIn, false, muSlackOff, -1, axialShare, 0.0, 0.0);
+            step(reamOut, false, muReamOut, 1, axialShare, 0.0, 0.0);
             for (size_t k = 0; k < overpullSteps.size(); ++k) {
-                step(overpullSteps[k], el.m_dWeight, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
-                step(wobSteps[k], el.m_dWeight, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
+                step(overpullSteps[k], false, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
+                step(wobSteps[k], false, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
             }
 
             // Torques: the friction of the turning pipe at the contact radius.
             const double onTension = el.m_dRotatingOff - s.m_dWobRotating;
-            const double onSideForce =
-                CalcSideForceSin(onTension, el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
-            const double toTorque = el.m_dRadius / b * s.m_dTorqueFactor;
+            const double onSideForce = CalcSideForceTerms(onTension, el.m_dAzimuthChange, el.m_dSin,
+                                                          el.m_dInclinationChange, el.m_dLateralWeightTerm);
+            const double toTorque = el.m_dTorqueArm;
             offTorque += el.m_dRotatingSideForce * mu * toTorque;
             onTorque += onSideForce * mu * toTorque;
-            const double reamInSideForce = CalcSideForceSin(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
-                                                            el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
-            const double reamOutSideForce = CalcSideForceSin(reamOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
-                                                             el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
+            const double reamInSideForce = CalcSideForceTerms(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
+                                                              el.m_dSin, el.m_dInclinationChange,
+                                                              el.m_dLateralWeightTerm);
+            const double reamOutSideForce = CalcSideForceTerms(reamOut.m_state.m_dEffectiveTension,
+                                                               el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
+                                                               el.m_dLateralWeightTerm);
             reamInTorque += reamInSideForce * muSlackOff * tangentialShare * toTorque;
             reamOutTorque += reamOutSideForce * muReamOut * tangentialShare * toTorque;
 
