@@ -90,6 +90,19 @@ struct TndPairTotals {
     TndBucklingFlags m_buckling;
 };
 
+// The chains whose tensions the second pass over the elements reads: pick-up
+// (tripping out), slack-off (tripping in), sliding, overpull, reaming in and
+// out; each keeps its effective tension and friction at every element.
+constexpr size_t kTndKeptChains = 6;
+constexpr size_t kTndChainColumns = 2 * kTndKeptChains;
+
+// A chain as its step left it at one element.
+struct TndChainAt {
+    double m_dEffectiveTension = 0.0;
+    double m_dFrictionForce = 0.0;
+    double Surface() const { return m_dEffectiveTension + m_dFrictionForce; }
+};
+
 // The same number to the bit: a NaN matches itself, 0 does not match -0.
 bool TndSameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -685,8 +698,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         double minToHelical = kTndMissing;
         const double slidingTorque = s.m_dBitTorque;
 
-        for (size_t j = count; j-- > 0;) {
-            const TndElementLoads& el = loads[j];
+        // The friction factors of an element for this pair.
+        auto frictionOf = [&](const TndElementLoads& el) {
             double mu =
                 el.m_dFriction * ((1.0 - el.m_dOpenShare) * pair.m_dCasedHole + el.m_dOpenShare * pair.m_dOpenHole);
             double muPickUp = mu;
@@ -698,10 +711,19 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 muSlackOff = el.m_dContactFactor * pair.m_dOpenHole;
                 mu = muPickUp;
             }
-            const double muReamOut = el.m_dContactFactor * muPickUp;
+            return std::array<double, 4>{mu, muPickUp, muSlackOff, el.m_dContactFactor * muPickUp};
+        };
 
+        // First the chains up the string, each element's tensions kept; then
+        // from those the torques, buckling tests, stretch and twist. Apart,
+        // the chains' steps of the next element need not wait behind the
+        // side forces and divisions of this one.
+        elements.m_chainColumns.resize(kTndChainColumns * count);
+        double* const chainColumns = elements.m_chainColumns.data();
+        for (size_t j = count; j-- > 0;) {
+            const TndElementLoads& el = loads[j];
+            const auto [mu, muPickUp, muSlackOff, muReamOut] = frictionOf(el);
             const double axialShare = el.m_dReamingAxialShare;
-            const double tangentialShare = el.m_dReamingTangentialShare;
 
             // The chains of the pipe alone and those of the pipe with the
             // outer string round it.
@@ -733,6 +755,26 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 step(overpullSteps[k], false, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
                 step(wobSteps[k], false, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
             }
+            double* const kept = chainColumns + kTndChainColumns * j;
+            auto keep = [&](size_t k, const TndChain& chain) {
+                kept[2 * k] = chain.m_state.m_dEffectiveTension;
+                kept[2 * k + 1] = chain.m_state.m_dFrictionForce;
+            };
+            keep(0, tripOut);
+            keep(1, tripIn);
+            keep(2, sliding);
+            keep(3, overpull);
+            keep(4, reamIn);
+            keep(5, reamOut);
+        }
+
+        for (size_t j = count; j-- > 0;) {
+            const TndElementLoads& el = loads[j];
+            const auto [mu, muPickUp, muSlackOff, muReamOut] = frictionOf(el);
+            const double tangentialShare = el.m_dReamingTangentialShare;
+            const double* const kept = chainColumns + kTndChainColumns * j;
+            const TndChainAt tripOutAt{kept[0], kept[1]}, tripInAt{kept[2], kept[3]}, slidingAt{kept[4], kept[5]},
+                overpullAt{kept[6], kept[7]}, reamInAt{kept[8], kept[9]}, reamOutAt{kept[10], kept[11]};
 
             // Torques: the friction of the turning pipe at the contact radius.
             const double onTension = el.m_dRotatingOff - s.m_dWobRotating;
@@ -741,25 +783,25 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             const double toTorque = el.m_dTorqueArm;
             offTorque += el.m_dRotatingSideForce * mu * toTorque;
             onTorque += onSideForce * mu * toTorque;
-            const double reamInSideForce = CalcSideForceTerms(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
+            const double reamInSideForce = CalcSideForceTerms(reamInAt.m_dEffectiveTension, el.m_dAzimuthChange,
                                                               el.m_dSin, el.m_dInclinationChange,
                                                               el.m_dLateralWeightTerm);
-            const double reamOutSideForce = CalcSideForceTerms(reamOut.m_state.m_dEffectiveTension,
+            const double reamOutSideForce = CalcSideForceTerms(reamOutAt.m_dEffectiveTension,
                                                                el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
                                                                el.m_dLateralWeightTerm);
             reamInTorque += reamInSideForce * muSlackOff * tangentialShare * toTorque;
             reamOutTorque += reamOutSideForce * muReamOut * tangentialShare * toTorque;
 
             // Buckling of the operations that push the string.
-            total.m_buckling.Test(kTndBuckSliding, sliding.m_state.m_dEffectiveTension, el.m_dSinusoidalLoad,
+            total.m_buckling.Test(kTndBuckSliding, slidingAt.m_dEffectiveTension, el.m_dSinusoidalLoad,
                                   el.m_dHelicalLoad);
-            total.m_buckling.Test(kTndBuckTripIn, tripIn.m_state.m_dEffectiveTension, el.m_dSinusoidalLoad,
+            total.m_buckling.Test(kTndBuckTripIn, tripInAt.m_dEffectiveTension, el.m_dSinusoidalLoad,
                                   el.m_dHelicalLoad);
-            total.m_buckling.Test(kTndBuckReamIn, reamIn.m_state.m_dEffectiveTension, el.m_dSinusoidalLoad,
+            total.m_buckling.Test(kTndBuckReamIn, reamInAt.m_dEffectiveTension, el.m_dSinusoidalLoad,
                                   el.m_dHelicalLoad);
             total.m_buckling.Test(kTndBuckRotOn, onTension, el.m_dSinusoidalLoad, el.m_dHelicalLoad);
             total.m_buckling.Test(kTndBuckRotOff, el.m_dRotatingOff, el.m_dSinusoidalLoad, el.m_dHelicalLoad);
-            const double helicalMargin = tripIn.m_state.m_dEffectiveTension + el.m_dHelicalLoad;
+            const double helicalMargin = tripInAt.m_dEffectiveTension + el.m_dHelicalLoad;
             if (el.m_dHelicalLoad != 0.0 && helicalMargin > 0.0 &&
                 (minToHelical == kTndMissing || helicalMargin < minToHelical))
                 minToHelical = helicalMargin;
@@ -772,15 +814,15 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double id2 = el.m_dId * el.m_dId;
                 const double od4 = od2 * od2;
                 const double id4 = id2 * id2;
-                const double pickUpTension = s.m_bIncludeOverpullInStretch ? overpull.m_state.m_dEffectiveTension
-                                                                           : tripOut.m_state.m_dEffectiveTension;
-                const std::array<double, kTndOperations> tensions = {tripIn.m_state.m_dEffectiveTension,
+                const double pickUpTension = s.m_bIncludeOverpullInStretch ? overpullAt.m_dEffectiveTension
+                                                                           : tripOutAt.m_dEffectiveTension;
+                const std::array<double, kTndOperations> tensions = {tripInAt.m_dEffectiveTension,
                                                                      pickUpTension,
-                                                                     sliding.m_state.m_dEffectiveTension,
+                                                                     slidingAt.m_dEffectiveTension,
                                                                      el.m_dRotatingOff,
                                                                      onTension,
-                                                                     reamIn.m_state.m_dEffectiveTension,
-                                                                     reamOut.m_state.m_dEffectiveTension};
+                                                                     reamInAt.m_dEffectiveTension,
+                                                                     reamOutAt.m_dEffectiveTension};
                 if (lastDepth) {
                     for (int k = 0; k < kTndOperations; ++k)
                         total.m_stretch[static_cast<size_t>(k)] =
@@ -808,11 +850,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 TorqueDragPairProfile& cell = row.m_pairs[p];
                 // The tension at the element's top with the element's own
                 // friction, which the step hands on to the element above.
-                cell.m_dPickUp = tripOut.Surface();
-                cell.m_dSlackOff = tripIn.Surface();
-                cell.m_dSliding = sliding.Surface();
-                cell.m_dReamingOut = reamOut.Surface();
-                cell.m_dReamingIn = reamIn.Surface();
+                cell.m_dPickUp = tripOutAt.Surface();
+                cell.m_dSlackOff = tripInAt.Surface();
+                cell.m_dSliding = slidingAt.Surface();
+                cell.m_dReamingOut = reamOutAt.Surface();
+                cell.m_dReamingIn = reamInAt.Surface();
                 cell.m_dOffBottomTorque = offTorque;
                 cell.m_dOnBottomTorque = onTorque;
                 cell.m_dReamingOutTorque = reamOutTorque;
@@ -820,17 +862,17 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double perLength = s.m_dSideForceLength * s.m_dLengthFactor / el.m_dLength;
                 double toolFacePickUp = 0.0, toolFaceSlackOff = 0.0;
                 cell.m_dSideForcePickUp =
-                    CalcSideForce(tripOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                    CalcSideForce(tripOutAt.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
                                   el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFacePickUp) *
                     perLength;
                 const double slackOffSideForce =
-                    CalcSideForce(tripIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                    CalcSideForce(tripInAt.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
                                   el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFaceSlackOff);
                 cell.m_dSideForceSlackOff = slackOffSideForce * perLength;
                 if (p == 0) {
                     row.m_dToolFacePickUp = toolFacePickUp;
                     row.m_dToolFaceSlackOff = toolFaceSlackOff;
-                    row.m_dTensionWithOverpull = overpull.Surface();
+                    row.m_dTensionWithOverpull = overpullAt.Surface();
                     if (s.m_nBucklingLines == 1) {
                         // The critical loads of the sliding string.
                         const double inches = el.m_dLengthFeet * 12.0;
@@ -839,7 +881,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                             kTndPiOver64;
                         double sinusoidal = 0.0, helicalLoad = 0.0;
                         CalcBucklingLoads(el.m_dWeight * b * poundsPerUnit / inches, el.m_dInclination,
-                                          sliding.m_state.m_dEffectiveTension / paf * 1000.0 / inches,
+                                          slidingAt.m_dEffectiveTension / paf * 1000.0 / inches,
                                           el.m_dInclinationChange, el.m_dHoleId - el.m_dContactOd,
                                           table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia, paf,
                                           sinusoidal, helicalLoad, s.m_nBucklingModel);

@@ -338,6 +338,9 @@ struct TorqueDragElements {
     // the element ends (six columns one after the other).
     mutable std::vector<TorqueDragElementLoads> m_loads;
     mutable std::vector<double> m_endColumns;
+    // The chains' effective tensions and friction at each element, kept for
+    // the operations' second pass over the elements.
+    mutable std::vector<double> m_chainColumns;
     // Rows of m_table that hold the top component's row of the set-up whose
     // stamp is m_nTopRowsStamp (1), so that a bit depth leaves them as they are.
     std::vector<char> m_rowIsTopRow;
