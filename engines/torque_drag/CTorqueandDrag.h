@@ -19,6 +19,7 @@
 #include "engines/torque_drag/StringForceSweepResult.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -335,8 +336,11 @@ public:
 private:
     // Every bit depth of setup.m_bitDepths but the last on `threads`
     // workers, their surface rows into `depthRows` in depth order; progress
-    // through the callback on the calling thread. Returns the first depth
-    // whose string is wider than its hole, -1 when none is.
+    // through the callback on the calling thread. `whileWorkersRun` runs on
+    // the calling thread once every worker holds its own copy of the set-up,
+    // before progress is reported. Returns the first depth whose string is
+    // wider than its hole, -1 when none is.
     int RunDepthsOnThreads(const TorqueDragSetup& setup, int threads, const TorqueDragRunCallbacks& callbacks,
+                           const std::function<void()>& whileWorkersRun,
                            std::vector<TorqueDragDepthRow>& depthRows) const;
 };
