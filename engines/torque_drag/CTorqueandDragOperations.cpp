@@ -170,6 +170,18 @@ bool TndRowTermsHold(const TorqueDragRowTerms& terms, const TndElementLoads& el)
            TndSameBits(terms.m_dLengthFeet, el.m_dLengthFeet);
 }
 
+// Bow springs dragged through the hole, one per spacing, where the
+// centralisers are at this bit depth.
+double TndCentralizerDrag(const TorqueDragSetup& s, const TndElementLoads& el, double outputFactor) {
+    const CentralizerInterval cz = CTorqueandDrag::FindCentralizerAtDepth(s.m_centralizers, el.m_dBottom);
+    if (cz.m_nComponentRow == kNoCentralizerRow || !(cz.m_dSpacing > 0.0))
+        return 0.0;
+    return el.m_dLength / (cz.m_dSpacing * s.m_dLengthFactor) *
+           CTorqueandDrag::CalcCentralizerRunningForce(el.m_dHoleId, cz.m_dRunningForce, cz.m_dCentralizerOd,
+                                                       cz.m_dBodyOd, cz.m_dRestrictionId) *
+           outputFactor;
+}
+
 // The loads along the string that no friction factor changes.
 void TndFillProfile(const TorqueDragSetup& s, const TorqueDragElementTable& table,
                     const std::vector<TndElementLoads>& loads, TorqueDragResults& results) {
@@ -399,12 +411,34 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             !std::equal(values.begin(), values.end(), kept.begin(), TndSameBits)) {
             rowTerms.clear();
             kept.assign(values.begin(), values.end());
+            elements.m_nLoadsBuild = 0;
         }
         if (rowTerms.size() < table.size())
             rowTerms.resize(table.size());
     }
+    // An element whose row the elements' last build left as it was, and
+    // which the loads filled from that row at the bit depth before, keeps
+    // what the row gives; only what the bit depth changes is written again.
+    // The end columns of the leading run of such elements keep their sums.
+    const bool loadsFollowBuild = elements.m_nLoadsBuild != 0 && elements.m_nLoadsBuild + 1 == elements.m_nBuilds &&
+                                  elements.m_rowUnchanged.size() >= table.size();
+    elements.m_nLoadsBuild = elements.m_nBuilds;
+    size_t keptPrefix = 0;
+    bool prefixUnbroken = true;
     size_t filled = 0;
     for (int i = 1; i <= bitStation && static_cast<size_t>(i) < table.size(); ++i) {
+        if (loadsFollowBuild && elements.m_rowUnchanged[static_cast<size_t>(i)] && loads[filled].m_nRow == i) {
+            TndElementLoads& el = loads[filled++];
+            if (prefixUnbroken)
+                keptPrefix = filled;
+            el.m_dShoulderForce = 0.0;
+            el.m_dCentralizerDrag = 0.0;
+            el.m_dRotatingToolFace = 0.0;
+            if (m_bBowSpringForce)
+                el.m_dCentralizerDrag = TndCentralizerDrag(s, el, paf);
+            continue;
+        }
+        prefixUnbroken = false;
         const TorqueDragRow& e = table[static_cast<size_t>(i)];
         const double covered = e[kTndElementCoveredLength];
         if (!(covered > 0.0))
@@ -448,16 +482,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dReamingTangentialShare = terms.m_dReamingTangentialShare;
         el.m_dHelicalTerm = terms.m_dHelicalTerm;
 
-        // Bow springs dragged through the hole, one per spacing.
-        if (m_bBowSpringForce) {
-            const CentralizerInterval cz = FindCentralizerAtDepth(s.m_centralizers, el.m_dBottom);
-            if (cz.m_nComponentRow != kNoCentralizerRow && cz.m_dSpacing > 0.0)
-                el.m_dCentralizerDrag =
-                    covered / (cz.m_dSpacing * s.m_dLengthFactor) *
-                    CalcCentralizerRunningForce(el.m_dHoleId, cz.m_dRunningForce, cz.m_dCentralizerOd, cz.m_dBodyOd,
-                                                cz.m_dRestrictionId) *
-                    paf;
-        }
+        if (m_bBowSpringForce)
+            el.m_dCentralizerDrag = TndCentralizerDrag(s, el, paf);
     }
     loads.resize(filled);
     const size_t count = filled;
@@ -473,23 +499,32 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // the way up.
     // Every entry below is written before it is read, but the surface
     // entries of the sums.
+    // The columns keep one length for the whole run, so that the sums from
+    // the surface down the leading elements kept from the bit depth before
+    // stay where they are.
     std::vector<double>& endColumns = elements.m_endColumns;
-    endColumns.resize(6 * (count + 1));
+    const size_t stride = std::max(stations.size(), count) + 1;
+    if (endColumns.size() != 6 * stride) {
+        endColumns.assign(6 * stride, 0.0);
+        keptPrefix = 0;
+    }
     double* const tvd = endColumns.data();
-    double* const annulus = tvd + (count + 1);
-    double* const inner = annulus + (count + 1);
-    double* const pipeLoss = inner + (count + 1);
-    double* const pInt = pipeLoss + (count + 1);
-    double* const pExt = pInt + (count + 1);
-    annulus[0] = 0.0;
-    inner[0] = 0.0;
-    pipeLoss[0] = 0.0;
+    double* const annulus = tvd + stride;
+    double* const inner = annulus + stride;
+    double* const pipeLoss = inner + stride;
+    double* const pInt = pipeLoss + stride;
+    double* const pExt = pInt + stride;
+    if (keptPrefix == 0) {
+        annulus[0] = 0.0;
+        inner[0] = 0.0;
+        pipeLoss[0] = 0.0;
+        tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
+    }
     // Its settings as a new one has them; read only, so every bit depth and
     // every thread shares the one.
     static const CHydraulics hydraulics;
     double lastId = -1.0, lastOd = -1.0, lastHole = -1.0, pipePerFoot = 0.0, annulusPerFoot = 0.0;
-    tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
-    for (size_t j = 0; j < count; ++j) {
+    for (size_t j = keptPrefix; j < count; ++j) {
         const TndElementLoads& el = loads[j];
         const TorqueDragRow& e = table[static_cast<size_t>(el.m_nRow)];
         tvd[j + 1] = stations[static_cast<size_t>(el.m_nRow) - 1][kTndStationTvd] + e[kTndElementTvdChange];

@@ -889,6 +889,9 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
         elements.m_nTopRowsStamp = setup.m_nTopComponentRowsStamp;
     }
     isTopRow.resize(table.size(), 0);
+    ++elements.m_nBuilds;
+    std::vector<char>& unchanged = elements.m_rowUnchanged;
+    unchanged.assign(table.size(), 0);
 
     // Above the BHA the top component alone covers a course, the same at
     // every bit depth: its row comes from the run's set-up. The other pieces
@@ -910,6 +913,8 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
             if (!isTopRow[static_cast<size_t>(i)]) {
                 e = setup.m_topComponentRows[static_cast<size_t>(i)];
                 isTopRow[static_cast<size_t>(i)] = 1;
+            } else {
+                unchanged[static_cast<size_t>(i)] = 1;
             }
             if (setup.m_topComponentRowTooWide[static_cast<size_t>(i)])
                 elements.m_bOdExceedsHole = 1;

@@ -345,6 +345,12 @@ struct TorqueDragElements {
     // stamp is m_nTopRowsStamp (1), so that a bit depth leaves them as they are.
     std::vector<char> m_rowIsTopRow;
     std::uint64_t m_nTopRowsStamp = 0;
+    // Rows that the last build left as the one before had them (1), the
+    // builds so far, and the build the operations last filled their element
+    // loads from (0 none), so that the loads of such rows are kept.
+    std::vector<char> m_rowUnchanged;
+    std::uint64_t m_nBuilds = 0;
+    mutable std::uint64_t m_nLoadsBuild = 0;
 };
 
 struct TorqueDragRunResult {
