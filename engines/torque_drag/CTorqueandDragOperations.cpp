@@ -608,68 +608,70 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     std::vector<TorqueDragBucklingTerms>& bucklingTerms = elements.m_bucklingTerms;
     if (bucklingTerms.size() < table.size())
         bucklingTerms.resize(table.size());
-    {
-        TndChain rotating;
-        for (size_t j = count; j-- > 0;) {
-            TndElementLoads& el = loads[j];
-            ElementState& st = rotating.m_state;
-            StepSoftStringTension(st.m_dTension, st.m_dEffectiveTension, el.m_dAxialWeightTerm, st.m_dFrictionForce,
-                                  el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce, st.m_dEffectiveTensionCopy, 0.0,
-                                  1, 0.0);
-            st.m_dFrictionForce = 0.0;
-            el.m_dRotatingOff = st.m_dEffectiveTension;
-            el.m_dRotatingSideForce =
-                lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
-                                          el.m_dInclinationChange, el.m_dWeight, b, &el.m_dRotatingToolFace)
-                          : CalcSideForceTerms(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin,
-                                               el.m_dInclinationChange, el.m_dLateralWeightTerm);
+    // The rotating string element by element up from the bit, stepped in
+    // the same pass as the first pair's chains, which read its buckling
+    // loads: that pass waits on its chains' square roots, and the rotating
+    // string's work fills the wait.
+    TndChain rotating;
+    auto rotateAt = [&](size_t j) {
+        TndElementLoads& el = loads[j];
+        ElementState& st = rotating.m_state;
+        StepSoftStringTension(st.m_dTension, st.m_dEffectiveTension, el.m_dAxialWeightTerm, st.m_dFrictionForce,
+                              el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce, st.m_dEffectiveTensionCopy, 0.0,
+                              1, 0.0);
+        st.m_dFrictionForce = 0.0;
+        el.m_dRotatingOff = st.m_dEffectiveTension;
+        el.m_dRotatingSideForce =
+            lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
+                                      el.m_dInclinationChange, el.m_dWeight, b, &el.m_dRotatingToolFace)
+                      : CalcSideForceTerms(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin,
+                                           el.m_dInclinationChange, el.m_dLateralWeightTerm);
 
-            // Critical buckling loads with the weight and the curvature force
-            // per inch of the rotating string.
-            const double inches = el.m_dLengthFeet * 12.0;
-            const double weightPerInch = rowTerms[static_cast<size_t>(el.m_nRow)].m_dWeightPerInch;
-            const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
-            const double inertia =
-                (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
-            const double clearance = el.m_dHoleId - el.m_dContactOd;
-            if (clearance <= 0.0) {
-                el.m_dSinusoidalLoad = 0.0;
-                el.m_dHelicalLoad = 0.0;
-            } else {
-                // The terms of the pipe in its hole stay with the element's
-                // row while the bit moves on below it.
-                const double stiffness = table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus] * inertia;
-                TorqueDragBucklingTerms& terms = bucklingTerms[static_cast<size_t>(el.m_nRow)];
-                if (!terms.m_bSet || !TndSameBits(terms.m_dWeightPerLength, weightPerInch) ||
-                    !TndSameBits(terms.m_dStiffness, stiffness) || !TndSameBits(terms.m_dClearance, clearance))
-                    CalcBucklingTerms(weightPerInch, stiffness, clearance, paf, terms);
-                // Without a build or drop the lateral load is the weight's
-                // alone: no finite tension changes the loads, worked out
-                // once while the element stays in its hole.
-                const double axialLoad = tensionPounds / inches;
-                if (el.m_dInclinationChange == 0.0 && std::isfinite(axialLoad)) {
-                    if (!terms.m_bLoadsKept || !TndSameBits(terms.m_dKeptInclination, el.m_dInclination) ||
-                        !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
-                        terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
-                        CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                                   el.m_dInclinationChange, paf, terms.m_dKeptSinusoidalLoad,
-                                                   terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
-                        terms.m_bLoadsKept = true;
-                        terms.m_dKeptInclination = el.m_dInclination;
-                        terms.m_dKeptSin = el.m_dSin;
-                        terms.m_dKeptOutputFactor = paf;
-                        terms.m_nKeptHelicalMode = s.m_nBucklingModel;
-                    }
-                    el.m_dSinusoidalLoad = terms.m_dKeptSinusoidalLoad;
-                    el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
-                } else {
+        // Critical buckling loads with the weight and the curvature force
+        // per inch of the rotating string.
+        const double inches = el.m_dLengthFeet * 12.0;
+        const double weightPerInch = rowTerms[static_cast<size_t>(el.m_nRow)].m_dWeightPerInch;
+        const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
+        const double inertia =
+            (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
+        const double clearance = el.m_dHoleId - el.m_dContactOd;
+        if (clearance <= 0.0) {
+            el.m_dSinusoidalLoad = 0.0;
+            el.m_dHelicalLoad = 0.0;
+        } else {
+            // The terms of the pipe in its hole stay with the element's
+            // row while the bit moves on below it.
+            const double stiffness = table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus] * inertia;
+            TorqueDragBucklingTerms& terms = bucklingTerms[static_cast<size_t>(el.m_nRow)];
+            if (!terms.m_bSet || !TndSameBits(terms.m_dWeightPerLength, weightPerInch) ||
+                !TndSameBits(terms.m_dStiffness, stiffness) || !TndSameBits(terms.m_dClearance, clearance))
+                CalcBucklingTerms(weightPerInch, stiffness, clearance, paf, terms);
+            // Without a build or drop the lateral load is the weight's
+            // alone: no finite tension changes the loads, worked out
+            // once while the element stays in its hole.
+            const double axialLoad = tensionPounds / inches;
+            if (el.m_dInclinationChange == 0.0 && std::isfinite(axialLoad)) {
+                if (!terms.m_bLoadsKept || !TndSameBits(terms.m_dKeptInclination, el.m_dInclination) ||
+                    !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
+                    terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
                     CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                               el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
-                                               s.m_nBucklingModel);
+                                               el.m_dInclinationChange, paf, terms.m_dKeptSinusoidalLoad,
+                                               terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
+                    terms.m_bLoadsKept = true;
+                    terms.m_dKeptInclination = el.m_dInclination;
+                    terms.m_dKeptSin = el.m_dSin;
+                    terms.m_dKeptOutputFactor = paf;
+                    terms.m_nKeptHelicalMode = s.m_nBucklingModel;
                 }
+                el.m_dSinusoidalLoad = terms.m_dKeptSinusoidalLoad;
+                el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
+            } else {
+                CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
+                                           el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
+                                           s.m_nBucklingModel);
             }
         }
-    }
+    };
     // The helical contact term of a chain whose effective tension (from
     // below) is at or past the helical critical load.
     auto helical = [&](const TndElementLoads& el, double effectiveTension) {
@@ -684,9 +686,6 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     TorqueDragDepthRow depthRow;
     depthRow.m_dBitDepth = bitDepth / s.m_dLengthFactor;
     depthRow.m_pairs.resize(pairs);
-    const double rotatingTop = count > 0 ? loads[0].m_dRotatingOff : 0.0;
-    depthRow.m_dRotatingOffBottom = rotatingTop + s.m_dBlockWeight;
-    depthRow.m_dRotatingOnBottom = depthRow.m_dRotatingOffBottom - s.m_dWobRotating;
 
     // Only the bit drilling on bottom turns against the rock; off bottom and
     // while reaming the bit carries no weight and the surface torque is the
@@ -694,13 +693,22 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     const double onBottomBitTorque = s.m_dRpm > 0.0 ? s.m_dBitTorque : 0.0;
 
     if (lastDepth) {
-        results.m_profile.assign(count, TorqueDragProfileRow{});
         results.m_apparentOverpull.assign(kTndApparentSteps, TorqueDragApparentRow{});
         results.m_apparentWob.assign(kTndApparentSteps, TorqueDragApparentRow{});
         for (int k = 0; k < kTndApparentSteps; ++k) {
             results.m_apparentOverpull[static_cast<size_t>(k)].m_dActual = k * kTndOverpullStep;
             results.m_apparentWob[static_cast<size_t>(k)].m_dActual = k * kTndWobStep;
         }
+    }
+    // Once the rotating string is done: what it gives the depth's row, and
+    // at the last bit depth the loads along the string.
+    auto afterRotating = [&]() {
+        const double rotatingTop = count > 0 ? loads[0].m_dRotatingOff : 0.0;
+        depthRow.m_dRotatingOffBottom = rotatingTop + s.m_dBlockWeight;
+        depthRow.m_dRotatingOnBottom = depthRow.m_dRotatingOffBottom - s.m_dWobRotating;
+        if (!lastDepth)
+            return;
+        results.m_profile.assign(count, TorqueDragProfileRow{});
         results.m_strTensileWarning.clear();
         TndFillProfile(s, table, loads, results);
         // At the top of the string: the standpipe pressure inside.
@@ -716,6 +724,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                   FormatFixed(pair.m_dOpenHole, 2));
             results.m_casingWear.push_back(heading);
         }
+    };
+    if (pairs == 0) {
+        for (size_t j = count; j-- > 0;)
+            rotateAt(j);
+        afterRotating();
     }
     std::vector<TndPairTotals> totals(pairs);
 
@@ -756,6 +769,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         elements.m_chainColumns.resize(kTndChainColumns * count);
         double* const chainColumns = elements.m_chainColumns.data();
         for (size_t j = count; j-- > 0;) {
+            if (p == 0)
+                rotateAt(j);
             const TndElementLoads& el = loads[j];
             const auto [mu, muPickUp, muSlackOff, muReamOut] = frictionOf(el);
             const double axialShare = el.m_dReamingAxialShare;
@@ -803,6 +818,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             keep(5, reamOut);
         }
 
+        if (p == 0)
+            afterRotating();
         for (size_t j = count; j-- > 0;) {
             const TndElementLoads& el = loads[j];
             const auto [mu, muPickUp, muSlackOff, muReamOut] = frictionOf(el);
