@@ -32,21 +32,40 @@ void CTorqueandDrag::StepSoftStringSinCos(double& tension, double& effectiveTens
                                           double& effectiveTensionCopy, double subtractedLoadM, int direction,
                                           double frictionShare, double tensionOffset, double centralizerDrag,
                                           double elementWeight) {
-    const double axialWeight = std::fabs(weightDivisor) > 0.0 ? elementWeight / weightDivisor : elementWeight;
-    tension = tension + axialWeight * weightFactor * cosInclination + frictionForce + pointLoad +
-              direction * directionalLoad + direction * centralizerDrag;
-    effectiveTension = tension + addedLoad - subtractedLoad - subtractedLoadM;
-    effectiveTensionCopy = effectiveTension;
+    StepSoftStringTerms(tension, effectiveTension, SafeDivide(elementWeight, weightDivisor) * weightFactor * cosInclination,
+                        elementWeight * weightFactor * sinInclination, sinInclination, frictionForce, pointLoad,
+                        directionalLoad, subtractedLoad, addedLoad, azimuthChange, inclinationChange, frictionFactor,
+                        effectiveTensionCopy, subtractedLoadM, direction, frictionShare, tensionOffset, centralizerDrag);
+}
+
+void CTorqueandDrag::StepSoftStringTerms(double& tension, double& effectiveTension, double axialTerm,
+                                         double lateralTerm, double sinInclination, double& frictionForce,
+                                         double pointLoad, double directionalLoad, double subtractedLoad,
+                                         double addedLoad, double azimuthChange, double inclinationChange,
+                                         double frictionFactor, double& effectiveTensionCopy, double subtractedLoadM,
+                                         int direction, double frictionShare, double tensionOffset,
+                                         double centralizerDrag) {
+    StepSoftStringTension(tension, effectiveTension, axialTerm, frictionForce, pointLoad, directionalLoad,
+                          subtractedLoad, addedLoad, effectiveTensionCopy, subtractedLoadM, direction, centralizerDrag);
 
     // The normal force takes the weight that presses the pipe on the low
     // side, which buoyancy has already reduced, not the air weight of the
     // axial term.
     const double shifted = effectiveTension + tensionOffset;
-    const double inPlane = elementWeight * weightFactor * sinInclination + shifted * inclinationChange;
+    const double inPlane = lateralTerm + shifted * inclinationChange;
     const double outOfPlane = shifted * azimuthChange * sinInclination;
     const double normalForce = std::sqrt(inPlane * inPlane + outOfPlane * outOfPlane);
     const double friction = normalForce * frictionFactor * direction * frictionShare;
     frictionForce = std::isnan(friction) ? 0.0 : friction;
+}
+
+void CTorqueandDrag::StepSoftStringTension(double& tension, double& effectiveTension, double axialTerm,
+                                           double frictionForce, double pointLoad, double directionalLoad,
+                                           double subtractedLoad, double addedLoad, double& effectiveTensionCopy,
+                                           double subtractedLoadM, int direction, double centralizerDrag) {
+    tension = tension + axialTerm + frictionForce + pointLoad + direction * directionalLoad + direction * centralizerDrag;
+    effectiveTension = tension + addedLoad - subtractedLoad - subtractedLoadM;
+    effectiveTensionCopy = effectiveTension;
 }
 
 void CTorqueandDrag::StepSoftStringCompact(SurveyStation station, ElementState& state, double weightDivisor,
@@ -74,7 +93,13 @@ double CTorqueandDrag::CalcSideForce(double tension, double azimuthChange, doubl
 
 double CTorqueandDrag::CalcSideForceSin(double tension, double azimuthChange, double sinInclination,
                                         double inclinationChange, double elementWeight, double weightFactor) {
-    const double y = tension * inclinationChange + elementWeight * weightFactor * sinInclination;
+    return CalcSideForceTerms(tension, azimuthChange, sinInclination, inclinationChange,
+                              elementWeight * weightFactor * sinInclination);
+}
+
+double CTorqueandDrag::CalcSideForceTerms(double tension, double azimuthChange, double sinInclination,
+                                          double inclinationChange, double lateralTerm) {
+    const double y = tension * inclinationChange + lateralTerm;
     const double x = tension * azimuthChange * sinInclination;
     return std::sqrt(y * y + x * x);
 }

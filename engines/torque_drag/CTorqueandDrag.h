@@ -19,6 +19,7 @@
 #include "engines/torque_drag/StringForceSweepResult.h"
 #include "engines/torque_drag/TorqueDragTables.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,24 @@ public:
                                      double subtractedLoadM, int direction, double frictionShare,
                                      double tensionOffset, double centralizerDrag, double elementWeight);
 
+    // The same step with the weight's terms worked out once by a caller that
+    // steps one element in many chains: axialTerm = w' b cos(theta) and
+    // lateralTerm = w b sin(theta), added exactly where the step adds them.
+    static void StepSoftStringTerms(double& tension, double& effectiveTension, double axialTerm, double lateralTerm,
+                                    double sinInclination, double& frictionForce, double pointLoad,
+                                    double directionalLoad, double subtractedLoad, double addedLoad,
+                                    double azimuthChange, double inclinationChange, double frictionFactor,
+                                    double& effectiveTensionCopy, double subtractedLoadM, int direction,
+                                    double frictionShare, double tensionOffset, double centralizerDrag);
+
+    // T, Te and teCopy of the step alone, for the chain of the rotating
+    // string (mu and k 0, pulling): its F is +0 whatever N is (a NaN reads 0),
+    // so N need not be worked out.
+    static void StepSoftStringTension(double& tension, double& effectiveTension, double axialTerm,
+                                      double frictionForce, double pointLoad, double directionalLoad,
+                                      double subtractedLoad, double addedLoad, double& effectiveTensionCopy,
+                                      double subtractedLoadM, int direction, double centralizerDrag);
+
     // The same step with the chain's state in one record, the inclination
     // change, azimuth change and element inclination taken from slots 16, 17
     // and 27 of the station.
@@ -123,6 +142,10 @@ public:
     // The side force with the sine of the inclination worked out by the caller.
     static double CalcSideForceSin(double tension, double azimuthChange, double sinInclination,
                                    double inclinationChange, double elementWeight, double weightFactor);
+
+    // The side force with w b sin(theta) worked out by the caller as lateralTerm.
+    static double CalcSideForceTerms(double tension, double azimuthChange, double sinInclination,
+                                     double inclinationChange, double lateralTerm);
 
     // Azimuth change from previousAzimuth to azimuth along the shorter arc; 0
     // at an inclination of exactly 0, and 0 when the inclination is below 1
@@ -313,8 +336,11 @@ public:
 private:
     // Every bit depth of setup.m_bitDepths but the last on `threads`
     // workers, their surface rows into `depthRows` in depth order; progress
-    // through the callback on the calling thread. Returns the first depth
-    // whose string is wider than its hole, -1 when none is.
+    // through the callback on the calling thread. `whileWorkersRun` runs on
+    // the calling thread once every worker holds its own copy of the set-up,
+    // before progress is reported. Returns the first depth whose string is
+    // wider than its hole, -1 when none is.
     int RunDepthsOnThreads(const TorqueDragSetup& setup, int threads, const TorqueDragRunCallbacks& callbacks,
+                           const std::function<void()>& whileWorkersRun,
                            std::vector<TorqueDragDepthRow>& depthRows) const;
 };

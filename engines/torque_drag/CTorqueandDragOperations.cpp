@@ -90,6 +90,19 @@ struct TndPairTotals {
     TndBucklingFlags m_buckling;
 };
 
+// The chains whose tensions the second pass over the elements reads: pick-up
+// (tripping out), slack-off (tripping in), sliding, overpull, reaming in and
+// out; each keeps its effective tension and friction at every element.
+constexpr size_t kTndKeptChains = 6;
+constexpr size_t kTndChainColumns = 2 * kTndKeptChains;
+
+// A chain as its step left it at one element.
+struct TndChainAt {
+    double m_dEffectiveTension = 0.0;
+    double m_dFrictionForce = 0.0;
+    double Surface() const { return m_dEffectiveTension + m_dFrictionForce; }
+};
+
 // The same number to the bit: a NaN matches itself, 0 does not match -0.
 bool TndSameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -99,6 +112,74 @@ bool TndSameBits(double a, double b) {
 // its friction.
 double TndFinite(double value) {
     return std::isfinite(value) ? value : 0.0;
+}
+
+// The run's factors that the kept row terms are worked out with.
+struct TndRowTermFactors {
+    double m_dForceFactor = 0.0;
+    double m_dTorqueFactor = 0.0;
+    double m_dOutputFactor = 0.0; // pressure-area factor
+    double m_dPipeSpeed = 0.0;    // m/s
+    double m_dSpeedFactor = 0.0;  // surface speed per inch of contact OD, m/s
+    double m_dPoundsPerUnit = 0.0;
+    double m_dBucklingFriction = 0.0; // 1 with the helical contact friction
+};
+
+// The row's terms from the element (TorqueDragRowTerms), with what they
+// come from.
+void TndWorkOutRowTerms(const TndElementLoads& el, const TndRowTermFactors& f, TorqueDragRowTerms& terms) {
+    terms.m_bSet = true;
+    terms.m_dWeight = el.m_dWeight;
+    terms.m_dOuterWeight = el.m_dOuterWeight;
+    terms.m_dBuoyancyFactor = el.m_dBuoyancyFactor;
+    terms.m_dContactOd = el.m_dContactOd;
+    terms.m_dOd = el.m_dOd;
+    terms.m_dId = el.m_dId;
+    terms.m_dHoleId = el.m_dHoleId;
+    terms.m_dLengthFeet = el.m_dLengthFeet;
+
+    terms.m_dAxialWeight = CTorqueandDrag::SafeDivide(el.m_dWeight, el.m_dBuoyancyFactor);
+    terms.m_dOuterAxialWeight = CTorqueandDrag::SafeDivide(el.m_dOuterWeight, el.m_dBuoyancyFactor);
+    const double radius = el.m_dContactOd * 0.0254 / 2.0;
+    terms.m_dTorqueArm = radius / f.m_dForceFactor * f.m_dTorqueFactor;
+    // Reaming: the friction splits between the axial and the tangential
+    // direction as the pipe's speed does.
+    const double v = f.m_dPipeSpeed;
+    const double u = f.m_dSpeedFactor * el.m_dContactOd;
+    const double root = std::sqrt(v * v + u * u);
+    terms.m_dReamingAxialShare = root > 0.0 ? std::fabs(v / root) : 0.0;
+    terms.m_dReamingTangentialShare = root > 0.0 ? std::fabs(u / root) : 0.0;
+    const double inches = el.m_dLengthFeet * 12.0;
+    terms.m_dWeightPerInch = el.m_dWeight * f.m_dForceFactor * f.m_dPoundsPerUnit / inches;
+    // Helical contact force of a buckled pipe: r F^2 / (4 E I) per inch
+    // (Mitchell), r the radial clearance, over the element.
+    const double stiffness =
+        (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 * 1.2e8;
+    terms.m_dHelicalTerm = 0.0;
+    if (f.m_dBucklingFriction != 0.0 && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
+        terms.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * f.m_dOutputFactor;
+}
+
+// True while the row's kept terms were worked out from this element.
+bool TndRowTermsHold(const TorqueDragRowTerms& terms, const TndElementLoads& el) {
+    return terms.m_bSet && TndSameBits(terms.m_dWeight, el.m_dWeight) &&
+           TndSameBits(terms.m_dOuterWeight, el.m_dOuterWeight) &&
+           TndSameBits(terms.m_dBuoyancyFactor, el.m_dBuoyancyFactor) &&
+           TndSameBits(terms.m_dContactOd, el.m_dContactOd) && TndSameBits(terms.m_dOd, el.m_dOd) &&
+           TndSameBits(terms.m_dId, el.m_dId) && TndSameBits(terms.m_dHoleId, el.m_dHoleId) &&
+           TndSameBits(terms.m_dLengthFeet, el.m_dLengthFeet);
+}
+
+// Bow springs dragged through the hole, one per spacing, where the
+// centralisers are at this bit depth.
+double TndCentralizerDrag(const TorqueDragSetup& s, const TndElementLoads& el, double outputFactor) {
+    const CentralizerInterval cz = CTorqueandDrag::FindCentralizerAtDepth(s.m_centralizers, el.m_dBottom);
+    if (cz.m_nComponentRow == kNoCentralizerRow || !(cz.m_dSpacing > 0.0))
+        return 0.0;
+    return el.m_dLength / (cz.m_dSpacing * s.m_dLengthFactor) *
+           CTorqueandDrag::CalcCentralizerRunningForce(el.m_dHoleId, cz.m_dRunningForce, cz.m_dCentralizerOd,
+                                                       cz.m_dBodyOd, cz.m_dRestrictionId) *
+           outputFactor;
 }
 
 // The loads along the string that no friction factor changes.
@@ -309,8 +390,55 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         loads.reserve(stations.size());
     if (loads.size() < rows)
         loads.resize(rows);
+    // The rows' kept terms hold while the run's factors are the ones they
+    // were worked out with.
+    const double poundsPerUnit = Units::PoundsPerWeightUnit(s.m_nWeightUnit);
+    const TndRowTermFactors factors{b,
+                                    s.m_dTorqueFactor,
+                                    paf,
+                                    s.m_dPipeSpeed / 60.0,
+                                    kEnginePi * 0.0254 * s.m_dRpm / 60.0,
+                                    poundsPerUnit,
+                                    s.m_bBucklingFriction ? 1.0 : 0.0};
+    std::vector<TorqueDragRowTerms>& rowTerms = elements.m_rowTerms;
+    {
+        const std::array<double, 7> values = {factors.m_dForceFactor,  factors.m_dTorqueFactor,
+                                              factors.m_dOutputFactor, factors.m_dPipeSpeed,
+                                              factors.m_dSpeedFactor,  factors.m_dPoundsPerUnit,
+                                              factors.m_dBucklingFriction};
+        std::vector<double>& kept = elements.m_rowTermsFactors;
+        if (kept.size() != values.size() ||
+            !std::equal(values.begin(), values.end(), kept.begin(), TndSameBits)) {
+            rowTerms.clear();
+            kept.assign(values.begin(), values.end());
+            elements.m_nLoadsBuild = 0;
+        }
+        if (rowTerms.size() < table.size())
+            rowTerms.resize(table.size());
+    }
+    // An element whose row the elements' last build left as it was, and
+    // which the loads filled from that row at the bit depth before, keeps
+    // what the row gives; only what the bit depth changes is written again.
+    // The end columns of the leading run of such elements keep their sums.
+    const bool loadsFollowBuild = elements.m_nLoadsBuild != 0 && elements.m_nLoadsBuild + 1 == elements.m_nBuilds &&
+                                  elements.m_rowUnchanged.size() >= table.size();
+    elements.m_nLoadsBuild = elements.m_nBuilds;
+    size_t keptPrefix = 0;
+    bool prefixUnbroken = true;
     size_t filled = 0;
     for (int i = 1; i <= bitStation && static_cast<size_t>(i) < table.size(); ++i) {
+        if (loadsFollowBuild && elements.m_rowUnchanged[static_cast<size_t>(i)] && loads[filled].m_nRow == i) {
+            TndElementLoads& el = loads[filled++];
+            if (prefixUnbroken)
+                keptPrefix = filled;
+            el.m_dShoulderForce = 0.0;
+            el.m_dCentralizerDrag = 0.0;
+            el.m_dRotatingToolFace = 0.0;
+            if (m_bBowSpringForce)
+                el.m_dCentralizerDrag = TndCentralizerDrag(s, el, paf);
+            continue;
+        }
+        prefixUnbroken = false;
         const TorqueDragRow& e = table[static_cast<size_t>(i)];
         const double covered = e[kTndElementCoveredLength];
         if (!(covered > 0.0))
@@ -339,22 +467,23 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dId = e[kTndElementId];
         el.m_dHoleId = e[kTndElementHoleId];
         el.m_dContactOd = e[kTndElementContactOd];
-        el.m_dRadius = el.m_dContactOd * 0.0254 / 2.0;
         el.m_dShoulderForce = 0.0;
         el.m_dCentralizerDrag = 0.0;
         el.m_dRotatingToolFace = 0.0;
-        el.m_dHelicalTerm = 0.0;
+        TorqueDragRowTerms& terms = rowTerms[static_cast<size_t>(i)];
+        if (!TndRowTermsHold(terms, el))
+            TndWorkOutRowTerms(el, factors, terms);
+        el.m_dAxialWeightTerm = terms.m_dAxialWeight * b * el.m_dCos;
+        el.m_dLateralWeightTerm = el.m_dWeight * b * el.m_dSin;
+        el.m_dOuterAxialWeightTerm = terms.m_dOuterAxialWeight * b * el.m_dCos;
+        el.m_dOuterLateralWeightTerm = el.m_dOuterWeight * b * el.m_dSin;
+        el.m_dTorqueArm = terms.m_dTorqueArm;
+        el.m_dReamingAxialShare = terms.m_dReamingAxialShare;
+        el.m_dReamingTangentialShare = terms.m_dReamingTangentialShare;
+        el.m_dHelicalTerm = terms.m_dHelicalTerm;
 
-        // Bow springs dragged through the hole, one per spacing.
-        if (m_bBowSpringForce) {
-            const CentralizerInterval cz = FindCentralizerAtDepth(s.m_centralizers, el.m_dBottom);
-            if (cz.m_nComponentRow != kNoCentralizerRow && cz.m_dSpacing > 0.0)
-                el.m_dCentralizerDrag =
-                    covered / (cz.m_dSpacing * s.m_dLengthFactor) *
-                    CalcCentralizerRunningForce(el.m_dHoleId, cz.m_dRunningForce, cz.m_dCentralizerOd, cz.m_dBodyOd,
-                                                cz.m_dRestrictionId) *
-                    paf;
-        }
+        if (m_bBowSpringForce)
+            el.m_dCentralizerDrag = TndCentralizerDrag(s, el, paf);
     }
     loads.resize(filled);
     const size_t count = filled;
@@ -370,23 +499,32 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // the way up.
     // Every entry below is written before it is read, but the surface
     // entries of the sums.
+    // The columns keep one length for the whole run, so that the sums from
+    // the surface down the leading elements kept from the bit depth before
+    // stay where they are.
     std::vector<double>& endColumns = elements.m_endColumns;
-    endColumns.resize(6 * (count + 1));
+    const size_t stride = std::max(stations.size(), count) + 1;
+    if (endColumns.size() != 6 * stride) {
+        endColumns.assign(6 * stride, 0.0);
+        keptPrefix = 0;
+    }
     double* const tvd = endColumns.data();
-    double* const annulus = tvd + (count + 1);
-    double* const inner = annulus + (count + 1);
-    double* const pipeLoss = inner + (count + 1);
-    double* const pInt = pipeLoss + (count + 1);
-    double* const pExt = pInt + (count + 1);
-    annulus[0] = 0.0;
-    inner[0] = 0.0;
-    pipeLoss[0] = 0.0;
+    double* const annulus = tvd + stride;
+    double* const inner = annulus + stride;
+    double* const pipeLoss = inner + stride;
+    double* const pInt = pipeLoss + stride;
+    double* const pExt = pInt + stride;
+    if (keptPrefix == 0) {
+        annulus[0] = 0.0;
+        inner[0] = 0.0;
+        pipeLoss[0] = 0.0;
+        tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
+    }
     // Its settings as a new one has them; read only, so every bit depth and
     // every thread shares the one.
     static const CHydraulics hydraulics;
     double lastId = -1.0, lastOd = -1.0, lastHole = -1.0, pipePerFoot = 0.0, annulusPerFoot = 0.0;
-    tvd[0] = count > 0 ? stations[static_cast<size_t>(loads[0].m_nRow) - 1][kTndStationTvd] : 0.0;
-    for (size_t j = 0; j < count; ++j) {
+    for (size_t j = keptPrefix; j < count; ++j) {
         const TndElementLoads& el = loads[j];
         const TorqueDragRow& e = table[static_cast<size_t>(el.m_nRow)];
         tvd[j + 1] = stations[static_cast<size_t>(el.m_nRow) - 1][kTndStationTvd] + e[kTndElementTvdChange];
@@ -467,79 +605,73 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // ---- Rotating off bottom, buckling loads --------------------------------------
     // The rotating string does not move along the hole: no friction, viscous
     // drag or centraliser drag acts axially on it.
-    double poundsPerUnit = Units::PoundsPerWeightUnit(s.m_nWeightUnit);
     std::vector<TorqueDragBucklingTerms>& bucklingTerms = elements.m_bucklingTerms;
     if (bucklingTerms.size() < table.size())
         bucklingTerms.resize(table.size());
-    {
-        TndChain rotating;
-        for (size_t j = count; j-- > 0;) {
-            TndElementLoads& el = loads[j];
-            ElementState& st = rotating.m_state;
-            StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos, b,
-                                 st.m_dFrictionForce, el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce,
-                                 el.m_dAzimuthChange, el.m_dInclinationChange, 0.0, st.m_dEffectiveTensionCopy, 0.0, 1,
-                                 0.0, 0.0, 0.0, el.m_dWeight);
-            el.m_dRotatingOff = st.m_dEffectiveTension;
-            el.m_dRotatingSideForce =
-                lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
-                                          el.m_dInclinationChange, el.m_dWeight, b, &el.m_dRotatingToolFace)
-                          : CalcSideForceSin(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
-                                             el.m_dWeight, b);
+    // The rotating string element by element up from the bit, stepped in
+    // the same pass as the first pair's chains, which read its buckling
+    // loads: that pass waits on its chains' square roots, and the rotating
+    // string's work fills the wait.
+    TndChain rotating;
+    auto rotateAt = [&](size_t j) {
+        TndElementLoads& el = loads[j];
+        ElementState& st = rotating.m_state;
+        StepSoftStringTension(st.m_dTension, st.m_dEffectiveTension, el.m_dAxialWeightTerm, st.m_dFrictionForce,
+                              el.m_dShoulderForce, 0.0, piston, el.m_dPressureForce, st.m_dEffectiveTensionCopy, 0.0,
+                              1, 0.0);
+        st.m_dFrictionForce = 0.0;
+        el.m_dRotatingOff = st.m_dEffectiveTension;
+        el.m_dRotatingSideForce =
+            lastDepth ? CalcSideForce(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dInclination,
+                                      el.m_dInclinationChange, el.m_dWeight, b, &el.m_dRotatingToolFace)
+                      : CalcSideForceTerms(el.m_dRotatingOff, el.m_dAzimuthChange, el.m_dSin,
+                                           el.m_dInclinationChange, el.m_dLateralWeightTerm);
 
-            // Critical buckling loads with the weight and the curvature force
-            // per inch of the rotating string.
-            const double inches = el.m_dLengthFeet * 12.0;
-            const double weightPerInch = el.m_dWeight * b * poundsPerUnit / inches;
-            const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
-            const double inertia =
-                (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
-            const double clearance = el.m_dHoleId - el.m_dContactOd;
-            if (clearance <= 0.0) {
-                el.m_dSinusoidalLoad = 0.0;
-                el.m_dHelicalLoad = 0.0;
-            } else {
-                // The terms of the pipe in its hole stay with the element's
-                // row while the bit moves on below it.
-                const double stiffness = table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus] * inertia;
-                TorqueDragBucklingTerms& terms = bucklingTerms[static_cast<size_t>(el.m_nRow)];
-                if (!terms.m_bSet || !TndSameBits(terms.m_dWeightPerLength, weightPerInch) ||
-                    !TndSameBits(terms.m_dStiffness, stiffness) || !TndSameBits(terms.m_dClearance, clearance))
-                    CalcBucklingTerms(weightPerInch, stiffness, clearance, paf, terms);
-                // Without a build or drop the lateral load is the weight's
-                // alone: no finite tension changes the loads, worked out
-                // once while the element stays in its hole.
-                const double axialLoad = tensionPounds / inches;
-                if (el.m_dInclinationChange == 0.0 && std::isfinite(axialLoad)) {
-                    if (!terms.m_bLoadsKept || !TndSameBits(terms.m_dKeptInclination, el.m_dInclination) ||
-                        !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
-                        terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
-                        CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                                   el.m_dInclinationChange, paf, terms.m_dKeptSinusoidalLoad,
-                                                   terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
-                        terms.m_bLoadsKept = true;
-                        terms.m_dKeptInclination = el.m_dInclination;
-                        terms.m_dKeptSin = el.m_dSin;
-                        terms.m_dKeptOutputFactor = paf;
-                        terms.m_nKeptHelicalMode = s.m_nBucklingModel;
-                    }
-                    el.m_dSinusoidalLoad = terms.m_dKeptSinusoidalLoad;
-                    el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
-                } else {
+        // Critical buckling loads with the weight and the curvature force
+        // per inch of the rotating string.
+        const double inches = el.m_dLengthFeet * 12.0;
+        const double weightPerInch = rowTerms[static_cast<size_t>(el.m_nRow)].m_dWeightPerInch;
+        const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
+        const double inertia =
+            (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
+        const double clearance = el.m_dHoleId - el.m_dContactOd;
+        if (clearance <= 0.0) {
+            el.m_dSinusoidalLoad = 0.0;
+            el.m_dHelicalLoad = 0.0;
+        } else {
+            // The terms of the pipe in its hole stay with the element's
+            // row while the bit moves on below it.
+            const double stiffness = table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus] * inertia;
+            TorqueDragBucklingTerms& terms = bucklingTerms[static_cast<size_t>(el.m_nRow)];
+            if (!terms.m_bSet || !TndSameBits(terms.m_dWeightPerLength, weightPerInch) ||
+                !TndSameBits(terms.m_dStiffness, stiffness) || !TndSameBits(terms.m_dClearance, clearance))
+                CalcBucklingTerms(weightPerInch, stiffness, clearance, paf, terms);
+            // Without a build or drop the lateral load is the weight's
+            // alone: no finite tension changes the loads, worked out
+            // once while the element stays in its hole.
+            const double axialLoad = tensionPounds / inches;
+            if (el.m_dInclinationChange == 0.0 && std::isfinite(axialLoad)) {
+                if (!terms.m_bLoadsKept || !TndSameBits(terms.m_dKeptInclination, el.m_dInclination) ||
+                    !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
+                    terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
                     CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                               el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
-                                               s.m_nBucklingModel);
+                                               el.m_dInclinationChange, paf, terms.m_dKeptSinusoidalLoad,
+                                               terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
+                    terms.m_bLoadsKept = true;
+                    terms.m_dKeptInclination = el.m_dInclination;
+                    terms.m_dKeptSin = el.m_dSin;
+                    terms.m_dKeptOutputFactor = paf;
+                    terms.m_nKeptHelicalMode = s.m_nBucklingModel;
                 }
+                el.m_dSinusoidalLoad = terms.m_dKeptSinusoidalLoad;
+                el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
+            } else {
+                CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
+                                           el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
+                                           s.m_nBucklingModel);
             }
-            // Helical contact force of a buckled pipe: r F^2 / (4 E I) per
-            // inch (Mitchell), r the radial clearance, over the element.
-            const double stiffness =
-                (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * 0.0491 *
-                1.2e8;
-            if (s.m_bBucklingFriction && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
-                el.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * paf;
         }
-    }
+    };
     // The helical contact term of a chain whose effective tension (from
     // below) is at or past the helical critical load.
     auto helical = [&](const TndElementLoads& el, double effectiveTension) {
@@ -554,25 +686,29 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     TorqueDragDepthRow depthRow;
     depthRow.m_dBitDepth = bitDepth / s.m_dLengthFactor;
     depthRow.m_pairs.resize(pairs);
-    const double rotatingTop = count > 0 ? loads[0].m_dRotatingOff : 0.0;
-    depthRow.m_dRotatingOffBottom = rotatingTop + s.m_dBlockWeight;
-    depthRow.m_dRotatingOnBottom = depthRow.m_dRotatingOffBottom - s.m_dWobRotating;
 
-    const double v = s.m_dPipeSpeed / 60.0;
-    const double speedFactor = kEnginePi * 0.0254 * s.m_dRpm / 60.0;
     // Only the bit drilling on bottom turns against the rock; off bottom and
     // while reaming the bit carries no weight and the surface torque is the
     // string's friction alone.
     const double onBottomBitTorque = s.m_dRpm > 0.0 ? s.m_dBitTorque : 0.0;
 
     if (lastDepth) {
-        results.m_profile.assign(count, TorqueDragProfileRow{});
         results.m_apparentOverpull.assign(kTndApparentSteps, TorqueDragApparentRow{});
         results.m_apparentWob.assign(kTndApparentSteps, TorqueDragApparentRow{});
         for (int k = 0; k < kTndApparentSteps; ++k) {
             results.m_apparentOverpull[static_cast<size_t>(k)].m_dActual = k * kTndOverpullStep;
             results.m_apparentWob[static_cast<size_t>(k)].m_dActual = k * kTndWobStep;
         }
+    }
+    // Once the rotating string is done: what it gives the depth's row, and
+    // at the last bit depth the loads along the string.
+    auto afterRotating = [&]() {
+        const double rotatingTop = count > 0 ? loads[0].m_dRotatingOff : 0.0;
+        depthRow.m_dRotatingOffBottom = rotatingTop + s.m_dBlockWeight;
+        depthRow.m_dRotatingOnBottom = depthRow.m_dRotatingOffBottom - s.m_dWobRotating;
+        if (!lastDepth)
+            return;
+        results.m_profile.assign(count, TorqueDragProfileRow{});
         results.m_strTensileWarning.clear();
         TndFillProfile(s, table, loads, results);
         // At the top of the string: the standpipe pressure inside.
@@ -588,6 +724,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                   FormatFixed(pair.m_dOpenHole, 2));
             results.m_casingWear.push_back(heading);
         }
+    };
+    if (pairs == 0) {
+        for (size_t j = count; j-- > 0;)
+            rotateAt(j);
+        afterRotating();
     }
     std::vector<TndPairTotals> totals(pairs);
 
@@ -605,8 +746,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         double minToHelical = kTndMissing;
         const double slidingTorque = s.m_dBitTorque;
 
-        for (size_t j = count; j-- > 0;) {
-            const TndElementLoads& el = loads[j];
+        // The friction factors of an element for this pair.
+        auto frictionOf = [&](const TndElementLoads& el) {
             double mu =
                 el.m_dFriction * ((1.0 - el.m_dOpenShare) * pair.m_dCasedHole + el.m_dOpenShare * pair.m_dOpenHole);
             double muPickUp = mu;
@@ -618,66 +759,101 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 muSlackOff = el.m_dContactFactor * pair.m_dOpenHole;
                 mu = muPickUp;
             }
-            const double muReamOut = el.m_dContactFactor * muPickUp;
+            return std::array<double, 4>{mu, muPickUp, muSlackOff, el.m_dContactFactor * muPickUp};
+        };
 
-            // Reaming: the friction splits between the axial and the
-            // tangential direction as the pipe's speed does.
-            const double u = speedFactor * el.m_dContactOd;
-            const double root = std::sqrt(v * v + u * u);
-            const double axialShare = root > 0.0 ? std::fabs(v / root) : 0.0;
-            const double tangentialShare = root > 0.0 ? std::fabs(u / root) : 0.0;
+        // First the chains up the string, each element's tensions kept; then
+        // from those the torques, buckling tests, stretch and twist. Apart,
+        // the chains' steps of the next element need not wait behind the
+        // side forces and divisions of this one.
+        elements.m_chainColumns.resize(kTndChainColumns * count);
+        double* const chainColumns = elements.m_chainColumns.data();
+        for (size_t j = count; j-- > 0;) {
+            if (p == 0)
+                rotateAt(j);
+            const TndElementLoads& el = loads[j];
+            const auto [mu, muPickUp, muSlackOff, muReamOut] = frictionOf(el);
+            const double axialShare = el.m_dReamingAxialShare;
 
-            auto step = [&](TndChain& chain, double weight, double friction, int direction, double share,
+            // The chains of the pipe alone and those of the pipe with the
+            // outer string round it.
+            auto step = [&](TndChain& chain, bool outer, double friction, int direction, double share,
                             double subtracted, double offset) {
                 ElementState& st = chain.m_state;
-                StepSoftStringSinCos(st.m_dTension, st.m_dEffectiveTension, el.m_dBuoyancyFactor, el.m_dSin, el.m_dCos,
-                                     b, st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
-                                     el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
-                                     st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
-                                     el.m_dCentralizerDrag, weight);
+                StepSoftStringTerms(st.m_dTension, st.m_dEffectiveTension,
+                                    outer ? el.m_dOuterAxialWeightTerm : el.m_dAxialWeightTerm,
+                                    outer ? el.m_dOuterLateralWeightTerm : el.m_dLateralWeightTerm, el.m_dSin,
+                                    st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
+                                    el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
+                                    st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
+                                    el.m_dCentralizerDrag);
             };
             const double helicalTripIn = helical(el, tripIn.m_state.m_dEffectiveTension);
             const double helicalInner = helical(el, innerSlackOff.m_state.m_dEffectiveTension);
             const double helicalSliding = helical(el, sliding.m_state.m_dEffectiveTension);
-            step(tripOut, el.m_dOuterWeight, muPickUp, 1, 1.0, 0.0, 0.0);
-            step(tripIn, el.m_dOuterWeight, muSlackOff, -1, 1.0, 0.0, -helicalTripIn);
+            step(tripOut, true, muPickUp, 1, 1.0, 0.0, 0.0);
+            step(tripIn, true, muSlackOff, -1, 1.0, 0.0, -helicalTripIn);
             if (s.m_bOuterString) {
-                step(innerPickUp, el.m_dWeight, muPickUp, 1, 1.0, 0.0, 0.0);
-                step(innerSlackOff, el.m_dWeight, muSlackOff, -1, 1.0, 0.0, -helicalInner);
+                step(innerPickUp, false, muPickUp, 1, 1.0, 0.0, 0.0);
+                step(innerSlackOff, false, muSlackOff, -1, 1.0, 0.0, -helicalInner);
             }
-            step(sliding, el.m_dWeight, muSlackOff, -1, 1.0, s.m_dWobSliding, -helicalSliding);
-            step(overpull, el.m_dWeight, muPickUp, 1, 1.0, -s.m_dOverpull, 0.0);
-            step(reamIn, el.m_dWeight, muSlackOff, -1, axialShare, 0.0, 0.0);
-            step(reamOut, el.m_dWeight, muReamOut, 1, axialShare, 0.0, 0.0);
+            step(sliding, false, muSlackOff, -1, 1.0, s.m_dWobSliding, -helicalSliding);
+            step(overpull, false, muPickUp, 1, 1.0, -s.m_dOverpull, 0.0);
+            step(reamIn, false, muSlackOff, -1, axialShare, 0.0, 0.0);
+            step(reamOut, false, muReamOut, 1, axialShare, 0.0, 0.0);
             for (size_t k = 0; k < overpullSteps.size(); ++k) {
-                step(overpullSteps[k], el.m_dWeight, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
-                step(wobSteps[k], el.m_dWeight, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
+                step(overpullSteps[k], false, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
+                step(wobSteps[k], false, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
             }
+            double* const kept = chainColumns + kTndChainColumns * j;
+            auto keep = [&](size_t k, const TndChain& chain) {
+                kept[2 * k] = chain.m_state.m_dEffectiveTension;
+                kept[2 * k + 1] = chain.m_state.m_dFrictionForce;
+            };
+            keep(0, tripOut);
+            keep(1, tripIn);
+            keep(2, sliding);
+            keep(3, overpull);
+            keep(4, reamIn);
+            keep(5, reamOut);
+        }
+
+        if (p == 0)
+            afterRotating();
+        for (size_t j = count; j-- > 0;) {
+            const TndElementLoads& el = loads[j];
+            const auto [mu, muPickUp, muSlackOff, muReamOut] = frictionOf(el);
+            const double tangentialShare = el.m_dReamingTangentialShare;
+            const double* const kept = chainColumns + kTndChainColumns * j;
+            const TndChainAt tripOutAt{kept[0], kept[1]}, tripInAt{kept[2], kept[3]}, slidingAt{kept[4], kept[5]},
+                overpullAt{kept[6], kept[7]}, reamInAt{kept[8], kept[9]}, reamOutAt{kept[10], kept[11]};
 
             // Torques: the friction of the turning pipe at the contact radius.
             const double onTension = el.m_dRotatingOff - s.m_dWobRotating;
-            const double onSideForce =
-                CalcSideForceSin(onTension, el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
-            const double toTorque = el.m_dRadius / b * s.m_dTorqueFactor;
+            const double onSideForce = CalcSideForceTerms(onTension, el.m_dAzimuthChange, el.m_dSin,
+                                                          el.m_dInclinationChange, el.m_dLateralWeightTerm);
+            const double toTorque = el.m_dTorqueArm;
             offTorque += el.m_dRotatingSideForce * mu * toTorque;
             onTorque += onSideForce * mu * toTorque;
-            const double reamInSideForce = CalcSideForceSin(reamIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
-                                                            el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
-            const double reamOutSideForce = CalcSideForceSin(reamOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange,
-                                                             el.m_dSin, el.m_dInclinationChange, el.m_dWeight, b);
+            const double reamInSideForce = CalcSideForceTerms(reamInAt.m_dEffectiveTension, el.m_dAzimuthChange,
+                                                              el.m_dSin, el.m_dInclinationChange,
+                                                              el.m_dLateralWeightTerm);
+            const double reamOutSideForce = CalcSideForceTerms(reamOutAt.m_dEffectiveTension,
+                                                               el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
+                                                               el.m_dLateralWeightTerm);
             reamInTorque += reamInSideForce * muSlackOff * tangentialShare * toTorque;
             reamOutTorque += reamOutSideForce * muReamOut * tangentialShare * toTorque;
 
             // Buckling of the operations that push the string.
-            total.m_buckling.Test(kTndBuckSliding, sliding.m_state.m_dEffectiveTension, el.m_dSinusoidalLoad,
+            total.m_buckling.Test(kTndBuckSliding, slidingAt.m_dEffectiveTension, el.m_dSinusoidalLoad,
                                   el.m_dHelicalLoad);
-            total.m_buckling.Test(kTndBuckTripIn, tripIn.m_state.m_dEffectiveTension, el.m_dSinusoidalLoad,
+            total.m_buckling.Test(kTndBuckTripIn, tripInAt.m_dEffectiveTension, el.m_dSinusoidalLoad,
                                   el.m_dHelicalLoad);
-            total.m_buckling.Test(kTndBuckReamIn, reamIn.m_state.m_dEffectiveTension, el.m_dSinusoidalLoad,
+            total.m_buckling.Test(kTndBuckReamIn, reamInAt.m_dEffectiveTension, el.m_dSinusoidalLoad,
                                   el.m_dHelicalLoad);
             total.m_buckling.Test(kTndBuckRotOn, onTension, el.m_dSinusoidalLoad, el.m_dHelicalLoad);
             total.m_buckling.Test(kTndBuckRotOff, el.m_dRotatingOff, el.m_dSinusoidalLoad, el.m_dHelicalLoad);
-            const double helicalMargin = tripIn.m_state.m_dEffectiveTension + el.m_dHelicalLoad;
+            const double helicalMargin = tripInAt.m_dEffectiveTension + el.m_dHelicalLoad;
             if (el.m_dHelicalLoad != 0.0 && helicalMargin > 0.0 &&
                 (minToHelical == kTndMissing || helicalMargin < minToHelical))
                 minToHelical = helicalMargin;
@@ -690,15 +866,15 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double id2 = el.m_dId * el.m_dId;
                 const double od4 = od2 * od2;
                 const double id4 = id2 * id2;
-                const double pickUpTension = s.m_bIncludeOverpullInStretch ? overpull.m_state.m_dEffectiveTension
-                                                                           : tripOut.m_state.m_dEffectiveTension;
-                const std::array<double, kTndOperations> tensions = {tripIn.m_state.m_dEffectiveTension,
+                const double pickUpTension = s.m_bIncludeOverpullInStretch ? overpullAt.m_dEffectiveTension
+                                                                           : tripOutAt.m_dEffectiveTension;
+                const std::array<double, kTndOperations> tensions = {tripInAt.m_dEffectiveTension,
                                                                      pickUpTension,
-                                                                     sliding.m_state.m_dEffectiveTension,
+                                                                     slidingAt.m_dEffectiveTension,
                                                                      el.m_dRotatingOff,
                                                                      onTension,
-                                                                     reamIn.m_state.m_dEffectiveTension,
-                                                                     reamOut.m_state.m_dEffectiveTension};
+                                                                     reamInAt.m_dEffectiveTension,
+                                                                     reamOutAt.m_dEffectiveTension};
                 if (lastDepth) {
                     for (int k = 0; k < kTndOperations; ++k)
                         total.m_stretch[static_cast<size_t>(k)] =
@@ -726,11 +902,11 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 TorqueDragPairProfile& cell = row.m_pairs[p];
                 // The tension at the element's top with the element's own
                 // friction, which the step hands on to the element above.
-                cell.m_dPickUp = tripOut.Surface();
-                cell.m_dSlackOff = tripIn.Surface();
-                cell.m_dSliding = sliding.Surface();
-                cell.m_dReamingOut = reamOut.Surface();
-                cell.m_dReamingIn = reamIn.Surface();
+                cell.m_dPickUp = tripOutAt.Surface();
+                cell.m_dSlackOff = tripInAt.Surface();
+                cell.m_dSliding = slidingAt.Surface();
+                cell.m_dReamingOut = reamOutAt.Surface();
+                cell.m_dReamingIn = reamInAt.Surface();
                 cell.m_dOffBottomTorque = offTorque;
                 cell.m_dOnBottomTorque = onTorque;
                 cell.m_dReamingOutTorque = reamOutTorque;
@@ -738,17 +914,17 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 const double perLength = s.m_dSideForceLength * s.m_dLengthFactor / el.m_dLength;
                 double toolFacePickUp = 0.0, toolFaceSlackOff = 0.0;
                 cell.m_dSideForcePickUp =
-                    CalcSideForce(tripOut.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                    CalcSideForce(tripOutAt.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
                                   el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFacePickUp) *
                     perLength;
                 const double slackOffSideForce =
-                    CalcSideForce(tripIn.m_state.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
+                    CalcSideForce(tripInAt.m_dEffectiveTension, el.m_dAzimuthChange, el.m_dInclination,
                                   el.m_dInclinationChange, el.m_dOuterWeight, b, &toolFaceSlackOff);
                 cell.m_dSideForceSlackOff = slackOffSideForce * perLength;
                 if (p == 0) {
                     row.m_dToolFacePickUp = toolFacePickUp;
                     row.m_dToolFaceSlackOff = toolFaceSlackOff;
-                    row.m_dTensionWithOverpull = overpull.Surface();
+                    row.m_dTensionWithOverpull = overpullAt.Surface();
                     if (s.m_nBucklingLines == 1) {
                         // The critical loads of the sliding string.
                         const double inches = el.m_dLengthFeet * 12.0;
@@ -757,7 +933,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                             kTndPiOver64;
                         double sinusoidal = 0.0, helicalLoad = 0.0;
                         CalcBucklingLoads(el.m_dWeight * b * poundsPerUnit / inches, el.m_dInclination,
-                                          sliding.m_state.m_dEffectiveTension / paf * 1000.0 / inches,
+                                          slidingAt.m_dEffectiveTension / paf * 1000.0 / inches,
                                           el.m_dInclinationChange, el.m_dHoleId - el.m_dContactOd,
                                           table[static_cast<size_t>(el.m_nRow)][kTndElementYoungsModulus], inertia, paf,
                                           sinusoidal, helicalLoad, s.m_nBucklingModel);

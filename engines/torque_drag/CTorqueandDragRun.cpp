@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <latch>
 #include <limits>
 #include <string>
 #include <thread>
@@ -735,23 +736,37 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
                 in.m_callbacks.progress(k + 1, positions);
         }
     } else {
-        failed = RunDepthsOnThreads(s, threads, in.m_callbacks, result.m_results.m_depths);
-        if (failed < 0) {
-            // The last bit depth, with the loads along the string and the
-            // tables derived from them, on the calling thread.
-            const int last = positions - 1;
-            BuildElements(s, s.m_bitDepths[static_cast<size_t>(last)], result.m_elements);
-            if (result.m_elements.m_bOdExceedsHole) {
-                failed = last;
-            } else {
+        // The last bit depth, with the loads along the string and the tables
+        // derived from them, on the calling thread while the workers run
+        // the others: into tables of its own, joined to theirs at the end.
+        const std::vector<CentralizerInterval> centralizersBefore = s.m_centralizers;
+        const int last = positions - 1;
+        TorqueDragResults lastResults;
+        bool lastTooWide = false;
+        std::vector<TorqueDragDepthRow> depthRows;
+        failed = RunDepthsOnThreads(
+            s, threads, in.m_callbacks,
+            [&]() {
+                BuildElements(s, s.m_bitDepths[static_cast<size_t>(last)], result.m_elements);
+                lastTooWide = result.m_elements.m_bOdExceedsHole != 0;
+                if (lastTooWide)
+                    return;
                 PlaceCentralizers(result.m_elements, s, s.m_centralizers);
-                RunOperations(s, result.m_elements, true, result.m_results);
-                if (in.m_callbacks.progress)
-                    in.m_callbacks.progress(positions, positions);
-            }
+                RunOperations(s, result.m_elements, true, lastResults);
+            },
+            depthRows);
+        if (failed < 0 && lastTooWide)
+            failed = last;
+        if (failed < 0) {
+            depthRows.push_back(std::move(lastResults.m_depths.back()));
+            lastResults.m_depths = std::move(depthRows);
+            result.m_results = std::move(lastResults);
+            if (in.m_callbacks.progress)
+                in.m_callbacks.progress(positions, positions);
         } else {
             // As a run depth after depth leaves it: the centralisers placed
             // for the depth above and the elements of the one that failed.
+            s.m_centralizers = centralizersBefore;
             if (failed > 0) {
                 BuildElements(s, s.m_bitDepths[static_cast<size_t>(failed) - 1], result.m_elements);
                 PlaceCentralizers(result.m_elements, s, s.m_centralizers);
@@ -771,6 +786,7 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
 
 int CTorqueandDrag::RunDepthsOnThreads(const TorqueDragSetup& setup, int threads,
                                        const TorqueDragRunCallbacks& callbacks,
+                                       const std::function<void()>& whileWorkersRun,
                                        std::vector<TorqueDragDepthRow>& depthRows) const {
     // Every bit depth but the last is independent of the others: workers
     // take blocks of depths in turn, each with its own elements, results and
@@ -785,8 +801,10 @@ int CTorqueandDrag::RunDepthsOnThreads(const TorqueDragSetup& setup, int threads
     std::atomic<int> nextBlock{0};
     std::atomic<bool> stop{false};
     constexpr int kBlock = 8;
+    std::latch copied(threads);
     auto work = [&]() {
         TorqueDragSetup local = setup;
+        copied.count_down();
         TorqueDragElements elements;
         TorqueDragResults scratch;
         for (;;) {
@@ -817,6 +835,8 @@ int CTorqueandDrag::RunDepthsOnThreads(const TorqueDragSetup& setup, int threads
         workers.reserve(static_cast<size_t>(threads));
         for (int t = 0; t < threads; ++t)
             workers.emplace_back(work);
+        copied.wait();
+        whileWorkersRun();
         for (int k = 0; k < count; ++k) {
             std::atomic<int>& state = states[static_cast<size_t>(k)];
             state.wait(kPending);
@@ -869,6 +889,9 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
         elements.m_nTopRowsStamp = setup.m_nTopComponentRowsStamp;
     }
     isTopRow.resize(table.size(), 0);
+    ++elements.m_nBuilds;
+    std::vector<char>& unchanged = elements.m_rowUnchanged;
+    unchanged.assign(table.size(), 0);
 
     // Above the BHA the top component alone covers a course, the same at
     // every bit depth: its row comes from the run's set-up. The other pieces
@@ -890,6 +913,8 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
             if (!isTopRow[static_cast<size_t>(i)]) {
                 e = setup.m_topComponentRows[static_cast<size_t>(i)];
                 isTopRow[static_cast<size_t>(i)] = 1;
+            } else {
+                unchanged[static_cast<size_t>(i)] = 1;
             }
             if (setup.m_topComponentRowTooWide[static_cast<size_t>(i)])
                 elements.m_bOdExceedsHole = 1;

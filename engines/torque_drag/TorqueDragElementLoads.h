@@ -24,7 +24,6 @@ struct TorqueDragElementLoads {
     double m_dFriction = 0.0;        // (1 - FR) x contact, times the pair's mixed factor
     double m_dOpenShare = 0.0;
     double m_dContactFactor = 1.0;
-    double m_dRadius = 0.0; // contact radius, m
     double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0, m_dContactOd = 0.0;
     double m_dSinusoidalLoad = 0.0; // force unit, positive
     double m_dHelicalLoad = 0.0;
@@ -34,4 +33,16 @@ struct TorqueDragElementLoads {
     double m_dRotatingSideForce = 0.0;
     double m_dRotatingToolFace = 0.0;
     double m_dHelicalTerm = 0.0; // helical contact term factor (x Te^2)
+    // What every chain and side force of the element shares: the weight's
+    // axial term w / (buoyancy factor) b cos and lateral term w b sin, of
+    // the pipe alone and with the outer string; the torque of a unit of side
+    // force and friction factor; and the shares of the reaming friction
+    // along and around the hole.
+    double m_dAxialWeightTerm = 0.0;
+    double m_dLateralWeightTerm = 0.0;
+    double m_dOuterAxialWeightTerm = 0.0;
+    double m_dOuterLateralWeightTerm = 0.0;
+    double m_dTorqueArm = 0.0;
+    double m_dReamingAxialShare = 0.0;
+    double m_dReamingTangentialShare = 0.0;
 };

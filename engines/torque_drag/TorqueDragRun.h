@@ -289,6 +289,30 @@ struct TorqueDragBucklingTerms {
     double m_dKeptHelicalLoad = 0.0;
 };
 
+// What an element row gives the operations at every bit depth while its
+// pipe, hole and length stay the same: the divisions and roots that would
+// otherwise be worked out again at each depth, with what they came from.
+struct TorqueDragRowTerms {
+    bool m_bSet = false;
+    double m_dWeight = 0.0;      // buoyed, kN
+    double m_dOuterWeight = 0.0; // with the outer string, kN
+    double m_dBuoyancyFactor = 0.0;
+    double m_dContactOd = 0.0; // in
+    double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0;
+    double m_dLengthFeet = 0.0;
+    // The two weights over the buoyancy factor; the torque of a unit of side
+    // force and friction factor; the shares of the reaming friction along
+    // and around the hole; the weight per inch in pounds; the helical
+    // contact term factor.
+    double m_dAxialWeight = 0.0;
+    double m_dOuterAxialWeight = 0.0;
+    double m_dTorqueArm = 0.0;
+    double m_dReamingAxialShare = 0.0;
+    double m_dReamingTangentialShare = 0.0;
+    double m_dWeightPerInch = 0.0;
+    double m_dHelicalTerm = 0.0;
+};
+
 // The elements of one bit depth (CTorqueandDrag::BuildElements).
 struct TorqueDragElements {
     // Row i between stations i - 1 and i, rows 1 to m_nBitStation; row
@@ -305,15 +329,28 @@ struct TorqueDragElements {
     // critical buckling terms of the pipe in its hole, worked out again only
     // where the element's weight, stiffness or clearance changed.
     mutable std::vector<TorqueDragBucklingTerms> m_bucklingTerms;
+    // The same for the other terms of each row that the bit depth does not
+    // change, with the run's factors they were worked out with.
+    mutable std::vector<TorqueDragRowTerms> m_rowTerms;
+    mutable std::vector<double> m_rowTermsFactors;
     // The operations' working tables, kept so that no bit depth allocates
     // them again: the loads of each element, and the pressures and depths at
     // the element ends (six columns one after the other).
     mutable std::vector<TorqueDragElementLoads> m_loads;
     mutable std::vector<double> m_endColumns;
+    // The chains' effective tensions and friction at each element, kept for
+    // the operations' second pass over the elements.
+    mutable std::vector<double> m_chainColumns;
     // Rows of m_table that hold the top component's row of the set-up whose
     // stamp is m_nTopRowsStamp (1), so that a bit depth leaves them as they are.
     std::vector<char> m_rowIsTopRow;
     std::uint64_t m_nTopRowsStamp = 0;
+    // Rows that the last build left as the one before had them (1), the
+    // builds so far, and the build the operations last filled their element
+    // loads from (0 none), so that the loads of such rows are kept.
+    std::vector<char> m_rowUnchanged;
+    std::uint64_t m_nBuilds = 0;
+    mutable std::uint64_t m_nLoadsBuild = 0;
 };
 
 struct TorqueDragRunResult {

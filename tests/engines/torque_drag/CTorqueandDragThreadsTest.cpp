@@ -118,6 +118,17 @@ TorqueDragInputs CollarWiderThanTheOpenHole() {
     return in;
 }
 
+// The centralised casing run with the open hole narrowed to 3 in over its
+// last 9 ft: the string fits at every bit depth but the last, after the
+// centralisers have been placed at every other.
+TorqueDragInputs HoleNarrowedAtTheLastBitDepth() {
+    TorqueDragInputs in = CentralisedCasingInputs();
+    in.m_wellGeometry[2][2] = "30991";
+    in.m_wellGeometry[3] = {"3", "0", "31000", "", "3"};
+    in.m_wellGeometry.push_back({"4", "", "", "", ""});
+    return in;
+}
+
 TEST(CTorqueandDragThreads, EveryThreadCountGivesTheTablesOfTheRunOnTheCallingThread) {
     const struct {
         const char* name;
@@ -126,7 +137,8 @@ TEST(CTorqueandDragThreads, EveryThreadCountGivesTheTablesOfTheRunOnTheCallingTh
     } cases[] = {{"30,000 ft benchmark well", TorqueDragBenchmarkInputs, true},
                  {"31,000 ft with every option on", TorqueDragFullRunInputs, true},
                  {"centralised casing", CentralisedCasingInputs, true},
-                 {"collar wider than the open hole", CollarWiderThanTheOpenHole, false}};
+                 {"collar wider than the open hole", CollarWiderThanTheOpenHole, false},
+                 {"hole narrowed at the last bit depth", HoleNarrowedAtTheLastBitDepth, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TorqueDragInputs in = c.inputs();
@@ -145,6 +157,9 @@ TEST(CTorqueandDragThreads, EveryThreadCountGivesTheTablesOfTheRunOnTheCallingTh
         }
         for (size_t k = 0; k < serial.progress.size(); ++k)
             ASSERT_EQ(serial.progress[k].first, static_cast<int>(k) + 1);
+        if (std::string(c.name) == "hole narrowed at the last bit depth") {
+            EXPECT_EQ(serial.progress.size(), 3099u);
+        }
     }
 }
 
