@@ -1,13 +1,92 @@
 #include "base/LocaleFreeNumbers.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 
+namespace {
+
+// Up to this many decimals a fixed-notation text is worked out on integers.
+constexpr int kExactFixedMostDecimals = 9;
+constexpr std::uint64_t kPowersOfFive[kExactFixedMostDecimals + 1] = {
+    1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+constexpr std::uint64_t kPowersOfTenInt[kExactFixedMostDecimals + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// Every power of ten up to 1e22 is a double exactly.
+constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Integers up to 2^53 are doubles exactly.
+constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+
+// |value| * 10^decimals rounded to a whole number as printf("%.<decimals>f")
+// rounds it: on the exact binary value, a half-way case to the even
+// neighbour. A double is m * 2^e with a 53-bit m, so the scaled value is
+// m * 5^d * 2^(e + d), an integer of at most 74 bits shifted by a power of
+// two: exact in 128-bit arithmetic. False (and `scaled` unset) for a value
+// that is not finite, for more than kExactFixedMostDecimals decimals and when
+// the result passes 2^53; the callers then take the general path.
+bool ExactScaledDecimals(double value, int decimals, std::uint64_t& scaled) {
+    if (decimals < 0 || decimals > kExactFixedMostDecimals)
+        return false;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biasedExponent == 0x7FF)
+        return false;
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074; // of a subnormal number
+    if (biasedExponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biasedExponent - 1075;
+    }
+    using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(mantissa) * kPowersOfFive[decimals];
+    const int shift = -(exponent + decimals);
+    Wide rounded = 0;
+    if (shift <= 0) {
+        if (shift <= -53 || product > (static_cast<Wide>(kLargestExactInteger) >> -shift))
+            return false;
+        rounded = product << -shift;
+    } else if (shift < 100) { // product < 2^74: from a shift of 75 on it rounds to 0
+        const Wide whole = product >> shift;
+        const Wide rest = product - (whole << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        rounded = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+    }
+    if (rounded > kLargestExactInteger)
+        return false;
+    scaled = static_cast<std::uint64_t>(rounded);
+    return true;
+}
+
+} // namespace
+
 std::string FormatFixed(double value, int decimals) {
     if (decimals < 0)
         decimals = 0;
+    std::uint64_t scaled = 0;
+    if (ExactScaledDecimals(value, decimals, scaled)) {
+        // The same text as the general path below, from whole numbers: the
+        // sign printf writes even when the value rounds to zero, the whole
+        // part, and the decimals with their leading zeros.
+        char buffer[40];
+        char* end = buffer;
+        if (std::signbit(value))
+            *end++ = '-';
+        const std::uint64_t unit = kPowersOfTenInt[decimals];
+        end = std::to_chars(end, buffer + sizeof buffer, scaled / unit).ptr;
+        if (decimals > 0) {
+            *end++ = '.';
+            std::uint64_t fraction = scaled % unit;
+            for (int k = decimals - 1; k >= 0; --k) {
+                end[k] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            end += decimals;
+        }
+        return std::string(buffer, end);
+    }
     if (std::isnan(value))
         return value < 0 || std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value))
@@ -91,11 +170,57 @@ double ParsePrefix(std::string_view s, size_t length) {
 
 } // namespace
 
+double FixedTextValue(double value, int decimals) {
+    std::uint64_t scaled = 0;
+    if (ExactScaledDecimals(value, decimals, scaled)) {
+        // The text is scaled / 10^d exactly; the quotient of two exact
+        // doubles is rounded once, to the double nearest that decimal, which
+        // is what reading the text gives.
+        const double magnitude = static_cast<double>(scaled) / kPowersOfTen[decimals];
+        return std::signbit(value) ? -magnitude : magnitude;
+    }
+    return CAtof(FormatFixed(value, decimals));
+}
+
+namespace {
+
+// A plain decimal number, [sign] digits [. digits] with no exponent, of at
+// most 2^53 without its point and at most 22 decimals: the digits and the
+// power of ten are both doubles exactly, so one division rounds the value
+// correctly, as std::from_chars does. False when the text needs the general
+// reader.
+bool ReadPlainDecimal(std::string_view s, double& value) {
+    size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count)
+        digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count, ++decimals)
+            digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    }
+    if (count == 0 || count > 19 || decimals > 22 || digits > kLargestExactInteger)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+        return false;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 double CAtof(std::string_view text) {
     size_t start = 0;
     while (start < text.size() && IsBlank(text[start]))
         ++start;
     std::string_view s = text.substr(start);
+    double value = 0.0;
+    if (ReadPlainDecimal(s, value))
+        return value;
     size_t length = NumberPrefixLength(s);
     return length == 0 ? 0.0 : ParsePrefix(s, length);
 }

@@ -9,6 +9,9 @@
 
 // printf("%.<decimals>f", value): rounding half-way cases as printf does.
 std::string FormatFixed(double value, int decimals);
+// CAtof(FormatFixed(value, decimals)), mostly without the text: the value a
+// number written with that many decimals has when it is read back.
+double FixedTextValue(double value, int decimals);
 // printf("%d") / ("%lld").
 std::string FormatInt(long long value);
 // printf("%g")-like shortest text that reads back to the same double.

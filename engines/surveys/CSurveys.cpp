@@ -103,13 +103,14 @@ void CSurveys::CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double v
         const WellpathRowResult out = ComputeWellpathRow(WellpathStep(above, here, tvd, north, east), method,
                                                          perLength, vsAzimuth, vsOriginNorth, vsOriginEast);
         // The next row starts from the eight-decimal position, as it would
-        // read it from the cells; the cells show it with two.
+        // read it from the cells; the cells show it with two. A position that
+        // is not a number shows empty and reads as 0.
         const double position[4] = {out.tvd, out.north, out.east, out.verticalSection};
         double kept[4];
         for (int k = 0; k < 4; ++k) {
-            const std::string eightDecimals = FormatSurveyCell(position[k], 8);
-            kept[k] = CAtof(eightDecimals);
-            grid.SetTextMatrix(r, firstOut + k, eightDecimals.empty() ? std::string() : FormatFixed(kept[k], 2));
+            const bool shown = std::isfinite(position[k]);
+            kept[k] = shown ? FixedTextValue(position[k], 8) : 0.0;
+            grid.SetTextMatrix(r, firstOut + k, shown ? FormatFixed(kept[k], 2) : std::string());
         }
         WriteWellpathRateCells(grid, r, firstOut, out);
         tvd = kept[0];
