@@ -1,10 +1,13 @@
 #include "base/LocaleFreeNumbers.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -12,8 +15,13 @@ namespace {
 constexpr int kExactFixedMostDecimals = 9;
 constexpr std::uint64_t kPowersOfFive[kExactFixedMostDecimals + 1] = {
     1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
-constexpr std::uint64_t kPowersOfTenInt[kExactFixedMostDecimals + 1] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr auto kPowersOfTenUpTo19 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (size_t k = 1; k < powers.size(); ++k)
+        powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
 // Every power of ten up to 1e22 is a double exactly.
 constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -30,6 +38,19 @@ constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 bool ExactScaledDecimals(double value, int decimals, std::uint64_t& scaled) {
     if (decimals < 0 || decimals > kExactFixedMostDecimals)
         return false;
+    // Most values settle on the double product already: below 2^32 it is
+    // within 2^-22 of the exact one, so a fraction further than 2^-20 from a
+    // half rounds as the exact value does.
+    const double magnitude = std::fabs(value) * kPowersOfTen[decimals];
+    if (magnitude < 4294967296.0) {
+        // Signed conversions: one instruction each way.
+        const auto whole = static_cast<std::int64_t>(magnitude);
+        const double fraction = magnitude - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > 0x1p-20) {
+            scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            return true;
+        }
+    }
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
     if (biasedExponent == 0x7FF)
@@ -62,40 +83,108 @@ bool ExactScaledDecimals(double value, int decimals, std::uint64_t& scaled) {
 
 } // namespace
 
-std::string FormatFixed(double value, int decimals) {
+namespace {
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Number of decimal digits of n; none for 0.
+int DecimalDigitCount(std::uint64_t n) {
+    const int bits = 64 - std::countl_zero(n | 1);
+    const int guess = (bits * 1233) >> 12; // bits * log10(2), one short at most
+    return guess + (n >= kPowersOfTenUpTo19[static_cast<size_t>(guess)] ? 1 : 0);
+}
+
+// Writes the last two digits of n before `p`; n / 100 remains.
+char* WriteDigitPair(char* p, std::uint64_t& n) {
+    const std::uint64_t pair = n % 100;
+    n /= 100;
+    p -= 2;
+    p[0] = kDigitPairs[2 * pair];
+    p[1] = kDigitPairs[2 * pair + 1];
+    return p;
+}
+
+// Below 10^8 (most cell texts): all eight digits at once, the two halves
+// apart so that neither waits for the other, then the whole part and the
+// decimals moved out in fixed eight-byte blocks. `out` has room for eight
+// characters past the end of the text.
+char* WriteShortScaledFixed(char* out, bool negative, std::uint32_t scaled, int decimals) {
+    char digits[16] = {};
+    const std::uint32_t high = scaled / 10000, low = scaled % 10000;
+    const std::uint32_t pairs[4] = {high / 100, high % 100, low / 100, low % 100};
+    for (int k = 0; k < 4; ++k) {
+        digits[2 * k] = kDigitPairs[2 * pairs[k]];
+        digits[2 * k + 1] = kDigitPairs[2 * pairs[k] + 1];
+    }
+    const int wholeDigits = std::max(DecimalDigitCount(scaled), decimals + 1) - decimals;
+    char* p = out;
+    if (negative)
+        *p++ = '-';
+    std::memcpy(p, digits + 8 - decimals - wholeDigits, 8);
+    p += wholeDigits;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::memcpy(p, digits + 8 - decimals, 8);
+        p += decimals;
+    }
+    return p;
+}
+
+// The whole number `scaled` / 10^decimals as fixed-notation text, at least one
+// whole digit and the decimals with their leading zeros, written from its
+// last digit back two digits a step (the texts are short: nothing is copied).
+char* WriteScaledFixed(char* out, bool negative, std::uint64_t scaled, int decimals) {
+    if (scaled < 100000000 && decimals <= 7)
+        return WriteShortScaledFixed(out, negative, static_cast<std::uint32_t>(scaled), decimals);
+    const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
+    char* const end = out + (negative ? 1 : 0) + digits + (decimals > 0 ? 1 : 0);
+    char* p = end;
+    int left = decimals;
+    for (; left >= 2; left -= 2)
+        p = WriteDigitPair(p, scaled);
+    if (left == 1) {
+        *--p = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (decimals > 0)
+        *--p = '.';
+    while (scaled >= 10)
+        p = WriteDigitPair(p, scaled);
+    if (p > out + (negative ? 1 : 0))
+        *--p = static_cast<char>('0' + scaled);
+    if (negative)
+        *--p = '-';
+    return end;
+}
+
+} // namespace
+
+char* FormatFixedTo(char* buffer, double value, int decimals) {
     if (decimals < 0)
         decimals = 0;
     std::uint64_t scaled = 0;
-    if (ExactScaledDecimals(value, decimals, scaled)) {
-        // The same text as the general path below, from whole numbers: the
-        // sign printf writes even when the value rounds to zero, the whole
-        // part, and the decimals with their leading zeros.
-        char buffer[40];
-        char* end = buffer;
-        if (std::signbit(value))
-            *end++ = '-';
-        const std::uint64_t unit = kPowersOfTenInt[decimals];
-        end = std::to_chars(end, buffer + sizeof buffer, scaled / unit).ptr;
-        if (decimals > 0) {
-            *end++ = '.';
-            std::uint64_t fraction = scaled % unit;
-            for (int k = decimals - 1; k >= 0; --k) {
-                end[k] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            end += decimals;
-        }
-        return std::string(buffer, end);
-    }
+    // The same text as the library gives, from whole numbers: with the sign
+    // printf writes even when the value rounds to zero.
+    if (ExactScaledDecimals(value, decimals, scaled))
+        return WriteScaledFixed(buffer, std::signbit(value), scaled, decimals);
+    const auto copy = [buffer](std::string_view text) {
+        return std::copy(text.begin(), text.end(), buffer);
+    };
     if (std::isnan(value))
-        return value < 0 || std::signbit(value) ? "-nan" : "nan";
+        return copy(value < 0 || std::signbit(value) ? "-nan" : "nan");
     if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        return copy(value < 0 ? "-inf" : "inf");
+    auto result = std::to_chars(buffer, buffer + kFixedTextBufferSize, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
-        return "0";
-    return std::string(buffer, result.ptr);
+        return copy("0");
+    return result.ptr;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    char buffer[kFixedTextBufferSize];
+    return std::string(buffer, FormatFixedTo(buffer, value, decimals));
 }
 
 std::string FormatInt(long long value) {
@@ -176,7 +265,7 @@ double FixedTextValue(double value, int decimals) {
         // The text is scaled / 10^d exactly; the quotient of two exact
         // doubles is rounded once, to the double nearest that decimal, which
         // is what reading the text gives.
-        const double magnitude = static_cast<double>(scaled) / kPowersOfTen[decimals];
+        const double magnitude = static_cast<double>(static_cast<std::int64_t>(scaled)) / kPowersOfTen[decimals];
         return std::signbit(value) ? -magnitude : magnitude;
     }
     return CAtof(FormatFixed(value, decimals));
