@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -28,29 +27,11 @@ constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 // Integers up to 2^53 are doubles exactly.
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 
-// |value| * 10^decimals rounded to a whole number as printf("%.<decimals>f")
-// rounds it: on the exact binary value, a half-way case to the even
-// neighbour. A double is m * 2^e with a 53-bit m, so the scaled value is
+// ExactScaledDecimals for the values the double product cannot settle: a
+// double is m * 2^e with a 53-bit m, so the scaled value is
 // m * 5^d * 2^(e + d), an integer of at most 74 bits shifted by a power of
-// two: exact in 128-bit arithmetic. False (and `scaled` unset) for a value
-// that is not finite, for more than kExactFixedMostDecimals decimals and when
-// the result passes 2^53; the callers then take the general path.
-bool ExactScaledDecimals(double value, int decimals, std::uint64_t& scaled) {
-    if (decimals < 0 || decimals > kExactFixedMostDecimals)
-        return false;
-    // Most values settle on the double product already: below 2^32 it is
-    // within 2^-22 of the exact one, so a fraction further than 2^-20 from a
-    // half rounds as the exact value does.
-    const double magnitude = std::fabs(value) * kPowersOfTen[decimals];
-    if (magnitude < 4294967296.0) {
-        // Signed conversions: one instruction each way.
-        const auto whole = static_cast<std::int64_t>(magnitude);
-        const double fraction = magnitude - static_cast<double>(whole);
-        if (std::fabs(fraction - 0.5) > 0x1p-20) {
-            scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            return true;
-        }
-    }
+// two: exact in 128-bit arithmetic.
+[[gnu::noinline]] bool ExactScaledDecimalsWide(double value, int decimals, std::uint64_t& scaled) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
     if (biasedExponent == 0x7FF)
@@ -81,9 +62,29 @@ bool ExactScaledDecimals(double value, int decimals, std::uint64_t& scaled) {
     return true;
 }
 
-} // namespace
-
-namespace {
+// |value| * 10^decimals rounded to a whole number as printf("%.<decimals>f")
+// rounds it: on the exact binary value, a half-way case to the even
+// neighbour. False (and `scaled` unset) for a value that is not finite, for
+// more than kExactFixedMostDecimals decimals and when the result passes
+// 2^53; the callers then take the general path.
+inline bool ExactScaledDecimals(double value, int decimals, std::uint64_t& scaled) {
+    if (decimals < 0 || decimals > kExactFixedMostDecimals)
+        return false;
+    // Most values settle on the double product already: below 2^52 it is
+    // within magnitude * 2^-53 of the exact one, so a fraction further than
+    // magnitude * 2^-50 from a half rounds as the exact value does.
+    const double magnitude = std::fabs(value) * kPowersOfTen[decimals];
+    if (magnitude < 4503599627370496.0) {
+        // Signed conversions: one instruction each way.
+        const auto whole = static_cast<std::int64_t>(magnitude);
+        const double fraction = magnitude - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) > magnitude * 0x1p-50) {
+            scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            return true;
+        }
+    }
+    return ExactScaledDecimalsWide(value, decimals, scaled);
+}
 
 constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -97,8 +98,9 @@ int DecimalDigitCount(std::uint64_t n) {
 }
 
 // Writes the last two digits of n before `p`; n / 100 remains.
-char* WriteDigitPair(char* p, std::uint64_t& n) {
-    const std::uint64_t pair = n % 100;
+template <typename Unsigned>
+char* WriteDigitPair(char* p, Unsigned& n) {
+    const Unsigned pair = n % 100;
     n /= 100;
     p -= 2;
     p[0] = kDigitPairs[2 * pair];
@@ -106,40 +108,10 @@ char* WriteDigitPair(char* p, std::uint64_t& n) {
     return p;
 }
 
-// Below 10^8 (most cell texts): all eight digits at once, the two halves
-// apart so that neither waits for the other, then the whole part and the
-// decimals moved out in fixed eight-byte blocks. `out` has room for eight
-// characters past the end of the text.
-char* WriteShortScaledFixed(char* out, bool negative, std::uint32_t scaled, int decimals) {
-    char digits[16] = {};
-    const std::uint32_t high = scaled / 10000, low = scaled % 10000;
-    const std::uint32_t pairs[4] = {high / 100, high % 100, low / 100, low % 100};
-    for (int k = 0; k < 4; ++k) {
-        digits[2 * k] = kDigitPairs[2 * pairs[k]];
-        digits[2 * k + 1] = kDigitPairs[2 * pairs[k] + 1];
-    }
-    const int wholeDigits = std::max(DecimalDigitCount(scaled), decimals + 1) - decimals;
-    char* p = out;
-    if (negative)
-        *p++ = '-';
-    std::memcpy(p, digits + 8 - decimals - wholeDigits, 8);
-    p += wholeDigits;
-    if (decimals > 0) {
-        *p++ = '.';
-        std::memcpy(p, digits + 8 - decimals, 8);
-        p += decimals;
-    }
-    return p;
-}
-
-// The whole number `scaled` / 10^decimals as fixed-notation text, at least one
-// whole digit and the decimals with their leading zeros, written from its
-// last digit back two digits a step (the texts are short: nothing is copied).
-char* WriteScaledFixed(char* out, bool negative, std::uint64_t scaled, int decimals) {
-    if (scaled < 100000000 && decimals <= 7)
-        return WriteShortScaledFixed(out, negative, static_cast<std::uint32_t>(scaled), decimals);
-    const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
-    char* const end = out + (negative ? 1 : 0) + digits + (decimals > 0 ? 1 : 0);
+// The digits of `scaled` from `end` back: the decimals, the point, then the
+// whole part down to `first`, which is one whole digit at least.
+template <typename Unsigned>
+void WriteScaledDigits(char* first, char* end, Unsigned scaled, int decimals) {
     char* p = end;
     int left = decimals;
     for (; left >= 2; left -= 2)
@@ -152,10 +124,23 @@ char* WriteScaledFixed(char* out, bool negative, std::uint64_t scaled, int decim
         *--p = '.';
     while (scaled >= 10)
         p = WriteDigitPair(p, scaled);
-    if (p > out + (negative ? 1 : 0))
+    if (p > first)
         *--p = static_cast<char>('0' + scaled);
+}
+
+// The whole number `scaled` / 10^decimals as fixed-notation text, at least one
+// whole digit and the decimals with their leading zeros, written from its
+// last digit back two digits a step (the texts are short: nothing is copied);
+// in 32-bit arithmetic where it fits, which divides by 100 more cheaply.
+char* WriteScaledFixed(char* out, bool negative, std::uint64_t scaled, int decimals) {
+    const int digits = std::max(DecimalDigitCount(scaled), decimals + 1);
     if (negative)
-        *--p = '-';
+        *out++ = '-';
+    char* const end = out + digits + (decimals > 0 ? 1 : 0);
+    if (scaled <= UINT32_MAX)
+        WriteScaledDigits(out, end, static_cast<std::uint32_t>(scaled), decimals);
+    else
+        WriteScaledDigits(out, end, scaled, decimals);
     return end;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/grid/GridModel.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -136,14 +138,20 @@ WellpathRowResult ComputeWellpathCourse(const WellpathStation& upper, const Well
 namespace {
 
 // Short texts compared in place: a call to the library's compare costs more
-// than the few characters of a cell.
+// than the few characters of a cell. From 8 to 16 characters the first and
+// the last eight are compared as two words (overlapping for fewer than 16).
 bool WellpathSameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+    const size_t size = a.size();
+    if (size != b.size())
         return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (a[k] != b[k])
-            return false;
-    return true;
+    if (size < 8 || size > 16)
+        return a == b;
+    std::uint64_t a1, a2, b1, b2;
+    std::memcpy(&a1, a.data(), 8);
+    std::memcpy(&b1, b.data(), 8);
+    std::memcpy(&a2, a.data() + size - 8, 8);
+    std::memcpy(&b2, b.data() + size - 8, 8);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
 }
 
 } // namespace
