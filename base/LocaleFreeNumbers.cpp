@@ -264,23 +264,29 @@ namespace {
 // correctly, as std::from_chars does. False when the text needs the general
 // reader.
 bool ReadPlainDecimal(std::string_view s, double& value) {
-    size_t i = 0;
-    const bool negative = i < s.size() && s[i] == '-';
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
     std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count)
-        digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
-    if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++count, ++decimals)
-            digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    const char* const wholeFirst = p;
+    for (; p != end && isDigit(*p); ++p)
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    long count = p - wholeFirst, decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const decimalsFirst = ++p;
+        for (; p != end && isDigit(*p); ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - decimalsFirst;
+        count += decimals;
     }
     if (count == 0 || count > 19 || decimals > 22 || digits > kLargestExactInteger)
         return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
+    if (p != end && (*p == 'e' || *p == 'E'))
         return false;
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+    const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / kPowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }

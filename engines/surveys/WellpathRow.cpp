@@ -138,20 +138,28 @@ WellpathRowResult ComputeWellpathCourse(const WellpathStation& upper, const Well
 namespace {
 
 // Short texts compared in place: a call to the library's compare costs more
-// than the few characters of a cell. From 8 to 16 characters the first and
-// the last eight are compared as two words (overlapping for fewer than 16).
+// than the few characters of a cell. The first and the last word of the
+// text are compared, eight characters each from 8 to 16 characters, four
+// from 4 to 7 (overlapping where the text is shorter than two words).
+template <typename Word>
+bool WellpathSameEnds(const char* a, const char* b, size_t size) {
+    Word a1, a2, b1, b2;
+    std::memcpy(&a1, a, sizeof(Word));
+    std::memcpy(&b1, b, sizeof(Word));
+    std::memcpy(&a2, a + size - sizeof(Word), sizeof(Word));
+    std::memcpy(&b2, b + size - sizeof(Word), sizeof(Word));
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
 bool WellpathSameText(std::string_view a, std::string_view b) {
     const size_t size = a.size();
     if (size != b.size())
         return false;
-    if (size < 8 || size > 16)
-        return a == b;
-    std::uint64_t a1, a2, b1, b2;
-    std::memcpy(&a1, a.data(), 8);
-    std::memcpy(&b1, b.data(), 8);
-    std::memcpy(&a2, a.data() + size - 8, 8);
-    std::memcpy(&b2, b.data() + size - 8, 8);
-    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    if (size >= 8 && size <= 16)
+        return WellpathSameEnds<std::uint64_t>(a.data(), b.data(), size);
+    if (size >= 4 && size < 8)
+        return WellpathSameEnds<std::uint32_t>(a.data(), b.data(), size);
+    return a == b;
 }
 
 } // namespace
