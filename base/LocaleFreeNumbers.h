@@ -9,6 +9,13 @@
 
 // printf("%.<decimals>f", value): rounding half-way cases as printf does.
 std::string FormatFixed(double value, int decimals);
+// The same text written into `buffer` (kFixedTextBufferSize characters, no
+// terminating zero) without building a string; returns the end of the text.
+inline constexpr int kFixedTextBufferSize = 400;
+char* FormatFixedTo(char* buffer, double value, int decimals);
+// CAtof(FormatFixed(value, decimals)), mostly without the text: the value a
+// number written with that many decimals has when it is read back.
+double FixedTextValue(double value, int decimals);
 // printf("%d") / ("%lld").
 std::string FormatInt(long long value);
 // printf("%g")-like shortest text that reads back to the same double.

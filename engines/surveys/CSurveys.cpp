@@ -36,6 +36,11 @@ WellpathRowAngles ReadWellpathRowAngles(const GridModel& grid, int row, bool raw
     return a;
 }
 
+WellpathStation ReadWellpathStation(const GridModel& grid, int row, bool raw, int useSagInclination) {
+    const WellpathRowAngles a = ReadWellpathRowAngles(grid, row, raw, useSagInclination);
+    return WellpathStationOf(a.md, a.inc, a.azi);
+}
+
 WellpathRowInput WellpathStep(const WellpathRowAngles& above, const WellpathRowAngles& here, double tvd,
                               double north, double east) {
     WellpathRowInput in;
@@ -88,7 +93,8 @@ void CSurveys::CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double v
         return;
     const bool raw = listing == kRawSurveysListing;
     const int firstOut = raw ? 20 : 4;
-    WellpathRowAngles above = ReadWellpathRowAngles(grid, firstRow - 1, raw, useSagInclination);
+    const WellpathSection section = WellpathSectionOf(vsAzimuth, vsOriginNorth, vsOriginEast);
+    WellpathStation above = ReadWellpathStation(grid, firstRow - 1, raw, useSagInclination);
     double tvd = CAtof(grid.TextMatrix(firstRow - 1, firstOut));
     double north = CAtof(grid.TextMatrix(firstRow - 1, firstOut + 1));
     double east = CAtof(grid.TextMatrix(firstRow - 1, firstOut + 2));
@@ -99,17 +105,18 @@ void CSurveys::CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double v
             ClearWellpathCells(grid, r, firstOut);
             continue; // every row below stays empty too
         }
-        const WellpathRowAngles here = ReadWellpathRowAngles(grid, r, raw, useSagInclination);
-        const WellpathRowResult out = ComputeWellpathRow(WellpathStep(above, here, tvd, north, east), method,
-                                                         perLength, vsAzimuth, vsOriginNorth, vsOriginEast);
+        const WellpathStation here = ReadWellpathStation(grid, r, raw, useSagInclination);
+        const WellpathRowResult out =
+            ComputeWellpathCourse(above, here, tvd, north, east, method, perLength, section);
         // The next row starts from the eight-decimal position, as it would
-        // read it from the cells; the cells show it with two.
+        // read it from the cells; the cells show it with two. A position that
+        // is not a number shows empty and reads as 0.
         const double position[4] = {out.tvd, out.north, out.east, out.verticalSection};
         double kept[4];
         for (int k = 0; k < 4; ++k) {
-            const std::string eightDecimals = FormatSurveyCell(position[k], 8);
-            kept[k] = CAtof(eightDecimals);
-            grid.SetTextMatrix(r, firstOut + k, eightDecimals.empty() ? std::string() : FormatFixed(kept[k], 2));
+            const bool shown = std::isfinite(position[k]);
+            kept[k] = shown ? FixedTextValue(position[k], 8) : 0.0;
+            WriteWellpathCell(grid, r, firstOut + k, shown ? kept[k] : position[k], 2);
         }
         WriteWellpathRateCells(grid, r, firstOut, out);
         tvd = kept[0];

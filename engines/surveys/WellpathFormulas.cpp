@@ -51,36 +51,67 @@ double FormulasTurnSign(double azimuthChange) {
 }
 
 // The general tool-face formula from the angle between the two directions.
-double FormulasGeneralToolFace(double inc1, double inc2, double azimuthChange) {
-    double between = ClampedAcos(std::cos(inc1) * std::cos(inc2) + std::sin(inc1) * std::sin(inc2) *
-                                                                        std::cos(azimuthChange));
-    double p = (std::cos(between) * std::cos(inc1) - std::cos(inc2)) / (std::sin(between) * std::sin(inc1));
-    return FormulasTurnSign(azimuthChange) * ClampedAcos(p);
+double FormulasGeneralToolFace(const CourseDirections& course) {
+    double between =
+        ClampedAcos(course.cosInc1 * course.cosInc2 + course.sinInc1 * course.sinInc2 * course.cosAzimuthChange);
+    double p = (std::cos(between) * course.cosInc1 - course.cosInc2) / (std::sin(between) * course.sinInc1);
+    return FormulasTurnSign(course.azi2 - course.azi1) * ClampedAcos(p);
 }
 
-// The tool-face cases before the general formula. The resampled table also
-// treats arriving at vertical (180) and a turn at constant near-zero
-// inclination (90 right, 270 left).
-double FormulasToolFace(double inc1, double inc2, double azi1, double azi2, bool resampledRules) {
+// The tool-face cases before the general formula, true with `toolFace` set
+// when one applies. The resampled table also treats arriving at vertical
+// (180) and a turn at constant near-zero inclination (90 right, 270 left).
+bool FormulasRuleToolFace(double inc1, double inc2, double azi1, double azi2, bool resampledRules,
+                          double& toolFace) {
     double incChange = inc2 - inc1;
     double azimuthChange = azi2 - azi1;
     if (incChange == 0.0 && azimuthChange == 0.0)
-        return 0.0;
-    if (inc1 == 0.0)
-        return azi2 * kRadToDeg;
-    if (resampledRules && inc2 == 0.0)
-        return 180.0;
-    if (azimuthChange == 0.0)
-        return inc2 > inc1 ? 0.0 : (resampledRules ? 180.0 : kSurveyPi * kRadToDeg);
-    if (resampledRules && incChange == 0.0 && inc2 < 0.00001)
-        return azimuthChange > 0.0 ? 90.0 : 270.0;
-    return FormulasGeneralToolFace(inc1, inc2, azimuthChange) * kRadToDeg;
+        toolFace = 0.0;
+    else if (inc1 == 0.0)
+        toolFace = azi2 * kRadToDeg;
+    else if (resampledRules && inc2 == 0.0)
+        toolFace = 180.0;
+    else if (azimuthChange == 0.0)
+        toolFace = inc2 > inc1 ? 0.0 : (resampledRules ? 180.0 : kSurveyPi * kRadToDeg);
+    else if (resampledRules && incChange == 0.0 && inc2 < 0.00001)
+        toolFace = azimuthChange > 0.0 ? 90.0 : 270.0;
+    else
+        return false;
+    return true;
+}
+
+double FormulasToolFace(double inc1, double inc2, double azi1, double azi2, bool resampledRules) {
+    double toolFace = 0.0;
+    if (FormulasRuleToolFace(inc1, inc2, azi1, azi2, resampledRules, toolFace))
+        return toolFace;
+    return FormulasGeneralToolFace(CourseDirectionsOf(inc1, inc2, azi1, azi2)) * kRadToDeg;
 }
 
 } // namespace
 
+CourseDirections CourseDirectionsOf(double inc1, double inc2, double azi1, double azi2) {
+    CourseDirections course;
+    course.inc1 = inc1;
+    course.inc2 = inc2;
+    course.azi1 = azi1;
+    course.azi2 = azi2;
+    course.sinInc1 = std::sin(inc1);
+    course.cosInc1 = std::cos(inc1);
+    course.sinInc2 = std::sin(inc2);
+    course.cosInc2 = std::cos(inc2);
+    course.cosAzimuthChange = std::cos(azi2 - azi1);
+    return course;
+}
+
 double GridRowToolFace(double inc1, double inc2, double azi1, double azi2) {
     return FormulasToolFace(inc1, inc2, azi1, azi2, false);
+}
+
+double GridRowToolFace(const CourseDirections& course) {
+    double toolFace = 0.0;
+    if (FormulasRuleToolFace(course.inc1, course.inc2, course.azi1, course.azi2, false, toolFace))
+        return toolFace;
+    return FormulasGeneralToolFace(course) * kRadToDeg;
 }
 
 double ResampledRowToolFace(double inc1, double inc2, double azi1, double azi2) {

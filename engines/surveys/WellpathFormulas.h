@@ -32,10 +32,20 @@ inline double RatioFactorNested(double dogleg);
 // the origin (originNorth, originEast): (N - N0) cos V + (E - E0) sin V.
 double VerticalSectionOf(double north, double east, double originNorth, double originEast, double sectionAzimuth);
 
+// The two directions of a course with the sines and cosines its dogleg and
+// tool face take, worked out once for both.
+struct CourseDirections {
+    double inc1 = 0.0, inc2 = 0.0, azi1 = 0.0, azi2 = 0.0;
+    double sinInc1 = 0.0, cosInc1 = 1.0, sinInc2 = 0.0, cosInc2 = 1.0;
+    double cosAzimuthChange = 1.0; // of azi2 - azi1 as it is, not wrapped
+};
+CourseDirections CourseDirectionsOf(double inc1, double inc2, double azi1, double azi2);
+
 // Tool face in degrees of the change from (inc1, azi1) to (inc2, azi2) as the
 // survey grid shows it: 0 for no change, the new azimuth when leaving
 // vertical, 0 / 180 for a pure build / drop, else signed -180..180.
 double GridRowToolFace(double inc1, double inc2, double azi1, double azi2);
+double GridRowToolFace(const CourseDirections& course);
 
 // The same for the resampled survey-data table, which also treats arriving at
 // vertical (180) and a turn at constant near-zero inclination (90 / 270).

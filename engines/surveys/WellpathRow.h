@@ -18,11 +18,38 @@ struct WellpathRowResult {
     double courseLength = 0.0;
 };
 
+// A station's depth and direction (radians) with the sines and cosines the
+// courses above and below it both take.
+struct WellpathStation {
+    double md = 0.0;
+    double inc = 0.0, azi = 0.0;
+    double sinInc = 0.0, cosInc = 1.0, sinAzi = 0.0, cosAzi = 1.0;
+};
+WellpathStation WellpathStationOf(double md, double incDegrees, double aziDegrees);
+
+// The line the vertical section is measured along: its origin and the cosine
+// and sine of its azimuth.
+struct WellpathSection {
+    double originNorth = 0.0, originEast = 0.0;
+    double cosAzimuth = 1.0, sinAzimuth = 0.0;
+};
+WellpathSection WellpathSectionOf(double azimuthDegrees, double originNorth, double originEast);
+
 // `method`: 1 minimum curvature, 2 tangential, 3 average angle, 4 radius of
 // curvature; any other value puts the position at 0. The vertical section is
 // taken on `vsAzimuth` (degrees) from the origin (vsOriginNorth, vsOriginEast).
 WellpathRowResult ComputeWellpathRow(const WellpathRowInput& in, int method, double perLength, double vsAzimuth,
                                      double vsOriginNorth, double vsOriginEast);
+// The same from stations already worked out, for a caller stepping down many
+// rows: each station's sines and cosines serve the course above and below it.
+WellpathRowResult ComputeWellpathCourse(const WellpathStation& upper, const WellpathStation& lower, double tvd1,
+                                        double north1, double east1, int method, double perLength,
+                                        const WellpathSection& section);
+
+// Writes `value` into a cell with fixed decimals, an empty text when it is not
+// a finite number. The cell is only written when its text changes, so a row
+// recomputed to what it showed costs no string and no repaint.
+void WriteWellpathCell(GridModel& grid, int row, int column, double value, int decimals);
 
 // Writes the nine cells of a computed row from `firstColumn` on: TVD, north,
 // east and vertical section with eight decimals, tool face with two, dogleg

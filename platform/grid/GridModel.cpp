@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string kGridModelEmptyText;
-
 int GridModelClamp(int value, int low, int high)
 {
     if (high < low)
@@ -137,12 +135,6 @@ GridCell* GridModel::MutableCell(int row, int col)
     if (!IsCell(row, col))
         return nullptr;
     return &m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
-}
-
-const std::string& GridModel::TextMatrix(int row, int col) const
-{
-    const GridCell* cell = CellAt(row, col);
-    return cell ? cell->text : kGridModelEmptyText;
 }
 
 void GridModel::SetTextMatrix(int row, int col, std::string text)
@@ -318,7 +310,7 @@ void GridModel::SetColWidth(int col, int width)
 const std::string& GridModel::ColComboList(int col) const
 {
     if (col < 0 || col >= Cols())
-        return kGridModelEmptyText;
+        return kEmptyText;
     return m_columns[static_cast<size_t>(col)].comboList;
 }
 

@@ -158,7 +158,10 @@ public:
     void SetFixedCols(int fixedCols); // clamped to 0..Cols()
 
     // ---- cell texts ----
-    const std::string& TextMatrix(int row, int col) const;
+    // Inline: the computing pages read thousands of cells at a time.
+    const std::string& TextMatrix(int row, int col) const {
+        return IsCell(row, col) ? m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text : kEmptyText;
+    }
     void SetTextMatrix(int row, int col, std::string text);
     const std::string& Text() const { return TextMatrix(m_row, m_col); } // current cell
     void SetText(std::string text) { SetTextMatrix(m_row, m_col, std::move(text)); }
@@ -290,6 +293,7 @@ public:
 
 private:
     friend class GridModelObserver;
+    inline static const std::string kEmptyText; // what a cell outside the grid reads as
     bool IsCell(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
     GridCell* MutableCell(int row, int col);
     void ClampCursor();

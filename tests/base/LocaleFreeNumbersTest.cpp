@@ -2,9 +2,17 @@
 // conversions must still write and read "." as the decimal point.
 #include "base/LocaleFreeNumbers.h"
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <string_view>
 
 TEST(LocaleFreeNumbers, RunsUnderAGermanLocaleYetWritesAndReadsDecimalPoints) {
     // Proves the test really runs where printf would write a decimal comma.
@@ -62,4 +70,116 @@ TEST(LocaleFreeNumbers, ParseWholeDoubleAcceptsOnlyACompleteNumber) {
     EXPECT_FALSE(ParseWholeDouble("2.75 ft", value));
     EXPECT_FALSE(ParseWholeDouble("", value));
     EXPECT_FALSE(ParseWholeDouble("1e999", value));
+}
+
+namespace {
+
+// The library's own conversions, which the helpers must agree with bit for
+// bit: std::to_chars in fixed notation, and std::from_chars after the sign
+// (CAtof's general reader).
+std::string LibraryFixed(double value, int decimals) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+double LibraryRead(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    return negative ? -value : value;
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+} // namespace
+
+TEST(LocaleFreeNumbers, FixedTextsOfAwkwardValues) {
+    // Half-way cases of the binary value go to the even neighbour; a value that
+    // rounds to zero keeps its minus sign; the text reads back to the double
+    // nearest it.
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+        double readBack;
+    } cases[] = {
+        {1.0 / 512, 8, "0.00195312", 0.00195312},   {3.0 / 512, 8, "0.00585938", 0.00585938},
+        {1.005, 2, "1.00", 1.0},                    {2.675, 2, "2.67", 2.67},
+        {-2.5, 0, "-2", -2.0},                      {123456.785, 2, "123456.79", 123456.79},
+        {-1e-9, 8, "-0.00000000", -0.0},            {-0.0, 2, "-0.00", -0.0},
+        {1e-9, 8, "0.00000000", 0.0},               {90071992.5474099, 8, "90071992.54740991", 90071992.54740991},
+        {4.9e-324, 3, "0.000", 0.0},                {1e20, 1, "100000000000000000000.0", 1e20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " with " << c.decimals);
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text);
+        EXPECT_TRUE(SameBits(FixedTextValue(c.value, c.decimals), c.readBack));
+    }
+    // No number reads back as 0.
+    EXPECT_TRUE(SameBits(FixedTextValue(std::nan(""), 8), 0.0));
+    EXPECT_TRUE(SameBits(FixedTextValue(-HUGE_VAL, 8), 0.0));
+}
+
+TEST(LocaleFreeNumbers, FixedTextsAgreeWithTheLibraryBitForBit) {
+    // Random depths and positions, half-way binary fractions k / 2^j, decimals
+    // ending in 5, values at the edge of the exact range (2^53 / 10^d), tiny
+    // and huge values and any bit pattern at all, each with every number of
+    // decimals from 0 to 12.
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto sign = [&] { return unit(random) < 0.5 ? -1.0 : 1.0; };
+    const std::function<double(int)> kinds[] = {
+        [&](int) { return sign() * unit(random) * 40000.0; },
+        [&](int) {
+            const double oddNumerator = std::floor(unit(random) * 1e6) * 2 + 1;
+            return sign() * std::ldexp(oddNumerator, -1 - static_cast<int>(unit(random) * 40));
+        },
+        [&](int d) { return sign() * (std::floor(unit(random) * 1e9) * 10 + 5) / std::pow(10.0, d + 1); },
+        [&](int d) { return sign() * std::ldexp(1.0, 53) / std::pow(10.0, d) * (0.999 + unit(random) * 0.002); },
+        [&](int) { return sign() * std::pow(10.0, unit(random) * 40 - 20); },
+        [&](int) { return std::bit_cast<double>(random()); },
+    };
+    int mismatches = 0;
+    for (int i = 0; i < 4000; ++i) {
+        for (const auto& kind : kinds) {
+            for (int decimals = 0; decimals <= 12; ++decimals) {
+                const double value = kind(decimals);
+                if (!std::isfinite(value))
+                    continue;
+                const std::string expected = LibraryFixed(value, decimals);
+                const bool same = FormatFixed(value, decimals) == expected &&
+                                  SameBits(FixedTextValue(value, decimals), LibraryRead(expected)) &&
+                                  SameBits(CAtof(expected), LibraryRead(expected));
+                if (!same && ++mismatches <= 5)
+                    ADD_FAILURE() << std::hexfloat << value << " with " << decimals << " decimals";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(LocaleFreeNumbers, CAtofReadsPlainDecimalsAsTheLibraryDoes) {
+    // Up to 24 digits with the point anywhere and either sign: past 2^53 or
+    // past 19 digits the general reader takes over, with the same result.
+    std::mt19937_64 random(88);
+    int mismatches = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 24);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (!SameBits(CAtof(text), LibraryRead(text)) && ++mismatches <= 5)
+            ADD_FAILURE() << text;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(SameBits(CAtof("-0"), -0.0));
+    EXPECT_TRUE(SameBits(CAtof("9007199254740993"), 9007199254740992.0));
+    EXPECT_TRUE(SameBits(CAtof(" 1.5e2x"), 150.0));
 }

@@ -5,8 +5,12 @@
 #include "tests/engines/surveys/SurveyTestData.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -315,4 +319,40 @@ TEST(CSurveysGrid, InterpolateAtTrueVerticalDepth) {
     inc = -999;
     surveys.InterpolateGridAtTVD(g.grid, &below, &inc, &azi, &tvd, &north, &east, &md);
     EXPECT_EQ(inc, -999);
+}
+
+TEST(CSurveysGrid, RowsDownTheGridShowTheRowByRowPositionsWithTwoDecimals) {
+    // A wandering survey: vertical at the top, a repeated station, turns
+    // through north, drops and builds. Computed row by row, every row shows
+    // its position with eight decimals and the next row reads it back;
+    // computed down the grid in one pass, the same positions with two
+    // decimals and the same rates.
+    std::mt19937 random(4242);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::vector<double>> stations{{0, 0, 0}, {150, 0, 0}};
+    double md = 150, inc = 0, azi = 0;
+    for (int k = 0; k < 400; ++k) {
+        md += k == 57 ? 0.0 : std::round(unit(random) * 9000) / 100;
+        inc = std::clamp(inc + (unit(random) - 0.35) * 4, 0.0, 120.0);
+        azi = std::fmod(azi + (unit(random) - 0.5) * 30 + 360.0, 360.0);
+        stations.push_back({md, std::round(inc * 100) / 100, std::round(azi * 100) / 100});
+    }
+    for (int listing : {kActualSurveysListing, kRawSurveysListing}) {
+        for (int method : {kMinimumCurvature, kTangential, kAverageAngle, kRadiusOfCurvature}) {
+            SCOPED_TRACE(testing::Message() << "listing " << listing << ", method " << method);
+            SurveyGrid byRow(stations, listing), downTheGrid(stations, listing);
+            byRow.Compute(method, 100, 37.5, 12.0, -8.0);
+            CSurveys surveys;
+            surveys.CalcWellpathRows(37.5, 12.0, -8.0, 100, downTheGrid.grid, method, 2, downTheGrid.grid.Rows() - 1,
+                                     listing, 1, 0, [](int) { return true; });
+            for (int r = 2; r < byRow.grid.Rows(); ++r) {
+                for (int item = 0; item < 9; ++item) {
+                    const std::string& eightDecimals = byRow.Text(r, item);
+                    const std::string expected =
+                        item < 4 && !eightDecimals.empty() ? FormatFixed(CAtof(eightDecimals), 2) : eightDecimals;
+                    ASSERT_EQ(downTheGrid.Text(r, item), expected) << "row " << r << ", item " << item;
+                }
+            }
+        }
+    }
 }
