@@ -136,21 +136,11 @@ std::string CSurveys::CalcVerticalSection(std::string& text, const double* vsAzi
 
 namespace {
 
-// Sines and cosines of one station's direction.
-struct StationDirection {
-    double inc = 0.0, azi = 0.0; // radians
-    double sinInc = 0.0, cosInc = 1.0, sinAzi = 0.0, cosAzi = 1.0;
-};
+// Sines and cosines of one station's direction (its depth unused).
+using StationDirection = WellpathStation;
 
 inline StationDirection DirectionOf(double incDegrees, double aziDegrees) {
-    StationDirection d;
-    d.inc = incDegrees * kDegToRad;
-    d.azi = aziDegrees * kDegToRad;
-    d.sinInc = std::sin(d.inc);
-    d.cosInc = std::cos(d.inc);
-    d.sinAzi = std::sin(d.azi);
-    d.cosAzi = std::cos(d.azi);
-    return d;
+    return WellpathStationOf(0.0, incDegrees, aziDegrees);
 }
 
 // Stepping down a survey asks for the direction of each station twice: as the

@@ -19,18 +19,6 @@ constexpr double kWellpathRowSameAzimuth = 1e-12;
 
 } // namespace
 
-WellpathStation WellpathStationOf(double md, double incDegrees, double aziDegrees) {
-    WellpathStation station;
-    station.md = md;
-    station.inc = incDegrees * kDegToRad;
-    station.azi = aziDegrees * kDegToRad;
-    station.sinInc = std::sin(station.inc);
-    station.cosInc = std::cos(station.inc);
-    station.sinAzi = std::sin(station.azi);
-    station.cosAzi = std::cos(station.azi);
-    return station;
-}
-
 WellpathSection WellpathSectionOf(double azimuthDegrees, double originNorth, double originEast) {
     WellpathSection section;
     section.originNorth = originNorth;

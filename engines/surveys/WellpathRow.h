@@ -2,6 +2,10 @@
 // One row of the survey grid computed from the row above it, on numbers: the
 // four survey methods, rates, dogleg severity, vertical section and tool face.
 
+#include "engines/surveys/SurveyAngles.h"
+
+#include <cmath>
+
 class GridModel;
 
 struct WellpathRowInput {
@@ -25,7 +29,17 @@ struct WellpathStation {
     double inc = 0.0, azi = 0.0;
     double sinInc = 0.0, cosInc = 1.0, sinAzi = 0.0, cosAzi = 1.0;
 };
-WellpathStation WellpathStationOf(double md, double incDegrees, double aziDegrees);
+inline WellpathStation WellpathStationOf(double md, double incDegrees, double aziDegrees) {
+    WellpathStation station;
+    station.md = md;
+    station.inc = incDegrees * kDegToRad;
+    station.azi = aziDegrees * kDegToRad;
+    station.sinInc = std::sin(station.inc);
+    station.cosInc = std::cos(station.inc);
+    station.sinAzi = std::sin(station.azi);
+    station.cosAzi = std::cos(station.azi);
+    return station;
+}
 
 // The line the vertical section is measured along: its origin and the cosine
 // and sine of its azimuth.
