@@ -611,9 +611,10 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // The rotating string element by element up from the bit, stepped in
     // the same pass as the first pair's chains, which read its buckling
     // loads: that pass waits on its chains' square roots, and the rotating
-    // string's work fills the wait.
+    // string's work fills the wait. Kept inline in that pass: called out of
+    // line, the chains' running values go to memory around every call.
     TndChain rotating;
-    auto rotateAt = [&](size_t j) {
+    auto rotateAt = [&](size_t j) __attribute__((always_inline)) {
         TndElementLoads& el = loads[j];
         ElementState& st = rotating.m_state;
         StepSoftStringTension(st.m_dTension, st.m_dEffectiveTension, el.m_dAxialWeightTerm, st.m_dFrictionForce,
