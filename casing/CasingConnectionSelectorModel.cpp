@@ -80,7 +80,7 @@ void CasingConnectionSelectorModel::OnInitDialog() {
                                         "Connection OD " + d, "Area Tube " + a, "Area Conn " + a,
                                         "Tensile Eff (%)", "Compression Eff (%)", f, p};
     m_columnHeadings[m_nFamilyApiCoupled] = {"Tube OD " + d, "Weight (ppf)", "Tube ID " + d,
-                                             "Connection OD - Reg " + d, "Connection OD - Spec Clearance" + d,
+                                             "Connection OD - Reg " + d, kSpecialClearanceOdHeading + d,
                                              "L4 - M " + d, "E1 Pitch Diameter " + d, "L1 Length " + d,
                                              "d1 " + d, f, p};
     m_columnHeadings[m_nFamilyApiExtremeLine] = {"Tube OD " + d, "Weight (ppf)", "Tube ID " + d, "H " + d,

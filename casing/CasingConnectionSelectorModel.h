@@ -34,6 +34,11 @@
 
 class ProjectDocument;
 
+// Heading of the special-clearance coupling OD column of round-thread and
+// buttress tables, abbreviated as the program has always shown it and with no
+// blank before the unit label that follows.
+inline constexpr const char* kSpecialClearanceOdHeading = "Connection OD - Spec Clearance";
+
 class CasingConnectionSelectorModel {
 public:
     // The three table families, in the order of their column kinds and headings.

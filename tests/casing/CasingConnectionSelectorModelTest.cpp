@@ -85,7 +85,7 @@ TEST_F(SelectorTest, ListsTheTablesByNameAndReadsTheFirst) {
     EXPECT_EQ(selector->m_strSealType, "Thread compound");
     // The program's headings replace the file's.
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 3), "Connection OD - Reg (in)");
-    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 4), "Connection OD - Spec Clearance(in)");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 4), std::string(kSpecialClearanceOdHeading) + "(in)");
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(0, 9), "Tensile Strength (klbs)");
     EXPECT_EQ(selector->m_strYieldStrength, "80000");
     EXPECT_EQ(selector->m_strTensileStrength, "100000");
