@@ -185,13 +185,13 @@ public:
     // The same in two steps: the terms that depend on the pipe and its hole
     // alone (w, E I, clearance), which an element keeps from bit depth to bit
     // depth, and the loads from them at the element's inclination (its sine
-    // given) and axial load.
+    // given) and axial load. The terms hold the output factor they were
+    // worked out with.
     static void CalcBucklingTerms(double weightPerLength, double stiffness, double clearance, double outputFactor,
                                   TorqueDragBucklingTerms& terms);
     static void CalcBucklingLoadsWithTerms(const TorqueDragBucklingTerms& terms, double inclination,
                                            double sinInclination, double axialLoad, double inclinationChange,
-                                           double outputFactor, double& sinusoidalLoad, double& helicalLoad,
-                                           int helicalMode);
+                                           double& sinusoidalLoad, double& helicalLoad, int helicalMode);
 
     // Fatigue row of an element: the actual dogleg (deg/30 length units) and
     // Lubinski's critical rotating dogleg of grade-S pipe under the axial load

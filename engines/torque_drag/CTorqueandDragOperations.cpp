@@ -9,6 +9,7 @@
 #include "base/TextRows.h"
 #include "base/Units.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/torque_drag/TorqueDragChainStep.h"
 #include "engines/torque_drag/TorqueDragConstants.h"
 #include "engines/torque_drag/TorqueDragElementLoads.h"
 #include "engines/torque_drag/TorqueDragRun.h"
@@ -25,6 +26,17 @@
 namespace {
 
 using TndElementLoads = TorqueDragElementLoads;
+
+// What an element's critical buckling loads owe to the bit depth: worked out
+// afresh, from the row's terms with its rotating tension (a build or drop),
+// the row's alone while that tension is finite (no build or drop), or none
+// (no clearance).
+enum TorqueDragBucklingKept : int {
+    kTndBucklingWorkedOut,
+    kTndBucklingFromTerms,
+    kTndBucklingKeptWhileFinite,
+    kTndBucklingNone
+};
 
 // One chain of element steps.
 struct TndChain {
@@ -92,9 +104,13 @@ struct TndPairTotals {
 
 // The chains whose tensions the second pass over the elements reads: pick-up
 // (tripping out), slack-off (tripping in), sliding, overpull, reaming in and
-// out; each keeps its effective tension and friction at every element.
+// out; each keeps its effective tension and friction at every element. The
+// reaming chains keep their normal force too: with no tension offset it is
+// the side force their torques take, so it is not worked out twice.
 constexpr size_t kTndKeptChains = 6;
-constexpr size_t kTndChainColumns = 2 * kTndKeptChains;
+constexpr size_t kTndReamInSideForceColumn = 2 * kTndKeptChains;
+constexpr size_t kTndReamOutSideForceColumn = kTndReamInSideForceColumn + 1;
+constexpr size_t kTndChainColumns = kTndReamOutSideForceColumn + 1;
 
 // A chain as its step left it at one element.
 struct TndChainAt {
@@ -158,6 +174,16 @@ void TndWorkOutRowTerms(const TndElementLoads& el, const TndRowTermFactors& f, T
     terms.m_dHelicalTerm = 0.0;
     if (f.m_dBucklingFriction != 0.0 && stiffness > 0.0 && el.m_dHoleId > el.m_dOd)
         terms.m_dHelicalTerm = (el.m_dHoleId - el.m_dOd) / stiffness * inches / 1000.0 * f.m_dOutputFactor;
+    // Stretch (in) and twist (turns) of the element per unit of tension and
+    // of torque, for the bit depths that keep the pick-up stretch and the
+    // off-bottom twist alone: CalcStretchIncrement and CalcTwistIncrement
+    // with their divisions done once for the row.
+    const double od2 = el.m_dOd * el.m_dOd;
+    const double id2 = el.m_dId * el.m_dId;
+    terms.m_dStretchPerTension =
+        el.m_dLengthFeet * Units::kPoundsPerKiloNewton / (f.m_dForceFactor * (od2 - id2) * 1963500.0);
+    terms.m_dTwistPerTorque = Units::kKiloFootPoundsPerKiloNewtonMetreTwist /
+                              (f.m_dTorqueFactor * (od2 * od2 - id2 * id2) * 50.16) * el.m_dLengthFeet;
 }
 
 // True while the row's kept terms were worked out from this element.
@@ -470,6 +496,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dShoulderForce = 0.0;
         el.m_dCentralizerDrag = 0.0;
         el.m_dRotatingToolFace = 0.0;
+        el.m_nBucklingKept = kTndBucklingWorkedOut;
         TorqueDragRowTerms& terms = rowTerms[static_cast<size_t>(i)];
         if (!TndRowTermsHold(terms, el))
             TndWorkOutRowTerms(el, factors, terms);
@@ -481,6 +508,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dReamingAxialShare = terms.m_dReamingAxialShare;
         el.m_dReamingTangentialShare = terms.m_dReamingTangentialShare;
         el.m_dHelicalTerm = terms.m_dHelicalTerm;
+        el.m_dStretchPerTension = terms.m_dStretchPerTension;
+        el.m_dTwistPerTorque = terms.m_dTwistPerTorque;
 
         if (m_bBowSpringForce)
             el.m_dCentralizerDrag = TndCentralizerDrag(s, el, paf);
@@ -614,6 +643,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // string's work fills the wait. Kept inline in that pass: called out of
     // line, the chains' running values go to memory around every call.
     TndChain rotating;
+    // |Te| < 1e100 over a factor above 1e-50, times 1000, over more than
+    // 1e-100 in stays below 1e253: finite.
+    const bool pafOfOrdinarySize = std::fabs(paf) > 1e-50;
     auto rotateAt = [&](size_t j) __attribute__((always_inline)) {
         TndElementLoads& el = loads[j];
         ElementState& st = rotating.m_state;
@@ -629,16 +661,31 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                                            el.m_dInclinationChange, el.m_dLateralWeightTerm);
 
         // Critical buckling loads with the weight and the curvature force
-        // per inch of the rotating string.
+        // per inch of the rotating string. An element kept from the bit
+        // depth before keeps loads that its tension does not change; the
+        // tension per inch need only be finite, which a tension of ordinary
+        // size makes certain without dividing.
         const double inches = el.m_dLengthFeet * 12.0;
+        if (el.m_nBucklingKept == kTndBucklingNone ||
+            (el.m_nBucklingKept == kTndBucklingKeptWhileFinite && pafOfOrdinarySize &&
+             std::fabs(el.m_dRotatingOff) < 1e100 && inches > 1e-100))
+            return;
+        if (el.m_nBucklingKept == kTndBucklingFromTerms) {
+            CalcBucklingLoadsWithTerms(bucklingTerms[static_cast<size_t>(el.m_nRow)], el.m_dInclination, el.m_dSin,
+                                       el.m_dRotatingOff / paf * 1000.0 / inches, el.m_dInclinationChange,
+                                       el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
+            return;
+        }
         const double weightPerInch = rowTerms[static_cast<size_t>(el.m_nRow)].m_dWeightPerInch;
         const double tensionPounds = el.m_dRotatingOff / paf * 1000.0;
         const double inertia =
             (el.m_dOd * el.m_dOd * el.m_dOd * el.m_dOd - el.m_dId * el.m_dId * el.m_dId * el.m_dId) * kTndPiOver64;
         const double clearance = el.m_dHoleId - el.m_dContactOd;
+        el.m_nBucklingKept = kTndBucklingWorkedOut;
         if (clearance <= 0.0) {
             el.m_dSinusoidalLoad = 0.0;
             el.m_dHelicalLoad = 0.0;
+            el.m_nBucklingKept = kTndBucklingNone;
         } else {
             // The terms of the pipe in its hole stay with the element's
             // row while the bit moves on below it.
@@ -656,7 +703,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                     !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
                     terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
                     CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                               el.m_dInclinationChange, paf, terms.m_dKeptSinusoidalLoad,
+                                               el.m_dInclinationChange, terms.m_dKeptSinusoidalLoad,
                                                terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
                     terms.m_bLoadsKept = true;
                     terms.m_dKeptInclination = el.m_dInclination;
@@ -666,10 +713,12 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 }
                 el.m_dSinusoidalLoad = terms.m_dKeptSinusoidalLoad;
                 el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
+                el.m_nBucklingKept = kTndBucklingKeptWhileFinite;
             } else {
                 CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                           el.m_dInclinationChange, paf, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
+                                           el.m_dInclinationChange, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
                                            s.m_nBucklingModel);
+                el.m_nBucklingKept = kTndBucklingFromTerms;
             }
         }
     };
@@ -777,17 +826,22 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             const double axialShare = el.m_dReamingAxialShare;
 
             // The chains of the pipe alone and those of the pipe with the
-            // outer string round it.
+            // outer string round it. Pulling, the viscous and centraliser
+            // drag add to the tension; slacking off they take from it.
+            const double drag = el.m_dViscousDrag + el.m_dCentralizerDrag;
+            const double pulled = el.m_dAxialWeightTerm + el.m_dShoulderForce + drag;
+            const double slacked = el.m_dAxialWeightTerm + el.m_dShoulderForce - drag;
+            const double outerPulled = el.m_dOuterAxialWeightTerm + el.m_dShoulderForce + drag;
+            const double outerSlacked = el.m_dOuterAxialWeightTerm + el.m_dShoulderForce - drag;
+            const double toEffective = el.m_dPressureForce - piston;
+            const double azimuthTerm = el.m_dAzimuthChange * el.m_dSin;
             auto step = [&](TndChain& chain, bool outer, double friction, int direction, double share,
                             double subtracted, double offset) {
-                ElementState& st = chain.m_state;
-                StepSoftStringTerms(st.m_dTension, st.m_dEffectiveTension,
-                                    outer ? el.m_dOuterAxialWeightTerm : el.m_dAxialWeightTerm,
-                                    outer ? el.m_dOuterLateralWeightTerm : el.m_dLateralWeightTerm, el.m_dSin,
-                                    st.m_dFrictionForce, el.m_dShoulderForce, el.m_dViscousDrag, piston,
-                                    el.m_dPressureForce, el.m_dAzimuthChange, el.m_dInclinationChange, friction,
-                                    st.m_dEffectiveTensionCopy, subtracted, direction, share, offset,
-                                    el.m_dCentralizerDrag);
+                const double load = outer ? (direction > 0 ? outerPulled : outerSlacked)
+                                          : (direction > 0 ? pulled : slacked);
+                return StepTorqueDragChain(chain.m_state, load, toEffective - subtracted,
+                                    outer ? el.m_dOuterLateralWeightTerm : el.m_dLateralWeightTerm,
+                                    el.m_dInclinationChange, azimuthTerm, friction * direction * share, offset);
             };
             const double helicalTripIn = helical(el, tripIn.m_state.m_dEffectiveTension);
             const double helicalInner = helical(el, innerSlackOff.m_state.m_dEffectiveTension);
@@ -800,8 +854,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             }
             step(sliding, false, muSlackOff, -1, 1.0, s.m_dWobSliding, -helicalSliding);
             step(overpull, false, muPickUp, 1, 1.0, -s.m_dOverpull, 0.0);
-            step(reamIn, false, muSlackOff, -1, axialShare, 0.0, 0.0);
-            step(reamOut, false, muReamOut, 1, axialShare, 0.0, 0.0);
+            const double reamInSideForce = step(reamIn, false, muSlackOff, -1, axialShare, 0.0, 0.0);
+            const double reamOutSideForce = step(reamOut, false, muReamOut, 1, axialShare, 0.0, 0.0);
             for (size_t k = 0; k < overpullSteps.size(); ++k) {
                 step(overpullSteps[k], false, muPickUp, 1, 1.0, -results.m_apparentOverpull[k].m_dActual, 0.0);
                 step(wobSteps[k], false, muSlackOff, -1, 1.0, results.m_apparentWob[k].m_dActual, 0.0);
@@ -817,6 +871,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             keep(3, overpull);
             keep(4, reamIn);
             keep(5, reamOut);
+            kept[kTndReamInSideForceColumn] = reamInSideForce;
+            kept[kTndReamOutSideForceColumn] = reamOutSideForce;
         }
 
         if (p == 0)
@@ -836,12 +892,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
             const double toTorque = el.m_dTorqueArm;
             offTorque += el.m_dRotatingSideForce * mu * toTorque;
             onTorque += onSideForce * mu * toTorque;
-            const double reamInSideForce = CalcSideForceTerms(reamInAt.m_dEffectiveTension, el.m_dAzimuthChange,
-                                                              el.m_dSin, el.m_dInclinationChange,
-                                                              el.m_dLateralWeightTerm);
-            const double reamOutSideForce = CalcSideForceTerms(reamOutAt.m_dEffectiveTension,
-                                                               el.m_dAzimuthChange, el.m_dSin, el.m_dInclinationChange,
-                                                               el.m_dLateralWeightTerm);
+            const double reamInSideForce = kept[kTndReamInSideForceColumn];
+            const double reamOutSideForce = kept[kTndReamOutSideForceColumn];
             reamInTorque += reamInSideForce * muSlackOff * tangentialShare * toTorque;
             reamOutTorque += reamOutSideForce * muReamOut * tangentialShare * toTorque;
 
@@ -891,10 +943,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                             CalcTwistIncrement(total.m_twist[static_cast<size_t>(operation)], torque,
                                                s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
                 } else {
-                    total.m_stretch[kTndOpTripOut] = CalcStretchIncrement(
-                        total.m_stretch[kTndOpTripOut], el.m_dLengthFeet, pickUpTension, b, od2, id2);
-                    total.m_twist[kTndOpRotOff] = CalcTwistIncrement(total.m_twist[kTndOpRotOff], offTorque,
-                                                                     s.m_dTorqueFactor, el.m_dLengthFeet, od4, id4);
+                    total.m_stretch[kTndOpTripOut] += pickUpTension * el.m_dStretchPerTension;
+                    total.m_twist[kTndOpRotOff] += offTorque * el.m_dTwistPerTorque;
                 }
             }
 

@@ -575,6 +575,12 @@ bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDra
 // reaching past both ends of every course).
 void TndPrepareCourses(TorqueDragSetup& s) {
     const TorqueDragStationRows& stations = s.m_stations;
+    s.m_stationReach.resize(stations.size());
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const double md = stations[i][kTndStationMd];
+        const double deepest = std::isnan(md) ? std::numeric_limits<double>::infinity() : md;
+        s.m_stationReach[i] = i >= 2 ? std::max(s.m_stationReach[i - 1], deepest) : deepest;
+    }
     s.m_courses.assign(stations.size(), TorqueDragCourse{});
     for (size_t i = 1; i < stations.size(); ++i) {
         const TorqueDragRow& upper = stations[i - 1];
@@ -870,12 +876,21 @@ void CTorqueandDrag::BuildElements(const TorqueDragSetup& setup, double bitDepth
     const std::vector<TorqueDragStringPiece>& outerList =
         setup.m_bOuterString ? elements.m_outerString : elements.m_string;
 
-    // The station at or just below the bit.
+    // The station at or just below the bit: the first from station 1 whose
+    // MD is not above the bit depth, or the last station. The stations'
+    // reach grows down the list, so halving finds it.
     const TorqueDragStationRows& stations = setup.m_stations;
     const int lastStation = static_cast<int>(stations.size()) - 1;
     int bitStation = lastStation < 1 ? 0 : 1;
-    while (bitStation < lastStation && stations[static_cast<size_t>(bitStation)][kTndStationMd] < bitDepth)
-        ++bitStation;
+    if (lastStation >= 1 && setup.m_stationReach.size() == stations.size()) {
+        const auto first = setup.m_stationReach.begin() + 1;
+        bitStation = 1 + static_cast<int>(std::partition_point(first, setup.m_stationReach.begin() + lastStation,
+                                                               [bitDepth](double reach) { return reach < bitDepth; }) -
+                                          first);
+    } else {
+        while (bitStation < lastStation && stations[static_cast<size_t>(bitStation)][kTndStationMd] < bitDepth)
+            ++bitStation;
+    }
     elements.m_nBitStation = bitStation;
 
     TorqueDragElementTable& table = elements.m_table;

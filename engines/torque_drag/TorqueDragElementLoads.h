@@ -27,6 +27,9 @@ struct TorqueDragElementLoads {
     double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0, m_dContactOd = 0.0;
     double m_dSinusoidalLoad = 0.0; // force unit, positive
     double m_dHelicalLoad = 0.0;
+    // Whether the two loads above hold at the next bit depth too, which
+    // keeps the element where it was (TorqueDragBucklingKept).
+    int m_nBucklingKept = 0;
     double m_dInternalPressure = 0.0; // psi at the lower end
     double m_dExternalPressure = 0.0;
     double m_dRotatingOff = 0.0; // effective tension at the top, force unit
@@ -45,4 +48,7 @@ struct TorqueDragElementLoads {
     double m_dTorqueArm = 0.0;
     double m_dReamingAxialShare = 0.0;
     double m_dReamingTangentialShare = 0.0;
+    // Stretch (in) per unit of tension, twist (turns) per unit of torque.
+    double m_dStretchPerTension = 0.0;
+    double m_dTwistPerTorque = 0.0;
 };

@@ -203,6 +203,10 @@ struct TorqueDragSetup {
     // bit depth; m_topComponentRowTooWide 1 where that row's OD exceeds its
     // hole. No rows with an outer string, which splits the pieces there.
     std::vector<TorqueDragCourse> m_courses;
+    // The deepest MD of the stations from station 1 down to each (a MD that
+    // is not a number counts as the deepest), so that the station at or
+    // below a bit depth is found by halving; entry 0 is station 0's own.
+    std::vector<double> m_stationReach;
     TorqueDragElementTable m_topComponentRows;
     std::vector<int> m_topComponentRowTooWide;
     // Names the rows above, different for every run that works them out (0
@@ -276,6 +280,9 @@ struct TorqueDragBucklingTerms {
     double m_dClearance = 0.0;
     double m_dCrossover = 0.0;    // inclination below which the vertical load governs
     double m_dVerticalLoad = 0.0; // sinusoidal load of the vertical string
+    // The inclined-hole load over the square root of the lateral load F
+    // (lb/in): 2 sqrt(2 E I / r) / 1000 times the output factor.
+    double m_dLoadPerRootLateral = 0.0;
     bool m_bSet = false;
     // The loads of an element whose course neither builds nor drops, which
     // its tension does not change, with the inclination, its sine, the
@@ -311,6 +318,10 @@ struct TorqueDragRowTerms {
     double m_dReamingTangentialShare = 0.0;
     double m_dWeightPerInch = 0.0;
     double m_dHelicalTerm = 0.0;
+    // The element's stretch (in) per unit of tension and twist (turns) per
+    // unit of torque.
+    double m_dStretchPerTension = 0.0;
+    double m_dTwistPerTorque = 0.0;
 };
 
 // The elements of one bit depth (CTorqueandDrag::BuildElements).

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -601,4 +602,42 @@ TEST(CTorqueandDragRun, MetricTwinGivesTheSameElements) {
     EXPECT_EQ(metricSetup.m_strLengthLabel + metricSetup.m_strDiameterLabel + metricSetup.m_strForceLabel,
               "(m)(mm)(kdaN)");
     EXPECT_EQ(metricSetup.m_strSideForceLabel, "");
+}
+
+TEST(CTorqueandDragRun, TheBitStationIsTheFirstStationFromOneNotAboveTheBit) {
+    // The station at or below the bit is found by halving over the stations'
+    // reach; it must be the one a walk down the list stops at, also where a
+    // station's MD is out of order or not a number.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<double> mds; // of stations 1 to 12, ft
+    } cases[] = {
+        {"in order", {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000}},
+        {"one MD typed too deep", {1000, 2000, 3000, 9500, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000}},
+        {"one MD typed too shallow", {1000, 2000, 3000, 4000, 500, 6000, 7000, 8000, 9000, 10000, 11000, 12000}},
+        {"repeated MDs", {1000, 2000, 2000, 2000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000}},
+        {"an MD that is not a number", {1000, 2000, 3000, 4000, nan, 6000, 7000, 8000, 9000, 10000, 11000, 12000}},
+    };
+    for (const Case& c : cases) {
+        TorqueDragInputs in = BaseInputs();
+        for (size_t k = 0; k < c.mds.size(); ++k)
+            in.m_stations[k + 1][1] = c.mds[k];
+        const TorqueDragRunResult result = RunSetup(in);
+        ASSERT_EQ(result.m_bSuccess, 1) << c.name << ": " << result.m_strErrorMessage;
+        const TorqueDragSetup& halving = result.m_setup;
+        ASSERT_EQ(halving.m_stationReach.size(), halving.m_stations.size()) << c.name;
+        TorqueDragSetup walking = halving;
+        walking.m_stationReach.clear();
+        std::vector<double> bitDepths = {-1.0, 0.0, nan, 1e9};
+        for (const TorqueDragRow& station : halving.m_stations)
+            for (double shift : {-1.0, 0.0, 1.0})
+                bitDepths.push_back(station[kTndStationMd] + shift);
+        for (double bitDepth : bitDepths) {
+            TorqueDragElements byHalving, byWalking;
+            CTorqueandDrag::BuildElements(halving, bitDepth, byHalving);
+            CTorqueandDrag::BuildElements(walking, bitDepth, byWalking);
+            EXPECT_EQ(byHalving.m_nBitStation, byWalking.m_nBitStation) << c.name << " at " << bitDepth << " m";
+        }
+    }
 }
