@@ -2,8 +2,9 @@
 // copies kept in tests/fixtures/torque_drag/golden/<case>/: the fixture
 // project as it is, with every option on, with an expandable liner, with a
 // centralised casing in metres, and the 30,000 ft benchmark well (3,000 bit
-// depths). Any change to the engine's arithmetic or to the order in which it
-// adds things up shows here as a changed digit.
+// depths). Any change in what the engine works out shows here as a changed
+// digit; a new order of its additions moves only the last bits of a double,
+// far below the digits the files print, and must leave them as they are.
 
 #include "torque_drag/TorqueDragCommand.h"
 
