@@ -182,16 +182,13 @@ public:
                                   double inclinationChange, double clearance, double youngsModulus,
                                   double momentOfInertia, double outputFactor, double& sinusoidalLoad,
                                   double& helicalLoad, int helicalMode);
-    // The same in two steps: the terms that depend on the pipe and its hole
-    // alone (w, E I, clearance), which an element keeps from bit depth to bit
-    // depth, and the loads from them at the element's inclination (its sine
-    // given) and axial load. The terms hold the output factor they were
-    // worked out with.
+    // The terms that depend on the pipe and its hole alone (w, E I,
+    // clearance), which an element keeps from bit depth to bit depth; the
+    // loads from them at the element's inclination and axial load are
+    // TorqueDragBucklingTerms::LoadsAt. The terms hold the output factor they
+    // were worked out with.
     static void CalcBucklingTerms(double weightPerLength, double stiffness, double clearance, double outputFactor,
                                   TorqueDragBucklingTerms& terms);
-    static void CalcBucklingLoadsWithTerms(const TorqueDragBucklingTerms& terms, double inclination,
-                                           double sinInclination, double axialLoad, double inclinationChange,
-                                           double& sinusoidalLoad, double& helicalLoad, int helicalMode);
 
     // Fatigue row of an element: the actual dogleg (deg/30 length units) and
     // Lubinski's critical rotating dogleg of grade-S pipe under the axial load

@@ -4,6 +4,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
+#include "engines/torque_drag/TorqueDragBucklingTerms.h"
 #include "engines/torque_drag/TorqueDragConstants.h"
 #include "engines/torque_drag/TorqueDragRun.h"
 #include "engines/torque_drag/WearGroove.h"
@@ -38,8 +39,8 @@ void CTorqueandDrag::CalcBucklingLoads(double weightPerLength, double inclinatio
     }
     TorqueDragBucklingTerms terms;
     CalcBucklingTerms(weightPerLength, youngsModulus * momentOfInertia, clearance, outputFactor, terms);
-    CalcBucklingLoadsWithTerms(terms, inclination, std::sin(inclination), axialLoad, inclinationChange, sinusoidalLoad,
-                               helicalLoad, helicalMode);
+    terms.LoadsAt(inclination, std::sin(inclination), axialLoad, inclinationChange, sinusoidalLoad, helicalLoad,
+                  helicalMode);
 }
 
 void CTorqueandDrag::CalcBucklingTerms(double weightPerLength, double stiffness, double clearance,
@@ -56,23 +57,6 @@ void CTorqueandDrag::CalcBucklingTerms(double weightPerLength, double stiffness,
     terms.m_dCrossover = std::asin(std::clamp(0.97 * 0.97 * clearance * a, -1.0, 1.0));
     terms.m_dVerticalLoad = std::pow(stiffness * weightPerLength * weightPerLength, 0.333333) * 1.94 / 1000.0 * outputFactor;
     terms.m_dLoadPerRootLateral = 2.0 * std::sqrt(2.0 * stiffness / clearance) / 1000.0 * outputFactor;
-}
-
-void CTorqueandDrag::CalcBucklingLoadsWithTerms(const TorqueDragBucklingTerms& terms, double inclination,
-                                                double sinInclination, double axialLoad, double inclinationChange,
-                                                double& sinusoidalLoad, double& helicalLoad, int helicalMode) {
-    if (inclination < terms.m_dCrossover) {
-        sinusoidalLoad = terms.m_dVerticalLoad;
-    } else {
-        const double outOfPlane = axialLoad * inclinationChange * sinInclination;
-        const double inPlane = terms.m_dWeightPerLength * sinInclination + axialLoad * inclinationChange;
-        // The out-of-plane term enters to the fourth power: the square of its square.
-        const double outOfPlaneSquared = outOfPlane * outOfPlane;
-        const double lateralLoad = std::sqrt(inPlane * inPlane + outOfPlaneSquared * outOfPlaneSquared);
-        // 2 sqrt(2 F E I / r): the pipe's part of the root is the terms'.
-        sinusoidalLoad = std::sqrt(lateralLoad) * terms.m_dLoadPerRootLateral;
-    }
-    helicalLoad = (helicalMode == 2 ? 2.8278 : 1.41) * sinusoidalLoad;
 }
 
 void CTorqueandDrag::CalcCriticalRotatingDogleg(const int& forceUnit, double inclinationChange, double azimuthChange,

@@ -9,6 +9,7 @@
 #include "base/TextRows.h"
 #include "base/Units.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/torque_drag/TorqueDragBucklingTerms.h"
 #include "engines/torque_drag/TorqueDragChainStep.h"
 #include "engines/torque_drag/TorqueDragConstants.h"
 #include "engines/torque_drag/TorqueDragElementLoads.h"
@@ -671,9 +672,9 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
              std::fabs(el.m_dRotatingOff) < 1e100 && inches > 1e-100))
             return;
         if (el.m_nBucklingKept == kTndBucklingFromTerms) {
-            CalcBucklingLoadsWithTerms(bucklingTerms[static_cast<size_t>(el.m_nRow)], el.m_dInclination, el.m_dSin,
-                                       el.m_dRotatingOff / paf * 1000.0 / inches, el.m_dInclinationChange,
-                                       el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
+            bucklingTerms[static_cast<size_t>(el.m_nRow)].LoadsAt(
+                el.m_dInclination, el.m_dSin, el.m_dRotatingOff / paf * 1000.0 / inches, el.m_dInclinationChange,
+                el.m_dSinusoidalLoad, el.m_dHelicalLoad, s.m_nBucklingModel);
             return;
         }
         const double weightPerInch = rowTerms[static_cast<size_t>(el.m_nRow)].m_dWeightPerInch;
@@ -702,9 +703,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 if (!terms.m_bLoadsKept || !TndSameBits(terms.m_dKeptInclination, el.m_dInclination) ||
                     !TndSameBits(terms.m_dKeptSin, el.m_dSin) || !TndSameBits(terms.m_dKeptOutputFactor, paf) ||
                     terms.m_nKeptHelicalMode != s.m_nBucklingModel) {
-                    CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                               el.m_dInclinationChange, terms.m_dKeptSinusoidalLoad,
-                                               terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
+                    terms.LoadsAt(el.m_dInclination, el.m_dSin, axialLoad, el.m_dInclinationChange,
+                                  terms.m_dKeptSinusoidalLoad, terms.m_dKeptHelicalLoad, s.m_nBucklingModel);
                     terms.m_bLoadsKept = true;
                     terms.m_dKeptInclination = el.m_dInclination;
                     terms.m_dKeptSin = el.m_dSin;
@@ -715,9 +715,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
                 el.m_dHelicalLoad = terms.m_dKeptHelicalLoad;
                 el.m_nBucklingKept = kTndBucklingKeptWhileFinite;
             } else {
-                CalcBucklingLoadsWithTerms(terms, el.m_dInclination, el.m_dSin, axialLoad,
-                                           el.m_dInclinationChange, el.m_dSinusoidalLoad, el.m_dHelicalLoad,
-                                           s.m_nBucklingModel);
+                terms.LoadsAt(el.m_dInclination, el.m_dSin, axialLoad, el.m_dInclinationChange, el.m_dSinusoidalLoad,
+                              el.m_dHelicalLoad, s.m_nBucklingModel);
                 el.m_nBucklingKept = kTndBucklingFromTerms;
             }
         }

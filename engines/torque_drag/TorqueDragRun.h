@@ -15,6 +15,7 @@
 #include "base/TextRows.h"
 #include "engines/surveys/SurveyTable.h"
 #include "engines/torque_drag/CentralizerInterval.h"
+#include "engines/torque_drag/TorqueDragBucklingTerms.h"
 #include "engines/torque_drag/TorqueDragElementLoads.h"
 #include "engines/torque_drag/TorqueDragResults.h"
 #include "engines/torque_drag/TorqueDragTables.h"
@@ -269,31 +270,6 @@ struct TorqueDragSetup {
     double m_dDesiredStandoff = 0.0; // %
     double m_dStandoffMaxSpacing = 0.0;
     double m_dStandoffMinStep = 0.0;
-};
-
-// The critical buckling terms of one element that its tension does not
-// change (CTorqueandDrag::CalcBucklingTerms), with what they were worked out
-// from.
-struct TorqueDragBucklingTerms {
-    double m_dWeightPerLength = 0.0;
-    double m_dStiffness = 0.0;
-    double m_dClearance = 0.0;
-    double m_dCrossover = 0.0;    // inclination below which the vertical load governs
-    double m_dVerticalLoad = 0.0; // sinusoidal load of the vertical string
-    // The inclined-hole load over the square root of the lateral load F
-    // (lb/in): 2 sqrt(2 E I / r) / 1000 times the output factor.
-    double m_dLoadPerRootLateral = 0.0;
-    bool m_bSet = false;
-    // The loads of an element whose course neither builds nor drops, which
-    // its tension does not change, with the inclination, its sine, the
-    // output factor and the helical mode they were worked out for.
-    bool m_bLoadsKept = false;
-    double m_dKeptInclination = 0.0;
-    double m_dKeptSin = 0.0;
-    double m_dKeptOutputFactor = 0.0;
-    int m_nKeptHelicalMode = 0;
-    double m_dKeptSinusoidalLoad = 0.0;
-    double m_dKeptHelicalLoad = 0.0;
 };
 
 // What an element row gives the operations at every bit depth while its
