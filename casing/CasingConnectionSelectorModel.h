@@ -35,9 +35,9 @@
 class ProjectDocument;
 
 // Heading of the special-clearance coupling OD column of round-thread and
-// buttress tables, abbreviated as the program has always shown it and with no
+// buttress tables: the coupling named as the coupling list names it, with no
 // blank before the unit label that follows.
-inline constexpr const char* kSpecialClearanceOdHeading = "Connection OD - Spec Clearance";
+inline constexpr const char* kSpecialClearanceOdHeading = "Connection OD - Special Clearance";
 
 class CasingConnectionSelectorModel {
 public:
