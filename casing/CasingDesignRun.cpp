@@ -68,6 +68,7 @@ bool CasingProgramModel::BuildStringRecords() {
         s.connectionTension = number(r, m_nColConnTension) * lbf;
         s.od = number(r, m_nColPropOD) * diameter;
         s.id = number(r, m_nColPropID) * diameter;
+        s.yieldStrength = number(r, m_nColYield);
         m_stringRecords.push_back(s);
         top = s.bottomMd;
     }
@@ -163,6 +164,7 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     ApplyBuoyancy(m_depthRecords);
     const ServiceLoadTerms service{&temperature};
     SumStringTension(m_depthRecords, m_dEndForce, serviceLoads ? &service : nullptr);
+    RateCollapseUnderTension(m_depthRecords);
 
     const std::string& type = m_loadCases[static_cast<size_t>(loadCase)].type;
     const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;

@@ -34,6 +34,7 @@ struct CasingDepthRecord {
     double externalEmw = 0.0;
     std::string internalFluid;
     std::string externalFluid;
+    double yieldStrength = 0.0; // psi, of the section; 0 when unknown
     double temperatureDerating = 1.0;
     double buoyancyFactor = 1.0;
     double intervalWeight = 0.0;

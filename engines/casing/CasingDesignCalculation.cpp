@@ -137,6 +137,7 @@ void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<
             r.connectionTension = s.connectionTension;
             r.od = s.od;
             r.id = s.id;
+            r.yieldStrength = s.yieldStrength;
         }
         const CCasing_Design pipe = PipeOf(r);
         if (!in.stationAt) {
@@ -212,6 +213,21 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
         if (k + 1 < records.size())
             hanging += records[k + 1].intervalWeight;
         r.stringTension = hanging + serviceForce(r);
+    }
+}
+
+void RateCollapseUnderTension(std::vector<CasingDepthRecord>& records) {
+    for (CasingDepthRecord& r : records) {
+        if (!(r.yieldStrength > 0.0) || !(r.stringTension > 0.0))
+            continue;
+        CCasing_Design pipe = PipeOf(r);
+        pipe.m_dYieldStrength = r.yieldStrength;
+        pipe.m_dAxialLoad = r.stringTension;
+        const double underTension = pipe.CollapseRating();
+        if (!std::isfinite(underTension))
+            continue;
+        r.pipeCollapse = std::min(r.pipeCollapse, underTension);
+        r.connectionCollapse = std::min(r.connectionCollapse, underTension);
     }
 }
 

@@ -95,6 +95,12 @@ double ServiceThermalForce(double od, double id, double installedTemperature, do
 // force, which is not carried to the records above.
 void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service);
 
+// The collapse rating of each record under its string tension: the pipe
+// collapses as a pipe of the equivalent grade that the axial stress leaves
+// (API 5C3), so a rating held for no axial load falls to that one. Records
+// in compression, or without a yield strength, keep their rating.
+void RateCollapseUnderTension(std::vector<CasingDepthRecord>& records);
+
 // The design check of every record for a load type ("TENSION", "BURST",
 // anything else collapse) with the pipe body and connection design factors.
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,

@@ -17,4 +17,5 @@ struct CasingStringRecord {
     double connectionTension = 0.0;
     double od = 0.0;
     double id = 0.0;
+    double yieldStrength = 0.0; // psi; 0 when the grade gives none
 };

@@ -9,7 +9,9 @@
 namespace {
 
 constexpr double kInsideHydrostatic = 0.052; // psi per ft per ppg
-constexpr double kInsideAtmosphere = 14.5;   // an emptied pipe reads the atmosphere
+// Every profile is a gauge pressure, as the pore and fracture pressures it
+// meets are: an emptied pipe holds the atmosphere, 0 psig.
+constexpr double kInsideAtmosphere = 0.0;
 
 // The EMW of a pressure at the record's TVD; at the surface the density of
 // the fluid standing there.
@@ -129,12 +131,12 @@ void InsideColumns::GasOverMud(std::vector<CasingDepthRecord>& records) const {
     }
 }
 
-// The level falls by the evacuated share of the shoe depth; above it the
-// pipe is empty.
+// An evacuation of e % empties the top e % of the pipe: the fluid level
+// stands at e / 100 x the shoe's TVD, the pipe above it is empty and the
+// column below it presses from that level down. 100 % is an empty pipe.
 void InsideColumns::Evacuated(double evacuation, double density, const char* fluid,
                               std::vector<CasingDepthRecord>& records) const {
-    const double l = (1.0 - evacuation / 100.0) * m_w.shoeMd;
-    const double lv = Tvd(l);
+    const double lv = evacuation / 100.0 * m_w.shoeTvd;
     for (CasingDepthRecord& r : records) {
         if (r.tvd < lv)
             SetInside(r, kInsideAtmosphere, 0.0, "ATM");
@@ -153,7 +155,9 @@ void InsideColumns::TubingLeak(int profile, std::vector<CasingDepthRecord>& reco
         const double lmin = std::min(m_w.shoeMd, m_w.perforationMd);
         for (CasingDepthRecord& r : records) {
             if (r.md < m_w.packerMd)
-                SetInside(r, v - kInsideHydrostatic * pf * (r.tvd - tr), pf, "PACKER FLUID");
+                // the leak puts V on the packer fluid at Tr; the column
+                // below it adds its weight downwards
+                SetInside(r, v + kInsideHydrostatic * pf * (r.tvd - tr), pf, "PACKER FLUID");
             else if (r.md < lmin)
                 SetInside(r, ppPerf - kInsideHydrostatic * og * (m_w.perforationTvd - r.tvd), og, "OIL GAS");
             else
@@ -167,7 +171,7 @@ void InsideColumns::TubingLeak(int profile, std::vector<CasingDepthRecord>& reco
             if (r.md < lmin)
                 SetInside(r, v + kInsideHydrostatic * pf * (r.tvd - tr), inj, "INJECTION FLUID");
             else
-                SetInside(r, m_w.injectionPressure - kInsideHydrostatic * inj * r.tvd, inj, "OIL GAS");
+                SetInside(r, m_w.injectionPressure + kInsideHydrostatic * inj * r.tvd, inj, "OIL GAS");
         }
     } else {
         const double mw = m_w.mudWeight;

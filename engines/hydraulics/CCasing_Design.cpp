@@ -85,33 +85,34 @@ double CCasing_Design::BurstRating() const {
            m_dPressureFactor;
 }
 
-double CCasing_Design::CollapseFactorA() const {
-    const double y = m_dYieldStrength;
-    return 2.8762 + 0.10679e-5 * y + 0.21301e-10 * y * y - 0.53132e-16 * y * y * y;
-}
-
-double CCasing_Design::CollapseFactorB() const { return 0.026233 + 0.50609e-6 * m_dYieldStrength; }
-
-double CCasing_Design::CollapseFactorC() const {
-    const double y = m_dYieldStrength;
-    return -465.93 + 0.030867 * y - 0.10483e-7 * y * y + 0.36989e-13 * y * y * y;
-}
-
-double CCasing_Design::CollapseFactorF() const {
-    const double q = CollapseFactorB() / CollapseFactorA();
+// The API collapse factors of a yield strength (psi).
+CCasing_Design::CollapseFactors CCasing_Design::FactorsOf(double y) {
+    CollapseFactors k;
+    k.a = 2.8762 + 0.10679e-5 * y + 0.21301e-10 * y * y - 0.53132e-16 * y * y * y;
+    k.b = 0.026233 + 0.50609e-6 * y;
+    k.c = -465.93 + 0.030867 * y - 0.10483e-7 * y * y + 0.36989e-13 * y * y * y;
+    const double q = k.b / k.a;
     const double s = 3.0 * q / (2.0 + q);
-    return kCasingElasticCollapse * s * s * s / (m_dYieldStrength * (s - q) * (1.0 - s) * (1.0 - s));
+    k.f = kCasingElasticCollapse * s * s * s / (y * (s - q) * (1.0 - s) * (1.0 - s));
+    k.g = k.f * k.b / k.a;
+    return k;
 }
 
-double CCasing_Design::CollapseFactorG() const { return CollapseFactorF() * CollapseFactorB() / CollapseFactorA(); }
+// Under tension the pipe collapses as a pipe of the axial-stress equivalent
+// grade would (API 5C3): every factor, the limits between the regimes and
+// the regime itself follow from the reduced yield, not from the grade.
+CCasing_Design::CollapseFactors CCasing_Design::Factors() const { return FactorsOf(ReducedYield()); }
+
+double CCasing_Design::CollapseFactorA() const { return Factors().a; }
+double CCasing_Design::CollapseFactorB() const { return Factors().b; }
+double CCasing_Design::CollapseFactorC() const { return Factors().c; }
+double CCasing_Design::CollapseFactorF() const { return Factors().f; }
+double CCasing_Design::CollapseFactorG() const { return Factors().g; }
 
 double CCasing_Design::CollapseRating() {
     const double yield = ReducedYield();
-    const double a = CollapseFactorA();
-    const double b = CollapseFactorB();
-    const double c = CollapseFactorC();
-    const double f = CollapseFactorF();
-    const double g = CollapseFactorG();
+    const CollapseFactors k = FactorsOf(yield);
+    const double a = k.a, b = k.b, c = k.c, f = k.f, g = k.g;
     const double yieldLimit = (std::sqrt((a - 2.0) * (a - 2.0) + 8.0 * (b + c / yield)) + (a - 2.0)) /
                               (2.0 * (b + c / yield));
     const double plasticLimit = yield * (a - f) / (c + yield * (b - g));
@@ -140,12 +141,16 @@ double CCasing_Design::YieldCollapse() const {
 
 double CCasing_Design::PlasticCollapse() const {
     const double dt = DiameterToWall();
-    return (ReducedYield() * (CollapseFactorA() / dt - CollapseFactorB()) - CollapseFactorC()) / m_dPressureFactor;
+    const double yield = ReducedYield();
+    const CollapseFactors k = FactorsOf(yield);
+    return (yield * (k.a / dt - k.b) - k.c) / m_dPressureFactor;
 }
 
 double CCasing_Design::TransitionCollapse() const {
     const double dt = DiameterToWall();
-    return ReducedYield() * (CollapseFactorF() / dt - CollapseFactorG()) / m_dPressureFactor;
+    const double yield = ReducedYield();
+    const CollapseFactors k = FactorsOf(yield);
+    return yield * (k.f / dt - k.g) / m_dPressureFactor;
 }
 
 double CCasing_Design::ElasticCollapse() const {

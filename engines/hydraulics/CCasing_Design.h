@@ -34,7 +34,8 @@ public:
     double TriaxialBurstRating() const;
     double TriaxialCollapseRating() const;
 
-    // API collapse factors of m_dYieldStrength (never reduced by axial load).
+    // API collapse factors of m_dYieldStrength, or under a positive axial
+    // load of the equivalent grade that the tension leaves (API 5C3).
     double CollapseFactorA() const;
     double CollapseFactorB() const;
     double CollapseFactorC() const;
@@ -111,6 +112,11 @@ public:
     double m_dShearForceFactor = 1.0;
 
 private:
+    struct CollapseFactors {
+        double a = 0.0, b = 0.0, c = 0.0, f = 0.0, g = 0.0;
+    };
+    static CollapseFactors FactorsOf(double yield);
+    CollapseFactors Factors() const;
     double Od() const;
     double Id() const;
     double Wall() const;

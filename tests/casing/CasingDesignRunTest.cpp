@@ -112,6 +112,7 @@ struct CasingDesignRun : ::testing::Test {
         props.SetTextMatrix(1, Row::m_nColPropOD, "9.625");
         props.SetTextMatrix(1, Row::m_nColPropID, "8.681");
         props.SetTextMatrix(1, Row::m_nColWeight, FormatFixed(47.0 * ppf, 9));
+        props.SetTextMatrix(1, Row::m_nColYield, "80000");
         props.SetTextMatrix(1, Row::m_nColPropMD, "5000");
         props.SetTextMatrix(1, Row::m_nColPipeBurst, FormatFixed(api.burst / psi, 9));
         props.SetTextMatrix(1, Row::m_nColPipeCollapse, FormatFixed(api.collapse / psi, 9));
@@ -131,7 +132,7 @@ struct CasingDesignRun : ::testing::Test {
     }
 };
 
-constexpr int kColMd = 0, kColTvd = 1, kColTensionLimit = 12, kColIntervalWeight = 15, kColTension = 16,
+constexpr int kColMd = 0, kColTvd = 1, kColCollapseLimit = 11, kColTensionLimit = 12, kColIntervalWeight = 15, kColTension = 16,
               kColShock = 19, kColCalcDfPipe = 23, kColDfPipe = 25;
 
 TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
@@ -168,6 +169,11 @@ TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
         EXPECT_NEAR(CAtof(rows[1][kColTension]), 100.0 + 235.0 * buoyed, 0.006) << u.name;
         EXPECT_NEAR(CAtof(rows[2][kColIntervalWeight]), 4.7 * buoyed, 0.006) << u.name;
         tensions.push_back(rows[1][kColTension]);
+        // The collapse limit under that tension (API 5C3 equivalent grade,
+        // worked by hand): 299.12 klbf at the top leaves Ypa 66,670 psi and
+        // 4,339.6 psi; the overpull alone at the shoe 4,642.9 psi.
+        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4339.58, 0.02) << u.name;
+        EXPECT_NEAR(CAtof(rows.back()[kColCollapseLimit]), 4642.85, 0.02) << u.name;
     }
     EXPECT_EQ(tensions[1], tensions[0]);
     EXPECT_EQ(tensions[2], tensions[0]);

@@ -194,14 +194,38 @@ TEST_F(CalculatorTest, UnitsOfForcesPressuresAndCapacities) {
 }
 
 TEST_F(CalculatorTest, TensionReducesTheYieldThatChoosesTheCollapseRegime) {
+    // 200,000 lbs on the 5 1/2 in E-75 drill pipe (As 5.0852 in^2): sa 39,330
+    // psi. API 5C3 equivalent grade Ypa = (sqrt(1 - 0.75 x 0.52440^2) - 0.5 x
+    // 0.52440) x 75,000 = 47,154 psi: A 2.96835, B 0.050097, C 970.16; D/t
+    // 17.628 still plastic, 47,154 (2.96835 / 17.628 - 0.050097) - 970.16 =
+    // 4,608 psi. Torsion with sqrt(75,000^2 - 39,330^2) = 63,859 psi:
+    // 45,034 x 63,859 / 75,000 = 38,345 ft lbf.
     auto c = Open();
-    const double free = CAtof(c->m_strCollapsePressure);
     c->OnChangeAxialTension("200000");
-    EXPECT_LT(CAtof(c->m_strCollapsePressure), free);
-    EXPECT_LT(CAtof(c->m_strTorsionalStrength), 45034.0);
+    EXPECT_EQ(c->m_strCollapsePressure, "4608");
+    EXPECT_EQ(c->m_strCollapseMode, "Plastic");
+    EXPECT_EQ(c->m_strCoeffA, "2.96835");
+    EXPECT_EQ(c->m_strTorsionalStrength, "38345");
     c->OnChangeAxialTension("0");
     EXPECT_EQ(c->m_strCollapsePressure, "6372");
     EXPECT_EQ(c->m_strTorsionalStrength, "45034");
+}
+
+TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
+    // 9 5/8 in 47 lb/ft N-80 at 300,000 lbs, worked by hand with API 5C3:
+    // sa 22,104 psi, Ypa 66,624, A 3.02619, B 0.059951, C 1554.97, plastic
+    // between the D/t limits 14.03 and 23.71: 4,338 psi.
+    auto c = Open();
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    c->OnChangeOD("9.625");
+    c->OnChangeID("8.681");
+    c->OnChangeYieldStrength("80000");
+    EXPECT_EQ(c->m_strCollapsePressure, "4754");
+    c->OnChangeAxialTension("300000");
+    EXPECT_EQ(c->m_strCollapsePressure, "4338");
+    EXPECT_EQ(c->m_strCollapseMode, "Plastic");
+    EXPECT_EQ(c->m_strPlasticCollapse, "4338");
+    EXPECT_EQ(c->m_strCoeffA, "3.02619");
 }
 
 TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {

@@ -258,6 +258,35 @@ TEST(CasingDesignCalculationTest, DesignCheck) {
     }
 }
 
+TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
+    // 9 5/8 in 47 lb/ft N-80, API collapse 4750 psi without axial load.
+    // Under 300,000 lbf, API 5C3's equivalent grade (worked by hand: sa
+    // 22,104 psi, Ypa 66,624 psi, A 3.02619, B 0.059951, C 1554.97, plastic)
+    // leaves 4,338 psi; compression and a section without a yield keep the
+    // rating, and a lower rating typed by the engineer stays.
+    struct Case {
+        double yield, tension, typed, expected;
+    } cases[] = {
+        {80000.0, 300000.0, 4750.0, 4337.95},
+        {80000.0, 0.0, 4750.0, 4750.0},
+        {80000.0, -300000.0, 4750.0, 4750.0},
+        {0.0, 300000.0, 4750.0, 4750.0},
+        {80000.0, 300000.0, 4000.0, 4000.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<CasingDepthRecord> records(1);
+        CasingDepthRecord& r = records[0];
+        r.od = 9.625;
+        r.id = 8.681;
+        r.yieldStrength = c.yield;
+        r.stringTension = c.tension;
+        r.pipeCollapse = r.connectionCollapse = c.typed;
+        RateCollapseUnderTension(records);
+        EXPECT_NEAR(r.pipeCollapse, c.expected, 0.05) << c.yield << " " << c.tension << " " << c.typed;
+        EXPECT_NEAR(r.connectionCollapse, c.expected, 0.05) << c.yield << " " << c.tension;
+    }
+}
+
 TEST(CasingDesignCalculationTest, PressureTestAgainstApiBurstRating) {
     // 9 5/8 in 47 lb/ft N-80 (API: burst 6870 psi, collapse 4750 psi, body
     // yield 1086 klbf), 10 ppg mud inside and out, 3000 psi at the surface:

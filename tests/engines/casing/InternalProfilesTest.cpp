@@ -13,11 +13,11 @@
 
 namespace {
 
-// Depth records every 250 ft to the 5000 ft shoe, TVD = MD, pore 9 ppg,
+// Depth records every 250 ft (or step) to the 5000 ft shoe, TVD = MD, pore 9 ppg,
 // fracture 14 ppg, 60 degF at the surface and 1.3 degF per 100 ft.
-std::vector<CasingDepthRecord> InsideRecords() {
+std::vector<CasingDepthRecord> InsideRecords(int shoe = 5000, int step = 250) {
     std::vector<CasingDepthRecord> records;
-    for (int md = 0; md <= 5000; md += 250) {
+    for (int md = 0; md <= shoe; md += step) {
         CasingDepthRecord r;
         r.md = r.tvd = md;
         r.poreEmw = 9.0;
@@ -116,7 +116,8 @@ TEST(InternalProfilesTest, HandCalculatedColumns) {
         {7, 0.0, 3000.0, "MUD + PRESSURE TEST"},
         {7, 2000.0, 0.052 * 10.0 * 2000.0 + 3000.0, "MUD + PRESSURE TEST"},
         {8, 4000.0, 0.052 * 10.5 * 4000.0, "MUD + ECD"},
-        {9, 2500.0, 14.5, "ATM"},
+        // an empty casing holds the atmosphere: 0 psig
+        {9, 2500.0, 0.0, "ATM"},
         // sea water to the 1000 ft sea bed, then 1.92 ppg oil or gas below it
         {14, 500.0, 0.052 * 8.6 * 500.0, "WATER"},
         {14, 3000.0, 0.052 * 8.6 * 1000.0 + 0.052 * 1.92 * 2000.0, "OIL / GAS"},
@@ -131,6 +132,20 @@ TEST(InternalProfilesTest, HandCalculatedColumns) {
         {27, 5000.0, 0.052 * 9.0 * 5000.0, "PACKER FLUID"},
         {3, 5000.0, 0.052 * 14.0 * 5000.0, "MUD"},
         {6, 2000.0, 3640.0 - 0.052 * 8.6 * 5000.0 + 0.1 * 2000.0, "GAS"},
+        // tubing leak: the frac pressure at the perforations less the oil or
+        // gas column to the surface, V = 0.052 x 14 x 4800 = 3494.4 psi, on
+        // top of the 9 ppg packer fluid: 3494.4 + 0.052 x 9 x 2000 = 4430.4
+        {17, 2000.0, 4430.4, "PACKER FLUID"},
+        // below the packer the reservoir column up from the perforations:
+        // 0.052 x 9 x 4800 - 0.052 x 1.92 x 800 = 2166.528
+        {17, 4000.0, 2166.528, "OIL GAS"},
+        // injection at 1500 psi: above the packer 1500 + 0.052 x 9 x 2000,
+        // below it the 8.6 ppg injection column 1500 + 0.052 x 8.6 x 4000
+        {18, 2000.0, 2436.0, "INJECTION FLUID"},
+        {18, 4000.0, 3288.8, "OIL GAS"},
+        // gas migration limited by the 3640 psi fracture pressure at the shoe
+        // (0.052 x 10 x 5000 + 2246.4 exceeds it): 3640 - 0.052 x 10 x 1000
+        {20, 4000.0, 3120.0, "RESERVIOR FLUID"},
     };
     for (const Case& c : cases) {
         std::vector<CasingDepthRecord> records = InsideRecords();
@@ -161,25 +176,87 @@ TEST(InternalProfilesTest, TubingCasesCarryNoLoadBelowThePacker) {
     }
 }
 
-TEST(InternalProfilesTest, EvacuatedPipe) {
-    for (int profile : {10, 25}) {
-        LoadProfileWork w = InsideWork();
-        std::vector<CasingDepthRecord> records = InsideRecords();
-        BuildInternalProfile(profile, {.work = w}, records);
-        for (const CasingDepthRecord& r : records)
-            EXPECT_NE(r.internalFluid, "ATM") << profile << " at " << r.md;
+// A vertical 9 5/8 in string to 10,000 ft in 10.5 ppg mud, records every
+// 1000 ft; tubing and packer at 9000 ft with 8.6 ppg packer fluid.
+std::vector<CasingDepthRecord> DeepRecords() { return InsideRecords(10000, 1000); }
 
-        w.casingEvacuation = w.tubingEvacuation = 0.0;
-        BuildInternalProfile(profile, {.work = w}, records);
-        for (const CasingDepthRecord& r : records) {
-            if (r.md < 5000.0) {
-                EXPECT_EQ(r.internalFluid, "ATM") << profile << " at " << r.md;
-                EXPECT_DOUBLE_EQ(r.internalPressure, 14.5);
-            } else {
-                EXPECT_DOUBLE_EQ(r.internalPressure, 0.0) << profile;
-            }
-        }
+LoadProfileWork DeepWork() {
+    LoadProfileWork w;
+    w.mudWeight = 10.5;
+    w.oilGasWeight = 2.5;
+    w.shoeMd = w.shoeTvd = 10000.0;
+    w.packerMd = w.packerTvd = 9000.0;
+    w.packerFluidWeight = 8.6;
+    w.perforationMd = w.perforationTvd = 9800.0;
+    w.atPerforation = {0.052 * 9.0 * 9800.0, 9.0, 0.052 * 14.0 * 9800.0, 14.0};
+    w.injectionPressure = 2000.0;
+    w.injectionFluidWeight = 9.2;
+    w.mudLossesMd = w.mudLossesTvd = 10000.0;
+    w.atMudLosses = {0.052 * 8.6 * 10000.0, 8.6, 0.0, 0.0};
+    return w;
+}
+
+TEST(InternalProfilesTest, EvacuationEmptiesTheTopOfThePipe) {
+    // Gauge pressures: an empty pipe reads 0 psig. e % evacuation leaves the
+    // mud level at e/100 x 10,000 ft.
+    struct Case {
+        int profile;
+        double evacuation, md, pressure;
+        const char* fluid;
+    } cases[] = {
+        // 40 %: empty to 4000 ft, then 0.052 x 10.5 x (TVD - 4000)
+        {10, 40.0, 3000.0, 0.0, "ATM"},
+        {10, 40.0, 5000.0, 546.0, "MUD"},
+        {10, 40.0, 8000.0, 2184.0, "MUD"},
+        {10, 40.0, 10000.0, 3276.0, "MUD"},
+        // 100 %: empty to the shoe
+        {10, 100.0, 0.0, 0.0, "ATM"},
+        {10, 100.0, 9000.0, 0.0, "ATM"},
+        {10, 100.0, 10000.0, 0.0, "MUD"},
+        // 0 %: the full mud column, 0.052 x 10.5 x 10,000 = 5460 at the shoe
+        {10, 0.0, 6000.0, 3276.0, "MUD"},
+        {10, 0.0, 10000.0, 5460.0, "MUD"},
+        // the tubing's evacuation: 2.5 ppg below 7000 ft at 70 %
+        {25, 70.0, 6000.0, 0.0, "ATM"},
+        {25, 70.0, 8000.0, 0.052 * 2.5 * 1000.0, "RESERVIOR FLUID"},
+        // lost returns into an 8.6 ppg zone at the shoe (4472 psi): the
+        // 10.5 ppg mud falls to 4472 / 0.546 = 8190 ft above it, the level at
+        // 1810 ft; at 5000 ft 4472 - 0.546 x 5000 = 1742 psig
+        {11, 0.0, 1000.0, 0.0, "ATM"},
+        {11, 0.0, 5000.0, 1742.0, "MUD"},
+    };
+    for (const Case& c : cases) {
+        LoadProfileWork w = DeepWork();
+        w.casingEvacuation = w.tubingEvacuation = c.evacuation;
+        std::vector<CasingDepthRecord> records = DeepRecords();
+        BuildInternalProfile(c.profile, {.work = w}, records);
+        const CasingDepthRecord& r = InsideAt(records, c.md);
+        EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.profile << " " << c.evacuation << " % at " << c.md;
+        EXPECT_EQ(r.internalFluid, c.fluid) << c.profile << " " << c.evacuation << " % at " << c.md;
     }
+    // Full evacuation: nothing inside the casing anywhere.
+    std::vector<CasingDepthRecord> records = DeepRecords();
+    BuildInternalProfile(9, {.work = DeepWork()}, records);
+    for (const CasingDepthRecord& r : records)
+        EXPECT_DOUBLE_EQ(r.internalPressure, 0.0) << r.md;
+}
+
+TEST(InternalProfilesTest, LeakAndInjectionColumnsGainPressureDownwards) {
+    const LoadProfileWork w = DeepWork();
+    std::vector<CasingDepthRecord> records = DeepRecords();
+    // Tubing leak: 8.6 ppg packer fluid above the 9000 ft packer gains
+    // 0.052 x 8.6 x 7000 = 3130.4 psi from 1000 to 8000 ft.
+    BuildInternalProfile(17, {.work = w}, records);
+    EXPECT_NEAR(InsideAt(records, 8000.0).internalPressure - InsideAt(records, 1000.0).internalPressure, 3130.4,
+                1e-9);
+    // V = 0.052 x 14 x 9800 - 0.052 x 2.5 x 0 = 7134.4 psi at the surface
+    EXPECT_NEAR(InsideAt(records, 0.0).internalPressure, 7134.4, 1e-9);
+    // Injection: below the packer the 9.2 ppg column under 2000 psi,
+    // 2000 + 0.052 x 9.2 x 10,000 = 6784 psi at the shoe.
+    BuildInternalProfile(18, {.work = w}, records);
+    EXPECT_NEAR(InsideAt(records, 10000.0).internalPressure, 6784.0, 1e-9);
+    EXPECT_NEAR(InsideAt(records, 10000.0).internalPressure - InsideAt(records, 9000.0).internalPressure,
+                0.052 * 9.2 * 1000.0, 1e-9);
 }
 
 TEST(InternalProfilesTest, GasColumnsStayFinite) {

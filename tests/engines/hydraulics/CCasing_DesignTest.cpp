@@ -85,17 +85,59 @@ TEST(CCasing_DesignTest, CollapseFactorsAndRegimes) {
     EXPECT_NEAR(Pipe(5.0, 3.0, 80000.0).YieldCollapse(), 25600.0, 1e-9);
 }
 
-TEST(CCasing_DesignTest, TensionReducesCollapseThroughTheYieldEllipse) {
-    // 20,000 psi of tension in 9 5/8 in 47 lb/ft N-80: the yield falls to
-    // (sqrt(1 - 0.75 x 0.25^2) - 0.5 x 0.25) x 80,000 = 68,102 psi, still plastic
+TEST(CCasing_DesignTest, TensionCollapsesThePipeAsItsEquivalentGrade) {
+    // API 5C3, collapse under axial stress: the grade becomes
+    // Ypa = (sqrt(1 - 0.75 (sa/Yp)^2) - 0.5 sa/Yp) Yp, and A to G, the D/t
+    // limits and the regime are those of Ypa. Worked by hand:
+    // 9 5/8 in 47 lb/ft N-80 (t 0.472, As 13.5724 in^2) at 300,000 lbf:
+    //   sa 22,104 psi, Ypa 66,624; A 3.02619, B 0.059951, C 1554.97,
+    //   F 1.98233, G 0.039271; D/t 20.392 between the yield limit 14.03 and
+    //   the plastic limit 23.71: plastic, 66,624 (3.02619/20.392 - 0.059951)
+    //   - 1554.97 = 4,338 psi (the grade's own factors gave 3,635, transition)
+    // 9 5/8 in 40 lb/ft N-80 (t 0.395, As 11.4538) at 400,000 lbf:
+    //   sa 34,923, Ypa 56,601; A 2.99525, B 0.054878, C 1254.30; D/t 24.367
+    //   below the plastic limit 24.82: plastic, 2,597 psi
+    // 7 in 26 lb/ft N-80 (t 0.362, As 7.5491) at 250,000 lbf:
+    //   sa 33,116, Ypa 58,124; A 2.99980, B 0.055649, C 1300.04; D/t 19.337:
+    //   plastic, 4,482 psi (3,482 with the grade's factors)
+    // 9 5/8 in 47 lb/ft N-80 at 20,000 psi: Ypa 68,102, A 3.03094, B 0.060699,
+    //   C 1599.25: plastic, 4,389 psi
+    struct Case {
+        double od, wall, load, yieldA, collapse;
+    } cases[] = {
+        {9.625, 0.472, 300000.0, 3.02619, 4337.95},
+        {9.625, 0.395, 400000.0, 2.99525, 2597.05},
+        {7.0, 0.362, 250000.0, 2.99980, 4482.36},
+        {9.625, 0.472, 20000.0 * 13.5723588, 3.03094, 4389.34},
+    };
+    for (const Case& c : cases) {
+        CCasing_Design pipe = Pipe(c.od, c.od - 2.0 * c.wall, 80000.0);
+        pipe.m_dAxialLoad = c.load;
+        EXPECT_NEAR(pipe.CollapseRating(), c.collapse, 0.05) << c.od << " at " << c.load;
+        EXPECT_EQ(pipe.m_strCollapseRegime, "Plastic") << c.od << " at " << c.load;
+        EXPECT_NEAR(pipe.PlasticCollapse(), c.collapse, 0.05) << c.od;
+        EXPECT_NEAR(pipe.CollapseFactorA(), c.yieldA, 0.000005) << c.od;
+    }
+    // The same pipe in kdaN: 300,000 lbf is 133.45 kdaN.
+    CCasing_Design kdaN = Pipe(9.625, 8.681, 80000.0);
+    kdaN.SetUnits(1, 1, 2, 1, 3);
+    kdaN.m_dAxialLoad = 300000.0 / 2248.0;
+    EXPECT_NEAR(kdaN.CollapseRating(), 4337.95, 0.05);
+    // Compression, or no load, leaves the grade as it is: 4,754 psi.
+    CCasing_Design compressed = Pipe(9.625, 8.681, 80000.0);
+    compressed.m_dAxialLoad = -300000.0;
+    EXPECT_NEAR(compressed.CollapseRating(), 4754.0, 0.05);
+    EXPECT_NEAR(compressed.CollapseFactorA(), 3.0708, 0.00005);
+}
+
+TEST(CCasing_DesignTest, TensionRaisesTheBurstRating) {
+    // API 5C3 burst with axial stress: (sqrt(1 - 0.75 r^2) + 0.5 r) Yp x
+    // 0.875 x 2t/D; at r = 0.25, 1.10128 x 80,000 x 0.875 x 0.944 / 9.625
+    // = 7,560.8 psi, against 6,865.5 without load.
     CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
     pipe.m_dAxialLoad = 20000.0 * 13.5723588;
-    EXPECT_NEAR(pipe.CollapseRating(), 3756.24, 0.01);
-    EXPECT_EQ(pipe.m_strCollapseRegime, "Plastic");
-    // the collapse factors keep the unreduced yield
-    EXPECT_NEAR(pipe.CollapseFactorA(), 3.0708, 0.00005);
-    // and tension raises the burst rating
-    EXPECT_GT(pipe.BurstRating(), Pipe(9.625, 8.681, 80000.0).BurstRating());
+    EXPECT_NEAR(pipe.BurstRating(), 7560.8, 0.1);
+    EXPECT_NEAR(Pipe(9.625, 8.681, 80000.0).BurstRating(), 6865.5, 0.1);
 }
 
 TEST(CCasing_DesignTest, RatingsFollowTheDisplayUnits) {
