@@ -494,6 +494,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         el.m_dId = e[kTndElementId];
         el.m_dHoleId = e[kTndElementHoleId];
         el.m_dContactOd = e[kTndElementContactOd];
+        el.m_dBoreArea = e[kTndElementBoreArea];
+        el.m_dOuterArea = el.m_dBoreArea + e[kTndElementSteelArea];
         el.m_dShoulderForce = 0.0;
         el.m_dCentralizerDrag = 0.0;
         el.m_dRotatingToolFace = 0.0;
@@ -526,7 +528,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // outside at a depth is the annular loss above it; inside, the pressure
     // at the bit carries the annular loss to the bit, the bit and BHA
     // pressure drops, and grows by the pipe loss of every element passed on
-    // the way up.
+    // the way up: the flowing pressures of the profiles and the standpipe.
     // Every entry below is written before it is read, but the surface
     // entries of the sums.
     // The columns keep one length for the whole run, so that the sums from
@@ -590,7 +592,8 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         annulus[j + 1] = annulus[j] + annulusPerFoot * el.m_dLengthFeet;
         pipeLoss[j + 1] = pipePerFoot * el.m_dLengthFeet;
     }
-    double stringPressure = annulus[count] + s.m_dBhaPressureDrop + s.m_dBitPressureDrop;
+    const double belowBore = annulus[count] + s.m_dBhaPressureDrop + s.m_dBitPressureDrop;
+    double stringPressure = belowBore;
     for (size_t j = count + 1; j-- > 0;) {
         pInt[j] = inner[j] + stringPressure;
         if (j >= 1)
@@ -608,19 +611,25 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     // the shoulder at its bottom where the element below is wider or
     // narrower; the piston force at the bit. Carried up with the air weight,
     // they leave the effective tension continuous across every shoulder.
-    auto outerArea = [](const TndElementLoads& el) { return el.m_dOd * el.m_dOd * kTndQuarterPi; };
-    auto innerArea = [](const TndElementLoads& el) { return el.m_dId * el.m_dId * kTndQuarterPi; };
+    // Outside they take the flowing annulus. Inside, the flow's friction
+    // drags the pipe wall down by exactly the pipe loss times the bore, so
+    // the pipe losses cancel out of the effective tension: the bore sees the
+    // inner column and what the flow has below it (annular, BHA and bit
+    // drops), the same added pressure everywhere.
+    auto outerArea = [](const TndElementLoads& el) { return el.m_dOuterArea; };
+    auto innerArea = [](const TndElementLoads& el) { return el.m_dBoreArea; };
+    auto boreSide = [&](size_t j) { return inner[j] + belowBore; };
     for (size_t j = 0; j < count; ++j) {
         TndElementLoads& el = loads[j];
         el.m_dInternalPressure = pInt[j + 1];
         el.m_dExternalPressure = pExt[j + 1];
-        el.m_dPressureForce = paf * (pExt[j] * outerArea(el) - pInt[j] * innerArea(el)) / 1000.0;
+        el.m_dPressureForce = paf * (pExt[j] * outerArea(el) - boreSide(j) * innerArea(el)) / 1000.0;
         if (j + 1 < count) {
             const TndElementLoads& below = loads[j + 1];
-            el.m_dShoulderForce =
-                paf *
-                (pExt[j + 1] * (outerArea(below) - outerArea(el)) - pInt[j + 1] * (innerArea(below) - innerArea(el))) /
-                1000.0;
+            el.m_dShoulderForce = paf *
+                                  (pExt[j + 1] * (outerArea(below) - outerArea(el)) -
+                                   boreSide(j + 1) * (innerArea(below) - innerArea(el))) /
+                                  1000.0;
         }
     }
     double piston = 0.0;
@@ -629,7 +638,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
         if (m_bAirDrilling && m_dAirStandpipePressure > 0.0)
             piston = -paf * m_dAirStandpipePressure * s.m_dPressureFactor * (outerArea(bit) - innerArea(bit)) / 1000.0;
         else
-            piston = paf * (pExt[count] * outerArea(bit) - pInt[count] * innerArea(bit)) / 1000.0;
+            piston = paf * (pExt[count] * outerArea(bit) - boreSide(count) * innerArea(bit)) / 1000.0;
     }
 
     // ---- Rotating off bottom, buckling loads --------------------------------------

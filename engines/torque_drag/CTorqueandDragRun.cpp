@@ -337,6 +337,10 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
             c.m_dContactOd = od * dia;
         }
 
+        // The fluids press on the steel the typed weight holds and on the
+        // typed bore; the tool joints' share is in the weight already.
+        c.m_dSteelArea = TndSteelArea(CAtof(weightText) * s.m_dWeightFactor);
+        c.m_dBoreArea = id * dia * id * dia * kTndQuarterPi;
         c.m_dBuoyancyFactor = s.m_dBuoyancyFactor;
         c.m_dInnerDensity = s.m_dMudWeight;
         if ((pipe || casing) && !innerFluidText.empty()) {
@@ -347,14 +351,15 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
                 inner = kTndEmptyPipeDensity;
             c.m_dInnerDensity = inner;
             // Another fluid inside the pipe than outside: the buoyancy of the
-            // displaced steel and of the two columns of fluid.
-            const double outerArea = od * dia * od * dia * kTndQuarterPi;
-            const double innerArea = id * dia * id * dia * kTndQuarterPi;
-            // (A pipe without a wall has no steel to buoy.)
-            if (std::fabs(inner - s.m_dMudWeight) > kTndInnerFluidTolerance && outerArea > innerArea) {
+            // displaced steel and of the two columns of fluid, the mud on the
+            // steel and the bore, the inner fluid in the bore.
+            const double innerArea = c.m_dBoreArea;
+            const double outerArea = innerArea + c.m_dSteelArea;
+            // (A pipe without weight has no steel to buoy.)
+            if (std::fabs(inner - s.m_dMudWeight) > kTndInnerFluidTolerance && c.m_dSteelArea > 0.0) {
                 c.m_dBuoyancyFactor = ((1.0 - s.m_dMudWeight / kTndSteelDensityTwoFluids) * outerArea -
                                        (1.0 - inner / kTndSteelDensityTwoFluids) * innerArea) /
-                                      (outerArea - innerArea);
+                                      c.m_dSteelArea;
             }
         }
         c.m_dWeight = CAtof(weightText) * s.m_dWeightFactor * c.m_dBuoyancyFactor;
@@ -374,6 +379,7 @@ void TndReadString(const TorqueDragInputs& in, TorqueDragSetup& s, std::vector<s
         s.m_components[0].m_dOd = s.m_components[1].m_dOd;
         s.m_components[0].m_dId = s.m_components[1].m_dId;
         s.m_components[0].m_dContactOd = s.m_components[1].m_dContactOd;
+        s.m_components[0].m_dBoreArea = s.m_components[1].m_dBoreArea;
     }
     if (!s.m_components.empty())
         s.m_components.back().m_dLength = kTndTopComponentLength;
@@ -496,6 +502,8 @@ bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDra
         e[kTndElementYoungsModulus] += overlap * c.m_dYoungsModulus;
         e[kTndElementInnerDensity] += overlap * c.m_dInnerDensity;
         e[kTndElementBuoyancyFactor] += overlap * c.m_dBuoyancyFactor;
+        e[kTndElementSteelArea] += overlap * c.m_dSteelArea;
+        e[kTndElementBoreArea] += overlap * c.m_dBoreArea;
         if (c.m_dTensileLimit > 0.0 && (tensile == 0.0 || c.m_dTensileLimit < tensile))
             tensile = c.m_dTensileLimit;
         if (c.m_dTorsionalLimit > 0.0 && (torsional == 0.0 || c.m_dTorsionalLimit < torsional))
@@ -507,7 +515,7 @@ bool TndFillElementRow(const TorqueDragSetup& setup, const std::vector<TorqueDra
     }
     for (int column : {kTndElementWeight, kTndElementOd, kTndElementId, kTndElementContactOd,
                        kTndElementFrictionReduction, kTndElementYoungsModulus, kTndElementInnerDensity,
-                       kTndElementBuoyancyFactor})
+                       kTndElementBuoyancyFactor, kTndElementSteelArea, kTndElementBoreArea})
         e[static_cast<size_t>(column)] /= covered;
     e[kTndElementCoveredLength] = covered;
     e[kTndElementTensileLimit] = tensile;

@@ -27,6 +27,7 @@ struct SweepComponent {
     double m_dOd = 0.0; // in
     double m_dId = 0.0; // in
     double m_dWeight = 0.0; // buoyed, internal weight unit per metre
+    double m_dSteelArea = 0.0; // in^2, of the typed weight
     double m_dTop = 0.0;    // m
     double m_dBottom = 0.0; // m
 };
@@ -36,6 +37,7 @@ struct SweepElement {
     double m_dOd = 0.0;
     double m_dId = 0.0;
     double m_dWeight = 0.0;
+    double m_dSteelArea = 0.0; // in^2, the mean of the covering components'
     double m_dFriction = 0.0;  // blend of the cased- and open-hole factors
     double m_dPressure = 0.0;  // hydrostatic pressure at the lower station (psi)
     double m_dOwnForce = 0.0;  // p x steel area / 1000
@@ -46,9 +48,9 @@ bool SweepCellFilled(const TextRows& grid, int row, int column) { return !TextRo
 
 double SweepCell(const TextRows& grid, int row, int column) { return CAtof(TextRowsCell(grid, row, column)); }
 
-double SteelAreaForce(double od, double id, double pressure) {
-    return (kTndQuarterPi * od * od * pressure - kTndQuarterPi * id * id * pressure) / 1000.0;
-}
+// The one fluid presses on the steel alone; its area is the typed weight's,
+// so the string buoys as its weight x (1 - mud weight / 65.5).
+double SteelAreaForce(double steelArea, double pressure) { return steelArea * pressure / 1000.0; }
 
 } // namespace
 
@@ -135,6 +137,7 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         component.m_dOd = SweepCell(drillStringGrid, row, 2) * toInches;
         component.m_dId = SweepCell(drillStringGrid, row, 3) * toInches;
         component.m_dWeight = SweepCell(drillStringGrid, row, 6) * weightFactor * buoyancy;
+        component.m_dSteelArea = TndSteelArea(SweepCell(drillStringGrid, row, 6) * weightFactor);
         component.m_dTop = componentBottom - SweepCell(drillStringGrid, row, 8) * toMetres;
         component.m_dBottom = componentBottom;
         componentBottom = component.m_dTop;
@@ -151,19 +154,21 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         SweepElement& element = elements[static_cast<size_t>(j)];
         const double top = stations[static_cast<size_t>(j - 1)][kStationMd];
         const double bottom = stations[static_cast<size_t>(j)][kStationMd];
-        double od = 0.0, id = 0.0, weight = 0.0;
+        double od = 0.0, id = 0.0, weight = 0.0, steel = 0.0;
         for (const SweepComponent& component : components) {
             const double e = IntervalOverlap(top, bottom, component.m_dTop, component.m_dBottom);
             element.m_dCovered += e;
             od += e * component.m_dOd;
             id += e * component.m_dId;
             weight += e * component.m_dWeight;
+            steel += e * component.m_dSteelArea;
         }
         if (element.m_dCovered <= 0.0)
             continue;
         element.m_dOd = od / element.m_dCovered;
         element.m_dId = id / element.m_dCovered;
         element.m_dWeight = weight / element.m_dCovered;
+        element.m_dSteelArea = steel / element.m_dCovered;
         // The share of the covered length below the shoe blends the friction
         // factors: the cased factor for a fully cased element, the open one
         // for a fully open element.
@@ -172,8 +177,17 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         const double open = coveredBottom > shoeDepth ? coveredBottom - std::max(coveredTop, shoeDepth) : 0.0;
         const double share = std::clamp(open / element.m_dCovered, 0.0, 1.0);
         element.m_dFriction = (1.0 - share) * casedHoleFriction + share * openHoleFriction;
-        element.m_dPressure = stations[static_cast<size_t>(j)][kStationTvd] * feetPerMetre * gradient;
-        element.m_dOwnForce = SteelAreaForce(element.m_dOd, element.m_dId, element.m_dPressure) * outputFactor;
+        // The mud presses at the lower end of the pipe in the course: the
+        // lower station, or the bottom of the string where it ends inside
+        // the course (on the chord; the course is a few tens of feet).
+        const double upperTvd = stations[static_cast<size_t>(j - 1)][kStationTvd];
+        const double lowerTvd = stations[static_cast<size_t>(j)][kStationTvd];
+        const double pipeBottomTvd =
+            coveredBottom < bottom && bottom > top
+                ? upperTvd + (lowerTvd - upperTvd) * (coveredBottom - top) / (bottom - top)
+                : lowerTvd;
+        element.m_dPressure = pipeBottomTvd * feetPerMetre * gradient;
+        element.m_dOwnForce = SteelAreaForce(element.m_dSteelArea, element.m_dPressure) * outputFactor;
     }
     // Pressure on the shoulder where the string changes size, and on the
     // bottom of the string.
@@ -186,14 +200,13 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
             continue;
         if (!bottomForceSet && element.m_dOd != 0.0 && element.m_dId != 0.0) {
             const SweepElement& deepest = below == nullptr ? element : *below;
-            bottomForce = SteelAreaForce(deepest.m_dOd, deepest.m_dId, element.m_dPressure) * outputFactor;
+            bottomForce = SteelAreaForce(deepest.m_dSteelArea, element.m_dPressure) * outputFactor;
             bottomForceSet = true;
         }
         if (below != nullptr && below->m_dOd != 0.0 && below->m_dId != 0.0) {
-            const double outerChange = kTndQuarterPi * (below->m_dOd * below->m_dOd - element.m_dOd * element.m_dOd);
-            const double innerChange = kTndQuarterPi * (below->m_dId * below->m_dId - element.m_dId * element.m_dId);
-            if (outerChange != 0.0 || innerChange != 0.0)
-                element.m_dPointLoad = (outerChange - innerChange) * element.m_dPressure / 1000.0 * outputFactor;
+            const double steelChange = below->m_dSteelArea - element.m_dSteelArea;
+            if (steelChange != 0.0)
+                element.m_dPointLoad = SteelAreaForce(steelChange, element.m_dPressure) * outputFactor;
         }
         below = &element;
     }
@@ -235,7 +248,7 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         const SweepElement& element = elements[static_cast<size_t>(j)];
         const double upperPressure = stations[static_cast<size_t>(j - 1)][kStationTvd] * feetPerMetre * gradient;
         return chain.m_dEffectiveTension + chain.m_dFrictionForce +
-               SteelAreaForce(element.m_dOd, element.m_dId, upperPressure) * outputFactor - element.m_dOwnForce;
+               SteelAreaForce(element.m_dSteelArea, upperPressure) * outputFactor - element.m_dOwnForce;
     };
 
     // First sweep: every interval from the bottom to the surface.

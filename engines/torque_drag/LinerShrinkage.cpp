@@ -24,12 +24,13 @@ struct ShrinkagePiece {
     double m_dOd = 0.0; // in
     double m_dId = 0.0; // in
     double m_dWeight = 0.0; // buoyed, internal weight unit per metre
+    double m_dSteelArea = 0.0; // in^2, of the typed weight: where the mud presses
     double m_dLength = 0.0; // m
 };
 
 struct ShrinkageElement {
     double m_dCovered = 0.0;
-    double m_dOd = 0.0, m_dId = 0.0, m_dWeight = 0.0, m_dHoleId = 0.0;
+    double m_dOd = 0.0, m_dId = 0.0, m_dWeight = 0.0, m_dHoleId = 0.0, m_dSteelArea = 0.0;
 };
 
 struct ShrinkageStation {
@@ -87,6 +88,7 @@ ShrinkageComponents ShrinkageReadComponents(const LinerShrinkageInputs& in, doub
             piece.m_dId = CAtof(id) * toInches;
         }
         piece.m_dWeight = CAtof(weight) * weightFactor * buoyancy;
+        piece.m_dSteelArea = TndSteelArea(CAtof(weight) * weightFactor);
         piece.m_dLength = CAtof(length) * toMetres;
         out.m_pieces.push_back(piece);
     }
@@ -182,14 +184,16 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
 
     const std::vector<ShrinkagePiece>& pieces = components.m_pieces;
     const ShrinkagePiece& bottomPiece = pieces.front();
-    const double bottomArea = kTndQuarterPi * (bottomPiece.m_dOd * bottomPiece.m_dOd - bottomPiece.m_dId * bottomPiece.m_dId);
+    // The mud presses on the steel that each string's typed weight holds;
+    // the liner's stress below divides by its body's section.
+    const double bottomArea = bottomPiece.m_dSteelArea;
     const double linerOd = in.m_dLinerOd * toInches, linerId = in.m_dLinerId * toInches;
-    const double linerArea = kTndQuarterPi * (linerOd * linerOd - linerId * linerId);
     const double linerWeight = in.m_dLinerWeight * weightFactor;
+    const double linerArea = TndSteelArea(linerWeight);
 
     const int stationCount = static_cast<int>(stations.size());
     std::vector<ShrinkageElement> elements(static_cast<size_t>(stationCount));
-    double previousDeepestOd = 0.0, previousDeepestId = 0.0;
+    double previousDeepestOd = 0.0, previousDeepestId = 0.0, previousDeepestSteel = 0.0;
 
     const std::vector<double> positions = LinerShrinkagePositions(calcDepth, kShrinkagePositionStep * toMetres);
     const double topOfLinerDepth = calcDepth - linerLength;
@@ -208,19 +212,21 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
             element = ShrinkageElement{};
             const double top = stations[static_cast<size_t>(j - 1)].m_dMd;
             const double lower = stations[static_cast<size_t>(j)].m_dMd;
-            double pieceBottom = bottom, od = 0.0, id = 0.0, weight = 0.0;
+            double pieceBottom = bottom, od = 0.0, id = 0.0, weight = 0.0, steel = 0.0;
             for (const ShrinkagePiece& piece : pieces) {
                 const double e = CTorqueandDrag::IntervalOverlap(top, lower, pieceBottom - piece.m_dLength, pieceBottom);
                 element.m_dCovered += e;
                 od += e * piece.m_dOd;
                 id += e * piece.m_dId;
                 weight += e * piece.m_dWeight;
+                steel += e * piece.m_dSteelArea;
                 pieceBottom -= piece.m_dLength;
             }
             if (element.m_dCovered > 0.0) {
                 element.m_dOd = od / element.m_dCovered;
                 element.m_dId = id / element.m_dCovered;
                 element.m_dWeight = weight / element.m_dCovered;
+                element.m_dSteelArea = steel / element.m_dCovered;
                 deepest = j;
             }
             double holeId = 0.0;
@@ -235,9 +241,11 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
         if (position + 1 == positions.size() && position > 0) {
             elements[static_cast<size_t>(deepest)].m_dOd = previousDeepestOd;
             elements[static_cast<size_t>(deepest)].m_dId = previousDeepestId;
+            elements[static_cast<size_t>(deepest)].m_dSteelArea = previousDeepestSteel;
         }
         previousDeepestOd = elements[static_cast<size_t>(deepest)].m_dOd;
         previousDeepestId = elements[static_cast<size_t>(deepest)].m_dId;
+        previousDeepestSteel = elements[static_cast<size_t>(deepest)].m_dSteelArea;
 
         ShrinkageTensions tensions;
         double tension1 = 0.0, friction1 = 0.0, copy1 = 0.0, tension2 = 0.0, friction2 = 0.0, copy2 = 0.0;
@@ -257,14 +265,12 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
                 bottomPressure = pressure;
                 haveBottomPressure = true;
             }
-            const double area = kTndQuarterPi * (element.m_dOd * element.m_dOd - element.m_dId * element.m_dId);
+            const double area = element.m_dSteelArea;
             double areaChange = 0.0;
             if (j < deepest) {
                 const ShrinkageElement& below = elements[static_cast<size_t>(j + 1)];
-                const double outer = kTndQuarterPi * (below.m_dOd * below.m_dOd - element.m_dOd * element.m_dOd);
-                const double inner = kTndQuarterPi * (below.m_dId * below.m_dId - element.m_dId * element.m_dId);
-                if (below.m_dOd != 0.0 && below.m_dId != 0.0 && (outer != 0.0 || inner != 0.0))
-                    areaChange = outer - inner;
+                if (below.m_dOd != 0.0 && below.m_dId != 0.0)
+                    areaChange = below.m_dSteelArea - element.m_dSteelArea;
             }
             const double inclination = (upper.m_dInclination + lower.m_dInclination) / 2.0;
             const double inclinationChange = upper.m_dInclination - lower.m_dInclination;

@@ -3,6 +3,7 @@
 // have always been computed: pi is 3.141592654 (kEnginePi) and its multiples
 // are rounded the same way.
 
+#include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
 
 inline constexpr double kTndTwoPi = 6.283185308;
@@ -16,6 +17,17 @@ inline constexpr double kTndSteelYoungsModulus = 30000000.0;      // psi
 // two-fluid buoyancy of pipe with another fluid inside uses 65.4.
 inline constexpr double kTndSteelDensity = 65.5;
 inline constexpr double kTndSteelDensityTwoFluids = 65.4;
+
+// Pounds per foot of steel (490 lb/ft^3) in one square inch of section:
+// buoyancy acts on the steel that the typed weight per length holds, tool
+// joints, upsets and couplings included, so a string buoys as its weight
+// x (1 - mud weight / 65.5) whatever its body's OD and ID give.
+inline constexpr double kTndPoundsPerFootPerSteelSquareInch = 3.403;
+
+// Steel area (in^2) of a pipe weighing `airWeight` kN/m in air.
+inline double TndSteelArea(double airWeight) {
+    return airWeight / Units::kKiloNewtonsPerMetrePerPoundPerFoot / kTndPoundsPerFootPerSteelSquareInch;
+}
 
 // Contact surface correction: 1 + (2/pi) ((4 - pi)/pi) atan(...).
 inline constexpr double kTndTwoOverPi = 0.6366197722844561;

@@ -25,6 +25,9 @@ struct TorqueDragElementLoads {
     double m_dOpenShare = 0.0;
     double m_dContactFactor = 1.0;
     double m_dOd = 0.0, m_dId = 0.0, m_dHoleId = 0.0, m_dContactOd = 0.0;
+    // Where the fluids press: outside on the bore and the steel of the
+    // typed weight, inside on the bore (in^2).
+    double m_dOuterArea = 0.0, m_dBoreArea = 0.0;
     double m_dSinusoidalLoad = 0.0; // force unit, positive
     double m_dHelicalLoad = 0.0;
     // Whether the two loads above hold at the next bit depth too, which

@@ -125,6 +125,10 @@ struct TorqueDragComponent {
     double m_dTensileLimit = 0.0;    // as typed (klbs)
     double m_dTorsionalLimit = 0.0;  // as typed (kftlbs)
     double m_dBuoyancyFactor = 0.0;
+    // The areas the fluids press on: the steel of the typed weight and the
+    // bore of the typed ID (in^2). The stresses keep the body's OD and ID.
+    double m_dSteelArea = 0.0;
+    double m_dBoreArea = 0.0;
     int m_nType = 0;
     int m_nRow = 0; // drill-string row
     std::string m_strDescription;

@@ -33,6 +33,8 @@ enum TorqueDragElementColumn : int {
     kTndElementTvdChange = 4,          // m
     kTndElementContactFactor = 5,      // friction multiplier of the contact surface
     kTndElementHoleId = 6,             // in
+    kTndElementSteelArea = 7,          // in^2, of the typed weight
+    kTndElementBoreArea = 8,           // in^2, of the typed ID
     kTndElementCoveredLength = 9,      // m
     kTndElementContactOd = 10,         // in
     kTndElementFrictionReduction = 11, // %

@@ -130,19 +130,17 @@ TEST(PackerSettingModel, EditsKeepNumbersOnly) {
 }
 
 TEST(PackerSettingModel, RealSweepOnAVerticalFrictionlessWell) {
-    // The sweep buoys the pipe by its steel displacement: 5.2746 sq in of
-    // steel displaces 0.274 gal/ft, 2.74 lb/ft of 10 ppg mud, so the pipe
-    // weighs 16.76 lb/ft, 167.6 klbs over 10,000 ft; with the block of 40 the
-    // slack-off hookload is 207.6. Without friction all of W reaches the packer.
+    // The sweep buoys the pipe by the steel its weight holds, as the drill-
+    // string page does: 19.5 lb/ft x 10,000 ft x (1 - 10 / 65.5) = 165.23
+    // klbs; with the block of 40 the slack-off hookload is 205.23, less the
+    // 30 set down 175.23. Without friction all of W reaches the packer.
     WellsiteSnapshot s = PackerSnapshot();
     s.m_frictionFactorGrid = {{"", "Cased Hole", "Open Hole"}, {"1", "0", "0"}};
     const PackerSweepRunner runner = EnginePackerSweepRunner(s);
     PackerSettingModel model(std::move(s), 30.0, 100.0, runner);
     model.OnInitDialog();
     model.OnCalculate();
-    const double steelArea = M_PI / 4.0 * (5.0 * 5.0 - 4.276 * 4.276);
-    const double buoyed = (19.5 - 10.0 * steelArea * 12.0 / 231.0) * 10000.0 / 1000.0;
-    EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(1, 1)), buoyed + 40.0 - 30.0, 0.15);
+    EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(1, 1)), 175.23, 0.15);
     EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(2, 1)), 30.0, 0.01);
 }
 

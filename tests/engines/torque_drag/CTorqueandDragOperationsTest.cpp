@@ -340,9 +340,11 @@ TEST(CTorqueandDragOperations, SummaryShowsTheOuterStringFactors) {
     }
     // Pick-up takes the pick-up factor, slack-off the slack-off factor.
     const TorqueDragDepthRow& row = LastDepth(result);
-    const double w = row.m_dRotatingOffBottom / std::cos(60.0 * kDegree);
-    EXPECT_NEAR(row.m_pairs[0].m_dPickUp - row.m_dRotatingOffBottom, 0.4 * w * std::sin(60.0 * kDegree), 1e-3);
-    EXPECT_NEAR(row.m_dRotatingOffBottom - row.m_pairs[0].m_dSlackOff, 0.25 * w * std::sin(60.0 * kDegree), 1e-3);
+    // W = 30 klbs buoyed (see kAirWeight): PU - ROT = 0.4 W sin 60 = 10.392,
+    // ROT - SO = 0.25 W sin 60 = 6.495, within 0.1 %.
+    const double w = 30.0;
+    EXPECT_NEAR(row.m_pairs[0].m_dPickUp - row.m_dRotatingOffBottom, 0.4 * w * std::sin(60.0 * kDegree), 0.0104);
+    EXPECT_NEAR(row.m_dRotatingOffBottom - row.m_pairs[0].m_dSlackOff, 0.25 * w * std::sin(60.0 * kDegree), 0.0065);
 }
 
 // Tensile limits: none typed is -999.25 and never warns; one below the

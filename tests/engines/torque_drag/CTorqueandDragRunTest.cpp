@@ -254,7 +254,19 @@ TEST(CTorqueandDragRun, SectionsOpenWaterAirGapAndTheDeepestBottom) {
     EXPECT_NEAR(s.m_dOpenHoleTop, 5500 * kFt, 1e-9);
 }
 
+// Buoyancy with another fluid inside: the mud presses on the steel of the
+// typed weight (19.5 lb/ft / 3.403 = 5.7302 sq in) and the bore of the typed
+// ID, the inner fluid on the bore: w_b = w - rho_o (As + Ai) + rho_i Ai
+// per unit length. By the gallon (231 cu in, 12 in a foot): 10 ppg outside,
+// 8.33 inside, Ai = 14.3604 sq in: w_b = 19.5 - (10 x 20.0906 - 8.33 x
+// 14.3604) x 12 / 231 = 15.2775 lb/ft, BF 0.78346; the run's 65.4 ppg steel
+// gives 0.78310.
 TEST(CTorqueandDragRun, BuoyancyFactors) {
+    const double steel = 19.5 / 3.403;
+    const double bore = 4.276 * 4.276 * 0.7853981635;
+    auto twoFluids = [&](double outside, double inside, double boreArea) {
+        return ((1 - outside / 65.4) * (boreArea + steel) - (1 - inside / 65.4) * boreArea) / steel;
+    };
     const struct Case {
         const char* name;
         const char* mudWeight;
@@ -262,28 +274,32 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         const char* id;
         double expected;
         int mudWeightUnit = 1;
+        const char* weight = "19.5";
+        double tolerance = 5e-6;
     } cases[] = {
         {"8.33 ppg", "8.33", "", "4.276", 0.872824},
-        {"10 ppg outside, 8.33 inside", "10", "8.33", "4.276", 0.77757},
+        // The gallon's figure and the run's 65.4 ppg steel differ by 4e-4.
+        {"10 ppg outside, 8.33 inside", "10", "8.33", "4.276", 0.78346, 1, "19.5", 5e-4},
         {"an inner fluid within 0.1 ppg is the mud", "10", "10.05", "4.276", (65.5 - 10) / 65.5},
-        {"an inner fluid below 0.01 ppg is an empty pipe", "10", "0", "4.276",
-         ((1 - 10 / 65.4) * 25 - (1 - 0.0105 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276)},
-        {"a pipe without a wall keeps the mud's", "10", "8.33", "5", (65.5 - 10) / 65.5},
+        {"an inner fluid below 0.01 ppg is an empty pipe", "10", "0", "4.276", twoFluids(10, 0.0105, bore)},
+        // The typed weight holds the steel whatever the diameters say.
+        {"a pipe whose OD and ID are equal still has its steel", "10", "8.33", "5",
+         twoFluids(10, 8.33, 25 * 0.7853981635)},
+        {"a pipe without weight has no steel to buoy", "10", "8.33", "4.276", (65.5 - 10) / 65.5, 1, "0"},
         // The inner fluid is typed in the mud-weight unit, as the mud is.
-        {"1.2 SG outside, 0.998 SG inside", "1.2", "0.998", "4.276",
-         ((1 - 1.2 * 8.3454 / 65.4) * 25 - (1 - 0.998 * 8.3454 / 65.4) * 4.276 * 4.276) / (25 - 4.276 * 4.276),
+        {"1.2 SG outside, 0.998 SG inside", "1.2", "0.998", "4.276", twoFluids(1.2 * 8.3454, 0.998 * 8.3454, bore),
          2},
     };
     for (const Case& c : cases) {
         TorqueDragInputs in = BaseInputs();
         in.m_strMudWeight = c.mudWeight;
         in.m_nMudWeightUnit = c.mudWeightUnit;
-        in.m_components[3] = Component("5", c.id, "19.5", 10, "9000", {{10, c.innerFluid}});
+        in.m_components[3] = Component("5", c.id, c.weight, 10, "9000", {{10, c.innerFluid}});
         const TorqueDragRunResult result = RunSetup(in);
         ASSERT_EQ(result.m_bSuccess, 1) << c.name << result.m_strErrorMessage;
         const TorqueDragComponent& pipe = result.m_setup.m_components[2];
-        EXPECT_NEAR(pipe.m_dBuoyancyFactor, c.expected, 5e-6) << c.name;
-        EXPECT_NEAR(pipe.m_dWeight, 19.5 * 0.0145929984 * pipe.m_dBuoyancyFactor, 1e-12) << c.name;
+        EXPECT_NEAR(pipe.m_dBuoyancyFactor, c.expected, c.tolerance) << c.name;
+        EXPECT_NEAR(pipe.m_dWeight, CAtof(c.weight) * 0.0145929984 * pipe.m_dBuoyancyFactor, 1e-12) << c.name;
     }
 }
 

@@ -105,6 +105,50 @@ TEST(CTorqueandDragSweep, VerticalStringWithoutStationsHangsItsBuoyedWeight) {
     EXPECT_LE(r[kSweepHelicalBuckling], kSweepNoBuckling);
 }
 
+// A frictionless vertical string hangs its typed weight x length x (1 - mud
+// weight / 65.5), as the drill-string page shows it, whatever its body's OD
+// and ID: the mud presses on the steel the weight holds. 10 ppg, BF 0.847328:
+//   5 in x 4.276 in, 19.5 lb/ft, 1000 ft:   19.5 x 1000 x BF = 16.523 klbs
+//   the same at 22.6 lb/ft (tool joints):   22.6 x 1000 x BF = 19.150 klbs
+//   500 ft of 49.3 lb/ft HWDP (5 x 3 in) under 500 ft of 19.5:
+//                       (49.3 + 19.5) x 500 x BF = 29.148 klbs
+// With stations every 30 ft the string ends 10 ft into its last course
+// (990-1020 ft): the mud presses on its bottom at 1000 ft, not at 1020 ft,
+// which would lighten the hook by 0.052 x 10 x 20 ft x 5.730 sq in = 60 lb.
+TEST(CTorqueandDragSweep, VerticalStringHangsItsTypedWeightBuoyed) {
+    auto pipeRow = [](const char* id, const char* weight, const char* length) {
+        return std::vector<std::string>{"", "Pipe", "5", id, "", "", weight, "", length};
+    };
+    const std::vector<std::string> heading = {"", "Description", "OD", "ID", "", "", "Weight", "", "Length"};
+    std::vector<SurveyStation> every30ft;
+    for (double md = 0.0; md <= 1200.0; md += 30.0) {
+        SurveyStation station;
+        station[kStationMd] = md;
+        station[kStationTvd] = md;
+        every30ft.push_back(station);
+    }
+    const struct Case {
+        const char* name;
+        TextRows string;
+        std::vector<SurveyStation> stations;
+        double expected;
+    } cases[] = {
+        {"19.5 lb/ft", {heading, pipeRow("4.276", "19.5", "1000")}, {}, 16.523},
+        {"22.6 lb/ft", {heading, pipeRow("4.276", "22.6", "1000")}, {}, 19.150},
+        {"HWDP under drill pipe", {heading, pipeRow("3", "49.3", "500"), pipeRow("4.276", "19.5", "500")}, {}, 29.148},
+        {"string ending inside a course", {heading, pipeRow("4.276", "19.5", "1000")}, every30ft, 16.523},
+    };
+    for (const Case& k : cases) {
+        SweepCase c;
+        c.geometry = SweepGeometry({{1, 2000.0}});
+        c.string = k.string;
+        c.stations = k.stations;
+        const StringForceSweepResult r = Sweep(c);
+        EXPECT_NEAR(r[kSweepPickUpHookload], k.expected, k.expected * 0.001) << k.name;
+        EXPECT_NEAR(r[kSweepSlackOffHookload], k.expected, k.expected * 0.001) << k.name;
+    }
+}
+
 TEST(CTorqueandDragSweep, StraightInclinedHoleGivesTheFrictionOracle) {
     // 30 klbs buoyed over 1000 ft at 60 deg, cased friction 0.3:
     // pick-up W (cos i + mu sin i), slack-off W (cos i - mu sin i).
