@@ -23,10 +23,11 @@ UpdateContext MakeUpdateContext(const ProjectDocument& doc) {
         context.programPath = doc.m_strProgramFolder + programName;
     GetExeVersionText(context.runningVersion, running);
     context.downloadsFolder = GetDownloadsFolder();
+    context.setupFilePath = GetSetupFilePath();
     return context;
 }
 
-bool RunStartUpUpdateCheck(ProjectDocument& doc, const UpdateContext& context) {
+bool ReadStartUpUpdateSetting(ProjectDocument& doc) {
     ReadSetupFile(GetSetupFilePath(), doc.m_bCheckForUpdates);
-    return CheckForUpdatesOnStart(context, doc.m_bCheckForUpdates);
+    return doc.m_bCheckForUpdates != 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The update service as the main window uses it: what the update commands
-// are told about this installation, and the last step of start-up, which
-// reads the user's automatic-check setting and then runs the check.
+// are told about this installation, and the user's automatic-check setting,
+// read in the last step of start-up.
 
 #include "update/UpdateContext.h"
 
@@ -13,8 +13,6 @@ class ProjectDocument;
 // executable's file name), its version and the user's Downloads folder.
 UpdateContext MakeUpdateContext(const ProjectDocument& doc);
 
-// Reads "setup.json" into `m_bCheckForUpdates` (writing it on a first run),
-// then runs the automatic check when it is on. True when the main window
-// must now close as its close command does: the new program was started, or
-// a forced update was declined.
-bool RunStartUpUpdateCheck(ProjectDocument& doc, const UpdateContext& context);
+// Reads "setup.json" into `m_bCheckForUpdates` (writing it on a first run).
+// True when the automatic check is to run.
+bool ReadStartUpUpdateSetting(ProjectDocument& doc);

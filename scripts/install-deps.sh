@@ -10,7 +10,7 @@ PACKAGES=(
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libmuparser-dev
   libcrypto++-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation2 fontconfig locales
-  xvfb xauth x11-utils poppler-utils unzip
+  xvfb xauth x11-utils poppler-utils unzip openssl
   libreoffice-calc-nogui
 )
 

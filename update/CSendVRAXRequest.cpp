@@ -83,34 +83,44 @@ private:
 };
 
 // The answer member of a query's rows: the value of `column` in the last row
-// (a number as its digits); reading stops at the first row without it.
-std::string LastRowValue(const std::string& result, const char* column) {
+// (a number as its digits). False when the result is no array of rows that
+// all carry the column as a text or a number: such rows answer another
+// question, or none.
+bool LastRowValue(const std::string& result, const char* column, std::string& value) {
+    value.clear();
     std::string text = result;
     for (std::size_t at = text.find("\\u0026"); at != std::string::npos; at = text.find("\\u0026", at + 1))
         text.replace(at, 6, "&");
-    if (text.empty())
-        return {};
     const nlohmann::json rows = nlohmann::json::parse(text, nullptr, false);
     if (!rows.is_array())
-        return {};
-    std::string value;
+        return false;
     for (const nlohmann::json& row : rows) {
-        if (!row.is_object() || !row.contains(column))
-            break;
-        const nlohmann::json& member = row[column];
-        value = member.is_string() ? member.get<std::string>() : member.dump();
+        if (!row.is_object())
+            return false;
+        const auto member = row.find(column);
+        if (member == row.end() || !(member->is_string() || member->is_number()))
+            return false;
+        value = member->is_string() ? member->get<std::string>() : member->dump();
     }
-    return value;
+    return true;
 }
 
-// A name the service sends back must be a plain file name of the package,
-// never a path that leads elsewhere.
-bool IsPlainFileName(const std::string& name) {
+// The service's word that a request was carried out. Anything else in
+// "status" is an error the service reports, whatever "result" holds.
+bool IsSuccessStatus(const std::string& status) {
+    std::string lower;
+    for (char c : status)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower == "ok" || lower == "success" || lower == "200";
+}
+
+
+} // namespace
+
+bool CSendVRAXRequest::IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos;
 }
-
-} // namespace
 
 CSendVRAXRequest::CSendVRAXRequest(UpdateServiceConfig config, std::string tempFolder)
     : m_strPort(config.port), m_strHost(config.host), m_strTempFolder(std::move(tempFolder)),
@@ -143,6 +153,16 @@ std::string CSendVRAXRequest::PullFilesBody(const std::vector<std::string>& file
            "],\"COMPUTERNAME\" : " + JsonQuoted(computerName) + "}";
 }
 
+// The wait allowed for one step: its own time-out, cut to what is left of the
+// exchange's deadline (0 once that has passed).
+int CSendVRAXRequest::WaitBudgetMs(int stepTimeoutMs) const {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0)
+        return 0;
+    return static_cast<int>(std::min<long long>(left, stepTimeoutMs));
+}
+
 int CSendVRAXRequest::Connect() {
     const std::string address = ResolveHostAddress(m_strHost);
     sockaddr_in target{};
@@ -157,7 +177,7 @@ int CSendVRAXRequest::Connect() {
     const int flags = fcntl(socketId, F_GETFL, 0);
     fcntl(socketId, F_SETFL, flags | O_NONBLOCK);
     int result = connect(socketId, reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    if (result < 0 && errno == EINPROGRESS && WaitForSocket(socketId, POLLOUT, m_config.connectTimeoutMs)) {
+    if (result < 0 && errno == EINPROGRESS && WaitForSocket(socketId, POLLOUT, WaitBudgetMs(m_config.connectTimeoutMs))) {
         int error = 0;
         socklen_t length = sizeof error;
         getsockopt(socketId, SOL_SOCKET, SO_ERROR, &error, &length);
@@ -176,7 +196,7 @@ bool CSendVRAXRequest::SendAll(int socketId, const std::string& bytes) {
     while (sent < bytes.size() && failures < 6) {
         const std::size_t chunk = std::min(bytes.size() - sent, kSendChunkBytes);
         ssize_t count = -1;
-        if (WaitForSocket(socketId, POLLOUT, m_config.sendTimeoutMs))
+        if (WaitForSocket(socketId, POLLOUT, WaitBudgetMs(m_config.sendTimeoutMs)))
             count = send(socketId, bytes.data() + sent, chunk, MSG_NOSIGNAL);
         else
             return false; // a send that waits past its time-out is no answer
@@ -195,7 +215,8 @@ bool CSendVRAXRequest::SendAll(int socketId, const std::string& bytes) {
 bool CSendVRAXRequest::ReadToEnd(int socketId, std::string& reply) {
     char block[1024];
     for (;;) {
-        if (!WaitForSocket(socketId, POLLIN, m_config.readTimeoutMs))
+        const int budget = WaitBudgetMs(m_config.readTimeoutMs);
+        if (budget <= 0 || !WaitForSocket(socketId, POLLIN, budget))
             return false;
         const ssize_t count = recv(socketId, block, sizeof block, 0);
         if (count == 0)
@@ -205,9 +226,11 @@ bool CSendVRAXRequest::ReadToEnd(int socketId, std::string& reply) {
                 continue;
             return false;
         }
-        reply.append(block, static_cast<std::size_t>(count));
-        if (reply.size() > kLargestReplyBytes)
+        // No reply longer than this can unpack to an answer within the
+        // unpacked limit: it is refused before it is held, let alone parsed.
+        if (static_cast<std::size_t>(count) > kLargestPackedReplyBytes - reply.size())
             return false;
+        reply.append(block, static_cast<std::size_t>(count));
     }
 }
 
@@ -218,7 +241,7 @@ int CSendVRAXRequest::StoreReply(const std::string& reply) {
         std::error_code ignored;
         fs::remove(path, ignored);
         if (package.empty()) {
-            m_bExchangeFailed = true; // nothing that verifies: no package is left behind
+            m_outcome = Outcome::Unreadable; // nothing that verifies: no package is left behind
             return 0;
         }
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -232,17 +255,27 @@ int CSendVRAXRequest::StoreReply(const std::string& reply) {
         }
         m_strResult = path;
         m_strPackagePath = path;
+        m_outcome = Outcome::Answered;
         return 0;
     }
-    if (reply.empty())
-        return 0;
+    // Every way a reply can fail to be an answer is a failure: empty, not
+    // JSON, cut short, without a status or a result, an error status, or a
+    // result that does not unpack (another key, a changed byte).
+    // A service that closes without a word has not answered.
+    m_outcome = reply.empty() ? Outcome::NoAnswer : Outcome::Unreadable;
     const nlohmann::json answer = nlohmann::json::parse(reply, nullptr, false);
-    if (!answer.is_object() || !answer.contains("status") || !answer["status"].is_string())
+    if (!answer.is_object())
         return 0;
-    m_strStatus = answer["status"].get<std::string>();
-    if (!answer.contains("result") || !answer["result"].is_string())
+    const auto status = answer.find("status");
+    if (status == answer.end() || !status->is_string())
         return 0;
-    m_strResult = UnpackPayload(answer["result"].get<std::string>(), m_config.key, m_config.additionalData);
+    m_strStatus = status->get<std::string>();
+    const auto result = answer.find("result");
+    if (!IsSuccessStatus(m_strStatus) || result == answer.end() || !result->is_string())
+        return 0;
+    m_strResult = UnpackPayload(result->get<std::string>(), m_config.key, m_config.additionalData);
+    if (!m_strResult.empty())
+        m_outcome = Outcome::Answered;
     return 0;
 }
 
@@ -254,7 +287,8 @@ int CSendVRAXRequest::SendRequest() {
     m_strResult.clear();
     m_strStatus.clear();
     m_strPackagePath.clear();
-    m_bExchangeFailed = false;
+    m_outcome = Outcome::NoAnswer;
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_config.exchangeTimeoutMs);
     const int socketId = Connect();
     if (socketId < 0) {
         m_strResult = "Connection failed";
@@ -268,12 +302,10 @@ int CSendVRAXRequest::SendRequest() {
     for (int shift = 0; shift < 32; shift += 8)
         head += static_cast<char>((length >> shift) & 0xff);
     std::string reply;
-    if (!SendAll(socketId, head) || !SendAll(socketId, payload) || !ReadToEnd(socketId, reply)) {
-        m_bExchangeFailed = true;
-        return 0;
-    }
+    if (!SendAll(socketId, head) || !SendAll(socketId, payload) || !ReadToEnd(socketId, reply))
+        return 0; // no answer; m_strResult stays empty, never "Success"
     const int stored = StoreReply(reply);
-    if (stored == 0 && m_strResult.empty() && !m_bExchangeFailed)
+    if (stored == 0 && m_strResult.empty() && m_outcome == Outcome::Answered)
         m_strResult = "Success";
     return stored;
 }
@@ -308,7 +340,10 @@ std::string CSendVRAXRequest::RunQuery(const std::string& sqlTemplate, const std
                                        const std::string& companyId, const char* column) {
     if (!SendSqlExec(sqlTemplate, organization, companyId) || Failed())
         return {};
-    return LastRowValue(m_strResult, column);
+    std::string value;
+    if (!LastRowValue(m_strResult, column, value))
+        m_outcome = Outcome::Unreadable;
+    return value;
 }
 
 std::string CSendVRAXRequest::GetUpdateFileName(std::string organization, std::string companyId) {
@@ -341,7 +376,9 @@ bool CSendVRAXRequest::PullFiles(const std::vector<std::string>& fileNames, std:
     const std::string work = m_strTempFolder + "engineeringUpdate/";
     fs::remove_all(work, ignored);
     fs::create_directories(work, ignored);
-    UnzipFolder(package, work);
+    UnzipLimits limits;
+    limits.entries = kLargestPackageEntries;
+    UnzipFolder(package, work, nullptr, limits);
     bool allCopied = true;
     for (const std::string& name : fileNames) {
         if (!IsPlainFileName(name))

@@ -9,6 +9,7 @@
 
 #include "update/UpdateServiceConfig.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,8 +20,16 @@ public:
     static constexpr std::int32_t kPullFiles = 11;
     // Payload chunk size on sending; the reply is read in blocks of 1024 bytes.
     static constexpr std::size_t kSendChunkBytes = 102400;
-    // A reply longer than this ends the exchange as failed.
-    static constexpr std::size_t kLargestReplyBytes = std::size_t{256} << 20;
+    // No update package holds more entries; an archive with more is refused
+    // before anything of it is unpacked.
+    static constexpr std::uint64_t kLargestPackageEntries = 1000;
+    // How an exchange ended, for the commands to tell the user.
+    enum class Outcome {
+        None,       // no exchange yet, or none attempted
+        Answered,   // a reply that reads as the request asked
+        NoAnswer,   // refused, timed out, broken off, or longer than any answer can be
+        Unreadable, // a reply came but is no answer: not JSON, an error, fails to unpack, other rows
+    };
 
     // `tempFolder` (ending in "/") holds the request copy, the received
     // package and the unpacking folder.
@@ -37,7 +46,9 @@ public:
     std::string GetLatestVersion(std::string organization, std::string companyId);
     int GetForceUpdate(std::string organization, std::string companyId);
     // Fetches the named files and copies them into `destinationFolder`
-    // (ending in "/"). True when every named file arrived there.
+    // (ending in "/"). True when every named file arrived there. The package
+    // is unpacked in a work folder of the temporary folder, refused whole
+    // when it holds more entries than any update package has.
     bool PullFiles(const std::vector<std::string>& fileNames, std::string companyId, std::string destinationFolder);
 
     // The request bodies: values are JSON-escaped, so ordinary names give
@@ -49,9 +60,16 @@ public:
     // The three-character code of a request kind on the wire; empty for
     // kinds outside 0 to 11.
     static std::string KindCode(std::int32_t kind);
+    // A name the service sends back must be a plain file name of the
+    // package, never a path that leads elsewhere.
+    static bool IsPlainFileName(const std::string& name);
 
-    // True once a connection failed or timed out, or an exchange broke off.
-    bool Failed() const { return m_bConnectionFailed != 0 || m_bExchangeFailed; }
+    // True once a connection failed or timed out, or the last exchange
+    // gave no usable answer.
+    bool Failed() const { return m_bConnectionFailed != 0 || m_outcome != Outcome::Answered; }
+    Outcome LastOutcome() const { return m_bConnectionFailed != 0 ? Outcome::NoAnswer : m_outcome; }
+    // The package file the last exchange itself received and stored, else empty.
+    const std::string& ReceivedPackage() const { return m_strPackagePath; }
 
     std::int32_t m_nKind = 1;
     int m_bConnectionFailed = 0;
@@ -64,6 +82,7 @@ public:
     std::string m_strStatus;
 
 private:
+    int WaitBudgetMs(int stepTimeoutMs) const;
     int Connect();
     bool SendAll(int socket, const std::string& bytes);
     bool ReadToEnd(int socket, std::string& reply);
@@ -73,7 +92,8 @@ private:
     bool SendSqlExec(const std::string& sqlTemplate, const std::string& organization, const std::string& companyId);
 
     UpdateServiceConfig m_config;
-    bool m_bExchangeFailed = false;
+    Outcome m_outcome = Outcome::None;
+    std::chrono::steady_clock::time_point m_deadline;
     // The package the last exchange itself stored; empty otherwise.
     std::string m_strPackagePath;
 };

@@ -12,9 +12,10 @@ std::string PackPayload(const std::string& bytes, const std::string& key, const 
     return crypto ? crypto->packPayload(bytes, key, additionalData) : std::string();
 }
 
-std::string UnpackPayload(const std::string& packed, const std::string& key, const std::string& additionalData) {
+std::string UnpackPayload(const std::string& packed, const std::string& key, const std::string& additionalData,
+                          std::size_t largestBytes) {
     const UpdateCryptoFunctions* crypto = UpdateCrypto();
-    return crypto ? crypto->unpackPayload(packed, key, additionalData) : std::string();
+    return crypto ? crypto->unpackPayload(packed, key, additionalData, largestBytes) : std::string();
 }
 
 std::string SealWithGcm(const std::string& plain, const std::string& key, const std::string& nonce,

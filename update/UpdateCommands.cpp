@@ -1,20 +1,26 @@
 #include "update/UpdateCommands.h"
 
 #include "base/CKeyValueList.h"
+#include "base/TextFiles.h"
 #include "base/UserDataFolder.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/zip/ZipFiles.h"
 #include "update/CSendVRAXRequest.h"
 #include "update/UpdateDigest.h"
+#include "update/UpdateRelease.h"
 #include "update/UpdateVersion.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,13 +28,17 @@ namespace fs = std::filesystem;
 
 const char* const kUpdateCaption = "Zaveza Dozudavidiz update";
 const char* const kAdministratorNote = "\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE";
+const char* const kDownloadFailed = "Update failed: the update could not be downloaded";
+const char* const kNotSigned = "Update failed: the update is not signed by the publisher";
+const char* const kOlder = "Update failed: this update is older than the installed version";
+const char* const kNotReplaced = "Update failed: the program file could not be replaced";
 
 std::string ProgramFileName(const UpdateContext& context) {
     return fs::path(context.programPath).filename().string();
 }
 
-void ShowUpToDate() {
-    ShowMessage("Zaveza Dozudavidiz is up to date", kUpdateCaption, MessageButtons::Ok);
+void ShowUpdateMessage(const std::string& text) {
+    ShowMessage(text, kUpdateCaption, MessageButtons::Ok);
 }
 
 std::string WholeTextFile(const std::string& path, bool& opened) {
@@ -44,29 +54,111 @@ std::string WholeTextFile(const std::string& path, bool& opened) {
 bool MenuVersionCheck(const UpdateContext& context, std::string& latest) {
     std::string failure;
     if (!QueryLatestVersion(context, latest, failure)) {
-        ShowMessage(failure, kUpdateCaption, MessageButtons::Ok);
+        ShowUpdateMessage(failure);
         return false;
     }
     if (!IsNewerVersion(context.runningVersion, latest)) {
-        ShowUpToDate();
+        ShowUpdateMessage("Zaveza Dozudavidiz is up to date");
         return false;
     }
     return true;
 }
 
 // A download under the window's wait cursor.
-bool BusyDownload(const UpdateContext& context, bool openFolder) {
+bool BusyDownload(const UpdateContext& context, bool install) {
     if (context.showBusy)
         context.showBusy(true);
-    const bool arrived = DownloadUpdate(context, openFolder);
+    const bool done = DownloadUpdate(context, install);
     if (context.showBusy)
         context.showBusy(false);
-    return arrived;
+    return done;
 }
 
-bool DownloadAndInstall(const UpdateContext& context) {
-    BusyDownload(context, false);
-    return InstallUpdate(context);
+// A folder of its own (mode 0700) inside the instance's temporary folder,
+// removed with everything in it when the download is over.
+class StagingFolder {
+public:
+    explicit StagingFolder(const std::string& tempFolder) {
+        if (tempFolder.empty())
+            return;
+        std::string pattern = tempFolder + "update-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr)
+            m_path = pattern + "/";
+    }
+    ~StagingFolder() {
+        std::error_code ignored;
+        if (!m_path.empty())
+            fs::remove_all(m_path, ignored);
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Copies `source` to `target`, which must not exist yet (never through a
+// link), with `mode`, and syncs it to the disk. False on any error, with no
+// target left behind.
+bool WriteSyncedCopy(const std::string& source, const std::string& target, mode_t mode) {
+    const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return false;
+    const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool written = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = read(in, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            written = count == 0;
+            break;
+        }
+        if (!WriteAllBytes(out, buffer, static_cast<std::size_t>(count))) {
+            written = false;
+            break;
+        }
+    }
+    struct stat sourceStat {};
+    struct stat targetStat {};
+    written = written && fstat(in, &sourceStat) == 0 && fstat(out, &targetStat) == 0 &&
+              sourceStat.st_size == targetStat.st_size && fchmod(out, mode) == 0 && fsync(out) == 0;
+    close(in);
+    written = close(out) == 0 && written;
+    if (!written)
+        unlink(target.c_str());
+    return written;
+}
+
+// Makes a rename in `folder` durable.
+bool SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
+// `name` in `folder`, or "stem (n).ext" with the first n that is free.
+std::string FreeNameIn(const std::string& folder, const std::string& name) {
+    const fs::path plain(name);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(folder + name, error)))
+        return folder + name;
+    for (int n = 1; n < 10000; ++n) {
+        const std::string candidate =
+            folder + plain.stem().string() + " (" + std::to_string(n) + ")" + plain.extension().string();
+        if (!fs::exists(fs::symlink_status(candidate, error)))
+            return candidate;
+    }
+    return {};
 }
 
 } // namespace
@@ -90,6 +182,7 @@ UpdateServiceConfig ReadUpdateServiceConfig(const std::string& path) {
     config.additionalData = text("additionalData");
     config.identifierWord = text("identifierWord");
     config.organization = text("organization");
+    config.publicKey = text("publicKey");
     return config;
 }
 
@@ -120,11 +213,14 @@ bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::
     }
     CSendVRAXRequest client(context.config, context.tempFolder);
     latest = client.GetLatestVersion(GetOrganizationName(context), GetCompanyId(context));
-    if (client.Failed() || client.m_strResult == "Connection failed") {
-        failure = "Update check failed: the update service did not answer";
-        return false;
-    }
-    return true;
+    if (client.LastOutcome() == CSendVRAXRequest::Outcome::Answered && !latest.empty())
+        return true;
+    // No row names no version: that is no answer to the question either.
+    failure = client.LastOutcome() == CSendVRAXRequest::Outcome::NoAnswer
+                  ? "Update check failed: the update service did not answer"
+                  : "Update check failed: the update service's answer could not be read";
+    latest.clear();
+    return false;
 }
 
 void OnCheckForUpdate(const UpdateContext& context) {
@@ -136,7 +232,7 @@ void OnCheckForUpdate(const UpdateContext& context) {
 void OnDownloadUpdates(const UpdateContext& context) {
     std::string latest;
     if (MenuVersionCheck(context, latest))
-        BusyDownload(context, true);
+        BusyDownload(context, false);
 }
 
 bool OnDownloadAndInstallUpdates(const UpdateContext& context) {
@@ -146,95 +242,132 @@ bool OnDownloadAndInstallUpdates(const UpdateContext& context) {
     if (ShowMessage("Do you wish to update Zaveza Dozudavidiz to " + latest + "?" + kAdministratorNote,
                     kUpdateCaption, MessageButtons::YesNo) != IDYES)
         return false;
-    return DownloadAndInstall(context);
+    return BusyDownload(context, true);
 }
 
-bool DownloadUpdate(const UpdateContext& context, bool openFolder) {
-    if (!context.config.IsComplete() || context.downloadsFolder.empty())
+bool DownloadUpdate(const UpdateContext& context, bool install) {
+    const std::string programName = ProgramFileName(context);
+    StagingFolder staging(context.tempFolder);
+    if (!context.config.IsComplete() || staging.Path().empty() || programName.empty() ||
+        (!install && context.downloadsFolder.empty())) {
+        ShowUpdateMessage(kDownloadFailed);
         return false;
+    }
     CSendVRAXRequest client(context.config, context.tempFolder);
     const std::string companyId = GetCompanyId(context);
     const std::string packageName = client.GetUpdateFileName(GetOrganizationName(context), companyId);
-    // The name comes from the service: only a plain file name may land in Downloads.
-    if (packageName.empty() || packageName == "." || packageName == ".." ||
-        packageName.find('/') != std::string::npos)
-        return false;
-    const std::string package = context.downloadsFolder + packageName;
-    std::error_code ignored;
-    fs::remove(package, ignored);
-    client.PullFiles({packageName}, companyId, context.downloadsFolder);
-    client.CountDownload(GetOrganizationName(context), companyId);
-    const bool arrived = fs::is_regular_file(package, ignored);
-    if (arrived) {
-        fs::remove(context.downloadsFolder + ProgramFileName(context), ignored);
-        UnzipFolder(package, context.downloadsFolder);
-        fs::remove(package, ignored);
+    bool arrived = false;
+    if (!client.Failed() && CSendVRAXRequest::IsPlainFileName(packageName)) {
+        arrived = client.PullFiles({packageName}, companyId, staging.Path());
+        client.CountDownload(GetOrganizationName(context), companyId);
     }
-    if (openFolder)
-        UserInterface().OpenWithDesktop(context.downloadsFolder);
-    return arrived;
+    // The package is unpacked here and nowhere else; an archive that does
+    // not unpack whole (damaged, empty of a release, too many entries) is no
+    // release.
+    const std::string package = staging.Path() + packageName;
+    const std::string release = staging.Path() + "release/";
+    std::error_code error;
+    UnzipLimits limits;
+    limits.entries = CSendVRAXRequest::kLargestPackageEntries;
+    if (!arrived || !fs::create_directory(release, error) || !UnzipFolder(package, release, nullptr, limits) ||
+        fs::is_empty(release, error)) {
+        ShowUpdateMessage(kDownloadFailed);
+        return false;
+    }
+    ReleaseManifest manifest;
+    switch (CheckRelease(release, programName, context.config.publicKey, context.runningVersion,
+                         ReadInstalledVersion(context.setupFilePath), manifest)) {
+    case ReleaseVerdict::NotSigned:
+        ShowUpdateMessage(kNotSigned);
+        return false;
+    case ReleaseVerdict::Older:
+        ShowUpdateMessage(kOlder);
+        return false;
+    case ReleaseVerdict::Trusted:
+        break;
+    }
+    if (install)
+        return InstallUpdate(context, release + programName, manifest.version);
+    // Only the package itself is left for the user, never over a file of
+    // theirs.
+    const std::string target = FreeNameIn(context.downloadsFolder, packageName);
+    if (target.empty() || !WriteSyncedCopy(package, target, 0644)) {
+        ShowUpdateMessage(kDownloadFailed);
+        return false;
+    }
+    UserInterface().OpenWithDesktop(context.downloadsFolder);
+    return true;
 }
 
-bool InstallUpdate(const UpdateContext& context) {
-    const std::string newProgram = context.downloadsFolder + ProgramFileName(context);
-    std::error_code error;
-    if (context.downloadsFolder.empty() || !fs::is_regular_file(newProgram, error)) {
-        ShowMessage("Could not find new exe file!", "Zaveza Dozudavidiz Update", MessageButtons::Ok);
-        return false;
-    }
+bool InstallUpdate(const UpdateContext& context, const std::string& newProgram, const std::string& version) {
     const std::string& program = context.programPath;
+    const std::string folder = fs::path(program).parent_path().string();
+    const std::string fresh = program + ".new";
     const std::string previous = program + ".bak";
-    // Each step is checked; the running program's file is only ever moved
-    // aside, so a failure can always put it back.
-    fs::remove(previous, error);
-    bool replaced = !error;
-    bool movedAside = false;
+    std::error_code error;
+    // The new program is whole and on the disk before anything else moves;
+    // the old one stays in place until one rename puts the new one there.
+    fs::remove(fresh, error);
+    bool replaced = !program.empty() && WriteSyncedCopy(newProgram, fresh, 0755);
     if (replaced) {
-        fs::rename(program, previous, error);
-        movedAside = !error;
-        replaced = movedAside;
-    }
-    if (replaced) {
-        replaced = fs::copy_file(newProgram, program, fs::copy_options::none, error) && !error &&
-                   fs::file_size(program, error) == fs::file_size(newProgram, error) && !error;
-    }
-    if (replaced) {
-        fs::permissions(program, fs::perms(0755), fs::perm_options::replace, error);
-        replaced = !error;
+        // The old program kept as ".bak": a second name for the same file,
+        // or a synced copy where the file system has no hard links.
+        fs::remove(previous, error);
+        replaced = link(program.c_str(), previous.c_str()) == 0 || WriteSyncedCopy(program, previous, 0755);
     }
     if (replaced)
-        replaced = StartProgram(program);
+        replaced = rename(fresh.c_str(), program.c_str()) == 0 && SyncFolder(folder);
     if (!replaced) {
-        if (movedAside) {
-            fs::remove(program, error);
-            fs::rename(previous, program, error);
-        }
-        ShowMessage("Update failed: the program file could not be replaced", kUpdateCaption, MessageButtons::Ok);
+        fs::remove(fresh, error);
+        ShowUpdateMessage(kNotReplaced);
         return false;
     }
-    fs::remove(newProgram, error);
+    if (!StartProgram(program)) {
+        // The new program does not start: the old one goes back in one rename.
+        rename(previous.c_str(), program.c_str());
+        SyncFolder(folder);
+        ShowUpdateMessage(kNotReplaced);
+        return false;
+    }
+    RecordInstalledVersion(context.setupFilePath, version);
     return true;
+}
+
+StartUpUpdateFinding FindStartUpUpdate(const UpdateContext& context) {
+    StartUpUpdateFinding finding;
+    std::string latest, failure;
+    if (!QueryLatestVersion(context, latest, failure) || !IsNewerVersion(context.runningVersion, latest))
+        return finding;
+    CSendVRAXRequest client(context.config, context.tempFolder);
+    const int forced = client.GetForceUpdate(GetOrganizationName(context), GetCompanyId(context));
+    if (client.Failed())
+        return finding; // silent at start-up, as every failure there
+    finding.newer = true;
+    finding.latest = latest;
+    finding.forced = forced != 0;
+    return finding;
+}
+
+bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding) {
+    if (!finding.newer)
+        return false;
+    if (finding.forced) {
+        if (ShowMessage(finding.latest + " update availible, you must update now" + kAdministratorNote,
+                        "Engineering Update", MessageButtons::YesNo) != IDYES)
+            return true; // a forced update declined closes the program
+        return BusyDownload(context, true);
+    }
+    if (ShowMessage("Zaveza Dozudavidiz " + finding.latest + " - now available, do you wish to update now?" +
+                        kAdministratorNote,
+                    kUpdateCaption, MessageButtons::YesNo) != IDYES)
+        return false;
+    return BusyDownload(context, true);
 }
 
 bool CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates) {
     if (checkForUpdates == 0)
         return false;
-    std::string latest, failure;
-    if (!QueryLatestVersion(context, latest, failure) || !IsNewerVersion(context.runningVersion, latest))
-        return false;
-    CSendVRAXRequest client(context.config, context.tempFolder);
-    const int forced = client.GetForceUpdate(GetOrganizationName(context), GetCompanyId(context));
-    if (forced != 0) {
-        if (ShowMessage(latest + " update availible, you must update now" + kAdministratorNote, "Engineering Update",
-                        MessageButtons::YesNo) != IDYES)
-            return true; // a forced update declined closes the program
-        return DownloadAndInstall(context);
-    }
-    if (ShowMessage("Zaveza Dozudavidiz " + latest + " - now available, do you wish to update now?" +
-                        kAdministratorNote,
-                    kUpdateCaption, MessageButtons::YesNo) != IDYES)
-        return false;
-    return DownloadAndInstall(context);
+    return AnswerStartUpUpdate(context, FindStartUpUpdate(context));
 }
 
 std::string GetSetupFilePath() {
@@ -257,7 +390,11 @@ void ReadSetupFile(const std::string& path, int& checkForUpdates) {
     checkForUpdates = text == "true" ? 1 : 0;
 }
 
-void WriteSetupFile(const std::string& path, int checkForUpdates) {
+namespace {
+
+// The setup file's text: the setting, then the highest version installed
+// when there is one.
+void WriteSetupText(const std::string& path, int checkForUpdates, const std::string& installedVersion) {
     if (path.empty())
         return;
     CKeyValueList list;
@@ -266,8 +403,50 @@ void WriteSetupFile(const std::string& path, int checkForUpdates) {
     item.kind = 2;
     item.flag = checkForUpdates != 0;
     list.Add(item);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << list.ToJson();
+    if (!installedVersion.empty()) {
+        KeyValueItem version;
+        version.name = "installedVersion";
+        version.kind = 0;
+        version.text = installedVersion;
+        list.Add(version);
+    }
+    ReplaceFileContents(path, list.ToJson());
+}
+
+// The setting as the file holds it, or `fallback`.
+int StoredCheckSetting(const std::string& path, int fallback) {
+    int value = fallback;
+    bool opened = false;
+    const nlohmann::json setup = nlohmann::json::parse(WholeTextFile(path, opened), nullptr, false);
+    if (opened && setup.is_object() && setup.contains("checkForUpdates")) {
+        const nlohmann::json& member = setup["checkForUpdates"];
+        value = (member.is_string() ? member.get<std::string>() : member.dump()) == "true" ? 1 : 0;
+    }
+    return value;
+}
+
+} // namespace
+
+void WriteSetupFile(const std::string& path, int checkForUpdates) {
+    WriteSetupText(path, checkForUpdates, ReadInstalledVersion(path));
+}
+
+std::string ReadInstalledVersion(const std::string& path) {
+    if (path.empty())
+        return {};
+    bool opened = false;
+    const nlohmann::json setup = nlohmann::json::parse(WholeTextFile(path, opened), nullptr, false);
+    if (!opened || !setup.is_object())
+        return {};
+    const auto member = setup.find("installedVersion");
+    return member != setup.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
+
+void RecordInstalledVersion(const std::string& path, const std::string& version) {
+    const std::string before = ReadInstalledVersion(path);
+    if (!before.empty() && !IsNewerVersion(before, version))
+        return; // the floor only rises
+    WriteSetupText(path, StoredCheckSetting(path, 1), version);
 }
 
 void OnAutoCheckForUpdates(const std::string& path, int& checkForUpdates) {

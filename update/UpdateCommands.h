@@ -4,7 +4,10 @@
 // package into the user's Downloads folder, and replace the program file with
 // the new one. Messages go through the installed user interface. A check
 // that fails is told as failed, never as "up to date"; the check at start-up
-// stays silent on failure.
+// stays silent on failure. What is installed is decided here, not by the
+// service: only a release signed by the publisher (UpdateRelease.h), newer
+// than any this installation has run, that this very download unpacked in a
+// private staging folder, replaces the program file.
 
 #include "update/UpdateContext.h"
 
@@ -23,8 +26,22 @@ std::string GetCompanyId(const UpdateContext& context);
 std::string GetOrganizationName(const UpdateContext& context);
 
 // Asks the service for the latest version. False when no service is
-// configured or it did not answer; `failure` then holds the message to show.
+// configured, it did not answer, or its answer cannot be read; `failure`
+// then holds the message to show.
 bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::string& failure);
+
+// What the check at start-up found, asked off the interface thread: it
+// shows nothing and touches nothing but the network.
+struct StartUpUpdateFinding {
+    bool newer = false; // the service named a newer version and answered the forced question
+    std::string latest;
+    bool forced = false;
+};
+StartUpUpdateFinding FindStartUpUpdate(const UpdateContext& context);
+// The questions of the check at start-up, on the interface thread once the
+// finding is in. True when this program must close (an update was
+// installed, or a forced update was declined).
+bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding);
 
 // Help > Check for update.
 void OnCheckForUpdate(const UpdateContext& context);
@@ -34,13 +51,21 @@ void OnDownloadUpdates(const UpdateContext& context);
 // and this one must close.
 bool OnDownloadAndInstallUpdates(const UpdateContext& context);
 
-// Fetches the organisation's package into the Downloads folder, unpacks it
-// there and deletes it. True when a package arrived.
-bool DownloadUpdate(const UpdateContext& context, bool openFolder);
-// Replaces the program file by the new one from the Downloads folder, keeping
-// the old one as ".bak", and starts it. True when this program must close;
-// on any failure the old program file is put back and the program stays.
-bool InstallUpdate(const UpdateContext& context);
+// Fetches the organisation's package into a private staging folder and
+// checks its release there. With `install` false (Download updates) a
+// trusted package is copied into the Downloads folder, under a new name when
+// one of its name is there, and the folder opened: nothing else lands there.
+// With `install` true the verified program is installed (InstallUpdate).
+// Every failure is told. True when the package was trusted and, when
+// installing, the new program started.
+bool DownloadUpdate(const UpdateContext& context, bool install);
+// Replaces the program file by `newProgram` (already verified), atomically:
+// the new file is written whole and synced beside the program as
+// "<program>.new" (mode 0755), the old one kept as "<program>.bak", and the
+// new one renamed over the program file; then it is started and `version`
+// recorded as the highest installed. True when this program must close; on
+// any failure the old program file is in place and the program stays.
+bool InstallUpdate(const UpdateContext& context, const std::string& newProgram, const std::string& version);
 
 // The automatic check, the last step of start-up. True when this program
 // must close (an update was installed, or a forced update was declined).
@@ -51,7 +76,13 @@ std::string GetSetupFilePath();
 // Reads the automatic-check setting; a missing file is written with the
 // current value, anything unreadable leaves the value as it is.
 void ReadSetupFile(const std::string& path, int& checkForUpdates);
+// Writes the setting; the highest version installed, when the file holds
+// one, is kept.
 void WriteSetupFile(const std::string& path, int checkForUpdates);
+// The highest version this installation has installed ("installedVersion"
+// of "setup.json"), empty when none is recorded; and recording one.
+std::string ReadInstalledVersion(const std::string& path);
+void RecordInstalledVersion(const std::string& path, const std::string& version);
 // Help > Auto check for updates: switches the setting and writes it.
 void OnAutoCheckForUpdates(const std::string& path, int& checkForUpdates);
 

@@ -13,16 +13,13 @@ namespace {
 constexpr const char* kUpdateCryptoModuleName = "libzz_update_crypto.so";
 
 const UpdateCryptoFunctions* LoadUpdateCrypto() {
-    // Beside the program as installed; a program of the build tree (a test)
-    // falls back on the module where the build put it.
+    // Beside the running program and nowhere else: never a path of the
+    // tree the program was built in, nor one the environment names.
     std::string program;
     GetExePath(program, 1);
     std::vector<std::string> places;
     if (!program.empty())
         places.push_back((std::filesystem::path(program).parent_path() / kUpdateCryptoModuleName).string());
-#ifdef ZZ_UPDATE_CRYPTO_MODULE
-    places.push_back(ZZ_UPDATE_CRYPTO_MODULE);
-#endif
     std::string reasons;
     for (const std::string& place : places) {
         if (!std::filesystem::exists(place)) {

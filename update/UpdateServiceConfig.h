@@ -15,6 +15,12 @@ struct UpdateServiceConfig {
     int connectTimeoutMs = 10000;
     int sendTimeoutMs = 30000;
     int readTimeoutMs = 30000;
+    // The whole of one exchange, whatever the server sends: a server that
+    // drips a byte just within every read time-out still ends here.
+    int exchangeTimeoutMs = 60000;
+    // The publisher's Ed25519 public key, 64 hex digits: the one key whose
+    // signature makes an update package installable.
+    std::string publicKey;
 
     bool IsComplete() const {
         return !host.empty() && !port.empty() && key.size() == 32 && additionalData.size() == 16 &&

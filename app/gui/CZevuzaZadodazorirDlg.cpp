@@ -8,6 +8,7 @@
 #include "app/MainWindowClosing.h"
 #include "app/MainWindowInitialisation.h"
 #include "app/MainWindowUpdates.h"
+#include "update/UpdateCommands.h"
 #include "base/ProgramFile.h"
 #include "base/UserDataFolder.h"
 #include "cementing/gui/CementingResultsWindows.h"
@@ -82,6 +83,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -93,6 +95,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 // The pictures are compiled into a static library: register them explicitly.
 static void InitAppResources() { Q_INIT_RESOURCE(app); }
@@ -755,12 +759,38 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
 
     OpenCommandLineProject(m_doc);
     ShowProject(!m_doc.m_strCommandLineFile.empty());
-    // The last step: the user's automatic-check setting, then the check. The
-    // window closes as its close command does once the event loop runs.
-    if (RunStartUpUpdateCheck(m_doc, WindowUpdateContext(m_doc)))
-        QTimer::singleShot(0, this, [this] { OnClose(); });
+    // The last step: the user's automatic-check setting; the check itself
+    // waits for the first paint, so the window is never held by it.
+    if (ReadStartUpUpdateSetting(m_doc)) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(this, &CZevuzaZadodazorirDlg::FirstPainted, this, [this, once] {
+            disconnect(*once);
+            CheckForUpdatesAfterFirstPaint();
+        });
+    }
     UpdateCommandStates();
     return true;
+}
+
+void CZevuzaZadodazorirDlg::CheckForUpdatesAfterFirstPaint() {
+    const UpdateContext context = WindowUpdateContext(m_doc);
+    const QPointer<CZevuzaZadodazorirDlg> window(this);
+    // Detached: a service that is slow to answer never holds the window's
+    // close; the exchange ends by its own deadline, and the answer is
+    // dropped when the window has gone.
+    std::thread([context, window] {
+        const StartUpUpdateFinding finding = FindStartUpUpdate(context);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context, window, finding] {
+                if (!window)
+                    return;
+                if (AnswerStartUpUpdate(context, finding))
+                    window->OnClose();
+                emit window->StartUpUpdateCheckDone();
+            },
+            Qt::QueuedConnection);
+    }).detach();
 }
 
 void CZevuzaZadodazorirDlg::BindUpdateCommands() {

@@ -85,6 +85,9 @@ public slots:
 signals:
     // The window's first paint has begun (sent once).
     void FirstPainted();
+    // The check for updates at start-up is over: its questions, if any, were
+    // asked and answered (sent once, and only when the check ran).
+    void StartUpUpdateCheckDone();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +119,10 @@ private:
     void BindSurveyAnalysisCommands();
     // Help: check for, download and install updates.
     void BindUpdateCommands();
+    // The automatic check of start-up, once the window has painted: the
+    // service is asked on a thread of its own, the questions come on the
+    // interface thread when the answers are in.
+    void CheckForUpdatesAfterFirstPaint();
     // The surveys page runs the multi-station window and the engineering page
     // the results display through these, handed over as each page is built.
     void HandPagesTheirCommands();

@@ -180,6 +180,10 @@ bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vec
     bool all = true;
     std::uint64_t unpacked = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > limits.entries) {
+        zip_discard(archive);
+        return false;
+    }
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const std::string name = rawName ? rawName : "";

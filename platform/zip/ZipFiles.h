@@ -20,6 +20,9 @@ bool ZipFiles(const std::vector<std::string>& paths, const std::string& zipPath)
 struct UnzipLimits {
     std::uint64_t entryBytes = std::uint64_t{512} << 20; // one entry
     std::uint64_t archiveBytes = std::uint64_t{1} << 30; // all entries together
+    // An archive that lists more entries is refused whole, before anything
+    // of it is written.
+    std::uint64_t entries = UINT64_MAX;
 };
 
 // Unpacks every entry of `zipPath` into the existing folder `folder`,

@@ -113,19 +113,24 @@ TEST(CSendVRAXRequest, QueryAnswersTakeTheLastRow) {
     struct Case {
         std::string rows;
         std::string version; // answer of GetLatestVersion
+        bool answered;       // false: rows that answer another question, or none
     };
     const std::vector<Case> cases = {
-        {R"([{"FILE_VERSION":"2.6.0.0"},{"FILE_VERSION":"2.7.0.0"},{"FILE_VERSION":"2.8.0.0"}])", "2.8.0.0"},
-        {"[]", ""},
-        {R"([{"FILE_VERSION":"R\u0026D 2.8"}])", "R&D 2.8"},
-        {R"([{"FILE_VERSION":"2.7"},{"OTHER":"x"},{"FILE_VERSION":"2.9"}])", "2.7"},
-        {"not an array", ""},
+        {R"([{"FILE_VERSION":"2.6.0.0"},{"FILE_VERSION":"2.7.0.0"},{"FILE_VERSION":"2.8.0.0"}])", "2.8.0.0", true},
+        {"[]", "", true},
+        {R"([{"FILE_VERSION":"R\u0026D 2.8"}])", "R&D 2.8", true},
+        {R"([{"FILE_VERSION":2.8}])", "2.8", true},
+        {R"([{"FILE_VERSION":"2.7"},{"OTHER":"x"},{"FILE_VERSION":"2.9"}])", "2.7", false},
+        {R"([{"FILENAME":"update-2.8.zip"}])", "", false},
+        {R"([{"FILE_VERSION":null}])", "", false},
+        {"not an array", "", false},
     };
     for (const Case& c : cases) {
         ScratchFolder temp;
         LoopbackUpdateServer server({RowsReply(c.rows)});
         CSendVRAXRequest client(LoopbackConfig(server.Port()), Folder(temp));
         EXPECT_EQ(client.GetLatestVersion("Test Drilling Co", "C"), c.version) << c.rows;
+        EXPECT_EQ(client.LastOutcome() == CSendVRAXRequest::Outcome::Answered, c.answered) << c.rows;
     }
     const std::vector<std::pair<std::string, int>> forced = {
         {R"([{"FORCE_UPDATE":"1"}])", 1}, {R"([{"FORCE_UPDATE":1}])", 1}, {"[]", 0}, {R"([{"FORCE_UPDATE":"x1"}])", 0}};
@@ -218,6 +223,8 @@ TEST(CSendVRAXRequest, BrokenAnswersGiveNothing) {
         testing::internal::GetCapturedStderr();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
         EXPECT_NE(client.m_strResult, R"([{"FILE_VERSION":"2.8.0.0"}])") << name;
+        EXPECT_NE(client.m_strResult, "Success") << name;
+        EXPECT_TRUE(client.Failed()) << name;
     }
 }
 

@@ -19,15 +19,19 @@
 #include <vector>
 
 struct LoopbackReply {
-    enum class Mode { Answer, CloseAtOnce, Silent };
+    // Trickle: one byte of `bytes` after another, a pause between each,
+    // until the client gives up or the bytes run out.
+    enum class Mode { Answer, CloseAtOnce, Silent, Trickle };
     Mode mode = Mode::Answer;
     std::string bytes;       // what the service sends before closing
     bool slowReader = false; // reads the request in small sips with pauses
+    int delayMs = 0;         // a pause after reading the request, before answering
 };
 
 struct LoopbackRequest {
     std::string head;    // "WSP", the kind code and the four length bytes
     std::string payload; // the packed text
+    std::chrono::steady_clock::time_point accepted; // when the connection came in
 };
 
 class LoopbackUpdateServer {
@@ -67,6 +71,7 @@ public:
 
 private:
     static constexpr int kWaitMs = 3000;
+    static constexpr int kTrickleMs = 100;
 
     static bool Ready(int socketId, short events) {
         pollfd entry{socketId, events, 0};
@@ -98,13 +103,22 @@ private:
                 return;
             if (reply.mode != LoopbackReply::Mode::CloseAtOnce) {
                 LoopbackRequest request;
+                request.accepted = std::chrono::steady_clock::now();
                 if (ReadExactly(client, request.head, 10, reply.slowReader)) {
                     const auto* b = reinterpret_cast<const unsigned char*>(request.head.data()) + 6;
                     const std::uint32_t length = b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t{b[3]} << 24;
                     ReadExactly(client, request.payload, length, reply.slowReader);
                 }
                 m_requests.push_back(request);
-                if (reply.mode == LoopbackReply::Mode::Silent) {
+                if (reply.delayMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+                if (reply.mode == LoopbackReply::Mode::Trickle) {
+                    for (char byte : reply.bytes) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(kTrickleMs));
+                        if (!Ready(client, POLLOUT) || send(client, &byte, 1, MSG_NOSIGNAL) != 1)
+                            break;
+                    }
+                } else if (reply.mode == LoopbackReply::Mode::Silent) {
                     // Says nothing until the client gives up and closes.
                     char sink[64];
                     while (Ready(client, POLLIN) && recv(client, sink, sizeof sink, 0) > 0) {

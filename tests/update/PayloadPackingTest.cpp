@@ -156,3 +156,35 @@ TEST(PayloadPacking, GzipToolReadsTheStream) {
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(out, text);
 }
+
+// The unpacked limit is 16 MiB = 16 x 1,048,576 = 16,777,216 bytes: a payload
+// of exactly that unpacks, one byte more unpacks to nothing. And the longest
+// reply read is long enough for the packed text of the largest payload that
+// compresses not at all (random bytes: stored blocks, every byte two digits).
+TEST(PayloadPacking, UnpackedPayloadsStopAtSixteenMebibytes) {
+    ASSERT_EQ(kLargestUnpackedPayloadBytes, 16777216u);
+    for (const std::size_t size : {std::size_t{16777216}, std::size_t{16777217}}) {
+        const std::string packed = PackPayload(std::string(size, 'z'), kTestKey, kTestAdditionalData);
+        testing::internal::CaptureStderr();
+        const std::string unpacked = UnpackPayload(packed, kTestKey, kTestAdditionalData);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        if (size == 16777216) {
+            EXPECT_EQ(unpacked.size(), size);
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_EQ(unpacked, "");
+            EXPECT_NE(errors, "");
+        }
+    }
+    std::string random(kLargestUnpackedPayloadBytes, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& c : random) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = static_cast<char>(state >> 24);
+    }
+    const std::string packed = PackPayload(random, kTestKey, kTestAdditionalData);
+    EXPECT_LT(packed.size() + 64, kLargestPackedReplyBytes);
+    EXPECT_EQ(UnpackPayload(packed, kTestKey, kTestAdditionalData), random);
+}

@@ -5,12 +5,18 @@
 #include "tests/support/EnvironmentOverride.h"
 #include "tests/support/Fixtures.h"
 #include "tests/update/LoopbackUpdateServer.h"
+#include "tests/update/SignedReleases.h"
 #include "update/PayloadPacking.h"
 
+#include <crypto++/filters.h>
+#include <crypto++/gzip.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -18,16 +24,34 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kCaption = "Zaveza Dozudavidiz update";
+const std::string kKey = "test-key-0123456789-abcdefghijkl";
+const std::string kAad = "test-aad-16bytes";
+const std::string kOldProgram = "#!/bin/sh\necho old\n";
+const std::string kNewProgram = "#!/bin/sh\necho new\n";
+const std::string kNotSigned = "Update failed: the update is not signed by the publisher";
+const std::string kOlder = "Update failed: this update is older than the installed version";
+const std::string kNotDownloaded = "Update failed: the update could not be downloaded";
+const std::string kNoAnswer = "Update check failed: the update service did not answer";
+const std::string kUnreadable = "Update check failed: the update service's answer could not be read";
+const std::string kInstallQuestion =
+    "Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE";
+
+// The publisher's key, made once for the whole test program.
+const PublisherKey& Publisher() {
+    static const PublisherKey key;
+    return key;
+}
 
 // A user's world in scratch folders: home with Downloads, a program folder
-// with a dummy program, the private temporary folder and the data folder.
+// with a running program, the private temporary folder and the data folder
+// that keeps "setup.json".
 class UpdateWorld {
 public:
     UpdateWorld() {
         fs::create_directories(m_home.Path() / "Downloads");
         m_env.Set("HOME", m_home.Path().c_str());
         m_env.Set("XDG_DATA_HOME", (m_home.Path() / "data").c_str());
-        WriteWholeFile(m_program.File("zevuza"), "#!/bin/sh\necho old\n");
+        WriteWholeFile(m_program.File("zevuza"), kOldProgram);
         fs::permissions(m_program.File("zevuza"), fs::perms(0755));
         context.companyIdPrefix = "1234567890";
         context.companyIdSuffix = "0987654321";
@@ -36,53 +60,88 @@ public:
         context.programPath = m_program.File("zevuza");
         context.runningVersion = "2.7.0.0";
         context.downloadsFolder = GetDownloadsFolder();
+        context.setupFilePath = GetSetupFilePath();
     }
     void UseServer(const std::string& port) {
         context.config.host = "127.0.0.1";
         context.config.port = port;
-        context.config.key = "test-key-0123456789-abcdefghijkl";
-        context.config.additionalData = "test-aad-16bytes";
+        context.config.key = kKey;
+        context.config.additionalData = kAad;
         context.config.identifierWord = "QWERTY";
         context.config.organization = "Test Drilling Co";
+        context.config.publicKey = Publisher().PublicHex();
         context.config.connectTimeoutMs = 1000;
         context.config.sendTimeoutMs = 1000;
         context.config.readTimeoutMs = 500;
     }
     std::string Downloads(const std::string& name) const { return (m_home.Path() / "Downloads" / name).string(); }
     std::string Program() const { return context.programPath; }
+    // The names in the program folder and in the temporary folder.
+    std::set<std::string> ProgramFolder() const { return Names(m_program.Path()); }
+    std::set<std::string> TempFolder() const { return Names(m_temp.Path()); }
+    std::set<std::string> DownloadsFolder() const { return Names(m_home.Path() / "Downloads"); }
 
     UpdateContext context;
 
 private:
+    static std::set<std::string> Names(const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
     ScratchFolder m_home, m_program, m_temp;
     EnvironmentOverride m_env;
 };
 
-std::string Packed(const std::string& bytes) {
-    return PackPayload(bytes, "test-key-0123456789-abcdefghijkl", "test-aad-16bytes");
+std::string Packed(const std::string& bytes, const std::string& key = kKey) {
+    return PackPayload(bytes, key, kAad);
+}
+
+LoopbackReply Answer(const std::string& bytes) {
+    return {LoopbackReply::Mode::Answer, bytes};
 }
 
 LoopbackReply Rows(const std::string& rows) {
-    return {LoopbackReply::Mode::Answer, R"({"status":"OK","result":")" + Packed(rows) + "\"}"};
+    return Answer(R"({"status":"OK","result":")" + Packed(rows) + "\"}");
 }
 
-std::string ZipOf(const std::string& name, const std::string& bytes) {
-    ScratchFolder folder;
-    const std::string path = folder.File("p.zip");
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    zip_close(archive);
-    return ReadWholeFile(path);
-}
+const LoopbackReply kNewerVersion = Rows(R"([{"FILE_VERSION":"2.8.0.0"}])");
 
-// The service's answers to a whole download: the package name, the package
-// (a zip holding the new program), the download count.
-std::vector<LoopbackReply> DownloadScript() {
-    const std::string package = ZipOf("zevuza", "#!/bin/sh\necho new\n");
-    return {Rows(R"([{"FILENAME":"update-2.8.zip"}])"),
-            {LoopbackReply::Mode::Answer, Packed(ZipOf("update-2.8.zip", package))},
+// The service's answers to a whole download of the package `package` (the
+// zip a publisher makes): its name, the package as the service sends files
+// (a zip of the requested files, packed), the download count.
+std::vector<LoopbackReply> DownloadScript(const std::string& package) {
+    return {Rows(R"([{"FILENAME":"update-2.8.zip"}])"), Answer(Packed(ZipOf({{"update-2.8.zip", package}}))),
             Rows("[]")};
+}
+
+std::vector<LoopbackReply> Then(std::vector<LoopbackReply> first, const std::vector<LoopbackReply>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+// A gzip stream of `bytes` zeros, made a megabyte at a time.
+std::string InflatingGzip(std::size_t bytes) {
+    std::string gzip;
+    CryptoPP::Gzip zipper(new CryptoPP::StringSink(gzip), 6, 15, true);
+    const std::string zeros(std::size_t{1} << 20, '\0');
+    for (std::size_t done = 0; done < bytes; done += zeros.size())
+        zipper.Put(reinterpret_cast<const CryptoPP::byte*>(zeros.data()), zeros.size());
+    zipper.MessageEnd();
+    return gzip;
+}
+
+// A zip of `count` empty entries.
+std::string ManyEntries(int count) {
+    ZipEntries entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back({"e" + std::to_string(i), ""});
+    return ZipOf(entries);
+}
+
+ZipEntries GoodRelease(const std::string& version = "2.8.0.0") {
+    return SignedRelease(Publisher(), "zevuza", kNewProgram, version);
 }
 
 // Scripted messages, and program starts recorded instead of made.
@@ -103,9 +162,34 @@ struct ScriptedUi {
     bool programsStart = true;
 };
 
+// Download and Install against `script` (after the version check), answered
+// Yes; the program file must stay byte for byte as it was, the one running,
+// with `message` told.
+void ExpectNothingInstalled(UpdateWorld& world, const std::vector<LoopbackReply>& script, const std::string& message) {
+    LoopbackUpdateServer server(Then({kNewerVersion}, script));
+    world.UseServer(server.Port());
+    const std::set<std::string> programFolder = world.ProgramFolder();
+    const std::string program = ReadWholeFile(world.Program());
+    ScriptedUi s;
+    s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+    s.ui.ExpectMessage(message, IDOK, kCaption);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    testing::internal::GetCapturedStderr();
+    s.ui.VerifyAllUsed();
+    EXPECT_TRUE(s.failures.empty());
+    EXPECT_TRUE(s.startedPrograms.empty());
+    EXPECT_EQ(ReadWholeFile(world.Program()), program);
+    EXPECT_EQ(world.ProgramFolder(), programFolder); // no ".new", no other ".bak"
+    EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
+    // The staging folder is gone with whatever the package held.
+    for (const std::string& name : world.TempFolder())
+        EXPECT_EQ(name.rfind("update-", 0), std::string::npos) << name;
+}
+
 } // namespace
 
-TEST(UpdateCommands, CheckTellsNewerUpToDateAndFailure) {
+TEST(UpdateCommands, CheckTellsNewerOrUpToDate) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"([{"FILE_VERSION":"2.8.0.0"}])", "Zaveza Dozudavidiz 2.8.0.0 now available"},
         {R"([{"FILE_VERSION":"2.7"}])", "Zaveza Dozudavidiz is up to date"},
@@ -123,14 +207,53 @@ TEST(UpdateCommands, CheckTellsNewerUpToDateAndFailure) {
     }
 }
 
-TEST(UpdateCommands, FailedChecksAreToldAsFailed) {
+// Every reply that is no answer is a failed check, told as one by each menu
+// command and kept silent at start-up; none of them reads "up to date".
+TEST(UpdateCommands, UnusableRepliesAreFailedChecks) {
+    std::string flipped = Packed(R"([{"FILE_VERSION":"2.8.0.0"}])");
+    flipped.back() = flipped.back() == '0' ? '1' : '0';
+    const std::string good = R"({"status":"OK","result":")" + Packed(R"([{"FILE_VERSION":"2.8.0.0"}])") + "\"}";
+    const std::vector<std::tuple<std::string, LoopbackReply, std::string>> cases = {
+        {"not JSON", Answer("<html>busy</html>"), kUnreadable},
+        {"empty", Answer(""), kNoAnswer},
+        {"no result", Answer(R"({"status":"OK"})"), kUnreadable},
+        {"an error status", Answer(R"({"status":"ERROR","result":")" + Packed(R"([{"FILE_VERSION":"2.8.0.0"}])") + "\"}"),
+         kUnreadable},
+        {"failed authentication", Answer(R"({"status":"OK","result":")" + flipped + "\"}"), kUnreadable},
+        {"cut in half", Answer(good.substr(0, good.size() / 2)), kUnreadable},
+        {"another query's rows", Rows(R"([{"FILENAME":"update-2.8.zip"}])"), kUnreadable},
+        {"a package", Answer(Packed(ZipOf({{"zevuza", kNewProgram}}))), kUnreadable},
+        {"another key", Answer(R"({"status":"OK","result":")" +
+                               Packed(R"([{"FILE_VERSION":"2.8.0.0"}])", "another-key-0123456789-abcdefghi") + "\"}"),
+         kUnreadable},
+    };
+    for (const auto& [what, reply, message] : cases) {
+        SCOPED_TRACE(what);
+        UpdateWorld world;
+        LoopbackUpdateServer server({reply, reply, reply, reply});
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        for (int i = 0; i < 3; ++i)
+            s.ui.ExpectMessage(message, IDOK, kCaption);
+        testing::internal::CaptureStderr();
+        OnCheckForUpdate(world.context);
+        OnDownloadUpdates(world.context);
+        EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1)); // silent
+        testing::internal::GetCapturedStderr();
+        s.ui.VerifyAllUsed();
+        EXPECT_TRUE(s.failures.empty());
+        EXPECT_EQ(server.Requests().size(), 4u);
+    }
+}
+
+TEST(UpdateCommands, NoServiceIsAFailedCheck) {
     UpdateWorld world;
     {
         // No configuration: nothing is asked of the network.
         ScriptedUi s;
-        s.ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kCaption);
-        s.ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kCaption);
-        s.ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kCaption);
+        for (int i = 0; i < 3; ++i)
+            s.ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kCaption);
         OnCheckForUpdate(world.context);
         OnDownloadUpdates(world.context);
         EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
@@ -139,89 +262,261 @@ TEST(UpdateCommands, FailedChecksAreToldAsFailed) {
         EXPECT_TRUE(s.failures.empty());
     }
     {
-        // Silent service.
+        // Silent service, then a refused connection.
         LoopbackUpdateServer server({{LoopbackReply::Mode::Silent, ""}, {LoopbackReply::Mode::Silent, ""}});
         world.UseServer(server.Port());
         ScriptedUi s;
-        s.ui.ExpectMessage("Update check failed: the update service did not answer", IDOK, kCaption);
+        s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
         OnCheckForUpdate(world.context);
-        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1)); // silent at start-up
+        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1));
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
     }
     {
-        // Refused.
         const RefusingLoopbackPort refusing;
         world.UseServer(refusing.Port());
         ScriptedUi s;
-        s.ui.ExpectMessage("Update check failed: the update service did not answer", IDOK, kCaption);
+        s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
         OnDownloadUpdates(world.context);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
     }
 }
 
-TEST(UpdateCommands, DownloadUnpacksIntoDownloads) {
+// A server that drips one byte within every read time-out, and a reply that
+// authenticates but inflates far past any answer: both end within the
+// exchange's deadline, the inflation without holding what it inflates to.
+TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
+    {
+        UpdateWorld world;
+        LoopbackUpdateServer server({{LoopbackReply::Mode::Trickle, std::string(100, ' ')}});
+        world.UseServer(server.Port());
+        world.context.config.exchangeTimeoutMs = 1500; // the program's is 60 s; 100 ms a byte beats the 500 ms read
+        ScriptedUi s;
+        s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
+        const auto start = std::chrono::steady_clock::now();
+        OnCheckForUpdate(world.context);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, std::chrono::milliseconds(1400));
+        EXPECT_LT(took, std::chrono::milliseconds(3000));
+        s.ui.VerifyAllUsed();
+    }
+    {
+        // 512 MiB of zeros as a gzip stream of about half a megabyte, sealed
+        // under the service's key.
+        std::string gzip = InflatingGzip(std::size_t{512} << 20);
+        ASSERT_LT(gzip.size(), std::size_t{2} << 20);
+        const std::string nonce(12, '\x07');
+        const std::string packed = LowerHex(nonce) + LowerHex(SealWithGcm(gzip, kKey, nonce, kAad));
+        gzip.clear();
+        gzip.shrink_to_fit();
+        UpdateWorld world;
+        LoopbackUpdateServer server({Answer(R"({"status":"OK","result":")" + packed + "\"}")});
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        s.ui.ExpectMessage(kUnreadable, IDOK, kCaption);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto start = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        OnCheckForUpdate(world.context);
+        testing::internal::GetCapturedStderr();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        getrusage(RUSAGE_SELF, &after);
+        // The unpacked limit is 16 MiB; the peak may grow by that and the
+        // packed text, never by the 512 MiB (ru_maxrss in KiB).
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
+        s.ui.VerifyAllUsed();
+    }
+}
+
+// Packages that are not the publisher's release: refused with their
+// message, the program file as it was and still the one running.
+TEST(UpdateCommands, HostilePackagesAreRefused) {
+    const PublisherKey other;
+    struct Case {
+        std::string what;
+        std::function<ZipEntries()> package;
+        std::string installedFloor; // "setup.json"'s highest installed version
+        bool withPublicKey;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"unsigned", [] { return ZipEntries{{"zevuza", kNewProgram}}; }, "", true, kNotSigned},
+        {"signed by another key", [&other] { return SignedRelease(other, "zevuza", kNewProgram, "2.8.0.0"); }, "",
+         true, kNotSigned},
+        {"release.json changed after signing",
+         [] {
+             ZipEntries entries = GoodRelease();
+             std::string& manifest = EntryBytes(entries, "release.json");
+             manifest.replace(manifest.find("2.8.0.0"), 7, "9.9.0.0");
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"a program half its signed size",
+         [] {
+             ZipEntries entries = GoodRelease();
+             std::string& program = EntryBytes(entries, "zevuza");
+             program.resize(program.size() / 2);
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"a program of the signed size and another SHA-256",
+         [] {
+             ZipEntries entries = GoodRelease();
+             EntryBytes(entries, "zevuza").back() = '!';
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"the running version", [] { return GoodRelease("2.7.0.0"); }, "", true, kOlder},
+        {"an older version (a replayed 2.5)", [] { return GoodRelease("2.5.0.0"); }, "", true, kOlder},
+        {"the highest installed version", [] { return GoodRelease("2.8.0.0"); }, "2.8.0.0", true, kOlder},
+        {"older than the highest installed", [] { return GoodRelease("2.8.0.0"); }, "2.9.0.0", true, kOlder},
+        {"no publicKey in the configuration", [] { return GoodRelease(); }, "", false, kNotSigned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateWorld world;
+        if (!c.installedFloor.empty())
+            RecordInstalledVersion(world.context.setupFilePath, c.installedFloor);
+        LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(ZipOf(c.package()))));
+        world.UseServer(server.Port());
+        if (!c.withPublicKey)
+            world.context.config.publicKey.clear();
+        const std::set<std::string> programFolder = world.ProgramFolder();
+        ScriptedUi s;
+        s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+        s.ui.ExpectMessage(c.message, IDOK, kCaption);
+        EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+        s.ui.VerifyAllUsed();
+        EXPECT_TRUE(s.failures.empty());
+        EXPECT_TRUE(s.startedPrograms.empty());
+        EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+        EXPECT_EQ(world.ProgramFolder(), programFolder);
+        EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), c.installedFloor);
+        EXPECT_TRUE(world.DownloadsFolder().empty());
+    }
+}
+
+TEST(UpdateCommands, SignedNewerPackageIsInstalled) {
     UpdateWorld world;
-    std::vector<LoopbackReply> script = {Rows(R"([{"FILE_VERSION":"2.8.0.0"}])")};
-    for (LoopbackReply& reply : DownloadScript())
-        script.push_back(reply);
-    LoopbackUpdateServer server(script);
+    // A program of the same name waiting in Downloads plays no part.
+    WriteWholeFile(world.Downloads("zevuza"), "#!/bin/sh\necho planted\n");
+    const std::string package = ZipOf(GoodRelease());
+    {
+        LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+        EXPECT_TRUE(OnDownloadAndInstallUpdates(world.context));
+        s.ui.VerifyAllUsed();
+        EXPECT_TRUE(s.failures.empty());
+        EXPECT_EQ(s.startedPrograms, std::vector<std::string>{world.Program()});
+        EXPECT_EQ(server.Requests().size(), 4u); // version, name, package, count
+    }
+    EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
+    EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_EQ(ReadWholeFile(world.Program() + ".bak"), kOldProgram);
+    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.bak"}));
+    EXPECT_EQ(ReadWholeFile(world.Downloads("zevuza")), "#!/bin/sh\necho planted\n");
+    EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "2.8.0.0");
+    EXPECT_EQ(ReadWholeFile(world.context.setupFilePath), R"({"checkForUpdates":true,"installedVersion":"2.8.0.0"})");
+
+    // The same genuine replies again, while the old program still runs
+    // (it says 2.7): 2.8 is installed already and is not installed twice.
+    ExpectNothingInstalled(world, DownloadScript(package), kOlder);
+    EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
+}
+
+// A failed download installs nothing, whatever lies in Downloads.
+TEST(UpdateCommands, FailedDownloadsInstallNothing) {
+    const std::string package = ZipOf(GoodRelease());
+    const std::string packedPackage = Packed(ZipOf({{"update-2.8.zip", package}}));
+    std::string flipped = packedPackage;
+    flipped.back() = flipped.back() == '0' ? '1' : '0';
+    const LoopbackReply name = Rows(R"([{"FILENAME":"update-2.8.zip"}])");
+    const std::vector<std::pair<std::string, std::vector<LoopbackReply>>> cases = {
+        {"connection closed mid-package", {name, Answer(packedPackage.substr(0, packedPackage.size() / 2)), Rows("[]")}},
+        {"failed authentication", {name, Answer(flipped), Rows("[]")}},
+        {"no package name", {Rows("[]")}},
+        {"an empty package", DownloadScript(ZipOf({}))},
+        {"a package of 20,000 entries", DownloadScript(ManyEntries(20000))},
+    };
+    for (const auto& [what, script] : cases) {
+        SCOPED_TRACE(what);
+        UpdateWorld world;
+        WriteWholeFile(world.Downloads("zevuza"), kNewProgram);
+        const auto start = std::chrono::steady_clock::now();
+        ExpectNothingInstalled(world, script, kNotDownloaded);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(world.DownloadsFolder(), std::set<std::string>{"zevuza"});
+    }
+}
+
+// Download updates leaves the package for the user and touches nothing of
+// theirs: no file unpacked into Downloads, no file of theirs replaced.
+TEST(UpdateCommands, DownloadLeavesOnlyThePackage) {
+    UpdateWorld world;
+    WriteWholeFile(world.Downloads("report.pdf"), "the user's report");
+    WriteWholeFile(world.Downloads("update-2.8.zip"), "the user's own zip");
+    ZipEntries entries = GoodRelease();
+    entries.push_back({"report.pdf", "the package's report"});
+    entries.push_back({".hidden", "planted"});
+    const std::string package = ZipOf(entries);
+    LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
     world.UseServer(server.Port());
     ScriptedUi s;
     OnDownloadUpdates(world.context);
-    EXPECT_EQ(ReadWholeFile(world.Downloads("zevuza")), "#!/bin/sh\necho new\n");
-    EXPECT_FALSE(fs::exists(world.Downloads("update-2.8.zip")));
+    EXPECT_TRUE(s.failures.empty());
+    EXPECT_EQ(world.DownloadsFolder(), (std::set<std::string>{"report.pdf", "update-2.8.zip", "update-2.8 (1).zip"}));
+    EXPECT_EQ(ReadWholeFile(world.Downloads("report.pdf")), "the user's report");
+    EXPECT_EQ(ReadWholeFile(world.Downloads("update-2.8.zip")), "the user's own zip");
+    EXPECT_EQ(ReadWholeFile(world.Downloads("update-2.8 (1).zip")), package);
     ASSERT_EQ(s.ui.m_openedWithDesktop.size(), 1u);
     EXPECT_EQ(s.ui.m_openedWithDesktop[0], world.context.downloadsFolder);
-    EXPECT_EQ(server.Requests().size(), 4u); // version, name, package, count
-    EXPECT_TRUE(s.failures.empty());
+    EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+    EXPECT_TRUE(s.startedPrograms.empty());
 }
 
-TEST(UpdateCommands, InstallReplacesKeepsBakStartsAndCloses) {
+TEST(UpdateCommands, ProgramThatDoesNotStartIsPutBack) {
     UpdateWorld world;
-    WriteWholeFile(world.Downloads("zevuza"), "#!/bin/sh\necho new\n");
+    LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(ZipOf(GoodRelease()))));
+    world.UseServer(server.Port());
     ScriptedUi s;
-    EXPECT_TRUE(InstallUpdate(world.context));
-    EXPECT_EQ(ReadWholeFile(world.Program()), "#!/bin/sh\necho new\n");
-    EXPECT_EQ(ReadWholeFile(world.Program() + ".bak"), "#!/bin/sh\necho old\n");
-    EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
-    EXPECT_EQ(s.startedPrograms, std::vector<std::string>{world.Program()});
-    EXPECT_FALSE(fs::exists(world.Downloads("zevuza")));
-    EXPECT_TRUE(s.failures.empty());
+    s.programsStart = false;
+    s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+    s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
+    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    s.ui.VerifyAllUsed();
+    EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+    EXPECT_EQ(world.ProgramFolder(), std::set<std::string>{"zevuza"});
+    EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "");
 }
 
-TEST(UpdateCommands, FailedInstallRestoresTheProgram) {
+TEST(UpdateCommands, ProgramFolderThatCannotBeWrittenKeepsTheProgram) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
     UpdateWorld world;
-    {
-        ScriptedUi s;
-        s.ui.ExpectMessage("Could not find new exe file!", IDOK, "Zaveza Dozudavidiz Update");
-        EXPECT_FALSE(InstallUpdate(world.context));
-        s.ui.VerifyAllUsed();
-        EXPECT_TRUE(s.failures.empty());
-    }
-    {
-        // The new program cannot be started: the old one comes back.
-        WriteWholeFile(world.Downloads("zevuza"), "#!/bin/sh\necho new\n");
-        ScriptedUi s;
-        s.programsStart = false;
-        s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
-        EXPECT_FALSE(InstallUpdate(world.context));
-        EXPECT_EQ(ReadWholeFile(world.Program()), "#!/bin/sh\necho old\n");
-        EXPECT_FALSE(fs::exists(world.Program() + ".bak"));
-        s.ui.VerifyAllUsed();
-        EXPECT_TRUE(s.failures.empty());
-    }
+    LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(ZipOf(GoodRelease()))));
+    world.UseServer(server.Port());
+    const fs::path folder = fs::path(world.Program()).parent_path();
+    fs::permissions(folder, fs::perms(0555));
+    ScriptedUi s;
+    s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+    s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
+    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    fs::permissions(folder, fs::perms(0755));
+    s.ui.VerifyAllUsed();
+    EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+    EXPECT_EQ(world.ProgramFolder(), std::set<std::string>{"zevuza"});
 }
 
 TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
     {
         // Not forced, Yes: download, install, close.
         UpdateWorld world;
-        std::vector<LoopbackReply> script = {Rows(R"([{"FILE_VERSION":"2.8.0.0"}])"), Rows(R"([{"FORCE_UPDATE":0}])")};
-        for (LoopbackReply& reply : DownloadScript())
-            script.push_back(reply);
-        LoopbackUpdateServer server(script);
+        LoopbackUpdateServer server(Then({kNewerVersion, Rows(R"([{"FORCE_UPDATE":0}])")},
+                                         DownloadScript(ZipOf(GoodRelease()))));
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage(
@@ -229,21 +524,30 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
             "ADMINISTRATOR MODE",
             IDYES, kCaption);
         EXPECT_TRUE(CheckForUpdatesOnStart(world.context, 1));
-        EXPECT_EQ(ReadWholeFile(world.Program()), "#!/bin/sh\necho new\n");
+        EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
     }
     {
         // Forced, No: the program closes unchanged.
         UpdateWorld world;
-        LoopbackUpdateServer server({Rows(R"([{"FILE_VERSION":"2.8.0.0"}])"), Rows(R"([{"FORCE_UPDATE":"1"}])")});
+        LoopbackUpdateServer server({kNewerVersion, Rows(R"([{"FORCE_UPDATE":"1"}])")});
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage("2.8.0.0 update availible, you must update now\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE",
                            IDNO, "Engineering Update");
         EXPECT_TRUE(CheckForUpdatesOnStart(world.context, 1));
-        EXPECT_EQ(ReadWholeFile(world.Program()), "#!/bin/sh\necho old\n");
+        EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
         s.ui.VerifyAllUsed();
+        EXPECT_TRUE(s.failures.empty());
+    }
+    {
+        // The forced question's reply unreadable: silent, nothing asked.
+        UpdateWorld world;
+        LoopbackUpdateServer server({kNewerVersion, Answer("<html>busy</html>")});
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1));
         EXPECT_TRUE(s.failures.empty());
     }
     {
@@ -281,17 +585,32 @@ TEST(UpdateCommands, SetupFileKeepsTheAutomaticCheck) {
         EXPECT_EQ(value, after) << text;
         EXPECT_EQ(ReadWholeFile(path), text); // reading never rewrites
     }
+
+    // The highest version installed only rises, and the toggle keeps it.
+    WriteWholeFile(path, R"({"checkForUpdates":false})");
+    const std::vector<std::pair<std::string, std::string>> installs = {
+        {"2.8.0.0", "2.8.0.0"}, {"2.7.9.9", "2.8.0.0"}, {"2.8.0.0", "2.8.0.0"}, {"3.0", "3.0"}};
+    for (const auto& [installed, floor] : installs) {
+        RecordInstalledVersion(path, installed);
+        EXPECT_EQ(ReadInstalledVersion(path), floor) << installed;
+    }
+    EXPECT_EQ(ReadWholeFile(path), R"({"checkForUpdates":false,"installedVersion":"3.0"})");
+    int value = 0;
+    OnAutoCheckForUpdates(path, value);
+    EXPECT_EQ(ReadWholeFile(path), R"({"checkForUpdates":true,"installedVersion":"3.0"})");
 }
 
 TEST(UpdateCommands, ConfigurationFile) {
     ScratchFolder folder;
     const std::string path = folder.File("update-service.json");
     WriteWholeFile(path, R"({"host":"127.0.0.1","key":"test-key-0123456789-abcdefghijkl",)"
-                         R"("additionalData":"test-aad-16bytes","identifierWord":"QWERTY","organization":"Test Co"})");
+                         R"("additionalData":"test-aad-16bytes","identifierWord":"QWERTY","organization":"Test Co",)"
+                         R"("publicKey":"d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a"})");
     UpdateServiceConfig config = ReadUpdateServiceConfig(path);
     EXPECT_TRUE(config.IsComplete());
     EXPECT_EQ(config.port, "42000");
     EXPECT_EQ(config.organization, "Test Co");
+    EXPECT_EQ(config.publicKey, "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
     WriteWholeFile(path, R"({"host":"127.0.0.1"})");
     EXPECT_FALSE(ReadUpdateServiceConfig(path).IsComplete());
     EXPECT_FALSE(ReadUpdateServiceConfig(folder.File("missing.json")).IsComplete());

@@ -10,6 +10,7 @@
 #include <crypto++/hex.h>
 #include <crypto++/osrng.h>
 #include <crypto++/sha.h>
+#include <crypto++/xed25519.h>
 
 #include <iostream>
 
@@ -41,9 +42,28 @@ std::string GzipBytes(const std::string& bytes) {
     return compressed;
 }
 
-std::string GunzipBytes(const std::string& compressed) {
+// A string sink that refuses to grow past a limit: a few kilobytes of gzip
+// can inflate to gigabytes, so the limit holds while the bytes come, not
+// after they have all been held.
+class LimitedStringSink : public CryptoPP::Bufferless<CryptoPP::Sink> {
+public:
+    LimitedStringSink(std::string& output, std::size_t largestBytes)
+        : m_output(output), m_largestBytes(largestBytes) {}
+    std::size_t Put2(const CryptoPP::byte* bytes, std::size_t length, int, bool) override {
+        if (length > m_largestBytes - m_output.size())
+            throw CryptoPP::Exception(CryptoPP::Exception::INVALID_DATA_FORMAT, "unpacked payload too large");
+        m_output.append(reinterpret_cast<const char*>(bytes), length);
+        return 0;
+    }
+
+private:
+    std::string& m_output;
+    std::size_t m_largestBytes;
+};
+
+std::string GunzipBytes(const std::string& compressed, std::size_t largestBytes) {
     std::string bytes;
-    CryptoPP::Gunzip unzipper(new CryptoPP::StringSink(bytes));
+    CryptoPP::Gunzip unzipper(new LimitedStringSink(bytes, largestBytes));
     unzipper.Put(BytePointer(compressed), compressed.size());
     unzipper.MessageEnd();
     return bytes;
@@ -90,7 +110,8 @@ std::string PackPayload(const std::string& bytes, const std::string& key, const 
     return packed;
 }
 
-std::string UnpackPayload(const std::string& packed, const std::string& key, const std::string& additionalData) {
+std::string UnpackPayload(const std::string& packed, const std::string& key, const std::string& additionalData,
+                          std::size_t largestBytes) {
     if (packed.size() < kShortestPackedText)
         return {};
     const std::string bytes = DecodeHex(packed);
@@ -125,7 +146,7 @@ std::string UnpackPayload(const std::string& packed, const std::string& key, con
     // are told on stderr like the other failures and give no answer, never a
     // half-decompressed one.
     try {
-        return GunzipBytes(compressed);
+        return GunzipBytes(compressed, largestBytes);
     } catch (const CryptoPP::Exception& error) {
         ReportPayloadError("Caught Gunzip error...", error);
         return {};
@@ -139,9 +160,23 @@ std::string Sha256Hex(const std::string& bytes) {
     return LowerHex(digest);
 }
 
+bool VerifyEd25519(const std::string& message, const std::string& signature, const std::string& publicKey) {
+    if (signature.size() != CryptoPP::ed25519Verifier::SIGNATURE_LENGTH ||
+        publicKey.size() != CryptoPP::ed25519Verifier::PUBLIC_KEYLENGTH)
+        return false;
+    try {
+        const CryptoPP::ed25519Verifier verifier(BytePointer(publicKey));
+        return verifier.VerifyMessage(BytePointer(message), message.size(), BytePointer(signature),
+                                      signature.size());
+    } catch (const CryptoPP::Exception&) {
+        return false; // a public key that is no point of the curve verifies nothing
+    }
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) const UpdateCryptoFunctions* ZzUpdateCryptoFunctions() {
-    static const UpdateCryptoFunctions functions{PackPayload, UnpackPayload, SealWithGcm, LowerHex, Sha256Hex};
+    static const UpdateCryptoFunctions functions{PackPayload, UnpackPayload, SealWithGcm, LowerHex, Sha256Hex,
+                                                  VerifyEd25519};
     return &functions;
 }

@@ -13,6 +13,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/update/LoopbackUpdateServer.h"
+#include "tests/update/SignedReleases.h"
 #include "update/PayloadPacking.h"
 
 #include <QAction>
@@ -20,10 +21,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +38,11 @@ namespace fs = std::filesystem;
 const std::string kUpdateCaption = "Zaveza Dozudavidiz update";
 const std::string kKey = "test-key-0123456789-abcdefghijkl";
 const std::string kAad = "test-aad-16bytes";
+
+const PublisherKey& Publisher() {
+    static const PublisherKey key;
+    return key;
+}
 
 LoopbackReply ServiceRows(const std::string& rows) {
     return {LoopbackReply::Mode::Answer, R"({"status":"OK","result":")" + PackPayload(rows, kKey, kAad) + "\"}"};
@@ -64,7 +72,8 @@ protected:
         WriteWholeFile(program.File("update-service.json"),
                        R"({"host":"127.0.0.1","port":")" + port + R"(","key":")" + kKey +
                            R"(","additionalData":")" + kAad +
-                           R"(","identifierWord":"QWERTY","organization":"Test Drilling Co"})");
+                           R"(","identifierWord":"QWERTY","organization":"Test Drilling Co","publicKey":")" +
+                           Publisher().PublicHex() + "\"}");
     }
     std::string SetupFile() const { return (home.Path() / "data" / "Zaveza Dozudavidiz" / "setup.json").string(); }
     void WriteSetting(bool on) {
@@ -155,15 +164,13 @@ TEST_F(MainWindowUpdateMenuTest, HelpMenuRunsTheUpdateCommands) {
 
 TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallReplacesTheProgramAndCloses) {
     WriteSetting(false);
-    // The package: a zip holding the new program under the running program's name.
-    // The service sends the files it is asked for as one zip: here the package.
-    ScratchFolder packing, sending;
-    WriteWholeFile(packing.File(programName), "new program");
-    ASSERT_TRUE(ZipFiles({packing.File(programName)}, sending.File("update-2.8.zip")));
-    ASSERT_TRUE(ZipFiles({sending.File("update-2.8.zip")}, packing.File("pulled.zip")));
+    // The package: the new program under the running program's name, signed
+    // by the publisher. The service sends the files it is asked for as one
+    // zip: here the package.
+    const std::string package = ZipOf(SignedRelease(Publisher(), programName, "new program", "2.8.0.0"));
     LoopbackUpdateServer server(
         {ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"), ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"),
-         {LoopbackReply::Mode::Answer, PackPayload(ReadWholeFile(packing.File("pulled.zip")), kKey, kAad)},
+         {LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)},
          ServiceRows("[]")});
     Configure(server.Port());
     Start();
@@ -233,9 +240,13 @@ TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
         window.m_doc.m_strProgramFolder = program.Path().string() + "/";
         window.m_doc.m_strTempFolder = temp.Path().string() + "/";
         ASSERT_TRUE(window.OnInitDialog());
+        QSignalSpy done(&window, &CZevuzaZadodazorirDlg::StartUpUpdateCheckDone);
         window.resize(1280, 800);
         window.show();
-        QTest::qWait(100);
+        if (c.on)
+            EXPECT_TRUE(done.count() == 1 || done.wait(10000));
+        else
+            QTest::qWait(100);
         EXPECT_EQ(window.isVisible(), !c.closes);
         EXPECT_EQ(window.m_doc.m_bCheckForUpdates, c.on ? 1 : 0);
         EXPECT_EQ(window.CommandAction(MainCommand::kHelpAutoCheckForUpdates)->isChecked(), c.on);
@@ -244,6 +255,46 @@ TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
         // Unasked, the server stops by itself after its wait.
         EXPECT_EQ(server.Requests().size(), c.requests);
     }
+    EXPECT_TRUE(started.empty());
+}
+
+// The check at start-up waits for the first paint and runs beside the
+// window: while the service takes its time the window goes on handling
+// events, and the question comes when the answers are in.
+TEST_F(MainWindowUpdateMenuTest, StartUpCheckRunsAfterTheFirstPaintWithoutHoldingTheWindow) {
+    WriteSetting(true);
+    LoopbackReply slowVersion = ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])");
+    slowVersion.delayMs = 800;
+    LoopbackUpdateServer server({slowVersion, ServiceRows(R"([{"FORCE_UPDATE":0}])")});
+    Configure(server.Port());
+    std::chrono::steady_clock::time_point painted{};
+    QObject::connect(&w, &CZevuzaZadodazorirDlg::FirstPainted, &w,
+                     [&painted] { painted = std::chrono::steady_clock::now(); });
+    QSignalSpy done(&w, &CZevuzaZadodazorirDlg::StartUpUpdateCheckDone);
+    // Events the window handles between its first paint and the end of the
+    // check: a 20 ms timer. A check that held the interface thread would let
+    // none of them through while the service waits its 800 ms.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (painted != std::chrono::steady_clock::time_point{} && done.count() == 0)
+            ++ticks;
+    });
+    ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?\nNOTE: MUST BE "
+                     "RUNNING IN ADMINISTRATOR MODE",
+                     IDNO, kUpdateCaption);
+    StartMainWindow(w, program, temp);
+    ticker.start(20);
+    w.resize(1280, 800);
+    w.show();
+    ASSERT_TRUE(done.wait(10000));
+    ticker.stop();
+    const std::vector<LoopbackRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_NE(painted, std::chrono::steady_clock::time_point{});
+    EXPECT_LT(painted, requests[0].accepted); // asked only once the window had painted
+    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(started.empty());
 }
 
