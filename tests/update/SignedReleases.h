@@ -34,12 +34,12 @@ inline std::string Quoted(const std::string& path) {
     return "'" + path + "'";
 }
 
-// A key pair of its own, made by the signing tool: the private key file and
-// the 64 hex digits of "publicKey".
+// A key pair of its own, made by the signing tool `tool` (the path of
+// sign-release.sh): the private key file and the 64 hex digits of
+// "publicKey".
 class PublisherKey {
 public:
-    PublisherKey() {
-        const std::string tool = std::string(ZZ_SCRIPTS_DIR) + "/sign-release.sh";
+    explicit PublisherKey(const std::string& tool) : m_tool(tool) {
         const std::string key = m_folder.File("publisher.pem");
         EXPECT_TRUE(RunTool(Quoted(tool) + " --new-key " + Quoted(key)));
         std::string hex;
@@ -55,8 +55,10 @@ public:
 
     const std::string& PublicHex() const { return m_publicHex; }
     const std::string& PrivateKeyPath() const { return m_privateKey; }
+    const std::string& Tool() const { return m_tool; }
 
 private:
+    std::string m_tool;
     ScratchFolder m_folder;
     std::string m_privateKey;
     std::string m_publicHex;
@@ -69,7 +71,7 @@ inline ZipEntries SignedRelease(const PublisherKey& key, const std::string& prog
     ScratchFolder work;
     WriteWholeFile(work.File(programName), program);
     const std::string out = work.File("out");
-    EXPECT_TRUE(RunTool(Quoted(std::string(ZZ_SCRIPTS_DIR) + "/sign-release.sh") + " " +
+    EXPECT_TRUE(RunTool(Quoted(key.Tool()) + " " +
                         Quoted(work.File(programName)) + " " + version + " " + Quoted(key.PrivateKeyPath()) + " " +
                         Quoted(out)));
     return {{programName, program},

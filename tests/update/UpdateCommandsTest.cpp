@@ -38,7 +38,7 @@ const std::string kInstallQuestion =
 
 // The publisher's key, made once for the whole test program.
 const PublisherKey& Publisher() {
-    static const PublisherKey key;
+    static const PublisherKey key(std::string(ZZ_SCRIPTS_DIR) + "/sign-release.sh");
     return key;
 }
 
@@ -333,7 +333,7 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
 // Packages that are not the publisher's release: refused with their
 // message, the program file as it was and still the one running.
 TEST(UpdateCommands, HostilePackagesAreRefused) {
-    const PublisherKey other;
+    const PublisherKey other(std::string(ZZ_SCRIPTS_DIR) + "/sign-release.sh");
     struct Case {
         std::string what;
         std::function<ZipEntries()> package;

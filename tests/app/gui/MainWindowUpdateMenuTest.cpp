@@ -40,7 +40,7 @@ const std::string kKey = "test-key-0123456789-abcdefghijkl";
 const std::string kAad = "test-aad-16bytes";
 
 const PublisherKey& Publisher() {
-    static const PublisherKey key;
+    static const PublisherKey key(std::string(ZZ_SCRIPTS_DIR) + "/sign-release.sh");
     return key;
 }
 
