@@ -13,6 +13,7 @@
 #include <fstream>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -82,6 +83,108 @@ private:
     int m_socket;
 };
 
+// The readers below take the service's JSON event by event and keep only
+// what they look for, never a tree of the whole text: a reply of nested
+// brackets, which would take tens of bytes of memory per byte as a tree,
+// stops at its first unexpected bracket. Each one returns false from an
+// event to end the reading there.
+using Json = nlohmann::json;
+
+class SaxReaderBase {
+public:
+    bool null() { return Scalar(std::nullopt); }
+    bool boolean(bool) { return Scalar(std::nullopt); }
+    bool number_integer(Json::number_integer_t value) { return Scalar(std::to_string(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(std::to_string(value)); }
+    // Written as the library writes numbers, whatever the user's locale (the
+    // text the reader hands over carries the locale's decimal separator).
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Scalar(Json(value).dump()); }
+    bool string(Json::string_t& value) { return Scalar(value); }
+    bool binary(Json::binary_t&) { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+protected:
+    virtual ~SaxReaderBase() = default;
+    // A text or a number as its text; nullopt for null, true and false.
+    virtual bool Scalar(const std::optional<std::string>& value) = 0;
+};
+
+// The reply of a query: one object whose "status" and "result" are texts;
+// nothing in it may nest.
+class ReplyReader : public SaxReaderBase {
+public:
+    bool start_object(std::size_t) { return m_depth++ == 0; }
+    bool end_object() {
+        --m_depth;
+        return true;
+    }
+    bool start_array(std::size_t) { return false; }
+    bool end_array() { return false; }
+    bool key(Json::string_t& name) {
+        m_key = name;
+        return true;
+    }
+    std::optional<std::string> status, result;
+
+private:
+    bool Scalar(const std::optional<std::string>& value) override {
+        if (m_depth != 1)
+            return false;
+        if (m_key == "status")
+            status = value;
+        else if (m_key == "result")
+            result = value;
+        return true;
+    }
+    int m_depth = 0;
+    std::string m_key;
+};
+
+// The rows of a query: an array of objects whose members are texts or
+// numbers; every row must carry `column`, and the last row's value answers.
+class RowsReader : public SaxReaderBase {
+public:
+    explicit RowsReader(const char* column) : m_column(column) {}
+    bool start_array(std::size_t) { return m_depth++ == 0; }
+    bool end_array() {
+        --m_depth;
+        return true;
+    }
+    bool start_object(std::size_t) {
+        if (m_depth != 1)
+            return false;
+        ++m_depth;
+        m_rowHasColumn = false;
+        return true;
+    }
+    bool end_object() {
+        --m_depth;
+        return m_rowHasColumn; // a row without the column answers another question
+    }
+    bool key(Json::string_t& name) {
+        m_key = name;
+        return true;
+    }
+    std::string value;
+
+private:
+    bool Scalar(const std::optional<std::string>& scalar) override {
+        if (m_depth != 2)
+            return false;
+        if (m_key == m_column) {
+            if (!scalar)
+                return false; // null, true or false names nothing
+            value = *scalar;
+            m_rowHasColumn = true;
+        }
+        return true;
+    }
+    std::string m_column;
+    int m_depth = 0;
+    bool m_rowHasColumn = false;
+    std::string m_key;
+};
+
 // The answer member of a query's rows: the value of `column` in the last row
 // (a number as its digits). False when the result is no array of rows that
 // all carry the column as a text or a number: such rows answer another
@@ -91,17 +194,10 @@ bool LastRowValue(const std::string& result, const char* column, std::string& va
     std::string text = result;
     for (std::size_t at = text.find("\\u0026"); at != std::string::npos; at = text.find("\\u0026", at + 1))
         text.replace(at, 6, "&");
-    const nlohmann::json rows = nlohmann::json::parse(text, nullptr, false);
-    if (!rows.is_array())
+    RowsReader reader(column);
+    if (!Json::sax_parse(text, &reader))
         return false;
-    for (const nlohmann::json& row : rows) {
-        if (!row.is_object())
-            return false;
-        const auto member = row.find(column);
-        if (member == row.end() || !(member->is_string() || member->is_number()))
-            return false;
-        value = member->is_string() ? member->get<std::string>() : member->dump();
-    }
+    value = reader.value;
     return true;
 }
 
@@ -263,17 +359,13 @@ int CSendVRAXRequest::StoreReply(const std::string& reply) {
     // result that does not unpack (another key, a changed byte).
     // A service that closes without a word has not answered.
     m_outcome = reply.empty() ? Outcome::NoAnswer : Outcome::Unreadable;
-    const nlohmann::json answer = nlohmann::json::parse(reply, nullptr, false);
-    if (!answer.is_object())
+    ReplyReader answer;
+    if (!Json::sax_parse(reply, &answer) || !answer.status)
         return 0;
-    const auto status = answer.find("status");
-    if (status == answer.end() || !status->is_string())
+    m_strStatus = *answer.status;
+    if (!IsSuccessStatus(m_strStatus) || !answer.result)
         return 0;
-    m_strStatus = status->get<std::string>();
-    const auto result = answer.find("result");
-    if (!IsSuccessStatus(m_strStatus) || result == answer.end() || !result->is_string())
-        return 0;
-    m_strResult = UnpackPayload(result->get<std::string>(), m_config.key, m_config.additionalData);
+    m_strResult = UnpackPayload(*answer.result, m_config.key, m_config.additionalData);
     if (!m_strResult.empty())
         m_outcome = Outcome::Answered;
     return 0;

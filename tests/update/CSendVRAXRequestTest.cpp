@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,7 +121,7 @@ TEST(CSendVRAXRequest, QueryAnswersTakeTheLastRow) {
         {"[]", "", true},
         {R"([{"FILE_VERSION":"R\u0026D 2.8"}])", "R&D 2.8", true},
         {R"([{"FILE_VERSION":2.8}])", "2.8", true},
-        {R"([{"FILE_VERSION":"2.7"},{"OTHER":"x"},{"FILE_VERSION":"2.9"}])", "2.7", false},
+        {R"([{"FILE_VERSION":"2.7"},{"OTHER":"x"},{"FILE_VERSION":"2.9"}])", "", false},
         {R"([{"FILENAME":"update-2.8.zip"}])", "", false},
         {R"([{"FILE_VERSION":null}])", "", false},
         {"not an array", "", false},
@@ -169,6 +170,7 @@ TEST(CSendVRAXRequest, LargeRequestReachesASlowReaderWhole) {
     LoopbackUpdateServer server({slow});
     UpdateServiceConfig config = LoopbackConfig(server.Port());
     config.sendTimeoutMs = 5000;
+    config.readTimeoutMs = 5000; // the reply comes once the slow reader has read everything
     CSendVRAXRequest client(config, Folder(temp));
     client.m_nKind = CSendVRAXRequest::kSqlExec;
     client.m_strRequest = request;
@@ -226,6 +228,45 @@ TEST(CSendVRAXRequest, BrokenAnswersGiveNothing) {
         EXPECT_NE(client.m_strResult, "Success") << name;
         EXPECT_TRUE(client.Failed()) << name;
     }
+}
+
+// Brackets nested millions deep, as a reply of its own and as authenticated
+// rows: each is refused without building the tree it describes (tens of
+// bytes of memory per bracket as a tree, so 1.3 GB and more for the longest
+// reply read, which is 2 x (16 MiB + 16 MiB / 65,535 x 5 + 64 KiB) + 4 KiB
+// = 2 x (16,777,216 + 256 x 5 + 65,536) + 4,096 = 33,692,160 bytes). A
+// longer reply is refused by its length, before any of it is parsed.
+TEST(CSendVRAXRequest, NestedBracketsAreRefusedWithoutTheirTree) {
+    ASSERT_EQ(kLargestPackedReplyBytes, 33692160u);
+    const std::vector<std::tuple<std::string, LoopbackReply, CSendVRAXRequest::Outcome>> cases = {
+        {"40 MiB of [", {LoopbackReply::Mode::Answer, std::string(std::size_t{40} << 20, '[')},
+         CSendVRAXRequest::Outcome::NoAnswer},
+        {"the longest reply of [", {LoopbackReply::Mode::Answer, std::string(kLargestPackedReplyBytes, '[')},
+         CSendVRAXRequest::Outcome::Unreadable},
+        {"a reply nesting its result", {LoopbackReply::Mode::Answer, R"({"status":"OK","result":{"x":["00"]}})"},
+         CSendVRAXRequest::Outcome::Unreadable},
+        {"sealed rows of 16 MiB of [", RowsReply(std::string(kLargestUnpackedPayloadBytes, '[')),
+         CSendVRAXRequest::Outcome::Unreadable},
+        {"sealed rows nesting a value", RowsReply(R"([{"FILE_VERSION":["2.8"]}])"),
+         CSendVRAXRequest::Outcome::Unreadable},
+    };
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const auto& [what, reply, outcome] : cases) {
+        ScratchFolder temp;
+        LoopbackUpdateServer server({reply});
+        UpdateServiceConfig config = LoopbackConfig(server.Port());
+        config.readTimeoutMs = 3000;
+        CSendVRAXRequest client(config, Folder(temp));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(client.GetLatestVersion("Test Drilling Co", "C"), "") << what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << what;
+        EXPECT_EQ(client.LastOutcome(), outcome) << what;
+    }
+    getrusage(RUSAGE_SELF, &after);
+    // The replies themselves are held (the server's and the client's copy,
+    // about 75 MiB at most); their trees would be gigabytes (ru_maxrss in KiB).
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024);
 }
 
 TEST(CSendVRAXRequest, PullFilesCopiesOnlyWhatIsSafe) {

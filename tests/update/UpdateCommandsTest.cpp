@@ -493,22 +493,24 @@ TEST(UpdateCommands, ProgramThatDoesNotStartIsPutBack) {
     EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "");
 }
 
-TEST(UpdateCommands, ProgramFolderThatCannotBeWrittenKeepsTheProgram) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
+// The new program cannot be written beside the old one (here a folder that
+// is not empty stands where "<program>.new" goes, which root cannot remove
+// either): the old program stays, untouched, and is not even linked as .bak.
+TEST(UpdateCommands, NewProgramThatCannotBeWrittenKeepsTheOld) {
     UpdateWorld world;
     LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(ZipOf(GoodRelease()))));
     world.UseServer(server.Port());
-    const fs::path folder = fs::path(world.Program()).parent_path();
-    fs::permissions(folder, fs::perms(0555));
+    fs::create_directory(world.Program() + ".new");
+    WriteWholeFile(world.Program() + ".new/in the way", "");
     ScriptedUi s;
     s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
     EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
-    fs::permissions(folder, fs::perms(0755));
     s.ui.VerifyAllUsed();
+    EXPECT_TRUE(s.startedPrograms.empty());
     EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
-    EXPECT_EQ(world.ProgramFolder(), std::set<std::string>{"zevuza"});
+    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.new"}));
+    EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "");
 }
 
 TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {

@@ -221,3 +221,20 @@ TEST(ZipFiles, UnpackingStopsAtTheSizeLimits) {
         EXPECT_EQ(FilesBelow(work.File("target")), c.unpacked) << c.what;
     }
 }
+
+// An archive listing more entries than the limit is refused whole, before
+// anything of it is written; one at the limit unpacks.
+TEST(ZipFiles, UnpackingRefusesMoreEntriesThanTheLimit) {
+    UnzipLimits limits;
+    limits.entries = 3;
+    const std::vector<std::pair<std::string, std::string>> three = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
+    std::vector<std::pair<std::string, std::string>> four = three;
+    four.push_back({"d", "4"});
+    for (const auto& [entries, unpacks] : {std::make_pair(three, true), std::make_pair(four, false)}) {
+        ScratchFolder work;
+        WriteArchive(work.File("package.zip"), entries);
+        fs::create_directory(work.File("target"));
+        EXPECT_EQ(UnzipFolder(work.File("package.zip"), work.File("target"), nullptr, limits), unpacks);
+        EXPECT_EQ(FilesBelow(work.File("target")).size(), unpacks ? 3u : 0u);
+    }
+}
