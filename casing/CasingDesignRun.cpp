@@ -165,12 +165,49 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     const ServiceLoadTerms service{&temperature};
     SumStringTension(m_depthRecords, m_dEndForce, serviceLoads ? &service : nullptr);
     RateCollapseUnderTension(m_depthRecords);
+    CasingLoadOptions options;
+    options.temperatureDerating = m_profileWork.includeTemperatureDerating != 0;
+    options.bending = m_profileWork.includeBending != 0;
+    options.buckling = m_profileWork.includeBuckling != 0;
+    ApplyLoadOptions(m_depthRecords, options, BoreAtMd());
 
     const std::string& type = m_loadCases[static_cast<size_t>(loadCase)].type;
     const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;
     CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
-                CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)));
+                CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options);
     return WriteResultsFile();
+}
+
+CasingBoreAtMd CasingProgramModel::BoreAtMd() const {
+    // The open hole of this string below the shoe before, the bore of the
+    // string before above it (its section at that depth, or its deepest).
+    const int row = std::max(m_gridCasingProgram.Row(), 1);
+    const double diameter = m_unitFactors[m_nFactorDiameter];
+    const double depth = m_unitFactors[m_nFactorDepth];
+    const double hole = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID)) * diameter;
+    std::vector<std::pair<double, double>> prior; // bottom MD (ft), ID (in)
+    const size_t before = static_cast<size_t>(row - 1);
+    if (row >= 2 && before < m_rowProperties.size()) {
+        GridStringTable table;
+        int rows = 0;
+        CellTextToTable(table, m_rowProperties[before], rows);
+        for (int r = 1; r <= rows && static_cast<size_t>(r) < table.size(); ++r) {
+            const std::vector<std::string>& cells = table[static_cast<size_t>(r)];
+            if (static_cast<size_t>(m_nColPropMD) >= cells.size() || cells[static_cast<size_t>(m_nColPropID)].empty())
+                continue;
+            prior.emplace_back(CAtof(cells[static_cast<size_t>(m_nColPropMD)]) * depth,
+                               CAtof(cells[static_cast<size_t>(m_nColPropID)]) * diameter);
+        }
+    }
+    const double priorShoe = m_profileWork.priorShoeMd;
+    return [hole, prior, priorShoe](double md) {
+        if (prior.empty() || md > priorShoe)
+            return hole;
+        for (const auto& [bottom, id] : prior)
+            if (md <= bottom)
+                return id;
+        return prior.back().second;
+    };
 }
 
 void CasingProgramModel::BuildInternalProfile(int profile) {
@@ -205,6 +242,10 @@ bool CasingProgramModel::WriteResultsFile() const {
                      "Internal Press (psi)", "External Press (psi)", "Interval Weight (klbs)",
                      "String Tension (klbs)", "Temp (degF)", "F Bending (klbs)", "F Shock (klbs)", "Load Line",
                      "Design Line Pipe", "Design Line Conn", "Calc DF Pipe", "Calc DF Conn", "DF Pipe", "DF Conn"});
+    // With buckling included a last column names the helically buckled depths.
+    const bool buckling = m_profileWork.includeBuckling != 0;
+    if (buckling)
+        table.front().push_back("Note");
     // Every value in the units of the headings: the ratings as compared, in
     // psi and klbs, whatever units the casing-properties grid shows.
     for (const CasingDepthRecord& r : m_depthRecords) {
@@ -220,6 +261,8 @@ bool CasingProgramModel::WriteResultsFile() const {
                          ResultText(r.connectionDesignLine, 2), ResultText(r.calculatedPipeDesignFactor, 3),
                          ResultText(r.calculatedConnectionDesignFactor, 3), ResultText(r.pipeDesignFactor, 3),
                          ResultText(r.connectionDesignFactor, 3)});
+        if (buckling)
+            table.back().push_back(r.buckled ? "BUCKLED" : "");
     }
     return WriteTabbedFile(table, m_doc.m_strCasingLoads);
 }

@@ -347,7 +347,11 @@ public:
     bool BuildStringRecords();
     // The project's temperature inputs.
     CasingTemperatureInputs TemperatureInputs() const;
-    // The 27 columns of the depth records: TAB after every field, CRLF.
+    // Diameter (in) around the string at an MD (ft): the hole of this string
+    // below the shoe before, the bore of the string before above it.
+    CasingBoreAtMd BoreAtMd() const;
+    // The 27 columns of the depth records (and a Note of the buckled depths
+    // when buckling is included): TAB after every field, CRLF.
     bool WriteResultsFile() const;
     // Charts the results file of the last Calculate in the shared chart
     // slot, then deletes the file and the chart's picture: a second View

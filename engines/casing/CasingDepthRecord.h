@@ -35,6 +35,9 @@ struct CasingDepthRecord {
     std::string internalFluid;
     std::string externalFluid;
     double yieldStrength = 0.0; // psi, of the section; 0 when unknown
+    // Bending force of a helically buckled pipe (lbf), 0 when not buckled.
+    double bucklingForce = 0.0;
+    bool buckled = false;
     double temperatureDerating = 1.0;
     double buoyancyFactor = 1.0;
     double intervalWeight = 0.0;

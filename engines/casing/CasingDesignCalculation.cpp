@@ -168,7 +168,9 @@ void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<
         r.shockForce = pipe.ShockLoad(in.runningSpeed, r.unitWeight, kDesignYoungsModulus);
         if (in.temperature != nullptr)
             r.temperature = TemperatureAt(r.tvd, in.temperatureProfile, *in.temperature);
-        r.temperatureDerating = in.temperatureDerating ? 1.0 - (r.temperature - 68.0) * 0.0003 : 1.0;
+        // Steel loses strength as it warms above room temperature; a cold
+        // pipe is never rated above its grade.
+        r.temperatureDerating = in.temperatureDerating ? std::min(1.0, 1.0 - (r.temperature - 68.0) * 0.0003) : 1.0;
     }
 }
 
@@ -231,13 +233,58 @@ void RateCollapseUnderTension(std::vector<CasingDepthRecord>& records) {
     }
 }
 
+double HelicalBucklingLoad(double secondMoment, double buoyedWeightPerInch, double inclination, double clearance) {
+    const double eiw = kDesignYoungsModulus * secondMoment * buoyedWeightPerInch;
+    if (inclination <= 10.0)
+        return 5.55 * std::cbrt(eiw * buoyedWeightPerInch);
+    return 2.0 * std::sqrt(2.0) * std::sqrt(eiw * std::sin(inclination / kDegreesPerRadian) / clearance);
+}
+
+void MarkHelicalBuckling(std::vector<CasingDepthRecord>& records, const CasingBoreAtMd& boreAt) {
+    for (CasingDepthRecord& r : records) {
+        r.buckled = false;
+        r.bucklingForce = 0.0;
+        const double clearance = boreAt ? (boreAt(r.md) - r.od) * 0.5 : 0.0;
+        if (!(clearance > 0.0) || !(r.stringTension < 0.0))
+            continue;
+        const double steelArea = 3.141592654 * 0.25 * (r.od * r.od - r.id * r.id);
+        const double secondMoment = 3.141592654 / 64.0 * (std::pow(r.od, 4) - std::pow(r.id, 4));
+        const double buoyedWeight = r.unitWeight * r.buoyancyFactor / 12.0; // lb/in
+        if (!(steelArea > 0.0) || !(buoyedWeight > 0.0))
+            continue;
+        const double critical = HelicalBucklingLoad(secondMoment, buoyedWeight, r.inclination, clearance);
+        const double compression = -r.stringTension;
+        if (!(compression > critical))
+            continue;
+        r.buckled = true;
+        r.bucklingForce = r.od * clearance * compression / (4.0 * secondMoment) * steelArea;
+    }
+}
+
+void ApplyLoadOptions(std::vector<CasingDepthRecord>& records, const CasingLoadOptions& options,
+                      const CasingBoreAtMd& boreAt) {
+    if (options.temperatureDerating)
+        for (CasingDepthRecord& r : records)
+            for (double* rating : {&r.pipeBurst, &r.pipeCollapse, &r.pipeTension, &r.connectionBurst,
+                                   &r.connectionCollapse, &r.connectionTension})
+                *rating *= r.temperatureDerating;
+    if (options.buckling)
+        MarkHelicalBuckling(records, boreAt);
+}
+
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
-                 double connectionFactor) {
+                 double connectionFactor, const CasingLoadOptions& options) {
     for (CasingDepthRecord& r : records) {
         double load = 0.0, pipeRating = 0.0, connectionRating = 0.0;
         bool loaded = false;
         if (loadType == "TENSION") {
             load = r.stringTension;
+            // A bent or buckled pipe carries the bending force on top of its
+            // axial load at the outer fibre.
+            const double bending =
+                (options.bending ? r.bendingForce : 0.0) + (options.buckling ? r.bucklingForce : 0.0);
+            if (bending != 0.0)
+                load = std::fabs(load) + bending;
             pipeRating = r.pipeTension;
             connectionRating = r.connectionTension;
             loaded = load > 0.1;

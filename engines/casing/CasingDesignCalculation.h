@@ -101,7 +101,39 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
 // in compression, or without a yield strength, keep their rating.
 void RateCollapseUnderTension(std::vector<CasingDepthRecord>& records);
 
+// The load options of the engineer. Temperature derating multiplies every
+// rating of a record by its derating factor (FillDepthValues sets it). Bending
+// adds the record's bending force to the magnitude of its axial load in the
+// tension check; buckling does the same with the bending force of a
+// helically buckled pipe where the string stands in compression beyond its
+// helical buckling load.
+struct CasingLoadOptions {
+    bool temperatureDerating = false;
+    bool bending = false;
+    bool buckling = false;
+};
+
+// Diameter (in) of what surrounds the pipe at an MD (ft): the hole or the
+// casing set before; the radial clearance of helical buckling.
+using CasingBoreAtMd = std::function<double(double md)>;
+
+// Helical buckling load (lbf) of a pipe with second moment I (in^4) and
+// buoyed weight w (lb/in) at an inclination (deg) in a radial clearance r
+// (in): 2 sqrt(2) sqrt(E I w sin(inc) / r) above 10 deg (Chen and
+// Cheatham), 5.55 (E I w^2)^(1/3) up to 10 deg (Lubinski's vertical pipe).
+double HelicalBucklingLoad(double secondMoment, double buoyedWeightPerInch, double inclination, double clearance);
+
+// Marks each record whose effective axial force is compressive beyond the
+// helical buckling load and gives it the bending force of the helix,
+// (OD r |F| / (4 I)) x As; the other records get none.
+void MarkHelicalBuckling(std::vector<CasingDepthRecord>& records, const CasingBoreAtMd& boreAt);
+
+// Temperature derating of the ratings and the buckling marks as the options
+// ask; with every option off nothing changes.
+void ApplyLoadOptions(std::vector<CasingDepthRecord>& records, const CasingLoadOptions& options,
+                      const CasingBoreAtMd& boreAt);
+
 // The design check of every record for a load type ("TENSION", "BURST",
 // anything else collapse) with the pipe body and connection design factors.
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
-                 double connectionFactor);
+                 double connectionFactor, const CasingLoadOptions& options = {});

@@ -123,6 +123,10 @@ struct CasingDesignRun : ::testing::Test {
         model->m_gridLoadData.SetTextMatrix(Row::m_nRowSurfacePressure, 1, FormatFixed(3000.0 / psi, 9));
         model->m_gridLoadData.SetTextMatrix(Row::m_nRowOverpull, 1, FormatFixed(100000.0 / lbf, 9));
         model->m_gridLoadData.SetTextMatrix(Row::m_nRowRunningSpeed, 1, "100");
+        // The load options read YES once the load data is shown; these runs
+        // check the loads without them.
+        for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
+            model->m_gridLoadData.SetTextMatrix(row, 1, "NO");
     }
 
     std::vector<std::vector<std::string>> Calculate(const std::string& loadCase) {
@@ -132,7 +136,8 @@ struct CasingDesignRun : ::testing::Test {
     }
 };
 
-constexpr int kColMd = 0, kColTvd = 1, kColCollapseLimit = 11, kColTensionLimit = 12, kColIntervalWeight = 15, kColTension = 16,
+constexpr int kColMd = 0, kColTvd = 1, kColBurstLimit = 10, kColCollapseLimit = 11, kColTensionLimit = 12,
+              kColIntervalWeight = 15, kColTension = 16,
               kColShock = 19, kColCalcDfPipe = 23, kColDfPipe = 25;
 
 TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
@@ -151,6 +156,31 @@ TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
         // 9 5/8 in 47 lb/ft at 100 ft/min: 100/60 x sqrt(3e7 x 13.572 x 47 / 32.174)
         EXPECT_EQ(rows[1][kColShock], "41") << u.name;
     }
+}
+
+TEST_F(CasingDesignRun, TemperatureDeratingOfTheRatings) {
+    // 50 degF at the surface and 4 degF per 100 ft: 250 degF at the 5000 ft
+    // shoe, where every rating falls by 1 - 182 x 0.0003 = 0.9454: burst
+    // 6870 x 0.9454 = 6494.90 psi. The shoe holds 0.052 x 10 x 5000 + 3000 =
+    // 5600 psi inside against none outside (the smallest pore EMW from the
+    // surface down is the surface's 0): 6870 / 5600 = 1.227 without
+    // derating, 6494.90 / 5600 = 1.160 with it. At the surface (below
+    // 68 degF) the grade's own 6870 psi against 3000 psi, 2.290.
+    Open({"psi, lbs", 1, 1});
+    doc->m_nTemperatureUnit = 2;
+    doc->m_tempGradients.m_strSurfaceTemp = "50";
+    doc->m_tempGradients.m_strTempGradient = "4";
+    const auto plain = Calculate("Pressure Test (Drilling) - Burst");
+    EXPECT_EQ(plain.back()[kColBurstLimit], "6870.00") << "derating NO keeps the grade's rating";
+    EXPECT_EQ(plain.back()[kColCalcDfPipe], "1.227");
+    model->m_gridLoadData.SetTextMatrix(Row::m_nRowTempDerating, 1, "YES");
+    const auto rows = Calculate("Pressure Test (Drilling) - Burst");
+    EXPECT_EQ(rows.back()[kColBurstLimit], "6494.90");
+    EXPECT_EQ(rows.back()[kColCalcDfPipe], "1.160");
+    EXPECT_EQ(rows.back()[kColTensionLimit], "1026.70");
+    EXPECT_EQ(rows[1][kColBurstLimit], "6870.00");
+    EXPECT_EQ(rows[1][kColCalcDfPipe], "2.290");
+    EXPECT_EQ(rows[0].size(), 27u);
 }
 
 TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
@@ -204,6 +234,16 @@ TEST_F(CasingDesignRun, TheResultsFile) {
         EXPECT_EQ(rows[0][26], "DF Conn");
         for (const auto& row : rows)
             EXPECT_EQ(row.size(), 27u) << loadCase;
+    }
+    // With buckling included a last column marks the buckled depths; a
+    // hanging string in a vertical hole has none.
+    model->m_gridLoadData.SetTextMatrix(Row::m_nRowIncBuckling, 1, "YES");
+    const auto marked = Calculate("Running In Hole - Axial");
+    ASSERT_EQ(marked[0].size(), 28u);
+    EXPECT_EQ(marked[0][27], "Note");
+    for (size_t i = 1; i < marked.size(); ++i) {
+        ASSERT_EQ(marked[i].size(), 28u);
+        EXPECT_EQ(marked[i][27], "");
     }
     // Every line, the heading included, ends with a TAB and CR LF.
     const std::string text = FileText(doc->m_strCasingLoads);

@@ -1,8 +1,9 @@
 // One casing design calculation of a 30,000 ft string of five sections on a
 // 3,000-station survey: the depth points with the key depths, their survey,
 // pore and fracture, section and temperature values, the external and
-// internal pressure profiles of a gas-kick case, buoyancy, the tension sum
-// and the design check.
+// internal pressure profiles of a gas-kick case, buoyancy, the tension sum,
+// the collapse ratings under that tension, the three load options and the
+// design check.
 #include "engines/casing/CasingDesignCalculation.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -73,6 +74,7 @@ void BM_CasingDesign30000ft(benchmark::State& state) {
         r.pipeBurst = r.connectionBurst = 6870.0;
         r.pipeCollapse = r.connectionCollapse = 4750.0;
         r.pipeTension = r.connectionTension = 1086000.0;
+        r.yieldStrength = 80000.0;
         sections.push_back(r);
     }
     LoadProfileWork w;
@@ -94,6 +96,9 @@ void BM_CasingDesign30000ft(benchmark::State& state) {
     values.fracTable = &frac;
     values.runningSpeed = 100.0;
     values.temperature = &temperature;
+    values.temperatureDerating = true;
+    const CasingLoadOptions options{.temperatureDerating = true, .bending = true, .buckling = true};
+    const CasingBoreAtMd hole = [](double) { return 12.25; };
     for (auto _ : state) {
         std::vector<CasingDepthRecord> records = CasingDepthGrid(kBenchShoe);
         AddKeyDepths(records, sections, w);
@@ -102,7 +107,9 @@ void BM_CasingDesign30000ft(benchmark::State& state) {
         BuildInternalProfile(2, {.work = w, .tvdAtMd = [&survey](double md) { return survey.At(md).tvd; }}, records);
         ApplyBuoyancy(records);
         SumStringTension(records, 0.0, nullptr);
-        CheckDesign(records, "BURST", 1.1, 1.1);
+        RateCollapseUnderTension(records);
+        ApplyLoadOptions(records, options, hole);
+        CheckDesign(records, "BURST", 1.1, 1.1, options);
         benchmark::DoNotOptimize(records.data());
     }
 }

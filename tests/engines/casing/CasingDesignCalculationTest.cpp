@@ -287,6 +287,100 @@ TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
     }
 }
 
+TEST(CasingDesignCalculationTest, HelicalBucklingLoads) {
+    // 9 5/8 in 40 lb/ft (I = pi/64 (9.625^4 - 8.835^4) = 122.196 in^4) in
+    // 10 ppg mud, buoyed 40 x (1 - 10/65.5) / 12 = 2.8244 lb/in, in a
+    // 12 1/4 in hole (r = 1.3125 in). At 30 deg: 2 sqrt(2) sqrt(3e7 x 122.196
+    // x 2.8244 x 0.5 / 1.3125) = 177,637 lbf. Up to 10 deg the vertical
+    // pipe's 5.55 (3e7 x 122.196 x 2.8244^2)^(1/3) = 17,099 lbf.
+    const double w = 40.0 * (1.0 - 10.0 / 65.5) / 12.0;
+    EXPECT_NEAR(HelicalBucklingLoad(122.19593, w, 30.0, 1.3125), 177637.5, 1.0);
+    EXPECT_NEAR(HelicalBucklingLoad(122.19593, w, 5.0, 1.3125), 17099.1, 1.0);
+    EXPECT_NEAR(HelicalBucklingLoad(122.19593, w, 10.0, 1.3125), 17099.1, 1.0);
+}
+
+// A 1000 ft string of 9 5/8 in 40 lb/ft in a 30 deg hole of 12 1/4 in,
+// 10 ppg mud inside and out, set down with 200,000 lbf at the shoe; every
+// 100 ft of hole adds 86.60 ft x 40 x 0.84733 = 2,935.2 lbf upwards.
+std::vector<CasingDepthRecord> SetDownString(double temperature) {
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(1000.0);
+    CasingStringRecord s = FortyPound(0.0, 1000.0);
+    s.pipeBurst = s.connectionBurst = 5750.0;
+    s.pipeCollapse = s.connectionCollapse = 3090.0;
+    s.pipeTension = 916000.0;
+    s.connectionTension = 737000.0;
+    CasingDepthValueInputs inclined;
+    inclined.stationAt = [](double md) { return CasingStation{md * std::cos(30.0 / 57.29577950560105), 30.0, 0.0}; };
+    inclined.temperatureDerating = true;
+    FillDepthValues(records, {s}, inclined);
+    for (CasingDepthRecord& r : records) {
+        r.internalEmw = r.externalEmw = 10.0;
+        r.temperature = temperature;
+        r.temperatureDerating = std::min(1.0, 1.0 - (temperature - 68.0) * 0.0003);
+    }
+    ApplyBuoyancy(records);
+    SumStringTension(records, -200000.0, nullptr);
+    return records;
+}
+
+TEST(CasingDesignCalculationTest, LoadOptionsChangeTheDesignCheck) {
+    const CasingBoreAtMd hole = [](double) { return 12.25; };
+    // All options off: the ratings as entered and the string tension as the
+    // tension load, whatever the temperature, bending and compression.
+    std::vector<CasingDepthRecord> off = SetDownString(250.0);
+    off.back().bendingForce = 72151.6;
+    ApplyLoadOptions(off, {}, hole);
+    CheckDesign(off, "TENSION", 1.6, 1.6, {});
+    EXPECT_DOUBLE_EQ(off.back().pipeTension, 916000.0);
+    EXPECT_DOUBLE_EQ(off.back().loadLine, -200000.0);
+    EXPECT_FALSE(off.back().buckled);
+
+    // Temperature derating at 250 degF: 1 - 182 x 0.0003 = 0.9454 on every
+    // rating; below 68 degF the grade's own ratings.
+    struct Derating {
+        double temperature, burst, collapse, tension;
+    } deratings[] = {{250.0, 5436.05, 2921.286, 865986.4}, {40.0, 5750.0, 3090.0, 916000.0}};
+    for (const Derating& d : deratings) {
+        std::vector<CasingDepthRecord> records = SetDownString(d.temperature);
+        ApplyLoadOptions(records, {.temperatureDerating = true}, hole);
+        EXPECT_NEAR(records[4].pipeBurst, d.burst, 1e-6) << d.temperature;
+        EXPECT_NEAR(records[4].connectionBurst, d.burst, 1e-6) << d.temperature;
+        EXPECT_NEAR(records[4].pipeCollapse, d.collapse, 1e-6) << d.temperature;
+        EXPECT_NEAR(records[4].connectionCollapse, d.collapse, 1e-6) << d.temperature;
+        EXPECT_NEAR(records[4].pipeTension, d.tension, 1e-3) << d.temperature;
+    }
+
+    // Bending in a 3 deg/100 ft build: 7.272e-6 x 3e7 x 3 x 11.4538 x 9.625
+    // = 72,152 lbf on top of 250,000 lbf of tension: 322,152 lbf, 916,000 /
+    // 322,152 = 2.843.
+    std::vector<CasingDepthRecord> bent(1);
+    bent[0].stringTension = 250000.0;
+    bent[0].bendingForce = 72151.6;
+    bent[0].pipeTension = 916000.0;
+    CheckDesign(bent, "TENSION", 1.6, 1.6, {.bending = true});
+    EXPECT_NEAR(bent[0].loadLine, 322151.6, 1e-6);
+    EXPECT_NEAR(bent[0].calculatedPipeDesignFactor, 2.8434, 0.0001);
+
+    // Buckling: compression beyond the 177,637 lbf helical load from the
+    // shoe up to 300 ft (179,453 lbf there, 176,518 at 200 ft). At the shoe
+    // the helix bends the pipe with OD r F / (4 I) = 9.625 x 1.3125 x 200,000
+    // / (4 x 122.196) = 5,169 psi, x 11.4538 in^2 = 59,205 lbf; the tension
+    // load is 200,000 + 59,205 lbf.
+    std::vector<CasingDepthRecord> setDown = SetDownString(60.0);
+    ApplyLoadOptions(setDown, {.buckling = true}, hole);
+    CheckDesign(setDown, "TENSION", 1.6, 1.6, {.buckling = true});
+    for (const CasingDepthRecord& r : setDown)
+        EXPECT_EQ(r.buckled, r.md >= 300.0) << r.md;
+    EXPECT_NEAR(setDown.back().bucklingForce, 59205.5, 1.0);
+    EXPECT_NEAR(setDown.back().loadLine, 259205.5, 1.0);
+    EXPECT_NEAR(setDown[2].bucklingForce, 0.0, 1e-12);
+    EXPECT_NEAR(setDown[2].loadLine, -176518.2, 0.1);
+    // Without a clearance the pipe cannot buckle into the wall.
+    std::vector<CasingDepthRecord> tight = SetDownString(60.0);
+    ApplyLoadOptions(tight, {.buckling = true}, [](double) { return 9.625; });
+    EXPECT_FALSE(tight.back().buckled);
+}
+
 TEST(CasingDesignCalculationTest, PressureTestAgainstApiBurstRating) {
     // 9 5/8 in 47 lb/ft N-80 (API: burst 6870 psi, collapse 4750 psi, body
     // yield 1086 klbf), 10 ppg mud inside and out, 3000 psi at the surface:
