@@ -388,6 +388,30 @@ TEST(CCasing_DesignTest, GasColumnPressureBalancesTheMudColumnBelowTheExpandedGa
     EXPECT_NEAR(atDepth + 0.052 * 10.0 * (10000.0 - 4000.0 - height), formation, 1e-6);
 }
 
+TEST(CCasing_DesignTest, RoundThreadJointStrengthsOfThePublishedApiTables) {
+    // API 5C3 round-thread joint strength with the engaged thread lengths
+    // L = L4 - M of API 5B (9 5/8 in LTC 4.046, STC 2.671; 7 in LTC 3.296;
+    // 5 1/2 in LTC 2.796 in) against the published API joint strengths, klbs.
+    // Worked by hand for 9 5/8 in 47 lb/ft: Ajp = pi/4 (9.4825^2 - 8.681^2)
+    // = 11.4338 in^2; pull-out 0.95 x 11.4338 x 4.046 x (0.74 x 9.625^-0.59
+    // x Up / 3.3705 + 80,000 / 5.3935) governs: 905.5 klbs with N-80's Up of
+    // 100,000 psi, 892.9 with L-80's 95,000 psi (the table's 893).
+    struct Case {
+        const char* row;
+        double od, id, ultimate, yield, length, published;
+    } cases[] = {
+        {"9 5/8 in 47 lb/ft L-80 LTC", 9.625, 8.681, 95000.0, 80000.0, 4.046, 893.0},
+        {"9 5/8 in 40 lb/ft J-55 STC", 9.625, 8.835, 75000.0, 55000.0, 2.671, 452.0},
+        {"9 5/8 in 40 lb/ft J-55 LTC", 9.625, 8.835, 75000.0, 55000.0, 4.046, 520.0},
+        {"7 in 26 lb/ft N-80 LTC", 7.0, 6.276, 100000.0, 80000.0, 3.296, 519.0},
+        {"5 1/2 in 17 lb/ft N-80 LTC", 5.5, 4.892, 100000.0, 80000.0, 2.796, 348.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RoundThreadJointStrength(c.od, c.id, c.ultimate, c.yield, c.length) / 1000.0, c.published, 0.5)
+            << c.row;
+    EXPECT_NEAR(RoundThreadJointStrength(9.625, 8.681, 100000.0, 80000.0, 4.046) / 1000.0, 905.5, 0.05);
+}
+
 TEST(CCasing_DesignTest, JointStrengthsTakeTheWeakerFailure) {
     // 9 5/8 in 47 lb/ft N-80, 80,000 / 100,000 psi
     const double area = 0.7853981635 * ((9.625 - 0.1425) * (9.625 - 0.1425) - 8.681 * 8.681);
