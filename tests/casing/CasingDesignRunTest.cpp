@@ -137,8 +137,8 @@ struct CasingDesignRun : ::testing::Test {
 };
 
 constexpr int kColMd = 0, kColTvd = 1, kColBurstLimit = 10, kColCollapseLimit = 11, kColTensionLimit = 12,
-              kColIntervalWeight = 15, kColTension = 16,
-              kColShock = 19, kColCalcDfPipe = 23, kColDfPipe = 25;
+              kColIntervalWeight = 15, kColTension = 16, kColShock = 19, kColLoadLine = 20, kColCalcDfPipe = 23,
+              kColDfPipe = 25, kColNote = 27;
 
 TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
     // 6870 psi burst against 3000 psi at the surface: 6870 / 3000 = 2.290.
@@ -181,6 +181,31 @@ TEST_F(CasingDesignRun, TemperatureDeratingOfTheRatings) {
     EXPECT_EQ(rows[1][kColBurstLimit], "6870.00");
     EXPECT_EQ(rows[1][kColCalcDfPipe], "2.290");
     EXPECT_EQ(rows[0].size(), 27u);
+}
+
+TEST_F(CasingDesignRun, ASetDownStringBucklesHelicallyBelowItsHelicalLoad) {
+    // 100,000 lbf set down on the shoe in a vertical 12 1/4 in hole; 47 lb/ft
+    // buoyed in 10 ppg weighs 39.82 lbf/ft. Helical buckling in a vertical
+    // hole: 5.55 (3e7 x 142.510 x 3.3187^2)^(1/3) = 20,041 lbf of compression
+    // (I = pi/64 (9.625^4 - 8.681^4), w = 47 x 0.84733 / 12 lb/in), reached
+    // above the shoe at 5000 - 79,959 / 39.82 = 2992 ft: 3000 ft (20,351 lbf)
+    // is buckled, 2900 ft (16,369 lbf) is not. At the shoe the helix bends
+    // the pipe with 9.625 x 1.3125 x 100,000 / (4 x 142.510) = 2,216 psi, x
+    // 13.5724 in^2 = 30,078 lbf, so the tension check carries 130,078 lbf.
+    Open({"psi, lbs", 1, 1});
+    model->m_gridCasingProgram.SetTextMatrix(1, Row::m_nColHoleID, "12.25");
+    model->m_gridLoadData.SetTextMatrix(Row::m_nRowSurfaceForce, 1, "100000");
+    model->m_gridLoadData.SetTextMatrix(Row::m_nRowIncBuckling, 1, "YES");
+    const auto rows = Calculate("Pre Cement Static Load - Axial");
+    ASSERT_GE(rows.size(), 52u);
+    ASSERT_EQ(rows[31][kColMd], "3000.00");
+    EXPECT_EQ(rows[31][kColNote], "BUCKLED");
+    EXPECT_EQ(rows[30][kColNote], "");
+    EXPECT_EQ(rows[30][kColLoadLine], "-16368.70") << "not buckled: the string force as it stands";
+    EXPECT_EQ(rows.back()[kColTension], "-100.00");
+    EXPECT_EQ(rows.back()[kColNote], "BUCKLED");
+    EXPECT_EQ(rows.back()[kColLoadLine], "130078.06");
+    EXPECT_EQ(rows.back()[kColCalcDfPipe], "8.349");
 }
 
 TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {

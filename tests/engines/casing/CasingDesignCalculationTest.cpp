@@ -353,13 +353,20 @@ TEST(CasingDesignCalculationTest, LoadOptionsChangeTheDesignCheck) {
     // Bending in a 3 deg/100 ft build: 7.272e-6 x 3e7 x 3 x 11.4538 x 9.625
     // = 72,152 lbf on top of 250,000 lbf of tension: 322,152 lbf, 916,000 /
     // 322,152 = 2.843.
-    std::vector<CasingDepthRecord> bent(1);
-    bent[0].stringTension = 250000.0;
-    bent[0].bendingForce = 72151.6;
-    bent[0].pipeTension = 916000.0;
+    std::vector<CasingDepthRecord> bent = CasingDepthGrid(1000.0);
+    CasingStringRecord section = FortyPound(0.0, 1000.0);
+    section.pipeTension = 916000.0;
+    CasingDepthValueInputs building;
+    building.stationAt = [](double md) { return CasingStation{md, 3.0 * md / 100.0, 0.0}; };
+    FillDepthValues(bent, {section}, building);
+    for (CasingDepthRecord& r : bent)
+        r.stringTension = 250000.0;
     CheckDesign(bent, "TENSION", 1.6, 1.6, {.bending = true});
-    EXPECT_NEAR(bent[0].loadLine, 322151.6, 1e-6);
-    EXPECT_NEAR(bent[0].calculatedPipeDesignFactor, 2.8434, 0.0001);
+    EXPECT_NEAR(bent[5].bendingForce, 72151.6, 1.0);
+    EXPECT_NEAR(bent[5].loadLine, 322151.6, 1.0);
+    EXPECT_NEAR(bent[5].calculatedPipeDesignFactor, 2.8434, 0.0001);
+    CheckDesign(bent, "TENSION", 1.6, 1.6, {});
+    EXPECT_DOUBLE_EQ(bent[5].loadLine, 250000.0) << "bending NO";
 
     // Buckling: compression beyond the 177,637 lbf helical load from the
     // shoe up to 300 ft (179,453 lbf there, 176,518 at 200 ft). At the shoe
