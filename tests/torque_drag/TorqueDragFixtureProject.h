@@ -7,7 +7,19 @@
 #include "platform/grid/GridModel.h"
 #include "tests/engines/torque_drag/TorqueDragBenchmarkWell.h"
 
+#include <array>
 #include <string>
+#include <vector>
+
+// The actual-surveys listing of the surveys page: MD, inclination, azimuth
+// and TVD texts per station.
+inline void SetActualSurveys(ProjectDocument& doc, const std::vector<std::array<const char*, 4>>& stations) {
+    SurveyTable& surveys = doc.m_surveysPage.m_actualSurveys;
+    surveys.assign(stations.size() + 1, SurveyTableRow(40));
+    for (size_t r = 1; r <= stations.size(); ++r)
+        for (size_t c = 1; c <= 4; ++c)
+            surveys[r][c] = stations[r - 1][c - 1];
+}
 
 // A 5-component string (bit, collars, stabiliser, HWDP, drill pipe) in a well
 // of three stations (vertical to 1,000 ft, building to 20 degrees at
@@ -73,12 +85,7 @@ inline void FillTorqueDragFixture(ProjectDocument& doc, const std::string& folde
         p3.m_flowRateGrid.SetTextMatrix(r, 1, FormatInt(300 + 50 * r));
     p3.m_surveySelectionCombo = 0;
 
-    SurveyTable& surveys = doc.m_surveysPage.m_actualSurveys;
-    surveys.assign(4, SurveyTableRow(40));
-    const char* stations[3][4] = {{"0", "0", "0", "0"}, {"1000", "0", "0", "1000"}, {"2000", "20", "45", "1979.82"}};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            surveys[static_cast<size_t>(r)][static_cast<size_t>(c)] = stations[r - 1][c - 1];
+    SetActualSurveys(doc, {{"0", "0", "0", "0"}, {"1000", "0", "0", "1000"}, {"2000", "20", "45", "1979.82"}});
 }
 
 // The 30,000 ft benchmark well on the fixture's project: vertical to
@@ -115,13 +122,8 @@ inline void FillTorqueDragBenchmarkWell(ProjectDocument& doc, const std::string&
     doc.m_engineeringPage.m_strTndCalcDepth = "30000";
     doc.m_engineeringPage.m_strPipeSpeed = "90";
     // Tangent from 3,000 ft at 2 deg/100 ft reaches 60 deg at 6,000 ft.
-    SurveyTable& surveys = doc.m_surveysPage.m_actualSurveys;
-    surveys.assign(5, SurveyTableRow(40));
-    const char* stations[4][4] = {{"0", "0", "45", "0"},
-                                  {"3000", "0", "45", "3000"},
-                                  {"6000", "60", "45", "5480.93"},
-                                  {"30000", "60", "45", "17480.93"}};
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c)
-            surveys[static_cast<size_t>(r)][static_cast<size_t>(c)] = stations[r - 1][c - 1];
+    SetActualSurveys(doc, {{"0", "0", "45", "0"},
+                           {"3000", "0", "45", "3000"},
+                           {"6000", "60", "45", "5480.93"},
+                           {"30000", "60", "45", "17480.93"}});
 }
