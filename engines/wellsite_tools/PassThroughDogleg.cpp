@@ -1,22 +1,36 @@
 #include "engines/wellsite_tools/PassThroughDogleg.h"
 
+#include "base/Units.h"
 #include "engines/surveys/CSurveys.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace {
 
-constexpr double kPassThroughPi = 3.141592654;
-constexpr double kFeetPerMetre = 3.2808;
 constexpr double kResampleStep = 30.0;
 constexpr double kResampleWholeRange = -9999.25;
 
 bool IsMetres(int lengthUnit) { return lengthUnit != 1 && lengthUnit != 2; }
 
-double FeetPerLengthUnit(int lengthUnit) { return IsMetres(lengthUnit) ? kFeetPerMetre : 1.0; }
+double InchesPerLengthUnit(int lengthUnit) { return Units::FeetPerLengthUnit(lengthUnit) * Units::kInchesPerFoot; }
+
+double ToolOdInches(const PassThroughInputs& inputs) {
+    return inputs.toolOD * Units::InchesPerDiameterUnit(inputs.diameterUnit);
+}
+
+// Radius (in the length unit) of a bend of `dls` degrees per P.
+double BendRadius(const PassThroughInputs& inputs, double dls) {
+    return 180.0 * DoglegPerLength(inputs.lengthUnit) / (std::numbers::pi * dls);
+}
 
 double ShownOrNull(double value, double limit) {
+    if (std::isnan(value))
+        return kPassThroughNull;
+    if (value == std::numeric_limits<double>::infinity())
+        return limit;
     if (!std::isfinite(value))
         return kPassThroughNull;
     return std::min(value, limit);
@@ -39,23 +53,32 @@ std::string DoglegUnitText(int lengthUnit) {
 }
 
 double ToolClearanceInches(const PassThroughInputs& inputs) {
-    const double toInches = inputs.diameterUnit == 1 ? 1.0 : 1.0 / 25.4;
-    return (inputs.holeSize - inputs.toolOD) * toInches;
+    return (inputs.holeSize - inputs.toolOD) * Units::InchesPerDiameterUnit(inputs.diameterUnit);
 }
 
 double CriticalDoglegSeverity(const PassThroughInputs& inputs) {
+    if (!(inputs.toolLength > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
     const double c = ToolClearanceInches(inputs);
-    const double lengthFeet = inputs.toolLength * FeetPerLengthUnit(inputs.lengthUnit);
-    // Tilt angle in degrees over the tool's own length, per P.
-    const double tiltDegrees = c * 180.0 / (lengthFeet * kPassThroughPi * 12.0);
-    return tiltDegrees * DoglegPerLength(inputs.lengthUnit) / inputs.toolLength;
+    if (c <= 0.0)
+        return 0.0;
+    const double lengthInches = inputs.toolLength * InchesPerLengthUnit(inputs.lengthUnit);
+    const double radiusInches = (lengthInches * lengthInches / (4.0 * c) - ToolOdInches(inputs)) / 2.0;
+    if (radiusInches <= 0.0)
+        return std::numeric_limits<double>::infinity();
+    const double radius = radiusInches / InchesPerLengthUnit(inputs.lengthUnit);
+    return 180.0 * DoglegPerLength(inputs.lengthUnit) / (std::numbers::pi * radius);
 }
 
 double MaxToolLength(const PassThroughInputs& inputs, double dls) {
     const double c = ToolClearanceInches(inputs);
-    const double squared = c * 180.0 * DoglegPerLength(inputs.lengthUnit) /
-                           (12.0 * kPassThroughPi * FeetPerLengthUnit(inputs.lengthUnit) * dls);
-    return std::sqrt(squared);
+    if (c <= 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (dls <= 0.0)
+        return std::numeric_limits<double>::infinity();
+    const double radiusInches = BendRadius(inputs, dls) * InchesPerLengthUnit(inputs.lengthUnit);
+    const double lengthInches = 2.0 * std::sqrt(c * (2.0 * radiusInches + ToolOdInches(inputs)));
+    return lengthInches / InchesPerLengthUnit(inputs.lengthUnit);
 }
 
 DoglegProfile CalcDoglegProfile(const std::vector<SurveyStation>& stations, const PassThroughInputs& inputs) {
@@ -75,8 +98,9 @@ DoglegProfile CalcDoglegProfile(const std::vector<SurveyStation>& stations, cons
         profile.md.push_back(station[kStationMd]);
         profile.dls.push_back(dls);
         profile.critical.push_back(critical);
-        // A straight station (or a negative clearance) gives no point.
-        profile.maxToolLength.push_back(ShownOrNull(MaxToolLength(inputs, dls), kMaxToolLengthShownLimit));
+        // A straight station, or a tool that fits no hole, gives no point.
+        const double longest = dls > 0.0 ? MaxToolLength(inputs, dls) : std::numeric_limits<double>::quiet_NaN();
+        profile.maxToolLength.push_back(ShownOrNull(longest, kMaxToolLengthShownLimit));
     }
     return profile;
 }

@@ -1,12 +1,17 @@
 #pragma once
-// Whether a rigid tool passes the doglegs of a well. A tool of length L in a
-// hole with diametral clearance c can tilt by c / L radians, so over its own
-// length it can follow a bend of (c / L) in degrees per L; scaled to the
-// dogleg length P (100 ft, or 30 m) that is the critical dogleg severity
-//   Dc = c x 180 x P / (12 pi fl L^2)
-// with c in inches, L in the display length unit and fl the feet per length
-// unit. Turned round, the longest tool that passes a dogleg severity DLS is
-//   Lmax = sqrt(c x 180 x P / (12 pi fl DLS)).
+// Whether a rigid tool passes the doglegs of a well. A straight tool of
+// length L and OD d goes round a bend of radius R in a hole of diameter D
+// when it fits as a chord of the bend: its two ends touch the outer wall
+// and its middle the inner wall. The chord's half-length and the sagitta
+// D - d give
+//   L^2 / 4 = (D - d)(2R + d)
+// so the tightest bend the tool passes has the radius
+//   R = (L^2 / (4 (D - d)) - d) / 2,
+// the critical dogleg severity is 180 / (pi R) degrees per P (100 ft, or
+// 30 m), and at a dogleg severity of radius R the longest tool is
+//   L = 2 sqrt((D - d)(2R + d)).
+// A tool short enough for R <= 0 passes any bend; a tool as wide as the hole
+// or wider passes none.
 
 #include "engines/surveys/SurveyStation.h"
 
@@ -33,17 +38,20 @@ std::string LengthWordOfUnit(int lengthUnit);
 std::string DoglegUnitText(int lengthUnit);
 // Diametral clearance of the tool in the hole, in inches.
 double ToolClearanceInches(const PassThroughInputs& inputs);
-// Critical dogleg severity in degrees per DoglegPerLength (not limited).
+// Critical dogleg severity in degrees per DoglegPerLength (not limited):
+// infinite for a tool that passes any bend, 0 for a tool as wide as the hole
+// or wider, not a number without a tool length.
 double CriticalDoglegSeverity(const PassThroughInputs& inputs);
 // Longest tool, in the length unit, that passes `dls`; not finite for a
-// straight station.
+// straight station (no dogleg at or below 0 limits the length) and not a
+// number for a tool as wide as the hole or wider.
 double MaxToolLength(const PassThroughInputs& inputs, double dls);
 
 // The three chart series along the resampled stations.
 struct DoglegProfile {
     std::vector<double> md;
     std::vector<double> dls;           // first station 0
-    std::vector<double> critical;      // limited to 90; null when not finite
+    std::vector<double> critical;      // limited to 90 (also for any bend); null without a tool length
     std::vector<double> maxToolLength; // limited to 200; null for a straight station
 };
 

@@ -54,11 +54,11 @@ TEST(PassThroughDoglegModel, OpensOnTheTightestHoleAndTheLargestToolThatFits) {
     EXPECT_EQ(chart.series[0].colour, 0xE60000FFu);
     EXPECT_EQ(chart.series[1].colour, 0xE600FF00u);
     EXPECT_EQ(chart.series[2].colour, 0xE6FF0000u);
-    // MD on the Y axis; the critical dogleg of 225.5 shows as 90, and past
-    // the straight first station the longest tool is 31.85 ft.
+    // MD on the Y axis; the critical dogleg of 2,015 shows as 90, and past
+    // the straight first station the longest tool is 90.10 ft.
     const ChartSeries& maxLength = chart.series[2];
     EXPECT_EQ(maxLength.x.front(), kChartMissingValue);
-    EXPECT_NEAR(maxLength.x.back(), 31.85, 0.01);
+    EXPECT_NEAR(maxLength.x.back(), 90.10, 0.01); // chord of a 2,864.79 ft bend
     EXPECT_DOUBLE_EQ(maxLength.y.back(), 1000.0);
     EXPECT_DOUBLE_EQ(chart.series[1].x.back(), 90.0);
     EXPECT_NEAR(chart.series[0].x.back(), 2.0, 1e-6);
@@ -116,7 +116,7 @@ TEST(PassThroughDoglegModel, EditsKeepNumbersAndRedraw) {
     };
     const Case cases[] = {
         {&PassThroughDoglegModel::OnChangeToolLength, &PassThroughDoglegModel::ToolLengthText, "3.0a", "3.0"},
-        {&PassThroughDoglegModel::OnChangeToolLength, &PassThroughDoglegModel::ToolLengthText, "6", "6"},
+        {&PassThroughDoglegModel::OnChangeToolLength, &PassThroughDoglegModel::ToolLengthText, "30", "30"},
         {&PassThroughDoglegModel::OnChangeToolOD, &PassThroughDoglegModel::ToolODText, "x", "8.0"},
         {&PassThroughDoglegModel::OnChangeToolOD, &PassThroughDoglegModel::ToolODText, "9.5", "9.5"},
         {&PassThroughDoglegModel::OnChangeHoleSize, &PassThroughDoglegModel::HoleSizeText, "1.2.3", "12.25"},
@@ -126,7 +126,8 @@ TEST(PassThroughDoglegModel, EditsKeepNumbersAndRedraw) {
         (model.*c.change)(c.typed);
         EXPECT_EQ((model.*c.text)(), c.kept) << c.typed;
     }
-    EXPECT_EQ(model.Chart().subtitle, "Hole Size (in): 10.625 / Tool Max OD (in): 9.5 / Tool Length (ft): 6");
-    // c = 1.125 in, 6 ft tool: 1.125 x 180 x 100 / (6 x pi x 12 x 6) = 14.92 deg/100ft.
-    EXPECT_NEAR(model.Chart().series[1].x.back(), 14.92, 0.01);
+    EXPECT_EQ(model.Chart().subtitle, "Hole Size (in): 10.625 / Tool Max OD (in): 9.5 / Tool Length (ft): 30");
+    // c = 1.125 in, 30 ft = 360 in: R = (129,600 / 4.5 - 9.5) / 2 = 14,395.25 in
+    // = 1,199.60 ft; 18,000 / (pi x 1,199.60) = 4.78 deg/100ft.
+    EXPECT_NEAR(model.Chart().series[1].x.back(), 4.78, 0.01);
 }

@@ -52,7 +52,8 @@ TEST(CPassThroughDogleg, OpensFromTheToolsCommandAndRedrawsOnEveryEdit) {
         EXPECT_EQ(shown.series.size(), 3u);
         if (shown.series.size() != 3u)
             return QDialog::Rejected;
-        EXPECT_NEAR(shown.series[2].x.back(), 31.85, 0.01); // 2 deg/100 ft in the build
+        // 2 deg/100 ft in the build, R = 2,864.79 ft: 2 sqrt(4.25 x 68,763) in = 90.10 ft.
+        EXPECT_NEAR(shown.series[2].x.back(), 90.10, 0.01);
         EXPECT_DOUBLE_EQ(shown.series[2].y.back(), 4000.0);
 
         // A letter is undone; a number redraws the chart.
@@ -61,12 +62,12 @@ TEST(CPassThroughDogleg, OpensFromTheToolsCommandAndRedrawsOnEveryEdit) {
         QTest::keyClick(window.ToolLengthEdit(), Qt::Key_A);
         EXPECT_EQ(window.ToolLengthEdit()->text(), "3.0");
         window.ToolLengthEdit()->selectAll();
-        QTest::keyClicks(window.ToolLengthEdit(), "6");
-        EXPECT_EQ(window.ToolLengthEdit()->text(), "6");
+        QTest::keyClicks(window.ToolLengthEdit(), "30");
+        EXPECT_EQ(window.ToolLengthEdit()->text(), "30");
         shown = window.Chart()->Settings();
-        EXPECT_EQ(shown.subtitle, "Hole Size (in): 12.25 / Tool Max OD (in): 8.0 / Tool Length (ft): 6");
-        // 4.25 x 180 x 100 / (6 x pi x 12 x 6) = 56.4 deg/100ft, below the 90 limit.
-        EXPECT_NEAR(shown.series[1].x.back(), 56.37, 0.01);
+        EXPECT_EQ(shown.subtitle, "Hole Size (in): 12.25 / Tool Max OD (in): 8.0 / Tool Length (ft): 30");
+        // A 30 ft tool is a chord of a 317.31 ft bend: 18.06 deg/100ft, below the 90 limit.
+        EXPECT_NEAR(shown.series[1].x.back(), 18.06, 0.01);
         window.resize(1280, 800);
         SaveScreenshot(window, "pass-through-dogleg.png");
         window.CloseButton()->click();
