@@ -364,8 +364,17 @@ void ComponentCatalog::InsertIntoDrillString(const CatalogRowCells& cells) {
         setProperty(map.tensile, FormatFixed(CAtof(cells[kCatalogTensileYield]) / 1000.0, 2));
     if (map.torsional > 0)
         setProperty(map.torsional, FormatFixed(CAtof(cells[kCatalogTorsionalYield]), 2));
-    for (const CatalogPropertyLink& link : map.others)
-        setProperty(link.property, cells[static_cast<std::size_t>(link.column)]);
+    for (const CatalogPropertyLink& link : map.others) {
+        std::string value = cells[static_cast<std::size_t>(link.column)];
+        // The catalogue shows areas in the jet-size unit's area; the jar's
+        // properties show theirs in the diameter unit's.
+        if (link.column == kCatalogPumpOpenArea && !value.empty()) {
+            const std::string squareInches = CatalogStoredText(link.column, value, m_units);
+            value = JarAreaShownInSquareMillimetres(page, type - 1, link.property) ? JarAreaShownText(squareInches)
+                                                                                  : squareInches;
+        }
+        setProperty(link.property, value);
+    }
     page.m_bDrillStringChanged = drillStringChanged;
 
     UpdateTotalLengths(page);

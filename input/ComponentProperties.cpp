@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "input/CellExpression.h"
 #include "platform/grid/PageGrid.h"
@@ -49,7 +50,33 @@ int PropertyCurrentRecordRow(const DrillStringPageData& page) {
     return row >= 1 && row < kComponentRecordCount ? row : -1;
 }
 
+// The current row's type code, and whether property row `row` of the
+// properties grid is the jar's area shown in square millimetres.
+bool DetailsRowIsJarAreaInMillimetres(const DrillStringPageData& page, int row) {
+    const std::string& type = page.m_drillStringGrid.TextMatrix(page.m_drillStringGrid.Row(), kStringColComponent);
+    return !type.empty() && JarAreaShownInSquareMillimetres(page, TextToInt(type), row + 1);
+}
+
 } // namespace
+
+bool JarAreaShownInSquareMillimetres(const DrillStringPageData& page, int code, int k) {
+    return code == kComponentJar && k == kJarPumpOpenAreaProperty &&
+           page.m_componentSchema.PropertyName(code, k - 1) == "Pump Open Area (sqmm)";
+}
+
+std::string JarAreaShownText(const std::string& storedSquareInches) {
+    if (storedSquareInches.empty())
+        return {};
+    return FormatFixed(CAtof(storedSquareInches) * Units::kSquareMillimetresPerSquareInch, 3);
+}
+
+std::string JarAreaStoredText(const std::string& shownSquareMillimetres) {
+    if (shownSquareMillimetres.empty())
+        return {};
+    // Six decimals of a square inch keep a typed square millimetre to its
+    // third decimal.
+    return FormatShortest(FixedTextValue(CAtof(shownSquareMillimetres) / Units::kSquareMillimetresPerSquareInch, 6));
+}
 
 void ShowComponentProperties(DrillStringPageData& page) {
     GridModel& details = page.m_componentDetailsGrid;
@@ -65,8 +92,10 @@ void ShowComponentProperties(DrillStringPageData& page) {
         details.SetRows(count);
         for (int k = 0; k < count; ++k) {
             details.SetTextMatrix(k, 0, page.m_componentSchema.PropertyName(code, k));
-            details.SetTextMatrix(k, 1, page.m_componentRecords[static_cast<std::size_t>(record)]
-                                            [ComponentRecord::kFirstPropertySlot + k]);
+            const std::string& stored =
+                page.m_componentRecords[static_cast<std::size_t>(record)][ComponentRecord::kFirstPropertySlot + k];
+            details.SetTextMatrix(k, 1, JarAreaShownInSquareMillimetres(page, code, k + 1) ? JarAreaShownText(stored)
+                                                                                            : stored);
             details.SetCellBackColorAt(k, 0, kGridReadOnlyColor);
         }
     }
@@ -92,7 +121,12 @@ void OnDetailsCellChanged(DrillStringPageData& page, int row, int col) {
     const int slot = ComponentRecord::kFirstPropertySlot + row;
     if (col <= 0 || record < 0 || row < 0 || slot > ComponentRecord::kLastPropertySlot)
         return;
-    page.m_componentRecords[static_cast<std::size_t>(record)][slot] = page.m_componentDetailsGrid.TextMatrix(row, col);
+    std::string& stored = page.m_componentRecords[static_cast<std::size_t>(record)][slot];
+    const std::string& shown = page.m_componentDetailsGrid.TextMatrix(row, col);
+    if (!DetailsRowIsJarAreaInMillimetres(page, row))
+        stored = shown;
+    else if (shown != JarAreaShownText(stored)) // an unchanged cell keeps the stored digits
+        stored = JarAreaStoredText(shown);
 }
 
 void OnDetailsSelChange(DrillStringPageData& page) {

@@ -311,7 +311,9 @@ void OnUnitsDiameter(ProjectDocument& d, int code) {
     for (const char* stem : {"Stab OD", "Stab Blade Length"})
         RenameProperty(d, {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentTurbine, kComponentStabilizer},
                        stem, InParentheses(stem, u));
-    RenameProperty(d, {kComponentJar}, "Mandrel Area", code == 1 ? "Mandrel Area (sqin)" : "Mandrel Area (sqmm)");
+    // The jar's area follows the diameter unit; the record keeps square
+    // inches and the properties grid converts (ComponentProperties).
+    RenameProperty(d, {kComponentJar}, "Pump Open Area", code == 1 ? "Pump Open Area (sqin)" : "Pump Open Area (sqmm)");
     RenameProperty(d, {kComponentJar, kComponentAccelerator}, "Stroke Length", InParentheses("Stroke Length", u));
     RenameProperty(d, {kComponentReamer}, "Arm OD", InParentheses("Reamer Arms OD", u));
     for (const char* stem : {"Centralizer OD", "Centralizer Body OD", "Running Force Restrict. ID"})

@@ -18,7 +18,6 @@ constexpr const char* kJarCaption = "Jar Placement";
 constexpr double kJarPi = 3.141592654;
 constexpr double kNeutralBand = 10.0;                 // length units either side of the neutral point
 constexpr double kDefaultJarOverpull = 500.0;
-constexpr double kSquareInchesPerSquareMillimetre = 0.0015500031000062;
 constexpr int kResultsHeadingRows = 3;
 constexpr int kResultsColumnWidth = 80;               // 1200 twips
 
@@ -194,6 +193,8 @@ void JarPlacementModel::FillJarDataGrid() {
     const std::string weight = WeightLabel();
     const std::string diameter = DiameterLabel();
     const std::string area = m_snapshot.m_nDiameterUnit == 2 ? "(sqmm)" : "(sqin)";
+    // Where the missing values are typed.
+    const std::string place = "in its Component Details on the Drill String, Well Geometry and Fluids page";
     const char* fixedLabels[] = {"Make", "Model", "Serial #", "Connection Top", "Connection Bottom"};
     grid.SetTextMatrix(0, 1, "Jar");
     grid.SetTextMatrix(0, 2, "Accelerator");
@@ -214,13 +215,22 @@ void JarPlacementModel::FillJarDataGrid() {
         grid.SetTextMatrix(6, 1, m_drillStringGrid.TextMatrix(m_nJarRow, 2));
         grid.SetTextMatrix(7, 1, m_drillStringGrid.TextMatrix(m_nJarRow, 5));
         grid.SetTextMatrix(8, 1, m_snapshot.Property(m_nJarRow, 10));
-        grid.SetTextMatrix(9, 1, m_snapshot.Property(m_nJarRow, 9));
+        // The project keeps the pump-open area in square inches; shown in
+        // the area of the diameter unit, as its label says.
+        const std::string& storedArea = m_snapshot.Property(m_nJarRow, 9);
+        grid.SetTextMatrix(9, 1,
+                           m_snapshot.m_nDiameterUnit == 2 && !storedArea.empty()
+                               ? FormatShortest(
+                                     FixedTextValue(CAtof(storedArea) * Units::kSquareMillimetresPerSquareInch, 3))
+                               : storedArea);
         grid.SetTextMatrix(10, 1, m_snapshot.Property(m_nJarRow, 6));
         grid.SetTextMatrix(11, 1, m_snapshot.Property(m_nJarRow, 7));
         if (m_snapshot.Property(m_nJarRow, 10).empty())
-            messages += "Error: No stroke length entered for jar impulse / impact will not be calculated\n";
+            messages += "Error: No stroke length entered for jar impulse / impact will not be calculated - enter the "
+                        "jar's Stroke Length " + diameter + " " + place + "\n";
         if (m_snapshot.Property(m_nJarRow, 9).empty())
-            messages += "Error: No mandrel area entered for jar, pump open force will not be calculated\n";
+            messages += "Error: No mandrel area entered for jar, pump open force will not be calculated - enter the "
+                        "jar's Pump Open Area " + area + " " + place + "\n";
     }
     if (m_nAcceleratorRow >= 0) {
         const int properties[] = {7, 8, 1, 2, 3};
@@ -230,7 +240,8 @@ void JarPlacementModel::FillJarDataGrid() {
         grid.SetTextMatrix(7, 2, m_drillStringGrid.TextMatrix(m_nAcceleratorRow, 5));
         grid.SetTextMatrix(8, 2, m_snapshot.Property(m_nAcceleratorRow, 6));
         if (m_snapshot.Property(m_nAcceleratorRow, 6).empty())
-            messages += "Warning: No stroke length entered for jar impulse / impact will not be calculated\n";
+            messages += "Warning: No stroke length entered for jar impulse / impact will not be calculated - enter the "
+                        "accelerator's Stroke Length " + diameter + " " + place + "\n";
     }
     for (int c = 0; c < 3; ++c)
         grid.SetCellFontBoldAt(0, c, true);
@@ -417,7 +428,7 @@ void JarPlacementModel::FillJarChecklist() {
 }
 
 double JarPlacementModel::PumpOpenForceAt(double flowRate) const {
-    const double areaFactor = m_snapshot.m_nDiameterUnit == 2 ? kSquareInchesPerSquareMillimetre : 1.0;
+    const double areaFactor = m_snapshot.m_nDiameterUnit == 2 ? 1.0 / Units::kSquareMillimetresPerSquareInch : 1.0;
     const double weightPerKlbs = Units::kPoundsPerKip / Units::PoundsPerWeightUnit(m_snapshot.m_nWeightUnit);
     const double pressure =
         ::CalcBitPressureDrop(m_dBitTfa, CAtof(m_drillingDataGrid.TextMatrix(1, 1)), flowRate,

@@ -1,6 +1,7 @@
 #include "input/ComponentProperties.h"
 
 #include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -144,4 +145,44 @@ TEST(ComponentProperties, SelectionChangeRefillsOnlyForAnotherRow) {
     page.m_drillStringGrid.Select(2, 2);
     OnDrillStringSelChange(page);
     EXPECT_EQ(page.m_componentDetailsGrid.Rows(), 5); // the Drill Collar
+}
+
+TEST(ComponentProperties, JarPumpOpenAreaFollowsTheDiameterUnit) {
+    // The record keeps square inches; the grid shows and takes the area of
+    // the diameter unit its name carries (645.16 sq mm per sq in).
+    ProjectDocument doc;
+    DrillStringPageData& page = doc.m_drillStringPage;
+    const int row = kJarPumpOpenAreaProperty - 1;
+    std::string& stored = page.m_componentRecords[1][ComponentRecord::kFirstPropertySlot + row];
+    SetUpComponent(doc, "11");
+    GridModel& details = page.m_componentDetailsGrid;
+    EXPECT_EQ(details.TextMatrix(row, 0), "Pump Open Area (sqin)");
+    details.SetTextMatrix(row, 1, "20");
+    OnDetailsAfterEdit(doc, row, 1);
+    EXPECT_EQ(stored, "20.000");
+
+    // Millimetres: the same 20 sq in reads 12,903.2 sq mm; 12,903 typed is
+    // kept as 12,903 / 645.16 = 19.99969 sq in and shown back as typed.
+    OnUnitsDiameter(doc, 2);
+    ShowComponentProperties(page);
+    EXPECT_EQ(details.TextMatrix(row, 0), "Pump Open Area (sqmm)");
+    EXPECT_EQ(details.TextMatrix(row, 1), "12903.200");
+    OnDetailsCellChanged(page, row, 1); // an untouched cell leaves the record alone
+    EXPECT_EQ(stored, "20.000");
+    details.SetTextMatrix(row, 1, "12903");
+    OnDetailsAfterEdit(doc, row, 1);
+    EXPECT_EQ(details.TextMatrix(row, 1), "12903.000");
+    EXPECT_EQ(stored, "19.99969");
+    ShowComponentProperties(page);
+    EXPECT_EQ(details.TextMatrix(row, 1), "12903.000");
+    details.SetTextMatrix(row, 1, "");
+    OnDetailsAfterEdit(doc, row, 1);
+    EXPECT_EQ(stored, "0");
+
+    // Back in inches the name and the value follow.
+    stored = "19.99969";
+    OnUnitsDiameter(doc, 1);
+    ShowComponentProperties(page);
+    EXPECT_EQ(details.TextMatrix(row, 0), "Pump Open Area (sqin)");
+    EXPECT_EQ(details.TextMatrix(row, 1), "19.99969");
 }

@@ -1,4 +1,5 @@
 #include "wellsite_tools/JarPlacementModel.h"
+#include "wellsite_tools/JarPlacementCharts.h"
 
 #include "tests/wellsite_tools/JarPlacementFixture.h"
 #include "tests/support/TestUserInterface.h"
@@ -46,8 +47,13 @@ TEST(JarPlacementModel, MissingStrokeAndAreaInOneMessageThenTheAnalysisRuns) {
     SetJarFixtureProperty(s, 3, 10, "");
     ScriptedSweep sweep;
     JarPlacementModel model(s, sweep.Runner());
-    ui.ExpectMessage("Error: No stroke length entered for jar impulse / impact will not be calculated\n"
-                     "Error: No mandrel area entered for jar, pump open force will not be calculated\n",
+    // Each message names the place where the value is typed.
+    ui.ExpectMessage("Error: No stroke length entered for jar impulse / impact will not be calculated - enter the "
+                     "jar's Stroke Length (in) in its Component Details on the Drill String, Well Geometry and "
+                     "Fluids page\n"
+                     "Error: No mandrel area entered for jar, pump open force will not be calculated - enter the "
+                     "jar's Pump Open Area (sqin) in its Component Details on the Drill String, Well Geometry and "
+                     "Fluids page\n",
                      IDOK, "Jar Placement");
     ASSERT_TRUE(model.Open());
     EXPECT_EQ(sweep.calls, 100 + 101);
@@ -55,6 +61,39 @@ TEST(JarPlacementModel, MissingStrokeAndAreaInOneMessageThenTheAnalysisRuns) {
     EXPECT_EQ(model.ResultsGrid().TextMatrix(50, 3), "0.00");  // no impact without a stroke
     EXPECT_EQ(model.JarringUpChart().impact[50][1], kJarMissingValue);
     SetUserInterface(nullptr);
+}
+
+TEST(JarPlacementModel, PumpOpenAreaInEitherDiameterUnitGivesTheSameForce) {
+    // The project keeps the area in square inches: 20 sq in typed in a
+    // field project, 12,903 sq mm typed in a metric one (12,903 / 645.16 =
+    // 19.99969 sq in). Bit drop 500^2 x 10 / (0.75^2 x 10858) = 409.32 psi,
+    // no tool drops: 20 x 409.32 / 1000 = 8.19 klbs either way.
+    struct Case {
+        int diameterUnit;
+        const char* stored;
+        const char* label;
+        const char* shown;
+    };
+    const Case cases[] = {{1, "20", "Mandrel Area (sqin)", "20"},
+                          {2, "19.99969", "Mandrel Area (sqmm)", "12903"}};
+    for (const Case& c : cases) {
+        TestUserInterface ui;
+        SetUserInterface(&ui);
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nDiameterUnit = c.diameterUnit;
+        SetJarFixtureProperty(s, 3, 9, c.stored);
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        ASSERT_TRUE(model.Open());
+        EXPECT_EQ(model.JarDataGrid().TextMatrix(9, 0), c.label);
+        EXPECT_EQ(model.JarDataGrid().TextMatrix(9, 1), c.shown);
+        EXPECT_EQ(model.ChecklistGrid().TextMatrix(6, 1), "8.19") << c.label;
+        const ChartSettings chart = BuildPumpOpenForceChart(model);
+        ASSERT_EQ(chart.series.size(), 1u);
+        // 600 gpm, the largest flow: 409.32 x 1.44 = 589.42 psi, 11.79 klbs.
+        EXPECT_NEAR(chart.series[0].y.back(), 11.79, 0.005) << c.label;
+        SetUserInterface(nullptr);
+    }
 }
 
 TEST(JarPlacementModel, DrillStringCopyMarksTheLowerJarAndTheAccelerator) {

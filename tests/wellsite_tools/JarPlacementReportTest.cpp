@@ -194,3 +194,33 @@ TEST(JarPlacementReport, OldFilesThatCannotBeRemovedStopTheReport) {
     EXPECT_EQ(pictures, 0);
     EXPECT_TRUE(f.ui.m_openedWithDesktop.empty());
 }
+
+TEST(JarPlacementReport, PumpOpenAreaPrintsInTheDiameterUnitWithTheSameForce) {
+    // 12,903 sq mm typed in a metric project is kept as 19.99969 sq in; the
+    // report prints the area under its sqmm label and the same force as 20
+    // sq in at 409.32 psi: 8.19 klbs.
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    s.m_nDiameterUnit = 2;
+    s.m_drillStringGrid[3][2] = "165.1";
+    SetJarFixtureProperty(s, 3, 9, "19.99969");
+    ScriptedJarSweep sweep;
+    JarPlacementModel model(s, sweep.Runner());
+    ASSERT_TRUE(model.Open());
+    ProjectDocument project;
+    FixedPitchPrintMeasurer measurer{0.2, 0.4};
+    ScopedPrintMeasurer scoped(measurer);
+    PrintDocument document;
+    WriteJarPlacementReport(document, project, model, "/no/such/folder/");
+    auto texts = [&document](const std::string& text) {
+        int n = 0;
+        for (const PrintObject& o : document.Pages()[0].objects)
+            n += o.text == text ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(texts("Mandrel Area (sqmm) : "), 1);
+    EXPECT_EQ(texts("12903"), 1);
+    EXPECT_EQ(texts("8.19"), 1);
+    SetUserInterface(nullptr);
+}
