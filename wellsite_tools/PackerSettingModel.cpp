@@ -107,16 +107,20 @@ void PackerSettingModel::OnCalculate() {
     request.blockWeight = CAtof(m_snapshot.m_strBlockWeight);
     request.offsetAboveBottom = CAtof(m_strDistanceFromBottom) + kPackerOffsetNudge;
     request.stations = &stations;
-    const double w = request.setDownLoad;
     for (int i = 1; i < m_resultsGrid.Cols(); ++i) {
         const std::size_t row = static_cast<std::size_t>(i);
         request.casedHoleFriction = CAtof(PackerCell(friction, row, 1));
         request.openHoleFriction = CAtof(PackerCell(friction, row, 2));
         const StringForceSweepResult r = m_runner(request);
-        // Hookload with the setting weight down: the slack-off hookload less W.
-        m_resultsGrid.SetTextMatrix(1, i, FormatFixed(r[kSweepSlackOffHookload] - w, 2));
-        // Slack-off at surface: W plus what friction holds back of it on the way down.
-        m_resultsGrid.SetTextMatrix(2, i, FormatFixed(2.0 * w - r[kSweepSetDownAboveOffset], 2));
+        // The weight to slack off is the fall of the hookload that puts W on
+        // the packer. It is not W plus a friction loss: where the string runs
+        // through a build under tension, taking W off the tension also takes
+        // the string off the high side of the curve, friction falls, and the
+        // hook drops by less than W (slacking off W would over-set the
+        // packer); where the string is in compression there it drops by more.
+        const double fall = r[kSweepSetDownFallAboveOffset];
+        m_resultsGrid.SetTextMatrix(1, i, FormatFixed(r[kSweepSlackOffHookload] - fall, 2));
+        m_resultsGrid.SetTextMatrix(2, i, FormatFixed(fall, 2));
     }
 }
 

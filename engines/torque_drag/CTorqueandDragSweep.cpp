@@ -291,6 +291,7 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         const double t5 = topTension(offsetLoaded, offsetTop), t6 = topTension(offset, offsetTop);
         result[kSweepSlackOffAboveOffset] = t6 + blockWeight;
         result[kSweepSetDownAboveOffset] = setDownLoad - std::fabs((t6 - t5) - setDownLoad);
+        result[kSweepSetDownFallAboveOffset] = t6 - t5;
     }
     return result;
 }

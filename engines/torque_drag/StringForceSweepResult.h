@@ -1,5 +1,5 @@
 #pragma once
-// The nine numbers of one string-force sweep (CTorqueandDrag::SweepStringForces),
+// The numbers of one string-force sweep (CTorqueandDrag::SweepStringForces),
 // all forces in the display force unit.
 
 #include <array>
@@ -15,9 +15,14 @@ enum StringForceSweepSlot : int {
     kSweepHelicalBuckling = 6,       // the same at helical buckling
     kSweepSlackOffAboveOffset = 7,   // second sweep: slack-off hookload, plus block weight
     kSweepSetDownAboveOffset = 8,    // second sweep: transmitted set-down load
+    // Second sweep: the fall of its slack-off hookload when the set-down load
+    // rests on the string at the offset (T6 - T5, signed). Less than the load
+    // where slacking off takes tension out of a build and with it friction,
+    // more where the string is in compression there.
+    kSweepSetDownFallAboveOffset = 9,
 };
 
-inline constexpr int kStringForceSweepResults = 9;
+inline constexpr int kStringForceSweepResults = 10;
 // Results 5 and 6 when no element was stepped.
 inline constexpr double kSweepNoBuckling = 9999999999.0;
 

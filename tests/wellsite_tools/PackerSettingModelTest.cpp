@@ -66,7 +66,10 @@ TEST(PackerSettingModel, ResultsFromAScriptedSweep) {
         stationCounts.push_back(request.stations->size());
         StringForceSweepResult r;
         r[kSweepSlackOffHookload] = 200.0 + 10.0 * static_cast<double>(calls.size());
-        r[kSweepSetDownAboveOffset] = 20.0 + static_cast<double>(calls.size());
+        // The fall of the hook: less than W in the first pair, more in the
+        // second; the clipped transmitted load must play no part.
+        r[kSweepSetDownFallAboveOffset] = calls.size() == 1 ? 27.5 : 31.25;
+        r[kSweepSetDownAboveOffset] = 1.0;
         return r;
     };
     struct Case {
@@ -90,11 +93,11 @@ TEST(PackerSettingModel, ResultsFromAScriptedSweep) {
             // No surveys: a vertical well to 55,000 every 30 ft.
             EXPECT_GE(stationCounts[i], 1834u);
         }
-        // Row 1 = r[1] - W, row 2 = 2W - r[8].
-        EXPECT_EQ(model.ResultsGrid().TextMatrix(1, 1), "180.00"); // 210 - 30
-        EXPECT_EQ(model.ResultsGrid().TextMatrix(2, 1), "39.00");  // 60 - 21
-        EXPECT_EQ(model.ResultsGrid().TextMatrix(1, 2), "190.00");
-        EXPECT_EQ(model.ResultsGrid().TextMatrix(2, 2), "38.00");
+        // Row 1: the slack-off hookload less the fall; row 2: the fall.
+        EXPECT_EQ(model.ResultsGrid().TextMatrix(1, 1), "182.50"); // 210 - 27.5
+        EXPECT_EQ(model.ResultsGrid().TextMatrix(2, 1), "27.50");
+        EXPECT_EQ(model.ResultsGrid().TextMatrix(1, 2), "188.75"); // 220 - 31.25
+        EXPECT_EQ(model.ResultsGrid().TextMatrix(2, 2), "31.25");
     }
 }
 
@@ -129,35 +132,123 @@ TEST(PackerSettingModel, EditsKeepNumbersOnly) {
     EXPECT_DOUBLE_EQ(model.DistanceFromBottom(), 25.0);
 }
 
-TEST(PackerSettingModel, RealSweepOnAVerticalFrictionlessWell) {
-    // The sweep buoys the pipe by the steel its weight holds, as the drill-
-    // string page does: 19.5 lb/ft x 10,000 ft x (1 - 10 / 65.5) = 165.23
-    // klbs; with the block of 40 the slack-off hookload is 205.23, less the
-    // 30 set down 175.23. Without friction all of W reaches the packer.
+TEST(PackerSettingModel, RealSweepInAVerticalWellSlacksOffTheSettingWeight) {
+    // Soft string, vertical: no side force, so every pound slacked off
+    // reaches the packer whatever the friction, SO Weight = W. The hook
+    // carries the buoyed string: 19.5 lb/ft x (65.5 - 10) / 65.5 = 16.523
+    // lb/ft x 10,000 ft = 165.23 klbs, plus the block of 40, less the 30
+    // set down: 175.23.
     WellsiteSnapshot s = PackerSnapshot();
-    s.m_frictionFactorGrid = {{"", "Cased Hole", "Open Hole"}, {"1", "0", "0"}};
     const PackerSweepRunner runner = EnginePackerSweepRunner(s);
     PackerSettingModel model(std::move(s), 30.0, 100.0, runner);
     model.OnInitDialog();
     model.OnCalculate();
-    EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(1, 1)), 175.23, 0.15);
-    EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(2, 1)), 30.0, 0.01);
+    for (int col = 1; col <= 2; ++col) {
+        EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(2, col)), 30.0, 0.01) << col;
+        EXPECT_NEAR(CAtof(model.ResultsGrid().TextMatrix(1, col)), 175.23, 0.05) << col;
+    }
 }
 
-TEST(PackerSettingModel, RealSweepInAnInclinedWellHoldsBackPartOfTheWeight) {
-    // Vertical to 2000 ft, built to 60 deg by 3000 ft, held to 10,000 ft:
-    // friction along the tangent holds back part of W on its way down, so
-    // more than W must be slacked off at surface.
+namespace {
+
+SurveyStation JWellStation(double md, double inclination, double tvd, double north) {
+    SurveyStation s = PackerStation(md, inclination, tvd);
+    s[kStationNorth] = north;
+    return s;
+}
+
+} // namespace
+
+TEST(PackerSettingModel, RealSweepInAJWellSlacksOffTheFallOfTheHook) {
+    // J-well: vertical to 2,000 ft, built at 3 deg/100 ft (R = 1,909.86 ft)
+    // to 60 deg at 4,000 ft (TVD 2,000 + R sin 60 = 3,653.99, north
+    // R (1 - cos 60) = 954.93), held to 10,000 ft (TVD 6,653.99, north
+    // 954.93 + 6,000 sin 60 = 6,151.08). 5 in 19.5 lb/ft in 10 ppg:
+    // w = 16.523 lb/ft buoyed; W = 30 klbs at the bottom; block 0.
+    //
+    // Soft string slacking off, tension T from the bottom up (Johancsik):
+    // dT/ds = -w cos a + mu |T / R - w sin a|.
+    // Tangent (mu 0.25): T rises 6,000 x 16.523 x (cos 60 - 0.25 sin 60)
+    //   = 28.10 klbs; with W down it starts at -30: -1.90 at the build's foot.
+    // Build, in a: dT/da = mu T - w R (cos a + mu sin a) where T/R > w sin a
+    //   (string on the high side), dT/da = -mu T - w R (cos a - mu sin a)
+    //   below it; each is T = A cos a + B sin a + C exp(+-mu a) with
+    //   A = +-2 mu w R / (1 + mu^2), B = w R (mu^2 - 1) / (1 + mu^2).
+    //   Without W: high side all the way, T(0) = 49.33.
+    //   With W: low side up to a = 20.99 deg (T = 11.30), then high side,
+    //   T(0) = 21.62.
+    // Vertical: + 2,000 x 16.523 = 33.05 on both.
+    // Slack-off hookload 82.37; fall with W down 49.33 - 21.62 = 27.71
+    // (the weight to slack off, less than W); hook 82.37 - 27.71 = 54.66.
+    // Frictionless (mu 0): the hook carries w x TVD = 16.523 x 6,653.99
+    // = 109.94 and falls by W: 79.94 and 30.
+    // The engine steps 30 ft chords, the hand value is the smooth curve:
+    // they agree to about 0.1 klbs.
     WellsiteSnapshot s = PackerSnapshot();
-    SurveyStation build = PackerStation(3000, 60, 2826.99);
-    build[kStationNorth] = 477.46;
-    SurveyStation bottom = PackerStation(10000, 60, 6326.99);
-    bottom[kStationNorth] = 6539.71;
-    s.m_actualStations = {PackerStation(0, 0, 0), PackerStation(2000, 0, 2000), build, bottom};
+    s.m_frictionFactorGrid = {{"", "Cased Hole", "Open Hole"}, {"1", "0.25", "0.25"}, {"2", "0", "0"}};
+    s.m_strBlockWeight = "0";
+    s.m_actualStations = {JWellStation(0, 0, 0, 0), JWellStation(2000, 0, 2000, 0),
+                          JWellStation(4000, 60, 3653.99, 954.93), JWellStation(10000, 60, 6653.99, 6151.08)};
     const PackerSweepRunner runner = EnginePackerSweepRunner(s);
-    PackerSettingModel model(std::move(s), 30.0, 100.0, runner);
+    PackerSettingModel model(std::move(s), 30.0, 0.0, runner);
     model.OnInitDialog();
     model.OnCalculate();
-    for (int col = 1; col <= 2; ++col)
-        EXPECT_GT(CAtof(model.ResultsGrid().TextMatrix(2, col)), 30.0) << col;
+    GridModel& grid = model.ResultsGrid();
+    EXPECT_NEAR(CAtof(grid.TextMatrix(2, 1)), 27.71, 0.15);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(1, 1)), 54.66, 0.15);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(2, 2)), 30.0, 0.01);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(1, 2)), 79.94, 0.15);
+}
+
+TEST(PackerSettingModel, RealSweepOnAMetricLinerJob) {
+    // Liner hanger packer, metric units (m, mm, sg, tonnes). Vertical to
+    // 300 m, built at 3 deg/30 m (R = 572.96 m) to 45 deg at 750 m (TVD
+    // 705.14, north 167.81), held to 1,400 m (TVD 1,164.76, north 627.43).
+    // 9 5/8 in casing to 1,000 m (cased friction 0.25), open hole below
+    // (0.30). String from the bottom: 400 m of 177.8 mm 38.69 kg/m liner,
+    // then 127 mm 29.02 kg/m drill pipe; 1.2 sg = 10.0145 ppg, BF = 0.84711:
+    // liner 32.775 kg/m, pipe 24.583 kg/m buoyed. The packer on top of the
+    // liner, 400 m above the bottom, takes W = 10 t.
+    //
+    // Slack-off hookload without W, soft string from the bottom up:
+    //   liner in open hole: 400 x 32.775 x (cos 45 - 0.30 sin 45) = 6.489 t;
+    //   pipe to the build's foot: 250 x 24.583 x (cos 45 - 0.25 sin 45)
+    //   = 3.259 t, T = 9.748 t; the build (closed form of dT/da as in the
+    //   J-well above, the string sliding along the low side and then
+    //   lying on it) brings it to 18.008 t at 300 m; + 300 x 24.583
+    //   = 7.375: 25.38 t.
+    // Above the packer (from 990 m, the station the second sweep starts
+    // at; a straight course passes any load change unchanged): without W
+    // 3.129 t at the build's foot, 19.47 t at the hook; with W -6.871 t,
+    // in compression on the low side of the build, 8.77 t at the hook.
+    // Fall 10.70 t: more than W, the compressed string presses harder into
+    // the low side. Hook 25.38 - 10.70 = 14.68 t. Within 2 %.
+    WellsiteSnapshot s;
+    s.m_nLengthUnit = 3;
+    s.m_nWeightUnit = 2;
+    s.m_nDiameterUnit = 2;
+    s.m_nMudWeightUnit = 2;
+    s.m_wellGeometryGrid = {{"", "Type", "MD", "TVD", "ID"},
+                            {"1", "1", "1000", "", "220.5"},
+                            {"2", "0", "1400", "", "215.9"},
+                            {"3", "", "", "", ""}};
+    s.m_drillStringGrid = {{"", "Description", "OD", "ID", "", "", "Weight", "Component", "Length", "Total"},
+                           {"1", "Liner", "177.8", "157.1", "", "", "38.69", "", "400", "400"},
+                           {"2", "Drill pipe", "127", "108.6", "", "", "29.02", "", "1000", "1400"},
+                           {"3", "", "", "", "", "", "", "", "", ""}};
+    s.m_strMudWeight = "1.2";
+    s.m_frictionFactorGrid = {{"", "Cased Hole", "Open Hole"}, {"1", "0.25", "0.30"}, {"2", "", ""}};
+    s.m_strBlockWeight = "0";
+    s.m_strTndCalcDepth = "1400";
+    s.m_actualStations = {JWellStation(0, 0, 0, 0), JWellStation(300, 0, 300, 0),
+                          JWellStation(750, 45, 705.14, 167.81), JWellStation(1400, 45, 1164.76, 627.43)};
+    const PackerSweepRunner runner = EnginePackerSweepRunner(s);
+    PackerSettingModel model(std::move(s), 10.0, 400.0, runner);
+    model.OnInitDialog();
+    model.OnCalculate();
+    GridModel& grid = model.ResultsGrid();
+    ASSERT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "SO Weight (tons)");
+    EXPECT_NEAR(CAtof(grid.TextMatrix(2, 1)), 10.70, 0.02 * 10.70);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(1, 1)), 14.68, 0.02 * 14.68);
 }

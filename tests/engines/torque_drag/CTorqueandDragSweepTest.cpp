@@ -101,6 +101,7 @@ TEST(CTorqueandDragSweep, VerticalStringWithoutStationsHangsItsBuoyedWeight) {
     EXPECT_EQ(r[kSweepUnused], 0.0);
     EXPECT_EQ(r[kSweepSlackOffAboveOffset], 0.0); // offset 0: no second sweep
     EXPECT_EQ(r[kSweepSetDownAboveOffset], 0.0);
+    EXPECT_EQ(r[kSweepSetDownFallAboveOffset], 0.0);
     EXPECT_LT(r[kSweepSinusoidalBuckling], kSweepNoBuckling);
     EXPECT_LE(r[kSweepHelicalBuckling], kSweepNoBuckling);
 }
@@ -241,6 +242,7 @@ TEST(CTorqueandDragSweep, SecondSweepSlacksOffAboveTheOffset) {
     const StringForceSweepResult r = Sweep(c);
     // Frictionless: the whole set-down load reaches the point above the offset.
     EXPECT_NEAR(r[kSweepSetDownAboveOffset], 6.0, 1e-9);
+    EXPECT_NEAR(r[kSweepSetDownFallAboveOffset], 6.0, 1e-9);
     // 300 ft less pipe below the top of the second sweep.
     EXPECT_NEAR(r[kSweepSlackOffHookload] - r[kSweepSlackOffAboveOffset], 300.0 * 3.406 *
                     (kSweepOd * kSweepOd - PipeOfBuoyedWeight(20.0).m_dId * PipeOfBuoyedWeight(20.0).m_dId) * 0.7853981635 /

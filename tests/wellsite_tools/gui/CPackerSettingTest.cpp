@@ -55,7 +55,7 @@ TEST(CPackerSetting, EditsStayInTheProjectAndCalculateFillsTheResults) {
     PackerSweepRunner runner = [](const PackerSweepRequest&) {
         StringForceSweepResult r;
         r[kSweepSlackOffHookload] = 205.0;
-        r[kSweepSetDownAboveOffset] = 28.0;
+        r[kSweepSetDownFallAboveOffset] = 28.0;
         return r;
     };
     CPackerSetting window(doc, nullptr, runner);
@@ -88,8 +88,8 @@ TEST(CPackerSetting, EditsStayInTheProjectAndCalculateFillsTheResults) {
     GridModel& grid = window.Model().ResultsGrid();
     ASSERT_EQ(grid.Cols(), 2);
     EXPECT_EQ(grid.TextMatrix(0, 1), "CH 0.15, OH 0.25");
-    EXPECT_EQ(grid.TextMatrix(1, 1), "175.00"); // 205 - 30
-    EXPECT_EQ(grid.TextMatrix(2, 1), "32.00");  // 60 - 28
+    EXPECT_EQ(grid.TextMatrix(1, 1), "177.00"); // 205 - 28
+    EXPECT_EQ(grid.TextMatrix(2, 1), "28.00");
     window.resize(1280, 800);
     window.show();
     SaveScreenshot(window, "packer-setting.png");
