@@ -232,11 +232,18 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         result[kSweepSinusoidalBuckling] =
             std::min(result[kSweepSinusoidalBuckling], sinusoidal + slackOffTension + blockWeight);
     };
-    auto step = [&](int j, ElementState& chain, int direction, double loadM) {
+    // `endForce` is the mud's push on the steel at the lower end of the
+    // string stepped; a chain that starts on a shoulder (`shoulder` false)
+    // leaves out the step to the string below, which it does not carry.
+    auto stepFrom = [&](int j, ElementState& chain, int direction, double loadM, double endForce, bool shoulder) {
         const SweepElement& element = elements[static_cast<size_t>(j)];
-        StepSoftStringCompact(stations[static_cast<size_t>(j)], chain, buoyancy, stepFactor, element.m_dPointLoad, 0.0,
-                              bottomForce, element.m_dOwnForce, element.m_dFriction, loadM, direction, 1.0, 0.0, 0.0,
+        StepSoftStringCompact(stations[static_cast<size_t>(j)], chain, buoyancy, stepFactor,
+                              shoulder ? element.m_dPointLoad : 0.0, 0.0, endForce, element.m_dOwnForce,
+                              element.m_dFriction, loadM, direction, 1.0, 0.0, 0.0,
                               element.m_dCovered * element.m_dWeight);
+    };
+    auto step = [&](int j, ElementState& chain, int direction, double loadM) {
+        stepFrom(j, chain, direction, loadM, bottomForce, true);
     };
 
     // The effective tension at the top of the last stepped element j: a
@@ -279,13 +286,21 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         const double firstSweepSlackOff = t4;
         ElementState offsetLoaded, offset;
         int offsetTop = 0;
+        // The string above the offset ends there: the mud pushes on its own
+        // steel at that depth, not on the steel at the bottom of the whole
+        // string, so its effective tension starts at 0 (less the set-down
+        // load) and the side forces of the build above it follow from that.
+        double endForce = 0.0;
         for (int j = stationCount - 1; j >= 1; --j) {
             if (elements[static_cast<size_t>(j)].m_dCovered <= 0.0 ||
                 stations[static_cast<size_t>(j)][kStationMd] > offsetDepth)
                 continue;
+            const bool first = offsetTop == 0;
+            if (first)
+                endForce = elements[static_cast<size_t>(j)].m_dOwnForce;
             checkBuckling(j, firstSweepSlackOff);
-            step(j, offsetLoaded, -1, setDownLoad);
-            step(j, offset, -1, 0.0);
+            stepFrom(j, offsetLoaded, -1, setDownLoad, endForce, !first);
+            stepFrom(j, offset, -1, 0.0, endForce, !first);
             offsetTop = j;
         }
         const double t5 = topTension(offsetLoaded, offsetTop), t6 = topTension(offset, offsetTop);

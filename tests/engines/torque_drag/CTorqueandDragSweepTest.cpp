@@ -243,9 +243,29 @@ TEST(CTorqueandDragSweep, SecondSweepSlacksOffAboveTheOffset) {
     // Frictionless: the whole set-down load reaches the point above the offset.
     EXPECT_NEAR(r[kSweepSetDownAboveOffset], 6.0, 1e-9);
     EXPECT_NEAR(r[kSweepSetDownFallAboveOffset], 6.0, 1e-9);
-    // 300 ft less pipe below the top of the second sweep.
-    EXPECT_NEAR(r[kSweepSlackOffHookload] - r[kSweepSlackOffAboveOffset], 300.0 * 3.406 *
-                    (kSweepOd * kSweepOd - PipeOfBuoyedWeight(20.0).m_dId * PipeOfBuoyedWeight(20.0).m_dId) * 0.7853981635 /
-                    1000.0,
-                0.01);
+    // The 300 ft below the top of the second sweep hang in mud: 300 x 20
+    // lb/ft buoyed = 6.00 klbs less at the hook above the offset.
+    EXPECT_NEAR(r[kSweepSlackOffHookload] - r[kSweepSlackOffAboveOffset], 300.0 * 20.0 / 1000.0, 0.01);
+}
+
+TEST(CTorqueandDragSweep, TheStringAboveTheOffsetHangsFromItsOwnEnd) {
+    // Vertical, no friction, 10 ppg (BF = 55.5 / 65.5 = 0.84733): 400 ft of
+    // 26 lb/ft liner below 1,000 ft of 19.5 lb/ft pipe; the second sweep
+    // slacks off the pipe above the liner top, 400 ft over the bottom. That
+    // pipe hangs 19.5 x 0.84733 x 1,000 = 16.52 klbs, whatever the liner
+    // and the mud pressure at the bottom of the string; the whole string
+    // 16.523 + 26 x 0.84733 x 400 = 25.335.
+    SweepCase c;
+    c.geometry = SweepGeometry({{0, 2000.0}});
+    c.string = {{"", "Description", "OD", "ID", "", "", "Weight", "", "Length"},
+                {"", "Liner", "7", "6.276", "", "", "26", "", "400"},
+                {"", "Pipe", "5", "4.276", "", "", "19.5", "", "1000"}};
+    c.stations = SweepStraightHole(0.0, 1400.0);
+    c.depth = 1400.0;
+    c.offset = 400.0;
+    c.setDown = 10.0;
+    const StringForceSweepResult r = Sweep(c);
+    EXPECT_NEAR(r[kSweepSlackOffHookload], 25.335, 0.01);
+    EXPECT_NEAR(r[kSweepSlackOffAboveOffset], 16.52, 0.01);
+    EXPECT_NEAR(r[kSweepSetDownFallAboveOffset], 10.0, 1e-9);
 }
