@@ -205,7 +205,7 @@ public:
     std::string m_strReportSaveFolder;
     std::string m_strFluidsCatalogFile = "Fluids_Catalog.txt";
     std::string m_strComponentCatalogFile = "Component_Catalog.txt";
-    std::string m_strHelpFile = "Zaveza Dozudavidiz Help.chm";
+    std::string m_strHelpFile = "Zaveza Dozudavidiz Help.html";
     std::string m_strMaterialGradesFile = "Material Grades.txt";
     std::string m_strInstallFolder;
 

@@ -115,8 +115,6 @@ UpdateContext WindowUpdateContext(const ProjectDocument& doc) {
     return context;
 }
 
-constexpr const char* kNotAvailableTip = "Not available yet";
-
 // The well-geometry grid of the first page as rows of cell texts.
 TextRows WellGeometryGridTexts(const GridModel& grid) {
     TextRows rows(static_cast<size_t>(grid.Rows()));
@@ -126,8 +124,9 @@ TextRows WellGeometryGridTexts(const GridModel& grid) {
     return rows;
 }
 
-// A tool-bar picture with its greyed form for a command that cannot run yet:
-// grey levels at a third of the opacity, plainly unlike the live button.
+// A tool-bar picture with its greyed form for a command that cannot run in the
+// present state (the BHA file away from its page, say): grey levels at a third
+// of the opacity, plainly unlike the live button.
 QIcon ToolBarIcon(const QString& resource) {
     const QPixmap normal(resource);
     QIcon icon(normal);
@@ -309,10 +308,6 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
             action->setObjectName(QString("command%1").arg(item.commandId));
             m_commandActions.emplace(item.commandId, action);
         }
-        // Commands whose windows and calculations come later stay visible but greyed.
-        action->setEnabled(false);
-        action->setStatusTip(kNotAvailableTip);
-        action->setToolTip(text + " (" + kNotAvailableTip + ")");
     }
     if (QAction* about = CommandAction(MainCommand::kHelpAbout))
         about->setObjectName("actionAbout");
@@ -655,23 +650,9 @@ void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> han
     const QList<QAction*> actions = CommandActions(commandId);
     if (actions.isEmpty() || !handler)
         return;
-    for (QAction* item : actions) {
-        item->setEnabled(true);
-        item->setStatusTip(QString());
-        item->setToolTip(item->text().section('\t', 0, 0));
+    for (QAction* item : actions)
         connect(item, &QAction::triggered, this, handler);
-    }
-    QAction* action = actions.first();
-    // Tool-bar buttons that share the command follow it.
-    if (m_toolBar)
-        for (const MainToolButton& button : MainToolButtons())
-            if (button.menuCommandId == commandId)
-                if (auto* tool = m_toolBar->findChild<QAction*>(QString("tool%1").arg(button.commandId))) {
-                    if (!tool->isEnabled())
-                        connect(tool, &QAction::triggered, action, &QAction::trigger);
-                    tool->setEnabled(true);
-                    tool->setToolTip(button.toolTip);
-                }
+    m_boundCommands.insert(commandId);
 }
 
 QAction* CZevuzaZadodazorirDlg::CommandAction(int commandId) const {
@@ -700,12 +681,13 @@ void CZevuzaZadodazorirDlg::BuildToolBar() {
     for (const MainToolButton& button : MainToolButtons()) {
         QAction* tool = m_toolBar->addAction(ToolBarIcon(QString(":/app/toolbar/%1.png").arg(button.icon)), button.toolTip);
         tool->setObjectName(QString("tool%1").arg(button.commandId));
-        QAction* menuAction = CommandAction(button.menuCommandId);
-        const bool available = menuAction && menuAction->isEnabled();
-        tool->setEnabled(available);
-        tool->setToolTip(available ? button.toolTip : QString("%1 (%2)").arg(button.toolTip, kNotAvailableTip));
-        if (available)
+        tool->setToolTip(button.toolTip);
+        // A button runs its menu item's command and is greyed whenever the item is.
+        if (QAction* menuAction = CommandAction(button.menuCommandId)) {
+            tool->setEnabled(menuAction->isEnabled());
             connect(tool, &QAction::triggered, menuAction, &QAction::trigger);
+            connect(menuAction, &QAction::enabledChanged, tool, &QAction::setEnabled);
+        }
     }
     if (m_bLargeToolBar)
         m_toolBar->setFixedHeight(60);

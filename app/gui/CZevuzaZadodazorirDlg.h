@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <set>
 
 class CMainTabCtrl;
 class QAction;
@@ -66,9 +67,11 @@ public:
     // Every menu action of a command identifier (a command may stand in
     // several menus), in menu order.
     QList<QAction*> CommandActions(int commandId) const;
-    // Makes every menu item of a command (and its tool-bar buttons) run
-    // `handler`; the windows of later subsystems bind their commands here.
+    // Makes every menu item of a command (and so its tool-bar buttons) run
+    // `handler`; each subsystem's commands are bound here.
     void BindCommand(int commandId, std::function<void()> handler);
+    // Whether a handler runs the command's menu items.
+    bool IsCommandBound(int commandId) const { return m_boundCommands.count(commandId) != 0; }
     bool LargeToolBar() const { return m_bLargeToolBar; }
 
     // Qt's main windows do not close on Enter or Escape, but input pages built
@@ -142,6 +145,7 @@ private:
     QLabel* m_statusText = nullptr;
     QProgressBar* m_progressBar = nullptr;
     std::multimap<int, QAction*> m_commandActions;
+    std::set<int> m_boundCommands;
     CScreenScale m_screenScale;
     bool m_bLargeToolBar = false;
     bool m_bClosingAllowed = false;

@@ -25,13 +25,9 @@ namespace {
 
 QRect ToQRect(const CementingRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
-QAction* AddCementingMenuItem(QMenu* menu, const char* text, const char* name, bool available) {
+QAction* AddCementingMenuItem(QMenu* menu, const char* text, const char* name) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
-    if (!available) {
-        action->setEnabled(false);
-        action->setToolTip("Not available yet");
-    }
     return action;
 }
 
@@ -98,26 +94,26 @@ CCementingResults::~CCementingResults() { qApp->removeEventFilter(this); }
 void CCementingResults::BuildMenus(QMenuBar* menuBar) {
     QMenu* file = menuBar->addMenu("File");
     file->setToolTipsVisible(true);
-    QAction* pdf = AddCementingMenuItem(file, "Print PDF Report", "printPdfReport", true);
+    QAction* pdf = AddCementingMenuItem(file, "Print PDF Report", "printPdfReport");
     connect(pdf, &QAction::triggered, this, [this] { OnPrintPdfReport(); });
-    QAction* excel = AddCementingMenuItem(file, "Print Excel Report", "printExcelReport", true);
+    QAction* excel = AddCementingMenuItem(file, "Print Excel Report", "printExcelReport");
     connect(excel, &QAction::triggered, this, [this] { OnPrintExcelReport(); });
     file->addSeparator();
-    QAction* exportData = AddCementingMenuItem(file, "Export data", "exportData", true);
+    QAction* exportData = AddCementingMenuItem(file, "Export data", "exportData");
     connect(exportData, &QAction::triggered, this, [this] { OnExportData(); });
     file->addSeparator();
-    QAction* exit = AddCementingMenuItem(file, "Exit", "exit", true);
+    QAction* exit = AddCementingMenuItem(file, "Exit", "exit");
     connect(exit, &QAction::triggered, this, [this] { accept(); });
 
     QMenu* options = menuBar->addMenu("Chart Options");
     options->setToolTipsVisible(true);
-    m_xAxisStrokes = AddCementingMenuItem(options, "X Axis - Strokes", "xAxisStrokes", true);
+    m_xAxisStrokes = AddCementingMenuItem(options, "X Axis - Strokes", "xAxisStrokes");
     m_xAxisStrokes->setCheckable(true);
     connect(m_xAxisStrokes, &QAction::triggered, this, [this] { OnXAxisStrokes(); });
-    m_showFluidLabels = AddCementingMenuItem(options, "Show Schematic Fluid Labels", "showFluidLabels", true);
+    m_showFluidLabels = AddCementingMenuItem(options, "Show Schematic Fluid Labels", "showFluidLabels");
     m_showFluidLabels->setCheckable(true);
     connect(m_showFluidLabels, &QAction::triggered, this, [this] { OnShowFluidLabels(); });
-    QAction* contactTime = AddCementingMenuItem(options, "Annular Contact Time Chart", "annularContactTimeChart", true);
+    QAction* contactTime = AddCementingMenuItem(options, "Annular Contact Time Chart", "annularContactTimeChart");
     connect(contactTime, &QAction::triggered, this, [this] { OnAnnularContactTimeChart(); });
     connect(options, &QMenu::aboutToShow, this, [this] { UpdateChecks(); });
 }

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kNotAvailableTip = "Not available yet";
-
 struct ChartMenuItem {
     const char* menu;
     const char* text;
@@ -147,8 +145,6 @@ void CChartResults2::BuildMenuAndToolBar()
             menu->addSeparator();
         QAction* action = menu->addAction(QString::fromLatin1(item.text));
         action->setObjectName(QStringLiteral("command%1").arg(item.command));
-        action->setEnabled(false);
-        action->setStatusTip(QString::fromLatin1(kNotAvailableTip));
         m_actions.emplace(item.command, action);
     }
     layout()->setMenuBar(menuBar);
@@ -157,7 +153,6 @@ void CChartResults2::BuildMenuAndToolBar()
         QAction* tool = m_toolBar->addAction(ChartToolIcon(button.picture), QString::fromLatin1(button.toolTip));
         tool->setToolTip(QString::fromLatin1(button.toolTip));
         tool->setObjectName(QStringLiteral("tool%1").arg(static_cast<int>(button.picture)));
-        tool->setEnabled(false);
         // A button runs its command through the menu item, or on its own where there is none.
         if (QAction* item = CommandAction(button.command))
             connect(tool, &QAction::triggered, item, &QAction::trigger);
@@ -182,13 +177,7 @@ void CChartResults2::Bind(int command, const std::function<void()>& handler)
     QAction* action = CommandAction(command);
     if (!action)
         return;
-    action->setEnabled(true);
-    action->setStatusTip(QString());
     connect(action, &QAction::triggered, this, handler);
-    for (const ChartToolButton& button : kToolButtons)
-        if (button.command == command)
-            if (QAction* tool = ToolButton(button.toolTip))
-                tool->setEnabled(true);
 }
 
 QAction* CChartResults2::CommandAction(int command) const

@@ -432,8 +432,7 @@ void CPressureGrads::OnCasingDesign() {
         if (answer == IDYES)
             SaveToProject();
     }
-    if (!LaunchCasingDesign(m_doc, this))
-        ShowMessage("Casing design is not available yet.");
+    LaunchCasingDesign(m_doc, this);
 }
 
 void CPressureGrads::CalcCasingSeats() {

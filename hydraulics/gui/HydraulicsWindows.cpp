@@ -75,10 +75,7 @@ CasingDesignLauncher SetCasingDesignLauncher(CasingDesignLauncher launcher) {
     return previous;
 }
 
-bool LaunchCasingDesign(ProjectDocument& doc, QWidget* parent) {
-    const CasingDesignLauncher& launcher = InstalledCasingDesignLauncher();
-    if (!launcher)
-        return false;
-    launcher(doc, parent);
-    return true;
+void LaunchCasingDesign(ProjectDocument& doc, QWidget* parent) {
+    if (const CasingDesignLauncher& launcher = InstalledCasingDesignLauncher())
+        launcher(doc, parent);
 }

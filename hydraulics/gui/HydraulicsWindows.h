@@ -36,5 +36,5 @@ void OnPressureGradients(ProjectDocument& doc, QWidget* parent);
 // installed before.
 using CasingDesignLauncher = std::function<void(ProjectDocument& doc, QWidget* parent)>;
 CasingDesignLauncher SetCasingDesignLauncher(CasingDesignLauncher launcher);
-// Opens the casing design window; false when no launcher is installed.
-bool LaunchCasingDesign(ProjectDocument& doc, QWidget* parent);
+// Opens the casing design window through the installed launcher.
+void LaunchCasingDesign(ProjectDocument& doc, QWidget* parent);

@@ -50,8 +50,6 @@ CMainDlg_Tab2::CMainDlg_Tab2(ProjectDocument& doc, QWidget* parent)
                                                 [this] {
                                                     if (m_multiStationAnalysis)
                                                         m_multiStationAnalysis();
-                                                    else
-                                                        ShowNotAvailable("Multi-Station Analysis");
                                                 },
                                                 [this] {
                                                     if (QWidget* top = window()) top->update();
@@ -251,10 +249,6 @@ void CMainDlg_Tab2::OnFieldEdited(SurveyPageField field) {
     if (typed == m_rules.FieldText(field)) return; // focus left without a change
     m_rules.OnFieldChange(field, typed);
     RefreshFromDocument();
-}
-
-void CMainDlg_Tab2::ShowNotAvailable(const char* command) {
-    ShowMessage(std::string("\"") + command + "\" is not available yet in this version.");
 }
 
 void CMainDlg_Tab2::showEvent(QShowEvent* event) {

@@ -49,7 +49,6 @@ private:
     void ConnectGrid();
     void OnFieldEdited(SurveyPageField field);
     void ShowGridMenu(const QPoint& position);
-    void ShowNotAvailable(const char* command);
 
     ProjectDocument& m_doc;
     SurveysPageRules m_rules;

@@ -17,7 +17,7 @@ TEST(HelpCommands, TheHelpFileOpensOnlyWhenItIsThere) {
     TestUserInterface ui;
     ScratchFolder program;
     ProjectDocument doc;
-    doc.m_strHelpFile = program.File("Zaveza Dozudavidiz Help.chm");
+    doc.m_strHelpFile = program.File("Zaveza Dozudavidiz Help.html");
     ui.ExpectMessage("Error: Help file cannot be found, ensure help file is in the Zaveza Dozudavidiz install "
                      "directory",
                      IDOK, "Zaveza Dozudavidiz");

@@ -38,7 +38,7 @@ TEST(MainWindowInitialisation, FillsFoldersTablesAndNames) {
     EXPECT_EQ(doc.m_strReportTemplatesFile, folders.temp.File("Report_Templates.txt"));
     EXPECT_EQ(doc.m_strDefCatalogFile, folders.program.File("Def_Catalog.txt"));
     EXPECT_EQ(doc.m_strMaterialGradesFile, folders.program.File("Material Grades.txt"));
-    EXPECT_EQ(doc.m_strHelpFile, folders.program.File("Zaveza Dozudavidiz Help.chm"));
+    EXPECT_EQ(doc.m_strHelpFile, folders.program.File("Zaveza Dozudavidiz Help.html"));
     EXPECT_EQ(doc.m_strLogoFile, "") << "no logo file in the program folder";
     // Results files carry the slot, chart images do not.
     EXPECT_EQ(doc.m_nInstanceSlot, 0);

@@ -28,7 +28,7 @@ TEST(ProjectDocument, FreshDocumentHoldsTheProgramDefaults) {
     EXPECT_EQ(d.m_nDefaultSeriesColour[3], 0xFFD670DAu);
     EXPECT_EQ(d.m_outerString.m_dYieldStrength, 100000.0);
     EXPECT_EQ(d.m_outerString.m_dExpansionFactor, 0.147);
-    EXPECT_EQ(d.m_strHelpFile, "Zaveza Dozudavidiz Help.chm");
+    EXPECT_EQ(d.m_strHelpFile, "Zaveza Dozudavidiz Help.html");
     EXPECT_TRUE(d.m_strProjectPath.empty());
     EXPECT_TRUE(d.m_strCommandLineFile.empty());
     EXPECT_EQ(d.m_strCompanyId.size(), 10u);

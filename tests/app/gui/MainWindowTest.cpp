@@ -150,9 +150,6 @@ TEST(MainWindow, MenusHoldEveryCommandAndOnlyWorkingOnesAreEnabled) {
         QAction* action = w.CommandAction(c.id);
         ASSERT_NE(action, nullptr) << c.id;
         EXPECT_EQ(action->isEnabled(), c.enabled) << action->text().toStdString();
-        if (!c.enabled) {
-            EXPECT_EQ(action->statusTip(), "Not available yet");
-        }
     }
     EXPECT_EQ(w.CommandAction(MainCommand::kFileExit)->text(), "E&xit\tCtrl+X");
 }
@@ -494,11 +491,13 @@ TEST(MainWindow, EveryMenuCommandHasItsWindowAndPrintReportsItsToolButton) {
     TestUserInterface ui;
     StartedWindow started;
     CZevuzaZadodazorirDlg& w = *started.window;
-    // No command of the main menu is left greyed for want of its window (one
-    // may be greyed for the project's state, until there are surveys, say).
-    for (const MainMenuItem& item : MainMenuItems())
-        if (item.commandId != 0)
-            EXPECT_NE(w.CommandAction(item.commandId)->statusTip(), "Not available yet") << item.path;
+    // Every item of the main menu runs a command (one may be greyed for the
+    // project's state, until there are surveys, say).
+    for (const MainMenuItem& item : MainMenuItems()) {
+        if (item.commandId != 0) {
+            EXPECT_TRUE(w.IsCommandBound(item.commandId)) << item.path;
+        }
+    }
 
     // File > Print Reports and its tool button open the Generate Reports window.
     auto* tool = w.ToolBar()->findChild<QAction*>("tool33030");

@@ -262,26 +262,30 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     EXPECT_EQ(window.State().m_nSaved, 0);
     PressureGradsShot(window, "pressure-gradients-seats.png");
 
-    // "Casing Design" offers to save first; the design window comes later.
+    // "Casing Design" offers to save first, then opens the design window
+    // (none is installed here: the button asks nothing more).
     ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDYES);
-    ui.ExpectMessage("Casing design is not available yet.");
     QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
     EXPECT_EQ(doc.m_pressureGradients.m_strKickTolerance, "1");
     window.CancelButton()->click();
 }
 
 TEST_F(CPressureGradsTest, CasingDesignCancelledAtTheQuestionGoesNoFurther) {
+    int launched = 0;
+    const CasingDesignLauncher previous = SetCasingDesignLauncher([&](ProjectDocument&, QWidget*) { ++launched; });
     CPressureGrads window(doc);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ui.ExpectMessage("Casing design is not available yet.");
     QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton); // saved: no question
     ui.VerifyAllUsed();
+    EXPECT_EQ(launched, 1);
     window.TripMarginEdit()->selectAll();
     QTest::keyClicks(window.TripMarginEdit(), "2");
     ui.ExpectMessage("Warning: Changes not saved, do you wish to save now?", IDCANCEL);
     QTest::mouseClick(window.CasingDesignButton(), Qt::LeftButton);
     EXPECT_EQ(doc.m_pressureGradients.m_strTripMargin, "0.0") << "nothing stored";
+    EXPECT_EQ(launched, 1) << "Cancel opens nothing";
+    SetCasingDesignLauncher(previous);
     window.CancelButton()->click();
 }
 

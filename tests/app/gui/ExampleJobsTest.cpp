@@ -1,0 +1,316 @@
+// The two example jobs shipped in data/Examples: each opens without a
+// question, every calculation of its menus runs on it, and its headline
+// numbers agree with hand calculations. Run under Xvfb at 1280 x 800 with
+// ZZ_SCREENSHOT_DIR set, the test also takes the user guide's pictures.
+
+#include "app/MainMenuLayout.h"
+#include "app/gui/CMainTabCtrl.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/TextFields.h"
+#include "base/TextFiles.h"
+#include "casing/CasingProgramModel.h"
+#include "document/ProjectDocument.h"
+#include "engines/hydraulics/CementJob.h"
+#include "input/CementingPageRules.h"
+#include "platform/printkit/gui/QtPrintKit.h"
+#include "platform/ui/gui/RunModal.h"
+#include "reports/CombinedReport.h"
+#include "reports/HydraulicsSummary.h"
+#include "reports/ReportSectionBoxes.h"
+#include "reports/ReportSelection.h"
+#include "tests/app/gui/ShownMainWindow.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/Screenshots.h"
+#include "wellsite_tools/JarPlacementModel.h"
+#include "wellsite_tools/PackerSettingModel.h"
+#include "wellsite_tools/TallySheet.h"
+#include "wellsite_tools/WellsiteSnapshot.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ExampleJob(const char* name) { return std::string(ZZ_DATA_DIR) + "/Examples/" + name; }
+
+// The value of a grid's row whose first cell names it.
+std::string RowValue(const GridModel& grid, const std::string& label) {
+    for (int row = 0; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, 0) == label)
+            return grid.TextMatrix(row, 1);
+    ADD_FAILURE() << "no row " << label;
+    return {};
+}
+
+// The column of a grid whose heading is `heading` (-1 when none is).
+int ColumnHeaded(const GridModel& grid, const std::string& heading) {
+    for (int col = 0; col < grid.Cols(); ++col)
+        if (grid.TextMatrix(0, col) == heading)
+            return col;
+    ADD_FAILURE() << "no column " << heading;
+    return -1;
+}
+
+class ExampleJobs : public ::testing::Test {
+protected:
+    void Open(const char* name) {
+        w.m_doc.m_strCommandLineFile = ExampleJob(name);
+        StartAndShowMainWindow(w, program, temp, 1280, 800);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(w.m_doc.m_strProjectPath, ExampleJob(name));
+        ui.VerifyAllUsed(); // opened without a question
+        EXPECT_EQ(w.m_doc.m_bProjectSaved, 1);
+    }
+    void Run(int command) {
+        w.CommandAction(command)->trigger();
+        QCoreApplication::processEvents();
+    }
+    void ShowPage(int page, const char* picture) {
+        w.TabCtrl()->ShowPage(page);
+        QCoreApplication::processEvents();
+        SaveScreenshot(w, picture);
+    }
+    // Runs `open` (a command, a button) and returns the class of the window
+    // it opened, keeping its picture; the window is then closed unchanged.
+    std::string OpenedWindow(const std::function<void()>& open, const char* picture) {
+        std::string opened;
+        const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+            opened = dialog.metaObject()->className();
+            dialog.show();
+            if (dialog.width() < 900 && std::string(picture).find("chart") != std::string::npos)
+                dialog.resize(1100, 700);
+            QCoreApplication::processEvents();
+            SaveScreenshot(dialog, picture);
+            dialog.hide();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        open();
+        QCoreApplication::processEvents();
+        SetModalInterceptor(previous);
+        return opened;
+    }
+
+    TestUserInterface ui;
+    QtPrintKit printKit; // the program installs it at start-up
+    ScratchFolder program, temp;
+    CZevuzaZadodazorirDlg w;
+};
+
+// The field job: a deviated 8 1/2 in hole (vertical to 2,000 ft, building
+// 2 deg/100 ft to 30 deg at 3,500 ft, holding to 10,000 ft) below 9 5/8 in
+// 47 lb/ft casing at 5,000 ft, 10 ppg mud, a bit with three 14/32 in nozzles,
+// a jar between 300 ft and 120 ft of 6 1/2 in collars (92 lb/ft).
+TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
+    Open("Field_8.5in_Drilling.peng");
+    ProjectDocument& doc = w.m_doc;
+    ShowPage(1, "surveys-page.png");
+    ShowPage(0, "main-window.png");
+
+    // Bit pressure drop, dP = MW Q^2 / (10858 TFA^2) (orifice with Cd 0.95);
+    // TFA = 3 x pi/4 x (14/32)^2 = 0.4510 sq in, MW 10 ppg:
+    //   450 gpm: 10 x 202,500 / (10858 x 0.20340) = 916.9 psi
+    //   500 gpm: 10 x 250,000 / (10858 x 0.20340) = 1,132.0 psi
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    Run(MainCommand::kHydraulics);
+    int cols = 0, rows = 0;
+    const TextRows summary = GetHydraulicsSummaryTable(doc, cols, rows);
+    const struct {
+        const char* flowRate;
+        double bitLoss;
+    } bitCases[] = {{"450", 916.9}, {"500", 1132.0}};
+    for (const auto& c : bitCases) {
+        bool found = false;
+        for (const auto& row : summary)
+            if (row.size() > 5 && row[0] == c.flowRate) {
+                found = true;
+                EXPECT_NEAR(CAtof(row[5]), c.bitLoss, 0.6) << c.flowRate << " gpm";
+            }
+        EXPECT_TRUE(found) << c.flowRate << " gpm";
+    }
+    ShowPage(2, "engineering-page.png");
+    EXPECT_EQ(OpenedWindow([&] { Run(32810); }, "hydraulics-spp-chart.png"), "CChartResults2");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kPressureGradients); }, "pressure-gradients.png"),
+              "CPressureGrads");
+
+    // Torque and drag at 10,000 ft, pumps off (the project's flow-rate list
+    // has no third, middle rate).
+    ui.ExpectMessage("Torque and Drag calculation complete");
+    Run(MainCommand::kTorqueAndDrag);
+    const GridModel& hookloads = doc.m_engineeringPage.m_hookloadGrid;
+    ASSERT_GT(hookloads.Rows(), 1);
+    const int last = hookloads.Rows() - 1;
+    EXPECT_EQ(hookloads.TextMatrix(last, 0), "10000.00");
+    EXPECT_EQ(OpenedWindow([&] { Run(32829); }, "tad-hookloads-chart.png"), "CChartResults2");
+
+    // Jar placement. Below the jar: the bit (100 lb/ft x 1 ft) and 300 ft of
+    // collars at 92 lb/ft = 27,700 lb in air; in mud x 0.847328 = 23.47 klbs;
+    // along the 30 deg hole x cos 30: 23.99 klbs in air, 20.33 in mud. The
+    // pump open force at 500 gpm is the bit's drop over the jar's 10 sq in
+    // pump open area: 1,132.0 psi x 10 sq in = 11.32 klbs.
+    const WellsiteSnapshot snapshot = TakeWellsiteSnapshot(doc);
+    JarPlacementModel jar(snapshot, EngineJarSweepRunner(snapshot));
+    ASSERT_TRUE(jar.Open());
+    EXPECT_EQ(jar.JarRow(), 3);
+    const struct {
+        const char* label;
+        double value;
+    } jarCases[] = {{"Weight Below Jar Vertical (Air) klbs", 27.70}, {"Weight Below Jar Vertical (Mud) klbs", 23.47},
+                    {"Weight Below Jar BHL (Air) klbs", 23.99},      {"Weight Below Jar BHL (Mud) klbs", 20.33},
+                    {"Jar to Bit (ft)", 331.0}};
+    for (const auto& c : jarCases)
+        EXPECT_NEAR(CAtof(RowValue(jar.ChecklistGrid(), c.label)), c.value, 0.011) << c.label;
+    EXPECT_NEAR(jar.PumpOpenForceAt(500.0), 11.32, 0.01);
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsJarPlacement); }, "jar-placement.png"), "CJarPlacement");
+
+    // Casing design of the 9 5/8 in 47 lb/ft L-80 string (wall 0.472 in,
+    // D/t 20.392, yield 80,000 psi), API TR 5C3:
+    //   burst 0.875 x 2 x 80,000 x 0.472 / 9.625             = 6,865 psi
+    //   collapse, plastic range (13.38 < D/t < 22.47), A 3.0708,
+    //     B 0.06672, C 1,955.3: 80,000 (3.0708/20.392 - 0.06672) - 1,955.3
+    //                                                          = 4,754 psi
+    //   pipe-body yield pi/4 (9.625^2 - 8.681^2) x 80,000     = 1,085,789 lbf
+    CasingProgramModel casing(doc);
+    casing.OnInitDialog();
+    const GridModel& section = casing.m_gridCasingProperties;
+    EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "6865");
+    EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeCollapse), "4754");
+    EXPECT_EQ(section.TextMatrix(1, CasingProgramModel::m_nColPipeTension), "1085789");
+    // The shoe's TVD and inclination come from the surveys: 3,432.39 +
+    // 1,500 x cos 30 = 4,731.43 ft at 30 deg.
+    EXPECT_EQ(casing.m_gridCasingProgram.TextMatrix(1, CasingProgramModel::m_nColTVD), "4731.43");
+    // A 3,000 psi pressure test: at the surface the whole test pressure
+    // bears on the pipe, so the burst design factor is 6,865 / 3,000 = 2.288.
+    ASSERT_TRUE(casing.OnCalculate("Pressure Test (Drilling) - Burst"));
+    std::vector<std::string> loads;
+    ASSERT_TRUE(ReadTextFileLines(doc.m_strCasingLoads, loads));
+    ASSERT_GT(loads.size(), 2u);
+    std::vector<std::string> surface;
+    SplitText(surface, loads[1], "\t", 1);
+    ASSERT_GT(surface.size(), 23u);
+    EXPECT_EQ(surface[0], "0.00");
+    EXPECT_EQ(surface[13], "3000.00") << "internal pressure at the surface";
+    EXPECT_EQ(surface[23], "2.288");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kCasingDesign); }, "casing-design.png"), "CCasingProgram");
+
+    // Reports: the selection window, then the hydraulics report as a PDF.
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kFilePrintReports); }, "reports.png"), "CReportGenerator");
+    OnPrintReports(doc, [](ReportSelection& s) {
+        s.m_nReportType = kReportHydraulics;
+        s.m_nBoxes[ReportFlag::kIncludeLogo] = 0;
+        s.OnSelectAll();
+        ASSERT_TRUE(s.OnPrint());
+    });
+    ASSERT_FALSE(ui.m_openedWithDesktop.empty());
+    const std::string report = ui.m_openedWithDesktop.back();
+    EXPECT_EQ(std::filesystem::path(report).filename(), "Engineering_Report.pdf");
+    EXPECT_NE(CommandOutput("pdftotext -layout '" + report + "' -").find("1132"), std::string::npos)
+        << "the bit's pressure drop at 500 gpm in the report";
+}
+
+// The metric liner job: 7 in liner (ID 6.184 in) from 1,800 m to 3,000 m on
+// 5 in drill pipe, 9 5/8 in casing (ID 8.681 in) to 2,000 m, 8 1/2 in hole,
+// surveys from a tie-on at 450 m, 1.30 sg mud.
+TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
+    Open("Metric_7in_Liner.peng");
+    ProjectDocument& doc = w.m_doc;
+    ShowPage(4, "cementing-page.png");
+
+    // The tie-on: TVD 450 m at 450 m; building 1.5 deg/30 m to 30 deg at
+    // 1,050 m (R = 600 / (pi/6) = 1,145.92 m, R sin 30 = 572.96 m) and
+    // holding: 1,022.96 + 1,950 x cos 30 = 2,711.71 m at 3,000 m.
+    EXPECT_EQ(doc.m_surveysPage.m_surveyGrid.TextMatrix(4, 4), "2711.71");
+
+    // Cement volumes, annulus per metre:
+    //   lap, pi/4 (0.220497^2 - 0.17780^2) = 0.0133567 m^3/m
+    //   open hole, pi/4 (0.21590^2 - 0.17780^2) = 0.0117810 m^3/m
+    //   lead 1,800-2,500 m: 200 x 0.0133567 + 500 x 0.0117810 = 8.56 m^3
+    //   tail 2,500-3,000 m: 500 x 0.0117810 = 5.89 m^3
+    // and the 24 m shoe track, pi/4 x 0.157074^2 x 24 = 0.47 m^3, which the
+    // schedule's tail adds: 6.36 m^3.
+    const GridModel& volumes = doc.m_cementingPage.m_cementVolumeGrid;
+    EXPECT_EQ(volumes.TextMatrix(1, 5), "8.56");
+    EXPECT_EQ(volumes.TextMatrix(2, 5), "5.89");
+    EXPECT_EQ(doc.m_cementingPage.m_strShoeTrackCapacity, "0.47");
+    // Strokes at 0.0159 m^3 per stroke: 6 / 0.0159 = 377, 8.56 / 0.0159 =
+    // 538, 6.36 / 0.0159 = 400.
+    const GridModel& schedule = doc.m_cementingPage.m_pumpScheduleGrid;
+    const struct {
+        int row;
+        const char* volume;
+        const char* strokes;
+    } scheduleCases[] = {{1, "6.000", "377"}, {2, "8.56", "538"}, {3, "6.36", "400"}};
+    for (const auto& c : scheduleCases) {
+        EXPECT_EQ(schedule.TextMatrix(c.row, 2), c.volume) << c.row;
+        EXPECT_EQ(schedule.TextMatrix(c.row, 3), c.strokes) << c.row;
+    }
+    // The cementing page's Calculate pumps the job and opens its results.
+    CementJobResult job;
+    EXPECT_EQ(OpenedWindow([&] { job = CementingPageRules(doc).OnCalculate(); }, "cementing-results.png"),
+              "CCementingResults");
+    EXPECT_FALSE(job.m_steps.empty());
+
+    // Packer setting: without friction the whole weight slacked off at the
+    // surface reaches the packer, 20 Tons.
+    const WellsiteSnapshot snapshot = TakeWellsiteSnapshot(doc);
+    PackerSettingModel packer(snapshot, doc.m_dPackerSettingWeight, doc.m_dPackerDistanceFromBottom, {});
+    packer.OnInitDialog();
+    packer.OnCalculate();
+    ASSERT_EQ(packer.ResultsGrid().TextMatrix(0, 1), "CH 0.00, OH 0.00");
+    EXPECT_EQ(packer.ResultsGrid().TextMatrix(2, 1), "20.00");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsPackerSetting); }, "packer-setting.png"), "CPackerSetting");
+
+    // The work-string tally: 20 x (29.85 + 29.95 + 29.90) = 1,794.00 m, the
+    // drill pipe's length on the first page.
+    TallySheet tally;
+    tally.Open(doc);
+    EXPECT_EQ(tally.m_workStringPage.m_grid.TextMatrix(60, 5), "1794.00");
+    EXPECT_TRUE(tally.OnPrintWorkStringTally());
+    ASSERT_FALSE(ui.m_openedWithDesktop.empty());
+    EXPECT_EQ(std::filesystem::path(ui.m_openedWithDesktop.back()).filename(), "Tally.xlsx");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kCreateTallySheet); }, "tally.png"), "CLiner_Tally");
+
+    // Hydraulics and torque and drag run on the liner string too.
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    Run(MainCommand::kHydraulics);
+    ui.ExpectMessage("Torque and Drag calculation complete");
+    Run(MainCommand::kTorqueAndDrag);
+    const GridModel& hookloads = doc.m_engineeringPage.m_hookloadGrid;
+    ASSERT_GT(hookloads.Rows(), 1);
+    EXPECT_EQ(hookloads.TextMatrix(hookloads.Rows() - 1, 0), "3000.00");
+}
+
+// Help > Help opens the guide built beside the program; Open documentation
+// folder opens the folder holding it as PDF.
+TEST(ExampleJobsHelp, HelpOpensTheGuideBesideTheProgram) {
+    TestUserInterface ui;
+    ScratchFolder temp;
+    CZevuzaZadodazorirDlg w;
+    w.m_doc.m_strProgramFolder = std::string(ZZ_PROGRAM_DIR) + "/";
+    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(w.OnInitDialog());
+    w.CommandAction(MainCommand::kHelpHelp)->trigger();
+    ASSERT_EQ(ui.m_openedWithDesktop.size(), 1u);
+    const std::filesystem::path help = ui.m_openedWithDesktop[0];
+    EXPECT_EQ(help.filename(), "Zaveza Dozudavidiz Help.html");
+    EXPECT_TRUE(std::filesystem::is_regular_file(help));
+    const std::string text = ReadWholeFile(help.string());
+    EXPECT_NE(text.find("<html"), std::string::npos);
+    EXPECT_NE(text.find("The example jobs"), std::string::npos);
+
+    w.CommandAction(MainCommand::kHelpDocumentationFolder)->trigger();
+    ASSERT_EQ(ui.m_openedWithDesktop.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ui.m_openedWithDesktop[1]) /
+                                                 "Zaveza Dozudavidiz User Guide.pdf"));
+}
+
+} // namespace
