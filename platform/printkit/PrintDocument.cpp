@@ -199,7 +199,7 @@ PrintRect PrintDocument::BreakIfNeeded(const Placement& placement) {
 }
 
 void PrintDocument::Add(PrintObjectKind kind, const PrintRect& rect, const std::string& text, bool measuredWidth) {
-    Current().objects.emplace_back(kind, rect, text, m_props, measuredWidth);
+    Current().objects.push_back(PrintObject{kind, rect, text, m_props, measuredWidth});
     m_last = rect;
 }
 
