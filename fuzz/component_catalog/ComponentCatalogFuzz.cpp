@@ -1,7 +1,8 @@
 // The component catalogue file on any bytes, shown in metric or oilfield
-// units (the first byte picks them). No value it shows reads "inf" or "nan",
-// and a catalogue once written reads and writes back byte for byte (read,
-// write, read again gives the same).
+// units (the first byte picks them). No value it shows in a number column
+// reads "inf" or "nan" (a text column shows any word, "nan" included), and a
+// catalogue once written reads and writes back byte for byte (read, write,
+// read again gives the same).
 
 #include "base/TextRows.h"
 #include "fuzz/common/FuzzBytes.h"
@@ -35,7 +36,9 @@ void CatalogFuzzRead(const std::string& path, const CatalogUnits& units, Catalog
             read[static_cast<std::size_t>(c)] = TextRowsCell(rows, static_cast<int>(r), c);
             show[static_cast<std::size_t>(c)] = r == 0 ? read[static_cast<std::size_t>(c)]
                                                        : CatalogDisplayText(c, read[static_cast<std::size_t>(c)], units);
-            if (r > 0)
+            // Only the number columns promise a number; a description or
+            // a make may read "nan" like any other word.
+            if (r > 0 && CatalogColumnIsNumeric(c))
                 FuzzCheckShownNumber(show[static_cast<std::size_t>(c)], "a catalogue value");
         }
         stored.push_back(read);

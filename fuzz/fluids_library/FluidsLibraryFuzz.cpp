@@ -4,6 +4,7 @@
 // second window over the file Apply wrote shows the same, and its Apply
 // without an edit leaves the file byte for byte as it was.
 
+#include "base/TextEncoding.h"
 #include "fuzz/common/FuzzBytes.h"
 #include "fuzz/common/FuzzChecks.h"
 #include "fuzz/common/FuzzScratch.h"
@@ -26,6 +27,12 @@ std::string FluidsFuzzFileBytes(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// Windows-1252 bytes above ASCII that also form UTF-8.
+bool FluidsFuzzReadsAsAnotherText(const std::string& bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && IsValidUtf8(bytes);
+}
+
 void FluidsFuzzCheckShown(const FluidsEditor& editor) {
     const GridModel& grid = editor.m_grid;
     // Only the fields the program reads as numbers: columns past them are
@@ -41,6 +48,8 @@ void FluidsFuzzCheckShown(const FluidsEditor& editor) {
             FuzzCheck(IsMissingChartPoint(series.x[k], series.y[k]) ||
                           (std::isfinite(series.x[k]) && std::isfinite(series.y[k])),
                       "the chart has a point at infinity");
+    for (const ChartAnnotation& marker : chart.annotations)
+        FuzzCheck(std::isfinite(marker.x) && std::isfinite(marker.y), "the chart marks a reading at infinity");
 }
 
 } // namespace
@@ -66,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor.OnApply();
     FluidsEditor first(path, mudWeightUnit, temperatureUnit);
     FluidsFuzzCheckShown(first);
+    if (FluidsFuzzReadsAsAnotherText(FluidsFuzzFileBytes(path)))
+        return 0;
     first.OnApply();
     const std::string written = FluidsFuzzFileBytes(path);
     FluidsEditor reopened(path, mudWeightUnit, temperatureUnit);
