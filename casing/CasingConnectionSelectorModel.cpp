@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFields.h"
+#include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -26,6 +29,12 @@ constexpr double kSelectorSizeTolerance = 0.00005;
 bool SelectorCellMissing(const std::string& text) { return text.empty() || text == "-"; }
 
 // A rating text: "%.0f", or "-" when the table leaves out a value it needs.
+// A grade's strength (psi); no number when the text is empty, "-", a word or
+// past a double's range, so that every rating needing it shows "-".
+double SelectorStrength(const std::string& text) {
+    return IsFiniteNumeric(text, false) ? TextToDouble(text) : std::nan("");
+}
+
 std::string SelectorRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : "-"; }
 
 // The equivalent bore of a connection area: 2 sqrt(A / pi), "%.3f".
@@ -118,23 +127,38 @@ void CasingConnectionSelectorModel::ListCouplingFiles() {
 void CasingConnectionSelectorModel::ReadCouplingFile() {
     const std::size_t entry = m_nConnection >= 0 ? static_cast<std::size_t>(m_nConnection) : m_couplingPaths.size() - 1;
     const std::string path = entry < m_couplingPaths.size() ? m_couplingPaths[entry] : std::string();
-    std::vector<std::string> lines;
-    if (path.empty() || !ReadTextFileLines(path, lines)) {
+    std::string bytes;
+    const FileReadStatus status =
+        path.empty() ? FileReadStatus::CannotOpen : ReadRegularFile(path, bytes, kMostCouplingTableBytes);
+    if (status == FileReadStatus::TooLarge) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        ShowMessage("Error: The coupling table \"" + path + "\" is " +
+                    (error ? std::string("larger than 1 MB") : FormatInt(static_cast<long long>(size)) + " bytes") +
+                    "; a coupling table of more than 1 MB (" + FormatInt(static_cast<long long>(kMostCouplingTableBytes)) +
+                    " bytes) is not read.");
+        return;
+    }
+    if (status != FileReadStatus::Read) {
         ShowMessage("Error: Could not find file");
         return;
     }
+    // Row by row, each with the cells its line has: a table of one long line
+    // and many short ones takes memory in proportion to its size, and a cell
+    // a line leaves out shows as missing ("-").
     TextRows rows;
-    std::size_t widest = 0;
-    for (const std::string& line : lines) {
+    std::vector<std::string> lines;
+    SplitTextLines(FileBytesToUtf8(bytes), lines, static_cast<std::size_t>(-1));
+    bytes.clear();
+    bytes.shrink_to_fit();
+    for (std::string& line : lines) {
         std::vector<std::string> fields;
         SplitText(fields, line, "\t", 1);
+        std::string().swap(line);
         if (fields.empty() || fields.front().empty())
             continue;
-        widest = std::max(widest, fields.size());
         rows.push_back(std::move(fields));
     }
-    for (std::vector<std::string>& fields : rows)
-        fields.resize(widest);
     m_couplingRows = std::move(rows);
     FillCouplingGrid();
 }
@@ -176,7 +200,9 @@ void CasingConnectionSelectorModel::FillCouplingGrid() {
                 value *= m_dDiameterFactor;
             else if (m_columnKinds[family][col] == "AREA")
                 value *= m_dAreaFactor;
-            grid.SetTextMatrix(row, col, FormatFixed(value, col <= 6 ? 4 : 2));
+            // A number past a double's range ("1e400", hundreds of digits)
+            // is no number, shown missing rather than "inf".
+            grid.SetTextMatrix(row, col, std::isfinite(value) ? FormatFixed(value, col <= 6 ? 4 : 2) : "-");
         }
     for (int col = 0; col < m_nGridColumns; ++col) {
         grid.SetTextMatrix(0, col, m_columnHeadings[family][col]);
@@ -211,14 +237,14 @@ bool CasingConnectionSelectorModel::GridValue(int row, int col, double& value) c
 }
 
 void CasingConnectionSelectorModel::ComputeRatings() {
-    const double ye = TextToDouble(m_strYieldStrength);
-    const double ue = TextToDouble(m_strTensileStrength);
+    const double ye = SelectorStrength(m_strYieldStrength);
+    const double ue = SelectorStrength(m_strTensileStrength);
     // The body's grade; a grade outside the table gives no body strength.
     double yg = 0.0;
     double ug = 0.0;
     if (m_nPipeGradeIndex >= 0 && m_nPipeGradeIndex < static_cast<int>(m_materialGrades.size())) {
-        yg = TextToDouble(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 1));
-        ug = TextToDouble(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 2));
+        yg = SelectorStrength(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 1));
+        ug = SelectorStrength(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 2));
     }
     const bool roundThread = m_strName.find("LTC") != std::string::npos || m_strName.find("STC") != std::string::npos;
     const bool buttress = m_strName.find("BTC") != std::string::npos;
@@ -257,11 +283,15 @@ void CasingConnectionSelectorModel::ComputeRatings() {
             if (roundThread) {
                 burst = knownMin(bodyBurst, couplingBurst);
                 const double engaged = value(row, 5);
-                tensile = std::isnan(engaged) ? nan : RoundThreadJointStrength(od, id, ug, yg, engaged);
+                tensile = std::isnan(engaged) || std::isnan(ug) || std::isnan(yg)
+                              ? nan
+                              : RoundThreadJointStrength(od, id, ug, yg, engaged);
             }
             if (buttress) {
                 burst = knownMin(bodyBurst, couplingBurst);
-                tensile = std::isnan(w) || std::isnan(d1) ? nan : ButtressJointStrength(od, id, w, d1, ug, yg, ue);
+                tensile = std::isnan(w) || std::isnan(d1) || std::isnan(ug) || std::isnan(yg) || std::isnan(ue)
+                              ? nan
+                              : ButtressJointStrength(od, id, w, d1, ug, yg, ue);
             }
             if (extremeLine) {
                 tensile = 0.95 * knownMin(value(row, 6), knownMin(value(row, 7), value(row, 8))) * ue;

@@ -29,10 +29,14 @@
 #include "platform/grid/GridModel.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class ProjectDocument;
+
+// The largest coupling table read: the shipped tables are a few KiB.
+inline constexpr std::size_t kMostCouplingTableBytes = 1u << 20;
 
 // Heading of the special-clearance coupling OD column of round-thread and
 // buttress tables: the coupling named as the coupling list names it, with no

@@ -356,4 +356,73 @@ TEST_F(SelectorTest, TypedStrengthsThatAreNoNumbersReadZero) {
     EXPECT_EQ(selector->m_strTensileStrength, "0.0");
 }
 
+TEST_F(SelectorTest, RaggedRowsKeepTheirOwnCellsAndNumbersPastRangeShowMissing) {
+    // One line far wider than the grid, one with three fields, one with a
+    // number past a double's range in its ID and a 309-digit wall.
+    std::string wide = "9.625\t40\t8.835\t10.625\t10.125\t-\t-\t-\t9.5";
+    for (int k = 0; k < 2000; ++k)
+        wide += "\t7";
+    const std::string digits309 = "9" + std::string(308, '9');
+    WriteTable(couplings, "API BTC",
+               {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC", kHeading, wide, "7\t26\t6.276",
+                "7\t26\t1e400\t7.656\t7.375\t-\t-\t-\t" + digits309});
+    auto selector = Open();
+    const GridModel& grid = selector->m_couplingGrid;
+    ASSERT_EQ(grid.Rows(), 4);
+    ASSERT_EQ(grid.Cols(), 11);
+    // The wide row reads as the plain 9 5/8 in row (ratings as in the
+    // size-mismatch test: 979 klbs, 5745 psi); its extra cells are not shown.
+    EXPECT_EQ(RowTexts(grid, 1), (std::vector<std::string>{"9.6250", "40.0000", "8.8350", "10.6250", "10.1250", "-",
+                                                            "-", "-", "9.50", "979", "5745"}));
+    // The short row: the six cells its line leaves out are missing, and so
+    // are the ratings that need them.
+    EXPECT_EQ(RowTexts(grid, 2), (std::vector<std::string>{"7.0000", "26.0000", "6.2760", "-", "-", "-", "-", "-", "-",
+                                                            "-", "-"}));
+    EXPECT_EQ(grid.TextMatrix(3, 2), "-") << "1e400 is no number";
+    EXPECT_EQ(grid.TextMatrix(3, 8), "-") << "309 digits are no number";
+    EXPECT_EQ(grid.TextMatrix(3, 9), "-");
+    EXPECT_EQ(grid.TextMatrix(3, 10), "-");
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col = 0; col < grid.Cols(); ++col)
+            EXPECT_EQ(grid.TextMatrix(row, col).find("inf"), std::string::npos) << row << "," << col;
+}
+
+TEST_F(SelectorTest, ATableOverOneMegabyteIsRefusedWithItsSize) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    // 2 MiB of short lines after the table's own: 2,097,152 bytes in all.
+    std::string big;
+    for (const std::string& line : ButtressTable("API LTC"))
+        big += line + "\r\n";
+    big += std::string(2097152 - big.size(), '\n');
+    WriteWholeFile((couplings / "API LTC.txt").string(), big);
+    auto selector = Open();
+    const std::vector<std::string> before = RowTexts(selector->m_couplingGrid, 1);
+    ui.ExpectMessage("Error: The coupling table \"" + (couplings / "API LTC.txt").string() +
+                     "\" is 2097152 bytes; a coupling table of more than 1 MB (1048576 bytes) is not read.");
+    selector->OnConnectionChanged(1);
+    EXPECT_EQ(selector->m_strName, "API BTC") << "the table shown stays";
+    EXPECT_EQ(RowTexts(selector->m_couplingGrid, 1), before);
+}
+
+TEST_F(SelectorTest, AGradeWithoutAUsableStrengthRatesMissing) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    // N-80 rates the 9 5/8 in row 979 klbs and 5745 psi (size-mismatch test).
+    // Without a yield neither rating can be had; without a tensile strength
+    // the buttress joint strength cannot, while the burst needs only yield.
+    struct Case {
+        std::string yield, tensile, ratedTensile, ratedBurst;
+    };
+    const Case cases[] = {
+        {"", "100000", "-", "-"},       {"-", "100000", "-", "-"},      {"high", "100000", "-", "-"},
+        {"1e400", "100000", "-", "-"},  {"80000", "", "-", "5745"},     {"80000", "-", "-", "5745"},
+        {"80000", "strong", "-", "5745"}, {"80000", "100000", "979", "5745"},
+    };
+    for (const Case& c : cases) {
+        doc->m_materialGrades = {{"Odd", c.yield, c.tensile}};
+        auto selector = Open("9.625", 0);
+        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), c.ratedTensile) << c.yield << " / " << c.tensile;
+        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), c.ratedBurst) << c.yield << " / " << c.tensile;
+    }
+}
+
 } // namespace
