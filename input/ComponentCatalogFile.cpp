@@ -166,9 +166,15 @@ bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalo
                 const std::string* read =
                     stored && row < stored->size() ? &(*stored)[row][static_cast<std::size_t>(column)] : nullptr;
                 // An untouched cell keeps its number; one that is no finite
-                // number keeps its stored text as it was.
-                if (read && CatalogDisplayText(column, *read, units) == cell)
-                    value = std::isfinite(CAtof(*read)) ? FormatFixed(CAtof(*read), 3) : *read;
+                // number keeps its stored text as it was, and so does one
+                // that "%.3f" would round to nothing (a pipe OD of 0.0002 in
+                // stored as "0.000" would drop its row at the next save).
+                if (read && CatalogDisplayText(column, *read, units) == cell) {
+                    const double number = CAtof(*read);
+                    value = std::isfinite(number) && (number == 0.0 || CAtof(FormatFixed(number, 3)) != 0.0)
+                                ? FormatFixed(number, 3)
+                                : *read;
+                }
                 else
                     value = CatalogStoredText(column, cell, units);
             }

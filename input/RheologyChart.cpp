@@ -97,7 +97,9 @@ RheologyCurves ComputeRheologyCurves(const RheologyChartInput& in) {
         const std::array<double, 3> values{kPl * std::pow(shearRate, nPl),
                                            tau0 + kHb * std::pow(shearRate, nHb), a * std::pow(n + c, s)};
         for (std::size_t series = 1; series <= 3; ++series) {
-            const double y = RheologyFinite(values[series - 1]);
+            // A speed heading past a double's range ("6e308") is no speed:
+            // its point is missing, whatever the models give there.
+            const double y = std::isfinite(n) ? RheologyFinite(values[series - 1]) : kChartMissingValue;
             curves.x[series][k] = y == kChartMissingValue ? kChartMissingValue : n;
             curves.y[series][k] = y;
         }
@@ -135,7 +137,7 @@ ChartSettings BuildRheologyChart(const RheologyChartInput& input) {
         chart.series.push_back(std::move(line));
     }
     for (std::size_t k = 0; k < 6; ++k) {
-        if (!input.readingPresent[k] || !std::isfinite(input.readings[k]))
+        if (!input.readingPresent[k] || !std::isfinite(input.readings[k]) || !std::isfinite(input.speeds[k]))
             continue;
         ChartAnnotation marker;
         marker.kind = ChartAnnotationKind::Marker;

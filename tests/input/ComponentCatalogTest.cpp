@@ -514,3 +514,36 @@ TEST(ComponentCatalogFile, AnUntouchedNonNumberKeepsItsStoredText) {
     EXPECT_NE(text.find("\t1e999\t"), std::string::npos) << text;
     EXPECT_EQ(text.find("inf"), std::string::npos) << text;
 }
+
+// A pipe OD of 0.0002 in shows 0.005 mm; "%.3f" in inches would store it as
+// "0.000", which shows empty, so the next save would drop the row. Untouched,
+// it is written as stored, and a second save writes the same file.
+TEST(ComponentCatalogFile, AnUntouchedValueTooSmallForThreeDecimalsKeepsItsStoredText) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const CatalogUnits metric{3, 2, 2, 2, 2, 2};
+    WriteWholeFile(folder.File("catalog.txt"), "Description\tPipe OD\tPipe ID\t\r\nShim\t0.0002\t0.0001\t\r\n");
+    std::string first;
+    for (int save = 0; save < 2; ++save) {
+        TextRows rows;
+        ASSERT_TRUE(ReadComponentCatalogFile(folder.File("catalog.txt"), rows));
+        std::vector<std::array<std::string, kCatalogColumnCount>> stored, shown;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            std::array<std::string, kCatalogColumnCount> read{}, show{};
+            for (int c = 0; c < kCatalogColumnCount; ++c) {
+                read[static_cast<std::size_t>(c)] = TextRowsCell(rows, static_cast<int>(r), c);
+                show[static_cast<std::size_t>(c)] =
+                    r == 0 ? read[static_cast<std::size_t>(c)] : CatalogDisplayText(c, read[static_cast<std::size_t>(c)], metric);
+            }
+            stored.push_back(read);
+            shown.push_back(show);
+        }
+        ASSERT_EQ(shown.size(), 2u) << "save " << save;
+        EXPECT_EQ(shown[1][kCatalogPipeOd], "0.005"); // 0.0002 in x 25.4 = 0.00508 mm
+        ASSERT_TRUE(WriteComponentCatalogFile(shown, folder.File("catalog.txt"), metric, &stored));
+        if (save == 0)
+            first = ReadWholeFile(folder.File("catalog.txt"));
+    }
+    EXPECT_EQ(ReadWholeFile(folder.File("catalog.txt")), first);
+    EXPECT_NE(first.find("\nShim\t0.0002\t0.0001\t"), std::string::npos) << first;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -122,4 +123,27 @@ TEST(RheologyChart, NumbersTooLargeToHoldDrawNoLine) {
                     EXPECT_TRUE(std::isfinite(series.y[k])) << series.name << " " << k;
         EXPECT_TRUE(std::isfinite(chart.yAxis.max));
     }
+}
+
+// A speed heading past a double's range ("6e308" reads as infinity) is no
+// speed: no model has a point there and no reading is marked there, while
+// the other speeds keep theirs (the 300 rpm Power Law point 30.89 of the
+// sample fluid, and five markers).
+TEST(RheologyChart, ASpeedHeadingPastRangeGivesNoPoint) {
+    RheologyChartInput input = SampleFluid();
+    input.speeds[0] = std::strtod("6e308", nullptr);
+    ASSERT_TRUE(std::isinf(input.speeds[0]));
+    const ChartSettings chart = BuildRheologyChart(input);
+    for (std::size_t series = 1; series <= 3; ++series) {
+        EXPECT_TRUE(IsMissingChartPoint(chart.series[series].x[0], chart.series[series].y[0])) << series;
+        for (std::size_t k = 0; k < chart.series[series].x.size(); ++k)
+            if (!IsMissingChartPoint(chart.series[series].x[k], chart.series[series].y[k]))
+                EXPECT_TRUE(std::isfinite(chart.series[series].x[k]) && std::isfinite(chart.series[series].y[k]));
+    }
+    EXPECT_DOUBLE_EQ(chart.series[1].x[1], 300.0);
+    EXPECT_NEAR(chart.series[1].y[1], 30.89, 0.005);
+    EXPECT_EQ(chart.annotations.size(), 5u);
+    for (const ChartAnnotation& marker : chart.annotations)
+        EXPECT_TRUE(std::isfinite(marker.x));
+    EXPECT_TRUE(std::isfinite(chart.yAxis.max));
 }
