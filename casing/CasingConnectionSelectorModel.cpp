@@ -29,10 +29,12 @@ constexpr double kSelectorSizeTolerance = 0.00005;
 bool SelectorCellMissing(const std::string& text) { return text.empty() || text == "-"; }
 
 // A rating text: "%.0f", or "-" when the table leaves out a value it needs.
-// A grade's strength (psi); no number when the text is empty, "-", a word or
-// past a double's range, so that every rating needing it shows "-".
-double SelectorStrength(const std::string& text) {
-    return IsFiniteNumeric(text, false) ? TextToDouble(text) : std::nan("");
+// The number of a table cell or a grade's strength; no number (NaN) when the
+// text is empty, "-", a word or past a double's range, so that it shows "-"
+// and every rating needing it does too.
+double SelectorNumber(const std::string& text) {
+    const bool digits = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && IsFiniteNumeric(text, false) ? TextToDouble(text) : std::nan("");
 }
 
 std::string SelectorRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : "-"; }
@@ -183,9 +185,14 @@ void CasingConnectionSelectorModel::FillCouplingGrid() {
         // each size in a data row. The table's nine fields fill columns 0 to
         // 8; the two ratings follow them.
         grid.SetRows(std::max(lines - 1, 1));
+        // A cell the line leaves out is missing ("-"); the heading line's
+        // cells are replaced by the headings below.
         for (int line = 1; line < lines; ++line)
             for (int col = 0; col < m_nColTensile; ++col) {
-                grid.SetTextMatrix(line - 1, col, TextRowsCell(m_couplingRows, line, col));
+                const std::vector<std::string>& fields = m_couplingRows[static_cast<std::size_t>(line)];
+                const bool present = static_cast<std::size_t>(col) < fields.size();
+                grid.SetTextMatrix(line - 1, col,
+                                   present ? fields[static_cast<std::size_t>(col)] : std::string(line > 1 ? "-" : ""));
                 grid.SetCellBackColorAt(line - 1, col, kGridDefaultColor);
             }
     }
@@ -195,13 +202,13 @@ void CasingConnectionSelectorModel::FillCouplingGrid() {
             const std::string& text = grid.TextMatrix(row, col);
             if (SelectorCellMissing(text))
                 continue;
-            double value = TextToDouble(text);
+            double value = SelectorNumber(text);
             if (m_columnKinds[family][col] == "OD")
                 value *= m_dDiameterFactor;
             else if (m_columnKinds[family][col] == "AREA")
                 value *= m_dAreaFactor;
-            // A number past a double's range ("1e400", hundreds of digits)
-            // is no number, shown missing rather than "inf".
+            // A text that is no number ("1e400", a word) or a number past a
+            // double's range (hundreds of digits) is missing, never "inf".
             grid.SetTextMatrix(row, col, std::isfinite(value) ? FormatFixed(value, col <= 6 ? 4 : 2) : "-");
         }
     for (int col = 0; col < m_nGridColumns; ++col) {
@@ -237,14 +244,14 @@ bool CasingConnectionSelectorModel::GridValue(int row, int col, double& value) c
 }
 
 void CasingConnectionSelectorModel::ComputeRatings() {
-    const double ye = SelectorStrength(m_strYieldStrength);
-    const double ue = SelectorStrength(m_strTensileStrength);
+    const double ye = SelectorNumber(m_strYieldStrength);
+    const double ue = SelectorNumber(m_strTensileStrength);
     // The body's grade; a grade outside the table gives no body strength.
     double yg = 0.0;
     double ug = 0.0;
     if (m_nPipeGradeIndex >= 0 && m_nPipeGradeIndex < static_cast<int>(m_materialGrades.size())) {
-        yg = SelectorStrength(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 1));
-        ug = SelectorStrength(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 2));
+        yg = SelectorNumber(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 1));
+        ug = SelectorNumber(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 2));
     }
     const bool roundThread = m_strName.find("LTC") != std::string::npos || m_strName.find("STC") != std::string::npos;
     const bool buttress = m_strName.find("BTC") != std::string::npos;

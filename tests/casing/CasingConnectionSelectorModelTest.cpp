@@ -100,7 +100,7 @@ TEST_F(SelectorTest, ListsTheTablesByNameAndReadsTheFirst) {
     EXPECT_FALSE(preselected->CouplingChoiceShown());
 }
 
-TEST_F(SelectorTest, TrimsSkipsAndPadsTheLinesOfATable) {
+TEST_F(SelectorTest, TrimsAndSkipsTheLinesOfATable) {
     WriteTable(couplings, "Shop Joint",
                {"", "Type\tIntegral\tSeal\tMetal\tName\tShop Joint", "  ", kHeading,
                 "\t5.5\t17\t4.892\t0.304\t6.05\t5.828\t6.5\t90\t80", "", "7\t26\t6.276", "  \t  "});
@@ -112,11 +112,11 @@ TEST_F(SelectorTest, TrimsSkipsAndPadsTheLinesOfATable) {
     EXPECT_EQ(grid.TextMatrix(1, 1), "17.0000");
     EXPECT_EQ(grid.TextMatrix(1, 7), "90.00");
     EXPECT_EQ(grid.TextMatrix(1, 8), "80.00");
-    // A short line is padded with empty fields, shown empty.
+    // A short line keeps its own fields; the cells it leaves out are missing.
     const std::vector<std::string> shortRow = RowTexts(grid, 2);
     EXPECT_EQ(shortRow[2], "6.2760");
-    EXPECT_EQ(shortRow[3], "");
-    EXPECT_EQ(shortRow[8], "");
+    EXPECT_EQ(shortRow[3], "-");
+    EXPECT_EQ(shortRow[8], "-");
     // A line starting with a TAB among untrimmed fields moves left.
     WriteTable(couplings, "Shop Joint",
                {"Type\tIntegral\tSeal\tMetal\tName\tShop Joint", kHeading, "\t\t17\t4.892"});
