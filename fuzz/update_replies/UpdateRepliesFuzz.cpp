@@ -27,12 +27,12 @@
 #include "update/UpdateCommands.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -99,12 +99,20 @@ public:
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
         listen(m_listener, 8);
+        if (pipe2(m_stopPipe, O_CLOEXEC) != 0)
+            std::abort();
         m_thread = std::thread([this] { Serve(); });
     }
     ~ScriptedService() {
-        m_stop = true;
+        // A byte on the pipe wakes the service at once: no input waits for
+        // a polling interval to end.
+        const char stop = 's';
+        if (write(m_stopPipe[1], &stop, 1) != 1)
+            std::abort();
         m_thread.join();
         close(m_listener);
+        close(m_stopPipe[0]);
+        close(m_stopPipe[1]);
     }
     ScriptedService(const ScriptedService&) = delete;
     ScriptedService& operator=(const ScriptedService&) = delete;
@@ -133,8 +141,11 @@ private:
     }
     void Serve() {
         std::size_t next = 0;
-        while (!m_stop) {
-            if (!Ready(m_listener, POLLIN, 10))
+        for (;;) {
+            pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stopPipe[0], POLLIN, 0}};
+            if (poll(waits, 2, -1) < 0 || (waits[1].revents & POLLIN) != 0)
+                return;
+            if ((waits[0].revents & POLLIN) == 0)
                 continue;
             const int client = accept(m_listener, nullptr, nullptr);
             if (client < 0)
@@ -157,7 +168,7 @@ private:
     std::vector<std::string> m_replies;
     int m_listener = -1;
     int m_port = 0;
-    std::atomic<bool> m_stop{false};
+    int m_stopPipe[2] = {-1, -1};
     std::thread m_thread;
 };
 
