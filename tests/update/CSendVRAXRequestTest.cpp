@@ -265,8 +265,10 @@ TEST(CSendVRAXRequest, NestedBracketsAreRefusedWithoutTheirTree) {
     }
     getrusage(RUSAGE_SELF, &after);
     // The replies themselves are held (the server's and the client's copy,
-    // about 75 MiB at most); their trees would be gigabytes (ru_maxrss in KiB).
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024);
+    // about 75 MiB at most, more under a sanitizer that keeps freed buffers a
+    // while); the smallest of the trees, 16 MiB of brackets at 40 bytes each,
+    // would be 670 MB (ru_maxrss in KiB).
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 400 * 1024);
 }
 
 TEST(CSendVRAXRequest, PullFilesCopiesOnlyWhatIsSafe) {
