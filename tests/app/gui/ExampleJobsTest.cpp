@@ -32,6 +32,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,11 +84,14 @@ protected:
     }
     // Runs `open` (a command, a button) and returns the class of the window
     // it opened, keeping its picture; the window is then closed unchanged.
-    std::string OpenedWindow(const std::function<void()>& open, const char* picture) {
+    std::string OpenedWindow(const std::function<void()>& open, const char* picture,
+                             const std::function<void(QDialog&)>& prepare = {}) {
         std::string opened;
         const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
             opened = dialog.metaObject()->className();
             dialog.show();
+            if (prepare)
+                prepare(dialog);
             if (dialog.width() < 900 && std::string(picture).find("chart") != std::string::npos)
                 dialog.resize(1100, 700);
             QCoreApplication::processEvents();
@@ -150,6 +155,19 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     ASSERT_GT(hookloads.Rows(), 1);
     const int last = hookloads.Rows() - 1;
     EXPECT_EQ(hookloads.TextMatrix(last, 0), "10000.00");
+    // Rotating off bottom the friction acts round the pipe, not along it: the
+    // hookload is the block weight and the string's buoyed weight along the
+    // hole's vertical, w x dTVD x BF with BF = 1 - 10 / 65.5 = 0.847328.
+    // TVD: 3,432.39 ft at the end of the build (R = 1,500 / (pi/6) =
+    // 2,864.79 ft, R sin 30 = 1,432.39 ft), cos 30 = 0.866025 below.
+    //   drill pipe 19.5 x 8,151.37 (TVD of MD 8,949)   = 158,951.6 lb
+    //   HWDP       49.3 x 600 x 0.866025                =  25,617.0
+    //   collars    92 x 420 x 0.866025                  =  33,463.2
+    //   jar        92 x 30 x 0.866025                   =   2,390.2
+    //   bit        100 x 1 x 0.866025                   =      86.6
+    //   sum 220,508.6 lb x 0.847328 = 186.84 klbs, + 50 klbs block = 236.84
+    const int rotatingOff = ColumnHeaded(hookloads, "Rotating Off Bottom (klbs)");
+    EXPECT_NEAR(CAtof(hookloads.TextMatrix(last, rotatingOff)), 236.84, 0.24); // 0.1 %
     EXPECT_EQ(OpenedWindow([&] { Run(32829); }, "tad-hookloads-chart.png"), "CChartResults2");
 
     // Jar placement. Below the jar: the bit (100 lb/ft x 1 ft) and 300 ft of
@@ -267,7 +285,13 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     packer.OnCalculate();
     ASSERT_EQ(packer.ResultsGrid().TextMatrix(0, 1), "CH 0.00, OH 0.00");
     EXPECT_EQ(packer.ResultsGrid().TextMatrix(2, 1), "20.00");
-    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsPackerSetting); }, "packer-setting.png"), "CPackerSetting");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsPackerSetting); }, "packer-setting.png",
+                           [](QDialog& window) {
+                               for (QPushButton* button : window.findChildren<QPushButton*>())
+                                   if (button->text() == "Calculate")
+                                       button->click();
+                           }),
+              "CPackerSetting");
 
     // The work-string tally: 20 x (29.85 + 29.95 + 29.90) = 1,794.00 m, the
     // drill pipe's length on the first page.
@@ -277,7 +301,12 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     EXPECT_TRUE(tally.OnPrintWorkStringTally());
     ASSERT_FALSE(ui.m_openedWithDesktop.empty());
     EXPECT_EQ(std::filesystem::path(ui.m_openedWithDesktop.back()).filename(), "Tally.xlsx");
-    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kCreateTallySheet); }, "tally.png"), "CLiner_Tally");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kCreateTallySheet); }, "tally.png",
+                           [](QDialog& window) {
+                               if (auto* pages = window.findChild<QTabWidget*>())
+                                   pages->setCurrentIndex(2); // Work String Tally
+                           }),
+              "CLiner_Tally");
 
     // Hydraulics and torque and drag run on the liner string too.
     ui.ExpectMessage("Hydraulics calculation complete!");
@@ -287,6 +316,16 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     const GridModel& hookloads = doc.m_engineeringPage.m_hookloadGrid;
     ASSERT_GT(hookloads.Rows(), 1);
     EXPECT_EQ(hookloads.TextMatrix(hookloads.Rows() - 1, 0), "3000.00");
+    // Pumps off (no third flow rate), friction 0: the pick-up load is the
+    // block's 25 t and the string's buoyed weight along the vertical,
+    // BF = 1 - 1.30 x 8.3454 / 65.5 = 0.834366:
+    //   liner  43.16 kg/m x 1,200 x cos 30 (1,039.23 m)          = 44,853 kg
+    //   hanger 150 kg/m x 6 x cos 30 (5.196 m)                   =    779
+    //   pipe   29.02 kg/m x 1,667.28 m (TVD of MD 1,794: 1,022.96
+    //          + 744 x cos 30)                                   = 48,385
+    //   94,017 kg x 0.834366 = 78.44 t, + 25 t = 103.44 t
+    const int pickUp = ColumnHeaded(hookloads, "PU (Tons) @ CH 0.00 OH 0.00");
+    EXPECT_NEAR(CAtof(hookloads.TextMatrix(hookloads.Rows() - 1, pickUp)), 103.44, 0.11); // 0.1 %
 }
 
 // Help > Help opens the guide built beside the program; Open documentation
