@@ -6,6 +6,7 @@
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
+#include "casing/GradeStrengthText.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/TubularFormulas.h"
 #include "platform/grid/GridAppearance.h"
@@ -23,7 +24,7 @@ constexpr double kSelectorPi = 3.141592654;
 // wall, as the pipe-body burst rating is.
 constexpr double kSelectorWallTolerance = 0.875;
 constexpr std::uint32_t kSelectorRowColour = 0x00F000; // green
-// The shown size agrees with the pipe's when it rounds to the same four decimals.
+// The table's sizes are shown to four decimals: their own rounding.
 constexpr double kSelectorSizeTolerance = 0.00005;
 
 bool SelectorCellMissing(const std::string& text) { return text.empty() || text == "-"; }
@@ -218,6 +219,7 @@ void CasingConnectionSelectorModel::FillCouplingGrid() {
     }
     grid.Select(std::min(1, grid.Rows() - 1), 0);
     ComputeRatings();
+    ShowPipeWeight();
     GridAutoSizeColumns(grid);
     grid.SetRedraw(true);
 }
@@ -244,15 +246,17 @@ bool CasingConnectionSelectorModel::GridValue(int row, int col, double& value) c
 }
 
 void CasingConnectionSelectorModel::ComputeRatings() {
-    const double ye = SelectorNumber(m_strYieldStrength);
-    const double ue = SelectorNumber(m_strTensileStrength);
-    // The body's grade; a grade outside the table gives no body strength.
-    double yg = 0.0;
-    double ug = 0.0;
-    if (m_nPipeGradeIndex >= 0 && m_nPipeGradeIndex < static_cast<int>(m_materialGrades.size())) {
-        yg = SelectorNumber(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 1));
-        ug = SelectorNumber(TextRowsCell(m_materialGrades, m_nPipeGradeIndex, 2));
-    }
+    // The strengths are shown in the pressure unit; the formulas take psi.
+    // A text that is no number is no strength: every rating needing it shows "-".
+    const double psiPerShown = 1.0 / m_dPressureFactor;
+    const double ye = SelectorNumber(m_strYieldStrength) * psiPerShown;
+    const double ue = SelectorNumber(m_strTensileStrength) * psiPerShown;
+    // The joint is of the grade chosen here, pipe thread and coupling alike,
+    // so every rating follows a change of grade; with no grade of the table
+    // chosen (the caller's grade outside it) the body has no strength.
+    const bool gradeChosen = m_nMaterialGrade >= 0 && m_nMaterialGrade < static_cast<int>(m_materialGrades.size());
+    const double yg = gradeChosen ? ye : 0.0;
+    const double ug = gradeChosen ? ue : 0.0;
     const bool roundThread = m_strName.find("LTC") != std::string::npos || m_strName.find("STC") != std::string::npos;
     const bool buttress = m_strName.find("BTC") != std::string::npos;
     const bool extremeLine = m_strName.find("XL") != std::string::npos;
@@ -326,8 +330,8 @@ void CasingConnectionSelectorModel::OnMaterialGradeChanged(int index) {
     if (index < 0 || index >= static_cast<int>(m_materialGrades.size()))
         return;
     m_nMaterialGrade = index;
-    m_strYieldStrength = TextRowsCell(m_materialGrades, index, 1);
-    m_strTensileStrength = TextRowsCell(m_materialGrades, index, 2);
+    m_strYieldStrength = StrengthInPressureUnit(TextRowsCell(m_materialGrades, index, 1), 1.0 / m_dPressureFactor);
+    m_strTensileStrength = StrengthInPressureUnit(TextRowsCell(m_materialGrades, index, 2), 1.0 / m_dPressureFactor);
     ComputeRatings();
 }
 
@@ -358,6 +362,45 @@ void CasingConnectionSelectorModel::OnGridClick(int row) {
 int CasingConnectionSelectorModel::CurrentDataRow() const {
     const int row = m_couplingGrid.Row();
     return row >= 1 && row < m_couplingGrid.Rows() ? row : 0;
+}
+
+namespace {
+
+// Half a unit of the last digit of a typed number: what its rounding hides.
+double SelectorTypedRounding(const std::string& typed) {
+    const size_t point = typed.find('.');
+    size_t decimals = 0;
+    if (point != std::string::npos)
+        while (point + 1 + decimals < typed.size() && typed[point + 1 + decimals] >= '0' &&
+               typed[point + 1 + decimals] <= '9')
+            ++decimals;
+    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+}
+
+} // namespace
+
+bool CasingConnectionSelectorModel::SizeMatches(int row, int col, const std::string& typed) const {
+    // Compared in inches, to the digits typed: 244.5 mm is 9 5/8 in, whose
+    // table size shows 244.4750 mm.
+    double table = 0.0;
+    if (!GridValue(row, col, table))
+        return false;
+    const double pipe = TextToDouble(typed) / m_dDiameterFactor;
+    return std::fabs(table - pipe) <= SelectorTypedRounding(typed) / m_dDiameterFactor + kSelectorSizeTolerance;
+}
+
+bool CasingConnectionSelectorModel::PipeSizeMatches(int row) const { return SizeMatches(row, 0, m_strPipeOD); }
+
+void CasingConnectionSelectorModel::ShowPipeWeight() {
+    // The weight of the table's row of the pipe's OD and ID, when it has one.
+    m_strPipeWeight = "-";
+    for (int row = 1; row < m_couplingGrid.Rows(); ++row) {
+        const std::string& weight = m_couplingGrid.TextMatrix(row, 1);
+        if (!SelectorCellMissing(weight) && SizeMatches(row, 0, m_strPipeOD) && SizeMatches(row, 2, m_strPipeID)) {
+            m_strPipeWeight = FormatFixed(TextToDouble(weight), 2);
+            return;
+        }
+    }
 }
 
 bool CasingConnectionSelectorModel::OnSelect() {
@@ -391,7 +434,7 @@ bool CasingConnectionSelectorModel::OnSelect() {
         break;
     }
     }
-    if (std::fabs(TextToDouble(grid.TextMatrix(row, 0)) - TextToDouble(m_strPipeOD)) > kSelectorSizeTolerance &&
+    if (!PipeSizeMatches(row) &&
         ShowMessage("Warning: Selected connection size does not match pipe size", kProductCaption,
                     MessageButtons::OkCancel) != IDOK)
         return false;

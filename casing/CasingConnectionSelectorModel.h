@@ -88,6 +88,12 @@ public:
     // pipe size"; Cancel keeps the window open and nothing accepted.
     bool OnSelect();
 
+    // True when the table's size of `row` is the pipe's: compared in inches
+    // to the digits of the typed pipe OD.
+    bool PipeSizeMatches(int row) const;
+    // The pipe's weight (ppf) from the table row of its OD and ID, "-" when
+    // the table has none.
+    void ShowPipeWeight();
     // The family of the table now shown (from m_strName).
     int Family() const;
     // True when the coupling choice (Regular / Special Clearance) applies.
@@ -145,6 +151,8 @@ private:
     // The grid's number in inches, square inches or as it stands; false when
     // the cell holds no value ("-" or empty).
     bool GridValue(int row, int col, double& value) const;
+    // True when the table's diameter in (row, col) is the typed one.
+    bool SizeMatches(int row, int col, const std::string& typed) const;
 
     const ProjectDocument& m_doc;
     std::string m_strFolder;

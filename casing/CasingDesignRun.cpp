@@ -6,9 +6,11 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/CasingDesignCalculation.h"
+#include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/casing/InternalProfiles.h"
 #include "engines/hydraulics/CCementing.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -26,6 +29,20 @@ constexpr double kSurveyNull = -999.25;
 // value, never as "nan".
 std::string ResultText(double value, int decimals) {
     return FormatFixed(std::isfinite(value) ? value : kSurveyNull, decimals);
+}
+
+// A depth as a message names it: whole units, with ',' between the groups
+// of three digits (2900 -> "2,900").
+std::string DepthMessageText(double depth) {
+    std::string text = FormatFixed(depth, 0);
+    if (!std::isfinite(depth))
+        return text;
+    const size_t begin = text.front() == '-' ? 1 : 0;
+    for (size_t end = text.size(); end > begin + 3;) {
+        end -= 3;
+        text.insert(end, ",");
+    }
+    return text;
 }
 
 } // namespace
@@ -141,8 +158,52 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     values.temperature = &temperature;
     FillDepthValues(m_depthRecords, m_stringRecords, values);
 
+    // A pore or fracture pressure the tables do not give is no number, so a
+    // load that needs one is no number either: no placeholder enters a sum.
+    const std::vector<CasingDepthRecord> filled = m_depthRecords;
+    m_dMissingPoreEmw = m_dMissingFracEmw = std::numeric_limits<double>::quiet_NaN();
+    ComputeLoads(loadCase, profiles, temperature);
+    if (LoadsAreNumbers())
+        return WriteResultsFile();
+
+    // Which table lacks what the load case needs: the same loads again with
+    // the missing fracture pressures as 0 tell the pore table from it.
+    m_depthRecords = filled;
+    m_dMissingFracEmw = 0.0;
+    ComputeLoads(loadCase, profiles, temperature);
+    const bool poreMissing = !LoadsAreNumbers();
+    m_dMissingPoreEmw = m_dMissingFracEmw = m_dNullValue;
+    m_depthRecords = filled;
+    ShowMessage(MissingPressureMessage(poreMissing));
+    return false;
+}
+
+void CasingProgramModel::MarkMissing(PoreFracturePressures& at) const {
+    if (at.poreEmw == m_dNullValue || !std::isfinite(at.poreEmw)) {
+        at.poreEmw = m_dMissingPoreEmw;
+        at.porePressure = at.poreEmw; // 0 or no number, as the EMW
+    }
+    if (at.fracEmw == m_dNullValue || !std::isfinite(at.fracEmw)) {
+        at.fracEmw = m_dMissingFracEmw;
+        at.fracPressure = at.fracEmw;
+    }
+}
+
+void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& profiles,
+                                      const CasingTemperatureInputs& temperature) {
+    for (CasingDepthRecord& r : m_depthRecords) {
+        PoreFracturePressures at{r.porePressure, r.poreEmw, r.fracPressure, r.fracEmw};
+        MarkMissing(at);
+        r.poreEmw = at.poreEmw;
+        r.porePressure = at.porePressure;
+        r.fracEmw = at.fracEmw;
+        r.fracPressure = at.fracPressure;
+    }
     // The kick depth follows the pore pressures of the depth points.
     ReadLoadInputs();
+    for (PoreFracturePressures* at : {&m_profileWork.atShoe, &m_profileWork.atInflux, &m_profileWork.atMudLosses,
+                                      &m_profileWork.atPerforation, &m_profileWork.atPriorShoe})
+        MarkMissing(*at);
     BuildExternalProfile(profiles.externalProfile);
     BuildInternalProfile(profiles.internalProfile);
     const bool serviceLoads = loadCase == 5;
@@ -175,7 +236,39 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;
     CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
                 CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options);
-    return WriteResultsFile();
+}
+
+bool CasingProgramModel::LoadsAreNumbers() const {
+    for (const CasingDepthRecord& r : m_depthRecords)
+        if (!std::isfinite(r.internalPressure) || !std::isfinite(r.externalPressure) ||
+            !std::isfinite(r.stringTension) || !std::isfinite(r.loadLine))
+            return false;
+    return true;
+}
+
+std::string CasingProgramModel::MissingPressureMessage(bool pore) const {
+    // The shallowest place the load case reads that the table does not
+    // reach: the shoe, the next shoe below it, or a depth point.
+    const GridStringTable& table = pore ? m_poreTable : m_fracTable;
+    const double depth = m_unitFactors[m_nFactorDepth];
+    auto missingAt = [&](double md) {
+        int row = 1;
+        return InterpolateGradientAtMd(table, 0.0, &row, md / depth) == m_dNullValue;
+    };
+    const double shoeMd = m_profileWork.shoeMd;
+    double md = shoeMd;
+    if (!missingAt(shoeMd)) {
+        if (missingAt(m_profileWork.nextShoeMd))
+            md = m_profileWork.nextShoeMd;
+        for (const CasingDepthRecord& r : m_depthRecords)
+            if (missingAt(r.md)) {
+                md = r.md;
+                break;
+            }
+    }
+    const std::string where = DepthMessageText(md / depth) + " " + LengthUnitText(m_doc.m_nLengthUnit);
+    return pore ? "Pore pressure missing at " + where + ": enter the pore pressure table or the load data"
+                : "Fracture pressure missing at " + where + ": enter the fracture pressure table or the load data";
 }
 
 CasingBoreAtMd CasingProgramModel::BoreAtMd() const {
@@ -222,10 +315,10 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;
     inputs.annularCapacity = capacity;
-    inputs.porePressureAtNextShoe = PorePressuresAt(m_poreTable, m_fracTable, w.nextShoeMd, w.nextShoeTvd,
-                                                    m_unitFactors[m_nFactorDepth],
-                                                    m_unitFactors[m_nFactorMudWeight])
-                                        .porePressure;
+    PoreFracturePressures atNextShoe = PorePressuresAt(m_poreTable, m_fracTable, w.nextShoeMd, w.nextShoeTvd,
+                                                       m_unitFactors[m_nFactorDepth], m_unitFactors[m_nFactorMudWeight]);
+    MarkMissing(atNextShoe);
+    inputs.porePressureAtNextShoe = atNextShoe.porePressure;
     inputs.sections = &m_stringRecords;
     inputs.currentSection = m_gridCasingProperties.Row();
     if (m_bVerticalWell == 0)

@@ -6,6 +6,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/Units.h"
+#include "document/DepthConversionListing.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/CCementing.h"
@@ -43,15 +44,7 @@ void CasingProgramModel::EvaluateDiameterCell(GridModel& grid, int row, int col)
 }
 
 const SurveyTable& CasingProgramModel::SurveyListing() const {
-    const SurveysPageData& page = m_doc.m_surveysPage;
-    switch (m_doc.m_pressureGradients.m_nSurveyListing) {
-    case 1:
-        return page.m_wellPlan;
-    case 2:
-        return page.m_rawSurveys;
-    default:
-        return page.m_actualSurveys;
-    }
+    return DepthConversionListing(m_doc.m_surveysPage, m_doc.m_pressureGradients.m_nSurveyListing);
 }
 
 void CasingProgramModel::TvdAtMd(double* tvd, const double* md, double* inc) const {

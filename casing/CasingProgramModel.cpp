@@ -318,9 +318,7 @@ void CasingProgramModel::OnInitDialog() {
                           "Mud / Cement Slurry (Collapse Only)",
                           "Hydrostatic Isolation Depth (Collapse Only)"};
     if (record.m_strDesignFactors.empty())
-        for (int row = 1; row < m_nDesignFactorRows; ++row)
-            for (int col = 1; col <= 2; ++col)
-                m_gridDesignFactors.SetTextMatrix(row, col, kCasingDesignFactorDefaults[row - 1]);
+        WriteDefaultDesignFactors();
 
     m_gridLithologies.SetRows(2);
     m_gridLithologies.SetCols(4);
@@ -348,8 +346,9 @@ void CasingProgramModel::OnInitDialog() {
     m_loadCaseNames.clear();
     for (const CasingLoadCase& loadCase : m_loadCases)
         m_loadCaseNames.push_back(loadCase.name);
-    m_loadCaseList = m_loadCaseNames;
-    m_nLoadCaseIndex = 0;
+    // The load-case list as the type and operation shown choose it, so that
+    // the case on screen is the case Calculate computes.
+    OnLoadTypeCloseUp();
 
     CellTextToTable(m_poreTable, record.m_strPoreTable, m_nPoreRows);
     CellTextToTable(m_fracTable, record.m_strFracTable, m_nFracRows);
@@ -436,6 +435,22 @@ void CasingProgramModel::RestoreKickTolerance() {
     kick.SetTextMatrix(1, m_nColWaterDepth, record.m_strWaterDepth.empty() ? "0.0" : record.m_strWaterDepth);
 }
 
+void CasingProgramModel::WriteDefaultDesignFactors() {
+    for (int row = 1; row < m_nDesignFactorRows; ++row)
+        for (int col = 1; col <= 2; ++col)
+            m_gridDesignFactors.SetTextMatrix(row, col, kCasingDesignFactorDefaults[row - 1]);
+}
+
+namespace {
+
+// True when a stored grid text holds a cell text: an entry of a new string
+// ("#", or separators alone) holds none and must not empty the grid's cells.
+bool CasingEntryHoldsText(const std::string& entry) {
+    return entry.find_first_not_of("|$#") != std::string::npos;
+}
+
+} // namespace
+
 void CasingProgramModel::ShowCurrentString(int stringRow) {
     const int r = stringRow < 0 ? m_gridCasingProgram.Row() : stringRow;
     if (r <= 0)
@@ -445,19 +460,24 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
     if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty()) {
         CellTextToGrid(m_gridCasingProperties, m_rowProperties[entry]);
         // The pipe-body ratings follow from OD, ID and yield in the units in
-        // force, whatever a stored text says.
-        for (int row = 1; row < m_gridCasingProperties.Rows(); ++row)
+        // force, whatever a stored text says; a grade of the list gives its
+        // yield in the pressure unit in force.
+        for (int row = 1; row < m_gridCasingProperties.Rows(); ++row) {
+            const int grade = CellGradeIndex(row, m_nColPipeGrade);
+            if (grade >= 0 && grade != m_nLastGradeIndex)
+                m_gridCasingProperties.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
             ComputePipeRatings(row);
+        }
         ShadeYieldCells();
     }
-    if (entry < m_rowLoadData.size() && !m_rowLoadData[entry].empty()) {
+    if (entry < m_rowLoadData.size() && CasingEntryHoldsText(m_rowLoadData[entry])) {
         CellTextToGrid(m_gridLoadData, m_rowLoadData[entry]);
         m_gridLoadData.SetRows(m_nLoadDataRows);
         // Stored labels never override the units in force.
         for (int row = 1; row < m_nLoadDataRows; ++row)
             m_gridLoadData.SetTextMatrix(row, 0, m_loadDataLabels[static_cast<size_t>(row - 1)]);
     }
-    if (entry < m_rowDesignFactors.size() && !m_rowDesignFactors[entry].empty()) {
+    if (entry < m_rowDesignFactors.size() && CasingEntryHoldsText(m_rowDesignFactors[entry])) {
         CellTextToGrid(m_gridDesignFactors, m_rowDesignFactors[entry]);
         m_gridDesignFactors.SetRows(m_nDesignFactorRows);
     }

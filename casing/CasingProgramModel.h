@@ -277,6 +277,12 @@ public:
     // Pipe Burst, Collapse, Tension and Torsion of a row from its OD, ID and
     // yield, in the units of the column captions; nothing while one is 0.
     void ComputePipeRatings(int row);
+    // The grade a Pipe Grade or Conn Grade cell of the casing properties
+    // names; -1 when its text is no index of the grade list.
+    int CellGradeIndex(int row, int col) const;
+    // The yield of a grade of the list in the pressure unit of the Yield
+    // column's caption.
+    std::string GradeYieldText(int grade) const;
     // The Yield cell is editable only for the last (user-defined) grade.
     void ShadeYieldCells();
     void OnAfterEditDesignFactors(int row, int col);
@@ -347,6 +353,14 @@ public:
     bool BuildStringRecords();
     // The project's temperature inputs.
     CasingTemperatureInputs TemperatureInputs() const;
+    // The profiles, buoyancy, string tension and design check of the depth
+    // records, their missing pore and fracture values first marked.
+    void ComputeLoads(int loadCase, const LoadCaseProfiles& profiles, const CasingTemperatureInputs& temperature);
+    // False when a load of a depth record is no number (a value it needs
+    // was missing).
+    bool LoadsAreNumbers() const;
+    // "Pore pressure missing at 2,900 m: ..." (or the fracture pressure).
+    std::string MissingPressureMessage(bool pore) const;
     // Diameter (in) around the string at an MD (ft): the hole of this string
     // below the shoe before, the bore of the string before above it.
     CasingBoreAtMd BoreAtMd() const;
@@ -439,10 +453,19 @@ public:
     double m_dEndForce = 0.0;     // lbf at the bottom of the string
     double m_dTestPressure = 0.0; // psi at surface, green-cement test
     int m_bVerticalWell = 0;      // 1 when the shoe lies outside the survey listing
+    // What a pore or fracture EMW the tables do not give stands as while the
+    // loads are computed: no number, so that no load takes a placeholder.
+    double m_dMissingPoreEmw = m_dNullValue;
+    double m_dMissingFracEmw = m_dNullValue;
 
 private:
+    // A pore or fracture value the tables do not give becomes the missing
+    // EMW above (pressure likewise).
+    void MarkMissing(PoreFracturePressures& at) const;
     void WriteHeadings();
     void WriteDesignFactorLabels();
+    // The window's default design factors in both columns.
+    void WriteDefaultDesignFactors();
     void WriteLoadDataLabels();
     void RestoreKickTolerance();
     // The grids of string `row` (the casing-program grid's current row when -1).

@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
+#include "casing/GradeStrengthText.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalog.h"
 #include "engines/hydraulics/CCasing_Design.h"
@@ -51,8 +52,8 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
     }
     m_bRowListsShifted = 0;
-    // A string without data of its own starts from one empty section and
-    // empty load data; the design factors of the string before stay.
+    // A string without data of its own starts from one empty section,
+    // empty load data and the window's default design factors.
     GridModel& props = m_gridCasingProperties;
     props.SetRows(2);
     for (int col = 1; col < props.Cols(); ++col) {
@@ -61,6 +62,7 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
     }
     for (int row = 1; row < m_gridLoadData.Rows(); ++row)
         m_gridLoadData.SetTextMatrix(row, 1, "");
+    WriteDefaultDesignFactors();
     if (inside(newRow)) {
         ShowCurrentString(newRow);
         GridRenumberRows(props);
@@ -80,7 +82,7 @@ void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
     const int grade = PropertiesGradeIndex(grid.TextMatrix(row, m_nColPipeGrade), m_grades);
     // A yield typed for the last, user-defined grade stays until the grade changes.
     if (grade >= 0 && grade != m_nLastGradeIndex)
-        grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, grade, 1));
+        grid.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
     GridAutoSizeColumns(grid);
     grid.Select(row, col);
 }
@@ -90,7 +92,7 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     if (col == m_nColPipeGrade) {
         const int grade = PropertiesGradeIndex(grid.TextMatrix(row, col), m_grades);
         if (grade >= 0)
-            grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, grade, 1));
+            grid.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
     }
     if (col == m_nColPropOD || col == m_nColPropID)
         EvaluateDiameterCell(grid, row, col);
@@ -126,11 +128,21 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     m_bSaved = 0;
 }
 
+int CasingProgramModel::CellGradeIndex(int row, int col) const {
+    return PropertiesGradeIndex(m_gridCasingProperties.TextMatrix(row, col), m_grades);
+}
+
+std::string CasingProgramModel::GradeYieldText(int grade) const {
+    return StrengthInPressureUnit(TextRowsCell(m_grades, grade, 1), Units::PsiPerPressureUnit(m_doc.m_nPressureUnit));
+}
+
 void CasingProgramModel::ComputePipeRatings(int row) {
     GridModel& grid = m_gridCasingProperties;
     const double od = TextToDouble(grid.TextMatrix(row, m_nColPropOD));
     const double id = TextToDouble(grid.TextMatrix(row, m_nColPropID));
-    const double yield = TextToDouble(grid.TextMatrix(row, m_nColYield));
+    // The Yield column is in the pressure unit; the engine takes psi.
+    const double yield =
+        StrengthInPsi(grid.TextMatrix(row, m_nColYield), Units::PsiPerPressureUnit(m_doc.m_nPressureUnit));
     if (!(od > 0.0 && id > 0.0 && yield > 0.0))
         return;
     CCasing_Design design;
@@ -201,7 +213,7 @@ void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentC
         for (std::size_t g = 0; g < m_grades.size(); ++g)
             if (!m_grades[g].empty() && m_grades[g][0] == chosen[2]) {
                 grid.SetTextMatrix(row, m_nColPipeGrade, FormatInt(static_cast<long long>(g)));
-                grid.SetTextMatrix(row, m_nColYield, TextRowsCell(m_grades, static_cast<int>(g), 1));
+                grid.SetTextMatrix(row, m_nColYield, GradeYieldText(static_cast<int>(g)));
                 break;
             }
         OnAfterEditCasingProperties(row, 1);
@@ -218,7 +230,13 @@ void CasingProgramModel::OnCasingSelChange() {
 
 void CasingProgramModel::PrepareConnectionSelector(int row, CasingConnectionSelectorModel& selector) const {
     const GridModel& grid = m_gridCasingProperties;
-    selector.m_nPipeGradeIndex = CAtoi(grid.TextMatrix(row, m_nColConnGrade));
+    // The connection's own grade, else the pipe's: a connection is made of
+    // the pipe's grade until another is chosen for it.
+    const int connectionGrade = CellGradeIndex(row, m_nColConnGrade);
+    const int pipeGrade = CellGradeIndex(row, m_nColPipeGrade);
+    selector.m_nPipeGradeIndex = connectionGrade >= 0 ? connectionGrade
+                                 : pipeGrade >= 0     ? pipeGrade
+                                                      : CAtoi(grid.TextMatrix(row, m_nColConnGrade));
     selector.m_strPipeOD = grid.TextMatrix(row, m_nColPropOD);
     selector.m_strPipeID = grid.TextMatrix(row, m_nColPropID);
 }

@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
+#include "casing/GradeStrengthText.h"
 #include "charts/FixedLookChart.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCasing_Design.h"
@@ -31,7 +32,8 @@ void CalculatorDesign(CCasing_Design& design, const TubularCalculatorModel& m, i
     design.SetUnits(lengthUnit, m.m_nPressureUnit, 0, m.m_nDiameterUnit, m.m_nWeightUnit);
     design.m_dOuterDiameter = m.WornOD();
     design.m_dInnerDiameter = m.WornID();
-    design.m_dYieldStrength = TextToDouble(m.m_strYieldStrength);
+    // The yield is shown in the pressure unit; the engine takes psi.
+    design.m_dYieldStrength = StrengthInPsi(m.m_strYieldStrength, Units::PsiPerPressureUnit(m.m_nPressureUnit));
     design.m_dAxialLoad = CAtof(m.m_strAxialTension); // signed: compression below 0
 }
 
@@ -45,12 +47,18 @@ TubularCalculatorModel::TubularCalculatorModel(const ProjectDocument& doc)
                         {"S-135", "135000"},
                         {"User Defined", "100000"}},
       m_nDiameterUnit(doc.m_nDiameterUnit), m_nPressureUnit(doc.m_nPressureUnit), m_nWeightUnit(doc.m_nWeightUnit),
-      m_nVolumeUnit(doc.m_nVolumeUnit), m_nTorqueUnit(doc.m_nTorqueUnit), m_nLengthUnit(doc.m_nLengthUnit) {}
+      m_nVolumeUnit(doc.m_nVolumeUnit), m_nTorqueUnit(doc.m_nTorqueUnit), m_nLengthUnit(doc.m_nLengthUnit) {
+    // The opening tube, 5 1/2 in x 4.876 in, in the diameter unit shown.
+    if (m_nDiameterUnit != 1) {
+        m_strOD = FormatFixed(Units::InchesToDiameter(5.5, m_nDiameterUnit), 2);
+        m_strID = FormatFixed(Units::InchesToDiameter(4.876, m_nDiameterUnit), 2);
+    }
+}
 
 void TubularCalculatorModel::OnInitDialog() {
     m_nTubularType = m_nDrillPipe;
     m_nConnectionGrade = 0;
-    m_strConnectionYield = m_materialGrades.empty() ? "-" : TextRowsCell(m_materialGrades, 0, 1);
+    m_strConnectionYield = m_materialGrades.empty() ? "-" : GradeYieldText(m_materialGrades, 0);
     SetCaptions();
     FillGradeCombo();
     OnMaterialGradeChanged(0);
@@ -60,6 +68,10 @@ void TubularCalculatorModel::OnInitDialog() {
     m_bConnectionGradeEnabled = false;
     m_bConnectionYieldEditable = false;
     m_bSelectConnectionEnabled = true;
+}
+
+std::string TubularCalculatorModel::GradeYieldText(const TextRows& grades, int index) const {
+    return StrengthInPressureUnit(TextRowsCell(grades, index, 1), Units::PsiPerPressureUnit(m_nPressureUnit));
 }
 
 void TubularCalculatorModel::SetCaptions() {
@@ -122,7 +134,7 @@ void TubularCalculatorModel::OnMaterialGradeChanged(int index) {
     const TextRows& grades = GradeList();
     if (index >= 0 && index < static_cast<int>(grades.size())) {
         m_nMaterialGrade = index;
-        m_strYieldStrength = TextRowsCell(grades, index, 1);
+        m_strYieldStrength = GradeYieldText(grades, index);
         m_bYieldEditable = index == static_cast<int>(grades.size()) - 1;
     }
     Recalculate();
@@ -132,7 +144,7 @@ void TubularCalculatorModel::OnConnectionGradeChanged(int index) {
     if (index < 0 || index >= static_cast<int>(m_materialGrades.size()))
         return;
     m_nConnectionGrade = index;
-    m_strConnectionYield = TextRowsCell(m_materialGrades, index, 1);
+    m_strConnectionYield = GradeYieldText(m_materialGrades, index);
     m_bConnectionYieldEditable = index == static_cast<int>(m_materialGrades.size()) - 1;
 }
 
@@ -193,7 +205,8 @@ void TubularCalculatorModel::Recalculate() {
     m_strCoeffF = CalculatorText(design.CollapseFactorF(), 5);
     m_strCoeffG = CalculatorText(design.CollapseFactorG(), 5);
     m_strPolarMoment = CalculatorText(design.PolarMoment(), 5);
-    m_strWallThickness = CalculatorText(wall, 5);
+    // The wall in the diameter unit of the OD and ID beside it.
+    m_strWallThickness = CalculatorText(wall / k, 5);
     m_strDOverT = CalculatorText(wornOd / wall, 5);
 
     // The body's yield load in lbf, shown under the force caption.

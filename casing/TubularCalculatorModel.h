@@ -68,6 +68,8 @@ public:
     // The remaining-wall tube: the bore stays, the outside wears.
     double WornOD() const;
     double WornID() const;
+    // The yield of row `index` of a grade list (psi) in the pressure unit.
+    std::string GradeYieldText(const TextRows& grades, int index) const;
 
     TextRows m_materialGrades;
     TextRows m_drillPipeGrades;

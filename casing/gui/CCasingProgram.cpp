@@ -154,7 +154,8 @@ void CCasingProgram::BuildControls() {
     auto* analysis = new QGroupBox("Analysis", this);
     m_comboLoadType = CasingCombo(m.m_loadTypes, "loadType", analysis);
     m_comboOperation = CasingCombo(m.m_operations, "operation", analysis);
-    m_comboLoadCase = CasingCombo(m.m_loadCaseNames, "loadCase", analysis);
+    // The load cases the type and operation pass, as Calculate reads them.
+    m_comboLoadCase = CasingCombo(m.m_loadCaseList, "loadCase", analysis);
     m_comboLoadCase->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_comboLoadCase->setMinimumContentsLength(18);
     m_filterLoads = CasingOptionBox("Filter loads based on case", "filterLoads", analysis);
@@ -315,6 +316,10 @@ void CCasingProgram::WriteControls() {
     m_press->setChecked(m_model.m_nPressureAxis == 1);
     m_emw->setChecked(m_model.m_nPressureAxis != 1);
     m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+    const QSignalBlocker blockType(m_comboLoadType), blockOperation(m_comboOperation), blockCase(m_comboLoadCase);
+    m_comboLoadType->setCurrentIndex(m_model.m_nLoadTypeIndex);
+    m_comboOperation->setCurrentIndex(m_model.m_nOperationIndex);
+    m_comboLoadCase->setCurrentIndex(m_model.m_nLoadCaseIndex);
 }
 
 void CCasingProgram::DrawPressureGradientChart() {

@@ -252,18 +252,111 @@ TEST_F(SelectorTest, SpecialClearanceChangesTheCouplingBurstAndTheOdHandedBack) 
     EXPECT_EQ(selector->m_strTensileRating, "579");
 }
 
-TEST_F(SelectorTest, AGradeOutsideTheTableLeavesOnlyTheCoupling) {
+TEST_F(SelectorTest, AGradeOutsideTheTableRatesNothingUntilAGradeIsChosen) {
     WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
     WriteTable(couplings, "API STC",
                {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI STC", kHeading,
                 "9.625\t40\t8.835\t10.625\t-\t2.671\t-\t-\t9.414"});
+    // No grade of the table: no body and no coupling strength.
     auto selector = Open("9.625", 99);
-    selector->OnMaterialGradeChanged(kN80); // the coupling's grade, chosen in the window
-    // 0.95 x pi/4 x (10.625^2 - 9.5^2) x 100000 = 1,689,280 lbf
-    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "1689");
+    EXPECT_EQ(selector->m_nMaterialGrade, -1);
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "0");
     selector->OnConnectionChanged(1);
     EXPECT_EQ(selector->m_strName, "API STC");
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "0");
+    // N-80 chosen in the window rates the joint of N-80: 9 5/8 in 40 lb/ft
+    // N-80 BTC is API's 979 klbs.
+    selector->OnMaterialGradeChanged(kN80);
+    selector->OnConnectionChanged(0);
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "979");
+}
+
+int SelectorGrade(const std::string& name) {
+    const std::vector<std::vector<std::string>> grades = BuiltInMaterialGrades();
+    for (size_t i = 0; i < grades.size(); ++i)
+        if (grades[i][0] == name)
+            return static_cast<int>(i);
+    ADD_FAILURE() << name;
+    return 0;
+}
+
+// 9 5/8 in 47 lb/ft buttress (API Spec 5CT: ID 8.681 in, coupling 10.625 in;
+// root diameter 9.375 in as the shipped table gives it).
+std::vector<std::string> Buttress47() {
+    return {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC", kHeading,
+            "9.625\t47.0\t8.681\t10.625\t10.125\t-\t-\t-\t9.375"};
+}
+
+TEST_F(SelectorTest, TheJointIsRatedForTheGradeShownAndFollowsEveryGradeChange) {
+    // API buttress joint strength, the smaller of pipe thread and coupling
+    // thread (API Bull 5C3):
+    //  pipe thread  0.95 Ap Up [1.008 - 0.0396 (1.083 - Yp/Up) D],
+    //               Ap = pi/4 (9.625^2 - 8.681^2) = 13.5724 sq in
+    //  coupling     0.95 Ac Uc, Ac = pi/4 (10.625^2 - 9.375^2) = 19.6350 sq in
+    //  L-80 (80,000 / 95,000 psi): 0.95 x 13.5724 x 95000 x 0.916183
+    //               = 1,122,240 lbf against 1,772,057: 1,122 klbf (API: 1,122)
+    //               = 1,122,240 / 2,204 = 509 t
+    //  H-40 (40,000 / 60,000 psi): 0.95 x 13.5724 x 60000 x 0.849313
+    //               = 657,048 lbf: 657 klbf
+    WriteTable(couplings, "API BTC", Buttress47());
+    const int l80 = SelectorGrade("L-80");
+    const int h40 = SelectorGrade("H-40");
+    struct Case {
+        const char* name;
+        int weightUnit, pressureUnit, diameterUnit;
+        const char* l80Tensile;
+        const char* h40Tensile;
+        const char* yield;
+    };
+    const Case cases[] = {{"klbs, psi, in", 1, 1, 1, "1122", "657", "80000"},
+                          {"tons, bar, mm", 2, 2, 2, "509", "298", "5515.8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->m_nWeightUnit = c.weightUnit;
+        doc->m_nPressureUnit = c.pressureUnit;
+        doc->m_nDiameterUnit = c.diameterUnit;
+        auto selector = Open(c.diameterUnit == 1 ? "9.625" : "244.5", l80);
+        EXPECT_EQ(selector->m_nMaterialGrade, l80) << "opens on the pipe's grade";
+        EXPECT_EQ(selector->m_strYieldStrength, c.yield);
+        const GridModel& grid = selector->m_couplingGrid;
+        EXPECT_EQ(grid.TextMatrix(1, 9), c.l80Tensile);
+        const std::vector<std::string> l80Row = RowTexts(grid, 1);
+        selector->OnMaterialGradeChanged(h40);
+        EXPECT_EQ(grid.TextMatrix(1, 9), c.h40Tensile);
+        EXPECT_NE(grid.TextMatrix(1, 10), l80Row[10]) << "the burst follows the grade too";
+        selector->OnMaterialGradeChanged(l80);
+        EXPECT_EQ(RowTexts(grid, 1), l80Row);
+    }
+}
+
+TEST_F(SelectorTest, TheSizeCheckComparesInInchesToTheDigitsTypedAndTheWeightIsShown) {
+    WriteTable(couplings, "API BTC", Buttress47());
+    doc->m_nDiameterUnit = 2;
+    struct Case {
+        const char* od;
+        const char* id;
+        bool warned;
+        const char* weight;
+    };
+    // 9 5/8 in is 244.475 mm, 8.681 in 220.4974 mm: typed to a tenth of a
+    // millimetre they are 244.5 and 220.5.
+    const Case cases[] = {{"244.5", "220.5", false, "47.00"},
+                          {"244.475", "220.497", false, "47.00"},
+                          {"244.6", "220.5", true, "-"},
+                          {"240", "220.5", true, "-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.od);
+        auto selector = std::make_unique<CasingConnectionSelectorModel>(*doc);
+        selector->m_strPipeOD = c.od;
+        selector->m_strPipeID = c.id;
+        selector->m_nPipeGradeIndex = kN80;
+        selector->OnInitDialog();
+        EXPECT_EQ(selector->m_strPipeWeight, c.weight);
+        selector->OnGridClick(1);
+        if (c.warned)
+            ui.ExpectMessage("Warning: Selected connection size does not match pipe size", IDOK);
+        EXPECT_TRUE(selector->OnSelect());
+    }
 }
 
 TEST_F(SelectorTest, AMissingFileSaysSoAndAnEmptyFileShowsNothing) {

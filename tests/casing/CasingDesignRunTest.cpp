@@ -10,6 +10,7 @@
 #include "base/Units.h"
 #include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
+#include "tests/casing/CasingResultRows.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -32,22 +33,6 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-// The rows of the results file, split at the TABs (the trailing one leaves
-// no field of its own).
-std::vector<std::vector<std::string>> ResultRows(const std::string& path) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream text(FileText(path));
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> fields;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, '\t');)
-            fields.push_back(cell);
-        rows.push_back(fields);
-    }
-    return rows;
-}
 
 // The API ratings of 9 5/8 in 47 lb/ft N-80 from the reference table.
 struct ApiRatings {
@@ -132,7 +117,7 @@ struct CasingDesignRun : ::testing::Test {
     std::vector<std::vector<std::string>> Calculate(const std::string& loadCase) {
         ui.ExpectMessage(kVerticalMessage);
         EXPECT_TRUE(model->OnCalculate(loadCase));
-        return ResultRows(doc->m_strCasingLoads);
+        return CasingResultRows(doc->m_strCasingLoads);
     }
 };
 
@@ -251,7 +236,7 @@ TEST_F(CasingDesignRun, TheResultsFile) {
         const std::string text = FileText(doc->m_strCasingLoads);
         EXPECT_EQ(text.find("nan"), std::string::npos) << loadCase;
         EXPECT_EQ(text.find("inf"), std::string::npos) << loadCase;
-        const auto rows = ResultRows(doc->m_strCasingLoads);
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
         ASSERT_FALSE(rows.empty());
         ASSERT_EQ(rows[0].size(), 27u);
         EXPECT_EQ(rows[0][0], "MD (ft)");
@@ -278,7 +263,7 @@ TEST_F(CasingDesignRun, TheResultsFile) {
         EXPECT_EQ(text.substr(at - 2, 3), "\t\r\n");
         ++lines;
     }
-    EXPECT_EQ(lines, ResultRows(doc->m_strCasingLoads).size());
+    EXPECT_EQ(lines, CasingResultRows(doc->m_strCasingLoads).size());
 }
 
 TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFiles) {

@@ -193,7 +193,8 @@ TEST_F(CasingProperties, FactorsAndLoadDataKeepOnlyNumbers) {
 }
 
 // Moving between strings keeps each string's sections, load data and
-// factors to itself; a string without data starts empty but for the factors.
+// factors to itself; a string without data starts empty, with the window's
+// default factors.
 TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     PressureGradientData& g = doc->m_pressureGradients;
     g.m_strCasingProgram = "17.5|13.375|12.25|4000|4000|0|||9.6||||0|100|$12.25|9.625|8.5|10000|10000|0|||11.5||||0|90|#";
@@ -209,7 +210,11 @@ TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     EXPECT_EQ(Grid().Rows(), 2);
     EXPECT_TRUE(Grid().TextMatrix(1, Model::m_nColPropOD).empty());
     EXPECT_TRUE(model->m_gridLoadData.TextMatrix(Model::m_nRowTocLead, 1).empty());
-    EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(2, 1), "1.3") << "string 1's factors stay on screen";
+    for (int row = 1; row < Model::m_nDesignFactorRows; ++row)
+        for (int col = 1; col <= 2; ++col)
+            EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(row, col),
+                      std::vector<std::string>({"1.0", "1.25", "1.6", "1.2", "1.25"})[static_cast<size_t>(row - 1)])
+                << "the new string's factors are the defaults, every one";
     Pipe(1, "9.625", "8.835", "4");
     model->m_gridDesignFactors.SetTextMatrix(2, 1, "1.1");
 
@@ -232,6 +237,24 @@ TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     EXPECT_NE(g.m_casingProperties.at(1).find("13.375"), std::string::npos);
     EXPECT_NE(g.m_casingProperties.at(2).find("9.625"), std::string::npos);
     EXPECT_EQ(g.m_casingProperties.at(2).find("13.375"), std::string::npos);
+}
+
+// A string added to the program stores "#" as its factors: it shows the
+// window's defaults in every cell, the collapse factor of the pipe body too.
+TEST_F(CasingProperties, ANewStringShowsEveryDefaultDesignFactor) {
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_strCasingProgram = "17.5|13.375|12.25|4000|4000|0|||9.6||||0|100|$12.25|9.625|8.5|10000|10000|0|||11.5||||0|90|#";
+    g.m_casingProperties = {"", "", "|||||||||||#"};
+    g.m_casingLoadData = {"", "", "#"};
+    g.m_casingDesignFactors = {"", "1.1|1.2$1.3|1.4$1.5|1.6$1.7|1.8$1.9|2.0#", "#"};
+    Open();
+    EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(1, 1), "1.1");
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(1, 2);
+    const char* const defaults[] = {"1.0", "1.25", "1.6", "1.2", "1.25"};
+    for (int row = 1; row < Model::m_nDesignFactorRows; ++row)
+        for (int col = 1; col <= 2; ++col)
+            EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(row, col), defaults[row - 1]) << row << ", " << col;
 }
 
 // Insert from library: the catalogue (its window scripted here as the

@@ -341,3 +341,56 @@ TEST_F(CalculatorTest, TakesTheConnectionOnlyWhenTheSelectorAccepted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CalculatorTest, OpenedInMillimetresTheDefaultTubeAndItsResultsAreTheInchOnesConverted) {
+    // The same casing, L-80, in field units and in SI with millimetres.
+    doc.m_materialGrades = BuiltInMaterialGrades();
+    auto inch = Open();
+    inch->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    inch->OnMaterialGradeChanged(3); // L-80
+    ASSERT_EQ(TextRowsCell(inch->GradeList(), 3, 0), "L-80");
+
+    doc.m_nDiameterUnit = 2;
+    doc.m_nPressureUnit = 2;
+    doc.m_nWeightUnit = 2;
+    doc.m_nTorqueUnit = 2;
+    auto mm = Open();
+    // 5 1/2 in x 4.876 in: 139.70 x 123.85 mm.
+    EXPECT_EQ(mm->m_strOD, "139.70");
+    EXPECT_EQ(mm->m_strID, "123.85");
+    EXPECT_EQ(mm->m_strOdCaption, "OD (mm)");
+    mm->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    mm->OnMaterialGradeChanged(3);
+    // 80,000 psi / 14.5037738 = 5,515.8 bar; the wall (139.70 - 123.85) / 2.
+    EXPECT_EQ(mm->m_strYieldCaption, "Yield Strength (bar)");
+    EXPECT_EQ(mm->m_strYieldStrength, "5515.8");
+    EXPECT_EQ(mm->m_strWallThickness, "7.92500");
+    EXPECT_EQ(inch->m_strWallThickness, "0.31200");
+
+    // Each result of the millimetre tube is the inch tube's in its unit
+    // (within the shown digits and the 0.0003 % the rounded ID differs by).
+    const double psiPerBar = 14.5037738, lbfPerTonne = 2204.0, nmPerFtLbf = 1.3558179483314004;
+    struct Result {
+        const char* name;
+        std::string TubularCalculatorModel::*text;
+        double inchPerMm; // inch-case value per mm-case value
+    };
+    const Result results[] = {
+        {"tensile", &TubularCalculatorModel::m_strTensileStrength, lbfPerTonne},
+        {"torsion", &TubularCalculatorModel::m_strTorsionalStrength, 1.0 / nmPerFtLbf},
+        {"burst", &TubularCalculatorModel::m_strBurstPressure, psiPerBar},
+        {"collapse", &TubularCalculatorModel::m_strCollapsePressure, psiPerBar},
+        {"D/t", &TubularCalculatorModel::m_strDOverT, 1.0},
+        {"A", &TubularCalculatorModel::m_strCoeffA, 1.0},
+    };
+    for (const Result& r : results) {
+        const double inchValue = CAtof((*inch).*r.text);
+        const double mmValue = CAtof((*mm).*r.text);
+        EXPECT_NEAR(mmValue * r.inchPerMm, inchValue, 0.001 * inchValue + 0.5 * r.inchPerMm) << r.name;
+    }
+    EXPECT_EQ(mm->m_strCollapseMode, inch->m_strCollapseMode);
+}
+
+} // namespace

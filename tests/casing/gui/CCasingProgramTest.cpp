@@ -159,9 +159,12 @@ TEST_F(CCasingProgramTest, OpensMaximisedOnTheProgramWithItsChart) {
     EXPECT_TRUE(window.InterpTvdCheck()->isChecked());
     EXPECT_TRUE(window.CasingsCheck()->isChecked());
     EXPECT_FALSE(window.ViewReportButton()->isEnabled());
-    EXPECT_EQ(window.LoadCaseCombo()->count(), 35);
     EXPECT_EQ(window.LoadTypeCombo()->currentText(), "BURST");
     EXPECT_EQ(window.OperationCombo()->currentText(), "DRILLING");
+    // The load cases of the type and operation shown, the ten drilling burst
+    // cases, so that the case shown is the case Calculate computes.
+    EXPECT_EQ(window.LoadCaseCombo()->count(), 10);
+    EXPECT_EQ(window.LoadCaseCombo()->currentText(), "Displacement to Gas - Burst");
     // 300 x 850 + 1500 x 420 + 4000 x 310 + 10000 x 260 + the liner's
     // 2500 x 180 below the shoe above.
     EXPECT_EQ(window.TotalCostEdit()->text(), "5175000.00");

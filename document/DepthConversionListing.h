@@ -1,0 +1,11 @@
+#pragma once
+// The survey listing that converts depths (MD to TVD and back) for the
+// pressure gradients and the casing design.
+
+#include "document/SurveysPageData.h"
+
+// The listing `listing` names (1 well plan, 2 raw surveys, any other the
+// actual surveys); when that one holds no station but the actual surveys do,
+// the actual surveys, so that a well surveyed but never planned still has
+// its true vertical depths.
+const SurveyTable& DepthConversionListing(const SurveysPageData& page, int listing);

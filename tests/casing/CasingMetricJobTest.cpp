@@ -1,0 +1,267 @@
+// A real job through the casing design window: 9 5/8 in 47 lb/ft L-80
+// casing to 2,900 m in a well surveyed to 4,150 m (vertical to 500 m, built
+// to 45 deg at 1,040 m, held to the end), once in SI units with diameters in
+// mm and once in field units, every number typed in the project's units.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/MaterialGrades.h"
+#include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
+#include "tests/casing/CasingResultRows.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Row = CasingProgramModel;
+
+// Unit conversions of the test itself (textbook values).
+constexpr double kFeetPerMetreExact = 1.0 / 0.3048;
+constexpr double kPpgPerSgTextbook = 8.3454;
+constexpr double kPsiPerBarTextbook = 14.5037738;
+constexpr double kLbfPerTonneForce = 2204.62;
+constexpr double kBarPerMetrePerSg = 0.0980665; // 9.80665 kPa/m for fresh water
+
+// The survey in metres: MD, inclination, azimuth, TVD, north, east. From
+// 500 m the hole builds 45 deg over 540 m on an arc of radius
+// 540 / (pi/4) = 687.549 m: TVD 500 + 687.549 sin 45 = 986.17 m, north
+// 687.549 (1 - cos 45) = 201.38 m; then 3,110 m straight at 45 deg:
+// TVD 986.17 + 3110 cos 45 = 3,185.27 m, north 201.38 + 2,199.10 = 2,400.48 m.
+struct JobStation {
+    double md, inc, azi, tvd, north, east;
+};
+constexpr JobStation kJobSurvey[] = {
+    {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    {500.0, 0.0, 0.0, 500.0, 0.0, 0.0},
+    {1040.0, 45.0, 0.0, 986.17, 201.38, 0.0},
+    {4150.0, 45.0, 0.0, 3185.27, 2400.48, 0.0},
+};
+// TVD at the 2,900 m shoe: 986.17 + (2900 - 1040) cos 45 = 986.17 + 1315.22.
+constexpr double kShoeTvdMetres = 2301.39;
+
+struct JobUnits {
+    const char* name;
+    bool metric;
+};
+
+int JobGradeIndex(const std::vector<std::vector<std::string>>& grades, const std::string& name) {
+    for (size_t i = 0; i < grades.size(); ++i)
+        if (!grades[i].empty() && grades[i][0] == name)
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no grade " << name;
+    return 0;
+}
+
+struct CasingRealJob : ::testing::Test {
+    TestUserInterface ui;
+    ScratchFolder scratch;
+    std::unique_ptr<ProjectDocument> doc;
+    std::unique_ptr<CasingProgramModel> model;
+    bool metric = true;
+
+    // The project's display value of a length in m, a density in sg, a
+    // pressure in bar and a force in tonnes.
+    double L(double m) const { return metric ? m : m * kFeetPerMetreExact; }
+    double Mw(double sg) const { return metric ? sg : sg * kPpgPerSgTextbook; }
+    double P(double bar) const { return metric ? bar : bar * kPsiPerBarTextbook; }
+    double F(double t) const { return metric ? t : t * kLbfPerTonneForce; }
+    static std::string Text(double v) { return FormatFixed(v, 6); }
+
+    // The project as a new user sets it up: the units preset, the survey in
+    // the actual surveys (the pressure-gradient record still names the well
+    // plan, which is empty), the pore and fracture tables, the casing
+    // program and one L-80 section to the shoe.
+    void Open(bool inMetric, bool withPoreTable = true) {
+        metric = inMetric;
+        doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        if (metric) {
+            OnUnitsSetSi(*doc);
+            OnUnitsDiameterMm(*doc);
+        } else {
+            OnUnitsSetApi(*doc);
+        }
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        SurveyTable listing(1);
+        for (const JobStation& s : kJobSurvey)
+            listing.push_back({"", Text(L(s.md)), Text(s.inc), Text(s.azi), Text(L(s.tvd)), Text(L(s.north)),
+                               Text(L(s.east))});
+        listing.push_back(SurveyTableRow(7));
+        doc->m_surveysPage.m_actualSurveys = listing;
+        ASSERT_EQ(doc->m_pressureGradients.m_nSurveyListing, 1);
+        // Pore 1.10 sg and fracture 1.60 sg from 1,000 m to 4,200 m.
+        auto table = [&](double sg) {
+            return Text(L(1000)) + "||" + "|" + Text(Mw(sg)) + "|$" + Text(L(4200)) + "||" + "|" + Text(Mw(sg)) +
+                   "|$||||#";
+        };
+        doc->m_pressureGradients.m_strPoreTable = withPoreTable ? table(1.10) : std::string();
+        doc->m_pressureGradients.m_strFracTable = table(1.60);
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+
+        GridModel& program = model->m_gridCasingProgram;
+        program.SetRows(3);
+        TypeProgram(1, Row::m_nColHoleID, metric ? "311.15" : "12.25");
+        TypeProgram(1, Row::m_nColCsgOD, metric ? "244.5" : "9.625");
+        TypeProgram(1, Row::m_nColMD, Text(L(2900)));
+        TypeProgram(1, Row::m_nColMW, Text(Mw(1.30)));
+        TypeProgram(2, Row::m_nColMD, Text(L(4150)));
+        TypeProgram(2, Row::m_nColMW, Text(Mw(1.40)));
+        program.Select(1, 1);
+
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
+        props.SetTextMatrix(1, Row::m_nColPropOD, metric ? "244.5" : "9.625");
+        props.SetTextMatrix(1, Row::m_nColPropID, metric ? "220.5" : "8.681");
+        // 47 lb/ft is 69.96 kg/m (1 lb/ft = 1.48816 kg/m).
+        props.SetTextMatrix(1, Row::m_nColWeight, metric ? "69.94" : "47");
+        props.SetTextMatrix(1, Row::m_nColPipeGrade, std::to_string(JobGradeIndex(model->m_grades, "L-80")));
+        props.SetTextMatrix(1, Row::m_nColConnGrade, std::to_string(JobGradeIndex(model->m_grades, "L-80")));
+        props.SetTextMatrix(1, Row::m_nColPropMD, Text(L(2900)));
+        model->OnValidateEditCasingProperties(1, Row::m_nColPipeGrade);
+        model->OnAfterEditCasingProperties(1, Row::m_nColPipeGrade);
+        props.Select(1, 1);
+    }
+
+    void TypeProgram(int row, int col, const std::string& text) {
+        model->m_gridCasingProgram.SetTextMatrix(row, col, text);
+        model->OnAfterEditCasingProgram(row, col);
+    }
+
+    void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
+
+    // The results row at an MD in m (the file is in ft).
+    std::vector<std::string> ResultAt(const std::vector<std::vector<std::string>>& rows, double md) const {
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (std::fabs(CAtof(rows[i][0]) - md * kFeetPerMetreExact) < 0.05 * kFeetPerMetreExact)
+                return rows[i];
+        ADD_FAILURE() << "no results row at " << md << " m";
+        return std::vector<std::string>(27);
+    }
+};
+
+constexpr JobUnits kJobUnits[] = {{"SI, mm", true}, {"field", false}};
+
+TEST_F(CasingRealJob, TheCasingProgramTakesTheShoeTvdFromTheSurveyInTheProjectLengthUnit) {
+    for (const JobUnits& u : kJobUnits) {
+        SCOPED_TRACE(u.name);
+        Open(u.metric);
+        const GridModel& program = model->m_gridCasingProgram;
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColTVD)), L(kShoeTvdMetres), L(0.5));
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColInc)), 45.0, 0.01);
+        // 4,150 m is the last station: TVD 3,185.27 m.
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColTVD)), L(3185.27), L(0.5));
+    }
+}
+
+TEST_F(CasingRealJob, EachLoadCaseGivesItsHandCalculatedLoadWithoutTheVerticalWellMessage) {
+    // Loads in bar and tonnes, worked by hand with 0.0981 bar/m per sg and
+    // steel of 7.85 sg; the file holds psi and lbf.
+    //  - Overpull force - Axial, 50 t overpull, mud 1.30 sg inside and out:
+    //    buoyancy factor 1 - 1.30 / 7.85 = 0.83439; hanging weight
+    //    69.94 kg/m x 2,301.39 m x 0.83439 = 134.30 t; at the surface
+    //    50 + 134.30 = 184.30 t.
+    //  - Pressure Test (Drilling) - Burst, 200 bar at surface, outside the
+    //    prior mud (1.30 sg) above the shoe and the pore pressure (1.10 sg)
+    //    at it: at the surface 200 bar; at the shoe
+    //    200 + 0.0981 x (1.30 - 1.10) x 2,301.39 = 245.14 bar.
+    //  - Cementing - Collapse, displaced with 1.03 sg, mud 1.30 sg outside:
+    //    at the shoe 0.0981 x (1.30 - 1.03) x 2,301.39 = 60.93 bar.
+    struct Case {
+        const char* loadCase;
+        double md;      // m
+        double load;    // bar, or t for the axial case
+        bool force;
+    };
+    const double g = kBarPerMetrePerSg;
+    const double hanging = 69.94 * kShoeTvdMetres * (1.0 - 1.30 / 7.85) / 1000.0;
+    const Case cases[] = {
+        {"Overpull force - Axial", 0.0, 50.0 + hanging, true},
+        {"Pressure Test (Drilling) - Burst", 0.0, 200.0, false},
+        {"Pressure Test (Drilling) - Burst", 2900.0, 200.0 + g * 0.20 * kShoeTvdMetres, false},
+        {"Cementing - Collapse", 2900.0, g * 0.27 * kShoeTvdMetres, false},
+    };
+    for (const JobUnits& u : kJobUnits) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(u.name) + ", " + c.loadCase + " at " + std::to_string(c.md));
+            Open(u.metric);
+            SetLoad(Row::m_nRowOverpull, Text(F(50.0)));
+            SetLoad(Row::m_nRowSurfacePressure, Text(P(200.0)));
+            SetLoad(Row::m_nRowDisplacementFluid, Text(Mw(1.03)));
+            SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
+            ASSERT_TRUE(model->OnCalculate(c.loadCase)); // no vertical-well message
+            EXPECT_EQ(model->m_bVerticalWell, 0);
+            const std::vector<std::string> row = ResultAt(CasingResultRows(doc->m_strCasingLoads), c.md);
+            const double expected = c.force ? c.load * kLbfPerTonneForce : c.load * kPsiPerBarTextbook;
+            EXPECT_NEAR(CAtof(row[20]), expected, 0.01 * expected);
+        }
+    }
+}
+
+TEST_F(CasingRealJob, WithoutAPoreTableCalculateNamesTheMissingPressureAndWritesNothing) {
+    for (const JobUnits& u : kJobUnits) {
+        SCOPED_TRACE(u.name);
+        Open(u.metric, false);
+        std::string before, programBefore;
+        GridToCellText(before, model->m_gridCasingProperties, 1, 1);
+        GridToCellText(programBefore, model->m_gridCasingProgram, 1, 1);
+        const std::string where = u.metric ? "2,900 m" : "9,514 ft";
+        ui.ExpectMessage("Pore pressure missing at " + where +
+                         ": enter the pore pressure table or the load data");
+        EXPECT_FALSE(model->OnCalculate("Displacement to Gas - Burst"));
+        EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
+        std::string after, programAfter;
+        GridToCellText(after, model->m_gridCasingProperties, 1, 1);
+        GridToCellText(programAfter, model->m_gridCasingProgram, 1, 1);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(programAfter, programBefore);
+        // A load case that needs no pore pressure still runs.
+        EXPECT_TRUE(model->OnCalculate("Overpull force - Axial"));
+    }
+}
+
+TEST_F(CasingRealJob, TheYieldIsShownInThePressureUnitAndTheRatingsFollowFromIt) {
+    // L-80: 80,000 psi = 80000 / 14.5037738 = 5,515.8 bar. For 244.5 x
+    // 220.5 mm (wall 12 mm): burst 0.875 x 2 x 80000 x 12 / 244.5 =
+    // 6,871.2 psi = 473.7 bar; body yield pi/4 (244.5^2 - 220.5^2) mm^2 =
+    // 8,765.0 mm^2 = 13.586 sq in x 80000 = 1,086,880 lbf = 493.1 t.
+    struct Case {
+        const char* name;
+        bool metric;
+        const char* yield;
+        double burst, tension;
+    };
+    const Case cases[] = {{"SI, mm", true, "5515.8", 473.7, 493.1},
+                          {"field", false, "80000", 6870.0, 1086000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.metric);
+        const GridModel& props = model->m_gridCasingProperties;
+        EXPECT_EQ(props.TextMatrix(0, Row::m_nColYield), c.metric ? "Yield (bar)" : "Yield (psi)");
+        EXPECT_EQ(props.TextMatrix(1, Row::m_nColYield), c.yield);
+        EXPECT_NEAR(CAtof(props.TextMatrix(1, Row::m_nColPipeBurst)), c.burst, 0.002 * c.burst);
+        EXPECT_NEAR(CAtof(props.TextMatrix(1, Row::m_nColPipeTension)), c.tension, 0.002 * c.tension);
+    }
+}
+
+TEST_F(CasingRealJob, TheLoadCaseShownOnOpeningIsOfTheTypeShown) {
+    Open(true);
+    // Type "BURST", operation "DRILLING": the list holds the drilling burst
+    // cases only, the first of them chosen.
+    ASSERT_EQ(model->m_nLoadTypeIndex, 0);
+    ASSERT_FALSE(model->m_loadCaseList.empty());
+    EXPECT_EQ(model->m_loadCaseList[static_cast<size_t>(model->m_nLoadCaseIndex)], "Displacement to Gas - Burst");
+    for (const std::string& name : model->m_loadCaseList)
+        EXPECT_NE(name.find("- Burst"), std::string::npos) << name;
+}
+
+} // namespace
