@@ -163,8 +163,10 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     const std::vector<CasingDepthRecord> filled = m_depthRecords;
     m_dMissingPoreEmw = m_dMissingFracEmw = std::numeric_limits<double>::quiet_NaN();
     ComputeLoads(loadCase, profiles, temperature);
-    if (LoadsAreNumbers())
+    if (LoadsAreNumbers()) {
+        m_strResultsLoadType = m_loadCases[static_cast<size_t>(loadCase)].type;
         return WriteResultsFile();
+    }
 
     // Which table lacks what the load case needs: the same loads again with
     // the missing fracture pressures as 0 tell the pore table from it.

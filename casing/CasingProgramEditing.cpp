@@ -130,8 +130,16 @@ void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
         double depth = 0.0, inc = 0.0;
         const bool found = fromMd ? CasingLookUpMd(SurveyListing(), CellNumber(grid, r, c), depth, inc)
                                   : CasingLookUpTvd(SurveyListing(), CellNumber(grid, r, c), depth, inc);
-        grid.SetTextMatrix(r, other, found ? FormatFixed(depth, 2) : std::string());
-        grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
+        // A TVD that the MD just gave, rounded to two decimals, can lie a
+        // hair below the listing's last station: the MD it came from stays.
+        double tvdOfMd = 0.0, incOfMd = 0.0;
+        const bool fromThisMd = !fromMd && !found && CellFilled(grid, r, m_nColMD) &&
+                                CasingLookUpMd(SurveyListing(), CellNumber(grid, r, m_nColMD), tvdOfMd, incOfMd) &&
+                                FormatFixed(tvdOfMd, 2) == grid.TextMatrix(r, m_nColTVD);
+        if (!fromThisMd) {
+            grid.SetTextMatrix(r, other, found ? FormatFixed(depth, 2) : std::string());
+            grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
+        }
     }
 
     // The casing passes through the hole and the BHA drills it: each stays

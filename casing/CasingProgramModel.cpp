@@ -4,10 +4,10 @@
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
+#include "base/TextFiles.h"
 #include "base/Units.h"
 #include "charts/FixedLookChart.h"
 #include "charts/PressureChartTitles.h"
-#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
@@ -23,7 +23,6 @@ namespace {
 // Kick-tolerance defaults in oilfield units.
 constexpr double kCasingKickIntensityPpg = 0.5;
 // The chart slot that results charts without a stored look of their own share.
-constexpr int kCasingChartSlot = 29;
 constexpr double kCasingKickVolumeBbl = 50.0;
 constexpr double kCasingGasGradientPsiFt = 0.11;
 constexpr double kCasingSeawaterPpg = 8.55;
@@ -652,17 +651,17 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     return chart;
 }
 
-void CasingProgramModel::OnViewChart() {
-    const std::string image = m_doc.m_strTempFolder + "CD.bmp";
-    ChartFormat& record = m_doc.m_chartFormats[kCasingChartSlot];
-    record.m_bAutoScale = 1;
-    record.m_strYAxisTitle = "MD";
-    record.m_strXAxisTitle.clear();
-    record.m_strTitle = "Casing Deign Results";
-    BuildResultsChart(m_doc, m_doc.m_strCasingLoads, &record, image);
+void CasingProgramModel::OnViewChart(const std::function<void(const CasingResultsCharts&)>& show) {
+    const TextRows rows = ReadTabbedTextFile(m_doc.m_strCasingLoads);
+    if (rows.size() < 2) {
+        ShowMessage("Error: No data generated or results file open in another program");
+        return;
+    }
+    const CasingResultsChartUnits units{m_doc.m_nLengthUnit, m_doc.m_nPressureUnit, m_doc.m_nWeightUnit};
+    if (show)
+        show(CasingResultsChartsOf(rows, m_strResultsLoadType, units));
     std::error_code error;
     std::filesystem::remove(m_doc.m_strCasingLoads, error);
-    std::filesystem::remove(image, error);
 }
 
 void CasingProgramModel::SaveToMainWindow() {

@@ -24,6 +24,7 @@
 //   ChartSettings chart = model.DrawPressureGradientChart();
 //   if (model.OnClose()) ...                    // asks "Do you wish to save changes?"
 
+#include "casing/CasingResultsChart.h"
 #include "engines/casing/CasingDepthRecord.h"
 #include "engines/casing/CasingDesignCalculation.h"
 #include "engines/casing/CasingLoadCases.h"
@@ -367,10 +368,13 @@ public:
     // The 27 columns of the depth records (and a Note of the buckled depths
     // when buckling is included): TAB after every field, CRLF.
     bool WriteResultsFile() const;
-    // Charts the results file of the last Calculate in the shared chart
-    // slot, then deletes the file and the chart's picture: a second View
-    // Chart finds no data until the next Calculate.
-    void OnViewChart();
+    // The results file of the last Calculate as three charts (pressures,
+    // forces, design factors, each on its own axis in the project's units),
+    // handed to `show` (the results window); then the file is deleted: a
+    // second View Chart finds no data until the next Calculate. Without a
+    // file: "Error: No data generated or results file open in another
+    // program".
+    void OnViewChart(const std::function<void(const CasingResultsCharts&)>& show);
 
     // ---- saving and closing ----
     // Writes the option flags, the axes, the four grid texts and the three
@@ -453,6 +457,7 @@ public:
     double m_dEndForce = 0.0;     // lbf at the bottom of the string
     double m_dTestPressure = 0.0; // psi at surface, green-cement test
     int m_bVerticalWell = 0;      // 1 when the shoe lies outside the survey listing
+    std::string m_strResultsLoadType; // the type of the load case of the results file
     // What a pore or fracture EMW the tables do not give stands as while the
     // loads are computed: no number, so that no load takes a placeholder.
     double m_dMissingPoreEmw = m_dNullValue;

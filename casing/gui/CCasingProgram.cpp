@@ -2,6 +2,7 @@
 
 #include "casing/CasingConnectionSelectorModel.h"
 #include "casing/gui/CCasingConnectionSelector.h"
+#include "casing/gui/CCasingResultsChart.h"
 #include "input/gui/CCatalog.h"
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridClipboard.h"
@@ -280,7 +281,12 @@ void CCasingProgram::ConnectControls() {
         ReadControls();
         m_model.OnCalculate(m_comboLoadCase->currentText().toStdString());
     });
-    connect(m_viewChart, &QPushButton::clicked, this, [this] { m_model.OnViewChart(); });
+    connect(m_viewChart, &QPushButton::clicked, this, [this] {
+        m_model.OnViewChart([this](const CasingResultsCharts& charts) {
+            CCasingResultsChart window(charts, this);
+            RunModal(window);
+        });
+    });
     connect(m_save, &QPushButton::clicked, this, [this] {
         ReadControls();
         m_model.OnSave();

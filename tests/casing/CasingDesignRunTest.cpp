@@ -8,7 +8,6 @@
 #include "base/MaterialGrades.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
-#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "tests/casing/CasingResultRows.h"
 #include "tests/support/Fixtures.h"
@@ -16,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -266,34 +266,30 @@ TEST_F(CasingDesignRun, TheResultsFile) {
     EXPECT_EQ(lines, CasingResultRows(doc->m_strCasingLoads).size());
 }
 
-TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFiles) {
+TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
     Open({"psi, lbs", 1, 1});
-    doc->m_strTempFolder = scratch.Path().string() + "/";
     Calculate("Pressure Test (Drilling) - Burst");
-    std::vector<ResultsChartWindowInputs> shown;
-    std::string firstLine;
-    const ResultsChartViewer previous = SetResultsChartViewer([&](ResultsChartWindowInputs& inputs) {
-        shown.push_back(inputs);
-        firstLine = ReadWholeFile(inputs.resultsFile).substr(0, 8);
-        WriteWholeFile(inputs.imageFile, "BM"); // as the chart window leaves its picture
-    });
-    model->OnViewChart();
+    std::vector<CasingResultsCharts> shown;
+    model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
     ASSERT_EQ(shown.size(), 1u);
-    const ChartFormat& slot = doc->m_chartFormats[29];
-    EXPECT_EQ(shown[0].format, &slot);
-    EXPECT_EQ(slot.m_strTitle, "Casing Deign Results");
-    EXPECT_EQ(slot.m_strYAxisTitle, "MD");
-    EXPECT_EQ(slot.m_strXAxisTitle, "");
-    EXPECT_EQ(slot.m_bAutoScale, 1);
-    EXPECT_EQ(shown[0].imageFile, doc->m_strTempFolder + "CD.bmp");
-    EXPECT_EQ(firstLine, "MD (ft)\t");
+    // The burst case's load and design lines are pressures: 3000 psi at the
+    // surface, the burst load line of the pressure test.
+    const ChartSettings& pressure = shown[0].pressure;
+    EXPECT_EQ(pressure.xAxis.title, "Pressure (psi)");
+    EXPECT_EQ(pressure.yAxis.title, "MD (ft)");
+    EXPECT_TRUE(pressure.yAxis.inverted);
+    const auto line = std::find_if(pressure.series.begin(), pressure.series.end(),
+                                   [](const ChartSeries& s) { return s.name == "Load Line (psi)"; });
+    ASSERT_NE(line, pressure.series.end());
+    EXPECT_EQ(line->y.front(), 0.0);
+    EXPECT_NEAR(line->x.front(), 3000.0, 0.01);
+    EXPECT_EQ(shown[0].force.xAxis.title, "Force (klbs)");
+    EXPECT_EQ(shown[0].designFactor.xAxis.title, "Design Factor");
     EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
-    EXPECT_FALSE(std::filesystem::exists(doc->m_strTempFolder + "CD.bmp"));
 
     ui.ExpectMessage("Error: No data generated or results file open in another program");
-    model->OnViewChart();
+    model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
     EXPECT_EQ(shown.size(), 1u) << "no second chart without a new Calculate";
-    SetResultsChartViewer(previous);
 }
 
 } // namespace

@@ -158,8 +158,12 @@ TEST_F(CasingRealJob, TheCasingProgramTakesTheShoeTvdFromTheSurveyInTheProjectLe
         const GridModel& program = model->m_gridCasingProgram;
         EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColTVD)), L(kShoeTvdMetres), L(0.5));
         EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColInc)), 45.0, 0.01);
-        // 4,150 m is the last station: TVD 3,185.27 m.
+        // 4,150 m is the last station: TVD 3,185.27 m. In feet its TVD
+        // rounds up past the station's (10,450.37 against 10,450.361 ft);
+        // the MD typed stays all the same.
         EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColTVD)), L(3185.27), L(0.5));
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColMD)), L(4150), L(0.01));
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColInc)), 45.0, 0.01);
     }
 }
 
@@ -226,6 +230,64 @@ TEST_F(CasingRealJob, WithoutAPoreTableCalculateNamesTheMissingPressureAndWrites
         EXPECT_EQ(programAfter, programBefore);
         // A load case that needs no pore pressure still runs.
         EXPECT_TRUE(model->OnCalculate("Overpull force - Axial"));
+    }
+}
+
+TEST_F(CasingRealJob, TheResultsChartShowsEachKindInTheProjectUnitsOnItsOwnAxis) {
+    // The hand values of the load cases above, read off the chart in bar or
+    // psi and tonnes or klbs.
+    struct Case {
+        const char* loadCase;
+        double md;   // m
+        double load; // bar, or t
+        bool force;
+    };
+    const double hanging = 69.94 * kShoeTvdMetres * (1.0 - 1.30 / 7.85) / 1000.0;
+    const Case cases[] = {
+        {"Overpull force - Axial", 0.0, 50.0 + hanging, true},
+        {"Pressure Test (Drilling) - Burst", 2900.0, 200.0 + kBarPerMetrePerSg * 0.20 * kShoeTvdMetres, false},
+    };
+    for (const JobUnits& u : kJobUnits) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(u.name) + ", " + c.loadCase);
+            Open(u.metric);
+            SetLoad(Row::m_nRowOverpull, Text(F(50.0)));
+            SetLoad(Row::m_nRowSurfacePressure, Text(P(200.0)));
+            SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
+            ASSERT_TRUE(model->OnCalculate(c.loadCase));
+            std::vector<CasingResultsCharts> shown;
+            model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
+            ASSERT_EQ(shown.size(), 1u);
+            const CasingResultsCharts& charts = shown[0];
+            const std::string p = u.metric ? "bar" : "psi";
+            const std::string f = u.metric ? "Tons" : "klbs";
+            EXPECT_EQ(charts.pressure.xAxis.title, "Pressure (" + p + ")");
+            EXPECT_EQ(charts.force.xAxis.title, "Force (" + f + ")");
+            EXPECT_EQ(charts.designFactor.xAxis.title, "Design Factor");
+            EXPECT_EQ(charts.pressure.yAxis.title, u.metric ? "MD (m)" : "MD (ft)");
+            const ChartSettings& loads = c.force ? charts.force : charts.pressure;
+            const ChartSeries* line = nullptr;
+            for (const ChartSeries& s : loads.series)
+                if (s.name == "Load Line (" + (c.force ? f : p) + ")")
+                    line = &s;
+            ASSERT_NE(line, nullptr);
+            // Depths negated down an inverted axis.
+            size_t at = line->y.size();
+            for (size_t i = 0; i < line->y.size(); ++i)
+                if (std::fabs(-line->y[i] - L(c.md)) < L(0.05))
+                    at = i;
+            ASSERT_LT(at, line->y.size());
+            const double expected = c.force ? (u.metric ? c.load : c.load * kLbfPerTonneForce / 1000.0)
+                                            : (u.metric ? c.load : c.load * kPsiPerBarTextbook);
+            EXPECT_NEAR(line->x[at], expected, 0.01 * expected);
+            // Nothing of another kind shares the axis: no pressure series on
+            // the force chart and the other way round.
+            for (const ChartSeries& s : charts.force.series)
+                EXPECT_NE(s.name.find("(" + f + ")"), std::string::npos) << s.name;
+            for (const ChartSeries& s : charts.pressure.series)
+                EXPECT_NE(s.name.find("(" + p + ")"), std::string::npos) << s.name;
+            EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads)) << "View Chart uses the file up";
+        }
     }
 }
 

@@ -6,13 +6,18 @@
 #include "casing/gui/CCasingProgram.h"
 
 #include "base/MaterialGrades.h"
+#include "casing/CasingConnectionSelectorModel.h"
 #include "casing/gui/CCasingConnectionSelector.h"
+#include "casing/gui/CCasingResultsChart.h"
+#include "casing/gui/CTubular_Calculator.h"
 #include "casing/gui/CasingWindows.h"
 #include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "tests/input/gui/PageTyping.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/ScriptedModals.h"
 
@@ -28,6 +33,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <map>
 #include <string>
@@ -528,6 +534,119 @@ TEST_F(CCasingProgramTest, GridKeysDeleteClearPasteAndLeaveTheFactorsAlone) {
     EXPECT_EQ(window.CasingPropertiesGrid()->Model()->TextMatrix(1, 1), "String 1");
     EXPECT_EQ(SectionOfString(window, 2), "Liner top");
     window.CancelButton()->click();
+}
+
+// The metric job and its field twin as the engineer runs them: the casing
+// program takes its TVD from the survey, Calculate runs the burst case shown,
+// View Chart shows pressures, forces and design factors each on an axis of
+// its own in the project's units. With ZZ_SCREENSHOT_DIR set, pictures of
+// the window, the results chart, the connection selector and the tubular
+// calculator at 1280 x 800 are written there.
+TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
+    struct Job {
+        const char* name;
+        bool metric;
+    };
+    for (const Job job : {Job{"metric", true}, Job{"field", false}}) {
+        SCOPED_TRACE(job.name);
+        ScratchFolder scratch;
+        ProjectDocument project;
+        project.ApplyInitialRecordValues();
+        project.m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        project.m_materialGrades = BuiltInMaterialGrades();
+        project.m_strProgramFolder = ZZ_DATA_DIR;
+        project.m_bProjectSaved = 1;
+        if (job.metric) {
+            OnUnitsSetSi(project);
+            OnUnitsDiameterMm(project);
+        } else {
+            OnUnitsSetApi(project);
+        }
+        const double l = job.metric ? 1.0 : 1.0 / 0.3048;
+        auto len = [&](double m) { return std::to_string(m * l); };
+        auto mw = [&](double sg) { return std::to_string(job.metric ? sg : sg * 8.3454); };
+        // Vertical to 500 m, 45 deg at 1,040 m, held to 4,150 m.
+        project.m_surveysPage.m_actualSurveys = {
+            {},
+            {"", "0", "0", "0", "0", "0", "0"},
+            {"", len(500), "0", "0", len(500), "0", "0"},
+            {"", len(1040), "45", "0", len(986.17), len(201.38), "0"},
+            {"", len(4150), "45", "0", len(3185.27), len(2400.48), "0"},
+            SurveyTableRow(7)};
+        PressureGradientData& g = project.m_pressureGradients;
+        g.m_strPoreTable = len(1000) + "|||" + mw(1.10) + "|$" + len(4200) + "|||" + mw(1.10) + "|$||||#";
+        g.m_strFracTable = len(1000) + "|||" + mw(1.60) + "|$" + len(4200) + "|||" + mw(1.60) + "|$||||#";
+        g.m_strCasingProgram =
+            ProgramRow(job.metric ? "311.15" : "12.25", job.metric ? "244.5" : "9.625", "", len(2900), mw(1.30), "0",
+                       "", false) +
+            ProgramRow(job.metric ? "215.9" : "8.5", job.metric ? "177.8" : "7", "", len(4150), mw(1.40), "0", "",
+                       true);
+        const std::string od = job.metric ? "244.5" : "9.625", id = job.metric ? "220.5" : "8.681";
+        g.m_casingProperties = {"", "9 5/8 47 ppf L-80|" + od + "|" + id + "||" + (job.metric ? "69.94" : "47") +
+                                        "|3||" + len(2900) + "|||||3|||#"};
+        std::string load;
+        for (int row = 1; row <= 45; ++row)
+            load += (row == CasingProgramModel::m_nRowSurfacePressure ? (job.metric ? "200" : "2900.75")
+                     : row == CasingProgramModel::m_nRowExternalProfile ? "Fluid Gradients w/Pore Pressure"
+                                                                        : "") +
+                    std::string(row < 45 ? "$" : "#");
+        g.m_casingLoadData = {"", load};
+        g.m_casingDesignFactors = {"", ""};
+
+        CCasingProgram window(project);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(0, 0, 1280, 800);
+        const GridModel& program = *window.CasingProgramGrid()->Model();
+        EXPECT_NEAR(std::stod(program.TextMatrix(1, CasingProgramModel::m_nColTVD)), 2301.39 * l, 0.5 * l);
+        const GridModel& props = *window.CasingPropertiesGrid()->Model();
+        EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColYield), job.metric ? "5515.8" : "80000");
+        CasingShot(window, job.metric ? "casing-job-metric.png" : "casing-job-field.png");
+
+        const int burst = window.LoadCaseCombo()->findText("Pressure Test (Drilling) - Burst");
+        ASSERT_GE(burst, 0);
+        window.LoadCaseCombo()->setCurrentIndex(burst);
+        QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
+        ASSERT_TRUE(std::filesystem::exists(project.m_strCasingLoads));
+        bool shown = false;
+        {
+            ScriptedModals script([&](QDialog& dialog) {
+                auto& chart = dynamic_cast<CCasingResultsChart&>(dialog);
+                chart.show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
+                chart.setGeometry(0, 0, 1280, 800);
+                const std::string p = job.metric ? "bar" : "psi";
+                EXPECT_EQ(chart.PressureChart()->Settings().xAxis.title, "Pressure (" + p + ")");
+                EXPECT_EQ(chart.ForceChart()->Settings().xAxis.title,
+                          std::string("Force (") + (job.metric ? "Tons" : "klbs") + ")");
+                EXPECT_EQ(chart.DesignFactorChart()->Settings().xAxis.title, "Design Factor");
+                CasingShot(chart, job.metric ? "casing-results-metric.png" : "casing-results-field.png");
+                shown = true;
+                return QDialog::Accepted;
+            });
+            QTest::mouseClick(window.ViewChartButton(), Qt::LeftButton);
+        }
+        EXPECT_TRUE(shown);
+
+        // The connection selector of the L-80 section opens on L-80 with the
+        // section's size matched and its weight found in the table.
+        CasingConnectionSelectorModel selectorModel(project);
+        window.Model().PrepareConnectionSelector(1, selectorModel);
+        CCasingConnectionSelector selector(selectorModel, &window);
+        selector.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        EXPECT_EQ(selector.MaterialGradeCombo()->currentText(), "L-80");
+        EXPECT_EQ(selectorModel.m_strPipeWeight, "47.00");
+        CasingShot(selector, job.metric ? "casing-selector-metric.png" : "casing-selector-field.png");
+        selector.reject();
+
+        CTubular_Calculator calculator(project, &window);
+        calculator.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
+        CasingShot(calculator, job.metric ? "tubular-calculator-metric.png" : "tubular-calculator-field.png");
+        calculator.close();
+        window.CancelButton()->click();
+    }
 }
 
 } // namespace
