@@ -85,7 +85,7 @@ bool CasingProgramModel::BuildStringRecords() {
         s.connectionTension = number(r, m_nColConnTension) * lbf;
         s.od = number(r, m_nColPropOD) * diameter;
         s.id = number(r, m_nColPropID) * diameter;
-        s.yieldStrength = number(r, m_nColYield);
+        s.yieldStrength = number(r, m_nColYield) * psi; // shown in the pressure unit
         m_stringRecords.push_back(s);
         top = s.bottomMd;
     }

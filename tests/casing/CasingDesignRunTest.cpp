@@ -97,7 +97,7 @@ struct CasingDesignRun : ::testing::Test {
         props.SetTextMatrix(1, Row::m_nColPropOD, "9.625");
         props.SetTextMatrix(1, Row::m_nColPropID, "8.681");
         props.SetTextMatrix(1, Row::m_nColWeight, FormatFixed(47.0 * ppf, 9));
-        props.SetTextMatrix(1, Row::m_nColYield, "80000");
+        props.SetTextMatrix(1, Row::m_nColYield, FormatFixed(80000.0 / psi, 9)); // N-80 in the pressure unit
         props.SetTextMatrix(1, Row::m_nColPropMD, "5000");
         props.SetTextMatrix(1, Row::m_nColPipeBurst, FormatFixed(api.burst / psi, 9));
         props.SetTextMatrix(1, Row::m_nColPipeCollapse, FormatFixed(api.collapse / psi, 9));

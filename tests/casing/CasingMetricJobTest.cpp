@@ -194,6 +194,9 @@ TEST_F(CasingRealJob, EachLoadCaseGivesItsHandCalculatedLoadWithoutTheVerticalWe
         {"Pressure Test (Drilling) - Burst", 2900.0, 200.0 + g * 0.20 * kShoeTvdMetres, false},
         {"Cementing - Collapse", 2900.0, g * 0.27 * kShoeTvdMetres, false},
     };
+    // The collapse limit under the overpull's tension at the surface, as each
+    // unit system rates it (psi in the file): the same pipe, the same limit.
+    std::vector<double> collapseUnderTension;
     for (const JobUnits& u : kJobUnits) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(u.name) + ", " + c.loadCase + " at " + std::to_string(c.md));
@@ -207,8 +210,19 @@ TEST_F(CasingRealJob, EachLoadCaseGivesItsHandCalculatedLoadWithoutTheVerticalWe
             const std::vector<std::string> row = ResultAt(CasingResultRows(doc->m_strCasingLoads), c.md);
             const double expected = c.force ? c.load * kLbfPerTonneForce : c.load * kPsiPerBarTextbook;
             EXPECT_NEAR(CAtof(row[20]), expected, 0.01 * expected);
+            if (c.force)
+                collapseUnderTension.push_back(CAtof(row[11]));
         }
     }
+    // API 5C3 by hand: 184.3 t = 406,300 lbf on 13.586 sq in is
+    // Sa = 29,906 psi; Ypa = [sqrt(1 - 0.75 (Sa/Yp)^2) - 0.5 Sa/Yp] Yp =
+    // (0.946148 - 0.186910) x 80000 = 60,739 psi. At Ypa: A = 3.00774,
+    // B = 0.056972, C = 1378.51, F = 1.98263, G = 0.037555; D/t = 20.375
+    // lies between 14.39 and 24.34: plastic,
+    // Ypa (A / (D/t) - B) - C = 60739 x 0.090648 - 1378.51 = 4,127 psi.
+    ASSERT_EQ(collapseUnderTension.size(), 2u);
+    for (double limit : collapseUnderTension)
+        EXPECT_NEAR(limit, 4127.0, 0.005 * 4127.0);
 }
 
 TEST_F(CasingRealJob, WithoutAPoreTableCalculateNamesTheMissingPressureAndWritesNothing) {
