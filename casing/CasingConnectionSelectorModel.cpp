@@ -253,10 +253,11 @@ void CasingConnectionSelectorModel::ComputeRatings() {
     const double ue = SelectorNumber(m_strTensileStrength) * psiPerShown;
     // The joint is of the grade chosen here, pipe thread and coupling alike,
     // so every rating follows a change of grade; with no grade of the table
-    // chosen (the caller's grade outside it) the body has no strength.
+    // chosen (the caller's grade outside it) the body has no known strength
+    // and nothing is rated.
     const bool gradeChosen = m_nMaterialGrade >= 0 && m_nMaterialGrade < static_cast<int>(m_materialGrades.size());
-    const double yg = gradeChosen ? ye : 0.0;
-    const double ug = gradeChosen ? ue : 0.0;
+    const double yg = gradeChosen ? ye : std::nan("");
+    const double ug = gradeChosen ? ue : std::nan("");
     const bool roundThread = m_strName.find("LTC") != std::string::npos || m_strName.find("STC") != std::string::npos;
     const bool buttress = m_strName.find("BTC") != std::string::npos;
     const bool extremeLine = m_strName.find("XL") != std::string::npos;

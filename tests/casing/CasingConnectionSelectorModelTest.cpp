@@ -257,13 +257,13 @@ TEST_F(SelectorTest, AGradeOutsideTheTableRatesNothingUntilAGradeIsChosen) {
     WriteTable(couplings, "API STC",
                {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI STC", kHeading,
                 "9.625\t40\t8.835\t10.625\t-\t2.671\t-\t-\t9.414"});
-    // No grade of the table: no body and no coupling strength.
+    // No grade of the table: no body and no coupling strength, so no rating.
     auto selector = Open("9.625", 99);
     EXPECT_EQ(selector->m_nMaterialGrade, -1);
-    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "0");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "-");
     selector->OnConnectionChanged(1);
     EXPECT_EQ(selector->m_strName, "API STC");
-    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "0");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "-");
     // N-80 chosen in the window rates the joint of N-80: 9 5/8 in 40 lb/ft
     // N-80 BTC is API's 979 klbs.
     selector->OnMaterialGradeChanged(kN80);
