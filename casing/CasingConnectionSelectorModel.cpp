@@ -289,6 +289,9 @@ void CasingConnectionSelectorModel::ComputeRatings() {
             tensile = kSelectorPi / 4.0 * (od * od - id * id) * ye * te;
             burst = bodyBurst * ce;
         } else {
+            // An API table of no thread form known here has no rating.
+            tensile = nan;
+            burst = nan;
             const double w = value(row, m_nCoupling == 1 ? 4 : 3);
             const double d1 = value(row, 8);
             const double couplingBurst = ye * (w - d1) / w;

@@ -518,4 +518,13 @@ TEST_F(SelectorTest, AGradeWithoutAUsableStrengthRatesMissing) {
     }
 }
 
+TEST_F(SelectorTest, AnApiTableOfNoKnownThreadFormRatesMissing) {
+    // Named "API" but neither round thread, buttress nor extreme line: no
+    // formula applies, so no rating is shown (not "0").
+    WriteTable(couplings, "API Premium", ButtressTable("API Premium"));
+    auto selector = Open();
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "-");
+    EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "-");
+}
+
 } // namespace
