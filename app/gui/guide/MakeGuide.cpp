@@ -128,8 +128,9 @@ bool WritePdf(const QString& markdown, const QDir& folder, const QString& path) 
                                      QPageLayout::Millimeter));
     QTextDocument document;
     document.setMarkdown(markdown);
-    // An A4 page less its margins holds 174 mm: 657 pixels at 96 dpi.
-    const bool pictures = LoadPictures(document, folder, 650, false);
+    // An A4 page less its margins holds 174 mm: 657 pixels at 96 dpi, less
+    // what the layout keeps for the text frame.
+    const bool pictures = LoadPictures(document, folder, 560, false);
     BreakPagesAtChapters(document);
     document.print(&writer);
     return pictures;
