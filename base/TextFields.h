@@ -9,10 +9,44 @@
 #include <vector>
 
 // A free text made fit for one field of a tab-separated line: TAB, CR and LF
-// become blanks, so the field cannot shift the fields after it.
+// become blanks, so the field cannot shift the fields after it. While a
+// TabFieldEscaping scope in escaping mode is alive on the calling thread they
+// are written "\t", "\r" and "\n" instead, and a backslash "\\", so that
+// the text reads back whole through UnescapeTabField.
 std::string TabFieldText(const std::string& text);
 // The same appended to `line`, without a text of its own.
 void AppendTabFieldText(std::string& line, const std::string& text);
+
+// Chooses, for the calling thread and as long as it lives, how TabFieldText
+// writes TAB, CR and LF: as blanks (the long-standing form of files that
+// readers take as they are) or escaped. A writer first writes in the blank
+// form and asks BlankedAny(): only a file whose texts lost a character needs
+// the escaped form, so every other file keeps its old bytes. Scopes nest; the
+// innermost one holds.
+class TabFieldEscaping {
+public:
+    explicit TabFieldEscaping(bool escape);
+    ~TabFieldEscaping();
+    TabFieldEscaping(const TabFieldEscaping&) = delete;
+    TabFieldEscaping& operator=(const TabFieldEscaping&) = delete;
+
+    // True when a text written in the blank form within this scope held TAB,
+    // CR or LF (and so would not read back as it was).
+    bool BlankedAny() const { return m_bBlanked; }
+    // True when the innermost scope of the calling thread escapes.
+    static bool Escaping();
+
+private:
+    friend void AppendTabFieldText(std::string& line, const std::string& text);
+    bool m_bEscape;
+    bool m_bBlanked = false;
+    TabFieldEscaping* m_pOuter;
+};
+
+// Undoes the escaped form in place: "\t", "\r", "\n" and "\\" become TAB,
+// CR, LF and a backslash, and a backslash before any other character (such as
+// the "#" of a line that would read as a separator) is dropped.
+void UnescapeTabField(std::string& text);
 
 // The cells of one line split at TAB: always at least one cell; a line ending
 // in TAB ends with an empty cell.

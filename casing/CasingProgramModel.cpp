@@ -348,6 +348,10 @@ void CasingProgramModel::OnInitDialog() {
     // The load-case list as the type and operation shown choose it, so that
     // the case on screen is the case Calculate computes.
     OnLoadTypeCloseUp();
+    // The load case chosen when the design was last saved, when the list holds it.
+    const auto chosen = std::find(m_loadCaseList.begin(), m_loadCaseList.end(), record.m_strCasingLoadCase);
+    if (chosen != m_loadCaseList.end())
+        m_nLoadCaseIndex = static_cast<int>(chosen - m_loadCaseList.begin());
 
     CellTextToTable(m_poreTable, record.m_strPoreTable, m_nPoreRows);
     CellTextToTable(m_fracTable, record.m_strFracTable, m_nFracRows);
@@ -391,6 +395,7 @@ void CasingProgramModel::OnInitDialog() {
     // load-data cells of the shown string; the defaults are no edit.
     OnLoadDataSelChange();
     m_bSaved = 1;
+    FilterLoadDataRows(m_nLoadCaseIndex);
     FillLoadDataDefaults();
 }
 
@@ -689,6 +694,8 @@ void CasingProgramModel::SaveToMainWindow() {
     GridToCellText(record.m_strCasingKickTolerance, m_gridKickTolerance, 1, 1);
     GridToCellText(record.m_strDesignFactors, m_gridDesignFactors, 1, 1);
     GridToCellText(record.m_strLithologies, m_gridLithologies, 1, 1);
+    if (m_nLoadCaseIndex >= 0 && m_nLoadCaseIndex < static_cast<int>(m_loadCaseList.size()))
+        record.m_strCasingLoadCase = m_loadCaseList[static_cast<size_t>(m_nLoadCaseIndex)];
     // The casing design is project data: the project now differs from its file.
     m_doc.m_bProjectSaved = 0;
 }

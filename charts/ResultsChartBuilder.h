@@ -142,6 +142,8 @@ struct ResultsChartWindowInputs {
     ChartWindowState state;
     ChartOverlaySources overlays;
     ReportPictureRequest report;
+    // Set by the viewer when the window closes: the user changed the chart.
+    bool edited = false;
 };
 
 // Runs the chart window modally on the inputs. The window installs one;

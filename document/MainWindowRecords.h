@@ -44,6 +44,9 @@ struct PressureGradientData {
     int m_nCasingPressureAxis = 1;
     int m_bChartByMd = 1;
     int m_bChartByPressure = 1;
+    // The load case the casing design window last had chosen, by its name
+    // (empty: the first of the list).
+    std::string m_strCasingLoadCase;
     // Headings of the four pressure columns for chart overlays; follow the units, not stored.
     std::string m_strPorePressLabel;
     std::string m_strPoreEmwLabel;

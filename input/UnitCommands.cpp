@@ -167,6 +167,11 @@ void OnUnitsLength(ProjectDocument& d, int code) {
             ChartSlot(d, slot).m_strYAxisTitle = "Depth (USft)";
         ChartSlot(d, 28).m_strYAxisTitle = "Depth (UsFt)";
     }
+    // The plan and section views draw their axes in the project's length unit.
+    ChartSlot(d, 7).m_strXAxisTitle = InParentheses("E/W", u);
+    ChartSlot(d, 7).m_strYAxisTitle = InParentheses("N/S", u);
+    ChartSlot(d, 8).m_strXAxisTitle = InParentheses("Vertical Section", u);
+    ChartSlot(d, 8).m_strYAxisTitle = InParentheses("TVD", u);
     ChartSlot(d, 5).m_strXAxisTitle = "AV (" + u + "/min)";
     ChartSlot(d, 26).m_strXAxisTitle = "Dogleg Severity (deg/" + per + ")";
     RefreshShownProperties(d);
@@ -395,8 +400,11 @@ void OnUnitsTemperature(ProjectDocument& d, int code) {
     std::string joined;
     for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
         const auto& cells = table[static_cast<size_t>(row)];
-        for (size_t cell = 1; cell < cells.size(); ++cell)
-            joined += (cell > 1 ? "|" : "") + cells[cell];
+        for (size_t cell = 1; cell < cells.size(); ++cell) {
+            if (cell > 1)
+                joined += '|';
+            AppendCellText(joined, cells[cell]);
+        }
         joined += row < rows ? "$" : "#";
     }
     t.m_strGradientTable = joined;

@@ -4,6 +4,7 @@
 #include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
 #include "base/TextEncoding.h"
+#include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "input/UnitCommands.h"
 #include "input/SurveysPageRules.h"
@@ -25,7 +26,13 @@ void MakeRoom(std::string& text, size_t more) {
 
 } // namespace
 
-std::string ProjectFileText(ProjectDocument& doc) {
+namespace {
+
+// The file's text with the texts written in the form of the innermost
+// TabFieldEscaping scope. A record line that reads as a section separator is
+// reported through `separatorLine`.
+std::string ProjectFileTextInForm(ProjectDocument& doc, bool& separatorLine) {
+    const bool escaping = TabFieldEscaping::Escaping();
     std::string text;
     text.reserve(256 * 1024); // a new project's file is about 90 kB
     const auto& sections = ProjectFileSections();
@@ -43,10 +50,16 @@ std::string ProjectFileText(ProjectDocument& doc) {
         MakeRoom(text, bytes + 8);
         for (size_t i = 0; i < lines.size(); ++i) {
             text += lines[i];
-            // A record line that would read as a section separator gets a
-            // trailing blank, so the file always reopens as it was written.
-            if (lines[i] == kProjectFileSeparator)
-                text += ' ';
+            // A record line that would read as a section separator is written
+            // escaped ("\\#####"), or in the old form with a trailing blank,
+            // so the file always reopens with its sections where they were.
+            if (lines[i] == kProjectFileSeparator) {
+                separatorLine = true;
+                if (escaping)
+                    text.insert(text.size() - lines[i].size(), 1, '\\');
+                else
+                    text += ' ';
+            }
             if (section.endsOwnLines || i + 1 < lines.size())
                 text += '\n';
         }
@@ -57,6 +70,25 @@ std::string ProjectFileText(ProjectDocument& doc) {
         text += lines.empty() && !section.endsOwnLines ? "#####\n" : "\n#####\n";
     }
     return text;
+}
+
+} // namespace
+
+std::string ProjectFileText(ProjectDocument& doc) {
+    // Texts are written as they always were unless one of them would not read
+    // back whole that way (a TAB or line break in a text, or a cell text that
+    // escapes its separators with TABs, or a line that reads as a separator):
+    // only then is the whole file written in the escaped form, so files
+    // without such texts keep their bytes.
+    bool separatorLine = false;
+    {
+        TabFieldEscaping plain(false);
+        std::string text = ProjectFileTextInForm(doc, separatorLine);
+        if (!plain.BlankedAny() && !separatorLine)
+            return text;
+    }
+    TabFieldEscaping escaped(true);
+    return ProjectFileTextInForm(doc, separatorLine);
 }
 
 bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
@@ -79,6 +111,16 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
     std::string_view line;
     if (!nextLine(line) || line != kProjectFileHeader)
         return false;
+    // The version line says whether the texts are escaped; older files are
+    // read as they were written.
+    bool escaped = false;
+    {
+        size_t end = all.find('\n', next);
+        std::string_view version = all.substr(next, end == std::string_view::npos ? std::string_view::npos : end - next);
+        if (!version.empty() && version.back() == '\r')
+            version.remove_suffix(1);
+        escaped = version == kProjectFileEscapedVersion;
+    }
 
     const auto& sections = ProjectFileSections();
     PressureGradientData& gradients = doc.m_pressureGradients;
@@ -97,6 +139,9 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
         }
         if (sectionNumber >= 1 && sectionNumber <= kProjectFileSectionCount) {
             filled = SplitLineToTokens(doc.m_vecTokens, line, '\t', filled);
+            if (escaped)
+                for (size_t i = 0; i < filled; ++i)
+                    UnescapeTabField(doc.m_vecTokens[i]);
             sections[static_cast<size_t>(sectionNumber - 1)].readLine(doc, lineInSection, doc.m_vecTokens);
         }
         ++lineInSection;

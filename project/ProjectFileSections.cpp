@@ -231,7 +231,10 @@ ProjectFileSection Section1() {
     ProjectFileSection s;
     s.number = 1;
     s.endsOwnLines = true;
-    s.writeLines = [](ProjectDocument&) { return Lines{kProjectFileHeader, "1.0"}; };
+    s.writeLines = [](ProjectDocument&) {
+        return Lines{kProjectFileHeader,
+                     TabFieldEscaping::Escaping() ? kProjectFileEscapedVersion : kProjectFileVersion};
+    };
     s.readLine = [](ProjectDocument&, int, const Tokens&) {};
     return s;
 }
@@ -575,6 +578,7 @@ ProjectFileSection Section15() {
                 IntField(ZZ_INT(d.m_nBucklingLines), FieldRead::IntIfSet),
                 IntField(ZZ_INT(d.m_pressureGradients.m_bChartByMd), FieldRead::IntIfSet),
                 IntField(ZZ_INT(d.m_pressureGradients.m_bChartByPressure), FieldRead::IntIfSet),
+                TextField(ZZ_TXT(d.m_pressureGradients.m_strCasingLoadCase), FieldRead::CopyIfSet),
             });
 }
 

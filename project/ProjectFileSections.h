@@ -10,6 +10,11 @@ class ProjectDocument;
 
 inline constexpr const char* kProjectFileHeader = "ZAVEZA DOZUDAVIDIZ";
 inline constexpr const char* kProjectFileSeparator = "#####";
+// The format version on the header's second line: "1.0" for files whose
+// texts are written as they always were, "1.1" for files whose texts are
+// escaped (a text held a TAB, a line break or a line reading as a separator).
+inline constexpr const char* kProjectFileVersion = "1.0";
+inline constexpr const char* kProjectFileEscapedVersion = "1.1";
 inline constexpr int kProjectFileSectionCount = 69;
 
 struct ProjectFileSection {

@@ -40,7 +40,8 @@ bool WriteWellpathPlot(ProjectDocument& doc, const ReportPlotTarget& target, int
                        const std::string& imageFile) {
     if (!RemoveReportPicture(imageFile))
         return false;
-    ChartFormat& record = doc.m_chartFormats[static_cast<size_t>(slot)];
+    // Drawn from a copy: printing a report changes nothing of the project.
+    ChartFormat record = doc.m_chartFormats[static_cast<size_t>(slot)];
     if (fill(doc, record) == 0) {
         ShowMessage(nothingShown);
         return false;

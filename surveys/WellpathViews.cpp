@@ -80,7 +80,7 @@ const std::string& Text(const SurveyTable& table, size_t row, int column) {
 
 } // namespace
 
-void ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales,
+bool ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales,
                     const ReportPictureRequest& report) {
     ResultsChartWindowInputs inputs;
     inputs.format = &record;
@@ -89,6 +89,7 @@ void ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string
     inputs.report = report;
     ShowResultsChartWindow(doc, inputs);
     record.m_dataRows.clear();
+    return inputs.edited;
 }
 
 bool ShownListing(const SurveyTable& table) { return table.size() >= 2 && HasCompleteSurveyStation(table); }
@@ -337,14 +338,21 @@ int FillDoglegRecord(ProjectDocument& doc, ChartFormat& record) {
 
 namespace {
 
-// Fills the view's record and shows it; with nothing to show, says so.
+// Fills a copy of the view's record and shows it; with nothing to show, says
+// so. The view is drawn afresh from the surveys each time, so looking at it
+// changes nothing of the project: the record kept with the project takes
+// what the window shows only when the engineer changed the chart there.
 void RunWellpathView(ProjectDocument& doc, ChartFormat& record, int (*fill)(ProjectDocument&, ChartFormat&),
                      const char* nothingShown, const std::string& imageFile, bool equalScales) {
-    if (fill(doc, record) == 0) {
+    ChartFormat shown = record;
+    if (fill(doc, shown) == 0) {
         ShowMessage(nothingShown);
         return;
     }
-    ShowViewRecord(doc, record, imageFile, equalScales);
+    if (!ShowViewRecord(doc, shown, imageFile, equalScales))
+        return;
+    record = std::move(shown);
+    doc.m_bProjectSaved = 0;
 }
 
 } // namespace
@@ -361,6 +369,10 @@ void OnSectionView(ProjectDocument& doc) {
 
 void OnDoglegChart(ProjectDocument& doc) {
     // A picture file of its own beside the others, deleted with them.
-    RunWellpathView(doc, doc.m_chartFormats[kSharedChartSlot], FillDoglegRecord, "Error: No dogleg data",
-                    doc.m_strDoglegBmp, false);
+    ChartFormat& record = doc.m_chartFormats[kSharedChartSlot]; // a scratch slot, not kept with the project
+    if (FillDoglegRecord(doc, record) == 0) {
+        ShowMessage("Error: No dogleg data");
+        return;
+    }
+    ShowViewRecord(doc, record, doc.m_strDoglegBmp, false);
 }

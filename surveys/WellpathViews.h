@@ -46,8 +46,9 @@ int FillSectionViewRecord(ProjectDocument& doc, ChartFormat& record);
 int FillDoglegRecord(ProjectDocument& doc, ChartFormat& record);
 
 // Shows a filled record in the chart window (or, asked for a report's
-// picture, renders it unseen) and empties its data rows afterwards.
-void ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales,
+// picture, renders it unseen) and empties its data rows afterwards; true when
+// the user changed the chart in the window.
+bool ShowViewRecord(ProjectDocument& doc, ChartFormat& record, const std::string& imageFile, bool equalScales,
                     const ReportPictureRequest& report = {});
 
 // The commands: fill the record, show the chart window (equal scales for the

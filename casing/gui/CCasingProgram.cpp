@@ -157,6 +157,7 @@ void CCasingProgram::BuildControls() {
     m_comboOperation = CasingCombo(m.m_operations, "operation", analysis);
     // The load cases the type and operation pass, as Calculate reads them.
     m_comboLoadCase = CasingCombo(m.m_loadCaseList, "loadCase", analysis);
+    m_comboLoadCase->setCurrentIndex(m.m_nLoadCaseIndex); // the case kept with the project
     m_comboLoadCase->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_comboLoadCase->setMinimumContentsLength(18);
     m_filterLoads = CasingOptionBox("Filter loads based on case", "filterLoads", analysis);

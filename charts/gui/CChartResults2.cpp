@@ -177,7 +177,16 @@ void CChartResults2::Bind(int command, const std::function<void()>& handler)
     QAction* action = CommandAction(command);
     if (!action)
         return;
-    connect(action, &QAction::triggered, this, handler);
+    // Commands that only look at, export or print the chart change nothing of it.
+    const bool edits = command != kExit && command != kExportChartImage && command != kExportToPdf &&
+                       command != kExportToPdfWithHeader && command != kViewDataTable &&
+                       command != kScreenReader && command != kSaveTemplate && command != kTonMileCalculator &&
+                       command != kBucklingAnalysis;
+    connect(action, &QAction::triggered, this, [this, handler, edits] {
+        if (edits)
+            m_bEdited = true;
+        handler();
+    });
 }
 
 QAction* CChartResults2::CommandAction(int command) const

@@ -161,6 +161,9 @@ public:
     QAction* CommandAction(int command) const;
     QAction* ToolButton(const char* toolTip) const;
     const ChartBuild& LastBuild() const { return m_build; }
+    // True once the user changed what the chart shows (looking, exporting and
+    // printing change nothing).
+    bool Edited() const { return m_bEdited; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -186,6 +189,7 @@ private:
     ChartFormat m_ownFormat;
     std::string m_storedBefore; // the record's stored text when the window opened
     bool m_bOpened = false;
+    bool m_bEdited = false; // the user changed the chart: a command that edits, a zoom, a label moved
 
     // Labels and mouse tools.
     bool m_bAddLabelMode = false;

@@ -168,6 +168,7 @@ void CChartResults2::OnChartMouseMoved(double x, double y)
     x = HoldInsideRange(x, m_chart->XRange());
     y = HoldInsideRange(y, m_chart->YRange());
     m_chart->MoveAnnotation(index, x, y);
+    m_bEdited = true;
     if (m_pFormat->m_nExtra[ChartOption::kLabelTetherLines] != 1 || moved->kind == ChartAnnotationKind::LineStart)
         return;
     // The tether follows the label, and the label turns to stand away from
@@ -185,6 +186,7 @@ void CChartResults2::OnChartButtonReleased() { m_bDragging = false; }
 
 void CChartResults2::OnChartZoomed(double xMin, double xMax, double yMin, double yMax)
 {
+    m_bEdited = true; // the ranges zoomed to are kept
     if (m_state.m_bEqualAspect == 1)
         m_dAspect = ZoomedAspect({xMin, xMax}, {yMin, yMax});
 }

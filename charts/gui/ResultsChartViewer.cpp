@@ -36,6 +36,7 @@ void InstallResultsChartViewer()
             window.WriteChartPictures();
             return;
         }
-        window.DoModal();
+        // Escape abandons the edits: only a window closed with its edits kept counts.
+        inputs.edited = window.DoModal() == QDialog::Accepted && window.Edited();
     });
 }

@@ -2,15 +2,23 @@
 
 namespace {
 
-// A cell as stored: the separators it holds would split it, so they become "_".
-std::string CellTextSafeCell(const std::string& text)
+// The character that makes the next one part of the cell: a TAB, which no
+// cell text stored before ever held.
+constexpr char kCellTextEscape = '\t';
+
+bool CellTextIsSpecial(char c) { return c == '#' || c == '|' || c == '$' || c == kCellTextEscape; }
+
+// True when `c` belongs to the cell being collected rather than being a
+// separator: the escape character itself, or the character it escapes.
+bool CellTextTakeEscaped(char c, bool& escaped, std::string& collected)
 {
-    std::string safe = text;
-    for (char& c : safe) {
-        if (c == '#' || c == '|' || c == '$')
-            c = '_';
+    if (escaped) {
+        collected += c;
+        escaped = false;
+        return true;
     }
-    return safe;
+    escaped = c == kCellTextEscape;
+    return escaped;
 }
 
 void CellTextStore(GridStringTable& table, size_t row, size_t cell, std::string text)
@@ -21,6 +29,15 @@ void CellTextStore(GridStringTable& table, size_t row, size_t cell, std::string 
 }
 
 } // namespace
+
+void AppendCellText(std::string& out, const std::string& cell)
+{
+    for (char c : cell) {
+        if (CellTextIsSpecial(c))
+            out += kCellTextEscape;
+        out += c;
+    }
+}
 
 std::string GridToCellText(std::string& out, const GridModel& grid, int firstRow, int firstCol)
 {
@@ -33,7 +50,7 @@ std::string GridToCellText(std::string& out, const GridModel& grid, int firstRow
         for (int c = firstCol; c <= lastCol; ++c) {
             if (c > firstCol)
                 out += '|';
-            out += CellTextSafeCell(grid.TextMatrix(r, c));
+            AppendCellText(out, grid.TextMatrix(r, c));
         }
         if (r < lastRow)
             out += '$';
@@ -54,7 +71,10 @@ void CellTextToGridAt(GridModel& grid, const std::string& text, int firstRow, in
     int row = firstRow;
     int col = firstCol;
     std::string collected;
+    bool escaped = false;
     for (char c : text) {
+        if (CellTextTakeEscaped(c, escaped, collected))
+            continue;
         if (c == '|') {
             grid.SetTextMatrix(row, col, std::move(collected));
             ++col;
@@ -84,7 +104,10 @@ void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCo
     size_t row = 1;
     size_t cell = 1;
     std::string collected;
+    bool escaped = false;
     for (char c : text) {
+        if (CellTextTakeEscaped(c, escaped, collected))
+            continue;
         if (c == '|') {
             CellTextStore(table, row, cell, std::move(collected));
             ++cell;
@@ -115,7 +138,7 @@ std::string TableToCellText(std::string& out, const GridStringTable& table, int,
                 if (c > 0)
                     out += '|';
                 if (c < cells.size())
-                    out += CellTextSafeCell(cells[c]);
+                    AppendCellText(out, cells[c]);
             }
         }
         out += static_cast<int>(r) < lastRowIndex ? '$' : '#';

@@ -2,9 +2,11 @@
 // GridCellText: a rectangle of grid cells held as one text, as project files,
 // dialog data and reports store tables. Cells of a row are joined by "|", rows
 // by "$", and the text ends with one "#": two rows A B C and D E F are
-// "A|B|C$D|E|F#". An empty rectangle is the empty text. Writing turns any "#",
-// "|" or "$" inside a cell into "_", so a stored table always reads back with
-// the same shape.
+// "A|B|C$D|E|F#". An empty rectangle is the empty text. A "#", "|", "$" or
+// TAB inside a cell is written with a TAB before it ("47#" is "47<TAB>#"), so
+// a stored table always reads back with the same shape and every cell as it
+// was typed. Texts stored before never hold a TAB (they had such characters
+// turned into "_"), so they read as they always did.
 
 #include "platform/grid/GridModel.h"
 
@@ -13,6 +15,9 @@
 
 // Rows of texts; CellTextToTable fills rows and cells from index 1.
 using GridStringTable = std::vector<std::vector<std::string>>;
+
+// Appends one cell's text to a GridCellText being built, escaped as above.
+void AppendCellText(std::string& out, const std::string& cell);
 
 // Rows first..last and columns first..last of the grid; also stored in `out`.
 std::string GridToCellText(std::string& out, const GridModel& grid, int firstRow, int firstCol);

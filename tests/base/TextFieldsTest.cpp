@@ -92,3 +92,37 @@ TEST(TextFields, SplitTabbedTextDropsWhatFollowsTheLastLineBreak) {
     std::string text = "left over";
     EXPECT_EQ(StringTableToText(text, {}), "");
 }
+
+TEST(TabFieldText, TheOldFormBlanksLineBreaksAndTabsAndSaysSo)
+{
+    TabFieldEscaping plain(false);
+    EXPECT_EQ(TabFieldText("C:\\logos\\new.bmp"), "C:\\logos\\new.bmp");
+    EXPECT_FALSE(plain.BlankedAny()) << "a backslash reads back as it is";
+    EXPECT_EQ(TabFieldText("two\tparts\r\nname"), "two parts  name");
+    EXPECT_TRUE(plain.BlankedAny());
+}
+
+TEST(TabFieldText, EscapedTextsReadBackAsTyped)
+{
+    const std::string texts[] = {
+        "",
+        "9 5/8in 47# L-80 BTC",
+        "two\tparts\r\nname",
+        "C:\\new\\table.bmp",
+        "ends in a backslash\\",
+        "\\t is not a tab",
+        "comma, \"quotes\" and M\xC3\xBCller",
+    };
+    for (const std::string& text : texts) {
+        std::string field;
+        {
+            TabFieldEscaping escaped(true);
+            field = TabFieldText(text);
+        }
+        EXPECT_EQ(field.find_first_of("\t\r\n"), std::string::npos) << text;
+        UnescapeTabField(field);
+        EXPECT_EQ(field, text);
+    }
+    // Outside any scope the old form holds.
+    EXPECT_EQ(TabFieldText("a\tb"), "a b");
+}

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -554,3 +555,29 @@ TEST(CasingProgramModelSaveTest, CalculateWithoutAPipeSectionEndsQuietlyAndViewC
 }
 
 } // namespace
+
+TEST(CasingProgramModelTest, TheChosenLoadCaseIsKeptWithTheProject) {
+    TestUserInterface ui;
+    auto doc = NewProject();
+    std::string chosenName;
+    {
+        CasingProgramModel model(*doc);
+        model.OnInitDialog();
+        EXPECT_EQ(model.m_nLoadCaseIndex, 0) << "a new project starts on the first case";
+        ASSERT_GE(model.m_loadCaseList.size(), 2u);
+        chosenName = model.m_loadCaseList[1];
+        model.OnLoadCaseChange(1);
+        model.OnSave();
+    }
+    EXPECT_EQ(doc->m_pressureGradients.m_strCasingLoadCase, chosenName);
+
+    CasingProgramModel reopened(*doc);
+    reopened.OnInitDialog();
+    EXPECT_EQ(reopened.m_nLoadCaseIndex, 1);
+
+    // A name the list does not hold (a file from elsewhere) opens on the first case.
+    doc->m_pressureGradients.m_strCasingLoadCase = "no such case";
+    CasingProgramModel unknown(*doc);
+    unknown.OnInitDialog();
+    EXPECT_EQ(unknown.m_nLoadCaseIndex, 0);
+}

@@ -92,6 +92,9 @@ TEST(UnitCommands, ChartTitlesFollowTheUnits) {
         {OnUnitsLengthUsFeet, 28, false, "Depth (UsFt)"},
         {OnUnitsLengthUsFeet, 9, false, "Depth (Usft)"},
         {OnUnitsLengthMeters, 26, true, "Dogleg Severity (deg/30)"},
+        {OnUnitsLengthMeters, 7, true, "E/W (m)"}, // the plan and section views draw metres
+        {OnUnitsLengthMeters, 8, true, "Vertical Section (m)"},
+        {OnUnitsLengthMeters, 8, false, "TVD (m)"},
         {OnUnitsMudKpaM, 2, true, "ECD (kpa/m)"},
         {OnUnitsPressureBar, 1, true, "SPP (bar)"},
         {OnUnitsTorqueKnm, 16, true, "Torque (kNm)"},

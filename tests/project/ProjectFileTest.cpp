@@ -445,7 +445,7 @@ TEST(ProjectFile, StoredValuesFollowTheFormatsQuirks) {
     EXPECT_FALSE(grid.ColHidden(26));
 }
 
-TEST(ProjectFile, ALineReadingLikeASeparatorIsWrittenWithATrailingBlank) {
+TEST(ProjectFile, TabsLineBreaksAndALineReadingLikeASeparatorReadBackAsTyped) {
     ProjectDocument doc;
     doc.ApplyInitialRecordValues();
     doc.m_pressureGradients.m_casingProperties = {"x", "y"};
@@ -453,14 +453,32 @@ TEST(ProjectFile, ALineReadingLikeASeparatorIsWrittenWithATrailingBlank) {
     doc.m_cementingPage.m_innerStringGrid.SetTextMatrix(1, 1, "#####");
     doc.m_strProjectName = "two\tparts\r\nname";
     const std::string text = ProjectFileText(doc);
+    EXPECT_EQ(text.substr(0, 24), "ZAVEZA DOZUDAVIDIZ\n1.1\n\n") << "the escaped form says so";
     ProjectDocument back;
     back.ApplyInitialRecordValues();
     back.m_cementingPage.m_innerStringGrid.SetCols(2);
     ASSERT_TRUE(ReadProjectFileText(back, text));
-    EXPECT_EQ(back.m_strProjectName, "two parts  name");
-    EXPECT_EQ(back.m_cementingPage.m_innerStringGrid.TextMatrix(1, 1), "##### ");
+    EXPECT_EQ(back.m_strProjectName, "two\tparts\r\nname");
+    EXPECT_EQ(back.m_cementingPage.m_innerStringGrid.TextMatrix(1, 1), "#####");
     EXPECT_EQ(back.m_pressureGradients.m_casingProperties, (std::vector<std::string>{"x", "y"})); // sections stay in step
     EXPECT_EQ(back.m_vibrationSamples.size(), 0u);
+}
+
+TEST(ProjectFile, AFileOfTheOldFormReadsAsItAlwaysDid) {
+    // A "1.0" file: backslashes are plain characters (Windows paths), and a
+    // separator line padded with a blank is a text of its own.
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    doc.m_strLogoFile = "C:\\new\\table.bmp";
+    doc.m_strProjectName = "A\\tB";
+    const std::string text = ProjectFileText(doc);
+    EXPECT_EQ(text.substr(0, 24), "ZAVEZA DOZUDAVIDIZ\n1.0\n\n") << "nothing needed escaping";
+    EXPECT_NE(text.find("C:\\new\\table.bmp\t"), std::string::npos) << "written as before";
+    ProjectDocument back;
+    back.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(back, text));
+    EXPECT_EQ(back.m_strLogoFile, "C:\\new\\table.bmp");
+    EXPECT_EQ(back.m_strProjectName, "A\\tB");
 }
 
 TEST(ProjectFile, EveryCasingStringKeepsItsOwnTextsEmptyOnesIncluded) {

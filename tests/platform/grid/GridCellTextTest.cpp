@@ -8,7 +8,7 @@ namespace {
 using Picture = std::vector<std::string>;
 } // namespace
 
-TEST(GridCellText, GridIsWrittenRowsBySeparatorsAndSeparatorsInCellsBecomeUnderscores)
+TEST(GridCellText, GridIsWrittenRowsBySeparatorsAndSeparatorsInCellsAreEscaped)
 {
     GridModel grid;
     FillGridFromPicture(grid, {",A,B,C", "1,A,B,C", "2,D,E,F"});
@@ -20,7 +20,8 @@ TEST(GridCellText, GridIsWrittenRowsBySeparatorsAndSeparatorsInCellsBecomeUnders
 
     GridModel odd;
     FillGridFromPicture(odd, {",A,B", "1,A#1,x|y", "2,$5,"});
-    EXPECT_EQ(GridToCellText(out, odd, 1, 1), "A_1|x_y$_5|#");
+    // Each "#", "|" or "$" of a cell gets a TAB before it.
+    EXPECT_EQ(GridToCellText(out, odd, 1, 1), "A\t#1|x\t|y$\t$5|#");
 }
 
 TEST(GridCellText, TextIsReadIntoTheGridAddingOneRowPerRowBreak)
@@ -59,14 +60,44 @@ TEST(GridCellText, OnlyANonEmptyTextEndingInHashIsRead)
 
 TEST(GridCellText, WrittenGridReadsBackTheSame)
 {
+    // Casing descriptions and notes as engineers type them: the weight mark
+    // "#", a tab pasted from a spreadsheet, and the cell text's own separators.
     GridModel source;
-    FillGridFromPicture(source, {",MD,TVD,Note", "1,100.5,100.0,top # 1", "2,2500,2410.25,", "3,,,x|y"});
+    source.SetCols(4);
+    source.SetRows(4);
+    const std::string cells[3][3] = {{"100.5", "9 5/8in 47# L-80 BTC", "top # 1"},
+                                     {"2500", "a\tb", "$5 | \"x\""},
+                                     {"", "", "#"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            source.SetTextMatrix(r, c, cells[r - 1][c - 1]);
     std::string text;
     GridToCellText(text, source, 1, 1);
     GridModel copy;
-    FillGridFromPicture(copy, {",MD,TVD,Note", "1,,,"});
+    copy.SetCols(4);
+    copy.SetRows(2);
     CellTextToGrid(copy, text);
-    EXPECT_EQ(GridPicture(copy), (Picture{",MD,TVD,Note", "1,100.5,100.0,top _ 1", ",2500,2410.25,", ",,,x_y"}));
+    ASSERT_EQ(copy.Rows(), 4);
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, text, rows);
+    ASSERT_EQ(rows, 3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(copy.TextMatrix(r, c), cells[r - 1][c - 1]) << r << "," << c;
+            EXPECT_EQ(table[static_cast<size_t>(r)][static_cast<size_t>(c)], cells[r - 1][c - 1]) << r << "," << c;
+        }
+}
+
+TEST(GridCellText, TextsStoredBeforeReadAsTheyDid)
+{
+    // Before, separators inside cells were stored as "_": such a text holds no
+    // TAB and reads exactly as it always did, backslashes included.
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B", "1,,"});
+    CellTextToGrid(grid, "47_ L-80|C:\\logos\\#");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "47_ L-80");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "C:\\logos\\");
 }
 
 TEST(GridCellText, TableRowsAndCellsCountFromOne)
@@ -90,8 +121,8 @@ TEST(GridCellText, TableIsWrittenThreeCellsARow)
 {
     GridStringTable table{{"0", "10", "1.5"}, {}, {"500", "20", "2|5", "ignored"}, {"9"}};
     std::string out;
-    EXPECT_EQ(TableToCellText(out, table, 0, 3), "0|10|1.5$$500|20|2_5$9||#");
-    EXPECT_EQ(out, "0|10|1.5$$500|20|2_5$9||#");
+    EXPECT_EQ(TableToCellText(out, table, 0, 3), "0|10|1.5$$500|20|2\t|5$9||#");
+    EXPECT_EQ(out, "0|10|1.5$$500|20|2\t|5$9||#");
 }
 
 TEST(GridCellText, StringTableHoldsEveryCell)

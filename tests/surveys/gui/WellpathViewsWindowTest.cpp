@@ -114,3 +114,32 @@ TEST(WellpathViewsWindow, DoglegChartOpensOnTheSharedSlot)
     });
     EXPECT_EQ(windows, 1);
 }
+
+TEST(WellpathViewsWindow, AViewOpenedAndClosedLeavesTheProjectUnchanged)
+{
+    // Nothing edited in the window: the project is not marked changed and the
+    // chart records it keeps for the views are the ones it had.
+    TestUserInterface ui;
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    ReferenceProject(doc);
+    const struct {
+        std::function<void()> command;
+        int slot;
+    } views[] = {{[&] { OnPlanView(doc); }, 7}, {[&] { OnSectionView(doc); }, 8}};
+    for (const auto& view : views) {
+        doc.m_bProjectSaved = 1;
+        const std::string before = ChartFormatText(doc.m_chartFormats[static_cast<size_t>(view.slot)]);
+        EXPECT_EQ(RunView(view.command, [](CChartResults2&) {}), 1);
+        EXPECT_EQ(doc.m_bProjectSaved, 1) << "slot " << view.slot;
+        const std::string after = ChartFormatText(doc.m_chartFormats[static_cast<size_t>(view.slot)]);
+        EXPECT_TRUE(after == before) << "slot " << view.slot;
+    }
+    // An edit in the window (the grid lines switched) is kept with the project.
+    doc.m_bProjectSaved = 1;
+    const std::string before = ChartFormatText(doc.m_chartFormats[8]);
+    RunView([&] { OnSectionView(doc); },
+            [](CChartResults2& w) { w.CommandAction(CChartResults2::kGridLines)->trigger(); });
+    EXPECT_EQ(doc.m_bProjectSaved, 0);
+    EXPECT_FALSE(ChartFormatText(doc.m_chartFormats[8]) == before);
+}
