@@ -17,6 +17,7 @@
 #include "document/SurveysPageData.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,10 @@ public:
     // top depths.
     TextRows m_tndSummary;
     TextRows m_tndCentralizers;
+    // The digest of the inputs (units included) that the last completed
+    // hydraulics and torque-and-drag runs read, 0 when there is no run; a
+    // results file whose run's digest no longer matches the project is stale.
+    std::array<std::uint64_t, 2> m_resultsDigests{};
     TextRows m_tndComponentDepths; // entries 1..: component description, top depth
     std::array<ChartFormat, 32> m_chartFormats;
 

@@ -6,6 +6,7 @@
 #include "engines/hydraulics/HydraulicsRun.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/HydraulicsResultsFiles.h"
+#include "input/CalculationInputs.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
@@ -157,6 +158,7 @@ bool OnHydraulics(ProjectDocument& doc) {
     // Results of an earlier run must never be taken for this one's.
     const HydraulicsResultsPaths paths = HydraulicsResultsPathsOf(doc);
     DeleteHydraulicsResultsFiles(paths);
+    ForgetCalculationInputs(doc, CalculationKind::Hydraulics);
     if (results.m_bCompleted != 1) {
         ClearHydraulicsResults(doc.m_engineeringPage);
         return false;
@@ -175,6 +177,7 @@ bool OnHydraulics(ProjectDocument& doc) {
         return false;
     }
     ShowCompletedRun(doc, results);
+    RecordCalculationInputs(doc, CalculationKind::Hydraulics);
     ShowMessage("Hydraulics calculation complete!");
     return true;
 }

@@ -51,6 +51,7 @@ constexpr ResetChartTitles kResetChartTitles[28] = {
 };
 
 void ResetMainWindowValues(ProjectDocument& d) {
+    d.m_resultsDigests = {}; // a new or opened project has no run of its own yet
     d.m_nCementingChoice = 1;
     d.m_nCementFlowAsPumpRate = 0;
     const int importColumns[9] = {1, 2, 3, 2, 3, 4, 5, 6, 7}; // MD, Inc, Azi, Gx..Hz; the start row is kept

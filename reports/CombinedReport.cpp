@@ -2,6 +2,7 @@
 
 #include "charts/ReportPageFrames.h"
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "reports/DrillStringReportTables.h"
@@ -19,6 +20,8 @@
 #include "reports/TorqueDragSummary.h"
 
 #include <filesystem>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -230,6 +233,48 @@ void WriteCombinedSection(ProjectDocument& doc, PrintDocument& document, const C
     }
 }
 
+// The run whose results files a section is drawn from; the sections of the
+// inputs (BHA, engineering parameters, surveys, plan and section views) have none.
+std::optional<CalculationKind> SectionResultsKind(int reportType, const CombinedReportSection& s) {
+    switch (s.kind) {
+    case ReportSectionKind::HydraulicsSummary:
+    case ReportSectionKind::BitPressureLosses:
+    case ReportSectionKind::StringHydraulics:
+    case ReportSectionKind::HoleCleaningChart: return CalculationKind::Hydraulics;
+    case ReportSectionKind::TorqueDragSummary:
+    case ReportSectionKind::StandoffSummary: return CalculationKind::TorqueDrag;
+    case ReportSectionKind::ChartPage:
+    case ReportSectionKind::ResultsTable:
+        if (reportType == kReportHydraulics)
+            return CalculationKind::Hydraulics;
+        if (reportType == kReportTorqueDrag)
+            return CalculationKind::TorqueDrag;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool IsSummary(const CombinedReportSection& s) {
+    return s.kind == ReportSectionKind::HydraulicsSummary || s.kind == ReportSectionKind::TorqueDragSummary ||
+           s.kind == ReportSectionKind::StandoffSummary;
+}
+
+// The stale-results note on the first page of a section, in a band no table,
+// picture or footer reaches: between the bottom margin and the footer rule
+// half a centimetre below it, or on a summary page (whose footer stands on
+// the bottom margin) between its lower rule and the footer.
+void WriteStaleResultsNote(PrintDocument& document, bool summary) {
+    constexpr int kStaleNoteSet = 91;
+    document.StoreSet(kStaleNoteSet);
+    document.SetFontSize(9.0);
+    document.SetFontAttr(PrintAlign::Left, true);
+    document.SetBkgMode(PrintBackground::Transparent);
+    document.SetPenColor(0x000000C0u); // dark red
+    const double top = summary ? document.BottomMargin() - 0.45 : document.BottomMargin() + 0.05;
+    document.Write(document.LeftMargin(), top, document.RightMargin(), top + 0.4, kStaleResultsNote);
+    document.UseSet(kStaleNoteSet);
+}
+
 bool ChartTitlesDiffer(const ProjectDocument& doc, const std::vector<ChartFormat>& before) {
     for (size_t i = 0; i < before.size(); ++i) {
         const ChartFormat& now = doc.m_chartFormats[i];
@@ -301,13 +346,35 @@ void WriteCombinedReportSections(ProjectDocument& doc, PrintDocument& document, 
                                             ReportFlagOf(doc, ReportFlag::kIncludeFooter), title};
         if (section.snapshot)
             doc.m_nResultsFlags[3] = 1;
+        const auto kind = SectionResultsKind(reportType, section);
+        const int firstPage = document.CurrentPage();
+        const size_t objectsBefore = document.Pages()[static_cast<size_t>(firstPage - 1)].objects.size();
         WriteCombinedSection(doc, document, section, furniture);
+        // A section drawn from results that no longer match the project says
+        // so on its first page (a section that wrote nothing gets no note).
+        if (kind && ResultsAreStale(doc, *kind) &&
+            document.Pages()[static_cast<size_t>(firstPage - 1)].objects.size() > objectsBefore) {
+            const int page = document.CurrentPage();
+            document.GoToPage(firstPage);
+            WriteStaleResultsNote(document, IsSummary(section));
+            document.GoToPage(page);
+        }
         if (section.snapshot)
             doc.m_nResultsFlags[3] = 0;
     }
 }
 
-void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow) {
+std::vector<CalculationKind> StaleResultsOfReport(const ProjectDocument& doc, int reportType) {
+    std::set<CalculationKind> kinds;
+    for (const CombinedReportSection& section : CombinedReportSections(reportType))
+        if (ReportFlagOf(doc, section.flag) == 1)
+            if (const auto kind = SectionResultsKind(reportType, section); kind && ResultsAreStale(doc, *kind))
+                kinds.insert(*kind);
+    return {kinds.begin(), kinds.end()};
+}
+
+void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow,
+                    const ReportRecalculation& recalculate) {
     ReportSelection selection(doc);
     runWindow(selection);
 
@@ -327,6 +394,15 @@ void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow) {
         doc.m_bProjectSaved = 0;
 
     const int reportType = selection.m_nReportType;
+    // Sections drawn from results that no longer match the project: asked
+    // once whether to run the calculations again first; No prints them with
+    // the note.
+    const std::vector<CalculationKind> stale = StaleResultsOfReport(doc, reportType);
+    if (!stale.empty() && ShowMessage(kStaleResultsQuestion, kProductCaption, MessageButtons::YesNo,
+                                      MessageIcon::Question) == IDYES && recalculate)
+        for (const CalculationKind kind : stale)
+            recalculate(kind);
+
     if (selection.m_nOutputKind != kReportOutputPdf) {
         RunExcelReport(doc, reportType, selection.m_nSaveReport);
         return;

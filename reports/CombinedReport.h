@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+enum class CalculationKind;
 class PrintDocument;
 class ProjectDocument;
 class ReportSelection;
@@ -72,6 +73,16 @@ void WriteCombinedReportSections(ProjectDocument& doc, PrintDocument& document, 
 // Runs the selection window on the selection it is given (modally; it
 // returns when the window has closed).
 using ReportWindowRunner = std::function<void(ReportSelection& selection)>;
+// Runs the calculation of one kind again (the main window's command).
+using ReportRecalculation = std::function<void(CalculationKind kind)>;
+
+// Asked once before a report with sections drawn from stale results.
+inline constexpr const char* kStaleResultsQuestion =
+    "Results are from an earlier calculation: recalculate before printing?";
+
+// The kinds of results the ticked sections of the type are drawn from that
+// no longer match the project.
+std::vector<CalculationKind> StaleResultsOfReport(const ProjectDocument& doc, int reportType);
 
 // The whole command. Whatever way the window closed, the project takes its
 // Include Time and colours and the vertical-axis flags are set; when it asked
@@ -79,5 +90,9 @@ using ReportWindowRunner = std::function<void(ReportSelection& selection)>;
 // workbook branch, else the PDF into the temporary folder as
 // "Engineering_Report.pdf" (or a path chosen under "Save Report"), written
 // only from this run's pages and opened. An old output that cannot be
-// removed or a failed write is told and nothing is opened.
-void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow);
+// removed or a failed write is told and nothing is opened. When ticked
+// sections are drawn from stale results it asks once whether to recalculate
+// first: Yes runs `recalculate` for each kind they need, No prints the
+// sections with the stale-results note.
+void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow,
+                    const ReportRecalculation& recalculate = {});

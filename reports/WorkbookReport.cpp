@@ -3,6 +3,7 @@
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "platform/spreadsheet/Worksheet.h"
@@ -309,6 +310,13 @@ void BuildWorkbookReport(ProjectDocument& project, int reportType, Workbook& boo
         sheet.SetFooter("&LPage &P of &N", 0.5);
     if (flags[kWbCover] == 1)
         WriteSheetCoverBlock(out, project, kind.coverTitle);
+    // A report drawn from results that no longer match the project says so
+    // at the top of its sheet.
+    if ((type == kWorkbookHydraulicsReport && ResultsAreStale(project, CalculationKind::Hydraulics)) ||
+        (type == kWorkbookTorqueDragReport && ResultsAreStale(project, CalculationKind::TorqueDrag))) {
+        sheet.WriteText(out.row, 0, kStaleResultsNote);
+        out.row += 2;
+    }
 
     std::error_code noFile;
     const bool standoffData = std::filesystem::is_regular_file(project.m_strStandoffData, noFile);

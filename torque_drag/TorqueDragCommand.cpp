@@ -7,6 +7,7 @@
 #include "engines/surveys/CSurveys.h"
 #include "engines/torque_drag/CTorqueandDrag.h"
 #include "engines/torque_drag/TorqueDragRun.h"
+#include "input/CalculationInputs.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
@@ -193,6 +194,7 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
     doc.m_strTndNoteA = results.m_strTndSinBucklingMargin;
     doc.m_strTndNoteB = results.m_strTndHelBucklingMargin;
 
+    ForgetCalculationInputs(doc, CalculationKind::TorqueDrag);
     UserInterface().SetStatusText("Writing Outputs........");
     const bool written = WriteTorqueDragResultsFiles(
         TorqueDragResultsTables(results, run.m_setup, TorqueDragResultsPathsOf(doc), TorqueDragHeadingTextsOf(doc),
@@ -210,6 +212,7 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
         return false;
     if (!TndLoadDrillerGrid(page.m_torqueGrid, doc.m_strTndTqResults, quiet))
         return false;
+    RecordCalculationInputs(doc, CalculationKind::TorqueDrag);
     if (!doc.m_bSnapshotRun)
         ShowMessage("Torque and Drag calculation complete");
     return true;

@@ -16,6 +16,7 @@
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
+#include "input/CalculationInputs.h"
 #include "casing/gui/CasingWindows.h"
 #include "torque_drag/gui/TorqueDragWindows.h"
 #include "wellsite_tools/gui/WellsiteToolsWindows.h"
@@ -200,7 +201,12 @@ CZevuzaZadodazorirDlg::CZevuzaZadodazorirDlg(QWidget* parent) : QMainWindow(pare
     // Edits anywhere (pages, dialogs, commands) mark the project changed in
     // the document; the title bar follows it.
     auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, [this] { UpdateWindowTitle(); });
+    connect(titleTimer, &QTimer::timeout, this, [this] {
+        UpdateWindowTitle();
+        // Once a second: whether the results still match what the pages hold.
+        if (++m_nStaleCheckTicks % 4 == 0)
+            UpdateStaleResultsPane();
+    });
     titleTimer->start(250);
 }
 
@@ -321,7 +327,12 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
         // A page field still being typed in counts, as in every report.
         if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             emit field->editingFinished();
-        RunPrintReportsCommand(m_doc, this);
+        RunPrintReportsCommand(m_doc, this, [this](CalculationKind kind) {
+            if (kind == CalculationKind::Hydraulics)
+                RunHydraulicsCommand(m_doc);
+            else
+                RunTorqueDragCommand(m_doc);
+        });
         AfterDocumentCommand();
     });
     BindCommand(MainCommand::kToolsWellSchematic, [this] { OnToolsWellSchematic(); });
@@ -644,6 +655,7 @@ void CZevuzaZadodazorirDlg::AfterDocumentCommand() {
     OnPaint();
     UpdateCommandStates();
     UpdateWindowTitle();
+    UpdateStaleResultsPane();
 }
 
 void CZevuzaZadodazorirDlg::BindCommand(int commandId, std::function<void()> handler) {
@@ -705,7 +717,17 @@ void CZevuzaZadodazorirDlg::BuildStatusBar() {
     // Two panes: the text takes all but the last 300 pixels, the progress bar the rest.
     m_progressBar->setFixedWidth(290);
     statusBar()->addWidget(m_statusText, 1);
+    m_staleResults = new QLabel(QString::fromLatin1(kStaleResultsNote), this);
+    m_staleResults->setObjectName("staleResults");
+    m_staleResults->setStyleSheet("color: #C00000; font-weight: bold;");
+    m_staleResults->setVisible(false);
+    statusBar()->addPermanentWidget(m_staleResults);
     statusBar()->addPermanentWidget(m_progressBar);
+}
+
+void CZevuzaZadodazorirDlg::UpdateStaleResultsPane() {
+    if (m_staleResults)
+        m_staleResults->setVisible(AnyResultsAreStale(m_doc));
 }
 
 void CZevuzaZadodazorirDlg::ScaleControls() {

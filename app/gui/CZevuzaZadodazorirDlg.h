@@ -59,6 +59,9 @@ public:
 
     QLabel* StatusTextPane() const { return m_statusText; }
     QProgressBar* StatusProgressBar() const { return m_progressBar; }
+    // The status-bar line shown while results come from an earlier calculation.
+    QLabel* StaleResultsPane() const { return m_staleResults; }
+    void UpdateStaleResultsPane();
     CMainTabCtrl* TabCtrl() const { return m_tabCtrl; }
     QToolBar* ToolBar() const { return m_toolBar; }
     WellSchematicView* SchematicPanel() const { return m_schematic; }
@@ -144,6 +147,8 @@ private:
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusText = nullptr;
     QProgressBar* m_progressBar = nullptr;
+    QLabel* m_staleResults = nullptr;
+    int m_nStaleCheckTicks = 0;
     std::multimap<int, QAction*> m_commandActions;
     std::set<int> m_boundCommands;
     CScreenScale m_screenScale;

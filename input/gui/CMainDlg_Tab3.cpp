@@ -2,6 +2,7 @@
 
 #include "document/EngineeringPageData.h"
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
 #include "input/gui/PageGridKeys.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -339,7 +340,9 @@ QWidget* CMainDlg_Tab3::BuildResultsGroup() {
         RefreshFromDocument();
     });
     choose->addWidget(m_depthSpin, 3, 1);
-    choose->setRowStretch(4, 1);
+    m_hydraulicsStale = StaleNoteLabel(group, "hydraulicsStaleNote");
+    choose->addWidget(m_hydraulicsStale, 4, 0, 1, 2);
+    choose->setRowStretch(5, 1);
     layout->addWidget(AddReadOnlyGrid(&p.m_sectionResultsGrid, "sectionResultsGrid"), 0, 0, 1, 3);
     layout->addWidget(AddReadOnlyGrid(&p.m_bitResultsGrid, "bitResultsGrid"), 1, 0);
     GridWidget* ecd = AddReadOnlyGrid(&p.m_ecdAtDepthGrid, "ecdAtDepthGrid");
@@ -361,12 +364,23 @@ QWidget* CMainDlg_Tab3::BuildResultsGroup() {
     return group;
 }
 
+QLabel* CMainDlg_Tab3::StaleNoteLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(QString::fromLatin1(kStaleResultsNote), parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setStyleSheet("color: #C00000; font-weight: bold;");
+    label->setVisible(false);
+    return label;
+}
+
 QWidget* CMainDlg_Tab3::BuildDrillersGroup() {
     EngineeringPageData& p = m_doc.m_engineeringPage;
     auto* group = new QGroupBox("Driller's Tables", m_content);
     auto* layout = new QVBoxLayout(group);
     m_hookloadGrid = AddReadOnlyGrid(&p.m_hookloadGrid, "hookloadGrid");
     m_torqueGrid = AddReadOnlyGrid(&p.m_torqueGrid, "torqueGrid");
+    m_torqueDragStale = StaleNoteLabel(group, "torqueDragStaleNote");
+    layout->addWidget(m_torqueDragStale);
     layout->addWidget(m_hookloadGrid);
     layout->addWidget(m_torqueGrid);
     EngineeringPageTighten(layout);
@@ -424,4 +438,6 @@ void CMainDlg_Tab3::RefreshFromDocument() {
     m_resultFlowRateCombo->setCurrentIndex(page.m_nResultFlowRateIndex);
     const QSignalBlocker blockSpin(m_depthSpin);
     m_depthSpin->setValue(page.m_nDepthSpinPosition);
+    m_hydraulicsStale->setVisible(ResultsAreStale(m_doc, CalculationKind::Hydraulics));
+    m_torqueDragStale->setVisible(ResultsAreStale(m_doc, CalculationKind::TorqueDrag));
 }

@@ -54,6 +54,10 @@ public:
     QComboBox* ResultFlowRateCombo() const { return m_resultFlowRateCombo; }
     QLineEdit* ResultDepthEdit() const { return m_resultDepthEdit; }
     QSpinBox* DepthSpin() const { return m_depthSpin; }
+    // The notes over the hydraulics results and the driller's tables while
+    // they come from an earlier calculation than the project now describes.
+    QLabel* HydraulicsStaleNote() const { return m_hydraulicsStale; }
+    QLabel* TorqueDragStaleNote() const { return m_torqueDragStale; }
     void SetHydraulicsResultsCommands(HydraulicsResultsCommands commands) { m_resultsCommands = std::move(commands); }
     // The label that carries a unit, by the text it shows for oilfield units.
     QLabel* UnitLabel(const char* name) const;
@@ -65,6 +69,7 @@ private:
     QLineEdit* AddField(EngineeringField field, const QString& tooltip);
     QCheckBox* AddCheck(EngineeringCheck check, const QString& text, const QString& tooltip);
     QComboBox* AddChoice(EngineeringChoice choice, const QStringList& items, const QString& tooltip);
+    static QLabel* StaleNoteLabel(QWidget* parent, const char* name);
     QLabel* AddUnitLabel(const char* name, const std::string* text);
     QWidget* BuildHydraulicsGroup();
     QWidget* BuildTorqueDragGroup();
@@ -89,5 +94,7 @@ private:
     QComboBox* m_resultFlowRateCombo = nullptr;
     QLineEdit* m_resultDepthEdit = nullptr;
     QSpinBox* m_depthSpin = nullptr;
+    QLabel* m_hydraulicsStale = nullptr;
+    QLabel* m_torqueDragStale = nullptr;
     HydraulicsResultsCommands m_resultsCommands;
 };

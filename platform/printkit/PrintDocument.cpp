@@ -48,6 +48,14 @@ void PrintDocument::PageBreak() {
     ResetLastObject();
 }
 
+void PrintDocument::GoToPage(int page) {
+    m_nCurrent = std::clamp(page, 1, PageCount()) - 1;
+    if (Current().objects.empty())
+        ResetLastObject();
+    else
+        m_last = Current().objects.back().rect;
+}
+
 void PrintDocument::RemovePage() {
     if (m_pages.size() == 1) {
         Current().objects.clear();

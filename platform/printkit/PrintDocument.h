@@ -124,6 +124,9 @@ public:
     // Removes the current page; the page before it becomes current. The only
     // page is emptied instead, so a document always has one page.
     void RemovePage();
+    // Makes page `page` (counted from 1, kept within the pages there are)
+    // current, as when its last object was placed, to add to it.
+    void GoToPage(int page);
     // The current page, counted from 1.
     int CurrentPage() const { return m_nCurrent + 1; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }

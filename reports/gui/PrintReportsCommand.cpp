@@ -7,12 +7,15 @@
 
 #include <optional>
 
-void RunPrintReportsCommand(ProjectDocument& doc, QWidget* parent) {
+void RunPrintReportsCommand(ProjectDocument& doc, QWidget* parent, const ReportRecalculation& recalculate) {
     std::optional<WaitCursor> wait;
-    OnPrintReports(doc, [&](ReportSelection& selection) {
-        CReportGenerator window(selection, parent);
-        RunModal(window);
-        // The report is written after the window has closed.
-        wait.emplace();
-    });
+    OnPrintReports(
+        doc,
+        [&](ReportSelection& selection) {
+            CReportGenerator window(selection, parent);
+            RunModal(window);
+            // The report is written after the window has closed.
+            wait.emplace();
+        },
+        recalculate);
 }

@@ -8,6 +8,8 @@
 #include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "document/TempFileNames.h"
+#include "input/CalculationInputs.h"
+#include "input/UnitCommands.h"
 #include "platform/printkit/FixedPitchPrintMeasurer.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/PrintWriter.h"
@@ -15,12 +17,14 @@
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/XlsxSheetReader.h"
 #include "reports/ReportSelection.h"
+#include "tests/reports/CombinedReportFixture.h"
 #include "tests/reports/ReportPictureStandIn.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -293,3 +297,46 @@ TEST_F(CombinedReportTest, ExcelReportWritesTheWorkbookInsteadOfThePdf) {
 }
 
 } // namespace
+
+TEST_F(CombinedReportTest, SectionsOfStaleResultsCarryTheNoteAndPrintingAsksOnce) {
+    // A hydraulics run, then the drill string changes (the liner string in
+    // place of the drilling string): the bit losses and the string hydraulics
+    // of the old string must not print as if they were the new one's.
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    ASSERT_TRUE(FillCombinedReportProject(*doc, folder.Path().string()));
+    const std::vector<int> ticked{5, 7, 11}; // BHA table (input), bit losses, string hydraulics
+    OnPrintReports(*doc, Print(kReportHydraulics, ticked));
+    EXPECT_FALSE(writer.HasText(kStaleResultsNote)) << "results of the project as it stands";
+
+    doc->m_drillStringPage.m_drillStringGrid.SetTextMatrix(2, 2, "7");
+    EXPECT_TRUE(ResultsAreStale(*doc, CalculationKind::Hydraulics));
+    EXPECT_FALSE(ResultsAreStale(*doc, CalculationKind::TorqueDrag)) << "no torque-and-drag run was recorded";
+
+    // No: printed with the note on the two results sections, not on the BHA table.
+    ui.ExpectMessage(kStaleResultsQuestion, IDNO);
+    int recalculated = 0;
+    OnPrintReports(*doc, Print(kReportHydraulics, ticked), [&](CalculationKind) { ++recalculated; });
+    EXPECT_EQ(recalculated, 0);
+    int notes = 0;
+    for (const auto& page : writer.pages)
+        notes += static_cast<int>(std::count(page.begin(), page.end(), std::string(kStaleResultsNote)));
+    EXPECT_EQ(notes, 2);
+    ASSERT_FALSE(writer.pages.empty());
+    EXPECT_EQ(std::count(writer.pages[0].begin(), writer.pages[0].end(), std::string(kStaleResultsNote)), 0)
+        << "the BHA table, an input, comes first and has no note";
+
+    // Yes: the hydraulics run again first, and nothing is stale.
+    ui.ExpectMessage(kStaleResultsQuestion, IDYES);
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    OnPrintReports(*doc, Print(kReportHydraulics, ticked), [&](CalculationKind kind) {
+        ++recalculated;
+        EXPECT_EQ(kind, CalculationKind::Hydraulics);
+        OnHydraulics(*doc);
+    });
+    EXPECT_EQ(recalculated, 1);
+    EXPECT_FALSE(writer.HasText(kStaleResultsNote));
+
+    // A unit is an input too: results in feet are stale in a metric project.
+    OnUnitsLength(*doc, 3);
+    EXPECT_TRUE(ResultsAreStale(*doc, CalculationKind::Hydraulics));
+}
