@@ -130,6 +130,20 @@ double MultiFluidBuoyancyFactor(double od, double id, double externalMudWeight, 
     return std::isfinite(factor) && factor > 0.0 ? factor : 0.0;
 }
 
+AutoFillStartTexts AutoFillStartingTexts(int diameterUnit, int flowUnit, int mudWeightUnit) {
+    const double perInch = 1.0 / Units::InchesPerDiameterUnit(diameterUnit);
+    const auto diameter = [perInch](double inches) { return FormatFixed(inches * perInch, 1); };
+    AutoFillStartTexts texts;
+    texts.ballDiameter = diameter(2.0);
+    texts.autoFillId = diameter(3.0);
+    texts.slotWidth = diameter(2.0);
+    texts.flowRate = FormatFixed(Units::GpmToFlow(200.0, flowUnit), flowUnit == 3 ? 3 : 1);
+    // A specific gravity takes two decimals (1.20); the other units one or two as their size asks.
+    const double mudWeight = Units::PpgToMudWeight(10.0, mudWeightUnit);
+    texts.mudWeight = FormatFixed(mudWeight, mudWeightUnit == 1 ? 1 : mudWeightUnit == 3 ? 4 : 2);
+    return texts;
+}
+
 AutoFillResults CalcAutoFillForce(const AutoFillInputs& in) {
     const double ball = Units::DiameterToInches(in.ballDiameter, in.diameterUnit);
     const double bore = Units::DiameterToInches(in.autoFillId, in.diameterUnit);

@@ -101,3 +101,11 @@ struct AutoFillResults {
     double force = 0.0;        // lbs, or kg for weight unit 2
 };
 AutoFillResults CalcAutoFillForce(const AutoFillInputs& in);
+
+// The auto-fill window's starting values, a 2.0 in ball in a 3.0 in bore with
+// 2.0 in slots, 200 gpm and 10 ppg, written in the diameter, flow and
+// mud-weight units the window shows ("50.8" mm, "757.6" lpm, "1.20" sg).
+struct AutoFillStartTexts {
+    std::string ballDiameter, autoFillId, slotWidth, flowRate, mudWeight;
+};
+AutoFillStartTexts AutoFillStartingTexts(int diameterUnit, int flowUnit, int mudWeightUnit);

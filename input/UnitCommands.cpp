@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "base/BitUnits.h"
 #include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
 #include "document/SurveyGridColumns.h"
@@ -115,6 +116,7 @@ void OnUnitsLength(ProjectDocument& d, int code) {
         return;
     d.m_nLengthUnit = code;
     const std::string u = LengthUnitText(code);
+    UnitHeading(d.m_engineeringPage.m_bitResultsGrid, 5, "JV (" + JetVelocityUnitText(code) + ")");
     const bool metres = code == 3;
     const std::string per = metres ? "30" : "100";
     DrillStringPageData& p1 = d.m_drillStringPage;
@@ -207,6 +209,7 @@ void OnUnitsWeight(ProjectDocument& d, int code) {
         return;
     d.m_nWeightUnit = code;
     const std::string u = WeightUnitText(code);
+    UnitHeading(d.m_engineeringPage.m_bitResultsGrid, 6, "IF (" + ImpactForceUnitText(code) + ")");
     EngineeringPageData& p3 = d.m_engineeringPage;
     UnitHeading(d.m_drillStringPage.m_drillStringGrid, 6, code == 1 ? "Weight (lb/ft)" : "Weight (Kg/m)");
     UpdateBhaWeightText(d);
@@ -304,6 +307,7 @@ void OnUnitsDiameter(ProjectDocument& d, int code) {
         return;
     d.m_nDiameterUnit = code;
     const std::string u = DiameterUnitText(code);
+    UnitHeading(d.m_engineeringPage.m_bitResultsGrid, 4, "HHP " + PowerPerAreaUnitText(code));
     DrillStringPageData& p1 = d.m_drillStringPage;
     const char* string[] = {"OD", "ID", "TJ OD", "TJ ID"};
     for (int i = 0; i < 4; ++i)

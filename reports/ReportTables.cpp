@@ -22,6 +22,10 @@ constexpr double kHeadingStep = 0.75;
 constexpr double kBreakAboveBottom = 1.0;
 // Widths within this of the room left still fit (sums of cm in doubles).
 constexpr double kFitTolerance = 1e-9;
+// Headings shrink to fit their column down to this size, and keep this much
+// clear of the next column.
+constexpr double kSmallestHeadingPoints = 6.0;
+constexpr double kHeadingClearance = 0.1;
 // The measured tables add this to each heading's width.
 constexpr double kMeasuredColumnMargin = 1.25;
 
@@ -176,6 +180,10 @@ private:
         const std::string& text = TextRowsCell(*m_layout.rows, row, column);
         if (text.empty())
             return;
+        if (row == 0) {
+            WriteHeadingCell(text, left, y, std::min(width + kColumnGap - kHeadingClearance, right - left));
+            return;
+        }
         if (left + width <= right) {
             m_document.Write(left, y, kFree, y + kRowPitch, text);
             return;
@@ -183,6 +191,22 @@ private:
         const std::string cut = CutToWidth(m_document, text, right - left);
         if (!cut.empty())
             m_document.Write(left, y, kFree, y + kRowPitch, cut);
+    }
+
+    // A heading never runs into the next column: one that is wider than its
+    // room (its column and the gap after it) is drawn in a smaller font, down
+    // to kSmallestHeadingPoints, and cut there if it is still too wide.
+    void WriteHeadingCell(const std::string& text, double left, double y, double room) {
+        double points = m_layout.headingPoints;
+        const auto width = [this, &text] { return m_document.RenderWrite(0.0, 0.0, kFree, kFree, text).width; };
+        while (points > kSmallestHeadingPoints && width() > room + kFitTolerance) {
+            points = std::max(kSmallestHeadingPoints, points - 0.5);
+            m_document.SetFontSize(points);
+        }
+        const std::string shown = width() > room + kFitTolerance ? CutToWidth(m_document, text, room) : text;
+        if (!shown.empty())
+            m_document.Write(left, y, kFree, y + kRowPitch, shown);
+        m_document.SetFontSize(m_layout.headingPoints);
     }
 
     PrintDocument& m_document;

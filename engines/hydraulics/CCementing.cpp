@@ -99,7 +99,10 @@ std::vector<CementSection> CementReadSections(const GridModel& geometry, int cou
         const std::string typeName = type >= 0 && type < static_cast<int>(kCementSectionNames.size())
                                          ? kCementSectionNames[static_cast<size_t>(type)]
                                          : typeText;
-        section.heading = typeName + " " + geometry.TextMatrix(row, kCementGeometryId) + "\"";
+        // The inch mark belongs to inches only: a diameter in millimetres is
+        // headed with its unit ("Casing 315.300 mm").
+        section.heading = typeName + " " + geometry.TextMatrix(row, kCementGeometryId) +
+                          (diameterUnit == 2 ? " mm" : "\"");
         previousMd = section.bottom;
         sections.push_back(section);
     }

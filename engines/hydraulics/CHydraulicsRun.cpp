@@ -2,6 +2,7 @@
 // the stand-by-stand loop over bit depths, flow rates and tripping speeds.
 #include "engines/hydraulics/CHydraulics.h"
 
+#include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
@@ -162,6 +163,10 @@ struct RunState {
     double flowFactor = 1.0;
     double volumeFactor = 1.0;
     double diameterFactor = 1.0;
+    // The unit codes of the bit's jet velocity, impact force and power per area.
+    int lengthUnit = 1;
+    int weightUnit = 1;
+    int diameterUnit = 1;
 
     int model = kModelBingham;
     RunRheology rheology;
@@ -777,6 +782,8 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
     if (!s.tfaRows.empty())
         h.CalcBitHydraulics(s.totalTfa, s.totalTfa * 1303.8, mudWeight, flow, s.bitDiameter, bitDrop, hhp, hhpPerSqIn,
                             jetVelocity, impactForce);
+    // The bit formulas work in ft/s, lbs and HHP per square inch; the
+    // results are written in the project's units, as the pressure drop is.
     for (size_t t = 0; t < s.tfaRows.size(); ++t) {
         const std::string& label = s.tfaRows[t].label;
         const double share = s.tfaShares[t];
@@ -785,12 +792,12 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
         cells[c + 1] = RunCell(share * bitDrop / pf, 2);
         cells[c + 2] = label + " HHP:";
         cells[c + 3] = RunCell(share * hhp, 2);
-        cells[c + 4] = label + " HHP/sqin:";
-        cells[c + 5] = RunCell(share * hhpPerSqIn, 2);
-        cells[c + 6] = label + " JV (ft/s):";
-        cells[c + 7] = RunCell(share * jetVelocity, 2);
-        cells[c + 8] = label + " IF (lbs):";
-        cells[c + 9] = RunCell(share * impactForce, 2);
+        cells[c + 4] = label + " HHP" + PowerPerAreaUnitText(s.diameterUnit) + ":";
+        cells[c + 5] = RunCell(Units::PerSquareInchToPerDiameterArea(share * hhpPerSqIn, s.diameterUnit), 2);
+        cells[c + 6] = label + " JV (" + JetVelocityUnitText(s.lengthUnit) + "):";
+        cells[c + 7] = RunCell(Units::FeetPerSecondToJetVelocity(share * jetVelocity, s.lengthUnit), 2);
+        cells[c + 8] = label + " IF (" + ImpactForceUnitText(s.weightUnit) + "):";
+        cells[c + 9] = RunCell(Units::PoundsToImpactForce(share * impactForce, s.weightUnit), 2);
     }
     for (size_t l = 0; l < shownLosses.size(); ++l) {
         diagnostics[at.lossRow + l][c] = shownLosses[l].label;
@@ -1071,6 +1078,9 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     RunState s;
     s.diameterFactor = Units::InchesPerDiameterUnit(in.m_nDiameterUnit);
     s.lengthFactor = Units::FeetPerLengthUnit(in.m_nLengthUnit);
+    s.lengthUnit = in.m_nLengthUnit;
+    s.weightUnit = in.m_nWeightUnit;
+    s.diameterUnit = in.m_nDiameterUnit;
     std::vector<std::string> errors;
 
     // ---- Drill string ------------------------------------------------------

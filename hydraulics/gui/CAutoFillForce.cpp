@@ -27,21 +27,25 @@ CAutoFillForce::CAutoFillForce(const ProjectDocument& doc, QWidget* parent)
     struct Input {
         QString caption;
         const char* name;
-        const char* text;
+        std::string text;
         const char* tip;
     };
+    // The starting values (a 2 in ball in a 3 in bore, three 2 in slots,
+    // 200 gpm of 10 ppg mud) in the units the captions name.
+    const AutoFillStartTexts start = AutoFillStartingTexts(m_nDiameterUnit, m_nFlowUnit, m_nMudWeightUnit);
     const Input inputs[6] = {
-        {"Diameter of Ball " + length, "ballDiameter", "2.0", "Diameter of the float's ball"},
-        {"ID of AutoFill " + length, "autoFillId", "3.0", "Bore of the auto-fill device the ball sits in"},
+        {"Diameter of Ball " + length, "ballDiameter", start.ballDiameter, "Diameter of the float's ball"},
+        {"ID of AutoFill " + length, "autoFillId", start.autoFillId, "Bore of the auto-fill device the ball sits in"},
         {"Number of Slots", "slotCount", "3", "Slots the mud flows through past the ball"},
-        {"Slot Width " + length, "slotWidth", "2.0", "Width of one slot"},
-        {QString::fromStdString(BitCalculatorFlowLabel(m_nFlowUnit)), "flowRate", "200.0", "Pump rate"},
-        {QString::fromStdString(BitCalculatorMudWeightLabel(m_nMudWeightUnit)), "mudWeight", "10.0", "Mud weight"},
+        {"Slot Width " + length, "slotWidth", start.slotWidth, "Width of one slot"},
+        {QString::fromStdString(BitCalculatorFlowLabel(m_nFlowUnit)), "flowRate", start.flowRate, "Pump rate"},
+        {QString::fromStdString(BitCalculatorMudWeightLabel(m_nMudWeightUnit)), "mudWeight", start.mudWeight,
+         "Mud weight"},
     };
     auto* inputGroup = new QGroupBox("Inputs", this);
     auto* inputForm = new QFormLayout(inputGroup);
     for (int i = 0; i < 6; ++i) {
-        m_inputs[i] = NewCalculatorInput(inputGroup, inputs[i].name, inputs[i].text, inputs[i].tip,
+        m_inputs[i] = NewCalculatorInput(inputGroup, inputs[i].name, inputs[i].text.c_str(), inputs[i].tip,
                                          [this] { Recompute(); });
         inputForm->addRow(inputs[i].caption, m_inputs[i]);
     }

@@ -55,6 +55,11 @@ TEST(UnitCommands, PresetsSetTheCodesAndRelabelEveryPage) {
     EXPECT_EQ(UnitsPropertyName(*d, kComponentBit, "TFA"), "TFA (sq in)");
     EXPECT_EQ(d->m_chartFormats[19].m_strXAxisTitle, "Sideforce (kN)"); // Tons
     EXPECT_EQ(d->m_bProjectSaved, 0);
+    // The bit table in the project's units: no field unit over metric numbers.
+    const GridModel& bit = d->m_engineeringPage.m_bitResultsGrid;
+    EXPECT_EQ((std::vector<std::string>{UnitsHeading(bit, 2), UnitsHeading(bit, 4), UnitsHeading(bit, 5),
+                                        UnitsHeading(bit, 6)}),
+              (std::vector<std::string>{"P Loss (bar)", "HHP /sqin", "JV (m/s)", "IF (kg)"}));
 
     OnUnitsSetCanadian(*d);
     EXPECT_EQ((std::vector<int>{d->m_nLengthUnit, d->m_nMudWeightUnit, d->m_nFlowUnit, d->m_nPressureUnit,
@@ -67,6 +72,8 @@ TEST(UnitCommands, PresetsSetTheCodesAndRelabelEveryPage) {
     EXPECT_EQ(UnitsHeading(d->m_drillStringPage.m_drillStringGrid, 2), "OD (mm)");
     EXPECT_EQ(d->m_drillStringPage.m_strCuttingsDiameter, "3.175");
     EXPECT_EQ(UnitsHeading(d->m_drillingDataPage.m_drillingDataGrid, 7), "On Btm Pressure (Kpa)");
+    EXPECT_EQ(UnitsHeading(d->m_engineeringPage.m_bitResultsGrid, 4), "HHP /sqcm");
+    EXPECT_EQ(UnitsHeading(d->m_engineeringPage.m_bitResultsGrid, 6), "IF (daN)");
 
     OnUnitsSetApi(*d);
     EXPECT_EQ(d->m_nTemperatureUnit, 2);

@@ -76,8 +76,33 @@ TEST(DrillStringTable, AGridWithoutRowsAppendsNothing) {
     EXPECT_EQ(table.lastRow, -1);
 }
 
+TEST(BhaReportTable, AHeadingWiderThanItsColumnIsCutNeverRunIntoTheNext) {
+    // With 0.3 cm a character no heading of 1.0 to 1.75 cm columns fits even
+    // at the smallest size: each is cut to its room (column + 0.5 gap - 0.1),
+    // so every heading ends before the next one starts.
+    FixedPitchPrintMeasurer measurer(0.3);
+    ScopedPrintMeasurer scope(measurer);
+    ProjectDocument project;
+    SetStringRow(project.m_drillStringPage.m_drillStringGrid, 1,
+                 {"Item", "127", "108.6", "168.3", "82.6", "29.0", "1", "9.45", "9.45", "0"});
+    PrintDocument document;
+    document.SetPageOrientation(PrintOrientation::Landscape);
+    document.SetAutoBreak(true);
+    WriteReportBhaTable(document, project, ReportPageFurniture{0, 0, 0, ""});
+    std::vector<const PrintObject*> headings;
+    for (const PrintObject& object : document.Pages()[0].objects)
+        if (object.kind == PrintObjectKind::Text && object.rect.top == 3.5)
+            headings.push_back(&object);
+    ASSERT_GE(headings.size(), 8u);
+    for (size_t i = 0; i + 1 < headings.size(); ++i)
+        EXPECT_LE(headings[i]->rect.right, headings[i + 1]->rect.left)
+            << headings[i]->text << " runs into " << headings[i + 1]->text;
+}
+
 TEST(BhaReportTable, SixtyRowsPrintEveryRowInTheFixedColumns) {
-    FixedPitchPrintMeasurer measurer;
+    // About the mean width of a character of the bold 10 pt headings, so
+    // that each heading fits its column as it does on paper.
+    FixedPitchPrintMeasurer measurer(0.15);
     ScopedPrintMeasurer scope(measurer);
     ProjectDocument project;
     GridModel& grid = project.m_drillStringPage.m_drillStringGrid;

@@ -217,6 +217,18 @@ TEST(CCementingTest, StringTable) {
     EXPECT_EQ(closed.m_stringTable.Text(2, 4), "0.0410");
 }
 
+TEST(CCementingTest, SectionHeadingsNameMillimetresWithoutAnInchMark) {
+    // The inch mark follows a diameter in inches only.
+    auto metric = StringGrid({{"Casing", "177.8", "159.41", "", "", "", "8", "10"}});
+    auto metricWell = GeometryGrid({{"0", "5000", "5000", "215.9"}});
+    const CementVolumeTables inMillimetres = CCementing::BuildVolumeTables(
+        *metric, *metricWell, 1, 1, 0, 2, kDisplacementOpenEnded, "5000", "420", "60");
+    EXPECT_EQ(inMillimetres.m_sectionTable.Text(1, 1), "Open Hole 215.9 mm");
+    const CementVolumeTables inInches = CCementing::BuildVolumeTables(*ExampleString(), *ExampleWell(), 1, 1, 0, 1,
+                                                                      kDisplacementOpenEnded, "5000", "420", "60");
+    EXPECT_EQ(inInches.m_sectionTable.Text(1, 1), "Casing 8.835\"");
+}
+
 TEST(CCementingTest, SectionAndCirculationTables) {
     const CementVolumeTables tables =
         CCementing::BuildVolumeTables(*ExampleString(), *ExampleWell(), 1, 1, 0, 1, kDisplacementOpenEnded, "5000",

@@ -360,6 +360,40 @@ TEST_F(HydraulicsWindowsTest, AutoFillForceLabelsFollowTheUnits) {
     EXPECT_EQ(window.ResultLabel(3)->text(), "Force (kg)");
 }
 
+TEST_F(HydraulicsWindowsTest, AutoFillForceStartsInTheUnitsItShows) {
+    // The starting device (2 in ball, 3 in bore, three 2 in slots, 200 gpm,
+    // 10 ppg) written in the project's units, so that a metric project sees
+    // the same device: 2 in = 50.8 mm, 3 in = 76.2 mm, 200 gpm / 0.264 (the
+    // units module's gallons a litre) = 757.6 lpm, 10 ppg / 8.3454 = 1.198 sg.
+    // The flow area past the ball is
+    // (3^2 - 2^2) x 2 / (4 x 3) x 3 = 2.5 sq in = 1612.9 sq mm; 5.89 psi is
+    // 0.406 bar and 18.52 lbs is 8.40 kg (the rounded 1.20 sg and 757.6 lpm
+    // move them by less than 0.3 %).
+    const struct {
+        int diameterUnit, flowUnit, mudWeightUnit, pressureUnit, weightUnit;
+        const char* texts[5];
+        const char* area;
+        double pressure, force;
+    } cases[] = {
+        {1, 1, 1, 1, 1, {"2.0", "3.0", "2.0", "200.0", "10.0"}, "2.500", 5.89, 18.52},
+        {2, 2, 2, 2, 2, {"50.8", "76.2", "50.8", "757.6", "1.20"}, "1612.900", 0.406, 8.40},
+    };
+    for (const auto& c : cases) {
+        doc.m_nDiameterUnit = c.diameterUnit;
+        doc.m_nFlowUnit = c.flowUnit;
+        doc.m_nMudWeightUnit = c.mudWeightUnit;
+        doc.m_nPressureUnit = c.pressureUnit;
+        doc.m_nWeightUnit = c.weightUnit;
+        CAutoFillForce window(doc);
+        const int inputs[5] = {0, 1, 3, 4, 5};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(window.InputEdit(inputs[i])->text().toStdString(), c.texts[i]) << c.diameterUnit << " " << i;
+        EXPECT_EQ(window.ResultEdit(1)->text().toStdString(), c.area);
+        EXPECT_NEAR(window.ResultEdit(2)->text().toDouble(), c.pressure, 0.003 * c.pressure + 0.005);
+        EXPECT_NEAR(window.ResultEdit(3)->text().toDouble(), c.force, 0.003 * c.force + 0.005);
+    }
+}
+
 // The temperature window driven through its menu command.
 class TemperatureWindowTest : public HydraulicsWindowsTest {
 protected:

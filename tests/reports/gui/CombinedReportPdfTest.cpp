@@ -3,6 +3,8 @@
 // back from the written PDF page by page.
 #include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
+#include "input/UnitCommands.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "reports/CombinedReport.h"
 #include "reports/ReportSelection.h"
@@ -195,3 +197,40 @@ TEST_F(CombinedReportPdfTest, FullTorqueAndDragReportHoldsEverySectionInTableOrd
 }
 
 } // namespace
+
+TEST_F(CombinedReportPdfTest, AMetricReportsHeadingsAreInItsUnitsAndNeverOverlap) {
+    // The project turned metric after its run (Canadian units: m, mm, kg/m,
+    // kPa, daN): the BHA table's headings are longer than in feet and inches
+    // and must still stand apart; the bit table names metric units.
+    OnUnitsSetCanadian(*doc);
+    ui.ExpectMessage(kStaleResultsQuestion, IDNO);
+    OnPrintReports(*doc, [](ReportSelection& s) {
+        s.m_nReportType = kReportHydraulics;
+        s.m_nBoxes.fill(0);
+        for (int box : {5, 7, ReportFlag::kIncludeHeader, ReportFlag::kIncludeFooter})
+            s.m_nBoxes[static_cast<size_t>(box)] = 1;
+        ASSERT_TRUE(s.OnPrint());
+    });
+    Keep("metric_headings.pdf");
+    const auto words = PdfWords(Output());
+    ASSERT_FALSE(words.empty());
+    for (const char* heading : {"OD (mm)", "ID (mm)", "TJ OD (mm)", "TJ ID (mm)", "Weight (Kg/m)", "Length (m)"})
+        EXPECT_TRUE(FindPdfPhrase(words, heading, 1).has_value()) << heading << " stands on its own";
+    for (const char* heading : {"P Loss (Kpa)", "JV (m/s)", "IF (daN)", "HHP /sqcm"})
+        EXPECT_TRUE(FindPdfPhrase(words, heading, 2).has_value()) << heading;
+    for (const char* field : {"(ft/s)", "(lbs)", "/sqin", "(in)", "(ft)"})
+        for (const PdfWord& word : words)
+            EXPECT_EQ(word.text.find(field), std::string::npos) << word.text << " on page " << word.page;
+    // No two words of one line share any width.
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& a = words[i];
+            const PdfWord& b = words[j];
+            const bool sameLine = a.page == b.page && a.yMin < b.yMax - 1.0 && b.yMin < a.yMax - 1.0;
+            if (sameLine)
+                EXPECT_FALSE(a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5)
+                    << "'" << a.text << "' and '" << b.text << "' overlap on page " << a.page;
+        }
+    // The sections come from a run in feet: they say so.
+    EXPECT_TRUE(FindPdfPhrase(words, kStaleResultsNote, 2).has_value());
+}
