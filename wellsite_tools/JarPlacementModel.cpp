@@ -272,7 +272,8 @@ void JarPlacementModel::FillDrillingDataGrid() {
     const std::string flowLabel = kFlowLabels[flowUnit >= 1 && flowUnit <= 4 ? flowUnit - 1 : 0];
     const int flowRow = m_snapshot.m_bManualFlowIncrement == 1 ? 1 : 3;
 
-    double inclination = 0.0;
+    // A bit below the last survey lies at that survey's inclination.
+    double inclination = InclinationAtMd(m_dHoleDepth);
     CSurveys surveys;
     SurveyStation station;
     if (surveys.InterpolateStationAtMD(m_dHoleDepth, m_snapshot.m_actualStations, &station) ||

@@ -52,6 +52,15 @@ double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, cons
     if (actual.empty() && plan.empty())
         return 0.0;
     const std::vector<SurveyStation>& stations = LastMd(plan) > LastMd(actual) ? plan : actual;
+    // The last survey is taken some way above the bit: the BHA below it lies
+    // at that station's inclination, not vertical. Reading it as vertical
+    // counted its whole buoyed weight as axial load (Lubinski: the weight on
+    // bit is carried by w_b cos(inclination) per unit length), so the neutral
+    // point came out too close to the bit.
+    if (md >= stations.back()[kStationMd])
+        return stations.back()[kStationInclination];
+    if (md <= stations.front()[kStationMd])
+        return stations.front()[kStationInclination];
     CSurveys surveys;
     SurveyStation station;
     if (!surveys.InterpolateStationAtMD(md, stations, &station))

@@ -30,8 +30,9 @@ struct JarToolPressure {
 double CalcToolPressureDrop(const std::vector<JarToolPressure>& tools, int pressureUnit);
 
 // Inclination in degrees at an MD: on the plan when it reaches deeper than
-// the actual surveys, else on the actual surveys; 0 outside the chosen list
-// and when both are empty.
+// the actual surveys, else on the actual surveys; 0 when both are empty.
+// Below the deepest station the hole keeps that station's inclination (the
+// straight projection to the bit), above the first station the first one's.
 double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, const std::vector<SurveyStation>& plan);
 
 // What the weight sums need besides the height: the string, the buoyancy

@@ -82,12 +82,33 @@ TEST(JarChecklist, InclinationReducesTheCarriedWeight) {
     EXPECT_DOUBLE_EQ(CalcBuoyedWeightToHeight(CollarsInVerticalHole(), 20000.0, 10000.0), 0.0);
 }
 
+TEST(JarChecklist, TheBhaBelowTheLastSurveyCarriesWeightAtItsInclination) {
+    // A metric hole at 30 deg whose last survey is 100 m above the bit at
+    // 4,100 m; a 100 kg/m BHA in 1.20 sg mud (buoyancy factor (65.5 - 1.20 x
+    // 8.3454) / 65.5 = 0.847, shown 0.85), 10 t on the bit, tonnes with metres
+    // (u = 1). Lubinski: the bit weight is carried by the buoyed weight along
+    // the hole axis, 0.100 x 0.85 x cos 30 = 0.07361 t/m, so by 10 / 0.07361
+    // = 135.85 m: the 136th metre is summed at h = 135, MD 4,100 - 135 =
+    // 3,965 m. Read as vertical below the last survey, the bottom 100 m
+    // carried 8.5 t and the neutral point stood 15 m deeper, at 3,980 m.
+    JarWeightInputs inputs;
+    inputs.records = BuildJarStringRecords(
+        {{"#"}, {"1", "Collars", "171.5", "71.4", "", "", "100", "9", "400", "400"}}, 1.0, 1.0);
+    inputs.buoyancyFactor = 0.85;
+    inputs.weightFactor = 1.0;
+    inputs.holeDepth = 4100.0;
+    inputs.actual = {Station(0, 0), Station(1000, 0), Station(2000, 30), Station(4000, 30)};
+    EXPECT_DOUBLE_EQ(CalcNeutralPoint(inputs, 10.0), 3965.0);
+    // The weight the chart needs to put the neutral point 135.85 m up: 10 t.
+    EXPECT_NEAR(CalcBuoyedWeightToHeight(inputs, 135.85, 4100.0), 136 * 0.085 * std::cos(3.141592653589793 / 6.0), 1e-9);
+}
+
 TEST(JarChecklist, InclinationTakesTheDeeperList) {
     const std::vector<SurveyStation> actual = {Station(0, 10), Station(5000, 10)};
     const std::vector<SurveyStation> plan = {Station(0, 30), Station(8000, 30)};
     EXPECT_NEAR(InclinationAtMd(1000, actual, plan), 30.0, 1e-9);
     EXPECT_NEAR(InclinationAtMd(1000, actual, {}), 10.0, 1e-9);
-    EXPECT_NEAR(InclinationAtMd(6000, actual, {}), 0.0, 1e-9);
+    EXPECT_NEAR(InclinationAtMd(6000, actual, {}), 10.0, 1e-9) << "below the last station: its inclination";
     EXPECT_NEAR(InclinationAtMd(1000, {}, {}), 0.0, 1e-9);
 }
 
