@@ -91,13 +91,18 @@ void CJarPlacement::BuildLayout() {
         m_grids[static_cast<std::size_t>(i)] = new GridWidget(models[i], this);
         m_grids[static_cast<std::size_t>(i)]->setObjectName(names[i]);
     }
-    // Grey cells are displays; the results grid is read only and copies with Ctrl+C.
-    for (int i = 0; i < 4; ++i)
+    // The four grids show what the window worked out from the project: no
+    // cell is a place to type (the values are typed on the input pages), so
+    // none takes an edit or wears the current cell's frame. The results grid
+    // is read only and copies with Ctrl+C.
+    for (int i = 0; i < 4; ++i) {
+        m_grids[static_cast<std::size_t>(i)]->SetDisplayOnly(true);
         connect(m_grids[static_cast<std::size_t>(i)], &GridWidget::beforeEdit, this,
                 [grid = models[i]](int row, int col, bool* cancel) {
                     if (grid->CellBackColorAt(row, col) == kGridReadOnlyColor)
                         *cancel = true;
                 });
+    }
     connect(ResultsGrid(), &GridWidget::beforeEdit, this, [](int, int, bool* cancel) { *cancel = true; });
     connect(ResultsGrid(), &GridWidget::keyPress, this, [this](int code) {
         if (code == kJarCopyKey)

@@ -791,8 +791,8 @@ void GridWidget::paintEvent(QPaintEvent*)
     }
     // The current cell's frame.
     const QRect current = CellRect(m_model->Row(), m_model->Col());
-    if (!current.isEmpty() && m_model->Row() >= m_model->FixedRows() && m_model->Col() >= m_model->FixedCols() &&
-        !IsEditing()) {
+    if (!m_displayOnly && !current.isEmpty() && m_model->Row() >= m_model->FixedRows() &&
+        m_model->Col() >= m_model->FixedCols() && !IsEditing()) {
         painter.setPen(QPen(palette().color(QPalette::Text), hasFocus() ? 2 : 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(current.adjusted(1, 1, -1, -1));
@@ -815,9 +815,15 @@ bool GridWidget::IsEditing() const
     return m_editRow >= 0;
 }
 
+void GridWidget::SetDisplayOnly(bool displayOnly)
+{
+    m_displayOnly = displayOnly;
+    viewport()->update();
+}
+
 bool GridWidget::IsEditableCell(int row, int col) const
 {
-    return m_model && row >= m_model->FixedRows() && col >= m_model->FixedCols() && row < m_model->Rows() &&
+    return m_model && !m_displayOnly && row >= m_model->FixedRows() && col >= m_model->FixedCols() && row < m_model->Rows() &&
            col < m_model->Cols() && !m_model->ColHidden(col);
 }
 

@@ -108,6 +108,11 @@ public:
 
     // The column that fills the width the other columns leave (-1: none).
     void SetFillColumn(int col);
+    // A grid that only shows results: no cell starts an edit and no cell
+    // wears the current cell's frame, so nothing in it looks like a place
+    // to type.
+    void SetDisplayOnly(bool displayOnly);
+    bool DisplayOnly() const { return m_displayOnly; }
     // The narrowest a column may be: its heading and drop-down entries whole.
     int TextWidthNeeded(int col) const;
     // Widens the columns to their texts and sizes the fill column (the view
@@ -200,6 +205,7 @@ private:
     int m_pressCol = -1;
     // Column fitting
     int m_fillCol = -1;
+    bool m_displayOnly = false;
     std::vector<int> m_fillOthersWidths;
     bool m_fitPending = false;
     // Editing state

@@ -140,6 +140,16 @@ TEST(CJarPlacement, OpensMaximisedWithItsGridsAndCharts) {
         cancel = false;
         emit window.DrillingDataGrid()->beforeEdit(6, 1, &cancel);
         EXPECT_FALSE(cancel);
+        // No cell of the four result grids is a place to type: none opens
+        // an editor, the status cells on their colours included.
+        for (GridWidget* grid : {window.DrillStringGrid(), window.JarDataGrid(), window.DrillingDataGrid(),
+                                 window.ChecklistGrid()}) {
+            EXPECT_TRUE(grid->DisplayOnly());
+            grid->Model()->Select(1, 1);
+            grid->StartEdit();
+            EXPECT_FALSE(grid->IsEditing());
+        }
+        EXPECT_FALSE(window.ResultsGrid()->DisplayOnly()); // its cells are selected and copied
         // Ctrl+C copies the selected results.
         model.ResultsGrid().Select(3, 1, 4, 2);
         emit window.ResultsGrid()->keyPress(3);
