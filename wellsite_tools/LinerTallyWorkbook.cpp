@@ -44,17 +44,15 @@ const LinerTallyHeaderCell kLinerTallyHeader[] = {
 void WriteLinerTallySheet(FormWorkbook& form, const TallySheet& tally, int lengthUnit, int diameterUnit) {
     const GridModel& grid = tally.m_linerPage.m_grid;
     const int gridRows = grid.Rows();
-    int joints = 0;
-    double preExpanded = 0.0, postExpanded = 0.0;
-    for (int g = 1; g < gridRows - 1; ++g) {
-        if (grid.TextMatrix(g, TallyLinerPage::kJointCol).empty())
-            continue;
-        ++joints;
-        preExpanded += TallyNumber(grid.TextMatrix(g, TallyLinerPage::kLengthCol));
-        postExpanded += TallyNumber(grid.TextMatrix(g, TallyLinerPage::kExpandedLengthCol));
-    }
+    // Counted as the page counts them, the last row of a full table included.
+    const LinerTallyTotals totals = tally.m_linerPage.Totals();
+    const int joints = totals.joints;
+    const double preExpanded = totals.length;
+    const double postExpanded = totals.expandedLength;
     const int numbered = std::max(joints, kLinerTallyLeastRows);
     const double settingDepth = TallyNumber(tally.m_strSettingDepth);
+    // The top of the liner where the page puts the first joint's top connection.
+    const double topOfLiner = settingDepth - preExpanded;
 
     TallyWorkbookStyles styles(form.Book());
     Worksheet& sheet = form.Sheet();
@@ -115,7 +113,7 @@ void WriteLinerTallySheet(FormWorkbook& form, const TallySheet& tally, int lengt
     sheet.WriteNumberKeepingFormat(6, 3, LinerTallyTwoDecimals(settingDepth));
     sheet.WriteNumberKeepingFormat(6, 9, LinerTallyTwoDecimals(settingDepth));
     sheet.WriteNumberKeepingFormat(7, 3, LinerTallyTwoDecimals(preExpanded));
-    sheet.WriteNumberKeepingFormat(7, 9, settingDepth - postExpanded);
+    sheet.WriteNumberKeepingFormat(7, 9, topOfLiner);
     sheet.WriteNumberKeepingFormat(8, 3, postExpanded);
     sheet.WriteNumberKeepingFormat(8, 9, joints);
 
@@ -152,9 +150,12 @@ void WriteLinerTallySheet(FormWorkbook& form, const TallySheet& tally, int lengt
             sheet.WriteNumberKeepingFormat(r, 10, TallyNumber(sealBottom));
     }
 
-    // The bottom depth falls on the grid's empty last row, just below the last joint.
-    sheet.WriteText(gridRows + 8, 7, "Bottom Depth", styles['E']);
-    sheet.WriteNumber(gridRows + 8, 8, settingDepth, styles['E']);
+    // The bottom depth falls just below the last row: the grid's empty entry
+    // row, or the row after a full table's joint 100.
+    const bool entryRow = grid.TextMatrix(gridRows - 1, TallyLinerPage::kJointCol).empty();
+    const int bottomRow = (entryRow ? gridRows - 1 : gridRows) + 9;
+    sheet.WriteText(bottomRow, 7, "Bottom Depth", styles['E']);
+    sheet.WriteNumber(bottomRow, 8, settingDepth, styles['E']);
 
     sheet.SetPrintArea(0, numbered + 12, 0, 10);
     sheet.FitToPages(1, 0);

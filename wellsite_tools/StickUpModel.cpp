@@ -85,12 +85,13 @@ void StickUpModel::CalcStickUp() {
     in.crossOvers = TallyNumber(m_strCrossOvers);
 
     const GridModel& liner = m_pTally->m_linerPage.m_grid;
-    for (int row = 1; row < liner.Rows() - 1; ++row) {
+    const LinerTallyTotals totals = m_pTally->m_linerPage.Totals();
+    in.linerLength = totals.length;
+    in.expandedLength = totals.expandedLength;
+    for (int row = 1; row < liner.Rows(); ++row) {
         const std::string& joint = liner.TextMatrix(row, TallyLinerPage::kJointCol);
         if (joint.empty())
             continue;
-        in.linerLength += TallyNumber(liner.TextMatrix(row, TallyLinerPage::kLengthCol));
-        in.expandedLength += TallyNumber(liner.TextMatrix(row, TallyLinerPage::kExpandedLengthCol));
         const std::string name = TallyLinerPage::JointName(joint);
         if (TallyLinerPage::HasSealElement(name))
             in.seals.push_back(StickUpSealJoint{name, TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealTopCol)),
@@ -102,8 +103,11 @@ void StickUpModel::CalcStickUp() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         m_grid.SetTextMatrix(r, 0, rows[i].event);
-        m_grid.SetTextMatrix(r, kJointCol, FormatInt(rows[i].joint));
-        m_grid.SetTextMatrix(r, kStickUpCol, FormatFixed(rows[i].stickUp, 2));
+        // A string too short for the event reaches no joint: said in words,
+        // not as a joint -1 and a negative stick-up.
+        const bool reached = rows[i].joint > 0;
+        m_grid.SetTextMatrix(r, kJointCol, reached ? FormatInt(rows[i].joint) : kStickUpNotReached);
+        m_grid.SetTextMatrix(r, kStickUpCol, reached ? FormatFixed(rows[i].stickUp, 2) : std::string());
     }
     GridAutoSizeColumns(m_grid);
 }

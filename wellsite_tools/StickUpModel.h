@@ -20,6 +20,9 @@
 
 class TallySheet;
 
+// The Joint # of an event the running string does not reach.
+inline constexpr const char* kStickUpNotReached = "not reached by the tally";
+
 class StickUpModel {
 public:
     static constexpr int kJointCol = 1;

@@ -10,6 +10,7 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
+#include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 
@@ -76,19 +77,23 @@ void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& e
     GridKeepBlankRowMasked(grid, mask, kTallyMaxLastRow);
 }
 
-void LoadStoredTally(GridModel& grid, const std::string& stored, int keyColumn) {
+void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns) {
     if (stored.empty())
         return;
     grid.SetRow(1);
     CellTextToGridAt(grid, stored, 0, 0);
-    int lastFilled = 0;
-    for (int row = 1; row < grid.Rows(); ++row)
-        if (!grid.TextMatrix(row, keyColumn).empty())
-            lastFilled = row;
-    if (lastFilled > 0)
-        grid.SetRows(lastFilled + 2);
-    if (grid.Rows() > kTallyMaxLastRow + 1)
-        grid.SetRows(kTallyMaxLastRow + 1);
+    int lastJoint = 0, lastText = 0;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        bool joint = !countedColumns.empty();
+        for (int col : countedColumns)
+            joint = joint && !grid.TextMatrix(row, col).empty();
+        if (joint)
+            lastJoint = row;
+        for (int col = 1; col < grid.Cols() && lastText < row; ++col)
+            if (!grid.TextMatrix(row, col).empty())
+                lastText = row;
+    }
+    grid.SetRows(std::min(std::max(lastJoint + 2, lastText + 1), kTallyMaxLastRow + 1));
 }
 
 void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol) {
@@ -101,6 +106,26 @@ void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol) {
             GridSetNumberCell(grid, row, totalCol, "2", total);
     }
 }
+
+namespace {
+
+// Pastes at the selection; copied rows that would fall past row 100 are not
+// pasted, and the user is told how many and which.
+void TallyPaste(GridModel& grid) {
+    const std::string text = UserInterface().GetClipboardText();
+    const int lines = text.empty() ? 0 : MeasureGridClipText(text).lines;
+    const int top = std::min(grid.Row(), grid.RowSel());
+    GridPasteSelectionNoCount(grid, kTallyMaxLastRow);
+    const int pasted = grid.SelectionBottom() - top + 1;
+    if (grid.SelectionTop() != top || grid.SelectionBottom() != kTallyMaxLastRow || pasted >= lines)
+        return; // not pasted (a question answered No), or every row found room
+    ShowMessage("Warning: a tally holds " + FormatInt(kTallyMaxLastRow) + " joints: " + FormatInt(lines - pasted) +
+                    " of the " + FormatInt(lines) + " copied rows were not pasted (copied rows " +
+                    FormatInt(pasted + 1) + " to " + FormatInt(lines) + ").",
+                kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+} // namespace
 
 int TallyGridKey(GridModel& grid, int code) {
     if (grid.Row() < 1)
@@ -129,7 +154,7 @@ int TallyGridKey(GridModel& grid, int code) {
         GridCopySelection(grid);
         return 0;
     case kGridCharPaste:
-        GridPasteSelectionNoCount(grid, kTallyMaxLastRow);
+        TallyPaste(grid);
         return 1;
     default:
         return -1;

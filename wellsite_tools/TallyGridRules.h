@@ -51,10 +51,14 @@ void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& e
                     const std::vector<int>& numberColumns, const std::vector<int>& countedColumns);
 
 // Fills a tally from its stored grid text (headings and row numbers
-// included), folding every blank row after the last one whose `keyColumn`
-// holds text into one entry row, and never past row 100. An empty text
-// leaves the grid as it is.
-void LoadStoredTally(GridModel& grid, const std::string& stored, int keyColumn);
+// included): every row down to the last one with text in any data column
+// (a description or comment below the last joint included), and a blank
+// entry row after the last row whose `countedColumns` all hold text (as
+// the after-edit rule keeps it) unless a row below it already serves as
+// one; never past row 100. Stored again unchanged, the text reads back the
+// same: opening and saving add no row and lose none. An empty text leaves
+// the grid as it is.
+void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns);
 
 // The running total of `valueCol` written with two decimals into `totalCol`
 // of every row whose value holds text (a value that is no number adds 0);
@@ -66,6 +70,6 @@ void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol);
 // selection spans every data column (after the grid's question) and empties
 // the selected cells otherwise; Space inserts a blank row before the current
 // row, the Insert key one after it; Ctrl+C copies and Ctrl+V pastes (never
-// past row 100). Returns 1 when the table may have changed, 0 for a copy,
+// past row 100: the copied rows left out are named in a message). Returns 1 when the table may have changed, 0 for a copy,
 // -1 when the key is none of these or the current row is the heading.
 int TallyGridKey(GridModel& grid, int code);

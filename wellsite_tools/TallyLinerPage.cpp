@@ -48,7 +48,7 @@ void TallyLinerPage::SetUpPage(ProjectDocument& doc, int* saved) {
     WriteHeadings();
     GridSetColumnListFromVector(m_grid, JointTypes(), kJointCol);
     // The stored table brings its own headings, in the unit it was typed in.
-    LoadStoredTally(m_grid, doc.m_bhaSheet.m_strLinerTally, kJointCol);
+    LoadStoredTally(m_grid, doc.m_bhaSheet.m_strLinerTally, {kJointCol, kLengthCol});
     CalcJointDepths();
     m_grid.SetRedraw(true);
 }
@@ -109,6 +109,24 @@ void TallyLinerPage::CalcJointDepths() {
         GridSetColumnAlignment(m_grid, col);
     m_grid.SetRedraw(redraw);
 }
+
+LinerTallyTotals TallyLinerPage::Totals() const {
+    LinerTallyTotals totals;
+    for (int row = 1; row < m_grid.Rows(); ++row) {
+        if (m_grid.TextMatrix(row, kJointCol).empty())
+            continue;
+        ++totals.joints;
+        totals.length += TallyNumber(m_grid.TextMatrix(row, kLengthCol));
+        totals.expandedLength += TallyNumber(m_grid.TextMatrix(row, kExpandedLengthCol));
+        if (totals.od <= 0.0)
+            totals.od = TallyNumber(m_grid.TextMatrix(row, kOdCol));
+        if (totals.id <= 0.0)
+            totals.id = TallyNumber(m_grid.TextMatrix(row, kIdCol));
+    }
+    return totals;
+}
+
+double TallyLinerPage::TopOfLiner() const { return SettingDepth() - Totals().length; }
 
 void TallyLinerPage::ShadeCells() {
     for (int row = 1; row < m_grid.Rows(); ++row) {

@@ -28,6 +28,16 @@
 
 class ProjectDocument;
 
+// What a liner tally amounts to, counted as the page shows it: every row
+// with a Joint is a joint, down to the table's last row (row 100 of a full
+// table included).
+struct LinerTallyTotals {
+    int joints = 0;
+    double length = 0.0;         // before expansion
+    double expandedLength = 0.0; // after expansion
+    double od = 0.0, id = 0.0;   // of the first joint that gives them (0: none)
+};
+
 class TallyLinerPage {
 public:
     static constexpr int kColumns = 14;
@@ -64,6 +74,11 @@ public:
     // A cell's edit is about to be kept: the joint's type may have changed.
     void OnGridValidateEdit(int row, int col);
     bool HandleGridKey(int code);
+
+    LinerTallyTotals Totals() const;
+    // Where the page puts the top connection of the first joint: the setting
+    // depth less the joints' lengths before expansion.
+    double TopOfLiner() const;
 
     // The setting depth and the shrinkage percentage of the project.
     double SettingDepth() const;

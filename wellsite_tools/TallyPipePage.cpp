@@ -6,6 +6,16 @@
 #include "platform/grid/GridRows.h"
 #include "wellsite_tools/TallyGridRules.h"
 
+std::string TallyPipePage::InputToolTip(int lengthUnit) {
+    if (lengthUnit == 2)
+        return "Length in hundredths of a US survey foot: 3125 for 31.25 Usft";
+    if (lengthUnit == 3)
+        return "Length in hundredths of a metre: 3125 for 31.25 m";
+    return "Length in hundredths of a foot: 3125 for 31.25 ft";
+}
+
+int TallyPipePage::LengthUnit() const { return m_pDoc ? m_pDoc->m_nLengthUnit : 1; }
+
 void TallyPipePage::SetUpPage(ProjectDocument& doc, int* saved) {
     m_pDoc = &doc;
     m_pSaved = saved;
@@ -15,7 +25,7 @@ void TallyPipePage::SetUpPage(ProjectDocument& doc, int* saved) {
     m_grid.SetColCellType(kExcludeCol, GridCellType::CheckBox);
     LoadStoredTally(m_grid,
                     m_bInnerString == 1 ? doc.m_bhaSheet.m_strInnerStringTally : doc.m_bhaSheet.m_strWorkStringTally,
-                    kInputCol);
+                    {kInputCol});
     WriteHeadings();
     RefreshTally();
     m_grid.SetRedraw(true);

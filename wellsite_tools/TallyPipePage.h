@@ -29,6 +29,13 @@ public:
     // 0 the work string, 1 the inner string: which stored table the page shows.
     int m_bInnerString = 0;
 
+    // What the Input column takes, said on its heading and cells: the length
+    // in hundredths of the length unit, as tally books write it ("Length in
+    // hundredths of a foot: 3125 for 31.25 ft").
+    static std::string InputToolTip(int lengthUnit);
+    // The project's length unit (1 before the page is set up).
+    int LengthUnit() const;
+
     void SetUpPage(ProjectDocument& doc, int* saved);
     void WriteHeadings();
     // Actual from Input, Cumulative Length, numbering, sizes, shading, alignment.

@@ -15,6 +15,7 @@ struct SchematicSeal {
 
 // What both schematics print, worked out from the liner page and the job.
 struct SchematicJob {
+    LinerTallyTotals totals;
     double expandedLength = 0.0; // the liner's length after expansion
     double settingDepth = 0.0;
     double topOfLiner = 0.0;
@@ -26,19 +27,21 @@ SchematicJob WorkSchematicJob(const TallySheet& tally) {
     SchematicJob job;
     const GridModel& grid = tally.m_linerPage.m_grid;
     int seals = 0;
-    for (int g = 1; g < grid.Rows() - 1; ++g) {
+    for (int g = 1; g < grid.Rows(); ++g) {
         const std::string& joint = grid.TextMatrix(g, TallyLinerPage::kJointCol);
         if (joint.empty())
             continue;
-        job.expandedLength += TallyNumber(grid.TextMatrix(g, TallyLinerPage::kExpandedLengthCol));
         if (!TallyLinerPage::HasSealElement(TallyLinerPage::JointName(joint)) || seals >= 2)
             continue;
         SchematicSeal& seal = seals++ == 0 ? job.upperSeal : job.lowerSeal;
         seal.top = TallyNumber(grid.TextMatrix(g, TallyLinerPage::kSealTopCol));
         seal.bottom = TallyNumber(grid.TextMatrix(g, TallyLinerPage::kSealBottomCol));
     }
+    // Counted and placed as the liner page does.
+    job.totals = tally.m_linerPage.Totals();
+    job.expandedLength = job.totals.expandedLength;
     job.settingDepth = TallyNumber(tally.m_strSettingDepth);
-    job.topOfLiner = job.settingDepth - job.expandedLength;
+    job.topOfLiner = job.settingDepth - job.totals.length;
     job.topOfProblem = TallyNumber(tally.m_strTopOfProblem);
     job.btmOfProblem = TallyNumber(tally.m_strBtmOfProblem);
     return job;
@@ -156,9 +159,11 @@ void WriteSchematicSkeleton(FormWorkbook& form, const TallySheet& tally, const T
             sheet.WriteTextKeepingFormat(5, c, headings[c]);
 
     sheet.WriteTextKeepingFormat(6, 4, "Pre-Expanded Liner");
-    sheet.WriteNumberKeepingFormat(7, 4, liner.m_dOd);
-    sheet.WriteNumberKeepingFormat(7, 5, liner.m_dId);
-    sheet.WriteNumberKeepingFormat(7, 6, liner.m_dLength);
+    // The liner as tallied; sizes the tally leaves out come from the outer
+    // string's properties.
+    sheet.WriteNumberKeepingFormat(7, 4, job.totals.od > 0.0 ? job.totals.od : liner.m_dOd);
+    sheet.WriteNumberKeepingFormat(7, 5, job.totals.id > 0.0 ? job.totals.id : liner.m_dId);
+    sheet.WriteNumberKeepingFormat(7, 6, job.totals.joints > 0 ? job.totals.length : liner.m_dLength);
     sheet.WriteTextKeepingFormat(8, 4, "Liner (BOL - TOL)");
     sheet.WriteNumberKeepingFormat(9, 4, job.settingDepth);
     sheet.WriteTextKeepingFormat(9, 5, " - ");

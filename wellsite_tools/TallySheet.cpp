@@ -168,18 +168,18 @@ bool TallySheet::WriteStringTally(const std::vector<StringTallyRow>& rows) {
 
 namespace {
 
-// A pipe page's first n rows, n the number of rows with an Input: the
-// page keeps its joints in a block from row 1, and a row left blank inside
-// the block counts as a joint of length 0.
+// Every row of a pipe page whose Input holds a number is a joint, in page
+// order: a row left blank between joints is none, so it neither prints as
+// a joint of length 0 nor pushes the last joint out of the tally.
 void TallyPipeJoints(const TallyPipePage& page, std::vector<TallyJoint>& joints) {
     const GridModel& grid = page.m_grid;
-    int count = 0;
-    for (int row = 1; row < grid.Rows(); ++row)
-        if (!grid.TextMatrix(row, TallyPipePage::kInputCol).empty())
-            ++count;
-    for (int row = 1; row <= count; ++row)
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const std::string& input = grid.TextMatrix(row, TallyPipePage::kInputCol);
+        if (input.empty() || !IsNumeric(input))
+            continue;
         joints.push_back(TallyJoint{TallyNumber(grid.TextMatrix(row, TallyPipePage::kActualCol)),
                                     grid.TextMatrix(row, TallyPipePage::kExcludeCol) == kGridCheckedText});
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "tests/wellsite_tools/TallyWorkbookFixture.h"
 #include "wellsite_tools/LinerTallyWorkbook.h"
+#include "platform/grid/GridKeys.h"
+#include "platform/ui/UserInterface.h"
 #include "wellsite_tools/TallyGridRules.h"
 
 #include <string>
@@ -127,13 +129,46 @@ TEST_F(LinerTallyWorkbookTest, FortyJointsFillTheTableAndTheLengthsAddUp) {
     EXPECT_EQ(At(cells, 10, 5), "4.89");
     EXPECT_TRUE(IsNumber(cells, 10, 8));
     // Pre-expanded 39 x 30 + 12.3456 = 1182.3456 shown rounded; post-expanded
-    // 39 x 29.7 + 12.3456 = 1170.6456 and the top of liner 10000 - 1170.6456
-    // as they are.
+    // 39 x 29.7 + 12.3456 = 1170.6456 as it is; the top of liner where the
+    // page puts joint 1's top connection, 10000 - 1182.3456 = 8817.6544.
     EXPECT_EQ(TallyNumber(At(cells, 7, 3)), 1182.35);
     EXPECT_NEAR(TallyNumber(At(cells, 8, 3)), 1170.6456, 1e-9);
-    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 8829.3544, 1e-9);
+    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 8817.6544, 1e-9);
     EXPECT_EQ(At(cells, 8, 9), "40");
     EXPECT_EQ(ui.m_openedWithDesktop.size(), 1u);
+}
+
+TEST_F(LinerTallyWorkbookTest, AHundredPastedJointsPrintAsTheWindowCountsThem) {
+    // 117 copied joints of 12.00 ft; the tally holds 100 and says which rows
+    // it left out. Setting depth 4150, shrinkage 1 %: 100 x 12 = 1,200.00
+    // before expansion, 100 x 11.88 = 1,188.00 after; joint 1's top
+    // connection at 4,150 - 1,200 = 2,950.00.
+    doc.m_engineeringPage.m_strTndCalcDepth = "4150";
+    sheet.m_strSettingDepth = "4150";
+    std::string copied;
+    for (int i = 1; i <= 117; ++i)
+        copied += "12\tPO-1\tSN-" + std::to_string(i) + "\t5.5\t4.892\t12\r\n";
+    ui.SetClipboardText(copied);
+    TallyLinerPage& page = sheet.m_linerPage;
+    page.m_grid.Select(1, 1);
+    ui.ExpectMessage("Warning: a tally holds 100 joints: 17 of the 117 copied rows were not pasted (copied rows 101 "
+                     "to 117).",
+                     IDOK, "Zaveza Dozudavidiz");
+    EXPECT_TRUE(page.HandleGridKey(kGridCharPaste));
+    ASSERT_EQ(page.m_grid.Rows(), 101);
+    EXPECT_EQ(page.m_grid.TextMatrix(100, 3), "SN-100");
+    EXPECT_EQ(page.m_grid.TextMatrix(100, TallyLinerPage::kExpandedLengthCol), "11.88");
+    EXPECT_EQ(page.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "2950.00");
+
+    const SheetCells cells = Print();
+    EXPECT_EQ(At(cells, 8, 9), "100");
+    EXPECT_EQ(TallyNumber(At(cells, 7, 3)), 1200);
+    EXPECT_NEAR(TallyNumber(At(cells, 8, 3)), 1188, 1e-9);
+    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 2950, 1e-9);
+    EXPECT_EQ(At(cells, 109, 0), "100");
+    EXPECT_EQ(At(cells, 109, 3), "SN-100");
+    EXPECT_EQ(At(cells, 109, 8), "4138"); // joint 100's top connection
+    EXPECT_EQ(At(cells, 110, 7), "Bottom Depth");
 }
 
 TEST_F(LinerTallyWorkbookTest, PrintAreaAndBottomEdgeFollowTheJointCount) {

@@ -103,16 +103,25 @@ TEST_F(StickUpModelTest, AnExcludedJointRenumbersTheJointsAfterIt) {
     EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "4", "25.00"}));
     WorkString(3, {2});
     model.CalcStickUp();
-    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "-1", "-100.00"})); // 62.50 of string
+    // 62.50 of string does not reach the 100 of Latch In.
+    EXPECT_EQ(Results()[0], (std::vector<std::string>{"Latch In", "not reached by the tally", ""}));
 }
 
-TEST_F(StickUpModelTest, NoRunningStringGivesMinusOneEverywhere) {
+TEST_F(StickUpModelTest, EventsTheTallyDoesNotReachSaySo) {
     WorkString(0, {});
     model.OnInitDialog(sheet);
-    EXPECT_EQ(Results(), (Rows{{"Latch In", "-1", "-100.00"},
-                               {"Tag Depth", "-1", "-8865.00"},
-                               {"Setting Depth", "-1", "-9945.00"},
-                               {"Pop Out", "-1", "-9826.20"}}));
+    EXPECT_EQ(Results(), (Rows{{"Latch In", "not reached by the tally", ""},
+                               {"Tag Depth", "not reached by the tally", ""},
+                               {"Setting Depth", "not reached by the tally", ""},
+                               {"Pop Out", "not reached by the tally", ""}}));
+    // 300 joints of 31.25 = 9,375: Latch In (100) and Tag Depth (8,865) are
+    // reached, Setting Depth (9,945) and Pop Out (9,826.20) are not.
+    WorkString(300, {});
+    model.CalcStickUp();
+    EXPECT_EQ(Results(), (Rows{{"Latch In", "4", "25.00"},
+                               {"Tag Depth", "284", "10.00"},
+                               {"Setting Depth", "not reached by the tally", ""},
+                               {"Pop Out", "not reached by the tally", ""}}));
 }
 
 TEST_F(StickUpModelTest, InnerStringDepthAndTheRunningStringOrder) {

@@ -179,16 +179,36 @@ TEST_F(StringTallyWorkbookTest, TheRunningStringFromThePages) {
         }
     }
 
-    // Input in rows 1 to 5 and 7: six rows are read, row 6 as a joint of
-    // length 0, row 7 not at all.
-    auto rows = Joints(7, "3000");
+}
+
+TEST_F(StringTallyWorkbookTest, ABlankInputRowIsNoJointAndTheLastJointStaysOnThePrintout) {
+    // Rows 1 to 5 and 7 to 30 hold 3000 (30.00 ft), row 6 has no Input:
+    // 29 joints, 29 x 30 = 870.00 ft. KB 30 + BHA 500 = 530: joint 5 ends
+    // at 680, joint 6 (row 7) at 710, joint 29 (row 30) at 1,400.
+    sheet.ChangeDetail(TallySheet::Detail::Kb, "30");
+    Bha("500");
+    auto rows = Joints(30, "3000");
     rows[5][1] = "";
     rows[5][2] = "";
     FillGrid(sheet.m_workStringPage.m_grid, rows);
-    const auto gap = sheet.BuildStringTally(true, false);
-    ASSERT_EQ(gap.size(), 6u);
-    EXPECT_EQ(gap[5].length, 0);
-    EXPECT_DOUBLE_EQ(gap[5].cumulativeDepth, 530 + 150);
+    TallyPipePage& page = sheet.m_workStringPage;
+    page.RefreshTally();
+    EXPECT_EQ(page.m_grid.TextMatrix(30, TallyPipePage::kCumulativeCol), "870.00"); // the window's total
+
+    const auto list = sheet.BuildStringTally(true, false);
+    ASSERT_EQ(list.size(), 29u);
+    EXPECT_DOUBLE_EQ(list[4].cumulativeDepth, 680);
+    EXPECT_DOUBLE_EQ(list[5].cumulativeDepth, 710);
+    EXPECT_DOUBLE_EQ(list[5].length, 30);
+    EXPECT_DOUBLE_EQ(list.back().cumulativeDepth, 1400);
+    const SheetCells cells = Print(list);
+    EXPECT_EQ(At(cells, 3, 20), "29");            // # Joints
+    EXPECT_EQ(At(cells, 13, 5), "29");            // joint 29: group 1, ninth row
+    EXPECT_EQ(At(cells, 13, 6), "30");
+    EXPECT_EQ(At(cells, 13, 8), "1400");
+    EXPECT_EQ(At(cells, 25, 3), "600");           // group 0: joints 1 to 20
+    EXPECT_EQ(At(cells, 25, 8), "270");           // group 1: joints 21 to 29
+    EXPECT_EQ(At(cells, 26, 23), "870");          // page total, as the window's
 }
 
 TEST_F(StringTallyWorkbookTest, TheThreeCommandsPrintTheirStrings) {

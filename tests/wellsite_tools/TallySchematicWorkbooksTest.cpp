@@ -104,7 +104,9 @@ TEST_F(TallySchematicWorkbooksTest, WellSchematicPrintsTheDepthRowsBesideTheDraw
     EXPECT_EQ((SchematicTexts{At(cells, 5, 0), At(cells, 5, 2), At(cells, 5, 3), At(cells, 5, 4), At(cells, 5, 5),
                     At(cells, 5, 6)}),
               (SchematicTexts{"Drawing", "Depth", "Description", "OD[in]", "ID[in]", "Length[ft]"}));
-    EXPECT_EQ((SchematicTexts{At(cells, 7, 4), At(cells, 7, 5), At(cells, 7, 6)}), (SchematicTexts{"7", "6", "400"}));
+    // The pre-expanded liner as the tally page holds it: its joints' OD and
+    // ID and their 20 + 30 + 20 + 20 = 90 ft, not the outer string's 400.
+    EXPECT_EQ((SchematicTexts{At(cells, 7, 4), At(cells, 7, 5), At(cells, 7, 6)}), (SchematicTexts{"7", "6", "90"}));
     EXPECT_EQ((SchematicTexts{At(cells, 9, 4), At(cells, 9, 5), At(cells, 9, 6)}), (SchematicTexts{"10000", " - ", "9910"}));
     EXPECT_EQ(At(cells, 11, 4), "90");
     EXPECT_EQ((SchematicTexts{At(cells, 17, 4), At(cells, 17, 5), At(cells, 17, 6)}), (SchematicTexts{"Burst:", "6800", "[psi]"}));

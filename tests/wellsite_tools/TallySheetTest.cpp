@@ -132,4 +132,40 @@ TEST_F(TallySheetTest, SaveFilesEveryTableAndReopeningShowsThem) {
     EXPECT_EQ(reopened.m_bSaved, 1);
 }
 
+TEST_F(TallySheetTest, SavingAndOpeningAgainKeepsEveryRowAndAddsNone) {
+    auto type = [](auto& page, int row, int col, const std::string& text) {
+        page.m_grid.Select(row, col);
+        page.m_grid.SetTextMatrix(row, col, text);
+        page.OnGridAfterEdit(row, col);
+    };
+    // Work string: two joints, then a description typed on the entry row
+    // below them (which adds no row). Liner: a joint, and a comment on the
+    // row below it. Inner string: a description without any Input.
+    type(sheet.m_workStringPage, 1, 2, "3125");
+    type(sheet.m_workStringPage, 2, 2, "3010");
+    type(sheet.m_workStringPage, 3, 1, "Pup joint, not yet tallied");
+    type(sheet.m_linerPage, 1, 1, "12");
+    type(sheet.m_linerPage, 1, 6, "40");
+    type(sheet.m_linerPage, 2, 13, "spare on the rack");
+    type(sheet.m_innerStringPage, 1, 1, "Stinger");
+    ASSERT_EQ(sheet.m_workStringPage.m_grid.Rows(), 4);
+    ASSERT_EQ(sheet.m_innerStringPage.m_grid.Rows(), 2);
+    sheet.OnSave();
+    const BhaSheetData first = doc.m_bhaSheet;
+
+    for (int round = 0; round < 2; ++round) {
+        TallySheet reopened;
+        reopened.Open(doc);
+        EXPECT_EQ(reopened.m_workStringPage.m_grid.Rows(), 4) << round;
+        EXPECT_EQ(reopened.m_workStringPage.m_grid.TextMatrix(3, 1), "Pup joint, not yet tallied");
+        EXPECT_EQ(reopened.m_linerPage.m_grid.TextMatrix(2, 13), "spare on the rack");
+        EXPECT_EQ(reopened.m_innerStringPage.m_grid.Rows(), 2) << round;
+        EXPECT_EQ(reopened.m_innerStringPage.m_grid.TextMatrix(1, 1), "Stinger");
+        reopened.OnSave();
+        EXPECT_EQ(doc.m_bhaSheet.m_strWorkStringTally, first.m_strWorkStringTally) << round;
+        EXPECT_EQ(doc.m_bhaSheet.m_strLinerTally, first.m_strLinerTally) << round;
+        EXPECT_EQ(doc.m_bhaSheet.m_strInnerStringTally, first.m_strInnerStringTally) << round;
+    }
+}
+
 } // namespace

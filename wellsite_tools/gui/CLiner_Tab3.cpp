@@ -4,6 +4,9 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "wellsite_tools/TallyPipePage.h"
 
+#include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 CLiner_Tab3::CLiner_Tab3(TallyPipePage& page, QWidget* parent) : QWidget(parent), m_page(page) {
@@ -19,4 +22,24 @@ CLiner_Tab3::CLiner_Tab3(TallyPipePage& page, QWidget* parent) : QWidget(parent)
             [this](int row, int col, bool* cancel) { *cancel = m_page.OnGridBeforeEdit(row, col); });
     connect(m_gridWidget, &GridWidget::afterEdit, this, [this](int row, int col) { m_page.OnGridAfterEdit(row, col); });
     new PageGridKeys(m_gridWidget, [this](int code) { return m_page.HandleGridKey(code); });
+    m_gridWidget->viewport()->installEventFilter(this);
+}
+
+QString CLiner_Tab3::ToolTipAt(const QPoint& viewportPoint) const {
+    if (m_gridWidget->ColAt(viewportPoint.x()) != TallyPipePage::kInputCol)
+        return {};
+    return QString::fromStdString(TallyPipePage::InputToolTip(m_page.LengthUnit()));
+}
+
+bool CLiner_Tab3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_gridWidget->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = ToolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_gridWidget->viewport());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

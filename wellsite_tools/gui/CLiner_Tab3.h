@@ -3,9 +3,13 @@
 // a pipe tally shown from the core page TallyPipePage (which of the two it
 // is, the core page's m_bInnerString says).
 
+#include <QString>
 #include <QWidget>
 
 class GridWidget;
+class QEvent;
+class QObject;
+class QPoint;
 class TallyPipePage;
 
 class CLiner_Tab3 : public QWidget {
@@ -14,6 +18,12 @@ public:
     CLiner_Tab3(TallyPipePage& page, QWidget* parent = nullptr);
 
     GridWidget* Grid() const { return m_gridWidget; }
+    // The tool tip at a point of the grid's viewport: the Input column's
+    // rule over its heading and cells, nothing elsewhere.
+    QString ToolTipAt(const QPoint& viewportPoint) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TallyPipePage& m_page;

@@ -15,6 +15,9 @@
 #include "wellsite_tools/gui/CLiner_Tally.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -162,6 +165,39 @@ TEST_F(CLiner_TallyTest, LinerCellsTypedWorkTheDepthsAndASealTypeOpensItsCells) 
     EXPECT_EQ(Cell(grid, 1, 13), ".");
     EXPECT_EQ(Cell(grid, 1, 6), "20");
     SaveScreenshot(window, "tally-liner-typed.png");
+}
+
+TEST_F(CLiner_TallyTest, TheInputColumnSaysItTakesHundredthsOfTheLengthUnit) {
+    struct Case {
+        int lengthUnit;
+        const char* tip;
+    };
+    const Case cases[] = {{1, "Length in hundredths of a foot: 3125 for 31.25 ft"},
+                          {2, "Length in hundredths of a US survey foot: 3125 for 31.25 Usft"},
+                          {3, "Length in hundredths of a metre: 3125 for 31.25 m"}};
+    for (const Case& c : cases) {
+        doc.m_nLengthUnit = c.lengthUnit;
+        CLiner_Tally window(doc);
+        window.resize(1280, 800);
+        window.show();
+        window.TabCtrl()->setCurrentIndex(2);
+        CLiner_Tab3* page = window.TabCtrl()->m_pWorkStringPage;
+        GridWidget* work = page->Grid();
+        work->FitColumnsToText();
+        TypeCell(work, 1, 2, "940");
+        EXPECT_EQ(Cell(work, 1, 3), "9.40"); // 940 hundredths
+        const QRect heading = work->CellRect(0, 2);
+        const QRect cell = work->CellRect(1, 2);
+        ASSERT_FALSE(heading.isEmpty());
+        EXPECT_EQ(page->ToolTipAt(heading.center()), c.tip);
+        EXPECT_EQ(page->ToolTipAt(cell.center()), c.tip);
+        EXPECT_EQ(page->ToolTipAt(work->CellRect(1, 1).center()), "");
+        // The tip shows where the user points.
+        QHelpEvent help(QEvent::ToolTip, cell.center(), work->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(work->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), c.tip);
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(CLiner_TallyTest, PipeTallyAndBhaTablesTypedAndTheSelectorByKeyboard) {

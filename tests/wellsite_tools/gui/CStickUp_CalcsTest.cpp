@@ -141,7 +141,9 @@ TEST_F(CStickUp_CalcsTest, UnitLabelAndCancel) {
     CStickUp_Calcs window(tally.Sheet(), &tally);
     window.show();
     EXPECT_EQ(window.Grid()->Model()->TextMatrix(0, 2), "Sick Up[m]");
-    EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 1), "-1"); // no running string
+    // No running string: the events are not reached, said in words.
+    EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 1), "not reached by the tally");
+    EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 2), "");
     QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(window.isVisible());
