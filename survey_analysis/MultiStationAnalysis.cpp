@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -550,6 +551,7 @@ void MultiStationAnalysis::BuildStationLists(std::vector<SurveyStation>& uncorre
     const double minSagInclination = CAtof(m_strSagCorrMinInc);
     const int azimuthColumn = m_nAzimuthSource == 1 ? kMsaSccAzi : kMsaCorrAzi;
     CSurveys surveys;
+    const std::size_t uncorrectedTieOn = uncorrected.size(), correctedTieOn = corrected.size();
     for (int r = 1; r < grid.Rows(); ++r) {
         const std::string& include = grid.TextMatrix(r, kMsaInclude);
         const bool included = include == "1" || include == "-1";
@@ -576,18 +578,14 @@ void MultiStationAnalysis::BuildStationLists(std::vector<SurveyStation>& uncorre
                 fixed[kStationAzimuth] = raw[kStationAzimuth];
         }
         uncorrected.push_back(raw);
-        const bool takesCorrected = r == 1 || included;
-        if (takesCorrected)
+        if (r == 1 || included)
             corrected.push_back(fixed);
-        if (r < 2)
-            continue;
-        if (uncorrected.size() > 1)
-            surveys.NextSurveyStation(uncorrected[uncorrected.size() - 2], &uncorrected.back(), vsNorth, vsEast,
-                                      vsAzimuth, perLength);
-        if (takesCorrected && corrected.size() > 1)
-            surveys.NextSurveyStation(corrected[corrected.size() - 2], &corrected.back(), vsNorth, vsEast, vsAzimuth,
-                                      perLength);
     }
+    // Each list is stepped down from its tie-on, row 1.
+    surveys.StepSurveyStations(uncorrected.data() + uncorrectedTieOn, uncorrected.size() - uncorrectedTieOn, vsNorth,
+                               vsEast, vsAzimuth, perLength);
+    surveys.StepSurveyStations(corrected.data() + correctedTieOn, corrected.size() - correctedTieOn, vsNorth, vsEast,
+                               vsAzimuth, perLength);
 }
 
 void MultiStationAnalysis::OnExport() {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,28 +113,29 @@ void ComputePlotSurveys(const ProjectDocument& doc, NumericSurveyTable* stations
     const double originNorth = CAtof(page.m_strVsOriginNS);
     const double originEast = CAtof(page.m_strVsOriginEW);
     const double perLength = CourseLengthUnit(doc);
-    CSurveys engine;
-    SurveyStation previous;
-    const NumericSurveyRow& first = rows[1];
-    previous[kStationMd] = first[1];
-    previous[kStationInclination] = first[2];
-    previous[kStationAzimuth] = first[3];
-    previous[kStationTvd] = first[4];
-    previous[kStationNorth] = first[5];
-    previous[kStationEast] = first[6];
-    previous[kStationVerticalSection] = first[7];
-    for (int k = 2; k <= last; ++k) {
-        NumericSurveyRow& row = rows[static_cast<size_t>(k)];
-        SurveyStation station;
+    // Rows 1 to `last` as stations, row 1 complete as it stands.
+    std::vector<SurveyStation> path(static_cast<size_t>(last));
+    for (int k = 1; k <= last; ++k) {
+        const NumericSurveyRow& row = rows[static_cast<size_t>(k)];
+        SurveyStation& station = path[static_cast<size_t>(k - 1)];
         station[kStationMd] = row[1];
         station[kStationInclination] = row[2];
         station[kStationAzimuth] = row[3];
-        engine.NextSurveyStation(previous, &station, originNorth, originEast, vsAzimuth, perLength);
+        if (k == 1) {
+            station[kStationTvd] = row[4];
+            station[kStationNorth] = row[5];
+            station[kStationEast] = row[6];
+            station[kStationVerticalSection] = row[7];
+        }
+    }
+    CSurveys().StepSurveyStations(path, originNorth, originEast, vsAzimuth, perLength);
+    for (int k = 2; k <= last; ++k) {
+        NumericSurveyRow& row = rows[static_cast<size_t>(k)];
+        const SurveyStation& station = path[static_cast<size_t>(k - 1)];
         row[4] = station[kStationTvd];
         row[5] = station[kStationNorth];
         row[6] = station[kStationEast];
         row[7] = station[kStationVerticalSection];
-        previous = station;
     }
 }
 

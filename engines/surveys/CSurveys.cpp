@@ -2,12 +2,18 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyAngles.h"
+#include "engines/surveys/SurveyStepping.h"
 #include "engines/surveys/WellpathFormulas.h"
 #include "engines/surveys/WellpathRow.h"
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 CSurveys::CSurveys() {}
 
@@ -339,4 +345,199 @@ void CSurveys::NextSurveyStation(const SurveyStation& previous, SurveyStation* s
     s[kStationVerticalSection] = RememberedVerticalSection(north, east, vsOriginNorth, vsOriginEast, vsAzimuth);
     s[kStationDoglegSeverity] = severity;
     s[kStationToolFace] = toolFace;
+}
+
+namespace {
+
+// The stations of a survey as the passes read them: each station's depth and
+// direction as stepping takes it (a course of no length hands the station
+// above down whole, so its depth and angles are those above), with the sines
+// and cosines; and each course's results.
+struct SurveyPasses {
+    std::vector<double> md, incDegrees, aziDegrees;
+    std::vector<StationDirection> direction;
+    // Per course, indexed by its lower station (slot 0 unused).
+    std::vector<double> courseLength, cosine, sine, factor, severity, toolFace;
+    std::vector<double> cosInc, sinInc, cosAzi, sinAzi; // of `direction`, side by side
+};
+
+// Pass 1: every station's depth and direction as stepping sees it, and the
+// sines and cosines of its angles.
+void DirectionPass(const SurveyStation* stations, std::size_t count, SurveyPasses& p) {
+    p.md.resize(count);
+    p.incDegrees.resize(count);
+    p.aziDegrees.resize(count);
+    p.direction.resize(count);
+    p.courseLength.assign(count, 0.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const SurveyStation& s = stations[i];
+        if (i > 0) {
+            const double courseLength = s[kStationMd] - p.md[i - 1];
+            p.courseLength[i] = courseLength;
+            if (courseLength == 0.0) {
+                p.md[i] = p.md[i - 1];
+                p.incDegrees[i] = p.incDegrees[i - 1];
+                p.aziDegrees[i] = p.aziDegrees[i - 1];
+                p.direction[i] = p.direction[i - 1];
+                continue;
+            }
+        }
+        p.md[i] = s[kStationMd];
+        p.incDegrees[i] = s[kStationInclination];
+        p.aziDegrees[i] = s[kStationAzimuth];
+        p.direction[i] = DirectionOf(s[kStationInclination], s[kStationAzimuth]);
+    }
+}
+
+// One course's results from its dogleg cosine and sine (those of
+// NextSurveyStation: clamped, and the sine from the clamped cosine).
+inline void FinishCourse(SurveyPasses& p, std::size_t i, double perLength) {
+    const double courseLength = p.courseLength[i];
+    if (courseLength == 0.0)
+        return;
+    const StationDirection& from = p.direction[i - 1];
+    const StationDirection& to = p.direction[i];
+    StepCurvature curvature;
+    double toolFace = 0.0;
+    if (!PairSameDirection(from, to)) {
+        curvature = StepCurvatureOf(p.cosine[i], p.sine[i]);
+        toolFace = PairToolFace(from, to, p.cosine[i], p.sine[i]);
+    }
+    double severity = 0.0;
+    if (!(p.incDegrees[i - 1] == p.incDegrees[i] && p.aziDegrees[i - 1] == p.aziDegrees[i]))
+        severity = perLength / courseLength * curvature.dogleg * kRadToDeg;
+    p.factor[i] = curvature.ratioFactor * courseLength / 2.0;
+    p.severity[i] = severity;
+    p.toolFace[i] = toolFace;
+}
+
+void PrepareCoursePass(SurveyPasses& p, std::size_t count) {
+    p.cosine.assign(count, 1.0);
+    p.sine.assign(count, 0.0);
+    p.factor.assign(count, 0.0);
+    p.severity.assign(count, 0.0);
+    p.toolFace.assign(count, 0.0);
+}
+
+// Pass 2, one course at a time.
+void CoursePassScalar(SurveyPasses& p, std::size_t count, double perLength) {
+    PrepareCoursePass(p, count);
+    for (std::size_t i = 1; i < count; ++i) {
+        const double cosine = std::clamp(PairDoglegCosine(p.direction[i - 1], p.direction[i]), -1.0, 1.0);
+        p.cosine[i] = cosine;
+        p.sine[i] = std::sqrt(1.0 - cosine * cosine);
+        FinishCourse(p, i, perLength);
+    }
+}
+
+#if defined(__x86_64__)
+// Pass 2, the dogleg cosine and sine of four courses in one instruction each,
+// in the same order of operations as PairDoglegCosine (products and sums
+// are rounded alike; nothing is fused), then each course finished on its own.
+[[gnu::target("avx2")]] void CoursePassAvx2(SurveyPasses& p, std::size_t count, double perLength) {
+    PrepareCoursePass(p, count);
+    p.cosInc.resize(count);
+    p.sinInc.resize(count);
+    p.cosAzi.resize(count);
+    p.sinAzi.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        p.cosInc[i] = p.direction[i].cosInc;
+        p.sinInc[i] = p.direction[i].sinInc;
+        p.cosAzi[i] = p.direction[i].cosAzi;
+        p.sinAzi[i] = p.direction[i].sinAzi;
+    }
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d minusOne = _mm256_set1_pd(-1.0);
+    std::size_t i = 1;
+    for (; i + 4 <= count; i += 4) {
+        const __m256d fromCosInc = _mm256_loadu_pd(&p.cosInc[i - 1]);
+        const __m256d fromSinInc = _mm256_loadu_pd(&p.sinInc[i - 1]);
+        const __m256d fromCosAzi = _mm256_loadu_pd(&p.cosAzi[i - 1]);
+        const __m256d fromSinAzi = _mm256_loadu_pd(&p.sinAzi[i - 1]);
+        const __m256d toCosInc = _mm256_loadu_pd(&p.cosInc[i]);
+        const __m256d toSinInc = _mm256_loadu_pd(&p.sinInc[i]);
+        const __m256d toCosAzi = _mm256_loadu_pd(&p.cosAzi[i]);
+        const __m256d toSinAzi = _mm256_loadu_pd(&p.sinAzi[i]);
+        const __m256d cosIncChange =
+            _mm256_add_pd(_mm256_mul_pd(fromCosInc, toCosInc), _mm256_mul_pd(fromSinInc, toSinInc));
+        const __m256d cosAziChange =
+            _mm256_add_pd(_mm256_mul_pd(fromCosAzi, toCosAzi), _mm256_mul_pd(fromSinAzi, toSinAzi));
+        const __m256d raw = _mm256_sub_pd(
+            cosIncChange, _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(one, cosAziChange), toSinInc), fromSinInc));
+        // std::clamp: a not-a-number passes through (max/min hand back their
+        // second operand when either is one).
+        const __m256d cosine = _mm256_min_pd(one, _mm256_max_pd(minusOne, raw));
+        const __m256d sine = _mm256_sqrt_pd(_mm256_sub_pd(one, _mm256_mul_pd(cosine, cosine)));
+        _mm256_storeu_pd(&p.cosine[i], cosine);
+        _mm256_storeu_pd(&p.sine[i], sine);
+    }
+    for (; i < count; ++i) {
+        const double cosine = std::clamp(PairDoglegCosine(p.direction[i - 1], p.direction[i]), -1.0, 1.0);
+        p.cosine[i] = cosine;
+        p.sine[i] = std::sqrt(1.0 - cosine * cosine);
+    }
+    for (std::size_t k = 1; k < count; ++k)
+        FinishCourse(p, k, perLength);
+}
+#endif
+
+// Pass 3: the positions and vertical section down the survey.
+void PositionPass(SurveyStation* stations, std::size_t count, const SurveyPasses& p, double vsOriginNorth,
+                  double vsOriginEast, double vsAzimuth) {
+    const double sinSection = std::sin(vsAzimuth * kDegToRad);
+    const double cosSection = std::cos(vsAzimuth * kDegToRad);
+    for (std::size_t i = 1; i < count; ++i) {
+        const SurveyStation& previous = stations[i - 1];
+        SurveyStation& s = stations[i];
+        if (p.courseLength[i] == 0.0) {
+            s = previous;
+            continue;
+        }
+        const StationDirection& from = p.direction[i - 1];
+        const StationDirection& to = p.direction[i];
+        const double factor = p.factor[i];
+        const double north = previous[kStationNorth] + factor * (from.sinInc * from.cosAzi + to.sinInc * to.cosAzi);
+        const double east = previous[kStationEast] + factor * (from.sinInc * from.sinAzi + to.sinInc * to.sinAzi);
+        s[kStationCourseLength] = p.courseLength[i];
+        s[kStationTvd] = previous[kStationTvd] + factor * (from.cosInc + to.cosInc);
+        s[kStationNorth] = north;
+        s[kStationEast] = east;
+        s[kStationVerticalSection] = (north - vsOriginNorth) * cosSection + (east - vsOriginEast) * sinSection;
+        s[kStationDoglegSeverity] = p.severity[i];
+        s[kStationToolFace] = p.toolFace[i];
+    }
+}
+
+} // namespace
+
+bool CoursePassAvx2Available() {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+#else
+    return false;
+#endif
+}
+
+void StepSurveyStationsWith(CoursePass pass, SurveyStation* stations, std::size_t count, double vsOriginNorth,
+                            double vsOriginEast, double vsAzimuth, double perLength) {
+    if (count < 2)
+        return;
+    SurveyPasses p;
+    DirectionPass(stations, count, p);
+#if defined(__x86_64__)
+    if (pass == CoursePass::kAvx2 && CoursePassAvx2Available())
+        CoursePassAvx2(p, count, perLength);
+    else
+        CoursePassScalar(p, count, perLength);
+#else
+    (void)pass;
+    CoursePassScalar(p, count, perLength);
+#endif
+    PositionPass(stations, count, p, vsOriginNorth, vsOriginEast, vsAzimuth);
+}
+
+void CSurveys::StepSurveyStations(SurveyStation* stations, std::size_t count, double vsOriginNorth,
+                                  double vsOriginEast, double vsAzimuth, double perLength) {
+    StepSurveyStationsWith(CoursePass::kAvx2, stations, count, vsOriginNorth, vsOriginEast, vsAzimuth, perLength);
 }

@@ -15,6 +15,7 @@
 #include "engines/surveys/SurveyCorrections.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,20 @@ public:
     // changed through the other: `previous` may even be `*station`.
     void NextSurveyStation(const SurveyStation& previous, SurveyStation* station, double vsOriginNorth, double vsOriginEast,
                            double vsAzimuth, double perLength);
+
+    // Completes stations 1 to count - 1 from the completed station 0, giving
+    // to the last bit what NextSurveyStation gives stepped down them one
+    // after another. A course's dogleg, ratio factor, severity and tool face
+    // depend only on its two stations, so the work goes in passes: the sines
+    // and cosines of every station, then every course on its own (four at a
+    // time where the processor has AVX2), then the positions and vertical
+    // section as running sums.
+    void StepSurveyStations(SurveyStation* stations, std::size_t count, double vsOriginNorth, double vsOriginEast,
+                            double vsAzimuth, double perLength);
+    void StepSurveyStations(std::vector<SurveyStation>& stations, double vsOriginNorth, double vsOriginEast,
+                            double vsAzimuth, double perLength) {
+        StepSurveyStations(stations.data(), stations.size(), vsOriginNorth, vsOriginEast, vsAzimuth, perLength);
+    }
 
     // ---- Interpolation along the minimum-curvature arc ------------------------
     // Results: inclination, azimuth (degrees), TVD, north, east and MD. Where

@@ -2,6 +2,7 @@
 // station, and recomputing the whole survey grid from its cell texts.
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/SurveyStepping.h"
 #include "platform/grid/GridModel.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,21 @@ void BM_NextSurveyStation5000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kBenchStations - 1));
 }
 BENCHMARK(BM_NextSurveyStation5000)->Unit(benchmark::kMicrosecond);
+
+// The same survey stepped whole, in passes: with the course pass the
+// processor allows (AVX2 where present), and with the plain one.
+void StepWhole5000(benchmark::State& state, CoursePass pass) {
+    std::vector<SurveyStation> stations = BenchStations();
+    for (auto _ : state) {
+        StepSurveyStationsWith(pass, stations.data(), stations.size(), 0.0, 0.0, 45.0, 100.0);
+        benchmark::DoNotOptimize(stations.back()[kStationTvd]);
+    }
+    state.SetItemsProcessed(state.iterations() * (kBenchStations - 1));
+}
+void BM_StepSurveyStations5000(benchmark::State& state) { StepWhole5000(state, CoursePass::kAvx2); }
+BENCHMARK(BM_StepSurveyStations5000)->Unit(benchmark::kMicrosecond);
+void BM_StepSurveyStations5000Scalar(benchmark::State& state) { StepWhole5000(state, CoursePass::kScalar); }
+BENCHMARK(BM_StepSurveyStations5000Scalar)->Unit(benchmark::kMicrosecond);
 
 void BM_CalcWellpathRowGrid5000(benchmark::State& state) {
     GridModel grid(kBenchStations + 1, 13);
