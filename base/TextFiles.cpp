@@ -15,7 +15,10 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <string>
+#include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -242,8 +245,67 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     return status;
 }
 
+namespace {
+
+thread_local FileReplaceReport tLastReplace;
+
+// Whether the calling process may give a file the group `group`: its own
+// group or one of its supplementary groups.
+bool TextFilesInGroup(gid_t group) {
+    if (getegid() == group)
+        return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// The new file of a replacement is the saver's, with the saver's primary
+// group. A project shared through a group must stay the group's, or the
+// owner and the rest of the group can no longer write it: the new file
+// takes the old group where the saver belongs to it, and root gives it the
+// old owner too. The old mode is set after, as a change of owner can clear
+// the set-id bits.
+void TextFilesKeepOwner(int fd, const struct stat& old) {
+    if (geteuid() == 0) {
+        if (fchown(fd, old.st_uid, old.st_gid) != 0)
+            tLastReplace.ownerChanged = true;
+        return;
+    }
+    if (old.st_gid != getegid() && TextFilesInGroup(old.st_gid) && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+        tLastReplace.ownerChanged = true;
+    struct stat now {};
+    if (fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
+        tLastReplace.ownerChanged = true;
+}
+
+} // namespace
+
+const FileReplaceReport& LastFileReplace() { return tLastReplace; }
+
+bool LastFileReplaceFailedForSpace() { return tLastReplace.error == ENOSPC || tLastReplace.error == EDQUOT; }
+
+std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise) {
+    if (!LastFileReplaceFailedForSpace())
+        return otherwise;
+    const size_t slash = path.rfind('/');
+    return "Not enough space on the disk to save " + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+std::string FileOwnerChangedNote(const std::string& path) {
+    if (!tLastReplace.ownerChanged)
+        return {};
+    const size_t slash = path.rfind('/');
+    return "Warning: " + (slash == std::string::npos ? path : path.substr(slash + 1)) +
+           " was saved, and now belongs to you: its owner and group could not be kept. Other users who wrote "
+           "it before may no longer be able to.";
+}
+
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
                            ReplaceTarget what) {
+    tLastReplace = {};
     // A save follows a link to the file it names, so the link stays a link
     // and that file takes the new text.
     const bool save = what == ReplaceTarget::FileNamed;
@@ -258,29 +320,45 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     TextFilesRemoveLeftovers(target);
     std::string partial = target + ".partialXXXXXX";
     const int fd = mkstemp(partial.data());
-    if (fd < 0)
+    if (fd < 0) {
+        tLastReplace.error = errno;
         return false;
+    }
     bool written = true;
-    const FileChunkWriter writer = [fd, &written](const char* data, size_t size) {
-        written = written && WriteAllBytes(fd, data, size);
+    // The first failing call's errno tells why (a full disk, a quota, ...).
+    const auto failed = [&written](bool ok) {
+        if (!ok && written && tLastReplace.error == 0)
+            tLastReplace.error = errno;
+        written = written && ok;
+    };
+    const FileChunkWriter writer = [fd, &written, &failed](const char* data, size_t size) {
+        if (written)
+            failed(WriteAllBytes(fd, data, size));
         return written;
     };
     written = produce(writer) && written;
-    written = fsync(fd) == 0 && written;
-    written = close(fd) == 0 && written;
-    // The new file keeps the old one's permissions (a private project stays
-    // private); a new file is made readable as the user's other files are.
+    if (written)
+        failed(fsync(fd) == 0); // space a file system promised may fail only here
+    // The new file keeps the old one's owner, group and permissions (a
+    // private project stays private, a shared one shared); a new file is
+    // made readable as the user's other files are.
     mode_t mode = 0;
     if (exists) {
         mode = old.st_mode & 07777;
+        if (save)
+            TextFilesKeepOwner(fd, old);
     } else {
         const mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
     }
-    chmod(partial.c_str(), mode);
-    if (!written || std::rename(partial.c_str(), target.c_str()) != 0) {
+    fchmod(fd, mode);
+    failed(close(fd) == 0);
+    if (written && std::rename(partial.c_str(), target.c_str()) != 0)
+        failed(false);
+    if (!written) {
         std::remove(partial.c_str());
+        tLastReplace.ownerChanged = false;
         return false;
     }
     TextFilesSyncFolder(target);

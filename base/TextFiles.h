@@ -84,6 +84,26 @@ bool WriteAllBytes(int fd, const char* data, std::size_t size);
 
 // Takes the new contents a piece at a time; false when a piece could not be written.
 using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
+// What the last ReplaceFileContents or ReplaceFileFromChunks of this thread
+// found besides its result: the errno of a failed write, sync, close or
+// rename (0 when none), and whether a file saved over was left with another
+// owner or group than it had (the saver could not give it back).
+struct FileReplaceReport {
+    int error = 0;
+    bool ownerChanged = false;
+};
+const FileReplaceReport& LastFileReplace();
+// Whether the last replacement failed for want of space (a full disk or an
+// exhausted quota).
+bool LastFileReplaceFailedForSpace();
+// The message for a save of `path` that failed: "Not enough space on the disk
+// to save <name>" where the last replacement failed for space, else `otherwise`.
+std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise);
+// After a successful save of `path`: a warning that the file now belongs to
+// the saving user, where the last replacement could not keep its owner and
+// group; empty otherwise.
+std::string FileOwnerChangedNote(const std::string& path);
+
 // What a replacement replaces: the file the path names (a save: links are
 // followed, a read-only file refused, the old mode kept), or whatever stands
 // at the path itself (unpacking: a link there is replaced by the new file and

@@ -173,7 +173,7 @@ bool ExportResultsTableText(const GridModel& grid, const std::string& path, cons
         text += "\r\n";
     }
     if (!ReplaceFileContents(path, Utf8ToWindows1252(text))) {
-        ShowMessage(form.failure);
+        ShowMessage(FileSaveFailureMessage(path, form.failure));
         return false;
     }
     return true;

@@ -474,7 +474,7 @@ void ComponentCatalog::ExportText(const std::string& path) {
     }
     // An export that could not be written is said so, never passed off as done.
     if (!ReplaceFileContents(path, Utf8ToWindows1252(text)))
-        ShowMessage("Error: Could not save output file", kProductCaption);
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not save output file"), kProductCaption);
 }
 
 void ComponentCatalog::ExportWorkbook(const std::string& path) {

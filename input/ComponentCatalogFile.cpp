@@ -186,6 +186,7 @@ bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalo
     errno = 0;
     if (ReplaceFileContents(path, Utf8ToWindows1252(text)))
         return true;
-    ShowMessage("Can't open file " + path + " , error : " + FormatInt(errno), kProductCaption);
+    ShowMessage(FileSaveFailureMessage(path, "Can't open file " + path + " , error : " + FormatInt(errno)),
+                kProductCaption);
     return false;
 }

@@ -266,10 +266,19 @@ std::string LasFileText(const TextRows& table) {
     text += " : NULL VALUE\r\n~Curve Information\r\n";
     for (std::size_t j = 0; j < columns; ++j) {
         std::string name = TextRowsCell(table, 0, static_cast<int>(j));
+        // The mnemonic ends at the first dot and the description begins at
+        // the last colon, and a line opening with "~" or "#" is a section or
+        // a comment: none of these may stand in a curve's mnemonic, or the
+        // curve would be lost and every later column read under the wrong
+        // name. The description keeps the name as it was, without line ends.
         std::string mnemonic;
         for (char c : name)
-            if (c != ' ' && c != '\t' && c != '.' && c != ':')
+            if (c != ' ' && c != '\t' && c != '.' && c != ':' && c != '\r' && c != '\n' &&
+                !(mnemonic.empty() && (c == '~' || c == '#')))
                 mnemonic += c;
+        for (char& c : name)
+            if (c == '\r' || c == '\n')
+                c = ' ';
         if (mnemonic.empty())
             mnemonic = j == 0 ? "ROW" : "C" + std::to_string(j);
         text += " " + mnemonic + ".  : " + name + "\r\n";
@@ -342,7 +351,7 @@ bool WriteDrillingDataFile(int fileType, const TextRows& table, const std::strin
     case 6:
         if (ReplaceFileContents(path, LasFileText(table)))
             return true;
-        ShowMessage("Error: Could not open file");
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not open file"));
         return false;
     default:
         return false;

@@ -51,8 +51,8 @@ bool WriteFluidCatalogLines(const std::string& path, const std::vector<std::stri
     errno = 0;
     if (ReplaceFileContents(path, Utf8ToWindows1252(text)))
         return true;
-    ShowMessage(FluidCatalogOpenErrorText(path, errno != 0 ? errno : EIO), kProductCaption, MessageButtons::Ok,
-                MessageIcon::Error);
+    ShowMessage(FileSaveFailureMessage(path, FluidCatalogOpenErrorText(path, errno != 0 ? errno : EIO)),
+                kProductCaption, MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
 

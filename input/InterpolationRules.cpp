@@ -219,7 +219,7 @@ bool InterpolationRules::OnExport() {
     if (path.empty())
         return false;
     if (!ReplaceFileContents(path, ExportText())) {
-        ShowMessage("Error: Could not open file");
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not open file"));
         return false;
     }
     return true;

@@ -27,9 +27,41 @@ constexpr std::size_t kLargestBhaFile = 4u << 20;
 constexpr const char* kBhaEndLine = "#####";
 constexpr const char* kNotBhaFileMessage = "Error: Selected file is not an Engineering BHA file";
 
-void EraseAll(std::string& text, const std::string& what) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
-        text.erase(at, what.size());
+// A BHA file may carry the markers "&dq;" and "&sq;" inside its texts; a
+// reader drops them. They are dropped in one pass from left to right, so that
+// dropping one can never join the characters around it into another.
+constexpr std::size_t kMarkerLength = 4;
+
+bool MarkerAt(const std::string& text, std::size_t at) {
+    return text.compare(at, kMarkerLength, "&dq;") == 0 || text.compare(at, kMarkerLength, "&sq;") == 0;
+}
+
+std::string WithoutMarkers(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (MarkerAt(text, at)) {
+            at += kMarkerLength;
+            continue;
+        }
+        kept += text[at++];
+    }
+    return kept;
+}
+
+// The writer's side of the same rule: an '&' that would start a marker is
+// followed by "&sq;", which the reader drops again, so a text that holds a
+// marker of its own reads back as it was typed. A text without one is written
+// unchanged, as before.
+std::string WithMarkersGuarded(const std::string& text) {
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        written += text[at];
+        if (MarkerAt(text, at))
+            written += "&sq;";
+    }
+    return written;
 }
 
 std::string FirstField(const std::string& line) { return line.substr(0, line.find('\t')); }
@@ -46,7 +78,7 @@ std::string BhaFileText(const ProjectDocument& doc) {
         const ComponentRecord& record = page.m_componentRecords[static_cast<size_t>(row)];
         for (int slot = 1; slot <= kBhaFieldCount; ++slot) {
             // A TAB or line break typed into a text would split the line.
-            std::string field = TabFieldText(record[slot]);
+            std::string field = WithMarkersGuarded(TabFieldText(record[slot]));
             // A reader skips a line whose first field is empty or reads as
             // one of the file's own marker lines: such a description gets a
             // trailing blank, so the component is read back.
@@ -97,9 +129,7 @@ BhaFileRead ReadBhaFile(const std::string& path) {
         }
         BhaRow& row = read.rows.emplace_back();
         for (int f = 0; f < kBhaFieldCount; ++f) {
-            row[static_cast<size_t>(f)] = tokens[static_cast<size_t>(f)];
-            EraseAll(row[static_cast<size_t>(f)], "&dq;");
-            EraseAll(row[static_cast<size_t>(f)], "&sq;");
+            row[static_cast<size_t>(f)] = WithoutMarkers(tokens[static_cast<size_t>(f)]);
         }
     }
     read.ok = true;
@@ -114,7 +144,7 @@ bool ExportBhaFile(ProjectDocument& doc) {
     if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
         path += ".BHA"; // the default extension
     if (!ReplaceFileContents(path, Utf8ToWindowsText(BhaFileText(doc)))) {
-        ShowMessage("Error: Could not open file");
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not open file"));
         return false;
     }
     return true;

@@ -155,12 +155,15 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 bool SaveProjectFile(ProjectDocument& doc) {
     const std::string bytes = Utf8ToWindowsText(ProjectFileText(doc));
     if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
-        ShowMessage("Error: Could not open project file, check file has not moved or been renamed\n or being saved "
-                    "to a read only location",
+        ShowMessage(FileSaveFailureMessage(doc.m_strProjectPath,
+                                           "Error: Could not open project file, check file has not moved or been "
+                                           "renamed\n or being saved to a read only location"),
                     kProductCaption, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     doc.m_bProjectSaved = 1;
+    if (const std::string note = FileOwnerChangedNote(doc.m_strProjectPath); !note.empty())
+        ShowMessage(note, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
     return true;
 }
 

@@ -382,7 +382,8 @@ void BhaSensitivityAnalysis::ExportText(const std::vector<const SensitivityResul
             text += kSensitivityRule + "\r\n";
     }
     if (!ReplaceFileContents(path, Utf8ToWindows1252(text)))
-        ShowMessage("Error: Could not save output file, check file is not already open", kBhaAnalysisCaption);
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not save output file, check file is not already open"),
+                    kBhaAnalysisCaption);
 }
 
 bool BhaSensitivityAnalysis::ExportWorkbook(const std::vector<const SensitivityResultSet*>& sets,
@@ -447,7 +448,8 @@ bool BhaSensitivityAnalysis::PrepareChart() {
         text += "\r\n";
     }
     if (!ReplaceFileContents(m_doc.m_strBhaAnFile, Utf8ToWindows1252(text))) {
-        ShowMessage("Error: Could not open output file", kBhaAnalysisCaption);
+        ShowMessage(FileSaveFailureMessage(m_doc.m_strBhaAnFile, "Error: Could not open output file"),
+                    kBhaAnalysisCaption);
         return false;
     }
     ChartFormat& format = m_doc.m_chartFormats[31];

@@ -12,7 +12,7 @@ constexpr int kStabOdSlot = 13;
 bool WriteCorrectionFile(const std::string& path, const std::string& text, const char* failure) {
     if (ReplaceFileContents(path, text))
         return true;
-    ShowMessage(failure, kProductCaption);
+    ShowMessage(FileSaveFailureMessage(path, failure), kProductCaption);
     return false;
 }
 

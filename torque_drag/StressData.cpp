@@ -264,7 +264,7 @@ bool WriteStressChartFile(const TextRows& table, const std::string& path) {
             chart.back().push_back(c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : std::string());
     }
     if (!ReplaceFileContents(path, DelimitedFileText(chart, "\t"))) {
-        ShowMessage("Error: Could not open output file");
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not open output file"));
         return false;
     }
     return true;

@@ -140,6 +140,20 @@ TEST(DrillingDataFilesTest, LasCurvesHeadTheTableOnceAndTheExportReadsBack) {
     EXPECT_EQ(again, (TextRows{{"DEPT", "ROP"}, {"", "55"}, {"", "56"}}));
 }
 
+// Curve names holding LAS's own delimiters (the dot that ends a mnemonic,
+// the colon before a description, a leading "~" of a section or "#" of a
+// comment) must not cost a curve or move a column: every data row reads back
+// as written, under a mnemonic made of the name's other characters.
+TEST(DrillingDataFilesTest, LasCurveNamesWithTheFormatsDelimitersReadBackWithTheSameRows) {
+    const TextRows written = {{"DEPT", "A:B", "~A", "#pumps", "W.O.B", ":"},
+                              {"1000", "1", "2", "3", "4", "5"},
+                              {"1001", "6", "7", "8", "9", "10"}};
+    TextRows back;
+    std::string error;
+    ASSERT_TRUE(ParseLasText(LasFileText(written), back, error)) << error;
+    EXPECT_EQ(back, (TextRows{{"DEPT", "AB", "A", "pumps", "WOB", "C5"}, written[1], written[2]}));
+}
+
 TEST(DrillingDataFilesTest, OldWorkbookReads) {
     TextRows table;
     std::string error;

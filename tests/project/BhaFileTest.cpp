@@ -189,6 +189,28 @@ TEST(BhaFile, ImportTakesEveryComponentLineAndDropsTheEscapes) {
     }
 }
 
+TEST(BhaFile, ADescriptionHoldingTheFilesMarkersComesBackAsTyped) {
+    // The reader drops "&dq;" and "&sq;" from every text; a description that
+    // holds them (or pieces that dropping one would join into another) must
+    // still survive export, import and export again unchanged.
+    for (const std::string description :
+         {"&&sq;dq;", "&dq;", "&sq;sq;", "5&dq; DP", "&&&dq;;", "AT&T & Co", "&", "&d", "x&sq;&dq;y"}) {
+        SCOPED_TRACE(description);
+        TestUserInterface ui;
+        ScratchFolder folder;
+        auto from = StartedDocument();
+        TypeSmallWell(*from);
+        TypeDrillStringCell(*from, 3, kStringColDescription, description);
+        const std::string first = Exported(*from, ui, folder.File("first.bha"));
+
+        auto to = StartedDocument();
+        ASSERT_TRUE(Imported(*to, ui, folder.File("first.bha")));
+        EXPECT_EQ(to->m_drillStringPage.m_drillStringGrid.TextMatrix(3, kStringColDescription), description);
+        EXPECT_EQ(to->m_drillStringPage.m_componentRecords[3][kStringColDescription], description);
+        EXPECT_EQ(Exported(*to, ui, folder.File("second.bha")), first) << "the same file each time";
+    }
+}
+
 TEST(BhaFile, ImportedToolJointCellsFollowTheTypeAndTheOption) {
     for (const bool toolJoints : {true, false}) {
         SCOPED_TRACE(toolJoints ? "tool joints included" : "tool joints excluded");

@@ -5,6 +5,8 @@
 #include "project/TextTokens.h"
 #include "tests/project/FullProjectFixture.h"
 #include "tests/project/ProjectTextCompare.h"
+#include "tests/project/TypedWell.h"
+#include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -14,6 +16,15 @@
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -583,4 +594,120 @@ TEST(ProjectFile, JarSettingsComeBackWithTheirThreeDecimals) {
     EXPECT_DOUBLE_EQ(reread.m_dJarSafetyFactor1, 7.5);
     EXPECT_DOUBLE_EQ(reread.m_dJarSafetyFactor2, 12.5);
     EXPECT_EQ(reread.m_nJarChoice, 0);
+}
+
+namespace {
+
+// Runs `body` in a child process and gives its exit code, or -1 when it did
+// not exit. The child may change what a test must not leave behind (its user,
+// its mounts), and its own failures come back as codes.
+int InChildProcess(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+constexpr int kCannotArrange = 77; // the machine does not allow the set-up
+
+// The scripted user interface of a child: what it was shown, and a code for
+// any question it did not expect.
+struct ChildInterface : ScriptedUserInterface {
+    ChildInterface() : ScriptedUserInterface([](const std::string&) { ::_exit(90); }) {}
+};
+
+} // namespace
+
+TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a project owned by another user and group here";
+    // A project of user 4242 in the group 4243 of the well team, writable by the group.
+    ScratchFolder folder;
+    const std::string path = folder.File("shared/A.peng");
+    std::filesystem::create_directory(folder.File("shared"));
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.File("shared").c_str(), 0777), 0);
+    const auto makeProject = [&path] {
+        WriteWholeFile(path, "previous version");
+        return ::chown(path.c_str(), 4242, 4243) == 0 && ::chmod(path.c_str(), 0664) == 0;
+    };
+
+    struct Case {
+        const char* saver;
+        bool asGroupMember;
+        uid_t owner;
+        bool noted;
+    };
+    // Root may give the file back to its owner; a member of the group keeps
+    // the group but the file becomes theirs, and is told so after saving.
+    for (const Case& c : {Case{"root", false, 4242, false}, Case{"a member of the group", true, 4245, true}}) {
+        SCOPED_TRACE(c.saver);
+        ASSERT_TRUE(makeProject());
+        const int code = InChildProcess([&path, &c] {
+            if (c.asGroupMember) {
+                const gid_t groups[] = {4243};
+                if (::setgroups(1, groups) != 0 || ::setgid(4244) != 0 || ::setuid(4245) != 0)
+                    return kCannotArrange;
+            }
+            ChildInterface ui;
+            if (c.noted)
+                ui.ExpectMessage("Warning: A.peng was saved, and now belongs to you: its owner and group could not "
+                                 "be kept. Other users who wrote it before may no longer be able to.");
+            ProjectDocument doc;
+            doc.m_strProjectPath = path;
+            if (!SaveProjectFile(doc) || doc.m_bProjectSaved != 1)
+                return 1;
+            return ui.Pending() == 0 ? 0 : 2;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot take another user's identity here";
+        EXPECT_EQ(code, 0);
+        struct stat saved {};
+        ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, c.owner);
+        EXPECT_EQ(saved.st_gid, 4243u) << "the well team's group";
+        EXPECT_EQ(saved.st_mode & 07777, 0664u);
+        EXPECT_NE(ReadWholeFile(path), "previous version") << "the contents are new";
+    }
+}
+
+TEST(ProjectFile, ASaveToAFullDiskSaysSoAndKeepsTheOldFile) {
+    ScratchFolder folder;
+    const std::string disk = folder.File("disk");
+    std::filesystem::create_directory(disk);
+    const std::string path = disk + "/A.peng";
+    // In a mount namespace of its own, the child mounts a 256 KiB tmpfs, puts
+    // the old project there, fills the rest and saves: the save cannot be
+    // written, and the old file must survive it byte for byte.
+    const int code = InChildProcess([&disk, &path] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+            return kCannotArrange;
+        WriteWholeFile(path, "previous version");
+        const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(4096, 'x');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        ::close(filler);
+        ChildInterface ui;
+        ui.ExpectMessage("Not enough space on the disk to save A.peng");
+        auto doc = StartedDocument();
+        doc->m_strProjectPath = path;
+        doc->m_bProjectSaved = 0;
+        if (SaveProjectFile(*doc) || doc->m_bProjectSaved != 0)
+            return 1;
+        if (ReadWholeFile(path) != "previous version")
+            return 2;
+        for (const auto& entry : std::filesystem::directory_iterator(disk))
+            if (entry.path().filename() != "A.peng" && entry.path().filename() != "filler")
+                return 3; // no partial file left behind
+        return ui.Pending() == 0 ? 0 : 4;
+    });
+    if (code == kCannotArrange)
+        GTEST_SKIP() << "no small file system can be mounted here (needs root and mount namespaces)";
+    EXPECT_EQ(code, 0);
 }
