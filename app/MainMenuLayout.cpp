@@ -280,7 +280,7 @@ constexpr MainToolButton kMainToolButtons[] = {
     {32993, 32829, "hookload_chart", "Drillers Hookloads Chart"},
     {32994, 32830, "torque_chart", "Drillers Torque Chart"},
     {33095, MainCommand::kHydraulicsSummary, "hyd_summary", "Hydraulics Summary"},
-    {33096, MainCommand::kTndSummary, "tad_summary", "TAD Summary"},
+    {33096, MainCommand::kTndSummary, "tad_summary", "Torque & Drag Summary"},
     {33119, MainCommand::kStandoffSummary, "standoff_summary", "Print Stand Off Summary"},
     {MainCommand::kStressData, MainCommand::kStressData, "stress", "Stress Data"},
     {32972, 32966, "magnetics", "Calculate Wellpath Magnetics"},

@@ -24,6 +24,25 @@ std::string JoinFolderAndName(const std::string& folder, const std::string& name
     return folder + name;
 }
 
+namespace {
+
+// Moves `source` to `target` when `target` does not exist yet (renamed
+// where both lie on one file system, else copied and then removed). A
+// source that cannot be moved stays where it is.
+void MoveFileIfMissing(const std::string& source, const std::string& target) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error) || std::filesystem::exists(target, error))
+        return;
+    std::filesystem::rename(source, target, error);
+    if (!error)
+        return;
+    error.clear();
+    if (std::filesystem::copy_file(source, target, error) && !error)
+        std::filesystem::remove(source, error);
+}
+
+} // namespace
+
 bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder,
                                const std::string& dataFolder) {
     doc.m_strProgramFolder = programFolder;
@@ -43,7 +62,12 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     const std::string& catalogueFolder = dataFolder.empty() ? tempFolder : dataFolder;
     doc.m_strComponentCatalogFile = JoinFolderAndName(catalogueFolder, doc.m_strComponentCatalogFile);
     doc.m_strFluidsCatalogFile = JoinFolderAndName(catalogueFolder, doc.m_strFluidsCatalogFile);
-    doc.m_strReportTemplatesFile = JoinFolderAndName(tempFolder, doc.m_strReportTemplatesFile);
+    // The engineer's saved report selections likewise; a file an earlier
+    // session left in the temporary folder is taken along once.
+    const std::string templatesName = doc.m_strReportTemplatesFile;
+    doc.m_strReportTemplatesFile = JoinFolderAndName(catalogueFolder, templatesName);
+    if (catalogueFolder != tempFolder)
+        MoveFileIfMissing(JoinFolderAndName(tempFolder, templatesName), doc.m_strReportTemplatesFile);
     doc.m_strDefCatalogFile = JoinFolderAndName(programFolder, doc.m_strDefCatalogFile);
     doc.m_strDefFluidsFile = JoinFolderAndName(programFolder, doc.m_strDefFluidsFile);
     doc.m_strBhaImagesFolder = JoinFolderAndName(programFolder, doc.m_strBhaImagesFolder);

@@ -12,9 +12,9 @@ inline constexpr const char* kAllSlotsHeldText =
     "All 100 instance slots are in use: close another copy of Zaveza Dozudavidiz and start it again.";
 
 // Sets the folders and everything that depends on them. `programFolder`,
-// `tempFolder` and `dataFolder` end with a separator; the working catalogue
-// and fluids library live in `dataFolder` (the user's data folder), or in the
-// temporary folder when it is empty. False (after a message) when no
+// `tempFolder` and `dataFolder` end with a separator; the working catalogue,
+// the fluids library and the report templates live in `dataFolder` (the
+// user's data folder), or in the temporary folder when it is empty. False (after a message) when no
 // instance slot is free: the program must end then.
 bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programFolder, const std::string& tempFolder,
                                const std::string& dataFolder = std::string());

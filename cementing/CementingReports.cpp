@@ -10,6 +10,7 @@
 #include "platform/spreadsheet/Worksheet.h"
 #include "platform/ui/UserInterface.h"
 #include "reports/BoxedTable.h"
+#include "reports/ReportChartPages.h"
 #include "reports/SheetTables.h"
 
 #include <algorithm>
@@ -47,12 +48,24 @@ constexpr std::array<CementingPropertySet, 8> kCementingPropertySets{{{9, 0.05, 
                                                                       {7, 0.02, kCementingPenGrey},
                                                                       {9, 0.02, kCementingPenBlack}}};
 
-// A chart picture under its title, `height` cm in all.
+// A chart picture under its title, `height` cm in all, across the page from
+// x 1.0 to the right margin (20.0, portrait).
 struct CementingPictureBlock {
     const char* title;
-    const std::string* picture;
+    CementingChart chart;
     double height;
 };
+constexpr std::array<CementingPictureBlock, 3> kCementingPictureBlocks{{{"Well Schematic", CementingChart::Schematic, 5.0},
+                                                                         {"Pumping Schedule", CementingChart::Schedule, 5.0},
+                                                                         {"ECD Snapshot", CementingChart::Ecd, 14.0}}};
+constexpr double kCementingPictureWidth = 19.0;
+// The title band over each picture: a line of 9-point text in its box.
+constexpr double kCementingTitleBand = 0.5;
+// Pictures are drawn 1500 pixels across; a chart laid out at 96 pixels an
+// inch across the block's 19 cm prints its texts at their screen size.
+constexpr int kCementingPictureWidthPixels = 1500;
+constexpr double kScreenPixelsPerCm = 96.0 / 2.54;
+constexpr double kCementingLeastLayoutHeight = 250.0;
 
 void WriteCementingTitleBand(PrintDocument& document, const ProjectDocument& project) {
     document.UseSet(8);
@@ -70,13 +83,13 @@ void WriteCementingTitleBand(PrintDocument& document, const ProjectDocument& pro
 
 void WriteCementingPictureBlocks(PrintDocument& document, const ProjectDocument& project, int logoFlag,
                                  const CementingReportPictures& pictures) {
-    const CementingPictureBlock blocks[] = {{"Well Schematic", &pictures.schematic, 5.0},
-                                            {"Pumping Schedule", &pictures.schedule, 5.0},
-                                            {"ECD Snapshot", &pictures.ecd, 14.0}};
     double y = document.LastObject().bottom;
-    for (const CementingPictureBlock& block : blocks) {
+    for (const CementingPictureBlock& block : kCementingPictureBlocks) {
+        const std::string& picture = block.chart == CementingChart::Schematic ? pictures.schematic
+                                     : block.chart == CementingChart::Schedule ? pictures.schedule
+                                                                               : pictures.ecd;
         // A chart whose picture was not drawn this time is left out whole.
-        if (!CementingFileExists(*block.picture))
+        if (!CementingFileExists(picture))
             continue;
         if (y + block.height > document.BottomMargin() - 0.75) {
             document.PageBreak();
@@ -89,8 +102,7 @@ void WriteCementingPictureBlocks(PrintDocument& document, const ProjectDocument&
         document.WriteBox(1.0, y, PrintPos::kRightMargin, PrintPos::kFree, block.title);
         document.SetBkgMode(PrintBackground::Transparent);
         // The picture fills the rest of the block below its title.
-        document.Picture(1.0, document.LastObject().bottom, PrintPos::kRightMargin, y + block.height,
-                         *block.picture);
+        document.Picture(1.0, document.LastObject().bottom, PrintPos::kRightMargin, y + block.height, picture);
         y += block.height;
     }
 }
@@ -123,6 +135,23 @@ void FillCementingDataSheet(Workbook& book, const std::string& name, const TextR
 
 } // namespace
 
+CementingPictureRequest CementingReportPictureRequest(CementingChart chart) {
+    double height = kCementingPictureBlocks.back().height;
+    for (const CementingPictureBlock& block : kCementingPictureBlocks)
+        if (block.chart == chart)
+            height = block.height;
+    CementingPictureRequest request;
+    request.width = kCementingPictureWidthPixels;
+    request.height = static_cast<int>(
+        std::lround(kCementingPictureWidthPixels * (height - kCementingTitleBand) / kCementingPictureWidth));
+    // A strip of a block is laid out at least kCementingLeastLayoutHeight
+    // pixels tall, its texts smaller, so that the axes and the legend keep
+    // room beside the curves.
+    request.textScale = std::min(kCementingPictureWidthPixels / (kCementingPictureWidth * kScreenPixelsPerCm),
+                                 request.height / kCementingLeastLayoutHeight);
+    return request;
+}
+
 CementingReportPictures WriteCementingReportPictures(CementingResultsState& state,
                                                      const CementingChartPictures& window) {
     const std::string& folder = state.Document().m_strTempFolder;
@@ -138,7 +167,8 @@ CementingReportPictures WriteCementingReportPictures(CementingResultsState& stat
         // A picture that stays from before is not this run's.
         if (CementingFileExists(path))
             return;
-        if (window.write && window.write(chart, settings, path) && CementingFileExists(path))
+        if (window.write && window.write(chart, settings, path, CementingReportPictureRequest(chart)) &&
+            CementingFileExists(path))
             written = path;
     };
     draw(CementingChart::Schematic, state.BuildSchematicChart(), "g3.bmp", pictures.schematic);
@@ -200,6 +230,9 @@ void FillCementingReportWorkbook(Workbook& book, const ProjectDocument& project,
                         kCementingReportTables[k].headerRows, row, width);
     }
     sheet->ShowGridlines(false);
+    // The tables print across one page's width, on as many pages down as
+    // they need, never with columns split off onto pages of their own.
+    sheet->FitToPages(1, 0);
 
     // A chart whose picture was not drawn this time gets no sheet.
     const std::pair<const char*, int> pictureSheets[] = {
@@ -208,6 +241,7 @@ void FillCementingReportWorkbook(Workbook& book, const ProjectDocument& project,
         if (picture < 0)
             continue;
         Worksheet* pictureSheet = book.AddSheet(name);
+        PrintPictureSheetOnOnePage(*pictureSheet);
         pictureSheet->PlacePicture(0, 0, picture, 1.0, 0, 0, PicturePosition::MoveAndSize);
         pictureSheet->ShowGridlines(false);
     }
@@ -237,7 +271,7 @@ bool PrintCementingPdfReport(CementingResultsState& state, const CementingChartP
         ShowMessage(kCementingSaveFailure, kProductCaption);
         return false;
     }
-    UserInterface().OpenWithDesktop(path);
+    OpenWrittenReport(path);
     return true;
 }
 

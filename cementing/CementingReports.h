@@ -31,8 +31,22 @@ enum class CementingChart { Schematic, Schedule, Ecd };
 // `settings` on the chart and draws it into a picture file, true when the
 // file was written; `show` puts settings on a chart again (the schedule
 // chart gets its shading back after its picture).
+// A report picture is drawn `width` x `height` pixels, the proportions of the
+// block it fills on the page, so that it fills the block undistorted; the
+// chart is laid out at its size divided by `textScale`, so that its texts
+// and legend print at the size they have on screen.
+struct CementingPictureRequest {
+    int width = 0;
+    int height = 0;
+    double textScale = 1.0;
+};
+// The picture of `chart` for its report block.
+CementingPictureRequest CementingReportPictureRequest(CementingChart chart);
+
 struct CementingChartPictures {
-    std::function<bool(CementingChart chart, const ChartSettings& settings, const std::string& path)> write;
+    std::function<bool(CementingChart chart, const ChartSettings& settings, const std::string& path,
+                       const CementingPictureRequest& request)>
+        write;
     std::function<void(CementingChart chart, const ChartSettings& settings)> show;
 };
 

@@ -89,6 +89,6 @@ bool SaveExportPdf(const std::string& folder, bool picturesWritten, const std::v
         ShowMessage(kExportPdfFailure);
         return false;
     }
-    UserInterface().OpenWithDesktop(path);
+    OpenWrittenReport(path);
     return true;
 }

@@ -503,7 +503,7 @@ void ComponentCatalog::ExportWorkbook(const std::string& path) {
         ShowMessage("Error: Could not save output file", kProductCaption);
         return;
     }
-    UserInterface().OpenWithDesktop(path);
+    OpenWrittenReport(path);
 }
 
 // ---- the command --------------------------------------------------------------

@@ -439,5 +439,5 @@ void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow,
         ShowMessage("Error: Could not save output file, check file is not already open");
         return;
     }
-    UserInterface().OpenWithDesktop(output);
+    OpenWrittenReport(output);
 }

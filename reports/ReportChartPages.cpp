@@ -4,6 +4,7 @@
 #include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
+#include "platform/spreadsheet/FormWorkbook.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/Worksheet.h"
 #include "platform/ui/UserInterface.h"
@@ -87,7 +88,16 @@ bool PlacePictureSheet(Workbook& workbook, const std::string& sheetName, const s
     Worksheet* sheet = workbook.AddSheet(sheetName);
     if (!sheet)
         return false;
+    PrintPictureSheetOnOnePage(*sheet);
     return sheet->PlacePicture(0, 0, picture, 1.0, 0, 0, PicturePosition::MoveAndSize);
+}
+
+void PrintPictureSheetOnOnePage(Worksheet& sheet) {
+    // A chart is wider than tall: across a landscape page, scaled down to
+    // fit it, rather than cut over several portrait pages.
+    sheet.SetLandscape(true);
+    sheet.SetPaper(FormWorkbook::kPaperA4);
+    sheet.FitToPages(1, 1);
 }
 
 bool WriteReportChartPage(ProjectDocument& doc, PrintDocument& document, const ReportPageFlags& flags,

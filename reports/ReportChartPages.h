@@ -17,6 +17,7 @@
 class PrintDocument;
 class ProjectDocument;
 class Workbook;
+class Worksheet;
 struct ChartFormat;
 
 // The page furniture a combined report's chart page carries (1 = drawn).
@@ -54,6 +55,8 @@ bool PlaceReportPicturePage(PrintDocument& document, const ProjectDocument& doc,
 // False, with no sheet added, when the picture does not exist or cannot be
 // read, or the sheet cannot be added.
 bool PlacePictureSheet(Workbook& workbook, const std::string& sheetName, const std::string& imageFile);
+// A sheet that holds one picture prints it whole on one landscape A4 page.
+void PrintPictureSheetOnOnePage(Worksheet& sheet);
 
 // One page of the combined report: the chart of `resultsFile` drawn from
 // the project's `record`. False when no picture was rendered (no page then).

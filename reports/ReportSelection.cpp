@@ -53,35 +53,55 @@ ReportSelection::ReportSelection(ProjectDocument& doc) : m_doc(doc) {
 
 std::vector<std::string> ReportSelection::TemplateNames() const {
     std::vector<std::string> names;
+    names.reserve(m_templates.size());
     for (const ReportTemplateRecord& record : m_templates)
-        names.push_back(record[0]);
+        names.push_back(record.name);
     return names;
 }
 
 void ReportSelection::ReadTemplatesFile() {
-    ReadReportTemplates(m_doc.m_strReportTemplatesFile, m_templates);
+    m_bTemplatesFileRead = ReadReportTemplates(m_doc.m_strReportTemplatesFile, m_templates);
     m_nTemplateSelection = -1;
     m_strReportName.clear();
 }
 
 void ReportSelection::WriteTemplatesFile() {
-    WriteReportTemplates(m_doc.m_strReportTemplatesFile, m_templates);
+    if (m_bTemplatesFileRead)
+        WriteReportTemplates(m_doc.m_strReportTemplatesFile, m_templates);
+}
+
+// The list of a file that could not be read is empty: written out, it would
+// put nothing in place of every selection the file holds. So nothing is
+// written until the file reads; each try reads it again (the engineer may
+// have mended or shrunk it meanwhile), and tells again why it cannot be.
+bool ReportSelection::TemplatesFileWritable() {
+    if (m_bTemplatesFileRead)
+        return true;
+    std::vector<ReportTemplateRecord> records;
+    if (!ReadReportTemplates(m_doc.m_strReportTemplatesFile, records))
+        return false;
+    m_templates = std::move(records);
+    m_nTemplateSelection = -1;
+    m_bTemplatesFileRead = true;
+    return true;
 }
 
 void ReportSelection::FillTemplateRecord(int index) {
     if (index < 0 || index >= static_cast<int>(m_templates.size()))
         return;
     ReportTemplateRecord& record = m_templates[static_cast<size_t>(index)];
-    record[0] = m_strReportName;
-    record[1] = FormatInt(m_nReportType);
+    record.name = m_strReportName;
+    record.reportType = m_nReportType;
     const auto& flags = TemplateFieldFlags();
     for (size_t i = 0; i < flags.size(); ++i)
-        record[kTemplateFirstFlagField + i] = FormatInt(m_nBoxes[static_cast<size_t>(flags[i])]);
+        record.ticks.set(i, m_nBoxes[static_cast<size_t>(flags[i])] == 1);
 }
 
 void ReportSelection::OnAddTemplate() {
+    if (!TemplatesFileWritable())
+        return;
     for (const ReportTemplateRecord& record : m_templates)
-        if (record[0] == m_strReportName) {
+        if (record.name == m_strReportName) {
             ShowMessage("Error: Report name already exists select different named");
             return;
         }
@@ -96,20 +116,24 @@ void ReportSelection::OnAddTemplate() {
 // emptied name keeps the old one: a nameless line is not kept in the file,
 // and deleting is Delete's job.
 void ReportSelection::OnUpdateTemplate() {
+    if (!TemplatesFileWritable())
+        return;
     if (m_nTemplateSelection < 0 || m_nTemplateSelection >= static_cast<int>(m_templates.size()))
         return;
     ReportTemplateRecord& record = m_templates[static_cast<size_t>(m_nTemplateSelection)];
-    const std::string oldName = record[0];
+    const std::string oldName = record.name;
     FillTemplateRecord(m_nTemplateSelection);
-    if (record[0].empty())
-        record[0] = oldName;
+    if (record.name.empty())
+        record.name = oldName;
     WriteTemplatesFile();
 }
 
 void ReportSelection::OnDeleteTemplate() {
+    if (!TemplatesFileWritable())
+        return;
     if (m_nTemplateSelection < 0 || m_nTemplateSelection >= static_cast<int>(m_templates.size()))
         return;
-    m_templates[static_cast<size_t>(m_nTemplateSelection)][0].clear();
+    m_templates[static_cast<size_t>(m_nTemplateSelection)].name.clear();
     WriteTemplatesFile();
     ReadTemplatesFile();
 }
@@ -118,8 +142,8 @@ void ReportSelection::ApplyTemplate() {
     if (m_nTemplateSelection < 0 || m_nTemplateSelection >= static_cast<int>(m_templates.size()))
         return;
     const ReportTemplateRecord& record = m_templates[static_cast<size_t>(m_nTemplateSelection)];
-    m_strReportName = record[0];
-    const int page = CAtoi(record[1]);
+    m_strReportName = record.name;
+    const int page = record.reportType;
     const bool knownPage = page >= 0 && page < kReportTypeCount;
     if (knownPage)
         m_nReportType = page;
@@ -128,7 +152,7 @@ void ReportSelection::ApplyTemplate() {
         const auto flag = static_cast<size_t>(flags[i]);
         const int boxPage = ReportSectionBoxes()[flag].page;
         if (boxPage == kReportOptionsPage || (knownPage && boxPage == page))
-            m_nBoxes[flag] = CAtoi(record[kTemplateFirstFlagField + i]);
+            m_nBoxes[flag] = record.ticks.test(i) ? 1 : 0;
     }
 }
 

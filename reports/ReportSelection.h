@@ -47,6 +47,9 @@ public:
     // i), the item selected (-1 none) and the "Report Name" text.
     std::vector<ReportTemplateRecord> m_templates;
     int m_nTemplateSelection = -1;
+    // The templates file read when last tried (a missing file reads as
+    // empty); while it does not, Add, Update and Delete write nothing.
+    bool m_bTemplatesFileRead = false;
     std::string m_strReportName;
 
     // The colours the two buttons show (Inset, Back) and the window's copies,
@@ -101,6 +104,7 @@ public:
 
 private:
     void StoreSelections(bool withSurveyListings);
+    bool TemplatesFileWritable();
     void SetPageBoxes(int value);
     void SetLogoFile(std::string& member, const std::string& path);
 

@@ -246,8 +246,10 @@ bool WriteStandoffSummary(ProjectDocument& project, int mode, PrintDocument* doc
 
     const TextRows counts = GetCentralizerCountTable(project.m_tndCentralizers);
     report.FramedSection("Centralizer Spacing Summary", y0, 3, [&] {
-        report.Table(counts, 0, static_cast<int>(counts.size()) - 1, 0, 6, 0.25,
-                     [](int, int, const std::string& text) { return SummaryDashIfEmpty(text); });
+        // The type totals below the intervals put longer texts ("Cent Type",
+        // "Total #") under short headings: the columns make room for them.
+        report.FittedTable(counts, 0, static_cast<int>(counts.size()) - 1, 0, 6, 0.25,
+                           [](int, int, const std::string& text) { return SummaryDashIfEmpty(text); });
     });
     DrillStringTable string = GetDrillStringTable(project);
     if (!string.rows.empty() && string.rows[0].size() > 1)

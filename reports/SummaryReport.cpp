@@ -166,6 +166,26 @@ void SummaryReport::BoxLines(const std::vector<std::string>& lines, double x, in
 
 void SummaryReport::GapLine(double x) { m_document->Write(x, PrintPos::kLastBottom, kFree, kFree, " "); }
 
+void SummaryReport::FittedTable(const TextRows& table, int firstRow, int lastRow, int firstColumn, int lastColumn,
+                                double gap, const CellRule& rule) {
+    PrintDocument& document = *m_document;
+    const auto cellText = [&](int r, int c) {
+        return rule ? rule(r, c, TextRowsCell(table, r, c)) : TextRowsCell(table, r, c);
+    };
+    std::vector<double> columnLeft{kLeftText};
+    for (int c = firstColumn; c < lastColumn; ++c) {
+        double widest = 0.0;
+        for (int r = firstRow; r <= lastRow; ++r)
+            widest = std::max(widest, document.RenderWrite(0.0, 0.0, kFree, kFree, cellText(r, c)).width);
+        columnLeft.push_back(columnLeft.back() + widest + gap);
+    }
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const double y = document.LastObject().bottom;
+        for (int c = firstColumn; c <= lastColumn; ++c)
+            document.Write(columnLeft[static_cast<size_t>(c - firstColumn)], y, kFree, kFree, cellText(r, c));
+    }
+}
+
 void SummaryReport::Table(const TextRows& table, int firstRow, int lastRow, int firstColumn, int lastColumn,
                           double gap, const CellRule& rule, int clipColumn, const RowTop& rowTop, double left) {
     PrintDocument& document = *m_document;
@@ -315,6 +335,6 @@ bool SummaryReport::Finish() {
         ShowMessage("Error: Could not save output file, check file is not already open", kProductCaption);
         return false;
     }
-    UserInterface().OpenWithDesktop(m_outputPath);
+    OpenWrittenReport(m_outputPath);
     return true;
 }

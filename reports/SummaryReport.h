@@ -114,6 +114,10 @@ public:
     // until it is no wider than that column's first-row text.
     void Table(const TextRows& table, int firstRow, int lastRow, int firstColumn, int lastColumn, double gap,
                const CellRule& rule, int clipColumn = -1, const RowTop& rowTop = {}, double left = kLeftText);
+    // The same table with each column as wide as its widest cell in any row
+    // printed, so that no text of a later row runs into the next column.
+    void FittedTable(const TextRows& table, int firstRow, int lastRow, int firstColumn, int lastColumn, double gap,
+                     const CellRule& rule);
     // A section across the page (1.0 to 19.0) from `top`: its framed title,
     // then `body` in set `bodySet`, then the frame around both (from
     // `frameTop` when given, else from `top`) and, with `gapAfter`, a gap

@@ -13,8 +13,9 @@ Usage: scripts/make-bha-images.py [output folder]
 """
 
 import os
-import struct
 import sys
+
+from windows_bitmap import bitmap_bytes
 
 WIDTH = 44
 HEIGHT = 84
@@ -263,22 +264,6 @@ def reamer(c):
 
 DRAWINGS = [bit, hole_opener, circ_sub, cross_over, rss, mwd, motor, turbine, stabilizer, drill_collar,
             drill_pipe, jar, accelerator, sub, liner, casing, agitator, reamer]
-
-
-def bitmap_bytes(rows):
-    """A bottom-up 24-bit bitmap of the rows, top row first in `rows`."""
-    stride = (WIDTH * 3 + 3) // 4 * 4
-    pixels = bytearray()
-    for row in reversed(rows):
-        line = bytearray()
-        for red, green, blue in row:
-            line += bytes((blue, green, red))
-        line += bytes(stride - len(line))
-        pixels += line
-    header_size = 14 + 40
-    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
-    file_header = struct.pack("<2sIHHI", b"BM", header_size + len(pixels), 0, 0, header_size)
-    return file_header + info + bytes(pixels)
 
 
 def main():

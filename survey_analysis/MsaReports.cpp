@@ -285,7 +285,7 @@ bool MultiStationAnalysis::OnPrintPdfReport() {
         ShowMessage(kMsaReportFailure);
         return false;
     }
-    UserInterface().OpenWithDesktop(path);
+    OpenWrittenReport(path);
     return true;
 }
 

@@ -357,6 +357,6 @@ bool OnPrintReport(const ProjectDocument& project, const JarPlacementModel& mode
         ShowMessage(kJarReportFailure, kProductCaption);
         return false;
     }
-    UserInterface().OpenWithDesktop(reportPath);
+    OpenWrittenReport(reportPath);
     return true;
 }

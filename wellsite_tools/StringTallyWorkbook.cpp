@@ -139,4 +139,9 @@ void WriteStringTallySheet(FormWorkbook& form, const std::vector<StringTallyRow>
     }
     sheet.SetPrintArea(0, b + 28, 0, 25);
     sheet.SetPrintZoom(80);
+    // At 80 % the form's 26 columns run over the width of a landscape A4
+    // page, cutting the job details from their labels: the width is fitted
+    // to one page (which the zoom then yields to), as many pages down as
+    // the tally has.
+    sheet.FitToPages(1, 0);
 }

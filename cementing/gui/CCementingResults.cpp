@@ -245,10 +245,16 @@ ChartWidget* CCementingResults::Chart(CementingChart chart) const {
 
 CementingChartPictures CCementingResults::ReportPictures() {
     CementingChartPictures pictures;
-    pictures.write = [this](CementingChart chart, const ChartSettings& settings, const std::string& path) {
+    pictures.write = [this](CementingChart chart, const ChartSettings& settings, const std::string& path,
+                            const CementingPictureRequest& request) {
         ChartWidget* widget = Chart(chart);
         widget->SetSettings(settings);
-        return WriteChartPicture(path, widget);
+        // A picture that is not written leaves no file behind.
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return WriteChartPictureSized(request.width, request.height, [&](int w, int h) {
+            return widget->SaveBitmap(path, w, h, request.textScale);
+        });
     };
     pictures.show = [this](CementingChart chart, const ChartSettings& settings) { Chart(chart)->SetSettings(settings); };
     return pictures;

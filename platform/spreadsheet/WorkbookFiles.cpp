@@ -61,7 +61,7 @@ bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, cons
         ShowMessage("Error: Could not save output");
         return false;
     }
-    UserInterface().OpenWithDesktop(target);
+    OpenWrittenReport(target);
     return true;
 }
 
@@ -114,6 +114,6 @@ bool SaveAndOpenWorkbook(Workbook& book, const std::string& path, const std::str
         ShowMessage(failureMessage, caption);
         return false;
     }
-    UserInterface().OpenWithDesktop(written);
+    OpenWrittenReport(written);
     return true;
 }

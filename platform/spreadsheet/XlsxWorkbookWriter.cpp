@@ -291,10 +291,12 @@ private:
                                  static_cast<lxw_col_t>(area.firstColumn), static_cast<lxw_row_t>(area.lastRow),
                                  static_cast<lxw_col_t>(area.lastColumn));
         }
+        // The library's print scale switches fitting off: fitting, when
+        // asked for, is written alone.
         if (m_source.HasFitToPages())
             worksheet_fit_to_pages(m_sheet, static_cast<uint16_t>(m_source.FitWide()),
                                    static_cast<uint16_t>(m_source.FitTall()));
-        if (m_source.PrintZoom() != 100)
+        else if (m_source.PrintZoom() != 100)
             worksheet_set_print_scale(m_sheet, static_cast<uint16_t>(m_source.PrintZoom()));
         if (m_source.Landscape())
             worksheet_set_landscape(m_sheet);

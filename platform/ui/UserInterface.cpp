@@ -65,3 +65,10 @@ MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, Me
         return buttons == MessageButtons::RetryCancel ? MessageIcon::Warning : MessageIcon::Question;
     return MessageIcon::Information;
 }
+
+bool OpenWrittenReport(const std::string& path) {
+    if (UserInterface().OpenWithDesktop(path))
+        return true;
+    ShowMessage("Report written to " + path, kProductCaption, MessageButtons::Ok, MessageIcon::Information);
+    return false;
+}

@@ -62,3 +62,9 @@ MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, Me
 // Convenience wrappers; the caption defaults to the product name.
 int ShowMessage(const std::string& text, const std::string& caption = kProductCaption,
                 MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+
+// Opens a report, export or workbook just written with the desktop's
+// handler. Where nothing opens it (no program for its kind on this desktop)
+// the file would lie unseen in a private folder: says where it is, "Report
+// written to <path>". True when it was opened.
+bool OpenWrittenReport(const std::string& path);

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -355,9 +356,18 @@ void CReportGenerator::ShowValues() {
     m_output->setCurrentIndex(m_selection.m_nOutputKind);
     m_saveReport->setChecked(m_selection.m_nSaveReport == 1);
     m_includeTime->setChecked(m_selection.m_nIncludeTime == 1);
-    m_templates->clear();
+    // The list is refilled only when the names changed: a file of many
+    // selections is listed once, not at every click.
+    QStringList names;
     for (const std::string& name : m_selection.TemplateNames())
-        m_templates->addItem(QString::fromStdString(name));
+        names.append(QString::fromStdString(name));
+    bool same = names.size() == m_templates->count();
+    for (int i = 0; same && i < names.size(); ++i)
+        same = m_templates->itemText(i) == names[i];
+    if (!same) {
+        m_templates->clear();
+        m_templates->addItems(names);
+    }
     m_templates->setCurrentIndex(m_selection.m_nTemplateSelection);
     m_reportName->setText(QString::fromStdString(m_selection.m_strReportName));
     m_inset->SetColour(m_selection.m_crInsetButton);

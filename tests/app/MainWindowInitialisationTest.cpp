@@ -5,6 +5,7 @@
 #include "base/InstanceSlot.h"
 #include "document/ProjectDocument.h"
 #include "app/ProjectFileCommands.h"
+#include "reports/ReportSelection.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -16,6 +17,11 @@ namespace {
 struct InitFolders {
     ScratchFolder program;
     ScratchFolder temp;
+    // The shipped default catalogues in the program folder.
+    void ShipDefaults() const {
+        for (const char* name : {"Def_Catalog.txt", "Def_Fluids.txt"})
+            WriteWholeFile(program.File(name), ReadWholeFile(FixturePath(std::string("app/") + name)));
+    }
     std::string ProgramFolder() const { return program.Path().string() + "/"; }
     std::string TempFolder() const { return temp.Path().string() + "/"; }
 };
@@ -72,9 +78,52 @@ TEST(MainWindowInitialisation, WorkingCataloguesLiveInTheUserDataFolderWhenThere
     ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
     EXPECT_EQ(doc.m_strComponentCatalogFile, data.File("Component_Catalog.txt"));
     EXPECT_EQ(doc.m_strFluidsCatalogFile, data.File("Fluids_Catalog.txt"));
-    EXPECT_EQ(doc.m_strReportTemplatesFile, folders.temp.File("Report_Templates.txt"));
+    EXPECT_EQ(doc.m_strReportTemplatesFile, data.File("Report_Templates.txt"));
     EXPECT_EQ(ReadWholeFile(doc.m_strComponentCatalogFile), ReadWholeFile(FixturePath("app/Def_Catalog.txt")));
     EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Component_Catalog.txt")));
+}
+
+// A saved report selection outlives the session: the temporary folder is
+// emptied at logout, the user's data folder is not.
+TEST(MainWindowInitialisation, SavedReportSelectionsOutliveTheTemporaryFolder) {
+    TestUserInterface ui;
+    ScratchFolder data;
+    const std::string dataFolder = data.Path().string() + "/";
+    {
+        InitFolders folders;
+        folders.ShipDefaults();
+        ProjectDocument doc;
+        ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
+        ReportSelection window(doc);
+        window.m_strReportName = "Daily T&D";
+        window.OnAddTemplate();
+    } // the session ends and its temporary folder goes
+    InitFolders folders;
+    folders.ShipDefaults();
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
+    EXPECT_EQ(ReportSelection(doc).TemplateNames(), std::vector<std::string>{"Daily T&D"});
+}
+
+TEST(MainWindowInitialisation, TemplatesLeftInTheTemporaryFolderMoveToTheDataFolderOnce) {
+    TestUserInterface ui;
+    ScratchFolder data;
+    const std::string dataFolder = data.Path().string() + "/";
+    InitFolders folders;
+    folders.ShipDefaults();
+    WriteWholeFile(folders.temp.File("Report_Templates.txt"), "Old\t0\t1\r\n");
+    {
+        ProjectDocument doc;
+        ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
+    }
+    EXPECT_EQ(ReadWholeFile(data.File("Report_Templates.txt")), "Old\t0\t1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folders.temp.File("Report_Templates.txt")));
+
+    // Never over a file the data folder already holds.
+    WriteWholeFile(folders.temp.File("Report_Templates.txt"), "Stale\t0\r\n");
+    ProjectDocument doc;
+    ASSERT_TRUE(InitialiseProjectDocument(doc, folders.ProgramFolder(), folders.TempFolder(), dataFolder));
+    EXPECT_EQ(ReadWholeFile(data.File("Report_Templates.txt")), "Old\t0\t1\r\n");
 }
 
 TEST(MainWindowInitialisation, ExistingWorkingCatalogueIsKept) {

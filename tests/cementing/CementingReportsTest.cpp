@@ -79,8 +79,10 @@ protected:
     // The window: every chart drawn as a tiny bitmap, the ECD chart's failing when asked.
     CementingChartPictures Window() {
         CementingChartPictures window;
-        window.write = [this](CementingChart chart, const ChartSettings& settings, const std::string& path) {
+        window.write = [this](CementingChart chart, const ChartSettings& settings, const std::string& path,
+                              const CementingPictureRequest& request) {
             drawn.push_back({chart, settings, path});
+            requested.push_back(request);
             if (chart == CementingChart::Ecd && failEcd)
                 return false;
             WriteWholeFile(path, TinyBitmap());
@@ -91,6 +93,8 @@ protected:
         };
         return window;
     }
+
+    std::vector<CementingPictureRequest> requested;
 
     CementingReportTableTexts Tables() {
         CementingReportTableTexts tables;
@@ -440,6 +444,24 @@ TEST_F(CementingReportsTest, AnOldPdfThatStaysOrAFailedWriteOpensNothing) {
     EXPECT_EQ(drawn.size(), 3u);
     EXPECT_TRUE(ui.m_openedWithDesktop.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Each picture is drawn at the proportions of the block it fills: 19 cm
+// across (x 1.0 to the right margin at 20.0) and the block's height less its
+// 0.5 cm title band, 1500 pixels wide. ECD: 14.0 - 0.5 = 13.5 cm, 1500 x
+// 13.5 / 19 = 1065.8, so 1066 pixels; schedule and schematic: 4.5 cm, 1500 x
+// 4.5 / 19 = 355.3, so 355. Texts laid out at 96 pixels an inch across 19 cm
+// (718.1 pixels) are enlarged 1500 / 718.1 = 2.089 times, but a strip is laid
+// out at least 250 pixels tall: 355 / 250 = 1.42 times.
+TEST_F(CementingReportsTest, PicturesAreDrawnAtTheProportionsOfTheirBlocks) {
+    WriteCementingReportPictures(*state, Window());
+    ASSERT_EQ(drawn.size(), 3u);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(drawn[i].path);
+        EXPECT_EQ(requested[i].width, 1500);
+        EXPECT_EQ(requested[i].height, drawn[i].chart == CementingChart::Ecd ? 1066 : 355);
+        EXPECT_NEAR(requested[i].textScale, drawn[i].chart == CementingChart::Ecd ? 2.089 : 1.42, 0.001);
+    }
 }
 
 } // namespace

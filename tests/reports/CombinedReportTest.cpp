@@ -340,3 +340,20 @@ TEST_F(CombinedReportTest, SectionsOfStaleResultsCarryTheNoteAndPrintingAsksOnce
     OnUnitsLength(*doc, 3);
     EXPECT_TRUE(ResultsAreStale(*doc, CalculationKind::Hydraulics));
 }
+
+// On a desktop with no program for PDFs or workbooks nothing opens: the
+// report must say where it was written, and that file must be there.
+TEST_F(CombinedReportTest, AReportNothingOpensSaysWhereItWasWritten) {
+    ui.m_desktopOpens = false;
+    const struct Case {
+        int kind;
+        std::string path;
+    } cases[] = {{kReportOutputPdf, Output()}, {kReportOutputExcel, folder.File("Engineering_Report.xlsx")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ui.ExpectMessage("Report written to " + c.path, IDOK, "Zaveza Dozudavidiz");
+        OnPrintReports(*doc, Print(kReportSurveys, {ReportFlag::kIncludeCover}, 0, c.kind));
+        EXPECT_TRUE(std::filesystem::is_regular_file(c.path));
+        EXPECT_EQ(ui.m_openedWithDesktop.back(), c.path) << "opening was tried first";
+    }
+}

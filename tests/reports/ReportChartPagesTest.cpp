@@ -197,7 +197,7 @@ TEST(ReportChartPage, AnUnreadableFileLeavesNoPictureNoPageAndNoSheet) {
     EXPECT_TRUE(workbook.Sheets().empty());
 }
 
-TEST(ChartImageSheet, ThePictureOnASheetOfItsOwnAtA1) {
+TEST(ChartImageSheet, ThePictureOnASheetOfItsOwnAtA1PrintedOnOnePage) {
     TestUserInterface ui;
     HookloadCase fixture;
     ReportPictureStandIn pictures;
@@ -215,6 +215,12 @@ TEST(ChartImageSheet, ThePictureOnASheetOfItsOwnAtA1) {
     EXPECT_EQ(placed.column, 0);
     EXPECT_DOUBLE_EQ(placed.scale, 1.0);
     EXPECT_EQ(placed.position, PicturePosition::MoveAndSize);
+    // Printed whole on one landscape A4 page, not cut over portrait pages.
+    EXPECT_TRUE(sheet.Landscape());
+    EXPECT_EQ(sheet.Paper(), 9);
+    EXPECT_TRUE(sheet.HasFitToPages());
+    EXPECT_EQ(sheet.FitWide(), 1);
+    EXPECT_EQ(sheet.FitTall(), 1);
     ASSERT_EQ(workbook.Pictures().size(), 1u);
     EXPECT_EQ(workbook.Pictures()[0].bytes, ReadWholeFile(fixture.image));
     // A copy was drawn: the project's record is as it was.

@@ -2,13 +2,16 @@
 
 #include "base/TextRows.h"
 #include "charts/ResultsChartBuilder.h"
+#include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/HydraulicsCommand.h"
 #include "platform/printkit/FixedPitchPrintMeasurer.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/ScopedPrintMeasurer.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/Worksheet.h"
 #include "surveys/WellpathViews.h"
+#include "tests/hydraulics/HydraulicsFixtureProject.h"
 #include "tests/reports/ReportPictureStandIn.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -23,33 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A diagnostics interval line: per flow rate k, cells 12k to 12k + 11 with
-// annular velocity in + 5, cuttings % in + 7, CCI in + 8; the interval's
-// top and bottom depth in cells 9 and 10.
-std::string IntervalLine(const std::string& top, const std::string& bottom, const std::vector<int>& cci) {
-    std::vector<std::string> cells(12 * cci.size() + 1);
-    for (size_t i = 0; i < cci.size(); ++i) {
-        const size_t c = 12 * i;
-        cells[c] = "Annulus " + std::to_string(i + 1);
-        cells[c + 5] = std::to_string(cci[i] * 2);
-        cells[c + 7] = std::to_string(cci[i] / 10);
-        cells[c + 8] = std::to_string(cci[i]);
-    }
-    cells[9] = top;
-    cells[10] = bottom;
-    std::string line;
-    for (const std::string& cell : cells)
-        line += cell + "\t";
-    return line + "\r\n";
-}
-
-std::string FlowRateLine(const std::vector<std::string>& rates) {
-    std::string line;
-    for (const std::string& rate : rates)
-        line += "Flow Rate:\t" + rate + "\tSPP:\t3000\t\t\t\t\t\t\t\t\t";
-    return line + "\r\n";
-}
 
 // A listing row by grid column: MD, inclination, azimuth, TVD, north, east,
 // vertical section.
@@ -102,33 +78,55 @@ const PrintObject* OnlyPicture(const PrintDocument& document) {
 
 } // namespace
 
-TEST(ReportHoleCleaningChart, StepProfilesPerFlowRateOnTheirPage) {
+// The chart read from the diagnostics file of a real hydraulics run, written
+// by the run's own writer: the small vertical well of the hydraulics
+// command's tests (8.835 in casing to 5000 ft; bit 8.5 in, 1 ft; 6.5 in
+// collars; 10 ppg mud of PV 15 cP and YP 10 lbf/100 ft2) at 400 and 500 gpm,
+// bit at 300 ft. Two annular intervals: collars from 0 to 299 ft, the bit
+// from 299 to 300 ft, both inside the casing.
+//
+// Carrying capacity index CCI = Kc MW AV / 400,000 (Robinson's index, with
+// the power-law consistency from the two readings): n = 3.32 log10((2 PV +
+// YP) / (PV + YP)) = 3.32 log10(1.6) = 0.67768, Kc = 511^(1 - n) (PV + YP) =
+// 7.4646 x 25 = 186.62. Annular velocity AV = 24.5 Q / (D^2 - d^2) ft/min,
+// the bit's annulus taken 0.5 in under its gauge (the flow-by of its junk
+// slots, d = 8.0): collars 24.5 x 400 / (78.057 - 42.25) = 273.7, bit
+// 24.5 x 400 / (78.057 - 64.0) = 697.1. So CCI at 400 gpm: collars 186.62 x
+// 10 x 273.7 / 400,000 = 1.277, bit 3.252; at 500 gpm 1.25 times that:
+// 1.596, 4.066.
+TEST(ReportHoleCleaningChart, StepProfilesPerFlowRateFromARealRun) {
     TestUserInterface ui;
     PlotCase p;
-    p.doc->m_nHydResultRow = 1; // intervals from line 4
-    WriteWholeFile(p.doc->m_strHydDiagResults, "2\r\nlead\r\nlead\r\nlead\r\n" + IntervalLine("0", "1000", {100, 200}) +
-                                                    IntervalLine("1000", "5000", {90, 180}) +
-                                                    IntervalLine("5000", "9000", {80, 160}) + "\r\n" +
-                                                    FlowRateLine({"400", "500"}));
+    FillHydraulicsFixtureProject(*p.doc, (p.folder.Path() / "run").string(), 3);
+    std::filesystem::create_directories(p.folder.Path() / "run");
+    SetHydraulicsFixtureColumn(p.doc->m_engineeringPage.m_flowRateGrid, {"400.00", "500.00"});
+    ui.ExpectMessage(kNoTripSpeedsWarning);
+    ui.ExpectMessage("Hydraulics calculation complete!");
+    ASSERT_TRUE(OnHydraulics(*p.doc));
+    p.measurer.SetPicture(p.doc->m_strCciBmp, kReportPictureWidth, kReportPictureHeight);
     ReportPictureStandIn pictures;
     ChartFormat& record = p.doc->m_chartFormats[4];
-    record.m_strTitle = "CCI Profile @ 9000ft";
+    record.m_strTitle = "CCI Profile @ 300ft";
 
     ASSERT_TRUE(WriteReportHoleCleaningChart(*p.doc, record, kHoleCleaningCci, p.doc->m_strCciBmp, p.target));
 
     ASSERT_EQ(pictures.rendered.size(), 1u);
     const ChartFormat& drawn = pictures.rendered[0].record;
     EXPECT_TRUE(pictures.rendered[0].inputs.report.on);
-    EXPECT_EQ(drawn.m_strTitle, "CCI Profile @ 9000ft");
-    EXPECT_EQ(TextRowsCell(drawn.m_dataRows, 0, 1), "CCI @ 400gpm");
-    EXPECT_EQ(TextRowsCell(drawn.m_dataRows, 0, 2), "CCI @ 500gpm");
-    const std::vector<std::vector<std::string>> rows = {{"0", "0", "0"},       {"0", "100", "200"},
-                                                        {"1000", "100", "200"}, {"1000", "90", "180"},
-                                                        {"5000", "90", "180"}, {"5000", "80", "160"},
-                                                        {"9000", "80", "160"}};
+    EXPECT_EQ(drawn.m_strTitle, "CCI Profile @ 300ft");
+    // The series are named by the flow rates as the page lists them.
+    EXPECT_EQ(TextRowsCell(drawn.m_dataRows, 0, 1), "CCI @ 400.00gpm");
+    EXPECT_EQ(TextRowsCell(drawn.m_dataRows, 0, 2), "CCI @ 500.00gpm");
+    // A step profile: each interval's index at its top and at its bottom.
+    const std::vector<std::vector<double>> rows = {{0.0, 0.0, 0.0},       {0.0, 1.277, 1.596},
+                                                   {299.0, 1.277, 1.596}, {299.0, 3.252, 4.066},
+                                                   {300.0, 3.252, 4.066}};
+    ASSERT_EQ(drawn.m_dataRows.size(), rows.size() + 1);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < 3; ++c)
-            EXPECT_EQ(TextRowsCell(drawn.m_dataRows, static_cast<int>(r) + 1, static_cast<int>(c)), rows[r][c]);
+            EXPECT_NEAR(CAtof(TextRowsCell(drawn.m_dataRows, static_cast<int>(r) + 1, static_cast<int>(c))), rows[r][c],
+                        c == 0 ? 1e-9 : 0.006) // two decimals in the file
+                << "row " << r + 1 << " column " << c;
     EXPECT_EQ(drawn.m_nSeriesCount, 2);
     EXPECT_TRUE(record.m_dataRows.empty());
 

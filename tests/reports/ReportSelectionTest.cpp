@@ -344,6 +344,44 @@ TEST_F(ReportSelectionTest, ApplyingSetsOnlyItsOwnPageAndReadsWhatTheLineHolds) 
     }
 }
 
+// A templates file the window could not read holds selections it does not
+// show: Add, Update and Delete tell why again and leave the file as it is,
+// until it reads.
+TEST_F(ReportSelectionTest, ARefusedTemplatesFileIsNeverWrittenOver) {
+    const std::string path = doc->m_strReportTemplatesFile;
+    // 17 MB of saved selections: too large to be one.
+    std::string line = "Kept\t0\t";
+    for (int field = kTemplateFirstFlagField; field < kTemplateFieldCount; ++field)
+        line += field <= kTemplateLastFlagField ? "1\t" : "\t";
+    line += "\r\n";
+    std::string large;
+    while (large.size() < (std::size_t{17} << 20))
+        large += line;
+    large.resize(std::size_t{17} << 20);
+    WriteWholeFile(path, large);
+    const std::string refused = "Can't open templates file " + path +
+                                " , error : the file holds 17.0 MB, more than the 1 MB a templates file may hold";
+
+    ui.ExpectMessage(refused, IDOK, "Zaveza Dozudavidiz");
+    ReportSelection s(*doc);
+    EXPECT_TRUE(s.TemplateNames().empty());
+    s.m_strReportName = "New";
+    for (void (ReportSelection::*button)() :
+         {&ReportSelection::OnAddTemplate, &ReportSelection::OnUpdateTemplate, &ReportSelection::OnDeleteTemplate}) {
+        s.m_nTemplateSelection = 0;
+        ui.ExpectMessage(refused, IDOK, "Zaveza Dozudavidiz");
+        (s.*button)();
+        EXPECT_TRUE(ReadWholeFile(path) == large) << "the file was written over";
+    }
+    EXPECT_EQ(s.m_strReportName, "New") << "a refused Add keeps what was typed";
+
+    // Shrunk by the engineer to its first selection: the next Add reads it and adds to it.
+    WriteWholeFile(path, line);
+    s.OnAddTemplate();
+    EXPECT_EQ(s.TemplateNames(), (std::vector<std::string>{"Kept", "New"}));
+    EXPECT_EQ(ReadWholeFile(path).substr(0, line.size()), line);
+}
+
 TEST_F(ReportSelectionTest, ASurveysTemplateLeavesTheTwoListingsAsTheyWere) {
     ReportSelection s(*doc);
     s.m_nReportType = kReportSurveys;

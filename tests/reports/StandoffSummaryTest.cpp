@@ -129,6 +129,40 @@ TEST_F(StandoffSummaryTest, ResultsRowsAndTheirPages) {
     EXPECT_EQ(document.Pages().back().orientation, PrintOrientation::Landscape);
 }
 
+// The totals under the intervals ("Cent Type", "Total #") are wider than
+// the headings above them ("Type", "OD"): each column is as wide as its
+// widest cell. With 0.2 cm a character: column 0 from x 1.5 is 9 characters
+// wide ("Cent Type", 1.8 cm), so column 1 starts at 1.5 + 1.8 + 0.25 = 3.55;
+// column 1 is 7 ("Total #", 1.4 cm), so column 2 starts at 3.55 + 1.4 + 0.25
+// = 5.2.
+TEST_F(StandoffSummaryTest, TheCentraliserTotalsStandInTheirOwnColumns) {
+    WriteResults(3);
+    const PrintDocument document = Write();
+    const PrintPage& first = document.Pages().front();
+    // The section's cells: what follows its title ("Type" and "OD" head the
+    // well geometry table above it too).
+    const auto inSection = [&first](const std::string& text) -> const PrintObject* {
+        bool after = false;
+        for (const PrintObject& object : first.objects) {
+            after = after || object.text == "Centralizer Spacing Summary";
+            if (after && object.kind == PrintObjectKind::Text && object.text == text)
+                return &object;
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* text;
+        double left;
+    } cells[] = {{"Type", 1.5}, {"Cent Type", 1.5}, {"OD", 3.55}, {"Total #", 3.55}, {"Spacing", 5.2}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.text);
+        const PrintObject* object = inSection(cell.text);
+        ASSERT_NE(object, nullptr);
+        EXPECT_NEAR(object->rect.left, cell.left, 1e-9);
+    }
+    EXPECT_LT(inSection("Cent Type")->rect.right, inSection("Total #")->rect.left);
+}
+
 TEST_F(StandoffSummaryTest, OptimisationBoxAndAShortResultsFile) {
     struct Case {
         int optimise;

@@ -8,6 +8,7 @@
 #include "wellsite_tools/TallyGridRules.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,10 @@ TEST_F(StringTallyWorkbookTest, BothPagesEmptyPrintOnePageOfHeadingsAndZeros) {
     EXPECT_EQ(ws.Paper(), 9);
     EXPECT_EQ(ws.LeftMargin(), 0.25);
     EXPECT_EQ(ws.PrintZoom(), 80);
-    EXPECT_FALSE(ws.HasFitToPages());
+    // Fitted to one page's width, as many down as it has: the zoom yields.
+    EXPECT_TRUE(ws.HasFitToPages());
+    EXPECT_EQ(ws.FitWide(), 1);
+    EXPECT_EQ(ws.FitTall(), 0);
     EXPECT_EQ(ws.PrintArea().lastRow, 28);
     EXPECT_EQ(ws.PrintArea().lastColumn, 25);
     EXPECT_EQ(ws.RowPageBreaks(), std::vector<int>{28});
@@ -233,6 +237,30 @@ TEST_F(StringTallyWorkbookTest, TheThreeCommandsPrintTheirStrings) {
     ui.ExpectMessage("Error: Could not save output - make sure current report is closed");
     EXPECT_FALSE(sheet.OnPrintWorkStringTally());
     EXPECT_EQ(ui.m_openedWithDesktop.size(), 3u);
+}
+
+// On a desktop with no spreadsheet program nothing opens a printed tally:
+// each of the seven Print commands says where its workbook was written.
+TEST_F(StringTallyWorkbookTest, EveryTallyPrintNothingOpensSaysWhereItWasWritten) {
+    FillGrid(sheet.m_workStringPage.m_grid, Joints(5, "3125"));
+    ui.m_desktopOpens = false;
+    const struct {
+        bool (TallySheet::*print)();
+        const char* file;
+    } commands[] = {{&TallySheet::OnPrintBha, "BHA.xlsx"},
+                    {&TallySheet::OnPrintLinerTally, "Liner Tally.xlsx"},
+                    {&TallySheet::OnPrintWorkStringTally, "Tally.xlsx"},
+                    {&TallySheet::OnPrintWorkAndInnerStringTally, "Tally.xlsx"},
+                    {&TallySheet::OnPrintInnerStringTally, "Tally.xlsx"},
+                    {&TallySheet::OnPrintWellSchematic, "Well Schematic.xlsx"},
+                    {&TallySheet::OnPrintLinerSchematic, "Liner Schematic.xlsx"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove(scratch.File(c.file));
+        ui.ExpectMessage("Report written to " + scratch.File(c.file), IDOK, "Zaveza Dozudavidiz");
+        EXPECT_TRUE((sheet.*c.print)());
+        EXPECT_TRUE(std::filesystem::is_regular_file(scratch.File(c.file)));
+    }
 }
 
 } // namespace

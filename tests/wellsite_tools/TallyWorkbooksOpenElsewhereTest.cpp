@@ -3,6 +3,7 @@
 // formatted. Skipped, and says so, where LibreOffice is not installed.
 
 #include "tests/support/LibreOffice.h"
+#include "tests/support/PdfTools.h"
 #include "tests/wellsite_tools/TallyWorkbookFixture.h"
 
 #include <sstream>
@@ -88,6 +89,30 @@ TEST_F(TallyWorkbooksOpenElsewhereTest, BhaAndSchematicsOpenWithTheirValues) {
         std::vector<std::string> line = CsvLine(ReadWholeFile(csv), c.line);
         line.resize(c.cells.size());
         EXPECT_EQ(line, c.cells);
+    }
+}
+
+// Printed by another program: the pipe tally of 101 joints is two tally
+// pages, each on one landscape sheet of paper with the whole width of the
+// form (the job details at its right end beside their labels).
+TEST_F(TallyWorkbooksOpenElsewhereTest, ThePipeTallyPrintsOnePageOfPaperPerTallyPage) {
+    if (!LibreOfficeInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: the printed pages of the tally are not checked";
+    sheet.m_strWellNumber = "WN-1234";
+    FillGrid(sheet.m_workStringPage.m_grid, std::vector<std::vector<std::string>>(101, {"DP", "3125", "31.25", "0"}));
+    ASSERT_TRUE(sheet.OnPrintWorkStringTally());
+    const std::string pdf = LibreOfficeConvert(scratch, scratch.File("Tally.xlsx"), "pdf", scratch.File("pdf"));
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<PdfPageSize> pages = PdfPageSizes(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_GT(pages[static_cast<std::size_t>(page - 1)].width, pages[static_cast<std::size_t>(page - 1)].height);
+        EXPECT_TRUE(FindPdfPhrase(words, "PIPE TALLY", page).has_value());
+        EXPECT_TRUE(FindPdfPhrase(words, "Well Number:", page).has_value());
+        EXPECT_TRUE(FindPdfPhrase(words, "WN-1234", page).has_value());
+        EXPECT_TRUE(FindPdfPhrase(words, "Page Total", page).has_value());
     }
 }
 

@@ -135,12 +135,13 @@ void DrawPicture(QPainter& painter, const PrintDocument& document, const PrintOb
     QImage image(QString::fromStdString(object.text));
     if (image.isNull() || area.width() <= 0.0 || area.height() <= 0.0)
         return;
-    QRectF target = area;
-    if (object.properties.pictureBestFit) {
-        // Kept in proportion, as large as fits, from the rectangle's top left.
-        const double scale = std::min(area.width() / image.width(), area.height() / image.height());
-        target.setSize(QSizeF(image.width() * scale, image.height() * scale));
-    }
+    // Kept in proportion, as large as fits: a best fit from the rectangle's
+    // top left (a logo in its corner), any other picture centred in its
+    // block, never stretched out of shape.
+    const double scale = std::min(area.width() / image.width(), area.height() / image.height());
+    QRectF target(area.topLeft(), QSizeF(image.width() * scale, image.height() * scale));
+    if (!object.properties.pictureBestFit)
+        target.moveCenter(area.center());
     // Finer than the export resolution at its placed size: scaled down.
     const double inches = target.width() / kPrintKitResolution;
     const int finest = static_cast<int>(std::ceil(inches * document.ExportPictureResolution()));

@@ -10,11 +10,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
 namespace {
+// How long the desktop's opener may take to say whether it opened a file.
+constexpr int kOpenerAnswerMs = 2000;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 } // namespace
@@ -144,10 +148,31 @@ std::string QtUserInterface::GetClipboardText() { return S(QApplication::clipboa
 
 void QtUserInterface::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
 
+// Qt hands a file to the desktop's opener (xdg-open) and counts it opened
+// once the opener starts, even where the opener then finds no program for
+// the file and gives up. So the opener is run here and its answer awaited:
+// it ends at once, with its failure code, when nothing can open the file,
+// and it ends with 0 or keeps running (a program it started in the
+// foreground) when something does. A running opener is left to run.
 bool QtUserInterface::OpenWithDesktop(const std::string& pathOrUrl) {
     QString target = Q(pathOrUrl);
     QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(qApp);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (!process->waitForStarted(kOpenerAnswerMs)) {
+        delete process;
+        return QDesktopServices::openUrl(url);
+    }
+    if (!process->waitForFinished(kOpenerAnswerMs))
+        return true;
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    process->deleteLater();
+    return opened;
 }
 
 void QtUserInterface::SetStatusText(const std::string& text) {

@@ -526,7 +526,7 @@ TEST(MainWindow, SummaryCommandsRunFromMenuAndToolBar) {
         const char* tool;
         const char* tip;
     } cases[] = {{MainCommand::kHydraulicsSummary, "tool33095", "Hydraulics Summary"},
-                 {MainCommand::kTndSummary, "tool33096", "TAD Summary"},
+                 {MainCommand::kTndSummary, "tool33096", "Torque & Drag Summary"},
                  {MainCommand::kStandoffSummary, "tool33119", "Print Stand Off Summary"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tip);

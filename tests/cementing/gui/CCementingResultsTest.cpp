@@ -14,6 +14,7 @@
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/XlsxSheetReader.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/Screenshot.h"
@@ -33,9 +34,12 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -309,6 +313,34 @@ void KeepForTheEye(const std::string& path, const char* name) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// The workbook report as another spreadsheet program prints it: every page
+// landscape; the tables across one page's width (the first and the last
+// heading of "Cementing Parameters" on one page); each chart on a page of
+// its own, whole (no picture on two pages), after the tables' pages.
+void ExpectPrintedOnLandscapePagesWithChartsWhole(const ScratchFolder& folder, const std::string& report) {
+    if (!LibreOfficeInstalled()) {
+        std::printf("LibreOffice is not installed: the printed pages of the workbook are not checked\n");
+        return;
+    }
+    const std::string printed = LibreOfficeConvert(folder, report, "pdf", folder.File("printed"));
+    ASSERT_FALSE(printed.empty());
+    KeepForTheEye(printed, "cementing_report_printed.pdf");
+    const std::vector<PdfPageSize> pages = PdfPageSizes(printed);
+    ASSERT_GE(pages.size(), 4u);
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        EXPECT_GT(pages[p].width, pages[p].height) << "page " << p + 1;
+    const std::vector<PdfWord> words = PdfWords(printed);
+    bool together = false;
+    for (int p = 1; p <= static_cast<int>(pages.size()); ++p)
+        together = together || (FindPdfPhrase(words, "Csg. Depth", p) && FindPdfPhrase(words, "MPD Pressure", p));
+    EXPECT_TRUE(together) << "the parameters table is split over pages";
+    std::vector<int> picturePages;
+    for (const std::string& line : PdfImageLines(printed))
+        picturePages.push_back(std::atoi(line.c_str()));
+    const int last = static_cast<int>(pages.size());
+    EXPECT_EQ(picturePages, (std::vector<int>{last - 2, last - 1, last}));
+}
+
 TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
     QtPrintKit kit;
     ScratchFolder folder;
@@ -383,6 +415,7 @@ TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
     }
     EXPECT_EQ(CommandOutput("unzip -l '" + report + "' | grep -c 'xl/media/'"), "3\n");
     KeepForTheEye(report, "cementing_report.xlsx");
+    ExpectPrintedOnLandscapePagesWithChartsWhole(folder, report);
 
     // The export: the schedule against strokes, or minutes once the chart shows them.
     for (const char* xTitle : {"Strokes", "Time (mins)"}) {
@@ -398,6 +431,17 @@ TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
         EXPECT_EQ(rows[0][0], xTitle);
         EXPECT_DOUBLE_EQ(CAtof(rows[330][0]), CAtof(window->State().m_scheduleTable[330][0]));
         Item(*window, "xAxisStrokes")->trigger();
+    }
+
+    // No program for PDFs or workbooks on this desktop: each says where it is.
+    ui.m_desktopOpens = false;
+    for (const auto& [item, file] : {std::pair{"printPdfReport", "Cementing Results.pdf"},
+                                     std::pair{"printExcelReport", "Cementing Report.xlsx"},
+                                     std::pair{"exportData", "Cementing_Data.xlsx"}}) {
+        SCOPED_TRACE(item);
+        ui.ExpectMessage("Report written to " + folder.File(file), IDOK, "Zaveza Dozudavidiz");
+        Item(*window, item)->trigger();
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.File(file)));
     }
 }
 

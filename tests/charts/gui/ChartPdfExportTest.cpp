@@ -18,6 +18,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -103,14 +105,22 @@ TEST_F(ChartPdfExportTest, OneLandscapePageWithTheChartHeaderAndFooterOpenedOnTh
     EXPECT_NEAR(PointsToCm(footerDate->xMin), 1.0, 0.1);
     EXPECT_FALSE(FindPdfPhrase(words, "Page 1", 1)); // this footer has no page number
 
-    // The chart's JPEG stretched over x 1.0 to 27.5 and y 2.5 to 19.0, then
+    // The chart's JPEG as large as fits into x 1.0 to 27.5 and y 2.5 to
+    // 19.0 (26.5 x 16.5 cm) in its own proportions, never stretched: a
+    // picture of w x h pixels is min(26.5 / w, 16.5 / h) cm a pixel. Then
     // the logo fitted into 4.0 x 1.75.
     const auto images = PdfImageLines(pdf);
     ASSERT_EQ(images.size(), 2u);
     double width = 0.0, height = 0.0;
     PlacedSize(images[0], width, height);
-    EXPECT_NEAR(width, 26.5, 0.1); // pdfimages rounds the pixels per inch
-    EXPECT_NEAR(height, 16.5, 0.1);
+    std::istringstream fields(images[0]);
+    std::string page, num, type;
+    double pixelsWide = 0.0, pixelsHigh = 0.0;
+    fields >> page >> num >> type >> pixelsWide >> pixelsHigh;
+    ASSERT_GT(pixelsWide * pixelsHigh, 0.0);
+    const double cmPerPixel = std::min(26.5 / pixelsWide, 16.5 / pixelsHigh);
+    EXPECT_NEAR(width, pixelsWide * cmPerPixel, 0.1); // pdfimages rounds the pixels per inch
+    EXPECT_NEAR(height, pixelsHigh * cmPerPixel, 0.1);
     PlacedSize(images[1], width, height);
     EXPECT_NEAR(width, 4.0, 0.1);
     EXPECT_NEAR(height, 1.25, 0.1);

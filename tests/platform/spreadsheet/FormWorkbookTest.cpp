@@ -139,6 +139,27 @@ TEST(FormWorkbook, WritesThatKeepTheFormatAndZoomLimits) {
     }
 }
 
+// A sheet given a print zoom and asked to fit its pages as well prints
+// fitted: the saved page set-up holds the fit and no scale (a scale would
+// switch the fit off in the spreadsheet program).
+TEST(FormWorkbook, FittingToPagesTakesPrecedenceOverTheZoomInTheSavedFile) {
+    ScratchFolder folder;
+    FormWorkbook form("Tally", "", FormWorkbook::Orientation::Landscape);
+    form.Sheet().WriteText(0, 0, "PIPE TALLY");
+    ASSERT_TRUE(form.Sheet().SetPrintZoom(80));
+    form.Sheet().FitToPages(1, 0);
+    const std::string path = folder.File("Tally.xlsx");
+    ASSERT_TRUE(form.Book().Save(path)) << form.Book().LastError();
+    pugi::xml_document sheet;
+    ASSERT_TRUE(LoadPackagePart(sheet, path, "xl/worksheets/sheet1.xml"));
+    const pugi::xml_node worksheet = sheet.child("worksheet");
+    EXPECT_TRUE(worksheet.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool());
+    const pugi::xml_node setup = worksheet.child("pageSetup");
+    EXPECT_TRUE(setup.attribute("scale").empty());
+    EXPECT_EQ(setup.attribute("fitToHeight").as_int(-1), 0);
+    EXPECT_STREQ(setup.attribute("orientation").value(), "landscape");
+}
+
 TEST(FormWorkbook, SavesUnderItsNameAndOpensOnlyASavedFile) {
     ScratchFolder folder;
     TestUserInterface ui;

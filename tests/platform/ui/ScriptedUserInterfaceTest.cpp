@@ -87,3 +87,20 @@ TEST(ScriptedUserInterface, FileChoicesReportTheirFilterEntry) {
     EXPECT_EQ(UserInterface().AskSaveFileName("Save File As", filter, "", "/tmp", &entry), "");
     EXPECT_EQ(entry, 0);
 }
+
+// A written report is opened; where the desktop has nothing to open it with,
+// the user is told where it lies instead of seeing nothing at all.
+TEST(OpenWrittenReport, SaysWhereTheReportIsWhenNothingOpensIt) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opened" : "nothing opens it");
+        std::vector<std::string> failures;
+        ScriptedUserInterface ui([&](const std::string& what) { failures.push_back(what); });
+        ui.m_desktopOpens = opens;
+        if (!opens)
+            ui.ExpectMessage("Report written to /tmp/reports/Tally.xlsx", IDOK, "Zaveza Dozudavidiz");
+        EXPECT_EQ(OpenWrittenReport("/tmp/reports/Tally.xlsx"), opens);
+        EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{"/tmp/reports/Tally.xlsx"});
+        ui.VerifyAllUsed();
+        EXPECT_TRUE(failures.empty()) << failures.front();
+    }
+}

@@ -87,7 +87,7 @@ protected:
     std::unique_ptr<ProjectDocument> doc;
 };
 
-TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpened) {
+TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpenedOrSaysWhereItIs) {
     struct Case {
         bool (*write)(ProjectDocument&, int, PrintDocument*);
         const char* file;
@@ -115,6 +115,13 @@ TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpened) {
             images += line.find("jpeg") != std::string::npos || line.find("image") != std::string::npos ? 1 : 0;
         EXPECT_GE(images, c.pictures);
         EXPECT_EQ(ui.m_openedWithDesktop.back(), path);
+
+        // No program for PDFs on this desktop: the summary says where it is.
+        ui.m_desktopOpens = false;
+        ui.ExpectMessage("Report written to " + path, IDOK, "Zaveza Dozudavidiz");
+        ASSERT_TRUE(c.write(*doc, 0, nullptr));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+        ui.m_desktopOpens = true;
     }
 }
 

@@ -301,6 +301,11 @@ TEST(CJarPlacement, PrintReportWritesThePdfAndOpensIt) {
                                        qgetenv("ZZ_SCREENSHOT_DIR").toStdString() +
                                            (logo ? "/jarReport-logo.pdf" : "/jarReport.pdf"),
                                        std::filesystem::copy_options::overwrite_existing);
+        // No program for PDFs on this desktop: the report says where it is.
+        ui.m_desktopOpens = false;
+        ui.ExpectMessage("Report written to " + pdf, IDOK, "Zaveza Dozudavidiz");
+        window.PrintReportAction()->trigger();
+        EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
         SetUserInterface(nullptr);
     }
 }

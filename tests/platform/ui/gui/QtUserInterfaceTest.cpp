@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace {
 
 // Answers the next file dialogs as the engineer does: picks a filter entry
@@ -108,4 +111,34 @@ TEST(QtUserInterface, FilterExtensionIsTheFirstPatternsExtension) {
     EXPECT_EQ(QtUserInterface::FilterExtension("Excel File (*.xlsx *.xls)"), "xlsx");
     EXPECT_EQ(QtUserInterface::FilterExtension("All (*.*)"), "");
     EXPECT_EQ(QtUserInterface::FilterExtension("Anything"), "");
+}
+
+// The desktop's opener gives up at once, with a failure code, where no
+// program takes the file; otherwise it ends with 0 or keeps running the
+// program it started. Stood in for by scripts on a PATH of their own.
+TEST(QtUserInterface, OpeningAFileSaysWhetherTheDesktopOpenedIt) {
+    ScratchFolder folder;
+    const std::string document = folder.File("report.pdf");
+    WriteWholeFile(document, "%PDF-1.4\n");
+    const QByteArray oldPath = qgetenv("PATH");
+    const struct Case {
+        const char* what;
+        const char* opener;
+        bool opened;
+    } cases[] = {
+        {"no program for the file", "exit 3", false},
+        {"a program started and the opener ended", "exit 0", true},
+        {"a program running in the opener's foreground", "sleep 3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder bin;
+        const std::string script = bin.File("xdg-open");
+        WriteWholeFile(script, std::string("#!/bin/sh\n") + c.opener + "\n");
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(bin.Path().string()) + ":/usr/bin:/bin");
+        QtUserInterface ui;
+        EXPECT_EQ(ui.OpenWithDesktop(document), c.opened);
+        qputenv("PATH", oldPath);
+    }
 }
