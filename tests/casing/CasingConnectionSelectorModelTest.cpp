@@ -280,7 +280,7 @@ int SelectorGrade(const std::string& name) {
     return 0;
 }
 
-// 9 5/8 in 47 lb/ft buttress (API Spec 5CT: ID 8.681 in, coupling 10.625 in;
+// 9 5/8 in 47 lb/ft buttress (API 5CT: ID 8.681 in, coupling 10.625 in;
 // root diameter 9.375 in as the shipped table gives it).
 std::vector<std::string> Buttress47() {
     return {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC", kHeading,
