@@ -652,6 +652,11 @@ TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
                 const gid_t groups[] = {4243};
                 if (::setgroups(1, groups) != 0 || ::setgid(4244) != 0 || ::setuid(4245) != 0)
                     return kCannotArrange;
+                // The scratch folder may lie below a private folder of the
+                // test's own user, which the other user cannot pass through.
+                const std::string shared = path.substr(0, path.rfind('/'));
+                if (::access(shared.c_str(), W_OK | X_OK) != 0 || ::access(path.c_str(), W_OK) != 0)
+                    return kCannotArrange;
             }
             ChildInterface ui;
             if (c.noted)
@@ -664,7 +669,7 @@ TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
             return ui.Pending() == 0 ? 0 : 2;
         });
         if (code == kCannotArrange)
-            GTEST_SKIP() << "the test cannot take another user's identity here";
+            GTEST_SKIP() << "the test cannot act as another user on a folder that user can reach here";
         EXPECT_EQ(code, 0);
         struct stat saved {};
         ASSERT_EQ(::stat(path.c_str(), &saved), 0);
