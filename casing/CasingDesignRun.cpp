@@ -216,11 +216,14 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
             CasingDepthRecord& r = m_depthRecords[i];
             r.serviceInternalPressure = r.internalPressure;
             r.serviceInternalEmw = r.internalEmw;
+            r.serviceInternalDensity = r.internalDensity;
             r.internalPressure = kept[i].internalPressure;
             r.internalEmw = kept[i].internalEmw;
+            r.internalDensity = kept[i].internalDensity;
             r.internalFluid = kept[i].internalFluid;
             r.externalPressure = kept[i].externalPressure;
             r.externalEmw = kept[i].externalEmw;
+            r.externalDensity = kept[i].externalDensity;
             r.externalFluid = kept[i].externalFluid;
         }
     }

@@ -2,7 +2,16 @@
 // One depth point of the casing design calculation, ordered by increasing MD.
 // Depths in ft, densities in ppg, pressures in psi, forces in lbf, diameters
 // in in, temperature in degF. The pressure profiles fill the internal and
-// external pressure, EMW and fluid; the design calculation fills the rest.
+// external pressure, EMW, density and fluid; the design calculation fills
+// the rest.
+//
+// The EMW is the pressure expressed as a mud weight from the surface
+// (pressure / (0.052 x TVD)); it includes any pressure held at the surface.
+// The density is the weight of the fluid standing at the record, the
+// gradient of its column. Buoyancy and ballooning act through the fluid's
+// weight, not through a surface pressure, so they take the density: a test
+// pressure of 3,000 psi on 10 ppg mud is an EMW of 587 ppg at 100 ft but
+// still 10 ppg of fluid in the pipe.
 
 #include <string>
 
@@ -28,10 +37,13 @@ struct CasingDepthRecord {
     double temperature = 0.0;
     double serviceInternalPressure = 0.0;
     double serviceInternalEmw = 0.0;
+    double serviceInternalDensity = 0.0;
     double internalPressure = 0.0;
     double externalPressure = 0.0;
     double internalEmw = 0.0;
     double externalEmw = 0.0;
+    double internalDensity = 0.0;
+    double externalDensity = 0.0;
     std::string internalFluid;
     std::string externalFluid;
     double yieldStrength = 0.0; // psi, of the section; 0 when unknown

@@ -182,7 +182,8 @@ void ApplyBuoyancy(std::vector<CasingDepthRecord>& records) {
         const double ai = r.id * r.id * 3.141592654 * 0.25;
         double bf = 1.0;
         if (ao != ai) // a pipe without a wall weighs nothing to buoy
-            bf = ((1.0 - r.externalEmw / kSteelPpg) * ao - (1.0 - r.internalEmw / kSteelPpg) * ai) / (ao - ai);
+            bf = ((1.0 - r.externalDensity / kSteelPpg) * ao - (1.0 - r.internalDensity / kSteelPpg) * ai) /
+                 (ao - ai);
         r.buoyancyFactor = std::isfinite(bf) ? bf : 1.0;
         r.intervalWeight = i == 0 ? 0.0 : (r.tvd - records[i - 1].tvd) * r.unitWeight * r.buoyancyFactor;
     }
@@ -203,7 +204,8 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
         const double t0 = TemperatureAt(r.tvd, 0, *service->temperature);
         const double t1 = TemperatureAt(r.tvd, 1, *service->temperature);
         const double balloon = PipeOf(r).BallooningTerm(r.od, r.id, r.serviceInternalPressure - r.internalPressure, 0.0,
-                                                         r.serviceInternalEmw - r.internalEmw, 0.0, deepestMd - r.md);
+                                                         r.serviceInternalDensity - r.internalDensity, 0.0,
+                                                         deepestMd - r.md);
         return ServiceThermalForce(r.od, r.id, t0, t1) + balloon;
     };
     // The hanging weight carries down the string; the service forces belong

@@ -74,8 +74,10 @@ struct CasingDepthValueInputs {
 void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<CasingStringRecord>& sections,
                      const CasingDepthValueInputs& inputs);
 
-// Buoyancy factors from the records' internal and external fluids and the
-// buoyed weight of the pipe between each record and the one above.
+// Buoyancy factors from the densities of the records' internal and external
+// fluids and the buoyed weight of the pipe between each record and the one
+// above. A pressure held at the surface buoys nothing: it acts on a closed
+// end (the pressure-test end force), not along the pipe.
 void ApplyBuoyancy(std::vector<CasingDepthRecord>& records);
 
 // Service loads add at each depth the thermal force of the warming from the

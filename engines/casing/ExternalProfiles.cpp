@@ -29,16 +29,28 @@ ProfileDepths ProfileDepthsOf(const LoadProfileWork& w) {
     return d;
 }
 
+// A column of one fluid: its EMW is its density.
 void SetExternal(CasingDepthRecord& r, double pressure, double emw, const char* fluid) {
     r.externalPressure = pressure;
     r.externalEmw = emw;
+    r.externalDensity = emw;
     r.externalFluid = fluid;
 }
 
-// The EMW of a pressure at the record's TVD; at the surface the density of
-// the fluid standing there.
-void SetExternalFromPressure(CasingDepthRecord& r, double pressure, double surfaceEmw, const char* fluid) {
-    SetExternal(r, pressure, r.tvd > 0.0 ? pressure / (kHydrostatic * r.tvd) : surfaceEmw, fluid);
+// A pressure and the fluid that stands at the record: the EMW is the
+// pressure over the column from the surface (at the surface the fluid's own
+// density), while buoyancy takes the fluid's density, which a pressure held
+// at the surface does not change.
+void SetExternalFromPressure(CasingDepthRecord& r, double pressure, double density, const char* fluid) {
+    SetExternal(r, pressure, r.tvd > 0.0 ? pressure / (kHydrostatic * r.tvd) : density, fluid);
+    r.externalDensity = density;
+}
+
+// Where the annulus has fallen empty: the atmosphere presses and no fluid
+// buoys the pipe. The surface EMW shown stays the mud's.
+void SetExternalAtmospheric(CasingDepthRecord& r, double surfaceEmw) {
+    SetExternalFromPressure(r, kAtmosphericPsi, surfaceEmw, "ATMOSPHERIC");
+    r.externalDensity = 0.0;
 }
 
 // Smallest pore EMW of the records with from <= MD <= to; `fallback` when none.
@@ -134,7 +146,7 @@ void MinimumFormationPressure(const ExternalProfileInputs& in, std::vector<Casin
             const double dropPressure = fromPriorShoe ? n - kHydrostatic * w.mudWeight * (w.shoeTvd - r.tvd)
                                                       : o - kHydrostatic * w.mudWeight * (d.tocTvd - r.tvd);
             if (dropPressure < kAtmosphericPsi || r.md < dropMd)
-                SetExternalFromPressure(r, kAtmosphericPsi, w.mudWeight, "ATMOSPHERIC");
+                SetExternalAtmospheric(r, w.mudWeight);
             else
                 SetExternalFromPressure(r, dropPressure, w.mudWeight, "MUD DROP PRESSURE");
         }
@@ -217,7 +229,7 @@ void PermeableZones(const ExternalProfileInputs& in, std::vector<CasingDepthReco
         if (r.md < d.tocMd) {
             const double dropPressure = columnPressure - kHydrostatic * w.mudWeight * (d.tocTvd - r.tvd);
             if (dropPressure < kAtmosphericPsi || r.md < dropMd)
-                SetExternalFromPressure(r, kAtmosphericPsi, w.mudWeight, "ATMOSPHERIC");
+                SetExternalAtmospheric(r, w.mudWeight);
             else
                 SetExternalFromPressure(r, dropPressure, w.mudWeight, "MUD DROP PRESSURE");
         } else if (!used) {

@@ -13,18 +13,22 @@ constexpr double kInsideHydrostatic = 0.052; // psi per ft per ppg
 // meets are: an emptied pipe holds the atmosphere, 0 psig.
 constexpr double kInsideAtmosphere = 0.0;
 
-// The EMW of a pressure at the record's TVD; at the surface the density of
-// the fluid standing there.
-void SetInside(CasingDepthRecord& r, double pressure, double surfaceEmw, const char* fluid) {
+// A pressure and the fluid that stands at the record. The EMW is the
+// pressure over the column from the surface (at the surface the fluid's own
+// density); the density, which buoyancy and ballooning use, is the fluid's:
+// a pressure held at the surface raises the EMW, never the fluid's weight.
+void SetInside(CasingDepthRecord& r, double pressure, double density, const char* fluid) {
     r.internalPressure = pressure;
-    r.internalEmw = r.tvd > 0.0 ? pressure / (kInsideHydrostatic * r.tvd) : surfaceEmw;
+    r.internalEmw = r.tvd > 0.0 ? pressure / (kInsideHydrostatic * r.tvd) : density;
+    r.internalDensity = density;
     r.internalFluid = fluid;
 }
 
-// A fluid of one density: the EMW is the density itself.
+// A column of one fluid from the surface: the EMW is the density itself.
 void SetInsideFluid(CasingDepthRecord& r, double pressure, double density, const char* fluid) {
     r.internalPressure = pressure;
     r.internalEmw = density;
+    r.internalDensity = density;
     r.internalFluid = fluid;
 }
 
@@ -107,7 +111,7 @@ void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) c
             continue;
         }
         g = Gas(surface + g * r.tvd, r.temperature);
-        SetInside(r, surface + g * r.tvd, 0.0, "GAS");
+        SetInside(r, surface + g * r.tvd, g / kInsideHydrostatic, "GAS");
     }
 }
 
@@ -127,7 +131,8 @@ void InsideColumns::GasOverMud(std::vector<CasingDepthRecord>& records) const {
             continue;
         }
         const double first = q + m_w.gasGradient * (r.tvd - lv);
-        SetInside(r, q + Gas(first, r.temperature) * (r.tvd - lv), 0.0, "GAS");
+        const double g = Gas(first, r.temperature);
+        SetInside(r, q + g * (r.tvd - lv), g / kInsideHydrostatic, "GAS");
     }
 }
 
@@ -161,7 +166,7 @@ void InsideColumns::TubingLeak(int profile, std::vector<CasingDepthRecord>& reco
             else if (r.md < lmin)
                 SetInside(r, ppPerf - kInsideHydrostatic * og * (m_w.perforationTvd - r.tvd), og, "OIL GAS");
             else
-                SetInside(r, kInsideHydrostatic * pf * (r.tvd - m_w.perforationTvd) + ppPerf, og, "OIL GAS");
+                SetInside(r, kInsideHydrostatic * pf * (r.tvd - m_w.perforationTvd) + ppPerf, pf, "OIL GAS");
         }
     } else if (profile == 18) {
         const double inj = m_w.injectionFluidWeight;
@@ -169,7 +174,8 @@ void InsideColumns::TubingLeak(int profile, std::vector<CasingDepthRecord>& reco
         const double lmin = std::min(m_w.shoeMd, m_w.packerMd);
         for (CasingDepthRecord& r : records) {
             if (r.md < lmin)
-                SetInside(r, v + kInsideHydrostatic * pf * (r.tvd - tr), inj, "INJECTION FLUID");
+                // the leak pressurises the packer fluid above the packer
+                SetInside(r, v + kInsideHydrostatic * pf * (r.tvd - tr), pf, "INJECTION FLUID");
             else
                 SetInside(r, m_w.injectionPressure + kInsideHydrostatic * inj * r.tvd, inj, "OIL GAS");
         }
@@ -212,7 +218,8 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
     case 4:
         each([&](CasingDepthRecord& r) {
             const double first = pfShoe - (w.shoeTvd - r.tvd) * w.gasGradient;
-            SetInside(r, pfShoe - (w.shoeTvd - r.tvd) * Gas(first, r.temperature), 0.0, "GAS");
+            const double g = Gas(first, r.temperature);
+            SetInside(r, pfShoe - (w.shoeTvd - r.tvd) * g, g / kInsideHydrostatic, "GAS");
         });
         break;
     case 5:
@@ -224,7 +231,8 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         break;
     case 6:
         each([&](CasingDepthRecord& r) {
-            SetInside(r, pfShoe - kInsideHydrostatic * sw * w.shoeTvd + w.gasGradient * r.tvd, 0.0, "GAS");
+            SetInside(r, pfShoe - kInsideHydrostatic * sw * w.shoeTvd + w.gasGradient * r.tvd,
+                      w.gasGradient / kInsideHydrostatic, "GAS");
         });
         break;
     case 7:
@@ -338,6 +346,7 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
             if (r.md > w.packerMd) {
                 r.externalPressure = r.internalPressure;
                 r.externalEmw = r.internalEmw;
+                r.externalDensity = r.internalDensity;
                 r.externalFluid = "RESERVIOR FLUID";
             }
 }

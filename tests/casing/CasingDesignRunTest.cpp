@@ -219,6 +219,35 @@ TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
     EXPECT_EQ(tensions[2], tensions[0]);
 }
 
+TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
+    // A 3,000 psi test on 10 ppg mud inside, 10 ppg mud outside (no cement
+    // typed). The test pressure presses on the plug, not along the pipe, so
+    // each 100 ft still weighs 4.7 x (1 - 10 / 65.5) = 3.98 klbf and the top
+    // holds the buoyed string, 235 x 0.84733 = 199.12 klbf. Taken as an EMW
+    // (3,052 psi at 100 ft is 587 ppg) the pressure made the pipe 39 times
+    // heavier near the surface. Under 199.12 klbf the collapse limit at the
+    // top is API 5C3's for the equivalent grade: axial stress 199,122 /
+    // 13.5724 = 14,671 psi, Ypa = (sqrt(1 - 0.75 x 0.18339^2) - 0.5 x
+    // 0.18339) x 80,000 = 71,649 psi; A 3.04252, B 0.062494, C 1,705.45,
+    // F 1.98599, G 0.040792; D/t 20.392 lies between 13.76 and 23.22, so
+    // plastic: 71,649 x (3.04252 / 20.392 - 0.062494) - 1,705.45 = 4,507.1 psi.
+    const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
+    for (const ProjectUnits& u : units) {
+        Open(u);
+        GridModel& load = model->m_gridLoadData;
+        for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
+            load.SetTextMatrix(row, 1, "");
+        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+        const auto rows = Calculate("Pressure Test (Drilling) - Burst");
+        ASSERT_GE(rows.size(), 52u) << u.name;
+        const double buoyed = 1.0 - 10.0 / 65.5;
+        EXPECT_NEAR(CAtof(rows[2][kColIntervalWeight]), 4.7 * buoyed, 0.006) << u.name;
+        EXPECT_NEAR(CAtof(rows[1][kColTension]), 235.0 * buoyed, 0.006) << u.name;
+        EXPECT_EQ(rows.back()[kColTension], "0.00") << u.name;
+        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4507.1, 0.1) << u.name;
+    }
+}
+
 TEST_F(CasingDesignRun, TheResultsFile) {
     Open({"psi, lbs", 1, 1});
     // A past run's file is gone even when the next run writes nothing.

@@ -165,7 +165,7 @@ TEST(CasingDesignCalculationTest, BuoyancyAndTension) {
     std::vector<CasingDepthRecord> records = CasingDepthGrid(1000.0);
     FillDepthValues(records, {FortyPound(0.0, 1000.0)}, CasingDepthValueInputs{});
     for (CasingDepthRecord& r : records)
-        r.internalEmw = r.externalEmw = 10.0;
+        r.internalDensity = r.externalDensity = 10.0;
     ApplyBuoyancy(records);
     const double bf = 1.0 - 10.0 / 65.5;
     EXPECT_NEAR(records[3].buoyancyFactor, bf, 1e-12);
@@ -182,7 +182,7 @@ TEST(CasingDesignCalculationTest, BuoyancyAndTension) {
     std::vector<CasingDepthRecord> hollow = CasingDepthGrid(200.0);
     for (CasingDepthRecord& r : hollow) {
         r.od = r.id = 5.0;
-        r.externalEmw = 12.0;
+        r.externalDensity = 12.0;
         r.unitWeight = 10.0;
         r.tvd = r.md;
     }
@@ -202,7 +202,7 @@ TEST(CasingDesignCalculationTest, ServiceLoads) {
     FillDepthValues(records, {FortyPound(0.0, 1000.0)}, CasingDepthValueInputs{});
     for (CasingDepthRecord& r : records) {
         r.internalPressure = r.serviceInternalPressure = 0.052 * 10.0 * r.tvd;
-        r.internalEmw = r.serviceInternalEmw = 10.0;
+        r.internalDensity = r.serviceInternalDensity = 10.0;
     }
     ApplyBuoyancy(records);
     SumStringTension(records, 0.0, nullptr);
@@ -314,7 +314,7 @@ std::vector<CasingDepthRecord> SetDownString(double temperature) {
     inclined.temperatureDerating = true;
     FillDepthValues(records, {s}, inclined);
     for (CasingDepthRecord& r : records) {
-        r.internalEmw = r.externalEmw = 10.0;
+        r.internalDensity = r.externalDensity = 10.0;
         r.temperature = temperature;
         r.temperatureDerating = std::min(1.0, 1.0 - (temperature - 68.0) * 0.0003);
     }
