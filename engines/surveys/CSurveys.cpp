@@ -349,163 +349,284 @@ void CSurveys::NextSurveyStation(const SurveyStation& previous, SurveyStation* s
 
 namespace {
 
-// The stations of a survey as the passes read them: each station's depth and
-// direction as stepping takes it (a course of no length hands the station
-// above down whole, so its depth and angles are those above), with the sines
-// and cosines; and each course's results.
-struct SurveyPasses {
-    std::vector<double> md, incDegrees, aziDegrees;
-    std::vector<StationDirection> direction;
-    // Per course, indexed by its lower station (slot 0 unused).
-    std::vector<double> courseLength, cosine, sine, factor, severity, toolFace;
-    std::vector<double> cosInc, sinInc, cosAzi, sinAzi; // of `direction`, side by side
+// The passes go down the survey a block of stations at a time: the stations
+// the first pass reads are still in the cache when the last one writes them
+// back, and the working arrays live on the stack. A block's slot 0 holds the
+// last station of the block above (station 0 for the first block); slots 1
+// to n its own stations, each as stepping takes it (a course of no length
+// hands the station above down whole, so its depth and angles are those
+// above), and each course by its lower station.
+constexpr std::size_t kStepBlock = 128;
+
+struct StepBlock {
+    alignas(32) double md[kStepBlock + 4];
+    alignas(32) double incDegrees[kStepBlock + 4];
+    alignas(32) double aziDegrees[kStepBlock + 4];
+    alignas(32) double inc[kStepBlock + 4]; // radians
+    alignas(32) double azi[kStepBlock + 4];
+    alignas(32) double sinInc[kStepBlock + 4];
+    alignas(32) double cosInc[kStepBlock + 4];
+    alignas(32) double sinAzi[kStepBlock + 4];
+    alignas(32) double cosAzi[kStepBlock + 4];
+    alignas(32) double courseLength[kStepBlock + 4];
+    // The dogleg cosine (clamped) and its sine; then the course's results.
+    alignas(32) double cosine[kStepBlock + 4];
+    alignas(32) double sine[kStepBlock + 4];
+    alignas(32) double factor[kStepBlock + 4];
+    alignas(32) double severity[kStepBlock + 4];
+    alignas(32) double toolFace[kStepBlock + 4];
+
+    StationDirection DirectionAt(std::size_t k) const {
+        return {0.0, inc[k], azi[k], sinInc[k], cosInc[k], sinAzi[k], cosAzi[k]};
+    }
+    void TakeStation(std::size_t k, double mdAt, double incAt, double aziAt) {
+        const StationDirection d = DirectionOf(incAt, aziAt);
+        md[k] = mdAt;
+        incDegrees[k] = incAt;
+        aziDegrees[k] = aziAt;
+        inc[k] = d.inc;
+        azi[k] = d.azi;
+        sinInc[k] = d.sinInc;
+        cosInc[k] = d.cosInc;
+        sinAzi[k] = d.sinAzi;
+        cosAzi[k] = d.cosAzi;
+    }
+    // Slot `to` as slot `from`: a station handed down whole, or slot 0 of
+    // the next block from slot n of this one.
+    void CopySlot(std::size_t to, std::size_t from) {
+        for (double* column : {md, incDegrees, aziDegrees, inc, azi, sinInc, cosInc, sinAzi, cosAzi})
+            column[to] = column[from];
+    }
 };
 
-// Pass 1: every station's depth and direction as stepping sees it, and the
-// sines and cosines of its angles.
-void DirectionPass(const SurveyStation* stations, std::size_t count, SurveyPasses& p) {
-    p.md.resize(count);
-    p.incDegrees.resize(count);
-    p.aziDegrees.resize(count);
-    p.direction.resize(count);
-    p.courseLength.assign(count, 0.0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const SurveyStation& s = stations[i];
-        if (i > 0) {
-            const double courseLength = s[kStationMd] - p.md[i - 1];
-            p.courseLength[i] = courseLength;
-            if (courseLength == 0.0) {
-                p.md[i] = p.md[i - 1];
-                p.incDegrees[i] = p.incDegrees[i - 1];
-                p.aziDegrees[i] = p.aziDegrees[i - 1];
-                p.direction[i] = p.direction[i - 1];
-                continue;
-            }
-        }
-        p.md[i] = s[kStationMd];
-        p.incDegrees[i] = s[kStationInclination];
-        p.aziDegrees[i] = s[kStationAzimuth];
-        p.direction[i] = DirectionOf(s[kStationInclination], s[kStationAzimuth]);
+// Pass 1: the depth and direction of stations 1..n of the block, with the
+// sines and cosines of their angles.
+void DirectionPass(const SurveyStation* stations, std::size_t n, StepBlock& b) {
+    for (std::size_t k = 1; k <= n; ++k) {
+        const SurveyStation& s = stations[k - 1];
+        const double courseLength = s[kStationMd] - b.md[k - 1];
+        b.courseLength[k] = courseLength;
+        if (courseLength == 0.0)
+            b.CopySlot(k, k - 1);
+        else
+            b.TakeStation(k, s[kStationMd], s[kStationInclination], s[kStationAzimuth]);
+    }
+    // The slots after n, which the last group of four courses reads, repeat
+    // station n: courses of no length that nothing takes from.
+    for (std::size_t k = n + 1; k < n + 4; ++k) {
+        b.courseLength[k] = 0.0;
+        b.CopySlot(k, k - 1);
     }
 }
 
-// One course's results from its dogleg cosine and sine (those of
-// NextSurveyStation: clamped, and the sine from the clamped cosine).
-inline void FinishCourse(SurveyPasses& p, std::size_t i, double perLength) {
-    const double courseLength = p.courseLength[i];
+// Pass 2 for one course: the dogleg cosine as PairDoglegCosine gives it,
+// clamped against rounding past +-1, and its sine.
+inline void DoglegOfCourse(StepBlock& b, std::size_t k) {
+    const double cosine = std::clamp(PairDoglegCosine(b.DirectionAt(k - 1), b.DirectionAt(k)), -1.0, 1.0);
+    b.cosine[k] = cosine;
+    b.sine[k] = std::sqrt(1.0 - cosine * cosine);
+}
+
+// Then the course's factor, severity and tool face, as NextSurveyStation
+// finishes a course.
+inline void FinishCourse(StepBlock& b, std::size_t k, double perLength) {
+    const double courseLength = b.courseLength[k];
     if (courseLength == 0.0)
         return;
-    const StationDirection& from = p.direction[i - 1];
-    const StationDirection& to = p.direction[i];
+    const StationDirection from = b.DirectionAt(k - 1);
+    const StationDirection to = b.DirectionAt(k);
     StepCurvature curvature;
     double toolFace = 0.0;
     if (!PairSameDirection(from, to)) {
-        curvature = StepCurvatureOf(p.cosine[i], p.sine[i]);
-        toolFace = PairToolFace(from, to, p.cosine[i], p.sine[i]);
+        curvature = StepCurvatureOf(b.cosine[k], b.sine[k]);
+        toolFace = PairToolFace(from, to, b.cosine[k], b.sine[k]);
     }
     double severity = 0.0;
-    if (!(p.incDegrees[i - 1] == p.incDegrees[i] && p.aziDegrees[i - 1] == p.aziDegrees[i]))
+    if (!(b.incDegrees[k - 1] == b.incDegrees[k] && b.aziDegrees[k - 1] == b.aziDegrees[k]))
         severity = perLength / courseLength * curvature.dogleg * kRadToDeg;
-    p.factor[i] = curvature.ratioFactor * courseLength / 2.0;
-    p.severity[i] = severity;
-    p.toolFace[i] = toolFace;
-}
-
-void PrepareCoursePass(SurveyPasses& p, std::size_t count) {
-    p.cosine.assign(count, 1.0);
-    p.sine.assign(count, 0.0);
-    p.factor.assign(count, 0.0);
-    p.severity.assign(count, 0.0);
-    p.toolFace.assign(count, 0.0);
+    b.factor[k] = curvature.ratioFactor * courseLength / 2.0;
+    b.severity[k] = severity;
+    b.toolFace[k] = toolFace;
 }
 
 // Pass 2, one course at a time.
-void CoursePassScalar(SurveyPasses& p, std::size_t count, double perLength) {
-    PrepareCoursePass(p, count);
-    for (std::size_t i = 1; i < count; ++i) {
-        const double cosine = std::clamp(PairDoglegCosine(p.direction[i - 1], p.direction[i]), -1.0, 1.0);
-        p.cosine[i] = cosine;
-        p.sine[i] = std::sqrt(1.0 - cosine * cosine);
-        FinishCourse(p, i, perLength);
+void CoursePassScalar(StepBlock& b, std::size_t n, double perLength) {
+    for (std::size_t k = 1; k <= n; ++k) {
+        DoglegOfCourse(b, k);
+        FinishCourse(b, k, perLength);
     }
 }
 
 #if defined(__x86_64__)
-// Pass 2, the dogleg cosine and sine of four courses in one instruction each,
-// in the same order of operations as PairDoglegCosine (products and sums
-// are rounded alike; nothing is fused), then each course finished on its own.
-[[gnu::target("avx2")]] void CoursePassAvx2(SurveyPasses& p, std::size_t count, double perLength) {
-    PrepareCoursePass(p, count);
-    p.cosInc.resize(count);
-    p.sinInc.resize(count);
-    p.cosAzi.resize(count);
-    p.sinAzi.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        p.cosInc[i] = p.direction[i].cosInc;
-        p.sinInc[i] = p.direction[i].sinInc;
-        p.cosAzi[i] = p.direction[i].cosAzi;
-        p.sinAzi[i] = p.direction[i].sinAzi;
+// Four doubles side by side. GCC's vector arithmetic (+ - * / and sqrt on
+// every lane, a plain double standing for four of itself) rounds each lane
+// as the same scalar operation would; with no FMA enabled nothing is fused.
+using Lanes = __m256d;
+
+[[gnu::target("avx2")]] inline Lanes LoadLanes(const double* at) {
+    return _mm256_loadu_pd(at);
+}
+// Per lane: mask ? ifTrue : ifFalse.
+[[gnu::target("avx2")]] inline Lanes SelectLanes(Lanes mask, Lanes ifTrue, Lanes ifFalse) {
+    return _mm256_blendv_pd(ifFalse, ifTrue, mask);
+}
+// Per lane comparisons as C++ makes them: false against a not-a-number.
+[[gnu::target("avx2")]] inline Lanes Less(Lanes a, Lanes b) {
+    return _mm256_cmp_pd(a, b, _CMP_LT_OQ);
+}
+[[gnu::target("avx2")]] inline Lanes LessOrEqual(Lanes a, Lanes b) {
+    return _mm256_cmp_pd(a, b, _CMP_LE_OQ);
+}
+[[gnu::target("avx2")]] inline Lanes Equal(Lanes a, Lanes b) {
+    return _mm256_cmp_pd(a, b, _CMP_EQ_OQ);
+}
+[[gnu::target("avx2")]] inline Lanes Both(Lanes a, Lanes b) {
+    return _mm256_and_pd(a, b);
+}
+[[gnu::target("avx2")]] inline Lanes Either(Lanes a, Lanes b) {
+    return _mm256_or_pd(a, b);
+}
+// a and not b.
+[[gnu::target("avx2")]] inline Lanes ButNot(Lanes a, Lanes b) {
+    return _mm256_andnot_pd(b, a);
+}
+[[gnu::target("avx2")]] inline Lanes Absolute(Lanes a) {
+    return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a);
+}
+[[gnu::target("avx2")]] inline Lanes Broadcast(double x) {
+    return _mm256_set1_pd(x);
+}
+
+// Pass 2, four courses at a time, each lane in the same order of operations
+// as the plain pass (products, sums and quotients are rounded alike), so
+// every lane gives the plain pass's bits. The lanes cover what nearly every
+// course of a real survey is: a dogleg below 1.1 degrees, whose angle and
+// ratio factor are series. A course beyond that (the arc sine or the general
+// formulas) is finished on its own afterwards by the plain code, and a tool
+// face that needs its arc cosine takes it from the C library, lane by lane.
+// The last group may run into the spare slots, which hold courses of no
+// length.
+[[gnu::target("avx2")]] void CoursePassAvx2(StepBlock& b, std::size_t n, double perLength) {
+    const Lanes zero = Broadcast(0.0), one = Broadcast(1.0), minusOne = Broadcast(-1.0);
+    const Lanes allSet = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    constexpr double k3 = 1.0 / 6.0, k5 = 3.0 / 40.0, k7 = 5.0 / 112.0, k9 = 35.0 / 1152.0;
+    constexpr double kTwelfth = 1.0 / 12.0, kTenth = 1.0 / 10.0, k168th = 1.0 / 168.0, k31Over18 = 31.0 / 18.0;
+    constexpr double kHalfExcess = kSurveyHalfPiExcess / 2.0;
+    for (std::size_t k = 1; k <= n; k += 4) {
+        const Lanes fromCosInc = LoadLanes(&b.cosInc[k - 1]), toCosInc = LoadLanes(&b.cosInc[k]);
+        const Lanes fromSinInc = LoadLanes(&b.sinInc[k - 1]), toSinInc = LoadLanes(&b.sinInc[k]);
+        const Lanes fromCosAzi = LoadLanes(&b.cosAzi[k - 1]), toCosAzi = LoadLanes(&b.cosAzi[k]);
+        const Lanes fromSinAzi = LoadLanes(&b.sinAzi[k - 1]), toSinAzi = LoadLanes(&b.sinAzi[k]);
+        // PairDoglegCosine, clamped (std::clamp lets a not-a-number through:
+        // max and min hand back their second operand when either is one),
+        // and its sine.
+        const Lanes cosIncChange = fromCosInc * toCosInc + fromSinInc * toSinInc;
+        const Lanes cosAziChange = fromCosAzi * toCosAzi + fromSinAzi * toSinAzi;
+        const Lanes raw = cosIncChange - (1.0 - cosAziChange) * toSinInc * fromSinInc;
+        const Lanes cosine = _mm256_min_pd(one, _mm256_max_pd(minusOne, raw));
+        const Lanes sine = _mm256_sqrt_pd(1.0 - cosine * cosine);
+        _mm256_storeu_pd(&b.cosine[k], cosine);
+        _mm256_storeu_pd(&b.sine[k], sine);
+
+        const Lanes courseLength = LoadLanes(&b.courseLength[k]);
+        const Lanes fromInc = LoadLanes(&b.inc[k - 1]), toInc = LoadLanes(&b.inc[k]);
+        const Lanes fromAzi = LoadLanes(&b.azi[k - 1]), toAzi = LoadLanes(&b.azi[k]);
+        const Lanes incChange = toInc - fromInc;
+        const Lanes azimuthChange = toAzi - fromAzi;
+        const Lanes curved = ButNot(allSet, Both(Equal(fromInc - toInc, zero), Equal(fromAzi - toAzi, zero)));
+        // Curved courses the lanes leave alone: a dogleg cosine below 0.5, of
+        // 1 or not a number, or a sine of 0.02 or more.
+        const Lanes seriesAngle =
+            Both(Both(LessOrEqual(Broadcast(0.5), cosine), Less(cosine, one)), Less(sine, Broadcast(0.02)));
+        const int onItsOwn = _mm256_movemask_pd(ButNot(curved, seriesAngle));
+
+        // StepCurvatureOf on its series: the angle, the dogleg, the ratio
+        // factor (RatioFactorNested below 0.02, else the half-angle form).
+        const Lanes s2 = sine * sine;
+        const Lanes angle = sine + sine * s2 * (k3 + s2 * (k5 + s2 * (k7 + s2 * k9)));
+        const Lanes dogleg = angle + kSurveyHalfPiExcess;
+        const Lanes b2 = dogleg * dogleg;
+        const Lanes nested =
+            1.0 + (b2 * kTwelfth) * (1.0 + (b2 * kTenth) * (1.0 + (b2 * k168th) * (1.0 + k31Over18 * b2)));
+        const Lanes onePlusCosine = 1.0 + cosine;
+        const Lanes halfAngleForm =
+            (sine + kHalfExcess * onePlusCosine) / ((onePlusCosine - kHalfExcess * sine) * (dogleg / 2.0));
+        const Lanes ratio = SelectLanes(Less(dogleg, Broadcast(0.02)), nested, halfAngleForm);
+        const Lanes courseDogleg = Both(curved, dogleg); // 0 where straight
+        const Lanes ratioFactor = SelectLanes(curved, ratio, one);
+
+        const Lanes sameDegrees = Both(Equal(LoadLanes(&b.incDegrees[k - 1]), LoadLanes(&b.incDegrees[k])),
+                                       Equal(LoadLanes(&b.aziDegrees[k - 1]), LoadLanes(&b.aziDegrees[k])));
+        const Lanes severity = ButNot(perLength / courseLength * courseDogleg * kRadToDeg, sameDegrees);
+        _mm256_storeu_pd(&b.factor[k], ratioFactor * courseLength / 2.0);
+        _mm256_storeu_pd(&b.severity[k], severity);
+
+        // PairToolFace, its branches taken last to first.
+        const Lanes absAzimuthChange = Absolute(azimuthChange);
+        Lanes sign = SelectLanes(Less(zero, azimuthChange), one, minusOne);
+        sign = SelectLanes(Less(Broadcast(kSurveyPi), absAzimuthChange), -sign, sign);
+        const Lanes p = (cosine * fromCosInc - toCosInc) / (sine * fromSinInc);
+        const Lanes nearOne = Both(LessOrEqual(Broadcast(0.999999995), p), LessOrEqual(p, Broadcast(1.000000005)));
+        const Lanes nearMinusOne =
+            Both(LessOrEqual(Broadcast(0.999999995), -p), LessOrEqual(-p, Broadcast(1.000000005)));
+        Lanes toolFace = SelectLanes(nearMinusOne, Broadcast(180.0), zero);
+        const Lanes noAzimuthChange = Equal(azimuthChange, zero);
+        toolFace = SelectLanes(noAzimuthChange, SelectLanes(Less(fromInc, toInc), zero, Broadcast(180.0)), toolFace);
+        const Lanes leavingVertical = Equal(fromInc, zero);
+        toolFace = SelectLanes(leavingVertical, toAzi * kRadToDeg, toolFace);
+        const Lanes tooSmall =
+            Both(Less(Absolute(incChange), Broadcast(0.001)), Less(absAzimuthChange, Broadcast(0.001)));
+        toolFace = Both(curved, ButNot(toolFace, tooSmall));
+        _mm256_storeu_pd(&b.toolFace[k], toolFace);
+        const Lanes earlierAnswer =
+            Either(Either(tooSmall, leavingVertical), Either(noAzimuthChange, Either(nearOne, nearMinusOne)));
+        const int acosLanes = _mm256_movemask_pd(ButNot(curved, earlierAnswer)) & ~onItsOwn;
+        if (acosLanes != 0) {
+            alignas(32) double pLane[4], signLane[4];
+            _mm256_store_pd(pLane, p);
+            _mm256_store_pd(signLane, sign);
+            for (int j = 0; j < 4; ++j)
+                if (acosLanes & (1 << j))
+                    b.toolFace[k + static_cast<std::size_t>(j)] = signLane[j] * ClampedAcos(pLane[j]) * kRadToDeg;
+        }
+        for (int j = 0; onItsOwn != 0 && j < 4; ++j)
+            if (onItsOwn & (1 << j))
+                FinishCourse(b, k + static_cast<std::size_t>(j), perLength);
     }
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d minusOne = _mm256_set1_pd(-1.0);
-    std::size_t i = 1;
-    for (; i + 4 <= count; i += 4) {
-        const __m256d fromCosInc = _mm256_loadu_pd(&p.cosInc[i - 1]);
-        const __m256d fromSinInc = _mm256_loadu_pd(&p.sinInc[i - 1]);
-        const __m256d fromCosAzi = _mm256_loadu_pd(&p.cosAzi[i - 1]);
-        const __m256d fromSinAzi = _mm256_loadu_pd(&p.sinAzi[i - 1]);
-        const __m256d toCosInc = _mm256_loadu_pd(&p.cosInc[i]);
-        const __m256d toSinInc = _mm256_loadu_pd(&p.sinInc[i]);
-        const __m256d toCosAzi = _mm256_loadu_pd(&p.cosAzi[i]);
-        const __m256d toSinAzi = _mm256_loadu_pd(&p.sinAzi[i]);
-        const __m256d cosIncChange =
-            _mm256_add_pd(_mm256_mul_pd(fromCosInc, toCosInc), _mm256_mul_pd(fromSinInc, toSinInc));
-        const __m256d cosAziChange =
-            _mm256_add_pd(_mm256_mul_pd(fromCosAzi, toCosAzi), _mm256_mul_pd(fromSinAzi, toSinAzi));
-        const __m256d raw = _mm256_sub_pd(
-            cosIncChange, _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(one, cosAziChange), toSinInc), fromSinInc));
-        // std::clamp: a not-a-number passes through (max/min hand back their
-        // second operand when either is one).
-        const __m256d cosine = _mm256_min_pd(one, _mm256_max_pd(minusOne, raw));
-        const __m256d sine = _mm256_sqrt_pd(_mm256_sub_pd(one, _mm256_mul_pd(cosine, cosine)));
-        _mm256_storeu_pd(&p.cosine[i], cosine);
-        _mm256_storeu_pd(&p.sine[i], sine);
-    }
-    for (; i < count; ++i) {
-        const double cosine = std::clamp(PairDoglegCosine(p.direction[i - 1], p.direction[i]), -1.0, 1.0);
-        p.cosine[i] = cosine;
-        p.sine[i] = std::sqrt(1.0 - cosine * cosine);
-    }
-    for (std::size_t k = 1; k < count; ++k)
-        FinishCourse(p, k, perLength);
 }
 #endif
 
-// Pass 3: the positions and vertical section down the survey.
-void PositionPass(SurveyStation* stations, std::size_t count, const SurveyPasses& p, double vsOriginNorth,
-                  double vsOriginEast, double vsAzimuth) {
-    const double sinSection = std::sin(vsAzimuth * kDegToRad);
-    const double cosSection = std::cos(vsAzimuth * kDegToRad);
-    for (std::size_t i = 1; i < count; ++i) {
-        const SurveyStation& previous = stations[i - 1];
-        SurveyStation& s = stations[i];
-        if (p.courseLength[i] == 0.0) {
-            s = previous;
+// The position carried down the survey.
+struct StepPosition {
+    double tvd, north, east;
+};
+
+// Pass 3: the positions and vertical section of stations 1..n of the block,
+// `stations` pointing at the station above the block.
+void PositionPass(SurveyStation* stations, std::size_t n, const StepBlock& b, StepPosition& at, double vsOriginNorth,
+                  double vsOriginEast, double cosSection, double sinSection) {
+    // The sums run in locals: through `at` every store to a station would
+    // have to be read back.
+    double tvd = at.tvd, north = at.north, east = at.east;
+    for (std::size_t k = 1; k <= n; ++k) {
+        SurveyStation& s = stations[k];
+        if (b.courseLength[k] == 0.0) {
+            s = stations[k - 1];
             continue;
         }
-        const StationDirection& from = p.direction[i - 1];
-        const StationDirection& to = p.direction[i];
-        const double factor = p.factor[i];
-        const double north = previous[kStationNorth] + factor * (from.sinInc * from.cosAzi + to.sinInc * to.cosAzi);
-        const double east = previous[kStationEast] + factor * (from.sinInc * from.sinAzi + to.sinInc * to.sinAzi);
-        s[kStationCourseLength] = p.courseLength[i];
-        s[kStationTvd] = previous[kStationTvd] + factor * (from.cosInc + to.cosInc);
+        const double factor = b.factor[k];
+        tvd = tvd + factor * (b.cosInc[k - 1] + b.cosInc[k]);
+        north = north + factor * (b.sinInc[k - 1] * b.cosAzi[k - 1] + b.sinInc[k] * b.cosAzi[k]);
+        east = east + factor * (b.sinInc[k - 1] * b.sinAzi[k - 1] + b.sinInc[k] * b.sinAzi[k]);
+        s[kStationCourseLength] = b.courseLength[k];
+        s[kStationTvd] = tvd;
         s[kStationNorth] = north;
         s[kStationEast] = east;
         s[kStationVerticalSection] = (north - vsOriginNorth) * cosSection + (east - vsOriginEast) * sinSection;
-        s[kStationDoglegSeverity] = p.severity[i];
-        s[kStationToolFace] = p.toolFace[i];
+        s[kStationDoglegSeverity] = b.severity[k];
+        s[kStationToolFace] = b.toolFace[k];
     }
+    at = {tvd, north, east};
 }
 
 } // namespace
@@ -523,18 +644,29 @@ void StepSurveyStationsWith(CoursePass pass, SurveyStation* stations, std::size_
                             double vsOriginEast, double vsAzimuth, double perLength) {
     if (count < 2)
         return;
-    SurveyPasses p;
-    DirectionPass(stations, count, p);
 #if defined(__x86_64__)
-    if (pass == CoursePass::kAvx2 && CoursePassAvx2Available())
-        CoursePassAvx2(p, count, perLength);
-    else
-        CoursePassScalar(p, count, perLength);
+    const bool avx2 = pass == CoursePass::kAvx2 && CoursePassAvx2Available();
 #else
     (void)pass;
-    CoursePassScalar(p, count, perLength);
 #endif
-    PositionPass(stations, count, p, vsOriginNorth, vsOriginEast, vsAzimuth);
+    const double sinSection = std::sin(vsAzimuth * kDegToRad);
+    const double cosSection = std::cos(vsAzimuth * kDegToRad);
+    StepBlock b;
+    const SurveyStation& top = stations[0];
+    b.TakeStation(0, top[kStationMd], top[kStationInclination], top[kStationAzimuth]);
+    StepPosition at{top[kStationTvd], top[kStationNorth], top[kStationEast]};
+    for (std::size_t first = 1; first < count; first += kStepBlock) {
+        const std::size_t n = std::min(kStepBlock, count - first);
+        DirectionPass(stations + first, n, b);
+#if defined(__x86_64__)
+        if (avx2)
+            CoursePassAvx2(b, n, perLength);
+        else
+#endif
+            CoursePassScalar(b, n, perLength);
+        PositionPass(stations + first - 1, n, b, at, vsOriginNorth, vsOriginEast, cosSection, sinSection);
+        b.CopySlot(0, n);
+    }
 }
 
 void CSurveys::StepSurveyStations(SurveyStation* stations, std::size_t count, double vsOriginNorth,

@@ -60,8 +60,8 @@ std::vector<SurveyStation> LongTestWell() {
 // repeated stations at one depth, courses that hold their direction, pure
 // builds and drops, turns through north, and the odd dogleg past 60 degrees;
 // the caller's own slots filled, to show they are left alone.
-std::vector<SurveyStation> RandomSurvey(std::mt19937& rng) {
-    std::uniform_int_distribution<int> length(2, 120), kind(0, 9);
+std::vector<SurveyStation> RandomSurvey(std::mt19937& rng, int longest = 120) {
+    std::uniform_int_distribution<int> length(2, longest), kind(0, 9);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const int count = length(rng);
     std::vector<SurveyStation> s;
@@ -121,6 +121,24 @@ TEST(WholeSurveyStepping, BothPassesGiveTheBitsOfStationByStationStepping) {
             ASSERT_TRUE(SameBits(SteppedWhole(surveys[k], section, CoursePass::kScalar), expected));
             ASSERT_TRUE(SameBits(SteppedWhole(surveys[k], section, CoursePass::kAvx2), expected));
         }
+    }
+}
+
+TEST(WholeSurveyStepping, LongSurveysGiveTheSameBitsWhereverTheRepeatedDepthsFall) {
+    // Surveys of hundreds of stations, with repeated depths put at stations
+    // 127 to 130 and 255 to 257 besides the random ones, so that a station
+    // handed down whole comes at every place in a run of stations.
+    const Section section{-3.0, 4.0, 123.0, 30.0};
+    std::mt19937 rng(5150);
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE("long survey " + std::to_string(k));
+        std::vector<SurveyStation> survey = RandomSurvey(rng, 700);
+        for (size_t repeated : {127u, 129u, 130u, 256u, 257u})
+            if (k % 2 == 0 && repeated < survey.size())
+                survey[repeated] = survey[repeated - 1];
+        const std::vector<SurveyStation> expected = SteppedOneByOne(survey, section);
+        ASSERT_TRUE(SameBits(SteppedWhole(survey, section, CoursePass::kScalar), expected));
+        ASSERT_TRUE(SameBits(SteppedWhole(survey, section, CoursePass::kAvx2), expected));
     }
 }
 
