@@ -1,5 +1,9 @@
 // Start-up of the workbench to the first paint of its main window, against a
-// bare Qt QMainWindow in the same run: each program is started as a process
+// main window of its own shape with nothing behind it (menu bar, tool bar, a
+// tab with a table; probes/ShapeMainWindow.cpp) linked with the same
+// libraries, and a bare Qt QMainWindow for reference, in the same run; the
+// pair benchmark starts the workbench and its shape by turns, so that a load
+// that comes and goes weighs on both alike. Each program is started as a process
 // of its own under the offscreen platform with a small library preloaded that
 // ends it at the first paint event (probes/FirstPaintExit.cpp). The time is
 // the wall time from the start of the process to its exit; the counter
@@ -81,5 +85,34 @@ BENCHMARK_CAPTURE(BM_StartUpToFirstPaint, BareQMainWindow, ZZ_BARE_MAIN_WINDOW)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUpToFirstPaint, Workbench, ZZ_WORKBENCH)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpToFirstPaint, ShapeMainWindow, ZZ_SHAPE_MAIN_WINDOW)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The workbench and its shape by turns, the first of each pair alternating;
+// the time is the workbench's, the counters the shape's wall time and the
+// ratio of the two totals.
+void BM_StartUpToFirstPaintAgainstShape(benchmark::State& state) {
+    double workbenchTotal = 0.0, shapeTotal = 0.0;
+    bool workbenchFirst = true;
+    for (auto _ : state) {
+        double workbench = 0.0, shape = 0.0, cpu = 0.0;
+        const bool ok = workbenchFirst ? RunToFirstPaint(ZZ_WORKBENCH, workbench, cpu) &&
+                                             RunToFirstPaint(ZZ_SHAPE_MAIN_WINDOW, shape, cpu)
+                                       : RunToFirstPaint(ZZ_SHAPE_MAIN_WINDOW, shape, cpu) &&
+                                             RunToFirstPaint(ZZ_WORKBENCH, workbench, cpu);
+        if (!ok) {
+            state.SkipWithError("a program did not reach its first paint");
+            return;
+        }
+        workbenchFirst = !workbenchFirst;
+        state.SetIterationTime(workbench);
+        workbenchTotal += workbench;
+        shapeTotal += shape;
+    }
+    state.counters["shape_ms"] = benchmark::Counter(shapeTotal * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = shapeTotal > 0.0 ? workbenchTotal / shapeTotal : 0.0;
+}
+BENCHMARK(BM_StartUpToFirstPaintAgainstShape)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
