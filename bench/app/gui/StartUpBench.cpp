@@ -12,9 +12,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <csignal>
 #include <unistd.h>
@@ -47,22 +49,37 @@ bool RunToFirstPaint(const char* program, double& wallSeconds, double& cpuSecond
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0)
         return false;
     // A program that stops on a question before its first paint is ended
-    // after half a minute and counts as failed.
+    // after half a minute and counts as failed. The wait sleeps on a
+    // descriptor of the process where the system has one, so that the
+    // benchmark takes no turns from a program pinned to the same processor.
     int status = 0;
     rusage usage{};
+    const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     for (;;) {
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
             break;
-        if (done < 0)
+        if (done < 0) {
+            if (pidFd >= 0)
+                close(pidFd);
             return false;
+        }
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, &usage);
+            if (pidFd >= 0)
+                close(pidFd);
             return false;
         }
-        usleep(200);
+        if (pidFd >= 0) {
+            pollfd ended{pidFd, POLLIN, 0};
+            poll(&ended, 1, 1000);
+        } else {
+            usleep(200);
+        }
     }
+    if (pidFd >= 0)
+        close(pidFd);
     wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -90,28 +107,34 @@ BENCHMARK_CAPTURE(BM_StartUpToFirstPaint, ShapeMainWindow, ZZ_SHAPE_MAIN_WINDOW)
     ->Unit(benchmark::kMillisecond);
 
 // The workbench and its shape by turns, the first of each pair alternating;
-// the time is the workbench's, the counters the shape's wall time and the
-// ratio of the two totals.
+// the time is the workbench's wall time. Counters: cpu_ms the workbench's CPU
+// time, shape_ms and shape_cpu_ms the shape's, ratio and cpu_ratio the
+// workbench's totals over the shape's.
 void BM_StartUpToFirstPaintAgainstShape(benchmark::State& state) {
-    double workbenchTotal = 0.0, shapeTotal = 0.0;
+    double workbenchWall = 0.0, workbenchCpu = 0.0, shapeWall = 0.0, shapeCpu = 0.0;
     bool workbenchFirst = true;
     for (auto _ : state) {
-        double workbench = 0.0, shape = 0.0, cpu = 0.0;
-        const bool ok = workbenchFirst ? RunToFirstPaint(ZZ_WORKBENCH, workbench, cpu) &&
-                                             RunToFirstPaint(ZZ_SHAPE_MAIN_WINDOW, shape, cpu)
-                                       : RunToFirstPaint(ZZ_SHAPE_MAIN_WINDOW, shape, cpu) &&
-                                             RunToFirstPaint(ZZ_WORKBENCH, workbench, cpu);
+        double wall[2] = {}, cpu[2] = {};
+        const bool ok = workbenchFirst ? RunToFirstPaint(ZZ_WORKBENCH, wall[0], cpu[0]) &&
+                                             RunToFirstPaint(ZZ_SHAPE_MAIN_WINDOW, wall[1], cpu[1])
+                                       : RunToFirstPaint(ZZ_SHAPE_MAIN_WINDOW, wall[1], cpu[1]) &&
+                                             RunToFirstPaint(ZZ_WORKBENCH, wall[0], cpu[0]);
         if (!ok) {
             state.SkipWithError("a program did not reach its first paint");
             return;
         }
         workbenchFirst = !workbenchFirst;
-        state.SetIterationTime(workbench);
-        workbenchTotal += workbench;
-        shapeTotal += shape;
+        state.SetIterationTime(wall[0]);
+        workbenchWall += wall[0];
+        workbenchCpu += cpu[0];
+        shapeWall += wall[1];
+        shapeCpu += cpu[1];
     }
-    state.counters["shape_ms"] = benchmark::Counter(shapeTotal * 1000.0, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = shapeTotal > 0.0 ? workbenchTotal / shapeTotal : 0.0;
+    state.counters["cpu_ms"] = benchmark::Counter(workbenchCpu * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["shape_ms"] = benchmark::Counter(shapeWall * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["shape_cpu_ms"] = benchmark::Counter(shapeCpu * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = shapeWall > 0.0 ? workbenchWall / shapeWall : 0.0;
+    state.counters["cpu_ratio"] = shapeCpu > 0.0 ? workbenchCpu / shapeCpu : 0.0;
 }
 BENCHMARK(BM_StartUpToFirstPaintAgainstShape)->UseManualTime()->Unit(benchmark::kMillisecond);
 

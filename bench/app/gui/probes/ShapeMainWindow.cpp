@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
     auto* tabs = new QTabWidget(&window);
     tabs->addTab(new QTableWidget(50, 10, tabs), "Table");
     window.setCentralWidget(tabs);
+    // As the workbench: the screen's free area first, for a bare X server
+    // with no window manager to maximise it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }
