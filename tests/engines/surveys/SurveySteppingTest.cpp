@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -139,6 +140,32 @@ TEST(WholeSurveyStepping, LongSurveysGiveTheSameBitsWhereverTheRepeatedDepthsFal
         const std::vector<SurveyStation> expected = SteppedOneByOne(survey, section);
         ASSERT_TRUE(SameBits(SteppedWhole(survey, section, CoursePass::kScalar), expected));
         ASSERT_TRUE(SameBits(SteppedWhole(survey, section, CoursePass::kAvx2), expected));
+    }
+}
+
+TEST(WholeSurveyStepping, ADepthOrAngleThatIsNoNumberOrInfiniteGivesTheSameBitsToo) {
+    // One bad number in a gentle build, at each of the places it can be;
+    // whatever comes out downhill (not-a-number included) must be what
+    // stepping station by station makes of it.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Bad {
+        int station, slot;
+        double value;
+    };
+    const Bad cases[] = {{1, kStationInclination, nan}, {1, kStationAzimuth, inf}, {1, kStationMd, nan},
+                         {2, kStationMd, inf},           {4, kStationInclination, inf}, {5, kStationAzimuth, -inf},
+                         {0, kStationInclination, nan}};
+    const Section section{1.0, 2.0, 30.0, 100.0};
+    for (const Bad& bad : cases) {
+        SCOPED_TRACE("station " + std::to_string(bad.station) + " slot " + std::to_string(bad.slot));
+        std::vector<SurveyStation> survey;
+        for (int i = 0; i < 9; ++i)
+            survey.push_back(MakeStation(100.0 * i, i == 0 ? 0.0 : 5.0 + 0.1 * i, i == 0 ? 0.0 : 5.0 + 0.1 * i));
+        survey[static_cast<size_t>(bad.station)][bad.slot] = bad.value;
+        const std::vector<SurveyStation> expected = SteppedOneByOne(survey, section);
+        EXPECT_TRUE(SameBits(SteppedWhole(survey, section, CoursePass::kScalar), expected));
+        EXPECT_TRUE(SameBits(SteppedWhole(survey, section, CoursePass::kAvx2), expected));
     }
 }
 
