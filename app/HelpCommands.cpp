@@ -19,7 +19,10 @@ void OnHelpHelp(const ProjectDocument& doc) {
                     "directory");
         return;
     }
-    UserInterface().OpenWithDesktop(doc.m_strHelpFile);
+    // Without a desktop browser the guide would not appear and nothing would
+    // say why: name the file, so that it can be opened by hand.
+    OpenOrSayWhere(doc.m_strHelpFile, "Help file: " + doc.m_strHelpFile +
+                                          "\nNo web browser opened it: open that file in one.");
 }
 
 void OnHelpOnlineDocumentation() { UserInterface().OpenWithDesktop(OnlineDocumentationAddress("/introduction/")); }
@@ -29,7 +32,8 @@ void OnHelpOnlineVideos() {
 }
 
 void OnHelpDocumentationFolder(const ProjectDocument& doc) {
-    UserInterface().OpenWithDesktop(JoinFolderAndName(doc.m_strProgramFolder, "Manuals"));
+    const std::string manuals = JoinFolderAndName(doc.m_strProgramFolder, "Manuals");
+    OpenOrSayWhere(manuals, "Documentation folder: " + manuals + "\nNo file manager opened it.");
 }
 
 void OnHelpInstallFolder(const ProjectDocument& doc) { UserInterface().OpenWithDesktop(doc.m_strProgramFolder); }

@@ -1,7 +1,8 @@
 #pragma once
 // The Help menu: the help file, the maker's online documentation and the
 // program's and project's folders, each handed to the desktop's handler
-// (nothing waits for what it opens).
+// (nothing waits for what it opens). Where nothing opens the help file or
+// the documentation folder, a message names its path.
 
 #include <string>
 

@@ -267,8 +267,17 @@ void SummaryReport::DrillStringSection(const TextRows& rows, int lastRow, int la
 
 void SummaryReport::ProjectBox(int record) {
     BoxTitle("Project Details", kLeftBoxLeft, kFirstBoxTop, kLeftBoxRight, record);
-    BoxLines({"Project: " + m_project.m_strProjectName, "Description: " + m_project.m_strProjectDescription},
-             kLeftText, record);
+    // A name or description of any length wraps between words inside the
+    // box, as far from its right edge as the texts stand from its left, and
+    // pushes the boxes below it down; on one line it would run on over the
+    // right column's boxes.
+    const double right = kLeftBoxRight - (kLeftText - kLeftBoxLeft);
+    m_document->SetFontAttr(PrintAlign::Left, true); // the box texts' set centres a text of fixed width
+    for (const std::string& line :
+         {"Project: " + m_project.m_strProjectName, "Description: " + m_project.m_strProjectDescription})
+        m_document->Write(kLeftText, PrintPos::kLastBottom, right, kFree, line);
+    m_document->UseSet(3);
+    BoxLines({}, kLeftText, record);
 }
 
 void SummaryReport::WellGeometryBox(int record) {

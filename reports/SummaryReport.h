@@ -138,7 +138,8 @@ public:
     // and a gap line follows.
     void DrillStringSection(const TextRows& rows, int lastRow, int lastColumn, bool continues);
     // The left column's "Project Details" box from 2.5 (project name and
-    // description) and its "Wellbore Geometry" box below the last object
+    // description, each wrapped inside the box) and its "Wellbore Geometry"
+    // box below the last object
     // (the well-geometry table without its number column, gap 0.35).
     void ProjectBox(int record);
     void WellGeometryBox(int record);

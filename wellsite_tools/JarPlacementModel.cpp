@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -270,7 +271,10 @@ void JarPlacementModel::FillDrillingDataGrid() {
     static const char* kFlowLabels[] = {"gpm", "lpm", "m3/min", "SCFM"};
     const int flowUnit = m_snapshot.m_nFlowUnit;
     const std::string flowLabel = kFlowLabels[flowUnit >= 1 && flowUnit <= 4 ? flowUnit - 1 : 0];
+    // The drilling rate: the first of the typed rates, or the middle of the
+    // five stepped around the rate typed in row 3.
     const int flowRow = m_snapshot.m_bManualFlowIncrement == 1 ? 1 : 3;
+    const std::string& flowRate = TextRowsCell(m_snapshot.m_flowRateGrid, flowRow, 1);
 
     // A bit below the last survey lies at that survey's inclination.
     double inclination = InclinationAtMd(m_dHoleDepth);
@@ -284,7 +288,7 @@ void JarPlacementModel::FillDrillingDataGrid() {
         {"Hole Depth " + LengthLabel(), Fixed2(m_dHoleDepth)},
         {"Mud Weight (" + MudWeightUnitLabel(m_snapshot.m_nMudWeightUnit) + ")", m_snapshot.m_strMudWeight},
         {"Bouyancy Factor", Fixed2(JarBuoyancyFactor(m_snapshot.m_strMudWeight, m_snapshot.m_nMudWeightUnit))},
-        {"Flow Rate (" + flowLabel + ")", TextRowsCell(m_snapshot.m_flowRateGrid, flowRow, 1)},
+        {"Flow Rate (" + flowLabel + ")", flowRate},
         {"WOB " + WeightLabel(), m_snapshot.m_strWobRotating},
         {"Hole Size " + DiameterLabel(), Fixed2(m_dHoleSize)},
         {"Stuck Depth " + LengthLabel(), Fixed2(m_dHoleDepth)},
@@ -300,6 +304,13 @@ void JarPlacementModel::FillDrillingDataGrid() {
     grid.SetRowHidden(6, true);
     grid.AutoSize(0);
     grid.SetRedraw(true);
+    // Without a rate the pump open force would read 0, as if pumping did
+    // not open the jar at all.
+    if (!(CAtof(flowRate) > 0.0))
+        ShowMessage("Warning: No flow rate in row " + std::to_string(flowRow) +
+                        " of the Flow Rates on the Engineering Parameters page, pump open force will not be "
+                        "calculated - enter the drilling flow rate there",
+                    kJarCaption, MessageButtons::Ok);
 }
 
 JarWeightInputs JarPlacementModel::WeightInputs() const {

@@ -66,9 +66,11 @@ MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, Me
     return MessageIcon::Information;
 }
 
-bool OpenWrittenReport(const std::string& path) {
+bool OpenOrSayWhere(const std::string& path, const std::string& whereItIs) {
     if (UserInterface().OpenWithDesktop(path))
         return true;
-    ShowMessage("Report written to " + path, kProductCaption, MessageButtons::Ok, MessageIcon::Information);
+    ShowMessage(whereItIs, kProductCaption, MessageButtons::Ok, MessageIcon::Information);
     return false;
 }
+
+bool OpenWrittenReport(const std::string& path) { return OpenOrSayWhere(path, "Report written to " + path); }

@@ -63,8 +63,11 @@ MessageIcon ShownMessageIcon(const std::string& text, MessageButtons buttons, Me
 int ShowMessage(const std::string& text, const std::string& caption = kProductCaption,
                 MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
 
-// Opens a report, export or workbook just written with the desktop's
-// handler. Where nothing opens it (no program for its kind on this desktop)
-// the file would lie unseen in a private folder: says where it is, "Report
-// written to <path>". True when it was opened.
+// Opens a file with the desktop's handler. Where nothing opens it (no
+// program for its kind on this desktop) the user would see nothing at all:
+// shows `whereItIs` instead, a message that names the file's path. True when
+// it was opened.
+bool OpenOrSayWhere(const std::string& path, const std::string& whereItIs);
+// A report, export or workbook just written, which would otherwise lie unseen
+// in a private folder: "Report written to <path>" where nothing opens it.
 bool OpenWrittenReport(const std::string& path);

@@ -14,8 +14,11 @@ namespace {
 
 // The window's analysis on the fixture, with the scripted sweep.
 struct OpenedJarModel {
-    explicit OpenedJarModel(WellsiteSnapshot snapshot) {
+    // `message`: the one message opening it shows, if any.
+    explicit OpenedJarModel(WellsiteSnapshot snapshot, const std::string& message = {}) {
         SetUserInterface(&ui);
+        if (!message.empty())
+            ui.ExpectMessage(message, IDOK, "Jar Placement");
         model = std::make_unique<JarPlacementModel>(std::move(snapshot), sweep.Runner());
         EXPECT_TRUE(model->Open());
     }
@@ -68,7 +71,11 @@ TEST(JarPlacementCharts, PumpOpenForceAgainstFlowRate) {
         WellsiteSnapshot s = JarFixtureSnapshot();
         s.m_flowRateGrid = c.flowRates;
         SetJarFixtureProperty(s, 3, 9, c.area);
-        OpenedJarModel opened(s);
+        const bool noRate = c.flowRates.size() < 4;
+        OpenedJarModel opened(s, noRate ? "Warning: No flow rate in row 3 of the Flow Rates on the Engineering "
+                                          "Parameters page, pump open force will not be calculated - enter the "
+                                          "drilling flow rate there"
+                                        : "");
         const ChartSettings chart = BuildPumpOpenForceChart(*opened.model);
         EXPECT_EQ(chart.xAxis.title, "Flow Rate (gpm)");
         EXPECT_EQ(chart.yAxis.title, "Pump Open Force (klbs)");

@@ -63,6 +63,54 @@ TEST(JarPlacementModel, MissingStrokeAndAreaInOneMessageThenTheAnalysisRuns) {
     SetUserInterface(nullptr);
 }
 
+// The drilling rate is the first typed rate, or the middle of the five
+// stepped ones. Where that row is empty (a project whose stepped rates were
+// never filled in, or only two of them typed) the pump open force would read
+// 0 as if pumping did not open the jar: the user is told which row to fill.
+TEST(JarPlacementModel, NoDrillingFlowRateIsToldNotShownAsNoForce) {
+    const struct {
+        const char* name;
+        int manual;
+        TextRows flowRates;
+        const char* message;
+    } cases[] = {
+        {"stepped rates, middle row empty", 0, {{"", "Flow"}, {"", "450"}, {"", "500"}, {"", ""}},
+         "Warning: No flow rate in row 3 of the Flow Rates on the Engineering Parameters page, pump open force will "
+         "not be calculated - enter the drilling flow rate there"},
+        {"typed rates, none typed", 1, {{"", "Flow"}, {"", ""}},
+         "Warning: No flow rate in row 1 of the Flow Rates on the Engineering Parameters page, pump open force will "
+         "not be calculated - enter the drilling flow rate there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        SetUserInterface(&ui);
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_bManualFlowIncrement = c.manual;
+        s.m_flowRateGrid = c.flowRates;
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        ui.ExpectMessage(c.message, IDOK, "Jar Placement");
+        ASSERT_TRUE(model.Open());
+        ui.VerifyAllUsed();
+        SetUserInterface(nullptr);
+    }
+    // Typed rates use the first: 450 gpm through the fixture's 0.75 sq in
+    // of nozzles in 10 ppg, 450^2 x 10 / (0.75^2 x 10858) = 331.55 psi on its
+    // 10 sq in mandrel = 3.32 klbs.
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    s.m_bManualFlowIncrement = 1;
+    s.m_flowRateGrid = {{"", "Flow"}, {"", "450"}, {"", "500"}, {"", ""}};
+    ScriptedSweep sweep;
+    JarPlacementModel model(s, sweep.Runner());
+    ASSERT_TRUE(model.Open());
+    EXPECT_EQ(model.DrillingDataGrid().TextMatrix(3, 1), "450");
+    EXPECT_NEAR(CAtof(model.ChecklistGrid().TextMatrix(6, 1)), 3.32, 0.005);
+    SetUserInterface(nullptr);
+}
+
 TEST(JarPlacementModel, PumpOpenAreaInEitherDiameterUnitGivesTheSameForce) {
     // The project keeps the area in square inches: 20 sq in typed in a
     // field project, 12,903 sq mm typed in a metric one (12,903 / 645.16 =

@@ -12,13 +12,17 @@
 #include "casing/CasingProgramModel.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CementJob.h"
+#include "engines/surveys/CSurveys.h"
 #include "input/CementingPageRules.h"
+#include "input/SurveysPageRules.h"
+#include "input/gui/CMainDlg_Tab2.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "platform/ui/gui/RunModal.h"
 #include "reports/CombinedReport.h"
 #include "reports/HydraulicsSummary.h"
 #include "reports/ReportSectionBoxes.h"
 #include "reports/ReportSelection.h"
+#include "survey_analysis/MultiStationAnalysis.h"
 #include "tests/app/gui/ShownMainWindow.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/PdfTools.h"
@@ -119,6 +123,54 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     Open("Field_8.5in_Drilling.peng");
     ProjectDocument& doc = w.m_doc;
     ShowPage(1, "surveys-page.png");
+
+    // The raw MWD surveys below the shoe, in nT and G. The station at
+    // 5,095 ft read Gx 0.410195, Gy 0.287222, Gz 0.865589 G and Bx 4,907.6,
+    // By -18,181.7, Bz 46,317.8 nT. This tool's X and Y accelerometers read
+    // the other way round to the textbook's (Jamieson, Introduction to
+    // Wellbore Positioning): Gx' = -0.410195, Gy' = -0.287222. Then
+    //   Gx^2 + Gy^2 = 0.168260 + 0.082496 = 0.250756, G = sqrt(0.250756 +
+    //   0.749244) = 1.0000 G; Inc = asin(sqrt 0.250756 / G) = asin 0.500755
+    //   = 30.05 deg;
+    //   B = sqrt(4,907.6^2 + 18,181.7^2 + 46,317.8^2) = 50,000 nT;
+    //   Az = atan2((Gx' By - Gy' Bx) G, Bz (Gx^2 + Gy^2) - Gz (Gx' Bx + Gy' By))
+    //      = atan2(7,458.04 + 1,409.57, 11,614.47 - 0.865589 x 3,209.13)
+    //      = atan2(8,867.61, 8,836.68) = 45.10 deg (no declination);
+    //   dip = asin((Gx' Bx + Gy' By + Gz Bz) / (G B)) = asin((3,209.13 +
+    //      40,092.17) / 50,000) = asin 0.866026 = 60.00 deg.
+    // Choosing the magnetometer type again while the raw listing is shown
+    // works every station out afresh from its readings.
+    SurveysPageRules(doc, {}).OnListingChange(kRawSurveysListing);
+    auto* surveysPage = dynamic_cast<CMainDlg_Tab2*>(w.TabCtrl()->Page(1));
+    ASSERT_NE(surveysPage, nullptr);
+    surveysPage->RefreshFromDocument();
+    const GridModel& raw = doc.m_surveysPage.m_surveyGrid;
+    GridModel& rawCells = doc.m_surveysPage.m_surveyGrid;
+    for (int c = 8; c <= 19; ++c)
+        rawCells.SetTextMatrix(2, c, "");
+    Run(33229); // Units > Magnetics > nT no XY inversion
+    ASSERT_EQ(raw.TextMatrix(2, 1), "5095.00");
+    EXPECT_EQ(raw.TextMatrix(2, 8), "30.05");
+    EXPECT_EQ(raw.TextMatrix(2, 9), "45.10");
+    EXPECT_NEAR(CAtof(raw.TextMatrix(2, 14)), 50.0, 0.001) << "total field in microtesla";
+    EXPECT_NEAR(CAtof(raw.TextMatrix(2, 15)), 1.0, 0.0001) << "total gravity";
+    EXPECT_NEAR(CAtof(raw.TextMatrix(2, 16)), 60.0, 0.001) << "dip";
+    ShowPage(1, "raw-surveys-page.png");
+    // The multi-station analysis takes the stations with their readings. Its
+    // short-collar search looks for the axial reading that gives the
+    // reference field (50 uT) and dip (60 deg): this tool's own Bz, 46,317.8
+    // nT, kept in the unit the search works in (100 uT): 0.46318. The
+    // corrected azimuth is then the raw one, 45.10 deg.
+    MultiStationAnalysis msa(doc);
+    msa.OnInitDialog();
+    ASSERT_EQ(msa.m_stationGrid.TextMatrix(2, kMsaMd), "5095.00");
+    EXPECT_EQ(msa.m_stationGrid.TextMatrix(2, kMsaUncorInc), "30.05");
+    EXPECT_EQ(msa.m_stationGrid.TextMatrix(2, kMsaUncorAzi), "45.10");
+    EXPECT_NEAR(CAtof(msa.m_stationGrid.TextMatrix(2, kMsaSccBz)), 0.46318, 0.00002);
+    EXPECT_EQ(msa.m_stationGrid.TextMatrix(2, kMsaSccAzi), "45.10");
+    EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kMultiStationAnalysis); }, "multi-station-analysis.png"), "CMSA");
+    SurveysPageRules(doc, {}).OnListingChange(kActualSurveysListing);
+    surveysPage->RefreshFromDocument();
     ShowPage(0, "main-window.png");
 
     // Bit pressure drop, dP = MW Q^2 / (10858 TFA^2) (orifice with Cd 0.95);
@@ -147,8 +199,7 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kPressureGradients); }, "pressure-gradients.png"),
               "CPressureGrads");
 
-    // Torque and drag at 10,000 ft, pumps off (the project's flow-rate list
-    // has no third, middle rate).
+    // Torque and drag at 10,000 ft at the first of the typed flow rates.
     ui.ExpectMessage("Torque and Drag calculation complete");
     Run(MainCommand::kTorqueAndDrag);
     const GridModel& hookloads = doc.m_engineeringPage.m_hookloadGrid;
@@ -166,15 +217,37 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     //   jar        92 x 30 x 0.866025                   =   2,390.2
     //   bit        100 x 1 x 0.866025                   =      86.6
     //   sum 220,508.6 lb x 0.847328 = 186.84 klbs, + 50 klbs block = 236.84
+    // with the pumps off. Pumping 450 gpm, the annulus's friction pressure,
+    // growing downwards, pushes up on the string's outer area: the hookload
+    // falls by the sum of outer area x annular loss along each component
+    // (the bore's added pressure bears on its inner shoulders and open end
+    // alike and cancels). Power-law mud (Bourgoyne et al., Applied Drilling
+    // Engineering): R300 = PV + YP = 25, R600 = 2 PV + YP = 40, n = 3.32
+    // log(40/25) = 0.6777, K = 25 / 511^n = 0.3652; V = 24.5 Q / (Dh^2 -
+    // Dp^2) ft/min, above the critical velocity everywhere, so turbulent:
+    // dP/dL = 4.37e-7 MW V^1.843 (PV / (49.5 MW d))^0.157 / d, d = Dh - Dp.
+    // The pipe's OD in the annulus is 95 % body and 5 % tool joint
+    // (5.08125 in); the outer area is the bore and the steel of the weight
+    // (w / 3.403 sq in):
+    //   DP in casing 8.681 x 5.081, 5,000 ft: V 222.5, 0.012155 psi/ft,
+    //     60.78 psi x 20.091 sq in                              = 1,221.0 lb
+    //   DP in hole 8.5 x 5.081, 3,949 ft: V 237.5, 0.014540,
+    //     57.42 psi x 20.091                                    = 1,153.6
+    //   HWDP 8.5 x 5, 600 ft: V 233.3, 0.013702, 8.22 x 21.556  =   177.2
+    //   collars and jar 8.5 x 6.5, 450 ft: V 367.5, 0.060472,
+    //     27.21 psi x 33.245 (jar 32.975)                       =   904.1
+    //   (the bit fills the hole: no annulus)
+    //   3,456 lb: 236.84 - 3.46 = 233.38 klbs
     const int rotatingOff = ColumnHeaded(hookloads, "Rotating Off Bottom (klbs)");
-    EXPECT_NEAR(CAtof(hookloads.TextMatrix(last, rotatingOff)), 236.84, 0.24); // 0.1 %
+    EXPECT_NEAR(CAtof(hookloads.TextMatrix(last, rotatingOff)), 233.38, 0.23); // 0.1 %
     EXPECT_EQ(OpenedWindow([&] { Run(32829); }, "tad-hookloads-chart.png"), "CChartResults2");
 
     // Jar placement. Below the jar: the bit (100 lb/ft x 1 ft) and 300 ft of
     // collars at 92 lb/ft = 27,700 lb in air; in mud x 0.847328 = 23.47 klbs;
     // along the 30 deg hole x cos 30: 23.99 klbs in air, 20.33 in mud. The
-    // pump open force at 500 gpm is the bit's drop over the jar's 10 sq in
-    // pump open area: 1,132.0 psi x 10 sq in = 11.32 klbs.
+    // pump open force is the bit's drop over the jar's 10 sq in pump open
+    // area: at the drilling rate, the first typed, 450 gpm, 916.9 psi x 10
+    // sq in = 9.17 klbs; at 500 gpm 1,132.0 psi x 10 sq in = 11.32 klbs.
     const WellsiteSnapshot snapshot = TakeWellsiteSnapshot(doc);
     JarPlacementModel jar(snapshot, EngineJarSweepRunner(snapshot));
     ASSERT_TRUE(jar.Open());
@@ -184,9 +257,10 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
         double value;
     } jarCases[] = {{"Weight Below Jar Vertical (Air) klbs", 27.70}, {"Weight Below Jar Vertical (Mud) klbs", 23.47},
                     {"Weight Below Jar BHL (Air) klbs", 23.99},      {"Weight Below Jar BHL (Mud) klbs", 20.33},
-                    {"Jar to Bit (ft)", 331.0}};
+                    {"Jar to Bit (ft)", 331.0}, {"Pump Open Force (klbs)", 9.17}};
     for (const auto& c : jarCases)
         EXPECT_NEAR(CAtof(RowValue(jar.ChecklistGrid(), c.label)), c.value, 0.011) << c.label;
+    EXPECT_EQ(RowValue(jar.DrillingDataGrid(), "Flow Rate (gpm)"), "450");
     EXPECT_NEAR(jar.PumpOpenForceAt(500.0), 11.32, 0.01);
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsJarPlacement); }, "jar-placement.png"), "CJarPlacement");
 
@@ -233,6 +307,34 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     EXPECT_EQ(std::filesystem::path(report).filename(), "Engineering_Report.pdf");
     EXPECT_NE(CommandOutput("pdftotext -layout '" + report + "' -").find("1132"), std::string::npos)
         << "the bit's pressure drop at 500 gpm in the report";
+
+    // The job's description is longer than the summaries' project box (in
+    // the left column, 1.0 to 9.0 cm) is wide: it wraps inside the box, clear
+    // of the right column's boxes (from 9.5 cm) and their "RPM:" line.
+    const std::vector<PdfWord> words = PdfWords(report);
+    std::vector<std::string> described;
+    SplitText(described, doc.m_strProjectDescription, " ", 0);
+    ASSERT_GT(described.size(), 5u);
+    const auto overlap = [](const PdfWord& a, const PdfWord& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    int boxes = 0;
+    for (size_t i = 0; i + described.size() < words.size(); ++i) {
+        if (words[i].text != "Description:" || PointsToCm(words[i].xMin) > 2.0)
+            continue;
+        ++boxes;
+        for (size_t k = 0; k < described.size(); ++k) {
+            const PdfWord& word = words[i + 1 + k];
+            ASSERT_EQ(word.text, described[k]) << "page " << word.page;
+            EXPECT_LT(PointsToCm(word.xMax), 9.0) << word.text << " on page " << word.page;
+            for (const PdfWord& other : words) {
+                if (other.page == word.page && other.text == "RPM:") {
+                    EXPECT_FALSE(overlap(word, other)) << word.text << " on page " << word.page;
+                }
+            }
+        }
+    }
+    EXPECT_GT(boxes, 0) << "no summary page with the project box";
 }
 
 // The metric liner job: 7 in liner (ID 6.184 in) from 1,800 m to 3,000 m on
@@ -350,6 +452,28 @@ TEST(ExampleJobsHelp, HelpOpensTheGuideBesideTheProgram) {
     ASSERT_EQ(ui.m_openedWithDesktop.size(), 2u);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ui.m_openedWithDesktop[1]) /
                                                  "Zaveza Dozudavidiz User Guide.pdf"));
+}
+
+// On a machine without a desktop browser or file manager the opener finds
+// nothing to open the guide with: the user is told where it lies.
+TEST(ExampleJobsHelp, WithoutABrowserHelpSaysWhereTheGuideIs) {
+    TestUserInterface ui;
+    ui.m_desktopOpens = false;
+    ScratchFolder temp;
+    CZevuzaZadodazorirDlg w;
+    w.m_doc.m_strProgramFolder = std::string(ZZ_PROGRAM_DIR) + "/";
+    w.m_doc.m_strTempFolder = temp.Path().string() + "/";
+    ASSERT_TRUE(w.OnInitDialog());
+    const std::string help = std::string(ZZ_PROGRAM_DIR) + "/Zaveza Dozudavidiz Help.html";
+    ASSERT_TRUE(std::filesystem::is_regular_file(help));
+    ui.ExpectMessage("Help file: " + help + "\nNo web browser opened it: open that file in one.", IDOK,
+                     "Zaveza Dozudavidiz");
+    w.CommandAction(MainCommand::kHelpHelp)->trigger();
+    ui.VerifyAllUsed();
+    const std::string manuals = std::string(ZZ_PROGRAM_DIR) + "/Manuals";
+    ui.ExpectMessage("Documentation folder: " + manuals + "\nNo file manager opened it.", IDOK, "Zaveza Dozudavidiz");
+    w.CommandAction(MainCommand::kHelpDocumentationFolder)->trigger();
+    EXPECT_EQ(ui.m_openedWithDesktop, (std::vector<std::string>{help, manuals}));
 }
 
 } // namespace
