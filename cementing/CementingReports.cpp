@@ -5,6 +5,7 @@
 #include "charts/ReportPageFrames.h"
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/PrintTextFit.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "platform/spreadsheet/Worksheet.h"
@@ -77,8 +78,13 @@ void WriteCementingTitleBand(PrintDocument& document, const ProjectDocument& pro
     document.Box(1.0, b, PrintPos::kRightMargin, b + 0.5);
     document.UseSet(3);
     const double y = document.LastObject().top;
-    document.Write(1.25, y, PrintPos::kFree, PrintPos::kFree, "Project: " + project.m_strProjectName);
-    document.Write(9.5, y, PrintPos::kFree, PrintPos::kFree, "Description: " + project.m_strProjectDescription);
+    // The strip is one line high: a long name or description is cut short
+    // before the next field and the frame.
+    document.Write(1.25, y, PrintPos::kFree, PrintPos::kFree,
+                   TextFittedToWidth(document, "Project: " + project.m_strProjectName, 9.5 - 0.2 - 1.25));
+    document.Write(9.5, y, PrintPos::kFree, PrintPos::kFree,
+                   TextFittedToWidth(document, "Description: " + project.m_strProjectDescription,
+                                     document.RightMargin() - 0.2 - 9.5));
 }
 
 void WriteCementingPictureBlocks(PrintDocument& document, const ProjectDocument& project, int logoFlag,

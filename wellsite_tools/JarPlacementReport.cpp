@@ -5,6 +5,7 @@
 #include "charts/ReportPageFrames.h"
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/PrintTextFit.h"
 #include "platform/ui/UserInterface.h"
 #include "reports/DrillStringReportTables.h"
 #include "reports/ReportChartPages.h"
@@ -308,8 +309,13 @@ void WriteJarPlacementReport(PrintDocument& document, const ProjectDocument& pro
     const double right = document.RightMargin();
     double y = pages.Heading(1.0, document.TopMargin() + 0.5, right, "Zaveza Dozudavidiz - Jar Placement Report");
     pages.FrameBox(1.0, y, right, y + 0.5);
-    document.Write(1.3, y, kFree, kFree, "Project: " + project.m_strProjectName);
-    document.Write(9.5, y, kFree, kFree, "Description: " + project.m_strProjectDescription);
+    // The strip is one line high: a long name or description is cut short
+    // before the next field and the frame.
+    document.Write(1.3, y, kFree, kFree,
+                   TextFittedToWidth(document, "Project: " + project.m_strProjectName, 9.5 - 0.2 - 1.3));
+    document.Write(9.5, y, kFree, kFree,
+                   TextFittedToWidth(document, "Description: " + project.m_strProjectDescription,
+                                     right - 0.2 - 9.5));
     WriteDataBlocks(pages, model, y + 0.5);
     y = pages.Heading(1.0, 7.8, right, "Neutral Point / Pump Open Force");
     pages.FrameBox(1.0, y, right, document.BottomMargin() - 0.5);

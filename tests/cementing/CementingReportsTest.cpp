@@ -217,6 +217,28 @@ TEST_F(CementingReportsTest, PdfPrintsTitleTablesAndPictureBlocksInOrderUnderThe
     EXPECT_DOUBLE_EQ(Find(texts, "Description: 7 in liner")->rect.left, 9.5);
 }
 
+// The project strip under the title band is one line high: a description
+// longer than its room (9.5 to the right margin at 20.0, less 0.2) is cut
+// short with "...", the longest start that fits.
+TEST_F(CementingReportsTest, ALongDescriptionIsCutShortInsideTheProjectStrip) {
+    doc->m_strProjectDescription = "7 in liner from 1800 m to 3000 m on 5 in drill pipe, lap 200 m in 9 5/8 in casing";
+    PrintDocument document;
+    LayOutCementingPdfReport(document, *doc, Tables(), AllPictures());
+    const std::string line = "Description: " + doc->m_strProjectDescription;
+    const std::vector<PlacedText> texts = Texts(document);
+    const PlacedText* cut = nullptr;
+    for (const PlacedText& t : texts)
+        if (t.text.rfind("Description: 7 in liner", 0) == 0)
+            cut = &t;
+    ASSERT_NE(cut, nullptr);
+    ASSERT_GT(cut->text.size(), 3u);
+    const std::string start = cut->text.substr(0, cut->text.size() - 3);
+    EXPECT_EQ(cut->text.substr(start.size()), "...");
+    EXPECT_EQ(line.rfind(start, 0), 0u) << cut->text;
+    EXPECT_DOUBLE_EQ(cut->rect.left, 9.5);
+    EXPECT_LE(cut->rect.right, 19.8 + 1e-9);
+}
+
 TEST_F(CementingReportsTest, LongTablesPushAPictureBlockOntoAFramedNewPage) {
     // A hundred schedule rows fill the first page.
     GridModel& schedule = doc->m_cementingPage.m_pumpScheduleGrid;

@@ -91,6 +91,29 @@ TEST(JarPlacementReport, PagesAndWhatTheyHold) {
     EXPECT_EQ(f.Texts(document, 2, "Jarring Results").size(), 1u);
 }
 
+// The project strip is one line high: a name or description longer than
+// its room is cut short with "...", never run on over the next field or the
+// page's edge. At 0.2 cm a character the name has 9.5 - 0.2 - 1.3 = 8.0 cm,
+// 40 characters: "Project: " (9), 28 of the name and "..."; the description
+// 20.0 - 0.2 - 9.5 = 10.3 cm, 51 characters: "Description: " (13), 35 of it
+// (the blank at their end dropped) and "...".
+TEST(JarPlacementReport, LongProjectTextsAreCutShortInsideTheStrip) {
+    JarReportFixture f;
+    f.project.m_strProjectName = "Well 7 sidetrack from the northern platform";
+    f.project.m_strProjectDescription = "Deviated 8 1/2 in hole below 9 5/8 in casing at 5,000 ft; jarring BHA";
+    ScopedPrintMeasurer scoped(f.measurer);
+    PrintDocument document;
+    WriteJarPlacementReport(document, f.project, *f.model, "/no/such/folder/");
+    const auto name = f.Texts(document, 0, "Project: Well 7 sidetrack from the no...");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_LE(name[0]->rect.right, 9.3 + 1e-9);
+    const auto description = f.Texts(document, 0, "Description: Deviated 8 1/2 in hole below 9 5/8...");
+    ASSERT_EQ(description.size(), 1u);
+    EXPECT_LE(description[0]->rect.right, 19.8 + 1e-9);
+    // A short one is left whole.
+    EXPECT_EQ(f.Texts(document, 0, "Project: Well 7").size(), 0u);
+}
+
 TEST(JarPlacementReport, JarAtTheNeutralPointStandsOnRed) {
     JarReportFixture f;
     ScopedPrintMeasurer scoped(f.measurer);

@@ -29,6 +29,7 @@
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/Screenshots.h"
 #include "wellsite_tools/JarPlacementModel.h"
+#include "wellsite_tools/JarPlacementReport.h"
 #include "wellsite_tools/PackerSettingModel.h"
 #include "wellsite_tools/TallySheet.h"
 #include "wellsite_tools/WellsiteSnapshot.h"
@@ -263,6 +264,18 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     EXPECT_EQ(RowValue(jar.DrillingDataGrid(), "Flow Rate (gpm)"), "450");
     EXPECT_NEAR(jar.PumpOpenForceAt(500.0), 11.32, 0.01);
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsJarPlacement); }, "jar-placement.png"), "CJarPlacement");
+    // Its report: the project strip is one line high, and the job's long
+    // description is cut short inside it, within the page's right margin at
+    // 20.0 cm like everything else on the page.
+    ASSERT_TRUE(OnPrintReport(doc, jar, [](int, const std::string&) { return false; }));
+    ASSERT_FALSE(ui.m_openedWithDesktop.empty());
+    const std::string jarReport = ui.m_openedWithDesktop.back();
+    EXPECT_EQ(std::filesystem::path(jarReport).filename(), "jarReport.pdf");
+    const std::vector<PdfWord> jarWords = PdfWords(jarReport);
+    ASSERT_TRUE(FindPdfPhrase(jarWords, "Description: Deviated", 1));
+    for (const PdfWord& word : jarWords)
+        if (word.page == 1)
+            EXPECT_LE(PointsToCm(word.xMax), 20.01) << word.text; // the header ends at the margin
 
     // Casing design of the 9 5/8 in 47 lb/ft L-80 string (wall 0.472 in,
     // D/t 20.392, yield 80,000 psi), API TR 5C3:
