@@ -1,5 +1,6 @@
 #include "base/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -142,6 +143,23 @@ std::string FileBytesToUtf8(std::string_view bytes) {
         return std::string(bytes);
     return Windows1252ToUtf8(bytes);
 }
+
+namespace {
+
+std::string ReadableFileBytes(std::string windows1252) {
+    const bool startsLikeUtf8 = windows1252.size() >= 3 && windows1252.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const bool ascii = std::all_of(windows1252.begin(), windows1252.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!startsLikeUtf8 && (ascii || !IsValidUtf8(windows1252)))
+        return windows1252;
+    return Windows1252ToUtf8(windows1252);
+}
+
+} // namespace
+
+std::string Utf8ToWindows1252File(std::string_view text) { return ReadableFileBytes(Utf8ToWindows1252(text)); }
+
+std::string Utf8ToWindowsTextFile(std::string_view text) { return ReadableFileBytes(Utf8ToWindowsText(text)); }
 
 std::string FirstUtf8Characters(std::string_view text, size_t count) {
     size_t end = 0;

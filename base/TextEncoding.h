@@ -1,7 +1,9 @@
 #pragma once
-// The program's files are Windows text files: Windows-1252 bytes on disk,
-// while every text in memory is UTF-8. A file that is valid UTF-8 (one
-// written by another program) is taken as UTF-8; any other is Windows-1252.
+// The program's files are Windows text files: Windows-1252 bytes on disk
+// (UTF-8 only where those bytes would read back as another text, see
+// Utf8ToWindows1252File), while every text in memory is UTF-8. A file that
+// is valid UTF-8 (one written by another program) is taken as UTF-8; any
+// other is Windows-1252.
 
 #include <string>
 #include <string_view>
@@ -23,6 +25,19 @@ std::string Utf8ToWindowsText(std::string_view text);
 // A file's bytes as UTF-8: unchanged when valid UTF-8, else converted from
 // Windows-1252. A UTF-8 byte-order mark is dropped.
 std::string FileBytesToUtf8(std::string_view bytes);
+
+// The bytes of a whole file holding `text`, which FileBytesToUtf8 reads back
+// as Utf8ToWindows1252 keeps it: Windows-1252, unless those bytes would read
+// as another text. That happens when letters above ASCII happen to form
+// valid UTF-8 - "\xC3\xA9", typed as the two letters A-tilde and copyright
+// sign, is also the UTF-8 of e-acute - or when the file would begin with the
+// bytes of the UTF-8 byte-order mark, which a reader drops. Such a file is
+// written in UTF-8 instead, which reads back letter for letter and is
+// written the same at every save.
+std::string Utf8ToWindows1252File(std::string_view text);
+
+// The same with every line feed written as carriage return and line feed.
+std::string Utf8ToWindowsTextFile(std::string_view text);
 
 // The first `count` characters of a UTF-8 text (the whole text when it is
 // shorter); a byte that does not start a valid sequence counts as one

@@ -172,7 +172,7 @@ bool ExportResultsTableText(const GridModel& grid, const std::string& path, cons
             text += grid.TextMatrix(r, c) + "\t\t";
         text += "\r\n";
     }
-    if (!ReplaceFileContents(path, Utf8ToWindows1252(text))) {
+    if (!ReplaceFileContents(path, Utf8ToWindows1252File(text))) {
         ShowMessage(FileSaveFailureMessage(path, form.failure));
         return false;
     }

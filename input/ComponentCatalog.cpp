@@ -473,7 +473,7 @@ void ComponentCatalog::ExportText(const std::string& path) {
         text += "\r\n";
     }
     // An export that could not be written is said so, never passed off as done.
-    if (!ReplaceFileContents(path, Utf8ToWindows1252(text)))
+    if (!ReplaceFileContents(path, Utf8ToWindows1252File(text)))
         ShowMessage(FileSaveFailureMessage(path, "Error: Could not save output file"), kProductCaption);
 }
 

@@ -184,7 +184,7 @@ bool WriteComponentCatalogFile(const std::vector<std::array<std::string, kCatalo
         text += "\r\n";
     }
     errno = 0;
-    if (ReplaceFileContents(path, Utf8ToWindows1252(text)))
+    if (ReplaceFileContents(path, Utf8ToWindows1252File(text)))
         return true;
     ShowMessage(FileSaveFailureMessage(path, "Can't open file " + path + " , error : " + FormatInt(errno)),
                 kProductCaption);

@@ -49,7 +49,7 @@ bool WriteFluidCatalogLines(const std::string& path, const std::vector<std::stri
     for (const std::string& line : lines)
         text += line + "\r\n";
     errno = 0;
-    if (ReplaceFileContents(path, Utf8ToWindows1252(text)))
+    if (ReplaceFileContents(path, Utf8ToWindows1252File(text)))
         return true;
     ShowMessage(FileSaveFailureMessage(path, FluidCatalogOpenErrorText(path, errno != 0 ? errno : EIO)),
                 kProductCaption, MessageButtons::Ok, MessageIcon::Error);

@@ -143,7 +143,7 @@ bool ExportBhaFile(ProjectDocument& doc) {
     const size_t slash = path.find_last_of('/');
     if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
         path += ".BHA"; // the default extension
-    if (!ReplaceFileContents(path, Utf8ToWindowsText(BhaFileText(doc)))) {
+    if (!ReplaceFileContents(path, Utf8ToWindowsTextFile(BhaFileText(doc)))) {
         ShowMessage(FileSaveFailureMessage(path, "Error: Could not open file"));
         return false;
     }

@@ -153,7 +153,7 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 }
 
 bool SaveProjectFile(ProjectDocument& doc) {
-    const std::string bytes = Utf8ToWindowsText(ProjectFileText(doc));
+    const std::string bytes = Utf8ToWindowsTextFile(ProjectFileText(doc));
     if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
         ShowMessage(FileSaveFailureMessage(doc.m_strProjectPath,
                                            "Error: Could not open project file, check file has not moved or been "

@@ -108,7 +108,7 @@ bool WriteReportTemplates(const std::string& path, const std::vector<ReportTempl
         text += "\r\n";
     }
     errno = 0;
-    if (!ReplaceFileContents(path, Utf8ToWindows1252(text))) {
+    if (!ReplaceFileContents(path, Utf8ToWindows1252File(text))) {
         TellTemplatesFileError(path, ErrorCodeText(errno));
         return false;
     }

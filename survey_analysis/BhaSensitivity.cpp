@@ -381,7 +381,7 @@ void BhaSensitivityAnalysis::ExportText(const std::vector<const SensitivityResul
         if (ruleAfterEach)
             text += kSensitivityRule + "\r\n";
     }
-    if (!ReplaceFileContents(path, Utf8ToWindows1252(text)))
+    if (!ReplaceFileContents(path, Utf8ToWindows1252File(text)))
         ShowMessage(FileSaveFailureMessage(path, "Error: Could not save output file, check file is not already open"),
                     kBhaAnalysisCaption);
 }
@@ -447,7 +447,7 @@ bool BhaSensitivityAnalysis::PrepareChart() {
             text += column[e] + "\t";
         text += "\r\n";
     }
-    if (!ReplaceFileContents(m_doc.m_strBhaAnFile, Utf8ToWindows1252(text))) {
+    if (!ReplaceFileContents(m_doc.m_strBhaAnFile, Utf8ToWindows1252File(text))) {
         ShowMessage(FileSaveFailureMessage(m_doc.m_strBhaAnFile, "Error: Could not open output file"),
                     kBhaAnalysisCaption);
         return false;

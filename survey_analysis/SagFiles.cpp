@@ -30,8 +30,8 @@ bool WriteSagFiles(const SagResults& results, const std::string& resultsPath, co
     std::string graph;
     for (const std::string& line : results.graphLines)
         graph += line + "\r\n";
-    if (!ReplaceFileContents(resultsPath, Utf8ToWindows1252(table)) ||
-        !ReplaceFileContents(graphPath, Utf8ToWindows1252(graph))) {
+    if (!ReplaceFileContents(resultsPath, Utf8ToWindows1252File(table)) ||
+        !ReplaceFileContents(graphPath, Utf8ToWindows1252File(graph))) {
         ShowMessage("Error: Could not open results file", kBhaAnalysisCaption);
         return false;
     }

@@ -4,7 +4,6 @@
 // second window over the file Apply wrote shows the same, and its Apply
 // without an edit leaves the file byte for byte as it was.
 
-#include "base/TextEncoding.h"
 #include "fuzz/common/FuzzBytes.h"
 #include "fuzz/common/FuzzChecks.h"
 #include "fuzz/common/FuzzScratch.h"
@@ -25,12 +24,6 @@ namespace {
 std::string FluidsFuzzFileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-// Windows-1252 bytes above ASCII that also form UTF-8.
-bool FluidsFuzzReadsAsAnotherText(const std::string& bytes) {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !ascii && IsValidUtf8(bytes);
 }
 
 void FluidsFuzzCheckShown(const FluidsEditor& editor) {
@@ -75,8 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor.OnApply();
     FluidsEditor first(path, mudWeightUnit, temperatureUnit);
     FluidsFuzzCheckShown(first);
-    if (FluidsFuzzReadsAsAnotherText(FluidsFuzzFileBytes(path)))
-        return 0;
     first.OnApply();
     const std::string written = FluidsFuzzFileBytes(path);
     FluidsEditor reopened(path, mudWeightUnit, temperatureUnit);

@@ -69,3 +69,33 @@ TEST(TextEncoding, WindowsTextEndsEveryLineWithCarriageReturnAndLineFeed) {
         EXPECT_EQ(Utf8ToWindowsText(c.utf8), lineFeeds) << c.utf8;
     }
 }
+
+TEST(TextEncoding, AWholeFileReadsBackAsTheTextItHolds) {
+    // Windows-1252 on disk, except where those bytes would read as another
+    // text: "A-tilde, copyright sign" is C3 A9 in Windows-1252, which is also
+    // the UTF-8 of e-acute, so a file whose only letters above ASCII are
+    // those two would reopen as "e-acute"; and a file beginning with the
+    // Windows-1252 bytes of "i-diaeresis, right guillemet, inverted question
+    // mark" (EF BB BF) would lose them as a byte-order mark.
+    struct Case {
+        const char* text;
+        const char* file;
+        const char* readBack; // what Open shows
+    } cases[] = {
+        {"plain\n", "plain\r\n", "plain\r\n"},
+        {"\xC3\xA9t\xC3\xA9\n", "\xE9t\xE9\r\n", "\xC3\xA9t\xC3\xA9\r\n"},             // ete: Windows-1252
+        {"A\xC3\x83\xC2\xA9\n", "A\xC3\x83\xC2\xA9\r\n", "A\xC3\x83\xC2\xA9\r\n"},        // "AÃ©": UTF-8
+        {"\xC3\x83\xC2\xA9 \xC2\xB5", "\xC3\xA9 \xB5", "\xC3\x83\xC2\xA9 \xC2\xB5"},      // micro sign makes it invalid UTF-8
+        {"\xC3\xAF\xC2\xBB\xC2\xBFZ \xC2\xB5", "\xC3\xAF\xC2\xBB\xC2\xBFZ \xC2\xB5",
+         "\xC3\xAF\xC2\xBB\xC2\xBFZ \xC2\xB5"},                                           // "ï»¿" first: UTF-8
+        {"\xCE\xA9 \xC3\x83\xC2\xA9", "? \xC3\x83\xC2\xA9", "? \xC3\x83\xC2\xA9"},        // Omega has no byte either way
+    };
+    for (const Case& c : cases) {
+        const std::string file = Utf8ToWindowsTextFile(c.text);
+        EXPECT_EQ(file, c.file) << c.text;
+        EXPECT_EQ(FileBytesToUtf8(file), c.readBack) << c.text;
+        EXPECT_EQ(Utf8ToWindows1252File(FileBytesToUtf8(file)), file) << c.text; // the next save is the same file
+    }
+    EXPECT_EQ(Utf8ToWindows1252File("A\xC3\x83\xC2\xA9\n"), "A\xC3\x83\xC2\xA9\n");
+    EXPECT_EQ(Utf8ToWindows1252File("\xC3\xA9\n"), "\xE9\n");
+}

@@ -198,3 +198,37 @@ TEST(ProjectFreeTexts, AMetricProjectOpensAndSavesAsItWasKept) {
     ASSERT_TRUE(SaveProjectFile(*opened));
     EXPECT_TRUE(ReadWholeFile(opened->m_strProjectPath) == ReadWholeFile(kept)) << "Open then Save changes the file";
 }
+
+TEST(ProjectFreeTexts, LettersWhoseWindowsBytesFormUtf8ReopenAsTyped) {
+    // A new project holds no letter above ASCII of its own, so the name and
+    // description typed here are the only ones in the file. Their
+    // Windows-1252 bytes are C3 A9 ("A-tilde, copyright sign", the UTF-8 of
+    // e-acute) and EF BB BF ("i-diaeresis, right guillemet, inverted question
+    // mark", the UTF-8 byte-order mark): as such the file would reopen as
+    // "e-acute" and as nothing. Opened, they read as typed, and once the new
+    // project's numbers have settled (at its first opening) Open then Save
+    // keeps every byte.
+    TestUserInterface ui;
+    ScratchFolder folder;
+    const std::string name = "Caf\xC3\x83\xC2\xA9 well";
+    const std::string description = "\xC3\xAF\xC2\xBB\xC2\xBF";
+    auto doc = StartedDocument();
+    doc->m_strProjectName = name;
+    doc->m_strProjectDescription = description;
+    doc->m_strProjectPath = folder.File("letters.peng");
+    ASSERT_TRUE(SaveProjectFile(*doc));
+
+    std::string previous;
+    for (const char* file : {"opened.peng", "reopened.peng"}) {
+        auto opened = StartedDocument();
+        opened->m_strProjectPath = doc->m_strProjectPath;
+        ASSERT_TRUE(LoadProjectFile(*opened));
+        EXPECT_EQ(opened->m_strProjectName, name) << file;
+        EXPECT_EQ(opened->m_strProjectDescription, description) << file;
+        opened->m_strProjectPath = doc->m_strProjectPath = folder.File(file);
+        ASSERT_TRUE(SaveProjectFile(*opened));
+        const std::string saved = ReadWholeFile(opened->m_strProjectPath);
+        EXPECT_TRUE(previous.empty() || saved == previous) << "Open then Save changes the file";
+        previous = saved;
+    }
+}
