@@ -118,12 +118,15 @@ inline constexpr int kReportPictureHeight = 1024;
 
 // A chart built for a report rather than for the engineer: no window is
 // shown; the window is built unseen in report mode at the report picture
-// size and writes the image file with its JPEG copy. The report says in its
-// own words when the results file cannot be read, and its chart titles carry
-// their own prefix, so the builder adds none.
+// size and writes the image file with its JPEG copy, or, when `picture` is
+// given, puts the drawing there as a PNG file's contents and writes no file
+// (a workbook embeds the picture itself). The report says in its own words
+// when the results file cannot be read, and its chart titles carry their own
+// prefix, so the builder adds none.
 struct ReportPictureRequest {
     bool on = false;
     std::string unreadableMessage;
+    std::string* picture = nullptr;
 };
 
 struct ResultsChartWindowInputs {

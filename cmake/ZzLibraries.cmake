@@ -23,7 +23,7 @@ target_link_libraries(zz_core_deps INTERFACE
 target_compile_definitions(zz_core_deps INTERFACE ZZ_VERSION_TEXT="${PROJECT_VERSION}")
 
 add_library(zz_gui_deps INTERFACE)
-target_link_libraries(zz_gui_deps INTERFACE zz_core_deps Qt6::Widgets Qt6::Charts Qt6::PrintSupport)
+target_link_libraries(zz_gui_deps INTERFACE zz_core_deps Qt6::Widgets Qt6::Charts Qt6::PrintSupport PNG::PNG)
 
 function(zz_add_core_library target)
   # Usage: zz_add_core_library(target SOURCES ...)

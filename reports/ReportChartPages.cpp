@@ -11,7 +11,9 @@
 #include "charts/ReportPageFrames.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -78,11 +80,11 @@ bool PlaceReportPicturePage(PrintDocument& document, const ProjectDocument& doc,
     return placed;
 }
 
-bool PlacePictureSheet(Workbook& workbook, const std::string& sheetName, const std::string& imageFile) {
-    if (!PictureExists(imageFile))
-        return false;
-    // Read first: a picture the workbook cannot take adds no empty sheet.
-    const int picture = workbook.AddPicture(imageFile);
+namespace {
+
+// A picture already added to the workbook on a new sheet of its own; a
+// picture the workbook could not take (-1) adds no empty sheet.
+bool PlaceWorkbookPictureSheet(Workbook& workbook, const std::string& sheetName, int picture) {
     if (picture < 0)
         return false;
     Worksheet* sheet = workbook.AddSheet(sheetName);
@@ -90,6 +92,18 @@ bool PlacePictureSheet(Workbook& workbook, const std::string& sheetName, const s
         return false;
     PrintPictureSheetOnOnePage(*sheet);
     return sheet->PlacePicture(0, 0, picture, 1.0, 0, 0, PicturePosition::MoveAndSize);
+}
+
+} // namespace
+
+bool PlacePictureSheet(Workbook& workbook, const std::string& sheetName, const std::string& imageFile) {
+    if (!PictureExists(imageFile))
+        return false;
+    return PlaceWorkbookPictureSheet(workbook, sheetName, workbook.AddPicture(imageFile));
+}
+
+bool PlacePictureDataSheet(Workbook& workbook, const std::string& sheetName, std::string picture) {
+    return PlaceWorkbookPictureSheet(workbook, sheetName, workbook.AddPictureData(std::move(picture)));
 }
 
 void PrintPictureSheetOnOnePage(Worksheet& sheet) {
@@ -131,7 +145,10 @@ bool WriteSummaryChartBlock(ProjectDocument& doc, PrintDocument& document, Chart
 
 bool WriteChartImageSheet(ProjectDocument& doc, Workbook& workbook, ChartFormat record, const std::string& sheetName,
                           const std::string& imageFile, const std::string& resultsFile) {
-    if (!RenderResultChartImage(doc, resultsFile, record, imageFile))
-        return false;
-    return PlacePictureSheet(workbook, sheetName, imageFile);
+    // The workbook embeds the picture itself: drawn once, in memory, and
+    // handed over as it is; no picture file is written or read.
+    std::string picture;
+    BuildResultsChart(doc, resultsFile, &record, imageFile,
+                      {true, "Error: No data generated or file open in another program", &picture});
+    return PlacePictureDataSheet(workbook, sheetName, std::move(picture));
 }

@@ -3,12 +3,13 @@
 // file and a chart record by the results-chart builder, asked for a report's
 // picture: the chart window is built unseen and writes the image file (a
 // ".bmp" path, 1600 x 1024 pixels) and its JPEG copy. The placers then put
-// that picture on a page of the combined PDF report, below the text of a
-// standalone summary page, or on a sheet of its own in the workbook report.
+// that picture on a page of the combined PDF report or below the text of a
+// standalone summary page. The workbook report's sheets take the picture
+// from memory instead: drawn once as PNG and embedded, with no file.
 //
 // A report shows only what this run drew: the old picture of the same name
-// (perhaps another run's or another copy's) is deleted before the chart is
-// rendered, and a chart that was not rendered leaves nothing behind (no
+// (perhaps another run's or another copy's) is deleted before a picture file
+// is rendered, and a chart that was not rendered leaves nothing behind (no
 // page, no sheet). A results file that cannot be read is told ("Error: No
 // data generated or file open in another program") and the report goes on.
 
@@ -55,6 +56,9 @@ bool PlaceReportPicturePage(PrintDocument& document, const ProjectDocument& doc,
 // False, with no sheet added, when the picture does not exist or cannot be
 // read, or the sheet cannot be added.
 bool PlacePictureSheet(Workbook& workbook, const std::string& sheetName, const std::string& imageFile);
+// The same for a picture in memory (a PNG, JPEG, BMP or GIF file's contents);
+// empty or unreadable, it adds no sheet.
+bool PlacePictureDataSheet(Workbook& workbook, const std::string& sheetName, std::string picture);
 // A sheet that holds one picture prints it whole on one landscape A4 page.
 void PrintPictureSheetOnOnePage(Worksheet& sheet);
 
@@ -74,6 +78,8 @@ bool WriteSummaryChartBlock(ProjectDocument& doc, PrintDocument& document, Chart
                             const std::string& pageTitle, const std::string& imageFile,
                             const std::string& resultsFile);
 
-// The chart on a sheet of its own in the workbook report.
+// The chart on a sheet of its own in the workbook report, drawn in memory
+// as a PNG picture: no picture file is written (`imageFile` only names it to
+// the chart window), so nothing is deleted either.
 bool WriteChartImageSheet(ProjectDocument& doc, Workbook& workbook, ChartFormat record, const std::string& sheetName,
                           const std::string& imageFile, const std::string& resultsFile);

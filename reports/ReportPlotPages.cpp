@@ -6,6 +6,8 @@
 #include "surveys/WellpathViews.h"
 
 #include <fstream>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -33,13 +35,29 @@ bool PlacePlot(const ProjectDocument& doc, const ReportPlotTarget& target, const
     return PlaceReportPicturePage(*target.document, doc, target.flags, target.headerTitle, imageFile, left, false);
 }
 
+// Renders a chart through `render`, handed the report's picture request, and
+// places it. A workbook embeds the picture itself, so for one the chart is
+// drawn in memory and no file is touched; a PDF page is placed from the
+// picture file, the old one deleted first.
+bool RenderAndPlacePlot(const ProjectDocument& doc, const ReportPlotTarget& target, const std::string& imageFile,
+                        const std::string& unreadableMessage,
+                        const std::function<void(const ReportPictureRequest&)>& render) {
+    if (target.workbook) {
+        std::string picture;
+        render({true, unreadableMessage, &picture});
+        return PlacePictureDataSheet(*target.workbook, target.sheetName, std::move(picture));
+    }
+    if (!RemoveReportPicture(imageFile))
+        return false;
+    render({true, unreadableMessage});
+    return PlacePlot(doc, target, imageFile, 1.0);
+}
+
 // Fills the view's record, gives it the report's titles, renders it with
 // equal scales and places it.
 bool WriteWellpathPlot(ProjectDocument& doc, const ReportPlotTarget& target, int slot,
                        int (*fill)(ProjectDocument&, ChartFormat&), const char* nothingShown,
                        const std::string& imageFile) {
-    if (!RemoveReportPicture(imageFile))
-        return false;
     // Drawn from a copy: printing a report changes nothing of the project.
     ChartFormat record = doc.m_chartFormats[static_cast<size_t>(slot)];
     if (fill(doc, record) == 0) {
@@ -56,8 +74,9 @@ bool WriteWellpathPlot(ProjectDocument& doc, const ReportPlotTarget& target, int
         record.m_strXAxisTitle = "V/S" + unit + " @ " + doc.m_surveysPage.m_strVsAzimuth + " deg";
         record.m_strYAxisTitle = "TVD" + unit;
     }
-    ShowViewRecord(doc, record, imageFile, true, {true, {}});
-    return PlacePlot(doc, target, imageFile, 1.0);
+    return RenderAndPlacePlot(doc, target, imageFile, {}, [&](const ReportPictureRequest& request) {
+        ShowViewRecord(doc, record, imageFile, true, request);
+    });
 }
 
 } // namespace
@@ -68,10 +87,10 @@ SagChartPictureWriter SetSagChartPictureWriter(SagChartPictureWriter writer) {
 
 bool WriteReportHoleCleaningChart(ProjectDocument& doc, ChartFormat& record, int kind, const std::string& imageFile,
                                   const ReportPlotTarget& target) {
-    if (!RemoveReportPicture(imageFile))
-        return false;
-    BuildHoleCleaningChart(doc, kind, record, imageFile, {true, "Error: Could not open results file"});
-    return PlacePlot(doc, target, imageFile, 1.0);
+    return RenderAndPlacePlot(doc, target, imageFile, "Error: Could not open results file",
+                              [&](const ReportPictureRequest& request) {
+                                  BuildHoleCleaningChart(doc, kind, record, imageFile, request);
+                              });
 }
 
 bool WriteReportPlanView(ProjectDocument& doc, const ReportPlotTarget& target) {

@@ -5,8 +5,10 @@
 // picture unseen and places it on a landscape page of the PDF report (at
 // (1.0, 3.0), 25 x 16, SAG chart from x 2.0; footer and header by their
 // flags; a page break) or, when a workbook is given, on a sheet of its own
-// at A1. The old picture is deleted first and nothing is placed that this
-// call did not render. True when the picture was placed.
+// at A1. For a PDF page the old picture file is deleted first and nothing is
+// placed that this call did not render; a workbook's plan, section and
+// hole-cleaning pictures are drawn in memory and embedded without a file.
+// True when the picture was placed.
 //
 // The plan and section views are the records of Plots > Plan View and
 // Section View, drawn as those draw them with equal scales, so the whole

@@ -339,6 +339,8 @@ bool CChartResults2::WriteChartPictures()
     return m_chart->SaveBitmapAndJpeg(bmp, jpg, w, h);
 }
 
+std::string CChartResults2::ChartPicturePng() { return m_chart->PngPicture(width(), height()); }
+
 void CChartResults2::OnExportChartImage() { m_chart->RunExportDialog(); }
 
 void CChartResults2::OnChartProperties() { m_chart->RunCustomizeDialog(); }

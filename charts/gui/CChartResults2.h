@@ -118,6 +118,9 @@ public:
     // Report mode: the .bmp at m_strImageFile and the .jpg beside it, at the
     // window's client size. False when a picture could not be written.
     bool WriteChartPictures();
+    // Report mode, for a document that embeds the picture itself: the same
+    // drawing as a PNG file's contents, kept in memory; empty on failure.
+    std::string ChartPicturePng();
     // File > "Export to PDF with Header": the pictures (without a main title
     // that holds "Expandable"), then, unless in report mode, the one-page PDF
     // with header and footer at a path the user chooses, opened with the

@@ -33,7 +33,10 @@ void InstallResultsChartViewer()
             // written from the chart itself.
             window.m_bReportMode = 1;
             window.OnInitDialog();
-            window.WriteChartPictures();
+            if (inputs.report.picture)
+                *inputs.report.picture = window.ChartPicturePng();
+            else
+                window.WriteChartPictures();
             return;
         }
         // Escape abandons the edits: only a window closed with its edits kept counts.

@@ -61,7 +61,14 @@ int Workbook::AddPicture(const std::string& imagePath) {
         return -1;
     std::string bytes(static_cast<size_t>(size), '\0');
     in.seekg(0);
-    if (!in.read(bytes.data(), size) || !WorkbookIsPictureData(bytes))
+    if (!in.read(bytes.data(), size))
+        return -1;
+    return AddPictureData(std::move(bytes));
+}
+
+int Workbook::AddPictureData(std::string bytes) {
+    if (bytes.empty() || static_cast<std::streamoff>(bytes.size()) > kWorkbookLargestPicture ||
+        !WorkbookIsPictureData(bytes))
         return -1;
     m_pictures.push_back(Picture{std::move(bytes)});
     return static_cast<int>(m_pictures.size()) - 1;

@@ -33,6 +33,9 @@ public:
     // it cannot be read or is not a PNG, JPEG, BMP or GIF picture. Placing
     // picture -1 does nothing.
     int AddPicture(const std::string& imagePath);
+    // The same for a picture already in memory (the contents of a PNG, JPEG,
+    // BMP or GIF file).
+    int AddPictureData(std::string bytes);
 
     // Writes the workbook to `path` as .xlsx: first to a temporary file in the
     // same folder, then renamed over the target, so a failed save leaves an

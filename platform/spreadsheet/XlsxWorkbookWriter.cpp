@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <locale.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -138,6 +139,19 @@ lxw_format* XlsxWriterMakeFormat(lxw_workbook* book, const CellFormat& source) {
             format_set_fg_color(format, *rgb);
     }
     return format;
+}
+
+// Everything of a format that XlsxWriterMakeFormat writes, as one text: two
+// formats with the same key give the same cell look. (Keep the two in step.)
+std::string XlsxWriterFormatKey(const CellFormat& source) {
+    std::string key;
+    if (const CellFont* font = source.Font())
+        key = FormatShortest(font->Size()) + (font->Bold() ? "b" : "") + "c" + FormatInt(font->Colour());
+    key += "|" + FormatInt(static_cast<int>(source.Horizontal())) + FormatInt(static_cast<int>(source.Vertical())) +
+           (source.Wrap() ? "w" : "") + "|" + FormatInt(source.BorderLeft()) + "," + FormatInt(source.BorderRight()) +
+           "," + FormatInt(source.BorderTop()) + "," + FormatInt(source.BorderBottom()) + "|" +
+           FormatInt(source.FillPattern()) + "," + FormatInt(source.FillColour()) + "|" + source.NumberFormat();
+    return key;
 }
 
 uint8_t XlsxWriterObjectPosition(PicturePosition position) {
@@ -368,9 +382,19 @@ bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error) const
         return false;
     }
 
+    // Report writers make a format for each table they draw, so a workbook
+    // holds many formats that look alike. Each look is handed to the library
+    // once: it numbers a format on its first use and keeps that number, but
+    // a duplicate format is looked up by hashing its whole record again at
+    // every cell, which made up a tenth of saving a large report.
     std::unordered_map<const CellFormat*, lxw_format*> formats;
-    for (const CellFormat& format : m_workbook.Formats())
-        formats[&format] = XlsxWriterMakeFormat(book, format);
+    std::unordered_map<std::string, lxw_format*> looks;
+    for (const CellFormat& format : m_workbook.Formats()) {
+        lxw_format*& look = looks[XlsxWriterFormatKey(format)];
+        if (!look)
+            look = XlsxWriterMakeFormat(book, format);
+        formats[&format] = look;
+    }
 
     for (const auto& sheet : m_workbook.Sheets()) {
         lxw_worksheet* sheetOut = workbook_add_worksheet(book, sheet->Name().c_str());

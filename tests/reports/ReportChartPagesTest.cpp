@@ -221,8 +221,11 @@ TEST(ChartImageSheet, ThePictureOnASheetOfItsOwnAtA1PrintedOnOnePage) {
     EXPECT_TRUE(sheet.HasFitToPages());
     EXPECT_EQ(sheet.FitWide(), 1);
     EXPECT_EQ(sheet.FitTall(), 1);
+    // The drawing is handed to the workbook in memory: no picture file.
     ASSERT_EQ(workbook.Pictures().size(), 1u);
-    EXPECT_EQ(workbook.Pictures()[0].bytes, ReadWholeFile(fixture.image));
+    EXPECT_EQ(workbook.Pictures()[0].bytes, TinyBitmap());
+    EXPECT_FALSE(std::filesystem::exists(fixture.image));
+    EXPECT_FALSE(std::filesystem::exists(ChartJpegPath(fixture.image)));
     // A copy was drawn: the project's record is as it was.
     EXPECT_EQ(record.m_nSeriesCount, ChartFormat().m_nSeriesCount);
 }

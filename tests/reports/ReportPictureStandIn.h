@@ -2,7 +2,8 @@
 // Stands in for the chart window while the report writers run: each chart
 // asked for is kept (with its record as it stood while drawn), and, when the
 // builder asked for a report picture, a small bitmap and its JPEG copy are
-// written where the window would write them.
+// written where the window would write them (or, asked for the picture in
+// memory, the bitmap is handed back and no file is written).
 
 #include "base/TextFiles.h"
 #include "charts/ChartPdfExport.h"
@@ -32,7 +33,9 @@ public:
         m_previous = SetResultsChartViewer([this](ResultsChartWindowInputs& inputs) {
             rendered.push_back({inputs, *inputs.format});
             inputs.format->m_bAutoScale = 0; // drawn: no longer a first build
-            if (inputs.report.on) {
+            if (inputs.report.picture) {
+                *inputs.report.picture = TinyBitmap();
+            } else if (inputs.report.on) {
                 WriteWholeFile(inputs.imageFile, TinyBitmap());
                 WriteWholeFile(ChartJpegPath(inputs.imageFile), TinyBitmap());
             }

@@ -189,7 +189,10 @@ TEST(ReportWellpathViews, TheViewsOfPlotsWithTheReportsTitles) {
         EXPECT_EQ(rendered.record.m_strYAxisTitle, c.yAxis);
         EXPECT_NE(OnlyPicture(p.document), nullptr);
 
-        // The workbook takes it on a sheet of its own.
+        // The workbook takes it on a sheet of its own, handed over in memory
+        // without a picture file.
+        const std::string image = c.plan ? p.doc->m_strPlanBmp : p.doc->m_strSectBmp;
+        std::filesystem::remove(image);
         Workbook workbook;
         p.target.workbook = &workbook;
         p.target.sheetName = c.sheet;
@@ -197,6 +200,9 @@ TEST(ReportWellpathViews, TheViewsOfPlotsWithTheReportsTitles) {
         ASSERT_EQ(workbook.Sheets().size(), 1u);
         EXPECT_EQ(workbook.Sheets()[0]->Name(), c.sheet);
         EXPECT_EQ(workbook.Sheets()[0]->Pictures().size(), 1u);
+        ASSERT_EQ(workbook.Pictures().size(), 1u);
+        EXPECT_EQ(workbook.Pictures()[0].bytes, TinyBitmap());
+        EXPECT_FALSE(std::filesystem::exists(image));
         EXPECT_EQ(p.document.PageCount(), 2) << "the PDF is not written when a workbook is given";
     }
 }

@@ -1,7 +1,6 @@
 #include "reports/WorkbookReport.h"
 
 #include "base/SharedFormulas.h"
-#include "charts/ChartPdfExport.h"
 #include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/spreadsheet/SheetContents.h"
@@ -271,13 +270,9 @@ TEST_F(WorkbookReportTest, StandoffTableKeepsRowsOfTwoFieldsAndLeavesNoCopy) {
     EXPECT_EQ(ReportSheetNumber(sheet, 4, 5), 1000.0);
     EXPECT_EQ(ReportSheetNumber(sheet, 5, 6), 72.25);
     EXPECT_EQ(sheet.LastUsedRow(), 5);
-    // The chart picture is the only new file; the copy has gone.
-    std::vector<std::string> after = FolderFiles();
-    std::vector<std::string> expected = before;
-    for (const std::string& image : {project.m_strStandoffBmp, ChartJpegPath(project.m_strStandoffBmp)})
-        expected.push_back(std::filesystem::path(image).filename().string());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(after, expected);
+    // No new file: the copy has gone, and the chart went into the workbook
+    // from memory without a picture file.
+    EXPECT_EQ(FolderFiles(), before);
 
     // Without the standoff data file both rows are skipped without a word.
     std::filesystem::remove(project.m_strStandoffData);

@@ -90,6 +90,9 @@ public:
     bool SaveJpeg(const std::string& path, int width, int height);
     // One drawing saved as a bitmap and as a JPEG copy; true when both were written.
     bool SaveBitmapAndJpeg(const std::string& bitmapPath, const std::string& jpegPath, int width, int height);
+    // A picture of width x height pixels as the contents of a PNG file, for
+    // a document that embeds it without a file on disk; empty on failure.
+    std::string PngPicture(int width, int height);
 
     // The component's dialogs; true when the user pressed OK (and the chart
     // was changed or the picture written).

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,57 @@ TEST(Workbook, ReportLayoutKeepsCellsMergedTitleFontsBordersAndPaletteFills) {
         EXPECT_STREQ(xf.child("alignment").attribute("horizontal").value(), e.horizontal);
     }
     EXPECT_STREQ(CellStyle(styles, cells.at("C4").style).child("alignment").attribute("vertical").value(), "center");
+}
+
+TEST(Workbook, FormatsThatLookAlikeShareAStyleAndAnyDifferenceKeepsItsOwn) {
+    // Row by row: column A the plain look, B the same look but for one
+    // setting, C a second format made exactly like A's.
+    using Change = void (*)(CellFormat&, CellFont&);
+    const std::pair<const char*, Change> changes[] = {
+        {"font size", [](CellFormat&, CellFont& f) { f.SetSize(12.0); }},
+        {"bold", [](CellFormat&, CellFont& f) { f.SetBold(true); }},
+        {"font colour", [](CellFormat&, CellFont& f) { f.SetColour(10); }},
+        {"number format", [](CellFormat& c, CellFont&) { c.SetNumberFormat("0.00"); }},
+        {"horizontal", [](CellFormat& c, CellFont&) { c.SetHorizontalAlign(HorizontalAlign::Centre); }},
+        {"vertical", [](CellFormat& c, CellFont&) { c.SetVerticalAlign(VerticalAlign::Top); }},
+        {"wrap", [](CellFormat& c, CellFont&) { c.SetWrap(true); }},
+        {"left border", [](CellFormat& c, CellFont&) { c.SetBorderLeft(1); }},
+        {"right border", [](CellFormat& c, CellFont&) { c.SetBorderRight(1); }},
+        {"top border", [](CellFormat& c, CellFont&) { c.SetBorderTop(1); }},
+        {"bottom border", [](CellFormat& c, CellFont&) { c.SetBorderBottom(1); }},
+        {"fill pattern", [](CellFormat& c, CellFont&) { c.SetFillPattern(kFillGrey0625); }},
+        {"fill colour", [](CellFormat& c, CellFont&) { c.SetFillPattern(kFillSolid); c.SetFillColour(22); }},
+    };
+    Workbook book;
+    Worksheet* sheet = book.AddSheet("Looks");
+    auto plain = [&book]() {
+        CellFormat* format = book.AddFormat();
+        CellFont* font = book.AddFont();
+        format->SetFont(font);
+        format->SetFillPattern(kFillSolid);
+        format->SetFillColour(44);
+        return std::make_pair(format, font);
+    };
+    int row = 0;
+    for (const auto& [what, change] : changes) {
+        auto [a, fontA] = plain();
+        auto [b, fontB] = plain();
+        auto [c, fontC] = plain();
+        change(*b, *fontB);
+        sheet->WriteText(row, 0, what, a);
+        sheet->WriteText(row, 1, what, b);
+        sheet->WriteText(row, 2, what, c);
+        ++row;
+    }
+    ScratchFolder folder;
+    ASSERT_TRUE(book.Save(folder.File("looks.xlsx"))) << book.LastError();
+    const auto cells = ReadPackageCells(folder.File("looks.xlsx"));
+    for (int r = 1; r <= row; ++r) {
+        const std::string n = FormatInt(r);
+        SCOPED_TRACE(changes[r - 1].first);
+        EXPECT_EQ(cells.at("A" + n).style, cells.at("C" + n).style);
+        EXPECT_NE(cells.at("A" + n).style, cells.at("B" + n).style);
+    }
 }
 
 TEST(Workbook, CommonCellFormatIsCentredWithAThinBorderAllRound) {
@@ -237,10 +289,18 @@ TEST(Workbook, PicturesAreHeldFromWhenTheyAreAdded) {
     EXPECT_EQ(logo, 0);
     EXPECT_EQ(book.AddPicture(folder.File("missing.bmp")), -1);
     EXPECT_EQ(book.AddPicture(folder.File("not_a_picture.bmp")), -1);
+    // A picture in memory is taken as a file's contents would be (here the
+    // bitmap with its first pixel black, so it is not the logo again).
+    std::string dark = TinyBitmap();
+    dark[54] = dark[55] = dark[56] = '\0';
+    EXPECT_EQ(book.AddPictureData(dark), 1);
+    EXPECT_EQ(book.AddPictureData("hello"), -1);
+    EXPECT_EQ(book.AddPictureData(""), -1);
     std::filesystem::remove(folder.File("logo.bmp")); // a chart picture may be gone by the time of saving
     EXPECT_TRUE(sheet->PlacePicture(1, 1, logo, 1.0, 10, 5, PicturePosition::MoveOnly));
     EXPECT_FALSE(sheet->PlacePicture(1, 1, -1));
     EXPECT_TRUE(sheet->PlacePicture(3, 3, 7)); // no such picture: the place stays empty
+    book.AddSheet("Memory")->PlacePicture(0, 0, 1);
     sheet->WriteText(0, 0, "Logo");
 
     ASSERT_TRUE(book.Save(folder.File("p.xlsx"))) << book.LastError();
@@ -252,6 +312,7 @@ TEST(Workbook, PicturesAreHeldFromWhenTheyAreAdded) {
     EXPECT_STREQ(anchor.child("xdr:from").child("xdr:col").text().get(), "1");
     EXPECT_STREQ(anchor.child("xdr:from").child("xdr:row").text().get(), "1");
     EXPECT_TRUE(anchor.next_sibling().empty()); // one picture placed
+    EXPECT_EQ(ReadPackagePart(folder.File("p.xlsx"), "xl/media/image2.bmp"), dark);
 }
 
 TEST(Workbook, AFailedSaveSaysWhyAndLeavesNoTrace) {

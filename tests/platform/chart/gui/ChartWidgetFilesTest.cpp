@@ -65,6 +65,27 @@ TEST(ChartWidgetFiles, AHiddenChartWritesTheSamePicture)
     EXPECT_GT(CountPixels(picture, picture.rect(), ColourNear(255, 0, 0, 60)), 100);
 }
 
+TEST(ChartWidgetFiles, ThePngInMemoryHoldsTheBitmapsPixelsExactly)
+{
+    // A workbook embeds the PNG without a file: it must be the same drawing
+    // as the bitmap file, pixel for pixel (PNG is lossless), at its pixel size.
+    ScratchFolder folder;
+    ChartWidget hidden;
+    hidden.SetSettings(SmallChart());
+    const std::string png = hidden.PngPicture(900, 600);
+    ASSERT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+    ASSERT_TRUE(hidden.SaveBitmap(folder.File("same.bmp"), 900, 600));
+    const QImage bitmap(QString::fromStdString(folder.File("same.bmp")));
+    ASSERT_EQ(decoded.size(), QSize(900, 600));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), bitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(CountPixels(decoded, decoded.rect(), ColourNear(255, 0, 0, 60)), 100);
+    // No resolution is written, so a workbook places it at 96 dpi, its pixel size.
+    EXPECT_EQ(png.find("pHYs"), std::string::npos);
+    EXPECT_TRUE(hidden.PngPicture(0, 600).empty());
+}
+
 TEST(ChartWidgetFiles, ATemplateCarriesTheLookToAnotherChart)
 {
     ScratchFolder folder;
