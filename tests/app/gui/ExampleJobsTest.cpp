@@ -305,6 +305,19 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     EXPECT_EQ(surface[0], "0.00");
     EXPECT_EQ(surface[13], "3000.00") << "internal pressure at the surface";
     EXPECT_EQ(surface[23], "2.288");
+    // The string hangs by the weight of the fluids, not of the test
+    // pressure: 10 ppg mud inside, nothing outside (the job types no
+    // formation pressure for the burst backup), so
+    //   BF = (Ao - (1 - 10/65.5) Ai) / (Ao - Ai)
+    //      = (72.760 - 0.84733 x 59.187) / 13.572                 = 1.66578
+    // and the top holds 47 x 4,731.43 ft of TVD x 1.66578       = 370.43 klbs
+    // (100 ft of vertical pipe 7.83 klbs). Buoyed by the pressure's EMW the
+    // same string read about 800 klbs.
+    EXPECT_EQ(surface[16], "370.43") << "string tension at the surface";
+    std::vector<std::string> below;
+    SplitText(below, loads[2], "\t", 1);
+    ASSERT_GT(below.size(), 16u);
+    EXPECT_EQ(below[15], "7.83") << "interval weight of the first 100 ft";
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kCasingDesign); }, "casing-design.png"), "CCasingProgram");
 
     // Reports: the selection window, then the hydraulics report as a PDF.
