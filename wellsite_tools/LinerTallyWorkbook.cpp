@@ -51,8 +51,7 @@ void WriteLinerTallySheet(FormWorkbook& form, const TallySheet& tally, int lengt
     const double postExpanded = totals.expandedLength;
     const int numbered = std::max(joints, kLinerTallyLeastRows);
     const double settingDepth = TallyNumber(tally.m_strSettingDepth);
-    // The top of the liner where the page puts the first joint's top connection.
-    const double topOfLiner = settingDepth - preExpanded;
+    const double topOfLiner = tally.m_linerPage.TopOfLiner(settingDepth);
 
     TallyWorkbookStyles styles(form.Book());
     Worksheet& sheet = form.Sheet();

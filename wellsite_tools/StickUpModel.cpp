@@ -87,7 +87,7 @@ void StickUpModel::CalcStickUp() {
     const GridModel& liner = m_pTally->m_linerPage.m_grid;
     const LinerTallyTotals totals = m_pTally->m_linerPage.Totals();
     in.linerLength = totals.length;
-    in.expandedLength = totals.expandedLength;
+    in.topOfLiner = m_pTally->m_linerPage.TopOfLiner(in.settingDepth);
     for (int row = 1; row < liner.Rows(); ++row) {
         const std::string& joint = liner.TextMatrix(row, TallyLinerPage::kJointCol);
         if (joint.empty())

@@ -126,7 +126,7 @@ LinerTallyTotals TallyLinerPage::Totals() const {
     return totals;
 }
 
-double TallyLinerPage::TopOfLiner() const { return SettingDepth() - Totals().length; }
+double TallyLinerPage::TopOfLiner(double settingDepth) const { return settingDepth - Totals().expandedLength; }
 
 void TallyLinerPage::ShadeCells() {
     for (int row = 1; row < m_grid.Rows(); ++row) {

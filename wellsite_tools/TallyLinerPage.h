@@ -76,9 +76,13 @@ public:
     bool HandleGridKey(int code);
 
     LinerTallyTotals Totals() const;
-    // Where the page puts the top connection of the first joint: the setting
-    // depth less the joints' lengths before expansion.
-    double TopOfLiner() const;
+    // The top of the liner once set, the one figure every print and the
+    // stick-up use. The shoe stays at the setting depth while the cone
+    // passes up through the liner and expansion shortens it, so the top comes
+    // down from where joint 1's top connection stood as run (the Connection
+    // Depth column, before expansion) to the setting depth less the joints'
+    // lengths after expansion; there the cone leaves the liner.
+    double TopOfLiner(double settingDepth) const;
 
     // The setting depth and the shrinkage percentage of the project.
     double SettingDepth() const;

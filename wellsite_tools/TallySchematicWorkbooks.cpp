@@ -41,7 +41,7 @@ SchematicJob WorkSchematicJob(const TallySheet& tally) {
     job.totals = tally.m_linerPage.Totals();
     job.expandedLength = job.totals.expandedLength;
     job.settingDepth = TallyNumber(tally.m_strSettingDepth);
-    job.topOfLiner = job.settingDepth - job.totals.length;
+    job.topOfLiner = tally.m_linerPage.TopOfLiner(job.settingDepth);
     job.topOfProblem = TallyNumber(tally.m_strTopOfProblem);
     job.btmOfProblem = TallyNumber(tally.m_strBtmOfProblem);
     return job;

@@ -27,7 +27,7 @@ std::vector<StickUpRow> CalcStickUpRows(const StickUpInputs& in, const std::vect
         {"Latch In", in.linerLength - in.coneOffset},
         {"Tag Depth", in.tagDepth - in.bhaLength - in.crossOvers - in.correctedKb},
         {"Setting Depth", in.settingDepth - belowString},
-        {"Pop Out", in.settingDepth - in.expandedLength - belowString},
+        {"Pop Out", in.topOfLiner - belowString},
     };
     for (const StickUpSealJoint& seal : in.seals) {
         events.emplace_back(seal.name + " Top", seal.sealTop - belowString);

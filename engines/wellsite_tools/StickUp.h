@@ -30,7 +30,7 @@ struct StickUpInputs {
     double tagDepth = 0.0;      // TD
     double crossOvers = 0.0;    // X
     double linerLength = 0.0;   // sum of the liner joints' lengths before expansion
-    double expandedLength = 0.0; // sum of their lengths after expansion
+    double topOfLiner = 0.0;    // TOL: the top of the liner once expanded
     std::vector<StickUpSealJoint> seals; // in the liner's order
 };
 
@@ -48,9 +48,9 @@ StickUpRow FindStickUp(const std::vector<StringTallyRow>& runningString, double 
 
 // The events in order: "Latch In" (liner length less the cone offset),
 // "Tag Depth" (TD - BL - X - KB), "Setting Depth" (SD - CO - X - KB), "Pop
-// Out" (SD - expanded length - CO - X - KB), then for each seal joint its
-// name with " Top" and " Bottom" (seal depth - CO - X - KB), each with the
-// joint found.
+// Out" (TOL - CO - X - KB: the cone leaves the expanded liner's top), then
+// for each seal joint its name with " Top" and " Bottom" (seal depth - CO -
+// X - KB), each with the joint found.
 std::vector<StickUpRow> CalcStickUpRows(const StickUpInputs& inputs,
                                         const std::vector<StringTallyRow>& runningString);
 

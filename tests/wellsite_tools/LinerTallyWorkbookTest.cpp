@@ -129,11 +129,11 @@ TEST_F(LinerTallyWorkbookTest, FortyJointsFillTheTableAndTheLengthsAddUp) {
     EXPECT_EQ(At(cells, 10, 5), "4.89");
     EXPECT_TRUE(IsNumber(cells, 10, 8));
     // Pre-expanded 39 x 30 + 12.3456 = 1182.3456 shown rounded; post-expanded
-    // 39 x 29.7 + 12.3456 = 1170.6456 as it is; the top of liner where the
-    // page puts joint 1's top connection, 10000 - 1182.3456 = 8817.6544.
+    // 39 x 29.7 + 12.3456 = 1170.6456 as it is; the set liner's top, its
+    // shoe at the setting depth, 10000 - 1170.6456 = 8829.3544.
     EXPECT_EQ(TallyNumber(At(cells, 7, 3)), 1182.35);
     EXPECT_NEAR(TallyNumber(At(cells, 8, 3)), 1170.6456, 1e-9);
-    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 8817.6544, 1e-9);
+    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 8829.3544, 1e-9);
     EXPECT_EQ(At(cells, 8, 9), "40");
     EXPECT_EQ(ui.m_openedWithDesktop.size(), 1u);
 }
@@ -142,7 +142,8 @@ TEST_F(LinerTallyWorkbookTest, AHundredPastedJointsPrintAsTheWindowCountsThem) {
     // 117 copied joints of 12.00 ft; the tally holds 100 and says which rows
     // it left out. Setting depth 4150, shrinkage 1 %: 100 x 12 = 1,200.00
     // before expansion, 100 x 11.88 = 1,188.00 after; joint 1's top
-    // connection at 4,150 - 1,200 = 2,950.00.
+    // connection as run at 4,150 - 1,200 = 2,950.00, the liner's top once
+    // expanded at 4,150 - 1,188 = 2,962.00.
     doc.m_engineeringPage.m_strTndCalcDepth = "4150";
     sheet.m_strSettingDepth = "4150";
     std::string copied;
@@ -164,7 +165,7 @@ TEST_F(LinerTallyWorkbookTest, AHundredPastedJointsPrintAsTheWindowCountsThem) {
     EXPECT_EQ(At(cells, 8, 9), "100");
     EXPECT_EQ(TallyNumber(At(cells, 7, 3)), 1200);
     EXPECT_NEAR(TallyNumber(At(cells, 8, 3)), 1188, 1e-9);
-    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 2950, 1e-9);
+    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 2962, 1e-9);
     EXPECT_EQ(At(cells, 109, 0), "100");
     EXPECT_EQ(At(cells, 109, 3), "SN-100");
     EXPECT_EQ(At(cells, 109, 8), "4138"); // joint 100's top connection

@@ -3,10 +3,16 @@
 // depth 10000, tag depth 9000, a liner of 120 (118.80 expanded) and a work
 // string of 400 joints of 31.25.
 
+#include "base/TextFiles.h"
+#include "tests/support/TestBitmaps.h"
 #include "tests/wellsite_tools/TallyWorkbookFixture.h"
+#include "wellsite_tools/LinerTallyWorkbook.h"
 #include "wellsite_tools/StickUpModel.h"
+#include "wellsite_tools/TallyGridRules.h"
+#include "wellsite_tools/TallySchematicWorkbooks.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +85,44 @@ TEST_F(StickUpModelTest, KeyEventsOfTheRunFromThePages) {
                                {"Tag Depth", "284", "10.00"},
                                {"Setting Depth", "319", "23.75"},
                                {"Pop Out", "315", "17.55"}}));
+}
+
+// The engineer meets the top of the liner in four places: the liner tally's
+// "Top of Liner (TOL)", the well schematic's "Top of liner set in", the liner
+// schematic's "Top of liner" and the depth at which the cone pops out. All
+// four are the set liner's top: the shoe stays at the setting depth and
+// expansion shortens the four 30 joints to 29.7 each, so the top comes down
+// from 10000 - 120 = 9880 as run to 10000 - 4 x 29.7 = 9881.20.
+TEST_F(StickUpModelTest, TheLinerTopIsTheSameInThePrintsAndThePopOut) {
+    doc.m_strBhaImagesFolder = scratch.File("images") + "/";
+    std::filesystem::create_directory(doc.m_strBhaImagesFolder);
+    WriteWholeFile(doc.m_strBhaImagesFolder + "Vertical Well.bmp", Bitmap24(220, 1170));
+    // As run, joint 1's top connection stands at 9880 on the page (1 %
+    // shrinkage gives the page's 29.70 after expansion).
+    doc.m_outerString.m_dShrinkageFactor = 1.0;
+    sheet.m_linerPage.CalcJointDepths();
+    EXPECT_EQ(sheet.m_linerPage.m_grid.TextMatrix(1, TallyLinerPage::kExpandedLengthCol), "29.70");
+    EXPECT_EQ(sheet.m_linerPage.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "9880.00");
+
+    FormWorkbook tallyForm(kLinerTallySheetName, doc.m_strLogoFile);
+    WriteLinerTallySheet(tallyForm, sheet, 1, 1);
+    EXPECT_NEAR(TallyNumber(At(SaveAndRead(tallyForm, kLinerTallyFileName), 7, 9)), 9881.20, 1e-9);
+    FormWorkbook wellForm(kWellSchematicSheetName, doc.m_strLogoFile);
+    WriteWellSchematicSheet(wellForm, sheet);
+    const SheetCells well = SaveAndRead(wellForm, kWellSchematicFileName);
+    EXPECT_EQ(At(well, 34, 3), "Top of liner set in");
+    EXPECT_NEAR(TallyNumber(At(well, 34, 2)), 9881.20, 1e-9);
+    FormWorkbook linerForm(kLinerSchematicSheetName, doc.m_strLogoFile);
+    WriteLinerSchematicSheet(linerForm, sheet);
+    const SheetCells liner = SaveAndRead(linerForm, kLinerSchematicFileName);
+    EXPECT_EQ(At(liner, 39, 3), "Top of liner");
+    EXPECT_NEAR(TallyNumber(At(liner, 39, 2)), 9881.20, 1e-9);
+    EXPECT_NEAR(TallyNumber(At(liner, 9, 6)), 9881.20, 1e-9); // BOL - TOL
+
+    // Pop Out: 9881.20 less the cone offset 20, cross-overs 5 and KB 30 =
+    // 9826.20 of string; joint 315 ends at 315 x 31.25 = 9843.75.
+    model.OnInitDialog(sheet);
+    EXPECT_EQ(Results()[3], (std::vector<std::string>{"Pop Out", "315", "17.55"}));
 }
 
 TEST_F(StickUpModelTest, SealJointsAddTheirTopAndBottom) {

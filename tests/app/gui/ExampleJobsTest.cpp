@@ -413,6 +413,20 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     packer.OnCalculate();
     ASSERT_EQ(packer.ResultsGrid().TextMatrix(0, 1), "CH 0.00, OH 0.00");
     EXPECT_EQ(packer.ResultsGrid().TextMatrix(2, 1), "20.00");
+    // With friction 0.20 in the casing (the whole string above the packer,
+    // which sits 1,200 m off bottom at the hanger's foot, 1,800 m) the weight
+    // to slack off is a soft-string (Johancsik) sum from the packer up,
+    // sliding down: dT/ds = w cos I - mu |T k - w sin I|, w the buoyed
+    // weight (hanger 150 kg/m, pipe 29.02 kg/m, x 0.834366), k = 1.5 deg/30 m
+    // in the build (450 to 1,050 m). In the 30 deg tangent the side force
+    // w sin I does not depend on T, so the 20 t reach the build whole; there
+    // the packer's unloaded string has T k - w sin I near 0 at 1,050 m (T =
+    // 14.26 t) and the loaded one is in compression, so friction rises low in
+    // the build and falls high in it. Summed by hand in 0.05 m steps the
+    // hook falls 19.46 t (37.72 t to 18.26 t), in 30 m courses 19.51 t: a
+    // little less than the 20 t, so following the screen does not over-set.
+    ASSERT_EQ(packer.ResultsGrid().TextMatrix(0, 2), "CH 0.20, OH 0.30");
+    EXPECT_NEAR(CAtof(packer.ResultsGrid().TextMatrix(2, 2)), 19.49, 0.39); // 2 %
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsPackerSetting); }, "packer-setting.png",
                            [](QDialog& window) {
                                for (QPushButton* button : window.findChildren<QPushButton*>())

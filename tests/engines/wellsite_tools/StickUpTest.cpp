@@ -1,7 +1,7 @@
 // Stick-up of the key events of a liner run, checked by hand: a BHA of 100
 // with its last cone 20 below the top, cross-overs 5, corrected KB 30,
-// setting depth 10000, tag depth 9000, a liner of 120 (118.80 expanded) and
-// a work string of 400 joints of 31.25.
+// setting depth 10000, tag depth 9000, a liner of 120 (118.80 expanded, its
+// top at 9881.20 once set) and a work string of 400 joints of 31.25.
 
 #include "engines/wellsite_tools/StickUp.h"
 
@@ -22,7 +22,7 @@ StickUpInputs LinerRun() {
     in.tagDepth = 9000;
     in.crossOvers = 5;
     in.linerLength = 120;
-    in.expandedLength = 118.80;
+    in.topOfLiner = 10000 - 118.80; // the liner's top once expanded
     return in;
 }
 
