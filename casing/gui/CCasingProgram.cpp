@@ -211,7 +211,7 @@ void CCasingProgram::BuildControls() {
 
     m_chart = new ChartWidget(this);
     m_chart->setObjectName("pressureGradientChart");
-    m_chart->setMinimumWidth(360);
+    m_chart->setMinimumWidth(340);
     m_chart->PlaceLegendBelow();
     auto* main = new QHBoxLayout(this);
     main->setContentsMargins(6, 6, 6, 6);

@@ -4,16 +4,20 @@
 #include "platform/chart/ChartLineStyles.h"
 #include "platform/chart/gui/ChartCustomizeDialog.h"
 #include "platform/chart/gui/ChartExportDialog.h"
+#include "platform/chart/gui/ChartLegendItem.h"
 #include "platform/chart/gui/ChartOverlayItem.h"
 #include "platform/chart/gui/ChartPens.h"
 #include "platform/chart/gui/ChartSeriesItem.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
 
+#include <QAbstractAxis>
 #include <QBuffer>
 #include <QByteArray>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QStringList>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
@@ -36,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,6 +48,34 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 constexpr int kLargestPicture = 20000;
 constexpr int kSmallestZoomBox = 5; // pixels; a smaller drag is a click
+// An axis title is not made smaller than this to fit its axis (points); it
+// takes a second line instead.
+constexpr double kSmallestTitlePoints = 6.5;
+// Room kept free at the ends of an axis beside its title (pixels).
+constexpr double kTitleClearance = 6.0;
+
+// The point size that makes `width` pixels of text fit `room`, in quarter
+// points, not below the smallest.
+double FittedPoints(double wanted, double width, double room)
+{
+    if (width <= room || width <= 0.0)
+        return wanted;
+    return std::max(kSmallestTitlePoints, std::floor(wanted * room / width * 4.0) / 4.0);
+}
+
+// `title` broken at blanks into lines no longer than `room` (a word longer
+// than that keeps a line of its own).
+QStringList WrappedLines(const QString& title, const QFontMetricsF& metrics, double room)
+{
+    QStringList lines;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room)
+            lines.back() += QLatin1Char(' ') + word;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
 
 QScatterSeries::MarkerShape ScatterShape(int markerCode)
 {
@@ -95,7 +128,9 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent)
     m_secondaryAxis = new QValueAxis(this);
     m_seriesItem = new ChartSeriesItem(m_chart);
     m_overlay = new ChartOverlayItem(m_chart);
+    m_legendItem = new ChartLegendItem(m_chart);
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        FitTexts();
         m_seriesItem->Refresh();
         m_overlay->Refresh();
     });
@@ -294,6 +329,125 @@ void ChartWidget::ApplyRanges()
     }
     m_seriesItem->SetContent(&m_settings, m_xRange, m_yRange);
     m_overlay->SetContent(&m_settings, m_xRange, m_yRange);
+    FitTexts();
+}
+
+std::string ChartWidget::AxisTitle(const QAbstractAxis* axis) const
+{
+    if (axis == m_xAxis)
+        return m_settings.xAxis.title;
+    if (axis == m_yAxis)
+        return m_settings.yAxis.title;
+    if (axis == m_secondaryAxis)
+        return m_settings.secondaryScale.title;
+    for (std::size_t k = 0; k < m_extraYAxes.size() && k < m_settings.extraYAxes.size(); ++k)
+        if (axis == m_extraYAxes[k])
+            return m_settings.extraYAxes[k].title;
+    return {};
+}
+
+QString ChartWidget::ShownAxisTitle(const QAbstractAxis* axis) const { return axis ? axis->titleText() : QString(); }
+
+void ChartWidget::FitTexts()
+{
+    if (m_fitting || m_chart->size().isEmpty())
+        return;
+    m_fitting = true;
+    const QMargins margins = m_chart->margins();
+    if (!m_marginsKnown || margins != m_lastSetMargins) {
+        m_wantedMargins = margins;
+        m_marginsKnown = true;
+    }
+    FitLegend();
+    m_chart->layout()->activate();
+    FitAxisTitles();
+    m_chart->layout()->activate();
+    // The rows of a wrapped legend sit in the band kept free under the axes.
+    if (m_legendWrapped) {
+        const double width = m_chart->size().width() - m_wantedMargins.left() - m_wantedMargins.right();
+        const double height = m_legendItem->HeightFor(width);
+        m_legendItem->Place(QRectF(m_wantedMargins.left(),
+                                   m_chart->size().height() - m_wantedMargins.bottom() - height - 2.0, width, height));
+    }
+    m_fitting = false;
+}
+
+void ChartWidget::FitLegend()
+{
+    QLegend* legend = m_chart->legend();
+    std::vector<ChartLegendEntry> entries;
+    for (const ChartSeries& series : m_settings.series)
+        if (series.shown)
+            entries.push_back({QString::fromStdString(series.name), series.colour});
+    // Only a legend placed below the plot and not hidden by the window wraps.
+    const bool managed = m_legendBelow && !entries.empty() && (legend->isVisible() || m_legendWrapped);
+    bool wrap = false;
+    double rowsHeight = 0.0;
+    if (managed) {
+        const double width = m_chart->size().width() - m_wantedMargins.left() - m_wantedMargins.right();
+        // Qt's legend puts a marker, its padding and the label side by side
+        // for every entry and shortens every label once they pass the width.
+        const QFontMetricsF metrics(legend->font());
+        double oneLine = 20.0;
+        for (const ChartLegendEntry& entry : entries)
+            oneLine += metrics.horizontalAdvance(entry.name) + metrics.height() + 16.0;
+        wrap = oneLine > width;
+        if (wrap) {
+            m_legendItem->SetEntries(entries, legend->font(), EffectiveTextColour(m_settings));
+            rowsHeight = m_legendItem->HeightFor(width);
+        }
+    }
+    QMargins margins = m_wantedMargins;
+    if (wrap) {
+        margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(rowsHeight)) + 4);
+        legend->setVisible(false);
+    } else {
+        if (m_legendWrapped)
+            legend->setVisible(true);
+        m_legendItem->Place(QRectF());
+    }
+    m_legendWrapped = wrap;
+    if (margins != m_chart->margins())
+        m_chart->setMargins(margins);
+    m_lastSetMargins = margins;
+}
+
+void ChartWidget::FitAxisTitles()
+{
+    const QRectF plot = m_chart->plotArea();
+    for (QAbstractAxis* axis : m_chart->axes()) {
+        const QString title = QString::fromStdString(AxisTitle(axis));
+        TitleFit& fit = m_titleFits[axis];
+        // A font set by the window since the last fitting is the one it wants.
+        if (axis->titleFont() != fit.lastSet)
+            fit.wanted = axis->titleFont();
+        QFont font = fit.wanted;
+        QString shown = title;
+        const double room = (axis->orientation() == Qt::Vertical ? plot.height() : plot.width()) - kTitleClearance;
+        if (!title.isEmpty() && room > 0.0) {
+            const double wanted = fit.wanted.pointSizeF() > 0.0 ? fit.wanted.pointSizeF() : 9.0;
+            font.setPointSizeF(FittedPoints(wanted, QFontMetricsF(fit.wanted).horizontalAdvance(title), room));
+            if (QFontMetricsF(font).horizontalAdvance(title) > room) {
+                // Still too long at the smallest size: lines broken at the
+                // blanks, two in the window's own size, or as many as it
+                // takes in the smallest.
+                font = fit.wanted;
+                QStringList lines = WrappedLines(title, QFontMetricsF(font), room);
+                if (lines.size() > 2) {
+                    font.setPointSizeF(kSmallestTitlePoints);
+                    lines = WrappedLines(title, QFontMetricsF(font), room);
+                }
+                for (QString& line : lines)
+                    line = line.toHtmlEscaped();
+                shown = lines.join(QStringLiteral("<br>"));
+            }
+        }
+        if (font != axis->titleFont())
+            axis->setTitleFont(font);
+        fit.lastSet = axis->titleFont();
+        if (axis->titleText() != shown)
+            axis->setTitleText(shown);
+    }
 }
 
 void ChartWidget::SetGridMode(int gridMode)
@@ -506,6 +660,7 @@ void ChartWidget::Render(QPainter& painter, const QRectF& target)
     const QSizeF previous = m_chart->size();
     m_chart->resize(logical);
     m_chart->layout()->activate();
+    FitTexts();
     m_seriesItem->Refresh();
     m_overlay->Refresh();
     painter.save();
@@ -515,6 +670,7 @@ void ChartWidget::Render(QPainter& painter, const QRectF& target)
     painter.restore();
     m_chart->resize(previous);
     m_chart->layout()->activate();
+    FitTexts();
     m_seriesItem->Refresh();
     m_overlay->Refresh();
 }
@@ -685,4 +841,6 @@ void ChartWidget::PlaceLegendBelow() {
     QFont legendFont = legend->font();
     legendFont.setPointSizeF(7.0);
     legend->setFont(legendFont);
+    m_legendBelow = true;
+    FitTexts();
 }

@@ -15,20 +15,25 @@
 #include "platform/chart/ChartScale.h"
 #include "platform/chart/ChartSettings.h"
 
+#include <QFont>
+#include <QMargins>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QWidget>
 
+#include <map>
 #include <string>
 #include <vector>
 
+class QAbstractAxis;
 class QChart;
 class QImage;
 class QChartView;
 class QPainter;
 class QRubberBand;
 class QValueAxis;
+class ChartLegendItem;
 class ChartOverlayItem;
 class ChartSeriesItem;
 
@@ -102,7 +107,13 @@ public:
     QChart* Chart() const { return m_chart; }
     // For a chart narrow beside a window's tables: the legend goes below the
     // plot in a smaller font, so the value axis keeps room for its numbers.
+    // Entries that do not fit on one line there wrap into rows, whole.
     void PlaceLegendBelow();
+    // The title an axis shows now: the settings' title, in a smaller font or
+    // on two lines where the axis is too short for it.
+    QString ShownAxisTitle(const QAbstractAxis* axis) const;
+    // Whether the legend below the plot is drawn in rows by the component.
+    bool LegendWrapped() const { return m_legendWrapped; }
 
 signals:
     void annotationClicked(int index, ChartAnnotationKind kind);
@@ -118,6 +129,14 @@ protected:
 private:
     void Rebuild();
     void ApplyRanges();
+    // Fits the axis titles and the legend below the plot to the chart's size:
+    // a title too long for its axis gets a smaller font (not below a
+    // readable size), then a second line; a legend too wide for one line
+    // is drawn in rows in a band kept free under the plot.
+    void FitTexts();
+    void FitLegend();
+    void FitAxisTitles();
+    std::string AxisTitle(const QAbstractAxis* axis) const;
     void ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& settings, ChartRange range);
     ChartRange AutomaticAxisRange(bool xAxis) const;
     QPointF ChartToWidget(QPointF chartPos) const;
@@ -138,7 +157,22 @@ private:
     QValueAxis* m_secondaryAxis = nullptr; // the secondary scale along the top
     ChartSeriesItem* m_seriesItem = nullptr;
     ChartOverlayItem* m_overlay = nullptr;
+    ChartLegendItem* m_legendItem = nullptr;
     QRubberBand* m_rubberBand = nullptr;
+
+    // The fonts and margins the caller chose, kept apart from the ones the
+    // fitting set, so that a larger chart gets them back.
+    struct TitleFit {
+        QFont wanted;
+        QFont lastSet;
+    };
+    std::map<const QAbstractAxis*, TitleFit> m_titleFits;
+    QMargins m_wantedMargins;
+    QMargins m_lastSetMargins;
+    bool m_marginsKnown = false;
+    bool m_legendBelow = false;
+    bool m_legendWrapped = false;
+    bool m_fitting = false;
 
     enum class Press { None, Annotation, Table, Plot };
     Press m_press = Press::None;

@@ -1,0 +1,156 @@
+// The well-site windows, the chart windows beside them and the jar report on
+// both example jobs, each in its own units and in the other set: every
+// window opens on the job. Run under Xvfb at 1280 x 800 with
+// ZZ_SCREENSHOT_DIR set, the test keeps a picture of each window and of the
+// jar report's pages for the eye.
+
+#include "app/MainMenuLayout.h"
+#include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "platform/printkit/gui/QtPrintKit.h"
+#include "platform/ui/ScriptedUserInterface.h"
+#include "platform/ui/gui/RunModal.h"
+#include "tests/app/gui/ShownMainWindow.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/gui/Screenshots.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSetApiUnits = 33276;
+constexpr int kSetSiUnits = 33277;
+
+std::string ExampleJob(const char* name) { return std::string(ZZ_DATA_DIR) + "/Examples/" + name; }
+
+void Click(QDialog& window, const char* text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << text << " in " << window.metaObject()->className();
+}
+
+void Trigger(QDialog& window, const char* text) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no action " << text << " in " << window.metaObject()->className();
+}
+
+class WellsiteWindowsLook : public ::testing::Test {
+protected:
+    void Open(const char* name, int units) {
+        w.m_doc.m_strCommandLineFile = ExampleJob(name);
+        StartAndShowMainWindow(w, program, temp, 1280, 800);
+        ASSERT_FALSE(HasFatalFailure());
+        Run(units);
+    }
+    void Run(int command) {
+        w.CommandAction(command)->trigger();
+        QCoreApplication::processEvents();
+    }
+    // Runs `command` and returns the classes of the windows it opened (and
+    // the windows those opened), in order; each is pictured as
+    // <prefix>-<class>.png and closed unchanged.
+    std::vector<std::string> Opened(int command, const std::string& prefix) {
+        std::vector<std::string> opened;
+        std::map<std::string, int> seen;
+        const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
+            const std::string cls = dialog.metaObject()->className();
+            opened.push_back(cls);
+            const int n = seen[cls]++;
+            const std::string picture = prefix + "-" + cls + (n ? "-" + std::to_string(n) : "") + ".png";
+            dialog.show();
+            QCoreApplication::processEvents();
+            if (cls == "CPackerSetting") {
+                Click(dialog, "Calculate");
+            } else if (cls == "CCasingProgram") {
+                Click(dialog, "Calculate");
+                SaveScreenshot(dialog, picture.c_str());
+                Click(dialog, "View Chart");
+            } else if (cls == "CLiner_Tally") {
+                if (auto* pages = dialog.findChild<QTabWidget*>())
+                    for (int page = 0; page < pages->count(); ++page) {
+                        pages->setCurrentIndex(page);
+                        QCoreApplication::processEvents();
+                        SaveScreenshot(dialog, (prefix + "-tally-page" + std::to_string(page) + ".png").c_str());
+                    }
+                Trigger(dialog, "Calculate Stickup");
+            } else if (cls == "CJarPlacement") {
+                SaveScreenshot(dialog, picture.c_str());
+                Trigger(dialog, "Print Report");
+                if (!ui.m_openedWithDesktop.empty())
+                    KeepReport(ui.m_openedWithDesktop.back(), prefix + "-jar-report");
+            }
+            QCoreApplication::processEvents();
+            SaveScreenshot(dialog, picture.c_str());
+            dialog.hide();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Run(command);
+        SetModalInterceptor(previous);
+        return opened;
+    }
+    static void KeepReport(const std::string& pdf, const std::string& name) {
+        const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        const std::string out = folder.toStdString() + "/" + name;
+        std::filesystem::copy_file(pdf, out + ".pdf", std::filesystem::copy_options::overwrite_existing);
+        [[maybe_unused]] const int rc = std::system(("pdftoppm -r 60 -png '" + out + ".pdf' '" + out + "'").c_str());
+    }
+
+    // Messages are answered OK and logged: the pictures are what is looked at.
+    ScriptedUserInterface ui{[](const std::string& what) { std::printf("message: %s\n", what.c_str()); }};
+    QtPrintKit printKit;
+    ScratchFolder program, temp;
+    CZevuzaZadodazorirDlg w;
+};
+
+struct Look {
+    const char* job;
+    int units;
+    const char* prefix;
+};
+
+class WellsiteWindowsLookIn : public WellsiteWindowsLook, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(WellsiteWindowsLookIn, EveryWindowOpensOnTheJob) {
+    const Look look = GetParam();
+    Open(look.job, look.units);
+    const std::string p = look.prefix;
+    EXPECT_EQ(Opened(MainCommand::kToolsPackerSetting, p), std::vector<std::string>{"CPackerSetting"});
+    EXPECT_EQ(Opened(MainCommand::kToolsPassThroughDogleg, p), std::vector<std::string>{"CPassThroughDogleg"});
+    EXPECT_EQ(Opened(MainCommand::kCreateTallySheet, p), (std::vector<std::string>{"CLiner_Tally", "CStickUp_Calcs"}));
+    Opened(MainCommand::kToolsJarPlacement, p);
+    const std::vector<std::string> casing = Opened(MainCommand::kCasingDesign, p);
+    EXPECT_FALSE(casing.empty());
+    Run(MainCommand::kHydraulics);
+    Opened(32810, p + "-hydraulics");
+    Run(MainCommand::kTorqueAndDrag);
+    Opened(32829, p + "-tad");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, WellsiteWindowsLookIn,
+                         ::testing::Values(Look{"Field_8.5in_Drilling.peng", kSetApiUnits, "field-api"},
+                                           Look{"Field_8.5in_Drilling.peng", kSetSiUnits, "field-si"},
+                                           Look{"Metric_7in_Liner.peng", kSetSiUnits, "liner-si"},
+                                           Look{"Metric_7in_Liner.peng", kSetApiUnits, "liner-api"}));
+
+} // namespace
