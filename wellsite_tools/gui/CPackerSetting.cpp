@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ CPackerSetting::CPackerSetting(ProjectDocument& doc, QWidget* parent, PackerSwee
     setObjectName("packerSetting");
     m_model.OnInitDialog();
     BuildLayout();
-    m_results->FitColumnsToText();
+    FitResults();
     m_chart->SetSettings(DrawPackerWellSchematic(m_doc));
 }
 
@@ -61,7 +62,7 @@ void CPackerSetting::BuildLayout() {
     m_close->setAutoDefault(false);
     connect(m_calculate, &QPushButton::clicked, this, [this] {
         m_model.OnCalculate();
-        m_results->FitColumnsToText();
+        FitResults();
     });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -88,6 +89,16 @@ void CPackerSetting::BuildLayout() {
     layout->addLayout(left, 2);
     layout->addWidget(m_chart, 3);
     resize(1100, 640);
+}
+
+void CPackerSetting::FitResults() {
+    // Every friction pair's column in sight: the results take the width
+    // they need beside the schematic, whose chart gives way.
+    m_results->FitColumnsToText();
+    int width = 2 * m_results->frameWidth() + m_results->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < m_results->Model()->Cols(); ++col)
+        width += m_results->Model()->ColWidth(col);
+    m_results->setMinimumWidth(std::min(width, 720));
 }
 
 void CPackerSetting::OnEdit(QLineEdit* edit, bool weight, const QString& typed) {

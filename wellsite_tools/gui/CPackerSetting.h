@@ -35,6 +35,7 @@ public:
 private:
     void BuildLayout();
     void OnEdit(QLineEdit* edit, bool weight, const QString& typed);
+    void FitResults();
 
     ProjectDocument& m_doc;
     PackerSettingModel m_model;

@@ -302,7 +302,9 @@ void ChartWidget::ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& setti
     // Ticks on whole steps from 0, unless the range is so wide or so narrow
     // for its numbers that stepping from tick to tick would not advance;
     // then a fixed count of ticks between the ends.
+    m_rangeSteps[axis] = 0.0;
     if (std::isfinite(span) && span > 0.0 && step >= magnitude * 1e-9 && span / step <= 50.0) {
+        m_rangeSteps[axis] = step;
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0.0);
         axis->setTickInterval(step);
@@ -362,6 +364,8 @@ void ChartWidget::FitTexts()
     m_chart->layout()->activate();
     FitAxisTitles();
     m_chart->layout()->activate();
+    FitAxisTicks();
+    m_chart->layout()->activate();
     // The rows of a wrapped legend sit in the band kept free under the axes.
     if (m_legendWrapped) {
         const double width = m_chart->size().width() - m_wantedMargins.left() - m_wantedMargins.right();
@@ -410,6 +414,39 @@ void ChartWidget::FitLegend()
     if (margins != m_chart->margins())
         m_chart->setMargins(margins);
     m_lastSetMargins = margins;
+}
+
+void ChartWidget::FitAxisTicks()
+{
+    // Qt shortens every number of an axis to "..." once the numbers stand
+    // closer than their own height (or width, along the bottom): on a short
+    // axis the ticks step wider instead.
+    const QRectF plot = m_chart->plotArea();
+    for (QAbstractAxis* abstract : m_chart->axes()) {
+        auto* axis = qobject_cast<QValueAxis*>(abstract);
+        const auto found = m_rangeSteps.find(abstract);
+        if (!axis || found == m_rangeSteps.end() || !(found->second > 0.0))
+            continue;
+        const double span = axis->max() - axis->min();
+        const QFontMetricsF metrics(axis->labelsFont());
+        const bool vertical = axis->orientation() == Qt::Vertical;
+        double label = metrics.height() * 1.4;
+        if (!vertical) {
+            const QString format = axis->labelFormat();
+            const double widest = std::max(metrics.horizontalAdvance(QString::asprintf(qPrintable(format), axis->min())),
+                                           metrics.horizontalAdvance(QString::asprintf(qPrintable(format), axis->max())));
+            label = widest + metrics.height();
+        }
+        const double length = vertical ? plot.height() : plot.width();
+        if (!(span > 0.0) || !(label > 0.0) || !(length > 0.0))
+            continue;
+        const int room = std::max(1, static_cast<int>(length / label));
+        const double step = std::max(found->second, NiceTickStep(span, room));
+        if (std::fabs(step - axis->tickInterval()) > step * 1e-9) {
+            axis->setTickInterval(step);
+            axis->setLabelFormat(LabelFormat(step));
+        }
+    }
 }
 
 void ChartWidget::FitAxisTitles()

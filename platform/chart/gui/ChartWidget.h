@@ -136,6 +136,7 @@ private:
     void FitTexts();
     void FitLegend();
     void FitAxisTitles();
+    void FitAxisTicks();
     std::string AxisTitle(const QAbstractAxis* axis) const;
     void ConfigureAxis(QValueAxis* axis, const ChartAxisSettings& settings, ChartRange range);
     ChartRange AutomaticAxisRange(bool xAxis) const;
@@ -167,6 +168,9 @@ private:
         QFont lastSet;
     };
     std::map<const QAbstractAxis*, TitleFit> m_titleFits;
+    // The tick step each axis was given for its range (0: a fixed count of
+    // ticks); a short axis steps wider so its numbers stay readable.
+    std::map<const QAbstractAxis*, double> m_rangeSteps;
     QMargins m_wantedMargins;
     QMargins m_lastSetMargins;
     bool m_marginsKnown = false;

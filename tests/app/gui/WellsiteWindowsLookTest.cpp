@@ -6,6 +6,8 @@
 
 #include "app/MainMenuLayout.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "document/ComponentRecord.h"
+#include "document/ProjectDocument.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "platform/ui/gui/RunModal.h"
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +54,47 @@ void Trigger(QDialog& window, const char* text) {
             return;
         }
     ADD_FAILURE() << "no action " << text << " in " << window.metaObject()->className();
+}
+
+// A metric job with a jar: the liner job's string replaced by a jarring BHA
+// in millimetres, kilograms per metre and tonnes, the jar's pump-open area
+// stored (as the project keeps it) in square inches.
+void MakeMetricJarJob(CZevuzaZadodazorirDlg& w) {
+    w.CommandAction(33038)->trigger(); // diameters in millimetres
+    ProjectDocument& doc = w.m_doc;
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    const char* sizes[][2] = {{"220.50", "244.48"}, {"215.90", "215.90"}};
+    for (int r = 1; r <= 2; ++r) {
+        geometry.SetTextMatrix(r, 4, sizes[r - 1][0]);
+        geometry.SetTextMatrix(r, 5, sizes[r - 1][1]);
+    }
+    const std::vector<std::vector<std::string>> rows = {
+        {"8 1/2 PDC bit", "215.900", "63.500", "", "", "148.800", "0", "0.300", "0.30"},
+        {"6 1/2 drill collars", "165.100", "71.400", "", "", "136.900", "9", "91.440", "91.74"},
+        {"6 1/2 hydraulic jar", "165.100", "69.850", "", "", "136.900", "11", "9.140", "100.88"},
+        {"6 1/2 drill collars", "165.100", "71.400", "", "", "136.900", "9", "36.580", "137.46"},
+        {"5 HWDP", "127.000", "76.200", "", "", "73.400", "10", "182.880", "320.34"},
+        {"5 DP 19.5 S-135", "127.000", "108.600", "168.300", "82.600", "29.020", "10", "2679.660", "3000.00"}};
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(static_cast<int>(rows.size()) + 2);
+    for (int r = 1; r < string.Rows(); ++r) {
+        doc.m_drillStringPage.m_componentRecords[static_cast<std::size_t>(r)] = ComponentRecord{};
+        for (int c = 1; c < string.Cols(); ++c)
+            string.SetTextMatrix(r, c, "");
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t c = 0; c < rows[i].size(); ++c)
+            string.SetTextMatrix(static_cast<int>(i) + 1, static_cast<int>(c) + 1, rows[i][c]);
+    auto property = [&doc](int row, int k, const char* text) {
+        doc.m_drillStringPage.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot - 1 + k] =
+            text;
+    };
+    property(1, 3, "0.4510");
+    const std::pair<int, const char*> jar[] = {{1, "J-6512"}, {2, "4 1/2 IF"}, {3, "4 1/2 IF"}, {6, "54.4"},
+                                               {7, "27.2"},   {9, "20"},       {10, "203.2"},   {11, "Acme"},
+                                               {12, "HJ-65"}};
+    for (const auto& [k, text] : jar)
+        property(3, k, text);
 }
 
 class WellsiteWindowsLook : public ::testing::Test {
@@ -145,6 +189,14 @@ TEST_P(WellsiteWindowsLookIn, EveryWindowOpensOnTheJob) {
     Opened(32810, p + "-hydraulics");
     Run(MainCommand::kTorqueAndDrag);
     Opened(32829, p + "-tad");
+}
+
+// The jar window, its charts and report in a metric job with a jar
+// (millimetres, tonnes, metres, bar).
+TEST_F(WellsiteWindowsLook, TheJarWindowInAMetricJob) {
+    Open("Metric_7in_Liner.peng", kSetSiUnits);
+    MakeMetricJarJob(w);
+    EXPECT_EQ(Opened(MainCommand::kToolsJarPlacement, "metric-jar"), std::vector<std::string>{"CJarPlacement"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, WellsiteWindowsLookIn,

@@ -7,6 +7,7 @@
 #include "tests/support/gui/ScriptedModals.h"
 #include "wellsite_tools/gui/WellsiteToolsWindows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,17 +48,23 @@ void FillPackerProject(ProjectDocument& doc) {
     doc.m_bProjectSaved = 1;
 }
 
-} // namespace
-
-TEST(CPackerSetting, EditsStayInTheProjectAndCalculateFillsTheResults) {
-    ProjectDocument doc;
-    FillPackerProject(doc);
-    PackerSweepRunner runner = [](const PackerSweepRequest&) {
+// A sweep whose slack-off hookload is 205 and whose fall under the setting
+// weight is 28, whatever the friction.
+PackerSweepRunner ScriptedSweep() {
+    return [](const PackerSweepRequest&) {
         StringForceSweepResult r;
         r[kSweepSlackOffHookload] = 205.0;
         r[kSweepSetDownFallAboveOffset] = 28.0;
         return r;
     };
+}
+
+} // namespace
+
+TEST(CPackerSetting, EditsStayInTheProjectAndCalculateFillsTheResults) {
+    ProjectDocument doc;
+    FillPackerProject(doc);
+    const PackerSweepRunner runner = ScriptedSweep();
     CPackerSetting window(doc, nullptr, runner);
     EXPECT_EQ(window.windowTitle(), "Packer Setting Analysis");
     EXPECT_EQ(window.SettingWeightCaption()->text(), "Packer Setting Weight (klbs)");
@@ -112,4 +119,36 @@ TEST(CPackerSetting, OpensFromTheToolsCommandOnTheEngine) {
     });
     OnPackerSetting(doc, nullptr);
     EXPECT_EQ(runs, 1);
+}
+
+TEST(CPackerSetting, EveryFrictionPairsColumnIsInSight) {
+    // Four friction pairs, as the engineering page holds up to: at the
+    // window's own size every results column is shown whole, beside the
+    // schematic, without scrolling.
+    ProjectDocument doc;
+    FillPackerProject(doc);
+    GridModel& friction = doc.m_engineeringPage.m_frictionFactorGrid;
+    const char* pairs[][2] = {{"0.00", "0.00"}, {"0.20", "0.30"}, {"0.25", "0.35"}, {"0.30", "0.40"}};
+    friction.SetRows(6);
+    for (int r = 1; r <= 4; ++r) {
+        friction.SetTextMatrix(r, 1, pairs[r - 1][0]);
+        friction.SetTextMatrix(r, 2, pairs[r - 1][1]);
+    }
+    friction.SetTextMatrix(5, 1, "");
+    const PackerSweepRunner runner = ScriptedSweep();
+    CPackerSetting window(doc, nullptr, runner);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CalculateButton()->click();
+    QApplication::processEvents();
+    auto* results = window.findChild<GridWidget*>("packerResults");
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->Model()->Cols(), 5);
+    EXPECT_EQ(results->Model()->TextMatrix(0, 4), "CH 0.30, OH 0.40");
+    int columns = 0;
+    for (int col = 0; col < results->Model()->Cols(); ++col)
+        columns += results->Model()->ColWidth(col);
+    EXPECT_GE(results->viewport()->width(), columns);
+    EXPECT_LE(window.width(), 1280);
+    EXPECT_GT(window.Chart()->width(), 300) << "the schematic keeps its room";
 }

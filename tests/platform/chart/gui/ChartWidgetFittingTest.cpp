@@ -124,3 +124,38 @@ TEST(ChartWidgetFitting, APictureOfANarrowChartKeepsItsTitlesWhole)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChartWidgetFitting, AShortAxisStepsWiderSoItsNumbersStayReadable)
+{
+    // Forces of 0 to 70 t: on a tall chart every 10 t is numbered; on an
+    // axis about 90 px long eight numbers of a 12 px font would crowd each
+    // other (Qt would print "..." for every one), so they step wider.
+    ChartSettings settings;
+    settings.xAxis.title = "Flow Rate (lpm)";
+    settings.yAxis.title = "Force (t)";
+    ChartSeries series;
+    series.name = "Pump Open Force";
+    series.x = {0.0, 2000.0, 4400.0};
+    series.y = {0.0, 15.0, 70.0};
+    settings.series.push_back(series);
+    ShownChart shown(settings, QSize(1000, 700));
+    ChartWidget& chart = *shown.widget;
+    auto* y = qobject_cast<QValueAxis*>(Axis(chart, Qt::Vertical));
+    ASSERT_NE(y, nullptr);
+    EXPECT_DOUBLE_EQ(y->tickInterval(), 10.0);
+
+    chart.resize(340, 190);
+    QApplication::processEvents();
+    const double numbers = (y->max() - y->min()) / y->tickInterval();
+    EXPECT_GE(chart.PlotArea().height() / numbers, QFontMetricsF(y->labelsFont()).height())
+        << "each number has at least its own height";
+    EXPECT_GT(y->tickInterval(), 10.0);
+
+    chart.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(y->tickInterval(), 10.0) << "back to every 10 t with room";
+}
+
+} // namespace
