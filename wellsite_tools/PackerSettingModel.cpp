@@ -69,8 +69,10 @@ void PackerSettingModel::OnInitDialog() {
 void PackerSettingModel::SetUpResultsGrid() {
     const TextRows& friction = m_snapshot.m_frictionFactorGrid;
     int columns = static_cast<int>(friction.size());
-    // The friction grid's blank entry row makes no column.
-    if (columns > 1 && PackerCell(friction, static_cast<std::size_t>(columns - 1), 1).empty())
+    // The friction grid's blank rows at its end (its entry row and any a
+    // project keeps below it) make no column: a blank pair is no friction
+    // the engineer asked for, not a frictionless case.
+    while (columns > 1 && PackerCell(friction, static_cast<std::size_t>(columns - 1), 1).empty())
         --columns;
     GridModel& grid = m_resultsGrid;
     grid.SetRows(0);

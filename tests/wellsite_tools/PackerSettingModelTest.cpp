@@ -58,6 +58,18 @@ TEST(PackerSettingModel, OpensWithTheKeptValuesCaptionsAndOneColumnPerFrictionPa
     EXPECT_EQ(grid.TextMatrix(2, 0), "SO Weight (tons)");
 }
 
+TEST(PackerSettingModel, BlankFrictionRowsBelowThePairsMakeNoColumn) {
+    // As the metric example job stores it: two pairs, then two blank rows.
+    WellsiteSnapshot s = PackerSnapshot();
+    s.m_frictionFactorGrid = {{"", "Cased Hole", "Open Hole"}, {"1", "0.20", "0.30"}, {"2", "0.25", "0.35"},
+                              {"3", "", ""}, {"4", "", ""}};
+    PackerSettingModel model(std::move(s), 20.0, 0.0, {});
+    model.OnInitDialog();
+    GridModel& grid = model.ResultsGrid();
+    ASSERT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "CH 0.25, OH 0.35");
+}
+
 TEST(PackerSettingModel, ResultsFromAScriptedSweep) {
     std::vector<PackerSweepRequest> calls;
     std::vector<std::size_t> stationCounts;
