@@ -25,6 +25,12 @@ ResultsChartViewer& InstalledResultsChartViewer()
     return viewer;
 }
 
+ResultsChartNoteSource& InstalledResultsChartNoteSource()
+{
+    static ResultsChartNoteSource source;
+    return source;
+}
+
 
 double AxisStep(double max, double min) { return std::ceil((max - min) / 20.0); }
 
@@ -65,6 +71,9 @@ void HandProjectSources(ProjectDocument& doc, ResultsChartWindowInputs& inputs)
 
 void ShowChartWindow(ResultsChartWindowInputs& inputs)
 {
+    const ResultsChartNoteSource& note = InstalledResultsChartNoteSource();
+    if (note && inputs.doc && !inputs.report.on)
+        inputs.note = note(*inputs.doc, inputs.resultsFile);
     if (const ResultsChartViewer& viewer = InstalledResultsChartViewer())
         viewer(inputs);
 }
@@ -340,6 +349,11 @@ ResultsChartViewer SetResultsChartViewer(ResultsChartViewer viewer)
     return std::exchange(InstalledResultsChartViewer(), std::move(viewer));
 }
 
+ResultsChartNoteSource SetResultsChartNoteSource(ResultsChartNoteSource source)
+{
+    return std::exchange(InstalledResultsChartNoteSource(), std::move(source));
+}
+
 void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartFormat* format,
                        const std::string& imageFile, const ReportPictureRequest& report)
 {
@@ -522,6 +536,9 @@ void BuildHoleCleaningChart(ProjectDocument& doc, int kind, ChartFormat& format,
 
     ResultsChartWindowInputs inputs;
     inputs.format = &format;
+    // The profiles' file, for the note on results older than their inputs;
+    // the chart offers no data table on it.
+    inputs.resultsFile = doc.m_strHydDiagResults;
     inputs.imageFile = imageFile;
     inputs.report = report;
     HandProjectSources(doc, inputs);

@@ -145,9 +145,20 @@ struct ResultsChartWindowInputs {
     ChartWindowState state;
     ChartOverlaySources overlays;
     ReportPictureRequest report;
+    // Shown above the chart while its results are older than their inputs;
+    // empty when they are current (and always in a report's picture, which
+    // the report notes itself).
+    std::string note;
     // Set by the viewer when the window closes: the user changed the chart.
     bool edited = false;
 };
+
+// The note a chart drawn from the results file at `resultsFile` carries:
+// empty while the run that wrote it still matches the project. The main
+// window installs it; without one no chart carries a note.
+using ResultsChartNoteSource = std::function<std::string(const ProjectDocument& doc, const std::string& resultsFile)>;
+// Installs `source` (empty: none); returns the previous one.
+ResultsChartNoteSource SetResultsChartNoteSource(ResultsChartNoteSource source);
 
 // Runs the chart window modally on the inputs. The window installs one;
 // without one the builders fill and empty the record but show nothing.

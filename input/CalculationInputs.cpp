@@ -145,3 +145,41 @@ bool ResultsAreStale(const ProjectDocument& doc, CalculationKind kind) {
 bool AnyResultsAreStale(const ProjectDocument& doc) {
     return ResultsAreStale(doc, CalculationKind::Hydraulics) || ResultsAreStale(doc, CalculationKind::TorqueDrag);
 }
+
+std::string StaleNoteForResultsFile(const ProjectDocument& doc, const std::string& path) {
+    if (path.empty())
+        return {};
+    using File = std::string ProjectDocument::*;
+    // The files a hydraulics run writes: pump pressures, surge and swab, ECD
+    // and the hole-cleaning profiles.
+    static const File kHydraulicsFiles[] = {
+        &ProjectDocument::m_strSppResults,   &ProjectDocument::m_strSsResults,  &ProjectDocument::m_strEcdResults,
+        &ProjectDocument::m_strEcdSsResults, &ProjectDocument::m_strHydResults, &ProjectDocument::m_strHydDiagResults,
+        &ProjectDocument::m_strHoleCleaningResults,
+    };
+    // The files a torque-and-drag run writes: the drilling sweeps and the
+    // snapshot at the calculation depth.
+    static const File kTorqueDragFiles[] = {
+        &ProjectDocument::m_strTndHlResults,         &ProjectDocument::m_strTndTqResults,
+        &ProjectDocument::m_strTndCombHlResults,     &ProjectDocument::m_strTndCombTqResults,
+        &ProjectDocument::m_strTndCombHlSsResults,   &ProjectDocument::m_strTndCombTqSsResults,
+        &ProjectDocument::m_strTndHlOffBtmSsResults, &ProjectDocument::m_strTndHlOnBtmSsResults,
+        &ProjectDocument::m_strTndTqSsResults,       &ProjectDocument::m_strTndSfResults,
+        &ProjectDocument::m_strTndStretchResults,    &ProjectDocument::m_strTndWrapsResults,
+        &ProjectDocument::m_strTndApOpResults,       &ProjectDocument::m_strTndApOpSsResults,
+        &ProjectDocument::m_strTndApWobResults,      &ProjectDocument::m_strTndApWobSsResults,
+        &ProjectDocument::m_strTndExpandLinersResults, &ProjectDocument::m_strTndParametersResults,
+        &ProjectDocument::m_strCasingWearResults,    &ProjectDocument::m_strFatigueResults,
+        &ProjectDocument::m_strPresureGradData,      &ProjectDocument::m_strStandoffData,
+    };
+    auto writes = [&](const auto& files) {
+        for (File file : files)
+            if (doc.*file == path)
+                return true;
+        return false;
+    };
+    if ((writes(kHydraulicsFiles) && ResultsAreStale(doc, CalculationKind::Hydraulics)) ||
+        (writes(kTorqueDragFiles) && ResultsAreStale(doc, CalculationKind::TorqueDrag)))
+        return kStaleResultsNote;
+    return {};
+}

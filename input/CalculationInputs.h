@@ -32,3 +32,8 @@ void ForgetCalculationInputs(ProjectDocument& doc, CalculationKind kind);
 bool ResultsAreStale(const ProjectDocument& doc, CalculationKind kind);
 // True when the results of either kind are stale.
 bool AnyResultsAreStale(const ProjectDocument& doc);
+
+// The note a chart or table drawn from the results file at `path` carries:
+// kStaleResultsNote while the hydraulics or torque-and-drag run that writes
+// the file is stale, otherwise (and for a file neither run writes) empty.
+std::string StaleNoteForResultsFile(const ProjectDocument& doc, const std::string& path);

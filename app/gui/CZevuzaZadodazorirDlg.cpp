@@ -46,6 +46,7 @@
 #include "app/gui/CScreenInfo.h"
 #include "charts/ResultsDataCommands.h"
 #include "charts/gui/CResultsTable.h"
+#include "charts/ResultsChartBuilder.h"
 #include "charts/ResultsChartCommands.h"
 #include "charts/gui/ResultsChartViewer.h"
 #include "charts/gui/ChartDefaultsCommand.h"
@@ -471,6 +472,8 @@ void CZevuzaZadodazorirDlg::BindTorqueDragCommands() {
 
 void CZevuzaZadodazorirDlg::BindResultsChartCommands() {
     InstallResultsChartViewer();
+    // A chart of results older than their inputs says so, as the results page does.
+    SetResultsChartNoteSource(StaleNoteForResultsFile);
     for (const ResultsChartCommand& command : ResultsChartCommands()) {
         const int id = command.commandId;
         BindCommand(id, [this, id] {

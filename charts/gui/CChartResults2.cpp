@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -127,7 +128,12 @@ CChartResults2::CChartResults2(QWidget* parent) : QDialog(parent)
     m_chart = new ChartWidget(this);
     m_chart->setObjectName(QStringLiteral("chart"));
     BuildMenuAndToolBar();
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("staleResults"));
+    m_note->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; padding: 4px;"));
+    m_note->setVisible(false);
     layout->addWidget(m_toolBar);
+    layout->addWidget(m_note);
     layout->addWidget(m_chart, 1);
 }
 
@@ -244,6 +250,8 @@ void CChartResults2::OnInitDialog()
                 if (QAction* tool = ToolButton(button.toolTip))
                     tool->setEnabled(available);
     }
+    m_note->setText(QString::fromStdString(m_strNote));
+    m_note->setVisible(!m_strNote.empty() && m_bReportMode != 1);
     if (m_bReportMode == 1) {
         // Unseen, the window has the size of a report's chart picture.
         resize(kReportPictureWidth, kReportPictureHeight);

@@ -24,6 +24,7 @@
 class ChartWidget;
 class ProjectDocument;
 class QAction;
+class QLabel;
 class QToolBar;
 
 class CChartResults2 : public QDialog {
@@ -71,6 +72,9 @@ public:
     int m_bBucklingAvailable = 0;
     int m_bTonMileAvailable = 0;
     int m_bReportMode = 0;
+    // Shown above the chart while it is not empty: the results are older
+    // than the inputs the project now holds.
+    std::string m_strNote;
     // Titles, labels, default colours and styles, equal scales.
     ChartWindowState m_state;
     // What the overlays draw from: pressure gradients, drill string and well
@@ -160,6 +164,7 @@ public:
     bool CasingShown() const { return m_bCasingShown; }
 
     ChartWidget* Chart() const { return m_chart; }
+    QLabel* NoteLabel() const { return m_note; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QAction* CommandAction(int command) const;
     QAction* ToolButton(const char* toolTip) const;
@@ -186,6 +191,7 @@ private:
     ChartBuildContext BuildContext() const;
 
     ChartWidget* m_chart = nullptr;
+    QLabel* m_note = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_actions;
     ChartBuild m_build;

@@ -20,6 +20,7 @@ void HandResultsChartInputs(CChartResults2& window, const ResultsChartWindowInpu
     window.m_state.m_defaultColours = inputs.state.m_defaultColours;
     window.m_state.m_bEqualAspect = inputs.state.m_bEqualAspect;
     window.m_overlaySources = inputs.overlays;
+    window.m_strNote = inputs.note;
 }
 
 void InstallResultsChartViewer()
