@@ -1,7 +1,9 @@
 #include "hydraulics/HydraulicsCalculators.h"
 
+#include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "engines/hydraulics/CHydraulics.h"
 #include "platform/grid/GridModel.h"
@@ -88,9 +90,11 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
                                  jetVelocity, impactForce);
     out.pressureDrop = CalculatorResultText(Units::PsiToPressure(pressureDrop, in.pressureUnit), 1);
     out.hhp = CalculatorResultText(hhp, 3);
-    out.hhpPerSqIn = CalculatorResultText(hhpPerSqIn, 3);
-    out.jetVelocity = CalculatorResultText(jetVelocity, 3);
-    out.impactForce = CalculatorResultText(impactForce, 3);
+    // Per area of the diameter unit, jet velocity per second of the length
+    // unit, impact force in the weight unit's force, as the results page shows them.
+    out.hhpPerSqIn = CalculatorResultText(Units::PerSquareInchToPerDiameterArea(hhpPerSqIn, in.diameterUnit), 3);
+    out.jetVelocity = CalculatorResultText(Units::FeetPerSecondToJetVelocity(jetVelocity, in.lengthUnit), 3);
+    out.impactForce = CalculatorResultText(Units::PoundsToImpactForce(impactForce, in.weightUnit), 3);
     return out;
 }
 
@@ -168,4 +172,16 @@ AutoFillResults CalcAutoFillForce(const AutoFillInputs& in) {
     out.pressureDrop = in.pressureUnit == 2 ? psi / Units::kPsiPerBar : psi;
     out.force = in.weightUnit == 2 ? pounds * Units::kKilogramsPerPound : pounds;
     return out;
+}
+
+std::string BitCalculatorPowerPerAreaLabel(int diameterUnit) {
+    return "Bit HHP / " + PowerPerAreaUnitText(diameterUnit).substr(1);
+}
+
+std::string BitCalculatorJetVelocityLabel(int lengthUnit) {
+    return "Bit Jet Veolocity (" + LengthUnitText(lengthUnit) + "/sec)";
+}
+
+std::string BitCalculatorImpactForceLabel(int weightUnit) {
+    return weightUnit == 1 ? "Jet Impact Force / sqin" : "Jet Impact Force (" + ImpactForceUnitText(weightUnit) + ")";
 }

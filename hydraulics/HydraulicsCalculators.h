@@ -37,6 +37,8 @@ struct BitCalculatorInputs {
     int flowUnit = 1;
     int mudWeightUnit = 1;
     int pressureUnit = 1;
+    int lengthUnit = 1; // of the jet velocity
+    int weightUnit = 1; // of the impact force
     bool fixedTfa = false;
     std::string tfaText; // typed total flow area (sq in, or mm^2 for jet sizes in mm)
     std::string flowText;
@@ -53,9 +55,9 @@ struct BitCalculatorResults {
     // Shown results; empty where the value is not above 0.
     std::string pressureDrop; // pressure unit, "%.1f"
     std::string hhp;
-    std::string hhpPerSqIn;
-    std::string jetVelocity; // ft/s
-    std::string impactForce;
+    std::string hhpPerSqIn;  // per square inch, per square centimetre with diameters in mm
+    std::string jetVelocity; // length unit per second
+    std::string impactForce; // lbs, kg or daN
 };
 
 BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in);
@@ -64,6 +66,11 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in);
 std::string BitCalculatorFlowLabel(int flowUnit);
 std::string BitCalculatorMudWeightLabel(int mudWeightUnit);
 std::string BitCalculatorPressureLabel(int pressureUnit);
+// "Bit HHP / sqin" ("/ sqcm"), "Bit Jet Veolocity (ft/sec)" ("(m/sec)"),
+// "Jet Impact Force / sqin" (in kg or daN: "Jet Impact Force (kg)").
+std::string BitCalculatorPowerPerAreaLabel(int diameterUnit);
+std::string BitCalculatorJetVelocityLabel(int lengthUnit);
+std::string BitCalculatorImpactForceLabel(int weightUnit);
 
 // ---- Mud calculations -------------------------------------------------------------
 // Buoyancy factors take steel as 65.4 ppg.

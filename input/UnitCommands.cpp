@@ -317,7 +317,7 @@ void OnUnitsDiameter(ProjectDocument& d, int code) {
     UnitHeading(d.m_cementingPage.m_innerStringGrid, 2, InParentheses("OD", u));
     UnitHeading(d.m_cementingPage.m_innerStringGrid, 3, InParentheses("ID", u));
     RenameProperty(d, {kComponentBit, kComponentHoleOpener, kComponentCircSub}, "Gauge OD", InParentheses("Gauge OD", u));
-    for (const char* stem : {"Stab OD", "Stab Blade Length"})
+    for (const char* stem : {"Stab OD", "Stab Blade Length", "Stab Blade Width"})
         RenameProperty(d, {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentTurbine, kComponentStabilizer},
                        stem, InParentheses(stem, u));
     // The jar's area follows the diameter unit; the record keeps square
@@ -325,9 +325,14 @@ void OnUnitsDiameter(ProjectDocument& d, int code) {
     RenameProperty(d, {kComponentJar}, "Pump Open Area", code == 1 ? "Pump Open Area (sqin)" : "Pump Open Area (sqmm)");
     RenameProperty(d, {kComponentJar, kComponentAccelerator}, "Stroke Length", InParentheses("Stroke Length", u));
     RenameProperty(d, {kComponentReamer}, "Arm OD", InParentheses("Reamer Arms OD", u));
-    for (const char* stem : {"Centralizer OD", "Centralizer Body OD", "Running Force Restrict. ID"})
+    for (const char* stem : {"Arm Length", "Arm Width"})
+        RenameProperty(d, {kComponentReamer}, stem, InParentheses(stem, u));
+    for (const char* stem : {"Centralizer OD", "Centralizer Body OD", "Running Force Restrict. ID", "Centralizer Length",
+                             "Centralizer blade width"})
         RenameProperty(d, {kComponentLiner, kComponentCasing}, stem, InParentheses(stem, u));
     ChartSlot(d, 25).m_strXAxisTitle = "Casing Wear (" + u + "/100hrs)";
+    // The torque-and-drag run writes the pipe stretch in the diameter unit.
+    ChartSlot(d, 17).m_strXAxisTitle = InParentheses("Pipe Stretch", u);
     p1.m_strCuttingsDiameterLabel = InParentheses("Diameter", u);
     p1.m_strCuttingsThicknessLabel = InParentheses("Thickness", u);
     const char* size = code == 1 ? "0.125" : "3.175";

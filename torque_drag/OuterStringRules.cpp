@@ -2,6 +2,8 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "engines/torque_drag/LinerShrinkage.h"
 #include "platform/ui/UserInterface.h"
@@ -23,9 +25,29 @@ int OuterDecimals(int field) {
     return field >= kOuterExpansionFactor && field <= kOuterExpandedId ? 3 : 2;
 }
 
-const char* OuterDefault(int field) {
+// The strengths and ratings are kept in psi in the record and the drift and
+// expanded sizes in inches; each is shown in the project's unit. The record's
+// value per shown unit (1 where the record keeps what is shown).
+double OuterRecordPerShown(int field, int pressureUnit, int diameterUnit) {
     switch (field) {
-    case kOuterYieldStrength: return "100000.0";
+    case kOuterYieldStrength:
+    case kOuterBurst:
+    case kOuterCollapse: return Units::PsiPerPressureUnit(pressureUnit);
+    case kOuterDriftId:
+    case kOuterExpandedOd:
+    case kOuterExpandedId: return diameterUnit == 2 ? 1.0 / 25.4 : 1.0;
+    default: return 1.0;
+    }
+}
+
+// The default yield strength, 100,000 psi, in the project's pressure unit.
+std::string OuterDefaultYield(int pressureUnit, int decimals) {
+    return FormatFixed(Units::PsiToPressure(100000.0, pressureUnit), decimals);
+}
+
+std::string OuterDefault(int field, int pressureUnit) {
+    switch (field) {
+    case kOuterYieldStrength: return OuterDefaultYield(pressureUnit, 1);
     case kOuterShrinkageFactor: return "1.0";
     case kOuterExpansionFactor: return "0.147";
     default: return "0.0";
@@ -42,7 +64,9 @@ std::array<double*, kOuterGrade> OuterNumbers(OuterStringData& r) {
 
 OuterStringRules::OuterStringRules(ProjectDocument& doc) : m_doc(doc) {
     for (int field = 0; field < kOuterGrade; ++field)
-        m_strFields[static_cast<size_t>(field)] = field == kOuterYieldStrength     ? "100000"
+        m_strFields[static_cast<size_t>(field)] = field == kOuterYieldStrength
+                                                      ? (m_doc.m_nPressureUnit == 1 ? "100000"
+                                                                                    : OuterDefaultYield(m_doc.m_nPressureUnit, 1))
                                                   : field == kOuterShrinkageFactor ? "1"
                                                   : field == kOuterExpansionFactor ? "0.147"
                                                                                    : "0.0";
@@ -50,8 +74,12 @@ OuterStringRules::OuterStringRules(ProjectDocument& doc) : m_doc(doc) {
 
 void OuterStringRules::OnOpen() {
     const std::array<double*, kOuterGrade> numbers = OuterNumbers(m_doc.m_outerString);
-    for (int field = 0; field < kOuterGrade; ++field)
-        m_strFields[static_cast<size_t>(field)] = FormatFixed(*numbers[static_cast<size_t>(field)], OuterDecimals(field));
+    for (int field = 0; field < kOuterGrade; ++field) {
+        const double value = *numbers[static_cast<size_t>(field)] /
+                             OuterRecordPerShown(field, m_doc.m_nPressureUnit, m_doc.m_nDiameterUnit);
+        m_strFields[static_cast<size_t>(field)] = FormatFixed(value, OuterDecimals(field));
+        m_strOpened[static_cast<size_t>(field)] = m_strFields[static_cast<size_t>(field)];
+    }
     m_strFields[kOuterGrade] = m_doc.m_outerString.m_strGrade;
     m_strFields[kOuterDescription] = m_doc.m_outerString.m_strDescription;
 }
@@ -62,7 +90,7 @@ bool OuterStringRules::OnEdit(int field) {
     std::string& text = m_strFields[static_cast<size_t>(field)];
     if (IsNumeric(text))
         return false;
-    text = OuterDefault(field);
+    text = OuterDefault(field, m_doc.m_nPressureUnit);
     return true;
 }
 
@@ -89,7 +117,7 @@ void OuterStringRules::OnSave() {
     OuterStringData& record = m_doc.m_outerString;
     const std::array<double*, kOuterGrade> numbers = OuterNumbers(record);
     for (int field = 0; field < kOuterGrade; ++field)
-        *numbers[static_cast<size_t>(field)] = CAtof(m_strFields[static_cast<size_t>(field)]);
+        *numbers[static_cast<size_t>(field)] = FieldValue(field);
     record.m_strGrade = m_strFields[kOuterGrade];
     record.m_strDescription = m_strFields[kOuterDescription];
     m_doc.m_bProjectSaved = 0;
@@ -110,7 +138,7 @@ bool OuterStringRules::OnCalculateShrinkage() {
     in.m_dLinerWeight = field(kOuterWeight);
     in.m_dPickUpFriction = field(kOuterPickUpFriction);
     in.m_dSlackOffFriction = field(kOuterSlackOffFriction);
-    in.m_dYieldStrength = field(kOuterYieldStrength);
+    in.m_dYieldStrength = FieldValue(kOuterYieldStrength);
     in.m_dExpansionFactor = field(kOuterExpansionFactor);
     in.m_dShrinkageFactor = field(kOuterShrinkageFactor);
 
@@ -154,6 +182,22 @@ bool OuterStringRules::OnCalculateShrinkage() {
 std::string OuterStringRules::LengthUnitLabel() const {
     return m_doc.m_nLengthUnit == 2 ? "Usft" : m_doc.m_nLengthUnit == 3 ? "m" : "ft";
 }
+
+double OuterStringRules::FieldValue(int field) const {
+    const std::string& text = m_strFields[static_cast<size_t>(field)];
+    const double perShown = OuterRecordPerShown(field, m_doc.m_nPressureUnit, m_doc.m_nDiameterUnit);
+    if (perShown == 1.0)
+        return CAtof(text);
+    // A converted field shown as it was opened keeps the record's value
+    // exactly (no rounding creeps in by opening and saving); a typed one is
+    // read in the unit shown.
+    const std::array<double*, kOuterGrade> numbers = OuterNumbers(m_doc.m_outerString);
+    if (text == m_strOpened[static_cast<size_t>(field)])
+        return *numbers[static_cast<size_t>(field)];
+    return CAtof(text) * perShown;
+}
+
+std::string OuterStringRules::PressureUnitLabel() const { return PressureUnitText(m_doc.m_nPressureUnit); }
 
 std::string OuterStringRules::DiameterUnitLabel() const { return m_doc.m_nDiameterUnit != 1 ? "mm" : "in"; }
 

@@ -39,8 +39,13 @@ public:
     // sizes "%.3f").
     void OnOpen();
 
+    // The yield strength, burst and collapse are shown in the project's
+    // pressure unit and kept in psi in the record; the drift and expanded
+    // sizes are shown in the diameter unit and kept in inches.
+
     // A numeric field whose text is not a number gets its default back:
-    // "100000.0" yield strength, "1.0" shrinkage factor, "0.147" expansion
+    // 100,000 psi yield strength in the project's pressure unit ("100000.0",
+    // "6894.8" bar), "1.0" shrinkage factor, "0.147" expansion
     // factor, "0.0" the others. True when the text was replaced.
     bool OnEdit(int field);
 
@@ -57,8 +62,9 @@ public:
     // shrinkage and top of liner into their texts. True when calculated.
     bool OnCalculateShrinkage();
 
-    // Unit labels of the length, diameter and weight fields.
+    // Unit labels of the length, diameter, weight and strength fields.
     std::string LengthUnitLabel() const;
+    std::string PressureUnitLabel() const;
     std::string DiameterUnitLabel() const;
     std::string WeightUnitLabel() const;
 
@@ -67,5 +73,10 @@ public:
     std::string m_strTopOfLiner = "0.0";
 
 private:
+    // The number a field's text stands for in the record's unit.
+    double FieldValue(int field) const;
+
     ProjectDocument& m_doc;
+    // The texts as opened, so that a converted field left alone keeps its value.
+    std::array<std::string, kOuterFieldCount> m_strOpened;
 };

@@ -166,11 +166,17 @@ void TndDrillingTables(const TorqueDragResults& r, const TorqueDragSetup& s, con
 
     // Stretch and wraps.
     heading = {depthHeading};
-    TndPairHeadings(heading, s, "Stretch PU (in) @ ", TndPull::PickUp);
+    // The run gives the stretch in inches; the table shows it in the
+    // project's diameter unit, as small lengths are everywhere else.
+    const double stretchPerInch = s.m_dDiameterFactor > 0.0 ? 1.0 / s.m_dDiameterFactor : 1.0;
+    TndPairHeadings(heading, s, "Stretch PU " + s.m_strDiameterLabel + " @ ", TndPull::PickUp);
     table(
         paths.m_strStretch, heading, [&](std::vector<std::string>& row) { constant(row, 0.0); },
         [&](std::vector<std::string>& row, const TorqueDragDepthRow& d) {
-            perPair(row, d, &Surface::m_dStretchPickUp);
+            TndPairCells(row, pairs, [&d, stretchPerInch](size_t p) {
+                const double inches = TndSurface(d, p, &Surface::m_dStretchPickUp);
+                return inches == kTndMissing ? inches : inches * stretchPerInch;
+            });
         });
     heading = {depthHeading};
     TndPairHeadings(heading, s, "Wraps (Rot Off Btm) @ ", TndPull::PickUp);

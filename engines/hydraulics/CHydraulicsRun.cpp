@@ -354,10 +354,11 @@ double RunBladedOd(const std::vector<std::string>& record, int type, double diam
     if (bladeOd == bodyOd)
         bodyOd = bladeOd - 1.0;
     const bool ownBlades = type == kRunStabilizer || type == kRunReamer;
-    const double width = CAtof(SurveyTableText(record, ownBlades ? 18 : 19));
+    // The blades' width and length are small sizes, in the diameter unit.
+    const double width = CAtof(SurveyTableText(record, ownBlades ? 18 : 19)) * diameterFactor;
     const double count = CAtof(SurveyTableText(record, ownBlades ? 19 : 20));
     const double coverage = width * count / (kEnginePi * bladeOd);
-    const double bladeLength = CAtof(SurveyTableText(record, 14));
+    const double bladeLength = CAtof(SurveyTableText(record, 14)) * diameterFactor;
     const double length = CAtof(SurveyTableText(record, 8)) * lengthFactor * Units::kInchesPerFoot;
     return (((coverage * bladeOd + (1.0 - coverage) * bodyOd) * bladeLength) + bodyOd * (length - bladeLength)) /
            length;
@@ -380,13 +381,15 @@ double RunCentralisedOd(const std::vector<std::string>& record, double diameterF
         bladeOd = bodyOd;
     }
     const double length = CAtof(SurveyTableText(record, 8)) * lengthFactor * Units::kInchesPerFoot;
-    const double spacing = CAtof(SurveyTableText(record, 15));
+    // The spacing is a length (length unit), the centralisers' length and
+    // blade width small sizes (diameter unit).
+    const double spacing = CAtof(SurveyTableText(record, 15)) * lengthFactor;
     const double count = length / (spacing * Units::kInchesPerFoot);
     const double centraliserLength = count * (CAtof(SurveyTableText(record, 17)) * diameterFactor);
     if (bladeOd == bodyOd)
         bodyOd = bladeOd - 1.0;
-    const double coverage =
-        CAtof(SurveyTableText(record, 18)) * CAtof(SurveyTableText(record, 19)) / (bladeOd * kEnginePi);
+    const double coverage = CAtof(SurveyTableText(record, 18)) * diameterFactor *
+                            CAtof(SurveyTableText(record, 19)) / (bladeOd * kEnginePi);
     if (!(spacing > 0.0) || !(bladeOd > 0.0))
         return RunNotANumber();
     return ((length - centraliserLength) * casingOd +

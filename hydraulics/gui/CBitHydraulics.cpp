@@ -36,9 +36,10 @@ CBitHydraulics::~CBitHydraulics() {
 }
 
 CBitHydraulics::CBitHydraulics(int jetSizeUnit, int diameterUnit, int flowUnit, int mudWeightUnit, int pressureUnit,
-                               QWidget* parent)
+                               int lengthUnit, int weightUnit, QWidget* parent)
     : QDialog(parent), m_nJetSizeUnit(jetSizeUnit), m_nDiameterUnit(diameterUnit), m_nFlowUnit(flowUnit),
-      m_nMudWeightUnit(mudWeightUnit), m_nPressureUnit(pressureUnit) {
+      m_nMudWeightUnit(mudWeightUnit), m_nPressureUnit(pressureUnit), m_nLengthUnit(lengthUnit),
+      m_nWeightUnit(weightUnit) {
     setWindowTitle("Bit Hydraulics Calculator");
     setObjectName("bitHydraulics");
 
@@ -88,9 +89,9 @@ CBitHydraulics::CBitHydraulics(int jetSizeUnit, int diameterUnit, int flowUnit, 
     m_pressureLabel = new QLabel(results);
     resultForm->addRow(m_pressureLabel, m_results[0]);
     resultForm->addRow("Bit HHP", m_results[1]);
-    resultForm->addRow("Bit HHP / sqin", m_results[2]);
-    resultForm->addRow("Bit Jet Veolocity (ft/sec)", m_results[3]);
-    resultForm->addRow("Jet Impact Force / sqin", m_results[4]);
+    resultForm->addRow(QString::fromStdString(BitCalculatorPowerPerAreaLabel(m_nDiameterUnit)), m_results[2]);
+    resultForm->addRow(QString::fromStdString(BitCalculatorJetVelocityLabel(m_nLengthUnit)), m_results[3]);
+    resultForm->addRow(QString::fromStdString(BitCalculatorImpactForceLabel(m_nWeightUnit)), m_results[4]);
 
     // Units.
     auto* units = new QGroupBox("Units", this);
@@ -168,6 +169,8 @@ void CBitHydraulics::Recompute(bool showTfa) {
     in.flowUnit = m_nFlowUnit;
     in.mudWeightUnit = m_nMudWeightUnit;
     in.pressureUnit = m_nPressureUnit;
+    in.lengthUnit = m_nLengthUnit;
+    in.weightUnit = m_nWeightUnit;
     in.fixedTfa = m_fixedTfa->isChecked();
     in.tfaText = m_tfa->text().toStdString();
     in.flowText = m_flow->text().toStdString();

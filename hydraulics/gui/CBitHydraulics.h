@@ -18,8 +18,10 @@ class QLineEdit;
 class CBitHydraulics : public QDialog {
     Q_OBJECT
 public:
+    // The jet velocity in the length unit per second, the impact force in
+    // the weight unit's force (lbs, kg, daN).
     CBitHydraulics(int jetSizeUnit, int diameterUnit, int flowUnit, int mudWeightUnit, int pressureUnit,
-                   QWidget* parent = nullptr);
+                   int lengthUnit = 1, int weightUnit = 1, QWidget* parent = nullptr);
     // Closing hides the dialog, which takes the focus from an edit and makes
     // it finish its editing; by then only the QDialog part is left, so the
     // children's signals are cut before that happens.
@@ -52,6 +54,8 @@ private:
     int m_nFlowUnit;
     int m_nMudWeightUnit;
     int m_nPressureUnit;
+    int m_nLengthUnit;
+    int m_nWeightUnit;
     int m_nNozzleRows = 1;
     double m_dTfa = 0.0;
     double m_dNozzleTerm = 0.0;

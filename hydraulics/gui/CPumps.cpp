@@ -25,6 +25,8 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
     m_dVolumeFactor = barrels ? 1.0 : Units::kCubicMetresPerBarrel;
     static const char* const kRatingCaptions[] = {"Liner Rating (psi)", "Liner Rating (bar)", "Liner Rating (Kpa)"};
     const int pressure = doc.m_nPressureUnit >= 1 && doc.m_nPressureUnit <= 3 ? doc.m_nPressureUnit : 1;
+    m_bMillimetres = doc.m_nDiameterUnit == 2;
+    const QString size = m_bMillimetres ? "(mm)" : "(in)";
 
     m_pumpType = new QComboBox(this);
     m_pumpType->setObjectName("pumpType");
@@ -38,8 +40,8 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
         e->setMaximumWidth(110);
         return e;
     };
-    m_linerSize = edit(doc.m_strPumpValues[2], "linerSize", "Liner diameter");
-    m_strokeLength = edit(doc.m_strPumpValues[0], "strokeLength", "Stroke length");
+    m_linerSize = edit(ShownSize(doc.m_strPumpValues[2]), "linerSize", "Liner diameter");
+    m_strokeLength = edit(ShownSize(doc.m_strPumpValues[0]), "strokeLength", "Stroke length");
     m_efficiency = edit(doc.m_strPumpValues[1], "efficiency", "Volumetric efficiency of the pump");
     m_output = edit("", "pumpOutput", "Volume pumped per stroke");
     m_output->setReadOnly(true);
@@ -47,13 +49,13 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
 
     auto* form = new QFormLayout;
     form->addRow("Pump type", m_pumpType);
-    form->addRow("Liner size (in)", m_linerSize);
-    form->addRow("Stroke length (in)", m_strokeLength);
+    form->addRow("Liner size " + size, m_linerSize);
+    form->addRow("Stroke length " + size, m_strokeLength);
     form->addRow("Pump effeciency %", m_efficiency);
     form->addRow(m_outputLabel, m_output);
 
     // The liner table: rows up to the first without a liner size.
-    m_liners.SetTextMatrix(0, 1, "Liner Size (in)");
+    m_liners.SetTextMatrix(0, 1, "Liner Size " + size.toStdString());
     m_liners.SetTextMatrix(0, 2, kRatingCaptions[pressure - 1]);
     m_nLinerRows = 1;
     while (m_nLinerRows < 49 && !doc.m_strPumpLinerTable[static_cast<size_t>(m_nLinerRows)][1].empty())
@@ -61,7 +63,9 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
     m_liners.SetRows(m_nLinerRows + 1);
     for (int row = 1; row <= m_nLinerRows; ++row)
         for (int col = 1; col <= 2; ++col)
-            m_liners.SetTextMatrix(row, col, doc.m_strPumpLinerTable[static_cast<size_t>(row)][static_cast<size_t>(col)]);
+            m_liners.SetTextMatrix(row, col,
+                                   col == 1 ? ShownSize(doc.m_strPumpLinerTable[static_cast<size_t>(row)][1])
+                                            : doc.m_strPumpLinerTable[static_cast<size_t>(row)][2]);
     GridRenumberRows(m_liners);
     m_liners.AutoSize(0);
     m_linerGrid = new GridWidget(&m_liners, this);
@@ -100,22 +104,44 @@ void CPumps::OnPumpEdit() {
 }
 
 void CPumps::Recompute() {
-    const double output = PumpOutputPerStroke(m_pumpType->currentIndex(), CAtof(m_linerSize->text().toStdString()),
-                                              CAtof(m_strokeLength->text().toStdString()),
+    const double output = PumpOutputPerStroke(m_pumpType->currentIndex(), Inches(m_linerSize), Inches(m_strokeLength),
                                               CAtof(m_efficiency->text().toStdString()), m_dVolumeFactor);
     m_output->setText(QString::fromStdString(FormatFixed(output, 4)));
 }
 
 void CPumps::OnOK() {
     m_doc.m_nPumpChoice = m_pumpType->currentIndex();
-    m_doc.m_strPumpValues[0] = m_strokeLength->text().toStdString();
+    m_doc.m_strPumpValues[0] = KeptSize(m_strokeLength->text().toStdString(), m_doc.m_strPumpValues[0]);
     m_doc.m_strPumpValues[1] = m_efficiency->text().toStdString();
-    m_doc.m_strPumpValues[2] = m_linerSize->text().toStdString();
+    m_doc.m_strPumpValues[2] = KeptSize(m_linerSize->text().toStdString(), m_doc.m_strPumpValues[2]);
     // Rows taken out of the grid leave the table too, so they cannot come back.
     for (int row = 1; row < static_cast<int>(m_doc.m_strPumpLinerTable.size()); ++row)
-        for (int col = 1; col <= 2; ++col)
-            m_doc.m_strPumpLinerTable[static_cast<size_t>(row)][static_cast<size_t>(col)] =
+        for (int col = 1; col <= 2; ++col) {
+            std::string& kept = m_doc.m_strPumpLinerTable[static_cast<size_t>(row)][static_cast<size_t>(col)];
+            const std::string shown =
                 row <= m_nLinerRows && row < m_liners.Rows() ? m_liners.TextMatrix(row, col) : std::string();
+            kept = col == 1 ? KeptSize(shown, kept) : shown;
+        }
     m_doc.m_bProjectSaved = 0;
     accept();
+}
+
+std::string CPumps::ShownSize(const std::string& inches) const {
+    if (!m_bMillimetres || inches.empty() || !IsNumeric(inches))
+        return inches;
+    return FormatFixed(CAtof(inches) * Units::kMillimetresPerInch, 2);
+}
+
+std::string CPumps::KeptSize(const std::string& shown, const std::string& inches) const {
+    // A size left as it was shown keeps its text; a typed one is kept in inches.
+    if (!m_bMillimetres || shown == ShownSize(inches))
+        return m_bMillimetres ? inches : shown;
+    if (shown.empty() || !IsNumeric(shown))
+        return shown;
+    return FormatFixed(CAtof(shown) / Units::kMillimetresPerInch, 4);
+}
+
+double CPumps::Inches(const QLineEdit* edit) const {
+    const double shown = CAtof(edit->text().toStdString());
+    return m_bMillimetres ? shown / Units::kMillimetresPerInch : shown;
 }

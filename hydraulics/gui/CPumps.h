@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class GridWidget;
 class ProjectDocument;
 class QComboBox;
@@ -36,6 +38,12 @@ private:
 
     ProjectDocument& m_doc;
     double m_dVolumeFactor = 1.0;
+    // Liner sizes and the stroke are kept in inches and shown in the
+    // project's diameter unit.
+    bool m_bMillimetres = false;
+    std::string ShownSize(const std::string& inches) const;
+    std::string KeptSize(const std::string& shown, const std::string& inches) const;
+    double Inches(const QLineEdit* edit) const;
     int m_nLinerRows = 1; // index of the liner grid's last row
     GridModel m_liners{2, 3};
     GridWidget* m_linerGrid = nullptr;

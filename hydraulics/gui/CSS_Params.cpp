@@ -2,6 +2,8 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
 
 #include <QDialogButtonBox>
@@ -35,12 +37,21 @@ CSS_Params::CSS_Params(ProjectDocument& doc, QWidget* parent) : QDialog(parent),
     };
     m_pipeAcceleration = add(FormatFixed(doc.m_dPipeAcceleration, 2), "pipeAcceleration", kAccelerationLabels[unit],
                              "4.5", "Acceleration of the pipe at the start of a stand");
-    m_compressibility = add(FormatFixed(doc.m_dMudCompressibility, 8), "compressibility",
-                            "Mud Compressibility (1/psi)", "0.000003", "Compressibility of the mud");
+    // The compressibility is kept per psi and shown per the project's
+    // pressure unit: a volume change per bar is 14.5 times the change per psi.
+    const int pressureUnit = doc.m_nPressureUnit;
+    const double psiPerUnit = Units::PsiPerPressureUnit(pressureUnit);
+    const bool perPsi = psiPerUnit == 1.0;
+    m_strCompressibilityOpened = FormatFixed(doc.m_dMudCompressibility * psiPerUnit, 8);
+    m_compressibility = add(m_strCompressibilityOpened, "compressibility",
+                            QString::fromStdString("Mud Compressibility (1/" + PressureUnitText(pressureUnit) + ")"),
+                            perPsi ? "0.000003" : QString::fromStdString(FormatFixed(3.0e-6 * psiPerUnit, 8)),
+                            "Compressibility of the mud");
     m_gelStrength = add(FormatFixed(doc.m_dGelStrength10m, 0), "gelStrength", "10m Gel Strength", "12",
                         "Gel strength after 10 minutes");
-    m_standLength = add(FormatFixed(doc.m_dStandLength, 2), "standLength", kStandLabels[unit], "100",
-                        "Length of one stand");
+    // A stand of 100 ft, 30.48 m in a metric project.
+    m_standLength = add(FormatFixed(doc.m_dStandLength, 2), "standLength", kStandLabels[unit],
+                        doc.m_nLengthUnit == 3 ? "30.48" : "100", "Length of one stand");
     // The pipe acceleration is kept but not offered.
     m_pipeAcceleration->setVisible(false);
     form->labelForField(m_pipeAcceleration)->setVisible(false);
@@ -55,7 +66,10 @@ CSS_Params::CSS_Params(ProjectDocument& doc, QWidget* parent) : QDialog(parent),
 
 void CSS_Params::OnOK() {
     m_doc.m_dPipeAcceleration = CAtof(m_pipeAcceleration->text().toStdString());
-    m_doc.m_dMudCompressibility = CAtof(m_compressibility->text().toStdString());
+    // A compressibility left as shown keeps the project's value exactly.
+    const std::string compressibility = m_compressibility->text().toStdString();
+    if (compressibility != m_strCompressibilityOpened)
+        m_doc.m_dMudCompressibility = CAtof(compressibility) / Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
     m_doc.m_dGelStrength10m = CAtof(m_gelStrength->text().toStdString());
     m_doc.m_dStandLength = CAtof(m_standLength->text().toStdString());
     m_doc.m_bProjectSaved = 0;

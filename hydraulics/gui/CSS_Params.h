@@ -1,10 +1,13 @@
 #pragma once
-// "Surge & Swab Parameters": mud compressibility, 10-minute gel strength,
-// stand length and the (hidden) pipe acceleration that the surge-and-swab
-// part of the hydraulics run uses. OK writes them and marks the project
+// "Surge & Swab Parameters": mud compressibility (kept per psi, shown per
+// the project's pressure unit), 10-minute gel strength, stand length and the
+// (hidden) pipe acceleration that the surge-and-swab part of the hydraulics
+// run uses. OK writes them and marks the project
 // changed; Cancel writes nothing.
 
 #include <QDialog>
+
+#include <string>
 
 class ProjectDocument;
 class QLineEdit;
@@ -28,4 +31,5 @@ private:
     QLineEdit* m_compressibility = nullptr;
     QLineEdit* m_gelStrength = nullptr;
     QLineEdit* m_standLength = nullptr;
+    std::string m_strCompressibilityOpened; // the compressibility as first shown
 };

@@ -20,7 +20,7 @@ bool RunHydraulicsCommand(ProjectDocument& doc) {
 
 void OnQuickBitHydraulics(const ProjectDocument& doc, QWidget* parent) {
     CBitHydraulics window(doc.m_nJetSizeUnit, doc.m_nDiameterUnit, doc.m_nFlowUnit, doc.m_nMudWeightUnit,
-                          doc.m_nPressureUnit, parent);
+                          doc.m_nPressureUnit, doc.m_nLengthUnit, doc.m_nWeightUnit, parent);
     RunModal(window);
 }
 

@@ -74,6 +74,45 @@ TEST_F(OuterStringRulesTest, OpeningFormatsTheRecord) {
     EXPECT_EQ(rules.m_strFields[kOuterGrade], "L-80");
 }
 
+// A bar and millimetre project sees the strengths in bar and the drift and
+// expanded sizes in mm, while the record keeps psi and inches:
+//   80,000 psi / 14.5037738 psi per bar = 5,515.81 bar
+//   7,240 psi / 14.5037738              =   499.18 bar
+//   6.059 in x 25.4 mm per in           =   153.899 mm
+//   100,000 psi (the default yield)     = 6,894.8 bar
+// Typed 6,000 bar is 6,000 x 14.5037738 = 87,022.64 psi, typed 155 mm is
+// 155 / 25.4 = 6.10236 in; fields left as opened keep the record's values.
+TEST_F(OuterStringRulesTest, StrengthsAndSizesInTheProjectsUnits) {
+    doc.m_nPressureUnit = 2;
+    doc.m_nDiameterUnit = 2;
+    OuterStringData& r = doc.m_outerString;
+    r.m_dYieldStrength = 80000.0;
+    r.m_dBurst = 7240.0;
+    r.m_dCollapse = 5410.0;
+    r.m_dDriftId = 6.059;
+    r.m_dExpandedOd = 7.5;
+    OuterStringRules rules(doc);
+    rules.OnOpen();
+    EXPECT_EQ(rules.m_strFields[kOuterYieldStrength], "5515.81");
+    EXPECT_EQ(rules.m_strFields[kOuterBurst], "499.18");
+    EXPECT_EQ(rules.m_strFields[kOuterDriftId], "153.899");
+    EXPECT_EQ(rules.PressureUnitLabel(), "bar");
+    EXPECT_EQ(rules.DiameterUnitLabel(), "mm");
+
+    rules.m_strFields[kOuterYieldStrength] = "8x";
+    EXPECT_TRUE(rules.OnEdit(kOuterYieldStrength));
+    EXPECT_EQ(rules.m_strFields[kOuterYieldStrength], "6894.8");
+
+    rules.m_strFields[kOuterYieldStrength] = "6000";
+    rules.m_strFields[kOuterExpandedOd] = "155";
+    rules.OnSave();
+    EXPECT_NEAR(r.m_dYieldStrength, 87022.64, 0.01);
+    EXPECT_NEAR(r.m_dExpandedOd, 6.10236, 0.00001);
+    EXPECT_EQ(r.m_dBurst, 7240.0);
+    EXPECT_EQ(r.m_dCollapse, 5410.0);
+    EXPECT_EQ(r.m_dDriftId, 6.059);
+}
+
 TEST_F(OuterStringRulesTest, CatalogFillsFromTheChoiceAndClearsIt) {
     OuterStringRules rules(doc);
     rules.OnOpen();

@@ -33,6 +33,7 @@ COuter_String::COuter_String(ProjectDocument& doc, QWidget* parent)
     const QString length = QString::fromStdString(m_rules.LengthUnitLabel());
     const QString diameter = QString::fromStdString(m_rules.DiameterUnitLabel());
     const QString weight = QString::fromStdString(m_rules.WeightUnitLabel());
+    const QString pressure = QString::fromStdString(m_rules.PressureUnitLabel());
 
     for (int field = 0; field < kOuterFieldCount; ++field) {
         auto* edit = new QLineEdit(this);
@@ -56,16 +57,16 @@ COuter_String::COuter_String(ProjectDocument& doc, QWidget* parent)
     const Placed left[] = {
         {kOuterLength, "Length", "length", length},      {kOuterOd, "OD", "od", diameter},
         {kOuterId, "ID", "id", diameter},                {kOuterWeight, "Weight", "weight", weight},
-        {kOuterGrade, "Grade", "grade", QString()},      {kOuterYieldStrength, "Yield Strength", "yieldStrength", "psi"},
+        {kOuterGrade, "Grade", "grade", QString()},      {kOuterYieldStrength, "Yield Strength", "yieldStrength", pressure},
         {kOuterShrinkageFactor, "Shrinkage Factor (k)", "shrinkageFactor", QString()},
     };
     const Placed right[] = {
         {kOuterExpansionFactor, "Expansion Factor (e)", "expansionFactor", QString()},
-        {kOuterDriftId, "Drift ID", "driftId", "in"},
-        {kOuterExpandedOd, "Expanded OD", "expandedOd", "in"},
-        {kOuterExpandedId, "Expanded ID", "expandedId", "in"},
-        {kOuterBurst, "Burst", "burst", "psi"},
-        {kOuterCollapse, "Collapse", "collapse", "psi"},
+        {kOuterDriftId, "Drift ID", "driftId", diameter},
+        {kOuterExpandedOd, "Expanded OD", "expandedOd", diameter},
+        {kOuterExpandedId, "Expanded ID", "expandedId", diameter},
+        {kOuterBurst, "Burst", "burst", pressure},
+        {kOuterCollapse, "Collapse", "collapse", pressure},
     };
     auto* properties = new QGroupBox("Properties", this);
     auto* grid = new QGridLayout(properties);

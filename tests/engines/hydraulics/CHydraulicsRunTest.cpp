@@ -1,6 +1,7 @@
 #include "engines/hydraulics/CHydraulics.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -460,6 +461,109 @@ TEST(CHydraulicsRunTest, StabiliserBladesWidenTheString) {
         EXPECT_EQ(withBlades.m_diagnostics, typed.m_diagnostics) << c.name;
         EXPECT_FALSE(AnyNonFiniteText(withBlades)) << c.name;
     }
+}
+
+// The fixture well with its diameters in millimetres (x 25.4).
+HydraulicsRunInputs MillimetreWell(RunLog& log) {
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_nDiameterUnit = 2;
+    auto mm = [](std::string& inches) { inches = FormatFixed(CAtof(inches) * 25.4, 4); };
+    for (size_t k = 1; k < in.m_components.size(); ++k) {
+        mm(in.m_components[k][2]);
+        mm(in.m_components[k][3]);
+    }
+    for (size_t row = 1; row < in.m_wellGeometry.size(); ++row)
+        mm(in.m_wellGeometry[row][4]);
+    mm(in.m_strCuttingsDiameter);
+    return in;
+}
+
+// Blades and centralisers in a millimetre project widen the string as the
+// same sizes in inches do (the cases of the two tests above, x 25.4):
+//   stabiliser: 3 blades of 63.5 x 457.2 mm (2.5 x 18 in), blade OD 209.55 mm
+//     (8.25 in) on 30 ft of 165.1 mm (6.5 in) body, coverage
+//     2.5 x 3 / (8.25 pi) = 0.289373; effective OD
+//     ((0.289373 x 8.25 + 0.710627 x 6.5) x 18 + 6.5 x 342) / 360
+//     = 6.525320 in = 165.74313 mm (the diagnostics show millimetres to
+//     0.01, so the OD is given to 0.00001 mm);
+//   liner: 1,000 ft of 177.8 mm (7 in) with centralisers every 40 ft, each
+//     609.6 mm (24 in) long with 6 blades 25.4 mm (1 in) wide, blade OD
+//     208.28 mm (8.2 in): 25 of them cover 600 in; coverage 6 / (8.2 pi) =
+//     0.232920; ((12,000 - 600) x 7 + 600 x (0.232920 x 8.2 + 0.767080 x 7))
+//     / 12,000 = 7.013975 in = 178.1550 mm.
+TEST(CHydraulicsRunTest, BladesAndCentralisersInMillimetres) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> component;
+        const char* sameAsOd;
+        bool replacesString;
+    };
+    std::vector<std::string> stabiliser = Component("Stabiliser", "165.1", "71.4375", "8", "30");
+    stabiliser[13] = "209.55";
+    stabiliser[14] = "457.2";
+    stabiliser[18] = "63.5";
+    stabiliser[19] = "3";
+    std::vector<std::string> liner = Component("Liner", "177.8", "157.0736", "14", "1000", "0.5");
+    liner[15] = "40";     // spacing, ft
+    liner[16] = "208.28"; // blade OD
+    liner[17] = "609.6";  // length
+    liner[18] = "25.4";   // blade width
+    liner[19] = "6";      // blades
+    const Case cases[] = {{"stabiliser", stabiliser, "165.74313", false}, {"centralised liner", liner, "178.1550", true}};
+    for (const Case& c : cases) {
+        RunLog log;
+        HydraulicsRunInputs in = MillimetreWell(log);
+        if (c.replacesString)
+            in.m_components = {{}, c.component, Component("Drill pipe", "127", "108.6104", "10", "9000")};
+        else
+            in.m_components.insert(in.m_components.begin() + 2, c.component);
+        const size_t widened = c.replacesString ? 1 : 2;
+        in.m_nIncludeStabilizers = 1;
+        const HydraulicsRunResults withBlades = RunWell(in);
+        ASSERT_EQ(withBlades.m_bCompleted, 1) << c.name;
+        in.m_nIncludeStabilizers = 0;
+        in.m_components[widened][2] = c.sameAsOd;
+        // The same to the last place shown, give or take one where a value
+        // sits on a rounding edge.
+        const TextRows& typed = RunWell(in).m_diagnostics;
+        ASSERT_EQ(withBlades.m_diagnostics.size(), typed.size()) << c.name;
+        for (size_t r = 0; r < typed.size(); ++r) {
+            ASSERT_EQ(withBlades.m_diagnostics[r].size(), typed[r].size()) << c.name << " row " << r;
+            for (size_t k = 0; k < typed[r].size(); ++k) {
+                const std::string& a = withBlades.m_diagnostics[r][k];
+                const std::string& b = typed[r][k];
+                if (IsNumeric(a) && IsNumeric(b))
+                    EXPECT_NEAR(CAtof(a), CAtof(b), 0.0101) << c.name << " row " << r << " cell " << k;
+                else
+                    EXPECT_EQ(a, b) << c.name << " row " << r << " cell " << k;
+            }
+        }
+    }
+}
+
+// A centraliser spacing is a length: 12.192 m in a metre project is the
+// 40 ft of the inch case, and the liner's effective OD is the same 7.014 in.
+TEST(CHydraulicsRunTest, CentraliserSpacingInMetres) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_nLengthUnit = 3;
+    // 1,000 ft of liner = 304.8 m; the rest of the well in metres too.
+    std::vector<std::string> liner = Component("Liner", "7", "6.184", "14", "304.8", "0.5");
+    liner[15] = "12.192";
+    liner[16] = "8.2";
+    liner[17] = "24";
+    liner[18] = "1";
+    liner[19] = "6";
+    in.m_components = {{}, liner, Component("Drill pipe", "5", "4.276", "10", "2743.2")};
+    in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("1", "1524", "8.835"),
+                         Section("0", "3048", "8.5")};
+    in.m_strCalcDepth = "3048";
+    in.m_nIncludeStabilizers = 1;
+    const HydraulicsRunResults withBlades = RunWell(in);
+    ASSERT_EQ(withBlades.m_bCompleted, 1);
+    in.m_nIncludeStabilizers = 0;
+    in.m_components[1][2] = "7.014";
+    EXPECT_EQ(withBlades.m_diagnostics, RunWell(in).m_diagnostics);
 }
 
 TEST(CHydraulicsRunTest, RotationScalesTheCuttingsConcentration) {

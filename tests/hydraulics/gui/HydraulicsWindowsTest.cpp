@@ -161,6 +161,36 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
     EXPECT_NEAR(window.NozzleTerm(), 651.8965, 1e-4);
 }
 
+// The same three 12/32 in jets, 400 gpm of 10 ppg mud through a 8 1/2 in
+// (215.9 mm) bit in a project of metres, millimetres and Tons: the results
+// of the field case above in those units,
+//   HHP per area  5.506 HHP/sqin / 6.4516 sqcm per sqin = 0.8534 HHP/sqcm
+//   jet velocity  386.296 ft/s x 0.3048 m/ft           = 117.743 m/s
+//   impact force  800.614 lb / 2.20462 lb/kg           = 363.15 kg
+TEST_F(HydraulicsWindowsTest, BitHydraulicsInMetricUnits) {
+    CBitHydraulics window(1, 2, 1, 1, 1, 3, 2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList labels;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* label : {"Bit Size (mm)", "Bit HHP / sqcm", "Bit Jet Veolocity (m/sec)", "Jet Impact Force (kg)"})
+        EXPECT_TRUE(labels.contains(label)) << label << " in " << labels.join(", ").toStdString();
+    GridWidget* jets = window.JetsGrid();
+    jets->setFocus();
+    TypeCell(jets, 1, 1, "12");
+    TypeCell(jets, 1, 2, "3");
+    Retype(window.FlowEdit(), "400");
+    Retype(window.MudWeightEdit(), "10");
+    Retype(window.BitSizeEdit(), "215.9");
+    const struct {
+        int result;
+        double value;
+    } cases[] = {{2, 0.8534}, {3, 117.743}, {4, 363.15}};
+    for (const auto& c : cases) // within 0.05 %: the units module's tonne is 2,204 lb, its metre 3.2808 ft
+        EXPECT_NEAR(window.ResultEdit(c.result)->text().toDouble(), c.value, 0.0005 * c.value) << c.result;
+}
+
 TEST_F(HydraulicsWindowsTest, BitHydraulicsInMillimetres) {
     CBitHydraulics window(2, 1, 1, 1, 1);
     window.show();
@@ -206,6 +236,36 @@ TEST_F(HydraulicsWindowsTest, PumpData) {
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }
 
+// A millimetre and cubic-metre project sees the 6 in liner and 12 in stroke
+// as 152.40 mm and 304.80 mm. A triplex pumps 3 x pi/4 x 6^2 x 12 in^3 =
+// 1,017.88 in^3 a stroke, / 9,702 in^3/bbl x 97 % = 0.10177 bbl
+// = 0.016180 m^3, shown to four places. Sizes left as shown keep their inch texts; a typed 127 mm
+// liner is kept as 5 in.
+TEST_F(HydraulicsWindowsTest, PumpDataInMillimetres) {
+    doc.m_nDiameterUnit = 2;
+    doc.m_nVolumeUnit = 2;
+    doc.m_nPumpChoice = 1;
+    doc.m_strPumpValues = {"12", "97", "6"};
+    doc.m_strPumpLinerTable[1] = {"", "6.00", "5000.00"};
+    CPumps window(doc);
+    window.show();
+    EXPECT_EQ(window.LinerSizeEdit()->text(), "152.40");
+    EXPECT_EQ(window.StrokeLengthEdit()->text(), "304.80");
+    EXPECT_EQ(window.LinerGrid()->Model()->TextMatrix(0, 1), "Liner Size (mm)");
+    EXPECT_EQ(window.LinerGrid()->Model()->TextMatrix(1, 1), "152.40");
+    EXPECT_EQ(window.OutputEdit()->text(), "0.0162");
+    window.OnOK();
+    EXPECT_EQ(doc.m_strPumpValues[0], "12");
+    EXPECT_EQ(doc.m_strPumpValues[2], "6");
+    EXPECT_EQ(doc.m_strPumpLinerTable[1][1], "6.00");
+
+    CPumps again(doc);
+    again.show();
+    Retype(again.LinerSizeEdit(), "127");
+    again.OnOK();
+    EXPECT_EQ(doc.m_strPumpValues[2], "5.0000");
+}
+
 TEST_F(HydraulicsWindowsTest, SurgeAndSwabParameters) {
     doc.m_bProjectSaved = 1;
     CSS_Params window(doc);
@@ -222,6 +282,33 @@ TEST_F(HydraulicsWindowsTest, SurgeAndSwabParameters) {
     window.OnOK();
     EXPECT_DOUBLE_EQ(doc.m_dStandLength, 93.0);
     EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+// In a bar and metre project the compressibility is shown per bar,
+// 3e-6 /psi x 14.5037738 psi/bar = 4.351e-5 /bar, and the stand a mistyped
+// length falls back to is 100 ft = 30.48 m. Typed 4.35e-5 /bar is
+// 4.35e-5 / 14.5037738 = 2.99922e-6 /psi.
+TEST_F(HydraulicsWindowsTest, SurgeAndSwabParametersInABarProject) {
+    doc.m_nPressureUnit = 2;
+    doc.m_nLengthUnit = 3;
+    doc.m_dMudCompressibility = 3.0e-6;
+    CSS_Params window(doc);
+    window.show();
+    QStringList labels;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Mud Compressibility (1/bar)")) << labels.join(", ").toStdString();
+    EXPECT_TRUE(labels.contains("Stand Length (m)"));
+    EXPECT_EQ(window.CompressibilityEdit()->text(), "0.00004351");
+    Retype(window.StandLengthEdit(), "y");
+    EXPECT_EQ(window.StandLengthEdit()->text(), "30.48");
+    window.OnOK();
+    EXPECT_DOUBLE_EQ(doc.m_dMudCompressibility, 3.0e-6) << "a value left as shown is kept exactly";
+    CSS_Params again(doc);
+    again.show();
+    Retype(again.CompressibilityEdit(), "0.0000435");
+    again.OnOK();
+    EXPECT_NEAR(doc.m_dMudCompressibility, 2.99922e-6, 1e-11);
 }
 
 TEST_F(HydraulicsWindowsTest, MpdDataKeepsTheValueOnCloseAndStoresItOnTheCloseBox) {
