@@ -73,13 +73,17 @@ std::uint64_t CalculationInputsDigest(const ProjectDocument& doc) {
         for (const std::string& text : row)
             d.Add(text);
 
+    // The tortuosity's settings count only while it is applied: the window
+    // fills in the listing's depths when it opens, which changes no run.
     const TortuositySettings& t = doc.m_tortuosity;
     d.Add(t.m_bTortuosityOn);
-    d.Add(t.m_bTortuosityDepthRange);
-    d.Add(t.m_dTortuosityStartDepth);
-    d.Add(t.m_dTortuosityEndDepth);
-    d.Add(t.m_dTortuosityPeriod);
-    d.Add(t.m_nTortuosityMethod);
+    if (t.m_bTortuosityOn) {
+        d.Add(t.m_bTortuosityDepthRange);
+        d.Add(t.m_dTortuosityStartDepth);
+        d.Add(t.m_dTortuosityEndDepth);
+        d.Add(t.m_dTortuosityPeriod);
+        d.Add(t.m_nTortuosityMethod);
+    }
 
     const OuterStringData& o = doc.m_outerString;
     for (double value : {o.m_dLength, o.m_dOd, o.m_dId, o.m_dWeight, o.m_dSlackOffFriction, o.m_dPickUpFriction})

@@ -52,4 +52,22 @@ TEST(StaleResultsFiles, TheNoteFollowsTheRunThatWroteTheFile) {
     EXPECT_EQ(StaleNoteForResultsFile(*doc, ""), "");
 }
 
+// Settings that no run reads while they are off change no result: the
+// tortuosity window fills in the listing's depths as it opens.
+TEST(StaleResultsFiles, TortuositySettingsCountOnlyWhileApplied) {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->ApplyInitialRecordValues();
+    doc->m_tortuosity.m_bTortuosityOn = 0;
+    RecordCalculationInputs(*doc, CalculationKind::Hydraulics);
+    doc->m_tortuosity.m_dTortuosityStartDepth = 450.0;
+    doc->m_tortuosity.m_dTortuosityEndDepth = 3000.0;
+    EXPECT_FALSE(ResultsAreStale(*doc, CalculationKind::Hydraulics));
+
+    doc->m_tortuosity.m_bTortuosityOn = 1;
+    EXPECT_TRUE(ResultsAreStale(*doc, CalculationKind::Hydraulics)) << "tortuosity applied";
+    RecordCalculationInputs(*doc, CalculationKind::Hydraulics);
+    doc->m_tortuosity.m_dTortuosityPeriod = 50.0;
+    EXPECT_TRUE(ResultsAreStale(*doc, CalculationKind::Hydraulics)) << "its period changed while applied";
+}
+
 } // namespace

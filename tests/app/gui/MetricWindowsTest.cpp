@@ -12,6 +12,7 @@
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
 #include "input/CalculationInputs.h"
+#include "input/SurveysPageRules.h"
 #include "input/UnitCommands.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -317,14 +318,16 @@ protected:
     // showing where the command needs it) and returns what it shows; its
     // picture is `prefix`-<command>.png.
     ShownTexts ShowWindow(const WindowCase& c, std::string& opened, const std::string& prefix) {
+        // The raw surveys chosen in the page's listing box, as the user does.
         const int listing = w.m_doc.m_surveysPage.m_nListingSelection;
         if (c.surveys == SurveysShown::Raw)
-            w.m_doc.m_surveysPage.m_nListingSelection = 2;
+            SurveysPageRules(w.m_doc).OnListingChange(2);
         w.TabCtrl()->ShowPage(c.surveys == SurveysShown::No ? 0 : 1);
         QCoreApplication::processEvents();
         const std::string picture = prefix + "-" + std::to_string(c.command) + ".png";
         ShownTexts shown = OpenedWindow(c.command, opened, picture.c_str());
-        w.m_doc.m_surveysPage.m_nListingSelection = listing;
+        if (c.surveys == SurveysShown::Raw)
+            SurveysPageRules(w.m_doc).OnListingChange(listing);
         if (qEnvironmentVariableIsSet("ZZ_DUMP_TEXTS"))
             for (const std::string& caption : shown.captions)
                 std::printf("%s (%s): %s\n", c.name, opened.c_str(), caption.c_str());
@@ -411,14 +414,20 @@ bool HasShown(const ShownTexts& shown, const Shows& s) {
 // Opens every window of the job and checks what `expected` names in it;
 // returns what each window showed, by command.
 std::map<int, ShownTexts> OpenEveryWindow(const std::function<ShownTexts(const WindowCase&, std::string&)>& show,
-                                          std::span<const Shows> expected) {
+                                          std::span<const Shows> expected, const std::function<bool()>& stale = {}) {
     std::map<int, ShownTexts> all;
+    bool wasStale = stale && stale();
     for (const WindowCase& c : kWindows) {
         std::string opened;
         all[c.command] = show(c, opened);
         if (*c.shown) {
             EXPECT_EQ(opened, c.shown) << c.name;
         }
+        // Looking at a window changes no input of the calculations.
+        const bool nowStale = stale && stale();
+        if (nowStale && !wasStale)
+            ADD_FAILURE() << c.name << " (" << opened << ") made the results stale";
+        wasStale = nowStale;
     }
     for (const Shows& s : expected)
         EXPECT_TRUE(HasShown(all[s.command], s)) << s.command << " " << s.widget << " \"" << s.text << "\"";
@@ -444,10 +453,13 @@ TEST_F(MetricWindows, NoWindowShowsAFieldUnit) {
         {MainCommand::kPumpData, "", "Liner size (mm)"},
         {MainCommand::kSurgeSwabParameters, "", "Mud Compressibility (1/bar)"},
         {MainCommand::kOuterStringProperties, "", "bar"},
+        // the outer string's 100,000 psi yield: / 14.5037738 = 6,894.76 bar
+        {MainCommand::kOuterStringProperties, "yieldStrength", "6894.76"},
         {32980, "", "Pipe Stretch (mm)"},
     };
     const std::map<int, ShownTexts> all = OpenEveryWindow(
-        [this](const WindowCase& c, std::string& opened) { return ShowWindow(c, opened, "metric"); }, expected);
+        [this](const WindowCase& c, std::string& opened) { return ShowWindow(c, opened, "metric"); }, expected,
+        [this] { return AnyResultsAreStale(w.m_doc); });
     for (const WindowCase& c : kWindows)
         EXPECT_EQ(FieldUnits(all.at(c.command)), "") << c.name;
 }
@@ -468,7 +480,7 @@ TEST_F(FieldWindows, WindowsShowFieldUnits) {
         {32980, "", "Pipe Stretch (in)"},
     };
     OpenEveryWindow([this](const WindowCase& c, std::string& opened) { return ShowWindow(c, opened, "field"); },
-                    expected);
+                    expected, [this] { return AnyResultsAreStale(w.m_doc); });
 }
 
 TEST_F(MetricWindows, NoPageShowsAFieldUnit) {

@@ -207,7 +207,7 @@ TEST_F(TorqueDragWindowsTest, OuterStringUnitLabelsFollowTheProject) {
         EXPECT_EQ(label("odUnit"), c.diameterLabel);
         EXPECT_EQ(label("idUnit"), c.diameterLabel);
         EXPECT_EQ(label("weightUnit"), c.weightLabel);
-        EXPECT_EQ(label("driftIdUnit"), "in");
+        EXPECT_EQ(label("driftIdUnit"), c.diameterLabel);
     }
 }
 
