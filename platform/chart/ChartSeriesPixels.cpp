@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -10,7 +13,62 @@ bool Inside(const ChartPoint& p, const ChartPlotArea& area)
     return p.x >= area.left && p.x <= area.left + area.width && p.y >= area.top && p.y <= area.top + area.height;
 }
 
+// Squared distance from p to the segment a-b.
+double SquaredDistanceToSegment(const ChartPoint& p, const ChartPoint& a, const ChartPoint& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = 0.0;
+    if (length2 > 0.0)
+        t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+    const double ex = a.x + t * dx - p.x;
+    const double ey = a.y + t * dy - p.y;
+    return ex * ex + ey * ey;
+}
+
+constexpr std::size_t kSimplifyWindow = 512;
+
 } // namespace
+
+void SimplifyPolyline(std::vector<ChartPoint>& line, double tolerance)
+{
+    const std::size_t n = line.size();
+    if (n < 3 || !(tolerance > 0.0))
+        return;
+    const double tolerance2 = tolerance * tolerance;
+    std::vector<char> keep(n, 0);
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t start = 0; start + 1 < n;) {
+        const std::size_t end = std::min(start + kSimplifyWindow, n - 1);
+        keep[start] = keep[end] = 1;
+        spans.assign(1, {start, end});
+        while (!spans.empty()) {
+            const auto [first, last] = spans.back();
+            spans.pop_back();
+            double farthest = tolerance2;
+            std::size_t split = 0;
+            for (std::size_t i = first + 1; i < last; ++i) {
+                const double d2 = SquaredDistanceToSegment(line[i], line[first], line[last]);
+                if (d2 > farthest) {
+                    farthest = d2;
+                    split = i;
+                }
+            }
+            if (split == 0)
+                continue;
+            keep[split] = 1;
+            spans.push_back({first, split});
+            spans.push_back({split, last});
+        }
+        start = end;
+    }
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (keep[i])
+            line[out++] = line[i];
+    line.resize(out);
+}
 
 bool ClipSegment(ChartPoint& a, ChartPoint& b, const ChartPlotArea& area)
 {
@@ -71,6 +129,8 @@ ChartSeriesPixels SeriesLinePixels(const ChartSeries& series, const ChartMapping
             continuing = b.x == unclippedB.x && b.y == unclippedB.y;
         }
     }
+    for (auto& line : pixels.lines)
+        SimplifyPolyline(line, kChartLineTolerancePixels);
     return pixels;
 }
 

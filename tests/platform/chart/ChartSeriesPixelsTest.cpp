@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -86,4 +88,93 @@ TEST(ChartSeriesPixels, LinesStopAtMissingPointsAndTheAreaEdge)
 
     const auto markers = SeriesMarkerPixels(Series({10, 500, kChartMissingValue}, {10, 10, 5}), kMapping, kArea);
     EXPECT_EQ(markers.size(), 1u);
+}
+
+namespace {
+
+double DistanceToPolyline(const ChartPoint& p, const std::vector<ChartPoint>& line)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const ChartPoint& a = line[i - 1];
+        const ChartPoint& b = line[i];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+    }
+    return best;
+}
+
+} // namespace
+
+TEST(ChartSeriesPixels, SimplifyingKeepsTheEndsAndEveryBendLargerThanTheTolerance)
+{
+    struct Case {
+        const char* what;
+        std::vector<ChartPoint> line;
+        std::vector<ChartPoint> kept;
+    };
+    const Case cases[] = {
+        {"points along a straight line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {10, 10}}, {{0, 0}, {10, 10}}},
+        {"a right-angle corner", {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
+        {"a bump of 0.2 px", {{0, 0}, {5, 0.2}, {10, 0}}, {{0, 0}, {5, 0.2}, {10, 0}}},
+        {"a bump of 0.05 px", {{0, 0}, {5, 0.05}, {10, 0}}, {{0, 0}, {10, 0}}},
+        // Out along a line and back over it: the turn lies on the chord's
+        // line but beyond its end, so it stays.
+        {"a line doubling back", {{0, 0}, {10, 0}, {4, 0}}, {{0, 0}, {10, 0}, {4, 0}}},
+        {"a closed loop", {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{0, 0}, {10, 0}, {10, 10}, {0, 0}}},
+        {"two points", {{0, 0}, {0.01, 0}}, {{0, 0}, {0.01, 0}}},
+        {"repeated points", {{3, 3}, {3, 3}, {3, 3}, {7, 3}}, {{3, 3}, {7, 3}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChartPoint> line = c.line;
+        SimplifyPolyline(line, kChartLineTolerancePixels);
+        ASSERT_EQ(line.size(), c.kept.size()) << c.what;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            EXPECT_EQ(line[i].x, c.kept[i].x) << c.what << ", point " << i;
+            EXPECT_EQ(line[i].y, c.kept[i].y) << c.what << ", point " << i;
+        }
+    }
+}
+
+TEST(ChartSeriesPixels, ASimplifiedLineStaysWithinATenthOfAPixelOfEveryPoint)
+{
+    // A hookload line of 3,000 rows as a results file writes it (0.01 klbs,
+    // 6 px per klbs, so steps of 0.06 px) on a 1,000 px depth axis, and the
+    // same with a sawtooth of +-4 px every seven rows, kept point for point.
+    for (const bool ragged : {false, true}) {
+        std::vector<ChartPoint> line;
+        for (int r = 0; r < 3000; ++r) {
+            const double depth = r * 5.0;
+            double load = std::round((68.0 + 0.012 * depth + 3.0 * std::sin(depth / 400.0)) * 100.0) / 100.0;
+            if (ragged)
+                load += (r % 7 - 3) / 4.5;
+            line.push_back({50.0 + 6.0 * (load - 60.0), 10.0 + depth / 15.0});
+        }
+        std::vector<ChartPoint> simplified = line;
+        SimplifyPolyline(simplified, kChartLineTolerancePixels);
+        // Every point kept is one of the line's, in order, ends included.
+        std::size_t at = 0;
+        for (const ChartPoint& p : simplified) {
+            while (at < line.size() && (line[at].x != p.x || line[at].y != p.y))
+                ++at;
+            ASSERT_LT(at, line.size()) << "a point not on the line, or out of order";
+        }
+        EXPECT_EQ(simplified.front().y, line.front().y);
+        EXPECT_EQ(simplified.back().y, line.back().y);
+        double farthest = 0.0;
+        for (const ChartPoint& p : line)
+            farthest = std::max(farthest, DistanceToPolyline(p, simplified));
+        EXPECT_LE(farthest, kChartLineTolerancePixels + 1e-12) << (ragged ? "ragged" : "smooth");
+        if (ragged) {
+            // Every tooth's tip and root stays.
+            EXPECT_GT(simplified.size(), 2u * 3000u / 7u);
+        } else {
+            // Smooth to the eye: the rounding's 0.06 px steps and the wave's
+            // gentle bends need only a point every 10 px or so.
+            EXPECT_LT(simplified.size(), 300u);
+        }
+    }
 }
