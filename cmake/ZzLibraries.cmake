@@ -19,11 +19,11 @@ target_include_directories(zz_core_deps INTERFACE ${PROJECT_SOURCE_DIR} ${PROJEC
 target_link_libraries(zz_core_deps INTERFACE
   muparser::muparser nlohmann_json::nlohmann_json
   PkgConfig::XLSXWRITER PkgConfig::FREEXL PkgConfig::LIBZIP
-  ${PUGIXML_LIBRARY} Threads::Threads)
+  ${PUGIXML_LIBRARY} ZLIB::ZLIB Threads::Threads)
 target_compile_definitions(zz_core_deps INTERFACE ZZ_VERSION_TEXT="${PROJECT_VERSION}")
 
 add_library(zz_gui_deps INTERFACE)
-target_link_libraries(zz_gui_deps INTERFACE zz_core_deps Qt6::Widgets Qt6::Charts Qt6::PrintSupport PNG::PNG)
+target_link_libraries(zz_gui_deps INTERFACE zz_core_deps Qt6::Widgets Qt6::Charts Qt6::PrintSupport)
 
 function(zz_add_core_library target)
   # Usage: zz_add_core_library(target SOURCES ...)

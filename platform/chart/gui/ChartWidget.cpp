@@ -2,6 +2,7 @@
 
 #include "base/TextFiles.h"
 #include "platform/chart/ChartLineStyles.h"
+#include "platform/chart/ChartPicturePng.h"
 #include "platform/chart/gui/ChartCustomizeDialog.h"
 #include "platform/chart/gui/ChartExportDialog.h"
 #include "platform/chart/gui/ChartLegendItem.h"
@@ -32,11 +33,10 @@
 #include <QVBoxLayout>
 #include <QXYSeries>
 
-#include <png.h>
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -754,61 +754,14 @@ std::string EncodedImage(const QImage& image, const char* format)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void AppendPngBytes(png_structp png, png_bytep data, png_size_t length)
-{
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-void FlushNothing(png_structp) {}
-
-// Writes 8-bit RGB rows as a PNG file's contents into `out`; false when the
-// library fails. Nothing here needs a destructor: the library's error exit
-// jumps back over this frame.
-bool WritePngRows(std::string& out, png_bytep* rows, png_uint_32 width, png_uint_32 height)
-{
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, AppendPngBytes, FlushNothing);
-    // No resolution chunk: the picture is placed at its pixel size (96 dpi).
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    // A chart is flat colour along its rows: each byte less its left
-    // neighbour is mostly zero, and run-length deflate packs those runs.
-    // Trying every filter on every row with full deflate, the library's
-    // default, cost more than drawing the chart, for a file hardly smaller.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
+// The picture as a PNG file's contents; empty on failure.
 std::string EncodedPng(const QImage& image)
 {
     if (image.isNull())
         return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y)
-        rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
-    std::string out;
-    out.reserve(static_cast<std::size_t>(rgb.sizeInBytes() / 8));
-    if (!WritePngRows(out, rows.data(), static_cast<png_uint_32>(rgb.width()), static_cast<png_uint_32>(rgb.height())))
-        return {};
-    return out;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32); // no copy when drawn as RGB32
+    return EncodeChartPng(reinterpret_cast<const std::uint32_t*>(pixels.constBits()), pixels.width(),
+                          pixels.height(), static_cast<std::size_t>(pixels.bytesPerLine()) / 4);
 }
 
 } // namespace
