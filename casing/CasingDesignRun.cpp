@@ -24,6 +24,10 @@
 namespace {
 
 constexpr double kSurveyNull = -999.25;
+// "Running In Hole - Axial" in the load-case table.
+constexpr int kRunningInHoleCase = 4;
+// "Triaxial" in the design-factors grid.
+constexpr int kTriaxialFactorRow = 5;
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
@@ -99,8 +103,10 @@ CasingTemperatureInputs CasingProgramModel::TemperatureInputs() const {
     in.gradient = CAtof(t.m_strTempGradient);
     in.waterDepth = CAtof(t.m_strWaterDepth);
     in.waterGradient = CAtof(t.m_strWaterGradient);
-    in.offshore = t.m_bOffshore != 0;
     in.multipleGradients = t.m_bMultipleGradients != 0;
+    // The gradient table replaces the single gradient and its sea-water
+    // section, as in the temperature window.
+    in.offshore = t.m_bOffshore != 0 && !in.multipleGradients;
     int rows = 0;
     CellTextToTable(in.gradientTable, t.m_strGradientTable, rows);
     in.lengthUnit = m_doc.m_nLengthUnit;
@@ -228,19 +234,28 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
         }
     }
     ApplyBuoyancy(m_depthRecords);
-    const ServiceLoadTerms service{&temperature};
+    // The string is held at the wellhead and at the top of the cement: the
+    // lead's top, else the tail's, else the shoe.
+    ServiceLoadTerms service{&temperature};
+    const LoadProfileWork& w = m_profileWork;
+    service.topOfCementMd = w.leadPresent != 0 && w.tocMd > 0.0       ? w.tocMd
+                            : w.tailPresent != 0 && w.tailTopMd > 0.0 ? w.tailTopMd
+                                                                      : w.shoeMd;
     SumStringTension(m_depthRecords, m_dEndForce, serviceLoads ? &service : nullptr);
     RateCollapseUnderTension(m_depthRecords);
     CasingLoadOptions options;
     options.temperatureDerating = m_profileWork.includeTemperatureDerating != 0;
     options.bending = m_profileWork.includeBending != 0;
     options.buckling = m_profileWork.includeBuckling != 0;
+    options.runningShock = loadCase == kRunningInHoleCase;
     ApplyLoadOptions(m_depthRecords, options, BoreAtMd());
 
     const std::string& type = m_loadCases[static_cast<size_t>(loadCase)].type;
     const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;
+    // Every load case is also checked against the pipe body's triaxial factor.
     CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
-                CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options);
+                CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options,
+                CAtof(m_gridDesignFactors.TextMatrix(kTriaxialFactorRow, 1)));
 }
 
 bool CasingProgramModel::LoadsAreNumbers() const {
@@ -325,7 +340,6 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
     MarkMissing(atNextShoe);
     inputs.porePressureAtNextShoe = atNextShoe.porePressure;
     inputs.sections = &m_stringRecords;
-    inputs.currentSection = m_gridCasingProperties.Row();
     if (m_bVerticalWell == 0)
         inputs.tvdAtMd = [this](double md) { return TvdOrMd(md); };
     inputs.realGas = m_bRealGas != 0;
@@ -339,10 +353,16 @@ bool CasingProgramModel::WriteResultsFile() const {
                      "Pipe Burst Limit (psi)", "Pipe Collapse Limit (psi)", "Pipe Tension Limit (klbs)",
                      "Internal Press (psi)", "External Press (psi)", "Interval Weight (klbs)",
                      "String Tension (klbs)", "Temp (degF)", "F Bending (klbs)", "F Shock (klbs)", "Load Line",
-                     "Design Line Pipe", "Design Line Conn", "Calc DF Pipe", "Calc DF Conn", "DF Pipe", "DF Conn"});
-    // With buckling included a last column names the helically buckled depths.
+                     "Design Line Pipe", "Design Line Conn", "Calc DF Pipe", "Calc DF Conn", "DF Pipe", "DF Conn",
+                     "Triaxial DF", "DF Triaxial"});
+    // A last column names the helically buckled depths (with buckling
+    // included) and those that fail the triaxial factor.
     const bool buckling = m_profileWork.includeBuckling != 0;
-    if (buckling)
+    bool triaxialFailed = false;
+    for (const CasingDepthRecord& r : m_depthRecords)
+        triaxialFailed = triaxialFailed || r.triaxialFailed;
+    const bool note = buckling || triaxialFailed;
+    if (note)
         table.front().push_back("Note");
     // Every value in the units of the headings: the ratings as compared, in
     // psi and klbs, whatever units the casing-properties grid shows.
@@ -358,9 +378,14 @@ bool CasingProgramModel::WriteResultsFile() const {
                          ResultText(r.loadLine, 2), ResultText(r.pipeDesignLine, 2),
                          ResultText(r.connectionDesignLine, 2), ResultText(r.calculatedPipeDesignFactor, 3),
                          ResultText(r.calculatedConnectionDesignFactor, 3), ResultText(r.pipeDesignFactor, 3),
-                         ResultText(r.connectionDesignFactor, 3)});
-        if (buckling)
-            table.back().push_back(r.buckled ? "BUCKLED" : "");
+                         ResultText(r.connectionDesignFactor, 3), ResultText(r.triaxialDesignFactor, 3),
+                         ResultText(r.triaxialRequiredFactor, 3)});
+        if (note) {
+            std::string text = r.buckled ? "BUCKLED" : "";
+            if (r.triaxialFailed)
+                text += text.empty() ? "TRIAXIAL FAIL" : " TRIAXIAL FAIL";
+            table.back().push_back(text);
+        }
     }
     return WriteTabbedFile(table, m_doc.m_strCasingLoads);
 }

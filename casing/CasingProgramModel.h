@@ -365,8 +365,10 @@ public:
     // Diameter (in) around the string at an MD (ft): the hole of this string
     // below the shoe before, the bore of the string before above it.
     CasingBoreAtMd BoreAtMd() const;
-    // The 27 columns of the depth records (and a Note of the buckled depths
-    // when buckling is included): TAB after every field, CRLF.
+    // The 27 columns of the depth records, the calculated and the required
+    // triaxial design factor, and a Note of the buckled depths (when
+    // buckling is included) and of those that fail the triaxial factor
+    // ("TRIAXIAL FAIL"): TAB after every field, CRLF.
     bool WriteResultsFile() const;
     // The results file of the last Calculate as three charts (pressures,
     // forces, design factors, each on its own axis in the project's units),

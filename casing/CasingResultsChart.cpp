@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kColInternal = 13, kColExternal = 14, kColTension = 16;
 constexpr int kColBending = 18, kColShock = 19;
 constexpr int kColLoadLine = 20, kColDesignPipe = 21, kColDesignConn = 22;
 constexpr int kColCalcDfPipe = 23, kColCalcDfConn = 24, kColDfPipe = 25, kColDfConn = 26;
+constexpr int kColTriaxialDf = 27, kColDfTriaxial = 28;
 
 // How a column's value reaches the chart's unit from the file's.
 enum class FileUnit { Psi, Klbs, Lbf, None };
@@ -99,16 +101,24 @@ CasingResultsCharts CasingResultsChartsOf(const TextRows& rows, const std::strin
     b.AddSeries(loads, kColDesignConn, loadUnit, axial ? f : p, kResultsDesignLineStyle);
 
     charts.designFactor = b.Chart("Design Factors", "Design Factor");
-    for (int col : {kColCalcDfPipe, kColCalcDfConn, kColDfPipe, kColDfConn})
+    std::vector<int> factorColumns{kColCalcDfPipe, kColCalcDfConn, kColDfPipe, kColDfConn};
+    // The triaxial factor and the one required of it, in files that hold them.
+    if (TextRowsCell(rows, 0, kColTriaxialDf) == "Triaxial DF")
+        factorColumns.insert(factorColumns.end(), {kColTriaxialDf, kColDfTriaxial});
+    for (int col : factorColumns)
         b.AddSeries(charts.designFactor, col, FileUnit::None, std::string());
     // A calculated factor far above the required one (a light load) would
     // squeeze the factors that matter against the axis: the axis runs to
     // three times the largest factor required.
     double required = 0.0;
-    for (size_t s = 2; s < charts.designFactor.series.size(); ++s)
+    for (size_t s = 0; s < charts.designFactor.series.size(); ++s) {
+        const int col = factorColumns[s];
+        if (col != kColDfPipe && col != kColDfConn && col != kColDfTriaxial)
+            continue;
         for (double x : charts.designFactor.series[s].x)
             if (x != kChartMissingValue)
                 required = std::max(required, x);
+    }
     if (required > 0.0) {
         charts.designFactor.xAxis.autoRange = false;
         charts.designFactor.xAxis.min = 0.0;

@@ -6,7 +6,8 @@
 //   limits and, for a burst or collapse case, the load and design lines),
 //   forces (string tension, bending, shock, the tension limit and, for an
 //   axial case, the load and design lines),
-//   design factors (calculated and required, pipe and connection).
+//   design factors (calculated and required, pipe and connection, and the
+//   triaxial factor of the pipe body).
 // Each series is named after its results column, with the unit of the chart.
 //
 // The file holds ft, psi, lbf and klbs whatever the project's units (its

@@ -236,7 +236,11 @@ void TubularCalculatorModel::DrawStrengthChart() {
     const int points = 4 * m_nChartHalfSteps + 1;
     // Tensions run in lbf; the chart and the engine take them in the force unit.
     const double forcePerPound = 1.0 / Units::PoundsPerForceCaption(m_nWeightUnit);
-    const double apiBurst = 2.0 * yield * ((wornOd - wornId) / 2.0) / wornOd / design.m_dPressureFactor;
+    // API's internal yield pressure, with the 12.5 % wall tolerance: the
+    // burst the pipe is rated with (API TR 5C3 / ISO 10400, Barlow on 87.5 %
+    // of the wall), not the full-wall pressure 14 % above it.
+    design.m_dAxialLoad = 0.0;
+    const double apiBurst = design.BurstRating();
 
     ChartSettings chart = FixedLookChart();
     chart.title = "Triaxial Altered Strengths";

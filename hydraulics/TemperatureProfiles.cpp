@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCasing_Design.h"
 #include "hydraulics/PressureGradients.h"
@@ -265,23 +266,50 @@ bool TempGradientKeyPress(TempGradsState& state, int code) {
     return true;
 }
 
-void FillTemperatureEngine(const TempGradsState& state, CCasing_Design& engine) {
-    engine.m_dSurfaceTemperature = CAtof(state.m_strSurfaceTemp);
-    engine.m_dTempGradient = CAtof(state.m_strTempGradient);
+void FillTemperatureEngine(const TempGradsState& state, CCasing_Design& engine, bool inFahrenheit) {
+    // The engine's correlations hold Fahrenheit coefficients: a Celsius
+    // project's temperatures and gradients reach it in degF, and its results
+    // come back through ShownTemperature. The static line alone is the same
+    // straight line in any unit and may stay in the project's.
+    const bool celsius = state.m_bCelsius != 0 && inFahrenheit;
+    auto gradient = [celsius](const std::string& text) {
+        return celsius ? CAtof(text) / Units::kKelvinPerRankine : CAtof(text);
+    };
+    engine.m_dSurfaceTemperature =
+        celsius ? Units::CelsiusToFahrenheit(CAtof(state.m_strSurfaceTemp)) : CAtof(state.m_strSurfaceTemp);
+    engine.m_dTempGradient = gradient(state.m_strTempGradient);
     engine.m_dWaterDepth = CAtof(state.m_strWaterDepth);
-    engine.m_dWaterTempGradient = CAtof(state.m_strWaterGradient);
+    engine.m_dWaterTempGradient = gradient(state.m_strWaterGradient);
     engine.m_dGradientLength = state.m_dGradientLength;
-    engine.m_nCirculatingCorrelation = state.m_bCelsius ? 1 : 0;
+    engine.m_nCirculatingCorrelation = 0;
     if (state.m_bOffshore && !state.m_bMultipleGradients)
         engine.m_dSeabedTemperature = engine.m_dWaterDepth / engine.m_dGradientLength * engine.m_dWaterTempGradient +
                                       engine.m_dSurfaceTemperature;
 }
 
+double ShownTemperature(const TempGradsState& state, double fahrenheit) {
+    return state.m_bCelsius ? Units::FahrenheitToCelsius(fahrenheit) : fahrenheit;
+}
+
+namespace {
+
+// The static temperature in the project's unit, without a round trip
+// through degF that would leave 166.99999 for 167 before the chart's
+// whole degrees.
+double ShownStaticTemperature(const TempGradsState& state, double tvd) {
+    CCasing_Design engine;
+    FillTemperatureEngine(state, engine, false);
+    return engine.StaticTemperature(tvd);
+}
+
+} // namespace
+
 TempProfiles CalcTempProfiles(const TempGradsState& state) {
     TempProfiles out;
     CCasing_Design engine;
     FillTemperatureEngine(state, engine);
-    const double surface = engine.m_dSurfaceTemperature;
+    auto shown = [&state](double fahrenheit) { return ShownTemperature(state, fahrenheit); };
+    const double surface = CAtof(state.m_strSurfaceTemp);
     const double bottom = state.m_dProfileTvd;
     auto addPoint = [&out](double temperature, double tvd) {
         out.staticTemps.push_back(std::trunc(temperature));
@@ -290,9 +318,11 @@ TempProfiles CalcTempProfiles(const TempGradsState& state) {
     addPoint(surface, 0.0);
     if (state.m_bMultipleGradients) {
         double previousTvd = 0.0;
+        double layered = surface; // the static temperature, layer by layer, not truncated
         for (const TempTableRow& row : FilledTableRows(state.m_gradientGrid)) {
             addPoint(out.staticTemps.back() + (row.tvd - previousTvd) / state.m_dGradientLength * row.gradient,
                      row.tvd);
+            layered += (row.tvd - previousTvd) / state.m_dGradientLength * row.gradient;
             previousTvd = row.tvd;
         }
         const double lastDepth = std::fabs(out.staticDepths.back());
@@ -300,19 +330,23 @@ TempProfiles CalcTempProfiles(const TempGradsState& state) {
                                                : FormatFixed((out.staticTemps.back() - surface) /
                                                                  (lastDepth / state.m_dGradientLength),
                                                              3);
-        // The lines below follow the table's average gradient.
-        engine.m_dTempGradient = CAtof(out.averageGradient);
+        // The lines below follow the table's average gradient, from the
+        // layers' temperature itself: the chart's whole degrees are whole
+        // degrees of the unit shown and would make a Celsius project's lines
+        // differ from a Fahrenheit one's.
+        const double average = previousTvd > 0.0 ? (layered - surface) / (previousTvd / state.m_dGradientLength) : 0.0;
+        engine.m_dTempGradient = state.m_bCelsius ? average / Units::kKelvinPerRankine : average;
     } else {
         if (state.m_bOffshore)
-            addPoint(engine.StaticTemperature(engine.m_dWaterDepth), engine.m_dWaterDepth);
-        addPoint(engine.StaticTemperature(bottom), bottom);
+            addPoint(ShownStaticTemperature(state, engine.m_dWaterDepth), engine.m_dWaterDepth);
+        addPoint(ShownStaticTemperature(state, bottom), bottom);
     }
-    out.drillingTop = engine.DrillingSurfaceTemperature(bottom);
-    out.drillingBottom = engine.DrillingBottomTemperature(bottom);
-    out.cementingTop = engine.CementingSurfaceTemperature(bottom);
-    out.cementingBottom = engine.CementingBottomTemperature(bottom);
-    out.productionTop = engine.ProductionSurfaceTemperature(bottom);
-    out.productionBottom = engine.StaticTemperature(bottom);
+    out.drillingTop = shown(engine.DrillingSurfaceTemperature(bottom));
+    out.drillingBottom = shown(engine.DrillingBottomTemperature(bottom));
+    out.cementingTop = shown(engine.CementingSurfaceTemperature(bottom));
+    out.cementingBottom = shown(engine.CementingBottomTemperature(bottom));
+    out.productionTop = shown(engine.ProductionSurfaceTemperature(bottom));
+    out.productionBottom = shown(engine.StaticTemperature(bottom));
     return out;
 }
 
@@ -356,9 +390,9 @@ void InterpolateTemperatures(TempGradsState& state) {
 
     double staticTemp = kTempNoValue;
     if (!state.m_bMultipleGradients) {
-        staticTemp = engine.StaticTemperature(x);
+        staticTemp = ShownStaticTemperature(state, x);
     } else {
-        double temperature = engine.m_dSurfaceTemperature;
+        double temperature = CAtof(state.m_strSurfaceTemp);
         double previousTvd = 0.0;
         for (const TempTableRow& row : FilledTableRows(state.m_gradientGrid)) {
             if (row.tvd >= x) {

@@ -108,5 +108,9 @@ ChartSettings UpdateTemperatureChart(TempGradsState& state);
 // The four temperatures at the TVD of the interpolation.
 void InterpolateTemperatures(TempGradsState& state);
 
-// The engine the profiles come from, built on the state's inputs.
-void FillTemperatureEngine(const TempGradsState& state, CCasing_Design& engine);
+// The engine the profiles come from, built on the state's inputs in degF
+// (its correlations are Fahrenheit ones), whatever the project's unit;
+// with `inFahrenheit` false in the project's unit (for the static line).
+void FillTemperatureEngine(const TempGradsState& state, CCasing_Design& engine, bool inFahrenheit = true);
+// A temperature of that engine (degF) in the project's temperature unit.
+double ShownTemperature(const TempGradsState& state, double fahrenheit);

@@ -63,4 +63,9 @@ struct CasingDepthRecord {
     double loadLine = 0.0;
     double pipeDesignLine = 0.0;
     double connectionDesignLine = 0.0;
+    // Yield strength over the von Mises stress at the bore, and the factor
+    // the engineer requires of it (0: none); failed when below it.
+    double triaxialDesignFactor = 0.0;
+    double triaxialRequiredFactor = 0.0;
+    bool triaxialFailed = false;
 };

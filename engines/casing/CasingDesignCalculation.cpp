@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -24,23 +25,45 @@ CCasing_Design PipeOf(const CasingDepthRecord& r) {
     return pipe;
 }
 
-// Several gradients by depth reduced to the one that reaches the same
-// temperature at the deepest depth of the table.
-double EffectiveGradient(const CasingTemperatureInputs& in, double perLength) {
-    double temperature = in.surfaceTemperature;
-    double previous = 0.0;
-    double last = 0.0;
+// A temperature or a temperature gradient of the project in degF: the
+// correlations of the tubular engine hold Fahrenheit coefficients, so a
+// Celsius project's values are converted before they reach it.
+double InFahrenheit(double temperature, bool celsius) {
+    return celsius ? Units::CelsiusToFahrenheit(temperature) : temperature;
+}
+double GradientInFahrenheit(double gradient, bool celsius) {
+    return celsius ? gradient / Units::kKelvinPerRankine : gradient;
+}
+
+// The mean geothermal gradient (degF per gradient length) from the surface
+// down to a depth (project length unit) through the layers of a gradient
+// table: each layer adds its own gradient over the part of it that lies
+// above the depth, and below the deepest layer its gradient carries on. So
+// the static temperature Ts + mean x depth / length is the layered one, and
+// the circulating correlations read the well's gradient above the depth.
+// The first layer's gradient at the surface; 0 without a layer.
+double LayeredMeanGradient(const CasingTemperatureInputs& in, double depth) {
+    double rise = 0.0;     // gradient x thickness above the depth
+    double top = 0.0;      // top of the current layer
+    double gradient = 0.0; // of the last layer read
+    bool any = false;
     for (size_t row = 1; row < in.gradientTable.size(); ++row) {
         const std::vector<std::string>& cells = in.gradientTable[row];
         if (cells.size() < 2 || cells[1].empty())
             break;
-        const double depth = std::trunc(CAtof(cells[1]));
-        const double gradient = cells.size() > 2 ? CAtof(cells[2]) : 0.0;
-        temperature = std::trunc(temperature + (depth - previous) / perLength * gradient);
-        previous = depth;
-        last = depth;
+        const double bottom = CAtof(cells[1]);
+        gradient = GradientInFahrenheit(cells.size() > 2 ? CAtof(cells[2]) : 0.0, in.celsius);
+        if (!any && depth <= 0.0)
+            return gradient;
+        any = true;
+        if (depth <= bottom)
+            return (rise + gradient * (depth - top)) / depth;
+        rise += gradient * (bottom - top);
+        top = std::max(top, bottom);
     }
-    return last < 1.0 ? 0.0 : (temperature - in.surfaceTemperature) / (last / perLength);
+    if (!any)
+        return 0.0;
+    return (rise + gradient * (depth - top)) / depth;
 }
 
 } // namespace
@@ -58,26 +81,24 @@ double DoglegSeverity(double inclination1, double inclination2, double azimuth1,
 
 double TemperatureAt(double tvd, int profile, const CasingTemperatureInputs& in) {
     const double perLength = in.lengthUnit == 1 || in.lengthUnit == 2 ? 100.0 : 30.0;
+    // The engine works in the project's length unit and in degF.
+    const double depth = tvd / Units::FeetPerLengthUnit(in.lengthUnit == 2 ? 2 : in.lengthUnit == 3 ? 3 : 1);
     CCasing_Design engine;
-    engine.m_dSurfaceTemperature = in.surfaceTemperature;
-    engine.m_dTempGradient = in.multipleGradients ? EffectiveGradient(in, perLength) : in.gradient;
+    engine.m_dSurfaceTemperature = InFahrenheit(in.surfaceTemperature, in.celsius);
+    engine.m_dTempGradient = in.multipleGradients ? LayeredMeanGradient(in, depth)
+                                                  : GradientInFahrenheit(in.gradient, in.celsius);
     engine.m_dWaterDepth = in.waterDepth;
-    engine.m_dWaterTempGradient = in.waterGradient;
+    engine.m_dWaterTempGradient = GradientInFahrenheit(in.waterGradient, in.celsius);
     engine.m_dGradientLength = perLength;
     if (in.offshore)
-        engine.m_dSeabedTemperature = in.waterDepth / perLength * in.waterGradient + in.surfaceTemperature;
-    // The engine works in the project's length unit.
-    const double depth = tvd / Units::FeetPerLengthUnit(in.lengthUnit == 2 ? 2 : in.lengthUnit == 3 ? 3 : 1);
-    double t = 0.0;
+        engine.m_dSeabedTemperature =
+            in.waterDepth / perLength * engine.m_dWaterTempGradient + engine.m_dSurfaceTemperature;
     switch (profile) {
-    case 1: t = depth != 0.0 ? engine.DrillingBottomTemperature(depth) : engine.DrillingSurfaceTemperature(0.0); break;
-    case 2:
-        t = depth != 0.0 ? engine.CementingBottomTemperature(depth) : engine.CementingSurfaceTemperature(0.0);
-        break;
-    case 3: t = depth != 0.0 ? engine.StaticTemperature(depth) : engine.ProductionSurfaceTemperature(0.0); break;
-    default: t = engine.StaticTemperature(depth); break;
+    case 1: return depth != 0.0 ? engine.DrillingBottomTemperature(depth) : engine.DrillingSurfaceTemperature(0.0);
+    case 2: return depth != 0.0 ? engine.CementingBottomTemperature(depth) : engine.CementingSurfaceTemperature(0.0);
+    case 3: return depth != 0.0 ? engine.StaticTemperature(depth) : engine.ProductionSurfaceTemperature(0.0);
+    default: return engine.StaticTemperature(depth);
     }
-    return in.celsius ? t * 1.8 + 32.0 : t;
 }
 
 std::vector<CasingDepthRecord> CasingDepthGrid(double shoeMd) {
@@ -189,34 +210,105 @@ void ApplyBuoyancy(std::vector<CasingDepthRecord>& records) {
     }
 }
 
+
+namespace {
+
+// Thermoelastic force of steel held at both ends, lbf per (in^2 degF):
+// E alpha = 30e6 psi x 6.9e-6 /degF, taken as 200 (Bourgoyne et al.,
+// Applied Drilling Engineering, ch. 7, casing design for temperature).
+constexpr double kServiceThermalForcePerAreaDegree = 200.0;
+// Axial force of ballooning per pressure change on an area held at both
+// ends: 2 nu with Poisson's ratio 0.3 (Lubinski).
+constexpr double kServiceBallooningRatio = 0.6;
+
+struct ServiceSection {
+    double steel, inner, outer; // in^2
+};
+
+ServiceSection ServiceSectionOf(const CasingDepthRecord& r) {
+    return {3.141592654 * 0.25 * (r.od * r.od - r.id * r.id), 3.141592654 * 0.25 * r.id * r.id,
+            3.141592654 * 0.25 * r.od * r.od};
+}
+
+} // namespace
+
 double ServiceThermalForce(double od, double id, double installedTemperature, double serviceTemperature) {
     const double steelArea = 3.141592654 * 0.25 * (od * od - id * id);
-    return -200.0 * steelArea * (serviceTemperature - installedTemperature);
+    return -kServiceThermalForcePerAreaDegree * steelArea * (serviceTemperature - installedTemperature);
+}
+
+std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records, const ServiceLoadTerms& terms) {
+    std::vector<double> forces(records.size(), 0.0);
+    if (records.empty() || terms.temperature == nullptr)
+        return forces;
+    const CasingTemperatureInputs& temperature = *terms.temperature;
+    auto warming = [&temperature](double tvd) {
+        return TemperatureAt(tvd, 1, temperature) - TemperatureAt(tvd, 0, temperature);
+    };
+    // The change of the pressure inside, and outside (none: the service
+    // case changes only what stands in the pipe).
+    auto insideChange = [](const CasingDepthRecord& r) { return r.serviceInternalPressure - r.internalPressure; };
+    constexpr double outsideChange = 0.0;
+
+    // Below the top of cement each record is held where it stands.
+    for (size_t k = 0; k < records.size(); ++k) {
+        const CasingDepthRecord& r = records[k];
+        const ServiceSection a = ServiceSectionOf(r);
+        forces[k] = ServiceThermalForce(r.od, r.id, TemperatureAt(r.tvd, 0, temperature),
+                                        TemperatureAt(r.tvd, 1, temperature)) +
+                    kServiceBallooningRatio * (a.inner * insideChange(r) - a.outer * outsideChange);
+    }
+
+    // The free length: its length change from the warming and the
+    // ballooning is held back by one force F along it,
+    //   F int dz / As = -E alpha int dT dz + 2 nu int (Ai dPi - Ao dPo) / As dz,
+    // which for one section is -200 As dT_mean + 0.6 (Ai dPi_mean - Ao dPo_mean).
+    // Each interval belongs to the section of its lower record; its warming
+    // is taken at its middle, the pressure changes (straight between the
+    // records) as the mean of its ends.
+    const double deepest = records.back().md;
+    const double bottom = terms.topOfCementMd > 0.0 ? std::min(terms.topOfCementMd, deepest) : deepest;
+    double flexibility = 0.0, thermal = 0.0, ballooning = 0.0;
+    for (size_t k = 0; k + 1 < records.size() && records[k].md < bottom; ++k) {
+        const CasingDepthRecord& upper = records[k];
+        const CasingDepthRecord& lower = records[k + 1];
+        const ServiceSection a = ServiceSectionOf(lower);
+        const double span = lower.md - upper.md;
+        if (!(span > 0.0) || !(a.steel > 0.0))
+            continue;
+        const double share = std::min(1.0, (bottom - upper.md) / span);
+        const double length = share * span;
+        const double midTvd = upper.tvd + 0.5 * share * (lower.tvd - upper.tvd);
+        const double endChange = insideChange(upper) + share * (insideChange(lower) - insideChange(upper));
+        const double meanInside = 0.5 * (insideChange(upper) + endChange);
+        flexibility += length / a.steel;
+        thermal += warming(midTvd) * length;
+        ballooning += (a.inner * meanInside - a.outer * outsideChange) / a.steel * length;
+    }
+    if (flexibility > 0.0) {
+        const double held =
+            (-kServiceThermalForcePerAreaDegree * thermal + kServiceBallooningRatio * ballooning) / flexibility;
+        for (size_t k = 0; k < records.size() && records[k].md <= bottom; ++k)
+            forces[k] = held;
+    }
+    return forces;
 }
 
 void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service) {
     if (records.empty())
         return;
-    const double deepestMd = records.back().md;
-    auto serviceForce = [&](const CasingDepthRecord& r) {
-        if (service == nullptr || service->temperature == nullptr)
-            return 0.0;
-        const double t0 = TemperatureAt(r.tvd, 0, *service->temperature);
-        const double t1 = TemperatureAt(r.tvd, 1, *service->temperature);
-        const double balloon = PipeOf(r).BallooningTerm(r.od, r.id, r.serviceInternalPressure - r.internalPressure, 0.0,
-                                                         r.serviceInternalDensity - r.internalDensity, 0.0,
-                                                         deepestMd - r.md);
-        return ServiceThermalForce(r.od, r.id, t0, t1) + balloon;
-    };
+    const std::vector<double> serviceForces =
+        service != nullptr ? ServiceForces(records, *service) : std::vector<double>(records.size(), 0.0);
     // The hanging weight carries down the string; the service forces belong
-    // to each level alone (a warming or a ballooning acts where it is and is
-    // not the weight of the pipe below), so they are added after the sum.
+    // to each level alone (a warming or a ballooning is held at the fixed
+    // points and by the cement, not by the pipe below), so they are added
+    // after the sum.
     double hanging = endForce;
     for (size_t k = records.size(); k-- > 0;) {
         CasingDepthRecord& r = records[k];
         if (k + 1 < records.size())
             hanging += records[k + 1].intervalWeight;
-        r.stringTension = hanging + serviceForce(r);
+        r.stringTension = hanging + serviceForces[k];
     }
 }
 
@@ -274,17 +366,38 @@ void ApplyLoadOptions(std::vector<CasingDepthRecord>& records, const CasingLoadO
         MarkHelicalBuckling(records, boreAt);
 }
 
+double TriaxialDesignFactor(const CasingDepthRecord& r, double axialLoad, double bendingForce, bool derate,
+                            double unloaded) {
+    const double yield = r.yieldStrength * (derate ? r.temperatureDerating : 1.0);
+    if (!(yield > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    CCasing_Design pipe = PipeOf(r);
+    pipe.m_dYieldStrength = yield;
+    pipe.m_dInternalPressure = r.internalPressure;
+    pipe.m_dExternalPressure = r.externalPressure;
+    double stress = 0.0;
+    for (double fibre : {bendingForce, -bendingForce}) {
+        pipe.m_dAxialLoad = axialLoad + fibre;
+        stress = std::max(stress, pipe.VonMisesAtID());
+    }
+    // Below a tenth of a psi the pipe is not loaded, as in the other checks.
+    return stress > 0.1 ? yield / stress : unloaded;
+}
+
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
-                 double connectionFactor, const CasingLoadOptions& options) {
+                 double connectionFactor, const CasingLoadOptions& options, double triaxialFactor) {
     for (CasingDepthRecord& r : records) {
         double load = 0.0, pipeRating = 0.0, connectionRating = 0.0;
         bool loaded = false;
+        // Running in hole the design tension is the buoyed weight plus the
+        // shock of a sudden stop (Bourgoyne et al., Applied Drilling
+        // Engineering, ch. 7, tension design).
+        const double axial = r.stringTension + (options.runningShock ? r.shockForce : 0.0);
+        // A bent or buckled pipe carries the bending force on top of its
+        // axial load at the outer fibre.
+        const double bending = (options.bending ? r.bendingForce : 0.0) + (options.buckling ? r.bucklingForce : 0.0);
         if (loadType == "TENSION") {
-            load = r.stringTension;
-            // A bent or buckled pipe carries the bending force on top of its
-            // axial load at the outer fibre.
-            const double bending =
-                (options.bending ? r.bendingForce : 0.0) + (options.buckling ? r.bucklingForce : 0.0);
+            load = axial;
             if (bending != 0.0)
                 load = std::fabs(load) + bending;
             pipeRating = r.pipeTension;
@@ -308,5 +421,10 @@ void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loa
         r.calculatedConnectionDesignFactor = loaded ? connectionRating / load : connectionFactor;
         r.pipeDesignLine = pipeFactor * load;
         r.connectionDesignLine = connectionFactor * load;
+
+        r.triaxialRequiredFactor = triaxialFactor;
+        r.triaxialDesignFactor =
+            TriaxialDesignFactor(r, axial, bending, options.temperatureDerating, triaxialFactor);
+        r.triaxialFailed = triaxialFactor > 0.0 && r.triaxialDesignFactor < triaxialFactor;
     }
 }

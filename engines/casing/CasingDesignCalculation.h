@@ -39,6 +39,9 @@ struct CasingTemperatureInputs {
 
 // The temperature (degF) of a temperature profile at a TVD (ft): 1 drilling,
 // 2 cementing, 3 and every other number the undisturbed (static) profile.
+// A Celsius project's inputs are turned into degF first, so that the
+// Fahrenheit correlations give the same temperatures in either unit; a
+// gradient table is applied layer by layer (see the .cpp).
 double TemperatureAt(double tvd, int profile, const CasingTemperatureInputs& inputs);
 
 // Depth points every 100 ft from the surface and the shoe as the last one.
@@ -80,21 +83,37 @@ void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<
 // end (the pressure-test end force), not along the pipe.
 void ApplyBuoyancy(std::vector<CasingDepthRecord>& records);
 
-// Service loads add at each depth the thermal force of the warming from the
-// installation to the service temperature and the ballooning of the service
-// pressures against the installation ones.
+// Service loads add the thermal force of the change from the installed to
+// the service temperatures and the ballooning of the service pressures
+// against the installed ones. The string is held at the wellhead and at the
+// top of cement: between the two it cannot change its length, so there the
+// added force is one and the same at every depth, from the mean changes
+// over that free length; below the top of cement the cement holds each
+// depth, which takes its own change.
 struct ServiceLoadTerms {
     const CasingTemperatureInputs* temperature = nullptr;
+    // MD (ft) of the top of cement; 0 or less, or below the deepest record:
+    // the string is free down to its deepest record.
+    double topOfCementMd = 0.0;
 };
 
 // Axial force (lbf) of the pipe's steel held between fixed ends when it warms
 // from the installed to the service temperature (degF).
 double ServiceThermalForce(double od, double id, double installedTemperature, double serviceTemperature);
 
+// The force (lbf) that the service loads add to each record's tension:
+// profile 0 is the installed temperature, profile 1 the service one; the
+// service internal pressure against the record's internal pressure (the
+// annulus keeps its pressures). Thermal -E alpha As dT with E alpha = 200
+// lbf/(in^2 degF) and ballooning 2 nu (Ai dPi - Ao dPo) with Poisson's ratio
+// 0.3; over the free length the means of dT and of the pressure changes,
+// below the top of cement the record's own.
+std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records, const ServiceLoadTerms& terms);
+
 // String tension from the deepest record up: the deepest carries the end
 // force, each record above adds the interval weight of the record below;
-// with service terms each record also takes its own thermal and ballooning
-// force, which is not carried to the records above.
+// with service terms each record also takes its service force, which is not
+// carried to the records above.
 void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service);
 
 // The collapse rating of each record under its string tension: the pipe
@@ -113,6 +132,10 @@ struct CasingLoadOptions {
     bool temperatureDerating = false;
     bool bending = false;
     bool buckling = false;
+    // Running in hole: a sudden stop sends the stress wave of the running
+    // speed (the record's shock force) down the hanging string, on top of
+    // its buoyed weight.
+    bool runningShock = false;
 };
 
 // Diameter (in) of what surrounds the pipe at an MD (ft): the hole or the
@@ -135,7 +158,19 @@ void MarkHelicalBuckling(std::vector<CasingDepthRecord>& records, const CasingBo
 void ApplyLoadOptions(std::vector<CasingDepthRecord>& records, const CasingLoadOptions& options,
                       const CasingBoreAtMd& boreAt);
 
+// The triaxial design factor of a record under an axial load (lbf) and a
+// bending force (lbf, both fibres checked): the yield strength (derated when
+// `derate`) over the von Mises equivalent stress at the bore, where the Lame
+// hoop stress and the radial stress -pi are largest (API TR 5C3 / ISO 10400,
+// triaxial yield). No number without a yield strength; `unloaded` when the
+// pipe carries no stress.
+double TriaxialDesignFactor(const CasingDepthRecord& record, double axialLoad, double bendingForce, bool derate,
+                            double unloaded);
+
 // The design check of every record for a load type ("TENSION", "BURST",
-// anything else collapse) with the pipe body and connection design factors.
+// anything else collapse) with the pipe body and connection design factors,
+// and at every record the triaxial check against `triaxialFactor` (0: no
+// required factor, nothing fails). The axial load of a record is its string
+// tension, with the running shock when the options say so.
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
-                 double connectionFactor, const CasingLoadOptions& options = {});
+                 double connectionFactor, const CasingLoadOptions& options = {}, double triaxialFactor = 0.0);

@@ -46,14 +46,13 @@ public:
         return std::isfinite(g) ? g : m_w.gasGradient;
     }
 
-    // Top TVD of the section the engineer selected (the first when the row
-    // is not one of the sections).
+    // Top TVD of the string under design: a leak or an injection is taken
+    // at the top of the string (at the hanger, where the tubing pressure
+    // stands on the packer fluid), whatever section or grid row is current.
     double ReferenceTvd() const {
         if (m_in.sections == nullptr || m_in.sections->empty())
             return 0.0;
-        const int n = static_cast<int>(m_in.sections->size());
-        const int row = m_in.currentSection >= 0 && m_in.currentSection < n ? m_in.currentSection : 0;
-        return (*m_in.sections)[static_cast<size_t>(row)].topTvd;
+        return m_in.sections->front().topTvd;
     }
 
     void Build(int profile, std::vector<CasingDepthRecord>& records) const;

@@ -26,11 +26,9 @@ struct InternalProfileInputs {
     double annularCapacity = 0.0;
     // Pore pressure (psi) at the next casing shoe.
     double porePressureAtNextShoe = 0.0;
-    // The sections of the string and the one the engineer has selected: its
-    // top TVD is the reference of the tubing-leak and injection columns. A
-    // row outside the sections takes the first.
+    // The sections of the string under design, top first: the string's top
+    // TVD is the reference of the tubing-leak and injection columns.
     const std::vector<CasingStringRecord>* sections = nullptr;
-    int currentSection = 0;
     // TVD along the well; empty for a vertical well (TVD = MD).
     TvdAtMdLookup tvdAtMd;
     // Gas columns correct their gradient for compressibility.

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -121,9 +122,18 @@ struct CasingDesignRun : ::testing::Test {
     }
 };
 
+// The results row at an MD ("1000.00"); the heading row when none.
+const std::vector<std::string>& RowAtMd(const std::vector<std::vector<std::string>>& rows, const std::string& md) {
+    for (const auto& row : rows)
+        if (!row.empty() && row[0] == md)
+            return row;
+    ADD_FAILURE() << "no row at " << md;
+    return rows.front();
+}
+
 constexpr int kColMd = 0, kColTvd = 1, kColBurstLimit = 10, kColCollapseLimit = 11, kColTensionLimit = 12,
               kColIntervalWeight = 15, kColTension = 16, kColShock = 19, kColLoadLine = 20, kColCalcDfPipe = 23,
-              kColDfPipe = 25, kColNote = 27;
+              kColDfPipe = 25, kColTriaxialDf = 27, kColDfTriaxial = 28, kColNote = 29;
 
 TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
     // 6870 psi burst against 3000 psi at the surface: 6870 / 3000 = 2.290.
@@ -165,7 +175,7 @@ TEST_F(CasingDesignRun, TemperatureDeratingOfTheRatings) {
     EXPECT_EQ(rows.back()[kColTensionLimit], "1026.70");
     EXPECT_EQ(rows[1][kColBurstLimit], "6870.00");
     EXPECT_EQ(rows[1][kColCalcDfPipe], "2.290");
-    EXPECT_EQ(rows[0].size(), 27u);
+    EXPECT_EQ(rows[0].size(), 29u);
 }
 
 TEST_F(CasingDesignRun, ASetDownStringBucklesHelicallyBelowItsHelicalLoad) {
@@ -248,6 +258,144 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
     }
 }
 
+// Running in hole the tension carries the stress wave of a sudden stop on
+// top of the buoyed weight (Bourgoyne et al., Applied Drilling Engineering,
+// ch. 7). 244.5 mm (9 5/8 in) 53.5 lb/ft P-110 (ID 8.535 in, As 15.54649
+// sq in, body yield 1,710 klbf) vertical to 7,000 ft in 10 ppg mud, run at
+// 100 ft/min: shock 100/60 x sqrt(3e7 x 15.54649 x 53.5 / 32.174) = 46,414.1
+// lbf; buoyed weight 7000 x 53.5 x (1 - 10/65.5) = 317,324.4 lbf; at the
+// top 1,710,000 / 363,738.5 = 4.701 (5.389 on the weight alone). At the
+// surface nothing presses on the wall, so the triaxial factor is the same
+// ratio: 110,000 x 15.54649 / 363,738.5 = 4.701.
+TEST_F(CasingDesignRun, RunningInHoleCarriesTheShock) {
+    Open({"psi, lbs", 1, 1});
+    model->m_gridCasingProgram.SetTextMatrix(1, Row::m_nColMD, "7000");
+    GridModel& props = model->m_gridCasingProperties;
+    props.SetTextMatrix(1, 1, "9 5/8 P-110");
+    props.SetTextMatrix(1, Row::m_nColPropID, "8.535");
+    props.SetTextMatrix(1, Row::m_nColWeight, "53.5");
+    props.SetTextMatrix(1, Row::m_nColYield, "110000");
+    props.SetTextMatrix(1, Row::m_nColPropMD, "7000");
+    props.SetTextMatrix(1, Row::m_nColPipeTension, "1710000");
+    props.SetTextMatrix(1, Row::m_nColConnTension, "1710000");
+    const auto rows = Calculate("Running In Hole - Axial");
+    ASSERT_GE(rows.size(), 72u);
+    EXPECT_EQ(rows[1][kColShock], "46");
+    EXPECT_EQ(rows[1][kColTension], "317.32");
+    EXPECT_EQ(rows[1][kColLoadLine], "363738.52");
+    EXPECT_EQ(rows[1][kColCalcDfPipe], "4.701");
+    EXPECT_EQ(rows[1][kColTriaxialDf], "4.701");
+    EXPECT_EQ(rows.back()[kColMd], "7000.00");
+    EXPECT_EQ(rows.back()[kColTension], "0.00");
+    EXPECT_EQ(rows.back()[kColLoadLine], "46414.09");
+    // Hanging still, the same string carries its weight alone.
+    const auto still = Calculate("Post Cement Static Load - Axial");
+    EXPECT_EQ(still[1][kColShock], "46") << "shown, not added";
+    EXPECT_NEAR(CAtof(still[1][kColLoadLine]), CAtof(still[1][kColTension]) * 1000.0, 5.0) << "klbs to 0.01";
+}
+
+// Service loads of a string cemented from 3,000 ft (lead) to its 5,000 ft
+// shoe in a Fahrenheit project, 60 degF at the surface and 1.3 degF/100 ft,
+// service pressures as installed (no ballooning): the drilling temperatures
+// lie 5 % below the static ones, so above the top of cement the string is
+// pulled by 200 x 13.57236 x 0.05 x (60 + 1.3 x 15) = 10,790.0 lbf at every
+// depth (the mean change over 0-3000 ft); below it each depth by its own,
+// 200 x 13.57236 x 0.05 x (60 + 52) = 15,201.0 lbf at 4,000 ft. The
+// running-in case hangs the same buoyed weight without these forces.
+TEST_F(CasingDesignRun, ServiceLoadsAreHeldAtTheWellheadAndTheTopOfCement) {
+    Open({"psi, lbs", 1, 1});
+    doc->m_nTemperatureUnit = 2;
+    doc->m_tempGradients.m_strSurfaceTemp = "60";
+    doc->m_tempGradients.m_strTempGradient = "1.3";
+    GridModel& load = model->m_gridLoadData;
+    load.SetTextMatrix(Row::m_nRowTocLead, 1, "3000");
+    load.SetTextMatrix(Row::m_nRowLeadSlurryWt, 1, "13.5");
+    load.SetTextMatrix(Row::m_nRowTailLength, 1, "");
+    load.SetTextMatrix(Row::m_nRowTailSlurryWt, 1, "");
+    load.SetTextMatrix(Row::m_nRowServiceProfile, 1, "Running In Hole - Axial");
+    const auto hanging = Calculate("Running In Hole - Axial");
+    const auto service = Calculate("Service Loads - Axial");
+    ASSERT_EQ(service.size(), hanging.size());
+    const std::pair<const char*, double> added[] = {
+        {"100.00", 10.790}, {"1000.00", 10.790}, {"3000.00", 10.790}, {"4000.00", 15.201}};
+    for (const auto& [md, klbf] : added)
+        EXPECT_NEAR(CAtof(RowAtMd(service, md)[kColTension]) - CAtof(RowAtMd(hanging, md)[kColTension]), klbf, 0.011)
+            << md;
+}
+
+// The results file's temperatures (degF) of one well held in degF and in
+// degC: 50 degF (10 degC) at the surface, 1.8 degF (1.0 degC) per 100 ft;
+// the drilling profile of the service loads is 0.95 x the static one below
+// the surface, 0.9 x 50 = 45 at it: 0.95 x 68 = 64.60 at 1,000 ft, 0.95 x
+// 95 = 90.25 at 2,500 ft, 0.95 x 140 = 133.00 at the 5,000 ft shoe.
+TEST_F(CasingDesignRun, TemperaturesAreTheSameInEitherUnit) {
+    const std::tuple<int, const char*, const char*> projects[] = {{2, "50", "1.8"}, {1, "10", "1.0"}};
+    for (const auto& [unit, surface, gradient] : projects) {
+        SCOPED_TRACE(unit);
+        Open({"psi, lbs", 1, 1});
+        doc->m_nTemperatureUnit = unit;
+        doc->m_tempGradients.m_strSurfaceTemp = surface;
+        doc->m_tempGradients.m_strTempGradient = gradient;
+        const auto rows = Calculate("Service Loads - Axial");
+        ASSERT_GE(rows.size(), 52u);
+        constexpr int kColTemperature = 17;
+        EXPECT_EQ(RowAtMd(rows, "0.00")[kColTemperature], "45.00");
+        EXPECT_EQ(RowAtMd(rows, "1000.00")[kColTemperature], "64.60");
+        EXPECT_EQ(RowAtMd(rows, "2500.00")[kColTemperature], "90.25");
+        EXPECT_EQ(RowAtMd(rows, "5000.00")[kColTemperature], "133.00");
+    }
+}
+
+// The triaxial factor of every depth (API TR 5C3 / ISO 10400 triaxial
+// yield) in the pressure test of the string, no cement typed (mud outside):
+// at the surface 3,000 psi inside, none outside and the buoyed string,
+// 199,122.1 lbf: Lame hoop at the bore 3000 x 42.00010 / 4.32022 = 29,165.3
+// psi, radial -3,000, axial 199,122.1 / 13.57236 = 14,671.2; von Mises
+// 27,901.2 psi, 80,000 / 27,901.2 = 2.867. At the shoe 5,600 psi inside,
+// 2,600 outside, no tension: hoop 26,565.3, radial -5,600; von Mises
+// 29,763.1 psi, 2.688. With 2.75 typed as the triaxial factor the shoe fails
+// it while its burst, 6,870 / 3,000 = 2.290, passes 1.25: the note says so.
+TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
+    Open({"psi, lbs", 1, 1});
+    GridModel& load = model->m_gridLoadData;
+    for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
+        load.SetTextMatrix(row, 1, "");
+    load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+    model->m_gridDesignFactors.SetTextMatrix(5, 1, "2.75");
+    const auto rows = Calculate("Pressure Test (Drilling) - Burst");
+    ASSERT_GE(rows.size(), 52u);
+    ASSERT_EQ(rows[0].size(), 30u);
+    EXPECT_EQ(rows[0][kColNote], "Note");
+    EXPECT_EQ(rows[1][kColTriaxialDf], "2.867");
+    EXPECT_EQ(rows[1][kColDfTriaxial], "2.750");
+    EXPECT_EQ(rows[1][kColNote], "");
+    EXPECT_EQ(rows.back()[kColTriaxialDf], "2.688");
+    EXPECT_EQ(rows.back()[kColCalcDfPipe], "2.290");
+    EXPECT_EQ(rows.back()[kColDfPipe], "1.250");
+    EXPECT_EQ(rows.back()[kColNote], "TRIAXIAL FAIL");
+}
+
+// The tubing-leak column hangs from the top of the string under design,
+// whichever section row the cursor stands on.
+TEST_F(CasingDesignRun, TubingLeakResultsDoNotFollowTheCursor) {
+    Open({"psi, lbs", 1, 1});
+    GridModel& props = model->m_gridCasingProperties;
+    props.SetRows(4);
+    for (int col = 1; col < props.Cols(); ++col)
+        props.SetTextMatrix(2, col, props.TextMatrix(1, col));
+    props.SetTextMatrix(1, Row::m_nColPropMD, "3000");
+    model->m_gridLoadData.SetTextMatrix(Row::m_nRowPackerDepth, 1, "4500");
+    model->m_gridLoadData.SetTextMatrix(Row::m_nRowPerforationDepth, 1, "4800");
+    std::vector<std::string> files;
+    for (int row : {1, 2}) {
+        props.Select(row, 1);
+        Calculate("Tubing Leak - Burst");
+        files.push_back(FileText(doc->m_strCasingLoads));
+    }
+    EXPECT_FALSE(files[0].empty());
+    EXPECT_EQ(files[1], files[0]);
+}
+
 TEST_F(CasingDesignRun, TheResultsFile) {
     Open({"psi, lbs", 1, 1});
     // A past run's file is gone even when the next run writes nothing.
@@ -267,22 +415,24 @@ TEST_F(CasingDesignRun, TheResultsFile) {
         EXPECT_EQ(text.find("inf"), std::string::npos) << loadCase;
         const auto rows = CasingResultRows(doc->m_strCasingLoads);
         ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(rows[0].size(), 27u);
+        ASSERT_EQ(rows[0].size(), 29u);
         EXPECT_EQ(rows[0][0], "MD (ft)");
         EXPECT_EQ(rows[0][4], "Frac Press (EWM)");
         EXPECT_EQ(rows[0][26], "DF Conn");
+        EXPECT_EQ(rows[0][kColTriaxialDf], "Triaxial DF");
+        EXPECT_EQ(rows[0][kColDfTriaxial], "DF Triaxial");
         for (const auto& row : rows)
-            EXPECT_EQ(row.size(), 27u) << loadCase;
+            EXPECT_EQ(row.size(), 29u) << loadCase;
     }
     // With buckling included a last column marks the buckled depths; a
     // hanging string in a vertical hole has none.
     model->m_gridLoadData.SetTextMatrix(Row::m_nRowIncBuckling, 1, "YES");
     const auto marked = Calculate("Running In Hole - Axial");
-    ASSERT_EQ(marked[0].size(), 28u);
-    EXPECT_EQ(marked[0][27], "Note");
+    ASSERT_EQ(marked[0].size(), 30u);
+    EXPECT_EQ(marked[0][kColNote], "Note");
     for (size_t i = 1; i < marked.size(); ++i) {
-        ASSERT_EQ(marked[i].size(), 28u);
-        EXPECT_EQ(marked[i][27], "");
+        ASSERT_EQ(marked[i].size(), 30u);
+        EXPECT_EQ(marked[i][kColNote], "");
     }
     // Every line, the heading included, ends with a TAB and CR LF.
     const std::string text = FileText(doc->m_strCasingLoads);

@@ -251,14 +251,15 @@ TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {
             EXPECT_TRUE(std::isfinite(s.x[i]) && std::isfinite(s.y[i])) << s.name << " " << i;
     }
     // The triaxial curve runs from -1.5 to +1.5 body yields; the API window
-    // only within one body yield, at the full-wall Barlow burst above.
+    // only within one body yield, at API's internal yield pressure above
+    // (Barlow on 87.5 % of the wall, the burst the calculator rates).
     const double span = 1.5 * 381387.0;
     EXPECT_NEAR(chart.series[0].x[150], 0.5 * span, 1.0);
     EXPECT_EQ(chart.series[0].x[199], -999.25) << "past von Mises yield in tension alone";
     EXPECT_NEAR(chart.series[0].x[300], span - 100 * span / 100, 1.0);
     EXPECT_NEAR(chart.series[1].x[150], 0.5 * span, 1.0);
     EXPECT_EQ(chart.series[1].x[199], -999.25) << "beyond the body's yield load";
-    EXPECT_NEAR(chart.series[1].y[100], 2.0 * 75000 * 0.312 / 5.5, 1e-6);
+    EXPECT_NEAR(chart.series[1].y[100], 0.875 * 2.0 * 75000 * 0.312 / 5.5, 1e-6);
     EXPECT_NEAR(chart.series[1].y[300], -6372.0, 0.5) << "the API collapse at no tension";
     EXPECT_GT(chart.series[0].y[100], 0.0);
     EXPECT_LT(chart.series[0].y[300], 0.0);
@@ -267,6 +268,25 @@ TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {
     doc.m_nWeightUnit = 2;
     auto tons = Open();
     EXPECT_NEAR(tons->m_chart.series[0].x[150], 0.5 * span / 2204.0, 0.01);
+}
+
+// The API load window's burst side is the API burst rating (API TR 5C3 /
+// ISO 10400 internal yield, 12.5 % wall tolerance): 9 5/8 in 47 lb/ft N-80,
+// wall 0.472 in: 0.875 x 2 x 80,000 x 0.472 / 9.625 = 6,865.5 psi, the
+// table's 6,870, and the calculator's own burst; 2 Yp t / D would draw
+// 7,846 psi, 14 % above the rating.
+TEST_F(CalculatorTest, TheApiLoadWindowBurstsAtTheBurstRating) {
+    auto c = Open();
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    c->OnChangeOD("9.625");
+    c->OnChangeID("8.681");
+    c->OnChangeYieldStrength("80000");
+    const ChartSeries& window = c->m_chart.series.at(1);
+    for (int i : {60, 100, 140}) {
+        EXPECT_NEAR(window.y.at(i), 6865.45, 0.01) << i;
+        EXPECT_NEAR(window.y.at(i), 6870.0, 5.0) << i;
+    }
+    EXPECT_EQ(FormatFixed(window.y.at(100), 0), c->m_strBurstPressure);
 }
 
 TEST_F(CalculatorTest, ImpossibleTubesShowNoNumberAndNoPoint) {

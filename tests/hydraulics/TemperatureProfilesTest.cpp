@@ -113,14 +113,17 @@ TEST(TemperatureProfilesTest, ANewProjectHoldsItsDefaultsInTheUnitInForce) {
 }
 
 TEST(TemperatureProfilesTest, ChartOfTheFourProfiles) {
+    // The lines' correlations are Fahrenheit ones: 60 degF and 1.3 degF per
+    // 100 ft, worked by hand below.
     ProjectDocument doc;
+    doc.m_nTemperatureUnit = 2;
     DeepestGeometryTvd(doc, "10000");
     SixtyAndOnePointThree(doc);
     TempGradsState state;
     LoadTempGradsState(doc, state);
     const ChartSettings chart = UpdateTemperatureChart(state);
     EXPECT_EQ(chart.title, "Temperature Gradients");
-    EXPECT_EQ(chart.xAxis.title, "Temperature (degC)");
+    EXPECT_EQ(chart.xAxis.title, "Temperature (degF)");
     EXPECT_EQ(chart.yAxis.title, "TVD (ft)");
     EXPECT_TRUE(chart.yAxis.inverted) << "depth downward";
     ASSERT_EQ(chart.series.size(), 4u);
@@ -137,11 +140,62 @@ TEST(TemperatureProfilesTest, ChartOfTheFourProfiles) {
     EXPECT_EQ(chart.series[1].y, (std::vector<double>{0.0, -10000.0}));
     EXPECT_NEAR(chart.series[3].x[1], 190.0, 1e-9);
 
+    // Cementing: circulating (1.342 - 0.2228 x 1.3) x 190 + 33.54 x 1.3 -
+    // 102.1 = 141.4504 at the bottom, cementing 141.4504 + 0.25 x (190 -
+    // 141.4504) = 153.5878, at the surface 60 + 0.3 x 93.5878 = 88.07634;
+    // half way down 120.83.
     TempFieldEdited(state, TempField::InterpTvd, "5000");
     InterpolateTemperatures(state);
     EXPECT_EQ(state.m_strDrillingTemp, "141.08");
     EXPECT_EQ(state.m_strProductionTemp, "163.58");
-    EXPECT_EQ(state.m_strCementingTemp, "151.62");
+    EXPECT_EQ(state.m_strCementingTemp, "120.83");
+}
+
+// One well in a Fahrenheit and in a Celsius project: 50 degF (10 degC) at
+// the surface, 1.8 degF (1.0 degC) per 100 ft, profiles to 10,000 ft. By
+// hand in degF: static 230 at the bottom; circulating (1.342 - 0.2228 x
+// 1.8) x 230 + 33.54 x 1.8 - 102.1 = 174.6928, cementing 174.6928 + 0.25 x
+// (230 - 174.6928) = 188.5196 at the bottom and 50 + 0.3 x 138.5196 =
+// 91.55588 at the top; drilling 0.9 x 230 - 0.8 x 1.8 x 0.66666 x 100 =
+// 111.00096 to 0.95 x 230 = 218.5; production 0.95 x 230 - 0.5 x 1.8 x
+// 0.66666 x 100 = 158.50060 to 230; each line straight between. In degC
+// every value is (T - 32) / 1.8.
+TEST(TemperatureProfilesTest, TheSameWellInEitherTemperatureUnit) {
+    struct Depth {
+        const char* tvd;
+        const char *staticAt, *drillingAt, *cementingAt, *productionAt;
+    };
+    struct Case {
+        int unit;
+        const char *surface, *gradient;
+        std::vector<Depth> depths;
+    } cases[] = {{2, "50", "1.8",
+                  {{"1000", "68.00", "121.75", "101.25", "165.65"},
+                   {"4000", "122.00", "154.00", "130.34", "187.10"},
+                   {"8000", "194.00", "197.00", "169.13", "215.70"}}},
+                 {1, "10", "1.0",
+                  {{"1000", "20.00", "49.86", "38.47", "74.25"},
+                   {"4000", "50.00", "67.78", "54.63", "86.17"},
+                   {"8000", "90.00", "91.67", "76.18", "102.06"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit == 1 ? "degC" : "degF");
+        ProjectDocument doc;
+        doc.m_nTemperatureUnit = c.unit;
+        DeepestGeometryTvd(doc, "10000");
+        doc.m_tempGradients.m_strSurfaceTemp = c.surface;
+        doc.m_tempGradients.m_strTempGradient = c.gradient;
+        TempGradsState state;
+        LoadTempGradsState(doc, state);
+        UpdateTemperatureChart(state);
+        for (const Depth& d : c.depths) {
+            TempFieldEdited(state, TempField::InterpTvd, d.tvd);
+            InterpolateTemperatures(state);
+            EXPECT_EQ(state.m_strStaticTemp, d.staticAt) << d.tvd;
+            EXPECT_EQ(state.m_strDrillingTemp, d.drillingAt) << d.tvd;
+            EXPECT_EQ(state.m_strCementingTemp, d.cementingAt) << d.tvd;
+            EXPECT_EQ(state.m_strProductionTemp, d.productionAt) << d.tvd;
+        }
+    }
 }
 
 TEST(TemperatureProfilesTest, UnitsAndTheProfilesBottom) {

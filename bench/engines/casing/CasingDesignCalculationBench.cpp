@@ -48,19 +48,8 @@ struct BenchSurvey {
     }
 };
 
-GridStringTable BenchGradientTable(double emw) {
-    GridStringTable table(1);
-    for (int row = 1; row <= 300; ++row) {
-        const std::string depth = FormatFixed(100.0 * row, 1);
-        table.push_back({"", depth, depth, "", FormatFixed(emw + row * 0.01, 2), "NO"});
-    }
-    table.push_back({"", "", "", "", "", ""});
-    return table;
-}
-
-void BM_CasingDesign30000ft(benchmark::State& state) {
-    const BenchSurvey survey;
-    const GridStringTable pore = BenchGradientTable(8.6), frac = BenchGradientTable(14.0);
+// Five 6,000 ft sections of 9 5/8 in pipe, 47 to 59 lb/ft N-80.
+std::vector<CasingStringRecord> BenchSections(const BenchSurvey& survey) {
     std::vector<CasingStringRecord> sections;
     for (int s = 0; s < 5; ++s) {
         CasingStringRecord r;
@@ -77,6 +66,23 @@ void BM_CasingDesign30000ft(benchmark::State& state) {
         r.yieldStrength = 80000.0;
         sections.push_back(r);
     }
+    return sections;
+}
+
+GridStringTable BenchGradientTable(double emw) {
+    GridStringTable table(1);
+    for (int row = 1; row <= 300; ++row) {
+        const std::string depth = FormatFixed(100.0 * row, 1);
+        table.push_back({"", depth, depth, "", FormatFixed(emw + row * 0.01, 2), "NO"});
+    }
+    table.push_back({"", "", "", "", "", ""});
+    return table;
+}
+
+void BM_CasingDesign30000ft(benchmark::State& state) {
+    const BenchSurvey survey;
+    const GridStringTable pore = BenchGradientTable(8.6), frac = BenchGradientTable(14.0);
+    const std::vector<CasingStringRecord> sections = BenchSections(survey);
     LoadProfileWork w;
     w.mudWeight = 12.0;
     w.shoeMd = kBenchShoe;
@@ -114,6 +120,45 @@ void BM_CasingDesign30000ft(benchmark::State& state) {
     }
 }
 
+// Service loads of the same string, cemented from 25,000 ft: the mud inside
+// at installation, 1,000 psi on a heavier column in service, the drilling
+// temperatures of a three-layer gradient table against the static ones, the
+// thermal and ballooning forces added to the tension sum.
+void BM_CasingServiceLoads30000ft(benchmark::State& state) {
+    const BenchSurvey survey;
+    const std::vector<CasingStringRecord> sections = BenchSections(survey);
+    LoadProfileWork w;
+    w.mudWeight = 10.0;
+    w.shoeMd = kBenchShoe;
+    w.tocMd = 25000.0;
+    w.leadPresent = 1;
+    CasingTemperatureInputs temperature;
+    temperature.multipleGradients = true;
+    temperature.gradientTable = {{}, {"", "8000", "2.0"}, {"", "16000", "1.4"}, {"", "30000", "1.0"}, {"", "", ""}};
+    CasingDepthValueInputs values;
+    values.stationAt = [&survey](double md) { return survey.At(md); };
+    values.temperature = &temperature;
+    values.temperatureProfile = 1;
+    ServiceLoadTerms service{&temperature};
+    service.topOfCementMd = w.tocMd;
+    for (auto _ : state) {
+        std::vector<CasingDepthRecord> records = CasingDepthGrid(kBenchShoe);
+        AddKeyDepths(records, sections, w);
+        FillDepthValues(records, sections, values);
+        for (CasingDepthRecord& r : records) {
+            r.internalPressure = r.externalPressure = 0.052 * 10.0 * r.tvd;
+            r.internalDensity = r.externalDensity = 10.0;
+            r.serviceInternalPressure = 1000.0 + 0.052 * 12.0 * r.tvd;
+            r.serviceInternalDensity = 12.0;
+        }
+        ApplyBuoyancy(records);
+        SumStringTension(records, 0.0, &service);
+        CheckDesign(records, "TENSION", 1.6, 1.6);
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_CasingDesign30000ft)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CasingServiceLoads30000ft)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,59 @@ TEST(CasingDesignCalculationTest, TemperatureAt) {
     EXPECT_NEAR(TemperatureAt(10000.0, 0, layered), 210.0, 1e-9);
 }
 
+// The correlations of the drilling and cementing temperatures hold
+// Fahrenheit coefficients: a Celsius project's inputs reach them in degF,
+// so the same well gives the same temperatures in either unit. By hand at
+// 8,000 ft for 60 degF and 1.3 degF/100 ft: static 164; circulating
+// (1.342 - 0.2228 x 1.3) x 164 + 33.54 x 1.3 - 102.1 = 114.08904; cementing
+// 114.08904 + 0.25 x (164 - 114.08904) = 126.56678; drilling 0.95 x 164.
+TEST(CasingDesignCalculationTest, TemperaturesAreTheSameInEveryUnit) {
+    CasingTemperatureInputs f;
+    f.surfaceTemperature = 60.0;
+    f.gradient = 1.3;
+    CasingTemperatureInputs c = f;
+    c.celsius = true;
+    c.surfaceTemperature = (60.0 - 32.0) / 1.8;
+    c.gradient = 1.3 / 1.8;
+    EXPECT_NEAR(TemperatureAt(8000.0, 0, f), 164.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(8000.0, 1, f), 0.95 * 164.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(8000.0, 2, f), 126.56678, 1e-9);
+    for (double tvd : {1000.0, 4000.0, 8000.0})
+        for (int profile : {0, 1, 2, 3})
+            EXPECT_NEAR(TemperatureAt(tvd, profile, c), TemperatureAt(tvd, profile, f), 1e-9)
+                << profile << " at " << tvd;
+}
+
+// A gradient table is a column of layers: each adds its own gradient over
+// the part of it above the depth. 60 degF at the surface, 2.0 degF/100 ft to
+// 2,000 ft, 1.4 to 5,000 ft, 1.0 to 10,000 ft: 60 + 20 = 80 at 1,000 ft,
+// 60 + 40 + 14 = 114 at 3,000 ft, 60 + 40 + 42 + 30 = 172 at 8,000 ft, and
+// below the table the last layer's gradient, 212 at 12,000 ft. One
+// effective gradient (192 - 60) / 100 would give 99.6 at 3,000 ft. The
+// cementing correlation reads the mean gradient above the depth, 54 / 30 =
+// 1.8 at 3,000 ft: circulating (1.342 - 0.2228 x 1.8) x 114 + 33.54 x 1.8 -
+// 102.1 = 65.54144, cementing 65.54144 + 0.25 x (114 - 65.54144) = 77.65608.
+TEST(CasingDesignCalculationTest, GradientTableLayers) {
+    CasingTemperatureInputs layered;
+    layered.surfaceTemperature = 60.0;
+    layered.multipleGradients = true;
+    layered.gradientTable = {{}, {"", "2000", "2.0"}, {"", "5000", "1.4"}, {"", "10000", "1.0"}, {"", "", ""}};
+    const std::pair<double, double> staticAt[] = {{0.0, 60.0}, {1000.0, 80.0}, {3000.0, 114.0}, {8000.0, 172.0},
+                                                  {12000.0, 212.0}};
+    for (const auto& [tvd, expected] : staticAt)
+        EXPECT_NEAR(TemperatureAt(tvd, 0, layered), expected, 1e-9) << tvd;
+    EXPECT_NEAR(TemperatureAt(3000.0, 2, layered), 77.65608, 1e-9);
+    EXPECT_NEAR(TemperatureAt(3000.0, 1, layered), 0.95 * 114.0, 1e-9);
+    // The same layers in degC (1.8 degF per degC) give the same temperatures.
+    CasingTemperatureInputs celsius = layered;
+    celsius.celsius = true;
+    celsius.surfaceTemperature = (60.0 - 32.0) / 1.8;
+    celsius.gradientTable = {{}, {"", "2000", FormatFixed(2.0 / 1.8, 12)}, {"", "5000", FormatFixed(1.4 / 1.8, 12)},
+                             {"", "10000", FormatFixed(1.0 / 1.8, 12)}, {"", "", ""}};
+    EXPECT_NEAR(TemperatureAt(3000.0, 2, celsius), 77.65608, 1e-6);
+    EXPECT_NEAR(TemperatureAt(8000.0, 0, celsius), 172.0, 1e-6);
+}
+
 TEST(CasingDesignCalculationTest, SectionSurveyAndForces) {
     std::vector<CasingDepthRecord> records = CasingDepthGrid(5000.0);
     std::vector<CasingStringRecord> sections = {FortyPound(0.0, 3050.0), FortyPound(3050.0, 5000.0)};
@@ -194,6 +248,8 @@ TEST(CasingDesignCalculationTest, ServiceLoads) {
     // 50 degF warmer: -200 x 11.454 x 50 = -114.5 klbf.
     EXPECT_NEAR(ServiceThermalForce(9.625, 8.835, 100.0, 150.0) / 1000.0, -114.5, 0.05);
 
+    // Equal service and load profiles on a string free to its deepest
+    // point add the thermal force alone, one force along the free length.
     CasingTemperatureInputs temperature;
     temperature.surfaceTemperature = 60.0;
     temperature.gradient = 1.3;
@@ -207,19 +263,164 @@ TEST(CasingDesignCalculationTest, ServiceLoads) {
     ApplyBuoyancy(records);
     SumStringTension(records, 0.0, nullptr);
     const std::vector<CasingDepthRecord> plain = records;
-
-    // Equal service and load profiles add only the thermal force.
+    // The drilling profile runs 5 % below the static one: mean change over
+    // 0-1000 ft -0.05 x (60 + 1.3 x 5) = -3.325 degF, 200 x 11.4538 x 3.325.
     SumStringTension(records, 0.0, &service);
-    const CasingDepthRecord& r = records[4];
-    const double thermal =
-        ServiceThermalForce(r.od, r.id, TemperatureAt(r.tvd, 0, temperature), TemperatureAt(r.tvd, 1, temperature));
-    EXPECT_NEAR(r.stringTension, plain[4].stringTension + thermal, 1e-6);
+    for (size_t k : {size_t{1}, size_t{4}, size_t{10}})
+        EXPECT_NEAR(records[k].stringTension - plain[k].stringTension, 200.0 * 11.453776 * 3.325, 0.01) << k;
 
     // 1000 psi more inside in service balloons the pipe: +36.8 klbf.
     for (CasingDepthRecord& d : records)
         d.serviceInternalPressure = d.internalPressure + 1000.0;
     SumStringTension(records, 0.0, &service);
-    EXPECT_NEAR((records[4].stringTension - plain[4].stringTension - thermal) / 1000.0, 36.8, 0.05);
+    EXPECT_NEAR((records[4].stringTension - plain[4].stringTension - 200.0 * 11.453776 * 3.325) / 1000.0, 36.78,
+                0.01);
+}
+
+// A string held at the wellhead and cemented from 6,000 ft to its 8,000 ft
+// shoe cannot change its length between the two, so its warming and its
+// ballooning add one force along that free length, from the mean changes
+// over it (Bourgoyne et al., Applied Drilling Engineering, ch. 7; Lubinski's
+// ballooning with Poisson's ratio 0.3); below the top of cement each depth
+// keeps its own. 9 5/8 in 40 lb/ft: As 11.45378, Ai 61.30600 sq in.
+TEST(CasingDesignCalculationTest, ServiceLoadsBetweenTheWellheadAndTheTopOfCement) {
+    struct Case {
+        const char* what;
+        bool cooling;         // 60 degF + 1.3 degF/100 ft static, 5 % cooler in service
+        double surfacePressure, serviceWeight; // service: this column over 10 ppg
+        bool twoSections;     // 47 lb/ft below 3000 ft
+        std::vector<std::pair<double, double>> forceAt; // MD, added force (lbf)
+    } cases[] = {
+        // mean change over 0-6000 ft: -0.05 x (60 + 1.3 x 30) = -4.95 degF;
+        // -200 x 11.45378 x -4.95 = 11,339.2 lbf; at 7000 ft its own
+        // -0.05 x (60 + 91) = -7.55 degF, 17,295.2 lbf.
+        {"a cooled string", true, 0.0, 10.0, false,
+         {{100.0, 11339.24}, {1000.0, 11339.24}, {3000.0, 11339.24}, {6000.0, 11339.24}, {7000.0, 17295.20}}},
+        // 12 ppg with 500 psi over 10 ppg inside: dPi = 500 + 0.104 z, mean
+        // 812 psi over 0-6000 ft; 0.6 x 61.306 x 812 = 29,868.3 lbf; at 7000
+        // ft 0.6 x 61.306 x 1228 = 45,170.3 lbf.
+        {"ballooning", false, 500.0, 12.0, false,
+         {{100.0, 29868.28}, {1000.0, 29868.28}, {3000.0, 29868.28}, {7000.0, 45170.26}}},
+        // The same cooling over 3000 ft of 40 lb/ft (As 11.45378) and 3000 ft
+        // of 47 lb/ft (As 13.57236): the force that holds the length is
+        // 200 x 4.95 x 6000 / (3000 / 11.45378 + 3000 / 13.57236) =
+        // 5,940,000 / 482.960 = 12,299.2 lbf, the same in both sections.
+        {"a cooled string of two sections", true, 0.0, 10.0, true,
+         {{1000.0, 12299.16}, {4000.0, 12299.16}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CasingTemperatureInputs temperature;
+        temperature.surfaceTemperature = c.cooling ? 60.0 : 0.0;
+        temperature.gradient = c.cooling ? 1.3 : 0.0;
+        std::vector<CasingStringRecord> sections = {FortyPound(0.0, 8000.0)};
+        if (c.twoSections) {
+            sections = {FortyPound(0.0, 3000.0), FortyPound(3000.0, 8000.0)};
+            sections[1].id = 8.681;
+            sections[1].unitWeight = 47.0;
+        }
+        std::vector<CasingDepthRecord> records = CasingDepthGrid(8000.0);
+        FillDepthValues(records, sections, CasingDepthValueInputs{});
+        for (CasingDepthRecord& r : records) {
+            r.internalPressure = 0.052 * 10.0 * r.tvd;
+            r.serviceInternalPressure = c.surfacePressure + 0.052 * c.serviceWeight * r.tvd;
+        }
+        ServiceLoadTerms service{&temperature};
+        service.topOfCementMd = 6000.0;
+        const std::vector<double> forces = ServiceForces(records, service);
+        ASSERT_EQ(forces.size(), records.size());
+        for (const auto& [md, force] : c.forceAt) {
+            const size_t k = static_cast<size_t>(md / 100.0);
+            ASSERT_EQ(records[k].md, md);
+            EXPECT_NEAR(forces[k], force, 0.02) << "at " << md;
+        }
+        // The tension sum carries the hanging weight and adds the force once.
+        SumStringTension(records, 0.0, &service);
+        EXPECT_NEAR(records[10].stringTension - records[11].stringTension - records[11].intervalWeight, 0.0, 1e-6);
+    }
+}
+
+// Running in hole a sudden stop sends a stress wave down the string on top
+// of its buoyed weight (Bourgoyne et al., Applied Drilling Engineering,
+// ch. 7): 244.5 mm (9 5/8 in) 53.5 lb/ft P-110, ID 8.535 in, As 15.54649
+// sq in, run at 100 ft/min: 100/60 x sqrt(3e7 x 15.54649 x 53.5 / 32.174) =
+// 46,414.1 lbf. Vertical to 7,000 ft in 10 ppg: buoyed weight 7000 x 53.5 x
+// (1 - 10/65.5) = 317,324.4 lbf; API body yield 1,710 klbf: 1,710,000 /
+// 363,738.5 = 4.701 at the top (5.389 without the shock); at the shoe the
+// shock alone, 36.84.
+TEST(CasingDesignCalculationTest, RunningInHoleCarriesTheShock) {
+    CasingStringRecord section = FortyPound(0.0, 7000.0);
+    section.id = 8.535;
+    section.unitWeight = 53.5;
+    section.pipeTension = section.connectionTension = 1710000.0;
+    std::vector<CasingDepthRecord> records = CasingDepthGrid(7000.0);
+    CasingDepthValueInputs values;
+    values.runningSpeed = 100.0;
+    FillDepthValues(records, {section}, values);
+    for (CasingDepthRecord& r : records)
+        r.internalDensity = r.externalDensity = 10.0;
+    ApplyBuoyancy(records);
+    SumStringTension(records, 0.0, nullptr);
+    EXPECT_NEAR(records.front().shockForce, 46414.09, 0.01);
+    EXPECT_NEAR(records.front().stringTension, 317324.43, 0.01);
+
+    CasingLoadOptions running;
+    running.runningShock = true;
+    CheckDesign(records, "TENSION", 1.6, 1.6, running);
+    EXPECT_NEAR(records.front().loadLine, 363738.52, 0.01);
+    EXPECT_NEAR(records.front().calculatedPipeDesignFactor, 4.7012, 0.0001);
+    EXPECT_NEAR(records.back().loadLine, 46414.09, 0.01);
+    EXPECT_NEAR(records.back().calculatedPipeDesignFactor, 36.842, 0.001);
+    // The other axial cases hang the weight alone.
+    CheckDesign(records, "TENSION", 1.6, 1.6);
+    EXPECT_NEAR(records.front().calculatedPipeDesignFactor, 5.3888, 0.0001);
+}
+
+// The triaxial check (API TR 5C3 / ISO 10400 triaxial yield): yield over the
+// von Mises stress at the bore. 9 5/8 in 47 lb/ft N-80 (ID 8.681 in, As
+// 13.57236 sq in) with 6,000 psi inside and 200,000 lbf of compression:
+// Lame hoop at the bore 6000 x (23.16016 + 18.83994) / 4.32022 = 58,330.6
+// psi, radial -6,000, axial -14,735.8; von Mises sqrt(0.5 x ((-14735.8 -
+// 58330.6)^2 + (58330.6 + 6000)^2 + (-6000 + 14735.8)^2)) = 69,113.8 psi,
+// 80,000 / 69,113.8 = 1.158. The API burst 6,870 / 6,000 = 1.145 passes 1.1,
+// the collapse and the tension carry no load, the triaxial 1.25 fails.
+TEST(CasingDesignCalculationTest, TriaxialDesignFactor) {
+    std::vector<CasingDepthRecord> records(1);
+    CasingDepthRecord& r = records[0];
+    r.od = 9.625;
+    r.id = 8.681;
+    r.yieldStrength = 80000.0;
+    r.pipeBurst = r.connectionBurst = 6870.0;
+    r.pipeCollapse = r.connectionCollapse = 4750.0;
+    r.pipeTension = r.connectionTension = 1086000.0;
+    r.internalPressure = 6000.0;
+    r.stringTension = -200000.0;
+    struct Check {
+        const char* type;
+        double factor;
+    } checks[] = {{"BURST", 1.1}, {"COLLAPSE", 1.0}, {"TENSION", 1.6}};
+    for (const Check& c : checks) {
+        CheckDesign(records, c.type, c.factor, c.factor, {}, 1.25);
+        EXPECT_GE(r.calculatedPipeDesignFactor, c.factor) << c.type << " passes";
+        EXPECT_NEAR(r.triaxialDesignFactor, 1.15751, 0.00001) << c.type;
+        EXPECT_EQ(r.triaxialRequiredFactor, 1.25);
+        EXPECT_TRUE(r.triaxialFailed) << c.type;
+    }
+    // Without a required factor nothing fails; without a load the factor
+    // required stands, as for the other checks; without a yield no number.
+    CheckDesign(records, "BURST", 1.1, 1.1, {}, 0.0);
+    EXPECT_FALSE(r.triaxialFailed);
+    CasingDepthRecord idle = r;
+    idle.internalPressure = 0.0;
+    idle.stringTension = 0.0;
+    EXPECT_EQ(TriaxialDesignFactor(idle, 0.0, 0.0, false, 1.25), 1.25);
+    idle.yieldStrength = 0.0;
+    EXPECT_TRUE(std::isnan(TriaxialDesignFactor(idle, 100000.0, 0.0, false, 1.25)));
+    // Bending loads both fibres: 100,000 lbf of tension with a 50,000 lbf
+    // bending force is checked at 150,000 lbf, 80,000 x 13.57236 / 150,000.
+    CasingDepthRecord bent = idle;
+    bent.yieldStrength = 80000.0;
+    EXPECT_NEAR(TriaxialDesignFactor(bent, 100000.0, 50000.0, false, 1.25), 80000.0 * 13.572359 / 150000.0, 1e-5);
 }
 
 TEST(CasingDesignCalculationTest, DesignCheck) {

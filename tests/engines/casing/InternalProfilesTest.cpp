@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -282,21 +283,33 @@ TEST(InternalProfilesTest, GasColumnsStayFinite) {
     EXPECT_EQ(InsideAt(records, 2500.0).internalFluid, "GAS KCIK");
 }
 
+// The gas-migration column is measured from the top of the string under
+// design: with 10 ppg mud and 9 ppg oil/gas to the 4,800 ft perforations,
+// 0.052 x 10 x (4000 - Tr) + 0.052 x 9 x 4800 at 4,000 ft. Which section or
+// grid row is current takes no part.
 TEST(InternalProfilesTest, ReferenceSectionOfTheLeakColumns) {
     LoadProfileWork w = InsideWork();
     w.limitToFracAtShoe = 0;
-    const std::vector<CasingStringRecord> sections = {{.topMd = 0.0, .bottomMd = 3000.0, .topTvd = 0.0},
-                                                      {.topMd = 3000.0, .bottomMd = 5000.0, .topTvd = 3000.0}};
     struct Case {
-        int row;
+        const char* what;
+        std::vector<CasingStringRecord> sections;
         double tr;
-    } cases[] = {{0, 0.0}, {1, 3000.0}, {2, 0.0}, {-1, 0.0}};
+    } cases[] = {
+        {"a string from the surface",
+         {{.topMd = 0.0, .bottomMd = 3000.0, .topTvd = 0.0}, {.topMd = 3000.0, .bottomMd = 5000.0, .topTvd = 3000.0}},
+         0.0},
+        {"one section", {{.topMd = 0.0, .bottomMd = 5000.0, .topTvd = 0.0}}, 0.0},
+        {"a string hung at 2,000 ft",
+         {{.topMd = 2000.0, .bottomMd = 3000.0, .topTvd = 2000.0}, {.topMd = 3000.0, .bottomMd = 5000.0, .topTvd = 3000.0}},
+         2000.0},
+        {"no sections", {}, 0.0},
+    };
     for (const Case& c : cases) {
         std::vector<CasingDepthRecord> records = InsideRecords();
-        BuildInternalProfile(20, {.work = w, .sections = &sections, .currentSection = c.row}, records);
+        BuildInternalProfile(20, {.work = w, .sections = &c.sections}, records);
         EXPECT_NEAR(InsideAt(records, 4000.0).internalPressure, 0.052 * 10.0 * (4000.0 - c.tr) + 0.052 * 9.0 * 4800.0,
                     1e-9)
-            << c.row;
+            << c.what;
     }
 }
 

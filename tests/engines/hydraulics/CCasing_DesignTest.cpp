@@ -266,6 +266,23 @@ TEST(CCasing_DesignTest, VonMisesEquivalentStress) {
     EXPECT_NEAR(squeezed.VonMisesAtID(), 80000.0, 1.0);
 }
 
+// The von Mises equivalent stress sqrt(0.5 x ((sa - sh)^2 + (sh - sr)^2 +
+// (sr - sa)^2)) (distortion energy; API TR 5C3 / ISO 10400 triaxial yield),
+// worked by hand at the bore of 9 5/8 in 47 lb/ft (ro^2 23.16016, ri^2
+// 18.83994 sq in, As 13.57236 sq in) with 5,000 psi inside, 1,000 outside
+// and 300,000 lbf of tension: Lame hoop (5000 x 42.00010 - 2 x 23.16016 x
+// 1000) / 4.32022 = 37,887.0 psi, radial -5,000, axial 22,103.7; the
+// equivalent stress 37,570.1 psi. Half the square root of the sum, as some
+// write it, would be 26,566 psi: 29 % low, a pipe a third from yield shown
+// at half of it.
+TEST(CCasing_DesignTest, VonMisesFormOfTheEquivalentStress) {
+    CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
+    pipe.m_dInternalPressure = 5000.0;
+    pipe.m_dExternalPressure = 1000.0;
+    pipe.m_dAxialLoad = 300000.0;
+    EXPECT_NEAR(pipe.VonMisesAtID(), 37570.09, 0.01);
+}
+
 TEST(CCasing_DesignTest, VonMisesIsTheSameStressInEveryPressureUnit) {
     CCasing_Design psi = Pipe(9.625, 8.681, 80000.0);
     psi.m_dInternalPressure = 3000.0;
