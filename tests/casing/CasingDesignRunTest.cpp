@@ -464,6 +464,13 @@ TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
     EXPECT_NEAR(line->x.front(), 3000.0, 0.01);
     EXPECT_EQ(shown[0].force.xAxis.title, "Force (klbs)");
     EXPECT_EQ(shown[0].designFactor.xAxis.title, "Design Factor");
+    // The triaxial factor beside the one required of it (1.25 by default).
+    std::vector<std::string> factors;
+    for (const ChartSeries& s : shown[0].designFactor.series)
+        factors.push_back(s.name);
+    EXPECT_EQ(factors, (std::vector<std::string>{"Calc DF Pipe", "Calc DF Conn", "DF Pipe", "DF Conn", "Triaxial DF",
+                                                 "DF Triaxial"}));
+    EXPECT_EQ(shown[0].designFactor.series.back().x.front(), 1.25);
     EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
 
     ui.ExpectMessage("Error: No data generated or results file open in another program");
