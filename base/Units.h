@@ -60,6 +60,9 @@ inline constexpr double kPoundsPerKip = 1000.0;
 inline constexpr double kPoundsPerTonne = 2204.0;        // Tons are metric tonnes
 inline constexpr double kPoundsPerKdaN = 2248.0;
 inline constexpr double kNewtonsPerPound = 4.44822162825;
+// A pound of mass weighs a pound-force under standard gravity: a mass of
+// m lb is m / 32.174 lbf s^2/ft (9.80665 m/s^2 / 0.3048 m/ft).
+inline constexpr double kStandardGravityFeetPerSecondSquared = 32.17404855643;
 
 // ---- Torque -----------------------------------------------------------------
 // One foot-pound-force is 0.3048 m x 4.4482216152605 N = 1.3558179483314004 N m,

@@ -50,7 +50,7 @@ ChartSettings JarringChart(const JarPlacementModel& model, const JarSweepChartDa
     chart.yAxis.title = "Impact @ Jar" + weight;
     chart.yAxis.colour = kJarImpactTitleColour;
     ChartAxisSettings impulseAxis;
-    impulseAxis.title = "Impulse @ Jar" + weight + "/s";
+    impulseAxis.title = "Impulse @ Jar" + model.ImpulseLabel();
     impulseAxis.colour = kJarImpulseTitleColour;
     chart.extraYAxes.push_back(impulseAxis);
 

@@ -118,6 +118,14 @@ std::string JarPlacementModel::LengthLabel() const {
     }
 }
 
+std::string JarImpulseLabel(const std::string& weightLabel) {
+    if (weightLabel.size() < 2 || weightLabel.back() != ')')
+        return weightLabel + ".s";
+    return weightLabel.substr(0, weightLabel.size() - 1) + ".s)";
+}
+
+std::string JarPlacementModel::ImpulseLabel() const { return JarImpulseLabel(WeightLabel()); }
+
 std::string JarPlacementModel::DiameterLabel() const { return m_snapshot.m_nDiameterUnit == 2 ? "(mm)" : "(in)"; }
 
 // ---- grids ----
@@ -340,9 +348,17 @@ double JarPlacementModel::CalcWeightBelowJarAir() const {
 }
 
 double JarPlacementModel::CalcToolPressureDrop() const {
+    // The pump-open force is the pressure difference across the jar's
+    // mandrel times its pump-open area: the mud inside the jar stands at the
+    // pressure lost below it (the bit and the tools between bit and jar),
+    // the annulus outside at none of it. A tool above the jar (an agitator,
+    // an MWD above it) takes its drop before the mud reaches the jar and does
+    // not push the jar open; counting it overstated the force that helps an
+    // upward blow.
     std::vector<JarToolPressure> tools;
     const TextRows& page = m_snapshot.m_drillStringGrid;
-    for (int row = 1; row < static_cast<int>(page.size()); ++row) {
+    const int below = m_nJarRow >= 1 ? m_nJarRow : static_cast<int>(page.size());
+    for (int row = 1; row < below && row < static_cast<int>(page.size()); ++row) {
         if (!IsJarDataRow(page, row))
             continue;
         JarToolPressure tool;
@@ -480,7 +496,7 @@ void JarPlacementModel::SetUpResultsGrid() {
     grid.SetCols(14);
     grid.SetRows(m_nSweepPoints + kResultsHeadingRows);
     const std::string weight = WeightLabel();
-    const std::string impulse = weight.substr(0, weight.size() - 1) + "/s)";
+    const std::string impulse = JarImpulseLabel(weight);
     const bool hookload = m_snapshot.m_nJarChoice == 1;
     const std::string headings[14] = {
         (hookload ? "HKLD @ Fire" : "OP @ Fire") + weight,

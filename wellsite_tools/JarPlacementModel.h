@@ -71,6 +71,10 @@ struct JarSweepChartData {
     double axisStart = 0.0;   // jarring down: where the X axis starts
 };
 
+// An impulse is a force times a time: the weight label's unit times seconds,
+// "(klbs)" -> "(klbs.s)".
+std::string JarImpulseLabel(const std::string& weightLabel);
+
 class JarPlacementModel {
 public:
     JarPlacementModel(WellsiteSnapshot snapshot, JarSweepRunner runner);
@@ -138,6 +142,7 @@ public:
     double NeutralPoint() const { return m_dNeutralPoint; }
 
     std::string WeightLabel() const;  // "(klbs)", "(Tons)", "(kdaN)"
+    std::string ImpulseLabel() const; // the weight unit times seconds: "(klbs.s)", ...
     std::string LengthLabel() const;  // "(ft)", "(Usft)", "(m)"
 
 private:

@@ -144,7 +144,7 @@ void WriteDataBlocks(JarReportPages& pages, const JarPlacementModel& model, doub
 // positions are fixed by the first line when `columns` is still empty.
 double WriteResultsHeadings(PrintDocument& document, const std::string& weight, std::vector<double>& columns,
                             double top) {
-    const std::string impulse = weight.substr(0, weight.size() - 1) + "/s)";
+    const std::string impulse = JarImpulseLabel(weight);
     const char* first[kResultsCells] = {" HKLD ", "   OP   ", "   OP   ", "Impact", "Impulse", "Impact", "Impulse",
                                         " HKLD ", "   Wt   ", "   Wt   ", "Impact", "Impulse", "Impact", "Impulse"};
     const char* second[kResultsCells] = {"@ Fire", "@ Surf", "@ Jar", "@ Jar", "@ Jar", "@ SP", "@ SP",

@@ -1,17 +1,14 @@
 #pragma once
-// The stress-wave model of a firing jar. When the jar trips, the string
-// stretched above it (jarring up) or compressed (jarring down) springs back
-// and drives the hammer across the free stroke of the jar and accelerator;
-// the wave runs up to the first change of section and back, and each return
-// speeds the hammer up by the reflection at the drill pipe. The hammer's
-// speed relative to the string below at the end of the stroke gives the
-// impact at the jar; the transmitted and reflected waves give the impact at
-// the stuck point (the bottom of the string). Impulses are impact times the
-// time the hammer takes to cross the stroke.
+// The jar's blow on the project's drill string: the string records give the
+// two bars of the stress-wave model (JarBlow.h). The hammer is the string
+// from the jar up to the drill pipe, every record above the jar but the
+// thin-walled drill pipe, at its length-weighted mean area; the drill pipe
+// above it is the bar the hammer's waves leak into. The string below is the
+// bit up to and including the jar, held at the bit, where the string is
+// taken as stuck.
 //
-// Works in feet, inches, square inches, pounds and seconds on steel (Young's
-// modulus 2.9e7 psi, wave speed 17,678.4 ft/s); the load and the results are
-// in the display weight unit through `poundsPerLoadUnit`.
+// Records in inches and feet; the load and the results in the display weight
+// unit through `poundsPerLoadUnit`, the impulses in that unit times seconds.
 
 #include "engines/wellsite_tools/JarStringRecord.h"
 
@@ -27,21 +24,22 @@ struct JarImpactInputs {
 };
 
 struct JarImpactResult {
-    double impactAtJar = 0.0;
-    double impulseAtJar = 0.0;
-    double impactAtStuckPoint = 0.0;
-    double impulseAtStuckPoint = 0.0;
-    // The model's intermediate values, for checking and reports.
+    double impactAtJar = 0.0;          // load unit
+    double impulseAtJar = 0.0;         // load unit x s
+    double impactAtStuckPoint = 0.0;   // load unit: the largest force there while the blow passes
+    double impulseAtStuckPoint = 0.0;  // load unit x s
+    // The bars the model ran on, for checking and reports.
     double areaBelowJar = 0.0;      // sq in, length-weighted over the records up to the jar
+    double lengthBelowJar = 0.0;    // ft, jar to bit
     double areaAboveJar = 0.0;      // sq in, length-weighted over all but thin drill pipe above it
+    double lengthAboveJar = 0.0;    // ft
     double drillPipeArea = 0.0;     // sq in, the last thin-walled drill pipe above the jar
     double reflectionFactor = 0.0;  // (A_a - A_p) / (A_a + A_p)
-    double strokeTime = 0.0;        // s, hammer across the free stroke
-    int wavePasses = 0;             // passes of the wave before the stroke closed; 0 when it never did
+    double strokeTime = 0.0;        // s, from firing until the stroke closes
 };
 
 // The four results for a load at the jar, or nothing when no impact can be
 // computed: a load of 0, no records, no jar, fewer records than the jar's row,
-// nothing but thin-walled drill pipe above the jar (no mean area), or no jar
+// nothing but thin-walled drill pipe above the jar (no hammer), or no jar
 // stroke.
 std::optional<JarImpactResult> CalcJarImpact(const JarImpactInputs& inputs, double load);

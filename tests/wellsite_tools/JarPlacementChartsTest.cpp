@@ -255,7 +255,7 @@ TEST(JarPlacementCharts, JarringChartsOnTwoAxes) {
             EXPECT_EQ(chart->yAxis.title, "Impact @ Jar(klbs)");
             EXPECT_EQ(chart->yAxis.colour, 0xFF0000FFu);
             ASSERT_EQ(chart->extraYAxes.size(), 1u);
-            EXPECT_EQ(chart->extraYAxes[0].title, "Impulse @ Jar(klbs)/s");
+            EXPECT_EQ(chart->extraYAxes[0].title, "Impulse @ Jar(klbs.s)");
             EXPECT_EQ(chart->extraYAxes[0].colour, 0xFFFF0000u);
             ASSERT_EQ(chart->series.size(), 2u);
             EXPECT_EQ(chart->series[0].name, "Impact");

@@ -301,8 +301,8 @@ TEST(JarPlacementModel, ResultsGridLayout) {
     EXPECT_EQ(grid.Cols(), 14);
     EXPECT_EQ(grid.FixedRows(), 0);
     EXPECT_EQ(grid.TextMatrix(1, 0), "HKLD @ Fire(klbs)");
-    EXPECT_EQ(grid.TextMatrix(2, 4), "Impulse @ Jar(klbs/s)");
-    EXPECT_EQ(grid.TextMatrix(1, 13), "Impulse @ SP(klbs/s)");
+    EXPECT_EQ(grid.TextMatrix(2, 4), "Impulse @ Jar(klbs.s)");
+    EXPECT_EQ(grid.TextMatrix(1, 13), "Impulse @ SP(klbs.s)");
     const GridSpan up = grid.MergedSpan(0, 3);
     EXPECT_EQ((std::array<int, 4>{up.top, up.left, up.bottom, up.right}), (std::array<int, 4>{0, 0, 0, 6}));
     const GridSpan down = grid.MergedSpan(0, 7);

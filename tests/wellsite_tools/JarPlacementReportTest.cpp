@@ -7,7 +7,9 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 #include "tests/wellsite_tools/JarPlacementFixture.h"
+#include "wellsite_tools/JarPlacementCharts.h"
 #include "wellsite_tools/JarPlacementModel.h"
+#include "wellsite_tools/JarResultsExport.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +141,7 @@ TEST(JarPlacementReport, ResultsHeadingsRepeatOnEveryPageAndBuckledRowsAreOrange
         ++rowPages;
         EXPECT_EQ(fire.size(), 2u) << "page " << page + 1;
         EXPECT_EQ(f.Texts(document, page, " HKLD ").size(), 2u);
-        EXPECT_EQ(f.Texts(document, page, "(klbs/s)").size(), 4u);
+        EXPECT_EQ(f.Texts(document, page, "(klbs.s)").size(), 4u);
         if (page > 2) {
             EXPECT_DOUBLE_EQ(fire[0]->rect.top, document.TopMargin() + 0.5 + 0.4 + 0.05);
         }
@@ -246,4 +248,89 @@ TEST(JarPlacementReport, PumpOpenAreaPrintsInTheDiameterUnitWithTheSameForce) {
     EXPECT_EQ(texts("12903"), 1);
     EXPECT_EQ(texts("8.19"), 1);
     SetUserInterface(nullptr);
+}
+
+TEST(JarPlacementReport, PumpOpenForceCountsOnlyTheBitAndTheToolsBelowTheJar) {
+    // An MWD (250 psi) between bit and jar, an agitator (400 psi) above the
+    // jar. At 500 gpm of 10 ppg the bit takes 500^2 x 10 / (0.75^2 x 10858)
+    // = 409.33 psi; the jar's 10 sq in see the bit and the MWD only:
+    // (409.33 + 250) x 10 / 1000 = 6.59 klbs (10.59 with the agitator, which
+    // takes its drop before the mud reaches the jar). At 600 gpm, the chart's
+    // last point: (409.33 x 1.44 + 250) x 10 / 1000 = 8.39 klbs.
+    TestUserInterface ui;
+    SetUserInterface(&ui);
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    s.m_drillStringGrid[2][1] = "MWD";
+    s.m_drillStringGrid[2][7] = "5";  // MWD/LWD
+    SetJarFixtureProperty(s, 2, 7, "250");
+    s.m_drillStringGrid[4][1] = "Agitator";
+    s.m_drillStringGrid[4][7] = "16"; // Agitator
+    SetJarFixtureProperty(s, 4, 7, "400");
+    ScriptedJarSweep sweep;
+    JarPlacementModel model(s, sweep.Runner());
+    ASSERT_TRUE(model.Open());
+    EXPECT_EQ(model.ChecklistGrid().TextMatrix(6, 0), "Pump Open Force (klbs)");
+    EXPECT_EQ(model.ChecklistGrid().TextMatrix(6, 1), "6.59");
+    const ChartSettings chart = BuildPumpOpenForceChart(model);
+    ASSERT_EQ(chart.series.size(), 1u);
+    EXPECT_DOUBLE_EQ(chart.series[0].x.back(), 600.0);
+    EXPECT_NEAR(chart.series[0].y.back(), 8.394, 0.001);
+
+    ProjectDocument project;
+    FixedPitchPrintMeasurer measurer{0.2, 0.4};
+    ScopedPrintMeasurer scoped(measurer);
+    PrintDocument document;
+    WriteJarPlacementReport(document, project, model, "/no/such/folder/");
+    const PrintObject* label = nullptr;
+    const PrintObject* value = nullptr;
+    for (const PrintObject& o : document.Pages()[0].objects) {
+        if (o.text == "Pump Open Force (klbs) : ")
+            label = &o;
+        if (o.text == "6.59")
+            value = &o;
+    }
+    ASSERT_TRUE(label && value);
+    EXPECT_DOUBLE_EQ(value->rect.top, label->rect.top); // on the label's line
+    SetUserInterface(nullptr);
+}
+
+TEST(JarPlacementReport, ImpulsesAreForceTimesSecondsInEveryWeightUnit) {
+    // An impulse is a force over a time: the grid's columns, the chart's
+    // impulse axis and the report's unit line name the weight unit times
+    // seconds.
+    const struct {
+        int weightUnit;
+        const char* impulse;
+    } cases[] = {{1, "(klbs.s)"}, {2, "(Tons.s)"}, {3, "(kdaN.s)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.impulse);
+        TestUserInterface ui;
+        SetUserInterface(&ui);
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nWeightUnit = c.weightUnit;
+        ScriptedJarSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        ASSERT_TRUE(model.Open());
+        const std::string impulse = c.impulse;
+        for (int col : {4, 11})
+            EXPECT_EQ(model.ResultsGrid().TextMatrix(1, col), "Impulse @ Jar" + impulse);
+        for (int col : {6, 13})
+            EXPECT_EQ(model.ResultsGrid().TextMatrix(2, col), "Impulse @ SP" + impulse);
+        for (const ChartSettings& chart : {BuildJarringUpChart(model), BuildJarringDownChart(model)}) {
+            ASSERT_EQ(chart.extraYAxes.size(), 1u);
+            EXPECT_EQ(chart.extraYAxes[0].title, "Impulse @ Jar" + impulse);
+        }
+        ProjectDocument project;
+        FixedPitchPrintMeasurer measurer{0.2, 0.4};
+        ScopedPrintMeasurer scoped(measurer);
+        PrintDocument document;
+        WriteJarPlacementReport(document, project, model, "/no/such/folder/");
+        int impulseCells = 0;
+        for (const PrintObject& o : document.Pages()[2].objects)
+            impulseCells += o.text == impulse ? 1 : 0;
+        EXPECT_EQ(impulseCells, 4);
+        // The text export writes the grid's headings as they are.
+        EXPECT_NE(JarResultsText(model.ResultsGrid()).find("Impulse @ SP" + impulse + "\t\t"), std::string::npos);
+        SetUserInterface(nullptr);
+    }
 }

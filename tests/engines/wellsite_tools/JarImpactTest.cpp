@@ -28,40 +28,57 @@ JarImpactInputs ImpactInputs() {
 
 } // namespace
 
-// Worked by hand: A_b = (51.8363 x 1 + 26.9703 x 300 + 27.2435 x 30) / 331,
-// A_a = (26.9703 x 180 + 12.5664 x 900) / 1080, A_p = 5.2746; v_a = 4.0730
-// ft/s, t = 0.122183 s; the first return (d = 0.9742 ft) closes the 0.6667 ft
-// stroke: T = 0.16368 - 0.30758 / 7.9736 = 0.125109 s.
+// The string's two bars worked by hand: A_b = (51.8363 x 1 + 26.9703 x 300 +
+// 27.2435 x 30) / 331 = 27.0703 sq in over L_b = 331 ft; A_a = (26.9703 x 180
+// + 12.5664 x 900) / 1080 = 14.9671 sq in over L_a = 1,080 ft; A_p = 5.2746
+// (the 9,000 ft of 0.362 in wall pipe), R = 0.478837. With c = 16,842.117
+// ft/s: Z_a = 26,660.04, Z_b = 48,218.97 lbf s/ft, v_a = 3.750932, v_b =
+// 2.073872 ft/s, 2 L_a / c = 0.128250 s, 2 L_b / c = 0.039306 s. Closing
+// speeds and travel (ft), 8 in stroke:
+//   0        - 0.039306  v_a + v_b       = 5.824805   0.228951
+//   0.039306 - 0.078612  v_a - v_b       = 1.677060   0.294870
+//   0.078612 - 0.117919  v_a + v_b                    0.523821
+//   0.117919 - 0.128250  v_a - v_b                    0.541147
+//   0.128250 -           v_a (1 + 2R) - v_b = 5.269232: closes at
+// T = 0.128250 + 0.125520 / 5.269232 = 0.152071 s; impact Z_a Z_b / (Z_a +
+// Z_b) x 5.269232 = 90,462 lbf. A 16 in stroke (an 8 in accelerator too)
+// runs on: 0.157225 - 0.196531 at v_a (1 + 2R) + v_b = 9.416977 reaches
+// 1.063969, 0.196531 - 0.235837 at 5.269232 reaches 1.271082, and the last
+// 0.062251 ft at 9.416977 close at T = 0.242448 s: impact 161,670 lbf.
 TEST(JarImpact, HandCalculatedStringAtOneHundredKlbs) {
-    const std::optional<JarImpactResult> r = CalcJarImpact(ImpactInputs(), 100.0);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_NEAR(r->areaBelowJar, 27.0703, 5e-4);
-    EXPECT_NEAR(r->areaAboveJar, 14.9671, 5e-4);
-    EXPECT_NEAR(r->drillPipeArea, 5.2746, 5e-4);
-    EXPECT_NEAR(r->reflectionFactor, 0.478837, 5e-6);
-    EXPECT_NEAR(r->strokeTime, 0.125109, 5e-6);
-    EXPECT_EQ(r->wavePasses, 1);
-    EXPECT_NEAR(r->impactAtJar, 90.46, 0.005);
-    EXPECT_NEAR(r->impulseAtJar, 11.32, 0.005);
-    EXPECT_NEAR(r->impactAtStuckPoint, 226.78, 0.005);
-    EXPECT_NEAR(r->impulseAtStuckPoint, 28.37, 0.005);
+    struct Case {
+        const char* name;
+        double acceleratorStroke, strokeTime, impact;
+    } cases[] = {
+        {"jar alone", 0.0, 0.152071, 90.462},
+        {"jar and accelerator", 8.0, 0.242448, 161.670},
+    };
+    for (const Case& c : cases) {
+        JarImpactInputs inputs = ImpactInputs();
+        inputs.acceleratorStroke = c.acceleratorStroke;
+        const std::optional<JarImpactResult> r = CalcJarImpact(inputs, 100.0);
+        ASSERT_TRUE(r.has_value()) << c.name;
+        EXPECT_NEAR(r->areaBelowJar, 27.0703, 5e-4) << c.name;
+        EXPECT_NEAR(r->lengthBelowJar, 331.0, 1e-9) << c.name;
+        EXPECT_NEAR(r->areaAboveJar, 14.9671, 5e-4) << c.name;
+        EXPECT_NEAR(r->lengthAboveJar, 1080.0, 1e-9) << c.name;
+        EXPECT_NEAR(r->drillPipeArea, 5.2746, 5e-4) << c.name;
+        EXPECT_NEAR(r->reflectionFactor, 0.478837, 5e-6) << c.name;
+        EXPECT_NEAR(r->strokeTime, c.strokeTime, 2e-6) << c.name;
+        EXPECT_NEAR(r->impactAtJar, c.impact, 0.002) << c.name;
+    }
 }
 
 TEST(JarImpact, LoadUnitScalesTheResultsBack) {
-    // 45.37 Tons is 100 klbs: the same impact, in tonnes.
+    // 45.37 Tons is 100 klbs: the same blow, in tonnes and tonne-seconds.
+    const std::optional<JarImpactResult> klbs = CalcJarImpact(ImpactInputs(), 100.0);
     JarImpactInputs inputs = ImpactInputs();
     inputs.poundsPerLoadUnit = 2204.0;
     const std::optional<JarImpactResult> r = CalcJarImpact(inputs, 100000.0 / 2204.0);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_NEAR(r->impactAtJar * 2204.0, 90462.0, 5.0);
-}
-
-TEST(JarImpact, AcceleratorStrokeLengthensTheFreeStroke) {
-    JarImpactInputs inputs = ImpactInputs();
-    const double alone = CalcJarImpact(inputs, 100.0)->strokeTime;
-    inputs.acceleratorStroke = 8.0;
-    const double withAccelerator = CalcJarImpact(inputs, 100.0)->strokeTime;
-    EXPECT_GT(withAccelerator, alone);
+    ASSERT_TRUE(r.has_value() && klbs.has_value());
+    EXPECT_NEAR(r->impactAtJar * 2204.0, 90462.0, 1.0);
+    EXPECT_NEAR(r->impulseAtJar * 2204.0, klbs->impulseAtJar * 1000.0, 1e-6);
+    EXPECT_NEAR(r->impactAtStuckPoint * 2204.0, klbs->impactAtStuckPoint * 1000.0, 1e-6);
 }
 
 TEST(JarImpact, WithoutThinDrillPipeTheWaveReflectsWhole) {
