@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "engines/surveys/SurfaceTieOn.h"
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>
@@ -52,10 +53,13 @@ std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing) {
 
 std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveyStation>& actual,
                                                      const std::vector<SurveyStation>& plan, double standInDepth) {
+    // A listing that starts below the surface hangs from the surface station,
+    // as in torque and drag: the string above the first station is stepped
+    // too, so its weight reaches the hook loads.
     if (!plan.empty() && (actual.empty() || plan.back()[kStationMd] > actual.back()[kStationMd]))
-        return plan;
+        return TiedToSurface(plan);
     if (!actual.empty())
-        return actual;
+        return TiedToSurface(actual);
     SurveyStation top;
     SurveyStation bottom;
     bottom[kStationMd] = standInDepth;

@@ -70,5 +70,6 @@ std::vector<SurveyStation> LoadSurveyStations(const SurveyTable& listing);
 // The stations a well-site calculation runs on: the plan when it reaches
 // deeper than the actual surveys or when there are no actual surveys, else
 // the actual surveys; with neither, a vertical hole from 0 to `standInDepth`.
+// A listing that starts below the surface gets the surface station first.
 std::vector<SurveyStation> ChooseCalculationStations(const std::vector<SurveyStation>& actual,
                                                      const std::vector<SurveyStation>& plan, double standInDepth);

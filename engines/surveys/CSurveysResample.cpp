@@ -3,6 +3,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
+#include "engines/surveys/SurfaceTieOn.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -48,10 +49,10 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
         return;
     }
     // A listing that starts below the surface hangs from a vertical surface
-    // station at MD 0: the hole above the first station is the arc from
-    // there, not the first arc run backwards, which would lean the top of a
-    // well that is vertical down to its first station.
-    if (smallest > 0.0) {
+    // station at MD 0 (a row of zeros): the hole above the first station is
+    // the arc from there, not the first arc run backwards, which would lean
+    // the top of a well that is vertical down to its first station.
+    if (StartsBelowSurface(smallest)) {
         numbers.insert(numbers.begin() + 1, NumericSurveyRow{});
         ++complete;
         smallest = 0.0;

@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/SurfaceTieOn.h"
 
 #include <cmath>
 
@@ -59,10 +60,19 @@ double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, cons
     // point came out too close to the bit.
     if (md >= stations.back()[kStationMd])
         return stations.back()[kStationInclination];
-    if (md <= stations.front()[kStationMd])
-        return stations.front()[kStationInclination];
     CSurveys surveys;
     SurveyStation station;
+    // Above a first station below the surface the hole is the arc from the
+    // vertical surface station down to it.
+    if (md <= stations.front()[kStationMd]) {
+        if (!StartsBelowSurface(stations.front()[kStationMd]))
+            return stations.front()[kStationInclination];
+        if (md <= 0.0)
+            return 0.0; // the surface station is vertical
+        if (!surveys.InterpolateStationAtMD(md, {SurveyStation{}, stations.front()}, &station))
+            return stations.front()[kStationInclination];
+        return station[kStationInclination];
+    }
     if (!surveys.InterpolateStationAtMD(md, stations, &station))
         return 0.0;
     return station[kStationInclination];

@@ -32,7 +32,8 @@ double CalcToolPressureDrop(const std::vector<JarToolPressure>& tools, int press
 // Inclination in degrees at an MD: on the plan when it reaches deeper than
 // the actual surveys, else on the actual surveys; 0 when both are empty.
 // Below the deepest station the hole keeps that station's inclination (the
-// straight projection to the bit), above the first station the first one's.
+// straight projection to the bit); above a first station that lies below the
+// surface, the arc from the vertical surface station to it.
 double InclinationAtMd(double md, const std::vector<SurveyStation>& actual, const std::vector<SurveyStation>& plan);
 
 // What the weight sums need besides the height: the string, the buoyancy

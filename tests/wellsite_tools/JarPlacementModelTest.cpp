@@ -410,6 +410,35 @@ TEST(JarPlacementModel, RealSweepOnAVerticalWellPassesTheOverpullToTheJar) {
     SetUserInterface(nullptr);
 }
 
+TEST(JarPlacementModel, RealSweepCountsTheStringAboveTheFirstStation) {
+    // A vertical well surveyed from 0 ft or only from 3,000 ft: either way
+    // the whole string hangs from the hook. Picking up without overpull,
+    // frictionless in vertical hole: (100 x 1 + 100 x 299 + 100 x 30 + 100 x
+    // 180 + 49.3 x 900 + 19.5 x 8,590) lb x (1 - 10 / 65.5) = 262,875 x
+    // 0.847328 = 222.74 klbs (the 3,000 ft of pipe above the first station
+    // alone are 49.57 klbs of it). The sweep's pressure-area buoyancy (steel
+    // area w / 3.403 sq in, 0.052 psi/ft per ppg) comes out 0.02 % lighter.
+    auto vertical = [](double md) {
+        SurveyStation s;
+        s[kStationMd] = md;
+        s[kStationTvd] = md;
+        return s;
+    };
+    const std::vector<SurveyStation> listings[] = {{vertical(0), vertical(10000)},
+                                                   {vertical(3000), vertical(10000)}};
+    for (const std::vector<SurveyStation>& listing : listings) {
+        TestUserInterface ui;
+        SetUserInterface(&ui);
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_actualStations = listing;
+        JarPlacementModel model(s, EngineJarSweepRunner(s));
+        ASSERT_TRUE(model.Open());
+        EXPECT_NEAR(Cell(model.ResultsGrid(), 3, 0), 222.74, 0.1) << listing.front()[kStationMd];
+        EXPECT_EQ(model.CalculationStations().front()[kStationMd], 0.0);
+        SetUserInterface(nullptr);
+    }
+}
+
 TEST(WellsiteSnapshot, CalculationStationChoice) {
     auto station = [](double md) {
         SurveyStation s;
@@ -428,6 +457,20 @@ TEST(WellsiteSnapshot, CalculationStationChoice) {
     EXPECT_EQ(standIn[1][kStationMd], 55000.0);
     EXPECT_EQ(standIn[1][kStationTvd], 55000.0);
     EXPECT_EQ(standIn[1][kStationInclination], 0.0);
+    // A listing that starts below the surface hangs from a vertical surface
+    // station at MD 0, so the jar, packer and pass-through sweeps step the
+    // string above its first station too.
+    SurveyStation first = station(450);
+    first[kStationInclination] = 3;
+    first[kStationTvd] = 449.8;
+    for (const auto& chosen : {ChooseCalculationStations({first, station(900)}, {}, 1000),
+                               ChooseCalculationStations({}, {first, station(1200)}, 1000)}) {
+        ASSERT_EQ(chosen.size(), 3u);
+        for (int slot : {kStationMd, kStationInclination, kStationAzimuth, kStationTvd, kStationNorth, kStationEast})
+            EXPECT_EQ(chosen[0][slot], 0.0) << slot;
+        EXPECT_EQ(chosen[1][kStationMd], 450.0);
+        EXPECT_EQ(chosen[1][kStationTvd], 449.8);
+    }
 
     const SurveyTable listing = {{"", "MD"}, {"1", "100", "2", "45", "99.9", "1", "2"}, {"2", ""}, {"3", "200", "4"}};
     const std::vector<SurveyStation> loaded = LoadSurveyStations(listing);

@@ -212,29 +212,31 @@ TEST(PackerSettingModel, RealSweepInAJWellSlacksOffTheFallOfTheHook) {
     EXPECT_NEAR(CAtof(grid.TextMatrix(1, 2)), 79.94, 0.15);
 }
 
-TEST(PackerSettingModel, RealSweepOnAMetricLinerJob) {
-    // Liner hanger packer, metric units (m, mm, sg, tonnes). Vertical to
-    // 300 m, built at 3 deg/30 m (R = 572.96 m) to 45 deg at 750 m (TVD
-    // 705.14, north 167.81), held to 1,400 m (TVD 1,164.76, north 627.43).
-    // 9 5/8 in casing to 1,000 m (cased friction 0.25), open hole below
-    // (0.30). String from the bottom: 400 m of 177.8 mm 38.69 kg/m liner,
-    // then 127 mm 29.02 kg/m drill pipe; 1.2 sg = 10.0145 ppg, BF = 0.84711:
-    // liner 32.775 kg/m, pipe 24.583 kg/m buoyed. The packer on top of the
-    // liner, 400 m above the bottom, takes W = 10 t.
-    //
-    // Slack-off hookload without W, soft string from the bottom up:
-    //   liner in open hole: 400 x 32.775 x (cos 45 - 0.30 sin 45) = 6.489 t;
-    //   pipe to the build's foot: 250 x 24.583 x (cos 45 - 0.25 sin 45)
-    //   = 3.259 t, T = 9.748 t; the build (closed form of dT/da as in the
-    //   J-well above, the string sliding along the low side and then
-    //   lying on it) brings it to 18.008 t at 300 m; + 300 x 24.583
-    //   = 7.375: 25.38 t.
-    // Above the packer (from 990 m, the station the second sweep starts
-    // at; a straight course passes any load change unchanged): without W
-    // 3.129 t at the build's foot, 19.47 t at the hook; with W -6.871 t,
-    // in compression on the low side of the build, 8.77 t at the hook.
-    // Fall 10.70 t: more than W, the compressed string presses harder into
-    // the low side. Hook 25.38 - 10.70 = 14.68 t. Within 2 %.
+namespace {
+
+// Liner hanger packer, metric units (m, mm, sg, tonnes). Vertical to
+// 300 m, built at 3 deg/30 m (R = 572.96 m) to 45 deg at 750 m (TVD
+// 705.14, north 167.81), held to 1,400 m (TVD 1,164.76, north 627.43).
+// 9 5/8 in casing to 1,000 m (cased friction 0.25), open hole below
+// (0.30). String from the bottom: 400 m of 177.8 mm 38.69 kg/m liner,
+// then 127 mm 29.02 kg/m drill pipe; 1.2 sg = 10.0145 ppg, BF = 0.84711:
+// liner 32.775 kg/m, pipe 24.583 kg/m buoyed. The packer on top of the
+// liner, 400 m above the bottom, takes W = 10 t.
+//
+// Slack-off hookload without W, soft string from the bottom up:
+//   liner in open hole: 400 x 32.775 x (cos 45 - 0.30 sin 45) = 6.489 t;
+//   pipe to the build's foot: 250 x 24.583 x (cos 45 - 0.25 sin 45)
+//   = 3.259 t, T = 9.748 t; the build (closed form of dT/da as in the
+//   J-well above, the string sliding along the low side and then
+//   lying on it) brings it to 18.008 t at 300 m; + 300 x 24.583
+//   = 7.375: 25.38 t.
+// Above the packer (from 990 m, the station the second sweep starts
+// at; a straight course passes any load change unchanged): without W
+// 3.129 t at the build's foot, 19.47 t at the hook; with W -6.871 t,
+// in compression on the low side of the build, 8.77 t at the hook.
+// Fall 10.70 t: more than W, the compressed string presses harder into
+// the low side. Hook 25.38 - 10.70 = 14.68 t. Within 2 %.
+WellsiteSnapshot MetricLinerJob() {
     WellsiteSnapshot s;
     s.m_nLengthUnit = 3;
     s.m_nWeightUnit = 2;
@@ -254,6 +256,13 @@ TEST(PackerSettingModel, RealSweepOnAMetricLinerJob) {
     s.m_strTndCalcDepth = "1400";
     s.m_actualStations = {JWellStation(0, 0, 0, 0), JWellStation(300, 0, 300, 0),
                           JWellStation(750, 45, 705.14, 167.81), JWellStation(1400, 45, 1164.76, 627.43)};
+    return s;
+}
+
+} // namespace
+
+TEST(PackerSettingModel, RealSweepOnAMetricLinerJob) {
+    WellsiteSnapshot s = MetricLinerJob();
     const PackerSweepRunner runner = EnginePackerSweepRunner(s);
     PackerSettingModel model(std::move(s), 10.0, 400.0, runner);
     model.OnInitDialog();
@@ -263,4 +272,30 @@ TEST(PackerSettingModel, RealSweepOnAMetricLinerJob) {
     EXPECT_EQ(grid.TextMatrix(2, 0), "SO Weight (tons)");
     EXPECT_NEAR(CAtof(grid.TextMatrix(2, 1)), 10.70, 0.02 * 10.70);
     EXPECT_NEAR(CAtof(grid.TextMatrix(1, 1)), 14.68, 0.02 * 14.68);
+}
+
+TEST(PackerSettingModel, AListingStartingBelowTheSurfaceHangsFromIt) {
+    // The liner job's listing without its surface station, first station at
+    // 300 m (vertical): the string above it still hangs in the hole, as in
+    // torque and drag, so the results are those of the listing from 0 m, the
+    // hand values above (the 300 m of pipe above the first station weigh
+    // 300 x 24.583 = 7.375 t buoyed, which a sweep from 300 m left out).
+    std::string fromSurface[2], fromFirstStation[2];
+    for (bool dropSurface : {false, true}) {
+        WellsiteSnapshot s = MetricLinerJob();
+        if (dropSurface)
+            s.m_actualStations.erase(s.m_actualStations.begin());
+        const PackerSweepRunner runner = EnginePackerSweepRunner(s);
+        PackerSettingModel model(std::move(s), 10.0, 400.0, runner);
+        model.OnInitDialog();
+        model.OnCalculate();
+        GridModel& grid = model.ResultsGrid();
+        EXPECT_NEAR(CAtof(grid.TextMatrix(2, 1)), 10.70, 0.02 * 10.70) << dropSurface;
+        EXPECT_NEAR(CAtof(grid.TextMatrix(1, 1)), 14.68, 0.02 * 14.68) << dropSurface;
+        std::string* kept = dropSurface ? fromFirstStation : fromSurface;
+        kept[0] = grid.TextMatrix(1, 1);
+        kept[1] = grid.TextMatrix(2, 1);
+    }
+    EXPECT_EQ(fromFirstStation[0], fromSurface[0]);
+    EXPECT_EQ(fromFirstStation[1], fromSurface[1]);
 }

@@ -427,6 +427,28 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     // little less than the 20 t, so following the screen does not over-set.
     ASSERT_EQ(packer.ResultsGrid().TextMatrix(0, 2), "CH 0.20, OH 0.30");
     EXPECT_NEAR(CAtof(packer.ResultsGrid().TextMatrix(2, 2)), 19.49, 0.39); // 2 %
+    // The hook load with the 20 t down counts the whole string, also the
+    // 450 m of pipe above the first survey station, which hang from the
+    // surface as in torque and drag. Without friction it is the buoyed
+    // weight over the TVD each part spans (BF 1 - 1.30 x 8.3454 / 65.5 =
+    // 0.834366): liner 43.16 x 1,200 cos 30 = 44,853 kg, hanger 150 x 6 cos
+    // 30 = 779 kg, pipe 29.02 x (2,711.71 - 1,206 cos 30 = 1,667.28 m) =
+    // 48,385 kg; 94,017 kg x 0.834366 = 78.44 t, + the 25 t block - 20 t =
+    // 83.44 t. The pipe above 450 m alone is 29.02 x 450 x 0.834366 =
+    // 10.90 t.
+    EXPECT_NEAR(CAtof(packer.ResultsGrid().TextMatrix(1, 1)), 83.44, 0.005 * 83.44);
+    // A station added at 0 m changes nothing, in any friction column.
+    WellsiteSnapshot fromSurface = snapshot;
+    fromSurface.m_actualStations.insert(fromSurface.m_actualStations.begin(), SurveyStation{});
+    PackerSettingModel packerFromSurface(fromSurface, doc.m_dPackerSettingWeight, doc.m_dPackerDistanceFromBottom, {});
+    packerFromSurface.OnInitDialog();
+    packerFromSurface.OnCalculate();
+    ASSERT_EQ(packerFromSurface.ResultsGrid().Cols(), 4);
+    for (int column = 1; column < 4; ++column)
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(packerFromSurface.ResultsGrid().TextMatrix(row, column),
+                      packer.ResultsGrid().TextMatrix(row, column))
+                << row << ", " << column;
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsPackerSetting); }, "packer-setting.png",
                            [](QDialog& window) {
                                for (QPushButton* button : window.findChildren<QPushButton*>())

@@ -112,6 +112,19 @@ TEST(JarChecklist, InclinationTakesTheDeeperList) {
     EXPECT_NEAR(InclinationAtMd(1000, {}, {}), 0.0, 1e-9);
 }
 
+TEST(JarChecklist, InclinationAboveAFirstStationBelowTheSurface) {
+    // A listing starting at 1,000 ft at 20 deg hangs from a vertical surface
+    // station: on the arc from 0 to 20 deg in one azimuth the inclination
+    // grows evenly with MD, 10 deg halfway and 5 deg a quarter of the way
+    // down, not the first station's 20 deg.
+    const std::vector<SurveyStation> actual = {Station(1000, 20), Station(3000, 20)};
+    const struct {
+        double md, inclination;
+    } cases[] = {{0.0, 0.0}, {250.0, 5.0}, {500.0, 10.0}, {1000.0, 20.0}, {2000.0, 20.0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(InclinationAtMd(c.md, actual, {}), c.inclination, 1e-6) << c.md;
+}
+
 TEST(JarChecklist, PressureDrops) {
     // 500^2 x 10 / (0.75^2 x 10858) = 409.325 psi.
     EXPECT_NEAR(CalcBitPressureDrop(0.75, 10.0, 500.0, 1, 1, 1), 409.3244, 5e-5);
