@@ -70,6 +70,16 @@ TEST(TemperatureProfilesTest, StaticProfileAndTemperatureAtDepth) {
          },
          {{60, 0}, {80, -2000}, {160, -6000}},
          {{"4000", "120.00"}, {"1000", "70.00"}, {"6000", "160.00"}, {"7000", "-999.25"}}, "1.667"},
+        // Three layers, each adding its gradient over its part above the
+        // depth: 60 + 20 at 1000, 60 + 40 + 14 at 3000, 60 + 40 + 42 + 30 at
+        // 8000.
+        {"a table of three layers",
+         [](TemperatureGradientData& r) {
+             r.m_bMultipleGradients = 1;
+             r.m_strGradientTable = "2000|2.0$5000|1.4$10000|1.0$|#";
+         },
+         {{60, 0}, {100, -2000}, {142, -5000}, {192, -10000}},
+         {{"1000", "80.00"}, {"3000", "114.00"}, {"8000", "172.00"}}, "1.320"},
         {"a table without a filled row",
          [](TemperatureGradientData& r) { r.m_bMultipleGradients = 1; }, {{60, 0}},
          {{"100", "-999.25"}, {"0", "60.00"}}, "0.0"},

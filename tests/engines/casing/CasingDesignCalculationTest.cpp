@@ -286,10 +286,11 @@ TEST(CasingDesignCalculationTest, ServiceLoads) {
 TEST(CasingDesignCalculationTest, ServiceLoadsBetweenTheWellheadAndTheTopOfCement) {
     struct Case {
         const char* what;
-        bool cooling;         // 60 degF + 1.3 degF/100 ft static, 5 % cooler in service
+        bool cooling;         // 60 degF + the gradient static, 5 % cooler in service
         double surfacePressure, serviceWeight; // service: this column over 10 ppg
         bool twoSections;     // 47 lb/ft below 3000 ft
         std::vector<std::pair<double, double>> forceAt; // MD, added force (lbf)
+        double gradient = 1.3; // degF/100 ft
     } cases[] = {
         // mean change over 0-6000 ft: -0.05 x (60 + 1.3 x 30) = -4.95 degF;
         // -200 x 11.45378 x -4.95 = 11,339.2 lbf; at 7000 ft its own
@@ -307,12 +308,17 @@ TEST(CasingDesignCalculationTest, ServiceLoadsBetweenTheWellheadAndTheTopOfCemen
         // 5,940,000 / 482.960 = 12,299.2 lbf, the same in both sections.
         {"a cooled string of two sections", true, 0.0, 10.0, true,
          {{1000.0, 12299.16}, {4000.0, 12299.16}}},
+        // 1.6 degF/100 ft: mean change -0.05 x (60 + 1.6 x 30) = -5.4 degF,
+        // 200 x 11.45378 x 5.4 = 12,370.1 lbf at 100 ft as at 3,000 ft; the
+        // change at 100 ft alone, -0.05 x 61.6, would give 7,055.5.
+        {"a cooled string at 1.6 degF/100 ft", true, 0.0, 10.0, false, {{100.0, 12370.08}, {3000.0, 12370.08}},
+         1.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CasingTemperatureInputs temperature;
         temperature.surfaceTemperature = c.cooling ? 60.0 : 0.0;
-        temperature.gradient = c.cooling ? 1.3 : 0.0;
+        temperature.gradient = c.cooling ? c.gradient : 0.0;
         std::vector<CasingStringRecord> sections = {FortyPound(0.0, 8000.0)};
         if (c.twoSections) {
             sections = {FortyPound(0.0, 3000.0), FortyPound(3000.0, 8000.0)};
