@@ -131,3 +131,25 @@ TEST(PassThroughDoglegModel, EditsKeepNumbersAndRedraw) {
     // = 1,199.60 ft; 18,000 / (pi x 1,199.60) = 4.78 deg/100ft.
     EXPECT_NEAR(model.Chart().series[1].x.back(), 4.78, 0.01);
 }
+
+TEST(PassThroughDoglegModel, AListingStartingBelowTheSurfaceBendsFromIt) {
+    // The same build surveyed only at 1,000 ft (20 deg): the hole above it is
+    // the arc from the vertical surface station, 20 deg over 1,000 ft = 2
+    // deg/100 ft, which the tool must pass too; the profile is the one of the
+    // listing that starts at the surface.
+    WellsiteSnapshot deep = DoglegSnapshot();
+    deep.m_actualStations.erase(deep.m_actualStations.begin());
+    const double tvdAt1000 = deep.m_actualStations[0][kStationTvd];
+    deep.m_actualStations.push_back(DoglegStation(1500, 20, tvdAt1000 + 500.0 * std::cos(20.0 * M_PI / 180.0)));
+    WellsiteSnapshot fromSurface = DoglegSnapshot();
+    fromSurface.m_actualStations.push_back(deep.m_actualStations.back());
+    PassThroughDoglegModel a(fromSurface), b(deep);
+    a.OnInitDialog();
+    b.OnInitDialog();
+    ASSERT_FALSE(b.Profile().md.empty());
+    EXPECT_EQ(b.Profile().md.front(), 0.0);
+    EXPECT_EQ(b.Profile().md, a.Profile().md);
+    ASSERT_GT(b.Profile().dls.size(), 10u);
+    EXPECT_NEAR(b.Profile().dls[10], 2.0, 1e-6); // MD 300 ft, on the arc
+    EXPECT_EQ(b.Profile().dls, a.Profile().dls);
+}
