@@ -346,6 +346,26 @@ TEST_F(CasingDesignRun, TemperaturesAreTheSameInEitherUnit) {
     }
 }
 
+// A gradient table of three layers reaches the results file layer by layer:
+// 60 degF at the surface, 2.0 degF/100 ft to 2,000 ft, 1.4 to 5,000 ft, 1.0
+// below; static 80 at 1,000 ft, 60 + 40 + 7 = 107 at 2,500 ft, 60 + 40 + 42
+// = 142 at the shoe; the service loads' drilling profile 0.95 x those:
+// 76.00, 101.65, 134.90 (one effective gradient would give 60 + 1.32 x 25 =
+// 93 and 88.35 at 2,500 ft); 0.9 x 60 = 54.00 at the surface.
+TEST_F(CasingDesignRun, GradientTableLayersInTheResultsFile) {
+    Open({"psi, lbs", 1, 1});
+    doc->m_nTemperatureUnit = 2;
+    doc->m_tempGradients.m_strSurfaceTemp = "60";
+    doc->m_tempGradients.m_bMultipleGradients = 1;
+    doc->m_tempGradients.m_strGradientTable = "2000|2.0$5000|1.4$10000|1.0$|#";
+    const auto rows = Calculate("Service Loads - Axial");
+    constexpr int kColTemperature = 17;
+    EXPECT_EQ(RowAtMd(rows, "0.00")[kColTemperature], "54.00");
+    EXPECT_EQ(RowAtMd(rows, "1000.00")[kColTemperature], "76.00");
+    EXPECT_EQ(RowAtMd(rows, "2500.00")[kColTemperature], "101.65");
+    EXPECT_EQ(RowAtMd(rows, "5000.00")[kColTemperature], "134.90");
+}
+
 // The triaxial factor of every depth (API TR 5C3 / ISO 10400 triaxial
 // yield) in the pressure test of the string, no cement typed (mud outside):
 // at the surface 3,000 psi inside, none outside and the buoyed string,
