@@ -325,12 +325,14 @@ CasingBoreAtMd CasingProgramModel::BoreAtMd() const {
 
 void CasingProgramModel::BuildInternalProfile(int profile) {
     const int row = std::max(m_gridCasingProgram.Row(), 1);
-    const double holeId = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID));
-    const double bhaOd = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColBhaOD));
-    // bbl/ft from the capacity in the project's volume and length units.
-    const double capacity =
-        CCementing::AnnularCapacityPerLength(bhaOd, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, 1, holeId) *
-        m_unitFactors[m_nFactorVolume] / m_unitFactors[m_nFactorDepth];
+    // The annulus the kick rises in, in bbl/ft: the capacity formula takes
+    // inches, so diameters typed in mm are converted first (read as inches a
+    // 311 x 203 mm annulus holds 54 bbl/ft and the gas column is a few
+    // inches high).
+    const double inches = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
+    const double holeId = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID)) * inches;
+    const double bhaOd = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColBhaOD)) * inches;
+    const double capacity = CCementing::AnnularCapacityPerLength(bhaOd, 1, 1, 1, holeId);
     const LoadProfileWork& w = m_profileWork;
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;

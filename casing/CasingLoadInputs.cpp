@@ -170,16 +170,24 @@ void CasingProgramModel::ReadLoadInputs() {
     else
         w.minOpenHoleEmw = w.mudWeight;
 
-    // The kick comes from the highest pore pressure of the next open hole.
-    w.influxMd = w.shoeMd;
-    w.influxTvd = w.shoeTvd;
-    double highest = std::numeric_limits<double>::lowest();
-    for (const CasingDepthRecord& record : m_depthRecords)
-        if (record.md >= w.shoeMd && record.md <= w.nextShoeMd && record.poreEmw > highest) {
-            highest = record.poreEmw;
-            w.influxMd = record.md;
-            w.influxTvd = record.tvd;
-        }
+    // The kick is taken where the engineer says it is: the typed influx
+    // depth, usually the deepest point of the next hole section. Without one
+    // it comes from the highest pore pressure of the next open hole.
+    const double typedInflux = value(dFactor, m_nRowInfluxDepth);
+    if (typedInflux > 0.0) {
+        w.influxMd = typedInflux;
+        w.influxTvd = TvdOrMd(typedInflux);
+    } else {
+        w.influxMd = w.shoeMd;
+        w.influxTvd = w.shoeTvd;
+        double highest = std::numeric_limits<double>::lowest();
+        for (const CasingDepthRecord& record : m_depthRecords)
+            if (record.md >= w.shoeMd && record.md <= w.nextShoeMd && record.poreEmw > highest) {
+                highest = record.poreEmw;
+                w.influxMd = record.md;
+                w.influxTvd = record.tvd;
+            }
+    }
 
     w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor);
     w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor);

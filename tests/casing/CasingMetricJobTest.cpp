@@ -66,12 +66,14 @@ struct CasingRealJob : ::testing::Test {
     std::unique_ptr<ProjectDocument> doc;
     std::unique_ptr<CasingProgramModel> model;
     bool metric = true;
+    // A metric project in kPa, kg/m3 and m3 instead of bar, sg and bbl.
+    bool kpa = false;
 
     // The project's display value of a length in m, a density in sg, a
     // pressure in bar and a force in tonnes.
     double L(double m) const { return metric ? m : m * kFeetPerMetreExact; }
-    double Mw(double sg) const { return metric ? sg : sg * kPpgPerSgTextbook; }
-    double P(double bar) const { return metric ? bar : bar * kPsiPerBarTextbook; }
+    double Mw(double sg) const { return metric ? (kpa ? sg * 1000.0 : sg) : sg * kPpgPerSgTextbook; }
+    double P(double bar) const { return metric ? (kpa ? bar * 100.0 : bar) : bar * kPsiPerBarTextbook; }
     double F(double t) const { return metric ? t : t * kLbfPerTonneForce; }
     static std::string Text(double v) { return FormatFixed(v, 6); }
 
@@ -87,6 +89,11 @@ struct CasingRealJob : ::testing::Test {
         if (metric) {
             OnUnitsSetSi(*doc);
             OnUnitsDiameterMm(*doc);
+            if (kpa) {
+                OnUnitsPressure(*doc, 3);
+                OnUnitsMudWeight(*doc, 5);
+                OnUnitsVolume(*doc, 2);
+            }
         } else {
             OnUnitsSetApi(*doc);
         }
@@ -338,6 +345,56 @@ TEST_F(CasingRealJob, TheLoadCaseShownOnOpeningIsOfTheTypeShown) {
     EXPECT_EQ(model->m_loadCaseList[static_cast<size_t>(model->m_nLoadCaseIndex)], "Displacement to Gas - Burst");
     for (const std::string& name : model->m_loadCaseList)
         EXPECT_NE(name.find("- Burst"), std::string::npos) << name;
+}
+
+TEST_F(CasingRealJob, TheGasKickRisesFromTheTypedInfluxDepthInAnAnnulusSizedInInches) {
+    // Gas Kick Profile - Burst, worked in SI units. A kick of 8 m3 with an
+    // intensity of 0.06 sg in 1.30 sg mud, in the 311.15 mm hole around a
+    // 203.2 mm BHA: C = pi/4 (0.31115^2 - 0.2032^2) = 0.043609 m3/m
+    // (0.08360 bbl/ft). Taken at depth D with formation pressure
+    // Pf = 0.0980665 x 1.36 x D, the top of the gas at depth x holds
+    // Px = B/2 + sqrt(B^2/4 + A) (Boyle's law and the mud below the gas),
+    // B = Pf - 0.0980665 x 1.30 x (D - x), A = 0.0980665 x 1.30 x V x Pf / C.
+    //  - Influx typed at 4,150 m (TVD 3,185.27 m): Pf = 424.82 bar; at the
+    //    surface B = 18.74, A = 9,935.6, Px = 109.49 bar and the gas column
+    //    is 8 x 424.82 / (109.49 x 0.043609) = 711.8 m high; at the shoe
+    //    (TVD 2,301.39 m) B = 312.14, Px = 341.25 bar.
+    //  - No influx typed: the highest pore pressure between this shoe and
+    //    the next, here the shoe itself (TVD 2,301.39 m): Pf = 306.94 bar,
+    //    at the surface B = 13.54, A = 7,178.6, Px = 91.77 bar.
+    struct Case {
+        const char* units;
+        bool metric, kpa;
+        bool typed;
+        double md;      // m
+        double bar;     // inside the casing
+    };
+    const Case cases[] = {
+        {"kPa, kg/m3, mm", true, true, true, 0.0, 109.49},
+        {"kPa, kg/m3, mm", true, true, true, 2900.0, 341.25},
+        {"kPa, kg/m3, mm", true, true, false, 0.0, 91.77},
+        {"bar, sg, mm", true, false, true, 0.0, 109.49},
+        {"psi, ppg, in", false, false, true, 0.0, 109.49},
+        {"psi, ppg, in", false, false, true, 2900.0, 341.25},
+        {"psi, ppg, in", false, false, false, 0.0, 91.77},
+    };
+    constexpr double kBarrelsPerCubicMetre = 1.0 / 0.158987;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + (c.typed ? ", influx typed, " : ", no influx typed, ") +
+                     std::to_string(c.md) + " m");
+        kpa = c.kpa;
+        Open(c.metric);
+        TypeProgram(1, Row::m_nColBhaOD, c.metric ? "203.2" : "8");
+        SetLoad(Row::m_nRowKickVolume, Text(doc->m_nVolumeUnit == 2 ? 8.0 : 8.0 * kBarrelsPerCubicMetre));
+        SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.06)));
+        SetLoad(Row::m_nRowInfluxDepth, c.typed ? Text(L(4150)) : "");
+        SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        const std::vector<std::string> row = ResultAt(CasingResultRows(doc->m_strCasingLoads), c.md);
+        // Internal pressure in psi; the constant 0.052 psi/ft per ppg is
+        // 0.1 % above 0.0980665 bar/m per sg.
+        EXPECT_NEAR(CAtof(row[13]), c.bar * kPsiPerBarTextbook, 0.003 * c.bar * kPsiPerBarTextbook);
+    }
 }
 
 } // namespace
