@@ -48,9 +48,10 @@ std::string SelectorBoreText(double area) {
 } // namespace
 
 CasingConnectionSelectorModel::CasingConnectionSelectorModel(const ProjectDocument& doc) : m_doc(doc) {
-    m_columnKinds[m_nFamilyOther] = {"OD", "-", "OD", "OD", "OD", "AREA", "AREA", "-", "-", "WEIGHT", "PRESS"};
-    m_columnKinds[m_nFamilyApiCoupled] = {"OD", "-", "OD", "OD", "OD", "OD", "OD", "OD", "OD", "WEIGHT", "PRESS"};
-    m_columnKinds[m_nFamilyApiExtremeLine] = {"OD",   "-",    "OD",   "OD",     "OD",   "OD",
+    // "PPF" is the pipe's weight per length, shown in the project's unit.
+    m_columnKinds[m_nFamilyOther] = {"OD", "PPF", "OD", "OD", "OD", "AREA", "AREA", "-", "-", "WEIGHT", "PRESS"};
+    m_columnKinds[m_nFamilyApiCoupled] = {"OD", "PPF", "OD", "OD", "OD", "OD", "OD", "OD", "OD", "WEIGHT", "PRESS"};
+    m_columnKinds[m_nFamilyApiExtremeLine] = {"OD",   "PPF",  "OD",   "OD",     "OD",   "OD",
                                               "AREA", "AREA", "AREA", "WEIGHT", "PRESS"};
     std::string folder = doc.m_strProgramFolder;
     if (!folder.empty() && folder.back() != '/')
@@ -60,20 +61,26 @@ CasingConnectionSelectorModel::CasingConnectionSelectorModel(const ProjectDocume
 
 void CasingConnectionSelectorModel::OnInitDialog() {
     // Display units: diameters and areas by the diameter unit, pressures in
-    // psi or else bar, forces in klbs, tonnes or kdaN.
+    // the project's pressure unit (psi, bar or kPa: the burst handed back
+    // lands in a column captioned in that unit, and a bar figure under a kPa
+    // caption rates the connection a hundred times too weak), forces in
+    // klbs, tonnes or kdaN, the pipe weight in lb/ft or, with tonnes or
+    // kdaN, in kg/m as the casing grids show it.
     if (m_doc.m_nDiameterUnit != 1) {
         m_strDiameterLabel = "(mm)";
         m_strAreaLabel = "(sqcm)";
         m_dDiameterFactor = Units::kMillimetresPerInch;
         m_dAreaFactor = Units::kMillimetresPerInch * Units::kMillimetresPerInch / 100.0;
     }
-    if (m_doc.m_nPressureUnit != 1) {
-        m_strPressureLabel = "(bar)";
-        m_dPressureFactor = 1.0 / Units::kPsiPerBar;
+    if (m_doc.m_nPressureUnit == 2 || m_doc.m_nPressureUnit == 3) {
+        m_strPressureLabel = m_doc.m_nPressureUnit == 2 ? "(bar)" : "(Kpa)";
+        m_dPressureFactor = 1.0 / Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
     }
     if (m_doc.m_nWeightUnit == 2 || m_doc.m_nWeightUnit == 3) {
         m_strForceLabel = m_doc.m_nWeightUnit == 2 ? "(tons)" : "(kdaN)";
         m_dForceFactor = Units::kPoundsPerKip / Units::PoundsPerWeightUnit(m_doc.m_nWeightUnit);
+        m_strWeightLabel = "(kg/m)";
+        m_dWeightFactor = Units::kKilogramsPerMetrePerPoundPerFoot;
     }
     m_nCoupling = 0;
     m_materialGrades = m_doc.m_materialGrades;
@@ -82,20 +89,21 @@ void CasingConnectionSelectorModel::OnInitDialog() {
     m_strTensileCaption = "Tensile Strength " + m_strPressureLabel;
     m_strPipeOdCaption = "Selected Pipe OD " + m_strDiameterLabel;
     m_strPipeIdCaption = "Selected Pipe ID " + m_strDiameterLabel;
-    m_strPipeWeightCaption = "Selected Pipe Wieght (ppf)";
+    m_strPipeWeightCaption = "Selected Pipe Wieght " + m_strWeightLabel;
 
     const std::string& d = m_strDiameterLabel;
     const std::string& a = m_strAreaLabel;
     const std::string f = "Tensile Strength " + m_strForceLabel;
     const std::string p = "Burst Pressure " + m_strPressureLabel;
-    m_columnHeadings[m_nFamilyOther] = {"Tube OD " + d, "Weight (ppf)", "ID " + d, "Wall Thickness " + d,
+    const std::string w = "Weight " + m_strWeightLabel;
+    m_columnHeadings[m_nFamilyOther] = {"Tube OD " + d, w, "ID " + d, "Wall Thickness " + d,
                                         "Connection OD " + d, "Area Tube " + a, "Area Conn " + a,
                                         "Tensile Eff (%)", "Compression Eff (%)", f, p};
-    m_columnHeadings[m_nFamilyApiCoupled] = {"Tube OD " + d, "Weight (ppf)", "Tube ID " + d,
+    m_columnHeadings[m_nFamilyApiCoupled] = {"Tube OD " + d, w, "Tube ID " + d,
                                              "Connection OD - Reg " + d, kSpecialClearanceOdHeading + d,
                                              "L4 - M " + d, "E1 Pitch Diameter " + d, "L1 Length " + d,
                                              "d1 " + d, f, p};
-    m_columnHeadings[m_nFamilyApiExtremeLine] = {"Tube OD " + d, "Weight (ppf)", "Tube ID " + d, "H " + d,
+    m_columnHeadings[m_nFamilyApiExtremeLine] = {"Tube OD " + d, w, "Tube ID " + d, "H " + d,
                                                  "D Pin " + d, "D Box " + d, "Ac Box " + a, "Ac Pin " + a,
                                                  "Ac Pipe " + a, f, p};
 
@@ -208,6 +216,8 @@ void CasingConnectionSelectorModel::FillCouplingGrid() {
                 value *= m_dDiameterFactor;
             else if (m_columnKinds[family][col] == "AREA")
                 value *= m_dAreaFactor;
+            else if (m_columnKinds[family][col] == "PPF")
+                value *= m_dWeightFactor;
             // A text that is no number ("1e400", a word) or a number past a
             // double's range (hundreds of digits) is missing, never "inf".
             grid.SetTextMatrix(row, col, std::isfinite(value) ? FormatFixed(value, col <= 6 ? 4 : 2) : "-");

@@ -16,7 +16,7 @@
 // OD, area and efficiencies.
 //
 // The ratings are computed in inches, psi and lbf and shown in klbs, tonnes
-// or kdaN and in psi or bar.
+// or kdaN and in psi, bar or kPa.
 //
 //   CasingConnectionSelectorModel selector(doc);
 //   selector.m_strPipeOD = "9.625";
@@ -135,10 +135,12 @@ public:
     double m_dAreaFactor = 1.0;      // display area per square inch
     double m_dPressureFactor = 1.0;  // display pressure per psi
     double m_dForceFactor = 1.0;     // display force per klbs
+    double m_dWeightFactor = 1.0;    // display weight per length per lb/ft
     std::string m_strDiameterLabel = "(in)";
     std::string m_strAreaLabel = "(sqin)";
     std::string m_strPressureLabel = "(psi)";
     std::string m_strForceLabel = "(klbs)";
+    std::string m_strWeightLabel = "(ppf)";
 
     TextRows m_materialGrades;
     std::array<std::array<std::string, m_nGridColumns>, 3> m_columnKinds;

@@ -5,6 +5,7 @@
 
 #include "casing/CasingConnectionSelectorModel.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/MaterialGrades.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridModel.h"
@@ -177,7 +178,7 @@ TEST_F(SelectorTest, ButtressRowMatchesApiInEveryForceUnit) {
     };
     for (const Case& c : {Case{1, 1, "979", "5745", "Tensile Strength (klbs)"},
                           Case{2, 2, "444", "396", "Tensile Strength (tons)"}, // 979,446 / 2204; 5745.5 / 14.5038
-                          Case{3, 3, "436", "396", "Tensile Strength (kdaN)"}}) {
+                          Case{3, 3, "436", "39614", "Tensile Strength (kdaN)"}}) { // 5745.5 / 0.1450377
         doc->m_nWeightUnit = c.weightUnit;
         doc->m_nPressureUnit = c.pressureUnit;
         auto selector = Open();
@@ -525,6 +526,50 @@ TEST_F(SelectorTest, AnApiTableOfNoKnownThreadFormRatesMissing) {
     auto selector = Open();
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), "-");
     EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), "-");
+}
+
+TEST_F(SelectorTest, TheBurstAndTheCaptionsAreInTheProjectsUnits) {
+    // 9 5/8 in 53.5 lb/ft P-110 buttress (ID 8.535 in, wall 0.545 in): body
+    // burst 0.875 x 2 x 110,000 x 0.545 / 9.625 = 10,900 psi, below the
+    // coupling's 110,000 x (10.625 - 9.5) / 10.625 = 11,647 psi. 10,900 psi
+    // is 751.5 bar and 75,153 kPa (6.894757 kPa per psi); 53.5 lb/ft is
+    // 79.62 kg/m (1.488164 kg/m per lb/ft).
+    WriteTable(couplings, "API BTC",
+               {"Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC", kHeading,
+                "9.625\t53.5\t8.535\t10.625\t10.125\t-\t-\t-\t9.5"});
+    const int p110 = SelectorGrade("P-110");
+    struct Case {
+        const char* name;
+        int pressureUnit, weightUnit;
+        const char* burst;
+        const char* pressureLabel;
+        const char* weightLabel;
+        double weight;
+        const char* yield;
+    };
+    const Case cases[] = {
+        {"psi, klbs", 1, 1, "10900", "(psi)", "(ppf)", 53.5, "110000"},
+        {"bar, tonnes", 2, 2, "752", "(bar)", "(kg/m)", 79.62, "7584.2"},
+        {"kPa, kdaN", 3, 3, "75153", "(Kpa)", "(kg/m)", 79.62, "758423.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->m_nPressureUnit = c.pressureUnit;
+        doc->m_nWeightUnit = c.weightUnit;
+        auto selector = Open("9.625", p110);
+        const GridModel& grid = selector->m_couplingGrid;
+        EXPECT_EQ(grid.TextMatrix(1, 10), c.burst);
+        EXPECT_EQ(grid.TextMatrix(0, 10), std::string("Burst Pressure ") + c.pressureLabel);
+        EXPECT_EQ(grid.TextMatrix(0, 1), std::string("Weight ") + c.weightLabel);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(1, 1)), c.weight, 0.001 * c.weight);
+        EXPECT_EQ(selector->m_strYieldCaption, std::string("Yield Strength ") + c.pressureLabel);
+        EXPECT_EQ(selector->m_strTensileCaption, std::string("Tensile Strength ") + c.pressureLabel);
+        EXPECT_EQ(selector->m_strPipeWeightCaption, std::string("Selected Pipe Wieght ") + c.weightLabel);
+        EXPECT_NEAR(CAtof(selector->m_strYieldStrength), CAtof(c.yield), 0.001 * CAtof(c.yield));
+        selector->OnGridClick(1);
+        EXPECT_TRUE(selector->OnSelect());
+        EXPECT_EQ(selector->m_strBurstRating, c.burst);
+    }
 }
 
 } // namespace
