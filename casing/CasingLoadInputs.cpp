@@ -67,8 +67,6 @@ void CasingProgramModel::ReadLoadInputs() {
     w.waterDepth = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColWaterDepth)) * dFactor;
     w.tocMd = value(dFactor, m_nRowTocLead);
     w.leadSlurryWeight = value(mwFactor, m_nRowLeadSlurryWt);
-    // The tail length is the MD at which the tail slurry begins.
-    w.tailTopMd = value(dFactor, m_nRowTailLength);
     w.tailSlurryWeight = value(mwFactor, m_nRowTailSlurryWt);
     w.mixWaterWeight = value(mwFactor, m_nRowMixWaterWt);
     w.displacementFluidWeight = value(mwFactor, m_nRowDisplacementFluid);
@@ -119,6 +117,14 @@ void CasingProgramModel::ReadLoadInputs() {
     w.shoeMd = 0.0;
     for (const CasingStringRecord& section : m_stringRecords)
         w.shoeMd = std::max(w.shoeMd, section.bottomMd);
+    // The tail slurry fills the annulus from the shoe up over the typed
+    // "Tail Length"; its top is the shoe less that length. (Read as the tail
+    // top's MD, a 300 m tail put its top near the surface, above the top of
+    // cement, and the external pressure at a 3,600 m shoe 10 % high.) A tail
+    // longer than the cement column reaches no higher than the top of cement.
+    w.tailTopMd = std::max(w.shoeMd - value(dFactor, m_nRowTailLength), 0.0);
+    if (w.leadPresent != 0)
+        w.tailTopMd = std::max(w.tailTopMd, w.tocMd);
     w.pressureTestEndForce =
         m_stringRecords.empty() ? 0.0
                                 : w.surfacePressure * kCasingTestAreaFactor * m_stringRecords.back().id *

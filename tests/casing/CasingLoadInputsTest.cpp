@@ -66,7 +66,7 @@ struct CasingLoadInputs : ::testing::Test {
 TEST_F(CasingLoadInputs, ValuesTakeTheirUnitFactorsAndFlagsReadYesOrItsIndex) {
     Load(Row::m_nRowTocLead, "3000");
     Load(Row::m_nRowLeadSlurryWt, "13.5");
-    Load(Row::m_nRowTailLength, "4500");
+    Load(Row::m_nRowTailLength, "300");
     Load(Row::m_nRowTailSlurryWt, ""); // a tail length without its slurry is no tail
     Load(Row::m_nRowKickVolume, "8");
     Load(Row::m_nRowGasGradient, "0.025");
@@ -83,7 +83,9 @@ TEST_F(CasingLoadInputs, ValuesTakeTheirUnitFactorsAndFlagsReadYesOrItsIndex) {
     const LoadProfileWork& w = model->m_profileWork;
     EXPECT_NEAR(w.tocMd, 9842.4, 1e-6);
     EXPECT_NEAR(w.leadSlurryWeight, 13.5 * 8.3454, 1e-9);
-    EXPECT_NEAR(w.tailTopMd, 4500.0 * 3.2808, 1e-6);
+    // The tail's top, the 5000 ft shoe less 300 m of tail, lies above this
+    // top of cement: the tail reaches no higher than the cement.
+    EXPECT_NEAR(w.tailTopMd, 9842.4, 1e-6);
     EXPECT_NEAR(w.kickVolume, 8.0 * 6.2898, 1e-9);
     // 0.025 bar/m = 0.1105 psi/ft.
     EXPECT_NEAR(w.gasGradient, 0.025 * 14.5038 / 3.2808, 1e-9);
@@ -151,7 +153,7 @@ TEST_F(CasingLoadInputs, MudAndCementBehindTheStringFromTheLoadData) {
     model->m_gridCasingProgram.Select(2, 1);
     Load(Row::m_nRowTocLead, "3000");
     Load(Row::m_nRowLeadSlurryWt, "13.5");
-    Load(Row::m_nRowTailLength, "4500");
+    Load(Row::m_nRowTailLength, "500"); // the tail from 4500 ft to the 5000 ft shoe
     Load(Row::m_nRowTailSlurryWt, "15.8");
     Load(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
     model->ReadLoadInputs();

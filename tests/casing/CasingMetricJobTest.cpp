@@ -397,4 +397,46 @@ TEST_F(CasingRealJob, TheGasKickRisesFromTheTypedInfluxDepthInAnAnnulusSizedInIn
     }
 }
 
+TEST_F(CasingRealJob, TheTailFillsTheTypedLengthAboveTheShoe) {
+    // Green Cement Pressure Test - Burst puts mud, lead and tail behind the
+    // pipe. Top of cement at 1,500 m MD (TVD 986.17 + 460 cos 45 =
+    // 1,311.44 m), a 300 m tail: its top at 2,900 - 300 = 2,600 m MD (TVD
+    // 986.17 + 1,560 cos 45 = 2,089.26 m). Mud 1.30, lead 1.50, tail 1.90 sg,
+    // 0.0980665 bar/m per sg:
+    //  - at the shoe 0.0980665 x (1.30 x 1,311.44 + 1.50 x 777.82 +
+    //    1.90 x 212.13) = 321.13 bar;
+    //  - at the tail's top 0.0980665 x (1.30 x 1,311.44 + 1.50 x 777.82) =
+    //    281.61 bar.
+    //  - A tail of 2,000 m, longer than the cement column, fills it from the
+    //    top of cement: at the shoe 0.0980665 x (1.30 x 1,311.44 + 1.90 x
+    //    989.95) = 351.64 bar.
+    struct Case {
+        const char* units;
+        bool metric, kpa;
+        double tail; // m
+        double md;   // m
+        double bar;  // behind the pipe
+    };
+    const Case cases[] = {
+        {"kPa, kg/m3, mm", true, true, 300.0, 2900.0, 321.13},
+        {"kPa, kg/m3, mm", true, true, 300.0, 2600.0, 281.61},
+        {"kPa, kg/m3, mm", true, true, 2000.0, 2900.0, 351.64},
+        {"psi, ppg, in", false, false, 300.0, 2900.0, 321.13},
+        {"psi, ppg, in", false, false, 300.0, 2600.0, 281.61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + ", tail " + std::to_string(c.tail) + " m, at " + std::to_string(c.md));
+        kpa = c.kpa;
+        Open(c.metric);
+        SetLoad(Row::m_nRowTocLead, Text(L(1500)));
+        SetLoad(Row::m_nRowLeadSlurryWt, Text(Mw(1.50)));
+        SetLoad(Row::m_nRowTailLength, Text(L(c.tail)));
+        SetLoad(Row::m_nRowTailSlurryWt, Text(Mw(1.90)));
+        ASSERT_TRUE(model->OnCalculate("Green Cement Pressure Test - Burst"));
+        const std::vector<std::string> row = ResultAt(CasingResultRows(doc->m_strCasingLoads), c.md);
+        EXPECT_NEAR(CAtof(row[14]), c.bar * kPsiPerBarTextbook, 0.003 * c.bar * kPsiPerBarTextbook);
+    }
+}
+
 } // namespace
+
