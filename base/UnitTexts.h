@@ -16,3 +16,10 @@ std::string TorqueUnitText(int torqueUnit);       // "kftlbs", "kNm", "ftlbs"
 // The text of unit `code` (1, 2, ...) from `texts`; an unknown code gives the
 // first. For the few titles that spell a unit their own way ("USFt", "(tons)").
 std::string UnitTextByCode(int code, std::initializer_list<const char*> texts);
+
+// The yield point is read in the rheometer's own unit, lbf/100ft^2 (the
+// Bingham dial readings R600 = 2 PV + YP, R300 = PV + YP), whatever units the
+// project shows, so every label of a yield point names that unit: a value
+// typed in Pa would be taken as lbf/100ft^2 and the fluid made 2.1 times too
+// thin (12 Pa read as 12 lbf/100ft^2 is 5.75 Pa).
+inline constexpr const char* kYieldPointUnitText = "lbf/100ft^2";

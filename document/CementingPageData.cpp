@@ -1,5 +1,7 @@
 #include "document/CementingPageData.h"
 
+#include "base/UnitTexts.h"
+
 #include <initializer_list>
 
 namespace {
@@ -16,6 +18,8 @@ CementingPageData::CementingPageData() {
     CementingHeadings(m_pumpScheduleGrid, {"Description", "Vol. (bbls)", "Strokes", "Time (min)", "Wt. (ppg)",
                                            "Pump Rate. (bbls/min)", "600", "300", "200", "100", "6", "3", "PV",
                                            "YP"});
+    // The yield point with the unit the rheology reads it in.
+    m_pumpScheduleGrid.SetTextMatrix(0, 14, std::string("YP (") + kYieldPointUnitText + ")");
     for (int col = 7; col <= 12; ++col)
         m_pumpScheduleGrid.SetColHidden(col, true);
     CementingHeadings(m_innerStringGrid,

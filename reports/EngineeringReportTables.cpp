@@ -1,6 +1,7 @@
 #include "reports/EngineeringReportTables.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
 
@@ -89,11 +90,11 @@ std::vector<ReportTableCall> ReportEngineeringParameterCalls(const ProjectDocume
 
     const std::string cuttingsUnit = project.m_nDiameterUnit == 1 ? "in" : "mm";
     ReportTableCall mud = StackedTable("Mud & Cutting Properties", y, 0, furniture);
-    mud.cells = {{"", fluids.m_strMudWeightLabel + ":", "PV:", "YP:", "Cuttings " + fluids.m_strCuttingsDensityLabel + ":",
+    mud.cells = {{"", fluids.m_strMudWeightLabel + ":", "PV:", std::string("YP (") + kYieldPointUnitText + "):", "Cuttings " + fluids.m_strCuttingsDensityLabel + ":",
                   "Cuttings diameter " + cuttingsUnit + ":", "Cuttings thickness " + cuttingsUnit + ":"},
                  {"", fluids.m_strMudWeight, fluids.m_strPlasticViscosity, fluids.m_strYieldPoint,
                   fluids.m_strCuttingsDensity, fluids.m_strCuttingsDiameter, fluids.m_strCuttingsThickness}};
-    mud.columnWidths = {0.5, 3.0, 1.0, 1.0, 3.5, 3.5, 3.5};
+    mud.columnWidths = {0.5, 3.0, 1.0, 3.0, 3.5, 3.5, 3.5};
     FinishSpan(mud, 6);
     calls.push_back(std::move(mud));
     y += 2.5;

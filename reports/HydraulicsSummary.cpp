@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/SharedFormulas.h"
+#include "base/UnitTexts.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "platform/printkit/PrintDocument.h"
@@ -130,7 +131,7 @@ void WriteHydRightColumn(SummaryReport& report, const ProjectDocument& project) 
     report.BoxTitle("Fluid Details", SummaryReport::kRightBoxLeft, report.Document().LastObject().bottom, SummaryReport::kRightBoxRight,
                     kHydFluid);
     const std::vector<std::string> fluid{"Mud Weight: " + string.m_strMudWeight + mudUnit,
-                                         "PV: " + string.m_strPlasticViscosity, "YP: " + string.m_strYieldPoint};
+                                         "PV: " + string.m_strPlasticViscosity, "YP: " + string.m_strYieldPoint + " " + kYieldPointUnitText};
     for (const std::string& line : fluid)
         report.Document().Write(SummaryReport::kRightText, PrintPos::kLastBottom, PrintPos::kFree, PrintPos::kFree, line);
     report.BoxTitle("Mud Rheology Data", SummaryReport::kRightBoxLeft, report.Document().LastObject().bottom, SummaryReport::kRightBoxRight,

@@ -1,6 +1,7 @@
 #include "reports/SummaryReport.h"
 
 #include "base/SharedFormulas.h"
+#include "base/UnitTexts.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "input/WellGeometryTable.h"
@@ -288,7 +289,7 @@ void SummaryReport::FluidBox(int record) {
     const DrillStringPageData& string = m_project.m_drillStringPage;
     BoxTitle("Fluid Details", kRightBoxLeft, m_document->LastObject().bottom, kRightBoxRight, record);
     BoxLines({"Mud Weight: " + string.m_strMudWeight + MudWeightUnitLabel(m_project.m_nMudWeightUnit),
-              "PV: " + string.m_strPlasticViscosity, "YP: " + string.m_strYieldPoint},
+              "PV: " + string.m_strPlasticViscosity, "YP: " + string.m_strYieldPoint + " " + kYieldPointUnitText},
              kRightText, record);
 }
 

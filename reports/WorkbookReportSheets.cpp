@@ -4,6 +4,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
+#include "base/UnitTexts.h"
 #include "charts/ReportPageFrames.h"
 #include "document/ProjectDocument.h"
 #include "platform/spreadsheet/CellFont.h"
@@ -352,7 +353,7 @@ void WriteSheetEngineeringParameters(ReportSheet& out, const ProjectDocument& pr
     std::vector<std::pair<std::string, std::string>> panel{
         {fluids.m_strMudWeightLabel + ":", fluids.m_strMudWeight},
         {"PV:", fluids.m_strPlasticViscosity},
-        {"YP:", fluids.m_strYieldPoint},
+        {std::string("YP (") + kYieldPointUnitText + "):", fluids.m_strYieldPoint},
         {"Cuttings " + fluids.m_strCuttingsDensityLabel + ":", fluids.m_strCuttingsDensity},
         {"Cuttings diameter " + cuttingsUnit + ":", fluids.m_strCuttingsDiameter},
         {"Cuttings thickness " + cuttingsUnit + ":", fluids.m_strCuttingsThickness}};

@@ -1,6 +1,7 @@
 #include "input/gui/CMainDlg_Tab1.h"
 
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "input/DrillStringEntry.h"
@@ -233,7 +234,9 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     fluidLayout->addWidget(m_mudWeight, 0, 1);
     fluidLayout->addWidget(new QLabel("PV", fluidBox), 1, 0);
     fluidLayout->addWidget(m_pv, 1, 1);
-    fluidLayout->addWidget(new QLabel("YP", fluidBox), 2, 0);
+    auto* ypLabel = new QLabel(QString("YP (") + kYieldPointUnitText + ")", fluidBox);
+    ypLabel->setObjectName("ypLabel");
+    fluidLayout->addWidget(ypLabel, 2, 0);
     fluidLayout->addWidget(m_yp, 2, 1);
     fluidLayout->addWidget(m_fluidCombo, 3, 0, 1, 2);
     auto* fluidButtons = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "input/UnitCommands.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -193,3 +194,26 @@ TEST(FluidInputs, RheometerPasteRecomputesWithoutAQuestion) {
     EXPECT_EQ(grid.TextMatrix(5, 1), "6");
     EXPECT_FALSE(grid.TextMatrix(6, 1).empty());
 }
+
+TEST(FluidInputs, AYieldPointTypedInItsShownUnitGivesTheSameNAndKInEveryUnitSystem) {
+    // PV 20 cP and YP 12 lbf/100ft^2, the unit the YP label names: the
+    // Bingham dial readings are R600 = 2 PV + YP = 52 and R300 = PV + YP = 32,
+    // so by API RP 13D n = 3.32 log10(52 / 32) = 0.700 and
+    // K = 32 / 511^0.700 = 0.407. A metric project reads the same YP the same
+    // way: nothing of the fluid box is converted by the project's units.
+    for (bool metric : {false, true}) {
+        ProjectDocument doc;
+        doc.ApplyInitialRecordValues();
+        if (metric)
+            OnUnitsSetSi(doc);
+        else
+            OnUnitsSetApi(doc);
+        DrillStringPageData& page = doc.m_drillStringPage;
+        page.m_strPlasticViscosity = "20";
+        page.m_strYieldPoint = "12";
+        UpdateRheologyNK(doc, kModelPowerLaw);
+        EXPECT_EQ(page.m_rheometerGrid.TextMatrix(6, 1), "0.700") << metric;
+        EXPECT_EQ(page.m_rheometerGrid.TextMatrix(7, 1), "0.407") << metric;
+    }
+}
+

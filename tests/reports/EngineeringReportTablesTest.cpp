@@ -127,9 +127,10 @@ TEST(EngineeringReportTables, DialReadingsAndMudPropertiesWithTheirUnits) {
         EXPECT_EQ(dial.cells, (TextRows{names, {"", "62", "40", "31", "22", "8", "6", "0.632", "0.287"}}));
         EXPECT_EQ(dial.span.lastColumn, 8);
         const ReportTableCall& mud = EngineeringTable(calls, "Mud & Cutting Properties");
-        EXPECT_EQ(mud.cells, (TextRows{{"", "MW (ppg):", "PV:", "YP:", "Cuttings Density (ppg):", c.diameter, c.thickness},
+        EXPECT_EQ(mud.cells, (TextRows{{"", "MW (ppg):", "PV:", "YP (lbf/100ft^2):", "Cuttings Density (ppg):",
+                                        c.diameter, c.thickness},
                                        {"", "11.2", "22", "18", "21.7", "0.25", "0.1"}}));
-        EXPECT_EQ(mud.columnWidths, (std::vector<double>{0.5, 3.0, 1.0, 1.0, 3.5, 3.5, 3.5}));
+        EXPECT_EQ(mud.columnWidths, (std::vector<double>{0.5, 3.0, 1.0, 3.0, 3.5, 3.5, 3.5}));
         EXPECT_EQ(mud.span.lastRow, 1);
     }
 }

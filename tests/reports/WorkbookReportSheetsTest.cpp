@@ -254,7 +254,7 @@ TEST_F(WorkbookReportSheetsTest, EngineeringParametersOfBothModes) {
         EXPECT_EQ(ReportSheetText(sheet, r + 7, 6), "N");
         EXPECT_EQ(ReportSheetText(sheet, r, 8), fluids.m_strMudWeightLabel + ":");
         EXPECT_EQ(ReportSheetNumber(sheet, r, 10), 10.5);
-        EXPECT_EQ(ReportSheetText(sheet, r + 2, 8), "YP:");
+        EXPECT_EQ(ReportSheetText(sheet, r + 2, 8), "YP (lbf/100ft^2):");
         EXPECT_TRUE(ReportCellUnwritten(sheet, r + 2, 10)); // no yield point typed: no value
         if (mode == 0) {
             const std::vector<std::pair<std::string, std::string>> texts{

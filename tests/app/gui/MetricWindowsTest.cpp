@@ -10,6 +10,7 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
 #include "input/CalculationInputs.h"
 #include "input/SurveysPageRules.h"
@@ -386,10 +387,15 @@ protected:
 
 std::string FieldUnits(const ShownTexts& shown) {
     std::string found;
-    for (const std::string& caption : shown.captions)
+    for (const std::string& caption : shown.captions) {
+        // The yield point is read in lbf/100ft^2 in every unit system, and
+        // its label says so.
+        if (caption == std::string("YP (") + kYieldPointUnitText + ")")
+            continue;
         if (std::regex_search(caption, FieldUnitInCaption()) ||
             std::regex_search(caption, LengthOrTemperatureInCaption()))
             found += "\n  caption \"" + caption + "\"";
+    }
     for (const std::string& cell : shown.cells)
         if (std::regex_search(cell, FieldUnitInCell()))
             found += "\n  cell \"" + cell + "\"";

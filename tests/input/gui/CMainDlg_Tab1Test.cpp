@@ -1,5 +1,6 @@
 #include "input/gui/CMainDlg_Tab1.h"
 
+#include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
 #include "input/GridRecordReaders.h"
 #include "input/gui/CJets.h"
@@ -211,3 +212,12 @@ TEST(CMainDlg_Tab1, TypedNumbersShowWhatIsComputedAndARefusedKeyLosesNothing) {
     EXPECT_EQ(model.TextMatrix(1, kGeometryColId), "8.500");
     EXPECT_EQ(model.TextMatrix(1, kGeometryColOd), "8.500");
 }
+
+TEST(CMainDlg_Tab1, TheYieldPointNamesTheUnitItIsReadInWhateverTheProjectsUnits) {
+    PageUnderTest t;
+    QLabel* label = t.page->findChild<QLabel*>("ypLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), std::string("YP (") + kYieldPointUnitText + ")");
+    EXPECT_TRUE(label->isVisible());
+}
+

@@ -65,6 +65,7 @@ protected:
             standoff += FormatInt(1000 + 40 * r) + "\t12.5\t9.5\t0.1\t0.2\t70\t85.5\t40\t5.2\t1.1\t0.8\t\t1\r\n";
         WriteWholeFile(doc->m_strStandoffData, standoff);
         doc->m_drillStringPage.m_strCuttingsDensity = "21.7";
+        doc->m_drillStringPage.m_strYieldPoint = "25.06";
         doc->m_dMpdBackPressure = 150.0;
         doc->m_dRiserBoostRate = 300.0;
         GridModel& string = doc->m_drillStringPage.m_drillStringGrid;
@@ -97,7 +98,7 @@ TEST_F(SummaryReportsPdfTest, EachSummaryIsWrittenWithItsChartsAndOpenedOrSaysWh
     const Case cases[] = {
         {WriteHydraulicsSummary, "Hydraulics Summary.pdf",
          {"Density: 21.7ppg", "MPD Back Pressure: 150.00 psi", "Riser Boost Rate: 300.00 gpm",
-          "Include Stabilsers / Centralisers:Yes"},
+          "Include Stabilsers / Centralisers:Yes", "YP: 25.06 lbf/100ft^2"},
          2},
         {WriteTorqueDragSummary, "Tnd Summary.pdf", {"Torque & Drag Summary", "Weight On Bit (Rot): 0.0klbs"}, 2},
         {WriteStandoffSummary, "Standoff Summary.pdf", {"Stand Off Summary", "(°)", "Bow-Spring"}, 3},
