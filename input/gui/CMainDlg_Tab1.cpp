@@ -335,9 +335,11 @@ void CMainDlg_Tab1::ConnectDrillString() {
             return;
         BeginDrillStringRowDrag(page);
         page.m_bRowOperation = 1;
-        GridDragRow(grid);
+        // Where the row landed: a press released on its own row moved
+        // nothing (it selected the row, or with Shift a block of rows).
+        const int landed = GridDragRow(grid);
         page.m_bRowOperation = 0;
-        OnDrillStringRowDragged(*m_doc, row, grid.Row());
+        OnDrillStringRowDragged(*m_doc, row, landed);
         ShowDocument();
     });
     m_drillStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);

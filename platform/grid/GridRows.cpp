@@ -349,13 +349,11 @@ void GridMoveRowDown(int, const int* counter, GridModel& grid)
     grid.Select(row + 1, grid.Col());
 }
 
-void GridDragRow(GridModel& grid)
+int GridDragRow(GridModel& grid)
 {
-    if (grid.MouseCol() != 0)
-        return;
     const int row = grid.MouseRow();
-    if (row < grid.FixedRows() || row >= grid.Rows())
-        return;
+    if (grid.MouseCol() != 0 || row < grid.FixedRows() || row >= grid.Rows())
+        return row;
     std::vector<bool> grey;
     for (int c = 1; c < grid.Cols(); ++c) {
         grey.push_back(grid.CellBackColorAt(row, c) == kGridReadOnlyColor);
@@ -365,6 +363,7 @@ void GridDragRow(GridModel& grid)
     for (int c = 1; c < grid.Cols(); ++c)
         grid.SetCellBackColorAt(newRow, c, grey[static_cast<size_t>(c - 1)] ? kGridReadOnlyColor : kGridDefaultColor);
     GridRenumberRows(grid);
+    return newRow;
 }
 
 void GridClearNonNumbers(GridModel& grid, int firstCol, int lastCol) {

@@ -53,7 +53,8 @@ void GridMoveRowDown(int unused, const int* counter, GridModel& grid);
 
 // Mouse-down over a row number: lets the user drag the row (shown red while
 // dragged), gives it back its grey cells at its new place, renumbers.
-void GridDragRow(GridModel& grid);
+// Returns the row's index after the drag (its own when it did not move).
+int GridDragRow(GridModel& grid);
 
 // Empties the cells of rows 1 on, columns firstCol to lastCol, that hold no
 // finite number (a word, "nan", a number too large for a double): a table

@@ -1127,6 +1127,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
     else if (event->button() == Qt::MiddleButton)
         button = kGridMiddleButton;
     m_pressUsedByDrag = false;
+    m_pressExtends = event->modifiers() & Qt::ShiftModifier;
     m_pressRow = m_pressCol = -1;
     QPointer<GridWidget> self(this);
     emit mouseDown(button, GridWidgetShiftState(event->modifiers()), pos.x(), pos.y());
@@ -1135,17 +1136,8 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
 
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const int lastRow = m_model->Rows() - 1;
-    const int lastCol = m_model->Cols() - 1;
     if (row >= m_model->FixedRows() && col < m_model->FixedCols()) {
-        // A number cell selects its whole row.
-        const int oldRow = m_model->Row(), oldCol = m_model->Col();
-        if (extend)
-            m_model->Select(m_model->Row(), m_model->FixedCols(), row, lastCol);
-        else
-            m_model->Select(row, m_model->FixedCols(), row, lastCol);
-        if (oldRow != m_model->Row() || oldCol != m_model->Col())
-            emit rowColChange();
-        emit selChange();
+        SelectRowsFromNumber(row, extend);
     } else if (row < m_model->FixedRows() && col >= m_model->FixedCols() && lastRow >= m_model->FixedRows()) {
         // A heading selects its column's data.
         const int oldRow = m_model->Row(), oldCol = m_model->Col();
@@ -1247,6 +1239,21 @@ bool GridWidget::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+// A number cell selects its whole row; with Shift the rows from the current
+// one to it.
+void GridWidget::SelectRowsFromNumber(int row, bool extend)
+{
+    const int oldRow = m_model->Row(), oldCol = m_model->Col();
+    const int lastCol = m_model->Cols() - 1;
+    if (extend)
+        m_model->Select(m_model->Row(), m_model->FixedCols(), row, lastCol);
+    else
+        m_model->Select(row, m_model->FixedCols(), row, lastCol);
+    if (oldRow != m_model->Row() || oldCol != m_model->Col())
+        emit rowColChange();
+    emit selChange();
+}
+
 // ---- row drag ----
 
 int GridWidget::GridDragRow(int row)
@@ -1285,6 +1292,12 @@ int GridWidget::GridDragRow(int row)
         m_model->MoveRow(row, target);
         m_model->Select(target, m_model->Col());
         emit rowMoved(row, target);
+    } else if (result == 0 && row >= m_model->FixedRows() && m_model->FixedCols() > 0) {
+        // Released on the row it was pressed on: no move but a click on the
+        // number, which selects the row (with Shift, the rows from the
+        // current one), so that a block of rows can be chosen by their
+        // numbers on a grid whose numbers also drag rows.
+        SelectRowsFromNumber(row, m_pressExtends);
     }
     viewport()->update();
     return target;

@@ -184,6 +184,8 @@ private:
     // text changed); false when validateEdit refused it.
     bool WriteUserText(int row, int col, const std::string& text);
     bool MoveCurrent(int row, int col, bool extend);
+    // A click on a row number: that row, or with `extend` the rows from the current one.
+    void SelectRowsFromNumber(int row, bool extend);
     // The cell after (forward) or before the current one along the rows; false past the ends.
     bool TabNeighbour(bool forward, int& row, int& col) const;
     // Tab or Shift+Tab: moves along the cells, or out of the grid past its ends.
@@ -201,6 +203,7 @@ private:
     // Mouse state
     bool m_selecting = false;
     bool m_pressUsedByDrag = false;
+    bool m_pressExtends = false; // the press that may start a drag held Shift
     int m_pressRow = -1; // a plain press on a drop-down cell opens its list on release
     int m_pressCol = -1;
     // Column fitting

@@ -1,7 +1,9 @@
 #include "input/gui/CMainDlg_Tab1.h"
 
+#include "base/NumberText.h"
 #include "base/UnitTexts.h"
 #include "document/ProjectDocument.h"
+#include "input/DrillStringEntry.h"
 #include "input/GridRecordReaders.h"
 #include "input/gui/CJets.h"
 #include "platform/grid/gui/GridComboEditor.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,79 @@ TEST(CMainDlg_Tab1, TypedNumbersShowWhatIsComputedAndARefusedKeyLosesNothing) {
     EXPECT_EQ(model.TextMatrix(1, kGeometryColMd), "12000.00");
     EXPECT_EQ(model.TextMatrix(1, kGeometryColId), "8.500");
     EXPECT_EQ(model.TextMatrix(1, kGeometryColOd), "8.500");
+}
+
+namespace {
+
+// A press on a row's number and its release on the same spot, as a click:
+// the page starts a row drag on every press there, which the release ends.
+void ClickRowNumber(GridWidget* grid, int row, Qt::KeyboardModifiers modifiers) {
+    QWidget* viewport = grid->viewport();
+    const QPoint at = grid->CellRect(row, 0).center();
+    auto send = [viewport, at, modifiers](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, modifiers);
+        QApplication::sendEvent(viewport, &event);
+    };
+    QTimer::singleShot(0, [send] { send(QEvent::MouseButtonRelease, Qt::NoButton); });
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(CMainDlg_Tab1, ABlockOfRowsChosenByTheirNumbersIsDeletedWithOneQuestion) {
+    // A bit and eight components C2 to C9 of lengths 2 to 9: the engineer
+    // clicks the first row's number, Shift+clicks the last one's and presses
+    // "Delete". The block goes, the rows below move up with their records,
+    // and the bit stays on row 1 (a click on a number once counted as a drag
+    // from that row to the current one, "undone" by moving the bit down).
+    struct Case {
+        const char* where;
+        int first, last;
+    };
+    const Case cases[] = {{"below the bit", 2, 7}, {"in the middle", 4, 6}, {"at the end", 7, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TestUserInterface ui;
+        PageUnderTest t;
+        DrillStringPageData& page = t.doc->m_drillStringPage;
+        GridModel& model = page.m_drillStringGrid;
+        model.SetRows(11);
+        for (int row = 1; row <= 9; ++row) {
+            model.SetTextMatrix(row, kStringColDescription, row == 1 ? "Bit" : "C" + FormatInt(row));
+            model.SetTextMatrix(row, kStringColComponent, row == 1 ? "0" : "9");
+            model.SetTextMatrix(row, kStringColLength, FormatInt(row));
+            page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] =
+                "SN" + FormatInt(row);
+        }
+        page.m_nComponentCount = 10;
+        CopyDrillStringRowsToRecords(page, true);
+        model.Select(1, kStringColDescription);
+        t.page->ShowDocument();
+        QApplication::processEvents();
+        GridWidget* grid = t.page->DrillStringGrid();
+
+        ClickRowNumber(grid, c.first, Qt::NoModifier);
+        ClickRowNumber(grid, c.last, Qt::ShiftModifier);
+        EXPECT_EQ(model.SelectionTop(), c.first);
+        EXPECT_EQ(model.SelectionBottom(), c.last);
+        EXPECT_EQ(model.TextMatrix(1, kStringColDescription), "Bit") << "no row moved";
+        ui.ExpectMessage("Delete selected rows ?", IDYES);
+        t.Click("Delete");
+
+        const int removed = c.last - c.first + 1;
+        EXPECT_EQ(model.TextMatrix(1, kStringColDescription), "Bit");
+        EXPECT_EQ(model.TextMatrix(1, kStringColComponent), "0");
+        for (int row = 2; row <= 9 - removed; ++row) {
+            const int was = row < c.first ? row : row + removed;
+            EXPECT_EQ(model.TextMatrix(row, kStringColDescription), "C" + FormatInt(was)) << row;
+            EXPECT_EQ(page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot],
+                      "SN" + FormatInt(was))
+                << row;
+        }
+        EXPECT_EQ(model.TextMatrix(10 - removed, kStringColDescription), "") << "nothing left below";
+        EXPECT_EQ(page.m_nComponentCount, 10 - removed);
+    }
 }
 
 TEST(CMainDlg_Tab1, TheYieldPointNamesTheUnitItIsReadInWhateverTheProjectsUnits) {
