@@ -50,11 +50,12 @@ double PoundsPerForceCaption(int weightUnit) {
 double StringWeightFactor(int weightUnit, int lengthUnit) {
     const bool metres = lengthUnit != 1 && lengthUnit != 2;
     if (weightUnit == 2 || weightUnit == 3) {
+        const double force = weightUnit == 3 ? kKilodecanewtonsPerTonne : 1.0;
         if (lengthUnit == 1)
-            return kMetresPerFoot;
+            return kMetresPerFoot * force;
         if (lengthUnit == 2)
-            return kMetresPerUsSurveyFootTorqueDrag;
-        return 1.0;
+            return kMetresPerUsSurveyFootTorqueDrag * force;
+        return force;
     }
     return metres ? kFeetPerMetre : 1.0;
 }

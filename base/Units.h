@@ -90,6 +90,9 @@ inline constexpr double kKipsPerKiloNewton = 0.224808943;
 inline constexpr double kTonnesPerKiloNewton = 0.10197;
 inline constexpr double kKilodecanewtonsPerKiloNewton = 0.1;
 inline constexpr double kKilodecanewtonsPerKip = 0.44482216152547716;
+// The weight of a tonne of steel in kdaN: 1000 kg x 9.80665 m/s2 = 9.80665 kN.
+inline constexpr double kKilodecanewtonsPerTonne =
+    1000.0 * kKiloNewtonsPerMetrePerKilogramPerMetre * kKilodecanewtonsPerKiloNewton;
 
 // ---- Catalogue display ------------------------------------------------------
 // The component catalogue stores inches, lbs/ft, lbs, ft.lbs, psi, ft and
@@ -128,7 +131,9 @@ double FootPoundsPerTorqueUnit(int torqueUnit);
 // thousandths of the weight unit (weight = unit weight x length x factor /
 // 1000). The unit weight is lb/ft with klbs and kg/m with Tons or kdaN, the
 // length is in the length unit: 3.2808 for klbs with metres, 0.3048 for Tons
-// or kdaN with feet (the US survey foot's metres with US ft), 1 otherwise.
+// or kdaN with feet (the US survey foot's metres with US ft), 1 otherwise;
+// with kdaN the tonnes are weighed as well (0.980665 kdaN per tonne), so
+// that a kdaN label never stands over a figure in tonnes.
 double StringWeightFactor(int weightUnit, int lengthUnit);
 
 // ---- Torque-and-drag run factors by unit code -------------------------------

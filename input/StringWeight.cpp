@@ -47,10 +47,11 @@ void CalcComponentWeight(ProjectDocument& doc, int row) {
     double weight = TubeWeightPerFoot(WeightLeadingValue(od) * toInches, WeightLeadingValue(id) * toInches,
                                       WeightLeadingValue(tjOd) * toInches, WeightLeadingValue(tjId) * toInches,
                                       withToolJoints);
-    if (doc.m_nWeightUnit == 2)
+    // The column holds kg/m with tonnes and with kdaN alike: its heading says
+    // "Weight (Kg/m)" and the string forces read it as kg/m. (A daN/m figure
+    // there was read as kg/m, 2 % light.)
+    if (doc.m_nWeightUnit == 2 || doc.m_nWeightUnit == 3)
         weight = weight * Units::kFeetPerMetre / (Units::kPoundsPerTonne / 1000.0); // kg/m
-    else if (doc.m_nWeightUnit == 3)
-        weight = weight * Units::kFeetPerMetre / (Units::kPoundsPerKdaN / 1000.0); // daN/m
     GridSetNumberCell(grid, row, kStringColWeight, "2", weight);
 }
 
@@ -79,12 +80,11 @@ void UpdateBhaWeightText(ProjectDocument& doc) {
         page.m_strLastBhaItem = FormatInt(lastRow);
     }
 
-    // Row lengths into the length unit of the weight column.
-    double lengthFactor = 1.0;
-    if (doc.m_nWeightUnit == 1 && doc.m_nLengthUnit == 3)
-        lengthFactor = Units::kFeetPerMetre;
-    else if ((doc.m_nWeightUnit == 2 || doc.m_nWeightUnit == 3) && (doc.m_nLengthUnit == 1 || doc.m_nLengthUnit == 2))
-        lengthFactor = 1.0 / Units::kFeetPerMetre;
+    // Unit weight x length into thousandths of the force unit: row lengths
+    // into the length unit of the weight column, and with kdaN the tonnes of
+    // the kg/m column weighed (0.980665 kdaN per tonne), as the string forces
+    // weigh them, so the line shows kdaN under its kdaN label.
+    const double lengthFactor = Units::StringWeightFactor(doc.m_nWeightUnit, doc.m_nLengthUnit);
 
     double buoyancy = 1.0;
     if (Units::IsKnownMudWeightUnit(doc.m_nMudWeightUnit)) {

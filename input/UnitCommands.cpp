@@ -216,11 +216,12 @@ void OnUnitsWeight(ProjectDocument& d, int code) {
     RenameProperty(d, {kComponentLiner, kComponentCasing}, "Bowspring restoring force",
                    InParentheses("Bowspring restoring force", u));
     RenameProperty(d, {kComponentLiner, kComponentCasing}, "Running force", InParentheses("Running force", u));
-    if (code != 3) { // the kdaN command leaves the jar's names as they are
-        RenameProperty(d, {kComponentJar}, "Latch Up", InParentheses("Latch Up", u));
-        RenameProperty(d, {kComponentJar}, "Latch Down", InParentheses("Latch Down", u));
-        RenameProperty(d, {kComponentJar}, "Impulse", "Impulse (" + u + "/s)");
-    }
+    // The jar's loads are read in the project's force unit (klbs, tonnes or
+    // kdaN, as the jar window shows them), so their names follow every force
+    // unit, kdaN included.
+    RenameProperty(d, {kComponentJar}, "Latch Up", InParentheses("Latch Up", u));
+    RenameProperty(d, {kComponentJar}, "Latch Down", InParentheses("Latch Down", u));
+    RenameProperty(d, {kComponentJar}, "Impulse", "Impulse (" + u + "/s)");
     RenameForAllTypes(d, "Tensile Yield", InParentheses("Tensile Yield", u));
     p3.m_strBlockWeightLabel = InParentheses("Block Weight", u);
     p3.m_strPickUpLabel = InParentheses("Block PU", u);

@@ -92,9 +92,16 @@ TEST(Units, StringWeightFactorTurnsUnitWeightTimesLengthIntoTheWeightUnit) {
         int lengthUnit;
         double factor;
     };
-    // lb/ft x m needs the feet of a metre; kg/m x ft the metres of a foot.
-    const Case cases[] = {{1, 1, 1.0},    {1, 2, 1.0},    {1, 3, 3.2808}, {2, 1, 0.3048},
-                          {3, 1, 0.3048}, {2, 2, 0.30480060991089725}, {2, 3, 1.0}, {3, 3, 1.0}};
+    // lb/ft x m needs the feet of a metre; kg/m x ft the metres of a foot;
+    // kdaN weighs the tonnes at g = 9.80665 m/s2, 0.980665 kdaN per tonne.
+    const Case cases[] = {{1, 1, 1.0},
+                          {1, 2, 1.0},
+                          {1, 3, 3.2808},
+                          {2, 1, 0.3048},
+                          {3, 1, 0.3048 * 0.980665},
+                          {2, 2, 0.30480060991089725},
+                          {2, 3, 1.0},
+                          {3, 3, 0.980665}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Units::StringWeightFactor(c.weightUnit, c.lengthUnit), c.factor)
             << c.weightUnit << " " << c.lengthUnit;

@@ -1,11 +1,13 @@
 #include "input/StringWeight.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "tests/input/DrillStringTyping.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -49,7 +51,7 @@ TEST(StringWeight, WeightColumnFollowsDiametersOnlyInComputedMode) {
         {1, 2, 1, 1, "5", "4.276", "17.92"},
         {2, 1, 1, 1, "5", "4.276", "typed"},             // typed weights are never overwritten
         {1, 2, 2, 1, "5", "4.276", "26.68"},              // kg/m: 17.921 x 3.2808 / 2.204
-        {1, 2, 3, 1, "5", "4.276", "26.16"},              // daN/m: 17.921 x 3.2808 / 2.248
+        {1, 2, 3, 1, "5", "4.276", "26.68"},              // kg/m under "Weight (Kg/m)" with kdaN too
         {1, 2, 1, 2, "127", "108.6104", "17.92"},         // millimetres
     };
     for (const Case& c : cases) {
@@ -119,7 +121,8 @@ TEST(StringWeight, LengthsFollowTheWeightColumnsLengthUnit) {
     } cases[] = {
         {3, 1, "BHA Weight (Buoyed) 328.08 klbs (Vertical)"},
         {1, 2, "BHA Weight (Buoyed) 30.48 tons (Vertical)"},
-        {2, 3, "BHA Weight (Buoyed) 30.48 kdaN (Vertical)"},
+        // 304.80 m x 100 kg/m = 30.48 t, weighing 30.48 x 0.980665 = 29.89 kdaN
+        {2, 3, "BHA Weight (Buoyed) 29.89 kdaN (Vertical)"},
         {3, 2, "BHA Weight (Buoyed) 100.00 tons (Vertical)"},
     };
     for (const auto& c : cases) {
@@ -208,3 +211,54 @@ TEST(StringWeight, EmptyStringHidesTheLastBhaItemControls) {
     UpdateBhaWeightText(doc);
     EXPECT_EQ(doc.m_drillStringPage.m_bShowLastBhaItem, 1);
 }
+
+TEST(StringWeight, TheBhaLineIsInTheForceUnitItNames) {
+    // Bit 0.5 m of 100 kg/m, collars 150 m of 150 kg/m, a jar 10 m of
+    // 140 kg/m, HWDP 100 m of 74 kg/m: 31.35 t in air, 22.55 t below the jar.
+    // In 1.75 sg mud (buoyancy 1 - 1.75 / 7.85 = 0.77707) 24.361 t and
+    // 17.523 t; in kdaN (9.80665 m/s2) 23.890 and 17.184; in klbs
+    // (2.204623 klbs per tonne) 53.707 and 38.631. The field project types
+    // the same string in ft and lb/ft (0.3048 m per ft, 1.488164 kg/m per
+    // lb/ft) and the same mud, 14.6044 ppg.
+    struct Case {
+        const char* name;
+        int lengthUnit, weightUnit, mudUnit;
+        const char* mud;
+        std::initializer_list<StringRow> rows;
+        const char* unit;
+        double total, belowJar;
+    };
+    const std::initializer_list<StringRow> metric = {
+        {"0", "0.5", "100"}, {"9", "150", "150"}, {"11", "10", "140"}, {"10", "100", "74"}};
+    const std::initializer_list<StringRow> field = {{"0", "1.64042", "67.19689"},
+                                                    {"9", "492.12598", "100.79534"},
+                                                    {"11", "32.80840", "94.07565"},
+                                                    {"10", "328.08399", "49.72570"}};
+    const Case cases[] = {
+        {"tonnes", 3, 2, 2, "1.75", metric, "tons", 24.361, 17.523},
+        {"kdaN", 3, 3, 2, "1.75", metric, "kdaN", 23.890, 17.184},
+        {"klbs", 1, 1, 1, "14.6044", field, "klbs", 53.707, 38.631},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectDocument doc;
+        doc.m_nLengthUnit = c.lengthUnit;
+        doc.m_nWeightUnit = c.weightUnit;
+        doc.m_nMudWeightUnit = c.mudUnit;
+        doc.m_drillStringPage.m_strMudWeight = c.mud;
+        FillString(doc, c.rows);
+        UpdateBhaWeightText(doc);
+        const std::string& line = doc.m_drillStringPage.m_strBhaWeight;
+        const std::string total = "BHA Weight (Buoyed) ";
+        const std::string below = ", Weight Below Jar (Buoyed) ";
+        ASSERT_EQ(line.rfind(total, 0), 0u) << line;
+        const size_t belowAt = line.find(below);
+        ASSERT_NE(belowAt, std::string::npos) << line;
+        EXPECT_NEAR(CAtof(line.substr(total.size())), c.total, 0.0005 * c.total) << line;
+        EXPECT_NEAR(CAtof(line.substr(belowAt + below.size())), c.belowJar, 0.0005 * c.belowJar) << line;
+        const std::string unit = std::string(" ") + c.unit + " (Vertical)";
+        EXPECT_NE(line.find(unit + below), std::string::npos) << line;
+        EXPECT_EQ(line.substr(line.size() - unit.size()), unit) << line;
+    }
+}
+

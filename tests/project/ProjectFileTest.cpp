@@ -298,8 +298,10 @@ TEST(ProjectFile, TheLastBhaItemSettlesOnTheFirstOpen) {
     // BHA item of an older string. Opening works it out from the string the
     // file does hold, as the page would after typing it, so the first save
     // already writes what every later open and save writes. The fixture keeps
-    // lengths in metres and weights in daN/m and stores no mud weight, so the
-    // BHA weight is the plain sum of length times weight over 1000.
+    // lengths in metres and weights in kg/m (the column's "Weight (Kg/m)")
+    // and stores no mud weight, so the BHA weight is the plain sum of length
+    // times weight over 1000 in tonnes, weighed in kdaN at 0.980665 per
+    // tonne: 1 x 100 + 30 x 90 = 2,800 kg, 2.75 kdaN.
     const std::string stale = ReadWholeFile(FixturePath("project/stale_last_bha_item.peng"));
     ASSERT_FALSE(stale.empty());
     // Ten page columns, then the rest of the component's record left empty.
@@ -320,7 +322,7 @@ TEST(ProjectFile, TheLastBhaItemSettlesOnTheFirstOpen) {
     const std::vector<Case> cases{
         {"ends inside the settings", stale, "1", ""},
         {"no component rows", stale + "#####\r\n", "1", ""},
-        {"two components and the blank entry row", stale + components, "2", "BHA Weight (Buoyed) 2.80 kdaN (Vertical)"},
+        {"two components and the blank entry row", stale + components, "2", "BHA Weight (Buoyed) 2.75 kdaN (Vertical)"},
         {"ticked past an empty string", ticked("3"), "1", ""},
         {"ticked within the string", ticked("1") + components, "1", "BHA Weight (Buoyed) 0.10 kdaN (Vertical)"},
     };

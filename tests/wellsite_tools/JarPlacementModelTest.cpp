@@ -272,7 +272,8 @@ TEST(JarPlacementModel, WeightUnitsConvertTheSameString) {
         {1, 1, "100", 1.0, pounds / 1000.0},
         {1, 3, "100", 1.0 / 3.2808, pounds / 1000.0},                    // lb/ft with metres
         {2, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0},       // kg/m with feet, tonnes
-        {3, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0},
+        // kg/m with feet, kdaN: the tonnes weighed at 9.80665 m/s2
+        {3, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0 * 0.980665},
     };
     for (const Case& c : cases) {
         WellsiteSnapshot s = JarFixtureSnapshot();
