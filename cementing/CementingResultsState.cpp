@@ -129,6 +129,7 @@ constexpr ChartColour kPumpedShading = 0x8CC8C8C8u;
 constexpr ChartColour kEcdSeriesColour = 0xFFFF00FFu;
 constexpr ChartColour kVelocitySeriesColour = 0xFF000000u;
 constexpr ChartColour kFracSeriesColour = 0xFFFF0000u;
+constexpr ChartColour kFracCrossingColour = 0xFF0000FFu; // red
 constexpr ChartColour kTurbulentStrip = 0x8C00C800u;
 constexpr ChartColour kLaminarStrip = 0x8C3333C8u;
 constexpr int kThinSolidLine = 0;
@@ -336,10 +337,14 @@ std::vector<std::vector<std::string>> CementingResultsState::ReadWellGeometryRow
 }
 
 std::vector<FluidProfilePoint> CementingResultsState::BuildAnnulusProfile() const {
+    return BuildAnnulusProfileAt(m_nStep);
+}
+
+std::vector<FluidProfilePoint> CementingResultsState::BuildAnnulusProfileAt(int step) const {
     std::vector<FluidProfilePoint> points;
-    if (m_nStep < 0 || m_nStep >= StepCount())
+    if (step < 0 || step >= StepCount())
         return points;
-    const std::vector<FluidSegment>& segments = m_steps[static_cast<std::size_t>(m_nStep)].m_annulusSegments;
+    const std::vector<FluidSegment>& segments = m_steps[static_cast<std::size_t>(step)].m_annulusSegments;
     if (segments.empty())
         return points;
     const int lengthUnit = m_doc.m_nLengthUnit;
@@ -389,6 +394,78 @@ std::vector<FluidProfilePoint> CementingResultsState::BuildAnnulusProfile() cons
         point.m_dFriction = Units::PsiToPressure(point.m_dFriction, m_doc.m_nPressureUnit);
     }
     return points;
+}
+
+bool CementingResultsState::FractureGradientAt(double md, double& emw) const {
+    // The usable points: a depth and a gradient, in the table's order (down).
+    const GradientPoint* above = nullptr;
+    for (const GradientPoint& point : m_fracPoints) {
+        if (!(point.m_dMd > 0.0 && point.m_dEmw > 0.0 && std::isfinite(point.m_dEmw)))
+            continue;
+        if (point.m_dMd == md) {
+            emw = point.m_dEmw;
+            return true;
+        }
+        if (above && above->m_dMd < md && md < point.m_dMd) {
+            emw = above->m_dEmw + (point.m_dEmw - above->m_dEmw) * (md - above->m_dMd) / (point.m_dMd - above->m_dMd);
+            return true;
+        }
+        above = &point;
+    }
+    return false;
+}
+
+double CementingResultsState::FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const {
+    // Down the annulus, the margin ECD - fracture gradient at each profile
+    // point; where it turns positive the two lines cross, between the point
+    // before (margin at or below 0) and this one, as the chart draws them.
+    bool havePrevious = false;
+    double previousMd = 0.0, previousMargin = 0.0;
+    for (const FluidProfilePoint& point : profile) {
+        double frac = 0.0;
+        if (point.m_dEcd == kChartMissingValue || !std::isfinite(point.m_dEcd) ||
+            !FractureGradientAt(point.m_dMd, frac)) {
+            havePrevious = false;
+            continue;
+        }
+        const double margin = point.m_dEcd - frac;
+        if (margin > 0.0) {
+            if (!havePrevious || point.m_dMd <= previousMd)
+                return point.m_dMd;
+            return previousMd + (point.m_dMd - previousMd) * -previousMargin / (margin - previousMargin);
+        }
+        havePrevious = true;
+        previousMd = point.m_dMd;
+        previousMargin = margin;
+    }
+    return -1.0;
+}
+
+FractureCrossing CementingResultsState::FindFractureCrossing() const {
+    FractureCrossing crossing;
+    for (int step = 0; step < StepCount() && !m_fracPoints.empty(); ++step) {
+        const double md = FractureCrossingDepth(BuildAnnulusProfileAt(step));
+        if (md < 0.0)
+            continue;
+        const CementJobStep& at = m_steps[static_cast<std::size_t>(step)];
+        crossing = {true, step, at.m_dStrokes, at.m_dTime, md};
+        break;
+    }
+    return crossing;
+}
+
+std::string CementingResultsState::FractureCrossingText() const {
+    bool anyFrac = false;
+    for (const GradientPoint& point : m_fracPoints)
+        anyFrac = anyFrac || (point.m_dMd > 0.0 && point.m_dEmw > 0.0 && std::isfinite(point.m_dEmw));
+    if (!anyFrac || m_steps.empty())
+        return std::string();
+    const FractureCrossing crossing = FindFractureCrossing();
+    if (!crossing.found)
+        return "ECD stays below the fracture gradient throughout the job";
+    return "Warning: ECD passes the fracture gradient at " + Fixed2(crossing.md) + " " +
+           LengthUnitText(m_doc.m_nLengthUnit) + " MD from " + FormatFixed(crossing.strokes, 0) + " Stks / " +
+           FormatFixed(crossing.minutes, 0) + " mins";
 }
 
 ChartSettings CementingResultsState::BuildEcdChart() {
@@ -479,6 +556,13 @@ ChartSettings CementingResultsState::BuildEcdChart() {
         const std::string text = "|r" + FormatFixed(TextToDouble(row[3]), 3) + " " + row[0];
         chart.horizontalLines.push_back({-TextToDouble(row[1]), text, kThinSolidLine, kChartBlack});
     }
+    // Where the ECD shown passes the fracture line: a red line across the
+    // chart at that depth, so that a crossing a hair wide on the axis is seen.
+    const double crossing = withFrac ? FractureCrossingDepth(profile) : -1.0;
+    if (crossing >= 0.0)
+        chart.horizontalLines.push_back({-crossing,
+                                         "|lECD passes Frac Gradient at " + Fixed2(crossing) + " " + lengthText,
+                                         kThinSolidLine, kFracCrossingColour});
 
     chart.secondaryScale.shown = true;
     chart.secondaryScale.title =

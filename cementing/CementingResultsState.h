@@ -49,6 +49,17 @@ unsigned FasterTimerInterval(unsigned interval);
 // 2000 ms. From 100 ms: 110, 160, 210, ...
 unsigned SlowerTimerInterval(unsigned interval);
 
+// Where a job's ECD first passes the fracture gradient: the first pumping
+// step whose ECD line crosses the fracture line, its strokes and minutes,
+// and the MD (display unit) at which the two lines meet.
+struct FractureCrossing {
+    bool found = false;
+    int step = -1;
+    double strokes = 0.0;
+    double minutes = 0.0;
+    double md = 0.0;
+};
+
 class CementingResultsState {
 public:
     // The fluid colours come from the cementing page's pumping schedule;
@@ -93,6 +104,22 @@ public:
     // point 0 the surface, point k the bottom of the k-th slug carrying the
     // fluid below it. Empty outside the steps or without annulus slugs.
     std::vector<FluidProfilePoint> BuildAnnulusProfile() const;
+    // The same at pumping step `step`.
+    std::vector<FluidProfilePoint> BuildAnnulusProfileAt(int step) const;
+
+    // ---- the fracture gradient ----
+    // The fracture gradient (display unit) at `md` (display unit), linear
+    // between the fracture points; false above the first and below the last.
+    bool FractureGradientAt(double md, double& emw) const;
+    // The MD at which a profile's ECD line first rises above the fracture
+    // line, read off the two lines as drawn; negative when it never does.
+    double FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const;
+    // The first step of the job whose ECD passes the fracture gradient.
+    FractureCrossing FindFractureCrossing() const;
+    // What the results say of it: where and when the ECD passes the
+    // fracture gradient, that it stays below it, or nothing without
+    // fracture points.
+    std::string FractureCrossingText() const;
     // Annular Contact Time Chart: the minutes each fluid touched the annulus
     // wall every 100 ft, spikes smoothed, written to the contact-time results
     // file (depth in the length unit, then a column per fluid) and shown in

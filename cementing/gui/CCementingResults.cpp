@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -49,6 +50,15 @@ CCementingResults::CCementingResults(ProjectDocument& doc, std::vector<CementJob
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
+    // The job's verdict on the fracture gradient, above the charts: the
+    // crossing on the ECD chart may be a hair wide on its axis.
+    m_fracNote = new QLabel(QString::fromStdString(m_state.FractureCrossingText()), this);
+    m_fracNote->setObjectName("fracNote");
+    m_fracNote->setContentsMargins(6, 3, 6, 3);
+    if (m_state.FindFractureCrossing().found)
+        m_fracNote->setStyleSheet("QLabel { color: #c00000; font-weight: bold; }");
+    m_fracNote->setVisible(!m_fracNote->text().isEmpty());
+    layout->addWidget(m_fracNote);
     layout->addWidget(m_client, 1);
 
     m_schematicChart = new ChartWidget(m_client);

@@ -18,6 +18,7 @@ class ChartWidget;
 class QAction;
 class QMenuBar;
 class QPushButton;
+class QLabel;
 class QSlider;
 class QTimer;
 
@@ -76,6 +77,7 @@ private:
     ChartWidget* m_scheduleChart = nullptr;
     ChartWidget* m_ecdChart = nullptr;
     QSlider* m_slider = nullptr;
+    QLabel* m_fracNote = nullptr; // where the job's ECD passes the fracture gradient
     QPushButton* m_playButton = nullptr;
     QTimer* m_timer = nullptr;
     QAction* m_xAxisStrokes = nullptr;

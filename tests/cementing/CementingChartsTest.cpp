@@ -383,3 +383,68 @@ TEST(CementingContactTime, TheResultsFileInTheLengthUnit) {
 }
 
 } // namespace
+
+TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient) {
+    // The well above (no back pressure) with its job pumped in two steps: at
+    // 100 Stks / 2 mins the bottom slug still weighs 12 ppg, at 200 Stks /
+    // 4 mins it is the 15.8 ppg cement. ECD down the annulus at 200 Stks:
+    // 500 ft (260 + 10) / 26 = 10.385, 1000 ft (260 + 312 + 20) / 52 =
+    // 11.385, 1500 ft (260 + 312 + 410.8 + 30) / 78 = 12.985 ppg; at
+    // 100 Stks the bottom is (260 + 312 + 312 + 30) / 78 = 11.718 ppg.
+    //  - Fracture gradient 11 ppg at 500 ft and 12 ppg at 1500 ft: at
+    //    100 Stks the margins ECD - frac are -0.615, -0.115 (frac 11.5 at
+    //    1000 ft) and -0.282: below. At 200 Stks the last is +0.985, and the
+    //    lines cross at 1000 + 500 x 0.1154 / (0.1154 + 0.9846) = 1052.45 ft.
+    //  - Fracture gradient 13 and 14 ppg: the ECD stays below throughout.
+    struct Case {
+        const char* name;
+        std::vector<GradientPoint> frac;
+        const char* text;
+        double crossingAtLastStep; // ft, negative for none
+    };
+    const Case cases[] = {
+        {"crossing", {{500, 500, 0, 11.0}, {1500, 1500, 0, 12.0}},
+         "Warning: ECD passes the fracture gradient at 1052.45 ft MD from 200 Stks / 4 mins", 1052.45},
+        {"below", {{500, 500, 0, 13.0}, {1500, 1500, 0, 14.0}},
+         "ECD stays below the fracture gradient throughout the job", -1.0},
+        {"no fracture points", {}, "", -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EcdWell well;
+        CementJobStep early = well.steps[0];
+        early.m_annulusSegments[2].m_dHydrostatic = 0.052 * 12.0 * 500.0;
+        early.m_annulusSegments[2].m_fluid[kStageDensity] = 12.0;
+        early.m_dStrokes = 100.0;
+        early.m_dTime = 2.0;
+        well.steps.insert(well.steps.begin(), early);
+        CementingResultsState state = well.State(c.frac);
+        EXPECT_EQ(state.FractureCrossingText(), c.text);
+        const FractureCrossing crossing = state.FindFractureCrossing();
+        EXPECT_EQ(crossing.found, c.crossingAtLastStep > 0.0);
+        if (crossing.found) {
+            EXPECT_EQ(crossing.step, 1);
+            EXPECT_EQ(crossing.strokes, 200.0);
+            EXPECT_NEAR(crossing.md, c.crossingAtLastStep, 0.005);
+        }
+        // The chart marks the crossing of the step it shows, in red, and
+        // nothing at a step whose ECD stays below.
+        for (int step : {0, 1}) {
+            state.m_nStep = step;
+            const ChartSettings chart = state.BuildEcdChart();
+            const ChartHorizontalLine* mark = nullptr;
+            for (const ChartHorizontalLine& line : chart.horizontalLines)
+                if (line.text.find("Frac Gradient") != std::string::npos)
+                    mark = &line;
+            if (step == 1 && crossing.found) {
+                ASSERT_NE(mark, nullptr);
+                EXPECT_NEAR(mark->y, -c.crossingAtLastStep, 0.005);
+                EXPECT_EQ(mark->text, "|lECD passes Frac Gradient at 1052.45 ft");
+                EXPECT_EQ(mark->colour, 0xFF0000FFu) << "opaque red";
+            } else {
+                EXPECT_EQ(mark, nullptr) << "step " << step;
+            }
+        }
+    }
+}
+

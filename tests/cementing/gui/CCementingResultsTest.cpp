@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -446,3 +447,36 @@ TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
 }
 
 } // namespace
+
+TEST_F(CCementingResultsTest, AboveTheChartsTheWindowSaysWhetherTheEcdPassesTheFractureGradient) {
+    // The fixture job against a fracture line it passes at once (1 ppg from
+    // 1 ft) and one it never reaches (100 ppg); the place and strokes of a
+    // crossing are worked by hand in the chart's own tests.
+    struct Case {
+        const char* name;
+        std::vector<GradientPoint> frac;
+        std::string starts;
+    };
+    const Case cases[] = {
+        {"crossing", {{1, 1, 0, 1.0}, {100000, 100000, 0, 1.0}}, "Warning: ECD passes the fracture gradient at "},
+        {"below", {{1, 1, 0, 100.0}, {100000, 100000, 0, 100.0}},
+         "ECD stays below the fracture gradient throughout the job"},
+        {"none", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCementingResults window(doc, steps, std::vector<SurveyStation>{}, c.frac);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QLabel* note = window.findChild<QLabel*>("fracNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text().toStdString().rfind(c.starts, 0), 0u) << note->text().toStdString();
+        EXPECT_EQ(note->isVisible(), !c.starts.empty());
+        if (std::string(c.name) == "crossing") {
+            EXPECT_NE(note->text().toStdString().find(" Stks / "), std::string::npos);
+            SaveScreenshot(window, "cementing_results_frac_crossing.png");
+        }
+    }
+}
+
