@@ -150,7 +150,7 @@ void WriteLinerTallySheet(FormWorkbook& form, const TallySheet& tally, int lengt
     }
 
     // The bottom depth falls just below the last row: the grid's empty entry
-    // row, or the row after a full table's joint 100.
+    // row, or the row after a full table's last joint.
     const bool entryRow = grid.TextMatrix(gridRows - 1, TallyLinerPage::kJointCol).empty();
     const int bottomRow = (entryRow ? gridRows - 1 : gridRows) + 9;
     sheet.WriteText(bottomRow, 7, "Bottom Depth", styles['E']);

@@ -109,7 +109,7 @@ void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol) {
 
 namespace {
 
-// Pastes at the selection; copied rows that would fall past row 100 are not
+// Pastes at the selection; copied rows that would fall past the last row are not
 // pasted, and the user is told how many and which.
 void TallyPaste(GridModel& grid) {
     const std::string text = UserInterface().GetClipboardText();
@@ -130,7 +130,7 @@ void TallyPaste(GridModel& grid) {
 int TallyGridKey(GridModel& grid, int code) {
     if (grid.Row() < 1)
         return -1;
-    // An insertion never makes a table longer than its 100 rows and entry row.
+    // An insertion never makes a table longer than its kTallyMaxLastRow rows and entry row.
     const bool roomForRow = grid.Rows() <= kTallyMaxLastRow;
     switch (code) {
     case kGridCharBackspace:

@@ -12,8 +12,11 @@
 
 class GridModel;
 
-// Most data rows a tally table holds: no blank entry row follows row 100.
-inline constexpr int kTallyMaxLastRow = 100;
+// Most data rows a tally table holds: no blank entry row follows the last.
+// A running list is as long as the string it lists: a 1,400 m liner of 12 m
+// joints has 117 rows, a 9,000 m work string of 9.6 m joints 938; a paste
+// beyond the last row says which copied rows were left out.
+inline constexpr int kTallyMaxLastRow = 1000;
 
 // "(ft)", "(Usft)" for length unit 2, "(m)" for 3.
 std::string TallyLengthLabel(int lengthUnit);
@@ -46,7 +49,7 @@ double TallyNumber(const std::string& text);
 // fractions by the comma rule; `numberColumns` must hold a plain number, or
 // read "0.0"); then the blank entry row kept at the end, counting only the
 // `countedColumns` (a row is filled when they all hold text), never past row
-// 100. The edited cell becomes the current cell.
+// kTallyMaxLastRow. The edited cell becomes the current cell.
 void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& entryColumns,
                     const std::vector<int>& numberColumns, const std::vector<int>& countedColumns);
 
@@ -55,7 +58,7 @@ void TallyAfterEdit(GridModel& grid, int row, int col, const std::vector<int>& e
 // (a description or comment below the last joint included), and a blank
 // entry row after the last row whose `countedColumns` all hold text (as
 // the after-edit rule keeps it) unless a row below it already serves as
-// one; never past row 100. Stored again unchanged, the text reads back the
+// one; never past row kTallyMaxLastRow. Stored again unchanged, the text reads back the
 // same: opening and saving add no row and lose none. An empty text leaves
 // the grid as it is.
 void LoadStoredTally(GridModel& grid, const std::string& stored, const std::vector<int>& countedColumns);
@@ -70,6 +73,6 @@ void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol);
 // selection spans every data column (after the grid's question) and empties
 // the selected cells otherwise; Space inserts a blank row before the current
 // row, the Insert key one after it; Ctrl+C copies and Ctrl+V pastes (never
-// past row 100: the copied rows left out are named in a message). Returns 1 when the table may have changed, 0 for a copy,
+// past row kTallyMaxLastRow: the copied rows left out are named in a message). Returns 1 when the table may have changed, 0 for a copy,
 // -1 when the key is none of these or the current row is the heading.
 int TallyGridKey(GridModel& grid, int code);

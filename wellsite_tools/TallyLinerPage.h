@@ -6,7 +6,7 @@
 // diverter joints, the depths of the top and bottom of the seal element.
 //
 // Grid: row 0 headings, column 0 row numbers, the last row a blank entry row
-// (none after row 100). Columns 1 Joint (index into JointTypes(), stored as
+// (none after the last row a tally holds). Columns 1 Joint (index into JointTypes(), stored as
 // text), 2 PO, 3 SN, 4 OD, 5 ID, 6 Length (before expansion), 7 Length After
 // Expansion, 8 Connection Depth, 9 Box to Seal, 10 Seal Length, 11 Seal Depth
 // [TOP], 12 Seal Depth [BOTTOM], 13 Comments. Columns 7 to 12 are grey
@@ -29,7 +29,7 @@
 class ProjectDocument;
 
 // What a liner tally amounts to, counted as the page shows it: every row
-// with a Joint is a joint, down to the table's last row (row 100 of a full
+// with a Joint is a joint, down to the table's last row (the last row of a full
 // table included).
 struct LinerTallyTotals {
     int joints = 0;

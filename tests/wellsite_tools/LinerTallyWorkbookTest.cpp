@@ -138,38 +138,55 @@ TEST_F(LinerTallyWorkbookTest, FortyJointsFillTheTableAndTheLengthsAddUp) {
     EXPECT_EQ(ui.m_openedWithDesktop.size(), 1u);
 }
 
-TEST_F(LinerTallyWorkbookTest, AHundredPastedJointsPrintAsTheWindowCountsThem) {
-    // 117 copied joints of 12.00 ft; the tally holds 100 and says which rows
-    // it left out. Setting depth 4150, shrinkage 1 %: 100 x 12 = 1,200.00
-    // before expansion, 100 x 11.88 = 1,188.00 after; joint 1's top
-    // connection as run at 4,150 - 1,200 = 2,950.00, the liner's top once
-    // expanded at 4,150 - 1,188 = 2,962.00.
+TEST_F(LinerTallyWorkbookTest, ALongLinerPastedWholePrintsEveryJoint) {
+    // 146 copied joints of 12.00 (a liner of 1,752 before expansion): all
+    // are pasted and printed. Setting depth 4150, shrinkage 1 %:
+    // 146 x 12 = 1,752.00 before expansion, 146 x 11.88 = 1,734.48 after;
+    // joint 1's top connection as run at 4,150 - 1,752 = 2,398.00, the
+    // liner's top once expanded at 4,150 - 1,734.48 = 2,415.52; joint 146's
+    // top connection at 4,150 - 12 = 4,138.
     doc.m_engineeringPage.m_strTndCalcDepth = "4150";
     sheet.m_strSettingDepth = "4150";
     std::string copied;
-    for (int i = 1; i <= 117; ++i)
+    for (int i = 1; i <= 146; ++i)
         copied += "12\tPO-1\tSN-" + std::to_string(i) + "\t5.5\t4.892\t12\r\n";
     ui.SetClipboardText(copied);
     TallyLinerPage& page = sheet.m_linerPage;
     page.m_grid.Select(1, 1);
-    ui.ExpectMessage("Warning: a tally holds 100 joints: 17 of the 117 copied rows were not pasted (copied rows 101 "
-                     "to 117).",
-                     IDOK, "Zaveza Dozudavidiz");
-    EXPECT_TRUE(page.HandleGridKey(kGridCharPaste));
-    ASSERT_EQ(page.m_grid.Rows(), 101);
-    EXPECT_EQ(page.m_grid.TextMatrix(100, 3), "SN-100");
-    EXPECT_EQ(page.m_grid.TextMatrix(100, TallyLinerPage::kExpandedLengthCol), "11.88");
-    EXPECT_EQ(page.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "2950.00");
+    EXPECT_TRUE(page.HandleGridKey(kGridCharPaste)); // no message: nothing left out
+    ASSERT_EQ(page.m_grid.Rows(), 148) << "146 joints, the entry row below them";
+    EXPECT_EQ(page.m_grid.TextMatrix(146, 0), "146");
+    EXPECT_EQ(page.m_grid.TextMatrix(146, 3), "SN-146");
+    EXPECT_EQ(page.m_grid.TextMatrix(146, TallyLinerPage::kExpandedLengthCol), "11.88");
+    EXPECT_EQ(page.m_grid.TextMatrix(146, TallyLinerPage::kConnectionDepthCol), "4138.00");
+    EXPECT_EQ(page.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "2398.00");
 
     const SheetCells cells = Print();
-    EXPECT_EQ(At(cells, 8, 9), "100");
-    EXPECT_EQ(TallyNumber(At(cells, 7, 3)), 1200);
-    EXPECT_NEAR(TallyNumber(At(cells, 8, 3)), 1188, 1e-9);
-    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 2962, 1e-9);
-    EXPECT_EQ(At(cells, 109, 0), "100");
-    EXPECT_EQ(At(cells, 109, 3), "SN-100");
-    EXPECT_EQ(At(cells, 109, 8), "4138"); // joint 100's top connection
-    EXPECT_EQ(At(cells, 110, 7), "Bottom Depth");
+    EXPECT_EQ(At(cells, 8, 9), "146");
+    EXPECT_EQ(TallyNumber(At(cells, 7, 3)), 1752);
+    EXPECT_NEAR(TallyNumber(At(cells, 8, 3)), 1734.48, 1e-9);
+    EXPECT_NEAR(TallyNumber(At(cells, 7, 9)), 2415.52, 1e-9);
+    EXPECT_EQ(At(cells, 10, 0), "1");
+    EXPECT_EQ(At(cells, 10, 8), "2398");
+    EXPECT_EQ(At(cells, 155, 0), "146");
+    EXPECT_EQ(At(cells, 155, 3), "SN-146");
+    EXPECT_EQ(At(cells, 155, 8), "4138"); // joint 146's top connection
+    EXPECT_EQ(At(cells, 156, 7), "Bottom Depth");
+}
+
+TEST_F(LinerTallyWorkbookTest, APasteBeyondTheLongestTallySaysWhatItLeftOut) {
+    std::string copied;
+    for (int i = 1; i <= kTallyMaxLastRow + 5; ++i)
+        copied += "12\tPO-1\tSN-" + std::to_string(i) + "\t5.5\t4.892\t12\r\n";
+    ui.SetClipboardText(copied);
+    TallyLinerPage& page = sheet.m_linerPage;
+    page.m_grid.Select(1, 1);
+    ui.ExpectMessage("Warning: a tally holds 1000 joints: 5 of the 1005 copied rows were not pasted (copied rows 1001 "
+                     "to 1005).",
+                     IDOK, "Zaveza Dozudavidiz");
+    EXPECT_TRUE(page.HandleGridKey(kGridCharPaste));
+    ASSERT_EQ(page.m_grid.Rows(), kTallyMaxLastRow + 1);
+    EXPECT_EQ(page.m_grid.TextMatrix(kTallyMaxLastRow, 3), "SN-1000");
 }
 
 TEST_F(LinerTallyWorkbookTest, PrintAreaAndBottomEdgeFollowTheJointCount) {

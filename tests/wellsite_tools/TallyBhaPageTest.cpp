@@ -6,6 +6,7 @@
 #include "tests/support/TestUserInterface.h"
 #include "tests/wellsite_tools/TallyPageFixture.h"
 #include "wellsite_tools/TallyBhaPage.h"
+#include "wellsite_tools/TallyGridRules.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +92,10 @@ TEST_F(TallyBhaPageTest, KeysDeleteInsertAndKeepTheLimit) {
     EXPECT_EQ(Cell(3, 0), "3");
     EXPECT_FALSE(page.HandleGridKey('a'));
     // A full table takes no further row.
-    page.m_grid.SetRows(101);
+    page.m_grid.SetRows(kTallyMaxLastRow + 1);
     page.m_grid.Select(50, 2);
     page.HandleGridKey(kGridKeySpace);
-    EXPECT_EQ(page.m_grid.Rows(), 101);
+    EXPECT_EQ(page.m_grid.Rows(), kTallyMaxLastRow + 1);
 }
 
 TEST_F(TallyBhaPageTest, TenBhasKeepTheirTablesAndLengthCrossovers) {

@@ -19,6 +19,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -251,3 +252,31 @@ TEST_F(CLiner_TallyTest, PipeTallyAndBhaTablesTypedAndTheSelectorByKeyboard) {
 }
 
 } // namespace
+
+TEST_F(CLiner_TallyTest, ALongLinerPastedShowsEveryJointAndItsWholeRowNumber) {
+    // 146 joints of 12.00 pasted into the liner page: every one is taken,
+    // the setting depth 10,000 less 146 x 12 = 8,248.00 is joint 1's top
+    // connection, and the row numbers show whole, three digits and all.
+    CLiner_Tally window(doc);
+    window.resize(1280, 800);
+    window.show();
+    window.TabCtrl()->setCurrentIndex(1);
+    GridWidget* grid = window.TabCtrl()->m_pLinerPage->Grid();
+    std::string copied;
+    for (int i = 1; i <= 146; ++i)
+        copied += "12\tPO-1\tSN-" + std::to_string(i) + "\t5.5\t4.892\t12\r\n";
+    ui.SetClipboardText(copied);
+    grid->setFocus();
+    grid->Model()->Select(1, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(grid->Model()->Rows(), 148);
+    EXPECT_EQ(Cell(grid, 146, 0), "146");
+    EXPECT_EQ(Cell(grid, 146, 3), "SN-146");
+    EXPECT_EQ(Cell(grid, 1, 8), "8248.00");
+    EXPECT_EQ(Cell(grid, 146, 8), "9988.00");
+    const int widest = QFontMetrics(grid->font()).horizontalAdvance(QString("146"));
+    EXPECT_GE(grid->Model()->ColWidth(0), widest + 6) << "the number column holds three digits";
+    grid->Model()->Select(146, 1);
+    SaveScreenshot(window, "tally-liner-146-joints.png");
+}
+
