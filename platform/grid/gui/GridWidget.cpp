@@ -215,12 +215,17 @@ int GridWidget::TextWidthNeeded(int col) const
             if (text.size() > longest && (!numbersOnly || GridWidgetLooksNumeric(text)))
                 longest = text.size();
         }
-        int measured = 0;
-        for (int r = m_model->FixedRows(); r < m_model->Rows() && longest > 0 && measured < 16; ++r) {
-            const std::string& text = m_model->CellAt(r, col)->text;
-            if (text.size() + 1 >= longest && (!numbersOnly || GridWidgetLooksNumeric(text))) {
-                measure(r);
-                ++measured;
+        // The longest texts first, then a few one character shorter (a
+        // narrow character may leave a longer text the narrower): row
+        // number 146 is measured however many two-digit rows come first.
+        for (size_t length : {longest, longest - 1}) {
+            int measured = 0;
+            for (int r = m_model->FixedRows(); r < m_model->Rows() && length > 0 && measured < 16; ++r) {
+                const std::string& text = m_model->CellAt(r, col)->text;
+                if (text.size() == length && (!numbersOnly || GridWidgetLooksNumeric(text))) {
+                    measure(r);
+                    ++measured;
+                }
             }
         }
     };
@@ -661,6 +666,13 @@ void GridWidget::GridAutoSize(int firstCol, int lastCol)
         if (m_model->ColCellType(c) == GridCellType::CheckBox)
             width = std::max(width, m_rowHeight + 2 * kGridWidgetTextMargin);
         m_model->SetColWidth(c, width);
+        // A width the page asks for is the page's width: the fill column's
+        // fitting returns to it, not to the one of the empty grid.
+        if (m_fillCol >= 0 && c != m_fillCol) {
+            if (m_fillOthersWidths.size() <= static_cast<size_t>(c))
+                m_fillOthersWidths.resize(static_cast<size_t>(c) + 1, 0);
+            m_fillOthersWidths[static_cast<size_t>(c)] = width;
+        }
     }
     m_model->SetRedraw(redraw);
     UpdateScrollBars();

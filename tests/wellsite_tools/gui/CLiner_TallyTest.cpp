@@ -274,8 +274,13 @@ TEST_F(CLiner_TallyTest, ALongLinerPastedShowsEveryJointAndItsWholeRowNumber) {
     EXPECT_EQ(Cell(grid, 146, 3), "SN-146");
     EXPECT_EQ(Cell(grid, 1, 8), "8248.00");
     EXPECT_EQ(Cell(grid, 146, 8), "9988.00");
-    const int widest = QFontMetrics(grid->font()).horizontalAdvance(QString("146"));
-    EXPECT_GE(grid->Model()->ColWidth(0), widest + 6) << "the number column holds three digits";
+    // As shown, once the window has fitted its columns: the row numbers and
+    // the joints' numbers whole, not cut to "...".
+    QApplication::processEvents();
+    const QFontMetrics metrics(grid->font());
+    EXPECT_GE(grid->Model()->ColWidth(0), metrics.horizontalAdvance(QString("146")) + 6) << "row numbers";
+    EXPECT_GE(grid->Model()->ColWidth(2), metrics.horizontalAdvance(QString("PO-1")) + 6) << "PO";
+    EXPECT_GE(grid->Model()->ColWidth(3), metrics.horizontalAdvance(QString("SN-146")) + 6) << "SN";
     grid->Model()->Select(146, 1);
     SaveScreenshot(window, "tally-liner-146-joints.png");
 }
