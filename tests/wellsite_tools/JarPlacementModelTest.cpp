@@ -481,3 +481,41 @@ TEST(WellsiteSnapshot, CalculationStationChoice) {
     EXPECT_EQ(loaded[0][kStationEast], 2.0);
     EXPECT_EQ(loaded[1][kStationInclination], 4.0);
 }
+
+TEST(JarPlacementModel, TheChecklistWeighsBelowTheJarInTheForceUnitItNames) {
+    // 300 ft of 100 lb/ft below the jar, typed in each project's units: in
+    // metres 91.44 m of 148.816 kg/m, 13,607.7 kg. In the air that is
+    // 30.00 klbs, 13.61 tonnes and, at 9.80665 m/s2, 13.34 kdaN.
+    struct Case {
+        const char* name;
+        int weightUnit, lengthUnit;
+        const char* unitWeight;
+        double perFoot; // typed length per foot
+        const char* label;
+        const char* air;
+    };
+    const Case cases[] = {
+        {"klbs", 1, 1, "100", 1.0, "Weight Below Jar Vertical (Air) klbs", "30.00"},
+        {"tonnes", 2, 3, "148.816", 0.3048, "Weight Below Jar Vertical (Air) Tons", "13.61"},
+        {"kdaN", 3, 3, "148.816", 0.3048, "Weight Below Jar Vertical (Air) kdaN", "13.34"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        SetUserInterface(&ui);
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nWeightUnit = c.weightUnit;
+        s.m_nLengthUnit = c.lengthUnit;
+        for (int row : {1, 2}) {
+            s.m_drillStringGrid[static_cast<std::size_t>(row)][6] = c.unitWeight;
+            const double feet = row == 1 ? 1.0 : 299.0;
+            s.m_drillStringGrid[static_cast<std::size_t>(row)][8] = FormatShortest(feet * c.perFoot);
+        }
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        FillChecklist(model);
+        EXPECT_EQ(model.ChecklistGrid().TextMatrix(2, 0), c.label);
+        EXPECT_EQ(model.ChecklistGrid().TextMatrix(2, 1), c.air);
+        SetUserInterface(nullptr);
+    }
+}
