@@ -186,7 +186,8 @@ CementingReportPictures WriteCementingReportPictures(CementingResultsState& stat
 }
 
 void LayOutCementingPdfReport(PrintDocument& document, const ProjectDocument& project,
-                              const CementingReportTableTexts& tables, const CementingReportPictures& pictures) {
+                              const CementingReportTableTexts& tables, const CementingReportPictures& pictures,
+                              const std::string& fractureNote) {
     const int logoFlag = CementingFileExists(project.m_strLogoFile) ? 1 : 0;
     document.SetAutoBreak(true);
     document.SetExportPictureResolution(kCementingPictureResolution);
@@ -206,6 +207,11 @@ void LayOutCementingPdfReport(PrintDocument& document, const ProjectDocument& pr
         WriteBoxedTable(document, project, 1.0, document.RightMargin(), document.LastObject().bottom,
                         kCementingReportPageTitle, kCementingReportTables[k].heading, logoFlag, tables[k],
                         kCementingReportTables[k].headerRows);
+    // The job's verdict on the fracture gradient, above the charts.
+    if (!fractureNote.empty()) {
+        document.UseSet(3);
+        document.Write(1.0, document.LastObject().bottom + 0.2, PrintPos::kFree, PrintPos::kFree, fractureNote);
+    }
     WriteCementingPictureBlocks(document, project, logoFlag, pictures);
 }
 
@@ -272,7 +278,7 @@ bool PrintCementingPdfReport(CementingResultsState& state, const CementingChartP
     GatherReportTables(project, tables);
     const CementingReportPictures pictures = WriteCementingReportPictures(state, window);
     PrintDocument document;
-    LayOutCementingPdfReport(document, project, tables, pictures);
+    LayOutCementingPdfReport(document, project, tables, pictures, state.FractureCrossingText());
     if (!document.Write(path)) {
         ShowMessage(kCementingSaveFailure, kProductCaption);
         return false;

@@ -71,9 +71,12 @@ CementingReportPictures WriteCementingReportPictures(CementingResultsState& stat
 // and description, the nine tables as boxed tables, then the picture blocks
 // "Well Schematic" (5 cm), "Pumping Schedule" (5 cm) and "ECD Snapshot"
 // (14 cm), each under its title; a block that does not fit above 0.75 cm
-// over the bottom margin starts a new framed page.
+// over the bottom margin starts a new framed page. A `fractureNote` (where
+// the job's ECD passes the fracture gradient, or that it stays below it)
+// is printed on a line of its own above the picture blocks.
 void LayOutCementingPdfReport(PrintDocument& document, const ProjectDocument& project,
-                              const CementingReportTableTexts& tables, const CementingReportPictures& pictures);
+                              const CementingReportTableTexts& tables, const CementingReportPictures& pictures,
+                              const std::string& fractureNote = std::string());
 
 // The workbook report in `book`: the sheet "Cementing Report" (landscape A4,
 // margins 0.25 in, no gridlines) with the title block and the tables one

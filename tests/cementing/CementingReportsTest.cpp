@@ -217,6 +217,20 @@ TEST_F(CementingReportsTest, PdfPrintsTitleTablesAndPictureBlocksInOrderUnderThe
     EXPECT_DOUBLE_EQ(Find(texts, "Description: 7 in liner")->rect.left, 9.5);
 }
 
+TEST_F(CementingReportsTest, TheFractureNotePrintsAboveTheCharts) {
+    const std::string note = "Warning: ECD passes the fracture gradient at 1052.45 ft MD from 200 Stks / 4 mins";
+    PrintDocument document;
+    LayOutCementingPdfReport(document, *doc, Tables(), AllPictures(), note);
+    const std::vector<PlacedText> texts = Texts(document);
+    const PlacedText* line = Find(texts, note);
+    ASSERT_NE(line, nullptr);
+    const PlacedText* schematic = Find(texts, "Well Schematic");
+    ASSERT_NE(schematic, nullptr);
+    EXPECT_TRUE(line->page < schematic->page ||
+                (line->page == schematic->page && line->rect.bottom <= schematic->rect.top + 1e-9))
+        << "above the picture blocks";
+}
+
 // The project strip under the title band is one line high: a description
 // longer than its room (9.5 to the right margin at 20.0, less 0.2) is cut
 // short with "...", the longest start that fits.
