@@ -8,6 +8,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/MaterialGrades.h"
+#include "base/TextFiles.h"
 #include "casing/CasingConnectionSelectorModel.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridAppearance.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +172,50 @@ TEST_F(CasingProperties, TheSelectorsConnectionGoesIntoTheRowOnlyWhenAccepted) {
         EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColConnBurst), "5745");
         EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColConnGrade), "5");
         EXPECT_EQ(model->m_bSaved, 0);
+    }
+}
+
+TEST_F(CasingProperties, TheSelectedConnectionsBurstLandsInTheConnBurstColumnsUnit) {
+    // 9 5/8 in 53.5 lb/ft P-110 (ID 8.535 in) with a buttress coupling:
+    // body burst 0.875 x 2 x 110,000 x 0.545 / 9.625 = 10,900 psi (below the
+    // coupling's 110,000 x 1.125 / 10.625 = 11,647 psi), that is 751.5 bar
+    // and 75,153 kPa: the figure of the column's own unit, whatever it is.
+    ScratchFolder scratch;
+    const std::filesystem::path couplings = scratch.Path() / "Casing Couplings";
+    std::filesystem::create_directories(couplings);
+    WriteWholeFile((couplings / "API BTC.txt").string(),
+                   "Type\tThreaded and Coupled\tSeal\tThread compound\tName\tAPI BTC\r\n"
+                   "OD\tWeight\tID\tW\tWc\tL\tE1\tL1\td1\r\n"
+                   "9.625\t53.5\t8.535\t10.625\t10.125\t-\t-\t-\t9.5\r\n");
+    struct Case {
+        int pressureUnit, diameterUnit;
+        const char* od;
+        const char* id;
+        const char* heading;
+        const char* burst;
+    };
+    const Case cases[] = {{1, 1, "9.625", "8.535", "Conn Burst (psi)", "10900"},
+                          {2, 2, "244.5", "216.8", "Conn Burst (bar)", "752"},
+                          {3, 2, "244.5", "216.8", "Conn Burst (Kpa)", "75153"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_nPressureUnit = c.pressureUnit;
+        doc->m_nDiameterUnit = c.diameterUnit;
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        doc->m_strProgramFolder = scratch.Path().string() + "/";
+        model = std::make_unique<Model>(*doc);
+        model->OnInitDialog();
+        Pipe(1, c.od, c.id, "9"); // P-110
+        EXPECT_EQ(Grid().TextMatrix(0, Model::m_nColConnBurst), c.heading);
+        CasingConnectionSelectorModel selector(*doc);
+        model->PrepareConnectionSelector(1, selector);
+        selector.OnInitDialog();
+        selector.OnGridClick(1);
+        ASSERT_TRUE(selector.OnSelect());
+        model->TakeSelectedConnection(1, selector);
+        EXPECT_EQ(Grid().TextMatrix(1, Model::m_nColConnBurst), c.burst);
     }
 }
 
