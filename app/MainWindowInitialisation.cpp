@@ -48,6 +48,10 @@ bool InitialiseProjectDocument(ProjectDocument& doc, const std::string& programF
     doc.m_strProgramFolder = programFolder;
     doc.m_strTempFolder = tempFolder;
 
+    // Without its private folder there is nowhere to hold a slot; why not
+    // was told when the folder was prepared.
+    if (tempFolder.empty())
+        return false;
     if (!TakeInstanceSlot(doc)) {
         ShowMessage(kAllSlotsHeldText, kProductCaption, MessageButtons::Ok, MessageIcon::Error);
         return false;

@@ -2,11 +2,14 @@
 
 #include "base/LocaleFreeNumbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,54 @@ std::string TempFolderWithoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
+}
+
+// Whether `path` itself (never what a link names) is a folder of this user;
+// when it is, rights others had on it are taken away. A folder of ours cannot
+// be swapped for a link by anyone else: the folders it may lie in are the
+// user's own runtime folder or a sticky temporary directory.
+bool TempFolderIsPrivate(const std::string& path, std::string& problem) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+        return false;
+    if ((info.st_mode & 07777) != 0700 && chmod(path.c_str(), 0700) != 0) {
+        problem = "Could not make the temporary folder " + path + " private: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// A private folder of this user beside the usual one, "<name>.XXXXXX": one an
+// earlier start made (the first in name order), or a new one whose name
+// nobody can guess beforehand. Empty with `problem` set when none can be had.
+std::string TempFolderBeside(const std::string& path, std::string& problem) {
+    const size_t slash = path.rfind('/');
+    const std::string base = path.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = path.substr(slash + 1) + ".";
+    std::vector<std::string> earlier;
+    if (DIR* dir = opendir(base.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+                earlier.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(earlier.begin(), earlier.end());
+    const std::string folder = base == "/" ? std::string() : base;
+    for (const std::string& name : earlier) {
+        std::string ignored;
+        if (TempFolderIsPrivate(folder + "/" + name, ignored))
+            return folder + "/" + name;
+    }
+    std::string pattern = folder + "/" + prefix + "XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) { // made with mode 0700
+        problem = "The temporary folder " + path +
+                  " belongs to another user or is not a folder, and no private folder could be made beside it: " +
+                  std::strerror(errno);
+        return {};
+    }
+    return pattern;
 }
 
 } // namespace
@@ -42,18 +93,15 @@ bool PreparePrivateTempFolder(std::string& folder, std::string& problem) {
         problem = "Could not create the temporary folder " + path + ": " + std::strerror(errno);
         return false;
     }
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) {
-        problem = "Could not read the temporary folder " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    if (!S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
-        problem = "The temporary folder " + path + " is not a folder of this user";
-        return false;
-    }
-    if ((info.st_mode & 0777) != 0700 && chmod(path.c_str(), 0700) != 0) {
-        problem = "Could not make the temporary folder " + path + " private: " + std::strerror(errno);
-        return false;
+    if (!TempFolderIsPrivate(path, problem)) {
+        if (!problem.empty())
+            return false;
+        // Another user took the name first (in a shared temporary directory
+        // anyone can), or a link or a file stands there: that is no reason
+        // not to start, only to work somewhere else.
+        path = TempFolderBeside(path, problem);
+        if (path.empty())
+            return false;
     }
     folder = path + "/";
     return true;

@@ -9,6 +9,9 @@
 
 // Creates the folder when missing and makes sure it is safe to use: a real
 // folder (not a link), owned by this user, with no rights for others (rights
-// that were there are taken away). On success `folder` is its path ending in
+// that were there are taken away). When its name is taken (another user made
+// a folder of that name first, or a link or a file stands there), a private
+// folder of this user beside it, "<name>.XXXXXX", serves instead: the one an
+// earlier start made, or a new one. On success `folder` is its path ending in
 // "/"; otherwise `problem` says why and `folder` is empty.
 bool PreparePrivateTempFolder(std::string& folder, std::string& problem);

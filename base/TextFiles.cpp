@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fnmatch.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/acl.h>
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -50,13 +54,22 @@ void TextFilesSplitPath(const std::string& path, std::string& folder, std::strin
 
 // The file `path` names: itself, or for a symbolic link the file at the end
 // of its chain of links (which need not exist yet). A loop of links gives the
-// path itself, whose save then replaces the link.
-std::string TextFilesLinkTarget(const std::string& path) {
+// path itself, whose save then replaces the link. `foreign` tells whether a
+// link of the chain belongs to another user than the one saving: in a folder
+// others can write (a project folder a team shares through its group, /tmp)
+// anyone may plant such a link, pointing at the saver's own files, so it is
+// not followed (the rule of the kernel's protected_symlinks).
+std::string TextFilesLinkTarget(const std::string& path, bool& foreign) {
+    foreign = false;
     std::string current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
+        if (info.st_uid != geteuid()) {
+            foreign = true;
+            return path;
+        }
         std::string named(static_cast<size_t>(PATH_MAX), '\0');
         const ssize_t n = readlink(current.c_str(), named.data(), named.size());
         if (n <= 0 || static_cast<size_t>(n) >= named.size())
@@ -266,50 +279,117 @@ bool TextFilesInGroup(gid_t group) {
 // group. A project shared through a group must stay the group's, or the
 // owner and the rest of the group can no longer write it: the new file
 // takes the old group where the saver belongs to it, and root gives it the
-// old owner too. The old mode is set after, as a change of owner can clear
-// the set-id bits.
+// old owner too (only root may give a file away). What could not be kept is
+// recorded for the saver's note.
 void TextFilesKeepOwner(int fd, const struct stat& old) {
-    if (geteuid() == 0) {
-        if (fchown(fd, old.st_uid, old.st_gid) != 0)
-            tLastReplace.ownerChanged = true;
-        return;
-    }
-    if (old.st_gid != getegid() && TextFilesInGroup(old.st_gid) && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
-        tLastReplace.ownerChanged = true;
+    if (geteuid() == 0)
+        fchown(fd, old.st_uid, old.st_gid);
+    else if (old.st_gid != getegid() && TextFilesInGroup(old.st_gid))
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     struct stat now {};
-    if (fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
-        tLastReplace.ownerChanged = true;
+    if (fstat(fd, &now) != 0)
+        return;
+    tLastReplace.ownerChanged = now.st_uid != old.st_uid;
+    tLastReplace.groupChanged = now.st_gid != old.st_gid;
+    tLastReplace.oldOwner = old.st_uid;
+    tLastReplace.oldGroup = old.st_gid;
+    tLastReplace.newGroup = now.st_gid;
+    tLastReplace.groupMayWrite = (old.st_mode & S_IWGRP) != 0;
+}
+
+// The access-control list of the file replaced (POSIX.1e ACLs: the named
+// users and groups a team gave rights to beyond owner, group and others),
+// or nullptr when it has none beyond its mode bits.
+acl_t TextFilesExtendedAcl(const std::string& path) {
+    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return nullptr;
+    if (acl_equiv_mode(acl, nullptr) == 0) {
+        acl_free(acl);
+        return nullptr; // the mode bits say it all
+    }
+    return acl;
+}
+
+// "name" of a user or a group, or its number where it has no name.
+std::string TextFilesUserName(uid_t uid) {
+    if (const passwd* entry = getpwuid(uid))
+        return entry->pw_name;
+    return "user " + FormatInt(static_cast<long long>(uid));
+}
+
+std::string TextFilesGroupName(gid_t gid) {
+    if (const group* entry = getgrgid(gid))
+        return entry->gr_name;
+    return FormatInt(static_cast<long long>(gid));
+}
+
+std::string TextFilesFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
 
 const FileReplaceReport& LastFileReplace() { return tLastReplace; }
 
+bool IsLinkOfAnotherUser(const std::string& path) {
+    bool foreign = false;
+    TextFilesLinkTarget(path, foreign);
+    return foreign;
+}
+
 bool LastFileReplaceFailedForSpace() { return tLastReplace.error == ENOSPC || tLastReplace.error == EDQUOT; }
 
+std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what) {
+    return path + " is a link owned by another user: " + what +
+           " was not saved there. Use Save As to choose a file.";
+}
+
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise) {
+    if (tLastReplace.foreignLink)
+        return ForeignLinkSaveMessage(path, "the file");
     if (!LastFileReplaceFailedForSpace())
         return otherwise;
-    const size_t slash = path.rfind('/');
-    return "Not enough space on the disk to save " + (slash == std::string::npos ? path : path.substr(slash + 1));
+    return "Not enough space on the disk to save " + TextFilesFileName(path);
 }
 
 std::string FileOwnerChangedNote(const std::string& path) {
-    if (!tLastReplace.ownerChanged)
-        return {};
-    const size_t slash = path.rfind('/');
-    return "Warning: " + (slash == std::string::npos ? path : path.substr(slash + 1)) +
-           " was saved, and now belongs to you: its owner and group could not be kept. Other users who wrote "
-           "it before may no longer be able to.";
+    const FileReplaceReport& last = tLastReplace;
+    const std::string name = TextFilesFileName(path);
+    std::string note;
+    if (last.groupChanged) {
+        // Only here can others lose access: the file is no longer the group's.
+        note = "Warning: " + name + " was saved, and now belongs to you and your group " +
+               TextFilesGroupName(last.newGroup) + ": its group " + TextFilesGroupName(last.oldGroup) +
+               " could not be kept. Other members of " + TextFilesGroupName(last.oldGroup) +
+               " may no longer be able to write it.";
+    } else if (last.ownerChanged) {
+        note = "Note: " + name + " was saved, and now belongs to you instead of " +
+               TextFilesUserName(last.oldOwner) + ". Its group " + TextFilesGroupName(last.oldGroup) +
+               (last.groupMayWrite ? " can still write it, as before." : " and its permissions are as before.");
+    }
+    if (last.aclLost)
+        note += std::string(note.empty() ? "Warning: " + name + " was saved, but" : " But") +
+                " its access-control list could not be kept: users and groups named in it may no longer be able to "
+                "open it.";
+    return note;
 }
 
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
                            ReplaceTarget what) {
     tLastReplace = {};
-    // A save follows a link to the file it names, so the link stays a link
-    // and that file takes the new text.
+    // A save follows a link of the saver's own to the file it names, so the
+    // link stays a link and that file takes the new text; a link of another
+    // user's is not followed, and nothing is written.
     const bool save = what == ReplaceTarget::FileNamed;
-    const std::string target = save ? TextFilesLinkTarget(path) : path;
+    bool foreign = false;
+    const std::string target = save ? TextFilesLinkTarget(path, foreign) : path;
+    if (foreign) {
+        tLastReplace.foreignLink = true;
+        tLastReplace.error = EPERM;
+        return false;
+    }
     struct stat old {};
     const bool exists = save ? stat(target.c_str(), &old) == 0 : lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A file without write permission is one the user keeps as it is: root
@@ -339,26 +419,37 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     written = produce(writer) && written;
     if (written)
         failed(fsync(fd) == 0); // space a file system promised may fail only here
-    // The new file keeps the old one's owner, group and permissions (a
-    // private project stays private, a shared one shared); a new file is
-    // made readable as the user's other files are.
+    // The new file keeps the old one's owner, group, permissions and
+    // access-control list (a private project stays private, a shared one
+    // shared); a new file is made readable as the user's other files are.
+    // The mode is set after the owner, as a change of owner can clear the
+    // set-id bits, and the list last, as setting the mode rewrites its mask.
     mode_t mode = 0;
+    acl_t acl = nullptr;
     if (exists) {
         mode = old.st_mode & 07777;
-        if (save)
+        if (save) {
             TextFilesKeepOwner(fd, old);
+            acl = TextFilesExtendedAcl(target);
+        }
     } else {
         const mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
     }
     fchmod(fd, mode);
+    if (acl != nullptr) {
+        tLastReplace.aclLost = acl_set_fd(fd, acl) != 0;
+        acl_free(acl);
+    }
     failed(close(fd) == 0);
     if (written && std::rename(partial.c_str(), target.c_str()) != 0)
         failed(false);
     if (!written) {
         std::remove(partial.c_str());
-        tLastReplace.ownerChanged = false;
+        const int error = tLastReplace.error;
+        tLastReplace = {};
+        tLastReplace.error = error;
         return false;
     }
     TextFilesSyncFolder(target);

@@ -73,10 +73,20 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // synced, so a failed write leaves the old file and a crash after the return
 // keeps the new one. Temporary files of the same target that an earlier,
 // killed save left behind are removed first. The new file keeps the old one's
-// permissions; a symbolic link is followed and the file it names replaced, so
-// the link stays; a file without write permission is refused (false, nothing
-// changed), so the caller's "could not save" message reports it.
+// permissions, group (where the saver belongs to it) and access-control
+// list, and its owner where the saver may give it (root). A symbolic link of
+// the saver's own is followed and the file it names replaced, so the link
+// stays; a link that belongs to another user is not followed and nothing is
+// written (false; LastFileReplace().foreignLink tells), as anyone who can
+// write the folder may have planted it. A file without write permission is
+// refused (false, nothing changed), so the caller's "could not save" message
+// reports it.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Whether `path` is a symbolic link, or a chain of them, of which one belongs
+// to another user than the one running: such a link is not followed by a
+// save, nor should settings be read through it.
+bool IsLinkOfAnotherUser(const std::string& path);
 
 // Writes every byte to the open file descriptor `fd` (a file or a pipe),
 // going on after interruptions and partial writes. False on an error.
@@ -86,22 +96,38 @@ bool WriteAllBytes(int fd, const char* data, std::size_t size);
 using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
 // What the last ReplaceFileContents or ReplaceFileFromChunks of this thread
 // found besides its result: the errno of a failed write, sync, close or
-// rename (0 when none), and whether a file saved over was left with another
-// owner or group than it had (the saver could not give it back).
+// rename (0 when none); whether the path was a link of another user's (not
+// followed); and, after a save over an existing file, what of it could not
+// be kept: its owner (the file is now the saver's), its group (the saver is
+// no member of it), its access-control list.
 struct FileReplaceReport {
     int error = 0;
+    bool foreignLink = false;
     bool ownerChanged = false;
+    bool groupChanged = false;
+    bool aclLost = false;
+    bool groupMayWrite = false; // the old file's group could write it
+    unsigned oldOwner = 0;
+    unsigned oldGroup = 0;
+    unsigned newGroup = 0;
 };
 const FileReplaceReport& LastFileReplace();
 // Whether the last replacement failed for want of space (a full disk or an
 // exhausted quota).
 bool LastFileReplaceFailedForSpace();
-// The message for a save of `path` that failed: "Not enough space on the disk
-// to save <name>" where the last replacement failed for space, else `otherwise`.
+// "<path> is a link owned by another user: <what> was not saved there. Use
+// Save As to choose a file."
+std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what);
+// The message for a save of `path` that failed: ForeignLinkSaveMessage for
+// "the file" where the path is a link of another user's, "Not enough space
+// on the disk to save <name>" where the last replacement failed for space,
+// else `otherwise`.
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise);
-// After a successful save of `path`: a warning that the file now belongs to
-// the saving user, where the last replacement could not keep its owner and
-// group; empty otherwise.
+// After a successful save of `path`: what the saver should know where the
+// file could not stay as it was. The file now belongs to the saver (its
+// group, which still has the rights it had, named), its group could not be
+// kept (its other members may have lost access), or its access-control list
+// was lost. Empty when the file kept everything.
 std::string FileOwnerChangedNote(const std::string& path);
 
 // What a replacement replaces: the file the path names (a save: links are

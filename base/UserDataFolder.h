@@ -6,6 +6,9 @@
 
 #include <string>
 
-// Creates the folder (and its parents) when missing. Returns its path ending
-// in "/", or an empty text when there is no home or it cannot be made.
+// Creates the folder (and its parents) when missing, with mode 0700, and
+// takes away the rights others have on a folder of the user's own. A link in
+// its place is followed only when it belongs to the user. Returns its path
+// ending in "/", or an empty text when there is no home, it cannot be made,
+// or a link of another user's stands in its place.
 std::string PrepareUserDataFolder();

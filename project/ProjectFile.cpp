@@ -155,6 +155,11 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
 bool SaveProjectFile(ProjectDocument& doc) {
     const std::string bytes = Utf8ToWindowsTextFile(ProjectFileText(doc));
     if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
+        if (LastFileReplace().foreignLink) {
+            ShowMessage(ForeignLinkSaveMessage(doc.m_strProjectPath, "the project"), kProductCaption,
+                        MessageButtons::Ok, MessageIcon::Error);
+            return false;
+        }
         ShowMessage(FileSaveFailureMessage(doc.m_strProjectPath,
                                            "Error: Could not open project file, check file has not moved or been "
                                            "renamed\n or being saved to a read only location"),
@@ -163,7 +168,9 @@ bool SaveProjectFile(ProjectDocument& doc) {
     }
     doc.m_bProjectSaved = 1;
     if (const std::string note = FileOwnerChangedNote(doc.m_strProjectPath); !note.empty())
-        ShowMessage(note, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+        ShowMessage(note, kProductCaption, MessageButtons::Ok,
+                    LastFileReplace().groupChanged || LastFileReplace().aclLost ? MessageIcon::Warning
+                                                                                : MessageIcon::Information);
     return true;
 }
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins qt6-charts-dev libxkbcommon-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libmuparser-dev
-  libcrypto++-dev nlohmann-json3-dev zlib1g-dev
+  libcrypto++-dev nlohmann-json3-dev zlib1g-dev libacl1-dev
   fonts-dejavu-core fonts-liberation2 fontconfig locales
   xvfb xauth x11-utils poppler-utils unzip openssl
   libreoffice-calc-nogui

@@ -9,6 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,26 +148,59 @@ TEST(InstanceSlot, AFolderThatTakesNoLockFileIsNoSlot) {
     EXPECT_EQ(slot.Slot(), -1);
 }
 
-TEST(InstanceSlot, NoTemporaryFolderIsToldAndGivesNoSlot) {
+// A temporary folder's name that another user took first is no reason not to
+// start: the copy takes its slot in a private folder beside it. Where nothing
+// can be made there either, the user is told that, not that every slot is
+// in use.
+TEST(InstanceSlot, ATakenTemporaryFolderNameStillStartsOrSaysWhyNot) {
     ScratchFolder runtime;
+    ScratchFolder program;
     const std::string blocked = runtime.File("zevuzaEngineering");
     WriteWholeFile(blocked, "a file where the folder belongs");
+    WriteWholeFile(program.File("Def_Catalog.txt"), "default\r\n");
+    WriteWholeFile(program.File("Def_Fluids.txt"), "default\r\n");
+    ASSERT_EQ(chmod(runtime.Path().c_str(), 0755), 0);
     const char* old = std::getenv("XDG_RUNTIME_DIR");
     const std::string saved = old ? old : "";
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
     {
-        TestUserInterface ui;
-        ui.ExpectMessage("Error: The temporary folder " + blocked + " is not a folder of this user", IDOK,
-                         kProductCaption);
-        EXPECT_EQ(UserTemporaryFolder(), "");
+        TestUserInterface ui; // no message at all
+        const std::string folder = UserTemporaryFolder();
+        EXPECT_EQ(folder.substr(0, blocked.size() + 1), blocked + ".");
+        ProjectDocument doc;
+        ASSERT_TRUE(InitialiseProjectDocument(doc, program.Path().string() + "/", folder));
+        EXPECT_EQ(doc.m_nInstanceSlot, 0);
+        EXPECT_EQ(doc.m_strSppResults.substr(0, folder.size()), folder);
+        ReleaseInstanceSlot(doc);
+        std::filesystem::remove_all(folder);
+    }
+    if (::geteuid() == 0) {
+        // Another user, who may not write the runtime folder, cannot make one beside it.
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(4242) != 0 || setuid(4242) != 0)
+                _exit(77);
+            ScriptedUserInterface ui([](const std::string&) { _exit(90); });
+            ui.ExpectMessage("Error: The temporary folder " + blocked +
+                                 " belongs to another user or is not a folder, and no private folder could be made "
+                                 "beside it: " + std::string(std::strerror(EACCES)),
+                             IDOK, kProductCaption);
+            const std::string folder = UserTemporaryFolder();
+            ProjectDocument doc;
+            doc.m_nInstanceSlot = 3;
+            // The start ends without a word about instance slots.
+            const bool started = InitialiseProjectDocument(doc, program.Path().string() + "/", folder);
+            _exit(folder.empty() && !started && doc.m_nInstanceSlot == 3 && ui.Pending() == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) != 77)
+            EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     if (old)
         setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
     else
         unsetenv("XDG_RUNTIME_DIR");
-
-    ProjectDocument doc;
-    doc.m_nInstanceSlot = 3;
-    EXPECT_FALSE(TakeInstanceSlot(doc));
-    EXPECT_EQ(doc.m_nInstanceSlot, 3);
 }

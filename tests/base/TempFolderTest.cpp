@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -55,21 +59,123 @@ TEST(TempFolder, WithoutARuntimeDirectoryTheTemporaryDirectoryHoldsAPerUserFolde
     EXPECT_EQ(again, folder);
 }
 
-TEST(TempFolder, ALinkOrAFileInItsPlaceIsRefused) {
+// Another user who makes the folder's name first, or a link or a file in its
+// place, does not stop the program: it works in a private folder of its own
+// beside the name, the same one at the next start, and leaves what stands at
+// the name alone.
+TEST(TempFolder, ANameTakenByAnotherUserGivesAPrivateFolderBesideIt) {
+    enum class Taken { OtherUsersFolder, Link, File };
+    for (const Taken taken : {Taken::OtherUsersFolder, Taken::Link, Taken::File}) {
+        SCOPED_TRACE(static_cast<int>(taken));
+        ScratchFolder runtime;
+        ScratchFolder elsewhere;
+        EnvironmentOverride env;
+        env.Set("XDG_RUNTIME_DIR", runtime.Path().c_str());
+        const std::string path = runtime.File("zevuzaEngineering");
+        switch (taken) {
+        case Taken::OtherUsersFolder:
+            if (geteuid() != 0)
+                continue; // only root can give a folder to another user here
+            std::filesystem::create_directory(path);
+            ASSERT_EQ(chown(path.c_str(), 4242, 4242), 0);
+            ASSERT_EQ(chmod(path.c_str(), 0777), 0);
+            break;
+        case Taken::Link:
+            std::filesystem::create_directory_symlink(elsewhere.Path(), path);
+            break;
+        case Taken::File:
+            WriteWholeFile(path, "not a folder");
+            break;
+        }
+        std::string folder, problem;
+        ASSERT_TRUE(PreparePrivateTempFolder(folder, problem)) << problem;
+        ASSERT_EQ(folder.size(), path.size() + 8) << folder;
+        EXPECT_EQ(folder.substr(0, path.size() + 1), path + ".");
+        EXPECT_EQ(folder.back(), '/');
+        struct stat info {};
+        ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_uid, geteuid());
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+
+        // The next start finds the same folder, made private again.
+        chmod(folder.c_str(), 0755);
+        std::string again;
+        ASSERT_TRUE(PreparePrivateTempFolder(again, problem)) << problem;
+        EXPECT_EQ(again, folder);
+        EXPECT_EQ(TempFolderMode(folder), 0700u);
+
+        // What stands at the name is as it was.
+        switch (taken) {
+        case Taken::OtherUsersFolder:
+            ASSERT_EQ(lstat(path.c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, 4242u);
+            EXPECT_EQ(info.st_mode & 07777, 0777u);
+            break;
+        case Taken::Link:
+            EXPECT_TRUE(std::filesystem::is_symlink(path));
+            EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+            break;
+        case Taken::File:
+            EXPECT_EQ(ReadWholeFile(path), "not a folder");
+            break;
+        }
+    }
+}
+
+// A private folder of another user's beside the name is never taken.
+TEST(TempFolder, AnotherUsersFolderBesideTheNameIsNotTaken) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user here";
     ScratchFolder runtime;
-    ScratchFolder elsewhere;
     EnvironmentOverride env;
     env.Set("XDG_RUNTIME_DIR", runtime.Path().c_str());
     const std::string path = runtime.File("zevuzaEngineering");
+    WriteWholeFile(path, "taken");
+    const std::string theirs = path + ".AAAAAA";
+    std::filesystem::create_directory(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), 4242, 4242), 0);
+    std::string folder, problem;
+    ASSERT_TRUE(PreparePrivateTempFolder(folder, problem)) << problem;
+    EXPECT_NE(folder, theirs + "/");
+    EXPECT_EQ(folder.substr(0, path.size() + 1), path + ".");
+}
 
-    std::filesystem::create_directory_symlink(elsewhere.Path(), path);
-    std::string folder = "old", problem;
-    EXPECT_FALSE(PreparePrivateTempFolder(folder, problem));
-    EXPECT_TRUE(folder.empty());
-    EXPECT_NE(problem.find(path), std::string::npos) << problem;
-
-    std::filesystem::remove(path);
-    WriteWholeFile(path, "not a folder");
-    EXPECT_FALSE(PreparePrivateTempFolder(folder, problem));
-    EXPECT_EQ(ReadWholeFile(path), "not a folder");
+// Where the name is taken and nothing can be made beside it, the problem says
+// exactly that.
+TEST(TempFolder, NoFolderAtAllIsToldAsSuch) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test acts as another user";
+    ScratchFolder runtime;
+    ASSERT_EQ(chmod(runtime.Path().c_str(), 0755), 0); // the other user may look, not write
+    const std::string path = runtime.File("zevuzaEngineering");
+    WriteWholeFile(path, "taken");
+    std::fflush(nullptr);
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string folder = "old", problem;
+        if (setgid(4242) != 0 || setuid(4242) != 0)
+            _exit(77);
+        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+        const bool prepared = PreparePrivateTempFolder(folder, problem);
+        const std::string report = (prepared ? "prepared " : "refused ") + folder + "|" + problem;
+        (void)!write(channel[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot act as another user here";
+    EXPECT_EQ(report, "refused |The temporary folder " + path +
+                          " belongs to another user or is not a folder, and no private folder could be made beside "
+                          "it: " + std::strerror(EACCES));
 }

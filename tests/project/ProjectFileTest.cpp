@@ -20,11 +20,14 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <sys/acl.h>
+#include <acl/libacl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -624,10 +627,43 @@ struct ChildInterface : ScriptedUserInterface {
 
 } // namespace
 
-TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
+namespace {
+
+// The named-user entry "user:4250:rw-" of the file's access-control list,
+// as the ACL's text; empty when the file has no such entry.
+std::string NamedUserAclEntry(const std::string& path, uid_t user) {
+    acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return {};
+    std::string found;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        ::acl_get_tag_type(entry, &tag);
+        if (tag != ACL_USER)
+            continue;
+        auto* qualifier = static_cast<uid_t*>(::acl_get_qualifier(entry));
+        const bool match = qualifier != nullptr && *qualifier == user;
+        ::acl_free(qualifier);
+        if (!match)
+            continue;
+        acl_permset_t permissions;
+        ::acl_get_permset(entry, &permissions);
+        found = "user:" + std::to_string(user) + ":" + (::acl_get_perm(permissions, ACL_READ) ? "r" : "-") +
+                (::acl_get_perm(permissions, ACL_WRITE) ? "w" : "-") +
+                (::acl_get_perm(permissions, ACL_EXECUTE) ? "x" : "-");
+    }
+    ::acl_free(acl);
+    return found;
+}
+
+} // namespace
+
+TEST(ProjectFile, ASaveKeepsTheOwnerGroupModeAndAccessListOfASharedProject) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a project owned by another user and group here";
-    // A project of user 4242 in the group 4243 of the well team, writable by the group.
+    // A project of user 4242 in the group 4243 of the well team, writable by
+    // the group, and by user 4250 through its access-control list.
     ScratchFolder folder;
     const std::string path = folder.File("shared/A.peng");
     std::filesystem::create_directory(folder.File("shared"));
@@ -635,20 +671,30 @@ TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
     ASSERT_EQ(::chmod(folder.File("shared").c_str(), 0777), 0);
     const auto makeProject = [&path] {
         WriteWholeFile(path, "previous version");
-        return ::chown(path.c_str(), 4242, 4243) == 0 && ::chmod(path.c_str(), 0664) == 0;
+        if (::chown(path.c_str(), 4242, 4243) != 0)
+            return false;
+        acl_t acl = ::acl_from_text("u::rw-,u:4250:rw-,g::rw-,m::rw-,o::r--");
+        const bool set = acl != nullptr && ::acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+        ::acl_free(acl);
+        return set;
     };
 
     struct Case {
         const char* saver;
         bool asGroupMember;
         uid_t owner;
-        bool noted;
+        const char* note; // told after the save; nullptr for none
     };
     // Root may give the file back to its owner; a member of the group keeps
-    // the group but the file becomes theirs, and is told so after saving.
-    for (const Case& c : {Case{"root", false, 4242, false}, Case{"a member of the group", true, 4245, true}}) {
+    // the group, the mode and the list, but the file becomes theirs, and they
+    // are told exactly that: the group has lost nothing.
+    for (const Case& c :
+         {Case{"root", false, 4242, nullptr},
+          Case{"a member of the group", true, 4245,
+               "Note: A.peng was saved, and now belongs to you instead of user 4242. Its group 4243 can still write "
+               "it, as before."}}) {
         SCOPED_TRACE(c.saver);
-        ASSERT_TRUE(makeProject());
+        ASSERT_TRUE(makeProject()) << "the file system takes no access-control lists";
         const int code = InChildProcess([&path, &c] {
             if (c.asGroupMember) {
                 const gid_t groups[] = {4243};
@@ -661,9 +707,8 @@ TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
                     return kCannotArrange;
             }
             ChildInterface ui;
-            if (c.noted)
-                ui.ExpectMessage("Warning: A.peng was saved, and now belongs to you: its owner and group could not "
-                                 "be kept. Other users who wrote it before may no longer be able to.");
+            if (c.note != nullptr)
+                ui.ExpectMessage(c.note);
             ProjectDocument doc;
             doc.m_strProjectPath = path;
             if (!SaveProjectFile(doc) || doc.m_bProjectSaved != 1)
@@ -678,7 +723,80 @@ TEST(ProjectFile, ASaveKeepsTheOwnerAndGroupOfASharedProject) {
         EXPECT_EQ(saved.st_uid, c.owner);
         EXPECT_EQ(saved.st_gid, 4243u) << "the well team's group";
         EXPECT_EQ(saved.st_mode & 07777, 0664u);
+        EXPECT_EQ(NamedUserAclEntry(path, 4250), "user:4250:rw-");
         EXPECT_NE(ReadWholeFile(path), "previous version") << "the contents are new";
+    }
+}
+
+// In a folder a well team shares, any member can replace a project by a link
+// to a colleague's own files. A save follows only links of the saver's own:
+// a planted link leaves its target byte for byte as it was and says why.
+TEST(ProjectFile, ASaveNeverWritesThroughALinkOfAnotherUser) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make links owned by other users here";
+    const std::string keys = "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIKey colleague@rig\n";
+    struct Case {
+        const char* what;
+        uid_t saver;                // 0: root itself
+        std::vector<uid_t> links;   // owners of the chain of links, outermost first
+        bool followed;
+    };
+    const Case cases[] = {
+        {"root, a link of another user", 0, {4246}, false},
+        {"root, its own link", 0, {0}, true},
+        {"root, its own link to another user's link", 0, {0, 4246}, false},
+        {"a member, a link a colleague planted", 4245, {4246}, false},
+        {"a member, a link of their own", 4245, {4245}, true},
+        {"a member, a link of root's", 4245, {0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+        // The saver's own file the links lead to, and the links beside the project.
+        const std::string victim = folder.File("authorized_keys");
+        WriteWholeFile(victim, keys);
+        ASSERT_EQ(::chown(victim.c_str(), c.saver, c.saver), 0);
+        ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
+        std::string next = victim;
+        for (size_t i = c.links.size(); i-- > 0;) {
+            const std::string link = folder.File(i == 0 ? "A.peng" : "hop" + std::to_string(i) + ".peng");
+            std::filesystem::create_symlink(next, link);
+            ASSERT_EQ(::lchown(link.c_str(), c.links[i], c.links[i]), 0);
+            next = link;
+        }
+        const std::string path = folder.File("A.peng");
+        const int code = InChildProcess([&path, &c] {
+            if (c.saver != 0 && (::setgid(c.saver) != 0 || ::setuid(c.saver) != 0))
+                return kCannotArrange;
+            ChildInterface ui;
+            if (!c.followed)
+                ui.ExpectMessage(path + " is a link owned by another user: the project was not saved there. Use "
+                                        "Save As to choose a file.");
+            ProjectDocument doc;
+            doc.m_strProjectPath = path;
+            doc.m_bProjectSaved = 0;
+            const bool saved = SaveProjectFile(doc);
+            if (saved != c.followed || doc.m_bProjectSaved != (c.followed ? 1 : 0))
+                return 1;
+            return ui.Pending() == 0 ? 0 : 2;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(code, 0);
+        if (c.followed) {
+            EXPECT_NE(ReadWholeFile(victim), keys) << "an own link is followed as before";
+            EXPECT_TRUE(std::filesystem::is_symlink(path));
+        } else {
+            EXPECT_EQ(ReadWholeFile(victim), keys) << "byte for byte as it was";
+        }
+        struct stat target {};
+        ASSERT_EQ(::stat(victim.c_str(), &target), 0);
+        EXPECT_EQ(target.st_uid, c.saver);
+        EXPECT_EQ(target.st_mode & 07777, 0600u);
+        // Nothing else was left in the folder: no temporary file of the save.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}),
+                  static_cast<std::ptrdiff_t>(1 + c.links.size()));
     }
 }
 
