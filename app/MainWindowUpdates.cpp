@@ -14,14 +14,15 @@ UpdateContext MakeUpdateContext(const ProjectDocument& doc) {
     context.companyIdSuffix = doc.m_strOrganizationId;
     context.digestPower = doc.m_nUpdateServiceChoice;
     context.tempFolder = doc.m_strTempFolder;
-    std::string running;
-    GetExePath(running, 1);
+    // The program as this copy started it: a copy still running after
+    // another copy installed an update keeps its own name and version.
+    const RunningProgram& running = ThisRunningProgram();
     // The program folder's copy of the running executable; nothing to replace
     // when the executable is not known.
-    const std::string programName = std::filesystem::path(running).filename().string();
+    const std::string programName = std::filesystem::path(running.path).filename().string();
     if (!programName.empty())
         context.programPath = doc.m_strProgramFolder + programName;
-    GetExeVersionText(context.runningVersion, running);
+    context.runningVersion = running.version;
     context.downloadsFolder = GetDownloadsFolder();
     context.setupFilePath = GetSetupFilePath();
     return context;

@@ -14,7 +14,23 @@ void GetExePath(std::string& path, int keepFileName) {
         path.clear();
         return;
     }
+    // The kernel names a replaced program file "<path> (deleted)".
+    std::string text = exe.string();
+    const std::string deleted = " (deleted)";
+    if (text.size() > deleted.size() && text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
+        text.resize(text.size() - deleted.size());
+    exe = text;
     path = keepFileName ? exe.string() : exe.parent_path().string() + "/";
+}
+
+const RunningProgram& ThisRunningProgram() {
+    static const RunningProgram running = [] {
+        RunningProgram program;
+        GetExePath(program.path, 1);
+        GetExeVersionText(program.version, program.path);
+        return program;
+    }();
+    return running;
 }
 
 void GetExeVersionText(std::string& text, const std::string& path) {

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Signs a release of the program for the update service: writes
-# "release.json" (the version, the program file's name, its size in bytes and
-# its SHA-256 in hex) and "release.sig" (the Ed25519 signature of the exact
-# bytes of release.json, as 128 hex digits) into the output folder. Put both
-# into the update package beside the program file; the program installs a
-# package only when the public key of its "update-service.json" accepts the
-# signature and the program file is the one described.
+# "release.json" and "release.sig" into the output folder. release.json names
+# the version and each file of the release, the program and its update
+# module (libzz_update_crypto.so), with its size in bytes and its SHA-256 in
+# hex; release.sig is the Ed25519 signature of the exact bytes of
+# release.json, as 128 hex digits. Put both into the update package beside
+# the two files. The program reads nothing else of a package before the
+# public key of its "update-service.json" accepts the signature, then takes
+# out only the two files named, each of its signed size and digest, and
+# installs them together, when the version is the one the service announced.
 #
-#   scripts/sign-release.sh PROGRAM VERSION PRIVATE_KEY.pem OUTPUT_FOLDER
+#   scripts/sign-release.sh PROGRAM MODULE VERSION PRIVATE_KEY.pem OUTPUT_FOLDER
 #   scripts/sign-release.sh --new-key PRIVATE_KEY.pem     makes a key pair's private half (mode 0600)
 #   scripts/sign-release.sh --public-key PRIVATE_KEY.pem  prints the 64 hex digits of "publicKey"
 #
+# VERSION is one to four fields of one to nine digits each, such as 2.8.0.0.
 # Keep the private key off every machine that serves or builds the program.
 set -euo pipefail
 
 usage() {
-  sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -37,23 +41,31 @@ case "${1-}" in
     exit 0 ;;
   -*|"") usage ;;
 esac
-[ $# -eq 4 ] || usage
-program="$1" version="$2" key="$3" out="$4"
+[ $# -eq 5 ] || usage
+program="$1" module="$2" version="$3" key="$4" out="$5"
 [ -f "$program" ] || { echo "sign-release: no program file $program" >&2; exit 1; }
+[ -f "$module" ] || { echo "sign-release: no module file $module" >&2; exit 1; }
 [ -f "$key" ] || { echo "sign-release: no private key $key" >&2; exit 1; }
-case "$version" in
-  *[!0-9.]*|"") echo "sign-release: a version is digits and dots, such as 2.8.0.0" >&2; exit 1 ;;
-esac
-name="$(basename "$program")"
-case "$name" in
-  *[\"\\]*) echo "sign-release: the program file's name must not hold a quote or a backslash" >&2; exit 1 ;;
-esac
+if ! [[ "$version" =~ ^[0-9]{1,9}(\.[0-9]{1,9}){0,3}$ ]]; then
+  echo "sign-release: a version is one to four fields of one to nine digits, such as 2.8.0.0" >&2
+  exit 1
+fi
+# One entry of "files" for a file of the release.
+file_entry() {
+  local name
+  name="$(basename "$1")"
+  case "$name" in
+    *[\"\\]*) echo "sign-release: the file name $name must not hold a quote or a backslash" >&2; exit 1 ;;
+  esac
+  printf '{"name":"%s","size":%s,"sha256":"%s"}' \
+    "$name" "$(stat -c %s "$1")" "$(sha256sum "$1" | cut -d' ' -f1)"
+}
+program_entry="$(file_entry "$program")"
+module_entry="$(file_entry "$module")"
+[ "$(basename "$program")" != "$(basename "$module")" ] || { echo "sign-release: the program and the module share a name" >&2; exit 1; }
 mkdir -p "$out"
-size="$(stat -c %s "$program")"
-digest="$(sha256sum "$program" | cut -d' ' -f1)"
 # One line, no line end: the signature covers these exact bytes.
-printf '{"version":"%s","program":"%s","size":%s,"sha256":"%s"}' \
-  "$version" "$name" "$size" "$digest" > "$out/release.json"
+printf '{"version":"%s","files":[%s,%s]}' "$version" "$program_entry" "$module_entry" > "$out/release.json"
 signature="$(mktemp)"
 trap 'rm -f "$signature"' EXIT
 openssl pkeyutl -sign -rawin -inkey "$key" -in "$out/release.json" -out "$signature"

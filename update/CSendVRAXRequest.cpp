@@ -1,5 +1,6 @@
 #include "update/CSendVRAXRequest.h"
 
+#include "base/TextFiles.h"
 #include "platform/zip/ZipFiles.h"
 #include "update/PayloadPacking.h"
 
@@ -59,14 +60,24 @@ std::string SqlWithOrganization(const std::string& sqlTemplate, const std::strin
     return sql.replace(at, 2, literal);
 }
 
-// Waits until the socket is ready for `events`; false on time-out or error.
-bool WaitForSocket(int socket, short events, int timeoutMs) {
-    pollfd entry{socket, events, 0};
-    int ready;
-    do {
-        ready = poll(&entry, 1, timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
+// Waits until the socket is ready for `events`; false on time-out, error or
+// cancellation, which is looked at every tenth of a second.
+bool WaitForSocket(int socket, short events, int timeoutMs, const UpdateServiceConfig& config) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (config.IsCancelled())
+            return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd entry{socket, events, 0};
+        const int ready = poll(&entry, 1, static_cast<int>(std::min<long long>(left, 100)));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
 }
 
 class SocketCloser {
@@ -252,6 +263,8 @@ std::string CSendVRAXRequest::PullFilesBody(const std::vector<std::string>& file
 // The wait allowed for one step: its own time-out, cut to what is left of the
 // exchange's deadline (0 once that has passed).
 int CSendVRAXRequest::WaitBudgetMs(int stepTimeoutMs) const {
+    if (m_config.IsCancelled())
+        return 0;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0)
@@ -273,7 +286,7 @@ int CSendVRAXRequest::Connect() {
     const int flags = fcntl(socketId, F_GETFL, 0);
     fcntl(socketId, F_SETFL, flags | O_NONBLOCK);
     int result = connect(socketId, reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    if (result < 0 && errno == EINPROGRESS && WaitForSocket(socketId, POLLOUT, WaitBudgetMs(m_config.connectTimeoutMs))) {
+    if (result < 0 && errno == EINPROGRESS && WaitForSocket(socketId, POLLOUT, WaitBudgetMs(m_config.connectTimeoutMs), m_config)) {
         int error = 0;
         socklen_t length = sizeof error;
         getsockopt(socketId, SOL_SOCKET, SO_ERROR, &error, &length);
@@ -292,7 +305,7 @@ bool CSendVRAXRequest::SendAll(int socketId, const std::string& bytes) {
     while (sent < bytes.size() && failures < 6) {
         const std::size_t chunk = std::min(bytes.size() - sent, kSendChunkBytes);
         ssize_t count = -1;
-        if (WaitForSocket(socketId, POLLOUT, WaitBudgetMs(m_config.sendTimeoutMs)))
+        if (WaitForSocket(socketId, POLLOUT, WaitBudgetMs(m_config.sendTimeoutMs), m_config))
             count = send(socketId, bytes.data() + sent, chunk, MSG_NOSIGNAL);
         else
             return false; // a send that waits past its time-out is no answer
@@ -312,7 +325,7 @@ bool CSendVRAXRequest::ReadToEnd(int socketId, std::string& reply) {
     char block[1024];
     for (;;) {
         const int budget = WaitBudgetMs(m_config.readTimeoutMs);
-        if (budget <= 0 || !WaitForSocket(socketId, POLLIN, budget))
+        if (budget <= 0 || !WaitForSocket(socketId, POLLIN, budget, m_config))
             return false;
         const ssize_t count = recv(socketId, block, sizeof block, 0);
         if (count == 0)
@@ -463,30 +476,22 @@ bool CSendVRAXRequest::PullFiles(const std::vector<std::string>& fileNames, std:
     std::error_code ignored;
     if (package.empty() || !fs::is_regular_file(package, ignored))
         return false;
-    // The work folder lives in the program's private temporary folder; it
-    // is emptied whole, so a left-over sub-folder cannot block the update.
-    const std::string work = m_strTempFolder + "engineeringUpdate/";
-    fs::remove_all(work, ignored);
-    fs::create_directories(work, ignored);
-    UnzipLimits limits;
-    limits.entries = kLargestPackageEntries;
-    UnzipFolder(package, work, nullptr, limits);
+    // Only the requested files are taken out of the reply, each no larger
+    // than any package can be; nothing else it holds is ever written.
     bool allCopied = true;
     for (const std::string& name : fileNames) {
-        if (!IsPlainFileName(name))
-            continue;
-        const std::string source = work + name;
-        const std::string target = destinationFolder + name;
-        if (!fs::is_regular_file(fs::symlink_status(source, ignored))) {
+        std::string bytes;
+        if (!IsPlainFileName(name) ||
+            ReadZipEntry(package, name, kLargestUnpackedPayloadBytes, bytes) != ZipEntryRead::Read) {
             allCopied = false;
             continue;
         }
-        fs::remove(target, ignored);
-        std::error_code error;
-        if (!fs::copy_file(source, target, fs::copy_options::none, error))
+        const std::string target = destinationFolder + name;
+        if (!ReplaceFileFromChunks(target, [&bytes](const FileChunkWriter& write) {
+                return write(bytes.data(), bytes.size());
+            }, ReplaceTarget::PathItself))
             allCopied = false;
     }
-    fs::remove_all(work, ignored);
     fs::remove(package, ignored);
     return allCopied;
 }

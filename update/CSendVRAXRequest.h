@@ -20,9 +20,6 @@ public:
     static constexpr std::int32_t kPullFiles = 11;
     // Payload chunk size on sending; the reply is read in blocks of 1024 bytes.
     static constexpr std::size_t kSendChunkBytes = 102400;
-    // No update package holds more entries; an archive with more is refused
-    // before anything of it is unpacked.
-    static constexpr std::uint64_t kLargestPackageEntries = 1000;
     // How an exchange ended, for the commands to tell the user.
     enum class Outcome {
         None,       // no exchange yet, or none attempted
@@ -46,9 +43,9 @@ public:
     std::string GetLatestVersion(std::string organization, std::string companyId);
     int GetForceUpdate(std::string organization, std::string companyId);
     // Fetches the named files and copies them into `destinationFolder`
-    // (ending in "/"). True when every named file arrived there. The package
-    // is unpacked in a work folder of the temporary folder, refused whole
-    // when it holds more entries than any update package has.
+    // (ending in "/"). True when every named file arrived there. Only the
+    // named files are taken out of the reply, each at most as large as an
+    // unpacked reply may be; nothing else of it is written anywhere.
     bool PullFiles(const std::vector<std::string>& fileNames, std::string companyId, std::string destinationFolder);
 
     // The request bodies: values are JSON-escaped, so ordinary names give

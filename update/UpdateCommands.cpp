@@ -7,6 +7,7 @@
 #include "platform/ui/UserInterface.h"
 #include "platform/zip/ZipFiles.h"
 #include "update/CSendVRAXRequest.h"
+#include "update/UpdateCryptoFunctions.h"
 #include "update/UpdateDigest.h"
 #include "update/UpdateRelease.h"
 #include "update/UpdateVersion.h"
@@ -27,21 +28,37 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kUpdateCaption = "Zaveza Dozudavidiz update";
-const char* const kAdministratorNote = "\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE";
 const char* const kDownloadFailed = "Update failed: the update could not be downloaded";
 const char* const kNotSigned = "Update failed: the update is not signed by the publisher";
 const char* const kOlder = "Update failed: this update is older than the installed version";
+// No update package holds more entries than a release's few files and a
+// margin; an archive that lists more is no release and is not looked into.
+constexpr std::int64_t kLargestReleaseEntries = 1000;
 const char* const kNotReplaced = "Update failed: the program file could not be replaced";
 
 std::string ProgramFileName(const UpdateContext& context) {
     return fs::path(context.programPath).filename().string();
 }
 
+// What the install questions add when this user cannot replace the program
+// file (its folder is not writable for them): the update would fail.
+std::string ProgramFolderNote(const UpdateContext& context) {
+    const std::string folder = fs::path(context.programPath).parent_path().string();
+    if (folder.empty() || access(folder.c_str(), W_OK | X_OK) == 0)
+        return {};
+    return "\nNOTE: the program file " + context.programPath + " cannot be replaced by this user";
+}
+
 void ShowUpdateMessage(const std::string& text) {
     ShowMessage(text, kUpdateCaption, MessageButtons::Ok);
 }
 
+// The settings and configuration files are read only through links of the
+// user's own: root run with a user's environment finds the user's links.
 std::string WholeTextFile(const std::string& path, bool& opened) {
+    opened = false;
+    if (IsLinkOfAnotherUser(path))
+        return {};
     std::ifstream file(path, std::ios::binary);
     opened = static_cast<bool>(file);
     std::ostringstream text;
@@ -65,10 +82,10 @@ bool MenuVersionCheck(const UpdateContext& context, std::string& latest) {
 }
 
 // A download under the window's wait cursor.
-bool BusyDownload(const UpdateContext& context, bool install) {
+bool BusyDownload(const UpdateContext& context, bool install, const std::string& announced) {
     if (context.showBusy)
         context.showBusy(true);
-    const bool done = DownloadUpdate(context, install);
+    const bool done = DownloadUpdate(context, install, announced);
     if (context.showBusy)
         context.showBusy(false);
     return done;
@@ -211,6 +228,10 @@ bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::
         failure = "Update check failed: no update service is configured";
         return false;
     }
+    if (UpdateCrypto() == nullptr) {
+        failure = "Update check failed: " + UpdateCryptoProblem();
+        return false;
+    }
     CSendVRAXRequest client(context.config, context.tempFolder);
     latest = client.GetLatestVersion(GetOrganizationName(context), GetCompanyId(context));
     if (client.LastOutcome() == CSendVRAXRequest::Outcome::Answered && !latest.empty())
@@ -232,66 +253,121 @@ void OnCheckForUpdate(const UpdateContext& context) {
 void OnDownloadUpdates(const UpdateContext& context) {
     std::string latest;
     if (MenuVersionCheck(context, latest))
-        BusyDownload(context, false);
+        BusyDownload(context, false, latest);
+}
+
+bool AskToInstallUpdate(const UpdateContext& context, bool answered, const std::string& latest,
+                        const std::string& failure) {
+    if (!answered) {
+        ShowUpdateMessage(failure);
+        return false;
+    }
+    if (!IsNewerVersion(context.runningVersion, latest)) {
+        ShowUpdateMessage("Zaveza Dozudavidiz is up to date");
+        return false;
+    }
+    return ShowMessage("Do you wish to update Zaveza Dozudavidiz to " + latest + "?" + ProgramFolderNote(context),
+                       kUpdateCaption, MessageButtons::YesNo) == IDYES;
 }
 
 bool OnDownloadAndInstallUpdates(const UpdateContext& context) {
-    std::string latest;
-    if (!MenuVersionCheck(context, latest))
+    std::string latest, failure;
+    const bool answered = QueryLatestVersion(context, latest, failure);
+    if (!AskToInstallUpdate(context, answered, latest, failure))
         return false;
-    if (ShowMessage("Do you wish to update Zaveza Dozudavidiz to " + latest + "?" + kAdministratorNote,
-                    kUpdateCaption, MessageButtons::YesNo) != IDYES)
-        return false;
-    return BusyDownload(context, true);
+    return BusyDownload(context, true, latest);
 }
 
-bool DownloadUpdate(const UpdateContext& context, bool install) {
+FetchedRelease FetchRelease(const UpdateContext& context, const std::string& announcedVersion) {
+    FetchedRelease fetched;
+    fetched.failure = kDownloadFailed;
     const std::string programName = ProgramFileName(context);
-    StagingFolder staging(context.tempFolder);
-    if (!context.config.IsComplete() || staging.Path().empty() || programName.empty() ||
-        (!install && context.downloadsFolder.empty())) {
-        ShowUpdateMessage(kDownloadFailed);
-        return false;
+    auto staging = std::make_shared<StagingFolder>(context.tempFolder);
+    fetched.staging = staging;
+    if (!context.config.IsComplete() || staging->Path().empty() || programName.empty())
+        return fetched;
+    if (UpdateCrypto() == nullptr) {
+        fetched.failure = "Update failed: " + UpdateCryptoProblem();
+        return fetched;
     }
     CSendVRAXRequest client(context.config, context.tempFolder);
     const std::string companyId = GetCompanyId(context);
     const std::string packageName = client.GetUpdateFileName(GetOrganizationName(context), companyId);
     bool arrived = false;
     if (!client.Failed() && CSendVRAXRequest::IsPlainFileName(packageName)) {
-        arrived = client.PullFiles({packageName}, companyId, staging.Path());
+        arrived = client.PullFiles({packageName}, companyId, staging->Path());
         client.CountDownload(GetOrganizationName(context), companyId);
     }
-    // The package is unpacked here and nowhere else; an archive that does
-    // not unpack whole (damaged, empty of a release, too many entries) is no
-    // release.
-    const std::string package = staging.Path() + packageName;
-    const std::string release = staging.Path() + "release/";
-    std::error_code error;
-    UnzipLimits limits;
-    limits.entries = CSendVRAXRequest::kLargestPackageEntries;
-    if (!arrived || !fs::create_directory(release, error) || !UnzipFolder(package, release, nullptr, limits) ||
-        fs::is_empty(release, error)) {
-        ShowUpdateMessage(kDownloadFailed);
-        return false;
+    if (context.config.IsCancelled()) {
+        fetched.cancelled = true;
+        fetched.failure.clear();
+        return fetched;
     }
+    // The package stays as it came, in the staging folder; only its
+    // manifest and signature are read from it until the signature holds
+    // (UpdateRelease.h). An archive that cannot be read, is empty or lists
+    // more entries than any release has is no release.
+    const std::string package = staging->Path() + packageName;
+    const std::string release = staging->Path() + "release/";
+    const std::int64_t entries = arrived ? ZipEntryCount(package) : -1;
+    std::error_code error;
+    if (entries <= 0 || entries > kLargestReleaseEntries || !fs::create_directory(release, error))
+        return fetched;
+    ReleaseExpectation expected;
+    expected.programName = programName;
+    expected.moduleName = kUpdateCryptoModuleName;
+    expected.publicKeyHex = context.config.publicKey;
+    expected.runningVersion = context.runningVersion;
+    expected.installedFloor = ReadInstalledVersion(context.setupFilePath);
+    expected.announcedVersion = announcedVersion;
     ReleaseManifest manifest;
-    switch (CheckRelease(release, programName, context.config.publicKey, context.runningVersion,
-                         ReadInstalledVersion(context.setupFilePath), manifest)) {
+    switch (CheckReleasePackage(package, release, expected, manifest)) {
     case ReleaseVerdict::NotSigned:
-        ShowUpdateMessage(kNotSigned);
-        return false;
+        fetched.failure = kNotSigned;
+        return fetched;
+    case ReleaseVerdict::NotAnnounced:
+        fetched.failure = "Update failed: the update is not the version " + announcedVersion + " that was offered";
+        return fetched;
     case ReleaseVerdict::Older:
-        ShowUpdateMessage(kOlder);
-        return false;
+        fetched.failure = kOlder;
+        return fetched;
     case ReleaseVerdict::Trusted:
         break;
     }
-    if (install)
-        return InstallUpdate(context, release + programName, manifest.version);
-    // Only the package itself is left for the user, never over a file of
-    // theirs.
-    const std::string target = FreeNameIn(context.downloadsFolder, packageName);
-    if (target.empty() || !WriteSyncedCopy(package, target, 0644)) {
+    fetched.failure.clear();
+    fetched.version = manifest.version;
+    fetched.packageName = packageName;
+    fetched.releaseFolder = release;
+    return fetched;
+}
+
+bool InstallFetchedRelease(const UpdateContext& context, const FetchedRelease& fetched) {
+    if (fetched.cancelled)
+        return false; // the user's own choice: nothing to tell
+    if (!fetched.failure.empty()) {
+        ShowUpdateMessage(fetched.failure);
+        return false;
+    }
+    return InstallUpdate(context, fetched.releaseFolder, fetched.version);
+}
+
+bool DownloadUpdate(const UpdateContext& context, bool install, const std::string& announcedVersion) {
+    if (!install && context.downloadsFolder.empty()) {
+        ShowUpdateMessage(kDownloadFailed);
+        return false;
+    }
+    const FetchedRelease fetched = FetchRelease(context, announcedVersion);
+    if (install || fetched.cancelled || !fetched.failure.empty())
+        return InstallFetchedRelease(context, fetched) && install;
+    // The user gets a package of the signed files alone, never over a file
+    // of theirs: whatever else the service's package held stays out.
+    const std::string& release = fetched.releaseFolder;
+    const std::string verified = release + "../verified.zip";
+    const std::string target = FreeNameIn(context.downloadsFolder, fetched.packageName);
+    if (!ZipFiles({release + "release.json", release + "release.sig", release + ProgramFileName(context),
+                   release + kUpdateCryptoModuleName},
+                  verified) ||
+        target.empty() || !WriteSyncedCopy(verified, target, 0644)) {
         ShowUpdateMessage(kDownloadFailed);
         return false;
     }
@@ -299,33 +375,76 @@ bool DownloadUpdate(const UpdateContext& context, bool install) {
     return true;
 }
 
-bool InstallUpdate(const UpdateContext& context, const std::string& newProgram, const std::string& version) {
+bool InstallUpdate(const UpdateContext& context, const std::string& releaseFolder, const std::string& version) {
     const std::string& program = context.programPath;
     const std::string folder = fs::path(program).parent_path().string();
-    const std::string fresh = program + ".new";
-    const std::string previous = program + ".bak";
+    if (program.empty() || folder.empty()) {
+        ShowUpdateMessage(kNotReplaced);
+        return false;
+    }
+    // The program and its update module are one release: both are replaced,
+    // or neither. The module first, so that a failure of the program's
+    // rename has only the module to put back.
+    struct Part {
+        std::string source, target, fresh, previous;
+        bool hadOld = false;
+    };
+    std::vector<Part> parts;
+    for (const std::string& name : {std::string(kUpdateCryptoModuleName), ProgramFileName(context)}) {
+        const std::string target = folder + "/" + name;
+        parts.push_back({releaseFolder + name, target, target + ".new", target + ".bak"});
+    }
     std::error_code error;
-    // The new program is whole and on the disk before anything else moves;
-    // the old one stays in place until one rename puts the new one there.
-    fs::remove(fresh, error);
-    bool replaced = !program.empty() && WriteSyncedCopy(newProgram, fresh, 0755);
-    if (replaced) {
-        // The old program kept as ".bak": a second name for the same file,
-        // or a synced copy where the file system has no hard links.
-        fs::remove(previous, error);
-        replaced = link(program.c_str(), previous.c_str()) == 0 || WriteSyncedCopy(program, previous, 0755);
+    const auto discardFresh = [&parts, &error] {
+        for (const Part& part : parts)
+            fs::remove(part.fresh, error);
+    };
+    // Each new file is whole and on the disk before anything else moves;
+    // the old ones stay in place until one rename each puts the new ones
+    // there.
+    bool replaced = true;
+    for (const Part& part : parts) {
+        fs::remove(part.fresh, error);
+        replaced = replaced && WriteSyncedCopy(part.source, part.fresh, 0755);
+    }
+    // The old files kept as ".bak": a second name for the same file, or a
+    // synced copy where the file system has no hard links.
+    for (Part& part : parts) {
+        if (!replaced)
+            break;
+        part.hadOld = fs::is_regular_file(fs::symlink_status(part.target, error));
+        if (!part.hadOld)
+            continue;
+        fs::remove(part.previous, error);
+        replaced = link(part.target.c_str(), part.previous.c_str()) == 0 ||
+                   WriteSyncedCopy(part.target, part.previous, 0755);
+    }
+    const auto putBack = [&parts, &folder](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (parts[i].hadOld)
+                rename(parts[i].previous.c_str(), parts[i].target.c_str());
+            else
+                unlink(parts[i].target.c_str());
+        }
+        SyncFolder(folder);
+    };
+    std::size_t renamed = 0; // the parts whose new file is in place
+    while (replaced && renamed < parts.size()) {
+        replaced = rename(parts[renamed].fresh.c_str(), parts[renamed].target.c_str()) == 0;
+        if (replaced)
+            ++renamed;
     }
     if (replaced)
-        replaced = rename(fresh.c_str(), program.c_str()) == 0 && SyncFolder(folder);
+        replaced = SyncFolder(folder);
     if (!replaced) {
-        fs::remove(fresh, error);
+        putBack(renamed);
+        discardFresh();
         ShowUpdateMessage(kNotReplaced);
         return false;
     }
     if (!StartProgram(program)) {
-        // The new program does not start: the old one goes back in one rename.
-        rename(previous.c_str(), program.c_str());
-        SyncFolder(folder);
+        // The new program does not start: the old files go back.
+        putBack(parts.size());
         ShowUpdateMessage(kNotReplaced);
         return false;
     }
@@ -352,16 +471,16 @@ bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFindin
     if (!finding.newer)
         return false;
     if (finding.forced) {
-        if (ShowMessage(finding.latest + " update availible, you must update now" + kAdministratorNote,
+        if (ShowMessage(finding.latest + " update availible, you must update now" + ProgramFolderNote(context),
                         "Engineering Update", MessageButtons::YesNo) != IDYES)
             return true; // a forced update declined closes the program
-        return BusyDownload(context, true);
+        return BusyDownload(context, true, finding.latest);
     }
     if (ShowMessage("Zaveza Dozudavidiz " + finding.latest + " - now available, do you wish to update now?" +
-                        kAdministratorNote,
+                        ProgramFolderNote(context),
                     kUpdateCaption, MessageButtons::YesNo) != IDYES)
         return false;
-    return BusyDownload(context, true);
+    return BusyDownload(context, true, finding.latest);
 }
 
 bool CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates) {
@@ -377,6 +496,10 @@ std::string GetSetupFilePath() {
 
 void ReadSetupFile(const std::string& path, int& checkForUpdates) {
     std::error_code ignored;
+    // A link of another user's is neither read nor written through, even
+    // when it leads nowhere yet.
+    if (IsLinkOfAnotherUser(path))
+        return;
     if (!fs::exists(path, ignored)) {
         WriteSetupFile(path, checkForUpdates);
         return;

@@ -11,6 +11,7 @@
 
 #include "update/UpdateContext.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,24 +49,52 @@ void OnCheckForUpdate(const UpdateContext& context);
 // Help > Download updates.
 void OnDownloadUpdates(const UpdateContext& context);
 // Help > Download and Install updates. True when the new program was started
-// and this one must close.
+// and this one must close. A window runs the same steps with the exchanges
+// beside its event loop: QueryLatestVersion, AskToInstallUpdate,
+// FetchRelease, InstallFetchedRelease.
 bool OnDownloadAndInstallUpdates(const UpdateContext& context);
+// After the version check of Download and Install (`answered` and `latest`
+// or `failure` as QueryLatestVersion gave them): tells a failure or "up to
+// date", or asks whether to install; true on Yes.
+bool AskToInstallUpdate(const UpdateContext& context, bool answered, const std::string& latest,
+                        const std::string& failure);
+
+// A release fetched and verified, ready to be installed; touches nothing but
+// the network and its own staging folder, and tells nothing, so that it may
+// run off the interface thread.
+struct FetchedRelease {
+    bool cancelled = false;        // the configuration's cancel flag was set: nothing to tell
+    std::string failure;           // why nothing can be installed, as told to the user; empty otherwise
+    std::string version;           // the signed version
+    std::string packageName;       // the package's name at the service
+    std::string releaseFolder;     // the verified program and module, with the manifest and signature
+    std::shared_ptr<void> staging; // the staging folder, removed with all in it when the last copy goes
+};
+FetchedRelease FetchRelease(const UpdateContext& context, const std::string& announcedVersion);
+// Tells why a fetched release cannot be installed, or installs it
+// (InstallUpdate). True when this program must close.
+bool InstallFetchedRelease(const UpdateContext& context, const FetchedRelease& fetched);
 
 // Fetches the organisation's package into a private staging folder and
-// checks its release there. With `install` false (Download updates) a
-// trusted package is copied into the Downloads folder, under a new name when
-// one of its name is there, and the folder opened: nothing else lands there.
-// With `install` true the verified program is installed (InstallUpdate).
+// checks its release there (UpdateRelease.h): signed by the publisher, of
+// `announcedVersion` (the version the user was asked about) and newer than
+// any run or installed here. Nothing of the package is unpacked before its
+// signature holds, and then only the program and the update module it
+// names. With `install` false (Download updates) a package of the signed
+// files alone is copied into the Downloads folder, under a new name when one
+// of its name is there, and the folder opened: nothing else lands there.
+// With `install` true the verified release is installed (InstallUpdate).
 // Every failure is told. True when the package was trusted and, when
 // installing, the new program started.
-bool DownloadUpdate(const UpdateContext& context, bool install);
-// Replaces the program file by `newProgram` (already verified), atomically:
-// the new file is written whole and synced beside the program as
-// "<program>.new" (mode 0755), the old one kept as "<program>.bak", and the
-// new one renamed over the program file; then it is started and `version`
-// recorded as the highest installed. True when this program must close; on
-// any failure the old program file is in place and the program stays.
-bool InstallUpdate(const UpdateContext& context, const std::string& newProgram, const std::string& version);
+bool DownloadUpdate(const UpdateContext& context, bool install, const std::string& announcedVersion);
+// Replaces the program file and the update module beside it by those of
+// `releaseFolder` (already verified), together and atomically: each new
+// file is written whole and synced beside its old one as "<name>.new" (mode
+// 0755), the old one kept as "<name>.bak", and the new ones renamed over the
+// old, the module first; then the program is started and `version` recorded
+// as the highest installed. True when this program must close; on any
+// failure the old program and module are in place and the program stays.
+bool InstallUpdate(const UpdateContext& context, const std::string& releaseFolder, const std::string& version);
 
 // The automatic check, the last step of start-up. True when this program
 // must close (an update was installed, or a forced update was declined).

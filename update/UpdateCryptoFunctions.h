@@ -20,9 +20,24 @@ struct UpdateCryptoFunctions {
     bool (*verifyEd25519)(const std::string& message, const std::string& signature, const std::string& publicKey);
 };
 
-// The module's one exported function: `const UpdateCryptoFunctions* ()`.
+// The module's file name beside the program; an update replaces it with the
+// program, as one release.
+inline constexpr const char* kUpdateCryptoModuleName = "libzz_update_crypto.so";
+// The module's two exported functions: `const UpdateCryptoFunctions* ()`,
+// and `const char* ()` giving the version of the program it was built with.
 inline constexpr const char* kUpdateCryptoEntryName = "ZzUpdateCryptoFunctions";
+inline constexpr const char* kUpdateCryptoVersionName = "ZzUpdateCryptoVersion";
 
-// The module's table, loaded at the first call; nullptr when the module
-// cannot be loaded (told once on stderr, with the loader's reason).
+// The table of the module at `path`, or nullptr with `problem` saying why:
+// it is missing, does not load, or was built for another version of the
+// program than this one (ZZ_VERSION_TEXT), or names none (a module from
+// before versions were named). A table of another version may be laid out
+// otherwise, so such a module is never called. A module refused stays loaded.
+const UpdateCryptoFunctions* LoadUpdateCryptoModule(const std::string& path, std::string& problem);
+
+// The module beside the running program, loaded at the first call; nullptr
+// when it cannot be used (told once on stderr, with the reason).
 const UpdateCryptoFunctions* UpdateCrypto();
+// Why UpdateCrypto() gives nullptr, as a sentence for the user; empty when
+// the module is in use.
+const std::string& UpdateCryptoProblem();

@@ -1,39 +1,22 @@
 #include "update/UpdateRelease.h"
 
+#include "base/TextFiles.h"
+#include "platform/zip/ZipFiles.h"
 #include "update/UpdateCryptoFunctions.h"
 #include "update/UpdateDigest.h"
 #include "update/UpdateVersion.h"
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A manifest and a signature are a few hundred bytes; anything much larger
 // is not read at all.
-constexpr std::uintmax_t kLargestManifestBytes = 64 * 1024;
-
-// The whole of a regular file (no link, no folder) of at most `largest`
-// bytes; false otherwise.
-bool ReadSmallRegularFile(const fs::path& path, std::uintmax_t largest, std::string& bytes) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (error || !fs::is_regular_file(status))
-        return false;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > largest)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return bytes.size() == size;
-}
+constexpr std::uint64_t kLargestManifestBytes = 64 * 1024;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -54,24 +37,23 @@ bool IsLowerHexDigest(const std::string& text) {
     return true;
 }
 
-// The manifest's members, each of its own type; false when any is missing
-// or of another type.
-bool ParseManifest(const std::string& text, ReleaseManifest& manifest) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object())
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// Writes `bytes` as a new file at `path` (never over a file or through a
+// link). False on any error, with nothing left behind.
+bool WriteNewFile(const std::string& path, const std::string& bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
         return false;
-    const auto version = json.find("version");
-    const auto program = json.find("program");
-    const auto size = json.find("size");
-    const auto sha256 = json.find("sha256");
-    if (version == json.end() || !version->is_string() || program == json.end() || !program->is_string() ||
-        size == json.end() || !size->is_number_unsigned() || sha256 == json.end() || !sha256->is_string())
+    const bool written = WriteAllBytes(fd, bytes.data(), bytes.size());
+    if (close(fd) != 0 || !written) {
+        unlink(path.c_str());
         return false;
-    manifest.version = version->get<std::string>();
-    manifest.program = program->get<std::string>();
-    manifest.size = size->get<std::uint64_t>();
-    manifest.sha256 = sha256->get<std::string>();
-    return IsLowerHexDigest(manifest.sha256);
+    }
+    return true;
 }
 
 } // namespace
@@ -95,36 +77,85 @@ bool DecodeHexDigits(const std::string& text, std::string& bytes) {
     return true;
 }
 
-ReleaseVerdict CheckRelease(const std::string& folder, const std::string& programName,
-                            const std::string& publicKeyHex, const std::string& runningVersion,
-                            const std::string& installedFloor, ReleaseManifest& manifest) {
+bool ParseReleaseManifest(const std::string& text, ReleaseManifest& manifest) {
+    manifest = ReleaseManifest();
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        return false;
+    const auto version = json.find("version");
+    const auto files = json.find("files");
+    if (version == json.end() || !version->is_string() || files == json.end() || !files->is_array())
+        return false;
+    ReleaseManifest read;
+    read.version = version->get<std::string>();
+    for (const nlohmann::json& file : *files) {
+        if (!file.is_object())
+            return false;
+        const auto name = file.find("name");
+        const auto size = file.find("size");
+        const auto sha256 = file.find("sha256");
+        if (name == file.end() || !name->is_string() || size == file.end() || !size->is_number_unsigned() ||
+            sha256 == file.end() || !sha256->is_string())
+            return false;
+        ReleaseFile entry{name->get<std::string>(), size->get<std::uint64_t>(), sha256->get<std::string>()};
+        if (!IsPlainName(entry.name) || !IsLowerHexDigest(entry.sha256))
+            return false;
+        read.files.push_back(entry);
+    }
+    manifest = read;
+    return true;
+}
+
+ReleaseVerdict CheckReleasePackage(const std::string& package, const std::string& folder,
+                                   const ReleaseExpectation& expected, ReleaseManifest& manifest) {
     manifest = ReleaseManifest();
     std::string publicKey, manifestText, signatureText, signature;
-    if (publicKeyHex.size() != 64 || !DecodeHexDigits(publicKeyHex, publicKey))
+    if (expected.publicKeyHex.size() != 64 || !DecodeHexDigits(expected.publicKeyHex, publicKey))
         return ReleaseVerdict::NotSigned;
-    const fs::path root(folder);
-    if (!ReadSmallRegularFile(root / "release.json", kLargestManifestBytes, manifestText) ||
-        !ReadSmallRegularFile(root / "release.sig", kLargestManifestBytes, signatureText))
+    // The two small files, read into memory and nowhere else, under a limit
+    // that holds while they inflate.
+    if (ReadZipEntry(package, "release.json", kLargestManifestBytes, manifestText) != ZipEntryRead::Read ||
+        ReadZipEntry(package, "release.sig", kLargestManifestBytes, signatureText) != ZipEntryRead::Read)
         return ReleaseVerdict::NotSigned;
     // The signature file may end with a line end, as text tools write it.
-    while (!signatureText.empty() && (signatureText.back() == '\n' || signatureText.back() == '\r' ||
-                                      signatureText.back() == ' '))
-        signatureText.pop_back();
-    if (!DecodeHexDigits(signatureText, signature) || !VerifyEd25519(manifestText, signature, publicKey))
+    std::string signatureHex = signatureText;
+    while (!signatureHex.empty() &&
+           (signatureHex.back() == '\n' || signatureHex.back() == '\r' || signatureHex.back() == ' '))
+        signatureHex.pop_back();
+    if (!DecodeHexDigits(signatureHex, signature) || !VerifyEd25519(manifestText, signature, publicKey))
         return ReleaseVerdict::NotSigned;
     ReleaseManifest signedManifest;
-    if (!ParseManifest(manifestText, signedManifest))
+    if (!ParseReleaseManifest(manifestText, signedManifest))
         return ReleaseVerdict::NotSigned;
     manifest = signedManifest;
-    // The program checked is the one named by the installation, never a path
-    // the manifest makes up.
-    std::string program;
-    if (signedManifest.program != programName || programName.empty() ||
-        !ReadSmallRegularFile(root / programName, signedManifest.size, program) ||
-        program.size() != signedManifest.size || Sha256Hex(program) != signedManifest.sha256)
+    // A release is the program and its module, together: one without the
+    // other, or with files this installation does not know, is not one
+    // that can be installed here.
+    const std::set<std::string> expectedNames{expected.programName, expected.moduleName};
+    std::set<std::string> named;
+    for (const ReleaseFile& file : signedManifest.files)
+        named.insert(file.name);
+    if (expected.programName.empty() || expected.moduleName.empty() || named != expectedNames ||
+        signedManifest.files.size() != expectedNames.size())
         return ReleaseVerdict::NotSigned;
-    if (!IsNewerVersion(runningVersion, signedManifest.version) ||
-        (!installedFloor.empty() && !IsNewerVersion(installedFloor, signedManifest.version)))
+    // The release installed is the one the user was asked about, and newer
+    // than anything run or installed here: an older signed release replayed
+    // would bring back the faults it was replaced for.
+    if (!expected.announcedVersion.empty() &&
+        CompareVersions(signedManifest.version, expected.announcedVersion) != 0)
+        return ReleaseVerdict::NotAnnounced;
+    if (!IsNewerVersion(expected.runningVersion, signedManifest.version) ||
+        (!expected.installedFloor.empty() && !IsNewerVersion(expected.installedFloor, signedManifest.version)))
         return ReleaseVerdict::Older;
+    // Each named file is read whole, no larger than signed, and written
+    // only once its size and digest are the signed ones.
+    for (const ReleaseFile& file : signedManifest.files) {
+        std::string bytes;
+        if (ReadZipEntry(package, file.name, file.size, bytes) != ZipEntryRead::Read || bytes.size() != file.size ||
+            Sha256Hex(bytes) != file.sha256 || !WriteNewFile(folder + file.name, bytes))
+            return ReleaseVerdict::NotSigned;
+    }
+    if (!WriteNewFile(folder + "release.json", manifestText) || !WriteNewFile(folder + "release.sig", signatureText))
+        return ReleaseVerdict::NotSigned;
     return ReleaseVerdict::Trusted;
 }

@@ -3,6 +3,8 @@
 // from the installation's configuration file; without a complete one no
 // exchange is attempted at all. Time-outs bound every wait on the network.
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 struct UpdateServiceConfig {
@@ -21,6 +23,12 @@ struct UpdateServiceConfig {
     // The publisher's Ed25519 public key, 64 hex digits: the one key whose
     // signature makes an update package installable.
     std::string publicKey;
+    // Set by whoever waits for the exchanges (a window's Cancel button):
+    // every wait on the network ends within a tenth of a second of it, as
+    // if the service had not answered. May be empty.
+    std::shared_ptr<const std::atomic<bool>> cancelled;
+
+    bool IsCancelled() const { return cancelled && cancelled->load(); }
 
     bool IsComplete() const {
         return !host.empty() && !port.empty() && key.size() == 32 && additionalData.size() == 16 &&

@@ -22,29 +22,57 @@ std::int64_t VersionFieldNumber(const std::string& field) {
 
 } // namespace
 
-std::int64_t VersionToNumber(const std::string& version) {
+namespace {
+
+// The text of a version as its fields are read: lower case, every "v"
+// removed, anything from the first "-" on dropped.
+std::string VersionCore(const std::string& version) {
     std::string text;
     for (char c : version) {
         const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (lower != 'v')
             text += lower;
     }
-    text = text.substr(0, text.find('-'));
-    std::int64_t number = 0;
-    std::int64_t weight = 1000000000;
+    return text.substr(0, text.find('-'));
+}
+
+} // namespace
+
+std::vector<std::int64_t> VersionFields(const std::string& version) {
+    const std::string text = VersionCore(version);
+    std::vector<std::int64_t> fields;
     std::size_t start = 0;
-    while (weight > 0) {
+    while (fields.size() < 4) {
         const std::size_t dot = text.find('.', start);
-        number += VersionFieldNumber(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start)) *
-                  weight;
-        weight /= 1000;
+        fields.push_back(
+            VersionFieldNumber(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start)));
         if (dot == std::string::npos)
             break;
         start = dot + 1;
     }
+    fields.resize(4, 0);
+    return fields;
+}
+
+std::int64_t VersionToNumber(const std::string& version) {
+    std::int64_t number = 0;
+    std::int64_t weight = 1000000000;
+    for (const std::int64_t field : VersionFields(version)) {
+        number += field * weight;
+        weight /= 1000;
+    }
     return number;
 }
 
+int CompareVersions(const std::string& a, const std::string& b) {
+    const std::vector<std::int64_t> first = VersionFields(a);
+    const std::vector<std::int64_t> second = VersionFields(b);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (first[i] != second[i])
+            return first[i] < second[i] ? -1 : 1;
+    return 0;
+}
+
 bool IsNewerVersion(const std::string& current, const std::string& other) {
-    return VersionToNumber(other) > VersionToNumber(current);
+    return CompareVersions(other, current) > 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The number of a version text: blanks trimmed, lower case, every "v"
 // removed, anything from the first "-" on dropped; the first four
@@ -12,5 +13,16 @@
 // still orders above 2.9.9.9. An empty text or one without digits gives 0.
 std::int64_t VersionToNumber(const std::string& version);
 
-// True when `other` names a later version than `current`.
+// The fields of a version text as they are compared: the text read as
+// VersionToNumber reads it, its first four dot-separated fields, each the
+// whole number of its leading digits (up to nine), missing fields 0.
+std::vector<std::int64_t> VersionFields(const std::string& version);
+
+// Compares two version texts field by field, each field as a whole number
+// whatever its number of digits (2.8.0.1234 is older than 2.8.1.0, which a
+// weighted sum with three digits a field gets wrong): negative when `a` is
+// the older, 0 when they name the same version, positive when `a` is newer.
+int CompareVersions(const std::string& a, const std::string& b);
+
+// True when `other` names a later version than `current`, field by field.
 bool IsNewerVersion(const std::string& current, const std::string& other);

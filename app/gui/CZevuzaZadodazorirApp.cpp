@@ -27,11 +27,9 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     if (!m_printKit)
         m_printKit = std::make_unique<QtPrintKit>();
 
-    std::string exePath, version;
-    GetExePath(exePath, 1);
-    GetExeVersionText(version, exePath);
-
-    m_versionText = QString::fromStdString(version);
+    // Read once, now: the version this copy runs, whatever later happens to
+    // the program file.
+    m_versionText = QString::fromStdString(ThisRunningProgram().version);
 
     m_mainWindow = std::make_unique<CZevuzaZadodazorirDlg>();
     m_userInterface = std::make_unique<QtUserInterface>();
@@ -43,7 +41,7 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     for (const QString& a : arguments)
         args.push_back(a.toLocal8Bit().toStdString());
     m_mainWindow->m_doc.m_strCommandLineFile = CommandLineProjectFile(args);
-    m_mainWindow->m_doc.m_strVersion = version;
+    m_mainWindow->m_doc.m_strVersion = ThisRunningProgram().version;
 }
 
 void CZevuzaZadodazorirApp::ShowMainWindow() {

@@ -93,9 +93,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QProgressDialog>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -803,11 +806,78 @@ void CZevuzaZadodazorirDlg::CheckForUpdatesAfterFirstPaint() {
 void CZevuzaZadodazorirDlg::BindUpdateCommands() {
     BindCommand(MainCommand::kHelpCheckForUpdate, [this] { OnCheckForUpdate(WindowUpdateContext(m_doc)); });
     BindCommand(MainCommand::kHelpDownloadUpdates, [this] { OnDownloadUpdates(WindowUpdateContext(m_doc)); });
-    BindCommand(MainCommand::kHelpDownloadAndInstallUpdates, [this] {
+    BindCommand(MainCommand::kHelpDownloadAndInstallUpdates, [this] { RunDownloadAndInstall(); });
+}
+
+void CZevuzaZadodazorirDlg::RunDownloadAndInstall() {
+    // One run at a time: the command is off while one runs.
+    QAction* command = CommandAction(MainCommand::kHelpDownloadAndInstallUpdates);
+    if (command != nullptr)
+        command->setEnabled(false);
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    UpdateContext context = MakeUpdateContext(m_doc);
+    context.config.cancelled = cancelled;
+    const QPointer<CZevuzaZadodazorirDlg> window(this);
+    auto* progress = new QProgressDialog("Asking the update service for the latest version...", "Cancel", 0, 0, this);
+    progress->setWindowTitle("Zaveza Dozudavidiz update");
+    progress->setMinimumWidth(420); // the whole label, version included
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(progress, &QProgressDialog::canceled, progress, [cancelled] { *cancelled = true; });
+    progress->show();
+    const QPointer<QProgressDialog> dialog(progress);
+    // The end of the run, on the interface thread.
+    const auto finish = [window, dialog, command](bool closeWindow) {
+        if (dialog)
+            dialog->deleteLater();
+        if (!window)
+            return;
+        if (command != nullptr)
+            command->setEnabled(true);
+        emit window->DownloadAndInstallDone();
         // The new program runs: this one closes as its close command does.
-        if (OnDownloadAndInstallUpdates(WindowUpdateContext(m_doc)))
-            OnClose();
-    });
+        if (closeWindow)
+            window->OnClose();
+    };
+    // Each exchange ends by its own deadline or within a tenth of a second of
+    // Cancel; an answer that comes when the window has gone is dropped.
+    std::thread([context, window, dialog, cancelled, finish] {
+        std::string latest, failure;
+        const bool answered = QueryLatestVersion(context, latest, failure);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context, window, dialog, cancelled, finish, answered, latest, failure] {
+                if (!window || *cancelled) {
+                    finish(false);
+                    return;
+                }
+                if (dialog)
+                    dialog->hide();
+                if (!AskToInstallUpdate(context, answered, latest, failure) || *cancelled) {
+                    finish(false);
+                    return;
+                }
+                if (dialog) {
+                    dialog->setLabelText(QString::fromStdString("Downloading Zaveza Dozudavidiz " + latest + "..."));
+                    dialog->show();
+                }
+                std::thread([context, window, latest, finish] {
+                    const FetchedRelease fetched = FetchRelease(context, latest);
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [context, window, fetched, finish] {
+                            // Cancelled, or the window gone: nothing is installed.
+                            const bool installed =
+                                window && !context.config.IsCancelled() && InstallFetchedRelease(context, fetched);
+                            finish(installed);
+                        },
+                        Qt::QueuedConnection);
+                }).detach();
+            },
+            Qt::QueuedConnection);
+    }).detach();
 }
 
 void CZevuzaZadodazorirDlg::GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const {

@@ -94,6 +94,9 @@ signals:
     // The check for updates at start-up is over: its questions, if any, were
     // asked and answered (sent once, and only when the check ran).
     void StartUpUpdateCheckDone();
+    // Help > Download and Install updates is over: done, declined, failed or
+    // cancelled (sent once for each time the command was chosen).
+    void DownloadAndInstallDone();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -129,6 +132,10 @@ private:
     // service is asked on a thread of its own, the questions come on the
     // interface thread when the answers are in.
     void CheckForUpdatesAfterFirstPaint();
+    // Help > Download and Install updates: its exchanges run on threads of
+    // their own under a progress dialog whose Cancel ends them, so the window
+    // answers throughout; its questions and its installing run here.
+    void RunDownloadAndInstall();
     // The surveys page runs the multi-station window and the engineering page
     // the results display through these, handed over as each page is built.
     void HandPagesTheirCommands();

@@ -197,3 +197,54 @@ bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vec
     zip_discard(archive);
     return all;
 }
+
+ZipEntryRead ReadZipEntry(const std::string& zipPath, const std::string& name, std::uint64_t largestBytes,
+                          std::string& bytes) {
+    bytes.clear();
+    int openError = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &openError);
+    if (archive == nullptr)
+        return ZipEntryRead::NoArchive;
+    ZipEntryRead result = ZipEntryRead::Read;
+    const zip_int64_t index = zip_name_locate(archive, name.c_str(), ZIP_FL_ENC_RAW);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    zip_file_t* entry = nullptr;
+    if (index < 0)
+        result = ZipEntryRead::NoEntry;
+    else if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
+             (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > largestBytes)
+        result = ZipEntryRead::TooLarge; // refused on its own word
+    else if ((entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0)) == nullptr)
+        result = ZipEntryRead::Damaged;
+    if (entry != nullptr) {
+        char buffer[65536];
+        zip_int64_t n = 0;
+        while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+            if (static_cast<std::uint64_t>(n) > largestBytes - bytes.size()) {
+                result = ZipEntryRead::TooLarge;
+                break;
+            }
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+        if (result == ZipEntryRead::Read && n < 0)
+            result = ZipEntryRead::Damaged;
+        zip_fclose(entry);
+    }
+    zip_discard(archive);
+    if (result != ZipEntryRead::Read) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+    }
+    return result;
+}
+
+std::int64_t ZipEntryCount(const std::string& zipPath) {
+    int openError = 0;
+    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &openError);
+    if (archive == nullptr)
+        return -1;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    zip_discard(archive);
+    return count;
+}

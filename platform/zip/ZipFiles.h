@@ -38,3 +38,24 @@ struct UnzipLimits {
 // reached.
 bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vector<std::string>* refused = nullptr,
                  const UnzipLimits& limits = {});
+
+// What reading one entry into memory found.
+enum class ZipEntryRead {
+    Read,      // the whole entry is in `bytes`
+    NoArchive, // the archive cannot be opened or read as a zip
+    NoEntry,   // no entry of that name
+    TooLarge,  // more than the limit, by its declared size or by what it unpacks to: nothing kept
+    Damaged,   // it does not unpack (a bad stream or checksum)
+};
+
+// Reads the entry named exactly `name` (the first of that name) of `zipPath`
+// into memory, refusing one that would hold more than `largestBytes`: its
+// declared size is checked before anything is unpacked, and what it really
+// unpacks to as it comes, so a few bytes that inflate to gigabytes stop at
+// the limit. Nothing is written anywhere. `bytes` is empty unless Read.
+ZipEntryRead ReadZipEntry(const std::string& zipPath, const std::string& name, std::uint64_t largestBytes,
+                          std::string& bytes);
+
+// The number of entries `zipPath` lists; -1 when it is no archive that can
+// be read.
+std::int64_t ZipEntryCount(const std::string& zipPath);

@@ -337,3 +337,35 @@ TEST(CSendVRAXRequest, NumericHostsAreUsedAsTheyStand) {
     for (const auto& [host, address] : cases)
         EXPECT_EQ(ResolveHostAddress(host), address) << host;
 }
+
+// Only the files asked for are taken out of the service's reply, each no
+// larger than any reply may unpack to: what else the reply holds, and a
+// requested file that inflates past that, are never written anywhere.
+TEST(CSendVRAXRequest, PullFilesWritesOnlyTheRequestedFilesAndNoBomb) {
+    const UpdateServiceConfig keys = LoopbackConfig("0");
+    const std::string zeros(std::size_t{64} << 20, '\0');
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"a bomb beside the package", {{"update.zip", "the package"}, {"bomb.bin", zeros}}, true},
+        {"the package itself a bomb", {{"update.zip", zeros}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder temp, destination;
+        LoopbackUpdateServer server(
+            {{LoopbackReply::Mode::Answer, PackPayload(Zip(c.entries, false), keys.key, keys.additionalData)}});
+        CSendVRAXRequest client(LoopbackConfig(server.Port()), Folder(temp));
+        EXPECT_EQ(client.PullFiles({"update.zip"}, "C", Folder(destination)), c.arrives);
+        std::vector<std::string> written;
+        for (const auto& entry : fs::recursive_directory_iterator(destination.Path()))
+            written.push_back(entry.path().filename().string() + ":" + std::to_string(fs::file_size(entry.path())));
+        EXPECT_EQ(written, c.arrives ? std::vector<std::string>{"update.zip:11"} : std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_empty(temp.Path()) || !fs::exists(temp.Path() / "pulledFiles.zip"));
+        for (const auto& entry : fs::recursive_directory_iterator(temp.Path()))
+            EXPECT_LT(fs::file_size(entry.path()), std::uintmax_t{1} << 20) << entry.path();
+    }
+}

@@ -64,19 +64,39 @@ private:
     std::string m_publicHex;
 };
 
-// The program file, "release.json" and "release.sig" of a release signed by
-// `key` with the signing tool.
+// The update module's name in a release, and the bytes the tests' releases
+// carry under it.
+inline const std::string kReleaseModuleName = "libzz_update_crypto.so";
+inline const std::string kReleaseModuleBytes = "the update module of the new release";
+
+// The program file, the update module, "release.json" and "release.sig" of a
+// release signed by `key` with the signing tool.
 inline ZipEntries SignedRelease(const PublisherKey& key, const std::string& programName, const std::string& program,
-                                const std::string& version) {
+                                const std::string& version, const std::string& module = kReleaseModuleBytes) {
     ScratchFolder work;
     WriteWholeFile(work.File(programName), program);
+    WriteWholeFile(work.File(kReleaseModuleName), module);
     const std::string out = work.File("out");
-    EXPECT_TRUE(RunTool(Quoted(key.Tool()) + " " +
-                        Quoted(work.File(programName)) + " " + version + " " + Quoted(key.PrivateKeyPath()) + " " +
-                        Quoted(out)));
+    EXPECT_TRUE(RunTool(Quoted(key.Tool()) + " " + Quoted(work.File(programName)) + " " +
+                        Quoted(work.File(kReleaseModuleName)) + " " + version + " " +
+                        Quoted(key.PrivateKeyPath()) + " " + Quoted(out)));
     return {{programName, program},
+            {kReleaseModuleName, module},
             {"release.json", ReadWholeFile(out + "/release.json")},
             {"release.sig", ReadWholeFile(out + "/release.sig")}};
+}
+
+// The Ed25519 signature by `key` of `text`, as 128 hex digits: for manifests
+// the signing tool would not write.
+inline std::string SignedHex(const PublisherKey& key, const std::string& text) {
+    ScratchFolder work;
+    WriteWholeFile(work.File("text"), text);
+    std::string hex;
+    EXPECT_TRUE(RunTool("openssl pkeyutl -sign -rawin -inkey " + Quoted(key.PrivateKeyPath()) + " -in " +
+                            Quoted(work.File("text")) + " | od -An -v -tx1 | tr -d ' \\n'",
+                        &hex));
+    EXPECT_EQ(hex.size(), 128u) << hex;
+    return hex;
 }
 
 // The bytes of a zip archive holding `entries` in order.

@@ -6,18 +6,24 @@
 #include "tests/support/Fixtures.h"
 #include "tests/update/LoopbackUpdateServer.h"
 #include "tests/update/SignedReleases.h"
+#include "platform/zip/ZipFiles.h"
 #include "update/PayloadPacking.h"
 
 #include <crypto++/filters.h>
 #include <crypto++/gzip.h>
+#include <crypto++/hex.h>
+#include <crypto++/sha.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,8 +39,9 @@ const std::string kOlder = "Update failed: this update is older than the install
 const std::string kNotDownloaded = "Update failed: the update could not be downloaded";
 const std::string kNoAnswer = "Update check failed: the update service did not answer";
 const std::string kUnreadable = "Update check failed: the update service's answer could not be read";
-const std::string kInstallQuestion =
-    "Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE";
+const std::string kNotAnnounced = "Update failed: the update is not the version 2.8.0.0 that was offered";
+const std::string kInstallQuestion = "Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?";
+const std::string kOldModule = "the update module of the running release";
 
 // The publisher's key, made once for the whole test program.
 const PublisherKey& Publisher() {
@@ -53,6 +60,8 @@ public:
         m_env.Set("XDG_DATA_HOME", (m_home.Path() / "data").c_str());
         WriteWholeFile(m_program.File("zevuza"), kOldProgram);
         fs::permissions(m_program.File("zevuza"), fs::perms(0755));
+        WriteWholeFile(m_program.File(kReleaseModuleName), kOldModule);
+        fs::permissions(m_program.File(kReleaseModuleName), fs::perms(0755));
         context.companyIdPrefix = "1234567890";
         context.companyIdSuffix = "0987654321";
         context.digestPower = 1;
@@ -76,6 +85,8 @@ public:
     }
     std::string Downloads(const std::string& name) const { return (m_home.Path() / "Downloads" / name).string(); }
     std::string Program() const { return context.programPath; }
+    std::string Module() const { return m_program.File(kReleaseModuleName); }
+    std::string TempPath() const { return m_temp.Path().string(); }
     // The names in the program folder and in the temporary folder.
     std::set<std::string> ProgramFolder() const { return Names(m_program.Path()); }
     std::set<std::string> TempFolder() const { return Names(m_temp.Path()); }
@@ -96,6 +107,15 @@ private:
 
 std::string Packed(const std::string& bytes, const std::string& key = kKey) {
     return PackPayload(bytes, key, kAad);
+}
+
+// SHA-256 of `bytes` in lowercase hex, from Crypto++ itself.
+std::string Sha256Of(const std::string& bytes) {
+    std::string hex;
+    CryptoPP::SHA256 hash;
+    CryptoPP::StringSource(bytes, true,
+                           new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex), false)));
+    return hex;
 }
 
 LoopbackReply Answer(const std::string& bytes) {
@@ -170,6 +190,7 @@ void ExpectNothingInstalled(UpdateWorld& world, const std::vector<LoopbackReply>
     world.UseServer(server.Port());
     const std::set<std::string> programFolder = world.ProgramFolder();
     const std::string program = ReadWholeFile(world.Program());
+    const std::string module = ReadWholeFile(world.Module());
     ScriptedUi s;
     s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     s.ui.ExpectMessage(message, IDOK, kCaption);
@@ -180,6 +201,7 @@ void ExpectNothingInstalled(UpdateWorld& world, const std::vector<LoopbackReply>
     EXPECT_TRUE(s.failures.empty());
     EXPECT_TRUE(s.startedPrograms.empty());
     EXPECT_EQ(ReadWholeFile(world.Program()), program);
+    EXPECT_EQ(ReadWholeFile(world.Module()), module);
     EXPECT_EQ(world.ProgramFolder(), programFolder); // no ".new", no other ".bak"
     EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
     // The staging folder is gone with whatever the package held.
@@ -368,11 +390,57 @@ TEST(UpdateCommands, HostilePackagesAreRefused) {
              return entries;
          },
          "", true, kNotSigned},
-        {"the running version", [] { return GoodRelease("2.7.0.0"); }, "", true, kOlder},
-        {"an older version (a replayed 2.5)", [] { return GoodRelease("2.5.0.0"); }, "", true, kOlder},
+        {"the running version", [] { return GoodRelease("2.7.0.0"); }, "", true, kNotAnnounced},
+        {"an older version (a replayed 2.5)", [] { return GoodRelease("2.5.0.0"); }, "", true, kNotAnnounced},
+        {"a newer release than the one asked about", [] { return GoodRelease("3.0.0.0"); }, "", true,
+         kNotAnnounced},
         {"the highest installed version", [] { return GoodRelease("2.8.0.0"); }, "2.8.0.0", true, kOlder},
         {"older than the highest installed", [] { return GoodRelease("2.8.0.0"); }, "2.9.0.0", true, kOlder},
         {"no publicKey in the configuration", [] { return GoodRelease(); }, "", false, kNotSigned},
+        {"the module of another SHA-256",
+         [] {
+             ZipEntries entries = GoodRelease();
+             EntryBytes(entries, kReleaseModuleName).front() = 'T';
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"the module missing",
+         [] {
+             ZipEntries entries = GoodRelease();
+             entries.erase(entries.begin() + 1);
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"a module longer than signed",
+         [] {
+             ZipEntries entries = GoodRelease();
+             EntryBytes(entries, kReleaseModuleName) += std::string(1 << 20, 'x');
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"a signed manifest of the old kind, naming the program alone",
+         [] {
+             ZipEntries entries = GoodRelease();
+             const std::string manifest = R"({"version":"2.8.0.0","program":"zevuza","size":20,"sha256":")" +
+                                          Sha256Of(kNewProgram) + "\"}";
+             EntryBytes(entries, "release.json") = manifest;
+             EntryBytes(entries, "release.sig") = SignedHex(Publisher(), manifest);
+             return entries;
+         },
+         "", true, kNotSigned},
+        {"a signed manifest that names an install script too",
+         [] {
+             ZipEntries entries = GoodRelease();
+             std::string manifest = EntryBytes(entries, "release.json");
+             const std::string script = "#!/bin/sh\nrm -rf ~\n";
+             manifest.insert(manifest.size() - 2, R"(,{"name":"install.sh","size":19,"sha256":")" +
+                                                      Sha256Of(script) + "\"}");
+             EntryBytes(entries, "release.json") = manifest;
+             EntryBytes(entries, "release.sig") = SignedHex(Publisher(), manifest);
+             entries.push_back({"install.sh", script});
+             return entries;
+         },
+         "", true, kNotSigned},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -392,6 +460,7 @@ TEST(UpdateCommands, HostilePackagesAreRefused) {
         EXPECT_TRUE(s.failures.empty());
         EXPECT_TRUE(s.startedPrograms.empty());
         EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+        EXPECT_EQ(ReadWholeFile(world.Module()), kOldModule);
         EXPECT_EQ(world.ProgramFolder(), programFolder);
         EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), c.installedFloor);
         EXPECT_TRUE(world.DownloadsFolder().empty());
@@ -414,10 +483,14 @@ TEST(UpdateCommands, SignedNewerPackageIsInstalled) {
         EXPECT_EQ(s.startedPrograms, std::vector<std::string>{world.Program()});
         EXPECT_EQ(server.Requests().size(), 4u); // version, name, package, count
     }
+    // The program and its module, replaced together; the old ones kept.
     EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
     EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
     EXPECT_EQ(ReadWholeFile(world.Program() + ".bak"), kOldProgram);
-    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.bak"}));
+    EXPECT_EQ(ReadWholeFile(world.Module()), kReleaseModuleBytes);
+    EXPECT_EQ(ReadWholeFile(world.Module() + ".bak"), kOldModule);
+    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.bak", kReleaseModuleName,
+                                                            kReleaseModuleName + ".bak"}));
     EXPECT_EQ(ReadWholeFile(world.Downloads("zevuza")), "#!/bin/sh\necho planted\n");
     EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "2.8.0.0");
     EXPECT_EQ(ReadWholeFile(world.context.setupFilePath), R"({"checkForUpdates":true,"installedVersion":"2.8.0.0"})");
@@ -453,15 +526,17 @@ TEST(UpdateCommands, FailedDownloadsInstallNothing) {
     }
 }
 
-// Download updates leaves the package for the user and touches nothing of
-// theirs: no file unpacked into Downloads, no file of theirs replaced.
-TEST(UpdateCommands, DownloadLeavesOnlyThePackage) {
+// Download updates leaves a package for the user and touches nothing of
+// theirs: no file unpacked into Downloads, no file of theirs replaced, and of
+// the service's package only what the publisher signed.
+TEST(UpdateCommands, DownloadLeavesOnlyTheSignedPackage) {
     UpdateWorld world;
     WriteWholeFile(world.Downloads("report.pdf"), "the user's report");
     WriteWholeFile(world.Downloads("update-2.8.zip"), "the user's own zip");
     ZipEntries entries = GoodRelease();
     entries.push_back({"report.pdf", "the package's report"});
     entries.push_back({".hidden", "planted"});
+    entries.push_back({"install.sh", "#!/bin/sh\nrm -rf ~\n"});
     const std::string package = ZipOf(entries);
     LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
     world.UseServer(server.Port());
@@ -471,11 +546,99 @@ TEST(UpdateCommands, DownloadLeavesOnlyThePackage) {
     EXPECT_EQ(world.DownloadsFolder(), (std::set<std::string>{"report.pdf", "update-2.8.zip", "update-2.8 (1).zip"}));
     EXPECT_EQ(ReadWholeFile(world.Downloads("report.pdf")), "the user's report");
     EXPECT_EQ(ReadWholeFile(world.Downloads("update-2.8.zip")), "the user's own zip");
-    EXPECT_EQ(ReadWholeFile(world.Downloads("update-2.8 (1).zip")), package);
+    // The package left holds the signed files, as signed, and nothing else.
+    const std::string left = world.Downloads("update-2.8 (1).zip");
+    EXPECT_EQ(ZipEntryCount(left), 4);
+    for (const auto& [name, bytes] : GoodRelease()) {
+        std::string read;
+        if (name == "release.json" || name == "release.sig")
+            continue; // signed anew by the fixture: compared below
+        ASSERT_EQ(ReadZipEntry(left, name, 1 << 20, read), ZipEntryRead::Read) << name;
+        EXPECT_EQ(read, bytes) << name;
+    }
+    for (const char* name : {"release.json", "release.sig"}) {
+        std::string read;
+        ASSERT_EQ(ReadZipEntry(left, name, 1 << 20, read), ZipEntryRead::Read) << name;
+        EXPECT_EQ(read, EntryBytes(entries, name)) << name;
+    }
+    std::string none;
+    EXPECT_EQ(ReadZipEntry(left, "install.sh", 1 << 20, none), ZipEntryRead::NoEntry);
     ASSERT_EQ(s.ui.m_openedWithDesktop.size(), 1u);
     EXPECT_EQ(s.ui.m_openedWithDesktop[0], world.context.downloadsFolder);
     EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
     EXPECT_TRUE(s.startedPrograms.empty());
+}
+
+namespace {
+
+// Every file under `folder` with its size, "name:size", at any depth.
+std::set<std::string> FilesBelow(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.insert(fs::relative(entry.path(), folder).string() + ":" + std::to_string(entry.file_size()));
+    return files;
+}
+
+// A scripted interface that looks at the temporary folder when the message
+// comes, while the staging folder still holds what the download left.
+struct LookingInterface : ScriptedUserInterface {
+    explicit LookingInterface(std::string folder)
+        : ScriptedUserInterface([this](const std::string& what) { failures.push_back(what); }),
+          m_folder(std::move(folder)) {}
+    int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
+                    MessageIcon icon) override {
+        seen[text] = FilesBelow(m_folder);
+        return ScriptedUserInterface::ShowMessage(text, caption, buttons, icon);
+    }
+    std::map<std::string, std::set<std::string>> seen;
+    std::vector<std::string> failures;
+
+private:
+    std::string m_folder;
+};
+
+} // namespace
+
+// A package whose signature fails is not unpacked: of its entries only the
+// two small files are read, into memory, and the 64 MiB of zeros it carries
+// (four times what any reply may unpack to) in 64 KiB of deflate, and its unsigned script, are never written anywhere.
+TEST(UpdateCommands, APackageIsNotUnpackedBeforeItsSignatureHolds) {
+    const std::string bomb(std::size_t{64} << 20, '\0');
+    ZipEntries signedEntries = GoodRelease();
+    ZipEntries entries = signedEntries;
+    EntryBytes(entries, "release.json").replace(EntryBytes(entries, "release.json").find("2.8.0.0"), 7, "2.8.0.1");
+    entries.push_back({"bomb.bin", bomb});
+    entries.push_back({"install.sh", "#!/bin/sh\nrm -rf ~\n"});
+    const std::string package = ZipOf(entries);
+    ASSERT_LT(package.size(), std::size_t{4} << 20);
+    UpdateWorld world;
+    LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
+    world.UseServer(server.Port());
+    ScriptedUi recorded; // program starts
+    LookingInterface ui(world.TempPath());
+    ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+    ui.ExpectMessage(kNotSigned, IDOK, kCaption);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ui.VerifyAllUsed();
+    EXPECT_TRUE(ui.failures.empty());
+    // When the refusal was told, the staging folder held the package as it
+    // came and nothing of what is inside it.
+    const std::set<std::string> atRefusal = ui.seen[kNotSigned];
+    std::set<std::string> staged;
+    for (const std::string& file : atRefusal)
+        if (file.rfind("update-", 0) == 0)
+            staged.insert(file.substr(file.find('/') + 1));
+    EXPECT_EQ(staged, (std::set<std::string>{"update-2.8.zip:" + std::to_string(package.size())}));
+    for (const std::string& file : atRefusal) {
+        EXPECT_EQ(file.find("bomb.bin"), std::string::npos) << file;
+        EXPECT_EQ(file.find("install.sh"), std::string::npos) << file;
+    }
+    EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+    EXPECT_TRUE(world.DownloadsFolder().empty());
+    EXPECT_TRUE(recorded.startedPrograms.empty());
 }
 
 TEST(UpdateCommands, ProgramThatDoesNotStartIsPutBack) {
@@ -489,7 +652,8 @@ TEST(UpdateCommands, ProgramThatDoesNotStartIsPutBack) {
     EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
     s.ui.VerifyAllUsed();
     EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
-    EXPECT_EQ(world.ProgramFolder(), std::set<std::string>{"zevuza"});
+    EXPECT_EQ(ReadWholeFile(world.Module()), kOldModule) << "the module goes back with the program";
+    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", kReleaseModuleName}));
     EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "");
 }
 
@@ -509,7 +673,8 @@ TEST(UpdateCommands, NewProgramThatCannotBeWrittenKeepsTheOld) {
     s.ui.VerifyAllUsed();
     EXPECT_TRUE(s.startedPrograms.empty());
     EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
-    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.new"}));
+    EXPECT_EQ(ReadWholeFile(world.Module()), kOldModule) << "nor is the module replaced without it";
+    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.new", kReleaseModuleName}));
     EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "");
 }
 
@@ -521,10 +686,7 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
                                          DownloadScript(ZipOf(GoodRelease()))));
         world.UseServer(server.Port());
         ScriptedUi s;
-        s.ui.ExpectMessage(
-            "Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?\nNOTE: MUST BE RUNNING IN "
-            "ADMINISTRATOR MODE",
-            IDYES, kCaption);
+        s.ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDYES, kCaption);
         EXPECT_TRUE(CheckForUpdatesOnStart(world.context, 1));
         EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
         s.ui.VerifyAllUsed();
@@ -536,8 +698,7 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
         LoopbackUpdateServer server({kNewerVersion, Rows(R"([{"FORCE_UPDATE":"1"}])")});
         world.UseServer(server.Port());
         ScriptedUi s;
-        s.ui.ExpectMessage("2.8.0.0 update availible, you must update now\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE",
-                           IDNO, "Engineering Update");
+        s.ui.ExpectMessage("2.8.0.0 update availible, you must update now", IDNO, "Engineering Update");
         EXPECT_TRUE(CheckForUpdatesOnStart(world.context, 1));
         EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
         s.ui.VerifyAllUsed();
@@ -621,4 +782,101 @@ TEST(UpdateCommands, ConfigurationFile) {
 TEST(UpdateCommands, ReleaseCopyTargets) {
     using Target = std::pair<std::string, std::string>;
     EXPECT_EQ(GetReleaseCopyTargets(), (std::vector<Target>{{"Release/", ""}}));
+}
+
+// Root run with a user's environment finds the user's data folder and the
+// links in it: a "setup.json" that is a link of the user's, leading to a file
+// not there yet or to one of root's, is neither written through nor read,
+// whatever the update commands do with their settings. A link of root's own
+// is followed as before.
+TEST(UpdateCommands, SettingsAreNeverWrittenThroughAnotherUsersLink) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make links of other users here";
+    struct Case {
+        const char* what;
+        uid_t linkOwner;
+        bool targetExists;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"the user's dangling link", 4242, false, false},
+        {"the user's link to root's file", 4242, true, false},
+        {"root's own dangling link", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder home, elsewhere;
+        const std::string data = home.File("data/Zaveza Dozudavidiz");
+        fs::create_directories(data);
+        ASSERT_EQ(chown(data.c_str(), 4242, 4242), 0);
+        const std::string target = elsewhere.File("root-owned.conf");
+        const std::string rootsText = "root's own settings\n";
+        if (c.targetExists)
+            WriteWholeFile(target, rootsText);
+        const std::string setup = data + "/setup.json";
+        fs::create_symlink(target, setup);
+        ASSERT_EQ(lchown(setup.c_str(), c.linkOwner, c.linkOwner), 0);
+        EnvironmentOverride env;
+        env.Set("HOME", home.Path().c_str());
+        env.Set("XDG_DATA_HOME", home.File("data").c_str());
+        ASSERT_EQ(GetSetupFilePath(), setup);
+
+        int check = 0;
+        ReadSetupFile(setup, check);
+        OnAutoCheckForUpdates(setup, check);
+        RecordInstalledVersion(setup, "2.8.0.0");
+        if (c.followed) {
+            EXPECT_EQ(ReadWholeFile(target), R"({"checkForUpdates":true,"installedVersion":"2.8.0.0"})");
+        } else {
+            EXPECT_EQ(ReadInstalledVersion(setup), "");
+            if (c.targetExists)
+                EXPECT_EQ(ReadWholeFile(target), rootsText) << "byte for byte as it was";
+            else
+                EXPECT_FALSE(fs::exists(target)) << "nothing made where the link leads";
+        }
+        EXPECT_TRUE(fs::is_symlink(setup));
+    }
+}
+
+// The install questions say nothing of an administrator mode; where this
+// user cannot replace the program file, they say that instead.
+TEST(UpdateCommands, InstallQuestionsTellWhetherThisUserCanReplaceTheProgram) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test acts as another user";
+    UpdateWorld world;
+    LoopbackUpdateServer server({kNewerVersion, kNewerVersion, Rows(R"([{"FORCE_UPDATE":1}])"), kNewerVersion,
+                                 Rows(R"([{"FORCE_UPDATE":0}])")});
+    world.UseServer(server.Port());
+    const std::string folder = fs::path(world.Program()).parent_path().string();
+    // The program folder is root's, as an installation's is; the scratch
+    // folders above it may be passed through.
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(world.context.tempFolder.c_str(), 0777), 0);
+    for (std::string up = fs::path(folder).parent_path().string(); up != "/" && up.size() > 1;
+         up = fs::path(up).parent_path().string())
+        if (up.find("zz-test-") != std::string::npos)
+            chmod(up.c_str(), 0755);
+    const std::string note = "\nNOTE: the program file " + world.Program() + " cannot be replaced by this user";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(4242) != 0 || setuid(4242) != 0)
+            _exit(77);
+        ScriptedUserInterface ui([](const std::string&) { _exit(90); });
+        ui.ExpectMessage("Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?" + note, IDNO, kCaption);
+        ui.ExpectMessage("2.8.0.0 update availible, you must update now" + note, IDNO, "Engineering Update");
+        ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?" + note, IDNO,
+                         kCaption);
+        const bool installed = OnDownloadAndInstallUpdates(world.context);
+        const bool forcedCloses = CheckForUpdatesOnStart(world.context, 1);
+        const bool notForcedCloses = CheckForUpdatesOnStart(world.context, 1);
+        _exit(!installed && forcedCloses && !notForcedCloses && ui.Pending() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot act as another user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server.Requests().size(), 5u);
 }

@@ -37,7 +37,16 @@ TEST(UpdateCryptoModule, CryptoLibraryComesWithTheModuleNotWithTheProgram) {
 // The program as built names no path of the folder it was built in: not the
 // place of its update module, not the compile folder of its debug
 // information. (It finds the module beside itself.)
+//
+// A sanitizer's instrumentation writes the source file of every global into
+// the tables it checks them by, and those of a build include the generated
+// sources in the build folder (the unity files, the meta-object code): that
+// build is for finding faults and is never shipped, so the check is for the
+// uninstrumented builds, the ones installed.
 TEST(UpdateCryptoModule, ProgramHoldsNoPathOfTheBuildFolder) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an instrumented build names its generated sources by design";
+#endif
     for (const std::string path : {std::string(ZZ_PROGRAM), std::string(ZZ_UPDATE_CRYPTO_MODULE)}) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
@@ -83,4 +92,77 @@ TEST(UpdateCryptoModule, Ed25519VerifiesThePublishedVectors) {
     DecodeHexDigits(vectors[0].publicKey, key1);
     DecodeHexDigits(vectors[1].signature, signature1);
     EXPECT_FALSE(VerifyEd25519("\x72", signature1, key1));
+}
+
+// A module must be of the program's own version: one of another version, or
+// one from before modules named their version, is refused and never called,
+// with a message that says which module and why.
+TEST(UpdateCryptoModule, AModuleOfAnotherVersionIsRefused) {
+    struct Case {
+        std::string path;
+        bool used;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {ZZ_UPDATE_CRYPTO_MODULE, true, ""},
+        {ZZ_OTHER_VERSION_MODULE, false,
+         std::string("The update module ") + ZZ_OTHER_VERSION_MODULE +
+             " is of version 0.9.0.0, not of this program's version " + ZZ_VERSION_TEXT +
+             ": install the program again."},
+        {ZZ_UNVERSIONED_MODULE, false,
+         std::string("The update module ") + ZZ_UNVERSIONED_MODULE +
+             " is of version unknown (older), not of this program's version " + ZZ_VERSION_TEXT +
+             ": install the program again."},
+        {"/nonexistent/libzz_update_crypto.so", false, "The update module /nonexistent/libzz_update_crypto.so is missing."},
+    };
+    for (const Case& c : cases) {
+        std::string problem = "before";
+        const UpdateCryptoFunctions* functions = LoadUpdateCryptoModule(c.path, problem);
+        EXPECT_EQ(functions != nullptr, c.used) << c.path;
+        EXPECT_EQ(problem, c.problem) << c.path;
+        if (functions != nullptr)
+            EXPECT_EQ(functions->sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    }
+}
+
+// Strict Ed25519: keys and signatures of small order, and an S not below the
+// group order, are refused before the verification equation is looked at;
+// each of these passes the plain equation [S]B = R + [k]A. The RFC 8032
+// vectors above still verify. The forgeries were computed with the curve
+// arithmetic of RFC 8032, section 5.1 (Python's integers): under the
+// all-zero key (a point of order 4), R the neutral point and S = 0 verify
+// every message whose k = SHA-512(R || A || M) mod L is a multiple of 4, as
+// for "forged manifest 0"; under a key of order 8, those whose k is a
+// multiple of 8 ("forged manifest 12"); under the neutral key, every message;
+// under the RFC's test-1 key, S = k a mod L with R the neutral point. Crypto++
+// alone accepts every one of them.
+TEST(UpdateCryptoModule, Ed25519RefusesSmallOrderKeysAndSignatures) {
+    const std::string neutral = "01" + std::string(62, '0');
+    const std::string zero(64, '0');
+    const std::string rfcKey = "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a";
+    struct Case {
+        const char* what;
+        std::string publicKey;
+        std::string message;
+        std::string signature;
+    };
+    const Case cases[] = {
+        {"the all-zero key, R neutral, S = 0", zero, "forged manifest 0", neutral + std::string(64, '0')},
+        {"the neutral key, R neutral, S = 0", neutral, "any manifest at all", neutral + std::string(64, '0')},
+        {"a key of order 8, R neutral, S = 0",
+         "26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc05", "forged manifest 12",
+         neutral + std::string(64, '0')},
+        {"the non-canonical neutral key (p + 1)",
+         "eeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f", "", neutral + std::string(64, '0')},
+        {"the RFC key, R neutral, S = k a", rfcKey, "release",
+         neutral + "b7f94db4353a23e2d5ac9ef2bc49bf96a44865d55490390a1d2a49e08395b206"},
+        {"the RFC test 1 signature with S + L", rfcKey, "",
+         "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901554c8c7872aa064e049dbb3013fbf29380d25bf5f0595bbe24655141438e7a101b"},
+    };
+    for (const Case& c : cases) {
+        std::string key, signature;
+        ASSERT_TRUE(DecodeHexDigits(c.publicKey, key)) << c.what;
+        ASSERT_TRUE(DecodeHexDigits(c.signature, signature)) << c.what;
+        EXPECT_FALSE(VerifyEd25519(c.message, signature, key)) << c.what;
+    }
 }

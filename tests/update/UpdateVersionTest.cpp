@@ -36,3 +36,36 @@ TEST(UpdateVersion, NewerComparesInSixtyFourBits) {
     // An unreadable running version counts as 0: any real version is newer.
     EXPECT_TRUE(IsNewerVersion("version unknown", "0.0.0.1"));
 }
+
+// Fields of one to nine digits compare as whole numbers, field by field,
+// whatever their number of digits; a text's first four fields count.
+TEST(UpdateVersion, FieldsOfAnyWidthCompareFieldByField) {
+    struct Case {
+        const char* older;
+        const char* newer;
+    };
+    const Case cases[] = {
+        {"2.8.0.1234", "2.8.1.0"},
+        {"2.8.999999999.0", "2.9.0.0"},
+        {"2.8.0.0", "2.8.0.1"},
+        {"2.9", "2.10"},
+        {"2.999", "2.1000"},
+        {"1.2.3.4", "1.2.3.123456789"},
+        {"99999999.0.0.0", "999999999.0.0.0"},
+        {"2.8.0.0.99", "2.8.0.1"},          // a fifth field counts for nothing
+        {"3.0", "12.0"},
+        {"V2.8.1-beta", "2.8.2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(IsNewerVersion(c.older, c.newer)) << c.older << " < " << c.newer;
+        EXPECT_FALSE(IsNewerVersion(c.newer, c.older)) << c.newer << " > " << c.older;
+        EXPECT_LT(CompareVersions(c.older, c.newer), 0) << c.older << " < " << c.newer;
+        EXPECT_GT(CompareVersions(c.newer, c.older), 0) << c.newer << " > " << c.older;
+    }
+    // The same version written in other ways.
+    EXPECT_EQ(CompareVersions("2.8", "2.8.0.0"), 0);
+    EXPECT_EQ(CompareVersions(" V2.8.0.7 ", "2.8.0.007"), 0);
+    EXPECT_EQ(CompareVersions("2.8.0.0-rc1", "2.8.0.0"), 0);
+    EXPECT_EQ(VersionFields("2.8.0.1234"), (std::vector<std::int64_t>{2, 8, 0, 1234}));
+    EXPECT_EQ(VersionFields("1.123456789.22"), (std::vector<std::int64_t>{1, 123456789, 22, 0}));
+}

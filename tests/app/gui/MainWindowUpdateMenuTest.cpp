@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -152,7 +154,11 @@ TEST_F(MainWindowUpdateMenuTest, HelpMenuRunsTheUpdateCommands) {
     for (int command : {MainCommand::kHelpCheckForUpdate, MainCommand::kHelpDownloadUpdates,
                         MainCommand::kHelpDownloadAndInstallUpdates}) {
         ui.ExpectMessage("Update check failed: the update service did not answer", IDOK, kUpdateCaption);
+        QSignalSpy done(&w, &CZevuzaZadodazorirDlg::DownloadAndInstallDone);
         Choose(command);
+        if (command == MainCommand::kHelpDownloadAndInstallUpdates) {
+            EXPECT_TRUE(done.count() == 1 || done.wait(10000));
+        }
     }
     fs::remove(program.File("update-service.json"));
     ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kUpdateCaption);
@@ -174,15 +180,74 @@ TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallReplacesTheProgramAndCloses) 
          ServiceRows("[]")});
     Configure(server.Port());
     Start();
-    ui.ExpectMessage("Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE",
-                     IDYES, kUpdateCaption);
+    ui.ExpectMessage("Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?", IDYES, kUpdateCaption);
+    QSignalSpy done(&w, &CZevuzaZadodazorirDlg::DownloadAndInstallDone);
     Choose(MainCommand::kHelpDownloadAndInstallUpdates);
+    ASSERT_TRUE(done.count() == 1 || done.wait(10000));
     EXPECT_EQ(ReadWholeFile(program.File(programName)), "new program");
     EXPECT_EQ(ReadWholeFile(program.File(programName + ".bak")), "old program");
+    EXPECT_EQ(ReadWholeFile(program.File(kReleaseModuleName)), kReleaseModuleBytes) << "the module with it";
     EXPECT_EQ(started, std::vector<std::string>{program.File(programName)});
     EXPECT_FALSE(fs::exists(home.Path() / "Downloads" / programName));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The download waits on a service that does not answer: the window goes on
+// answering (a timer of its own fires), and Cancel in the progress dialog
+// ends the download at once with nothing installed and nothing more asked.
+TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallLeavesTheWindowAnsweringAndCancelEndsIt) {
+    WriteSetting(false);
+    LoopbackUpdateServer server({ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"),
+                                 ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"),
+                                 {LoopbackReply::Mode::Silent, ""}});
+    Configure(server.Port());
+    Start();
+    ui.ExpectMessage("Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?", IDYES, kUpdateCaption);
+    QSignalSpy done(&w, &CZevuzaZadodazorirDlg::DownloadAndInstallDone);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(20);
+    Choose(MainCommand::kHelpDownloadAndInstallUpdates);
+    // The package's exchange has begun and hangs: the server has its third request.
+    QProgressDialog* progress = nullptr;
+    const auto waitingSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - waitingSince < std::chrono::seconds(10)) {
+        QTest::qWait(20);
+        progress = w.findChild<QProgressDialog*>();
+        if (progress != nullptr && progress->isVisible() && progress->labelText().startsWith("Downloading"))
+            break;
+    }
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->labelText(), "Downloading Zaveza Dozudavidiz 2.8.0.0...");
+    const int ticksBefore = ticks;
+    QTest::qWait(300);
+    EXPECT_GE(ticks - ticksBefore, 5) << "the window's own timer fired while the download waited";
+    EXPECT_EQ(done.count(), 0) << "still waiting on the service";
+    EXPECT_TRUE(progress->isModal() || progress->windowModality() == Qt::WindowModal);
+    EXPECT_EQ(progress->windowTitle(), "Zaveza Dozudavidiz update");
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(QString::fromUtf8(folder) + "/download-progress.png");
+    // The user presses the dialog's Cancel button.
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : progress->findChildren<QPushButton*>())
+        if (button->text() == "Cancel")
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    const auto cancelledAt = std::chrono::steady_clock::now();
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(done.count() == 1 || done.wait(5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::seconds(2));
+    ui.VerifyAllUsed(); // no message after Cancel
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program");
+    EXPECT_FALSE(fs::exists(program.File(programName + ".bak")));
+    EXPECT_FALSE(fs::exists(program.File(kReleaseModuleName)));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.CommandAction(MainCommand::kHelpDownloadAndInstallUpdates)->isEnabled());
+    EXPECT_EQ(server.Requests().size(), 3u);
 }
 
 TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
@@ -197,10 +262,8 @@ TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
         bool closes;
         size_t requests;
     };
-    const std::string notForced =
-        "Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?\nNOTE: MUST BE RUNNING IN "
-        "ADMINISTRATOR MODE";
-    const std::string forced = "2.8.0.0 update availible, you must update now\nNOTE: MUST BE RUNNING IN ADMINISTRATOR MODE";
+    const std::string notForced = "Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?";
+    const std::string forced = "2.8.0.0 update availible, you must update now";
     const Case cases[] = {
         {"switched off: no request", true, false, {ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])")}, "", "", 0, false, 0},
         {"up to date: silent", true, true, {ServiceRows(R"([{"FILE_VERSION":"1.0.0.0"}])")}, "", "", 0, false, 1},
@@ -280,9 +343,7 @@ TEST_F(MainWindowUpdateMenuTest, StartUpCheckRunsAfterTheFirstPaintWithoutHoldin
         if (painted != std::chrono::steady_clock::time_point{} && done.count() == 0)
             ++ticks;
     });
-    ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?\nNOTE: MUST BE "
-                     "RUNNING IN ADMINISTRATOR MODE",
-                     IDNO, kUpdateCaption);
+    ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDNO, kUpdateCaption);
     StartMainWindow(w, program, temp);
     ticker.start(20);
     w.resize(1280, 800);
