@@ -467,19 +467,31 @@ StartUpUpdateFinding FindStartUpUpdate(const UpdateContext& context) {
     return finding;
 }
 
-bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding) {
+StartUpAnswer AskStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding) {
     if (!finding.newer)
-        return false;
+        return StartUpAnswer::Nothing;
     if (finding.forced) {
         if (ShowMessage(finding.latest + " update availible, you must update now" + ProgramFolderNote(context),
                         "Engineering Update", MessageButtons::YesNo) != IDYES)
-            return true; // a forced update declined closes the program
-        return BusyDownload(context, true, finding.latest);
+            return StartUpAnswer::Close; // a forced update declined closes the program
+        return StartUpAnswer::Install;
     }
     if (ShowMessage("Zaveza Dozudavidiz " + finding.latest + " - now available, do you wish to update now?" +
                         ProgramFolderNote(context),
                     kUpdateCaption, MessageButtons::YesNo) != IDYES)
+        return StartUpAnswer::Nothing;
+    return StartUpAnswer::Install;
+}
+
+bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding) {
+    switch (AskStartUpUpdate(context, finding)) {
+    case StartUpAnswer::Nothing:
         return false;
+    case StartUpAnswer::Close:
+        return true;
+    case StartUpAnswer::Install:
+        break;
+    }
     return BusyDownload(context, true, finding.latest);
 }
 

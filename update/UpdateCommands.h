@@ -43,6 +43,10 @@ StartUpUpdateFinding FindStartUpUpdate(const UpdateContext& context);
 // finding is in. True when this program must close (an update was
 // installed, or a forced update was declined).
 bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding);
+// Only the questions: what the user chose. A window that installs fetches
+// the release beside its event loop (FetchRelease, InstallFetchedRelease).
+enum class StartUpAnswer { Nothing, Close, Install };
+StartUpAnswer AskStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding);
 
 // Help > Check for update.
 void OnCheckForUpdate(const UpdateContext& context);

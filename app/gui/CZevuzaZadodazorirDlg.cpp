@@ -795,8 +795,20 @@ void CZevuzaZadodazorirDlg::CheckForUpdatesAfterFirstPaint() {
             [context, window, finding] {
                 if (!window)
                     return;
-                if (AnswerStartUpUpdate(context, finding))
+                switch (AskStartUpUpdate(context, finding)) {
+                case StartUpAnswer::Nothing:
+                    break;
+                case StartUpAnswer::Close:
                     window->OnClose();
+                    break;
+                case StartUpAnswer::Install:
+                    // Fetched beside the window, as Help > Download and Install does.
+                    window->FetchAndInstallUpdate(finding.latest, [window] {
+                        if (window)
+                            emit window->StartUpUpdateCheckDone();
+                    });
+                    return;
+                }
                 emit window->StartUpUpdateCheckDone();
             },
             Qt::QueuedConnection);
@@ -809,6 +821,21 @@ void CZevuzaZadodazorirDlg::BindUpdateCommands() {
     BindCommand(MainCommand::kHelpDownloadAndInstallUpdates, [this] { RunDownloadAndInstall(); });
 }
 
+// A progress dialog over the window whose Cancel sets `cancelled`.
+QPointer<QProgressDialog> CZevuzaZadodazorirDlg::ShowUpdateProgress(const QString& text,
+                                                                  const std::shared_ptr<std::atomic<bool>>& cancelled) {
+    auto* progress = new QProgressDialog(text, "Cancel", 0, 0, this);
+    progress->setWindowTitle("Zaveza Dozudavidiz update");
+    progress->setMinimumWidth(420); // the whole label, version included
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(progress, &QProgressDialog::canceled, progress, [cancelled] { *cancelled = true; });
+    progress->show();
+    return progress;
+}
+
 void CZevuzaZadodazorirDlg::RunDownloadAndInstall() {
     // One run at a time: the command is off while one runs.
     QAction* command = CommandAction(MainCommand::kHelpDownloadAndInstallUpdates);
@@ -818,28 +845,13 @@ void CZevuzaZadodazorirDlg::RunDownloadAndInstall() {
     UpdateContext context = MakeUpdateContext(m_doc);
     context.config.cancelled = cancelled;
     const QPointer<CZevuzaZadodazorirDlg> window(this);
-    auto* progress = new QProgressDialog("Asking the update service for the latest version...", "Cancel", 0, 0, this);
-    progress->setWindowTitle("Zaveza Dozudavidiz update");
-    progress->setMinimumWidth(420); // the whole label, version included
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    connect(progress, &QProgressDialog::canceled, progress, [cancelled] { *cancelled = true; });
-    progress->show();
-    const QPointer<QProgressDialog> dialog(progress);
-    // The end of the run, on the interface thread.
-    const auto finish = [window, dialog, command](bool closeWindow) {
-        if (dialog)
-            dialog->deleteLater();
-        if (!window)
-            return;
+    const QPointer<QProgressDialog> dialog =
+        ShowUpdateProgress("Asking the update service for the latest version...", cancelled);
+    const auto finish = [window, command] {
         if (command != nullptr)
             command->setEnabled(true);
-        emit window->DownloadAndInstallDone();
-        // The new program runs: this one closes as its close command does.
-        if (closeWindow)
-            window->OnClose();
+        if (window)
+            emit window->DownloadAndInstallDone();
     };
     // Each exchange ends by its own deadline or within a tenth of a second of
     // Cancel; an answer that comes when the window has gone is dropped.
@@ -849,32 +861,39 @@ void CZevuzaZadodazorirDlg::RunDownloadAndInstall() {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [context, window, dialog, cancelled, finish, answered, latest, failure] {
-                if (!window || *cancelled) {
-                    finish(false);
-                    return;
-                }
                 if (dialog)
-                    dialog->hide();
-                if (!AskToInstallUpdate(context, answered, latest, failure) || *cancelled) {
-                    finish(false);
+                    dialog->deleteLater();
+                if (!window || *cancelled || !AskToInstallUpdate(context, answered, latest, failure)) {
+                    finish();
                     return;
                 }
-                if (dialog) {
-                    dialog->setLabelText(QString::fromStdString("Downloading Zaveza Dozudavidiz " + latest + "..."));
-                    dialog->show();
-                }
-                std::thread([context, window, latest, finish] {
-                    const FetchedRelease fetched = FetchRelease(context, latest);
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [context, window, fetched, finish] {
-                            // Cancelled, or the window gone: nothing is installed.
-                            const bool installed =
-                                window && !context.config.IsCancelled() && InstallFetchedRelease(context, fetched);
-                            finish(installed);
-                        },
-                        Qt::QueuedConnection);
-                }).detach();
+                window->FetchAndInstallUpdate(latest, finish);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void CZevuzaZadodazorirDlg::FetchAndInstallUpdate(const std::string& latest, const std::function<void()>& done) {
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    UpdateContext context = MakeUpdateContext(m_doc);
+    context.config.cancelled = cancelled;
+    const QPointer<CZevuzaZadodazorirDlg> window(this);
+    const QPointer<QProgressDialog> dialog =
+        ShowUpdateProgress(QString::fromStdString("Downloading Zaveza Dozudavidiz " + latest + "..."), cancelled);
+    std::thread([context, window, dialog, latest, done] {
+        const FetchedRelease fetched = FetchRelease(context, latest);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context, window, dialog, fetched, done] {
+                if (dialog)
+                    dialog->deleteLater();
+                // Cancelled, or the window gone: nothing is installed.
+                const bool installed =
+                    window && !context.config.IsCancelled() && InstallFetchedRelease(context, fetched);
+                done();
+                // The new program runs: this one closes as its close command does.
+                if (installed && window)
+                    window->OnClose();
             },
             Qt::QueuedConnection);
     }).detach();

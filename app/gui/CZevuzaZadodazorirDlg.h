@@ -9,9 +9,13 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 
 class CMainTabCtrl;
 class QAction;
@@ -19,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QProgressDialog;
 class QToolBar;
 class WellSchematicView;
 
@@ -136,6 +141,13 @@ private:
     // their own under a progress dialog whose Cancel ends them, so the window
     // answers throughout; its questions and its installing run here.
     void RunDownloadAndInstall();
+    // Fetches and verifies the release of `latest` on a thread of its own
+    // under a progress dialog, installs it here, and closes the window when
+    // the new program runs; `done` is called when it is over, whatever the
+    // outcome, before the window closes.
+    void FetchAndInstallUpdate(const std::string& latest, const std::function<void()>& done);
+    QPointer<QProgressDialog> ShowUpdateProgress(const QString& text,
+                                                 const std::shared_ptr<std::atomic<bool>>& cancelled);
     // The surveys page runs the multi-station window and the engineering page
     // the results display through these, handed over as each page is built.
     void HandPagesTheirCommands();

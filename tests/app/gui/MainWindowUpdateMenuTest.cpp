@@ -321,6 +321,37 @@ TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
     EXPECT_TRUE(started.empty());
 }
 
+// Yes to the question at start-up fetches the release beside the window,
+// as Download and Install does, installs the program and module, and closes.
+TEST_F(MainWindowUpdateMenuTest, StartUpYesInstallsBesideTheWindowAndCloses) {
+    WriteSetting(true);
+    const std::string package = ZipOf(SignedRelease(Publisher(), programName, "new program", "2.8.0.0"));
+    LoopbackReply slowPackage{LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)};
+    slowPackage.delayMs = 500;
+    LoopbackUpdateServer server({ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"), ServiceRows(R"([{"FORCE_UPDATE":0}])"),
+                                 ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"), slowPackage, ServiceRows("[]")});
+    Configure(server.Port());
+    ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDYES, kUpdateCaption);
+    QSignalSpy done(&w, &CZevuzaZadodazorirDlg::StartUpUpdateCheckDone);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (w.findChild<QProgressDialog*>() != nullptr)
+            ++ticks; // the window's events run while the package comes
+    });
+    ticker.start(20);
+    Start();
+    ASSERT_TRUE(done.count() == 1 || done.wait(15000));
+    ticker.stop();
+    EXPECT_GE(ticks, 10);
+    EXPECT_EQ(ReadWholeFile(program.File(programName)), "new program");
+    EXPECT_EQ(ReadWholeFile(program.File(kReleaseModuleName)), kReleaseModuleBytes);
+    EXPECT_EQ(started, std::vector<std::string>{program.File(programName)});
+    QTest::qWait(50);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(server.Requests().size(), 5u);
+}
+
 // The check at start-up waits for the first paint and runs beside the
 // window: while the service takes its time the window goes on handling
 // events, and the question comes when the answers are in.
