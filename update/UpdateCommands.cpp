@@ -588,7 +588,3 @@ void OnAutoCheckForUpdates(const std::string& path, int& checkForUpdates) {
     checkForUpdates = checkForUpdates == 0 ? 1 : 0;
     WriteSetupFile(path, checkForUpdates);
 }
-
-std::vector<std::pair<std::string, std::string>> GetReleaseCopyTargets() {
-    return {{"Release/", ""}};
-}

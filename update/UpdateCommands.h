@@ -13,8 +13,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 // The configuration file of the update service; members that are missing or
 // not texts stay empty, and an incomplete configuration makes no exchange.
@@ -118,7 +116,3 @@ std::string ReadInstalledVersion(const std::string& path);
 void RecordInstalledVersion(const std::string& path, const std::string& version);
 // Help > Auto check for updates: switches the setting and writes it.
 void OnAutoCheckForUpdates(const std::string& path, int& checkForUpdates);
-
-// The (source subfolder, zip-name suffix) pairs that copying the built
-// program into the release zip folder works through.
-std::vector<std::pair<std::string, std::string>> GetReleaseCopyTargets();

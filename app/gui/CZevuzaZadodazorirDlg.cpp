@@ -373,8 +373,8 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
             UpdateWindowTitle();
         });
     BindCommand(MainCommand::kHelpHelp, [this] { OnHelpHelp(m_doc); });
-    BindCommand(MainCommand::kHelpOnlineDocumentation, [] { OnHelpOnlineDocumentation(); });
-    BindCommand(MainCommand::kHelpOnlineVideos, [] { OnHelpOnlineVideos(); });
+    BindCommand(MainCommand::kHelpOnlineDocumentation, [this] { OnHelpOnlineDocumentation(m_doc); });
+    BindCommand(MainCommand::kHelpOnlineVideos, [this] { OnHelpOnlineVideos(m_doc); });
     BindCommand(MainCommand::kHelpDocumentationFolder, [this] { OnHelpDocumentationFolder(m_doc); });
     BindCommand(MainCommand::kHelpInstallFolder, [this] { OnHelpInstallFolder(m_doc); });
     BindCommand(MainCommand::kHelpProjectFolder, [this] { OnHelpProjectFolder(m_doc); });

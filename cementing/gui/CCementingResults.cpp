@@ -1,5 +1,6 @@
 #include "cementing/gui/CCementingResults.h"
 
+#include "cementing/CementingChartTips.h"
 #include "cementing/CementingResultsLayout.h"
 #include "cementing/gui/CementingResultsIcons.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -65,6 +66,7 @@ CCementingResults::CCementingResults(ProjectDocument& doc, std::vector<CementJob
     m_schematicChart->setObjectName("schematicChart");
     m_scheduleChart = new ChartWidget(m_client);
     m_scheduleChart->setObjectName("scheduleChart");
+    m_scheduleChart->setToolTip(QString::fromUtf8(kScheduleChartTip));
     m_ecdChart = new ChartWidget(m_client);
     m_ecdChart->setObjectName("ecdChart");
 

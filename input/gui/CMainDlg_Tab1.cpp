@@ -10,6 +10,7 @@
 #include "input/FluidList.h"
 #include "input/FluidsEditor.h"
 #include "input/JetEditor.h"
+#include "input/PageToolTips.h"
 #include "input/StringWeight.h"
 #include "input/WellGeometryEdits.h"
 #include "input/gui/CCatalog.h"
@@ -177,8 +178,12 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     auto* geometryBox = new QGroupBox("Well Geometry", m_right);
     m_wellGeometryGrid = new GridWidget(&page.m_wellGeometryGrid, geometryBox);
     m_wellGeometryGrid->setObjectName("wellGeometryGrid");
+    // The rows are read as the innermost wall from the top down, each from the
+    // row above to its own MD: a casing listed under another becomes a liner
+    // hung at the other's shoe, which the tip says with one example.
     m_wellGeometryGrid->setToolTip("Enter the well bore geometry, if air gap is selected open water must be on the "
-                                   "next line this will enable riserless drilling mode");
+                                   "next line this will enable riserless drilling mode\n\n" +
+                                   QString::fromUtf8(kWellGeometryRowsTip));
     Tab1SetWidths(page.m_wellGeometryGrid, {28, 100, 80, 80, 70, 70});
     auto* geometryButtons = new QHBoxLayout;
     geometryButtons->addWidget(

@@ -2,6 +2,7 @@
 
 #include "document/CementingPageData.h"
 #include "document/ProjectDocument.h"
+#include "input/PageToolTips.h"
 #include "input/gui/PageGridKeys.h"
 #include "input/gui/VolumeTableView.h"
 #include "platform/grid/GridKeys.h"
@@ -224,7 +225,7 @@ QWidget* CMainDlg_Tab5::BuildVolumeTablesGroup() {
     auto* layout = new QGridLayout(group);
     m_stringTable = new VolumeTableView(group);
     m_stringTable->setObjectName("stringVolumeGrid");
-    m_stringTable->setToolTip("Capacities and displacements of the string and annular capacities per section");
+    m_stringTable->setToolTip(QString::fromUtf8(kStringVolumesTip));
     m_annulusTable = new VolumeTableView(group);
     m_annulusTable->setObjectName("annulusVolumeGrid");
     m_annulusTable->setToolTip("Hole, annular, string and steel volumes per hole section");

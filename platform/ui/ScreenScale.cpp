@@ -63,19 +63,6 @@ double GridColumnScale(const ScreenMetrics& metrics) {
     return (metrics.width / 1600.0) * (96.0 / dpiX);
 }
 
-int FitComboDropDownHeight(int itemCount, int itemHeight, int boxTop, int boxBottom, int screenHeight) {
-    const int rows = std::max(itemCount + 2, 4);
-    const int need = itemHeight * rows;
-    if (boxTop - need >= 0 && screenHeight >= need + boxBottom)
-        return need;
-    if (itemHeight <= 0)
-        return need;
-    const int below = (screenHeight - boxBottom) / itemHeight;
-    const int above = boxTop / itemHeight;
-    const int available = std::max(below, above);
-    return itemHeight * available < need ? itemHeight * available : need;
-}
-
 bool UseLargeToolBar(const ScreenMetrics& metrics) { return metrics.width > 1600; }
 
 void RecordScreenScale(const ScreenScaleMeasurement& scale, ScreenScaleValues& record) {

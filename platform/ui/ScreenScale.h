@@ -69,10 +69,6 @@ double GridColumnScale(const ScreenMetrics& metrics);
 // that absurd screen measurements made infinite.
 int ScreenTruncate(double value);
 
-// Height of a combo box's drop-down list: room for the items plus two (at
-// least four rows), limited to the room above or below the box.
-int FitComboDropDownHeight(int itemCount, int itemHeight, int boxTop, int boxBottom, int screenHeight);
-
 // The large tool bar is for screens wider than the reference screen.
 bool UseLargeToolBar(const ScreenMetrics& metrics);
 

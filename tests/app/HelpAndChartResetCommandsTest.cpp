@@ -46,16 +46,53 @@ TEST(HelpCommands, FoldersAndPagesGoToTheDesktop) {
     TestUserInterface ui;
     OnHelpDocumentationFolder(doc);
     OnHelpInstallFolder(doc);
-    OnHelpOnlineDocumentation();
-    OnHelpOnlineVideos();
-    ASSERT_EQ(ui.m_openedWithDesktop.size(), 4u);
+    ASSERT_EQ(ui.m_openedWithDesktop.size(), 2u);
     EXPECT_EQ(ui.m_openedWithDesktop[0], "/opt/zaveza/Manuals");
     EXPECT_EQ(ui.m_openedWithDesktop[1], "/opt/zaveza/");
-    EXPECT_EQ(ui.m_openedWithDesktop[2], OnlineDocumentationAddress("/introduction/"));
-    EXPECT_EQ(ui.m_openedWithDesktop[3], OnlineDocumentationAddress("/introduction/video-guides/training-videos"));
-    const std::string start = ui.m_openedWithDesktop[2];
-    EXPECT_EQ(start.rfind("https://", 0), 0u) << start;
-    EXPECT_GT(start.size(), std::string("https:///introduction/").size()) << "a host between scheme and path";
+}
+
+TEST(HelpCommands, OnlinePagesOpenOnTheConfiguredHost) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    OpenOnlineDocumentation(doc, "docs.zaveza.test");
+    OpenOnlineVideos(doc, "docs.zaveza.test");
+    EXPECT_EQ(ui.m_openedWithDesktop, (std::vector<std::string>{
+                                          "https://docs.zaveza.test/introduction/",
+                                          "https://docs.zaveza.test/introduction/video-guides/training-videos"}));
+}
+
+// A build without a documentation host opens the user guide at the chapter
+// that holds what the online page would; where no browser opens it, the
+// message names the file and the chapter; without the file, the help file's
+// own message.
+TEST(HelpCommands, WithoutAHostTheGuideOpensAtItsChapter) {
+    ScratchFolder program;
+    ProjectDocument doc;
+    doc.m_strHelpFile = program.File("Zaveza Dozudavidiz Help.html");
+    const std::string file = "file://" + doc.m_strHelpFile;
+    {
+        TestUserInterface ui;
+        ui.ExpectMessage("Error: Help file cannot be found, ensure help file is in the Zaveza Dozudavidiz install "
+                         "directory");
+        OpenOnlineDocumentation(doc, "");
+        EXPECT_TRUE(ui.m_openedWithDesktop.empty());
+    }
+    WriteWholeFile(doc.m_strHelpFile, "help");
+    {
+        TestUserInterface ui;
+        OpenOnlineDocumentation(doc, "");
+        OpenOnlineVideos(doc, "");
+        EXPECT_EQ(ui.m_openedWithDesktop, (std::vector<std::string>{file + "#contents", file + "#the-example-jobs"}));
+    }
+    {
+        TestUserInterface ui;
+        ui.m_desktopOpens = false;
+        ui.ExpectMessage("This program has no online documentation: the user guide holds it.\nHelp file: " +
+                             doc.m_strHelpFile +
+                             ", chapter \"The example jobs\".\nNo web browser opened it: open that file in one.",
+                         IDOK, "Zaveza Dozudavidiz");
+        OpenOnlineVideos(doc, "");
+    }
 }
 
 class ChartResetTest : public ::testing::Test {

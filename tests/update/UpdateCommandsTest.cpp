@@ -779,11 +779,6 @@ TEST(UpdateCommands, ConfigurationFile) {
     EXPECT_FALSE(ReadUpdateServiceConfig(folder.File("missing.json")).IsComplete());
 }
 
-TEST(UpdateCommands, ReleaseCopyTargets) {
-    using Target = std::pair<std::string, std::string>;
-    EXPECT_EQ(GetReleaseCopyTargets(), (std::vector<Target>{{"Release/", ""}}));
-}
-
 // Root run with a user's environment finds the user's data folder and the
 // links in it: a "setup.json" that is a link of the user's, leading to a file
 // not there yet or to one of root's, is neither written through nor read,

@@ -163,7 +163,9 @@ bool QtUserInterface::OpenWithDesktop(const std::string& pathOrUrl) {
     auto* process = new QProcess(qApp);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    // A local file is handed over as a path, unless the address names a place
+    // in it (the user guide at a chapter): that needs the whole address.
+    process->start(opener, {url.isLocalFile() && !url.hasFragment() ? url.toLocalFile() : url.toString()});
     if (!process->waitForStarted(kOpenerAnswerMs)) {
         delete process;
         return QDesktopServices::openUrl(url);

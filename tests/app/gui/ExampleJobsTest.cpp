@@ -10,6 +10,7 @@
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "casing/CasingProgramModel.h"
+#include "cementing/CementingChartTips.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CementJob.h"
 #include "engines/surveys/CSurveys.h"
@@ -401,7 +402,13 @@ TEST_F(ExampleJobs, MetricLinerJobRunsEveryCalculation) {
     }
     // The cementing page's Calculate pumps the job and opens its results.
     CementJobResult job;
-    EXPECT_EQ(OpenedWindow([&] { job = CementingPageRules(doc).OnCalculate(); }, "cementing-results.png"),
+    // Its pumping-schedule chart says what its ECD and "Annular Press" are.
+    EXPECT_EQ(OpenedWindow([&] { job = CementingPageRules(doc).OnCalculate(); }, "cementing-results.png",
+                           [](QDialog& window) {
+                               const QWidget* chart = window.findChild<QWidget*>("scheduleChart");
+                               ASSERT_NE(chart, nullptr);
+                               EXPECT_EQ(chart->toolTip(), QString::fromUtf8(kScheduleChartTip));
+                           }),
               "CCementingResults");
     EXPECT_FALSE(job.m_steps.empty());
 

@@ -103,6 +103,9 @@ TEST_F(MainWindowToolsHelpTest, HelpItemsAndButtonReachTheDesktop) {
     EXPECT_TRUE(button->isEnabled());
     button->trigger();
 
+    // With the help file there, the online pages open (the guide at a
+    // chapter in a build without a documentation host).
+    WriteWholeFile(w.m_doc.m_strHelpFile, "help");
     for (int id : {MainCommand::kHelpOnlineDocumentation, MainCommand::kHelpOnlineVideos,
                    MainCommand::kHelpDocumentationFolder, MainCommand::kHelpInstallFolder,
                    MainCommand::kHelpProjectFolder})
@@ -110,8 +113,12 @@ TEST_F(MainWindowToolsHelpTest, HelpItemsAndButtonReachTheDesktop) {
     ASSERT_EQ(ui.m_openedWithDesktop.size(), 5u);
     EXPECT_EQ(ui.m_openedWithDesktop[3], w.m_doc.m_strProgramFolder);
     EXPECT_EQ(ui.m_openedWithDesktop[4], "/jobs/");
+    for (int page : {0, 1}) {
+        const std::string& address = ui.m_openedWithDesktop[static_cast<std::size_t>(page)];
+        EXPECT_TRUE(address.rfind("https://", 0) == 0 || address.rfind("file://" + w.m_doc.m_strHelpFile + "#", 0) == 0)
+            << address;
+    }
 
-    WriteWholeFile(w.m_doc.m_strHelpFile, "help");
     w.CommandAction(MainCommand::kHelpHelp)->trigger();
     EXPECT_EQ(ui.m_openedWithDesktop.back(), w.m_doc.m_strHelpFile);
 }

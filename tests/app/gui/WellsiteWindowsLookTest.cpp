@@ -1,6 +1,7 @@
 // The well-site windows, the chart windows beside them and the jar report on
 // both example jobs, each in its own units and in the other set: every
-// window opens on the job. Run under Xvfb at 1280 x 800 with
+// window opens on the job without a message box, under its own title, with
+// data in its charts or grids. Run under Xvfb at 1280 x 800 with
 // ZZ_SCREENSHOT_DIR set, the test keeps a picture of each window and of the
 // jar report's pages for the eye.
 
@@ -8,6 +9,9 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "document/ComponentRecord.h"
 #include "document/ProjectDocument.h"
+#include "platform/chart/gui/ChartWidget.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/gui/GridWidget.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "platform/ui/gui/RunModal.h"
@@ -19,10 +23,12 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +60,40 @@ void Trigger(QDialog& window, const char* text) {
             return;
         }
     ADD_FAILURE() << "no action " << text << " in " << window.metaObject()->className();
+}
+
+// The title each window of these commands opens under.
+std::string ExpectedTitle(const std::string& cls) {
+    static const std::map<std::string, std::string> titles = {
+        {"CPackerSetting", "Packer Setting Analysis"}, {"CPassThroughDogleg", "Pass Through Dogleg"},
+        {"CLiner_Tally", "Tally / BHA data"},          {"CStickUp_Calcs", "Stick Up Calcs"},
+        {"CJarPlacement", "Jar Placement"},            {"CCasingProgram", "Casing Design"},
+        {"CCasingResultsChart", "Casing Deign Results"}, {"CChartResults2", "Chart Result"}};
+    const auto it = titles.find(cls);
+    return it == titles.end() ? "(a window this test does not know: " + cls + ")" : it->second;
+}
+
+// True when a chart of the window draws a point, a grid holds a filled cell
+// below its headings or, where `fieldsCount` (the tally of a job without a
+// tally shows its job details only), a field holds a value.
+bool ShowsData(const QDialog& window, bool fieldsCount) {
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+        if (fieldsCount && !field->text().trimmed().isEmpty())
+            return true;
+    for (const ChartWidget* chart : window.findChildren<ChartWidget*>())
+        for (const ChartSeries& series : chart->Settings().series)
+            for (std::size_t k = 0; series.shown && k < series.x.size() && k < series.y.size(); ++k)
+                if (std::isfinite(series.x[k]) && std::isfinite(series.y[k]) && series.y[k] != -999.25 &&
+                    series.x[k] != -999.25)
+                    return true;
+    for (const GridWidget* grid : window.findChildren<GridWidget*>()) {
+        const GridModel* model = grid->Model();
+        for (int row = model ? model->FixedRows() : 0; model && row < model->Rows(); ++row)
+            for (int col = model->FixedCols(); col < model->Cols(); ++col)
+                if (!model->TextMatrix(row, col).empty())
+                    return true;
+    }
+    return false;
 }
 
 // A metric job with a jar: the liner job's string replaced by a jarring BHA
@@ -90,6 +130,13 @@ void MakeMetricJarJob(CZevuzaZadodazorirDlg& w) {
             text;
     };
     property(1, 3, "0.4510");
+    // The drilling flow rate the pump open force needs (row 1 typed, row 3
+    // with automatic increments), in the project's flow unit.
+    GridModel& flows = doc.m_engineeringPage.m_flowRateGrid;
+    if (flows.Rows() < 4)
+        flows.SetRows(4);
+    for (int row : {1, 3})
+        flows.SetTextMatrix(row, 1, "1500");
     const std::pair<int, const char*> jar[] = {{1, "J-6512"}, {2, "4 1/2 IF"}, {3, "4 1/2 IF"}, {6, "54.4"},
                                                {7, "27.2"},   {9, "20"},       {10, "203.2"},   {11, "Acme"},
                                                {12, "HJ-65"}};
@@ -115,9 +162,12 @@ protected:
     std::vector<std::string> Opened(int command, const std::string& prefix) {
         std::vector<std::string> opened;
         std::map<std::string, int> seen;
+        m_messagesBefore = ui.Shown().size();
         const ModalInterceptor previous = SetModalInterceptor([&](QDialog& dialog) {
             const std::string cls = dialog.metaObject()->className();
             opened.push_back(cls);
+            EXPECT_EQ(ui.Shown().size(), m_messagesBefore) << cls << " opened after a message: " << ui.Shown().back();
+            EXPECT_EQ(dialog.windowTitle().toStdString(), ExpectedTitle(cls));
             const int n = seen[cls]++;
             const std::string picture = prefix + "-" + cls + (n ? "-" + std::to_string(n) : "") + ".png";
             dialog.show();
@@ -127,6 +177,7 @@ protected:
             } else if (cls == "CCasingProgram") {
                 Click(dialog, "Calculate");
                 SaveScreenshot(dialog, picture.c_str());
+                m_messagesBefore = ui.Shown().size();
                 Click(dialog, "View Chart");
             } else if (cls == "CLiner_Tally") {
                 if (auto* pages = dialog.findChild<QTabWidget*>())
@@ -135,6 +186,7 @@ protected:
                         QCoreApplication::processEvents();
                         SaveScreenshot(dialog, (prefix + "-tally-page" + std::to_string(page) + ".png").c_str());
                     }
+                m_messagesBefore = ui.Shown().size();
                 Trigger(dialog, "Calculate Stickup");
             } else if (cls == "CJarPlacement") {
                 SaveScreenshot(dialog, picture.c_str());
@@ -143,6 +195,7 @@ protected:
                     KeepReport(ui.m_openedWithDesktop.back(), prefix + "-jar-report");
             }
             QCoreApplication::processEvents();
+            EXPECT_TRUE(ShowsData(dialog, cls == "CLiner_Tally")) << cls << " shows neither a chart line nor a filled grid cell";
             SaveScreenshot(dialog, picture.c_str());
             dialog.hide();
             return static_cast<int>(QDialog::Rejected);
@@ -160,7 +213,8 @@ protected:
         [[maybe_unused]] const int rc = std::system(("pdftoppm -r 60 -png '" + out + ".pdf' '" + out + "'").c_str());
     }
 
-    // Messages are answered OK and logged: the pictures are what is looked at.
+    // Messages are answered OK and logged; none may come before a window opens.
+    std::size_t m_messagesBefore = 0;
     ScriptedUserInterface ui{[](const std::string& what) { std::printf("message: %s\n", what.c_str()); }};
     QtPrintKit printKit;
     ScratchFolder program, temp;

@@ -41,22 +41,6 @@ TEST(ScreenScale, InjectedScreenDrivesTheScaleFactorAndToolBar) {
     EXPECT_TRUE(UseLargeToolBar({1601, 900, 96, 96}));
 }
 
-TEST(ScreenScale, ComboDropDownHeight) {
-    const struct {
-        int items, itemHeight, top, bottom, screenHeight, expected;
-    } cases[] = {
-        {10, 16, 300, 320, 900, 12 * 16}, // room above and below: items + 2
-        {1, 16, 300, 320, 900, 4 * 16},   // at least four rows
-        {0, 16, 300, 320, 900, 4 * 16},
-        {40, 16, 100, 120, 900, 42 * 16}, // no room above, enough below: items + 2
-        {40, 16, 100, 120, 600, 30 * 16},
-        {10, 0, 300, 320, 900, 0},        // no item height: no division by zero
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FitComboDropDownHeight(c.items, c.itemHeight, c.top, c.bottom, c.screenHeight), c.expected)
-            << c.items << " items, screen " << c.screenHeight;
-}
-
 TEST(ScreenScale, RecordedValuesForScreenInfo) {
     ScreenScaleValues values;
     RecordScreenScale(ComputeScreenScale({3840, 2160, 192, 192}), values);
