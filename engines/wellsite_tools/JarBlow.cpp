@@ -93,6 +93,7 @@ std::optional<JarBlow> CalcJarBlow(const JarBlowInputs& in) {
     bool touched = false;
     double endTime = std::numeric_limits<double>::infinity();
     double impulse = 0.0;
+    double peak = 0.0;
     for (int event = 0; event < kMostWaveEvents; ++event) {
         // The next instant at which a wave arriving at the jar changes.
         double next = std::min(up.NextStepAfter(time + kSameInstant - hammerDelay) + hammerDelay,
@@ -133,7 +134,7 @@ std::optional<JarBlow> CalcJarBlow(const JarBlowInputs& in) {
                     touched = true;
                     blow.strokeTime = meet;
                     blow.closingSpeed = closing;
-                    blow.impactAtJar = za * zb / (za + zb) * closing;
+                    blow.closingForce = za * zb / (za + zb) * closing;
                     endTime = meet + hammerDelay;
                 }
                 gap = 0.0;
@@ -144,21 +145,27 @@ std::optional<JarBlow> CalcJarBlow(const JarBlowInputs& in) {
         }
         up.Set(time, leavingUp);
         down.Set(time, leavingDown);
-        if (touched)
+        if (touched) {
             impulse += contactForce * (next - time);
+            // Only a force that lasts counts: an interval of no length
+            // between two steps that meet carries no load.
+            if (next - time > kSameInstant)
+                peak = std::max(peak, contactForce);
+        }
         time = next;
         if (touched && time >= endTime)
             break;
     }
     if (!touched || time < endTime)
         return std::nullopt;
+    blow.peakAtJar = peak;
     blow.impulseAtJar = impulse;
 
     // The stuck point holds still, so the force there is twice the wave that
     // left the jar L_b / c earlier: over the pulse, the waves that left the
     // jar between the impact and the end of the hammer's pulse.
     const double start = blow.strokeTime;
-    double peak = -std::numeric_limits<double>::infinity();
+    double stuckPeak = -std::numeric_limits<double>::infinity();
     double stuckImpulse = 0.0;
     const std::vector<WaveStep>& steps = down.Steps();
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -166,10 +173,10 @@ std::optional<JarBlow> CalcJarBlow(const JarBlowInputs& in) {
         const double to = std::min(i + 1 < steps.size() ? steps[i + 1].time : endTime, endTime);
         if (to - from <= kSameInstant)
             continue;
-        peak = std::max(peak, 2.0 * steps[i].value);
+        stuckPeak = std::max(stuckPeak, 2.0 * steps[i].value);
         stuckImpulse += 2.0 * steps[i].value * (to - from);
     }
-    blow.peakAtStuckPoint = peak;
+    blow.peakAtStuckPoint = stuckPeak;
     blow.impulseAtStuckPoint = stuckImpulse;
     return blow;
 }

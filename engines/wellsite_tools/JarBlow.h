@@ -13,11 +13,22 @@
 // end up by 2 R^k F / Z_a. The anvil end moves towards the hammer at F / Z_b
 // and turns round every 2 L_b / c, when the wave comes back from the fixed
 // stuck point. The free stroke closes when the two travels add up to the
-// stroke; the impact at the jar is the contact force Z_a Z_b / (Z_a + Z_b) x
+// stroke; the contact force the instant they meet is Z_a Z_b / (Z_a + Z_b) x
 // the closing speed. From then on the jar ends move together while they
 // push on each other, and the waves already running in both parts keep
-// changing the contact force: the impulse at the jar is that force over the
-// hammer's pulse, 2 L_a / c. The blow runs down to the stuck point, where a
+// changing the contact force: a wave back from the stuck point or from the
+// drill pipe step can load the shoulders well beyond the closing force (a
+// short, stiff string below a long, light hammer builds the force up over
+// several round trips below the jar). The blow is taken as the hammer's
+// pulse, from the impact until the impact wave has run up the hammer and
+// back, 2 L_a / c: as in the impact of two bars, where the contact lasts one
+// round trip of the wave in the striking bar, the wave coming back from the
+// step then unloads the contact. What the contact carries after the pulse
+// (the drill pipe's pull settling towards the load, or a second pulse the
+// string below sends back up) is not counted in this blow. The impact at
+// the jar is the largest contact force within the pulse, the load the
+// connections at the jar must take in it; the impulse at the jar is the
+// force over the same pulse. The blow runs down to the stuck point, where a
 // fixed end doubles each wave: the force there is twice the wave leaving the
 // jar, L_b / c later.
 //
@@ -45,7 +56,8 @@ struct JarBlow {
     double reflectionFactor = 0.0; // R at the step from the hammer to the drill pipe
     double strokeTime = 0.0;       // s, from firing until the stroke closes
     double closingSpeed = 0.0;     // ft/s, of the two jar ends at impact
-    double impactAtJar = 0.0;      // lbf, contact force at impact
+    double closingForce = 0.0;     // lbf, contact force the instant the stroke closes
+    double peakAtJar = 0.0;        // lbf, largest contact force over the hammer's pulse
     double impulseAtJar = 0.0;     // lbf s, contact force over the hammer's pulse
     double peakAtStuckPoint = 0.0; // lbf, largest force at the stuck point while the pulse passes
     double impulseAtStuckPoint = 0.0; // lbf s, the stuck point's force over the pulse

@@ -53,7 +53,8 @@ std::optional<JarImpactResult> CalcJarImpact(const JarImpactInputs& inputs, doub
         return std::nullopt;
     result.reflectionFactor = blow->reflectionFactor;
     result.strokeTime = blow->strokeTime;
-    result.impactAtJar = blow->impactAtJar / inputs.poundsPerLoadUnit;
+    result.impactAtJar = blow->peakAtJar / inputs.poundsPerLoadUnit;
+    result.closingForceAtJar = blow->closingForce / inputs.poundsPerLoadUnit;
     result.impulseAtJar = blow->impulseAtJar / inputs.poundsPerLoadUnit;
     result.impactAtStuckPoint = blow->peakAtStuckPoint / inputs.poundsPerLoadUnit;
     result.impulseAtStuckPoint = blow->impulseAtStuckPoint / inputs.poundsPerLoadUnit;

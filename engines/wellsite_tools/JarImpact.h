@@ -24,7 +24,8 @@ struct JarImpactInputs {
 };
 
 struct JarImpactResult {
-    double impactAtJar = 0.0;          // load unit
+    double impactAtJar = 0.0;          // load unit: the largest contact force at the jar in the blow
+    double closingForceAtJar = 0.0;    // load unit: the contact force the instant the stroke closes
     double impulseAtJar = 0.0;         // load unit x s
     double impactAtStuckPoint = 0.0;   // load unit: the largest force there while the blow passes
     double impulseAtStuckPoint = 0.0;  // load unit x s

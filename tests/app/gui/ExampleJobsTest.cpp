@@ -264,6 +264,20 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
         EXPECT_NEAR(CAtof(RowValue(jar.ChecklistGrid(), c.label)), c.value, 0.011) << c.label;
     EXPECT_EQ(RowValue(jar.DrillingDataGrid(), "Flow Rate (gpm)"), "450");
     EXPECT_NEAR(jar.PumpOpenForceAt(500.0), 11.32, 0.01);
+    // The jarring-up blow at 81.63 klbs on the jar (grid row 47). The hammer
+    // is 120 ft of collars and 600 ft of HWDP (14.967 sq in, R 0.478847 at
+    // the drill pipe), the string below it the bit, 300 ft of collars and the
+    // jar (27.072 sq in over 331 ft), 8 in stroke. Worked phase by phase as
+    // at 80 klbs in the blow's own tests (here the stroke closes at 0.151398
+    // s, in the same phases: between the anvil's third and fourth returns,
+    // after the hammer's first), the contact force is 0.904665 x 81.63 =
+    // 73.85 klbs as the stroke closes, and the waves coming back from the
+    // stuck point build it up to 2.561472 x 81.63 = 209.09 klbs within the
+    // hammer's pulse: the column shows that largest force.
+    GridModel& results = jar.ResultsGrid();
+    const double loadAtJar = CAtof(results.TextMatrix(47, 2));
+    EXPECT_NEAR(loadAtJar, 81.63, 0.011);
+    EXPECT_NEAR(CAtof(results.TextMatrix(47, 3)), 2.561472 * loadAtJar, 0.02);
     EXPECT_EQ(OpenedWindow([&] { Run(MainCommand::kToolsJarPlacement); }, "jar-placement.png"), "CJarPlacement");
     // Its report: the project strip is one line high, and the job's long
     // description is cut short inside it, within the page's right margin at

@@ -40,15 +40,16 @@ JarImpactInputs ImpactInputs() {
 //   0.078612 - 0.117919  v_a + v_b                    0.523821
 //   0.117919 - 0.128250  v_a - v_b                    0.541147
 //   0.128250 -           v_a (1 + 2R) - v_b = 5.269232: closes at
-// T = 0.128250 + 0.125520 / 5.269232 = 0.152071 s; impact Z_a Z_b / (Z_a +
-// Z_b) x 5.269232 = 90,462 lbf. A 16 in stroke (an 8 in accelerator too)
+// T = 0.128250 + 0.125520 / 5.269232 = 0.152071 s; closing force Z_a Z_b /
+// (Z_a + Z_b) x 5.269232 = 90,462 lbf. A 16 in stroke (an 8 in accelerator too)
 // runs on: 0.157225 - 0.196531 at v_a (1 + 2R) + v_b = 9.416977 reaches
 // 1.063969, 0.196531 - 0.235837 at 5.269232 reaches 1.271082, and the last
-// 0.062251 ft at 9.416977 close at T = 0.242448 s: impact 161,670 lbf.
+// 0.062251 ft at 9.416977 close at T = 0.242448 s: closing force 161,670
+// lbf.
 TEST(JarImpact, HandCalculatedStringAtOneHundredKlbs) {
     struct Case {
         const char* name;
-        double acceleratorStroke, strokeTime, impact;
+        double acceleratorStroke, strokeTime, closingForce;
     } cases[] = {
         {"jar alone", 0.0, 0.152071, 90.462},
         {"jar and accelerator", 8.0, 0.242448, 161.670},
@@ -65,7 +66,7 @@ TEST(JarImpact, HandCalculatedStringAtOneHundredKlbs) {
         EXPECT_NEAR(r->drillPipeArea, 5.2746, 5e-4) << c.name;
         EXPECT_NEAR(r->reflectionFactor, 0.478837, 5e-6) << c.name;
         EXPECT_NEAR(r->strokeTime, c.strokeTime, 2e-6) << c.name;
-        EXPECT_NEAR(r->impactAtJar, c.impact, 0.002) << c.name;
+        EXPECT_NEAR(r->closingForceAtJar, c.closingForce, 0.002) << c.name;
     }
 }
 
@@ -76,7 +77,8 @@ TEST(JarImpact, LoadUnitScalesTheResultsBack) {
     inputs.poundsPerLoadUnit = 2204.0;
     const std::optional<JarImpactResult> r = CalcJarImpact(inputs, 100000.0 / 2204.0);
     ASSERT_TRUE(r.has_value() && klbs.has_value());
-    EXPECT_NEAR(r->impactAtJar * 2204.0, 90462.0, 1.0);
+    EXPECT_NEAR(r->closingForceAtJar * 2204.0, 90462.0, 1.0);
+    EXPECT_NEAR(r->impactAtJar * 2204.0, klbs->impactAtJar * 1000.0, 1e-6);
     EXPECT_NEAR(r->impulseAtJar * 2204.0, klbs->impulseAtJar * 1000.0, 1e-6);
     EXPECT_NEAR(r->impactAtStuckPoint * 2204.0, klbs->impactAtStuckPoint * 1000.0, 1e-6);
 }
