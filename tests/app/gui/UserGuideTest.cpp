@@ -13,6 +13,7 @@
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
 #include "engines/hydraulics/RheometerReadings.h"
+#include "engines/wellsite_tools/JarBlow.h"
 #include "engines/wellsite_tools/PassThroughDogleg.h"
 #include "hydraulics/HydraulicsCalculators.h"
 #include "input/PageToolTips.h"
@@ -41,7 +42,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,6 +320,22 @@ double ApiBurst(double od, double id, double yield) {
     return pipe.BurstRating();
 }
 
+// The jar's blow (klbs, klbs.s, s) for the guide's collars case: 6 1/2 x
+// 2 13/16 in collars 270 ft above and 330 ft below the jar, 5 in 19.5 lb/ft
+// drill pipe above, an 8 in stroke.
+JarBlow CollarsBlow(double klbs) {
+    JarBlowInputs in;
+    in.hammerArea = M_PI / 4.0 * (6.5 * 6.5 - 2.8125 * 2.8125);
+    in.hammerLength = 270.0;
+    in.drillPipeArea = M_PI / 4.0 * (5.0 * 5.0 - 4.276 * 4.276);
+    in.anvilArea = in.hammerArea;
+    in.anvilLength = 330.0;
+    in.stroke = 8.0;
+    in.load = klbs * 1000.0;
+    const std::optional<JarBlow> blow = CalcJarBlow(in);
+    return blow ? *blow : JarBlow{};
+}
+
 // The worked examples of the guide, worked by hand there, are what the
 // program computes: each line of the guide that states a result and the
 // program's value for the same inputs, rounded as the guide writes it.
@@ -351,6 +370,17 @@ TEST(UserGuideFormulas, TheGuidesWorkedExamplesAreTheProgramsResults) {
          "15.60"},
         {"1,794 m hold 15.60 m^3 instead of 16.62 m^3", 1794.0 * CCementing::CapacityPerLength(3.25, 4.276, 2, 3, 0), 2,
          "16.62"},
+        // The jar's blow.
+        {"c = sqrt(E x 144 x 32.174 / 490) = 16,842 ft/s", CollarsBlow(100.0).waveSpeed, 0, "16842"},
+        {"T = 0.1149 s", CollarsBlow(100.0).strokeTime, 4, "0.1149"},
+        {"an impact of 243.0 klbs", CollarsBlow(100.0).peakAtJar / 1000.0, 1, "243.0"},
+        {"an impulse of 5.235 klbs.s at the jar", CollarsBlow(100.0).impulseAtJar / 1000.0, 3, "5.235"},
+        {"427.0 klbs (13.14 klbs.s) at the stuck point", CollarsBlow(100.0).peakAtStuckPoint / 1000.0, 1,
+         "427.0"},
+        {"427.0 klbs (13.14 klbs.s) at the stuck point", CollarsBlow(100.0).impulseAtStuckPoint / 1000.0, 2,
+         "13.14"},
+        {"the stroke closes at 138.7 klbs", CollarsBlow(50.0).closingForce / 1000.0, 1, "138.7"},
+        {"the impact is 143.3 klbs", CollarsBlow(50.0).peakAtJar / 1000.0, 1, "143.3"},
         // 9 5/8 in 47 lb/ft N-80.
         {"0.875 x 2 x 80,000 x 0.472 / 9.625 = 6,865 psi", ApiBurst(9.625, 8.681, 80000.0), 0, "6865"},
     };
