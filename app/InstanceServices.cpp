@@ -37,5 +37,3 @@ bool TakeInstanceSlot(ProjectDocument& doc) {
 void ReleaseInstanceSlot(ProjectDocument&) { InstanceServicesSlot().Release(); }
 void FormTemporaryFilePaths(ProjectDocument& doc) { FormTempFilePaths(doc); }
 void DeleteTemporaryResults(ProjectDocument& doc) { DeleteTempResults(doc); }
-void DeleteFilesOnClose(ProjectDocument& doc) { DeleteTempFilesOnClose(doc); }
-void DeleteFilesOnExit(ProjectDocument& doc) { DeleteTempFilesOnExit(doc); }

@@ -19,7 +19,6 @@ void ReleaseInstanceSlot(ProjectDocument& doc);
 
 // Names every results file and chart image after the temporary folder and the slot.
 void FormTemporaryFilePaths(ProjectDocument& doc);
-// The deletions of the three ways the main window ends.
+// Deletes every results file and chart picture of this copy (a new or opened
+// project, File > Exit, closing the window).
 void DeleteTemporaryResults(ProjectDocument& doc);
-void DeleteFilesOnClose(ProjectDocument& doc);
-void DeleteFilesOnExit(ProjectDocument& doc);

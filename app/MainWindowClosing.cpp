@@ -23,7 +23,6 @@ bool CloseMainWindow(ProjectDocument& doc) {
         return false;
     // The files go before the slot: once the slot is free another copy of the
     // program may take it and write results under the same names.
-    DeleteFilesOnClose(doc);
     DeleteTemporaryResults(doc);
     ReleaseInstanceSlot(doc);
     return true;
@@ -32,6 +31,8 @@ bool CloseMainWindow(ProjectDocument& doc) {
 bool ExitMainWindow(ProjectDocument& doc) {
     if (!OfferToSaveProject(doc, kExitSaveQuestion))
         return false;
-    DeleteFilesOnExit(doc);
+    // Every results file and chart picture goes, as on closing: the next
+    // copy to take this slot must not show this session's results as its own.
+    DeleteTemporaryResults(doc);
     return true;
 }

@@ -462,6 +462,11 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     });
 }
 
+const char* ResultsFileMissingMessage(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) != 0 && errno == ENOENT ? kNoResultsMessage : kResultsFileUnreadableMessage;
+}
+
 bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount, std::size_t maxCells,
                      bool reportMissing, double* deepestDepth) {
     rowCount = 0;
@@ -472,7 +477,7 @@ bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, in
     std::vector<std::string> lines;
     if (!ReadTextFileLines(path, lines)) {
         if (reportMissing)
-            ShowMessage("Error: No data generated or results file open in another program");
+            ShowMessage(ResultsFileMissingMessage(path));
         return false;
     }
     std::vector<std::string> cells;

@@ -18,6 +18,17 @@
 // The cells of a results-file line that the readers keep.
 inline constexpr int kResultsFileCells = 50;
 
+// What a results window says when the open project has no results file of
+// its kind: the calculation has not been run on it (or its results were
+// cleared with the project they belonged to).
+inline constexpr const char* kNoResultsMessage = "No results: press Calculate first";
+// What it says when the file is there but cannot be read.
+inline constexpr const char* kResultsFileUnreadableMessage =
+    "Error: No data generated or results file open in another program";
+// The message for a results file that could not be read: kNoResultsMessage
+// when there is no such file, else kResultsFileUnreadableMessage.
+const char* ResultsFileMissingMessage(const std::string& path);
+
 // Reads a results file: a heading line of TAB-separated headings, then one
 // line per row. Each row keeps the line's first `maxCells` cells (the
 // table's 50 columns unless told otherwise; 0 keeps them all), a shorter line
@@ -27,9 +38,8 @@ inline constexpr int kResultsFileCells = 50;
 // among the heading line's kept cells, so the shown columns are 0 to
 // columnCount - 1. When `deepestDepth` is given it receives the greatest
 // leading number of column 0 over the rows read (-999999.0 when there are
-// none). A file that cannot be opened gives "Error: No data generated or
-// results file open in another program" (nothing with `reportMissing` false),
-// counts of 0 and false.
+// none). A file that cannot be read gives ResultsFileMissingMessage (nothing
+// with `reportMissing` false), counts of 0 and false.
 bool ReadResultsFile(const std::string& path, TextRows& table, int& rowCount, int& columnCount,
                      std::size_t maxCells = kResultsFileCells, bool reportMissing = true,
                      double* deepestDepth = nullptr);

@@ -659,7 +659,12 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
 void CasingProgramModel::OnViewChart(const std::function<void(const CasingResultsCharts&)>& show) {
     const TextRows rows = ReadTabbedTextFile(m_doc.m_strCasingLoads);
     if (rows.size() < 2) {
-        ShowMessage("Error: No data generated or results file open in another program");
+        // No file, or one without a data row (a Calculate that produced
+        // nothing), holds no results; only a file that is there and cannot be
+        // read is held by another program or spoiled.
+        std::vector<std::string> lines;
+        const bool readable = ReadTextFileLines(m_doc.m_strCasingLoads, lines);
+        ShowMessage(readable ? kNoResultsMessage : ResultsFileMissingMessage(m_doc.m_strCasingLoads));
         return;
     }
     const CasingResultsChartUnits units{m_doc.m_nLengthUnit, m_doc.m_nPressureUnit, m_doc.m_nWeightUnit};

@@ -374,8 +374,9 @@ public:
     // forces, design factors, each on its own axis in the project's units),
     // handed to `show` (the results window); then the file is deleted: a
     // second View Chart finds no data until the next Calculate. Without a
-    // file: "Error: No data generated or results file open in another
-    // program".
+    // file, or with one that holds no data row: "No results: press Calculate
+    // first"; a file that cannot be read: "Error: No data generated or results
+    // file open in another program".
     void OnViewChart(const std::function<void(const CasingResultsCharts&)>& show);
 
     // ---- saving and closing ----

@@ -4,6 +4,7 @@
 #include "cementing/CementingResultsState.h"
 #include "charts/ReportPageFrames.h"
 #include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/PrintTextFit.h"
 #include "platform/spreadsheet/Workbook.h"
@@ -160,14 +161,14 @@ CementingPictureRequest CementingReportPictureRequest(CementingChart chart) {
 
 CementingReportPictures WriteCementingReportPictures(CementingResultsState& state,
                                                      const CementingChartPictures& window) {
-    const std::string& folder = state.Document().m_strTempFolder;
+    const ProjectDocument& project = state.Document();
     state.m_bReportPicture = 1;
     const ChartSettings schedule = state.BuildScheduleChart();
     state.m_bReportPicture = 0;
     CementingReportPictures pictures;
-    const auto draw = [&](CementingChart chart, const ChartSettings& settings, const char* name,
+    const auto draw = [&](CementingChart chart, const ChartSettings& settings, int picture,
                           std::string& written) {
-        const std::string path = folder + name;
+        const std::string path = CementingChartPicturePath(project, picture);
         std::error_code error;
         std::filesystem::remove(path, error);
         // A picture that stays from before is not this run's.
@@ -177,9 +178,9 @@ CementingReportPictures WriteCementingReportPictures(CementingResultsState& stat
             CementingFileExists(path))
             written = path;
     };
-    draw(CementingChart::Schematic, state.BuildSchematicChart(), "g3.bmp", pictures.schematic);
-    draw(CementingChart::Ecd, state.BuildEcdChart(), "g2.bmp", pictures.ecd);
-    draw(CementingChart::Schedule, schedule, "g1.bmp", pictures.schedule);
+    draw(CementingChart::Schematic, state.BuildSchematicChart(), 3, pictures.schematic);
+    draw(CementingChart::Ecd, state.BuildEcdChart(), 2, pictures.ecd);
+    draw(CementingChart::Schedule, schedule, 1, pictures.schedule);
     if (window.show)
         window.show(CementingChart::Schedule, state.BuildScheduleChart());
     return pictures;

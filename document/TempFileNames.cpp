@@ -4,8 +4,6 @@
 #include "document/ProjectDocument.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -108,97 +106,10 @@ const TempChartImage kTempChartImages[] = {
     {&ProjectDocument::m_strDoglegBmp, "Dogleg.bmp"},
 };
 
-// Deleted by DeleteTempResults.
-const TempFileMember kTempResultsDeletedForNewRun[] = {
-    &ProjectDocument::m_strContactTimeResults,
-    &ProjectDocument::m_strEcdResults,
-    &ProjectDocument::m_strSppResults,
-    &ProjectDocument::m_strSsResults,
-    &ProjectDocument::m_strHydDiagResults,
-    &ProjectDocument::m_strHydResults,
-    &ProjectDocument::m_strEcdSsResults,
-    &ProjectDocument::m_strMagSpacingResults,
-    &ProjectDocument::m_strSagResults,
-    &ProjectDocument::m_strSagGraphResults,
-    &ProjectDocument::m_strTndWrapsResults,
-    &ProjectDocument::m_strTndExpandLinersResults,
-    &ProjectDocument::m_strTndStretchResults,
-    &ProjectDocument::m_strTndSfResults,
-    &ProjectDocument::m_strTndTqSsResults,
-    &ProjectDocument::m_strTndHlOnBtmSsResults,
-    &ProjectDocument::m_strTndHlOffBtmSsResults,
-    &ProjectDocument::m_strTndCombTqResults,
-    &ProjectDocument::m_strTndCombTqSsResults,
-    &ProjectDocument::m_strTndCombHlResults,
-    &ProjectDocument::m_strTndCombHlSsResults,
-    &ProjectDocument::m_strTndTqResults,
-    &ProjectDocument::m_strTndApOpResults,
-    &ProjectDocument::m_strTndApOpSsResults,
-    &ProjectDocument::m_strTndApWobResults,
-    &ProjectDocument::m_strTndApWobSsResults,
-    &ProjectDocument::m_strHoleCleaningResults,
-    &ProjectDocument::m_strCasingWearResults,
-    &ProjectDocument::m_strFatigueResults,
-    &ProjectDocument::m_strStandoffData,
-    &ProjectDocument::m_strSurveyData,
-    &ProjectDocument::m_strPresureGradData,
-    &ProjectDocument::m_strMsaData,
-    &ProjectDocument::m_strMsaData2,
-    &ProjectDocument::m_strTndParametersResults,
-};
-
-// Deleted (when present) by closing, before DeleteTempResults runs.
-const TempFileMember kTempResultsDeletedOnClose[] = {
-    &ProjectDocument::m_strSppResults,
-    &ProjectDocument::m_strEcdResults,
-    &ProjectDocument::m_strSsResults,
-    &ProjectDocument::m_strEcdSsResults,
-    &ProjectDocument::m_strMagSpacingResults,
-    &ProjectDocument::m_strSagResults,
-    &ProjectDocument::m_strSagGraphResults,
-    &ProjectDocument::m_strTndHlResults,
-    &ProjectDocument::m_strTndTqResults,
-    &ProjectDocument::m_strTndCombHlResults,
-    &ProjectDocument::m_strTndCombTqResults,
-    &ProjectDocument::m_strTndHlOffBtmSsResults,
-    &ProjectDocument::m_strTndHlOnBtmSsResults,
-    &ProjectDocument::m_strTndTqSsResults,
-    &ProjectDocument::m_strTndSfResults,
-    &ProjectDocument::m_strTndStretchResults,
-    &ProjectDocument::m_strTndWrapsResults,
-    &ProjectDocument::m_strTndApOpResults,
-    &ProjectDocument::m_strTndApOpSsResults,
-    &ProjectDocument::m_strTndApWobResults,
-    &ProjectDocument::m_strTndApWobSsResults,
-    &ProjectDocument::m_strHoleCleaningResults,
-    &ProjectDocument::m_strCasingWearResults,
-    &ProjectDocument::m_strFatigueResults,
-    &ProjectDocument::m_strSurveyData,
-    &ProjectDocument::m_strPresureGradData,
-    &ProjectDocument::m_strStandoffData,
-    &ProjectDocument::m_strMsaData,
-    &ProjectDocument::m_strMsaData2,
-};
-
-// Deleted by File > Exit.
-const TempFileMember kTempResultsDeletedOnExit[] = {
-    &ProjectDocument::m_strEcdResults,
-    &ProjectDocument::m_strSppResults,
-    &ProjectDocument::m_strSsResults,
-    &ProjectDocument::m_strHydDiagResults,
-    &ProjectDocument::m_strHydResults,
-};
-
 void TempFileRemoveTwice(const std::string& path) {
     if (path.empty())
         return;
     if (std::remove(path.c_str()) != 0)
-        std::remove(path.c_str());
-}
-
-void TempFileRemoveIfPresent(const std::string& path) {
-    std::error_code error;
-    if (!path.empty() && std::filesystem::exists(path, error))
         std::remove(path.c_str());
 }
 
@@ -216,20 +127,50 @@ void FormTempFilePaths(ProjectDocument& doc) {
         doc.*image.member = doc.m_strTempFolder + image.fileName;
 }
 
-void DeleteTempResults(const ProjectDocument& doc) {
-    for (TempFileMember member : kTempResultsDeletedForNewRun)
-        TempFileRemoveTwice(doc.*member);
+// The jar placement report's chart pictures (pump open force, neutral point,
+// jarring up, jarring down), which its report names itself.
+const char* const kJarChartPictures[] = {"po.bmp", "np.bmp", "ju.bmp", "jd.bmp"};
+
+std::string CementingChartPicturePath(const ProjectDocument& doc, int chart) {
+    return doc.m_strTempFolder + "g" + FormatInt(chart) + ".bmp";
 }
 
-void DeleteTempFilesOnClose(const ProjectDocument& doc) {
-    for (TempFileMember member : kTempResultsDeletedOnClose)
-        TempFileRemoveIfPresent(doc.*member);
+std::string MsaChartPicturePath(const ProjectDocument& doc, int chart) {
+    return doc.m_strTempFolder + "MSAchart" + FormatInt(chart) + ".bmp";
+}
+
+std::string StressChartDataPath(const ProjectDocument& doc) { return doc.m_strTempFolder + "temp.xls"; }
+
+std::string StressChartPicturePath(const ProjectDocument& doc) { return doc.m_strTempFolder + "temp.bmp"; }
+
+std::vector<std::string> TempResultsAndPictures(const ProjectDocument& doc) {
+    std::vector<std::string> paths;
+    // Nothing is formed yet (a document that never took a slot): its members
+    // still hold bare names, which would name files in the working folder.
+    if (doc.m_strTempFolder.empty())
+        return paths;
+    for (const TempResultsFile& file : kTempResultsFiles)
+        paths.push_back(doc.*file.member);
+    // A chart picture is written as a bitmap and, for the PDF pages, as a
+    // JPEG of the same name beside it.
+    const auto addPicture = [&paths](const std::string& bitmap) {
+        paths.push_back(bitmap);
+        paths.push_back(bitmap.substr(0, bitmap.size() - 3) + "jpg");
+    };
     for (const TempChartImage& image : kTempChartImages)
-        if (image.member != &ProjectDocument::m_strBhaAnBmp)
-            TempFileRemoveIfPresent(doc.*image.member);
+        addPicture(doc.*image.member);
+    for (int chart = 1; chart <= kCementingChartPictures; ++chart)
+        addPicture(CementingChartPicturePath(doc, chart));
+    for (int chart = 1; chart <= kMsaChartPictures; ++chart)
+        addPicture(MsaChartPicturePath(doc, chart));
+    for (const char* picture : kJarChartPictures)
+        addPicture(doc.m_strTempFolder + picture);
+    paths.push_back(StressChartDataPath(doc));
+    addPicture(StressChartPicturePath(doc));
+    return paths;
 }
 
-void DeleteTempFilesOnExit(const ProjectDocument& doc) {
-    for (TempFileMember member : kTempResultsDeletedOnExit)
-        TempFileRemoveTwice(doc.*member);
+void DeleteTempResults(const ProjectDocument& doc) {
+    for (const std::string& path : TempResultsAndPictures(doc))
+        TempFileRemoveTwice(path);
 }

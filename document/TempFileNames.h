@@ -10,6 +10,7 @@
 // anything: a file that is open elsewhere or already gone is simply left.
 
 #include <string>
+#include <vector>
 
 class ProjectDocument;
 
@@ -23,17 +24,30 @@ void GetFileStem(std::string& stem, const std::string& name);
 // slot is taken.
 void FormTempFilePaths(ProjectDocument& doc);
 
-// Deletes the results files a new calculation context must not find: 35 of
-// the 40 (not the driller's hookload results, the cementing contact-time
-// picture data, the kick-tolerance, BHA-analysis and casing-loads files) and
-// no chart image. Each file is removed, and tried once more when that fails.
+// How many chart pictures the cementing and the multi-station reports draw,
+// numbered from 1.
+inline constexpr int kCementingChartPictures = 3;
+inline constexpr int kMsaChartPictures = 8;
+// The cementing report's chart pictures g1.bmp to g3.bmp (1 the pumping
+// schedule, 2 the ECD, 3 the well schematic).
+std::string CementingChartPicturePath(const ProjectDocument& doc, int chart);
+// The multi-station report's chart pictures MSAchart1.bmp to MSAchart8.bmp.
+std::string MsaChartPicturePath(const ProjectDocument& doc, int chart);
+// The stress-data chart's table and picture, written for one chart window.
+std::string StressChartDataPath(const ProjectDocument& doc);
+std::string StressChartPicturePath(const ProjectDocument& doc);
+
+// Every results file and chart picture this copy of the program writes into
+// its temporary folder: the results files of every run, every chart picture
+// with the JPEG written beside it, the report pictures and the stress chart's
+// table. A writer names its file only through the document's members or the
+// functions above, so this one list holds it; empty while the document's
+// paths are not formed (no temporary folder).
+std::vector<std::string> TempResultsAndPictures(const ProjectDocument& doc);
+
+// Deletes every file of TempResultsAndPictures: what a new or opened project,
+// File > Exit and closing the window leave behind is nothing of the runs
+// before, so no chart, table or report can show another job's results as the
+// open project's, nor a restart the previous session's. Each file is removed,
+// and tried once more when that fails; nothing is said to the user.
 void DeleteTempResults(const ProjectDocument& doc);
-
-// What closing the main window deletes before DeleteTempResults runs: of the
-// results files those a result window shows, and every chart image except the
-// BHA-analysis one, each only when it exists.
-void DeleteTempFilesOnClose(const ProjectDocument& doc);
-
-// What File > Exit deletes: the hydraulics results (ECD, pump pressure, surge
-// and swab, diagnostics, hydraulics), each tried twice.
-void DeleteTempFilesOnExit(const ProjectDocument& doc);

@@ -4,6 +4,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
@@ -38,7 +39,7 @@ struct MsaReportChart {
     int MultiStationAnalysis::* tick;
     const char* sheet;
 };
-constexpr std::array<MsaReportChart, 8> kMsaReportCharts{{
+constexpr std::array<MsaReportChart, kMsaChartPictures> kMsaReportCharts{{
     {&MultiStationAnalysis::m_bReportScatterPlot, "BH BV Scatter Chart"},
     {&MultiStationAnalysis::m_bReportDeltaHl, "B Total Chart"},
     {&MultiStationAnalysis::m_bReportDeltaAzi, "Delta Azi Chart"},
@@ -122,7 +123,7 @@ std::vector<std::string> MultiStationAnalysis::WriteReportChartPictures(std::vec
     std::vector<std::string> paths;
     ticked.clear();
     for (size_t i = 0; i < kMsaReportCharts.size(); ++i) {
-        const std::string path = m_doc.m_strTempFolder + "MSAchart" + FormatInt(static_cast<long long>(i) + 1) + ".bmp";
+        const std::string path = MsaChartPicturePath(m_doc, static_cast<int>(i) + 1);
         paths.push_back(path);
         // A picture of an earlier run is never taken for this one's.
         const bool removed = RemoveOldReportFile(path);

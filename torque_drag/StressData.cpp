@@ -7,6 +7,7 @@
 #include "charts/ResultsTableContent.h"
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
+#include "document/TempFileNames.h"
 #include "engines/torque_drag/PipeBodyStresses.h"
 #include "platform/ui/UserInterface.h"
 
@@ -279,8 +280,8 @@ void SetStressChartTitles(ChartFormat& record, const std::string& depthHeading, 
 }
 
 void ViewStressChart(ProjectDocument& doc, const TextRows& table, const std::string& operation) {
-    const std::string dataFile = doc.m_strTempFolder + "temp.xls";
-    const std::string image = doc.m_strTempFolder + "temp.bmp";
+    const std::string dataFile = StressChartDataPath(doc);
+    const std::string image = StressChartPicturePath(doc);
     if (!WriteStressChartFile(table, dataFile))
         return;
     ChartFormat& record = doc.m_chartFormats[kStressChartSlot];

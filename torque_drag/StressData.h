@@ -30,9 +30,9 @@ struct StressDataTables {
 };
 
 // Reads the seven files of the project's last run in the order above, the
-// parameters before the side forces; each that cannot be opened is told
-// ("Error: No data generated or results file open in another program") and
-// stays empty.
+// parameters before the side forces; each that cannot be read is told (as
+// ReadResultsFile tells it: "No results: press Calculate first" when there is
+// no such file) and stays empty.
 StressDataTables ReadStressDataTables(const ProjectDocument& doc);
 
 struct StressDataUnits {

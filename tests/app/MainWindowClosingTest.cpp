@@ -126,16 +126,18 @@ TEST(MainWindowClosing, CancelKeepsFilesAndSlotNoRemovesThem) {
         EXPECT_FALSE(std::filesystem::exists(run.doc.m_strSppResults));
         EXPECT_FALSE(std::filesystem::exists(run.doc.m_strTndHlResults));
         EXPECT_FALSE(std::filesystem::exists(run.doc.m_strSppBmp));
-        EXPECT_TRUE(std::filesystem::exists(run.doc.m_strKtFile)) << "kept by every way of ending";
-        EXPECT_TRUE(std::filesystem::exists(run.doc.m_strBhaAnBmp));
+        EXPECT_FALSE(std::filesystem::exists(run.doc.m_strKtFile));
+        EXPECT_FALSE(std::filesystem::exists(run.doc.m_strBhaAnBmp));
     }
 }
 
-TEST(MainWindowClosing, ExitRemovesOnlyTheHydraulicsResults) {
+// File > Exit leaves nothing of the session for the next copy in this slot to
+// show as its own: every results file and picture goes, as on closing.
+TEST(MainWindowClosing, ExitRemovesEveryResultsFileAndPicture) {
     TestUserInterface ui;
     ClosingRun run;
     EXPECT_TRUE(ExitMainWindow(run.doc));
-    EXPECT_FALSE(std::filesystem::exists(run.doc.m_strSppResults));
-    EXPECT_TRUE(std::filesystem::exists(run.doc.m_strTndHlResults));
-    EXPECT_TRUE(std::filesystem::exists(run.doc.m_strSppBmp));
+    for (const std::string* file : {&run.doc.m_strSppResults, &run.doc.m_strTndHlResults, &run.doc.m_strKtFile,
+                                    &run.doc.m_strSppBmp, &run.doc.m_strBhaAnBmp})
+        EXPECT_FALSE(std::filesystem::exists(*file)) << *file;
 }

@@ -38,8 +38,10 @@ TEST(TextFiles, ResultsFileCountsHeadingsAndNonBlankLines) {
 }
 
 TEST(TextFiles, MissingResultsFileIsToldAndGivesNothing) {
+    // No file means no run: the engineer is told to calculate, not that
+    // another program holds it.
     TestUserInterface ui;
-    ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK, kProductCaption);
+    ui.ExpectMessage("No results: press Calculate first", IDOK, kProductCaption);
     ScratchFolder folder;
     TextRows table{{"old"}};
     int rows = 7, columns = 7;

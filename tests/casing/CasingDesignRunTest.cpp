@@ -493,7 +493,7 @@ TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
     EXPECT_EQ(shown[0].designFactor.series.back().x.front(), 1.25);
     EXPECT_FALSE(std::filesystem::exists(doc->m_strCasingLoads));
 
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
     EXPECT_EQ(shown.size(), 1u) << "no second chart without a new Calculate";
 }

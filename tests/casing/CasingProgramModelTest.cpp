@@ -549,7 +549,7 @@ TEST(CasingProgramModelSaveTest, CalculateWithoutAPipeSectionEndsQuietlyAndViewC
     CasingProgramModel model(*doc);
     model.OnInitDialog();
     EXPECT_FALSE(model.OnCalculate(model.m_loadCaseNames.front()));
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     model.OnViewChart({});
     EXPECT_EQ(model.m_bSaved, 1);
 }

@@ -52,7 +52,7 @@ TEST(BuckleAnalysisTable, UnitLabels) {
 // A file the table cannot be laid out from shows its labels and no numbers.
 TEST(BuckleAnalysisTable, MissingOrIncompleteFileShowsNoNumbers) {
     TestUserInterface ui;
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     const TextRows missing = ReadBuckleAnalysis("/nonexistent/TND_HL_OFF_BTM_SS_Results0.txt", Inputs());
     ASSERT_EQ(missing.size(), 7u);
     EXPECT_EQ(missing[0].size(), 3u);

@@ -126,7 +126,7 @@ TEST_F(BuilderTest, AMissingFileIsToldAndLeavesTheRecord)
     ChartFormat& record = doc->m_chartFormats[12];
     record.m_dataRows = {{"kept"}};
     CapturedCharts charts;
-    ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK, "Zaveza Dozudavidiz");
+    ui.ExpectMessage("No results: press Calculate first", IDOK, "Zaveza Dozudavidiz");
     EXPECT_TRUE(RunResultsChartCommand(*doc, 32833));
     EXPECT_TRUE(charts.shown.empty());
     EXPECT_EQ(record.m_dataRows, (TextRows{{"kept"}}));

@@ -198,7 +198,7 @@ TEST(ResultsChartCommands, TheFatigueChartMarksItsTableWhileOpen)
     doc->m_strFatigueResults = folder.File("none.xls");
     doc->m_nResultsViewA = 7;
     TestUserInterface ui;
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     RunResultsChartCommand(*doc, 33085);
     EXPECT_EQ(doc->m_nResultsViewA, -1);
     EXPECT_EQ(doc->m_nResultsFlags[3], 0);

@@ -90,7 +90,7 @@ TEST_F(ResultsDataCommandsTest, EveryItemShowsItsFileWithItsRequests) {
         {33105, &ProjectDocument::m_strStandoffData, 0, 0, -1, -1},
     };
     for (const auto& c : cases) {
-        ui.ExpectMessage("Error: No data generated or results file open in another program");
+        ui.ExpectMessage("No results: press Calculate first");
         Run(c.id);
     }
     EXPECT_TRUE(tables.shown.empty());
@@ -127,7 +127,7 @@ TEST_F(ResultsDataCommandsTest, EveryItemShowsItsFileWithItsRequests) {
 TEST_F(ResultsDataCommandsTest, RequestsEndWithTheirTable) {
     WriteWholeFile(doc.m_strTndTqResults, kProfile);
     WriteWholeFile(doc.m_strFatigueResults, kProfile);
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     Run(32989);
     Run(32984);
     ASSERT_EQ(tables.shown.size(), 1u);

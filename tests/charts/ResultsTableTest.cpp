@@ -253,7 +253,7 @@ TEST(ResultsTable, ShowResultsTableTakesAndClearsTheRequests) {
     EXPECT_EQ(doc.m_nResultsFlags[2], 0);
 
     // A missing file is told, shows nothing and clears the tension request.
-    ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK, kProductCaption);
+    ui.ExpectMessage("No results: press Calculate first", IDOK, kProductCaption);
     doc.m_nResultsFlags[0] = 1;
     EXPECT_FALSE(ShowResultsTable(doc, folder.File("none.txt")));
     EXPECT_EQ(doc.m_nResultsFlags[0], 0);

@@ -73,7 +73,7 @@ TEST(TonMileTable, FileWithoutTheHeadingsGivesNoNumber) {
         EXPECT_EQ(CalculateTonMiles(table, 1, 1, 1000.0), "") << bytes;
     }
     TestUserInterface ui;
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     TonMileTable table;
     EXPECT_FALSE(ReadTonMileTable("/nonexistent/TND_HL_Results0.txt", 1, 1, table));
     EXPECT_TRUE(table.m_tripIn.empty());

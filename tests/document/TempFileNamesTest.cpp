@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,65 +133,126 @@ TEST(TempFileNames, FormingThePathsAgainGivesTheSamePaths) {
     EXPECT_EQ(doc.m_strSppResults, "/home/a.b/tmp/SPP_Results3.txt");
 }
 
-TEST(TempFileNames, DeletionListsRemoveExactlyTheirFiles) {
-    const struct {
-        const char* what;
-        void (*erase)(const ProjectDocument&);
-        std::set<std::string> left;
-    } cases[] = {
-        {"new run", DeleteTempResults,
-         {// results files a new run keeps
-          "TND_HL_Results2.txt", "contactTime2.txt", "KT2.txt", "BHA_An2.txt", "Casing_Loads2.txt",
-          // every chart image
-          "Standoff.bmp", "standOff2.bmp", "SPP.bmp", "ECD.bmp", "SS.bmp", "CCI.bmp", "AV.bmp", "CUTTINGS.bmp",
-          "PLAN.bmp", "SECT.bmp", "HL.bmp", "TEN_OFF.bmp", "TEN_ON.bmp", "TQ.bmp", "TQSS.bmp", "COMBHL.bmp",
-          "COMBTQ.bmp", "STRETCH.bmp", "WRAPS.bmp", "SF.bmp", "APPWOB.bmp", "APPWOBSS.bmp", "APPOP.bmp",
-          "APPOPSS.bmp", "SAG.bmp", "NM.bmp", "MIN_FLOW.bmp", "CASING_WEAR.bmp", "FATIGUE.bmp", "PRESSURE.bmp",
-          "BHAAn.bmp", "Dogleg.bmp",
-          // another copy's file and a file of the user
-          "SPP_Results3.txt", "notes.txt"}},
-        {"close",
-         [](const ProjectDocument& doc) {
-             DeleteTempFilesOnClose(doc);
-             DeleteTempResults(doc);
-         },
-         {"contactTime2.txt", "KT2.txt", "BHA_An2.txt", "Casing_Loads2.txt", "BHAAn.bmp", "SPP_Results3.txt",
-          "notes.txt"}},
-    };
-    for (const auto& c : cases) {
-        ScratchFolder folder;
-        DocumentWithPaths formed(folder.Path().string() + "/", 2);
-        const ProjectDocument& doc = formed.doc;
-        for (const std::string& path : AllTempPaths(doc))
-            WriteWholeFile(path, "x");
-        WriteWholeFile(folder.File("SPP_Results3.txt"), "x");
-        WriteWholeFile(folder.File("notes.txt"), "x");
-        c.erase(doc);
-        EXPECT_EQ(FilesIn(folder), c.left) << c.what;
-    }
+TEST(TempFileNames, EveryResultsFileAndChartPictureOfTheCopyGoes) {
+    // A new or opened project, File > Exit and closing the window all leave
+    // nothing of the runs before: a hookload table of the last job, found by
+    // the next project or the next session in this slot, would be shown as
+    // its own.
+    ScratchFolder folder;
+    DocumentWithPaths formed(folder.Path().string() + "/", 2);
+    const ProjectDocument& doc = formed.doc;
+    for (const std::string& path : AllTempPaths(doc))
+        WriteWholeFile(path, "x");
+    // The pictures each chart, report and window writes beside them.
+    for (const char* name : {"HL.jpg", "SPP.jpg", "BHAAn.jpg", "g1.bmp", "g2.bmp", "g3.bmp", "MSAchart1.bmp",
+                             "MSAchart8.bmp", "po.bmp", "np.bmp", "ju.bmp", "jd.bmp", "temp.xls", "temp.bmp",
+                             "temp.jpg"})
+        WriteWholeFile(folder.File(name), "x");
+    // Another copy's results, a file of the user's and the slot's lock stay.
+    for (const char* name : {"SPP_Results3.txt", "TND_HL_Results3.txt", "notes.txt", "slot2.lock"})
+        WriteWholeFile(folder.File(name), "x");
+    DeleteTempResults(doc);
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"SPP_Results3.txt", "TND_HL_Results3.txt", "notes.txt",
+                                                       "slot2.lock"}));
 }
 
-TEST(TempFileNames, ExitDeletesOnlyTheHydraulicsResults) {
-    ScratchFolder folder;
-    DocumentWithPaths formed(folder.Path().string() + "/", 0);
-    const ProjectDocument& doc = formed.doc;
-    const std::vector<std::string> paths = AllTempPaths(doc);
-    for (const std::string& path : paths)
-        WriteWholeFile(path, "x");
-    DeleteTempFilesOnExit(doc);
-    const std::set<std::string> gone = {"ECD_Results0.txt", "SPP_Results0.txt", "SS_Results0.txt",
-                                        "Hyd_Diag_Results0.txt", "Hyd_Results0.txt"};
-    const std::set<std::string> left = FilesIn(folder);
-    EXPECT_EQ(left.size(), paths.size() - gone.size());
-    for (const std::string& name : gone)
-        EXPECT_EQ(left.count(name), 0u) << name;
+TEST(TempFileNames, TheListNamesEveryPictureOnceBesideItsJpeg) {
+    DocumentWithPaths formed("/t/", 0);
+    const std::vector<std::string> list = TempResultsAndPictures(formed.doc);
+    const std::set<std::string> distinct(list.begin(), list.end());
+    EXPECT_EQ(distinct.size(), list.size());
+    for (const std::string& path : AllTempPaths(formed.doc))
+        EXPECT_EQ(distinct.count(path), 1u) << path;
+    const struct {
+        std::string path;
+        const char* name;
+    } named[] = {{CementingChartPicturePath(formed.doc, 1), "g1.bmp"},
+                 {CementingChartPicturePath(formed.doc, 3), "g3.bmp"},
+                 {MsaChartPicturePath(formed.doc, 1), "MSAchart1.bmp"},
+                 {MsaChartPicturePath(formed.doc, 8), "MSAchart8.bmp"},
+                 {StressChartDataPath(formed.doc), "temp.xls"},
+                 {StressChartPicturePath(formed.doc), "temp.bmp"}};
+    for (const auto& n : named) {
+        EXPECT_EQ(n.path, std::string("/t/") + n.name);
+        EXPECT_EQ(distinct.count(n.path), 1u) << n.name;
+    }
+    for (const char* jpeg : {"/t/HL.jpg", "/t/MSAchart8.jpg", "/t/g2.jpg", "/t/temp.jpg", "/t/jd.jpg"})
+        EXPECT_EQ(distinct.count(jpeg), 1u) << jpeg;
+    // A document without a temporary folder names nothing: its bare default
+    // names would be files of the working folder.
+    EXPECT_TRUE(TempResultsAndPictures(ProjectDocument()).empty());
 }
 
 TEST(TempFileNames, DeletingMissingFilesIsQuiet) {
     ScratchFolder folder;
     DocumentWithPaths formed(folder.Path().string() + "/", 0);
     const ProjectDocument& doc = formed.doc;
-    DeleteTempFilesOnClose(doc);
-    DeleteTempFilesOnExit(doc);
+    DeleteTempResults(doc);
     EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+namespace {
+
+// The texts of every source file of the program (not its tests, fuzzing
+// harnesses or benchmarks), by path from the source folder.
+std::vector<std::pair<std::string, std::string>> ProgramSources() {
+    namespace fs = std::filesystem;
+    const fs::path root(ZZ_SOURCE_DIR);
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relative = fs::relative(it->path(), root).string();
+        if (it->is_directory()) {
+            const std::string name = it->path().filename().string();
+            if (it.depth() == 0 && (name == "tests" || name == "fuzz" || name == "bench" || name.rfind("build", 0) == 0 ||
+                                    name.front() == '.'))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext == ".cpp" || ext == ".h")
+            sources.emplace_back(relative, ReadWholeFile(it->path().string()));
+    }
+    return sources;
+}
+
+} // namespace
+
+TEST(TempFileNames, EveryFileTheProgramNamesInTheTemporaryFolderIsInTheList) {
+    // A writer that names a results file or picture of its own in the
+    // temporary folder, past the list, would leave it there for the next
+    // project or session to show as its own. So every name the sources join
+    // to the temporary folder, and every picture name they hold, is one the
+    // list clears, or a report the engineer opens (each report removes and
+    // writes its own file anew) or a picture the program ships.
+    DocumentWithPaths formed("/t/", 0);
+    std::set<std::string> listed;
+    for (const std::string& path : TempResultsAndPictures(formed.doc))
+        listed.insert(path.substr(3));
+    const auto inList = [&listed](const std::string& name) {
+        // A results member's default name ("contactTime.bmp") stands for its
+        // file with the slot ("contactTime0.txt").
+        return listed.count(name) == 1 || listed.count(name.substr(0, name.find('.')) + "0.txt") == 1;
+    };
+    const std::set<std::string> reports = {"Cementing Results.pdf", "Cementing Report.xlsx", "Cementing_Data.xlsx",
+                                           "msaReport.pdf",         "MSA.xlsx",              "Engineering_Report.pdf",
+                                           "Engineering_Report.xlsx", "pulledFiles.zip",    "vraxSQL.json",
+                                           "engineeringUpdate/"};
+    const std::set<std::string> shipped = {"Vertical Well.bmp"};
+    const std::regex joined(R"(m_strTempFolder\s*\+\s*"([^"]+)\")");
+    const std::regex picture(R"("([A-Za-z0-9_ ]+\.(bmp|jpg|png))\")");
+    int joinedNames = 0;
+    for (const auto& [path, text] : ProgramSources()) {
+        if (path == "document/TempFileNames.cpp")
+            continue; // the list itself, which forms its names from parts
+        for (std::sregex_iterator m(text.begin(), text.end(), joined), end; m != end; ++m) {
+            ++joinedNames;
+            const std::string name = (*m)[1];
+            EXPECT_TRUE(inList(name) || reports.count(name) == 1) << path << ": " << name;
+        }
+        for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            EXPECT_TRUE(inList(name) || shipped.count(name) == 1) << path << ": " << name;
+        }
+    }
+    EXPECT_GT(joinedNames, 0) << "the sources were read";
 }

@@ -127,7 +127,7 @@ TEST_F(WellpathMagneticsTest, TheConfigurationTypeChoosesThePictureAndTheFieldsS
 
 TEST_F(WellpathMagneticsTest, BeforeAnyRunThereIsNoWindow) {
     drive = [](MagneticsResultsState&) { ADD_FAILURE() << "no window without results"; };
-    ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK,
+    ui.ExpectMessage("No results: press Calculate first", IDOK,
                      "Zaveza Dozudavidiz");
     EXPECT_FALSE(OnWellpathMagneticsResults(doc));
 }

@@ -270,8 +270,8 @@ TEST_F(StressDataTest, MissingFilesAreToldAndShowNoRows) {
     }
     // Tables that cannot be read are told once each and give no rows.
     std::filesystem::remove(doc.m_strTndParametersResults);
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
+    ui.ExpectMessage("No results: press Calculate first");
     const StressDataTables tables = ReadStressDataTables(doc);
     const TextRows t = BuildStressTable(tables, ListStressOperations(tables), 0, {}, {});
     EXPECT_EQ(t.size(), 1u);

@@ -78,7 +78,7 @@ TEST_F(MainWindowSurveyCorrectionTest, MagneticsAndSensitivityRunFromTheirMenusA
     w.ToolBar()->findChild<QAction*>("tool32972")->trigger();
     EXPECT_EQ(ui.Pending(), 0u);
     // The results command on its own: there are none to show.
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     w.ToolBar()->findChild<QAction*>("tool32971")->trigger();
     w.ToolBar()->findChild<QAction*>("tool33211")->trigger();
     EXPECT_EQ(sensitivityWindows, 1);

@@ -107,7 +107,7 @@ TEST_F(MainWindowTorqueDragTest, ResultsDataItemsAndStressData) {
     });
     ui.ExpectMessage("Error: No data generated for selected report type");
     stressTool->trigger();
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     w.CommandAction(33086)->trigger(); // Snapshot Data > Drill Pipe Fatigue
     EXPECT_TRUE(opened.empty());
 

@@ -320,7 +320,7 @@ TEST_F(CCasingProgramTest, SaveAndExitEndsTheWindowAsOkAndLaterCommandsSaySo) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // No pipe section yet: Calculate ends without a word.
         QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
-        ui.ExpectMessage("Error: No data generated or results file open in another program");
+        ui.ExpectMessage("No results: press Calculate first");
         QTest::mouseClick(window.ViewChartButton(), Qt::LeftButton);
         QTest::mouseClick(window.InterpFracPoreCheck(), Qt::LeftButton);
         QTest::mouseClick(window.SaveAndExitButton(), Qt::LeftButton);
