@@ -304,9 +304,10 @@ public:
     TextRows m_tndSummary;
     TextRows m_tndCentralizers;
     // The digest of the inputs (units included) that the last completed
-    // hydraulics and torque-and-drag runs read, 0 when there is no run; a
-    // results file whose run's digest no longer matches the project is stale.
-    std::array<std::uint64_t, 2> m_resultsDigests{};
+    // hydraulics, torque-and-drag, BHA sag and wellpath magnetics runs read, 0
+    // when there is no run; a results file whose run's digest no longer
+    // matches the project is stale.
+    std::array<std::uint64_t, 4> m_resultsDigests{};
     TextRows m_tndComponentDepths; // entries 1..: component description, top depth
     std::array<ChartFormat, 32> m_chartFormats;
 

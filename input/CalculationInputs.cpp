@@ -130,11 +130,85 @@ std::uint64_t CalculationInputsDigest(const ProjectDocument& doc) {
     d.Add(p3.m_flowRateGrid);
     d.Add(p3.m_tripSpeedGrid);
     d.Add(p3.m_frictionFactorGrid);
+
+    // The drilling data the runs compare with and draw beside their results,
+    // and the pipe classes that wear the string's strength down.
+    d.Add(doc.m_nUseDrillingData);
+    d.Add(doc.m_drillingDataPage.m_drillingDataGrid);
+    d.Add(doc.m_drillingDataPage.m_nDrillingDataCount);
+    d.Add(doc.m_nPipeClassCount);
+    for (const std::string& text : doc.m_strPipeClasses)
+        d.Add(text);
     return d.Value();
 }
 
+namespace {
+
+// The surveys of the listing chosen on the surveys page, as the survey
+// analysis runs take them.
+void AddChosenListing(InputsDigest& d, const SurveysPageData& page) {
+    d.Add(page.m_nListingSelection);
+    d.Add(page.m_nListingSelection == kWellPlanListing     ? page.m_wellPlan
+          : page.m_nListingSelection == kRawSurveysListing ? page.m_rawSurveys
+                                                           : page.m_actualSurveys);
+}
+
+void AddDrillString(InputsDigest& d, const DrillStringPageData& p1) {
+    d.Add(p1.m_drillStringGrid);
+    d.Add(p1.m_nComponentCount);
+    for (int row = 1; row <= p1.m_nComponentCount && row < static_cast<int>(p1.m_componentRecords.size()); ++row)
+        for (int slot = 0; slot < ComponentRecord::kSlotCount; ++slot)
+            d.Add(p1.m_componentRecords[static_cast<size_t>(row)][slot]);
+}
+
+// What the BHA sag run reads.
+std::uint64_t SagInputsDigest(const ProjectDocument& doc) {
+    InputsDigest d;
+    for (int code : {doc.m_nMudWeightUnit, doc.m_nWeightUnit, doc.m_nLengthUnit, doc.m_nDiameterUnit,
+                     doc.m_nMotorBendInBha})
+        d.Add(code);
+    AddDrillString(d, doc.m_drillStringPage);
+    d.Add(doc.m_drillStringPage.m_wellGeometryGrid);
+    d.Add(doc.m_drillStringPage.m_strMudWeight);
+    d.Add(doc.m_engineeringPage.m_strWobRotating);
+    const SurveysPageData& p2 = doc.m_surveysPage;
+    d.Add(p2.m_nSagCalcTypeSelection);
+    for (const std::string* text : {&p2.m_strSurveyOffset, &p2.m_strIncStart, &p2.m_strIncStop, &p2.m_strIncStep,
+                                    &p2.m_strSagDls, &p2.m_strSagInc, &p2.m_strSagToolFace})
+        d.Add(*text);
+    AddChosenListing(d, p2);
+    return d.Value();
+}
+
+// What the wellpath magnetic-interference run reads.
+std::uint64_t MagneticsInputsDigest(const ProjectDocument& doc) {
+    InputsDigest d;
+    d.Add(doc.m_nLengthUnit);
+    d.Add(doc.m_nDiameterUnit);
+    AddDrillString(d, doc.m_drillStringPage);
+    const SurveysPageData& p2 = doc.m_surveysPage;
+    d.Add(p2.m_nNorthRefSelection);
+    for (const std::string* text : {&p2.m_strTotalFieldRef, &p2.m_strDipRef, &p2.m_strDeclination,
+                                    &p2.m_strGridConvergence, &p2.m_strLatitude, &p2.m_strSurveyOffset})
+        d.Add(*text);
+    AddChosenListing(d, p2);
+    // The pole override is not counted: only the results window changes it,
+    // and it runs the calculation again with the poles it then stores.
+    return d.Value();
+}
+
+} // namespace
+
+std::uint64_t CalculationInputsDigest(const ProjectDocument& doc, CalculationKind kind) {
+    switch (kind) {
+    case CalculationKind::Sag: return SagInputsDigest(doc);
+    case CalculationKind::Magnetics: return MagneticsInputsDigest(doc);
+    default: return CalculationInputsDigest(doc);
+    }
+}
+
 void RecordCalculationInputs(ProjectDocument& doc, CalculationKind kind) {
-    doc.m_resultsDigests[static_cast<size_t>(kind)] = CalculationInputsDigest(doc);
+    doc.m_resultsDigests[static_cast<size_t>(kind)] = CalculationInputsDigest(doc, kind);
 }
 
 void ForgetCalculationInputs(ProjectDocument& doc, CalculationKind kind) {
@@ -143,11 +217,14 @@ void ForgetCalculationInputs(ProjectDocument& doc, CalculationKind kind) {
 
 bool ResultsAreStale(const ProjectDocument& doc, CalculationKind kind) {
     const std::uint64_t recorded = doc.m_resultsDigests[static_cast<size_t>(kind)];
-    return recorded != 0 && recorded != CalculationInputsDigest(doc);
+    return recorded != 0 && recorded != CalculationInputsDigest(doc, kind);
 }
 
 bool AnyResultsAreStale(const ProjectDocument& doc) {
-    return ResultsAreStale(doc, CalculationKind::Hydraulics) || ResultsAreStale(doc, CalculationKind::TorqueDrag);
+    for (int kind = 0; kind < kCalculationKindCount; ++kind)
+        if (ResultsAreStale(doc, static_cast<CalculationKind>(kind)))
+            return true;
+    return false;
 }
 
 std::string StaleNoteForResultsFile(const ProjectDocument& doc, const std::string& path) {
@@ -182,8 +259,12 @@ std::string StaleNoteForResultsFile(const ProjectDocument& doc, const std::strin
                 return true;
         return false;
     };
+    static const File kSagFiles[] = {&ProjectDocument::m_strSagResults, &ProjectDocument::m_strSagGraphResults};
+    static const File kMagneticsFiles[] = {&ProjectDocument::m_strMagSpacingResults};
     if ((writes(kHydraulicsFiles) && ResultsAreStale(doc, CalculationKind::Hydraulics)) ||
-        (writes(kTorqueDragFiles) && ResultsAreStale(doc, CalculationKind::TorqueDrag)))
+        (writes(kTorqueDragFiles) && ResultsAreStale(doc, CalculationKind::TorqueDrag)) ||
+        (writes(kSagFiles) && ResultsAreStale(doc, CalculationKind::Sag)) ||
+        (writes(kMagneticsFiles) && ResultsAreStale(doc, CalculationKind::Magnetics)))
         return kStaleResultsNote;
     return {};
 }

@@ -243,12 +243,17 @@ std::optional<CalculationKind> SectionResultsKind(int reportType, const Combined
     case ReportSectionKind::HoleCleaningChart: return CalculationKind::Hydraulics;
     case ReportSectionKind::TorqueDragSummary:
     case ReportSectionKind::StandoffSummary: return CalculationKind::TorqueDrag;
+    case ReportSectionKind::SagChart: return CalculationKind::Sag;
     case ReportSectionKind::ChartPage:
     case ReportSectionKind::ResultsTable:
         if (reportType == kReportHydraulics)
             return CalculationKind::Hydraulics;
         if (reportType == kReportTorqueDrag)
             return CalculationKind::TorqueDrag;
+        if (reportType == kReportBhaSag)
+            return CalculationKind::Sag;
+        if (reportType == kReportNonMagSpacing)
+            return CalculationKind::Magnetics;
         return std::nullopt;
     default: return std::nullopt;
     }

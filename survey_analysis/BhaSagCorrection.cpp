@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
 #include "engines/surveys/CSurveys.h"
 #include "input/SurveyComputations.h"
 #include "input/SurveysPageRules.h"
@@ -84,6 +85,8 @@ int RunBhaSagCorrection(ProjectDocument& doc) {
         if (total == 0)
             UserInterface().SetStatusText("");
     };
+    // Results of the run before are not this run's, whatever becomes of it.
+    ForgetCalculationInputs(doc, CalculationKind::Sag);
     SagResults results;
     CSurveys surveys;
     int written = surveys.RunSagCorrection(in, listing, ReadSurveyAnalysisBhaRows(doc), callbacks, &results);
@@ -105,6 +108,10 @@ int RunBhaSagCorrection(ProjectDocument& doc) {
                         grid.SetTextMatrix(static_cast<int>(j), col, ListingText(listing, j, col));
     }
     SurveyComputations(doc).ApplyQcLimitsToAllRows();
+    // Recorded after the corrected inclinations went back into the raw
+    // listing: the project as this run left it is what its results match.
+    if (written == 1)
+        RecordCalculationInputs(doc, CalculationKind::Sag);
     return written;
 }
 

@@ -6,6 +6,7 @@
 #include "base/Units.h"
 #include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
 #include "engines/surveys/CSurveys.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/ui/UserInterface.h"
@@ -77,6 +78,8 @@ bool RunWellpathMagneticInterference(ProjectDocument& doc, int computePoles, con
     SurveyProgress progress = [](int done, int total) {
         UserInterface().SetProgress(total > 0 ? std::clamp(100 * done / total, 0, 100) : 0);
     };
+    // Results of the run before are not this run's, whatever becomes of it.
+    ForgetCalculationInputs(doc, CalculationKind::Magnetics);
     CSurveys surveys;
     const MagneticInterferenceResult result = surveys.CalcMagneticInterference(
         ReadDrillStringRowTexts(doc.m_drillStringPage), page.m_strTotalFieldRef, page.m_strDipRef, listing,
@@ -87,7 +90,10 @@ bool RunWellpathMagneticInterference(ProjectDocument& doc, int computePoles, con
         ShowMessage(result.message, kProductCaption);
         return false;
     }
-    return WriteMagSpacingResultsFile(doc.m_strMagSpacingResults, result, lengthFactor);
+    if (!WriteMagSpacingResultsFile(doc.m_strMagSpacingResults, result, lengthFactor))
+        return false;
+    RecordCalculationInputs(doc, CalculationKind::Magnetics);
+    return true;
 }
 
 MagneticsResultsViewer SetMagneticsResultsViewer(MagneticsResultsViewer viewer) {

@@ -332,10 +332,14 @@ void CZevuzaZadodazorirDlg::BuildMenus() {
         if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             emit field->editingFinished();
         RunPrintReportsCommand(m_doc, this, [this](CalculationKind kind) {
-            if (kind == CalculationKind::Hydraulics)
-                RunHydraulicsCommand(m_doc);
-            else
-                RunTorqueDragCommand(m_doc);
+            switch (kind) {
+            case CalculationKind::Hydraulics: RunHydraulicsCommand(m_doc); break;
+            case CalculationKind::TorqueDrag: RunTorqueDragCommand(m_doc); break;
+            case CalculationKind::Sag: RunBhaSagCorrection(m_doc); break;
+            case CalculationKind::Magnetics:
+                RunWellpathMagneticInterference(m_doc, m_doc.m_bComputePoles, m_doc.m_givenPoles);
+                break;
+            }
         });
         AfterDocumentCommand();
     });

@@ -70,4 +70,65 @@ TEST(StaleResultsFiles, TortuositySettingsCountOnlyWhileApplied) {
     EXPECT_TRUE(ResultsAreStale(*doc, CalculationKind::Hydraulics)) << "its period changed while applied";
 }
 
+// Every input a run reads marks its results, and only its results, out of
+// date: one change at a time to a project on which all four runs were
+// recorded; the project left as it was keeps them all current.
+TEST(StaleResultsFiles, EachInputMarksTheRunsThatReadIt) {
+    using Kind = CalculationKind;
+    const struct {
+        const char* change;
+        void (*apply)(ProjectDocument&);
+        bool hydraulics, torqueDrag, sag, magnetics;
+    } cases[] = {
+        {"nothing", [](ProjectDocument&) {}, false, false, false, false},
+        {"a drilling-data cell",
+         [](ProjectDocument& d) { d.m_drillingDataPage.m_drillingDataGrid.SetTextMatrix(1, 2, "185.0"); }, true, true,
+         false, false},
+        {"Use Drilling Data", [](ProjectDocument& d) { d.m_nUseDrillingData = 0; }, true, true, false, false},
+        {"a pipe class", [](ProjectDocument& d) { d.m_strPipeClasses[3] = "70"; }, true, true, false, false},
+        {"the SAG dogleg severity", [](ProjectDocument& d) { d.m_surveysPage.m_strSagDls = "3.5"; }, false, false,
+         true, false},
+        {"the SAG tool face", [](ProjectDocument& d) { d.m_surveysPage.m_strSagToolFace = "90"; }, false, false, true,
+         false},
+        {"the latitude", [](ProjectDocument& d) { d.m_surveysPage.m_strLatitude = "57.5"; }, false, false, false,
+         true},
+        {"the dip reference", [](ProjectDocument& d) { d.m_surveysPage.m_strDipRef = "72.10"; }, false, false, false,
+         true},
+        {"the sensor offset, which both survey corrections read",
+         [](ProjectDocument& d) { d.m_surveysPage.m_strSurveyOffset = "55.00"; }, false, false, true, true},
+        {"a drill-string cell, which every run reads",
+         [](ProjectDocument& d) { d.m_drillStringPage.m_drillStringGrid.SetTextMatrix(1, 2, "8.750"); }, true, true,
+         true, true},
+    };
+    for (const auto& c : cases) {
+        auto doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_drillingDataPage.m_drillingDataGrid.SetTextMatrix(1, 2, "180.0");
+        for (Kind kind : {Kind::Hydraulics, Kind::TorqueDrag, Kind::Sag, Kind::Magnetics})
+            RecordCalculationInputs(*doc, kind);
+        c.apply(*doc);
+        EXPECT_EQ(ResultsAreStale(*doc, Kind::Hydraulics), c.hydraulics) << c.change;
+        EXPECT_EQ(ResultsAreStale(*doc, Kind::TorqueDrag), c.torqueDrag) << c.change;
+        EXPECT_EQ(ResultsAreStale(*doc, Kind::Sag), c.sag) << c.change;
+        EXPECT_EQ(ResultsAreStale(*doc, Kind::Magnetics), c.magnetics) << c.change;
+        EXPECT_EQ(AnyResultsAreStale(*doc), c.hydraulics || c.sag || c.magnetics) << c.change;
+    }
+}
+
+// The survey corrections' results files carry the note of their own run.
+TEST(StaleResultsFiles, SurveyCorrectionFilesFollowTheirRuns) {
+    auto doc = std::make_unique<ProjectDocument>();
+    doc->ApplyInitialRecordValues();
+    doc->m_strTempFolder = "/tmp/results/";
+    FormTempFilePaths(*doc);
+    RecordCalculationInputs(*doc, CalculationKind::Sag);
+    RecordCalculationInputs(*doc, CalculationKind::Magnetics);
+    doc->m_surveysPage.m_strSagInc = "45";
+    EXPECT_EQ(StaleNoteForResultsFile(*doc, doc->m_strSagResults), kStaleResultsNote);
+    EXPECT_EQ(StaleNoteForResultsFile(*doc, doc->m_strSagGraphResults), kStaleResultsNote);
+    EXPECT_EQ(StaleNoteForResultsFile(*doc, doc->m_strMagSpacingResults), "");
+    doc->m_surveysPage.m_strTotalFieldRef = "50.5";
+    EXPECT_EQ(StaleNoteForResultsFile(*doc, doc->m_strMagSpacingResults), kStaleResultsNote);
+}
+
 } // namespace

@@ -357,3 +357,24 @@ TEST_F(CombinedReportTest, AReportNothingOpensSaysWhereItWasWritten) {
         EXPECT_EQ(ui.m_openedWithDesktop.back(), c.path) << "opening was tried first";
     }
 }
+
+// The BHA sag and wellpath magnetics reports ask about their own runs: a SAG
+// input makes the SAG report's results stale and leaves the magnetics
+// report's current, and the other way round.
+TEST_F(CombinedReportTest, SurveyCorrectionReportsAskAboutTheirOwnRuns) {
+    doc->m_nReportSections.fill(0);
+    for (int entry : {57, 58, 59, 60, 61}) // both reports' BHA tables, results tables and the SAG chart
+        doc->m_nReportSections[static_cast<size_t>(entry)] = 1;
+    RecordCalculationInputs(*doc, CalculationKind::Sag);
+    RecordCalculationInputs(*doc, CalculationKind::Magnetics);
+    EXPECT_TRUE(StaleResultsOfReport(*doc, kReportBhaSag).empty());
+    EXPECT_TRUE(StaleResultsOfReport(*doc, kReportNonMagSpacing).empty());
+
+    doc->m_surveysPage.m_strSagDls = "2.5";
+    EXPECT_EQ(StaleResultsOfReport(*doc, kReportBhaSag), std::vector<CalculationKind>{CalculationKind::Sag});
+    EXPECT_TRUE(StaleResultsOfReport(*doc, kReportNonMagSpacing).empty());
+
+    doc->m_surveysPage.m_strLatitude = "60.0";
+    EXPECT_EQ(StaleResultsOfReport(*doc, kReportNonMagSpacing),
+              std::vector<CalculationKind>{CalculationKind::Magnetics});
+}
