@@ -632,10 +632,15 @@ std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surv
 void RefreshCementingPage(ProjectDocument& doc) {
     const int saved = doc.m_bProjectSaved;
     CementingPageRules rules(doc);
-    // The project file keeps no inner-string row without a description, so
-    // its entry row is made again.
-    CementingKeepEntryRow(doc.m_cementingPage.m_innerStringGrid, kInnerStringMask);
-    rules.OnAfterEditInnerString(1, 1);
+    // The inner string reopens with every row the file holds, blank ones and
+    // joints without a description included, and its entry row made again.
+    // It takes the look an edit gives, but not an edit's blank-row rule, which
+    // would drop a blank row at each Open and move the joints below it up.
+    GridModel& inner = doc.m_cementingPage.m_innerStringGrid;
+    CementingKeepEntryRow(inner, kInnerStringMask);
+    CementingCentreColumns(inner, 1, kInnerTotalCapacity);
+    GridRenumberRows(inner);
+    GridAutoSizeColumns(inner);
     // The volume and schedule tables keep every row the file holds, blank
     // ones included (the file writes them whole): the blank-row rule of an
     // edit would drop one at each Open. They take the look an edit gives.

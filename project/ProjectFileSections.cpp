@@ -104,22 +104,40 @@ void GridRowFromTokens(GridModel& grid, int row, int firstCol, int lastCol, cons
     }
 }
 
-// Rows 1 .. rows - 1, columns 1 .. columns - 1, no tab after the last.
+// Rows 1 .. rows - 1, columns 1 .. columns - 1, no tab after the last. Every
+// line is read into the row it was written from: a row without a first cell
+// (an inner-string joint typed without a description) or a blank row keeps its
+// place, so the grid reopens as it was saved and saves again the same. With
+// `trimTrailingBlankRows` the blank rows after the last that holds text (the
+// entry row the page keeps below the table) are dropped once the file is
+// read; the page's own rule gives the table its entry row back.
 ProjectFileSection WholeGridSection(int number, std::function<GridModel&(ProjectDocument&)> gridOf, int maxRows,
-                                    bool skipEmptyFirstToken) {
+                                    bool trimTrailingBlankRows = false) {
     ProjectFileSection s;
     s.number = number;
     s.writeLines = [gridOf](ProjectDocument& d) {
         GridModel& g = gridOf(d);
         return GridRowLines(g, 1, g.Rows() - 1, 1, g.Cols() - 1, false);
     };
-    s.readLine = [gridOf, maxRows, skipEmptyFirstToken](ProjectDocument& d, int line, const Tokens& tokens) {
-        if (skipEmptyFirstToken && tokens[0].empty())
-            return;
+    s.readLine = [gridOf, maxRows](ProjectDocument& d, int line, const Tokens& tokens) {
         GridModel& g = gridOf(d);
         if (GridHasRowForLine(g, line, maxRows))
             GridRowFromTokens(g, line, 1, g.Cols() - 1, tokens);
     };
+    if (trimTrailingBlankRows)
+        s.afterLoad = [gridOf](ProjectDocument& d) {
+            GridModel& g = gridOf(d);
+            const auto blank = [&g](int row) {
+                for (int col = 1; col < g.Cols(); ++col)
+                    if (!g.TextMatrix(row, col).empty())
+                        return false;
+                return true;
+            };
+            int rows = g.Rows();
+            while (rows > 2 && blank(rows - 1))
+                --rows;
+            g.SetRows(rows);
+        };
     return s;
 }
 
@@ -988,10 +1006,10 @@ std::vector<ProjectFileSection> BuildProjectFileSections() {
     s.push_back(Section46());
     s.push_back(WholeGridSection(
         47, gridOf([](ProjectDocument& d) -> GridModel& { return Page5(d).m_cementVolumeGrid; }),
-        kMaxCementingRows + 1, false));
+        kMaxCementingRows + 1));
     s.push_back(WholeGridSection(
         48, gridOf([](ProjectDocument& d) -> GridModel& { return Page5(d).m_pumpScheduleGrid; }),
-        kMaxCementingRows + 1, false));
+        kMaxCementingRows + 1));
     for (int slot : {24, 25, 26})
         s.push_back(ChartSection(static_cast<int>(s.size()) + 1, slot));
     s.push_back(Section52());

@@ -836,3 +836,61 @@ TEST(ProjectFile, ASaveToAFullDiskSaysSoAndKeepsTheOldFile) {
         GTEST_SKIP() << "no small file system can be mounted here (needs root and mount namespaces)";
     EXPECT_EQ(code, 0);
 }
+
+// The cementing inner string reopens as typed: a joint entered with its OD,
+// ID and length but no description, and rows below blank ones, keep their
+// rows and cells through open and save, and a second save writes the same
+// bytes as the first.
+TEST(ProjectFile, InnerStringRowsReopenWhereAndAsTyped) {
+    using Rows = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* what;
+        Rows rows; // description, OD, ID, length from grid row 1
+    } cases[] = {
+        {"a joint without a description", {{"", "5.000", "4.276", "1000.00"}}},
+        {"a joint below two blank rows", {{}, {}, {"DP", "3.500", "2.764", "500.00"}}},
+        {"blank rows between joints, the last without a description",
+         {{"HWDP", "5.000", "3.000", "200.00"}, {}, {"", "3.500", "2.764", "800.00"}}},
+    };
+    ScratchFolder folder;
+    TestUserInterface ui;
+    for (const auto& c : cases) {
+        ProjectDocument doc;
+        ResetProject(doc);
+        GridModel& grid = doc.m_cementingPage.m_innerStringGrid;
+        // The rows typed, then the blank entry row the page keeps below them.
+        grid.SetRows(static_cast<int>(c.rows.size()) + 2);
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            for (size_t k = 0; k < c.rows[r].size(); ++k)
+                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(k) + 1, c.rows[r][k]);
+        doc.m_strProjectPath = folder.File("typed.peng");
+        ASSERT_TRUE(SaveProjectFile(doc));
+
+        auto openAndSave = [&folder](const std::string& from, const std::string& to, Rows& typed) {
+            ProjectDocument opened;
+            ResetProject(opened); // as Open does before reading
+            opened.m_strProjectPath = folder.File(from);
+            EXPECT_TRUE(LoadProjectFile(opened));
+            const GridModel& g = opened.m_cementingPage.m_innerStringGrid;
+            typed.clear();
+            for (int r = 1; r < g.Rows(); ++r) {
+                std::vector<std::string> row;
+                for (int k = 1; k <= 4; ++k)
+                    row.push_back(g.TextMatrix(r, k));
+                typed.push_back(row);
+            }
+            opened.m_strProjectPath = folder.File(to);
+            EXPECT_TRUE(SaveProjectFile(opened));
+        };
+        Rows first, second;
+        openAndSave("typed.peng", "first.peng", first);
+        openAndSave("first.peng", "second.peng", second);
+        Rows expected;
+        for (const auto& row : c.rows)
+            expected.push_back(row.empty() ? std::vector<std::string>(4) : row);
+        ASSERT_GE(first.size(), expected.size()) << c.what;
+        EXPECT_EQ(Rows(first.begin(), first.begin() + static_cast<long>(expected.size())), expected) << c.what;
+        EXPECT_EQ(first, second) << c.what;
+        EXPECT_EQ(ReadWholeFile(folder.File("first.peng")), ReadWholeFile(folder.File("second.peng"))) << c.what;
+    }
+}
