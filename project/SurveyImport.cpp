@@ -9,6 +9,7 @@
 #include "engines/surveys/SurveyTable.h"
 #include "input/SurveyComputations.h"
 #include "input/SurveysPageRules.h"
+#include "input/WellGeometryEdits.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
@@ -116,6 +117,23 @@ std::string SurveyImportLeftOutWarning(const std::vector<int>& dialogRows) {
            list + "): a value missing, not a number or out of range, or an MD not below the row before";
 }
 
+std::string SurveyImportNothingMessage(int start, int end, const std::vector<int>& leftOut) {
+    std::string why;
+    if (leftOut.empty()) {
+        why = "they hold no values in the chosen columns (blank lines, rows past the end of the file or columns "
+              "the rows do not have)";
+    } else {
+        std::string list;
+        for (int row : leftOut)
+            list += (list.empty() ? "" : ", ") + FormatInt(row);
+        why = (leftOut.size() == 1 ? "row " + list + " has" : "rows " + list + " have") +
+              " a value missing, not a number or out of range, or an MD not below the row before, and the others "
+              "are blank";
+    }
+    return "Nothing imported from rows " + FormatInt(start) + " to " + FormatInt(end) + " of the file: " + why +
+           ". The surveys are unchanged.";
+}
+
 // The SCC header's tie-on station in grid row `g` of the raw listing.
 void SurveyImportWriteTieOn(GridModel& grid, int g, const SccHeader& scc, double factor) {
     grid.SetTextMatrix(g, 1, SurveyImportTieOnMd(scc, factor));
@@ -172,9 +190,9 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     const SurveyImportSelection selection =
         SurveyImportSelectRows(rows, start, end, cols, raw, tieOnMdRead ? tieOnMd : -HUGE_VAL);
     if (selection.kept.empty()) {
-        // Nothing the page could take: the listing is not emptied for it.
-        if (!selection.leftOut.empty())
-            ShowMessage(SurveyImportLeftOutWarning(selection.leftOut));
+        // Nothing the page could take: the listing is not emptied for it, and
+        // the engineer is told, or the closed dialog would pass for an import.
+        ShowMessage(SurveyImportNothingMessage(mapping.m_nStartRow, mapping.m_nEndRow, selection.leftOut));
         return;
     }
     // A listing that starts below the surface hangs from a surface station in
@@ -251,6 +269,9 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     rules.StoreGridToListing();
     grid.SetRedraw(true);
     GridAutoSizeColumns(grid);
+    // The well geometry's TVDs follow the new stations now, not when its page
+    // is next shown: a project saved straight after the import holds them.
+    RecomputeWellGeometryTvds(doc);
     doc.m_bProjectSaved = 0;
     if (!selection.leftOut.empty())
         ShowMessage(SurveyImportLeftOutWarning(selection.leftOut));

@@ -4,8 +4,12 @@
 #include "document/SurveysPageData.h"
 #include "engines/surveys/CSurveys.h"
 #include "input/SurveysPageRules.h"
+#include "project/ProjectCommands.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectReset.h"
 #include "project/SurveyFileReaders.h"
 #include "project/SurveyImportMapping.h"
+#include "tests/project/TypedWell.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -297,8 +301,9 @@ TEST_F(SurveyImportCommand, TheChosenFilterDecidesTheForm) {
     EXPECT_EQ(grid.TextMatrix(2, 2), "10.00");
     const Snapshot before = Take();
     ui.ExpectOpenFileName(folder.File("spaced.txt"), 1);
-    ui.ExpectMessage("Warning: 1 rows of the file not imported (rows 1): a value missing, not a number or out of "
-                     "range, or an MD not below the row before",
+    ui.ExpectMessage("Nothing imported from rows 1 to 2 of the file: row 1 has a value missing, not a number or "
+                     "out of range, or an MD not below the row before, and the others are blank. The surveys are "
+                     "unchanged.",
                      IDOK, "Zaveza Dozudavidiz");
     ImportSurveyFile(doc, Dialog(""));
     EXPECT_TRUE(Take() == before);
@@ -390,4 +395,88 @@ TEST_F(SurveyImportCommand, ARangeEndingOnAStationStillLeavesABlankEntryRow) {
     EXPECT_EQ(CAtof(grid.TextMatrix(3, 2)), 12.5);
     EXPECT_FALSE(grid.TextMatrix(3, 4).empty());
     EXPECT_TRUE(LastRowBlank());
+}
+
+// A range that holds no station is not an import: the engineer is told why,
+// and the stations and the project's saved state stay as they were.
+TEST_F(SurveyImportCommand, ARangeThatHoldsNothingSaysSoAndChangesNothing) {
+    const std::string blank = "they hold no values in the chosen columns (blank lines, rows past the end of the file "
+                              "or columns the rows do not have)";
+    const struct {
+        const char* what;
+        const char* lines;
+        const char* start;
+        const char* end;
+        std::string message;
+    } cases[] = {
+        {"rows past the end of the file", "0,0,0\n1000,10,45\n", "10", "12",
+         "Nothing imported from rows 10 to 12 of the file: " + blank + ". The surveys are unchanged."},
+        {"blank lines", "\n , ,\n\n1000,10,45\n", "1", "3",
+         "Nothing imported from rows 1 to 3 of the file: " + blank + ". The surveys are unchanged."},
+        {"depths without inclination and azimuth", "1000\n2000\n", "1", "2",
+         "Nothing imported from rows 1 to 2 of the file: rows 1, 2 have a value missing, not a number or out of "
+         "range, or an MD not below the row before, and the others are blank. The surveys are unchanged."},
+    };
+    page.m_actualSurveys = {{"", "MD", "Inc", "Azi"}, {"1", "0", "0", "0"}, {"2", "500", "5", "90"}};
+    doc.m_bProjectSaved = 1;
+    const Snapshot before = Take();
+    for (const auto& c : cases) {
+        ChooseCommaFile(c.lines);
+        ui.ExpectMessage(c.message);
+        ImportSurveyFile(doc, Dialog(c.start, false, c.end));
+        EXPECT_TRUE(Take() == before) << c.what;
+        EXPECT_EQ(doc.m_bProjectSaved, 1) << c.what;
+    }
+}
+
+// The well geometry's TVDs follow an imported survey at once, so a project
+// saved straight after the import holds them and opens and saves again to the
+// same bytes.
+TEST_F(SurveyImportCommand, ImportThenSaveHoldsTheGeometryTvds) {
+    // A casing to 5,000 ft and two open-hole sections typed before any survey:
+    // their TVDs are blank until the surveys come.
+    auto started = StartedDocument();
+    ProjectDocument& project = *started;
+    GridModel& geometry = project.m_drillStringPage.m_wellGeometryGrid;
+    const char* rows[][4] = {{"1", "5000", "8.835", "9.625"}, {"0", "9000", "8.5", "8.5"}, {"0", "12000", "8.5", "8.5"}};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k)
+            TypeWellGeometryCell(project, r + 1, k == 0 ? kGeometryColType : k == 1 ? kGeometryColMd : k + 2,
+                                 rows[r][k]);
+    for (int r = 1; r <= 3; ++r)
+        ASSERT_EQ(geometry.TextMatrix(r, kGeometryColTvd), "") << "row " << r;
+
+    // Build from 0 to 60 degrees over the first 1,000 ft, then a 60-degree
+    // tangent. Minimum curvature over the build: dogleg 60 deg = pi/3 rad,
+    // ratio factor 2 / (pi/3) x tan(30 deg) = 1.1026578, TVD = 1000 / 2 x
+    // (cos 0 + cos 60) x 1.1026578 = 826.993; the tangent adds half its length.
+    WriteWholeFile(folder.File("build.csv"), "0,0,0\n1000,60,45\n13000,60,45\n");
+    ui.ExpectOpenFileName(folder.File("build.csv"), 3);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(project, Dialog("1", false, "3"));
+    // The listing keeps its TVDs to 0.01 ft (826.99), which the geometry
+    // interpolates between: within 0.005 ft of the exact values.
+    const double expected[] = {2826.993, 4826.993, 6326.993}; // 826.993 + 4000, 8000, 11000 / 2
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_NEAR(CAtof(geometry.TextMatrix(r, kGeometryColTvd)), expected[r - 1], 0.005) << "row " << r;
+
+    project.m_strProjectPath = folder.File("imported.peng");
+    ASSERT_TRUE(SaveProjectFile(project));
+    const std::string saved = ReadWholeFile(project.m_strProjectPath);
+    auto reopenedDocument = StartedDocument();
+    ProjectDocument& reopened = *reopenedDocument;
+    ui.ExpectOpenFileName(project.m_strProjectPath);
+    ASSERT_TRUE(OpenProject(reopened));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(reopened.m_drillStringPage.m_wellGeometryGrid.TextMatrix(r, kGeometryColTvd),
+                  geometry.TextMatrix(r, kGeometryColTvd));
+    reopened.m_strProjectPath = folder.File("again.peng");
+    ASSERT_TRUE(SaveProjectFile(reopened));
+    const std::string again = ReadWholeFile(reopened.m_strProjectPath);
+    size_t at = 0;
+    while (at < saved.size() && at < again.size() && saved[at] == again[at])
+        ++at;
+    EXPECT_TRUE(at == saved.size() && at == again.size())
+        << "open then save differs from byte " << at << ": " << ::testing::PrintToString(saved.substr(at > 60 ? at - 60 : 0, 120))
+        << " against " << ::testing::PrintToString(again.substr(at > 60 ? at - 60 : 0, 120));
 }
