@@ -98,11 +98,41 @@ void StickUpModel::CalcStickUp() {
                                                 TallyNumber(liner.TextMatrix(row, TallyLinerPage::kSealBottomCol))});
     }
 
+    // An event whose depth was never entered has no stick-up: with a depth
+    // of 0 the walk would find joint 1 and show its whole length (or more)
+    // standing up, a number the driller could act on. The row names what is
+    // missing instead.
+    std::vector<std::string> missing;
+    const auto need = [&missing](bool given, const char* what) {
+        if (!given)
+            missing.emplace_back(what);
+    };
+    const bool settingDepth = in.settingDepth > 0.0;
+    const bool linerTally = in.linerLength > 0.0;
     const std::vector<StickUpRow> rows = CalcStickUpRows(in, m_pTally->BuildStringTally(true, true));
     m_grid.SetRows(static_cast<int>(rows.size()) + 1);
     for (size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         m_grid.SetTextMatrix(r, 0, rows[i].event);
+        missing.clear();
+        switch (i) {
+        case 0: need(linerTally, "liner tally"); break;
+        case 1: need(in.tagDepth > 0.0, "Tag Depth"); break;
+        case 2: need(settingDepth, "Setting Depth"); break;
+        case 3:
+            need(settingDepth, "Setting Depth");
+            need(linerTally, "liner tally");
+            break;
+        default: need(settingDepth, "Setting Depth"); break;
+        }
+        if (!missing.empty()) {
+            std::string text;
+            for (size_t k = 0; k < missing.size(); ++k)
+                text += (k > 0 ? " and " : "") + missing[k];
+            m_grid.SetTextMatrix(r, kJointCol, text + kStickUpMissingSuffix);
+            m_grid.SetTextMatrix(r, kStickUpCol, std::string());
+            continue;
+        }
         // A string too short for the event reaches no joint: said in words,
         // not as a joint -1 and a negative stick-up.
         const bool reached = rows[i].joint > 0;

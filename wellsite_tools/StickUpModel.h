@@ -22,6 +22,10 @@ class TallySheet;
 
 // The Joint # of an event the running string does not reach.
 inline constexpr const char* kStickUpNotReached = "not reached by the tally";
+// Ends the Joint # of an event whose depth is not given, after what is
+// missing ("Tag Depth missing", "Setting Depth and liner tally missing"); its
+// stick-up stays empty.
+inline constexpr const char* kStickUpMissingSuffix = " missing";
 
 class StickUpModel {
 public:

@@ -168,6 +168,43 @@ TEST_F(StickUpModelTest, EventsTheTallyDoesNotReachSaySo) {
                                {"Pop Out", "not reached by the tally", ""}}));
 }
 
+// An event whose depth was never entered has no stick-up. With nothing typed
+// the walk would compare a depth of 0 (or less) and find joint 1 standing up
+// its whole length; the row says what is missing instead.
+TEST_F(StickUpModelTest, EventsWithoutTheirDepthNameWhatIsMissing) {
+    const struct {
+        const char* what;
+        void (*clear)(TallySheet&);
+        Rows expected;
+    } cases[] = {
+        {"no liner tally", [](TallySheet& s) { FillGrid(s.m_linerPage.m_grid, {}); },
+         {{"Latch In", "liner tally missing", ""},
+          {"Tag Depth", "284", "10.00"},
+          {"Setting Depth", "319", "23.75"},
+          {"Pop Out", "liner tally missing", ""}}},
+        {"no tag depth", [](TallySheet& s) { s.ChangeDetail(TallySheet::Detail::TagDepth, ""); },
+         {{"Latch In", "4", "25.00"},
+          {"Tag Depth", "Tag Depth missing", ""},
+          {"Setting Depth", "319", "23.75"},
+          {"Pop Out", "315", "17.55"}}},
+        {"no setting depth, no liner",
+         [](TallySheet& s) {
+             s.m_strSettingDepth.clear();
+             FillGrid(s.m_linerPage.m_grid, {});
+         },
+         {{"Latch In", "liner tally missing", ""},
+          {"Tag Depth", "284", "10.00"},
+          {"Setting Depth", "Setting Depth missing", ""},
+          {"Pop Out", "Setting Depth and liner tally missing", ""}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.clear(sheet);
+        model.OnInitDialog(sheet);
+        EXPECT_EQ(Results(), c.expected) << c.what;
+    }
+}
+
 TEST_F(StickUpModelTest, InnerStringDepthAndTheRunningStringOrder) {
     FillGrid(sheet.m_innerStringPage.m_grid, {{"IS", "1000", "10.00", "0"}, {"IS", "1000", "10.00", "0"}});
     model.OnInitDialog(sheet);

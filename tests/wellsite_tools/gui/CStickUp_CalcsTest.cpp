@@ -141,8 +141,8 @@ TEST_F(CStickUp_CalcsTest, UnitLabelAndCancel) {
     CStickUp_Calcs window(tally.Sheet(), &tally);
     window.show();
     EXPECT_EQ(window.Grid()->Model()->TextMatrix(0, 2), "Sick Up[m]");
-    // No running string: the events are not reached, said in words.
-    EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 1), "not reached by the tally");
+    // A new project has no liner tally: Latch In has no stick-up, said in words.
+    EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 1), "liner tally missing");
     EXPECT_EQ(window.Grid()->Model()->TextMatrix(1, 2), "");
     QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Rejected);
