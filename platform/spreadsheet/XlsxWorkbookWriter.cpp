@@ -6,6 +6,7 @@
 #include "platform/spreadsheet/Workbook.h"
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,10 +15,12 @@
 #include <cstring>
 #include <filesystem>
 #include <locale.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -338,6 +341,96 @@ private:
     const std::vector<Workbook::Picture>& m_pictures;
 };
 
+// Pictures keep their own size in every spreadsheet program. The library
+// anchors a picture to the cell under its top-left corner and to the cell
+// under its bottom-right corner, computed with Excel's default column width
+// and row height; a program whose default font is another (LibreOffice
+// without Calibri) makes the cells wider or taller and stretches the picture
+// between them: a chart came out 20 % wider than high, its 45-degree lines
+// drawn at 40 degrees. A one-cell anchor holds the top-left cell and the
+// picture's own extent, which every program draws at that size (a picture
+// that moves with its cells, whether or not they size it, becomes one).
+std::string XlsxOneCellPictureAnchors(const std::string& xml) {
+    const std::string open = "<xdr:twoCellAnchor";
+    const std::string close = "</xdr:twoCellAnchor>";
+    std::string out;
+    out.reserve(xml.size());
+    size_t at = 0;
+    for (size_t start = xml.find(open); start != std::string::npos; start = xml.find(open, at)) {
+        const size_t end = xml.find(close, start);
+        const size_t openEnd = xml.find('>', start);
+        if (end == std::string::npos || openEnd == std::string::npos || openEnd > end)
+            break;
+        const std::string anchor = xml.substr(openEnd + 1, end - openEnd - 1);
+        const size_t to = anchor.find("<xdr:to>");
+        const size_t toEnd = anchor.find("</xdr:to>");
+        const size_t ext = anchor.find("<a:ext ");
+        const size_t extEnd = ext == std::string::npos ? ext : anchor.find("/>", ext);
+        out.append(xml, at, start - at);
+        // A picture placed to stay where it is whatever the cells do keeps
+        // its anchor: a one-cell anchor would move with its cell.
+        const bool absolute = xml.compare(start, openEnd - start, open + " editAs=\"absolute\"") == 0;
+        if (absolute || anchor.find("<xdr:pic>") == std::string::npos || to == std::string::npos ||
+            toEnd == std::string::npos || extEnd == std::string::npos || toEnd < to) {
+            out.append(xml, start, end + close.size() - start); // left as written
+        } else {
+            out += "<xdr:oneCellAnchor>";
+            out.append(anchor, 0, to);
+            out += "<xdr:ext " + anchor.substr(ext + 7, extEnd - ext - 7) + "/>";
+            out.append(anchor, toEnd + 9, std::string::npos);
+            out += "</xdr:oneCellAnchor>";
+        }
+        at = end + close.size();
+    }
+    out.append(xml, at, std::string::npos);
+    return out;
+}
+
+// Rewrites the drawings of the saved workbook at `path` with one-cell picture
+// anchors. False when the file cannot be rewritten.
+bool XlsxPinPictureSizes(const std::string& path) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), 0, &error);
+    if (!archive)
+        return false;
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    std::vector<std::unique_ptr<std::string>> texts; // alive until the archive is written
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!name || std::strncmp(name, "xl/drawings/drawing", 19) != 0)
+            continue;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !file) {
+            if (file)
+                zip_fclose(file);
+            zip_discard(archive);
+            return false;
+        }
+        std::string xml(static_cast<size_t>(stat.size), '\0');
+        const zip_int64_t read = zip_fread(file, xml.data(), stat.size);
+        zip_fclose(file);
+        if (read != static_cast<zip_int64_t>(stat.size)) {
+            zip_discard(archive);
+            return false;
+        }
+        texts.push_back(std::make_unique<std::string>(XlsxOneCellPictureAnchors(xml)));
+        zip_source_t* source = zip_source_buffer(archive, texts.back()->data(), texts.back()->size(), 0);
+        if (!source || zip_file_replace(archive, static_cast<zip_uint64_t>(i), source, 0) != 0) {
+            if (source)
+                zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    return true;
+}
+
 // Permissions a newly created file gets from the user's umask.
 mode_t XlsxWriterNewFileMode() {
     mode_t mask = umask(0);
@@ -407,6 +500,11 @@ bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error) const
     if (result != LXW_NO_ERROR) {
         std::remove(tempPath.c_str());
         error = "Could not write the workbook \"" + path + "\": " + lxw_strerror(result);
+        return false;
+    }
+    if (!XlsxPinPictureSizes(tempPath)) {
+        std::remove(tempPath.c_str());
+        error = "Could not write the workbook \"" + path + "\".";
         return false;
     }
     std::error_code ec;

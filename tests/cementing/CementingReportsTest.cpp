@@ -4,22 +4,28 @@
 #include "cementing/CementingResultsState.h"
 #include "document/ProjectDocument.h"
 #include "input/CementingPageRules.h"
+#include "platform/chart/ChartPicturePng.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/ScopedPrintMeasurer.h"
 #include "platform/spreadsheet/CellFormat.h"
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
+#include "reports/WorkbookReport.h"
 #include "tests/cementing/CementingFixtureWell.h"
 #include "tests/engines/hydraulics/CementJobGrids.h"
 #include "tests/reports/ReportPictureStandIn.h"
 #include "tests/reports/ReportPrintObjects.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -497,6 +503,104 @@ TEST_F(CementingReportsTest, PicturesAreDrawnAtTheProportionsOfTheirBlocks) {
         EXPECT_EQ(requested[i].width, 1500);
         EXPECT_EQ(requested[i].height, drawn[i].chart == CementingChart::Ecd ? 1066 : 355);
         EXPECT_NEAR(requested[i].textScale, drawn[i].chart == CementingChart::Ecd ? 2.089 : 1.42, 0.001);
+    }
+}
+
+// A white chart picture of `width` x `height` pixels with a black diagonal.
+std::string DiagonalPng(int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFFFFFFu);
+    for (int x = 0; x < width; ++x)
+        pixels[static_cast<size_t>(x * (height - 1) / (width - 1)) * static_cast<size_t>(width) +
+               static_cast<size_t>(x)] = 0xFF000000u;
+    return EncodeChartPng(pixels.data(), width, height, static_cast<size_t>(width));
+}
+
+// The x and y resolution (pixels per inch) of every picture of a PDF, as
+// pdfimages lists them.
+std::vector<std::pair<double, double>> PdfPictureResolutions(const std::string& pdf) {
+    std::vector<std::pair<double, double>> resolutions;
+    FILE* pipe = popen(("pdfimages -list '" + pdf + "' 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return resolutions;
+    std::string listing;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe))
+        listing += buffer;
+    pclose(pipe);
+    std::istringstream lines(listing);
+    std::string line;
+    while (std::getline(lines, line)) {
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string field; fields >> field;)
+            f.push_back(field);
+        if (f.size() >= 14 && f[2] == "image")
+            resolutions.emplace_back(CAtof(f[12]), CAtof(f[13]));
+    }
+    return resolutions;
+}
+
+// Pictures of the workbooks print in their own proportions in another
+// spreadsheet program: LibreOffice prints each chart picture of the
+// hydraulics and cementing workbooks with the same resolution across and
+// down (a chart stretched between cells of another program's widths came out
+// at 157 x 196 dpi, its 45-degree lines at 40 degrees).
+TEST_F(CementingReportsTest, WorkbookPicturesKeepTheirProportionsInLibreOffice) {
+    ASSERT_TRUE(LibreOfficeInstalled()) << "scripts/install-deps.sh installs LibreOffice (libreoffice-calc-nogui)";
+    // The cementing workbook with its three chart pictures at the window's
+    // 1200 x 800 pixels.
+    CementingReportPictures pictures{folder.File("g3.png"), folder.File("g1.png"), folder.File("g2.png")};
+    for (const std::string* path : {&pictures.schematic, &pictures.schedule, &pictures.ecd})
+        WriteWholeFile(*path, DiagonalPng(1200, 800));
+    Workbook cementing;
+    FillCementingReportWorkbook(cementing, *doc, Tables(), pictures);
+    ASSERT_TRUE(cementing.Save(folder.File("cementing.xlsx"))) << cementing.LastError();
+
+    // The hydraulics workbook with its pump-pressure and ECD chart sheets,
+    // each picture the report's 1600 x 1024 pixels.
+    ProjectDocument hydraulics;
+    hydraulics.m_strTempFolder = folder.Path().string() + "/";
+    hydraulics.m_strLogoFile.clear();
+    hydraulics.m_nReportSections.fill(0);
+    for (int chartSheet : {12, 13}) // the pump-pressure and ECD charts
+        hydraulics.m_nReportSections[static_cast<size_t>(chartSheet)] = 1;
+    for (std::string* file : {&hydraulics.m_strSppResults, &hydraulics.m_strEcdResults}) {
+        *file = folder.File(*file);
+        WriteWholeFile(*file, "Depth (ft)\tPressure (psi)\r\n0\t500\r\n10000\t3500\r\n");
+    }
+    for (std::string* image : {&hydraulics.m_strSppBmp, &hydraulics.m_strEcdBmp})
+        *image = folder.File(*image);
+    const std::string chart = DiagonalPng(1600, 1024);
+    const ResultsChartViewer previous = SetResultsChartViewer([&chart](ResultsChartWindowInputs& inputs) {
+        if (inputs.report.picture)
+            *inputs.report.picture = chart;
+        else if (inputs.report.on)
+            WriteWholeFile(inputs.imageFile, chart);
+    });
+    Workbook report;
+    BuildWorkbookReport(hydraulics, kWorkbookHydraulicsReport, report);
+    SetResultsChartViewer(previous);
+    ASSERT_EQ(report.Sheets().size(), 3u);
+    ASSERT_TRUE(report.Save(folder.File("hydraulics.xlsx"))) << report.LastError();
+
+    // One start of LibreOffice converts both.
+    ScratchFolder pdfs;
+    const std::vector<std::string> converted = LibreOfficeConvertAll(
+        pdfs, {folder.File("cementing.xlsx"), folder.File("hydraulics.xlsx")}, "pdf", pdfs.Path().string());
+    const struct {
+        const char* what;
+        size_t pictures;
+    } books[] = {{"cementing", 3}, {"hydraulics", 2}};
+    for (size_t b = 0; b < 2; ++b) {
+        SCOPED_TRACE(books[b].what);
+        ASSERT_FALSE(converted[b].empty()) << "LibreOffice did not convert the workbook";
+        const auto resolutions = PdfPictureResolutions(converted[b]);
+        EXPECT_EQ(resolutions.size(), books[b].pictures) << "each picture printed once, on one page";
+        for (const auto& [x, y] : resolutions) {
+            ASSERT_GT(y, 0.0);
+            EXPECT_NEAR(x / y, 1.0, 0.01) << x << " x " << y << " ppi";
+        }
     }
 }
 

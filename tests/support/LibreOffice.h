@@ -5,6 +5,7 @@
 #include "tests/support/Fixtures.h"
 
 #include <string>
+#include <vector>
 
 bool LibreOfficeInstalled();
 
@@ -17,3 +18,9 @@ inline constexpr const char* kLibreOfficeCsvAsShown = "csv:Text - txt - csv (Sta
 // German locale.
 std::string LibreOfficeConvert(const ScratchFolder& scratch, const std::string& source, const std::string& filter,
                                const std::string& outFolder);
+
+// Converts every file of `sources` with one start of the program (which costs
+// most of a conversion); the converted paths in the same order, each empty
+// where that file was not converted.
+std::vector<std::string> LibreOfficeConvertAll(const ScratchFolder& scratch, const std::vector<std::string>& sources,
+                                               const std::string& filter, const std::string& outFolder);

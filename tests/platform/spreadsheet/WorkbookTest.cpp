@@ -308,7 +308,14 @@ TEST(Workbook, PicturesAreHeldFromWhenTheyAreAdded) {
     pugi::xml_document drawing;
     ASSERT_TRUE(LoadPackagePart(drawing, folder.File("p.xlsx"), "xl/drawings/drawing1.xml"));
     const pugi::xml_node anchor = drawing.first_child().first_child();
-    EXPECT_STREQ(anchor.attribute("editAs").value(), "oneCell");
+    // Anchored at its top-left cell with its own size, so no program's column
+    // widths or row heights can stretch it: the square picture is as wide as
+    // it is high.
+    EXPECT_STREQ(anchor.name(), "xdr:oneCellAnchor");
+    EXPECT_TRUE(anchor.child("xdr:to").empty());
+    const pugi::xml_node extent = anchor.child("xdr:ext");
+    EXPECT_GT(extent.attribute("cx").as_llong(), 0);
+    EXPECT_EQ(extent.attribute("cx").as_llong(), extent.attribute("cy").as_llong());
     EXPECT_STREQ(anchor.child("xdr:from").child("xdr:col").text().get(), "1");
     EXPECT_STREQ(anchor.child("xdr:from").child("xdr:row").text().get(), "1");
     EXPECT_TRUE(anchor.next_sibling().empty()); // one picture placed
