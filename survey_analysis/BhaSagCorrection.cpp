@@ -123,6 +123,7 @@ bool ReadSagResultsContent(const ProjectDocument& doc, SagResultsContent& conten
     content.imagePath = doc.m_strSagBmp;
     content.lengthUnit = doc.m_nLengthUnit;
     content.diameterUnit = doc.m_nDiameterUnit;
+    content.staleNote = StaleNoteForResultsFile(doc, doc.m_strSagResults);
     return true;
 }
 

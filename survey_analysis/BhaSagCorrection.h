@@ -36,6 +36,8 @@ struct SagResultsContent {
     std::string imagePath; // the chart picture of the reports
     int lengthUnit = 1;
     int diameterUnit = 1;
+    // The note of results older than their inputs (empty when current).
+    std::string staleNote;
 };
 
 // Reads the two files of the last run into a content; false (after the

@@ -201,6 +201,10 @@ void MagneticsResultsState::Recalculate() {
     Show(std::move(results));
 }
 
+std::string MagneticsResultsState::StaleNote() const {
+    return StaleNoteForResultsFile(m_doc, m_doc.m_strMagSpacingResults);
+}
+
 void MagneticsResultsState::StoreToProject() {
     const int computePoles = m_bOverridePole ? 0 : 1;
     std::array<double, 4> poles{};

@@ -76,6 +76,9 @@ public:
     GridModel& Grid() { return m_grid; }
     const MagSpacingResults& Results() const { return m_results; }
     MagneticsPanel Panel() const;
+    // "Results are from an earlier calculation: recalculate" while the run
+    // that wrote the results no longer matches the project, else empty.
+    std::string StaleNote() const;
 
     bool Override() const { return m_bOverridePole; }
     void SetOverride(bool on) { m_bOverridePole = on; }

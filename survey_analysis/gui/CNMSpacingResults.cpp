@@ -109,6 +109,11 @@ CNMSpacingResults::CNMSpacingResults(MagneticsResultsState& state, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
+    // Results older than their inputs say so above the table.
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("staleResults"));
+    m_note->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; padding: 4px;"));
+    layout->addWidget(m_note);
     layout->addLayout(body);
 
     m_override->setChecked(m_state.Override());
@@ -129,6 +134,9 @@ CNMSpacingResults::CNMSpacingResults(MagneticsResultsState& state, QWidget* pare
 }
 
 void CNMSpacingResults::ShowState() {
+    const std::string note = m_state.StaleNote();
+    m_note->setText(QString::fromStdString(note));
+    m_note->setVisible(!note.empty());
     const MagneticsPanel panel = m_state.Panel();
     m_picture->SetConfiguration(panel.picture);
     m_field->setText(QString::fromStdString(panel.totalField));

@@ -37,6 +37,9 @@ public:
     QAction* ExportAction() const { return m_export; }
     QAction* ExitAction() const { return m_exit; }
     QWidget* Panel() const { return m_panel; }
+    // "Results are from an earlier calculation: recalculate" above the table,
+    // shown only while the results are stale.
+    QLabel* NoteLabel() const { return m_note; }
 
     // The left panel (picture, texts, poles) into a picture file.
     bool WritePanelPicture(const std::string& path) const;
@@ -49,6 +52,7 @@ private:
 
     MagneticsResultsState& m_state;
     QWidget* m_panel = nullptr;
+    QLabel* m_note = nullptr;
     class MagneticsConfigurationPicture* m_picture = nullptr;
     GridWidget* m_gridWidget = nullptr;
     QLabel* m_field = nullptr;

@@ -92,6 +92,13 @@ CSagResultsTable::CSagResultsTable(ProjectDocument& doc, const SagResultsContent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(menuBar);
+    // Results older than their inputs say so above the client area (outside
+    // the picture the reports take from it).
+    m_note = new QLabel(QString::fromStdString(m_content.staleNote), this);
+    m_note->setObjectName(QStringLiteral("staleResults"));
+    m_note->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold; padding: 4px;"));
+    m_note->setVisible(!m_content.staleNote.empty());
+    layout->addWidget(m_note);
     layout->addWidget(m_client, 1);
     layout->addWidget(status);
 

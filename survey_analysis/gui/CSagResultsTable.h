@@ -24,6 +24,7 @@ public:
     CSagResultsTable(ProjectDocument& doc, const SagResultsContent& content, QWidget* parent = nullptr);
 
     GridWidget* Grid() const { return m_gridWidget; }
+    QLabel* NoteLabel() const { return m_note; }
     const GridModel& GridData() const { return m_grid; }
     ChartWidget* DeflectionChart() const { return m_deflectionChart; }
     ChartWidget* SlopeChart() const { return m_slopeChart; }
@@ -56,6 +57,7 @@ private:
     SagResultsContent m_content;
     GridModel m_grid{2, kSagResultsCells};
     QWidget* m_client = nullptr;
+    QLabel* m_note = nullptr;
     QGroupBox* m_slopeGroup = nullptr;
     ChartWidget* m_deflectionChart = nullptr;
     ChartWidget* m_slopeChart = nullptr;

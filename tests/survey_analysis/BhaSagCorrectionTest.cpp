@@ -1,3 +1,4 @@
+#include "input/CalculationInputs.h"
 #include "survey_analysis/BhaSagCorrection.h"
 
 #include "base/LocaleFreeNumbers.h"
@@ -165,4 +166,18 @@ TEST_F(BhaSagCommand, ResultsWithoutARunSayThereIsNoData) {
     ui.ExpectMessage("Error: No data generated or results file open in another program");
     EXPECT_FALSE(OnBhaSagResults(doc));
     EXPECT_TRUE(shown.empty());
+}
+
+// The results window of a run whose inputs changed since says so.
+TEST_F(BhaSagCommand, ResultsOfAnEarlierRunSaySo) {
+    doc.m_surveysPage.m_strSurveyOffset = "20";
+    doc.m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0"}, {"", "1000", "30", "0"}};
+    doc.m_surveysPage.m_nListingSelection = kWellPlanListing;
+    OnBhaAnalysisSagCorrection(doc);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].staleNote, "");
+    doc.m_surveysPage.m_strSagDls = "3.0"; // an input of the run
+    ASSERT_TRUE(OnBhaSagResults(doc));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].staleNote, kStaleResultsNote);
 }

@@ -1,3 +1,4 @@
+#include "input/CalculationInputs.h"
 #include "survey_analysis/WellpathMagnetics.h"
 
 #include "document/ProjectDocument.h"
@@ -221,4 +222,20 @@ TEST_F(WellpathMagneticsTest, ExportsWriteEveryStation) {
     };
     ASSERT_TRUE(OnWellpathMagneticsResults(doc));
     EXPECT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{folder.File("out.xlsx")});
+}
+
+// Results older than their inputs say so in the window; the window's own
+// Recalculate makes them current again.
+TEST_F(WellpathMagneticsTest, ResultsOfAnEarlierRunSaySoUntilRecalculated) {
+    SetUpRun(3);
+    std::vector<std::string> notes;
+    drive = [&](MagneticsResultsState& state) {
+        notes.push_back(state.StaleNote());
+        doc.m_surveysPage.m_strLatitude = "57.5"; // an input of the run
+        notes.push_back(state.StaleNote());
+        state.Recalculate();
+        notes.push_back(state.StaleNote());
+    };
+    OnWellpathMagneticInterference(doc);
+    EXPECT_EQ(notes, (std::vector<std::string>{"", kStaleResultsNote, ""}));
 }

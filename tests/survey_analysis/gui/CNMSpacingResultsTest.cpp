@@ -6,6 +6,7 @@
 #include "survey_analysis/gui/CNMSpacingResults.h"
 
 #include "document/ProjectDocument.h"
+#include "input/CalculationInputs.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "survey_analysis/BhaSagCorrection.h"
 #include "survey_analysis/WellpathMagnetics.h"
@@ -99,4 +100,34 @@ TEST(CNMSpacingResultsTest, PanelPolesAndExportAsTheEngineerUsesThem) {
     EXPECT_EQ(doc.m_bComputePoles, 0);
     EXPECT_EQ(doc.m_givenPoles, (std::array<double, 4>{415.0, 250.5, 300.0, 400.0}));
     EXPECT_EQ(doc.m_bProjectSaved, 0);
+}
+
+// Results of a run whose inputs changed since say so above the table; the
+// note is not there while they are current.
+TEST(CNMSpacingResultsTest, ResultsOfAnEarlierRunSaySoAboveTheTable) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+    doc.m_strMagSpacingResults = folder.File("Mag_Spacing_Results.xls");
+    WriteWholeFile(doc.m_strMagSpacingResults, kMagneticsType3);
+    InstallSurveyAnalysisWindows(nullptr);
+    RecordCalculationInputs(doc, CalculationKind::Magnetics);
+    for (const bool changed : {false, true}) {
+        if (changed)
+            doc.m_surveysPage.m_strDipRef = "72.10";
+        std::string note = "(no window)";
+        bool shown = false;
+        ScriptedModals modals([&](QDialog& dialog) {
+            auto* window = dynamic_cast<CNMSpacingResults*>(&dialog);
+            if (!window)
+                return static_cast<int>(QDialog::Rejected);
+            window->show();
+            shown = window->NoteLabel()->isVisible();
+            note = window->NoteLabel()->text().toStdString();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        ASSERT_TRUE(OnWellpathMagneticsResults(doc));
+        EXPECT_EQ(shown, changed);
+        EXPECT_EQ(note, changed ? kStaleResultsNote : "");
+    }
 }
