@@ -43,6 +43,9 @@ cleanup() {
 }
 cleanup
 rm -rf "$root" && mkdir -p "$root" && tar -C "$root" -xf "$base" || cannot "cannot unpack the root"
+# The archive's "." is the 0700 folder debootstrap ran in; a Debian root is
+# 0755, and tests that act as another user must be able to reach /tmp.
+chmod 0755 "$root"
 mkdir -p "$root/proc" "$root/dev" "$root/ccache" "$root/var/cache/apt/archives"
 for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/resolv.conf; do
   [ -f "$f" ] && cp "$f" "$root$f"
