@@ -8,14 +8,17 @@
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
+#include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/CasingDesignCalculation.h"
 #include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/casing/InternalProfiles.h"
 #include "engines/hydraulics/CCementing.h"
+#include "engines/hydraulics/DepthOrderedTables.h"
 #include "platform/ui/UserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -24,10 +27,18 @@
 namespace {
 
 constexpr double kSurveyNull = -999.25;
-// "Running In Hole - Axial" in the load-case table.
+// "Overpull force - Axial", "Pre Cement Static Load - Axial" and "Running
+// In Hole - Axial" in the load-case table.
+constexpr int kOverpullCase = 1;
+constexpr int kPreCementStaticCase = 3;
 constexpr int kRunningInHoleCase = 4;
-// "Triaxial" in the design-factors grid.
+// "Compression" and "Triaxial" in the design-factors grid.
+constexpr int kCompressionFactorRow = 4;
 constexpr int kTriaxialFactorRow = 5;
+// "Service Loads - Axial" in the load-case table.
+constexpr int kServiceLoadsCase = 5;
+// What a check that needs the yield strength shows without one.
+constexpr const char* kNoYieldText = "no yield: not checked";
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
@@ -109,6 +120,9 @@ CasingTemperatureInputs CasingProgramModel::TemperatureInputs() const {
     in.offshore = t.m_bOffshore != 0 && !in.multipleGradients;
     int rows = 0;
     CellTextToTable(in.gradientTable, t.m_strGradientTable, rows);
+    // The layers are summed from the surface down: a table stored out of
+    // depth order is read in depth order.
+    SortByDepth(in.gradientTable, 1, static_cast<int>(in.gradientTable.size()) - 1, DepthTableLayout{{1}, {2}});
     in.lengthUnit = m_doc.m_nLengthUnit;
     in.celsius = m_doc.m_nTemperatureUnit == 1;
     return in;
@@ -197,8 +211,14 @@ void CasingProgramModel::MarkMissing(PoreFracturePressures& at) const {
     }
 }
 
+void CasingProgramModel::AddResultsNote(const std::string& note) {
+    if (std::find(m_resultsNotes.begin(), m_resultsNotes.end(), note) == m_resultsNotes.end())
+        m_resultsNotes.push_back(note);
+}
+
 void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& profiles,
                                       const CasingTemperatureInputs& temperature) {
+    m_resultsNotes.clear();
     for (CasingDepthRecord& r : m_depthRecords) {
         PoreFracturePressures at{r.porePressure, r.poreEmw, r.fracPressure, r.fracEmw};
         MarkMissing(at);
@@ -209,12 +229,21 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
     }
     // The kick depth follows the pore pressures of the depth points.
     ReadLoadInputs();
+    // A string is run in the mud its hole was drilled with: the mud of the
+    // string above (its row's mud is the next section's), the row's own for
+    // the first string. Hanging in that mud until it is cemented, it is
+    // buoyed by it while run, pulled on and landed.
+    if (loadCase == kOverpullCase || loadCase == kPreCementStaticCase || loadCase == kRunningInHoleCase) {
+        LoadProfileWork& w = m_profileWork;
+        if (w.priorMudWeight > 0.0)
+            w.mudWeight = w.priorMudWeight;
+    }
     for (PoreFracturePressures* at : {&m_profileWork.atShoe, &m_profileWork.atInflux, &m_profileWork.atMudLosses,
                                       &m_profileWork.atPerforation, &m_profileWork.atPriorShoe})
         MarkMissing(*at);
     BuildExternalProfile(profiles.externalProfile);
     BuildInternalProfile(profiles.internalProfile);
-    const bool serviceLoads = loadCase == 5;
+    const bool serviceLoads = loadCase == kServiceLoadsCase;
     if (serviceLoads) {
         const std::vector<CasingDepthRecord> kept = m_depthRecords;
         BuildInternalProfile(::ProfilesForLoadCase(m_profileWork.serviceLoadCase, m_profileWork).internalProfile);
@@ -255,7 +284,13 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
     // Every load case is also checked against the pipe body's triaxial factor.
     CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
                 CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options,
-                CAtof(m_gridDesignFactors.TextMatrix(kTriaxialFactorRow, 1)));
+                CAtof(m_gridDesignFactors.TextMatrix(kTriaxialFactorRow, 1)),
+                CAtof(m_gridDesignFactors.TextMatrix(kCompressionFactorRow, 1)));
+    // The sections that could not be checked for want of a yield strength.
+    for (size_t i = 0; i < m_stringRecords.size(); ++i)
+        if (!(m_stringRecords[i].yieldStrength > 0.0))
+            AddResultsNote("section " + std::to_string(i + 1) + ": " + kNoYieldText);
+    m_bServiceResults = serviceLoads ? 1 : 0;
 }
 
 bool CasingProgramModel::LoadsAreNumbers() const {
@@ -323,16 +358,71 @@ CasingBoreAtMd CasingProgramModel::BoreAtMd() const {
     };
 }
 
-void CasingProgramModel::BuildInternalProfile(int profile) {
-    const int row = std::max(m_gridCasingProgram.Row(), 1);
-    // The annulus the kick rises in, in bbl/ft: the capacity formula takes
-    // inches, so diameters typed in mm are converted first (read as inches a
-    // 311 x 203 mm annulus holds 54 bbl/ft and the gas column is a few
-    // inches high).
+CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) const {
+    // Diameters go to the capacity formula in inches: typed in mm they are
+    // converted first (read as inches a 311 x 203 mm annulus holds 54 bbl/ft
+    // and the gas column is a few inches high).
     const double inches = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
-    const double holeId = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID)) * inches;
-    const double bhaOd = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColBhaOD)) * inches;
-    const double capacity = CCementing::AnnularCapacityPerLength(bhaOd, 1, 1, 1, holeId);
+    const double depth = Units::FeetPerLengthUnit(m_doc.m_nLengthUnit);
+    auto annulus = [](double hole, double bha) { return hole > 0.0 && bha > 0.0 && bha < hole; };
+    const GridModel& program = m_gridCasingProgram;
+    // The string whose section holds the depth: the first shoe at or below
+    // it (an influx below this shoe comes from the hole of the next string).
+    for (int r = 1; r < program.Rows(); ++r) {
+        if (program.TextMatrix(r, m_nColMD).empty() || CAtof(program.TextMatrix(r, m_nColMD)) * depth < md)
+            continue;
+        const double hole = CAtof(program.TextMatrix(r, m_nColHoleID)) * inches;
+        const double bha = CAtof(program.TextMatrix(r, m_nColBhaOD)) * inches;
+        if (annulus(hole, bha))
+            return {hole, bha, false};
+        break;
+    }
+    // The well as the drill string page describes it: the first geometry
+    // section whose bottom is at or below the depth, around the bottom-hole
+    // assembly (the components from the bit up to the drill pipe). The bit,
+    // hole openers, stabilisers and reamers are full gauge and a few feet
+    // long: the gas stands around the collars and tools between them.
+    const DrillStringPageData& page = m_doc.m_drillStringPage;
+    double hole = 0.0;
+    for (int r = 1; r < page.m_wellGeometryGrid.Rows(); ++r) {
+        const std::string& id = page.m_wellGeometryGrid.TextMatrix(r, kGeometryColId);
+        const std::string& bottom = page.m_wellGeometryGrid.TextMatrix(r, kGeometryColMd);
+        if (id.empty() || bottom.empty() || CAtof(bottom) * depth < md)
+            continue;
+        hole = CAtof(id) * inches;
+        break;
+    }
+    double bha = 0.0;
+    for (int r = 1; r < page.m_drillStringGrid.Rows(); ++r) {
+        const std::string& od = page.m_drillStringGrid.TextMatrix(r, kStringColOd);
+        if (od.empty())
+            continue;
+        const int type = CAtoi(page.m_drillStringGrid.TextMatrix(r, kStringColComponent));
+        if (type == kComponentDrillPipe)
+            break;
+        if (type != kComponentBit && type != kComponentHoleOpener && type != kComponentStabilizer &&
+            type != kComponentReamer)
+            bha = std::max(bha, CAtof(od) * inches);
+    }
+    if (annulus(hole, bha))
+        return {hole, bha, false};
+    const int row = std::max(program.Row(), 1);
+    return {CAtof(program.TextMatrix(row, m_nColHoleID)) * inches, CAtof(program.TextMatrix(row, m_nColBhaOD)) * inches,
+            true};
+}
+
+void CasingProgramModel::BuildInternalProfile(int profile) {
+    // The gas column of a kick stands in the annulus at the influx depth
+    // (Bourgoyne et al., Applied Drilling Engineering, ch. 4 and 7): its
+    // height is the kick volume over that annulus's capacity, in bbl/ft.
+    const KickAnnulus kick = KickAnnulusAt(m_profileWork.influxMd);
+    const double capacity = CCementing::AnnularCapacityPerLength(kick.bha, 1, 1, 1, kick.hole);
+    constexpr int kGasKickProfile = 5;
+    if (profile == kGasKickProfile && kick.ownHole)
+        AddResultsNote("kick annulus: this section's hole");
+    // The profiles that take the kick at the influx depth.
+    if ((profile == 2 || profile == kGasKickProfile || profile == 12) && m_bInfluxAtShoe != 0)
+        AddResultsNote("influx at the shoe: the pore table holds nothing deeper");
     const LoadProfileWork& w = m_profileWork;
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;
@@ -356,16 +446,27 @@ bool CasingProgramModel::WriteResultsFile() const {
                      "Internal Press (psi)", "External Press (psi)", "Interval Weight (klbs)",
                      "String Tension (klbs)", "Temp (degF)", "F Bending (klbs)", "F Shock (klbs)", "Load Line",
                      "Design Line Pipe", "Design Line Conn", "Calc DF Pipe", "Calc DF Conn", "DF Pipe", "DF Conn",
-                     "Triaxial DF", "DF Triaxial"});
+                     "Triaxial DF", "DF Triaxial", "Compression DF", "DF Compression"});
+    // Service loads: what the added force comes from, beside it.
+    const bool service = m_bServiceResults != 0;
+    if (service)
+        for (const char* heading : {"Installed Temp (degF)", "Service Temp (degF)", "Service Internal Press (psi)",
+                                    "Service Force (klbs)"})
+            table.front().push_back(heading);
     // A last column names the helically buckled depths (with buckling
     // included) and those that fail the triaxial factor.
     const bool buckling = m_profileWork.includeBuckling != 0;
-    bool triaxialFailed = false;
+    bool failed = false;
     for (const CasingDepthRecord& r : m_depthRecords)
-        triaxialFailed = triaxialFailed || r.triaxialFailed;
-    const bool note = buckling || triaxialFailed;
+        failed = failed || r.triaxialFailed || r.compressionFailed;
+    const bool note = buckling || failed || !m_resultsNotes.empty();
     if (note)
         table.front().push_back("Note");
+    // What the calculation says of the whole string stands beside its first
+    // depth point.
+    std::string stringNote;
+    for (const std::string& text : m_resultsNotes)
+        stringNote += (stringNote.empty() ? "" : "; ") + text;
     // Every value in the units of the headings: the ratings as compared, in
     // psi and klbs, whatever units the casing-properties grid shows.
     for (const CasingDepthRecord& r : m_depthRecords) {
@@ -380,12 +481,24 @@ bool CasingProgramModel::WriteResultsFile() const {
                          ResultText(r.loadLine, 2), ResultText(r.pipeDesignLine, 2),
                          ResultText(r.connectionDesignLine, 2), ResultText(r.calculatedPipeDesignFactor, 3),
                          ResultText(r.calculatedConnectionDesignFactor, 3), ResultText(r.pipeDesignFactor, 3),
-                         ResultText(r.connectionDesignFactor, 3), ResultText(r.triaxialDesignFactor, 3),
-                         ResultText(r.triaxialRequiredFactor, 3)});
+                         ResultText(r.connectionDesignFactor, 3),
+                         r.noYield ? kNoYieldText : ResultText(r.triaxialDesignFactor, 3),
+                         ResultText(r.triaxialRequiredFactor, 3),
+                         r.noYield ? kNoYieldText : ResultText(r.compressionDesignFactor, 3),
+                         ResultText(r.compressionRequiredFactor, 3)});
+        if (service)
+            for (const std::string& text :
+                 {ResultText(r.installedTemperature, 2), ResultText(r.serviceTemperature, 2),
+                  ResultText(r.serviceInternalPressure, 2), ResultText(r.serviceForce / 1000.0, 2)})
+                table.back().push_back(text);
         if (note) {
-            std::string text = r.buckled ? "BUCKLED" : "";
+            std::string text = &r == &m_depthRecords.front() ? stringNote : std::string();
+            if (r.buckled)
+                text += text.empty() ? "BUCKLED" : "; BUCKLED";
             if (r.triaxialFailed)
                 text += text.empty() ? "TRIAXIAL FAIL" : " TRIAXIAL FAIL";
+            if (r.compressionFailed)
+                text += text.empty() ? "COMPRESSION FAIL" : " COMPRESSION FAIL";
             table.back().push_back(text);
         }
     }

@@ -178,26 +178,78 @@ void CasingProgramModel::ReadLoadInputs() {
 
     // The kick is taken where the engineer says it is: the typed influx
     // depth, usually the deepest point of the next hole section. Without one
-    // it comes from the highest pore pressure of the next open hole.
+    // it is taken where the next open hole holds its highest pore pressure.
     const double typedInflux = value(dFactor, m_nRowInfluxDepth);
+    m_bInfluxAtShoe = 0;
     if (typedInflux > 0.0) {
         w.influxMd = typedInflux;
         w.influxTvd = TvdOrMd(typedInflux);
     } else {
-        w.influxMd = w.shoeMd;
-        w.influxTvd = w.shoeTvd;
-        double highest = std::numeric_limits<double>::lowest();
-        for (const CasingDepthRecord& record : m_depthRecords)
-            if (record.md >= w.shoeMd && record.md <= w.nextShoeMd && record.poreEmw > highest) {
-                highest = record.poreEmw;
-                w.influxMd = record.md;
-                w.influxTvd = record.tvd;
-            }
+        DefaultInfluxDepth(r < program.Rows() - 1 && !program.TextMatrix(r + 1, m_nColMD).empty());
     }
 
     w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor);
+    const PoreFracturePressures defaultInflux = w.atInflux;
     w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor);
+    if (typedInflux <= 0.0 && m_bInfluxAtShoe == 0) {
+        // The pore pressure the default was chosen by, not a second look-up
+        // that the depth's round trip through the units could put a hair
+        // past the table's last row.
+        w.atInflux.porePressure = defaultInflux.porePressure;
+        w.atInflux.poreEmw = defaultInflux.poreEmw;
+    }
     w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor);
     w.atPerforation = PorePressuresAt(m_poreTable, m_fracTable, w.perforationMd, w.perforationTvd, dFactor, mwFactor);
     w.atPriorShoe = PorePressuresAt(m_poreTable, m_fracTable, w.priorShoeMd, w.priorShoeTvd, dFactor, mwFactor);
+}
+
+void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
+    // Where the next open hole holds its highest pore pressure (in psi, not
+    // as an EMW: the deeper of two equal EMWs presses harder), between this
+    // shoe and the next one, or down to the deepest point of the pore table
+    // when no string follows; of equal pressures the shallowest. The pore
+    // pressure is linear in MD between the table's rows, so the rows, the
+    // two ends and a point every 100 ft cover its highest value.
+    LoadProfileWork& w = m_profileWork;
+    const double dFactor = m_unitFactors[m_nFactorDepth];
+    const double mwFactor = m_unitFactors[m_nFactorMudWeight];
+    double deepest = 0.0; // in the table's unit
+    std::vector<double> candidates{w.shoeMd / dFactor};
+    for (size_t i = 1; i < m_poreTable.size(); ++i) {
+        const std::vector<std::string>& cells = m_poreTable[i];
+        if (cells.size() < 5 || cells[1].empty() || cells[4].empty())
+            continue;
+        const double md = CAtof(cells[1]);
+        deepest = std::max(deepest, md);
+        candidates.push_back(md);
+    }
+    const double from = w.shoeMd / dFactor;
+    const double to = nextRow ? w.nextShoeMd / dFactor : deepest;
+    candidates.push_back(to);
+    for (double md = from + 100.0 / dFactor; md < to; md += 100.0 / dFactor)
+        candidates.push_back(md);
+    std::sort(candidates.begin(), candidates.end());
+
+    w.influxMd = w.shoeMd;
+    w.influxTvd = w.shoeTvd;
+    w.atInflux = PoreFracturePressures{};
+    double highest = std::numeric_limits<double>::lowest();
+    for (double md : candidates) {
+        if (md <= from || md > to)
+            continue;
+        int row = 1;
+        const double emw = InterpolateGradientAtMd(m_poreTable, 0.0, &row, md);
+        if (emw == m_dNullValue)
+            continue;
+        const double tvd = TvdOrMd(md * dFactor);
+        const double pressure = 0.052 * emw * mwFactor * tvd;
+        if (pressure > highest) {
+            highest = pressure;
+            w.influxMd = md * dFactor;
+            w.influxTvd = tvd;
+            w.atInflux.poreEmw = emw * mwFactor;
+            w.atInflux.porePressure = pressure;
+        }
+    }
+    m_bInfluxAtShoe = highest == std::numeric_limits<double>::lowest() ? 1 : 0;
 }

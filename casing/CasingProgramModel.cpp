@@ -9,6 +9,7 @@
 #include "charts/FixedLookChart.h"
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
+#include "engines/hydraulics/DepthOrderedTables.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
@@ -363,6 +364,12 @@ void CasingProgramModel::OnInitDialog() {
         m_fracTable.clear();
     if (kickRows < 0)
         m_kickTable.clear();
+    // Pore and fracture pressures are interpolated between neighbouring rows:
+    // a table stored before its rows were kept in depth order is read in
+    // that order (by TVD, MD where a row has none).
+    const DepthTableLayout byDepth{{2, 1}, {3, 4}};
+    for (GridStringTable* table : {&m_poreTable, &m_fracTable})
+        SortByDepth(*table, 1, static_cast<int>(table->size()) - 1, byDepth);
     record.m_nPoreRows = m_nPoreRows;
     record.m_nFracRows = m_nFracRows;
 

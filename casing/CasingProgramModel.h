@@ -225,6 +225,23 @@ public:
     // m_unitFactors), the kick grid, the casing-program rows around the
     // current one, m_stringRecords and m_depthRecords.
     void ReadLoadInputs();
+    // The annulus a kick taken at an MD (ft) comes into, diameters in
+    // inches: the hole and BHA OD of the casing-program row whose section
+    // holds that depth; without one, the well geometry's hole at that MD
+    // around the largest OD of the drill-string components below the drill
+    // pipe; without either, this string's own hole and BHA (`ownHole`).
+    struct KickAnnulus {
+        double hole = 0.0;
+        double bha = 0.0;
+        bool ownHole = false;
+    };
+    KickAnnulus KickAnnulusAt(double md) const;
+    // The influx depth when none is typed: the highest pore pressure of the
+    // pore table below this shoe, down to the next shoe (`nextRow`) or the
+    // table's deepest point; the shoe itself (m_bInfluxAtShoe) when the
+    // table holds nothing deeper.
+    void DefaultInfluxDepth(bool nextRow);
+    int m_bInfluxAtShoe = 0;
     // ---- row and clipboard commands of the list grids ----
     // The grids the right-click menu and the handled keys act on, by their
     // flags in m_menuTargets.
@@ -465,6 +482,14 @@ public:
     // loads are computed: no number, so that no load takes a placeholder.
     double m_dMissingPoreEmw = m_dNullValue;
     double m_dMissingFracEmw = m_dNullValue;
+    // What the last calculation says of the whole string (the kick's
+    // annulus or depth, sections it could not check), written in the
+    // results file's note column of its first row.
+    std::vector<std::string> m_resultsNotes;
+    void AddResultsNote(const std::string& note);
+    // 1 when the results are of service loads (their file shows the
+    // temperatures, pressures and force of the service change).
+    int m_bServiceResults = 0;
 
 private:
     // A pore or fracture value the tables do not give becomes the missing

@@ -1,6 +1,7 @@
 #include "casing/CasingResultsChart.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "charts/FixedLookChart.h"
@@ -61,7 +62,10 @@ struct ResultsChartBuilder {
         for (size_t r = 1; r < rows.size(); ++r) {
             const double md = CAtof(TextRowsCell(rows, static_cast<int>(r), kColMd));
             series.y.push_back(-Units::FeetToLength(md, units.lengthUnit));
-            series.x.push_back(Convert(CAtof(TextRowsCell(rows, static_cast<int>(r), col)), unit));
+            // A check the calculation could not make ("no yield: not
+            // checked") is a gap, not a factor of 0.
+            const std::string& text = TextRowsCell(rows, static_cast<int>(r), col);
+            series.x.push_back(IsFiniteNumeric(text, true) ? Convert(CAtof(text), unit) : kChartMissingValue);
         }
         chart.series.push_back(std::move(series));
     }

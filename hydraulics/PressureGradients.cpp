@@ -3,10 +3,12 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "charts/GradientTablesHook.h"
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
+#include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/WellControlPanel.h"
 #include "platform/grid/GridAppearance.h"
@@ -14,10 +16,12 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
+#include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -40,14 +44,57 @@ std::string PressureUnitHeading(int pressureUnit) {
     }
 }
 
+// A pressure table is read by depth: TVD, or MD where a row has no TVD;
+// its values are the pressure and the EMW.
+const DepthTableLayout kPressureTableLayout{{2, 1}, {3, 4}};
+
+// The rows of a grid from row 1 on, as a table of texts.
+GridStringTable GridDataRows(const GridModel& grid) {
+    GridStringTable rows;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells.push_back(grid.TextMatrix(r, c));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// Puts the rows of a pressure table in depth order, so that every reader
+// interpolates between neighbouring depths; a table with two values at one
+// depth is left as it stands (that depth, returned, has no one value).
+std::optional<double> SortPressureGrid(GridModel& grid) {
+    GridStringTable rows = GridDataRows(grid);
+    const int last = static_cast<int>(rows.size()) - 1;
+    if (const auto conflict = ConflictingDepth(rows, 0, last, kPressureTableLayout))
+        return conflict;
+    if (SortByDepth(rows, 0, last, kPressureTableLayout))
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 1; c < rows[r].size(); ++c)
+                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+    return std::nullopt;
+}
+
+// The window's sort after an entry: false, with a message naming the depth,
+// when two rows at one depth give different pressures.
+bool SortOrTellConflict(GridModel& grid, bool pore, const GradientUnits& units) {
+    const auto conflict = SortPressureGrid(grid);
+    if (conflict)
+        ShowMessage("Two rows at " + FormatFixed(*conflict, 2) + " " + LengthUnitText(units.lengthUnit) +
+                    " give different " + (pore ? "pore" : "fracture") +
+                    " pressures: one depth takes one pressure. Correct one of them.");
+    return !conflict;
+}
+
 // Reads a stored table into a grid of the table's layout and back, so that the
-// stored form keeps the rows and columns it had.
+// stored form keeps the rows and columns it had; its rows in depth order.
 void CompleteStoredTable(std::string& stored, int columns, const GradientCompletion& how) {
     if (stored.empty())
         return;
     GridModel table(2, columns);
     CellTextToGrid(table, stored);
     CompleteGradientRows(table, 1, table.Rows() - 1, how);
+    SortPressureGrid(table);
     GridToCellText(stored, table, 1, 1);
 }
 
@@ -433,6 +480,21 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
         mask[static_cast<size_t>(grid.Cols() - 1)] = 1;
     grid.Select(row, col);
     GridKeepBlankRowMasked(grid, mask, kMaxGradientRows);
+    // A finished row moves to its place by depth. Two rows at one depth with
+    // different pressures are refused: the message names the depth and the
+    // grid keeps what was typed, unsorted, for the engineer to correct.
+    const std::string movedRow =
+        grid.TextMatrix(row, 1) + "|" + grid.TextMatrix(row, 2) + "|" + grid.TextMatrix(row, 4);
+    const bool finished = (!grid.TextMatrix(row, 1).empty() || !grid.TextMatrix(row, 2).empty()) &&
+                          (!grid.TextMatrix(row, 3).empty() || !grid.TextMatrix(row, 4).empty());
+    if (finished && SortOrTellConflict(grid, pore, state.m_units)) {
+        // The current cell follows the row it was in.
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 1) + "|" + grid.TextMatrix(r, 2) + "|" + grid.TextMatrix(r, 4) == movedRow) {
+                grid.Select(r, col);
+                break;
+            }
+    }
     ApplyInputModes(state);
     UpdateWellControlPanel(state);
     state.m_nSaved = 0;

@@ -192,9 +192,13 @@ std::string TempFieldEdited(TempGradsState& state, TempField field, const std::s
             shown = "0.0";
         break;
     case TempField::WaterGradient:
-        // Sea water cools downwards: a gradient of 0 is no sea-water section.
+        // A typed gradient stands as typed, 0 included: water of one
+        // temperature from the surface to the mudline is a real sea (the
+        // static temperature below the mudline is then the surface
+        // temperature plus the earth's gradient over the depth below it).
+        // An edit left empty takes the offshore default again.
         target = &state.m_strWaterGradient;
-        if (!IsFiniteNumeric(text, true) || (finished && CAtof(text) == 0.0))
+        if (!IsFiniteNumeric(text, true) || (finished && text.find_first_not_of(' ') == std::string::npos))
             shown = "-1.0";
         break;
     }

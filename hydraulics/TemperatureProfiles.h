@@ -78,8 +78,8 @@ void TempMultipleGradientsClicked(TempGradsState& state, bool checked);
 enum class TempField { SurfaceTemp, WaterDepth, WaterGradient, TempGradient, InterpMd, InterpTvd };
 // A typed input: a text that its rule refuses is replaced (see the .cpp);
 // the MD also sets the TVD it lies at. Returns the text the edit shows. A
-// water gradient that reads 0 becomes "-1.0" once its typing is `finished`
-// (so that "-" can be typed on the way to "-2").
+// water gradient left empty becomes "-1.0" once its typing is `finished`
+// (so that "-" can be typed on the way to "-2"); a typed 0 stays 0.
 std::string TempFieldEdited(TempGradsState& state, TempField field, const std::string& text, bool finished = true);
 // TVD at an MD on the actual surveys, else the well plan, else 0.
 double TempTvdAtMd(const TempGradsState& state, double md);

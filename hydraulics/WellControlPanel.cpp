@@ -142,6 +142,10 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double row5[4] = {kt, ktMudWeight, swabbedKt, operatorKt};
     for (int col = 0; col < 4; ++col)
         wellControl.SetTextMatrix(5, col, text(row5[col]));
+    // A negative volume is no volume: the shoe fractures before any kick of
+    // the intensity is shut in (MAASP below the kick's pressure).
+    if (depthsKnown && kt < 0.0)
+        wellControl.SetTextMatrix(5, 0, kNoKickToleranceText);
     edits.killMudWeight = text(killMudWeight);
     edits.icp = text(icp);
     edits.fcp = text(fcp);

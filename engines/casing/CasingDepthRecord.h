@@ -35,6 +35,12 @@ struct CasingDepthRecord {
     double connectionCollapse = 0.0;
     double connectionTension = 0.0;
     double temperature = 0.0;
+    // Service loads: the temperatures (degF) the string was installed at and
+    // serves at, and the force (lbf) their change and the service pressures
+    // add to its tension.
+    double installedTemperature = 0.0;
+    double serviceTemperature = 0.0;
+    double serviceForce = 0.0;
     double serviceInternalPressure = 0.0;
     double serviceInternalEmw = 0.0;
     double serviceInternalDensity = 0.0;
@@ -68,4 +74,14 @@ struct CasingDepthRecord {
     double triaxialDesignFactor = 0.0;
     double triaxialRequiredFactor = 0.0;
     bool triaxialFailed = false;
+    // The pipe's yield load (or its connection's tension rating, the
+    // smaller) over the compressive axial force, and the factor required of
+    // it (0: none); a record not in compression carries the required factor
+    // and never fails.
+    double compressionDesignFactor = 0.0;
+    double compressionRequiredFactor = 0.0;
+    bool compressionFailed = false;
+    // No yield strength: neither the triaxial nor the compression check can
+    // be made, and the record says so.
+    bool noYield = false;
 };

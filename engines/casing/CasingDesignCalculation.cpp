@@ -16,6 +16,9 @@ constexpr double kDegreesPerRadian = 57.29577950560105;
 constexpr double kGridSpacing = 100.0; // ft between depth points
 constexpr double kSurveyOffset = 0.0001; // ft: a station just inside the interval
 
+// The steel's cross-section (in^2) of a pipe of OD and ID (in).
+double SteelArea(double od, double id) { return 3.141592654 * 0.25 * (od * od - id * id); }
+
 // The pipe of a depth record as the tubular engine sees it.
 CCasing_Design PipeOf(const CasingDepthRecord& r) {
     CCasing_Design pipe;
@@ -233,7 +236,7 @@ ServiceSection ServiceSectionOf(const CasingDepthRecord& r) {
 } // namespace
 
 double ServiceThermalForce(double od, double id, double installedTemperature, double serviceTemperature) {
-    const double steelArea = 3.141592654 * 0.25 * (od * od - id * id);
+    const double steelArea = SteelArea(od, id);
     return -kServiceThermalForcePerAreaDegree * steelArea * (serviceTemperature - installedTemperature);
 }
 
@@ -309,6 +312,11 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
         if (k + 1 < records.size())
             hanging += records[k + 1].intervalWeight;
         r.stringTension = hanging + serviceForces[k];
+        r.serviceForce = serviceForces[k];
+        if (service != nullptr && service->temperature != nullptr) {
+            r.installedTemperature = TemperatureAt(r.tvd, 0, *service->temperature);
+            r.serviceTemperature = TemperatureAt(r.tvd, 1, *service->temperature);
+        }
     }
 }
 
@@ -341,7 +349,7 @@ void MarkHelicalBuckling(std::vector<CasingDepthRecord>& records, const CasingBo
         const double clearance = boreAt ? (boreAt(r.md) - r.od) * 0.5 : 0.0;
         if (!(clearance > 0.0) || !(r.stringTension < 0.0))
             continue;
-        const double steelArea = 3.141592654 * 0.25 * (r.od * r.od - r.id * r.id);
+        const double steelArea = SteelArea(r.od, r.id);
         const double secondMoment = 3.141592654 / 64.0 * (std::pow(r.od, 4) - std::pow(r.id, 4));
         const double buoyedWeight = r.unitWeight * r.buoyancyFactor / 12.0; // lb/in
         if (!(steelArea > 0.0) || !(buoyedWeight > 0.0))
@@ -385,7 +393,8 @@ double TriaxialDesignFactor(const CasingDepthRecord& r, double axialLoad, double
 }
 
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
-                 double connectionFactor, const CasingLoadOptions& options, double triaxialFactor) {
+                 double connectionFactor, const CasingLoadOptions& options, double triaxialFactor,
+                 double compressionFactor) {
     for (CasingDepthRecord& r : records) {
         double load = 0.0, pipeRating = 0.0, connectionRating = 0.0;
         bool loaded = false;
@@ -426,5 +435,26 @@ void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loa
         r.triaxialDesignFactor =
             TriaxialDesignFactor(r, axial, bending, options.temperatureDerating, triaxialFactor);
         r.triaxialFailed = triaxialFactor > 0.0 && r.triaxialDesignFactor < triaxialFactor;
+
+        // Compression: a pipe pushed beyond its yield load, or a connection
+        // beyond the load it carries in tension (no compression rating of
+        // its own is typed), fails as it would in tension.
+        const double yield = r.yieldStrength * (options.temperatureDerating ? r.temperatureDerating : 1.0);
+        r.noYield = !(yield > 0.0);
+        r.compressionRequiredFactor = compressionFactor;
+        r.compressionDesignFactor = compressionFactor;
+        r.compressionFailed = false;
+        if (r.noYield) {
+            r.triaxialFailed = false;
+            continue;
+        }
+        if (axial < 0.0) {
+            double rating = SteelArea(r.od, r.id) * yield;
+            const double connection = r.connectionTension; // derated with the ratings
+            if (connection > 0.0)
+                rating = std::min(rating, connection);
+            r.compressionDesignFactor = rating / (std::fabs(axial) + bending);
+            r.compressionFailed = compressionFactor > 0.0 && r.compressionDesignFactor < compressionFactor;
+        }
     }
 }

@@ -172,5 +172,13 @@ double TriaxialDesignFactor(const CasingDepthRecord& record, double axialLoad, d
 // and at every record the triaxial check against `triaxialFactor` (0: no
 // required factor, nothing fails). The axial load of a record is its string
 // tension, with the running shock when the options say so.
+//
+// Where the record's axial force is compressive (its string tension, with
+// the running shock, below zero) it is also checked against
+// `compressionFactor` (0: nothing fails): the smaller of the pipe body's
+// yield load As x Yp (derated with the ratings) and the connection's tension
+// rating over the force's magnitude with the bending added. A record without
+// a yield strength is marked `noYield` and checked for neither.
 void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loadType, double pipeFactor,
-                 double connectionFactor, const CasingLoadOptions& options = {}, double triaxialFactor = 0.0);
+                 double connectionFactor, const CasingLoadOptions& options = {}, double triaxialFactor = 0.0,
+                 double compressionFactor = 0.0);

@@ -9,6 +9,10 @@
 // inclination, mud gradient equal to the influx gradient) the result is not a
 // finite number and the caller shows it as such.
 
+// What a kick tolerance volume below zero is shown as: the shoe fractures
+// before a kick of the intensity can be shut in.
+inline constexpr const char* kNoKickToleranceText = "no kick tolerance: the shoe breaks down first";
+
 class CWellControl {
 public:
     virtual ~CWellControl();

@@ -133,7 +133,8 @@ const std::vector<std::string>& RowAtMd(const std::vector<std::vector<std::strin
 
 constexpr int kColMd = 0, kColTvd = 1, kColBurstLimit = 10, kColCollapseLimit = 11, kColTensionLimit = 12,
               kColIntervalWeight = 15, kColTension = 16, kColShock = 19, kColLoadLine = 20, kColCalcDfPipe = 23,
-              kColDfPipe = 25, kColTriaxialDf = 27, kColDfTriaxial = 28, kColNote = 29;
+              kColDfPipe = 25, kColTriaxialDf = 27, kColDfTriaxial = 28, kColCompressionDf = 29,
+              kColDfCompression = 30, kColNote = 31;
 
 TEST_F(CasingDesignRun, PressureTestAgainstTheApiBurstRatingInEveryUnit) {
     // 6870 psi burst against 3000 psi at the surface: 6870 / 3000 = 2.290.
@@ -175,7 +176,7 @@ TEST_F(CasingDesignRun, TemperatureDeratingOfTheRatings) {
     EXPECT_EQ(rows.back()[kColTensionLimit], "1026.70");
     EXPECT_EQ(rows[1][kColBurstLimit], "6870.00");
     EXPECT_EQ(rows[1][kColCalcDfPipe], "2.290");
-    EXPECT_EQ(rows[0].size(), 29u);
+    EXPECT_EQ(rows[0].size(), 31u);
 }
 
 TEST_F(CasingDesignRun, ASetDownStringBucklesHelicallyBelowItsHelicalLoad) {
@@ -384,7 +385,7 @@ TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
     model->m_gridDesignFactors.SetTextMatrix(5, 1, "2.75");
     const auto rows = Calculate("Pressure Test (Drilling) - Burst");
     ASSERT_GE(rows.size(), 52u);
-    ASSERT_EQ(rows[0].size(), 30u);
+    ASSERT_EQ(rows[0].size(), 32u);
     EXPECT_EQ(rows[0][kColNote], "Note");
     EXPECT_EQ(rows[1][kColTriaxialDf], "2.867");
     EXPECT_EQ(rows[1][kColDfTriaxial], "2.750");
@@ -435,23 +436,28 @@ TEST_F(CasingDesignRun, TheResultsFile) {
         EXPECT_EQ(text.find("inf"), std::string::npos) << loadCase;
         const auto rows = CasingResultRows(doc->m_strCasingLoads);
         ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(rows[0].size(), 29u);
+        // Service loads add what their force comes from: the installed and
+        // service temperatures, the service pressure inside and the force.
+        const size_t columns = loadCase == "Service Loads - Axial" ? 35u : 31u;
+        ASSERT_EQ(rows[0].size(), columns);
         EXPECT_EQ(rows[0][0], "MD (ft)");
         EXPECT_EQ(rows[0][4], "Frac Press (EWM)");
         EXPECT_EQ(rows[0][26], "DF Conn");
         EXPECT_EQ(rows[0][kColTriaxialDf], "Triaxial DF");
         EXPECT_EQ(rows[0][kColDfTriaxial], "DF Triaxial");
+        EXPECT_EQ(rows[0][kColCompressionDf], "Compression DF");
+        EXPECT_EQ(rows[0][kColDfCompression], "DF Compression");
         for (const auto& row : rows)
-            EXPECT_EQ(row.size(), 29u) << loadCase;
+            EXPECT_EQ(row.size(), columns) << loadCase;
     }
     // With buckling included a last column marks the buckled depths; a
     // hanging string in a vertical hole has none.
     model->m_gridLoadData.SetTextMatrix(Row::m_nRowIncBuckling, 1, "YES");
     const auto marked = Calculate("Running In Hole - Axial");
-    ASSERT_EQ(marked[0].size(), 30u);
+    ASSERT_EQ(marked[0].size(), 32u);
     EXPECT_EQ(marked[0][kColNote], "Note");
     for (size_t i = 1; i < marked.size(); ++i) {
-        ASSERT_EQ(marked[i].size(), 30u);
+        ASSERT_EQ(marked[i].size(), 32u);
         EXPECT_EQ(marked[i][kColNote], "");
     }
     // Every line, the heading included, ends with a TAB and CR LF.

@@ -140,11 +140,14 @@ TEST_F(CasingLoadInputs, MinimumOpenHoleEmwUnderEachOptionAndTheInfluxDepth) {
     EXPECT_NEAR(w.atShoe.porePressure, 0.052 * 10.5 * 5000.0, 1e-9);
     EXPECT_NEAR(w.atPriorShoe.fracPressure, 0.052 * 14.0 * 2000.0, 1e-9);
 
-    // The last string drills no further: the influx is at its own shoe.
+    // The last string has no next shoe: the kick comes from the deepest
+    // point of the pore table, 11 ppg at 6,000 ft (3,432 psi), the highest
+    // pressure below its shoe.
     model->m_gridCasingProgram.Select(3, 1);
     model->m_depthRecords.clear();
     model->ReadLoadInputs();
-    EXPECT_DOUBLE_EQ(w.influxMd, 5000.0);
+    EXPECT_DOUBLE_EQ(w.influxMd, 6000.0);
+    EXPECT_NEAR(w.atInflux.porePressure, 0.052 * 11.0 * 6000.0, 1e-9);
     EXPECT_DOUBLE_EQ(w.nextShoeMd, 5000.0);
     EXPECT_NEAR(w.priorShoeMd, 5000.0, 1e-9);
 }

@@ -360,8 +360,10 @@ TEST_F(CasingRealJob, TheGasKickRisesFromTheTypedInfluxDepthInAnAnnulusSizedInIn
     //    is 8 x 424.82 / (109.49 x 0.043609) = 711.8 m high; at the shoe
     //    (TVD 2,301.39 m) B = 312.14, Px = 341.25 bar.
     //  - No influx typed: the highest pore pressure between this shoe and
-    //    the next, here the shoe itself (TVD 2,301.39 m): Pf = 306.94 bar,
-    //    at the surface B = 13.54, A = 7,178.6, Px = 91.77 bar.
+    //    the next shoe at 4,150 m. The pore gradient is one 1.10 sg from
+    //    1,000 to 4,200 m, so the pressure is highest at the deepest point,
+    //    the next shoe: the kick is the one typed at 4,150 m, 109.49 bar
+    //    (taken at this shoe it gave 91.77 bar, 16 % low).
     struct Case {
         const char* units;
         bool metric, kpa;
@@ -372,11 +374,11 @@ TEST_F(CasingRealJob, TheGasKickRisesFromTheTypedInfluxDepthInAnAnnulusSizedInIn
     const Case cases[] = {
         {"kPa, kg/m3, mm", true, true, true, 0.0, 109.49},
         {"kPa, kg/m3, mm", true, true, true, 2900.0, 341.25},
-        {"kPa, kg/m3, mm", true, true, false, 0.0, 91.77},
+        {"kPa, kg/m3, mm", true, true, false, 0.0, 109.49},
         {"bar, sg, mm", true, false, true, 0.0, 109.49},
         {"psi, ppg, in", false, false, true, 0.0, 109.49},
         {"psi, ppg, in", false, false, true, 2900.0, 341.25},
-        {"psi, ppg, in", false, false, false, 0.0, 91.77},
+        {"psi, ppg, in", false, false, false, 0.0, 109.49},
     };
     constexpr double kBarrelsPerCubicMetre = 1.0 / 0.158987;
     for (const Case& c : cases) {

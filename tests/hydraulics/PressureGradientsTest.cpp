@@ -3,6 +3,7 @@
 
 #include "hydraulics/PressureGradients.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "charts/GradientTablesHook.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
@@ -460,4 +461,76 @@ TEST(PressureGradientsWindowTest, StoredNonNumbersAreShownEmptyNeverAsInfOrNan) 
     EXPECT_EQ(state.m_poreGrid.TextMatrix(2, 4), "");
     EXPECT_EQ(state.m_poreGrid.TextMatrix(3, 4), "10");
     EXPECT_EQ(state.m_fracGrid.TextMatrix(1, 1), "");
+}
+
+namespace {
+
+// Types one pore row (TVD, EMW) into the window's last row.
+void TypePoreRow(PressureGradsState& state, const char* tvd, const char* emw) {
+    GridModel& pore = state.m_poreGrid;
+    const int row = pore.Rows() - 1;
+    pore.SetTextMatrix(row, 2, tvd);
+    AfterGradientEdit(state, true, row, 2);
+    pore.SetTextMatrix(row, 4, emw);
+    AfterGradientEdit(state, true, row, 4);
+}
+
+} // namespace
+
+TEST(PressureGradientsWindowTest, RowsTypedOutOfDepthOrderStandInDepthOrder) {
+    // Interpolation between neighbouring rows only means something in depth
+    // order: a row typed after deeper ones moves up to its place, and the
+    // stored table reads 9.0 ppg at 4,000 ft where 9.0 was typed (in typed
+    // order the 4,000 ft row sat below the 6,000 ft one).
+    ProjectDocument doc;
+    FillListings(doc);
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    TypePoreRow(state, "2000", "8.5");
+    TypePoreRow(state, "6000", "9.5");
+    TypePoreRow(state, "4000", "9.0");
+    const GridModel& pore = state.m_poreGrid;
+    const char* depths[] = {"2000.000", "4000.000", "6000.000"};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(pore.TextMatrix(r, 2), depths[r - 1]) << "row " << r;
+    EXPECT_EQ(pore.TextMatrix(2, 4), "9.000");
+    // Hydrostatic 0.052 x 9.0 x 4,000 = 1,872 psi beside its own depth.
+    EXPECT_EQ(pore.TextMatrix(2, 3), "1872.000");
+    EXPECT_TRUE(pore.TextMatrix(4, 2).empty()) << "the blank row stays last";
+
+    // A stored table typed before the rows were kept in order is put in
+    // order when it is completed for the window and the charts.
+    doc.m_pressureGradients.m_strPoreTable = "|6000||9.5|NO$|2000||8.5|NO$|4000||9.0|YES$|||||#";
+    CompleteGradientTables(doc);
+    GridStringTable stored;
+    int rows = 0;
+    CellTextToTable(stored, doc.m_pressureGradients.m_strPoreTable, rows);
+    ASSERT_GE(stored.size(), 4u);
+    EXPECT_EQ(CAtof(stored[1][2]), 2000.0);
+    EXPECT_EQ(CAtof(stored[2][2]), 4000.0);
+    EXPECT_EQ(stored[2][5], "YES") << "a row moves whole";
+    EXPECT_EQ(CAtof(stored[3][2]), 6000.0);
+}
+
+TEST(PressureGradientsWindowTest, TwoPressuresAtOneDepthAreRefusedNamingTheDepth) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    FillListings(doc);
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    TypePoreRow(state, "2000", "8.5");
+    TypePoreRow(state, "6000", "9.5");
+    ui.ExpectMessage("Two rows at 2000.00 ft give different pore pressures: one depth takes one pressure. "
+                     "Correct one of them.");
+    TypePoreRow(state, "2000", "9.0");
+    // The grid keeps what was typed, where it was typed.
+    GridModel& pore = state.m_poreGrid;
+    EXPECT_EQ(pore.TextMatrix(3, 2), "2000.000");
+    EXPECT_EQ(pore.TextMatrix(3, 4), "9.000");
+    EXPECT_EQ(pore.TextMatrix(2, 2), "6000.000");
+    // The same values at one depth are one depth, not a conflict.
+    pore.SetTextMatrix(3, 4, "8.5");
+    AfterGradientEdit(state, true, 3, 4);
+    EXPECT_EQ(pore.TextMatrix(2, 2), "2000.000");
+    EXPECT_EQ(pore.TextMatrix(3, 2), "6000.000");
 }

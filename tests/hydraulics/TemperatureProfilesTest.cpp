@@ -106,6 +106,30 @@ TEST(TemperatureProfilesTest, StaticProfileAndTemperatureAtDepth) {
     }
 }
 
+TEST(TemperatureProfilesTest, ATypedWaterGradientOfZeroIsASeaOfOneTemperature) {
+    // Offshore in 1,000 ft of water at 60 degF throughout, 1.3 degF per
+    // 100 ft below the mudline: static at 5,000 ft TVD is
+    // 60 + 0 x 10 + 1.3 x (5,000 - 1,000) / 100 = 112.00. Read as the
+    // -1.0 per 100 ft of the offshore default it would be 60 - 10 + 52 =
+    // 102.00, every static temperature below the mudline 10 degF low.
+    ProjectDocument doc;
+    DeepestGeometryTvd(doc, "10000");
+    SixtyAndOnePointThree(doc);
+    TempGradsState state;
+    LoadTempGradsState(doc, state);
+    TempOffshoreClicked(state, true);
+    TempFieldEdited(state, TempField::WaterDepth, "1000");
+    EXPECT_EQ(TempFieldEdited(state, TempField::WaterGradient, "0", true), "0");
+    UpdateTemperatureChart(state);
+    for (const auto& [tvd, expected] : {std::pair{"500", "60.00"}, std::pair{"5000", "112.00"}}) {
+        TempFieldEdited(state, TempField::InterpTvd, tvd);
+        InterpolateTemperatures(state);
+        EXPECT_EQ(state.m_strStaticTemp, expected) << "at TVD " << tvd;
+    }
+    StoreTempGradients(state, doc);
+    EXPECT_EQ(doc.m_tempGradients.m_strWaterGradient, "0");
+}
+
 TEST(TemperatureProfilesTest, ANewProjectHoldsItsDefaultsInTheUnitInForce) {
     // 60 degF and 1.3 degF per 100 ft in degC, the unit of a new project.
     ProjectDocument doc;
@@ -242,7 +266,9 @@ TEST(TemperatureProfilesTest, TypedInputsAreCleaned) {
         bool finished;
         const char* shown;
     } cases[] = {
-        {TempField::WaterGradient, "0", true, "-1.0"},
+        // Water of one temperature down to the mudline is a real sea: a
+        // typed 0 is a gradient, not a blank.
+        {TempField::WaterGradient, "0", true, "0"},
         {TempField::WaterGradient, "", true, "-1.0"},
         {TempField::WaterGradient, "-", false, "-"}, // on the way to "-2"
         {TempField::WaterGradient, "abc", false, "-1.0"},

@@ -92,6 +92,22 @@ TEST(WellControlPanelTest, ImpossibleKickTolerancesAreLeftEmpty) {
     EXPECT_EQ(f.Cell(5, 3), "");
 }
 
+TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) {
+    // 14.5 ppg mud over a shoe that fractures at 14.0 ppg (5,000 ft): MAASP
+    // 0.0519 x (14.0 - 14.5) x 5,000 = -129.75 psi (the panel's 0.0519 psi/ft
+    // a ppg). The shoe is already past its strength before any kick: a
+    // volume below zero is no volume to show.
+    PanelFixture f;
+    f.edits.mudWeight = "14.5";
+    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+    EXPECT_EQ(f.Cell(3, 0), "-129.75") << "MAASP";
+    EXPECT_EQ(f.Cell(5, 0), "no kick tolerance: the shoe breaks down first");
+    // The worked well keeps its volume.
+    PanelFixture worked;
+    UpdateWellControlGrid(worked.depths, worked.panel, worked.edits, worked.formulas);
+    EXPECT_EQ(worked.Cell(5, 0), "361.65");
+}
+
 TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     PanelFixture f;
     const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};

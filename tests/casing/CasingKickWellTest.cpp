@@ -1,0 +1,435 @@
+// The casing loads of an HPHT intermediate string taken from the well as it
+// stands: a vertical well with 13 3/8 in casing to 6,000 ft (14.6 ppg mud
+// below it), 9 5/8 in 53.5 lb/ft P-110 to 13,800 ft in 12 1/4 in hole
+// drilled with a 8 in BHA, and 8 1/2 in hole below to 17,200 ft drilled with
+// 16.2 ppg mud and a 6 3/4 in BHA. Every number typed in the project's units,
+// field (ft, psi, ppg, in, bbl) or metric (m, kPa, kg/m3, mm, m3).
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/MaterialGrades.h"
+#include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
+#include "tests/casing/CasingResultRows.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Row = CasingProgramModel;
+
+// Unit conversions of the test itself (textbook definitions).
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kKgPerM3PerPpg = 119.826427; // 1 ppg = 0.119826 sg
+constexpr double kPsiPerKpa = 0.145037738;
+constexpr double kCubicMetresPerBarrel = 0.158987295;
+constexpr double kMmPerInch = 25.4;
+
+struct KickWell : ::testing::Test {
+    TestUserInterface ui;
+    ScratchFolder scratch;
+    std::unique_ptr<ProjectDocument> doc;
+    std::unique_ptr<CasingProgramModel> model;
+    bool metric = false;
+
+    // The project's display value of a length in ft, a density in ppg, a
+    // diameter in in and a volume in bbl.
+    double L(double ft) const { return metric ? ft * kMetresPerFoot : ft; }
+    double Mw(double ppg) const { return metric ? ppg * kKgPerM3PerPpg : ppg; }
+    double D(double in) const { return metric ? in * kMmPerInch : in; }
+    double V(double bbl) const { return metric ? bbl * kCubicMetresPerBarrel : bbl; }
+    static std::string Text(double v) { return FormatFixed(v, 6); }
+
+    // A pore or fracture table of (depth ft, EMW ppg) rows, in the order
+    // given (MD = TVD in this vertical well).
+    std::string Table(std::initializer_list<std::pair<double, double>> rows) const {
+        std::string text;
+        for (const auto& [ft, ppg] : rows)
+            text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
+        return text + "||||#";
+    }
+
+    // The well with the 8 1/2 in hole as the third casing-program row
+    // (`nextRow`) or not there at all; the 9 5/8 in string current.
+    void Open(bool inMetric, bool nextRow, const std::string& pore = {}) {
+        metric = inMetric;
+        doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        if (metric) {
+            OnUnitsSetSi(*doc);
+            OnUnitsDiameterMm(*doc);
+            OnUnitsPressure(*doc, 3);
+            OnUnitsMudWeight(*doc, 5);
+            OnUnitsVolume(*doc, 2);
+        } else {
+            OnUnitsSetApi(*doc);
+        }
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        // A vertical survey to 20,000 ft.
+        SurveyTable listing(1);
+        listing.push_back({"", Text(0.0), "0", "0", Text(0.0), "0", "0"});
+        listing.push_back({"", Text(L(20000)), "0", "0", Text(L(20000)), "0", "0"});
+        listing.push_back(SurveyTableRow(7));
+        doc->m_surveysPage.m_actualSurveys = listing;
+        doc->m_pressureGradients.m_strPoreTable =
+            pore.empty() ? Table({{6000, 9.0}, {13800, 14.0}, {17200, 15.4}}) : pore;
+        doc->m_pressureGradients.m_strFracTable = Table({{6000, 14.0}, {13800, 17.0}, {17200, 17.5}});
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+
+        GridModel& program = model->m_gridCasingProgram;
+        program.SetRows(nextRow ? 5 : 4);
+        TypeProgram(1, Row::m_nColHoleID, Text(D(17.5)));
+        TypeProgram(1, Row::m_nColCsgOD, Text(D(13.375)));
+        TypeProgram(1, Row::m_nColBhaOD, Text(D(9.5)));
+        TypeProgram(1, Row::m_nColMD, Text(L(6000)));
+        TypeProgram(1, Row::m_nColMW, Text(Mw(14.6)));
+        TypeProgram(2, Row::m_nColHoleID, Text(D(12.25)));
+        TypeProgram(2, Row::m_nColCsgOD, Text(D(9.625)));
+        TypeProgram(2, Row::m_nColBhaOD, Text(D(8.0)));
+        TypeProgram(2, Row::m_nColMD, Text(L(13800)));
+        TypeProgram(2, Row::m_nColMW, Text(Mw(16.2)));
+        if (nextRow) {
+            TypeProgram(3, Row::m_nColHoleID, Text(D(8.5)));
+            TypeProgram(3, Row::m_nColCsgOD, Text(D(7.0)));
+            TypeProgram(3, Row::m_nColBhaOD, Text(D(6.75)));
+            TypeProgram(3, Row::m_nColMD, Text(L(17200)));
+            TypeProgram(3, Row::m_nColMW, Text(Mw(16.2)));
+        }
+        model->OnCurrentStringChange(1, 2);
+        program.Select(2, 1);
+
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, 1, "9 5/8 53.5# P-110");
+        props.SetTextMatrix(1, Row::m_nColPropOD, Text(D(9.625)));
+        props.SetTextMatrix(1, Row::m_nColPropID, Text(D(8.535)));
+        // 53.5 lb/ft is 79.62 kg/m (1 lb/ft = 1.488164 kg/m).
+        props.SetTextMatrix(1, Row::m_nColWeight, Text(metric ? 53.5 * 1.488164 : 53.5));
+        props.SetTextMatrix(1, Row::m_nColPropMD, Text(L(13800)));
+        // P-110: 110,000 psi (758,423 kPa).
+        props.SetTextMatrix(1, Row::m_nColYield, Text(metric ? 110000.0 / kPsiPerKpa : 110000.0));
+        props.Select(1, 1);
+        SetLoad(Row::m_nRowKickVolume, Text(V(50.0)));
+        SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
+        SetLoad(Row::m_nRowRunningSpeed, "0");
+        SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
+    }
+
+    void TypeProgram(int row, int col, const std::string& text) {
+        model->m_gridCasingProgram.SetTextMatrix(row, col, text);
+        model->OnAfterEditCasingProgram(row, col);
+    }
+
+    void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
+
+    // The well geometry and drill string of the drill string page: casing to
+    // the shoe, 8 1/2 in open hole to 17,200 ft; bit, MWD and collars of
+    // 6 3/4 in below 5 in drill pipe.
+    void DescribeWellOnDrillStringPage() {
+        DrillStringPageData& page = doc->m_drillStringPage;
+        page.m_wellGeometryGrid.SetRows(4);
+        auto geometry = [&](int r, int type, double ft, double id) {
+            page.m_wellGeometryGrid.SetTextMatrix(r, kGeometryColType, std::to_string(type));
+            page.m_wellGeometryGrid.SetTextMatrix(r, kGeometryColMd, Text(L(ft)));
+            page.m_wellGeometryGrid.SetTextMatrix(r, kGeometryColId, Text(D(id)));
+        };
+        geometry(1, kSectionCasing, 13800, 8.535);
+        geometry(2, kSectionOpenHole, 17200, 8.5);
+        page.m_drillStringGrid.SetRows(6);
+        auto component = [&](int r, int type, double od) {
+            page.m_drillStringGrid.SetTextMatrix(r, kStringColOd, Text(D(od)));
+            page.m_drillStringGrid.SetTextMatrix(r, kStringColComponent, std::to_string(type));
+        };
+        component(1, kComponentBit, 8.5);
+        component(2, kComponentMwdLwd, 6.75);
+        component(3, kComponentStabilizer, 8.375);
+        component(4, kComponentDrillCollar, 6.75);
+        component(5, kComponentDrillPipe, 5.0);
+    }
+
+    // The results column under a heading; -1 when the file has none.
+    int Column(const std::string& heading) const {
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        for (size_t c = 0; !rows.empty() && c < rows[0].size(); ++c)
+            if (rows[0][c] == heading)
+                return static_cast<int>(c);
+        return -1;
+    }
+    std::string NoteAtFeet(double ft) const {
+        const int note = Column("Note");
+        const std::vector<std::string> row = ResultAtFeet(ft);
+        return note >= 0 && static_cast<size_t>(note) < row.size() ? row[static_cast<size_t>(note)] : std::string();
+    }
+
+    std::vector<std::string> ResultAtFeet(double ft) const {
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (std::fabs(CAtof(rows[i][0]) - ft) < 0.5)
+                return rows[i];
+        ADD_FAILURE() << "no results row at " << ft << " ft";
+        return std::vector<std::string>(30);
+    }
+};
+
+// Boyle's law for the top of a gas kick that has risen to depth x in a shut
+// in well (Bourgoyne et al., Applied Drilling Engineering, ch. 4; the mud
+// below the gas keeps the bottom hole at the formation pressure):
+//   Px = B/2 + sqrt(B^2/4 + Gm Pf h),  B = Pf - Gm (D - x),
+// h the kick's height where it entered, volume / annular capacity. Here
+// D = 17,200 ft, mud 16.2 ppg (Gm = 0.8424 psi/ft), intensity 0.5 ppg:
+// Pf = 0.052 x 16.7 x 17,200 = 14,936.48 psi.
+//  - In the 8 1/2 x 6 3/4 in annulus where the kick enters:
+//    C = (8.5^2 - 6.75^2) / 1029.4 = 0.0259253 bbl/ft, h = 50 / C =
+//    1,928.6 ft. Surface: B = 14,936.48 - 14,489.28 = 447.20,
+//    Gm Pf h = 24,266,822 -> Px = 223.60 + sqrt(49,997 + 24,266,822) =
+//    5,154.8 psi. Shoe (13,800 ft): B = 14,936.48 - 0.8424 x 3,400 =
+//    12,072.32, Px = 6,036.16 + sqrt(36,435,227 + 24,266,822) = 13,827.3 psi.
+//  - In the 12 1/4 x 8 in annulus of the string itself: C = 0.0836045,
+//    h = 598.05 ft; surface Px = 223.60 + sqrt(49,997 + 7,525,165) =
+//    2,975.9 psi (42 % low).
+constexpr double kSurfaceInKickHole = 5154.8;
+constexpr double kShoeInKickHole = 13827.3;
+constexpr double kSurfaceInOwnHole = 2975.9;
+
+TEST_F(KickWell, TheGasColumnIsSizedInTheHoleTheKickComesFrom) {
+    struct Case {
+        const char* name;
+        bool metric;
+        bool nextRow;     // the 8 1/2 in row in the casing program
+        bool wellOnPage;  // the drill string page describes the well
+        double surface, shoe;
+        const char* note; // in the results' first row
+    } cases[] = {
+        {"field, next row", false, true, false, kSurfaceInKickHole, kShoeInKickHole, ""},
+        {"metric, next row", true, true, false, kSurfaceInKickHole, kShoeInKickHole, ""},
+        {"field, well geometry", false, false, true, kSurfaceInKickHole, kShoeInKickHole, ""},
+        {"metric, well geometry", true, false, true, kSurfaceInKickHole, kShoeInKickHole, ""},
+        {"field, nothing below", false, false, false, kSurfaceInOwnHole, 0.0, "kick annulus: this section's hole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.metric, c.nextRow);
+        if (c.wellOnPage)
+            DescribeWellOnDrillStringPage();
+        SetLoad(Row::m_nRowInfluxDepth, Text(L(17200)));
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        const std::vector<std::string> top = ResultAtFeet(0.0);
+        // The file holds psi in either project; 0.2 % covers the rounding
+        // of the metric inputs.
+        EXPECT_NEAR(CAtof(top[13]), c.surface, 0.002 * c.surface);
+        if (c.shoe > 0.0)
+            EXPECT_NEAR(CAtof(ResultAtFeet(13800.0)[13]), c.shoe, 0.002 * c.shoe);
+        EXPECT_EQ(NoteAtFeet(0.0), c.note);
+    }
+    // In kPa the surface pressure is 5,154.8 / 0.145037738 = 35,541 kPa.
+    EXPECT_NEAR(kSurfaceInKickHole / kPsiPerKpa, 35541.0, 1.0);
+}
+
+TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowTheShoe) {
+    // The kick enters where the open hole presses hardest, in psi, not in
+    // EMW: of 16.8 ppg at 16,000 ft (0.052 x 16.8 x 16,000 = 13,977.6 psi)
+    // and 15.4 ppg at 17,200 ft (13,773.8 psi) it is 16,000 ft; of 16.0 ppg
+    // at 16,000 ft (13,312.0 psi) and the same 15.4 ppg below, the deeper.
+    // At an influx depth D in the 8 1/2 x 6 3/4 in hole, by Boyle's law as
+    // in the test above, with Pf = 0.052 x 16.7 x D:
+    //  - D = 16,000 ft: Pf = 13,894.40, B = 13,894.40 - 13,478.40 = 416.00,
+    //    Gm Pf h = 0.8424 x 13,894.40 x 1,928.62 = 22,573,787, surface
+    //    Px = 208.00 + sqrt(43,264 + 22,573,787) = 4,963.7 psi.
+    //  - D = 17,200 ft: 5,154.8 psi.
+    // Without the next row the kick comes from the deepest pore point
+    // (17,200 ft), in the annulus of the drill string page. A pore table that
+    // ends at this shoe leaves the kick at the shoe, in this string's own
+    // 12 1/4 x 8 in hole (598.05 ft high): Pf = 0.052 x 16.7 x 13,800 =
+    // 11,983.92, B = 11,983.92 - 11,625.12 = 358.80, Px = 179.40 +
+    // sqrt(32,188 + 0.8424 x 11,983.92 x 598.05 = 6,037,505) = 2,643.1 psi,
+    // and the results say why.
+    const std::initializer_list<std::pair<double, double>> highestAbove = {
+        {6000, 9.0}, {13800, 14.0}, {16000, 16.8}, {17200, 15.4}};
+    const std::initializer_list<std::pair<double, double>> highestDeepest = {
+        {6000, 9.0}, {13800, 14.0}, {16000, 16.0}, {17200, 15.4}};
+    struct Case {
+        const char* name;
+        bool metric;
+        bool nextRow;
+        std::initializer_list<std::pair<double, double>> pore;
+        double surface;
+        const char* note;
+    } cases[] = {
+        {"field, highest at 16,000 ft", false, true, highestAbove, 4963.7, ""},
+        {"metric, highest at 16,000 ft", true, true, highestAbove, 4963.7, ""},
+        {"field, highest at the deepest", false, true, highestDeepest, kSurfaceInKickHole, ""},
+        {"field, no next row", false, false, highestDeepest, kSurfaceInKickHole, ""},
+        {"field, table ends at the shoe", false, true, {{6000, 9.0}, {13800, 14.0}}, 2643.1,
+         "influx at the shoe: the pore table holds nothing deeper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        metric = c.metric; // the table is typed in the project's units
+        Open(c.metric, c.nextRow, Table(c.pore));
+        if (!c.nextRow)
+            DescribeWellOnDrillStringPage();
+        SetLoad(Row::m_nRowInfluxDepth, "");
+        // Mud outside: an annulus that needs no pore pressure below the shoe.
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        const std::vector<std::string> top = ResultAtFeet(0.0);
+        EXPECT_NEAR(CAtof(top[13]), c.surface, 0.002 * c.surface);
+        EXPECT_EQ(NoteAtFeet(0.0), c.note);
+    }
+}
+
+TEST_F(KickWell, PoreRowsTypedOutOfDepthOrderGiveTheLoadsOfTheSortedTable) {
+    // The shoe's pore pressure is the 14.0 ppg typed for 13,800 ft, wherever
+    // the row stands: 0.052 x 14.0 x 13,800 = 10,046.4 psi.
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        metric = metricProject; // the table is typed in the project's units
+        Open(metricProject, true, Table({{17200, 15.4}, {6000, 9.0}, {13800, 14.0}}));
+        SetLoad(Row::m_nRowInfluxDepth, Text(L(17200)));
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        const std::vector<std::string> shoe = ResultAtFeet(13800.0);
+        EXPECT_NEAR(CAtof(shoe[3]), 14.0, 0.01);
+        EXPECT_NEAR(CAtof(shoe[5]), 10046.4, 0.002 * 10046.4);
+        // Half way between 6,000 and 13,800 ft: 11.5 ppg.
+        EXPECT_NEAR(CAtof(ResultAtFeet(9900.0)[3]), 11.5, 0.01);
+    }
+}
+
+TEST_F(KickWell, RunningInHoleTheStringIsBuoyedByTheMudItIsRunIn) {
+    // The 9 5/8 in string is run in the 14.6 ppg mud of the 12 1/4 in hole
+    // (the mud of the row above; its own row's 16.2 ppg drills the next
+    // hole). Buoyancy factor 1 - 14.6 / 65.5 = 0.777099 (steel 65.5 ppg;
+    // Bourgoyne et al., Applied Drilling Engineering, ch. 7), hanging weight
+    // at the top 53.5 x 13,800 x 0.777099 = 573,732 lbf, 573.73 klbs (in
+    // 16.2 ppg it would be 555.70, 3 % light). No running speed: no shock.
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        Open(metricProject, true);
+        ASSERT_TRUE(model->OnCalculate("Running In Hole - Axial"));
+        EXPECT_NEAR(CAtof(ResultAtFeet(0.0)[16]), 573.73, 0.002 * 573.73);
+    }
+}
+
+TEST_F(KickWell, ACompressedStringIsCheckedAgainstTheCompressionFactorAndNoYieldSaysSo) {
+    // Pre Cement Static Load - Axial with 1,200,000 lbf set down at the
+    // surface: the bottom of the string carries -1,200,000 lbf. 9 5/8 in
+    // 53.5 lb/ft P-110: As = pi/4 (9.625^2 - 8.535^2) = 15.5465 in^2, yield
+    // load 15.5465 x 110,000 = 1,710,113 lbf (API 5C3 pipe-body yield);
+    // at the shoe 1,710,113 / 1,200,000 = 1.425 < 1.5: COMPRESSION FAIL.
+    // At the surface the string's buoyed weight in the 14.6 ppg mud it was
+    // run in, 573,732 lbf, leaves -626,268 lbf: 1,710,113 / 626,268 = 2.731.
+    // Without a yield strength neither check can be made and the results
+    // say so, in the columns and for the section.
+    struct Case {
+        const char* yield;
+        const char* shoeFactor;
+        const char* shoeNote;
+        const char* surfaceFactor;
+        const char* surfaceNote;
+    } cases[] = {
+        {"110000", "1.425", "COMPRESSION FAIL", "2.731", ""},
+        {"", "no yield: not checked", "", "no yield: not checked", "section 1: no yield: not checked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("yield '") + c.yield + "'");
+        Open(false, true);
+        model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColYield, c.yield);
+        model->m_gridDesignFactors.SetTextMatrix(4, 1, "1.5");
+        model->m_gridDesignFactors.SetTextMatrix(5, 1, "1.25");
+        SetLoad(Row::m_nRowSurfaceForce, "1200000");
+        for (int row : {Row::m_nRowTempDerating, Row::m_nRowIncBending, Row::m_nRowIncBuckling})
+            SetLoad(row, "NO");
+        ASSERT_TRUE(model->OnCalculate("Pre Cement Static Load - Axial"));
+        const int factor = Column("Compression DF");
+        ASSERT_GE(factor, 0);
+        EXPECT_EQ(ResultAtFeet(13800.0)[static_cast<size_t>(factor)], c.shoeFactor);
+        EXPECT_EQ(ResultAtFeet(0.0)[static_cast<size_t>(factor)], c.surfaceFactor);
+        EXPECT_EQ(ResultAtFeet(13800.0)[static_cast<size_t>(Column("DF Compression"))], "1.500");
+        EXPECT_EQ(NoteAtFeet(13800.0), c.shoeNote);
+        EXPECT_EQ(NoteAtFeet(0.0), c.surfaceNote);
+        if (c.yield[0] == '\0')
+            EXPECT_EQ(ResultAtFeet(13800.0)[static_cast<size_t>(Column("Triaxial DF"))], "no yield: not checked");
+    }
+}
+
+TEST_F(KickWell, TheServiceCasePrintsWhatItsForceComesFromAndTheForceIsTheHandOne) {
+    // Two sections: 53.5 lb/ft (ID 8.535 in) to 7,000 ft and 47 lb/ft (ID
+    // 8.681 in) to the 13,800 ft shoe, the lead cement's top at 10,000 ft.
+    // Installed at the static temperature 60 + 1.3 / 100 ft x z (degF),
+    // served while drilling ahead at 0.95 of it, with the 0.5 ppg ECD on
+    // the 16.2 ppg mud inside:
+    //   dT(z) = -0.05 (60 + 0.013 z) = -3 - 0.00065 z,  dPi(z) = 0.026 z.
+    // Held at the wellhead and the top of cement, the free length cannot
+    // change (Lubinski; E alpha = 200 psi/degF, Poisson 0.3), so one force
+    // F stands along it:  F sum(L / As) = -200 int dT dz + 0.6 int Ai dPi / As dz.
+    //   Section 1: As = 15.5465, Ai = 57.2133 in^2, 0 - 7,000 ft:
+    //     int dT = -3 x 7,000 - 0.00065 x 7,000^2 / 2 = -36,925,
+    //     int dPi = 0.026 x 7,000^2 / 2 = 637,000.
+    //   Section 2: As = 13.5724, Ai = 59.1874 in^2, 7,000 - 10,000 ft:
+    //     int dT = -9,000 - 0.00065 x (10,000^2 - 7,000^2) / 2 = -25,575,
+    //     int dPi = 0.026 x 51,000,000 / 2 = 663,000.
+    //   sum(L / As) = 7,000 / 15.5465 + 3,000 / 13.5724 = 671.30;
+    //   thermal 200 x 62,500 / 671.30 = 18,620.6 lbf, ballooning
+    //   0.6 x (3.68020 x 637,000 + 4.36089 x 663,000) / 671.30 = 4,679.4;
+    //   F = 23,300.0 lbf, 23.30 klbs at every depth above the cement.
+    // Printed at 2,000 ft: installed 86.00 degF, service 0.95 x 86 = 81.70,
+    // inside 0.052 x 16.2 x 2,000 = 1,684.80 psi installed and
+    // 0.052 x 16.7 x 2,000 = 1,736.80 psi in service.
+    Open(false, true);
+    doc->m_nTemperatureUnit = 2;
+    doc->m_tempGradients.m_strSurfaceTemp = "60";
+    doc->m_tempGradients.m_strTempGradient = "1.3";
+    GridModel& props = model->m_gridCasingProperties;
+    if (props.Rows() < 4)
+        props.SetRows(4);
+    props.SetTextMatrix(1, Row::m_nColPropMD, "7000");
+    props.SetTextMatrix(2, 1, "9 5/8 47# P-110");
+    props.SetTextMatrix(2, Row::m_nColPropOD, "9.625");
+    props.SetTextMatrix(2, Row::m_nColPropID, "8.681");
+    props.SetTextMatrix(2, Row::m_nColWeight, "47");
+    props.SetTextMatrix(2, Row::m_nColPropMD, "13800");
+    SetLoad(Row::m_nRowTocLead, "10000");
+    SetLoad(Row::m_nRowLeadSlurryWt, "16.5");
+    SetLoad(Row::m_nRowDrillingEcd, "0.5");
+    SetLoad(Row::m_nRowServiceProfile, "Drill Ahead - Burst");
+    ASSERT_TRUE(model->OnCalculate("Service Loads - Axial"));
+    const std::vector<std::string> at2000 = ResultAtFeet(2000.0);
+    auto cell = [&](const std::vector<std::string>& row, const char* heading) {
+        const int c = Column(heading);
+        EXPECT_GE(c, 0) << heading;
+        return c >= 0 && static_cast<size_t>(c) < row.size() ? CAtof(row[static_cast<size_t>(c)]) : -1.0;
+    };
+    EXPECT_NEAR(cell(at2000, "Installed Temp (degF)"), 86.00, 0.01);
+    EXPECT_NEAR(cell(at2000, "Service Temp (degF)"), 81.70, 0.01);
+    EXPECT_NEAR(cell(at2000, "Internal Press (psi)"), 1684.80, 0.01);
+    EXPECT_NEAR(cell(at2000, "Service Internal Press (psi)"), 1736.80, 0.01);
+    for (double ft : {0.0, 2000.0, 7000.0, 9900.0})
+        EXPECT_NEAR(cell(ResultAtFeet(ft), "Service Force (klbs)"), 23.30, 0.01) << ft << " ft";
+}
+
+TEST_F(KickWell, TheShoeThatBreaksDownFirstShowsNoKickToleranceInTheCasingProgram) {
+    // Drilling the 12 1/4 in hole with 16.2 ppg mud below the 13 3/8 in shoe
+    // at 6,000 ft, which fractures at 14.0 ppg: the shoe takes
+    // 0.052 x (14.0 - 16.2) x 6,000 = -686.4 psi before any kick, so there
+    // is no kick volume it tolerates (a negative volume is no volume).
+    // The 9 5/8 in shoe (17.0 ppg at 13,800 ft under 16.2 ppg) keeps a
+    // number.
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        Open(metricProject, true);
+        const GridModel& program = model->m_gridCasingProgram;
+        EXPECT_EQ(program.TextMatrix(1, Row::m_nColKTVolume), "no kick tolerance: the shoe breaks down first");
+        const std::string next = program.TextMatrix(2, Row::m_nColKTVolume);
+        ASSERT_FALSE(next.empty());
+        EXPECT_GT(CAtof(next), 0.0) << next;
+    }
+}
+
+} // namespace
