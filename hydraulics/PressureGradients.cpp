@@ -60,20 +60,7 @@ GridStringTable GridDataRows(const GridModel& grid) {
     return rows;
 }
 
-// Puts the rows of a pressure table in depth order, so that every reader
-// interpolates between neighbouring depths; a table with two values at one
-// depth is left as it stands (that depth, returned, has no one value).
-std::optional<double> SortPressureGrid(GridModel& grid) {
-    GridStringTable rows = GridDataRows(grid);
-    const int last = static_cast<int>(rows.size()) - 1;
-    if (const auto conflict = ConflictingDepth(rows, 0, last, kPressureTableLayout))
-        return conflict;
-    if (SortByDepth(rows, 0, last, kPressureTableLayout))
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 1; c < rows[r].size(); ++c)
-                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
-    return std::nullopt;
-}
+std::optional<double> SortPressureGrid(GridModel& grid) { return SortGridByDepth(grid, kPressureTableLayout); }
 
 // The window's sort after an entry: false, with a message naming the depth,
 // when two rows at one depth give different pressures.
@@ -99,6 +86,18 @@ void CompleteStoredTable(std::string& stored, int columns, const GradientComplet
 }
 
 } // namespace
+
+std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& layout) {
+    GridStringTable rows = GridDataRows(grid);
+    const int last = static_cast<int>(rows.size()) - 1;
+    if (const auto conflict = ConflictingDepth(rows, 0, last, layout))
+        return conflict;
+    if (SortByDepth(rows, 0, last, layout))
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 1; c < rows[r].size(); ++c)
+                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+    return std::nullopt;
+}
 
 GradientUnits ProjectGradientUnits(const ProjectDocument& doc) {
     return {doc.m_nLengthUnit, doc.m_nMudWeightUnit, doc.m_nPressureUnit, doc.m_nVolumeUnit};

@@ -14,16 +14,24 @@
 // the computed pressure or EMW of the row, stay empty rather than showing a
 // pressure at depth 0.
 
+#include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/surveys/SurveyTable.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class ProjectDocument;
 struct PressureGradientData;
 struct SurveysPageData;
+
+// Puts the rows of a table of values by depth (from row 1) in depth order,
+// so that every reader interpolates between neighbouring depths; a table
+// with two different values at one depth is left as it stands and that
+// depth returned.
+std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& layout);
 
 struct GradientUnits {
     int lengthUnit = 1;    // 1 ft, 2 US ft, 3 m

@@ -11,6 +11,7 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
+#include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,14 +225,25 @@ bool TempGradientAfterEdit(TempGradsState& state, int row, int col) {
     const bool tvdBelowFirst = col == kTempTvdColumn && row > 1;
     if (!IsFiniteNumeric(text, true))
         grid.SetTextMatrix(row, col, tvdBelowFirst ? grid.TextMatrix(row - 1, kTempTvdColumn) : "0.0");
-    // TVDs never decrease downwards; an emptied TVD is no depth and stays empty.
-    const std::string tvd = grid.TextMatrix(row, col);
-    if (tvdBelowFirst && !tvd.empty() && CAtof(tvd) < CAtof(grid.TextMatrix(row - 1, kTempTvdColumn)))
-        grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, kTempTvdColumn));
     grid.SetRow(row);
     grid.SetCol(col);
     // A row is complete with its TVD and its gradient.
     GridKeepBlankRowMasked(grid, {0, 0, 0}, kMaxTempGradientRows);
+    // The layers add up from the surface down: a complete row moves to its
+    // place by TVD (an emptied TVD is no depth and stays empty). Two
+    // gradients at one TVD are refused, the grid keeping what was typed.
+    const std::string tvd = grid.TextMatrix(row, kTempTvdColumn);
+    const std::string gradient = grid.TextMatrix(row, kTempGradientColumn);
+    if (!tvd.empty() && !gradient.empty()) {
+        if (const auto conflict = SortGridByDepth(grid, DepthTableLayout{{kTempTvdColumn}, {kTempGradientColumn}}))
+            ShowMessage("Two rows at " + FormatFixed(*conflict, 2) + " " + TempLengthText(state) +
+                        " give different gradients: one depth takes one gradient. Correct one of them.");
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, kTempTvdColumn) == tvd && grid.TextMatrix(r, kTempGradientColumn) == gradient) {
+                grid.SetRow(r);
+                break;
+            }
+    }
     ShadeGradientTable(state);
     GradientTableChanged(state);
     return true;

@@ -9,6 +9,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/MaterialGrades.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
 #include "tests/casing/CasingResultRows.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -430,6 +432,33 @@ TEST_F(KickWell, TheShoeThatBreaksDownFirstShowsNoKickToleranceInTheCasingProgra
         ASSERT_FALSE(next.empty());
         EXPECT_GT(CAtof(next), 0.0) << next;
     }
+}
+
+TEST_F(KickWell, AShoeTypedInMetresReadsAsTypedEverywhere) {
+    // 3,600 m is 3,600 / 0.3048 = 11,811.02 ft: through the units module to
+    // feet and back it is 3,600.00 m again, in the casing program, after the
+    // window is saved and opened again, and on the results chart.
+    EXPECT_EQ(FormatFixed(Units::FeetToLength(Units::LengthToFeet(3600.0, 3), 3), 2), "3600.00");
+    Open(true, true);
+    TypeProgram(2, Row::m_nColMD, "3600");
+    EXPECT_EQ(FormatFixed(CAtof(model->m_gridCasingProgram.TextMatrix(2, Row::m_nColMD)), 2), "3600.00");
+    EXPECT_EQ(FormatFixed(CAtof(model->m_gridCasingProgram.TextMatrix(2, Row::m_nColTVD)), 2), "3600.00");
+    model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColPropMD, "3600");
+    model->OnAfterEditCasingProperties(1, Row::m_nColPropMD);
+    EXPECT_EQ(FormatFixed(CAtof(model->m_gridCasingProperties.TextMatrix(1, Row::m_nColPropMD)), 2), "3600.00");
+    ASSERT_TRUE(model->OnCalculate("Overpull force - Axial"));
+    double deepest = 0.0;
+    model->OnViewChart([&](const CasingResultsCharts& charts) {
+        for (double y : charts.force.series.at(0).y)
+            deepest = std::min(deepest, y);
+    });
+    EXPECT_EQ(FormatFixed(-deepest, 2), "3600.00");
+    model->SaveToMainWindow();
+    CasingProgramModel reopened(*doc);
+    reopened.OnInitDialog();
+    reopened.OnCurrentStringChange(1, 2);
+    EXPECT_EQ(FormatFixed(CAtof(reopened.m_gridCasingProgram.TextMatrix(2, Row::m_nColMD)), 2), "3600.00");
+    EXPECT_EQ(FormatFixed(CAtof(reopened.m_gridCasingProperties.TextMatrix(1, Row::m_nColPropMD)), 2), "3600.00");
 }
 
 } // namespace

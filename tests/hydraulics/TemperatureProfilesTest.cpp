@@ -320,10 +320,25 @@ TEST(TemperatureProfilesTest, GradientTableTyping) {
     EXPECT_EQ(grid.Rows(), 2) << "no new row before the gradient is typed";
     type(1, 2, "1.2");
     EXPECT_EQ(grid.Rows(), 3) << "a blank row for the next gradient";
+    // A layer typed below a deeper one is kept as typed and, once its
+    // gradient makes it complete, moves to its place by depth.
     type(2, 1, "3000");
-    EXPECT_EQ(grid.TextMatrix(2, 1), "5000") << "TVDs never decrease downwards";
-    type(2, 1, "abc");
-    EXPECT_EQ(grid.TextMatrix(2, 1), "5000") << "a letter takes the TVD above";
+    EXPECT_EQ(grid.TextMatrix(2, 1), "3000") << "kept as typed";
+    type(2, 2, "1.0");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "3000");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "1.0");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "5000");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "1.2");
+    {
+        // Two gradients at one depth: refused with the depth named, the
+        // grid keeping what was typed.
+        TestUserInterface ui;
+        ui.ExpectMessage("Two rows at 3000.00 ft give different gradients: one depth takes one gradient. "
+                         "Correct one of them.");
+        type(2, 1, "abc");
+        EXPECT_EQ(grid.TextMatrix(2, 1), "3000") << "a letter takes the TVD above";
+    }
+    type(2, 1, "5000");
     type(1, 2, "ab");
     EXPECT_EQ(grid.TextMatrix(1, 2), "0.0");
     type(2, 1, "8000");
