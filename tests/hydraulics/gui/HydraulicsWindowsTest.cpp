@@ -526,9 +526,10 @@ TEST_F(TemperatureWindowTest, ProfilesAndTemperaturesAtADepth) {
         EXPECT_EQ(window.WaterGradientEdit()->text(), "-1.0");
         Retype(window.WaterDepthEdit(), "1000");
         EXPECT_EQ(window.Chart()->Settings().series[0].x, (std::vector<double>{60, 50, 167}));
+        // A sea of one temperature: a typed 0 stays 0.
         Retype(window.WaterGradientEdit(), "0");
         QTest::keyClick(window.WaterGradientEdit(), Qt::Key_Return);
-        EXPECT_EQ(window.WaterGradientEdit()->text(), "-1.0");
+        EXPECT_EQ(window.WaterGradientEdit()->text(), "0");
         SaveShot(window, "temperature-profiles.png");
     });
     EXPECT_LT(m_shownIn, 300);
@@ -549,20 +550,27 @@ TEST_F(TemperatureWindowTest, GradientTableThenApply) {
         TypeCell(grid, 1, 2, "1.0");
         TypeCell(grid, 2, 1, "6000");
         TypeCell(grid, 2, 2, "2.0");
+        // A layer typed below a deeper one keeps its TVD and, complete,
+        // moves to its place: 60 + 20 at 2,000 ft, + 1.5 x 10 = 95 at
+        // 3,000 ft, + 2.0 x 30 = 155 at 6,000 ft; one gradient 95 / 60 =
+        // 1.583 per 100 ft; at 4,000 ft 95 + 2.0 x 10 = 115.
         TypeCell(grid, 3, 1, "3000");
-        EXPECT_EQ(grid->Model()->TextMatrix(3, 1), "6000") << "no TVD above the one before";
-        EXPECT_EQ(window.TempGradientEdit()->text(), "1.667");
-        EXPECT_EQ(window.Chart()->Settings().series[0].x, (std::vector<double>{60, 80, 160, 160}));
+        EXPECT_EQ(grid->Model()->TextMatrix(3, 1), "3000") << "kept as typed";
+        TypeCell(grid, 3, 2, "1.5");
+        EXPECT_EQ(grid->Model()->TextMatrix(2, 1), "3000");
+        EXPECT_EQ(grid->Model()->TextMatrix(3, 1), "6000");
+        EXPECT_EQ(window.TempGradientEdit()->text(), "1.583");
+        EXPECT_EQ(window.Chart()->Settings().series[0].x, (std::vector<double>{60, 80, 95, 155}));
         QTest::mouseClick(window.TvdRadio(), Qt::LeftButton, {}, QPoint(6, window.TvdRadio()->height() / 2));
         Retype(window.TvdEdit(), "4000");
-        EXPECT_EQ(window.ResultEdit(0)->text(), "120.00");
+        EXPECT_EQ(window.ResultEdit(0)->text(), "115.00");
         Retype(window.TvdEdit(), "7000");
         EXPECT_EQ(window.ResultEdit(0)->text(), "-999.25");
         SaveShot(window, "temperature-profiles-table.png");
         window.ApplyButton()->click();
     });
     EXPECT_EQ(doc.m_tempGradients.m_bMultipleGradients, 1);
-    EXPECT_EQ(doc.m_tempGradients.m_strGradientTable.substr(0, 20), "2000|1.0$6000|2.0$60");
+    EXPECT_EQ(doc.m_tempGradients.m_strGradientTable.substr(0, 27), "2000|1.0$3000|1.5$6000|2.0$");
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }
 
