@@ -650,4 +650,49 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
     }
 }
 
+// Drilling 12 1/4 in hole with 16.2 ppg mud below a 13 3/8 in shoe that
+// fractures at 14.0 ppg: the shoe takes 0.052 x (14.0 - 16.2) x 6,000 =
+// -686 psi before any kick, and its kick tolerance cell says so in words
+// rather than as a negative volume. With ZZ_SCREENSHOT_DIR set, a picture of
+// the window in field and metric units.
+TEST_F(CCasingProgramTest, AShoeThatBreaksDownFirstSaysSoInTheCasingProgram) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        ProjectDocument project;
+        project.ApplyInitialRecordValues();
+        project.m_materialGrades = BuiltInMaterialGrades();
+        project.m_bProjectSaved = 1;
+        if (metric) {
+            OnUnitsSetSi(project);
+            OnUnitsDiameterMm(project);
+        } else {
+            OnUnitsSetApi(project);
+        }
+        const double l = metric ? 0.3048 : 1.0;
+        auto len = [&](double ft) { return std::to_string(ft * l); };
+        auto mw = [&](double ppg) { return std::to_string(metric ? ppg / 8.3454 : ppg); };
+        auto dia = [&](double in) { return std::to_string(metric ? in * 25.4 : in); };
+        project.m_surveysPage.m_actualSurveys = {
+            {}, {"", "0", "0", "0", "0", "0", "0"}, {"", len(20000), "0", "0", len(20000), "0", "0"}, SurveyTableRow(7)};
+        PressureGradientData& g = project.m_pressureGradients;
+        g.m_strPoreTable = len(6000) + "||" + "|" + mw(9.0) + "|$" + len(13800) + "||" + "|" + mw(14.0) + "|$||||#";
+        g.m_strFracTable = len(6000) + "||" + "|" + mw(14.0) + "|$" + len(13800) + "||" + "|" + mw(17.0) + "|$||||#";
+        g.m_strCasingProgram =
+            ProgramRow(dia(17.5), dia(13.375), dia(9.5), len(6000), mw(14.6), "0", "", false) +
+            ProgramRow(dia(12.25), dia(9.625), dia(8.0), len(13800), mw(16.2), "0", "", true);
+        CCasingProgram window(project);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(0, 0, 1280, 800);
+        window.Model().OnAfterEditCasingProgram(2, CasingProgramModel::m_nColMW);
+        window.CasingProgramGrid()->viewport()->update();
+        const GridModel& program = *window.CasingProgramGrid()->Model();
+        EXPECT_EQ(program.TextMatrix(1, CasingProgramModel::m_nColKTVolume),
+                  "no kick tolerance: the shoe breaks down first");
+        EXPECT_EQ(window.windowTitle().isEmpty(), false);
+        CasingShot(window, metric ? "casing-no-kick-tolerance-metric.png" : "casing-no-kick-tolerance-field.png");
+        window.CancelButton()->click();
+    }
+}
+
 } // namespace
