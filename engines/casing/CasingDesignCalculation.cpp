@@ -240,7 +240,8 @@ double ServiceThermalForce(double od, double id, double installedTemperature, do
     return -kServiceThermalForcePerAreaDegree * steelArea * (serviceTemperature - installedTemperature);
 }
 
-std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records, const ServiceLoadTerms& terms) {
+std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records, const ServiceLoadTerms& terms,
+                                  std::vector<std::pair<double, double>>* temperatures) {
     std::vector<double> forces(records.size(), 0.0);
     if (records.empty() || terms.temperature == nullptr)
         return forces;
@@ -254,11 +255,16 @@ std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records,
     constexpr double outsideChange = 0.0;
 
     // Below the top of cement each record is held where it stands.
+    if (temperatures != nullptr)
+        temperatures->assign(records.size(), {0.0, 0.0});
     for (size_t k = 0; k < records.size(); ++k) {
         const CasingDepthRecord& r = records[k];
         const ServiceSection a = ServiceSectionOf(r);
-        forces[k] = ServiceThermalForce(r.od, r.id, TemperatureAt(r.tvd, 0, temperature),
-                                        TemperatureAt(r.tvd, 1, temperature)) +
+        const double installed = TemperatureAt(r.tvd, 0, temperature);
+        const double service = TemperatureAt(r.tvd, 1, temperature);
+        if (temperatures != nullptr)
+            (*temperatures)[k] = {installed, service};
+        forces[k] = ServiceThermalForce(r.od, r.id, installed, service) +
                     kServiceBallooningRatio * (a.inner * insideChange(r) - a.outer * outsideChange);
     }
 
@@ -300,8 +306,9 @@ std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records,
 void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service) {
     if (records.empty())
         return;
-    const std::vector<double> serviceForces =
-        service != nullptr ? ServiceForces(records, *service) : std::vector<double>(records.size(), 0.0);
+    std::vector<std::pair<double, double>> temperatures;
+    const std::vector<double> serviceForces = service != nullptr ? ServiceForces(records, *service, &temperatures)
+                                                                 : std::vector<double>(records.size(), 0.0);
     // The hanging weight carries down the string; the service forces belong
     // to each level alone (a warming or a ballooning is held at the fixed
     // points and by the cement, not by the pipe below), so they are added
@@ -313,9 +320,9 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
             hanging += records[k + 1].intervalWeight;
         r.stringTension = hanging + serviceForces[k];
         r.serviceForce = serviceForces[k];
-        if (service != nullptr && service->temperature != nullptr) {
-            r.installedTemperature = TemperatureAt(r.tvd, 0, *service->temperature);
-            r.serviceTemperature = TemperatureAt(r.tvd, 1, *service->temperature);
+        if (k < temperatures.size()) {
+            r.installedTemperature = temperatures[k].first;
+            r.serviceTemperature = temperatures[k].second;
         }
     }
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Dogleg severity (deg/100 ft) between two stations; angles in degrees.
@@ -108,7 +109,10 @@ double ServiceThermalForce(double od, double id, double installedTemperature, do
 // lbf/(in^2 degF) and ballooning 2 nu (Ai dPi - Ao dPo) with Poisson's ratio
 // 0.3; over the free length the means of dT and of the pressure changes,
 // below the top of cement the record's own.
-std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records, const ServiceLoadTerms& terms);
+// `temperatures`, when given, receives each record's installed and service
+// temperature.
+std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records, const ServiceLoadTerms& terms,
+                                  std::vector<std::pair<double, double>>* temperatures = nullptr);
 
 // String tension from the deepest record up: the deepest carries the end
 // force, each record above adds the interval weight of the record below;
