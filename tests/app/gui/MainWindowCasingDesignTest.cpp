@@ -4,6 +4,7 @@
 
 #include "app/MainMenuLayout.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "base/LocaleFreeNumbers.h"
 #include "casing/gui/CCasingProgram.h"
 #include "casing/gui/CTubular_Calculator.h"
 #include "hydraulics/gui/CPressureGrads.h"
@@ -97,6 +98,56 @@ TEST_F(MainWindowCasingDesignTest, WhatTheWindowSavesTravelsThroughTheProjectFil
     EXPECT_EQ(back.m_casingProperties, saved.m_casingProperties);
     EXPECT_EQ(back.m_casingLoadData, saved.m_casingLoadData);
     EXPECT_EQ(back.m_casingDesignFactors, saved.m_casingDesignFactors);
+}
+
+TEST_F(MainWindowCasingDesignTest, AShoeTypedInMetresReopensAsTypedFromTheProjectFile) {
+    // A metric engineer types the 9 5/8 in shoe at 3,600 m. The casing
+    // program keeps depths as typed in the project's length unit, and the
+    // window converts them to feet (3,600 / 0.3048 = 11,811.02 ft) only for
+    // the engines: after Save and Exit, File > Save As, New and Open the shoe
+    // reads 3,600 m again, not 3,599.99.
+    w.CommandAction(33277)->trigger(); // Units > Set SI Units
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.m_doc.m_nLengthUnit, 3);
+    auto typeShoe = [](QDialog& dialog) {
+        auto* window = dynamic_cast<CCasingProgram*>(&dialog);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return static_cast<int>(QDialog::Rejected);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        TypeCell(window->CasingProgramGrid(), 1, CasingProgramModel::m_nColHoleID, "311");
+        TypeCell(window->CasingProgramGrid(), 1, CasingProgramModel::m_nColCsgOD, "244.5");
+        TypeCell(window->CasingProgramGrid(), 1, CasingProgramModel::m_nColMD, "3600");
+        TypeCell(window->CasingProgramGrid(), 1, CasingProgramModel::m_nColMW, "1.75");
+        QTest::mouseClick(window->SaveAndExitButton(), Qt::LeftButton);
+        return window->result();
+    };
+    {
+        ScriptedModals script(typeShoe);
+        Run(MainCommand::kCasingDesign);
+    }
+    ui.ExpectSaveFileName(wells.File("metric-shoe.peng"));
+    Run(MainCommand::kFileSaveAs);
+    Run(MainCommand::kFileNew);
+    ui.ExpectOpenFileName(wells.File("metric-shoe.peng"));
+    Run(MainCommand::kFileOpen);
+    ASSERT_EQ(w.m_doc.m_nLengthUnit, 3);
+
+    std::string shoe;
+    {
+        ScriptedModals script([&](QDialog& dialog) {
+            auto* window = dynamic_cast<CCasingProgram*>(&dialog);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return static_cast<int>(QDialog::Rejected);
+            shoe = window->Model().m_gridCasingProgram.TextMatrix(1, CasingProgramModel::m_nColMD);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Run(MainCommand::kCasingDesign);
+    }
+    ASSERT_FALSE(shoe.empty());
+    EXPECT_DOUBLE_EQ(CAtof(shoe), 3600.0) << shoe;
 }
 
 TEST_F(MainWindowCasingDesignTest, ThePressureGradientsButtonOpensTheSameWindow) {
