@@ -34,8 +34,7 @@ bool SelectorCellMissing(const std::string& text) { return text.empty() || text 
 // text is empty, "-", a word or past a double's range, so that it shows "-"
 // and every rating needing it does too.
 double SelectorNumber(const std::string& text) {
-    const bool digits = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits && IsFiniteNumeric(text, false) ? TextToDouble(text) : std::nan("");
+    return GradeStrengthIsNumber(text) ? TextToDouble(text) : std::nan("");
 }
 
 std::string SelectorRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : "-"; }
@@ -281,7 +280,18 @@ void CasingConnectionSelectorModel::ComputeRatings() {
     };
     // The smaller of two strengths, unknown when either is.
     auto knownMin = [&](double a, double b) { return std::isnan(a) || std::isnan(b) ? nan : std::min(a, b); };
+    // A grade whose yield strength is no number ("-" or a word in the grade
+    // list) rates no connection in any unit: the rating cells stay empty and
+    // the note says why, so no 0 reaches the casing grid as a strength.
+    const bool gradeUnrated = gradeChosen && std::isnan(ye);
+    m_strRatingNote =
+        gradeUnrated ? "Not rated: the yield strength \"" + m_strYieldStrength + "\" is not a number" : std::string();
     for (int row = 1; row < m_couplingGrid.Rows(); ++row) {
+        if (gradeUnrated) {
+            m_couplingGrid.SetTextMatrix(row, m_nColTensile, "");
+            m_couplingGrid.SetTextMatrix(row, m_nColBurst, "");
+            continue;
+        }
         const double od = value(row, 0);
         const double id = value(row, 2);
         const double wall = (od - id) / 2.0;

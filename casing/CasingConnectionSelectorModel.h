@@ -126,6 +126,9 @@ public:
     std::string m_strConnectionID = "-";
     std::string m_strTensileRating = "-";
     std::string m_strBurstRating = "-";
+    // Why the ratings are empty (a grade without a yield strength); empty
+    // while the grade rates.
+    std::string m_strRatingNote;
 
     int m_bAccepted = 0;
     int m_nGradeIndex = 0;           // output: the grade chosen here

@@ -8,6 +8,7 @@
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
+#include "charts/ResultsTableContent.h"
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/CasingDesignCalculation.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr double kSurveyNull = -999.25;
+constexpr const char* kNotRatedText = "not rated";
 // "Overpull force - Axial", "Pre Cement Static Load - Axial" and "Running
 // In Hole - Axial" in the load-case table.
 constexpr int kOverpullCase = 1;
@@ -81,6 +83,13 @@ bool CasingProgramModel::BuildStringRecords() {
     const double lbf = m_unitFactors[m_nFactorForce];
     const double diameter = m_unitFactors[m_nFactorDiameter];
     auto number = [this](int row, int col) { return CAtof(m_gridCasingProperties.TextMatrix(row, col)); };
+    // A connection rating left empty (or "-", the selector's unrated mark)
+    // is no rating at all: no number, so its design factor reads "not rated",
+    // never a factor of 0 that would read as a failure.
+    auto rating = [this, &number](int row, int col) {
+        const std::string& text = m_gridCasingProperties.TextMatrix(row, col);
+        return text.empty() || text == "-" ? std::numeric_limits<double>::quiet_NaN() : number(row, col);
+    };
     double top = 0.0;
     for (int r = 1; r < m_gridCasingProperties.Rows(); ++r) {
         if (m_gridCasingProperties.TextMatrix(r, 1).empty() && m_gridCasingProperties.TextMatrix(r, m_nColPropOD).empty())
@@ -95,9 +104,9 @@ bool CasingProgramModel::BuildStringRecords() {
         s.pipeBurst = number(r, m_nColPipeBurst) * psi;
         s.pipeCollapse = number(r, m_nColPipeCollapse) * psi;
         s.pipeTension = number(r, m_nColPipeTension) * lbf;
-        s.connectionBurst = number(r, m_nColConnBurst) * psi;
+        s.connectionBurst = rating(r, m_nColConnBurst) * psi;
         s.connectionCollapse = s.pipeCollapse;
-        s.connectionTension = number(r, m_nColConnTension) * lbf;
+        s.connectionTension = rating(r, m_nColConnTension) * lbf;
         s.od = number(r, m_nColPropOD) * diameter;
         s.id = number(r, m_nColPropID) * diameter;
         s.yieldStrength = number(r, m_nColYield) * psi; // shown in the pressure unit
@@ -133,6 +142,15 @@ bool CasingProgramModel::OnCalculate(const std::string& loadCaseName) {
     // gets as far as writing.
     std::error_code error;
     std::filesystem::remove(m_doc.m_strCasingLoads, error);
+    m_depthRecords.clear();
+    const bool written = CalculateAndWrite(loadCaseName);
+    m_strCalculationStatus = written ? CalculationStatusText(loadCaseName)
+                                     : (loadCaseName.empty() ? std::string("Calculate") : loadCaseName) +
+                                           ": no results";
+    return written;
+}
+
+bool CasingProgramModel::CalculateAndWrite(const std::string& loadCaseName) {
     int loadCase = -1;
     for (size_t i = 0; i < m_loadCases.size(); ++i)
         if (m_loadCases[i].name == loadCaseName)
@@ -470,6 +488,10 @@ bool CasingProgramModel::WriteResultsFile() const {
     // Every value in the units of the headings: the ratings as compared, in
     // psi and klbs, whatever units the casing-properties grid shows.
     for (const CasingDepthRecord& r : m_depthRecords) {
+        // A connection without a rating has no design factor: "not rated".
+        const std::string connectionFactor = std::isnan(r.calculatedConnectionDesignFactor)
+                                                 ? std::string(kNotRatedText)
+                                                 : ResultText(r.calculatedConnectionDesignFactor, 3);
         table.push_back({ResultText(r.md, 2), ResultText(r.tvd, 2), ResultText(r.inclination, 2),
                          ResultText(r.poreEmw, 2), ResultText(r.fracEmw, 2), ResultText(r.porePressure, 2),
                          ResultText(r.fracPressure, 2), ResultText(r.unitWeight, 2), ResultText(r.od, 2),
@@ -480,7 +502,7 @@ bool CasingProgramModel::WriteResultsFile() const {
                          ResultText(r.bendingForce / 1000.0, 0), ResultText(r.shockForce / 1000.0, 0),
                          ResultText(r.loadLine, 2), ResultText(r.pipeDesignLine, 2),
                          ResultText(r.connectionDesignLine, 2), ResultText(r.calculatedPipeDesignFactor, 3),
-                         ResultText(r.calculatedConnectionDesignFactor, 3), ResultText(r.pipeDesignFactor, 3),
+                         connectionFactor, ResultText(r.pipeDesignFactor, 3),
                          ResultText(r.connectionDesignFactor, 3),
                          r.noYield ? kNoYieldText : ResultText(r.triaxialDesignFactor, 3),
                          ResultText(r.triaxialRequiredFactor, 3),
@@ -503,4 +525,45 @@ bool CasingProgramModel::WriteResultsFile() const {
         }
     }
     return WriteTabbedFile(table, m_doc.m_strCasingLoads);
+}
+
+std::string CasingProgramModel::CalculationStatusText(const std::string& loadCaseName) const {
+    bool connectionUnrated = false;
+    for (const CasingDepthRecord& r : m_depthRecords) {
+        const bool connectionRated = !std::isnan(r.calculatedConnectionDesignFactor);
+        connectionUnrated = connectionUnrated || !connectionRated;
+        std::string why;
+        if (r.calculatedPipeDesignFactor < r.pipeDesignFactor)
+            why = "pipe design factor " + FormatFixed(r.calculatedPipeDesignFactor, 2) + " below " +
+                  FormatFixed(r.pipeDesignFactor, 2);
+        else if (connectionRated && r.calculatedConnectionDesignFactor < r.connectionDesignFactor)
+            why = "connection design factor " + FormatFixed(r.calculatedConnectionDesignFactor, 2) + " below " +
+                  FormatFixed(r.connectionDesignFactor, 2);
+        else if (r.triaxialFailed)
+            why = "triaxial design factor " + FormatFixed(r.triaxialDesignFactor, 2) + " below " +
+                  FormatFixed(r.triaxialRequiredFactor, 2);
+        else if (r.compressionFailed)
+            why = "compression design factor " + FormatFixed(r.compressionDesignFactor, 2) + " below " +
+                  FormatFixed(r.compressionRequiredFactor, 2);
+        if (!why.empty()) {
+            const double depth = m_unitFactors[m_nFactorDepth];
+            return loadCaseName + ": first failing record at " + DepthMessageText(r.md / depth) + " " +
+                   LengthUnitText(m_doc.m_nLengthUnit) + " MD, " + why +
+                   (connectionUnrated ? "; connection not rated" : "");
+        }
+    }
+    return loadCaseName + ": all records pass" + (connectionUnrated ? " (connection not rated)" : "");
+}
+
+bool CasingProgramModel::CanViewReport() const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(m_doc.m_strCasingLoads, error);
+}
+
+void CasingProgramModel::OnViewReport() {
+    if (!CanViewReport()) {
+        ShowMessage(kNoResultsMessage);
+        return;
+    }
+    ShowResultsTable(m_doc, m_doc.m_strCasingLoads);
 }

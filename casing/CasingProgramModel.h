@@ -365,6 +365,8 @@ public:
     // or when the file cannot be written. A shoe outside the survey listing
     // is told and the well taken as vertical.
     bool OnCalculate(const std::string& loadCaseName);
+    // The calculation itself: true when the results file was written.
+    bool CalculateAndWrite(const std::string& loadCaseName);
     // The unit factors of the project's units (base unit per shown unit).
     void SetUnitFactors();
     // One string record per section row, in base units; false without any.
@@ -395,6 +397,16 @@ public:
     // first"; a file that cannot be read: "Error: No data generated or results
     // file open in another program".
     void OnViewChart(const std::function<void(const CasingResultsCharts&)>& show);
+    // The status line a Calculate ends with: the load case and the first
+    // depth point that fails its design factor (pipe, connection or
+    // triaxial), or that all pass; a connection without a rating is named
+    // "not rated". A Calculate that wrote no results says so.
+    std::string m_strCalculationStatus;
+    std::string CalculationStatusText(const std::string& loadCaseName) const;
+    // "View Report" shows the results file of the last Calculate in the
+    // results table; it can while that file is there (View Chart deletes it).
+    bool CanViewReport() const;
+    void OnViewReport();
 
     // ---- saving and closing ----
     // Writes the option flags, the axes, the four grid texts and the three

@@ -247,14 +247,17 @@ void CasingProgramModel::TakeSelectedConnection(int row, const CasingConnectionS
     GridModel& grid = m_gridCasingProperties;
     // The selector rates in klbs, tonnes or kdaN; the column is in lbs,
     // Tons or kdaN.
+    // A rating the selector could not give ("-" or empty) leaves the cell
+    // empty: the connection is not rated, never rated 0.
+    auto rated = [](const std::string& text) { return !text.empty() && text != "-"; };
     std::string tension;
-    if (selector.m_strTensileRating != "-") {
+    if (rated(selector.m_strTensileRating)) {
         const double rating = CAtof(selector.m_strTensileRating);
         tension = FormatFixed(m_doc.m_nWeightUnit == 2 || m_doc.m_nWeightUnit == 3 ? rating : rating * 1000.0, 0);
     }
     grid.SetTextMatrix(row, m_nColConnection, selector.m_strName);
     grid.SetTextMatrix(row, m_nColConnTension, tension);
-    grid.SetTextMatrix(row, m_nColConnBurst, selector.m_strBurstRating);
+    grid.SetTextMatrix(row, m_nColConnBurst, rated(selector.m_strBurstRating) ? selector.m_strBurstRating : "");
     grid.SetTextMatrix(row, m_nColConnGrade, FormatInt(selector.m_nGradeIndex));
     m_bSaved = 0;
 }

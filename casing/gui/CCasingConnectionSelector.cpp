@@ -132,6 +132,10 @@ void CCasingConnectionSelector::BuildControls() {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(top);
     layout->addWidget(m_couplingGrid, 1);
+    // Why the rating columns are empty, when they are.
+    m_ratingNote = new QLabel(this);
+    m_ratingNote->setObjectName("ratingNote");
+    layout->addWidget(m_ratingNote);
     layout->addLayout(buttons);
     resize(1270, 640);
 }
@@ -196,6 +200,8 @@ void CCasingConnectionSelector::WriteControls() {
     m_pipeOdLabel->setText(QString::fromStdString(m.m_strPipeOdCaption));
     m_pipeIdLabel->setText(QString::fromStdString(m.m_strPipeIdCaption));
     m_pipeWeightLabel->setText(QString::fromStdString(m.m_strPipeWeightCaption));
+    m_ratingNote->setText(QString::fromStdString(m.m_strRatingNote));
+    m_ratingNote->setVisible(!m.m_strRatingNote.empty());
     // Only the last grade (user defined) takes typed strengths.
     const bool editable = m.IsLastGrade(m.m_nMaterialGrade);
     for (QLineEdit* edit : {m_yieldStrength, m_tensileStrength}) {

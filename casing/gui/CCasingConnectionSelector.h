@@ -52,6 +52,7 @@ private:
     QLabel* m_pipeOdLabel = nullptr;
     QLabel* m_pipeIdLabel = nullptr;
     QLabel* m_pipeWeightLabel = nullptr;
+    QLabel* m_ratingNote = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_connectionType = nullptr;
     QLineEdit* m_sealType = nullptr;

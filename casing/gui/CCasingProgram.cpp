@@ -177,6 +177,12 @@ void CCasingProgram::BuildControls() {
     analysisLayout->addLayout(form);
     analysisLayout->addWidget(m_filterLoads);
     analysisLayout->addLayout(commands);
+    // How the last Calculate ended: the load case and the first failing
+    // depth point, or that all pass.
+    m_calculationStatus = new QLabel(analysis);
+    m_calculationStatus->setObjectName("calculationStatus");
+    m_calculationStatus->setWordWrap(true);
+    analysisLayout->addWidget(m_calculationStatus);
     analysisLayout->addStretch(1);
 
     m_save = CasingButton("Save", "save", this);
@@ -281,12 +287,19 @@ void CCasingProgram::ConnectControls() {
     connect(m_calculate, &QPushButton::clicked, this, [this] {
         ReadControls();
         m_model.OnCalculate(m_comboLoadCase->currentText().toStdString());
+        m_calculationStatus->setText(QString::fromStdString(m_model.m_strCalculationStatus));
+        m_viewReport->setEnabled(m_model.CanViewReport());
     });
     connect(m_viewChart, &QPushButton::clicked, this, [this] {
         m_model.OnViewChart([this](const CasingResultsCharts& charts) {
             CCasingResultsChart window(charts, this);
             RunModal(window);
         });
+        m_viewReport->setEnabled(m_model.CanViewReport());
+    });
+    connect(m_viewReport, &QPushButton::clicked, this, [this] {
+        m_model.OnViewReport();
+        m_viewReport->setEnabled(m_model.CanViewReport());
     });
     connect(m_save, &QPushButton::clicked, this, [this] {
         ReadControls();

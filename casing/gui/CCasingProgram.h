@@ -22,6 +22,7 @@ class QCheckBox;
 class QContextMenuEvent;
 class QPoint;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -54,6 +55,7 @@ public:
     QPushButton* CalculateButton() const { return m_calculate; }
     QPushButton* ViewChartButton() const { return m_viewChart; }
     QPushButton* ViewReportButton() const { return m_viewReport; }
+    QLabel* CalculationStatusLabel() const { return m_calculationStatus; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* SaveAndExitButton() const { return m_saveAndExit; }
     QPushButton* CancelButton() const { return m_cancel; }
@@ -118,6 +120,7 @@ private:
     QPushButton* m_calculate = nullptr;
     QPushButton* m_viewChart = nullptr;
     QPushButton* m_viewReport = nullptr;
+    QLabel* m_calculationStatus = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_saveAndExit = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -9,7 +9,8 @@
 // cell shows a finite number or "-" (the table's texts are numbers, a cell a
 // line leaves out is missing), never "inf" or "nan"; the two ratings are "-"
 // or a finite number, and the burst pressure (which every family takes from
-// the yield strength) "-" for a grade without a usable one; every row can be
+// the yield strength) "-" or empty (not rated) for a grade without a usable
+// one, never a number; every row can be
 // picked and handed back, and what it hands back shows no "inf" or "nan"
 // either.
 
@@ -79,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string where = "cell " + std::to_string(row) + "," + std::to_string(col);
             CouplingFuzzCheckCell(grid.TextMatrix(row, col), where);
             if (col == CasingConnectionSelectorModel::m_nColBurst && !usableYield)
-                FuzzCheck(grid.TextMatrix(row, col) == "-", where + " rates a grade without a yield strength");
+                FuzzCheck(grid.TextMatrix(row, col) == "-" || grid.TextMatrix(row, col).empty(),
+                          where + " rates a grade without a yield strength");
         }
     for (int row = 1; row < grid.Rows() && row <= 8; ++row) {
         selector.OnGridClick(row);

@@ -4,6 +4,7 @@
 // table family and what "Select" hands back.
 
 #include "casing/CasingConnectionSelectorModel.h"
+#include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/MaterialGrades.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -500,22 +502,66 @@ TEST_F(SelectorTest, ATableOverOneMegabyteIsRefusedWithItsSize) {
 
 TEST_F(SelectorTest, AGradeWithoutAUsableStrengthRatesMissing) {
     WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
-    // N-80 rates the 9 5/8 in row 979 klbs and 5745 psi (size-mismatch test).
-    // Without a yield neither rating can be had; without a tensile strength
-    // the buttress joint strength cannot, while the burst needs only yield.
+    // N-80 rates the 9 5/8 in row 979 klbs and 5745 psi (size-mismatch test):
+    // body burst 0.875 x 2 x 80,000 x 0.395 / 9.625 = 5745.45 psi, below the
+    // coupling's 80,000 x 1.125 / 10.625 = 8470.6 psi; 5745.45 psi is 396.1
+    // bar (14.5037738 psi per bar) and 39,613.5 kPa (6.894757 kPa per psi).
+    // Without a yield nothing can be rated, in any pressure unit: both cells
+    // stay empty and the note says why. Without a tensile strength the
+    // buttress joint strength cannot be had ("-"), while the burst needs only
+    // the yield.
     struct Case {
-        std::string yield, tensile, ratedTensile, ratedBurst;
+        std::string yield, tensile, ratedTensile;
+        std::array<std::string, 3> ratedBurst; // psi, bar, kPa
     };
     const Case cases[] = {
-        {"", "100000", "-", "-"},       {"-", "100000", "-", "-"},      {"high", "100000", "-", "-"},
-        {"1e400", "100000", "-", "-"},  {"80000", "", "-", "5745"},     {"80000", "-", "-", "5745"},
-        {"80000", "strong", "-", "5745"}, {"80000", "100000", "979", "5745"},
+        {"", "100000", "", {"", "", ""}},
+        {"-", "100000", "", {"", "", ""}},
+        {"high", "100000", "", {"", "", ""}},
+        {"1e400", "100000", "", {"", "", ""}},
+        {"80000", "", "-", {"5745", "396", "39614"}},
+        {"80000", "-", "-", {"5745", "396", "39614"}},
+        {"80000", "strong", "-", {"5745", "396", "39614"}},
+        {"80000", "100000", "979", {"5745", "396", "39614"}},
     };
-    for (const Case& c : cases) {
-        doc->m_materialGrades = {{"Odd", c.yield, c.tensile}};
+    for (int unit = 1; unit <= 3; ++unit)
+        for (const Case& c : cases) {
+            SCOPED_TRACE("pressure unit " + std::to_string(unit) + ", yield \"" + c.yield + "\", tensile \"" +
+                         c.tensile + "\"");
+            doc->m_nPressureUnit = unit;
+            doc->m_materialGrades = {{"Odd", c.yield, c.tensile}};
+            auto selector = Open("9.625", 0);
+            EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), c.ratedTensile);
+            EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), c.ratedBurst[static_cast<size_t>(unit - 1)]);
+            const bool unrated = c.ratedBurst[0].empty();
+            EXPECT_EQ(selector->m_strRatingNote.empty(), !unrated) << selector->m_strRatingNote;
+            if (unrated) {
+                EXPECT_EQ(selector->m_strYieldStrength, c.yield) << "shown as the grade list has it, never 0";
+                EXPECT_NE(selector->m_strRatingNote.find("yield strength"), std::string::npos);
+            }
+        }
+}
+
+// What "Select" hands the casing grid: a rating the selector could not give
+// leaves the connection's strength cells empty (not rated), never 0.
+TEST_F(SelectorTest, AnUnratedConnectionReachesTheCasingGridAsEmptyCells) {
+    WriteTable(couplings, "API BTC", ButtressTable("API BTC"));
+    for (int unit = 1; unit <= 3; ++unit) {
+        SCOPED_TRACE(unit);
+        doc->m_nPressureUnit = unit;
+        doc->m_nWeightUnit = unit;
+        doc->m_materialGrades = {{"Odd", "-", "-"}};
         auto selector = Open("9.625", 0);
-        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 9), c.ratedTensile) << c.yield << " / " << c.tensile;
-        EXPECT_EQ(selector->m_couplingGrid.TextMatrix(1, 10), c.ratedBurst) << c.yield << " / " << c.tensile;
+        selector->OnGridClick(1);
+        ASSERT_TRUE(selector->OnSelect());
+        CasingProgramModel program(*doc);
+        program.m_gridCasingProperties.SetRows(2);
+        program.m_gridCasingProperties.SetTextMatrix(1, CasingProgramModel::m_nColConnTension, "999");
+        program.m_gridCasingProperties.SetTextMatrix(1, CasingProgramModel::m_nColConnBurst, "999");
+        program.TakeSelectedConnection(1, *selector);
+        EXPECT_EQ(program.m_gridCasingProperties.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
+        EXPECT_EQ(program.m_gridCasingProperties.TextMatrix(1, CasingProgramModel::m_nColConnTension), "");
+        EXPECT_EQ(program.m_gridCasingProperties.TextMatrix(1, CasingProgramModel::m_nColConnBurst), "");
     }
 }
 

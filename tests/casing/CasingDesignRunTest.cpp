@@ -504,4 +504,57 @@ TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
     EXPECT_EQ(shown.size(), 1u) << "no second chart without a new Calculate";
 }
 
+// A Calculate ends with a status line: the load case and the first depth
+// point that fails, or that all pass; a connection typed without a rating
+// is "not rated", never a design factor of 0. The pressure test holds 3000
+// psi at the surface plus 0.052 x 10 ppg x MD of mud inside against none
+// outside: 5548 psi at 4,900 ft, where the API burst of 6870 psi gives
+// 6870 / 5548 = 1.24, the first point below the required 1.25 (at 4,800 ft
+// 6870 / 5496 = 1.250). Rated 8000 psi, pipe and connection pass everywhere
+// (8000 / 5600 = 1.43 at the 5,000 ft shoe; 8000 / 3000 = 2.667 at the
+// surface); a pipe rated 3000 psi fails at the surface, 3000 / 3000 = 1.00.
+TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsNotRated) {
+    struct Case {
+        const char* what;
+        const char* pipeBurst;
+        const char* connectionBurst;
+        const char* status;
+        const char* calcDfConn; // at the surface
+    };
+    const Case cases[] = {
+        {"rated 8000 psi", "8000", "8000", "Pressure Test (Drilling) - Burst: all records pass", "2.667"},
+        {"connection not rated", "8000", "",
+         "Pressure Test (Drilling) - Burst: all records pass (connection not rated)", "not rated"},
+        {"API burst", nullptr, nullptr,
+         "Pressure Test (Drilling) - Burst: first failing record at 4,900 ft MD, pipe design factor 1.24 below 1.25",
+         "2.290"},
+        {"pipe rated 3000 psi", "3000", nullptr,
+         "Pressure Test (Drilling) - Burst: first failing record at 0 ft MD, pipe design factor 1.00 below 1.25",
+         "2.290"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open({"psi, lbs", 1, 1});
+        std::filesystem::remove(doc->m_strCasingLoads);
+        EXPECT_FALSE(model->CanViewReport());
+        if (c.pipeBurst)
+            model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColPipeBurst, c.pipeBurst);
+        if (c.connectionBurst)
+            model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColConnBurst, c.connectionBurst);
+        const auto rows = Calculate("Pressure Test (Drilling) - Burst");
+        EXPECT_EQ(model->m_strCalculationStatus, c.status);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1][kColMd], "0.00");
+        EXPECT_EQ(rows[1][24], c.calcDfConn);
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_NE(rows[i][24], "0.000");
+        EXPECT_TRUE(model->CanViewReport()) << "the results are there to view";
+    }
+    // A Calculate that writes nothing says so, and there is nothing to view.
+    model->m_gridCasingProgram.Select(0, 1);
+    EXPECT_FALSE(model->OnCalculate("Pressure Test (Drilling) - Burst"));
+    EXPECT_EQ(model->m_strCalculationStatus, "Pressure Test (Drilling) - Burst: no results");
+    EXPECT_FALSE(model->CanViewReport());
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include "casing/gui/CCasingResultsChart.h"
 #include "casing/gui/CTubular_Calculator.h"
 #include "casing/gui/CasingWindows.h"
+#include "charts/ResultsTableContent.h"
+#include "charts/gui/CResultsTable.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
 #include "platform/chart/gui/ChartWidget.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -608,6 +611,40 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
         window.LoadCaseCombo()->setCurrentIndex(burst);
         QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
         ASSERT_TRUE(std::filesystem::exists(project.m_strCasingLoads));
+        // The Calculate ends with its status line; the section's connection
+        // has no rating typed, and "View Report" now shows the results.
+        const std::string status = window.CalculationStatusLabel()->text().toStdString();
+        EXPECT_EQ(status.rfind("Pressure Test (Drilling) - Burst: ", 0), 0u) << status;
+        EXPECT_NE(status.find("connection not rated"), std::string::npos) << status;
+        EXPECT_TRUE(window.CalculationStatusLabel()->isVisible());
+        EXPECT_TRUE(window.ViewReportButton()->isEnabled());
+        CasingShot(window, job.metric ? "casing-calculated-metric.png" : "casing-calculated-field.png");
+        {
+            InstallResultsTableViewer(&window);
+            bool tableShown = false;
+            ScriptedModals script([&](QDialog& dialog) {
+                auto* table = qobject_cast<CResultsTable*>(&dialog);
+                EXPECT_NE(table, nullptr);
+                if (table) {
+                    dialog.show();
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                    dialog.setGeometry(0, 0, 1280, 800);
+                    const GridModel& grid = table->Grid();
+                    EXPECT_GT(grid.Rows(), 2);
+                    bool notRated = false;
+                    for (int col = 0; col < grid.Cols(); ++col)
+                        if (grid.TextMatrix(0, col) == "Calc DF Conn")
+                            notRated = grid.TextMatrix(1, col) == "not rated";
+                    EXPECT_TRUE(notRated) << "the unrated connection reads \"not rated\"";
+                    CasingShot(dialog, job.metric ? "casing-report-metric.png" : "casing-report-field.png");
+                    tableShown = true;
+                }
+                return QDialog::Accepted;
+            });
+            QTest::mouseClick(window.ViewReportButton(), Qt::LeftButton);
+            SetResultsTableViewer({});
+            EXPECT_TRUE(tableShown);
+        }
         bool shown = false;
         {
             ScriptedModals script([&](QDialog& dialog) {
@@ -627,6 +664,7 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
             QTest::mouseClick(window.ViewChartButton(), Qt::LeftButton);
         }
         EXPECT_TRUE(shown);
+        EXPECT_FALSE(window.ViewReportButton()->isEnabled()) << "View Chart used the results up";
 
         // The connection selector of the L-80 section opens on L-80 with the
         // section's size matched and its weight found in the table.

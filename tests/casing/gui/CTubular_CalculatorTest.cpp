@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -244,6 +245,37 @@ TEST_F(CTubularCalculatorTest, SelectorShowsMillimetresAndTonnes) {
     EXPECT_EQ(selector.result(), QDialog::Accepted);
     EXPECT_EQ(model.m_bAccepted, 1);
     EXPECT_EQ(model.m_strTensileRating, "444");
+}
+
+// A grade whose yield strength is "-" rates no connection, in psi and in
+// bar alike: the rating cells are empty and a note under the table says why.
+TEST_F(CTubularCalculatorTest, AGradeWithoutAYieldRatesNothingAndSaysWhy) {
+    for (const int pressureUnit : {1, 2}) {
+        SCOPED_TRACE(pressureUnit == 1 ? "psi" : "bar");
+        doc.m_nPressureUnit = pressureUnit;
+        doc.m_nDiameterUnit = pressureUnit;
+        doc.m_materialGrades = BuiltInMaterialGrades();
+        doc.m_materialGrades.push_back({"Unknown", "-", "-"});
+        CasingConnectionSelectorModel model(doc);
+        model.m_strPipeOD = pressureUnit == 1 ? "9.625" : "244.475";
+        model.m_nPipeGradeIndex = static_cast<int>(doc.m_materialGrades.size()) - 1;
+        CCasingConnectionSelector selector(model);
+        selector.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        selector.setGeometry(0, 0, 1280, 800);
+        const GridModel& grid = *selector.CouplingGrid()->Model();
+        ASSERT_GT(grid.Rows(), 1);
+        for (int row = 1; row < grid.Rows(); ++row) {
+            EXPECT_EQ(grid.TextMatrix(row, 9), "") << row;
+            EXPECT_EQ(grid.TextMatrix(row, 10), "") << row;
+        }
+        auto* note = selector.findChild<QLabel*>("ratingNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text().toStdString(), "Not rated: the yield strength \"-\" is not a number");
+        SaveScreenshot(selector, pressureUnit == 1 ? "connection-selector-unrated-psi.png"
+                                                   : "connection-selector-unrated-bar.png");
+    }
 }
 
 } // namespace
