@@ -1,5 +1,6 @@
 #include "hydraulics/TemperatureProfiles.h"
 
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/Units.h"
@@ -42,6 +43,42 @@ double DeepestTableTvd(const TempGradsState& state, double fallback) {
 // would be infinite and the average gradient "nan"): a pasted or stored
 // table keeps neither.
 void ClearTableNonNumbers(GridModel& grid) { GridClearNonNumbers(grid, kTempTvdColumn, kTempGradientColumn); }
+
+// The length a gradient is given per, in feet.
+double GradientLengthFeet(const TempGradsState& state) {
+    return state.m_dGradientLength * Units::FeetPerLengthUnit(state.m_nLengthUnit);
+}
+
+// Why a table cell's value is not kept (a TVD deeper than any well or
+// negative, a gradient steeper than any well has), or empty.
+std::string TableCellLimitMessage(const TempGradsState& state, int col, const std::string& text) {
+    if (col == kTempTvdColumn)
+        return DepthLimitMessage(text, state.m_nLengthUnit, "TVD");
+    if (col == kTempGradientColumn)
+        return TemperatureGradientLimitMessage(text, state.m_bCelsius != 0, GradientLengthFeet(state));
+    return {};
+}
+
+// Empties every table cell out of bounds and says so once, naming the first.
+void ClearTableOutOfRange(TempGradsState& state) {
+    GridModel& grid = state.m_gradientGrid;
+    std::string first;
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col = kTempTvdColumn; col <= kTempGradientColumn; ++col) {
+            const std::string why = TableCellLimitMessage(state, col, grid.TextMatrix(row, col));
+            if (why.empty())
+                continue;
+            if (first.empty())
+                first = why;
+            grid.SetTextMatrix(row, col, std::string());
+        }
+    if (!first.empty())
+        ShowMessage(first);
+}
+
+// A temperature as the window shows it; one that is no number (from inputs
+// that give none) shows empty, never "nan" or "inf".
+std::string TemperatureText(double value) { return std::isfinite(value) ? FormatFixed(value, 2) : std::string(); }
 
 // One table row that holds a TVD.
 struct TempTableRow {
@@ -134,6 +171,7 @@ void LoadTempGradsState(const ProjectDocument& doc, TempGradsState& state) {
     if (grid.Rows() > kMaxTempGradientRows + 1)
         grid.SetRows(kMaxTempGradientRows + 1);
     ClearTableNonNumbers(grid);
+    ClearTableOutOfRange(state);
     GridRenumberRows(grid);
     grid.SetRow(1);
     grid.SetCol(1);
@@ -176,6 +214,24 @@ void TempMultipleGradientsClicked(TempGradsState& state, bool checked) {
 std::string TempFieldEdited(TempGradsState& state, TempField field, const std::string& text, bool finished) {
     std::string* target = nullptr;
     std::string shown = text;
+    std::string outOfRange;
+    switch (field) {
+    case TempField::TempGradient:
+    case TempField::WaterGradient:
+        outOfRange = TemperatureGradientLimitMessage(text, state.m_bCelsius != 0, GradientLengthFeet(state));
+        break;
+    case TempField::WaterDepth:
+        outOfRange = DepthLimitMessage(text, state.m_nLengthUnit, "Water depth");
+        break;
+    case TempField::InterpMd:
+        outOfRange = DepthLimitMessage(text, state.m_nLengthUnit, "MD");
+        break;
+    case TempField::InterpTvd:
+        outOfRange = DepthLimitMessage(text, state.m_nLengthUnit, "TVD");
+        break;
+    default:
+        break;
+    }
     switch (field) {
     case TempField::SurfaceTemp:
     case TempField::TempGradient:
@@ -203,6 +259,11 @@ std::string TempFieldEdited(TempGradsState& state, TempField field, const std::s
             shown = "-1.0";
         break;
     }
+    // A value out of bounds is told and the edit keeps what it held.
+    if (!outOfRange.empty()) {
+        ShowMessage(outOfRange);
+        return *target;
+    }
     *target = shown;
     if (field == TempField::InterpMd)
         state.m_strInterpTvd = FormatFixed(TempTvdAtMd(state, CAtof(shown)), 2);
@@ -223,7 +284,14 @@ bool TempGradientAfterEdit(TempGradsState& state, int row, int col) {
         return false;
     const std::string text = grid.TextMatrix(row, col);
     const bool tvdBelowFirst = col == kTempTvdColumn && row > 1;
-    if (!IsFiniteNumeric(text, true))
+    // A TVD deeper than any well or a gradient steeper than any well has is
+    // told and not kept: the cell is emptied for the engineer to type again.
+    const std::string outOfRange = TableCellLimitMessage(state, col, text);
+    if (!outOfRange.empty()) {
+        ShowMessage(outOfRange);
+        grid.SetTextMatrix(row, col, std::string());
+    }
+    if (outOfRange.empty() && !IsFiniteNumeric(text, true))
         grid.SetTextMatrix(row, col, tvdBelowFirst ? grid.TextMatrix(row - 1, kTempTvdColumn) : "0.0");
     grid.SetRow(row);
     grid.SetCol(col);
@@ -273,6 +341,7 @@ bool TempGradientKeyPress(TempGradsState& state, int code) {
         GridPasteSelectionNoCount(grid, kMaxTempGradientRows);
         grid.SetRow(std::min(row, grid.Rows() - 1));
         ClearTableNonNumbers(grid);
+        ClearTableOutOfRange(state);
     } else {
         return false;
     }
@@ -428,8 +497,8 @@ void InterpolateTemperatures(TempGradsState& state) {
     auto along = [bottom, x](double top, double bottomValue) {
         return bottom == 0.0 ? kTempNoValue : top + (bottomValue - top) / bottom * x;
     };
-    state.m_strStaticTemp = FormatFixed(staticTemp, 2);
-    state.m_strDrillingTemp = FormatFixed(along(profiles.drillingTop, profiles.drillingBottom), 2);
-    state.m_strCementingTemp = FormatFixed(along(profiles.cementingTop, profiles.cementingBottom), 2);
-    state.m_strProductionTemp = FormatFixed(along(profiles.productionTop, profiles.productionBottom), 2);
+    state.m_strStaticTemp = TemperatureText(staticTemp);
+    state.m_strDrillingTemp = TemperatureText(along(profiles.drillingTop, profiles.drillingBottom));
+    state.m_strCementingTemp = TemperatureText(along(profiles.cementingTop, profiles.cementingBottom));
+    state.m_strProductionTemp = TemperatureText(along(profiles.productionTop, profiles.productionBottom));
 }

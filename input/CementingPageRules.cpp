@@ -1,5 +1,6 @@
 #include "input/CementingPageRules.h"
 
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/Units.h"
@@ -146,6 +147,15 @@ const std::string& CementingPageRules::FieldText(CementingField field) const {
 std::string CementingPageRules::OnFieldChange(CementingField field, const std::string& text,
                                               const std::string& previousText) {
     const bool number = IsNumeric(text) != 0;
+    // A depth no well reaches, or a negative one, is told and not kept.
+    if (field == CementingField::StringDepth || field == CementingField::ShoeToFloat) {
+        const std::string why = DepthLimitMessage(
+            text, m_doc.m_nLengthUnit, field == CementingField::StringDepth ? "String Depth" : "Shoe -> Float Dist");
+        if (!why.empty()) {
+            ShowMessage(why);
+            return previousText;
+        }
+    }
     switch (field) {
     case CementingField::StringDepth: {
         m_page.m_strStringDepth = number ? text : "0.0";
@@ -347,7 +357,20 @@ void CementingPageRules::RecomputeCementVolumes() {
 // The Description is free text; the numbers of the other columns are tested.
 void CementingPageRules::OnAfterEditCementVolumes(int row, int col) {
     GridModel& grid = m_page.m_cementVolumeGrid;
-    if (row >= 1 && row < grid.Rows() && col > kVolumeDescription && col < grid.Cols() &&
+    // A Top deeper than any well or negative, an excess outside 0 to
+    // 1,000 %: told, and the cell emptied for the engineer to type again.
+    bool refused = false;
+    if (row >= 1 && row < grid.Rows() && (col == kVolumeTop || col == kVolumeExcess)) {
+        const std::string& text = grid.TextMatrix(row, col);
+        const std::string why =
+            col == kVolumeTop ? DepthLimitMessage(text, m_doc.m_nLengthUnit, "Top") : ExcessLimitMessage(text);
+        if (!why.empty()) {
+            ShowMessage(why);
+            grid.SetTextMatrix(row, col, std::string());
+            refused = true;
+        }
+    }
+    if (!refused && row >= 1 && row < grid.Rows() && col > kVolumeDescription && col < grid.Cols() &&
         IsNumeric(grid.TextMatrix(row, col)) == 0)
         grid.SetTextMatrix(row, col, "0.0");
     GridKeepBlankRowMasked(grid, kCementVolumeMask, kMaxCementingRows);
@@ -373,7 +396,24 @@ void CementingPageRules::OnAfterEditPumpingSchedule(int row, int col) {
 
 void CementingPageRules::OnAfterEditInnerString(int row, int col) {
     GridModel& grid = m_page.m_innerStringGrid;
-    if (row >= 1 && row < grid.Rows() && col > 1 && col <= kInnerLength && IsNumeric(grid.TextMatrix(row, col)) == 0)
+    // A negative or impossible length, or an ID not below the OD: told, and
+    // the cell emptied.
+    bool refused = false;
+    if (row >= 1 && row < grid.Rows() && col >= kInnerOd && col <= kInnerLength) {
+        std::string why;
+        if (col == kInnerLength)
+            why = DepthLimitMessage(grid.TextMatrix(row, col), m_doc.m_nLengthUnit, "Length");
+        else if (IsNumeric(grid.TextMatrix(row, kInnerOd)) != 0 && IsNumeric(grid.TextMatrix(row, kInnerId)) != 0 &&
+                 CAtof(grid.TextMatrix(row, kInnerId)) >= CAtof(grid.TextMatrix(row, kInnerOd)))
+            why = InnerDiameterMessage("inner-string row " + FormatInt(row));
+        if (!why.empty()) {
+            ShowMessage(why);
+            grid.SetTextMatrix(row, col, std::string());
+            refused = true;
+        }
+    }
+    if (!refused && row >= 1 && row < grid.Rows() && col > 1 && col <= kInnerLength &&
+        IsNumeric(grid.TextMatrix(row, col)) == 0)
         grid.SetTextMatrix(row, col, "0.0");
     GridKeepBlankRowMasked(grid, kInnerStringMask, kMaxCementingRows);
     CementingCentreColumns(grid, 1, kInnerTotalCapacity);

@@ -1,5 +1,6 @@
 #include "input/DrillStringEntry.h"
 
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
@@ -47,10 +48,21 @@ void OnDrillStringAfterEdit(ProjectDocument& doc, int row, int col) {
         return;
     if (DrillStringIsSizeColumn(col))
         grid.SetTextMatrix(row, col, ApplyNumberEntryRule(grid.TextMatrix(row, col), true));
+    // A negative length, or one longer than any well is deep, is told and
+    // not kept.
+    if (col == kStringColLength) {
+        const std::string why = DepthLimitMessage(grid.TextMatrix(row, col), doc.m_nLengthUnit, "Length");
+        if (!why.empty()) {
+            ShowMessage(why);
+            grid.SetTextMatrix(row, col, std::string());
+        }
+    }
     if (!DrillStringIsTextColumn(col))
         GridFormatNumberCell(grid, row, col, "3");
     if (DrillStringIsSizeColumn(col)) {
-        CheckDiameterPairs(page, row, col);
+        // An ID not below its OD is no pipe: told, and the typed size emptied.
+        if (CheckDiameterPairs(page, row, col) == 0)
+            ShowMessage(InnerDiameterMessage("row " + FormatInt(row)));
         CalcComponentWeight(doc, row);
     }
     UpdateTotalLengths(page);

@@ -1,5 +1,5 @@
 #include "input/WellGeometryEdits.h"
-
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
@@ -148,11 +148,26 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col, std::string
             const std::optional<std::string> kept =
                 AcceptedNumberEntry(TypedNumberText(typed, typed, IsNumeric), false);
             grid.SetTextMatrix(row, col, kept ? *kept : std::string(textBeforeEdit));
+            // A pipe section whose ID is not below its OD is no pipe: told,
+            // and the cell keeps what it held.
+            const std::string& id = grid.TextMatrix(row, kGeometryColId);
+            const std::string& od = grid.TextMatrix(row, kGeometryColOd);
+            if (code != kSectionOpenHole && !id.empty() && !od.empty() && GeometryNumber(od) > 0.0 &&
+                GeometryNumber(id) >= GeometryNumber(od)) {
+                ShowMessage(InnerDiameterMessage("geometry row " + FormatInt(row)));
+                grid.SetTextMatrix(row, col, std::string(textBeforeEdit));
+            }
             GridFormatNumberCell(grid, row, col, "3");
             if (code == kSectionOpenHole) // an open hole's OD is its ID
                 grid.SetTextMatrix(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColId));
         } else {
             grid.SetTextMatrix(row, col, TypedNumberText(typed, textBeforeEdit, IsNumeric));
+            // A depth no well reaches is told and the cell keeps what it held.
+            const std::string why = DepthLimitMessage(grid.TextMatrix(row, col), doc.m_nLengthUnit, "MD");
+            if (!why.empty()) {
+                ShowMessage(why);
+                grid.SetTextMatrix(row, col, std::string(textBeforeEdit));
+            }
             GridFormatNumberCell(grid, row, col, "2");
             const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
             if (row > 1 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md && md != 0.0) {

@@ -276,7 +276,7 @@ TEST(TemperatureProfilesTest, TypedInputsAreCleaned) {
         {TempField::SurfaceTemp, "1x5", false, "0.0"},
         {TempField::SurfaceTemp, "-5", false, "-5"},
         {TempField::TempGradient, "1.5", false, "1.5"},
-        {TempField::WaterDepth, "-5", false, "0.0"},
+        {TempField::WaterDepth, "5x", false, "0.0"},
         {TempField::InterpTvd, "12a", false, "0.0"},
     };
     for (const auto& c : cases) {
@@ -415,6 +415,85 @@ TEST(TemperatureProfilesTest, TextsThatAreNoFiniteNumbersAreNoEntries) {
     TempGradsState state;
     EXPECT_EQ(TempFieldEdited(state, TempField::SurfaceTemp, huge), "0.0");
     EXPECT_EQ(TempFieldEdited(state, TempField::WaterDepth, huge), "0.0");
+}
+
+// The paste of a 55-digit TVD and a 180-digit gradient (finite numbers, but
+// 1e55 ft x 1e180 degF / 100 ft gives temperatures of 233 digits and a
+// cementing line of inf - inf) is told and not kept; what the window then
+// shows is numbers, never "nan" or "inf".
+TEST(TemperatureProfilesTest, AValueNoWellHasIsToldAndNotKept) {
+    const std::string tvd55 = "1" + std::string(54, '0');
+    const std::string gradient180 = "2" + std::string(179, '0');
+    for (const int celsius : {0, 1}) {
+        SCOPED_TRACE(celsius ? "degC" : "degF");
+        TestUserInterface ui;
+        ProjectDocument doc;
+        doc.m_nTemperatureUnit = celsius ? 1 : 2;
+        doc.m_tempGradients.m_bMultipleGradients = 1;
+        DeepestGeometryTvd(doc, "10000");
+        TempGradsState state;
+        LoadTempGradsState(doc, state);
+        ui.SetClipboardText("5000\t1.2\r\n" + tvd55 + "\t" + gradient180 + "\r\n");
+        state.m_gradientGrid.Select(1, 1);
+        ui.ExpectMessage("Error: TVD " + tvd55 +
+                         " ft is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept.");
+        ASSERT_TRUE(TempGradientKeyPress(state, kGridCharPaste));
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(1, 1), "5000");
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(1, 2), "1.2");
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(2, 1), "");
+        EXPECT_EQ(state.m_gradientGrid.TextMatrix(2, 2), "");
+        EXPECT_EQ(state.m_dProfileTvd, 5000.0);
+        UpdateTemperatureChart(state);
+        TempFieldEdited(state, TempField::InterpTvd, "5000");
+        InterpolateTemperatures(state);
+        for (const std::string* shown : {&state.m_strStaticTemp, &state.m_strDrillingTemp, &state.m_strCementingTemp,
+                                         &state.m_strProductionTemp}) {
+            EXPECT_LT(shown->size(), 10u) << *shown;
+            EXPECT_EQ(shown->find_first_not_of("-.0123456789"), std::string::npos) << *shown;
+        }
+    }
+}
+
+// The bounds, typed: 100,000 ft (30,480 m) deep at most, no negative depth,
+// gradients up to 20 degF per 100 ft either way. In a metric project the
+// gradient is per 30 m (98.424 ft): 20 degF / 100 ft is 20 / 1.8 x 0.98424
+// = 10.94 degC per 30 m. A refused value keeps what the edit held.
+TEST(TemperatureProfilesTest, TheBoundsOfTypedDepthsAndGradients) {
+    struct Case {
+        int lengthUnit;
+        bool celsius;
+        TempField field;
+        const char* typed;
+        bool kept;
+    };
+    const Case cases[] = {
+        {1, false, TempField::InterpTvd, "100000", true},  {1, false, TempField::InterpTvd, "100001", false},
+        {3, true, TempField::InterpTvd, "30480", true},    {3, true, TempField::InterpTvd, "30490", false},
+        {1, false, TempField::WaterDepth, "-5", false},     {1, false, TempField::TempGradient, "20", true},
+        {1, false, TempField::TempGradient, "20.5", false}, {1, false, TempField::WaterGradient, "-20", true},
+        {1, false, TempField::WaterGradient, "-21", false}, {3, true, TempField::TempGradient, "10.9", true},
+        {3, true, TempField::TempGradient, "11.0", false},  {1, true, TempField::TempGradient, "11.2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        doc.m_nLengthUnit = c.lengthUnit;
+        doc.m_nTemperatureUnit = c.celsius ? 1 : 2;
+        TempGradsState state;
+        LoadTempGradsState(doc, state);
+        const std::string before = c.field == TempField::InterpTvd      ? state.m_strInterpTvd
+                                   : c.field == TempField::WaterDepth   ? state.m_strWaterDepth
+                                   : c.field == TempField::TempGradient ? state.m_strTempGradient
+                                                                        : state.m_strWaterGradient;
+        if (!c.kept)
+            ui.ExpectMessage("");
+        EXPECT_EQ(TempFieldEdited(state, c.field, c.typed), c.kept ? std::string(c.typed) : before);
+        if (!c.kept) {
+            ASSERT_FALSE(ui.Shown().empty());
+            EXPECT_NE(ui.Shown().back().find("not kept"), std::string::npos) << ui.Shown().back();
+        }
+    }
 }
 
 TEST(TemperatureProfilesTest, StoreAndOpenAgain) {

@@ -124,8 +124,50 @@ TEST_F(CementingPageRulesTest, StringDepthIsCutToTheDeepestWellGeometryMd) {
     EnterWell();
     EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "12000"), "10000.00");
     EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "9500.5"), "9500.5");
-    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "-5"), "0.0");
+    // A negative depth is told and the edit keeps what it held.
+    ui.ExpectMessage("Error: String Depth -5 is negative: the value is not kept.");
+    EXPECT_EQ(rules.OnFieldChange(CementingField::StringDepth, "-5", "9500.5"), "9500.5");
+    EXPECT_EQ(page.m_strStringDepth, "9500.5");
     EXPECT_EQ(page.m_volumeTables.m_sectionTable.Text(1, 1), "Casing 8.835\"") << "the tables were rebuilt";
+}
+
+// Values no job has are told and not kept: an excess above 1,000 % (the
+// 12,800 % a Tab into the wrong column once left), a Top deeper than any
+// well, a negative one, an inner-string ID not below its OD, a negative
+// length. The cell is emptied for the engineer to type again; a value in
+// bounds stands. 1,000 % of excess on the tail's 3000 ft of 8.5 x 7 in
+// annulus ((8.5^2 - 7^2) / 1029.4 x 3000 = 67.76 bbl) pumps 11 x 67.76 =
+// 745.34 bbl.
+TEST_F(CementingPageRulesTest, ValuesNoJobHasAreToldAndNotKept) {
+    EnterWell();
+    rules.OnFieldChange(CementingField::StringDepth, "8000");
+    Type(CementingGrid::CementVolumes, 1, 1, "Tail");
+    Type(CementingGrid::CementVolumes, 1, 2, "5000");
+    struct Case {
+        CementingGrid grid;
+        int col;
+        const char* typed;
+        const char* message; // empty: kept
+    };
+    const Case cases[] = {
+        {CementingGrid::CementVolumes, 4, "12800", "Error: Excess 12800 % is outside 0 to 1,000 %: the value is not kept."},
+        {CementingGrid::CementVolumes, 4, "1000", ""},
+        {CementingGrid::CementVolumes, 2, "150000", "Error: Top 150000 ft is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept."},
+        {CementingGrid::CementVolumes, 2, "-50", "Error: Top -50 is negative: the value is not kept."},
+        {CementingGrid::InnerString, 2, "5", ""},
+        {CementingGrid::InnerString, 3, "5.5", "Error: The ID of inner-string row 1 is not below its OD: the value is not kept."},
+        {CementingGrid::InnerString, 4, "-100", "Error: Length -100 is negative: the value is not kept."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool kept = std::string(c.message).empty();
+        if (!kept)
+            ui.ExpectMessage(c.message);
+        Type(c.grid, 1, c.col, c.typed);
+        EXPECT_EQ(rules.Grid(c.grid).TextMatrix(1, c.col), kept ? std::string(c.typed) : std::string());
+    }
+    Type(CementingGrid::CementVolumes, 1, 2, "5000");
+    EXPECT_EQ(volumes.TextMatrix(1, 5), FormatFixed(11.0 * (8.5 * 8.5 - 7.0 * 7.0) / 1029.4 * 3000.0, 2));
 }
 
 TEST_F(CementingPageRulesTest, ScheduleStrokesAndTimesFromVolumePumpOutputAndRate) {

@@ -196,3 +196,32 @@ TEST(DrillStringEntry, PastedRowsAreTrimmedEvaluatedAndChecked) {
     EXPECT_EQ(Cell(doc, 2, kStringColTotalLength), "31.50");
     EXPECT_EQ(grid.CellBackColorAt(2, kStringColTotalLength), kGridReadOnlyColor);
 }
+
+// A negative length, a length longer than any well is deep and an ID not
+// below its OD are told and the cell is emptied; a length in bounds stands.
+TEST(DrillStringEntry, ImpossibleLengthsAndSizesAreToldAndNotKept) {
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+        const char* message; // empty: none
+    };
+    const Case cases[] = {
+        {kStringColLength, "-30", "", "Error: Length -30 is negative: the value is not kept."},
+        {kStringColLength, "200000", "",
+         "Error: Length 200000 ft is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept."},
+        {kStringColLength, "30", "30.000", ""},
+        {kStringColId, "6", "", "Error: The ID of row 1 is not below its OD: the value is not kept."},
+        {kStringColId, "4.276", "4.276", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        TypeDrillStringCell(doc, 1, kStringColOd, "5");
+        if (*c.message)
+            ui.ExpectMessage(c.message);
+        TypeDrillStringCell(doc, 1, c.col, c.typed);
+        EXPECT_EQ(Cell(doc, 1, c.col), c.shown);
+    }
+}

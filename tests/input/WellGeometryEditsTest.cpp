@@ -276,3 +276,41 @@ TEST(WellGeometryEdits, RecomputedTvdsFollowTheSurveys) {
         EXPECT_EQ(grid.TextMatrix(4, 3), "") << "below the surveys the TVD is unknown";
     }
 }
+
+// A depth deeper than any well (100,000 ft, 30,480 m) and a casing whose ID
+// is not below its OD are told, and the cell keeps what it held.
+TEST(WellGeometryEdits, DepthsNoWellReachesAndAnIdAboveTheOdAreToldAndNotKept) {
+    struct Case {
+        int lengthUnit;
+        int col;
+        const char* before;
+        const char* typed;
+        const char* kept;
+        const char* message; // empty: none
+    };
+    const Case cases[] = {
+        {1, kGeometryColMd, "12000.00", "100000", "100000.00", ""},
+        {1, kGeometryColMd, "12000.00", "150000", "12000.00",
+         "Error: MD 150000 ft is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept."},
+        {3, kGeometryColMd, "3000.00", "30480", "30480.00", ""},
+        {3, kGeometryColMd, "3000.00", "31000", "3000.00",
+         "Error: MD 31000 m is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept."},
+        {1, kGeometryColId, "8.835", "10", "8.835",
+         "Error: The ID of geometry row 1 is not below its OD: the value is not kept."},
+        {1, kGeometryColId, "8.835", "8.681", "8.681", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        doc.m_nLengthUnit = c.lengthUnit;
+        SetSections(doc, {"1"}); // casing
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        grid.SetTextMatrix(1, kGeometryColOd, "9.625");
+        grid.SetTextMatrix(1, c.col, c.before);
+        if (*c.message)
+            ui.ExpectMessage(c.message);
+        TypeGeometryCell(doc, 1, c.col, c.typed);
+        EXPECT_EQ(grid.TextMatrix(1, c.col), c.kept);
+    }
+}
