@@ -122,6 +122,13 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
         escaped = version == kProjectFileEscapedVersion;
     }
 
+    // Files written before the temperature unit was stored hold Celsius
+    // temperatures: a file that does not name its unit is read as degC, and
+    // one without a temperature profile gets the degC defaults.
+    doc.m_nTemperatureUnit = 1;
+    const TemperatureGradientData celsius;
+    doc.m_tempGradients.m_strSurfaceTemp = celsius.m_strSurfaceTemp;
+    doc.m_tempGradients.m_strTempGradient = celsius.m_strTempGradient;
     const auto& sections = ProjectFileSections();
     PressureGradientData& gradients = doc.m_pressureGradients;
     gradients.m_casingProperties.clear();

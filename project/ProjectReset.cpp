@@ -311,6 +311,11 @@ void ResetProject(ProjectDocument& d) {
     OnUnitsVolumeBbls(d);
     OnUnitsDiameterInches(d);
     OnUnitsTorqueKftlbs(d);
+    // A new project is in field units throughout, its temperatures in degF
+    // like every other quantity (60 degF at surface, 1.3 degF per 100 ft).
+    d.m_nTemperatureUnit = 2;
+    d.m_tempGradients.m_strSurfaceTemp = "60.00";
+    d.m_tempGradients.m_strTempGradient = "1.30";
     ResetDrillStringPage(d.m_drillStringPage);
     ResetSurveysPage(d.m_surveysPage);
     ResetEngineeringPage(d.m_engineeringPage);

@@ -9,6 +9,7 @@
 #include "project/TextTokens.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -214,6 +215,29 @@ void SplitSccLine(const std::string& line, std::vector<std::string>& fields) {
             return;
         fields.emplace_back(); // a run of spaces ends a field; a leading one leaves field 0 empty
     }
+}
+
+SurveyFileForm SurveyFileFormFor(const std::string& path, SurveyFileForm chosen) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    std::string extension;
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "csv")
+        return SurveyFileForm::CommaDelimited;
+    if (extension == "xls")
+        return SurveyFileForm::Excel2003;
+    if (extension == "xlsx")
+        return SurveyFileForm::Excel2007;
+    if (extension == "las")
+        return SurveyFileForm::Las;
+    if (extension == "txt")
+        return chosen == SurveyFileForm::SpaceDelimited || chosen == SurveyFileForm::NavigatorScc
+                   ? chosen
+                   : SurveyFileForm::TabDelimited;
+    return chosen;
 }
 
 bool ReadSurveyFile(SurveyFileForm form, const std::string& path, double sccLengthFactor, SurveyImportTable& table,

@@ -3,8 +3,9 @@
 // space or comma), the first sheet of an .xls or .xlsx workbook, the survey
 // text of a Navigator SCC tool and LAS text. Each turns a file into an import
 // table of texts that the column-choice dialog shows; none touches the
-// project. The form is the one the user chose in the open dialog, never
-// guessed from the file's name or contents.
+// project. The form follows the file's extension where the extension names
+// one form (.csv, .xls, .xlsx, .las); a .txt file, or one of another name,
+// is read in the text form chosen in the open dialog (SurveyFileFormFor).
 //
 // Every reader refuses a file it cannot read, one larger than
 // kMostSurveyFileBytes or with more than kMostSurveyFileRows rows, with a
@@ -59,6 +60,15 @@ struct SurveyImportTable {
     bool hasSccHeader = false;
     SccHeader scc;
 };
+
+// The form to read `path` in, given the filter entry left selected in the
+// open dialog (`chosen`, counted from 1 as SurveyFileForm). A .csv file is
+// comma separated, an .xls or .xlsx file a workbook of that form and a .las
+// file LAS text, whichever filter was selected (the dialog opens on "Tab
+// Delimited", and a comma file read with TABs puts each line in one cell).
+// A .txt file takes the chosen text form (TAB, space or SCC), or TAB when a
+// non-text form was chosen; any other name takes the chosen form.
+SurveyFileForm SurveyFileFormFor(const std::string& path, SurveyFileForm chosen);
 
 // Reads `path` in `form`. `sccLengthFactor` multiplies the SCC form's lengths,
 // which the file holds in metres. False with the message to show in `error`.

@@ -153,7 +153,7 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
         UserInterface().AskOpenFileName("Open Survey File", kSurveyImportFilter, doc.m_strLastFolder, &filterIndex);
     if (path.empty() || filterIndex < 1 || filterIndex > static_cast<int>(SurveyFileForm::Las))
         return;
-    const auto form = static_cast<SurveyFileForm>(filterIndex);
+    const SurveyFileForm form = SurveyFileFormFor(path, static_cast<SurveyFileForm>(filterIndex));
     const bool scc = form == SurveyFileForm::NavigatorScc;
     const double factor = SurveyImportLengthFactor(doc.m_nLengthUnit);
 

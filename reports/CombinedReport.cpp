@@ -280,16 +280,6 @@ void WriteStaleResultsNote(PrintDocument& document, bool summary) {
     document.UseSet(kStaleNoteSet);
 }
 
-bool ChartTitlesDiffer(const ProjectDocument& doc, const std::vector<ChartFormat>& before) {
-    for (size_t i = 0; i < before.size(); ++i) {
-        const ChartFormat& now = doc.m_chartFormats[i];
-        if (now.m_strTitle != before[i].m_strTitle || now.m_strXAxisTitle != before[i].m_strXAxisTitle ||
-            now.m_strYAxisTitle != before[i].m_strYAxisTitle || now.m_nChartType != before[i].m_nChartType)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 const std::vector<CombinedReportSection>& CombinedReportSections(int reportType) {
@@ -324,13 +314,11 @@ std::string CombinedReportCoverTitle(int reportType) {
     return reportType >= 0 && reportType < kReportTypeCount ? kReportTypeTexts[reportType].cover : "";
 }
 
+// The report pictures put depth downward; this is the reports' own way of
+// drawing and no change the engineer made, so the project stays as saved.
 void SetReportVerticalAxisFlags(ProjectDocument& doc) {
-    for (const int slot : kVerticalAxisSlots) {
-        int& flag = doc.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[ChartAxisFlag::kInverted];
-        if (flag != 1)
-            doc.m_bProjectSaved = 0;
-        flag = 1;
-    }
+    for (const int slot : kVerticalAxisSlots)
+        doc.m_chartFormats[static_cast<size_t>(slot)].m_bYFlags[ChartAxisFlag::kInverted] = 1;
 }
 
 void WriteCombinedReportSections(ProjectDocument& doc, PrintDocument& document, int reportType,
@@ -393,10 +381,9 @@ void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow,
     if (selection.m_nCancel == 1)
         return;
 
-    const std::vector<ChartFormat> before(doc.m_chartFormats.begin(), doc.m_chartFormats.end());
+    // The titles name the conditions the results were computed for: they
+    // follow the project and change nothing the engineer typed.
     SetReportChartTitles(doc);
-    if (ChartTitlesDiffer(doc, before))
-        doc.m_bProjectSaved = 0;
 
     const int reportType = selection.m_nReportType;
     // Sections drawn from results that no longer match the project: asked
@@ -424,10 +411,10 @@ void OnPrintReports(ProjectDocument& doc, const ReportWindowRunner& runWindow,
         output = doc.m_strTempFolder + "Engineering_Report.pdf";
     }
 
-    if (!ReportFileExists(doc.m_strLogoFile) && doc.m_nReportSections[ReportFlag::kIncludeLogo] != 0) {
+    // A logo file that is not there is not printed; the selection is no
+    // change of the engineer's, so the project stays as saved.
+    if (!ReportFileExists(doc.m_strLogoFile) && doc.m_nReportSections[ReportFlag::kIncludeLogo] != 0)
         doc.m_nReportSections[ReportFlag::kIncludeLogo] = 0;
-        doc.m_bProjectSaved = 0;
-    }
     if (!RemoveOldReportFile(output))
         return;
 

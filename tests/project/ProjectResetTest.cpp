@@ -3,6 +3,7 @@
 #include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "input/UnitCommands.h"
 #include "tests/project/FullProjectFixture.h"
 #include "tests/project/ProjectTextCompare.h"
 #include "tests/support/Fixtures.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 TEST(ProjectReset, NewProjectHasTheNewProjectDefaults) {
     auto d = std::make_unique<ProjectDocument>();
@@ -168,4 +172,72 @@ TEST(ProjectReset, NewAndOpenLeaveNothingOfTheLastRun) {
             EXPECT_EQ(grid->TextMatrix(0, 1), "");
         }
     }
+}
+
+// A new project is one unit system: applying Units > Set API Units to it
+// changes no unit and no stored temperature. Its temperatures are degF:
+// 60 degF at surface = 15.56 degC ((60 - 32) / 1.8), 1.3 degF per 100 ft.
+TEST(ProjectReset, ANewProjectIsInApiUnitsThroughout) {
+    auto d = std::make_unique<ProjectDocument>();
+    d->ApplyInitialRecordValues();
+    FillFullProject(*d);
+    ResetProject(*d);
+    EXPECT_EQ(d->m_nTemperatureUnit, 2);
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.00");
+    EXPECT_EQ(d->m_tempGradients.m_strTempGradient, "1.30");
+    auto codes = [](const ProjectDocument& p) {
+        return std::vector<int>{p.m_nLengthUnit, p.m_nMudWeightUnit, p.m_nFlowUnit,   p.m_nPressureUnit,
+                                p.m_nJetSizeUnit, p.m_nWeightUnit,   p.m_nTorqueUnit, p.m_nVolumeUnit,
+                                p.m_nTemperatureUnit, p.m_nDiameterUnit};
+    };
+    const std::vector<int> fresh = codes(*d);
+    OnUnitsSetApi(*d);
+    EXPECT_EQ(codes(*d), fresh);
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.00");
+    OnUnitsTempCelsius(*d);
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "15.56");
+}
+
+// A file from before the temperature unit was kept holds degC: with the unit's
+// field left empty it opens in degC with its own temperatures.
+TEST(ProjectReset, AFileThatNamesNoTemperatureUnitOpensInCelsius) {
+    ScratchFolder folder;
+    auto source = std::make_unique<ProjectDocument>();
+    source->ApplyInitialRecordValues();
+    ResetProject(*source);
+    OnUnitsTempCelsius(*source);
+    source->m_tempGradients.m_strSurfaceTemp = "21.00";
+    source->m_strProjectPath = folder.File("old.peng");
+    ASSERT_TRUE(SaveProjectFile(*source));
+    // The unit is field 40 of the options line (the third section's first
+    // line), after the "use last BHA item" flag: empty it.
+    const std::string text = ReadWholeFile(folder.File("old.peng"));
+    std::vector<std::string> lines;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    int separators = 0;
+    size_t optionsLine = 0;
+    for (size_t i = 0; i < lines.size() && optionsLine == 0; ++i)
+        if (lines[i].rfind("#####", 0) == 0 && ++separators == 2)
+            optionsLine = i + 1;
+    ASSERT_LT(optionsLine, lines.size());
+    std::string& options = lines[optionsLine];
+    size_t begin = 0;
+    for (int field = 0; field < 40; ++field)
+        begin = options.find('\t', begin) + 1;
+    const size_t end = options.find('\t', begin);
+    ASSERT_EQ(options.substr(begin, end - begin), "1");
+    options.erase(begin, end - begin);
+    std::string edited;
+    for (size_t i = 0; i < lines.size(); ++i)
+        edited += lines[i] + (i + 1 < lines.size() ? "\n" : "");
+    auto opened = std::make_unique<ProjectDocument>();
+    opened->ApplyInitialRecordValues();
+    ResetProject(*opened);
+    ASSERT_TRUE(ReadProjectFileText(*opened, edited));
+    EXPECT_EQ(opened->m_nTemperatureUnit, 1);
+    EXPECT_EQ(opened->m_tempGradients.m_strSurfaceTemp, "21.00");
 }

@@ -309,6 +309,45 @@ TEST_F(SurveyImportCommand, TheChosenFilterDecidesTheForm) {
     EXPECT_TRUE(Take() == before);
 }
 
+// The open dialog starts on "Tab Delimited": a .csv file opened without
+// changing the filter is still read comma separated, one value per cell.
+TEST_F(SurveyImportCommand, ACsvFileIsCommaSeparatedWhateverFilterWasLeftSelected) {
+    WriteWholeFile(folder.File("survey.csv"), "1000,10,45\n2000,20,50\n");
+    ui.ExpectOpenFileName(folder.File("survey.csv"), 1);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_EQ(grid.TextMatrix(2, 1), "1000.00");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "10.00");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "45.00");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "2000.00");
+}
+
+TEST(SurveyFileFormFor, TheExtensionDecidesWhereItNamesOneForm) {
+    using F = SurveyFileForm;
+    struct Case {
+        const char* path;
+        F chosen;
+        F read;
+    };
+    const Case cases[] = {
+        {"/w/survey.csv", F::TabDelimited, F::CommaDelimited},
+        {"/w/SURVEY.CSV", F::NavigatorScc, F::CommaDelimited},
+        {"/w/book.xls", F::TabDelimited, F::Excel2003},
+        {"/w/book.xlsx", F::Excel2003, F::Excel2007},
+        {"/w/log.las", F::CommaDelimited, F::Las},
+        {"/w/plain.txt", F::TabDelimited, F::TabDelimited},
+        {"/w/plain.txt", F::SpaceDelimited, F::SpaceDelimited},
+        {"/w/tool.txt", F::NavigatorScc, F::NavigatorScc},
+        {"/w/plain.txt", F::Excel2007, F::TabDelimited},
+        {"/w/plain.txt", F::CommaDelimited, F::TabDelimited},
+        {"/w/no_extension", F::SpaceDelimited, F::SpaceDelimited},
+        {"/w.csv/survey", F::Las, F::Las}, // a dot in a folder name is no extension
+        {"/w/survey.dat", F::CommaDelimited, F::CommaDelimited},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SurveyFileFormFor(c.path, c.chosen), c.read) << c.path << " chosen " << static_cast<int>(c.chosen);
+}
+
 TEST_F(SurveyImportCommand, AListingStartingBelowTheSurfaceGetsASurfaceStation) {
     // Vertical to 2,000 ft, then building to 40 deg and holding: the file's
     // first station is a station below a surface tie-on row, not the tie-on

@@ -176,6 +176,44 @@ TEST_F(CombinedReportTest, CoverAloneIsOnePageAndNothingTickedOneBlankPage) {
     EXPECT_EQ(ui.m_openedWithDesktop.size(), 2u);
 }
 
+// A new project: every section ticked, no logo file, the charts' depth axes
+// as the engineer left them. Opening the window and closing it, or printing
+// with the selections as they stand, changes nothing the engineer set, so no
+// save question follows; changing a selection does mark the project.
+TEST_F(CombinedReportTest, PrintReportsMarksTheProjectOnlyWhenASelectionChanged) {
+    struct Case {
+        const char* way;
+        ReportWindowRunner run;
+        int savedAfter;
+    };
+    const Case cases[] = {
+        {"Exit untouched", [](ReportSelection& s) { s.OnExit(); }, 1},
+        {"close box untouched", [](ReportSelection& s) { s.OnClose(); }, 1},
+        {"Print as it stands",
+         [](ReportSelection& s) {
+             s.m_nReportType = kReportSurveys;
+             ASSERT_TRUE(s.OnPrint());
+         },
+         1},
+        {"a section cleared, then Exit",
+         [](ReportSelection& s) {
+             s.m_nBoxes[5] = 0;
+             s.OnExit();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        doc->m_nReportSections.fill(1);
+        doc->m_strLogoFile.clear();
+        for (ChartFormat& record : doc->m_chartFormats)
+            record.m_bYFlags[ChartAxisFlag::kInverted] = 0;
+        doc->m_bProjectSaved = 1;
+        OnPrintReports(*doc, c.run);
+        EXPECT_EQ(doc->m_bProjectSaved, c.savedAfter);
+    }
+}
+
 TEST_F(CombinedReportTest, ClosingWithoutPrintWritesNothingYetTakesTimeColoursAndAxisFlags) {
     const int slots[] = {1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 17, 18, 19, 20, 22, 24};
     for (ChartFormat& record : doc->m_chartFormats)
