@@ -1,6 +1,5 @@
 #include "reports/BhaSheet.h"
 
-#include "base/BitmapSize.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
@@ -312,7 +311,7 @@ std::unique_ptr<FormWorkbook> BuildBhaSheet(ProjectDocument& doc, int inverted) 
             (inverted == 1 ? "9" : "") + std::to_string(kBhaFirstPictureNumber + static_cast<int>(i)) + ".bmp";
         const std::string path = (std::filesystem::path(doc.m_strBhaImagesFolder) / name).string();
         pictures[i].id = book.AddPicture(path);
-        ReadBitmapSize(path, &pictures[i].width, &pictures[i].height);
+        book.PictureSize(pictures[i].id, pictures[i].width, pictures[i].height);
     }
 
     const BhaSheetFormats f = AddBhaSheetFormats(book, ReportFillPalette(doc.m_nSurveyViewChoice));
@@ -434,13 +433,11 @@ std::unique_ptr<FormWorkbook> BuildBhaSheet(ProjectDocument& doc, int inverted) 
     for (int c = kBhaFirstColumn; c <= kBhaLastColumn; ++c)
         sheet.WriteText(kBhaHeadingRow, c, headings[static_cast<size_t>(c - 1)], f.heading);
 
-    // Logo, scaled into its box. A bitmap whose header gives no size cannot
-    // be scaled and is left out; a top-down bitmap stores a negative height.
+    // Logo, scaled into its box by the size the image library read; a
+    // picture it could not read is left out.
     int logoWidth = 0;
     int logoHeight = 0;
-    if (form->Logo() >= 0 && ReadBitmapSize(doc.m_strLogoFile, &logoWidth, &logoHeight)) {
-        logoWidth = std::abs(logoWidth);
-        logoHeight = std::abs(logoHeight);
+    if (book.PictureSize(form->Logo(), logoWidth, logoHeight)) {
         if (logoWidth > 0 && logoHeight > 0)
             sheet.PlacePicture(1, 9, form->Logo(), std::min(kBhaLogoWidth / logoWidth, kBhaLogoHeight / logoHeight),
                                5, 2, PicturePosition::MoveOnly);

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "platform/spreadsheet/Workbook.h"
 #include "platform/ui/UserInterface.h"
 
 #include <filesystem>
@@ -192,7 +193,7 @@ void ReportSelection::SetLogoFile(std::string& member, const std::string& path) 
 bool ReportSelection::OnSelectLogo() {
     const std::string folder = std::filesystem::path(m_doc.m_strLogoFile).parent_path().string();
     const std::string path = UserInterface().AskOpenFileName("Select logo File", "BMP File (*.bmp)|*.bmp||", folder);
-    if (path.empty())
+    if (path.empty() || !LogoPictureReadable(path))
         return false;
     SetLogoFile(m_doc.m_strLogoFile, path);
     return true;
@@ -201,10 +202,20 @@ bool ReportSelection::OnSelectLogo() {
 bool ReportSelection::OnSelectLogo2() {
     const std::string folder = std::filesystem::path(m_doc.m_strCustomerLogoFile).parent_path().string();
     const std::string path = UserInterface().AskOpenFileName("Select logo File", "BMP File (*.bmp)|*.bmp||", folder);
-    if (path.empty())
+    if (path.empty() || !LogoPictureReadable(path))
         return false;
     SetLogoFile(m_doc.m_strCustomerLogoFile, path);
     return true;
+}
+
+bool ReportSelection::LogoPictureReadable(const std::string& path) {
+    // Read as a report's workbook reads it: a picture the image library
+    // cannot read, or too large to place, is refused now, not at printing.
+    Workbook probe;
+    if (probe.AddPicture(path) >= 0)
+        return true;
+    ShowMessage("Error: The picture " + path + " is not taken as a logo: " + probe.LastPictureError() + ".");
+    return false;
 }
 
 void ReportSelection::OnClearLogo() {
@@ -220,7 +231,10 @@ void ReportSelection::StoreSelections(bool withSurveyListings) {
         if (!withSurveyListings && (i == ReportFlag::kSurveysActual || i == ReportFlag::kSurveysPlanned))
             continue;
         int& stored = m_doc.m_nReportSections[static_cast<size_t>(i)];
-        if (stored != m_nBoxes[static_cast<size_t>(i)] && KeptInProjectFile(i))
+        // Without a logo file the window shows "Include Logo" cleared: that
+        // is the window's doing, not a selection the engineer changed.
+        const bool logoBoxForced = i == ReportFlag::kIncludeLogo && m_doc.m_strLogoFile.empty();
+        if (stored != m_nBoxes[static_cast<size_t>(i)] && KeptInProjectFile(i) && !logoBoxForced)
             m_doc.m_bProjectSaved = 0;
         stored = m_nBoxes[static_cast<size_t>(i)];
     }

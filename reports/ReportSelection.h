@@ -88,6 +88,9 @@ public:
     // Select asks for a bitmap; true when a path was chosen.
     bool OnSelectLogo();
     bool OnSelectLogo2();
+    // True when the image library reads the picture at `path` and it can be
+    // placed; otherwise says why and false.
+    static bool LogoPictureReadable(const std::string& path);
     void OnClearLogo();
     void OnClearLogo2();
 

@@ -295,8 +295,15 @@ void BuildWorkbookReport(ProjectDocument& project, int reportType, Workbook& boo
     const WorkbookSheetKind& kind = kWorkbookSheetKinds[static_cast<size_t>(type)];
     ReportSheet out{book};
     out.logoFlag = flags[kWbLogo];
-    if (out.logoFlag == 1)
+    if (out.logoFlag == 1) {
         out.picture = book.AddPicture(project.m_strLogoFile);
+        // A logo the image library cannot read, or too large to place, is
+        // told; the report is made without it.
+        std::error_code error;
+        if (out.picture < 0 && std::filesystem::is_regular_file(project.m_strLogoFile, error))
+            ShowMessage("The company logo " + project.m_strLogoFile + " is not placed: " + book.LastPictureError() +
+                        ". The report is made without it.");
+    }
     out.sheet = book.AddSheet(kind.sheetName);
     Worksheet& sheet = *out.sheet;
     sheet.SetLandscape(true);

@@ -1,6 +1,5 @@
 #include "reports/WorkbookReportSheets.h"
 
-#include "base/BitmapSize.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
@@ -93,7 +92,7 @@ CellFormat* AddBlockStyle(Workbook& book, double points, HorizontalAlign align) 
 // when the logo is a usable bitmap.
 void PlaceSheetLogo(ReportSheet& out, const ProjectDocument& project, int row, double maxWidth, double maxHeight) {
     double scale = 1.0;
-    if (out.logoFlag != 1 || !ReportLogoScale(project.m_strLogoFile, maxWidth, maxHeight, scale))
+    if (out.logoFlag != 1 || !ReportLogoScale(out.book, out.picture, maxWidth, maxHeight, scale))
         return;
     out.sheet->PlacePicture(row, 0, out.picture, scale, 5, 5, PicturePosition::MoveOnly);
 }
@@ -173,18 +172,11 @@ std::string SheetHydraulicsModel(int index) {
 
 } // namespace
 
-bool ReportLogoScale(const std::string& logoFile, double maxWidth, double maxHeight, double& scale) {
+bool ReportLogoScale(const Workbook& book, int picture, double maxWidth, double maxHeight, double& scale) {
     scale = 1.0;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(logoFile, error))
-        return true;
     int width = 0;
     int height = 0;
-    if (!ReadBitmapSize(logoFile, &width, &height))
-        return false;
-    width = std::abs(width);
-    height = std::abs(height);
-    if (width == 0 || height == 0)
+    if (!book.PictureSize(picture, width, height) || width <= 0 || height <= 0)
         return false;
     scale = std::min(maxWidth / width, maxHeight / height);
     return true;

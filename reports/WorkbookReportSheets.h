@@ -35,13 +35,11 @@ struct ReportSheet {
 // The listing a survey section writes.
 enum ReportSheetSurveyListing : int { kSheetActualSurveys = 1, kSheetWellPlan = 2, kSheetRawSurveys = 3 };
 
-// The logo's scale for a box of `maxWidth` x `maxHeight` pixels:
-// min(maxWidth / width, maxHeight / height) from the bitmap's own header,
-// a negative (top-down) height counting as its size. A missing file keeps
-// 1.0 (the workbook then holds no picture to place). False, meaning "place
-// no logo", for a file that is not a bitmap or whose header gives a width
-// or height of 0.
-bool ReportLogoScale(const std::string& logoFile, double maxWidth, double maxHeight, double& scale);
+// The scale of the workbook's picture `picture` for a box of `maxWidth` x
+// `maxHeight` pixels: min(maxWidth / width, maxHeight / height) of the size
+// the image library read when the picture was added. False, meaning "place
+// no logo", for no picture (-1: the file was missing or refused).
+bool ReportLogoScale(const Workbook& book, int picture, double maxWidth, double maxHeight, double& scale);
 
 // The cover block: left-aligned bold 22-point texts over columns 0 to 11 of
 // rows 10 on (project name, description, `title`, the date, the product and

@@ -1,6 +1,5 @@
 #include "wellsite_tools/TallyBhaWorkbook.h"
 
-#include "base/BitmapSize.h"
 #include "platform/spreadsheet/FormWorkbook.h"
 #include "wellsite_tools/TallyGridRules.h"
 #include "wellsite_tools/TallySheet.h"
@@ -75,7 +74,7 @@ void WriteTallyBhaSheet(FormWorkbook& form, const TallySheet& tally, const std::
         const std::string path = imagesFolder + std::to_string(i + 1) + ".bmp";
         pictures[i].id = form.Book().AddPicture(path);
         int height = 0;
-        ReadBitmapSize(path, &pictures[i].width, &height);
+        form.Book().PictureSize(pictures[i].id, pictures[i].width, height);
     }
 
     // The markers take rows 4, 5 and 6 in the order they come down the BHA.

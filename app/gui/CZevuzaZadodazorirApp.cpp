@@ -5,6 +5,7 @@
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"
 #include "platform/printkit/gui/QtPrintKit.h"
+#include "platform/spreadsheet/gui/QtPictureReader.h"
 #include "platform/ui/gui/QtUserInterface.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ void CZevuzaZadodazorirApp::Prepare(const QStringList& arguments) {
     // QApplication took the user's locale; numbers in files and grids always use ".".
     std::setlocale(LC_NUMERIC, "C");
     InstallQtScreenMetrics();
+    // Pictures placed in workbooks are read by Qt's image library.
+    InstallQtPictureReader();
     if (!m_printKit)
         m_printKit = std::make_unique<QtPrintKit>();
 

@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/Workbook.h"
 
+#include "platform/spreadsheet/PictureReading.h"
 #include "platform/spreadsheet/XlsxWorkbookWriter.h"
 
 #include <algorithm>
@@ -53,12 +54,15 @@ CellFormat* Workbook::AddFormat() { return &m_formats.emplace_back(); }
 CellFont* Workbook::AddFont() { return &m_fonts.emplace_back(); }
 
 int Workbook::AddPicture(const std::string& imagePath) {
+    m_strLastPictureError = "it cannot be read";
     std::ifstream in(imagePath, std::ios::binary | std::ios::ate);
     if (!in)
         return -1;
     const std::streamoff size = in.tellg();
-    if (size <= 0 || size > kWorkbookLargestPicture)
+    if (size <= 0 || size > kWorkbookLargestPicture) {
+        m_strLastPictureError = size <= 0 ? "it is empty" : "it is larger than 64 MB";
         return -1;
+    }
     std::string bytes(static_cast<size_t>(size), '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), size))
@@ -68,10 +72,24 @@ int Workbook::AddPicture(const std::string& imagePath) {
 
 int Workbook::AddPictureData(std::string bytes) {
     if (bytes.empty() || static_cast<std::streamoff>(bytes.size()) > kWorkbookLargestPicture ||
-        !WorkbookIsPictureData(bytes))
+        !WorkbookIsPictureData(bytes)) {
+        m_strLastPictureError = "it is not a PNG, JPEG, BMP or GIF picture";
         return -1;
-    m_pictures.push_back(Picture{std::move(bytes)});
+    }
+    ReadPicture read;
+    if (!ReadPictureData(bytes, read, m_strLastPictureError))
+        return -1;
+    m_strLastPictureError.clear();
+    m_pictures.push_back(Picture{read.png.empty() ? std::move(bytes) : std::move(read.png), read.width, read.height});
     return static_cast<int>(m_pictures.size()) - 1;
+}
+
+bool Workbook::PictureSize(int id, int& width, int& height) const {
+    if (id < 0 || static_cast<size_t>(id) >= m_pictures.size())
+        return false;
+    width = m_pictures[static_cast<size_t>(id)].width;
+    height = m_pictures[static_cast<size_t>(id)].height;
+    return true;
 }
 
 bool Workbook::Save(const std::string& path) {

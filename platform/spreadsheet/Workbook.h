@@ -15,7 +15,9 @@
 class Workbook {
 public:
     struct Picture {
-        std::string bytes; // PNG, JPEG, BMP or GIF file contents
+        std::string bytes; // PNG, JPEG, BMP or GIF file contents, as the spreadsheet library takes them
+        int width = 0;     // pixels, as the image library read them
+        int height = 0;
     };
 
     Workbook();
@@ -29,13 +31,20 @@ public:
     Worksheet* AddSheet(const std::string& name);
     CellFormat* AddFormat();
     CellFont* AddFont();
-    // Reads the image file now (so it may be deleted before saving); -1 when
-    // it cannot be read or is not a PNG, JPEG, BMP or GIF picture. Placing
-    // picture -1 does nothing.
+    // Reads the image file now (so it may be deleted before saving) through
+    // the picture reader (PictureReading.h), which gives its size and, for
+    // anything but a PNG, the picture as a PNG; -1 when it cannot be read,
+    // is no picture or is too large to place, with the reason in
+    // LastPictureError(). Placing picture -1 does nothing.
     int AddPicture(const std::string& imagePath);
     // The same for a picture already in memory (the contents of a PNG, JPEG,
     // BMP or GIF file).
     int AddPictureData(std::string bytes);
+    // The pixel size of picture `id`; false for no picture.
+    bool PictureSize(int id, int& width, int& height) const;
+    // Why the last AddPicture or AddPictureData gave -1 ("it is not a
+    // picture ..."); empty after one that succeeded.
+    const std::string& LastPictureError() const { return m_strLastPictureError; }
 
     // Writes the workbook to `path` as .xlsx: first to a temporary file in the
     // same folder, then renamed over the target, so a failed save leaves an
@@ -54,4 +63,5 @@ private:
     std::deque<CellFont> m_fonts;
     std::vector<Picture> m_pictures;
     std::string m_strLastError;
+    std::string m_strLastPictureError;
 };

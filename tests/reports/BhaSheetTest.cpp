@@ -433,7 +433,9 @@ TEST_F(BhaSheetTest, PicturesLogoAndFillColour) {
         bool placed;
         double scale;
     };
-    for (const LogoCase& c : {LogoCase{480, 90, true, 0.5}, LogoCase{120, -90, true, 0.5}, LogoCase{60, 9, true, 4.0},
+    // A top-down bitmap needs the image library, which these core tests do
+    // not install: it is refused here (the window tests place it).
+    for (const LogoCase& c : {LogoCase{480, 90, true, 0.5}, LogoCase{120, -90, false, 0}, LogoCase{60, 9, true, 4.0},
                               LogoCase{0, 90, false, 0}, LogoCase{120, 0, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         const std::string logo = folder.File("logo" + std::to_string(c.width) + "_" + std::to_string(c.height) + ".bmp");

@@ -6,6 +6,7 @@
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/TestBitmaps.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,7 @@ TEST_F(ReportSelectionTest, CompanyLogoOptionNeedsALogoFile) {
     s.OnIncludeLogo();
     EXPECT_EQ(s.m_nBoxes[ReportFlag::kIncludeLogo], 0);
 
+    WriteWholeFile(folder.File("new.bmp"), Bitmap24(240, 60));
     ui.ExpectOpenFileName(folder.File("new.bmp"));
     EXPECT_TRUE(s.OnSelectLogo());
     EXPECT_EQ(doc->m_strLogoFile, folder.File("new.bmp"));
@@ -130,6 +132,13 @@ TEST_F(ReportSelectionTest, CompanyLogoOptionNeedsALogoFile) {
     s.OnIncludeLogo(); // no message now
     EXPECT_EQ(s.m_nBoxes[ReportFlag::kIncludeLogo], 1);
     ui.ExpectOpenFileName("");
+    EXPECT_FALSE(s.OnSelectLogo2());
+    EXPECT_TRUE(doc->m_strCustomerLogoFile.empty());
+    // A file that is no picture is refused when chosen, with the reason.
+    WriteWholeFile(folder.File("notes.bmp"), "not a picture");
+    ui.ExpectOpenFileName(folder.File("notes.bmp"));
+    ui.ExpectMessage("Error: The picture " + folder.File("notes.bmp") +
+                     " is not taken as a logo: it is not a PNG, JPEG, BMP or GIF picture.");
     EXPECT_FALSE(s.OnSelectLogo2());
     EXPECT_TRUE(doc->m_strCustomerLogoFile.empty());
 }

@@ -109,7 +109,7 @@ TEST_F(WorkbookReportSheetsTest, TitleBandMergesTwoRowsAndMovesTheCounterByTwo) 
     EXPECT_TRUE(Sheet().RowPageBreaks().empty());
 }
 
-TEST_F(WorkbookReportSheetsTest, LogoIsScaledFromTheBitmapHeader) {
+TEST_F(WorkbookReportSheetsTest, LogoIsScaledFromTheSizeItWasReadAt) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -119,7 +119,10 @@ TEST_F(WorkbookReportSheetsTest, LogoIsScaledFromTheBitmapHeader) {
     };
     const Case cases[] = {
         {"240 x 60", Bitmap24(240, 60), true, 0.5, 400.0 / 240.0},
-        {"top-down 240 x 60", Bitmap24(240, -60), true, 0.5, 400.0 / 240.0},
+        // Without the image library (these core tests) a top-down bitmap is
+        // refused: the spreadsheet library would read its negative height as
+        // four thousand million rows. The window tests read it with Qt.
+        {"top-down 240 x 60", Bitmap24(240, -60), false, 0, 0},
         {"1000 x 100: the width decides", Bitmap24(1000, 100), true, 0.12, 0.4},
         {"width 0", Bitmap24(0, 60), false, 0, 0},
         {"height 0", Bitmap24(240, 0), false, 0, 0},
@@ -159,8 +162,9 @@ TEST_F(WorkbookReportSheetsTest, LogoIsScaledFromTheBitmapHeader) {
         }
     }
     double scale = 0.0;
-    EXPECT_TRUE(ReportLogoScale(folder.File("missing.bmp"), 120.0, 30.0, scale));
-    EXPECT_EQ(scale, 1.0);
+    Workbook empty;
+    EXPECT_FALSE(ReportLogoScale(empty, empty.AddPicture(folder.File("missing.bmp")), 120.0, 30.0, scale))
+        << "a missing logo places nothing";
 }
 
 TEST_F(WorkbookReportSheetsTest, BhaSummaryCopiesTheStringGrid) {
