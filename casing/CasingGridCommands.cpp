@@ -127,6 +127,29 @@ void CasingProgramModel::PasteIntoGrid() {
     m_bSaved = 0;
 }
 
+void CasingProgramModel::OnInsertKey(int target) {
+    SetMenuTarget(target);
+    GridModel* grid = GetMenuTargetGrid();
+    m_bSaved = 0;
+    if (!grid || grid->Row() < 1)
+        return;
+    const int row = grid->Row();
+    bool holdsData = false;
+    if (grid == &m_gridCasingProgram) {
+        // The derived columns hold text on every row, the blank one too: a
+        // string is a row with a hole, a casing or a depth typed.
+        for (int col : {m_nColHoleID, m_nColCsgOD, m_nColMD})
+            holdsData = holdsData || !grid->TextMatrix(row, col).empty();
+    } else {
+        for (int col = 1; col < grid->Cols() && !holdsData; ++col)
+            holdsData = !grid->TextMatrix(row, col).empty();
+    }
+    const bool last = row == grid->Rows() - 1;
+    if (last && !holdsData)
+        return; // the blank entry row is already there
+    InsertRow(last);
+}
+
 void CasingProgramModel::OnKeyPressGrid(int target, int charCode) {
     SetMenuTarget(target);
     GridModel* grid = GetMenuTargetGrid();

@@ -117,7 +117,10 @@ bool CasingLookUpTvd(const SurveyTable& listing, double tvd, double& md, double&
 
 void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
     GridModel& grid = m_gridCasingProgram;
-    if (c == m_nColHoleID || c == m_nColCsgOD)
+    // The BHA OD is a diameter too: typed as 8 1/2 it reads 8.500, not 0.0
+    // (which would make the annulus the whole hole and the kick tolerance
+    // that of an empty hole).
+    if (c == m_nColHoleID || c == m_nColCsgOD || c == m_nColBhaOD)
         EvaluateDiameterCell(grid, r, c);
     if (!IsNumeric(grid.TextMatrix(r, c)))
         grid.SetTextMatrix(r, c, "0.0");
@@ -248,11 +251,15 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
     }
     m_strTotalCost = FormatFixed(totalCost, 2);
 
-    grid.Select(row, col);
-    std::vector<int> notCounted(static_cast<size_t>(grid.Cols()), 0);
-    for (int c : {m_nColKTVolume, m_nColKTIntensity, m_nColCostPerLength, m_nColTotalCost})
-        notCounted[static_cast<size_t>(c)] = 1;
-    GridKeepBlankRowMasked(grid, notCounted, kCasingProgramMaxRows);
+    // A blank entry row follows the last string as soon as it has its hole,
+    // its casing and its depth, whatever else the engineer types or leaves
+    // to the window: a next string can always be typed.
+    const int last = grid.Rows() - 1;
+    if (row == last && last >= 1 && last < kCasingProgramMaxRows && CellFilled(grid, last, m_nColHoleID) &&
+        CellFilled(grid, last, m_nColCsgOD) && CellFilled(grid, last, m_nColMD)) {
+        grid.AddItem(std::string());
+        GridRenumberRows(grid);
+    }
     ShadeCasingProgramColumns();
     grid.Select(row, col);
 

@@ -276,6 +276,11 @@ public:
     // selected cells or deletes whole selected rows, Space inserts a row,
     // Ctrl+C copies and Ctrl+V pastes; any key marks the window changed.
     void OnKeyPressGrid(int target, int charCode);
+    // The Insert key in the casing program, lithologies or casing properties:
+    // a blank row before the current row, or after it when the current row
+    // is the last one and holds a string (a new string at the bottom); the
+    // blank entry row itself needs no other.
+    void OnInsertKey(int target);
 
     // ---- casing properties of the current string ----
     // The casing-program grid's current row moved from oldRow to newRow:

@@ -52,8 +52,8 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
     }
     m_bRowListsShifted = 0;
-    // A string without data of its own starts from one empty section,
-    // empty load data and the window's default design factors.
+    // A string without data of its own starts from one empty section, the
+    // default load data and the window's default design factors.
     GridModel& props = m_gridCasingProperties;
     props.SetRows(2);
     for (int col = 1; col < props.Cols(); ++col) {
@@ -69,6 +69,11 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         GridAutoSizeColumns(props);
         GridAutoSizeColumns(m_gridLoadData);
         ShadeYieldCells();
+        // A string whose load data were never typed starts from the same
+        // defaults as the first string did when the window opened: the
+        // YES/NO and profile rows in words and every empty value its default.
+        OnLoadDataSelChange();
+        FillLoadDataDefaults();
     }
     m_nShownString = newRow;
 }

@@ -97,6 +97,8 @@ struct DrillStringPageData {
 
     ComponentTypeSchema m_componentSchema;
     ComponentRecords m_componentRecords;
+    // The records as they were before the last paste, for its undo.
+    ComponentRecords m_recordsBeforePaste;
 
     // Last-row indexes of the three numbered grids (the blank row included).
     int m_nComponentCount = 1;

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/TextFields.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "input/DrillStringEntry.h"
@@ -9,12 +10,19 @@
 #include "platform/grid/PageGrid.h"
 #include "input/StringWeight.h"
 #include "input/WellGeometryEdits.h"
+#include "input/CellExpression.h"
+#include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,15 +96,98 @@ void RowsInsertAfter(ProjectDocument& doc) {
         SyncComponentRecords(doc, "INS_AFT", row);
 }
 
+// Whether the drill-string grid takes a copied text into a cell; the tool
+// joints' cells are judged once the pasted types have shaded them.
+std::string RowsPasteRule(const GridModel& grid, int row, int col, std::string& text, bool readOnly) {
+    text = TrimBlanks(text);
+    if (text.empty())
+        return std::string();
+    switch (col) {
+    case kStringColDescription: return std::string();
+    case kStringColOd:
+    case kStringColId:
+    case kStringColTjOd:
+    case kStringColTjId:
+        if (readOnly && col != kStringColTjOd && col != kStringColTjId)
+            return "read-only there";
+        // Evaluated now ("6 1/2" is 6.500), so that each diameter pair is
+        // checked on numbers whichever of its cells is cleaned first.
+        if (std::optional<std::string> kept = AcceptedNumberEntry(text, true)) {
+            text = *kept;
+            return std::string();
+        }
+        return "not a size";
+    case kStringColWeight:
+        if (readOnly)
+            return "computed from the diameters";
+        return IsFiniteNumeric(text, false) ? std::string() : "not a number";
+    case kStringColLength: return IsFiniteNumeric(text, false) ? std::string() : "not a number";
+    case kStringColTotalLength: return "computed from the lengths";
+    case kStringColComponent: {
+        const std::string reason = GridPasteStandardRule(grid, row, col, text, readOnly);
+        if (reason.empty() && row != 1 && RowsIsBit(text))
+            return "a Bit stands on row 1 only";
+        return reason.empty() ? reason : "not a component type";
+    }
+    case kStringColNonMagnetic: {
+        std::string lower = text;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == "yes" || lower == "true" || lower == "x")
+            text = kGridCheckedText;
+        else if (lower == "no" || lower == "false")
+            text = kGridUncheckedText;
+        else if (IsSignedNumeric(text) != 1 || !IsFiniteNumeric(text, true))
+            return "not a tick (-1 ticked, 0 clear)";
+        return std::string();
+    }
+    default: return readOnly ? "read-only there" : std::string();
+    }
+}
+
 void RowsPaste(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_drillStringGrid;
     page.m_bDrillStringChanged = 0;
-    if (grid.Col() != kStringColComponent && grid.Col() != kStringColNonMagnetic)
-        PageGrid::PasteSelection(grid, &page.m_nComponentCount, kMaxDrillStringItems);
+    GridPasteReport report;
+    GridPasteDeferredCells toolJoints({kStringColTjOd, kStringColTjId});
+    if (grid.Col() != kStringColComponent && grid.Col() != kStringColNonMagnetic) {
+        const ComponentRecords before = page.m_componentRecords;
+        GridPasteOptions options;
+        options.maxLastRow = kMaxDrillStringItems;
+        options.withCounter = true;
+        options.rule = toolJoints.Watch([&grid](int row, int col, std::string& text, bool readOnly) {
+            return RowsPasteRule(grid, row, col, text, readOnly);
+        });
+        report = GridPasteTable(grid, options);
+        if (report.pasted) {
+            page.m_recordsBeforePaste = before;
+            page.m_nComponentCount = std::min(grid.Rows() - 1, kMaxDrillStringItems);
+        }
+    }
     ReprocessDrillStringRows(doc);
+    // A tool joint pasted on a row whose component has none (or while tool
+    // joints are switched off) has no cell to stand in.
+    toolJoints.LeaveOutGreyCells(grid, report, [&](int row) -> std::string {
+        const int code = TextToInt(grid.TextMatrix(row, kStringColComponent));
+        return page.m_componentSchema.HasToolJoints(code) ? "tool joints are switched off"
+                                                          : "the component has no tool joints";
+    });
     CopyDrillStringRowsToRecords(page, true);
     page.m_bDrillStringChanged = 1;
+    doc.m_bProjectSaved = 0;
+    if (const std::string message = GridPasteLeftOutMessage(grid, report); !message.empty())
+        ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+// Ctrl+Z after a paste: the grid and its records as they were before it.
+void RowsUndoPaste(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    if (!page.m_drillStringGrid.RestoreUndoState())
+        return;
+    page.m_componentRecords = page.m_recordsBeforePaste;
+    RefreshDrillStringRows(doc);
+    ShowComponentProperties(page);
     doc.m_bProjectSaved = 0;
 }
 
@@ -251,7 +342,7 @@ void OnDrillStringKey(ProjectDocument& doc, int key) {
                 doc.m_bProjectSaved = 0;
             }
         }
-    } else if (key == 32 || key == 45) {
+    } else if (key == 45) { // the Insert key; Space is typing, never a row
         if (row >= 1) {
             if (RowsTooMany(page) || RefuseBitMove(page))
                 return;
@@ -267,6 +358,8 @@ void OnDrillStringKey(ProjectDocument& doc, int key) {
     } else if (key == 22) {
         if (row >= 1)
             RowsPaste(doc);
+    } else if (key == kGridCharUndo) {
+        RowsUndoPaste(doc);
     }
     UpdateBhaWeightText(doc);
 }
@@ -348,10 +441,7 @@ void OnGridMenuPaste(ProjectDocument& doc) {
     if (page.m_nMenuGrid == 1) {
         RowsPaste(doc);
     } else if (page.m_nMenuGrid == 2) {
-        if (page.m_wellGeometryGrid.Col() != kGeometryColType)
-            PageGrid::PasteSelection(page.m_wellGeometryGrid, &page.m_nWellGeometryCount, kMaxGeometryRows);
-        ReprocessWellGeometryRows(doc);
-        doc.m_bProjectSaved = 0;
+        OnWellGeometryKey(doc, kGridCharPaste);
     } else if (page.m_nMenuGrid == 3) {
         GridPasteAll(page.m_rheometerGrid);
         UpdateRheologyNK(doc);

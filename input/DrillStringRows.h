@@ -33,9 +33,11 @@ void DeleteSelectedComponents(ProjectDocument& doc);
 void OnMoveUp(ProjectDocument& doc);
 void OnMoveDown(ProjectDocument& doc);
 
-// Key codes: 8 Backspace and the Delete key (46), the space bar (32) and the
-// Insert key (45), Ctrl+C (3), Ctrl+V (22). A typed "." or "-" never comes
-// here: it starts an edit.
+// Key codes: 8 Backspace and the Delete key (46), the Insert key (45),
+// Ctrl+C (3), Ctrl+V (22), Ctrl+Z (26, takes the last paste back). The space
+// bar inserts nothing: an engineer presses it while typing, and on the
+// Component column it opens the list. A typed "." or "-" never comes here:
+// it starts an edit.
 void OnDrillStringKey(ProjectDocument& doc, int key);
 
 // Mouse down on the number cell of `row`: false (after the message) when it

@@ -338,6 +338,8 @@ void SurveysPageRules::OnGridKeyPress(int key) {
         if (row0 >= 1) GridCopySelection(m_grid);
     } else if (key == kSurveyKeyPaste) {
         if (row0 >= 1) PasteAtCurrentCell();
+    } else if (key == kSurveyKeyUndo) {
+        if (!UndoPaste()) return;
     } else {
         return;
     }
@@ -356,7 +358,27 @@ void SurveysPageRules::PasteAtCurrentCell() {
         ShowMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
         return;
     }
-    GridTryPasteSelection(m_grid, kMaxSurveyRows);
+    // A station's typed columns take numbers (signed where the listing has
+    // signed values); the computed columns take nothing.
+    const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
+    GridPasteOptions options;
+    options.maxLastRow = kMaxSurveyRows;
+    options.tryMode = true;
+    options.rule = [raw](int row, int col, std::string& text, bool readOnly) -> std::string {
+        if (readOnly)
+            return "computed from the stations";
+        text = SurveyRulesTrim(text);
+        if (text.empty())
+            return std::string();
+        std::string number = text;
+        const bool signedAllowed =
+            raw ? (col >= 2 && col <= 7) || (row == 1 && col >= 20 && col <= 23) : row == 1 && col >= 4 && col <= 7;
+        if (!RemoveThousandsSeparators(number) ||
+            (signedAllowed ? IsSignedNumeric(number) : IsNumeric(number)) != 1)
+            return "not a number";
+        return std::string();
+    };
+    const GridPasteReport report = GridPasteTable(m_grid, options);
     SurveyComputations computations(m_doc);
     const int last = m_grid.Rows() - 1;
     ShadeReadOnlyColumns();
@@ -371,6 +393,19 @@ void SurveysPageRules::PasteAtCurrentCell() {
     computations.RecalculateAllRows();
     StoreGridToListing();
     MarkChanged();
+    if (const std::string message = GridPasteLeftOutMessage(m_grid, report); !message.empty())
+        ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+bool SurveysPageRules::UndoPaste() {
+    if (!m_grid.RestoreUndoState())
+        return false;
+    SurveyComputations computations(m_doc);
+    ShadeReadOnlyColumns();
+    computations.RecalculateAllRows();
+    StoreGridToListing();
+    MarkChanged();
+    return true;
 }
 
 void SurveysPageRules::OnGridKeyUp(int key) {

@@ -48,6 +48,7 @@ inline constexpr int kSurveyKeySpace = 32;
 inline constexpr int kSurveyKeyInsert = 45;
 inline constexpr int kSurveyKeyCopy = 3;
 inline constexpr int kSurveyKeyPaste = 22;
+inline constexpr int kSurveyKeyUndo = 26; // Ctrl+Z: takes the last paste back
 inline constexpr int kSurveyKeyTab = 9;
 
 // Insert Before and Insert After stop at this many rows below the heading.
@@ -143,6 +144,8 @@ private:
     // does and stores it back; the listing becomes the one chosen.
     void RebuildListing(int listing, bool cleanInputs);
     void PasteAtCurrentCell();
+    // The grid as it was before the last paste; false when there is none to take back.
+    bool UndoPaste();
     void RecalculateAfterRowCommand();
     void MarkChanged();
 

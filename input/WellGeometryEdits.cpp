@@ -2,18 +2,21 @@
 #include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/TextFields.h"
 #include "document/ProjectDocument.h"
 #include "input/CellExpression.h"
 #include "input/EngineeringPageRules.h"
 #include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,63 @@ const std::vector<int> kGeometryBlankRowMask{0, 0, 0, 1, 1, 1};
 // The TVD is computed from the surveys: grey on every row, the entry row too.
 void GeometryShadeTvdColumn(GridModel& grid) {
     PageGrid::ShadeCells(false, 1, grid.Rows() - 1, kGeometryColTvd, grid);
+}
+
+// Whether the well-geometry grid takes a copied text into a cell. A type
+// follows the section order rules against the row above as pasted; the
+// diameters are judged once the pasted types have shaded them.
+std::string GeometryPasteRule(const GridModel& grid, int row, int col, std::string& text, bool readOnly) {
+    text = TrimBlanks(text);
+    if (text.empty())
+        return std::string();
+    switch (col) {
+    case kGeometryColType: {
+        if (GridPasteStandardRule(grid, row, col, text, false).empty() && IsAllDigits(text) == 1) {
+            const char* refusal = GeometryRefusal(grid, row, grid.Rows() - 1, TextToInt(text));
+            if (refusal == nullptr)
+                return std::string();
+            std::string reason = refusal;
+            if (reason.rfind("Error: ", 0) == 0)
+                reason.erase(0, 7);
+            return reason;
+        }
+        return "not a section type";
+    }
+    case kGeometryColMd:
+        text = TypedNumberText(text, "", IsNumeric);
+        return text.empty() ? "not a number" : std::string();
+    case kGeometryColTvd: return "computed from the surveys";
+    case kGeometryColId:
+    case kGeometryColOd:
+        if (std::optional<std::string> kept = AcceptedNumberEntry(text, true)) {
+            text = *kept;
+            return std::string();
+        }
+        return "not a size";
+    default: return readOnly ? "read-only there" : std::string();
+    }
+}
+
+void GeometryPaste(ProjectDocument& doc) {
+    DrillStringPageData& page = doc.m_drillStringPage;
+    GridModel& grid = page.m_wellGeometryGrid;
+    GridPasteDeferredCells diameters({kGeometryColId, kGeometryColOd});
+    GridPasteOptions options;
+    options.maxLastRow = kMaxGeometryRows;
+    options.withCounter = true;
+    options.rule = diameters.Watch([&grid](int row, int col, std::string& text, bool readOnly) {
+        return GeometryPasteRule(grid, row, col, text, readOnly);
+    });
+    GridPasteReport report = GridPasteTable(grid, options);
+    if (report.pasted)
+        page.m_nWellGeometryCount = std::min(grid.Rows() - 1, kMaxGeometryRows);
+    for (int row = 1; row <= page.m_nWellGeometryCount && row < grid.Rows(); ++row)
+        GeometryShadeDiameters(grid, row, SectionTypeCode(grid, row));
+    diameters.LeaveOutGreyCells(grid, report, [](int) { return "an air gap or open water has no diameters"; });
+    ReprocessWellGeometryRows(doc);
+    doc.m_bProjectSaved = 0;
+    if (const std::string message = GridPasteLeftOutMessage(grid, report); !message.empty())
+        ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 } // namespace
@@ -220,9 +280,12 @@ bool OnWellGeometryKey(ProjectDocument& doc, int key) {
     } else if (key == 3) {
         GridCopySelection(grid);
     } else if (key == 22) {
-        if (col != kGeometryColType)
-            PageGrid::PasteSelection(grid, &page.m_nWellGeometryCount, kMaxGeometryRows);
-        ReprocessWellGeometryRows(doc);
+        GeometryPaste(doc);
+    } else if (key == kGridCharUndo) {
+        // Ctrl+Z after a paste: the geometry as it was before it.
+        if (!grid.RestoreUndoState())
+            return false;
+        RefreshWellGeometryRows(doc);
         doc.m_bProjectSaved = 0;
     }
     return true;

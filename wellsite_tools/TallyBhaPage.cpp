@@ -147,7 +147,7 @@ bool TallyBhaPage::OnGridBeforeEdit(int row, int col) const {
 }
 
 bool TallyBhaPage::HandleGridKey(int code) {
-    const int result = TallyGridKey(m_grid, code);
+    const int result = TallyGridKey(m_grid, code, {{kTorqueCol, kOdCol, kIdCol}, {kFishNeckOdCol, kFishNeckLengthCol, m_nLengthCol}});
     if (result > 0) {
         RefreshGrid();
         MarkChanged();

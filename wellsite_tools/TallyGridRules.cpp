@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/TextFields.h"
 #include "base/UnitTexts.h"
 #include "input/CellExpression.h"
 #include "platform/grid/GridAppearance.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <optional>
 
 std::string TallyLengthLabel(int lengthUnit) {
     return "(" + std::string(lengthUnit == 2 ? "Usft" : lengthUnit == 3 ? "m" : "ft") + ")";
@@ -109,25 +111,50 @@ void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol) {
 
 namespace {
 
-// Pastes at the selection; copied rows that would fall past the last row are not
-// pasted, and the user is told how many and which.
-void TallyPaste(GridModel& grid) {
-    const std::string text = UserInterface().GetClipboardText();
-    const int lines = text.empty() ? 0 : MeasureGridClipText(text).lines;
-    const int top = std::min(grid.Row(), grid.RowSel());
-    GridPasteSelectionNoCount(grid, kTallyMaxLastRow);
-    const int pasted = grid.SelectionBottom() - top + 1;
-    if (grid.SelectionTop() != top || grid.SelectionBottom() != kTallyMaxLastRow || pasted >= lines)
-        return; // not pasted (a question answered No), or every row found room
-    ShowMessage("Warning: a tally holds " + FormatInt(kTallyMaxLastRow) + " joints: " + FormatInt(lines - pasted) +
-                    " of the " + FormatInt(lines) + " copied rows were not pasted (copied rows " +
-                    FormatInt(pasted + 1) + " to " + FormatInt(lines) + ").",
-                kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+// Pastes at the selection: each copied cell where it was copied from, a size
+// or a number only where the table keeps one; copied rows that would fall
+// past the last row are not pasted. The user is told what was left out.
+void TallyPaste(GridModel& grid, const TallyPasteColumns& columns) {
+    auto among = [](const std::vector<int>& list, int col) {
+        return std::find(list.begin(), list.end(), col) != list.end();
+    };
+    GridPasteOptions options;
+    options.maxLastRow = kTallyMaxLastRow;
+    options.rule = [&](int row, int col, std::string& text, bool readOnly) -> std::string {
+        std::string reason = GridPasteStandardRule(grid, row, col, text, readOnly);
+        const std::string trimmed = TrimBlanks(text);
+        if (!reason.empty() || trimmed.empty())
+            return reason;
+        if (among(columns.entryColumns, col)) {
+            // Kept as the number it evaluates to ("7 5/8" is 7.625), as typing keeps it.
+            if (std::optional<std::string> kept = AcceptedNumberEntry(trimmed, true)) {
+                text = *kept;
+                return std::string();
+            }
+            return "not a size";
+        }
+        if (among(columns.numberColumns, col))
+            return IsFiniteNumeric(trimmed, false) ? std::string() : "not a number";
+        return std::string();
+    };
+    const GridPasteReport report = GridPasteTable(grid, options);
+    if (!report.pasted)
+        return;
+    if (report.linesPasted < report.lines && report.top + report.linesPasted - 1 == kTallyMaxLastRow)
+        ShowMessage("Warning: a tally holds " + FormatInt(kTallyMaxLastRow) + " joints: " +
+                        FormatInt(report.lines - report.linesPasted) + " of the " + FormatInt(report.lines) +
+                        " copied rows were not pasted (copied rows " + FormatInt(report.linesPasted + 1) + " to " +
+                        FormatInt(report.lines) + ").",
+                    kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+    GridPasteReport cells = report;
+    cells.linesWithTextLeftOut = 0; // the rows left out are told above
+    if (const std::string message = GridPasteLeftOutMessage(grid, cells); !message.empty())
+        ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 } // namespace
 
-int TallyGridKey(GridModel& grid, int code) {
+int TallyGridKey(GridModel& grid, int code, const TallyPasteColumns& pasteColumns) {
     if (grid.Row() < 1)
         return -1;
     // An insertion never makes a table longer than its kTallyMaxLastRow rows and entry row.
@@ -154,8 +181,10 @@ int TallyGridKey(GridModel& grid, int code) {
         GridCopySelection(grid);
         return 0;
     case kGridCharPaste:
-        TallyPaste(grid);
+        TallyPaste(grid, pasteColumns);
         return 1;
+    case kGridCharUndo:
+        return grid.RestoreUndoState() ? 1 : 0; // Ctrl+Z: the table as it was before the last paste
     default:
         return -1;
     }

@@ -75,4 +75,11 @@ void WriteRunningTotal(GridModel& grid, int valueCol, int totalCol);
 // row, the Insert key one after it; Ctrl+C copies and Ctrl+V pastes (never
 // past row kTallyMaxLastRow: the copied rows left out are named in a message). Returns 1 when the table may have changed, 0 for a copy,
 // -1 when the key is none of these or the current row is the heading.
-int TallyGridKey(GridModel& grid, int code);
+// A paste puts a copied text into an entry column (sizes, "8 1/2") or a
+// number column only when it is one, and names the cells it left out; Ctrl+Z
+// takes the last paste back.
+struct TallyPasteColumns {
+    std::vector<int> entryColumns;
+    std::vector<int> numberColumns;
+};
+int TallyGridKey(GridModel& grid, int code, const TallyPasteColumns& pasteColumns = {});

@@ -159,7 +159,7 @@ void TallyLinerPage::OnGridValidateEdit(int row, int col) {
 }
 
 bool TallyLinerPage::HandleGridKey(int code) {
-    const int result = TallyGridKey(m_grid, code);
+    const int result = TallyGridKey(m_grid, code, {{kOdCol, kIdCol}, {kLengthCol}});
     if (result > 0) {
         CalcJointDepths();
         MarkChanged();

@@ -89,7 +89,7 @@ bool TallyPipePage::OnGridBeforeEdit(int row, int col) const {
 }
 
 bool TallyPipePage::HandleGridKey(int code) {
-    const int result = TallyGridKey(m_grid, code);
+    const int result = TallyGridKey(m_grid, code, {{}, {kInputCol}});
     if (result > 0) {
         RefreshTally();
         MarkChanged();

@@ -429,9 +429,14 @@ void CCasingProgram::ConnectGridKeys(GridWidget* grid, int target) {
                           target == CasingProgramModel::m_nTargetLithologies ||
                           target == CasingProgramModel::m_nTargetProperties;
     // Backspace, Space, Ctrl+C and Ctrl+V are the window's commands and start
-    // no cell edit; Delete and Insert in a row grid only make it the target
-    // of the menu's commands and mark the window changed.
+    // no cell edit; the Insert key adds a row to a row grid; Delete only makes
+    // it the target of the menu's commands and marks the window changed.
     new PageGridKeys(grid, [this, target, rowsGrid](int code) {
+        if (code == kGridKeyInsert && rowsGrid) {
+            m_model.OnInsertKey(target);
+            AfterGridCommand();
+            return true;
+        }
         if (code == kGridKeyDelete || code == kGridKeyInsert) {
             if (rowsGrid) {
                 m_model.SetMenuTarget(target);

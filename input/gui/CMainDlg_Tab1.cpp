@@ -112,6 +112,9 @@ void CMainDlg_Tab1::BuildDrillStringSide() {
     m_drillStringGrid->setToolTip("Enter BHA / casing details, select component type from drop down and edit "
                                   "component properties in the properties grid below");
     Tab1SetWidths(page.m_drillStringGrid, {24, 120, 54, 54, 68, 68, 88, 112, 72, 100, 86});
+    // The description names each row however far the engineer scrolls to
+    // type its component and length.
+    m_drillStringGrid->SetFrozenColumns(1);
     // Two rows of three, so the captions stay whole on narrow screens.
     auto* buttons = new QGridLayout;
     buttons->addWidget(Tab1Button("Insert Before", m_left, [this] { OnInsertBefore(*m_doc), ShowDocument(); }), 0, 0);
@@ -326,11 +329,16 @@ void CMainDlg_Tab1::ConnectDrillString() {
         m_nLastStringRow = page.m_drillStringGrid.Row();
         m_nLastStringCol = page.m_drillStringGrid.Col();
     });
-    new PageGridKeys(m_drillStringGrid, [this](int code) {
-        OnDrillStringKey(*m_doc, code);
-        ShowDocument();
-        return true;
-    });
+    new PageGridKeys(
+        m_drillStringGrid,
+        [this](int code) {
+            if (code == kGridKeySpace)
+                return false; // the grid's own: a drop-down cell opens its list
+            OnDrillStringKey(*m_doc, code);
+            ShowDocument();
+            return true;
+        },
+        true);
     connect(m_drillStringGrid, &GridWidget::mouseDown, this, [this, &page](int button, int, int, int) {
         GridModel& grid = page.m_drillStringGrid;
         const int row = grid.MouseRow();
@@ -404,11 +412,14 @@ void CMainDlg_Tab1::ConnectGeometryAndFluids() {
         if (key == kGridKeyTab && !(shift & kGridShiftMask))
             GridSkipReadOnlyCellsOnKey(&key, Page().m_wellGeometryGrid);
     });
-    new PageGridKeys(m_wellGeometryGrid, [this](int code) {
-        if (OnWellGeometryKey(*m_doc, code))
-            AfterGeometryChange();
-        return true;
-    });
+    new PageGridKeys(
+        m_wellGeometryGrid,
+        [this](int code) {
+            if (OnWellGeometryKey(*m_doc, code))
+                AfterGeometryChange();
+            return true;
+        },
+        true);
     m_wellGeometryGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_wellGeometryGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { OpenGridMenu(2, m_wellGeometryGrid->mapToGlobal(pos)); });

@@ -34,9 +34,14 @@ CMainDlg_Tab5::CMainDlg_Tab5(ProjectDocument& doc, QWidget* parent)
 
     auto* volumesGroup = new QGroupBox("Cement Volumes", m_content);
     auto* volumesLayout = new QVBoxLayout(volumesGroup);
-    volumesLayout->addWidget(AddGrid(CementingGrid::CementVolumes, "cementVolumeGrid",
-                                     "Enter cement stages from the top down: the top of each stage and its excess. "
-                                     "Bottoms and volumes are computed"));
+    GridWidget* volumes = AddGrid(CementingGrid::CementVolumes, "cementVolumeGrid",
+                                  "Enter cement stages from the top down: the top of each stage and its excess. "
+                                  "Bottoms and volumes are computed");
+    // Tab walks Top, Bottom, Excess as they stand: the computed Bottom is
+    // passed through in sight, so a depth typed after a Top never lands in
+    // the Excess column.
+    volumes->SetTabStopsOnReadOnly(true);
+    volumesLayout->addWidget(volumes);
     CementingPageTighten(volumesLayout);
 
     auto* scheduleGroup = new QGroupBox("Pumping Schedule", m_content);

@@ -5,8 +5,8 @@
 
 #include <QKeyEvent>
 
-PageGridKeys::PageGridKeys(GridWidget* grid, Handler handler)
-    : QObject(grid), m_grid(grid), m_handler(std::move(handler)) {
+PageGridKeys::PageGridKeys(GridWidget* grid, Handler handler, bool withUndo)
+    : QObject(grid), m_grid(grid), m_handler(std::move(handler)), m_withUndo(withUndo) {
     grid->installEventFilter(this);
 }
 
@@ -23,6 +23,7 @@ bool PageGridKeys::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Space: code = control ? 0 : kGridKeySpace; break;
     case Qt::Key_C: code = control ? kGridCharCopy : 0; break;
     case Qt::Key_V: code = control ? kGridCharPaste : 0; break;
+    case Qt::Key_Z: code = control && m_withUndo ? kGridCharUndo : 0; break;
     default: break;
     }
     return code != 0 && m_handler(code);

@@ -16,8 +16,9 @@ class PageGridKeys : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<bool(int code)>;
-    // Installs itself on the grid (owned by it).
-    PageGridKeys(GridWidget* grid, Handler handler);
+    // Installs itself on the grid (owned by it). With `withUndo` the page
+    // also gets Ctrl+Z (26), which takes its last paste back.
+    PageGridKeys(GridWidget* grid, Handler handler, bool withUndo = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,4 +26,5 @@ protected:
 private:
     GridWidget* m_grid;
     Handler m_handler;
+    bool m_withUndo = false;
 };

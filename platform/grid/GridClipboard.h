@@ -1,10 +1,18 @@
 #pragma once
 // Copy, paste and clear of a grid selection through the system clipboard, in
 // the layout spreadsheets use: TAB between cells, a line break between rows
-// (CR when copying; CR, LF or CRLF accepted when pasting). Pasting protects
-// grey (read-only) cells of the current row and asks before it overwrites text.
+// (CR when copying; CR, LF or CRLF accepted when pasting). Pasting asks before
+// it overwrites text and puts every copied cell where it was copied from: the
+// cells the grid cannot take there (grey cells, a column the grid does not
+// have, a text a page's rule refuses) are left out one by one, never the rest
+// of the row with them, and the paste reports them.
 
 #include "platform/grid/GridModel.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // Copies the selection; a selection of exactly the data area takes the
 // headings and row numbers with it (and is left on the data area).
@@ -20,6 +28,73 @@ void GridPasteSelection(GridModel& grid, int* counter, int maxLastRow = -1);
 void GridPasteSelectionNoCount(GridModel& grid, int maxLastRow = -1);
 // 0 when the clipboard holds no text or 5000 lines or more (nothing pasted), else 1.
 int GridTryPasteSelection(GridModel& grid, int maxLastRow = -1);
+// A copied cell the grid did not take.
+struct GridPasteLeftOut {
+    int line = 0;  // 0-based line and cell of the copied table
+    int cell = 0;
+    int row = 0;   // the grid cell it was meant for (col may lie past the grid)
+    int col = 0;
+    std::string text;
+    std::string reason;
+};
+
+// What a paste did.
+struct GridPasteReport {
+    bool pasted = false;  // the grid was changed; its undo state holds it as it was
+    int top = 0;          // where the copied table landed
+    int left = 0;
+    int lines = 0;        // lines of the copied table
+    int linesPasted = 0;  // lines that found a row
+    int linesWithTextLeftOut = 0; // lines below the grid's last row that hold a cell of text
+    std::vector<GridPasteLeftOut> leftOut;
+};
+
+// Whether a cell takes a copied text: "" takes it (`text` may be rewritten
+// first, for instance a list item's name into the code the cell stores),
+// anything else is the reason it is left out. `readOnly`: the cell is grey.
+using GridPasteRule = std::function<std::string(int row, int col, std::string& text, bool readOnly)>;
+
+struct GridPasteOptions {
+    int maxLastRow = -1;    // above 0: the grid never grows past this last row index
+    bool withCounter = false; // GridPasteSelection's rule: never into the heading row
+    bool tryMode = false;   // GridTryPasteSelection's rule: 5000 lines or more paste nothing
+    GridPasteRule rule;     // none: GridPasteStandardRule
+};
+
+// Grey cells take nothing; a column with a numbered list takes its items'
+// codes and names (a name becomes its code) and refuses other texts.
+std::string GridPasteStandardRule(const GridModel& grid, int row, int col, std::string& text, bool readOnly);
+
+// The paste behind the functions above, telling what it did. Nothing is
+// pasted when the clipboard is empty, the current cell is grey or the
+// replace question is answered No.
+GridPasteReport GridPasteTable(GridModel& grid, const GridPasteOptions& options);
+// The message that names what a paste left out; "" when it left out nothing.
+// Columns are named by their headings, rows by their numbers.
+std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport& report);
+
+// Cells whose shade the pasted rows themselves decide (a type further right
+// says whether a row has tool joints or diameters): the page's rule takes
+// them whatever their shade at the paste, the page shades the rows, then
+// LeaveOutGreyCells empties those now grey and names them in the report.
+class GridPasteDeferredCells {
+public:
+    explicit GridPasteDeferredCells(std::vector<int> columns) : m_columns(std::move(columns)) {}
+    // `rule` with the cells it takes in the deferred columns written down.
+    GridPasteRule Watch(GridPasteRule rule);
+    void LeaveOutGreyCells(GridModel& grid, GridPasteReport& report,
+                           const std::function<std::string(int row)>& reason) const;
+
+private:
+    struct Cell {
+        int row = 0;
+        int col = 0;
+        std::string copied;
+    };
+    std::vector<int> m_columns;
+    std::vector<Cell> m_cells;
+};
+
 // Empties every cell of the selection.
 void GridClearSelection(GridModel& grid);
 

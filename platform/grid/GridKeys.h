@@ -14,6 +14,7 @@ inline constexpr int kGridCharBackspace = 8;
 inline constexpr int kGridCharCopy = 3;
 inline constexpr int kGridCharPaste = 22;
 inline constexpr int kGridCharCut = 24;
+inline constexpr int kGridCharUndo = 26; // Ctrl+Z
 inline constexpr int kGridCharEnter = 13;
 inline constexpr int kGridCharEscape = 27;
 inline constexpr int kGridCharTab = 9;

@@ -416,6 +416,40 @@ void GridModel::SetClip(const std::string& text)
         Notify(GridChange::Cells);
 }
 
+// ---- one step of undo ----
+
+void GridModel::KeepUndoState()
+{
+    m_undoCells = m_cells;
+    m_undoRowHidden = m_rowHidden;
+    m_hasUndo = true;
+}
+
+bool GridModel::RestoreUndoState()
+{
+    if (!m_hasUndo)
+        return false;
+    // Columns added or removed since are not the kept state's: keep the
+    // current column count, so that the column settings stay consistent.
+    for (auto& row : m_undoCells)
+        row.resize(m_columns.size());
+    m_cells = std::move(m_undoCells);
+    m_rowHidden = std::move(m_undoRowHidden);
+    m_rowHidden.resize(m_cells.size(), 0);
+    ForgetUndoState();
+    CountHiddenRows();
+    ClampCursor();
+    Notify(GridChange::Layout);
+    return true;
+}
+
+void GridModel::ForgetUndoState()
+{
+    m_undoCells.clear();
+    m_undoRowHidden.clear();
+    m_hasUndo = false;
+}
+
 // ---- methods ----
 
 void GridModel::AddItem(const std::string& text, int index)

@@ -271,6 +271,17 @@ public:
     // no row; cells the text does not reach keep their text.
     void SetClip(const std::string& text);
 
+    // ---- one step of undo ----
+    // The cells (texts and looks) and the row count as they stand, kept so
+    // that a paste can be taken back whole. Keeping again replaces the kept
+    // state; RestoreUndoState puts it back (and forgets it), false when none
+    // is kept. The view forgets it when the user edits a cell, so an undo
+    // never takes back typing done after the paste.
+    void KeepUndoState();
+    bool HasUndoState() const { return m_hasUndo; }
+    bool RestoreUndoState();
+    void ForgetUndoState();
+
     // ---- methods ----
     // Adds a row whose cells, from column 0, are the TAB-separated parts of `text`;
     // at the end, or before `index` (0..Rows()) when given. A bad index adds nothing.
@@ -322,4 +333,7 @@ private:
     bool m_redraw = true;
     bool m_changedWhileOff = false;
     GridModelObserver* m_observer = nullptr;
+    std::vector<std::vector<GridCell>> m_undoCells;
+    std::vector<char> m_undoRowHidden;
+    bool m_hasUndo = false;
 };

@@ -154,6 +154,12 @@ TEST_F(CasingGridCommands, NoStringEverShowsAnotherStringsSections) {
     auto shown = [&] { return model->m_gridCasingProperties.TextMatrix(1, 1); };
     int token = 0;
     for (int step = 0; step < 600; ++step) {
+        // A recalculation gives the last string a blank entry row below it
+        // once its hole, casing and depth are there: an empty string.
+        const int last = Program().Rows() - 1;
+        if (last == static_cast<int>(plain.size()) && Program().TextMatrix(last, Model::m_nColHoleID).empty() &&
+            Program().TextMatrix(last, Model::m_nColMD).empty())
+            plain.push_back("");
         const int strings = Program().Rows() - 1;
         ASSERT_EQ(static_cast<int>(plain.size()) - 1, strings) << step;
         const int action = pick(0, 6);

@@ -239,8 +239,8 @@ TEST_F(CasingProperties, FactorsAndLoadDataKeepOnlyNumbers) {
 }
 
 // Moving between strings keeps each string's sections, load data and
-// factors to itself; a string without data starts empty, with the window's
-// default factors.
+// factors to itself; a string without data starts with no section, the
+// default load data and the window's default factors.
 TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     PressureGradientData& g = doc->m_pressureGradients;
     g.m_strCasingProgram = "17.5|13.375|12.25|4000|4000|0|||9.6||||0|100|$12.25|9.625|8.5|10000|10000|0|||11.5||||0|90|#";
@@ -256,6 +256,10 @@ TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     EXPECT_EQ(Grid().Rows(), 2);
     EXPECT_TRUE(Grid().TextMatrix(1, Model::m_nColPropOD).empty());
     EXPECT_TRUE(model->m_gridLoadData.TextMatrix(Model::m_nRowTocLead, 1).empty());
+    // Its load data start from the defaults string 1 had when the window
+    // opened: 15.8 ppg slurry, 100,000 lbs of overpull.
+    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Model::m_nRowLeadSlurryWt, 1), "15.80");
+    EXPECT_EQ(model->m_gridLoadData.TextMatrix(Model::m_nRowOverpull, 1), "100000.00");
     for (int row = 1; row < Model::m_nDesignFactorRows; ++row)
         for (int col = 1; col <= 2; ++col)
             EXPECT_EQ(model->m_gridDesignFactors.TextMatrix(row, col),

@@ -249,7 +249,10 @@ TEST(DrillStringRows, KeysInsertDeleteAndPaste) {
     BuildString(doc, 3);
     GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
     grid.Select(3, 2);
-    OnDrillStringKey(doc, 32); // the space bar inserts a blank row before
+    OnDrillStringKey(doc, 32); // the space bar is typing: no row appears
+    EXPECT_EQ(Description(doc, 3), "C3");
+    EXPECT_EQ(Serial(doc, 3), "SN3");
+    OnDrillStringKey(doc, 45); // the Insert key inserts a blank row before
     EXPECT_EQ(Description(doc, 3), "");
     EXPECT_EQ(Serial(doc, 4), "SN3");
 
@@ -303,10 +306,11 @@ TEST(DrillStringRows, GridMenuServesTheGeometryAndRheometerGrids) {
     page.m_nMenuGrid = 2;
     geometry.Select(1, 2);
     UserInterface().SetClipboardText("1500\t\t12.415\r3000\t\t8.5");
-    OnGridMenuPaste(doc); // the paste stops before the grey TVD column
+    OnGridMenuPaste(doc); // the grey TVD column is passed over, the IDs land
     EXPECT_EQ(geometry.TextMatrix(1, kGeometryColMd), "1500.00");
     EXPECT_EQ(geometry.TextMatrix(2, kGeometryColMd), "3000.00");
-    EXPECT_EQ(geometry.TextMatrix(2, kGeometryColId), "");
+    EXPECT_EQ(geometry.TextMatrix(1, kGeometryColId), "12.415");
+    EXPECT_EQ(geometry.TextMatrix(2, kGeometryColId), "8.500");
     EXPECT_EQ(page.m_nWellGeometryCount, geometry.Rows() - 1);
     const int rows = geometry.Rows();
     geometry.SetTextMatrix(1, kGeometryColType, "5"); // a Riser on row 1 takes no row before it
@@ -357,5 +361,89 @@ TEST(DrillStringRows, APasteOfMillionsOfLineBreaksNeverGrowsAPageGridPastItsLimi
         c.paste(doc);
         EXPECT_LE(watch.most, c.limit);
         EXPECT_LE(c.grid.Rows(), c.limit);
+    }
+}
+
+// A table copied from a spreadsheet lands cell by cell where it was copied
+// from; what the grid cannot take is named in one message, and Ctrl+Z gives
+// the string back as it was.
+TEST(DrillStringRows, APastedTableLandsWholeAndNamesWhatItLeftOut) {
+    // Description, OD, ID, TJ OD, TJ ID, weight, component, length: the BHA of
+    // an 8 1/2 in section as an engineer keeps it in a spreadsheet.
+    const std::string bha = "PDC bit\t8 1/2\t3\t\t\t120\tBit\t1.5\r\n"
+                            "Motor\t6 3/4\t4\t\t\t100\tMotor\t30\r\n"
+                            "MWD\t6 3/4\t3 1/4\t\t\t95\tMWD/LWD\t28\r\n"
+                            "Drill collar\t6 1/2\t2 7/8\t\t\t91.5\tDrill Collar\t93\r\n"
+                            "Jar\t6 1/2\t2 3/4\t\t\t90\tJar\t32\r\n"
+                            "HWDP\t5\t3\t6 1/2\t3\t49.3\tDrill Pipe / HWDP\t930\r\n"
+                            "Drill pipe\t5\t4.276\t6 5/8\t3 1/4\t22.5\tDrill Pipe / HWDP\t9000\r\n"
+                            "X/O\t6 1/2\t2 1/2\t\t\t90\tX/O\t3\r\n";
+    struct Case {
+        const char* name;
+        std::string clipboard;
+        int col;                           // pasted at row 1 of an empty string, this column
+        std::vector<std::vector<std::string>> rows; // columns 1 to 10 of rows 1.. afterwards
+        std::string message;               // "" for none
+    } cases[] = {
+        {"all eight columns", bha, kStringColDescription,
+         // Total length by hand: 1.5, +30 = 31.5, +28 = 59.5, +93 = 152.5, +32 = 184.5,
+         // +930 = 1114.5, +9000 = 10114.5, +3 = 10117.5.
+         {{"PDC bit", "8.500", "3.000", "", "", "120.000", "0", "1.500", "1.50", ""},
+          {"Motor", "6.750", "4.000", "", "", "100.000", "6", "30.000", "31.50", ""},
+          {"MWD", "6.750", "3.250", "", "", "95.000", "5", "28.000", "59.50", ""},
+          {"Drill collar", "6.500", "2.875", "", "", "91.500", "9", "93.000", "152.50", ""},
+          {"Jar", "6.500", "2.750", "", "", "90.000", "11", "32.000", "184.50", ""},
+          {"HWDP", "5.000", "3.000", "6.500", "3.000", "49.300", "10", "930.000", "1114.50", ""},
+          {"Drill pipe", "5.000", "4.276", "6.625", "3.250", "22.500", "10", "9000.000", "10114.50", ""},
+          {"X/O", "6.500", "2.500", "", "", "90.000", "3", "3.000", "10117.50", ""}},
+         ""},
+        {"fewer columns: two sizes from the OD column", "8\t3\r\n6 1/2\t2 3/4\r\n", kStringColOd,
+         {{"", "8.000", "3.000", "", "", "", "", "", "", ""}, {"", "6.500", "2.750", "", "", "", "", "", "", ""}},
+         ""},
+        {"more columns than the grid", "Collar\t8\t3\t\t\t147\tDrill Collar\t31\t99\t-1\tSN 1234\tBlue\r\n",
+         kStringColDescription,
+         {{"Collar", "8.000", "3.000", "", "", "147.000", "9", "31.000", "31.00", "-1"}},
+         "Some copied cells were not pasted:\n"
+         "Total Length (ft), row 1 (\"99\"): computed from the lengths\n"
+         "copied column 11, row 1 (\"SN 1234\"): the grid has no column for it\n"
+         "copied column 12, row 1 (\"Blue\"): the grid has no column for it"},
+        {"text where a number belongs, an unknown type, tool joints on a collar",
+         "Collar\t8\t3\t9 1/2\t4\t147\tDrill Collar\tthirty\r\nPipe\t5\tabc\t\t\t19.5\tPipe\t930\r\n",
+         kStringColDescription,
+         {{"Collar", "8.000", "3.000", "", "", "147.000", "9", "", "", ""},
+          {"Pipe", "5.000", "", "", "", "19.500", "", "930.000", "930.00", ""}},
+         "Some copied cells were not pasted:\n"
+         "Length (ft), row 1 (\"thirty\"): not a number\n"
+         "ID (in), row 2 (\"abc\"): not a size\n"
+         "Component, row 2 (\"Pipe\"): not a component type\n"
+         "TJ OD (in), row 1 (\"9 1/2\"): the component has no tool joints\n"
+         "TJ ID (in), row 1 (\"4\"): the component has no tool joints"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        DrillStringPageData& page = doc.m_drillStringPage;
+        GridModel& grid = page.m_drillStringGrid;
+        ui.SetClipboardText(c.clipboard);
+        if (!c.message.empty())
+            ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(1, c.col);
+        OnDrillStringKey(doc, 22);
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            for (int col = 1; col <= 10; ++col) {
+                const int row = static_cast<int>(r) + 1;
+                EXPECT_EQ(grid.TextMatrix(row, col), c.rows[r][static_cast<size_t>(col - 1)])
+                    << "row " << row << " column " << col;
+                EXPECT_EQ(page.m_componentRecords[r + 1][col], grid.TextMatrix(row, col)) << "the records follow";
+            }
+        EXPECT_EQ(grid.TextMatrix(static_cast<int>(c.rows.size()) + 1, kStringColDescription), "");
+
+        OnDrillStringKey(doc, 26); // Ctrl+Z
+        EXPECT_EQ(grid.Rows(), 2) << "the heading and the entry row, as before the paste";
+        for (int col = 1; col <= 10; ++col)
+            EXPECT_EQ(grid.TextMatrix(1, col), "") << col;
+        EXPECT_EQ(page.m_componentRecords[1][kStringColDescription], "");
+        EXPECT_EQ(page.m_nComponentCount, 1);
     }
 }

@@ -289,7 +289,10 @@ TEST_F(SurveysPageRulesTest, PasteOverDataAsksFirstAndCleansWhatItPasted) {
     TypeStations({{"0", "0", "0"}});
     ui.SetClipboardText("100\t5\t10\r\n200\tx\t20\r\n300\t181\t30");
     grid.Select(2, 1);
-    rules.PasteSelection(); // the entry row is empty: no question
+    // The entry row is empty: no question; the text where an inclination
+    // belongs is named.
+    ui.ExpectMessage("Some copied cells were not pasted:\nInc, row 3 (\"x\"): not a number");
+    rules.PasteSelection();
     EXPECT_EQ(RowTexts(2, 1, 3), (std::vector<std::string>{"100.00", "5.00", "10.00"}));
     EXPECT_EQ(RowTexts(3, 1, 3), (std::vector<std::string>{"200.00", "", "20.00"}));
     EXPECT_EQ(Cell(4, 2), "") << "an inclination over 180 is emptied";
@@ -301,6 +304,12 @@ TEST_F(SurveysPageRulesTest, PasteOverDataAsksFirstAndCleansWhatItPasted) {
     ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDNO);
     rules.PasteSelection();
     EXPECT_EQ(Cell(2, 1), "100.00");
+    // Ctrl+Z takes the paste back: the tie-on and the entry row as typed.
+    rules.OnGridKeyPress(kSurveyKeyUndo);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(Cell(2, 1), "");
+    EXPECT_EQ(RowTexts(1, 1, 3), (std::vector<std::string>{"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(page.m_actualSurveys.size(), 3u);
 }
 
 TEST_F(SurveysPageRulesTest, PastedStationsMustEndAboveRow5000WhereverThePasteStarts) {
@@ -325,6 +334,7 @@ TEST_F(SurveysPageRulesTest, PastedStationsMustEndAboveRow5000WhereverThePasteSt
 TEST_F(SurveysPageRulesTest, APasteFromASpreadsheetAddsNoBlankRowBeyondTheEntryRow) {
     ui.SetClipboardText("0\t0\t0\r\n1000\t5\t10\r\n1,250.5\t7.5\t12\r\n1140,0,0\t8\t14\r\n");
     grid.Select(1, 1);
+    ui.ExpectMessage("Some copied cells were not pasted:\nMD (ft), row 4 (\"1140,0,0\"): not a number");
     rules.PasteSelection();
     ASSERT_EQ(grid.Rows(), 6) << "four stations and one entry row";
     EXPECT_EQ(Cell(3, 1), "1250.50") << "a thousands separator";

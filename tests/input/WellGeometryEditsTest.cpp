@@ -190,21 +190,58 @@ TEST(WellGeometryEdits, InsertRules) {
     }
 }
 
-TEST(WellGeometryEdits, PasteIsCheckedSilently) {
-    TestUserInterface ui;
-    ProjectDocument doc;
-    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
-    grid.Select(1, kGeometryColType);
-    UserInterface().SetClipboardText("1\t1500\t\t12.415\t13.375");
-    OnWellGeometryKey(doc, 22); // nothing is pasted into the type column
-    EXPECT_EQ(grid.TextMatrix(1, kGeometryColType), "");
-    grid.Select(1, kGeometryColMd);
-    UserInterface().SetClipboardText("6000\r5000\r7000");
-    OnWellGeometryKey(doc, 22);
-    EXPECT_EQ(grid.TextMatrix(1, kGeometryColMd), "6000.00");
-    EXPECT_EQ(grid.TextMatrix(2, kGeometryColMd), "");
-    EXPECT_EQ(grid.TextMatrix(3, kGeometryColMd), "7000.00");
-    EXPECT_EQ(grid.CellBackColorAt(3, kGeometryColTvd), kGridReadOnlyColor);
+// A copied geometry lands cell by cell: types by their names and the order
+// rules, numbers where numbers belong; what the grid cannot take is named,
+// and Ctrl+Z gives the geometry back.
+TEST(WellGeometryEdits, APastedGeometryLandsWholeAndNamesWhatItLeftOut) {
+    struct Case {
+        const char* name;
+        std::string clipboard;
+        int col;
+        std::vector<std::vector<std::string>> rows; // columns 1 to 5 afterwards
+        std::string message;
+    } cases[] = {
+        {"every column from the type", "Casing\t1500\t\t12.415\t13.375\r\nOpen Hole\t6000\t\t8 1/2\t8.5\r\n",
+         kGeometryColType, {{"1", "1500.00", "", "12.415", "13.375"}, {"0", "6000.00", "", "8.500", "8.500"}}, ""},
+        {"a riserless top hole: no diameters for the open water", "Air Gap\t80\r\nOpen Water\t400\t\t30\t36\r\n"
+         "casing\t1500\t1500\t12.415\t13.375\r\n",
+         kGeometryColType,
+         {{"3", "80.00", "", "", ""}, {"4", "400.00", "", "", ""}, {"1", "1500.00", "", "12.415", "13.375"}},
+         "Some copied cells were not pasted:\n"
+         "TVD (ft), row 3 (\"1500\"): computed from the surveys\n"
+         "ID (in), row 2 (\"30\"): an air gap or open water has no diameters\n"
+         "OD (in), row 2 (\"36\"): an air gap or open water has no diameters"},
+        {"a type out of order and more columns than the grid", "Casing\t1500\t\t12.415\t13.375\tK-55\r\n"
+         "Riser\t3000\t\t8.5\t9\r\n",
+         kGeometryColType, {{"1", "1500.00", "", "12.415", "13.375"}, {"", "3000.00", "", "8.500", "9.000"}},
+         "Some copied cells were not pasted:\n"
+         "copied column 6, row 1 (\"K-55\"): the grid has no column for it\n"
+         "Type, row 2 (\"Riser\"): Cannot select item, riser must be first item"},
+        {"depths only, one of them a word", "6000\r5000\rdeep\r7000", kGeometryColMd,
+         // 5000 below 6000 is emptied as after any paste.
+         {{"", "6000.00", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""}, {"", "7000.00", "", "", ""}},
+         "Some copied cells were not pasted:\nMD (ft), row 3 (\"deep\"): not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        UserInterface().SetClipboardText(c.clipboard);
+        if (!c.message.empty())
+            ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(1, c.col);
+        OnWellGeometryKey(doc, 22);
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            for (int col = 1; col <= 5; ++col)
+                EXPECT_EQ(grid.TextMatrix(static_cast<int>(r) + 1, col), c.rows[r][static_cast<size_t>(col - 1)])
+                    << "row " << r + 1 << " column " << col;
+        EXPECT_EQ(grid.CellBackColorAt(static_cast<int>(c.rows.size()), kGeometryColTvd), kGridReadOnlyColor);
+        OnWellGeometryKey(doc, 26); // Ctrl+Z
+        EXPECT_EQ(grid.Rows(), 2);
+        for (int col = 1; col <= 5; ++col)
+            EXPECT_EQ(grid.TextMatrix(1, col), "") << col;
+    }
 }
 
 TEST(WellGeometryEdits, TvdFromTheActualSurveysElseTheWellPlan) {

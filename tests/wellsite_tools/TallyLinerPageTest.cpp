@@ -162,3 +162,29 @@ TEST_F(TallyLinerPageTest, NewTableHeadingsFollowTheUnits) {
 }
 
 } // namespace
+
+// Joints copied from a spreadsheet land cell by cell: joint types by name,
+// sizes evaluated, what the tally cannot take named; Ctrl+Z takes them back.
+TEST_F(TallyLinerPageTest, PastedJointsLandWholeAndWhatIsLeftOutIsNamed) {
+    ui.SetClipboardText("Standard Jt, 30ft\tPO-1\tSN-1\t7\t6.276\t40\r\n"
+                        "seal jt, 30ft\t\t\t7 5/8\tabc\tthirty\tOK\r\n");
+    page.m_grid.Select(1, TallyLinerPage::kJointCol);
+    ui.ExpectMessage("Some copied cells were not pasted:\n"
+                     "ID(in), row 2 (\"abc\"): not a size\n"
+                     "Length(ft), row 2 (\"thirty\"): not a number\n"
+                     "Length After Expansion(ft), row 2 (\"OK\"): read-only there");
+    page.HandleGridKey(22);
+    EXPECT_EQ(Cell(1, TallyLinerPage::kJointCol), std::to_string(kStandard30));
+    EXPECT_EQ(Cell(1, 2), "PO-1");
+    EXPECT_EQ(Cell(1, TallyLinerPage::kIdCol), "6.276");
+    EXPECT_EQ(Cell(1, TallyLinerPage::kLengthCol), "40");
+    EXPECT_EQ(Cell(2, TallyLinerPage::kJointCol), std::to_string(kSealJt30));
+    EXPECT_EQ(Cell(2, TallyLinerPage::kOdCol), "7.625");
+    EXPECT_EQ(Cell(2, TallyLinerPage::kIdCol), "");
+    EXPECT_EQ(Cell(2, TallyLinerPage::kLengthCol), "");
+    EXPECT_EQ(saved, 0);
+
+    page.HandleGridKey(26); // Ctrl+Z
+    EXPECT_EQ(Cell(1, TallyLinerPage::kJointCol), "");
+    EXPECT_EQ(Cell(2, TallyLinerPage::kOdCol), "");
+}

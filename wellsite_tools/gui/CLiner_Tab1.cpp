@@ -48,7 +48,7 @@ CLiner_Tab1::CLiner_Tab1(TallyBhaPage& page, QWidget* parent) : QWidget(parent),
     connect(m_gridWidget, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool* cancel) { *cancel = m_page.OnGridBeforeEdit(row, col); });
     connect(m_gridWidget, &GridWidget::afterEdit, this, [this](int row, int col) { m_page.OnGridAfterEdit(row, col); });
-    new PageGridKeys(m_gridWidget, [this](int code) { return m_page.HandleGridKey(code); });
+    new PageGridKeys(m_gridWidget, [this](int code) { return m_page.HandleGridKey(code); }, true);
 }
 
 void CLiner_Tab1::ShowFields() {

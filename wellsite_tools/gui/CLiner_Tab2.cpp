@@ -20,5 +20,5 @@ CLiner_Tab2::CLiner_Tab2(TallyLinerPage& page, QWidget* parent) : QWidget(parent
     connect(m_gridWidget, &GridWidget::validateEdit, this,
             [this](int row, int col, bool*) { m_page.OnGridValidateEdit(row, col); });
     connect(m_gridWidget, &GridWidget::afterEdit, this, [this](int row, int col) { m_page.OnGridAfterEdit(row, col); });
-    new PageGridKeys(m_gridWidget, [this](int code) { return m_page.HandleGridKey(code); });
+    new PageGridKeys(m_gridWidget, [this](int code) { return m_page.HandleGridKey(code); }, true);
 }

@@ -181,6 +181,13 @@ void GridWidget::SetModel(GridModel* model)
     viewport()->update();
 }
 
+void GridWidget::SetFrozenColumns(int count)
+{
+    m_frozenCols = std::max(0, count);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
 void GridWidget::SetFillColumn(int col)
 {
     m_fillCol = col;
@@ -368,10 +375,22 @@ int GridWidget::RowAfterShownRows(int shownRows) const
     return row;
 }
 
+int GridWidget::PinnedCols() const
+{
+    if (!m_model)
+        return 0;
+    return std::min(m_model->Cols(), m_model->FixedCols() + m_frozenCols);
+}
+
+int GridWidget::ScrollLeftCol() const
+{
+    return m_model ? std::max(m_model->LeftCol(), PinnedCols()) : 0;
+}
+
 int GridWidget::FixedWidth() const
 {
     int width = 0;
-    for (int c = 0; m_model && c < m_model->FixedCols(); ++c)
+    for (int c = 0; m_model && c < PinnedCols(); ++c)
         width += m_model->ColWidth(c);
     return width;
 }
@@ -381,15 +400,15 @@ int GridWidget::ColumnLeft(int col) const
     if (!m_model || col < 0 || col >= m_model->Cols() || m_model->ColHidden(col))
         return -1;
     int x = 0;
-    if (col < m_model->FixedCols()) {
+    if (col < PinnedCols()) {
         for (int c = 0; c < col; ++c)
             x += m_model->ColWidth(c);
         return x;
     }
-    if (col < m_model->LeftCol())
+    if (col < ScrollLeftCol())
         return -1;
     x = FixedWidth();
-    for (int c = m_model->LeftCol(); c < col; ++c)
+    for (int c = ScrollLeftCol(); c < col; ++c)
         x += m_model->ColWidth(c);
     return x;
 }
@@ -423,12 +442,12 @@ int GridWidget::ColAt(int x) const
     if (!m_model || x < 0)
         return -1;
     int left = 0;
-    for (int c = 0; c < m_model->FixedCols(); ++c) {
+    for (int c = 0; c < PinnedCols(); ++c) {
         left += m_model->ColWidth(c);
-        if (x < left)
+        if (x < left && m_model->ColWidth(c) > 0)
             return c;
     }
-    for (int c = m_model->LeftCol(); c < m_model->Cols(); ++c) {
+    for (int c = ScrollLeftCol(); c < m_model->Cols(); ++c) {
         left += m_model->ColWidth(c);
         if (x < left && m_model->ColWidth(c) > 0)
             return c;
@@ -490,16 +509,16 @@ void GridWidget::UpdateScrollBars()
     const int available = viewport()->width() - FixedWidth();
     int maxLeft = m_model->Cols() - 1;
     int used = 0;
-    for (int c = m_model->Cols() - 1; c >= m_model->FixedCols(); --c) {
+    for (int c = m_model->Cols() - 1; c >= PinnedCols(); --c) {
         used += m_model->ColWidth(c);
         if (used > available)
             break;
         maxLeft = c;
     }
-    maxLeft = std::max(maxLeft, m_model->FixedCols());
-    horizontalScrollBar()->setRange(0, maxLeft - m_model->FixedCols());
-    horizontalScrollBar()->setPageStep(std::max(1, m_model->Cols() - m_model->FixedCols() - 1));
-    horizontalScrollBar()->setValue(m_model->LeftCol() - m_model->FixedCols());
+    maxLeft = std::max(maxLeft, PinnedCols());
+    horizontalScrollBar()->setRange(0, maxLeft - PinnedCols());
+    horizontalScrollBar()->setPageStep(std::max(1, m_model->Cols() - PinnedCols() - 1));
+    horizontalScrollBar()->setValue(ScrollLeftCol() - PinnedCols());
     m_syncingScroll = false;
     m_lastTopRow = m_model->TopRow();
     m_lastLeftCol = m_model->LeftCol();
@@ -511,7 +530,7 @@ void GridWidget::SyncScrollFromModel()
         return;
     m_syncingScroll = true;
     verticalScrollBar()->setValue(m_model->TopRow() - m_model->FixedRows());
-    horizontalScrollBar()->setValue(m_model->LeftCol() - m_model->FixedCols());
+    horizontalScrollBar()->setValue(ScrollLeftCol() - PinnedCols());
     m_syncingScroll = false;
     m_lastTopRow = m_model->TopRow();
     m_lastLeftCol = m_model->LeftCol();
@@ -528,7 +547,7 @@ void GridWidget::scrollContentsBy(int, int)
     const int oldLeft = m_lastLeftCol;
     m_syncingScroll = true;
     m_model->SetTopRow(RowAfterShownRows(verticalScrollBar()->value()));
-    m_model->SetLeftCol(m_model->FixedCols() + horizontalScrollBar()->value());
+    m_model->SetLeftCol(PinnedCols() + horizontalScrollBar()->value());
     m_syncingScroll = false;
     m_lastTopRow = m_model->TopRow();
     m_lastLeftCol = m_model->LeftCol();
@@ -550,8 +569,8 @@ void GridWidget::ShowCell(int row, int col)
             top = row - visibleRows + 1;
         verticalScrollBar()->setValue(top - m_model->FixedRows());
     }
-    if (col >= m_model->FixedCols()) {
-        int left = m_model->LeftCol();
+    if (col >= PinnedCols()) {
+        int left = ScrollLeftCol();
         if (col < left) {
             left = col;
         } else {
@@ -564,7 +583,7 @@ void GridWidget::ShowCell(int row, int col)
                 ++left;
             }
         }
-        horizontalScrollBar()->setValue(left - m_model->FixedCols());
+        horizontalScrollBar()->setValue(left - PinnedCols());
     }
 }
 
@@ -754,12 +773,12 @@ void GridWidget::paintEvent(QPaintEvent*)
     }
     std::vector<int> cols;
     int right = 0;
-    for (int c = 0; c < m_model->FixedCols(); ++c) {
+    for (int c = 0; c < PinnedCols(); ++c) {
         if (m_model->ColWidth(c) > 0)
             cols.push_back(c);
         right += m_model->ColWidth(c);
     }
-    for (int c = m_model->LeftCol(); c < m_model->Cols() && right < width; ++c) {
+    for (int c = ScrollLeftCol(); c < m_model->Cols() && right < width; ++c) {
         if (m_model->ColWidth(c) > 0)
             cols.push_back(c);
         right += m_model->ColWidth(c);
@@ -936,8 +955,11 @@ bool GridWidget::WriteUserText(int row, int col, const std::string& text)
             m_model->SetTextMatrix(row, col, before);
         return false;
     }
-    if (before != text)
+    if (before != text) {
+        // Typing after a paste: an undo would now take the typing back too.
+        m_model->ForgetUndoState();
         emit cellChanged(row, col);
+    }
     return true;
 }
 
@@ -1093,7 +1115,8 @@ bool GridWidget::TabNeighbour(bool forward, int& row, int& col) const
         if (r < m_model->FixedRows() || r >= m_model->Rows())
             return false;
         // Read-only (grey) cells take no typing: Tab passes over them.
-        if (!m_model->ColHidden(c) && m_model->ColWidth(c) > 0 && m_model->CellBackColorAt(r, c) != kGridReadOnlyColor)
+        if (!m_model->ColHidden(c) && m_model->ColWidth(c) > 0 &&
+            (m_tabStopsOnReadOnly || m_model->CellBackColorAt(r, c) != kGridReadOnlyColor))
             break;
     }
     row = r;
@@ -1124,12 +1147,19 @@ void GridWidget::mousePressEvent(QMouseEvent* event)
 {
     if (!m_model)
         return;
-    if (IsEditing())
-        FinishTextEdit(true);
-    setFocus();
+    // The cell the engineer aimed at, as the grid stood: finishing an edit
+    // may add a row or widen a column, and the click still belongs there.
     const QPoint pos = event->position().toPoint();
-    const int row = RowAt(pos.y());
-    const int col = ColAt(pos.x());
+    int row = RowAt(pos.y());
+    int col = ColAt(pos.x());
+    if (IsEditing()) {
+        FinishTextEdit(true);
+        if (!m_model)
+            return;
+        if (row >= m_model->Rows() || col >= m_model->Cols())
+            row = col = -1;
+    }
+    setFocus();
     m_model->SetMouseCell(row, col);
     int button = 0;
     if (event->button() == Qt::LeftButton)
@@ -1383,8 +1413,8 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         ToggleCheckBox(current, currentCol);
     } else if (charCode == kGridCharBackspace && !checkBox) {
         StartEdit(QString(), true);
-    } else if (charCode == kGridCharEnter && !list.empty() && !IsGridCellButtonList(list)) {
-        StartEdit();
+    } else if ((charCode == kGridCharEnter || charCode == ' ') && !list.empty() && !IsGridCellButtonList(list)) {
+        StartEdit(); // Enter or Space opens a drop-down cell's list
     } else if (charCode >= 32 && !checkBox) {
         const char32_t typed = static_cast<char32_t>(charCode);
         StartEdit(QString::fromUcs4(&typed, 1), true);

@@ -106,6 +106,11 @@ public:
     // Scrolls so that the cell is in sight.
     void ShowCell(int row, int col);
 
+    // The first `count` data columns stay in place beside the row numbers
+    // while the others scroll sideways; they are edited like any other
+    // (a description column that names each row wherever the engineer types).
+    void SetFrozenColumns(int count);
+    int FrozenColumns() const { return m_frozenCols; }
     // The column that fills the width the other columns leave (-1: none).
     void SetFillColumn(int col);
     // A grid that only shows results: no cell starts an edit and no cell
@@ -113,6 +118,11 @@ public:
     // to type.
     void SetDisplayOnly(bool displayOnly);
     bool DisplayOnly() const { return m_displayOnly; }
+    // Tab stops on read-only (grey) cells too, so that it walks the columns
+    // in the order they are read: a computed column between two typed ones
+    // is passed through in sight rather than jumped over (typing there
+    // changes nothing). Off by default: Tab passes over grey cells.
+    void SetTabStopsOnReadOnly(bool stops) { m_tabStopsOnReadOnly = stops; }
     // The narrowest a column may be: its heading and drop-down entries whole.
     int TextWidthNeeded(int col) const;
     // Widens the columns to their texts and sizes the fill column (the view
@@ -173,7 +183,11 @@ private:
     int RowAfterShownRows(int shownRows) const;
     // The rectangle of a block of cells, as far as the rows and columns in sight reach.
     QRect SpanRect(const GridSpan& span, const std::vector<int>& rows, const std::vector<int>& cols) const;
-    int FixedWidth() const;
+    int FixedWidth() const; // the fixed and frozen columns
+    // Fixed columns plus frozen data columns: the columns that never scroll.
+    int PinnedCols() const;
+    // The first scrolled column shown (never one of the pinned columns).
+    int ScrollLeftCol() const;
     int ColumnLeft(int col) const; // x of a column's left edge, -1 when hidden or out of sight
     bool IsEditableCell(int row, int col) const;
     bool AskBeforeEdit(int row, int col);
@@ -209,6 +223,8 @@ private:
     // Column fitting
     int m_fillCol = -1;
     bool m_displayOnly = false;
+    bool m_tabStopsOnReadOnly = false;
+    int m_frozenCols = 0;
     std::vector<int> m_fillOthersWidths;
     bool m_fitPending = false;
     // Editing state

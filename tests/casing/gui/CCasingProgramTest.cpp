@@ -495,16 +495,14 @@ TEST_F(CCasingProgramTest, GridKeysDeleteClearPasteAndLeaveTheFactorsAlone) {
     GridWidget* programWidget = window.CasingProgramGrid();
     GridModel& program = *programWidget->Model();
 
-    // Delete and Insert only make the grid the target and mark the window changed.
+    // Delete only makes the grid the target and marks the window changed.
     model.SetMenuTarget(CasingProgramModel::m_nTargetLoadData);
     programWidget->setFocus();
-    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Insert}) {
-        model.m_bSaved = 1;
-        QTest::keyClick(programWidget, key);
-        EXPECT_EQ(program.Rows(), 6);
-        EXPECT_EQ(model.GetMenuTargetGrid(), &program);
-        EXPECT_EQ(model.m_bSaved, 0);
-    }
+    model.m_bSaved = 1;
+    QTest::keyClick(programWidget, Qt::Key_Delete);
+    EXPECT_EQ(program.Rows(), 6);
+    EXPECT_EQ(model.GetMenuTargetGrid(), &program);
+    EXPECT_EQ(model.m_bSaved, 0);
 
     // Space in the design factors: no row, no edit, no change of a value.
     GridWidget* factors = window.DesignFactorsGrid();
@@ -729,6 +727,112 @@ TEST_F(CCasingProgramTest, AShoeThatBreaksDownFirstSaysSoInTheCasingProgram) {
                   "no kick tolerance: the shoe breaks down first");
         EXPECT_EQ(window.windowTitle().isEmpty(), false);
         CasingShot(window, metric ? "casing-no-kick-tolerance-metric.png" : "casing-no-kick-tolerance-field.png");
+        window.CancelButton()->click();
+    }
+}
+
+// A program typed string by string at 1280 x 800 as the engineer does, in a
+// metric and a field job: a click lands where it is aimed and typing a mud
+// weight scrolls nothing away; a blank row follows each string once its hole,
+// casing and depth are typed, so a third and a fourth string can be typed;
+// every new string's load data start from the defaults the first had; the
+// Insert key adds a row each time it is pressed.
+TEST_F(CCasingProgramTest, StringsTypedOneAfterAnotherEachGetARowAndTheDefaults) {
+    struct Job {
+        const char* name;
+        bool metric;
+        const char* strings[4][5]; // hole, casing, BHA, MD, mud weight
+        const char* leadSlurry;    // 15.8 ppg; in sg 15.8 x 0.119826 = 1.893
+    };
+    const Job jobs[] = {
+        {"field", false,
+         {{"26", "20", "17 1/2", "1500", "9.0"},
+          {"17 1/2", "13 3/8", "12 1/4", "4000", "9.6"},
+          {"12 1/4", "9 5/8", "8 1/2", "10000", "11.5"},
+          {"8 1/2", "7", "6", "12500", "12.8"}},
+         "15.80"},
+        {"metric", true,
+         {{"660.4", "508", "444.5", "457", "1.08"},
+          {"444.5", "339.7", "311.2", "1219", "1.15"},
+          {"311.2", "244.5", "215.9", "3048", "1.38"},
+          {"215.9", "177.8", "152.4", "3810", "1.53"}},
+         "1.89"},
+    };
+    for (const Job& job : jobs) {
+        SCOPED_TRACE(job.name);
+        ProjectDocument project;
+        project.ApplyInitialRecordValues();
+        project.m_materialGrades = BuiltInMaterialGrades();
+        project.m_bProjectSaved = 1;
+        if (job.metric) {
+            OnUnitsSetSi(project);
+            OnUnitsDiameterMm(project);
+        } else {
+            OnUnitsSetApi(project);
+        }
+        // A vertical plan and pore and fracture profiles, so that every
+        // derived column fills (and widens) as the strings are typed.
+        PressureGradientData& g = project.m_pressureGradients;
+        const auto depth = [&](double ft) { return std::to_string(job.metric ? ft * 0.3048 : ft); };
+        const auto emw = [&](double ppg) { return std::to_string(job.metric ? ppg / 8.3454 : ppg); };
+        g.m_strPoreTable = depth(1500) + "|" + depth(1500) + "||" + emw(8.5) + "|$" + depth(14000) + "|" + depth(14000) +
+                           "||" + emw(12.2) + "|$||||#";
+        g.m_strFracTable = depth(1500) + "|" + depth(1500) + "||" + emw(13.0) + "|$" + depth(14000) + "|" +
+                           depth(14000) + "||" + emw(16.2) + "|$||||#";
+        g.m_nSurveyListing = 1;
+        project.m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0", "0", "0", "0"},
+                                            {"", depth(15000), "0", "0", depth(15000), "0", "0"}};
+        CCasingProgram window(project);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(0, 0, 1280, 800);
+        QApplication::processEvents();
+        GridWidget* grid = window.CasingProgramGrid();
+        const GridModel& program = *grid->Model();
+        const GridModel& load = *window.LoadDataGrid()->Model();
+        for (int k = 0; k <= 4; ++k) {
+            const int row = k + 1;
+            // The click on the hole of the next string lands there, and it
+            // finishes the mud weight typed before it without moving the grid.
+            ASSERT_LT(row, program.Rows()) << "an entry row after string " << k;
+            const QRect hole = grid->CellRect(row, CasingProgramModel::m_nColHoleID);
+            ASSERT_FALSE(hole.isEmpty());
+            const int leftCol = program.LeftCol();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, hole.center());
+            QApplication::processEvents();
+            EXPECT_EQ(program.Row(), row);
+            EXPECT_EQ(program.Col(), CasingProgramModel::m_nColHoleID);
+            EXPECT_EQ(program.LeftCol(), leftCol) << "the grid scrolled sideways";
+            if (k > 0)
+                EXPECT_EQ(program.TextMatrix(k, CasingProgramModel::m_nColMW), job.strings[k - 1][4]);
+            if (k == 4)
+                break;
+            EXPECT_EQ(load.TextMatrix(CasingProgramModel::m_nRowLeadSlurryWt, 1), job.leadSlurry)
+                << "string " << row << " starts from the defaults";
+            for (int col = 1; col <= 4; ++col)
+                TypeCell(grid, row, col, job.strings[k][col - 1]);
+            const QRect mw = grid->CellRect(row, CasingProgramModel::m_nColMW);
+            ASSERT_FALSE(mw.isEmpty());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, mw.center());
+            ASSERT_EQ(program.Col(), CasingProgramModel::m_nColMW);
+            QTest::keyClicks(grid, QString(job.strings[k][4]).left(1));
+            ASSERT_TRUE(grid->IsEditing());
+            QTest::keyClicks(grid->TextEditor(), QString(job.strings[k][4]).mid(1));
+        }
+        EXPECT_EQ(program.Rows(), 6) << "four strings and the entry row";
+        EXPECT_EQ(program.TextMatrix(2, CasingProgramModel::m_nColBhaOD), job.metric ? "311.2" : "12.250")
+            << "a BHA OD typed as a mixed number";
+        CasingShot(window, job.metric ? "casing-typed-metric.png" : "casing-typed-field.png");
+
+        // The Insert key on string 2: a blank row before it, each time.
+        grid->setFocus();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 1).center());
+        for (int presses = 1; presses <= 2; ++presses) {
+            QTest::keyClick(grid, Qt::Key_Insert);
+            EXPECT_EQ(program.Rows(), 6 + presses);
+        }
+        EXPECT_TRUE(program.TextMatrix(2, CasingProgramModel::m_nColHoleID).empty());
+        EXPECT_EQ(program.TextMatrix(4, CasingProgramModel::m_nColCsgOD), job.metric ? "339.7" : "13.375");
         window.CancelButton()->click();
     }
 }

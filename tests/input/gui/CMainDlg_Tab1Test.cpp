@@ -297,3 +297,42 @@ TEST(CMainDlg_Tab1, TheYieldPointNamesTheUnitItIsReadInWhateverTheProjectsUnits)
     EXPECT_TRUE(label->isVisible());
 }
 
+
+// A table pasted with Ctrl+V lands whole and Ctrl+Z takes it back; Space on
+// the Component column opens its list and on any cell inserts no row.
+TEST(CMainDlg_Tab1, SpaceOpensTheTypeListAndCtrlZTakesAPasteBack) {
+    TestUserInterface ui;
+    PageUnderTest t;
+    GridWidget* grid = t.page->DrillStringGrid();
+    GridModel& model = t.doc->m_drillStringPage.m_drillStringGrid;
+    grid->setFocus();
+    ui.SetClipboardText("PDC bit\t8 1/2\t3\t\t\t100\tBit\t1\r\nMotor\t6 3/4\t4\t\t\t90\tMotor\t30\r\n");
+    model.Select(1, kStringColDescription);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(model.TextMatrix(2, kStringColWeight), "90.000");
+    EXPECT_EQ(model.TextMatrix(2, kStringColComponent), "6");
+    EXPECT_EQ(model.TextMatrix(2, kStringColTotalLength), "31.00");
+    const int rows = model.Rows();
+
+    model.Select(2, kStringColComponent);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_TRUE(grid->IsEditing()) << "Space opens the list";
+    ASSERT_NE(grid->ComboEditor(), nullptr);
+    EXPECT_TRUE(grid->ComboEditor()->isVisible());
+    grid->ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(model.Rows(), rows);
+    EXPECT_EQ(model.TextMatrix(2, kStringColDescription), "Motor") << "no row was inserted";
+
+    model.Select(2, kStringColLength);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_TRUE(grid->IsEditing()) << "Space on a number cell is typing";
+    QTest::keyClick(grid->TextEditor(), Qt::Key_Escape);
+    EXPECT_EQ(model.Rows(), rows);
+    EXPECT_EQ(model.TextMatrix(2, kStringColLength), "30.000");
+
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model.Rows(), 2);
+    EXPECT_EQ(model.TextMatrix(1, kStringColDescription), "");
+    EXPECT_EQ(model.TextMatrix(1, kStringColComponent), "");
+}

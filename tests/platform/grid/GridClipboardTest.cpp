@@ -50,9 +50,9 @@ TEST(GridClipboard, PasteAtTheSelection)
         Picture after;
         int counter;
     } cases[] = {
-        {"3 lines of 4 cells at the second-to-last row add 3 rows and stop before a grey column", sixColumns,
+        {"3 lines of 4 cells at the second-to-last row add 3 rows; a grey cell alone is passed over", sixColumns,
          threeByFour, 3, 1, 3, 1, 3, 4,
-         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,1,2,3,,,", "4,5,6,7,,,", ",9,10,11,,,", ",,,,,,", ",,,,,,"}, 7},
+         {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,1,2,3,,,", "4,5,6,7,8,,", ",9,10,11,12,,", ",,,,,,", ",,,,,,"}, 7},
         {"without grey cells the 4 cells all land", sixColumns, threeByFour, 3, 1, 3, 1, -1, -1,
          {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,1,2,3,4,,", "4,5,6,7,8,,", ",9,10,11,12,,", ",,,,,,", ",,,,,,"}, 7},
         {"LF line ends", sixColumns, "1\t2\n3\t4", 1, 1, 1, 1, -1, -1,
@@ -63,8 +63,9 @@ TEST(GridClipboard, PasteAtTheSelection)
          {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,1,2,,,,"}, 4},
         {"a spreadsheet's rows, each ended by a line break", sixColumns, "1\t2\r\n3\t4\r\n", 4, 1, 4, 1, -1, -1,
          {",A,B,C,D,E,F", "1,,,,,,", "2,,,,,,", "3,,,,,,", "4,1,2,,,,", ",3,4,,,,", ",,,,,,"}, 6},
-        {"two cells over two columns whose second is grey fill the first only", sixColumns, "x\ty\rz\tw", 1, 1, 2, 2,
-         1, 2, {",A,B,C,D,E,F", "1,x,,,,,", "2,z,,,,,", "3,,,,,,", "4,,,,,,"}, 4},
+        {"two lines over two columns: the grey cell of the first row is passed over, the second row fills",
+         sixColumns, "x\ty\rz\tw", 1, 1, 2, 2, 1, 2,
+         {",A,B,C,D,E,F", "1,x,,,,,", "2,z,w,,,,", "3,,,,,,", "4,,,,,,"}, 4},
         {"a wide selection keeps its right column", sixColumns, "x\ty\tv", 1, 1, 1, 2, -1, -1,
          {",A,B,C,D,E,F", "1,x,y,,,,", "2,,,,,,", "3,,,,,,", "4,,,,,,"}, 4},
         {"pasting on a grey cell does nothing", sixColumns, threeByFour, 2, 2, 2, 2, 2, 2, sixColumns, 4},
@@ -187,4 +188,42 @@ TEST(GridClipboard, APasteNeverGrowsAGridPastItsLimit)
     grid.Select(1, 1);
     GridPasteSelectionNoCount(grid, 3);
     EXPECT_EQ(GridPicture(grid), (Picture{",A", "1,1", ",2", ",3"})) << "lines past the limit are not pasted";
+}
+
+// A copied table lands cell by cell where it was copied from; what the grid
+// cannot take is named, and the undo state gives the grid back as it was.
+TEST(GridClipboard, APasteNamesWhatItLeftOutAndCanBeTakenBack)
+{
+    TestUserInterface ui;
+    GridModel grid;
+    FillGridFromPicture(grid, {",Name,Size,Type,Total", "1,,,,", "2,,,,"});
+    grid.SetColComboList(3, "|#0;Bit|#1;Drill Pipe");
+    grid.SetCellBackColorAt(1, 4, kGridReadOnlyColor);
+    grid.SetCellBackColorAt(2, 4, kGridReadOnlyColor);
+    // Two rows of five cells: the fifth has no column, "Total" is grey, the
+    // second row's type is no item of the list; "drill pipe" is (any case).
+    ui.SetClipboardText("bit\t8.5\tBit\t30\textra\r\npipe\t5\tPipe\t1030\t\r\n");
+    grid.Select(1, 1);
+    const GridPasteReport report = GridPasteTable(grid, {});
+    ASSERT_TRUE(report.pasted);
+    EXPECT_EQ(GridPicture(grid), (Picture{",Name,Size,Type,Total", "1,bit,8.5,0,", "2,pipe,5,,"}));
+    EXPECT_EQ(GridPasteLeftOutMessage(grid, report),
+              "Some copied cells were not pasted:\n"
+              "Total, rows 1 to 2: read-only there\n"
+              "copied column 5, row 1 (\"extra\"): the grid has no column for it\n"
+              "Type, row 2 (\"Pipe\"): not an item of its list");
+
+    ASSERT_TRUE(grid.RestoreUndoState());
+    EXPECT_EQ(GridPicture(grid), (Picture{",Name,Size,Type,Total", "1,,,,", "2,,,,"}));
+    EXPECT_EQ(grid.CellBackColorAt(2, 4), kGridReadOnlyColor) << "the looks come back too";
+    EXPECT_FALSE(grid.RestoreUndoState()) << "one step only";
+
+    // A paste that grows the grid is taken back to its rows.
+    ui.SetClipboardText("a\r\nb\r\nc\r\nd\r\n");
+    grid.Select(2, 1);
+    const GridPasteReport grown = GridPasteTable(grid, {});
+    EXPECT_EQ(GridPasteLeftOutMessage(grid, grown), "");
+    EXPECT_EQ(grid.Rows(), 7);
+    ASSERT_TRUE(grid.RestoreUndoState());
+    EXPECT_EQ(grid.Rows(), 3);
 }

@@ -618,3 +618,67 @@ TEST(GridWidget, ValidateEditSeesTheNewTextAndMayRefuseIt)
     EXPECT_EQ(grid.events, (std::vector<std::string>{"keyDown 66", "keyPress 98", "beforeEdit 1 1", "keyUp 66"}));
     EXPECT_EQ(seen, (std::vector<std::string>{"ok", "bad"}));
 }
+
+// A frozen first column stays beside the row numbers however far the others
+// scroll, and is edited like any other cell.
+TEST(GridWidget, AFrozenColumnStaysInPlaceWhileTheOthersScroll)
+{
+    GridUnderTest grid(4, 12);
+    for (int c = 1; c < 12; ++c)
+        grid.model.SetColWidth(c, 80);
+    grid.widget.resize(400, 200);
+    grid.widget.SetFrozenColumns(1);
+    QApplication::processEvents();
+    const QRect description = grid.widget.CellRect(2, 1);
+    ASSERT_FALSE(description.isEmpty());
+    grid.widget.ShowCell(2, 11);
+    EXPECT_GT(grid.model.LeftCol(), 2) << "the grid scrolled to the last column";
+    EXPECT_EQ(grid.widget.CellRect(2, 1), description) << "the frozen column did not move";
+    EXPECT_TRUE(grid.widget.CellRect(2, 2).isEmpty()) << "the first scrolled column is out of sight";
+    EXPECT_FALSE(grid.widget.CellRect(2, 11).isEmpty());
+    EXPECT_EQ(grid.widget.ColAt(description.center().x()), 1);
+    grid.widget.horizontalScrollBar()->setValue(0);
+    EXPECT_EQ(grid.model.LeftCol(), 2) << "scrolled back, the first column after the frozen one shows";
+
+    grid.widget.ShowCell(2, 11);
+    grid.model.Select(2, 1);
+    grid.widget.setFocus();
+    QTest::keyClicks(&grid.widget, "C");
+    ASSERT_TRUE(grid.widget.IsEditing());
+    EXPECT_FALSE(grid.widget.TextEditor()->geometry().isEmpty());
+    QTest::keyClicks(grid.widget.TextEditor(), "ollar");
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.model.TextMatrix(2, 1), "Collar");
+}
+
+// Space opens a drop-down cell's list as Enter does; with read-only stops on,
+// Tab walks a grey column in its place instead of jumping over it.
+TEST(GridWidget, SpaceOpensAListAndTabMayStopOnAGreyColumn)
+{
+    GridUnderTest grid(3, 4);
+    grid.widget.resize(400, 200);
+    grid.model.SetColComboList(1, "|#0;Casing|#1;Open Hole");
+    grid.model.Select(1, 1);
+    grid.widget.setFocus();
+    QTest::keyClick(&grid.widget, Qt::Key_Space);
+    ASSERT_TRUE(grid.widget.IsEditing());
+    ASSERT_NE(grid.widget.ComboEditor(), nullptr);
+    grid.widget.ComboEditor()->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model.TextMatrix(1, 1), "") << "nothing chosen, nothing stored";
+
+    for (int r = 1; r < 3; ++r)
+        grid.model.SetCellBackColorAt(r, 2, kGridReadOnlyColor);
+    grid.model.Select(1, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_Tab);
+    EXPECT_EQ(grid.model.Col(), 3) << "by default Tab passes over grey cells";
+    grid.widget.SetTabStopsOnReadOnly(true);
+    grid.model.Select(1, 1);
+    QTest::keyClick(&grid.widget, Qt::Key_Tab);
+    EXPECT_EQ(grid.model.Col(), 2);
+    QTest::keyClicks(&grid.widget, "9");
+    EXPECT_FALSE(grid.widget.IsEditing()) << "a grey cell takes no typing";
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "");
+    QTest::keyClick(&grid.widget, Qt::Key_Tab);
+    EXPECT_EQ(grid.model.Col(), 3);
+}
