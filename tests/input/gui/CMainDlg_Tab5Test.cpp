@@ -124,6 +124,22 @@ TEST_F(CementingPageWindowTest, GridsTypedAsTheEngineerDoes) {
     QTest::keyClicks(volumes, "7");
     EXPECT_FALSE(volumes->IsEditing());
     EXPECT_EQ(data.m_cementVolumeGrid.TextMatrix(1, 3), "5000");
+    // Tab walks the columns as they read: a Top finished with Tab goes to
+    // its computed Bottom, in sight, and only then to the Excess; a depth
+    // typed after a Top never lands in the Excess column.
+    data.m_cementVolumeGrid.Select(2, 2);
+    volumes->setFocus();
+    QTest::keyClicks(volumes, "4");
+    ASSERT_TRUE(volumes->IsEditing());
+    QTest::keyClicks(volumes->TextEditor(), "500");
+    QTest::keyClick(volumes->TextEditor(), Qt::Key_Tab);
+    EXPECT_EQ(data.m_cementVolumeGrid.TextMatrix(2, 2), "4500");
+    EXPECT_EQ(data.m_cementVolumeGrid.Col(), 3) << "Tab after Top stops on Bottom";
+    QTest::keyClicks(volumes, "9");
+    EXPECT_FALSE(volumes->IsEditing());
+    EXPECT_EQ(data.m_cementVolumeGrid.TextMatrix(2, 4), "");
+    QTest::keyClick(volumes, Qt::Key_Tab);
+    EXPECT_EQ(data.m_cementVolumeGrid.Col(), 4) << "and the next Tab on Excess";
 
     GridWidget* schedule = page.GridView(CementingGrid::PumpSchedule);
     TypeCell(schedule, 1, 1, "Spacer");
