@@ -531,27 +531,7 @@ bool WriteDelimitedFile(const TextRows& table, const std::string& path, const st
 
 bool WriteTabbedFile(const TextRows& table, const std::string& path) { return WriteDelimitedFile(table, path, "\t"); }
 
-void ReadDelimitedFile(TextRows& table, const std::string& path, char separator) {
-    std::vector<std::string> lines;
-    if (!ReadTextFileLines(path, lines))
-        throw std::runtime_error("Could not open file");
-    for (const std::string& line : lines) {
-        std::vector<std::string> fields;
-        size_t start = 0;
-        while (start < line.size()) {
-            size_t end = line.find(separator, start);
-            if (end == std::string::npos)
-                end = line.size();
-            fields.push_back(line.substr(start, end - start));
-            start = end + 1;
-        }
-        table.push_back(std::move(fields));
-    }
-}
-
 TextRows ReadTabbedTextFile(const std::string& path) { return TextFilesReadRows(path, "\t", 1); }
-
-TextRows ReadSpacedTextFile(const std::string& path) { return TextFilesReadRows(path, " ", 0); }
 
 void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, const std::string& folder) {
     names.clear();

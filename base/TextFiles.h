@@ -59,18 +59,9 @@ bool WriteTabbedFile(const TextRows& table, const std::string& path);
 // end alone.
 std::string DelimitedFileText(const TextRows& table, const std::string& separator, bool separatorAfterLast = true);
 
-// Appends the lines of a separated text file to `table`: fields end at each
-// separator (empty fields between separators stay, a separator at the end of
-// a line adds no field, an empty line is a row without fields). Throws
-// std::runtime_error("Could not open file") when the file cannot be read.
-void ReadDelimitedFile(TextRows& table, const std::string& path, char separator);
-
 // Lines split at TAB keeping empty fields (SplitText), rows of fewer than two
 // fields dropped. A file that cannot be read gives an empty table.
 TextRows ReadTabbedTextFile(const std::string& path);
-// Lines split at blanks dropping empty fields, rows of fewer than two fields
-// dropped. A file that cannot be read gives an empty table.
-TextRows ReadSpacedTextFile(const std::string& path);
 
 // The names (without folder) of the files and folders matching `mask` ("*.*",
 // "*.txt"; letter case ignored, "*.*" also lists "." and "..") in `folder`

@@ -23,3 +23,9 @@ std::string UnitTextByCode(int code, std::initializer_list<const char*> texts);
 // typed in Pa would be taken as lbf/100ft^2 and the fluid made 2.1 times too
 // thin (12 Pa read as 12 lbf/100ft^2 is 5.75 Pa).
 inline constexpr const char* kYieldPointUnitText = "lbf/100ft^2";
+// The plastic viscosity likewise: centipoise (PV = R600 - R300), in every
+// unit system.
+inline constexpr const char* kPlasticViscosityUnitText = "cP";
+// The headings of the two where they are typed.
+inline constexpr const char* kPlasticViscosityHeading = "PV (cP)";
+inline constexpr const char* kYieldPointHeading = "YP (lbf/100ft^2)";

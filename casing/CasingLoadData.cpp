@@ -5,6 +5,7 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/CasingLoadCases.h"

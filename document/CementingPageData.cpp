@@ -16,10 +16,8 @@ void CementingHeadings(GridModel& grid, std::initializer_list<const char*> headi
 CementingPageData::CementingPageData() {
     CementingHeadings(m_cementVolumeGrid, {"Description", "Top (ft)", "Bottom (ft)", "Excess (%)", "Volume (bbls)"});
     CementingHeadings(m_pumpScheduleGrid, {"Description", "Vol. (bbls)", "Strokes", "Time (min)", "Wt. (ppg)",
-                                           "Pump Rate. (bbls/min)", "600", "300", "200", "100", "6", "3", "PV",
-                                           "YP"});
-    // The yield point with the unit the rheology reads it in.
-    m_pumpScheduleGrid.SetTextMatrix(0, 14, std::string("YP (") + kYieldPointUnitText + ")");
+                                           "Pump Rate. (bbls/min)", "600", "300", "200", "100", "6", "3", kPlasticViscosityHeading,
+                                           kYieldPointHeading});
     for (int col = 7; col <= 12; ++col)
         m_pumpScheduleGrid.SetColHidden(col, true);
     CementingHeadings(m_innerStringGrid,

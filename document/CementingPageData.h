@@ -38,7 +38,8 @@ struct CementingPageData {
     // Number, "Description", "Top (ft)", "Bottom (ft)", "Excess (%)", "Volume (bbls)".
     GridModel m_cementVolumeGrid{2, 6};
     // Number, "Description", "Vol. (bbls)", "Strokes", "Time (min)", "Wt. (ppg)",
-    // "Pump Rate. (bbls/min)", six dial readings, "PV", "YP".
+    // "Pump Rate. (bbls/min)", six dial readings, "PV (cP)",
+    // "YP (lbf/100ft^2)".
     GridModel m_pumpScheduleGrid{2, 15};
     // Number, "Description", "OD (in)", "ID (in)", "Length (ft)", "Cap. (bbls/ft)", "Total Cap. (bbls)".
     GridModel m_innerStringGrid{2, 7};

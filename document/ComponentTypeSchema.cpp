@@ -47,7 +47,7 @@ const SchemaNames kSchemaPipeNames{"Connection Top", "Connection Bottom", "Frict
                                    "Collapse (psi)", "Material", "Internal Fluid Wt", "SN", "Range"};
 const SchemaNames kSchemaJarNames{"SN", "Connection Top", "Connection Bottom", "Tensile Yield (klbs)",
                                   "Torsional Yield (kftlbs)", "Latch Up (klbs)", "Latch Down (klbs)",
-                                  "Impulse (klbs/s)", "Pump Open Area (sqin)", "Stroke Length (in)", "Make", "Model"};
+                                  "Impulse (klbs.s)", "Pump Open Area (sqin)", "Stroke Length (in)", "Make", "Model"};
 const SchemaNames kSchemaAcceleratorNames{"SN", "Connection Top", "Connection Bottom", "Tensile Yield (klbs)",
                                           "Torsional Yield (kftlbs)", "Stroke Length (in)", "Make", "Model"};
 const SchemaNames kSchemaSubNames{"SN", "Has Float", "Connection Top", "Connection Bottom", "Tensile Yield (klbs)",

@@ -1,5 +1,7 @@
 #include "document/DrillingDataPageData.h"
 
+#include "base/UnitTexts.h"
+
 const std::array<const char*, kDrillingDataColumns + 1> kDrillingDataHeadings{
     "",
     "MD(ft)",
@@ -12,8 +14,8 @@ const std::array<const char*, kDrillingDataColumns + 1> kDrillingDataHeadings{
     "Off Btm Pressure (psi)",
     "ECD (ppg)",
     "MW (ppg)",
-    "PV",
-    "YP",
+    kPlasticViscosityHeading,
+    kYieldPointHeading,
     "600",
     "300",
     "200",

@@ -115,8 +115,6 @@ void TempFileRemoveTwice(const std::string& path) {
 
 } // namespace
 
-void GetFileStem(std::string& stem, const std::string& name) { stem = name.substr(0, name.find('.')); }
-
 void FormTempFilePaths(ProjectDocument& doc) {
     // Stems come from the default names, so forming the paths again (or a
     // temporary folder with a "." in it) cannot spoil them.

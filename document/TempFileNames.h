@@ -14,10 +14,6 @@
 
 class ProjectDocument;
 
-// The characters of `name` before its first "."; the whole name when it has
-// none.
-void GetFileStem(std::string& stem, const std::string& name);
-
 // Turns every results-file and chart-image member of the document from its
 // bare default name into its path in doc.m_strTempFolder (a path ending in
 // "/"), with doc.m_nInstanceSlot in the results-file names. Run after the

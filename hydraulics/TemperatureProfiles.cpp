@@ -366,7 +366,6 @@ void FillTemperatureEngine(const TempGradsState& state, CCasing_Design& engine, 
     engine.m_dWaterDepth = CAtof(state.m_strWaterDepth);
     engine.m_dWaterTempGradient = gradient(state.m_strWaterGradient);
     engine.m_dGradientLength = state.m_dGradientLength;
-    engine.m_nCirculatingCorrelation = 0;
     if (state.m_bOffshore && !state.m_bMultipleGradients)
         engine.m_dSeabedTemperature = engine.m_dWaterDepth / engine.m_dGradientLength * engine.m_dWaterTempGradient +
                                       engine.m_dSurfaceTemperature;

@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFields.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "input/FluidCatalogFile.h"
 #include "platform/grid/GridRows.h"
@@ -25,7 +26,7 @@ constexpr int kFluidColTemperature = 13;
 constexpr int kFluidGridColumns = 50; // a line keeps its first 50 fields in the grid
 
 const std::array<const char*, 14> kFluidHeadings{
-    "Description", "Weight (ppg)", "PV", "YP", "600", "300", "200", "100", "6", "3",
+    "Description", "Weight (ppg)", kPlasticViscosityHeading, kYieldPointHeading, "600", "300", "200", "100", "6", "3",
     "10 Sec Gel (lbf/100ft^2)", "10 Min Gel (lbf/100ft^2)", "Vis (sec/quart)", "Temp (deg C)"};
 
 std::string FluidWeightHeading(int mudWeightUnit) {
@@ -120,6 +121,10 @@ void FluidsEditor::SetHeadings() {
         if (m_grid.TextMatrix(0, c).empty() || c == kFluidColDensity || c == kFluidColTemperature)
             m_grid.SetTextMatrix(0, c, kFluidHeadings[static_cast<std::size_t>(c)]);
     m_grid.SetTextMatrix(0, kFluidColDensity, FluidWeightHeading(m_nMudWeightUnit));
+    // The rheology is typed in its own units whatever the library's file
+    // calls the columns.
+    m_grid.SetTextMatrix(0, kFluidColPv, kPlasticViscosityHeading);
+    m_grid.SetTextMatrix(0, kFluidColYp, kYieldPointHeading);
     m_grid.SetTextMatrix(0, kFluidColTemperature, m_nTemperatureUnit == 2 ? "Temp (deg F)" : "Temp (deg C)");
     m_grid.AutoSize(0);
 }

@@ -221,7 +221,7 @@ void OnUnitsWeight(ProjectDocument& d, int code) {
     // unit, kdaN included.
     RenameProperty(d, {kComponentJar}, "Latch Up", InParentheses("Latch Up", u));
     RenameProperty(d, {kComponentJar}, "Latch Down", InParentheses("Latch Down", u));
-    RenameProperty(d, {kComponentJar}, "Impulse", "Impulse (" + u + "/s)");
+    RenameProperty(d, {kComponentJar}, "Impulse", "Impulse (" + u + ".s)");
     RenameForAllTypes(d, "Tensile Yield", InParentheses("Tensile Yield", u));
     p3.m_strBlockWeightLabel = InParentheses("Block Weight", u);
     p3.m_strPickUpLabel = InParentheses("Block PU", u);

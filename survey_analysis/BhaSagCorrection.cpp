@@ -136,11 +136,6 @@ bool OnBhaSagResults(ProjectDocument& doc) {
     return true;
 }
 
-void OnBhaAnalysisSagCorrection(ProjectDocument& doc) {
-    if (RunBhaSagCorrection(doc) == 1)
-        OnBhaSagResults(doc);
-}
-
 SagResultsViewer SetSagResultsViewer(SagResultsViewer viewer) {
     return std::exchange(g_sagResultsViewer, std::move(viewer));
 }

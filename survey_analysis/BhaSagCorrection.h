@@ -47,8 +47,6 @@ bool ReadSagResultsContent(const ProjectDocument& doc, SagResultsContent& conten
 // Shows the results of the last run through the installed viewer; false when
 // the files cannot be read (no window then).
 bool OnBhaSagResults(ProjectDocument& doc);
-// The run, then its results when the run wrote them.
-void OnBhaAnalysisSagCorrection(ProjectDocument& doc);
 
 // The results window, installed by the program; without one the results are
 // read but not shown.

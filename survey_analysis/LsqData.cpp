@@ -38,7 +38,7 @@ bool LsqDataFileFound(const std::string& path) {
 bool ReadLsqDataFile(const std::string& path, LsqData& data) {
     std::vector<std::string> lines;
     if (!ReadTextFileLines(path, lines)) {
-        ShowMessage("Error: No data generated or results file open in another program");
+        ShowMessage(ResultsFileMissingMessage(path));
         return false;
     }
     data = {};

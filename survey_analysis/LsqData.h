@@ -20,8 +20,9 @@ struct LsqData {
 // Data file not found", when the file does not exist.
 bool LsqDataFileFound(const std::string& path);
 
-// Reads the file; false, with "Error: No data generated or results file open
-// in another program", when it cannot be opened. A line with fewer fields
+// Reads the file; false when it cannot be opened, after "No results: press
+// Calculate first" when it is not there, else "Error: No data generated or
+// results file open in another program". A line with fewer fields
 // than eight gives 0 for the missing ones; a field that is no number reads 0.
 bool ReadLsqDataFile(const std::string& path, LsqData& data);
 

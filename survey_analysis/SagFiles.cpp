@@ -41,8 +41,12 @@ bool WriteSagFiles(const SagResults& results, const std::string& resultsPath, co
 bool ReadSagFiles(const std::string& resultsPath, const std::string& graphPath, SagResultTables& tables) {
     std::vector<std::string> resultLines;
     std::vector<std::string> graphLines;
-    if (!ReadTextFileLines(resultsPath, resultLines) || !ReadTextFileLines(graphPath, graphLines)) {
-        ShowMessage("Error: No data generated or results file open in another program", kBhaAnalysisCaption);
+    if (!ReadTextFileLines(resultsPath, resultLines)) {
+        ShowMessage(ResultsFileMissingMessage(resultsPath), kBhaAnalysisCaption);
+        return false;
+    }
+    if (!ReadTextFileLines(graphPath, graphLines)) {
+        ShowMessage(ResultsFileMissingMessage(graphPath), kBhaAnalysisCaption);
         return false;
     }
     SagResultTables read;

@@ -32,6 +32,8 @@ struct SagResultTables {
     int sensorPoint = 0;
 };
 
-// Reads both files; when either cannot be read, "Error: No data generated or
-// results file open in another program" and false, with `tables` untouched.
+// Reads both files; when either cannot be read, false with `tables`
+// untouched, after "No results: press Calculate first" when the file is not
+// there (never calculated, or cleared by New or Open) or "Error: No data
+// generated or results file open in another program" when it cannot be read.
 bool ReadSagFiles(const std::string& resultsPath, const std::string& graphPath, SagResultTables& tables);

@@ -111,12 +111,6 @@ bool OnWellpathMagneticsResults(ProjectDocument& doc) {
     return true;
 }
 
-void OnWellpathMagneticInterference(ProjectDocument& doc) {
-    // A refused run has said why; the results of an earlier run are not shown for it.
-    if (RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles))
-        OnWellpathMagneticsResults(doc);
-}
-
 MagneticsResultsState::MagneticsResultsState(ProjectDocument& doc, MagSpacingResults results)
     : m_doc(doc), m_bOverridePole(doc.m_bComputePoles == 0),
       m_dSensorOffset(CAtof(doc.m_surveysPage.m_strSurveyOffset)) {

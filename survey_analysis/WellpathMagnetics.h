@@ -50,8 +50,6 @@ MagneticsResultsViewer SetMagneticsResultsViewer(MagneticsResultsViewer viewer);
 // override and the poles shown are the project's. False (no window) when the
 // results file cannot be read.
 bool OnWellpathMagneticsResults(ProjectDocument& doc);
-// The run with the project's pole override, then, when it wrote results, those results.
-void OnWellpathMagneticInterference(ProjectDocument& doc);
 
 // Grid colours of the table (0xBBGGRR): a station beyond a QC tolerance, the rest.
 inline constexpr unsigned int kMagneticsOutsideColour = 0x0000F0; // (240, 0, 0)

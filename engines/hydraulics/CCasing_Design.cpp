@@ -277,19 +277,6 @@ double CCasing_Design::BendingForce(double youngsModulus, double doglegSeverity)
     return 7.272e-6 * youngsModulus * doglegSeverity * SteelArea() * Od();
 }
 
-// Axial force of ballooning (lbf) when the pressures change from one loading
-// to another: a, b the outer and inner diameters (in), c, dd the changes of
-// the inside and outside pressure (psi), e, f the changes of the inside and
-// outside fluid density (ppg) over the free length (ft). With Poisson's ratio
-// 0.3 the surface pressures give 2 x 0.3 x (Ai dPi - Ao dPo) and the density
-// changes the mean pressure change over the length, 0.052 x L / 2 x d rho.
-double CCasing_Design::BallooningTerm(double a, double b, double c, double dd, double e, double f,
-                                      double length) const {
-    const double outerArea = m_dPi * 0.25 * a * a;
-    const double innerArea = m_dPi * 0.25 * b * b;
-    return 0.6 * (innerArea * c - outerArea * dd) + 0.3 * 0.052 * length * (innerArea * e - outerArea * f);
-}
-
 // ---- temperatures ---------------------------------------------------------------
 
 double CCasing_Design::StaticTemperature(double trueVerticalDepth) const {
@@ -303,10 +290,11 @@ double CCasing_Design::StaticTemperature(double trueVerticalDepth) const {
            m_dTempGradient / h * (tvd - m_dWaterDepth);
 }
 
+// Bottom-hole circulating temperature from the static one (API's fit for
+// muds circulated at bottom; temperatures in degF, gradient in degF/100 ft).
 double CCasing_Design::CirculatingTemperature(double trueVerticalDepth) const {
     const double g = m_dTempGradient;
-    const double constant = m_nCirculatingCorrelation == 0 ? -102.1 : -38.94;
-    return (1.342 - 0.2228 * g) * StaticTemperature(trueVerticalDepth) + 33.54 * g + constant;
+    return (1.342 - 0.2228 * g) * StaticTemperature(trueVerticalDepth) + 33.54 * g - 102.1;
 }
 
 double CCasing_Design::CementingBottomTemperature(double trueVerticalDepth) const {

@@ -63,10 +63,10 @@ public:
 
     double ShockLoad(double runningSpeed, double unitWeight, double youngsModulus) const;
     double BendingForce(double youngsModulus, double doglegSeverity) const;
-    double BallooningTerm(double a, double b, double c, double dd, double e, double f, double length) const;
 
-    // Temperatures at a true vertical depth in the display length unit, in
-    // the unit of m_dSurfaceTemperature.
+    // Temperatures at a true vertical depth in the display length unit. The
+    // static line holds in the unit of m_dSurfaceTemperature; the others are
+    // field correlations with Fahrenheit coefficients: degF in, degF out.
     double StaticTemperature(double trueVerticalDepth) const;
     double CirculatingTemperature(double trueVerticalDepth) const;
     double CementingBottomTemperature(double trueVerticalDepth) const;
@@ -80,7 +80,6 @@ public:
     // liquid of the same relative density.
     double GasZFactor(double pressure, double temperature, double influxGradient) const;
 
-    int m_nCirculatingCorrelation = 0;    // 0: constant -102.1, else -38.94
     double m_dTorque = 0.0;
     double m_dExternalPressure = 0.0;     // display pressure unit
     double m_dInternalPressure = 0.0;

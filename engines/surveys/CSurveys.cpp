@@ -299,13 +299,6 @@ double CSurveys::CalcDoglegSeverity(SurveyStation from, SurveyStation to, double
     return perLength / courseLength * CalcDogleg(from, to) * kRadToDeg;
 }
 
-double CSurveys::CalcToolFace(SurveyStation from, SurveyStation to) {
-    StationDirection first = DirectionOf(from[kStationInclination], from[kStationAzimuth]);
-    StationDirection second = DirectionOf(to[kStationInclination], to[kStationAzimuth]);
-    double cosBetween = std::clamp(PairDoglegCosine(first, second), -1.0, 1.0);
-    return PairToolFace(first, second, cosBetween, std::sqrt(1.0 - cosBetween * cosBetween));
-}
-
 void CSurveys::NextSurveyStation(const SurveyStation& previous, SurveyStation* station, double vsOriginNorth,
                                  double vsOriginEast, double vsAzimuth, double perLength) {
     SurveyStation& s = *station;

@@ -74,8 +74,6 @@ public:
     double CalcDogleg(SurveyStation from, SurveyStation to);
     // Dogleg severity in degrees per perLength.
     double CalcDoglegSeverity(SurveyStation from, SurveyStation to, double perLength);
-    // Tool face in degrees.
-    double CalcToolFace(SurveyStation from, SurveyStation to);
 
     // Completes `station` (which arrives with MD, inclination and azimuth)
     // from the completed station before it, by minimum curvature. Neither is

@@ -240,9 +240,9 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     auto* fluidLayout = new QGridLayout(fluidBox);
     fluidLayout->addWidget(m_mudWeightLabel, 0, 0);
     fluidLayout->addWidget(m_mudWeight, 0, 1);
-    fluidLayout->addWidget(new QLabel("PV", fluidBox), 1, 0);
+    fluidLayout->addWidget(new QLabel(kPlasticViscosityHeading, fluidBox), 1, 0);
     fluidLayout->addWidget(m_pv, 1, 1);
-    auto* ypLabel = new QLabel(QString("YP (") + kYieldPointUnitText + ")", fluidBox);
+    auto* ypLabel = new QLabel(kYieldPointHeading, fluidBox);
     ypLabel->setObjectName("ypLabel");
     fluidLayout->addWidget(ypLabel, 2, 0);
     fluidLayout->addWidget(m_yp, 2, 1);

@@ -24,12 +24,6 @@ void ShadeCells(bool editable, int firstRow, int lastRow, int col, GridModel& gr
     grid.Select(row, column, rowSel, colSel);
 }
 
-void CopyRowShading(int row, GridModel& grid) {
-    const int current = grid.Row(), column = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();
-    GridCopyRowShading(&row, grid);
-    grid.Select(current, column, rowSel, colSel);
-}
-
 void KeepBlankRow(GridModel& grid, int& counter, int row, int col, int skip1, int skip2, int skip3,
                   bool keepEmptiedRows, int maxLastRow) {
     const int current = grid.Row(), column = grid.Col(), rowSel = grid.RowSel(), colSel = grid.ColSel();

@@ -13,11 +13,10 @@ namespace PageGrid {
 bool RowHoldsText(const GridModel& grid, int row, int firstCol, int lastCol);
 bool RowHoldsData(const GridModel& grid, int row);
 
-// GridShadeCells, GridCopyRowShading and GridKeepBlankRow that leave the
-// current cell and the selection where they were, so that a rule run after an
-// edit never moves the engineer's cursor.
+// GridShadeCells and GridKeepBlankRow that leave the current cell and the
+// selection where they were, so that a rule run after an edit never moves the
+// engineer's cursor.
 void ShadeCells(bool editable, int firstRow, int lastRow, int col, GridModel& grid);
-void CopyRowShading(int row, GridModel& grid);
 void KeepBlankRow(GridModel& grid, int& counter, int row, int col, int skip1, int skip2, int skip3,
                   bool keepEmptiedRows, int maxLastRow);
 

@@ -49,15 +49,6 @@ double GetScreenScaleFactor() {
     return std::max(m.scaleX, m.scaleY);
 }
 
-ScaleRect ScaleControlRect(const ScaleRect& rect, const ScreenScaleMeasurement& scale) {
-    ScaleRect out;
-    out.left = ScreenTruncate(rect.left * scale.scaleX);
-    out.top = ScreenTruncate(rect.top * scale.scaleY);
-    out.right = out.left + ScreenTruncate((rect.right - rect.left) * scale.scaleX);
-    out.bottom = out.top + ScreenTruncate((rect.bottom - rect.top) * scale.scaleY);
-    return out;
-}
-
 double GridColumnScale(const ScreenMetrics& metrics) {
     const double dpiX = metrics.dpiX > 0 ? metrics.dpiX : 96.0;
     return (metrics.width / 1600.0) * (96.0 / dpiX);

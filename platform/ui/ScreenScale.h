@@ -36,15 +36,6 @@ struct ScreenScaleMeasurement {
     int fontHeight = 13;     // the reference font height fitted to the screen size (not the dpi)
 };
 
-// Integer rectangle: left, top, right, bottom.
-struct ScaleRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const ScaleRect&) const = default;
-};
-
 using ScreenMetricsSource = std::function<ScreenMetrics()>;
 // Installs the source of screen measurements; an empty function restores the
 // reference screen. Returns the previous source.
@@ -57,10 +48,6 @@ ScreenScaleMeasurement MeasureScreenScale();
 
 // The larger of the two scale factors, for windows that scale their own drawing.
 double GetScreenScaleFactor();
-
-// Where a control laid out for the reference screen goes: position and size
-// multiplied by the scale factors, truncated.
-ScaleRect ScaleControlRect(const ScaleRect& rect, const ScreenScaleMeasurement& scale);
 
 // A grid column width (or font size) fitted to the screen width.
 double GridColumnScale(const ScreenMetrics& metrics);

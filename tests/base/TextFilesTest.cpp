@@ -92,9 +92,6 @@ TEST(TextFiles, ReadersTakeUtf8OrWindows1252AndEitherLineEnd) {
         WriteWholeFile(path, c.bytes);
         const TextRows expected = {{"Field", "B (\xC2\xB5T)"}, {"1", "2"}};
         EXPECT_EQ(ReadTabbedTextFile(path), expected) << c.what;
-        TextRows delimited;
-        ReadDelimitedFile(delimited, path, '\t');
-        EXPECT_EQ(delimited, expected) << c.what;
         TextRows results;
         int rows = 0, columns = 0;
         ReadResultsFile(path, results, rows, columns);
@@ -110,12 +107,6 @@ TEST(TextFiles, WrittenTablesAreWindowsTextThatReadsBackAsWritten) {
     const TextRows table = {{"1", "2"}, {}, {"B (\xC2\xB5T)", "\xE2\x82\xAC", "\xCE\xA9"}};
     ASSERT_TRUE(WriteTabbedFile(table, path));
     EXPECT_EQ(ReadWholeFile(path), "1\t2\t\r\n\r\nB (\xB5T)\t\x80\t?\t\r\n");
-
-    // Every cell ends with the separator, so the delimited reader gives the
-    // cells back; the character outside the code page became "?".
-    TextRows back;
-    ReadDelimitedFile(back, path, '\t');
-    EXPECT_EQ(back, (TextRows{{"1", "2"}, {}, {"B (\xC2\xB5T)", "\xE2\x82\xAC", "?"}}));
 }
 
 TEST(TextFiles, CellsCannotBreakTheirRow) {
@@ -144,30 +135,12 @@ TEST(TextFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no partial file left";
 }
 
-TEST(TextFiles, DelimitedReaderKeepsInnerEmptyFieldsAndAppends) {
-    ScratchFolder folder;
-    const std::string path = folder.File("data.csv");
-    WriteWholeFile(path, "a,,b,\r\n\r\n,x\n");
-    TextRows table{{"before"}};
-    ReadDelimitedFile(table, path, ',');
-    EXPECT_EQ(table, (TextRows{{"before"}, {"a", "", "b"}, {}, {"", "x"}}));
-
-    try {
-        ReadDelimitedFile(table, folder.File("missing.csv"), ',');
-        FAIL() << "no error raised";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Could not open file");
-    }
-}
-
-TEST(TextFiles, TabbedAndSpacedReadersDropShortRows) {
+TEST(TextFiles, TabbedReaderDropsShortRows) {
     ScratchFolder folder;
     const std::string path = folder.File("surveys.txt");
     WriteWholeFile(path, "Survey listing\r\n\tMD\tInc\t\tAzi\r\n  100.0   1.50  45.0\r\n\r\nsingle\r\n");
     EXPECT_EQ(ReadTabbedTextFile(path), (TextRows{{"MD", "Inc", "", "Azi"}}));
-    EXPECT_EQ(ReadSpacedTextFile(path), (TextRows{{"Survey", "listing"}, {"100.0", "1.50", "45.0"}}));
     EXPECT_TRUE(ReadTabbedTextFile(folder.File("missing.txt")).empty());
-    EXPECT_TRUE(ReadSpacedTextFile(folder.File("missing.txt")).empty());
 }
 
 TEST(TextFiles, ListFilesByMaskEndsWithOneEmptyEntry) {
@@ -194,13 +167,6 @@ TEST(TextFiles, AFolderGivenAsAFileIsAFileThatCannotBeRead) {
     ScratchFolder folder;
     const std::string path = folder.Path().string();
     EXPECT_TRUE(ReadTabbedTextFile(path).empty());
-    EXPECT_TRUE(ReadSpacedTextFile(path).empty());
-    EXPECT_THROW(
-        {
-            TextRows table;
-            ReadDelimitedFile(table, path, ',');
-        },
-        std::runtime_error);
     TestUserInterface ui;
     ui.ExpectMessage("Error: No data generated or results file open in another program");
     TextRows table;

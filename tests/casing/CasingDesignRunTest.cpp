@@ -396,25 +396,51 @@ TEST_F(CasingDesignRun, TriaxialDesignFactorOfEveryDepth) {
     EXPECT_EQ(rows.back()[kColNote], "TRIAXIAL FAIL");
 }
 
-// The tubing-leak column hangs from the top of the string under design,
-// whichever section row the cursor stands on.
-TEST_F(CasingDesignRun, TubingLeakResultsDoNotFollowTheCursor) {
+// The tubing-leak column of a string of two sections (0-3,000 ft and
+// 3,000-5,000 ft, both from the surface string) hangs from the top of the
+// string under design, whichever section row the cursor stands on. Worked by
+// hand, vertical well, perforations at 4,800 ft, packer at 4,500 ft, 9.0 ppg
+// packer fluid, 2.0 ppg oil or gas:
+//   fracture EMW at 4,800 ft, linear in MD between 14.0 at 2,000 and 16.0
+//   at 6,000: 14.0 + 2.0 x 2,800 / 4,000 = 15.4 ppg, 0.052 x 15.4 x 4,800
+//   = 3,843.84 psi; pore EMW 9.0 + 2.0 x 0.7 = 10.4 ppg, 0.052 x 10.4 x
+//   4,800 = 2,595.84 psi.
+//   Above the packer the leak puts the fracture pressure at the
+//   perforations, less the oil or gas column up to the top of the string
+//   (none: it hangs from the surface), on the packer fluid:
+//   0 ft 3,843.84; 2,000 ft 3,843.84 + 0.052 x 9.0 x 2,000 = 4,779.84;
+//   4,000 ft 3,843.84 + 1,872 = 5,715.84.
+//   Between packer and perforations the reservoir column up from them:
+//   4,600 ft 2,595.84 - 0.052 x 2.0 x 200 = 2,575.04.
+//   Below the perforations the packer fluid down from them:
+//   5,000 ft 2,595.84 + 0.052 x 9.0 x 200 = 2,689.44.
+TEST_F(CasingDesignRun, TubingLeakProfileOfTwoSectionsByHandOnEitherCursorRow) {
     Open({"psi, lbs", 1, 1});
     GridModel& props = model->m_gridCasingProperties;
     props.SetRows(4);
     for (int col = 1; col < props.Cols(); ++col)
         props.SetTextMatrix(2, col, props.TextMatrix(1, col));
     props.SetTextMatrix(1, Row::m_nColPropMD, "3000");
-    model->m_gridLoadData.SetTextMatrix(Row::m_nRowPackerDepth, 1, "4500");
-    model->m_gridLoadData.SetTextMatrix(Row::m_nRowPerforationDepth, 1, "4800");
-    std::vector<std::string> files;
+    GridModel& load = model->m_gridLoadData;
+    load.SetTextMatrix(Row::m_nRowPackerDepth, 1, "4500");
+    load.SetTextMatrix(Row::m_nRowPerforationDepth, 1, "4800");
+    load.SetTextMatrix(Row::m_nRowPackerFluidWt, 1, "9.0");
+    load.SetTextMatrix(Row::m_nRowOilGasWt, 1, "2.0");
+    constexpr int kColInternal = 13;
+    const struct {
+        const char* md;
+        const char* internal;
+    } expected[] = {{"0.00", "3843.84"},   {"2000.00", "4779.84"}, {"4000.00", "5715.84"},
+                    {"4600.00", "2575.04"}, {"5000.00", "2689.44"}};
     for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
         props.Select(row, 1);
-        Calculate("Tubing Leak - Burst");
-        files.push_back(FileText(doc->m_strCasingLoads));
+        const auto rows = Calculate("Tubing Leak - Burst");
+        ASSERT_GE(rows.size(), 52u);
+        EXPECT_EQ(rows[0][kColInternal], "Internal Press (psi)");
+        for (const auto& e : expected)
+            EXPECT_EQ(RowAtMd(rows, e.md)[kColInternal], e.internal) << e.md;
     }
-    EXPECT_FALSE(files[0].empty());
-    EXPECT_EQ(files[1], files[0]);
 }
 
 TEST_F(CasingDesignRun, TheResultsFile) {

@@ -2,6 +2,7 @@
 
 #include "document/ProjectDocument.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -56,19 +57,6 @@ struct DocumentWithPaths {
 
 } // namespace
 
-TEST(TempFileNames, GetFileStemCutsAtTheFirstPoint) {
-    const struct {
-        const char* name;
-        const char* stem;
-    } cases[] = {{"Hyd_Results.xls", "Hyd_Results"}, {"KT.txt", "KT"}, {"a.b.c", "a"}, {"NoPoint", "NoPoint"},
-                 {"", ""}, {".xls", ""}};
-    for (const auto& c : cases) {
-        std::string stem = "left over";
-        GetFileStem(stem, c.name);
-        EXPECT_EQ(stem, c.stem) << c.name;
-    }
-}
-
 TEST(TempFileNames, ResultsFilesCarryTheSlotAndChartImagesDoNot) {
     DocumentWithPaths formed("/run/user/1000/zevuzaEngineering/", 0);
     const ProjectDocument& doc = formed.doc;
@@ -116,8 +104,7 @@ TEST(TempFileNames, ResultsFilesAreNamedAfterTheDocumentsDefaultNames) {
     const std::vector<std::string> defaults = AllTempPaths(ProjectDocument());
     const std::vector<std::string> formed = AllTempPaths(DocumentWithPaths("/t/", 5).doc);
     for (size_t i = 0; i < 40; ++i) {
-        std::string stem;
-        GetFileStem(stem, defaults[i]);
+        std::string stem = defaults[i].substr(0, defaults[i].find('.'));
         if (i == 34) // the buckling table
             stem = "Buckling_Table";
         EXPECT_EQ(formed[i], "/t/" + stem + "5.txt") << defaults[i];
@@ -183,12 +170,20 @@ TEST(TempFileNames, TheListNamesEveryPictureOnceBesideItsJpeg) {
     EXPECT_TRUE(TempResultsAndPictures(ProjectDocument()).empty());
 }
 
+// Deleting the results of a copy whose files are partly gone (never
+// written, or removed by another program) deletes those there and asks or
+// tells nothing: the scripted responder fails on any message box.
 TEST(TempFileNames, DeletingMissingFilesIsQuiet) {
+    TestUserInterface ui;
     ScratchFolder folder;
     DocumentWithPaths formed(folder.Path().string() + "/", 0);
     const ProjectDocument& doc = formed.doc;
-    DeleteTempResults(doc);
+    DeleteTempResults(doc); // every file missing
+    WriteWholeFile(doc.m_strHydResults, "results");
+    WriteWholeFile(doc.m_strSppResults, "results");
+    DeleteTempResults(doc); // two there, the rest missing
     EXPECT_TRUE(FilesIn(folder).empty());
+    ui.VerifyAllUsed();
 }
 
 namespace {

@@ -44,6 +44,9 @@ TEST(FluidsEditor, ShowsTheLibraryInThePageUnitsAndWritesItBackInPpgAndCelsius) 
         EXPECT_EQ(editor.m_grid.TextMatrix(0, 1), "Weight (ppg)");
         EXPECT_EQ(editor.m_grid.TextMatrix(1, 1), "8.34540000");
         EXPECT_EQ(editor.m_grid.TextMatrix(0, 13), "Temp (deg F)");
+        // The library file says "PV" and "YP"; the editor names their units.
+        EXPECT_EQ(editor.m_grid.TextMatrix(0, 2), "PV (cP)");
+        EXPECT_EQ(editor.m_grid.TextMatrix(0, 3), "YP (lbf/100ft^2)");
         EXPECT_EQ(editor.m_grid.TextMatrix(1, 13), "68.000");
         // Row 1 selected: green, charted, nothing editable.
         EXPECT_EQ(editor.m_grid.CellBackColorAt(1, 0), kFluidRowPickColor);
@@ -225,7 +228,8 @@ TEST(FluidsEditor, MissingLibraryGivesHeadingsAndApplyCreatesIt) {
     ui.ExpectMessage("Changes saved");
     editor.OnApply();
     const std::string text = ReadWholeFile(path);
-    EXPECT_EQ(text.rfind("Description\tWeight (ppg)\tPV\t", 0), 0u);
+    // A new library names the rheology's units in its headings, as shown.
+    EXPECT_EQ(text.rfind("Description\tWeight (ppg)\tPV (cP)\tYP (lbf/100ft^2)\t", 0), 0u);
     EXPECT_NE(text.find("\r\nFirst\t9.20000000\t\t"), std::string::npos) << text;
 }
 

@@ -120,12 +120,15 @@ TEST(UnitCommands, JarNamesFollowEveryForceUnitKdanIncluded) {
     // The jar's latch and impulse are read in the project's force unit: a
     // kdaN project names them in kdaN, as its jar window does.
     auto d = UnitsDocument();
+    // An impulse is a force times a time: klbs.s, Tons.s, kdaN.s.
+    EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Impulse"), "Impulse (klbs.s)");
     OnUnitsWeightTons(*d);
     EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Latch Up"), "Latch Up (Tons)");
+    EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Impulse"), "Impulse (Tons.s)");
     OnUnitsWeightKdan(*d);
     EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Latch Up"), "Latch Up (kdaN)");
     EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Latch Down"), "Latch Down (kdaN)");
-    EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Impulse"), "Impulse (kdaN/s)");
+    EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Impulse"), "Impulse (kdaN.s)");
     EXPECT_EQ(UnitsPropertyName(*d, kComponentJar, "Tensile Yield"), "Tensile Yield (kdaN)");
     OnUnitsPressureBar(*d);
     EXPECT_EQ(UnitsPropertyName(*d, kComponentTurbine, "Pressure Drop"), "Pressure Drop (psi)");

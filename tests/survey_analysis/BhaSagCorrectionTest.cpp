@@ -102,8 +102,7 @@ TEST_F(BhaSagCommand, WithoutAnOpenHoleTheEngineIsNotCalled) {
                                           std::vector<GeometryRow>{{"0", "5000", "12.25"}, {"0", "9000", "0"}}}) {
         FillGeometry(doc.m_drillStringPage.m_wellGeometryGrid, rows);
         ui.ExpectMessage("Error: No open hole section present", IDOK, "Zaveza Dozudavidiz");
-        OnBhaAnalysisSagCorrection(doc);
-        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(RunBhaSagCorrection(doc), 0);
         EXPECT_FALSE(std::filesystem::exists(doc.m_strSagResults));
     }
 }
@@ -118,7 +117,8 @@ TEST_F(BhaSagCommand, ASingleCaseWritesBothFilesAndOpensTheWindowOnThem) {
     doc.m_bProjectSaved = 1;
     const SurveyTable planBefore = doc.m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0"}, {"", "1000", "30", "0"}};
     doc.m_surveysPage.m_nListingSelection = kWellPlanListing;
-    OnBhaAnalysisSagCorrection(doc);
+    ASSERT_EQ(RunBhaSagCorrection(doc), 1);
+    ASSERT_TRUE(OnBhaSagResults(doc));
     ASSERT_EQ(shown.size(), 1u);
     const SagResultsContent& content = shown[0];
     EXPECT_EQ(content.tables.results[0][1], "Inclination");
@@ -135,7 +135,8 @@ TEST_F(BhaSagCommand, ASingleCaseWritesBothFilesAndOpensTheWindowOnThem) {
 
 TEST_F(BhaSagCommand, RawSurveysGetTheCorrectedInclinationBelowTheTieOn) {
     ShowRawSurveys();
-    OnBhaAnalysisSagCorrection(doc);
+    ASSERT_EQ(RunBhaSagCorrection(doc), 1);
+    ASSERT_TRUE(OnBhaSagResults(doc));
     ASSERT_EQ(shown.size(), 1u);
     const TextRows& results = shown[0].tables.results;
     ASSERT_EQ(results.size(), 4u);
@@ -152,18 +153,18 @@ TEST_F(BhaSagCommand, RawSurveysGetTheCorrectedInclinationBelowTheTieOn) {
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }
 
-TEST_F(BhaSagCommand, AnEngineRefusalOpensNoWindow) {
+TEST_F(BhaSagCommand, AnEngineRefusalWritesNoResults) {
     doc.m_surveysPage.m_nSagCalcTypeSelection = kSagIncRange;
     doc.m_surveysPage.m_strIncStart = "40";
     doc.m_surveysPage.m_strIncStop = "30";
     doc.m_surveysPage.m_strIncStep = "5";
     ui.ExpectMessage("Inclination range error\nNo inclinations to correct\n", IDOK, "Zaveza Dozudavidiz");
-    OnBhaAnalysisSagCorrection(doc);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(RunBhaSagCorrection(doc), 0);
+    EXPECT_FALSE(std::filesystem::exists(doc.m_strSagResults));
 }
 
 TEST_F(BhaSagCommand, ResultsWithoutARunSayThereIsNoData) {
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     EXPECT_FALSE(OnBhaSagResults(doc));
     EXPECT_TRUE(shown.empty());
 }
@@ -173,7 +174,8 @@ TEST_F(BhaSagCommand, ResultsOfAnEarlierRunSaySo) {
     doc.m_surveysPage.m_strSurveyOffset = "20";
     doc.m_surveysPage.m_wellPlan = {{}, {"", "0", "0", "0"}, {"", "1000", "30", "0"}};
     doc.m_surveysPage.m_nListingSelection = kWellPlanListing;
-    OnBhaAnalysisSagCorrection(doc);
+    ASSERT_EQ(RunBhaSagCorrection(doc), 1);
+    ASSERT_TRUE(OnBhaSagResults(doc));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].staleNote, "");
     doc.m_surveysPage.m_strSagDls = "3.0"; // an input of the run

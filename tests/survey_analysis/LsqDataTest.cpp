@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(LsqData, TheSearchTableReadsBackAsSixCurves) {
     // Three bias and five scale-factor candidates, as a search writes them.
     std::vector<MsaSearchRow> table(5);
@@ -62,6 +64,11 @@ TEST(LsqData, ShortLinesAndMissingFilesNeverReadPastTheData) {
     ui.ExpectMessage("Error: LSQ Data file not found");
     EXPECT_FALSE(LsqDataFileFound(folder.File("none.xls")));
     EXPECT_TRUE(LsqDataFileFound(path));
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    // Not there: not calculated (or cleared by New or Open), not another
+    // program's doing. A folder in its place cannot be read.
+    ui.ExpectMessage("No results: press Calculate first");
     EXPECT_FALSE(ReadLsqDataFile(folder.File("none.xls"), data));
+    std::filesystem::create_directory(folder.File("folder.xls"));
+    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    EXPECT_FALSE(ReadLsqDataFile(folder.File("folder.xls"), data));
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 SagResults SmallRun() {
@@ -71,12 +73,19 @@ TEST(SagFiles, ReaderWithoutTheFilesSaysSoAndKeepsWhatItHad) {
     const char* missing[][2] = {{"none.txt", "sag.txt"}, {"sag.txt", "none.txt"}};
     for (const auto& paths : missing) {
         TestUserInterface ui;
-        ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK,
-                         "Zaveza Dozudavidiz");
+        ui.ExpectMessage("No results: press Calculate first", IDOK, "Zaveza Dozudavidiz");
         SagResultTables tables;
         tables.sensorPoint = 5;
         EXPECT_FALSE(ReadSagFiles(folder.File(paths[0]), folder.File(paths[1]), tables));
         EXPECT_EQ(tables.sensorPoint, 5);
         EXPECT_TRUE(tables.results.empty());
     }
+    // A file that is there but cannot be read (a folder in its place) is
+    // another matter.
+    std::filesystem::create_directory(folder.File("graph.txt"));
+    TestUserInterface ui;
+    ui.ExpectMessage("Error: No data generated or results file open in another program", IDOK,
+                     "Zaveza Dozudavidiz");
+    SagResultTables tables;
+    EXPECT_FALSE(ReadSagFiles(folder.File("sag.txt"), folder.File("graph.txt"), tables));
 }

@@ -1,9 +1,14 @@
 #pragma once
 // A drill string the BHA analyses solve: a packed rotary assembly for a
 // 12 1/4 in hole (bit, near-bit stabiliser, collar, string stabiliser and a
-// long top collar of 8 x 2.8125 in) in 10 ppg mud.
+// long top collar of 8 x 2.8125 in) in 10 ppg mud. And a wellpath magnetics
+// run: bit, motor, the non-magnetic collar holding the sensor and a steel
+// collar, with an actual-surveys listing.
 
+#include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
+
+#include <string>
 
 inline void FillPackedBha(ProjectDocument& doc) {
     const char* parts[][5] = {{"Bit", "0", "12.25", "3", "1"},
@@ -25,4 +30,29 @@ inline void FillPackedBha(ProjectDocument& doc) {
         }
     }
     doc.m_drillStringPage.m_strMudWeight = "10";
+}
+
+// Bit, motor, non-magnetic collar holding the sensor, steel collar; an
+// actual-surveys listing of `stations` stations from 1,000 ft, 100 ft apart,
+// at 60 degrees and more, azimuth 90; 50 uT and 65 degrees for reference.
+inline void FillMagneticsRun(ProjectDocument& doc, int stations) {
+    GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
+    string.SetRows(6);
+    const char* rows[][5] = {{"8.5", "0", "1", "1", "0"},
+                             {"6.75", "6", "34", "35", "0"},
+                             {"6.75", "9", "50", "85", "-1"},
+                             {"9.5", "9", "30", "115", "0"}};
+    for (int r = 1; r <= 4; ++r) {
+        string.SetTextMatrix(r, kStringColOd, rows[r - 1][0]);
+        string.SetTextMatrix(r, kStringColComponent, rows[r - 1][1]);
+        string.SetTextMatrix(r, kStringColLength, rows[r - 1][2]);
+        string.SetTextMatrix(r, kStringColTotalLength, rows[r - 1][3]);
+        string.SetTextMatrix(r, kStringColNonMagnetic, rows[r - 1][4]);
+    }
+    doc.m_surveysPage.m_strTotalFieldRef = "50";
+    doc.m_surveysPage.m_strDipRef = "65";
+    SurveyTable& listing = doc.m_surveysPage.m_actualSurveys;
+    listing = {{"", "MD", "Inc", "Azi"}};
+    for (int s = 0; s < stations; ++s)
+        listing.push_back({"", std::to_string(1000 + 100 * s), std::to_string(60 + s), "90"});
 }

@@ -5,6 +5,7 @@
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
 #include "tests/support/Fixtures.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -46,27 +47,7 @@ protected:
 
     // Bit, motor, non-magnetic collar holding the sensor, steel collar; an
     // actual-surveys listing of `stations` stations.
-    void SetUpRun(int stations) {
-        GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
-        string.SetRows(6);
-        const char* rows[][5] = {{"8.5", "0", "1", "1", "0"},
-                                 {"6.75", "6", "34", "35", "0"},
-                                 {"6.75", "9", "50", "85", "-1"},
-                                 {"9.5", "9", "30", "115", "0"}};
-        for (int r = 1; r <= 4; ++r) {
-            string.SetTextMatrix(r, kStringColOd, rows[r - 1][0]);
-            string.SetTextMatrix(r, kStringColComponent, rows[r - 1][1]);
-            string.SetTextMatrix(r, kStringColLength, rows[r - 1][2]);
-            string.SetTextMatrix(r, kStringColTotalLength, rows[r - 1][3]);
-            string.SetTextMatrix(r, kStringColNonMagnetic, rows[r - 1][4]);
-        }
-        doc.m_surveysPage.m_strTotalFieldRef = "50";
-        doc.m_surveysPage.m_strDipRef = "65";
-        SurveyTable& listing = doc.m_surveysPage.m_actualSurveys;
-        listing = {{"", "MD", "Inc", "Azi"}};
-        for (int s = 0; s < stations; ++s)
-            listing.push_back({"", std::to_string(1000 + 100 * s), std::to_string(60 + s), "90"});
-    }
+    void SetUpRun(int stations) { FillMagneticsRun(doc, stations); }
 
     ScratchFolder folder;
     TestUserInterface ui;
@@ -164,7 +145,8 @@ TEST_F(WellpathMagneticsTest, RecalculateRunsWithTheShownPolesAndRebuildsTheRows
         EXPECT_EQ(state.Panel().poles[0], "P1=100.00(mWb)");
         EXPECT_NE(calculated, "100.00");
     };
-    OnWellpathMagneticInterference(doc);
+    ASSERT_TRUE(RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles));
+    ASSERT_TRUE(OnWellpathMagneticsResults(doc));
     EXPECT_EQ(doc.m_bComputePoles, 1); // unticked: the next run calculates them again
 }
 
@@ -176,19 +158,17 @@ TEST_F(WellpathMagneticsTest, TheBlankEntryRowIsNoStation) {
         for (int r = 1; r < state.Grid().Rows(); ++r)
             mds.push_back(state.Grid().TextMatrix(r, 1));
     };
-    OnWellpathMagneticInterference(doc);
+    ASSERT_TRUE(RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles));
+    ASSERT_TRUE(OnWellpathMagneticsResults(doc));
     EXPECT_EQ(mds, (std::vector<std::string>{"1000.00", "1100.00"}));
 }
 
-TEST_F(WellpathMagneticsTest, ARefusedRunShowsItsOwnMessageAndNoEarlierResults) {
+TEST_F(WellpathMagneticsTest, ARefusedRunShowsItsOwnMessageAndKeepsTheEarlierFile) {
     SetUpRun(3);
     doc.m_surveysPage.m_strDipRef = "";
     WriteWholeFile(doc.m_strMagSpacingResults, MagFile(1));
-    bool shown = false;
-    drive = [&](MagneticsResultsState&) { shown = true; };
     ui.ExpectMessage("No reference Dip entered\n", IDOK, "Zaveza Dozudavidiz");
-    OnWellpathMagneticInterference(doc);
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles));
     EXPECT_EQ(ReadWholeFile(doc.m_strMagSpacingResults), MagFile(1));
 }
 
@@ -236,6 +216,7 @@ TEST_F(WellpathMagneticsTest, ResultsOfAnEarlierRunSaySoUntilRecalculated) {
         state.Recalculate();
         notes.push_back(state.StaleNote());
     };
-    OnWellpathMagneticInterference(doc);
+    ASSERT_TRUE(RunWellpathMagneticInterference(doc, doc.m_bComputePoles, doc.m_givenPoles));
+    ASSERT_TRUE(OnWellpathMagneticsResults(doc));
     EXPECT_EQ(notes, (std::vector<std::string>{"", kStaleResultsNote, ""}));
 }

@@ -35,6 +35,14 @@ UpdateServiceConfig LoopbackConfig(const std::string& port) {
     return config;
 }
 
+// A hang guard for an exchange that fails: each of its steps waits at most
+// its configured timeout, so six times their sum is a margin a loaded
+// machine keeps, and still below the program's own default for the read
+// alone (30 s), which a client that ignored the configuration would wait.
+std::chrono::milliseconds FailedExchangeBound(const UpdateServiceConfig& config) {
+    return std::chrono::milliseconds(6 * (config.connectTimeoutMs + config.sendTimeoutMs + config.readTimeoutMs));
+}
+
 std::string Folder(const ScratchFolder& scratch) {
     return scratch.Path().string() + "/";
 }
@@ -218,12 +226,13 @@ TEST(CSendVRAXRequest, BrokenAnswersGiveNothing) {
     for (const auto& [name, reply] : cases) {
         ScratchFolder temp;
         LoopbackUpdateServer server({reply});
-        CSendVRAXRequest client(LoopbackConfig(server.Port()), Folder(temp));
+        const UpdateServiceConfig config = LoopbackConfig(server.Port());
+        CSendVRAXRequest client(config, Folder(temp));
         const auto start = std::chrono::steady_clock::now();
         testing::internal::CaptureStderr();
         EXPECT_EQ(client.GetLatestVersion("Test Drilling Co", "C"), "") << name;
         testing::internal::GetCapturedStderr();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, FailedExchangeBound(config)) << name;
         EXPECT_NE(client.m_strResult, R"([{"FILE_VERSION":"2.8.0.0"}])") << name;
         EXPECT_NE(client.m_strResult, "Success") << name;
         EXPECT_TRUE(client.Failed()) << name;
@@ -260,7 +269,7 @@ TEST(CSendVRAXRequest, NestedBracketsAreRefusedWithoutTheirTree) {
         CSendVRAXRequest client(config, Folder(temp));
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(client.GetLatestVersion("Test Drilling Co", "C"), "") << what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, FailedExchangeBound(config)) << what;
         EXPECT_EQ(client.LastOutcome(), outcome) << what;
     }
     getrusage(RUSAGE_SELF, &after);

@@ -131,6 +131,16 @@ const LoopbackReply kNewerVersion = Rows(R"([{"FILE_VERSION":"2.8.0.0"}])");
 // The service's answers to a whole download of the package `package` (the
 // zip a publisher makes): its name, the package as the service sends files
 // (a zip of the requested files, packed), the download count.
+// A hang guard for a command of `exchanges` exchanges with the service: each
+// step of an exchange waits at most its configured timeout, so six times
+// their sum per exchange is a margin a loaded machine keeps, and still below
+// the program's own default for one read (30 s), which a client that ignored
+// the configuration would wait.
+std::chrono::milliseconds CommandBound(const UpdateServiceConfig& config, int exchanges) {
+    return std::chrono::milliseconds(6 * exchanges *
+                                     (config.connectTimeoutMs + config.sendTimeoutMs + config.readTimeoutMs));
+}
+
 std::vector<LoopbackReply> DownloadScript(const std::string& package) {
     return {Rows(R"([{"FILENAME":"update-2.8.zip"}])"), Answer(Packed(ZipOf({{"update-2.8.zip", package}}))),
             Rows("[]")};
@@ -319,8 +329,10 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
         const auto start = std::chrono::steady_clock::now();
         OnCheckForUpdate(world.context);
         const auto took = std::chrono::steady_clock::now() - start;
+        // Ended by the deadline, not by the trickle's end (10 s away): not
+        // before it, and well before the trickle would have ended.
         EXPECT_GE(took, std::chrono::milliseconds(1400));
-        EXPECT_LT(took, std::chrono::milliseconds(3000));
+        EXPECT_LT(took, std::chrono::milliseconds(5 * world.context.config.exchangeTimeoutMs));
         s.ui.VerifyAllUsed();
     }
     {
@@ -343,7 +355,7 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
         testing::internal::CaptureStderr();
         OnCheckForUpdate(world.context);
         testing::internal::GetCapturedStderr();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 1));
         getrusage(RUSAGE_SELF, &after);
         // The unpacked limit is 16 MiB; the peak may grow by that and the
         // packed text, never by the 512 MiB (ru_maxrss in KiB).
@@ -521,7 +533,7 @@ TEST(UpdateCommands, FailedDownloadsInstallNothing) {
         WriteWholeFile(world.Downloads("zevuza"), kNewProgram);
         const auto start = std::chrono::steady_clock::now();
         ExpectNothingInstalled(world, script, kNotDownloaded);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 4));
         EXPECT_EQ(world.DownloadsFolder(), std::set<std::string>{"zevuza"});
     }
 }
@@ -621,7 +633,7 @@ TEST(UpdateCommands, APackageIsNotUnpackedBeforeItsSignatureHolds) {
     ui.ExpectMessage(kNotSigned, IDOK, kCaption);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 4));
     ui.VerifyAllUsed();
     EXPECT_TRUE(ui.failures.empty());
     // When the refusal was told, the staging folder held the package as it

@@ -519,3 +519,97 @@ TEST(JarPlacementModel, TheChecklistWeighsBelowTheJarInTheForceUnitItNames) {
         SetUserInterface(nullptr);
     }
 }
+
+// The jarring-up columns the engineer reads, on the field example's string
+// (bit 8.5 x 2.5 in 1 ft; 6 1/2 x 2.812 in collars 300 ft; 6 1/2 x 2.75 in
+// jar 30 ft, 8 in stroke, no accelerator; collars 120 ft; 5 x 3 in HWDP
+// 600 ft; 5 in 19.5 lb/ft drill pipe), at 50 and 99 klbs at the jar. The
+// load at the jar is what the sweep hands over ("OP @ Jar"), here the surface
+// overpull itself, so the blow alone is checked. Worked by hand with the
+// stress waves of two elastic bars (Skeem, Friedman and Walker, 1979):
+//   Areas (OD^2 - ID^2) x pi / 4: bit 51.836, collar 26.973, jar 27.243,
+//   HWDP 12.566, drill pipe 5.275 sq in. Below the jar (bit to jar, 331 ft)
+//   A_b = (51.836 + 300 x 26.973 + 30 x 27.243) / 331 = 27.072; the hammer
+//   (collars and HWDP, 720 ft) A_a = (120 x 26.973 + 600 x 12.566) / 720 =
+//   14.967; A_p = 5.275; R = (A_a - A_p) / (A_a + A_p) = 0.4788.
+//   c = sqrt(30e6 x 144 x 32.174 / 490) = 16,842.1 ft/s; Z = E A / c:
+//   Z_a 26,660.7, Z_b 48,222.6, Z_p 9,395.4 lbf.s/ft; Z_a Z_b / (Z_a + Z_b)
+//   = 17,168.7. Round trips: hammer 2 x 720 / c = 0.08550 s, below the jar
+//   2 x 331 / c = 0.03931 s.
+//   Free stroke, 8 in = 0.6667 ft. The hammer end moves up at F / Z_a, after
+//   0.0855 s at F / Z_a x (1 + 2R); the jar's lower end moves towards it at
+//   F / Z_b and turns round every 0.03931 s.
+//   99 klbs: 3.7133 and 2.0530 ft/s; closed 0.2267 ft by 0.03931 s (5.7663
+//   ft/s), 0.2919 by 0.07861 (1.6603), 0.3316 by 0.0855 (5.7663), then at 7.2696
+//   + 2.0530 = 9.3226 ft/s 0.6339 by 0.11792, the rest 0.0328 ft at 7.2696 -
+//   2.0530 = 5.2166 ft/s: closed at 0.12421 s, contact force 17,168.7 x
+//   5.2166 = 89.56 klbs. Then the force is 2 (Z_b a + Z_a b) / (Z_a + Z_b)
+//   of the waves a (from above) and b (from below) arriving at the jar:
+//   a 96.9, b -49.5 -> 89.6; b 49.5 (at 0.15723) -> 160.1; b 139.1 (0.16351)
+//   -> 223.8; a 119.6 (0.17100, the step's echo) -> 253.1 until 0.19653;
+//   then 232.8 and 214.4 until the hammer's pulse ends at 0.12421 + 0.0855 =
+//   0.20971 s. Impact @ Jar 253.07; Impulse @ Jar the force over the pulse,
+//   89.56 x 0.03302 + 160.06 x 0.00628 + 223.83 x 0.00749 + 253.07 x
+//   0.02553 + 232.77 x 0.00629 + 214.40 x 0.00689 = 15.04 klbs.s. At the
+//   stuck point twice the wave leaving the jar downwards: 2 x 139.06 =
+//   278.12 klbs at most, 20.99 klbs.s over the pulse.
+//   50 klbs: 1.8754 and 1.0369 ft/s, 3.6715 after 0.0855 s and 4.5315 after
+//   0.1710 (the second echo, 1 + 2R + 2R^2); closed at 0.20682 s at 4.5315 -
+//   1.0369 = 3.4947 ft/s: 60.00 klbs. Arrivals a 60.4, b -25.0 -> 60.0;
+//   b 25.0 -> 95.6; b 85.0 -> 138.3; a 65.9 -> 145.4; then 135.1 and 122.8
+//   to the pulse's end at 0.29232 s. Impact @ Jar 145.40, Impulse @ Jar 9.11
+//   klbs.s; at the stuck point 2 x 85.0 = 170.00 klbs and 12.03 klbs.s.
+TEST(JarPlacementModel, FieldExampleBlowByHandAtTwoLoads) {
+    TestUserInterface ui;
+    WellsiteSnapshot s = JarFixtureSnapshot();
+    s.m_drillStringGrid = {
+        {"#", "Description", "OD (in)", "ID (in)", "TJ OD (in)", "TJ ID (in)", "Weight (lb/ft)", "Component",
+         "Length (ft)", "Total Length (ft)", "Non-Mag"},
+        {"1", "8 1/2 PDC bit", "8.500", "2.500", "", "", "100.000", "0", "1.000", "1.00", ""},
+        {"2", "6 1/2 drill collars", "6.500", "2.812", "", "", "92.000", "9", "300.000", "301.00", ""},
+        {"3", "6 1/2 hydraulic jar", "6.500", "2.750", "", "", "92.000", "11", "30.000", "331.00", ""},
+        {"4", "6 1/2 drill collars", "6.500", "2.812", "", "", "92.000", "9", "120.000", "451.00", ""},
+        {"5", "5 HWDP", "5.000", "3.000", "", "", "49.300", "10", "600.000", "1051.00", ""},
+        {"6", "5 DP 19.5 S-135", "5.000", "4.276", "6.625", "3.250", "19.500", "10", "8949.000", "10000.00", ""},
+        {"", "", "", "", "", "", "", "", "", "", ""}};
+    // An "Overpull" of 49.5 klbs: surface overpulls 0 to 99 in steps of 1,
+    // each arriving whole at the jar.
+    s.m_strOverpull = "49.5";
+    JarSweepRunner runner = [](double setDown, double overpull, const std::vector<SurveyStation>&) {
+        StringForceSweepResult r;
+        r[kSweepPickUpHookload] = 250.0;
+        r[kSweepSlackOffHookload] = 200.0;
+        r[kSweepTransmittedBottomLoad] = overpull;
+        r[kSweepTransmittedSetDown] = setDown;
+        r[kSweepHelicalBuckling] = 0.0;
+        return r;
+    };
+    JarPlacementModel model(s, runner);
+    model.FillDrillStringGrid();
+    model.FindHoleSize();
+    model.FillJarDataGrid();
+    model.SetUpResultsGrid();
+    model.CalcJarringUp();
+    GridModel& grid = model.ResultsGrid();
+    EXPECT_EQ(grid.TextMatrix(1, 3), "Impact @ Jar(klbs)");
+    EXPECT_EQ(grid.TextMatrix(1, 4), "Impulse @ Jar(klbs.s)");
+    EXPECT_EQ(grid.TextMatrix(1, 5), "Impact @ SP(klbs)");
+    EXPECT_EQ(grid.TextMatrix(1, 6), "Impulse @ SP(klbs.s)");
+    const struct {
+        int row;
+        const char* load;
+        const char* impact;
+        const char* impulse;
+        const char* stuckImpact;
+        const char* stuckImpulse;
+    } cases[] = {{53, "50.00", "145.40", "9.11", "170.00", "12.03"},
+                 {102, "99.00", "253.07", "15.04", "278.12", "20.99"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        EXPECT_EQ(grid.TextMatrix(c.row, 2), c.load);
+        EXPECT_EQ(grid.TextMatrix(c.row, 3), c.impact);
+        EXPECT_EQ(grid.TextMatrix(c.row, 4), c.impulse);
+        EXPECT_EQ(grid.TextMatrix(c.row, 5), c.stuckImpact);
+        EXPECT_EQ(grid.TextMatrix(c.row, 6), c.stuckImpulse);
+    }
+}

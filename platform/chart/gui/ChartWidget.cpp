@@ -348,8 +348,6 @@ std::string ChartWidget::AxisTitle(const QAbstractAxis* axis) const
     return {};
 }
 
-QString ChartWidget::ShownAxisTitle(const QAbstractAxis* axis) const { return axis ? axis->titleText() : QString(); }
-
 void ChartWidget::FitTexts()
 {
     if (m_fitting || m_chart->size().isEmpty())

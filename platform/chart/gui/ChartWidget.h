@@ -109,9 +109,6 @@ public:
     // plot in a smaller font, so the value axis keeps room for its numbers.
     // Entries that do not fit on one line there wrap into rows, whole.
     void PlaceLegendBelow();
-    // The title an axis shows now: the settings' title, in a smaller font or
-    // on two lines where the axis is too short for it.
-    QString ShownAxisTitle(const QAbstractAxis* axis) const;
     // Whether the legend below the plot is drawn in rows by the component.
     bool LegendWrapped() const { return m_legendWrapped; }
 

@@ -43,7 +43,7 @@ TEST_F(MainWindowSurveyCorrectionTest, BothCommandsRunFromTheirMenusAndButtons) 
     });
     ui.ExpectMessage("Error: No open hole section present");
     runTool->trigger();
-    ui.ExpectMessage("Error: No data generated or results file open in another program");
+    ui.ExpectMessage("No results: press Calculate first");
     resultsTool->trigger();
     EXPECT_EQ(windows, 0);
 

@@ -15,6 +15,7 @@
 #include "tests/update/LoopbackUpdateServer.h"
 #include "tests/update/SignedReleases.h"
 #include "update/PayloadPacking.h"
+#include "update/UpdateServiceConfig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,7 +214,7 @@ TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallLeavesTheWindowAnsweringAndCa
     // The package's exchange has begun and hangs: the server has its third request.
     QProgressDialog* progress = nullptr;
     const auto waitingSince = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - waitingSince < std::chrono::seconds(10)) {
+    while (std::chrono::steady_clock::now() - waitingSince < std::chrono::seconds(60)) { // a hang guard only
         QTest::qWait(20);
         progress = w.findChild<QProgressDialog*>();
         if (progress != nullptr && progress->isVisible() && progress->labelText().startsWith("Downloading"))
@@ -236,10 +237,14 @@ TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallLeavesTheWindowAnsweringAndCa
         if (button->text() == "Cancel")
             cancel = button;
     ASSERT_NE(cancel, nullptr);
+    // The silent service would hold the read for its whole timeout (30 s);
+    // Cancel ends the wait long before that, with a margin a loaded machine
+    // keeps.
+    const std::chrono::milliseconds withinTheRead(UpdateServiceConfig{}.readTimeoutMs / 3);
     const auto cancelledAt = std::chrono::steady_clock::now();
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(done.count() == 1 || done.wait(5000));
-    EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::seconds(2));
+    ASSERT_TRUE(done.count() == 1 || done.wait(static_cast<int>(withinTheRead.count())));
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, withinTheRead);
     ui.VerifyAllUsed(); // no message after Cancel
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program");
@@ -379,7 +384,7 @@ TEST_F(MainWindowUpdateMenuTest, StartUpCheckRunsAfterTheFirstPaintWithoutHoldin
     ticker.start(20);
     w.resize(1280, 800);
     w.show();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(60000)); // a hang guard only
     ticker.stop();
     const std::vector<LoopbackRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);

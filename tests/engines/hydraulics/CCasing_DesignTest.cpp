@@ -304,7 +304,7 @@ TEST(CCasing_DesignTest, VonMisesIsTheSameStressInEveryPressureUnit) {
     EXPECT_NEAR(noShear.VonMisesAtOD(), std::sqrt(3.0) * 2.0 * 20000.0 / area, 1e-6);
 }
 
-TEST(CCasing_DesignTest, ShockBendingAndBallooning) {
+TEST(CCasing_DesignTest, ShockAndBending) {
     CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
     const double area = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
     EXPECT_NEAR(pipe.BendingForce(30000000.0, 3.0), 218.16 * 3.0 * area * 9.625, 1e-6);
@@ -316,25 +316,14 @@ TEST(CCasing_DesignTest, ShockBendingAndBallooning) {
     CCasing_Design forty = Pipe(9.625, 8.835, 80000.0);
     EXPECT_NEAR(forty.ShockLoad(100.0, 40.0, 30000000.0) / 1000.0, 34.45, 0.01);
     EXPECT_NEAR(forty.BendingForce(30000000.0, 3.0) / 1000.0, 72.2, 0.05);
-
-    // Ballooning: 1000 psi more inside gives 0.6 x Ai x 1000 = 36.8 klbf; no
-    // change gives nothing; a lighter outside fluid over 1000 ft pulls with
-    // 0.3 x 0.052 x 1000 x Ao x 1 ppg.
-    const double ai = 3.141592654 / 4.0 * 8.835 * 8.835;
-    const double ao = 3.141592654 / 4.0 * 9.625 * 9.625;
-    EXPECT_NEAR(forty.BallooningTerm(9.625, 8.835, 1000.0, 0.0, 0.0, 0.0, 5000.0) / 1000.0, 36.78, 0.01);
-    EXPECT_DOUBLE_EQ(forty.BallooningTerm(9.625, 8.835, 0.0, 0.0, 0.0, 0.0, 5000.0), 0.0);
-    EXPECT_NEAR(forty.BallooningTerm(9.625, 8.835, 100.0, 50.0, 0.0, -1.0, 1000.0),
-                0.6 * (ai * 100.0 - ao * 50.0) + 0.3 * 0.052 * 1000.0 * ao, 1e-9);
 }
 
 TEST(CCasing_DesignTest, TemperatureProfiles) {
     CCasing_Design onshore;
     EXPECT_NEAR(onshore.StaticTemperature(10000.0), 205.0, 1e-9);
+    // Circulating, degF: (1.342 - 0.2228 x 1.4) x 205 + 33.54 x 1.4 - 102.1
+    // = 1.03008 x 205 + 46.956 - 102.1 = 211.1664 - 55.144 = 156.0224.
     EXPECT_NEAR(onshore.CirculatingTemperature(10000.0), 156.0224, 1e-9);
-    onshore.m_nCirculatingCorrelation = 1;
-    EXPECT_NEAR(onshore.CirculatingTemperature(10000.0), 156.0224 + 102.1 - 38.94, 1e-9);
-    onshore.m_nCirculatingCorrelation = 0;
     EXPECT_NEAR(onshore.CementingBottomTemperature(10000.0), 156.0224 + 0.25 * (205.0 - 156.0224), 1e-9);
     EXPECT_NEAR(onshore.CementingSurfaceTemperature(10000.0),
                 65.0 + 0.3 * (156.0224 + 0.25 * (205.0 - 156.0224) - 65.0), 1e-9);

@@ -139,13 +139,18 @@ TEST(CSurveysStations, ToolFaceOfStationPairs) {
         {"right turn at 30 degrees", 30, 40, 30, 50, 94.333},
         {"left turn through north", 30, 5, 30, 355, -94.333},
     };
+    // The tool face of a course is the one the survey listing shows for its
+    // lower station, as the stepping down the survey gives it.
+    auto toolFace = [&](double inc1, double azi1, double inc2, double azi2) {
+        std::vector<SurveyStation> stations = {MakeStation(0, inc1, azi1), MakeStation(100, inc2, azi2)};
+        surveys.StepSurveyStations(stations, 0.0, 0.0, 0.0, 100.0);
+        return stations[1][kStationToolFace];
+    };
     for (const Case& c : cases)
-        EXPECT_NEAR(surveys.CalcToolFace(MakeStation(0, c.inc1, c.azi1), MakeStation(100, c.inc2, c.azi2)),
-                    c.toolFace, 0.001)
-            << c.what;
+        EXPECT_NEAR(toolFace(c.inc1, c.azi1, c.inc2, c.azi2), c.toolFace, 0.001) << c.what;
     // Exactly, not nearly: the eight-decimal rule gives the round angle.
-    EXPECT_EQ(surveys.CalcToolFace(MakeStation(0, 10, 45), MakeStation(100, 20, 45.0001)), 0.0);
-    EXPECT_EQ(surveys.CalcToolFace(MakeStation(0, 20, 45), MakeStation(100, 10, 45.0001)), 180.0);
+    EXPECT_EQ(toolFace(10, 45, 20, 45.0001), 0.0);
+    EXPECT_EQ(toolFace(20, 45, 10, 45.0001), 180.0);
 }
 
 TEST(CSurveysStations, VerticalSectionText) {

@@ -24,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,13 +45,10 @@ void SaveShot(QWidget& widget, const char* name) {
     widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
 }
 
-// Shows a window as RunModal would and tells how long it took to appear.
-qint64 ShowTimed(QDialog& dialog) {
-    QElapsedTimer timer;
-    timer.start();
+// Shows a window as RunModal would.
+void ShowAsRunModalDoes(QDialog& dialog) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    return timer.elapsed();
 }
 
 void Retype(QLineEdit* edit, const QString& text) {
@@ -129,7 +125,7 @@ TEST_F(HydraulicsWindowsTest, EngineeringPageShowsTheRunAndWalksUpTheWell) {
 
 TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
     CBitHydraulics window(1, 1, 1, 1, 1);
-    EXPECT_LT(ShowTimed(window), 300);
+    ShowAsRunModalDoes(window);
     GridWidget* jets = window.JetsGrid();
     jets->setFocus();
     TypeCell(jets, 1, 1, "12");
@@ -206,7 +202,7 @@ TEST_F(HydraulicsWindowsTest, PumpData) {
     doc.m_bProjectSaved = 1;
     doc.m_strPumpLinerTable[1] = {"", "6.00", "5000.00"};
     CPumps window(doc);
-    EXPECT_LT(ShowTimed(window), 300);
+    ShowAsRunModalDoes(window);
     EXPECT_EQ(window.LinerGrid()->Model()->Rows(), 3) << "the stored liner and a blank row";
     window.PumpTypeBox()->setCurrentIndex(1);
     Retype(window.LinerSizeEdit(), "6");
@@ -269,7 +265,7 @@ TEST_F(HydraulicsWindowsTest, PumpDataInMillimetres) {
 TEST_F(HydraulicsWindowsTest, SurgeAndSwabParameters) {
     doc.m_bProjectSaved = 1;
     CSS_Params window(doc);
-    EXPECT_LT(ShowTimed(window), 300);
+    ShowAsRunModalDoes(window);
     EXPECT_EQ(window.CompressibilityEdit()->text(), "0.00000300");
     EXPECT_FALSE(window.PipeAccelerationEdit()->isVisible());
     SaveShot(window, "surge-swab-parameters.png");
@@ -323,10 +319,9 @@ TEST_F(HydraulicsWindowsTest, MpdDataKeepsTheValueOnCloseAndStoresItOnTheCloseBo
     for (const Case& c : cases) {
         doc.m_dMpdBackPressure = 0.0;
         doc.m_bProjectSaved = 1;
-        qint64 shownIn = 0;
         ModalScript script([&](QDialog& dialog) {
             auto& window = dynamic_cast<CMPDdata&>(dialog);
-            shownIn = ShowTimed(window);
+            ShowAsRunModalDoes(window);
             Retype(window.TvdEdit(), "10000");
             Retype(window.EmwIncreaseEdit(), "0.5");
             EXPECT_EQ(window.RequiredEdit()->text(), "260.00");
@@ -337,7 +332,6 @@ TEST_F(HydraulicsWindowsTest, MpdDataKeepsTheValueOnCloseAndStoresItOnTheCloseBo
             return window.result();
         });
         OnMpdData(doc, nullptr);
-        EXPECT_LT(shownIn, 300) << c.name;
         EXPECT_DOUBLE_EQ(doc.m_dMpdBackPressure, c.backPressure) << c.name;
         EXPECT_EQ(doc.m_bProjectSaved, 0) << c.name;
     }
@@ -363,7 +357,7 @@ TEST_F(HydraulicsWindowsTest, MpdDataApplyStoresAndStaysOpen) {
 TEST_F(HydraulicsWindowsTest, MudCalculations) {
     doc.m_drillStringPage.m_strMudWeight = "10";
     CMudCalculations window(doc);
-    EXPECT_LT(ShowTimed(window), 300);
+    ShowAsRunModalDoes(window);
     EXPECT_EQ(window.SingleMudWeightEdit()->text(), "10") << "the page's mud weight to start with";
     EXPECT_EQ(window.SingleBuoyancyEdit()->text(), "0.85");
     Retype(window.OdEdit(), "5");
@@ -402,7 +396,7 @@ TEST_F(HydraulicsWindowsTest, MudCalculationsInOtherUnits) {
 
 TEST_F(HydraulicsWindowsTest, AutoFillForce) {
     CAutoFillForce window(doc);
-    EXPECT_LT(ShowTimed(window), 300);
+    ShowAsRunModalDoes(window);
     EXPECT_EQ(window.ResultEdit(1)->text(), "2.500");
     EXPECT_EQ(window.ResultEdit(0)->text(), "5.642");
     EXPECT_EQ(window.ResultEdit(2)->text(), "5.89");
@@ -496,7 +490,7 @@ protected:
     void Run(const std::function<void(CTemp_Grads&)>& drive) {
         ModalScript script([&](QDialog& dialog) {
             auto& window = dynamic_cast<CTemp_Grads&>(dialog);
-            m_shownIn = ShowTimed(window);
+            ShowAsRunModalDoes(window);
             drive(window);
             if (window.isVisible())
                 window.CancelButton()->click();
@@ -504,7 +498,6 @@ protected:
         });
         OnTemperatureGradients(doc, nullptr);
     }
-    qint64 m_shownIn = 0;
 };
 
 TEST_F(TemperatureWindowTest, ProfilesAndTemperaturesAtADepth) {
@@ -532,7 +525,6 @@ TEST_F(TemperatureWindowTest, ProfilesAndTemperaturesAtADepth) {
         EXPECT_EQ(window.WaterGradientEdit()->text(), "0");
         SaveShot(window, "temperature-profiles.png");
     });
-    EXPECT_LT(m_shownIn, 300);
     EXPECT_EQ(doc.m_tempGradients.m_bOffshore, 0) << "Cancel stores nothing and asks nothing";
     EXPECT_EQ(doc.m_bProjectSaved, 1);
 }

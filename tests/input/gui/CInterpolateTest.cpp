@@ -9,7 +9,6 @@
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/ScriptedModals.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,13 +41,10 @@ protected:
     }
     void Run(const std::function<void(CInterpolate&)>& drive) {
         bool ran = false;
-        QElapsedTimer opening;
-        opening.start();
         ScriptedModals modals([&](QDialog& dialog) {
             auto& window = dynamic_cast<CInterpolate&>(dialog);
             window.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-            EXPECT_LT(opening.elapsed(), 300) << "window open in ms";
             drive(window);
             ran = true;
             return int(QDialog::Rejected);

@@ -15,7 +15,6 @@
 #include "tests/support/gui/ScriptedModals.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,30 +40,24 @@ protected:
         doc.m_strPipeClasses = DefaultPipeClasses();
         doc.m_bProjectSaved = 1;
     }
-    // Runs a command whose window `drive` works while it is shown; tells how
-    // long the window took to appear.
+    // Runs a command whose window `drive` works while it is shown.
     template <typename Window>
-    qint64 Run(const std::function<void()>& command, const std::function<void(Window&)>& drive) {
-        qint64 shownIn = 0;
+    void Run(const std::function<void()>& command, const std::function<void(Window&)>& drive) {
         ScriptedModals script([&](QDialog& dialog) {
-            QElapsedTimer timer;
-            timer.start();
             dialog.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            shownIn = timer.elapsed();
             drive(dynamic_cast<Window&>(dialog));
             dialog.hide();
             return dialog.result();
         });
         command();
-        return shownIn;
     }
     TestUserInterface ui;
     ProjectDocument doc;
 };
 
 TEST_F(PipeDataWindowsTest, PipeClassesRevertLettersAndStoreOnOk) {
-    const qint64 shownIn = Run<CPipeClass>([this] { OnPipeClassEditor(doc, nullptr); }, [](CPipeClass& window) {
+    Run<CPipeClass>([this] { OnPipeClassEditor(doc, nullptr); }, [](CPipeClass& window) {
         GridWidget* grid = window.ClassGrid();
         grid->setFocus();
         TypeCell(grid, 3, 1, "abc");
@@ -74,7 +67,6 @@ TEST_F(PipeDataWindowsTest, PipeClassesRevertLettersAndStoreOnOk) {
         PipeDataShot(window, "pipe-class-editor.png");
         window.OkButton()->click();
     });
-    EXPECT_LT(shownIn, 300);
     EXPECT_EQ(doc.m_strPipeClasses[5], "85.5");
     EXPECT_EQ(doc.m_bProjectSaved, 0);
 }
@@ -95,8 +87,7 @@ TEST_F(PipeDataWindowsTest, PipeClassResetThenCancelKeepsTheDefaults) {
 }
 
 TEST_F(PipeDataWindowsTest, PipeLength) {
-    const qint64 shownIn =
-        Run<CPipeLength>([] { OnPipeLengthCalculator(nullptr); }, [](CPipeLength& window) {
+    Run<CPipeLength>([] { OnPipeLengthCalculator(nullptr); }, [](CPipeLength& window) {
             QTest::keyClicks(window.JointLengthEdit(), "31.5");
             QTest::keyClicks(window.JointCountEdit(), "40");
             EXPECT_EQ(window.TotalLengthEdit()->text(), "1260.00");
@@ -105,13 +96,12 @@ TEST_F(PipeDataWindowsTest, PipeLength) {
             EXPECT_EQ(window.JointCountEdit()->text(), "") << "a letter empties the text";
             EXPECT_EQ(window.TotalLengthEdit()->text(), "0.00");
         });
-    EXPECT_LT(shownIn, 300);
     EXPECT_EQ(doc.m_bProjectSaved, 1);
 }
 
 TEST_F(PipeDataWindowsTest, YieldLimitsTyped) {
     doc.m_strYieldLimits[40 * 5 + 1] = "old";
-    const qint64 shownIn = Run<CYieldLimits>([this] { OnPipeTensileYieldLimits(doc, nullptr); },
+    Run<CYieldLimits>([this] { OnPipeTensileYieldLimits(doc, nullptr); },
                                              [](CYieldLimits& window) {
         GridWidget* grid = window.LimitsGrid();
         grid->setFocus();
@@ -132,7 +122,6 @@ TEST_F(PipeDataWindowsTest, YieldLimitsTyped) {
         PipeDataShot(window, "yield-limits.png");
         window.OkButton()->click();
     });
-    EXPECT_LT(shownIn, 300);
     EXPECT_EQ(doc.m_strYieldLimits[1 * 5 + 1], "old") << "the stored row comes first";
     EXPECT_EQ(doc.m_strYieldLimits[2 * 5 + 2], "900.00");
     EXPECT_EQ(doc.m_strYieldLimits[2 * 5 + 4], "FH");

@@ -23,13 +23,6 @@ TEST(ScreenScale, FactorsForReferenceAndLargerScreens) {
     }
 }
 
-TEST(ScreenScale, ControlMovesAndGrowsWithTheScreen) {
-    const ScreenScaleMeasurement m = ComputeScreenScale({1920, 1080, 96, 96});
-    EXPECT_EQ(ScaleControlRect({100, 50, 300, 70}, m), (ScaleRect{120, 60, 360, 84}));
-    const ScreenScaleMeasurement same = ComputeScreenScale({});
-    EXPECT_EQ(ScaleControlRect({7, 9, 31, 40}, same), (ScaleRect{7, 9, 31, 40}));
-}
-
 TEST(ScreenScale, InjectedScreenDrivesTheScaleFactorAndToolBar) {
     ScreenMetricsSource previous = SetScreenMetricsSource([] { return ScreenMetrics{1920, 1080, 96, 96}; });
     EXPECT_DOUBLE_EQ(GetScreenScaleFactor(), 1.2);

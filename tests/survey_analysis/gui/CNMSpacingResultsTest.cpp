@@ -15,6 +15,7 @@
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/Screenshot.h"
 #include "tests/support/gui/ScriptedModals.h"
+#include "tests/survey_analysis/SurveyAnalysisFixtureProject.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,4 +132,41 @@ TEST(CNMSpacingResultsTest, ResultsOfAnEarlierRunSaySoAboveTheTable) {
         EXPECT_EQ(shown, changed);
         EXPECT_EQ(note, changed ? kStaleResultsNote : "");
     }
+}
+
+// Calculate > Wellpath magnetic interference as the menu runs it: a refused
+// run says why and opens no window (no earlier results shown for it); a run
+// that writes its file opens the window on this run's stations.
+TEST(CNMSpacingResultsTest, TheCommandOpensTheWindowOnlyOnItsOwnResults) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+    doc.m_strMagSpacingResults = folder.File("Mag_Spacing_Results.xls");
+    doc.m_strNmBmp = folder.File("NM.bmp");
+    doc.m_surveysPage.m_strSurveyOffset = "55";
+    FillMagneticsRun(doc, 2);
+    doc.m_surveysPage.m_strDipRef = ""; // the first run is refused for it
+    WriteWholeFile(doc.m_strMagSpacingResults, kMagneticsType3); // an earlier run's
+    InstallSurveyAnalysisWindows(nullptr);
+    int opened = 0;
+    std::vector<std::string> mds;
+    ScriptedModals modals([&](QDialog& dialog) {
+        auto* window = dynamic_cast<CNMSpacingResults*>(&dialog);
+        if (!window)
+            return static_cast<int>(QDialog::Rejected);
+        ++opened;
+        const GridModel& grid = *window->Grid()->Model();
+        for (int r = 1; r < grid.Rows(); ++r)
+            mds.push_back(grid.TextMatrix(r, 1));
+        return static_cast<int>(QDialog::Rejected);
+    });
+
+    ui.ExpectMessage("No reference Dip entered\n", IDOK, "Zaveza Dozudavidiz");
+    RunWellpathMagneticInterferenceCommand(doc);
+    EXPECT_EQ(opened, 0);
+
+    doc.m_surveysPage.m_strDipRef = "65";
+    RunWellpathMagneticInterferenceCommand(doc);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(mds, (std::vector<std::string>{"1000.00", "1100.00"}));
 }
