@@ -21,7 +21,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
 
     {"&Units>Mud>PPG", 32772, nullptr},
     {"&Units>Mud>SG", 32773, nullptr},
-    {"&Units>Mud>psi/ft3", 33216, nullptr},
+    {"&Units>Mud>psi/ft", 33216, nullptr},
     {"&Units>Mud>lbs/ft3", 33230, nullptr},
     {"&Units>Mud>kg/m^3", 33267, nullptr},
     {"&Units>Mud>kpa/m", 33327, nullptr},

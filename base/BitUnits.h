@@ -10,8 +10,8 @@ namespace Units {
 
 // Jet velocity from feet per second into the length unit per second.
 double FeetPerSecondToJetVelocity(double feetPerSecond, int lengthUnit);
-// Impact force from pounds into pounds (klbs), kilograms (Tons, 2204 lbs a
-// tonne) or decanewtons (kdaN, 2248 lbs per kdaN).
+// Impact force from pounds into pounds (klbs), kilograms (Tons, 2,204.6226 lbs
+// a tonne) or decanewtons (kdaN, 2,248.0894 lbs per kdaN).
 double PoundsToImpactForce(double pounds, int weightUnit);
 // Horsepower per square inch into horsepower per square centimetre when
 // diameters are in millimetres.

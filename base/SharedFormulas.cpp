@@ -44,7 +44,7 @@ bool IsNaN(double value) {
 std::string MudWeightUnitLabel(int mudWeightUnit) {
     switch (mudWeightUnit) {
     case 2: return "sg";
-    case 3: return "psi/ft3";
+    case 3: return "psi/ft";
     case 4: return "lbs/ft3";
     case 5: return "kg/m^3";
     case 6: return "kpa/m";

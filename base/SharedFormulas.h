@@ -21,7 +21,7 @@ double RaiseToPower(int exponent, double base);
 // True exactly when the value compares unequal to itself.
 bool IsNaN(double value);
 
-// "ppg", "sg", "psi/ft3", "lbs/ft3", "kg/m^3" or "kpa/m"; "ppg" for any
+// "ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3" or "kpa/m"; "ppg" for any
 // unknown code.
 std::string MudWeightUnitLabel(int mudWeightUnit);
 

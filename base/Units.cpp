@@ -124,7 +124,7 @@ bool IsKnownMudWeightUnit(int mudWeightUnit) { return mudWeightUnit >= 1 && mudW
 double MudWeightToPpg(double value, int mudWeightUnit) {
     switch (mudWeightUnit) {
     case 2: return value * kPpgPerSg;
-    case 3: return value / kPsiFt3PerPpg;
+    case 3: return value / kPsiPerFootPerPpg;
     case 4: return value * kPpgPerLbsPerFt3;
     case 5: return value * kPpgPerSg / kKgPerM3PerSg;
     case 6: return value / kKpaPerMPerPpg;
@@ -135,7 +135,7 @@ double MudWeightToPpg(double value, int mudWeightUnit) {
 double PpgToMudWeight(double ppg, int mudWeightUnit) {
     switch (mudWeightUnit) {
     case 2: return ppg / kPpgPerSg;
-    case 3: return ppg * kPsiFt3PerPpg;
+    case 3: return ppg * kPsiPerFootPerPpg;
     case 4: return ppg / kPpgPerLbsPerFt3;
     case 5: return ppg / kPpgPerSg * kKgPerM3PerSg;
     case 6: return ppg * kKpaPerMPerPpg;

@@ -6,7 +6,8 @@
 //
 // Unit codes are the document's (1 is always the oilfield unit):
 //   length       1 ft, 2 US survey ft, 3 m
-//   mud weight   1 ppg, 2 sg, 3 psi/ft3, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
+//   mud weight   1 ppg, 2 sg, 3 psi/ft (the mud's pressure gradient), 4 lbs/ft3,
+//                5 kg/m^3, 6 kpa/m
 //   pressure     1 psi, 2 bar, 3 kPa
 //   flow         1 gpm, 2 lpm, 3 m3/min, 4 SCFM
 //   volume       1 bbls, 2 m^3
@@ -21,7 +22,8 @@
 namespace Units {
 
 // ---- Length -----------------------------------------------------------------
-inline constexpr double kFeetPerMetre = 3.2808;
+// The international foot is 0.3048 m exactly, so a metre is 3.2808399 ft.
+inline constexpr double kFeetPerMetre = 1.0 / 0.3048;
 inline constexpr double kFeetPerUsSurveyFoot = 0.99998984;
 inline constexpr double kUsSurveyFeetPerMetre = 3.28083333; // survey-tool files in metres read into US ft
 inline constexpr double kInchesPerFoot = 12.0;
@@ -29,12 +31,12 @@ inline constexpr double kInchesPerMillimetre = 0.03937007874015748; // 1 / 25.4
 
 // ---- Density ----------------------------------------------------------------
 inline constexpr double kPpgPerSg = 8.3454;             // fresh water is 8.3454 ppg
-inline constexpr double kPsiFt3PerPpg = 0.01925;        // mud weight code 3 = ppg x 0.01925
 inline constexpr double kPpgPerLbsPerFt3 = 0.133681;
 inline constexpr double kKgPerM3PerSg = 1000.0;
 inline constexpr double kKpaPerMPerPpg = 1.1756666;     // mud weight code 6 = ppg x 1.1756666
 
-// Pressure gradient of one ppg of mud, psi per foot.
+// Pressure gradient of one ppg of mud, psi per foot (mud-weight code 3
+// shows a mud as this gradient: 10 ppg is 0.52 psi/ft).
 inline constexpr double kPsiPerFootPerPpg = 0.052;
 // The well-control hydrostatic formulas (hydrostatic pressure, MAASP, kick
 // tolerance) use 0.0519 psi per foot per ppg; the others 0.052.
@@ -46,7 +48,8 @@ inline constexpr double kPsiPerBar = 14.5037738;
 inline constexpr double kPsiPerKpa = 0.145037681;
 
 // ---- Flow and volume --------------------------------------------------------
-inline constexpr double kGallonsPerLitre = 0.264;
+// The US gallon is 231 cubic inches, 3.785411784 litres exactly.
+inline constexpr double kGallonsPerLitre = 1.0 / 3.785411784; // 0.26417205
 inline constexpr double kGallonsPerCubicMetre = 264.172052;
 inline constexpr double kCubicFeetPerGallon = 7.48;      // gpm = SCFM x 7.48
 inline constexpr double kGallonsPerBarrel = 42.0;
@@ -57,8 +60,11 @@ inline constexpr double kDiameterSquaredFeetPerBarrel = 1029.4;
 
 // ---- Weight -----------------------------------------------------------------
 inline constexpr double kPoundsPerKip = 1000.0;
-inline constexpr double kPoundsPerTonne = 2204.0;        // Tons are metric tonnes
-inline constexpr double kPoundsPerKdaN = 2248.0;
+// Tons are metric tonnes; the pound is 0.45359237 kg exactly, so a tonne
+// is 2,204.6226 lb.
+inline constexpr double kPoundsPerTonne = 1000.0 / 0.45359237;
+// A kilodecanewton is 10,000 N; a pound-force 4.4482216152605 N.
+inline constexpr double kPoundsPerKdaN = 10000.0 / 4.4482216152605; // 2,248.0894
 inline constexpr double kNewtonsPerPound = 4.44822162825;
 // A pound of mass weighs a pound-force under standard gravity: a mass of
 // m lb is m / 32.174 lbf s^2/ft (9.80665 m/s^2 / 0.3048 m/ft).
@@ -79,6 +85,7 @@ inline constexpr double kFeetPerInchEstimate = 0.0833;
 // pressure-area forces, and kft lbf per kN m in the twist of the string.
 inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kMetresPerFootTorqueDrag = 0.30480370641307;
+inline constexpr double kFeetPerMetreTorqueDrag = 1.0 / kMetresPerFootTorqueDrag; // 3.2808, its way back
 inline constexpr double kPoundsPerKiloNewton = 224.808943;
 inline constexpr double kTonnesPerKip = 0.4537205081669691;
 inline constexpr double kKiloFootPoundsPerKiloNewtonMetreTwist = 0.737562;
@@ -108,7 +115,7 @@ inline constexpr double kRankineAtZeroFahrenheit = 459.67;
 inline constexpr double kKelvinPerRankine = 5.0 / 9.0; // also Celsius degrees per Fahrenheit degree
 
 // ---- Factors by unit code ---------------------------------------------------
-// Feet per length unit: 1 for ft, 0.99998984 for US survey ft, 3.2808 for m
+// Feet per length unit: 1 for ft, 0.99998984 for US survey ft, 3.2808399 for m
 // and any other code.
 double FeetPerLengthUnit(int lengthUnit);
 // Psi per pressure unit: 1 psi, 2 bar, 3 kPa; any other code is psi.
@@ -122,7 +129,7 @@ double BarrelsPerVolumeUnit(int volumeUnit);
 // Pounds per weight unit: 1 klbs, 2 Tons, 3 kdaN; any other code klbs.
 double PoundsPerWeightUnit(int weightUnit);
 // Pounds-force per unit of a force shown in whole units under the casing
-// tools' captions: 1 "lbs", 2 "Tons" (tonnes, 2204), 3 "kdaN" (2248); any
+// tools' captions: 1 "lbs", 2 "Tons" (tonnes, 2204.6226), 3 "kdaN" (2248.0894); any
 // other code lbs.
 double PoundsPerForceCaption(int weightUnit);
 // Foot-pounds per torque unit: 1 kftlbs, 2 kNm, 3 ftlbs; any other code kftlbs.
@@ -130,7 +137,7 @@ double FootPoundsPerTorqueUnit(int torqueUnit);
 // The factor that turns a drill-string unit weight times a length into
 // thousandths of the weight unit (weight = unit weight x length x factor /
 // 1000). The unit weight is lb/ft with klbs and kg/m with Tons or kdaN, the
-// length is in the length unit: 3.2808 for klbs with metres, 0.3048 for Tons
+// length is in the length unit: 3.2808399 for klbs with metres, 0.3048 for Tons
 // or kdaN with feet (the US survey foot's metres with US ft), 1 otherwise;
 // with kdaN the tonnes are weighed as well (0.980665 kdaN per tonne), so
 // that a kdaN label never stands over a figure in tonnes.

@@ -1,5 +1,7 @@
 #include "cementing/CementingReports.h"
 
+#include "base/TextSplit.h"
+
 #include "base/LocaleFreeNumbers.h"
 #include "cementing/CementingResultsState.h"
 #include "charts/ReportPageFrames.h"
@@ -211,13 +213,20 @@ void LayOutCementingPdfReport(PrintDocument& document, const ProjectDocument& pr
     // The job's verdict on the fracture gradient, above the charts.
     if (!fractureNote.empty()) {
         document.UseSet(3);
-        document.Write(1.0, document.LastObject().bottom + 0.2, PrintPos::kFree, PrintPos::kFree, fractureNote);
+        double gap = 0.2;
+        std::vector<std::string> lines;
+        SplitAtChar(fractureNote, "\n", lines);
+        for (const std::string& line : lines) {
+            document.Write(1.0, document.LastObject().bottom + gap, PrintPos::kFree, PrintPos::kFree, line);
+            gap = 0.05;
+        }
     }
     WriteCementingPictureBlocks(document, project, logoFlag, pictures);
 }
 
 void FillCementingReportWorkbook(Workbook& book, const ProjectDocument& project,
-                                 const CementingReportTableTexts& tables, const CementingReportPictures& pictures) {
+                                 const CementingReportTableTexts& tables, const CementingReportPictures& pictures,
+                                 const std::string& fractureNote) {
     const int schematic = pictures.schematic.empty() ? -1 : book.AddPicture(pictures.schematic);
     const int schedule = pictures.schedule.empty() ? -1 : book.AddPicture(pictures.schedule);
     const int ecd = pictures.ecd.empty() ? -1 : book.AddPicture(pictures.ecd);
@@ -241,6 +250,14 @@ void FillCementingReportWorkbook(Workbook& book, const ProjectDocument& project,
             continue;
         WriteSheetTable(book, *sheet, project, kCementingReportTables[k].heading, tables[k],
                         kCementingReportTables[k].headerRows, row, width);
+    }
+    // The job's verdict on the fracture gradient, below the tables.
+    if (!fractureNote.empty()) {
+        ++row;
+        std::vector<std::string> lines;
+        SplitAtChar(fractureNote, "\n", lines);
+        for (const std::string& line : lines)
+            sheet->WriteText(row++, 0, line);
     }
     sheet->ShowGridlines(false);
     // The tables print across one page's width, on as many pages down as
@@ -294,7 +311,7 @@ bool PrintCementingExcelReport(CementingResultsState& state, const CementingChar
     CementingReportTableTexts tables;
     GatherReportTables(project, tables);
     Workbook book;
-    FillCementingReportWorkbook(book, project, tables, pictures);
+    FillCementingReportWorkbook(book, project, tables, pictures, state.FractureCrossingText());
     return SaveAndOpenWorkbook(book, project.m_strTempFolder + "Cementing Report.xlsx", kCementingSaveFailure);
 }
 

@@ -81,10 +81,13 @@ void LayOutCementingPdfReport(PrintDocument& document, const ProjectDocument& pr
 // The workbook report in `book`: the sheet "Cementing Report" (landscape A4,
 // margins 0.25 in, no gridlines) with the title block and the tables one
 // blank row apart ("Inner String" only for a job cemented with an inner
-// string), then the sheets "Well Schematic", "Pumping Schedule" and "ECD
-// Snapshot", each with its picture at A1.
+// string) and, below them, the `fractureNote` one line a row (the note the
+// results window and the PDF report show), then the sheets "Well
+// Schematic", "Pumping Schedule" and "ECD Snapshot", each with its picture
+// at A1.
 void FillCementingReportWorkbook(Workbook& book, const ProjectDocument& project,
-                                 const CementingReportTableTexts& tables, const CementingReportPictures& pictures);
+                                 const CementingReportTableTexts& tables, const CementingReportPictures& pictures,
+                                 const std::string& fractureNote = std::string());
 
 // The export in `book`: the sheets "Pumping Data" and "ECD Data" with the
 // schedule chart's and the ECD chart's tables as last built; row 0 as texts,

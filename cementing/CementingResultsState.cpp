@@ -133,6 +133,7 @@ constexpr ChartColour kFracCrossingColour = 0xFF0000FFu; // red
 constexpr ChartColour kTurbulentStrip = 0x8C00C800u;
 constexpr ChartColour kLaminarStrip = 0x8C3333C8u;
 constexpr int kThinSolidLine = 0;
+constexpr int kThinDashedLine = 1;
 constexpr int kMediumThinSolidLine = 9;
 // The shading of the pumped part reaches far above any pressure shown.
 constexpr double kShadingTop = 9999999.0;
@@ -415,30 +416,32 @@ bool CementingResultsState::FractureGradientAt(double md, double& emw) const {
     return false;
 }
 
-double CementingResultsState::FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const {
-    // Down the annulus, the margin ECD - fracture gradient at each profile
-    // point; where it turns positive the two lines cross, between the point
-    // before (margin at or below 0) and this one, as the chart draws them.
-    bool havePrevious = false;
-    double previousMd = 0.0, previousMargin = 0.0;
-    for (const FluidProfilePoint& point : profile) {
-        double frac = 0.0;
-        if (point.m_dEcd == kChartMissingValue || !std::isfinite(point.m_dEcd) ||
-            !FractureGradientAt(point.m_dMd, frac)) {
-            havePrevious = false;
-            continue;
-        }
-        const double margin = point.m_dEcd - frac;
-        if (margin > 0.0) {
-            if (!havePrevious || point.m_dMd <= previousMd)
-                return point.m_dMd;
-            return previousMd + (point.m_dMd - previousMd) * -previousMargin / (margin - previousMargin);
-        }
-        havePrevious = true;
-        previousMd = point.m_dMd;
-        previousMargin = margin;
+double CementingResultsState::OpenHoleTop() const {
+    std::vector<int> types;
+    std::vector<double> mds;
+    for (const std::vector<std::string>& row : ReadWellGeometryRows()) {
+        int type = -1;
+        for (int k = 0; k < static_cast<int>(std::size(kWellGeometryTypeNames)); ++k)
+            if (row[0] == kWellGeometryTypeNames[k])
+                type = k;
+        types.push_back(type);
+        mds.push_back(TextToDouble(row[1]));
     }
-    return -1.0;
+    return DeepestShoeMd(types, mds);
+}
+
+FractureComparison CementingResultsState::CompareWithFracture(const std::vector<FluidProfilePoint>& profile) const {
+    std::vector<DepthValue> ecd, fracture;
+    for (const FluidProfilePoint& point : profile)
+        ecd.push_back({point.m_dMd, point.m_dEcd});
+    for (const GradientPoint& point : m_fracPoints)
+        fracture.push_back({point.m_dMd, point.m_dEmw});
+    return CompareEcdWithFracture(ecd, fracture, OpenHoleTop());
+}
+
+double CementingResultsState::FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const {
+    const FractureComparison comparison = CompareWithFracture(profile);
+    return comparison.m_intervals.empty() ? -1.0 : comparison.m_intervals.front().m_dTopMd;
 }
 
 FractureCrossing CementingResultsState::FindFractureCrossing() const {
@@ -454,18 +457,58 @@ FractureCrossing CementingResultsState::FindFractureCrossing() const {
     return crossing;
 }
 
+std::vector<CementingResultsState::FractureFinding>
+CementingResultsState::FindFractureExcesses(bool& tableEndsAbove, double& tableEndMd) const {
+    tableEndsAbove = false;
+    tableEndMd = 0.0;
+    std::vector<FractureExcess> intervals;
+    std::vector<int> steps;
+    for (int step = 0; step < StepCount() && !m_fracPoints.empty(); ++step) {
+        const FractureComparison comparison = CompareWithFracture(BuildAnnulusProfileAt(step));
+        if (comparison.m_bTableEndsAbove) {
+            tableEndsAbove = true;
+            tableEndMd = comparison.m_dTableEndMd;
+        }
+        for (const FractureExcess& interval : comparison.m_intervals) {
+            intervals.push_back(interval);
+            steps.push_back(step);
+        }
+    }
+    MergeFractureIntervals(intervals, steps);
+    std::vector<FractureFinding> findings;
+    for (std::size_t k = 0; k < intervals.size(); ++k) {
+        const CementJobStep& at = m_steps[static_cast<std::size_t>(steps[k])];
+        findings.push_back({intervals[k], at.m_dStrokes, at.m_dTime});
+    }
+    return findings;
+}
+
 std::string CementingResultsState::FractureCrossingText() const {
     bool anyFrac = false;
     for (const GradientPoint& point : m_fracPoints)
         anyFrac = anyFrac || (point.m_dMd > 0.0 && point.m_dEmw > 0.0 && std::isfinite(point.m_dEmw));
     if (!anyFrac || m_steps.empty())
         return std::string();
-    const FractureCrossing crossing = FindFractureCrossing();
-    if (!crossing.found)
-        return "ECD stays below the fracture gradient throughout the job";
-    return "Warning: ECD passes the fracture gradient at " + Fixed2(crossing.md) + " " +
-           LengthUnitText(m_doc.m_nLengthUnit) + " MD from " + FormatFixed(crossing.strokes, 0) + " Stks / " +
-           FormatFixed(crossing.minutes, 0) + " mins";
+    const std::string length = " " + LengthUnitText(m_doc.m_nLengthUnit) + " MD";
+    const std::string weight = " " + MudWeightUnitLabel(m_doc.m_nMudWeightUnit);
+    bool tableEndsAbove = false;
+    double tableEndMd = 0.0;
+    const std::vector<FractureFinding> findings = FindFractureExcesses(tableEndsAbove, tableEndMd);
+    std::string text;
+    for (const FractureFinding& finding : findings) {
+        if (!text.empty())
+            text += "\n";
+        text += "Warning: ECD passes the fracture gradient in open hole from " + Fixed2(finding.m_interval.m_dTopMd) +
+                " to " + Fixed2(finding.m_interval.m_dBottomMd) + length + " by up to " +
+                Fixed2(finding.m_interval.m_dMaxExcess) + weight + ", first at " +
+                FormatFixed(finding.m_dStrokes, 0) + " Stks / " + FormatFixed(finding.m_dMinutes, 0) + " mins";
+    }
+    if (findings.empty() && !tableEndsAbove)
+        text = "ECD stays below the fracture gradient in open hole throughout the job";
+    if (tableEndsAbove)
+        text += std::string(text.empty() ? "" : "\n") + "Note: fracture table ends at " + Fixed2(tableEndMd) + length +
+                ": not compared below";
+    return text;
 }
 
 ChartSettings CementingResultsState::BuildEcdChart() {
@@ -556,13 +599,24 @@ ChartSettings CementingResultsState::BuildEcdChart() {
         const std::string text = "|r" + FormatFixed(TextToDouble(row[3]), 3) + " " + row[0];
         chart.horizontalLines.push_back({-TextToDouble(row[1]), text, kThinSolidLine, kChartBlack});
     }
-    // Where the ECD shown passes the fracture line: a red line across the
-    // chart at that depth, so that a crossing a hair wide on the axis is seen.
-    const double crossing = withFrac ? FractureCrossingDepth(profile) : -1.0;
-    if (crossing >= 0.0)
-        chart.horizontalLines.push_back({-crossing,
-                                         "|lECD passes Frac Gradient at " + Fixed2(crossing) + " " + lengthText,
-                                         kThinSolidLine, kFracCrossingColour});
+    // Where the ECD shown passes the fracture line in open hole: a red line
+    // across the chart at the top of each such interval, so that a crossing a
+    // hair wide on the axis is seen; and where the fracture table stops above
+    // the open hole's bottom, a line there saying so.
+    if (withFrac) {
+        const FractureComparison comparison = CompareWithFracture(profile);
+        for (const FractureExcess& interval : comparison.m_intervals)
+            chart.horizontalLines.push_back(
+                {-interval.m_dTopMd,
+                 "|lECD passes Frac Gradient at " + Fixed2(interval.m_dTopMd) + " " + lengthText + " (to " +
+                     Fixed2(interval.m_dBottomMd) + ", +" + Fixed2(interval.m_dMaxExcess) + " " + weightUnit + ")",
+                 kThinSolidLine, kFracCrossingColour});
+        if (comparison.m_bTableEndsAbove)
+            chart.horizontalLines.push_back({-comparison.m_dTableEndMd,
+                                             "|lfracture table ends at " + Fixed2(comparison.m_dTableEndMd) + " " +
+                                                 lengthText + ": not compared below",
+                                             kThinDashedLine, kFracCrossingColour});
+    }
 
     chart.secondaryScale.shown = true;
     chart.secondaryScale.title =

@@ -13,6 +13,7 @@
 #include "cementing/FluidProfilePoint.h"
 #include "charts/ChartBuilding.h"
 #include "engines/hydraulics/CementJob.h"
+#include "engines/hydraulics/FractureMargin.h"
 #include "engines/surveys/SurveyStation.h"
 #include "platform/chart/ChartSettings.h"
 
@@ -111,14 +112,33 @@ public:
     // The fracture gradient (display unit) at `md` (display unit), linear
     // between the fracture points; false above the first and below the last.
     bool FractureGradientAt(double md, double& emw) const;
+    // The top of the open hole (display unit): the deepest casing, liner or
+    // riser shoe of the well geometry; the formation sees the annulus only
+    // below it.
+    double OpenHoleTop() const;
+    // A profile's ECD line against the fracture line, in open hole only, as
+    // the chart draws them (engines/hydraulics/FractureMargin.h).
+    FractureComparison CompareWithFracture(const std::vector<FluidProfilePoint>& profile) const;
     // The MD at which a profile's ECD line first rises above the fracture
-    // line, read off the two lines as drawn; negative when it never does.
+    // line in open hole, read off the two lines as drawn; negative when it
+    // never does.
     double FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const;
-    // The first step of the job whose ECD passes the fracture gradient.
+    // The first step of the job whose ECD passes the fracture gradient in
+    // open hole.
     FractureCrossing FindFractureCrossing() const;
-    // What the results say of it: where and when the ECD passes the
-    // fracture gradient, that it stays below it, or nothing without
-    // fracture points.
+    // Every open-hole interval where the ECD passes the fracture gradient at
+    // some step of the job (the steps' intervals joined where they overlap),
+    // each with the strokes and minutes when it was first passed; and whether
+    // the fracture table stops above the open hole's bottom.
+    struct FractureFinding {
+        FractureExcess m_interval;
+        double m_dStrokes = 0.0;
+        double m_dMinutes = 0.0;
+    };
+    std::vector<FractureFinding> FindFractureExcesses(bool& tableEndsAbove, double& tableEndMd) const;
+    // What the results say of it, one line each: where and when the ECD
+    // passes the fracture gradient in open hole, that it stays below it,
+    // where the fracture table ends; nothing without fracture points.
     std::string FractureCrossingText() const;
     // Annular Contact Time Chart: the minutes each fluid touched the annulus
     // wall every 100 ft, spikes smoothed, written to the contact-time results

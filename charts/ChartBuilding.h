@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ProjectDocument;
 
@@ -80,6 +81,9 @@ struct ChartBuildContext {
     int pressureUnit = 1;
     int flowUnit = 1;
     int lengthUnit = 1;
+    // The ECD chart's note where the last hydraulics run's ECD passes the
+    // fracture gradient in open hole (lines), shown under its title.
+    std::vector<std::string> fractureNotes;
     int outerWidth = 1280; // the window with its frame (equal scales)
     int outerHeight = 800;
     int clientWidth = 1280; // the window's client area (aspect setting)

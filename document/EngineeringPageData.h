@@ -92,6 +92,9 @@ struct EngineeringPageData {
     // Entry S for depth step S (entry 0 unused), filled by the run.
     std::vector<HydraulicsDepthEntry> m_hydDepthIndex;
     int m_nHydResultRow = 0; // copy of the document's m_nHydResultRow
+    // What the last run found where its ECD passes the fracture gradient in
+    // open hole (one line each; empty when it stays below); not stored.
+    std::vector<std::string> m_hydFractureNotes;
     GridModel m_sectionResultsGrid{2, 11};
     GridModel m_bitResultsGrid{2, 7};
     GridModel m_ecdAtDepthGrid{5, 16};

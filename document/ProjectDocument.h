@@ -54,7 +54,7 @@ public:
     int m_nTorqueUnit = 1;       // 1 = kftlbs, 2 = kNm, 3 = ftlbs
     int m_nAccelUnit = 1;        // 1 = G, 2 = mG
     int m_nMagUnit = 1;          // 1 Geolink/Tensor (mv), 2 SSP/SUCOP (uT), 3 nT, 4 nT no X/Y inversion, 5 EVO, 6 Vertex
-    int m_nMudWeightUnit = 1;    // 1 ppg, 2 sg, 3 psi/ft3, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
+    int m_nMudWeightUnit = 1;    // 1 ppg, 2 sg, 3 psi/ft, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
     int m_nLengthUnit = 1;       // 1 ft, 2 US ft, 3 m
     int m_nWeightUnit = 1;       // 1 klbs, 2 Tons, 3 kdaN
     int m_nPressureUnit = 1;     // 1 psi, 2 bar, 3 kPa
@@ -155,6 +155,11 @@ public:
     std::array<std::string, 5> m_strCatalogSelection;
     std::string m_strTndText = "0.0";
     std::array<std::string, 3> m_strPumpValues{"0.0", "97", "0.0"}; // stroke length, efficiency, liner size
+    // Piston-rod OD of a duplex pump, inches ("Rod OD" of the pump window).
+    std::string m_strPumpRodOd;
+    // While a project file is read: 1 when its mud weights of unit 3 were
+    // written as the old "psi/ft3" figure (ppg x 0.01925), not as psi/ft.
+    int m_bOldMudGradientFigures = 0;
     // Pump liner table: rows 1 to 49 of (unused, liner size, pressure rating).
     std::array<std::array<std::string, 3>, 50> m_strPumpLinerTable;
     std::string m_strCustomerLogoFile;

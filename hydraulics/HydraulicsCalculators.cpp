@@ -10,6 +10,7 @@
 #include "platform/grid/GridRows.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,8 +32,16 @@ std::string CalculatorResultText(double value, int decimals) {
 
 } // namespace
 
-double PumpOutputPerStroke(int pumpType, double liner, double stroke, double efficiency, double volumeFactor) {
-    return (pumpType + 2) * 0.000081 * liner * liner * stroke * efficiency / 100.0 * volumeFactor;
+double PumpOutputPerStroke(int pumpType, double liner, double stroke, double efficiency, double volumeFactor,
+                           double rod) {
+    // 0.000081 bbl per cubic inch is pi / 4 / 9702 rounded, so a triplex's
+    // three single-acting pistons are 0.000243 and a duplex's two
+    // double-acting ones 0.000162 on their two faces.
+    if (pumpType == 1)
+        return 0.000243 * liner * liner * stroke * efficiency / 100.0 * volumeFactor;
+    if (!(rod > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return 0.000162 * stroke * (2.0 * liner * liner - rod * rod) * efficiency / 100.0 * volumeFactor;
 }
 
 void PumpLinerAfterEdit(GridModel& grid, int& count, int row, int col) {
@@ -105,7 +114,7 @@ std::string BitCalculatorFlowLabel(int flowUnit) {
 }
 
 std::string BitCalculatorMudWeightLabel(int mudWeightUnit) {
-    static const char* const kLabels[] = {"Mud Weight (ppg)",     "Mud Weight (sg)",     "Mud Weight (psi/ft3)",
+    static const char* const kLabels[] = {"Mud Weight (ppg)",     "Mud Weight (sg)",     "Mud Weight (psi/ft)",
                                           "Mud Weight (lbs/ft3)", "Mud Weight (kg/m^3)", "Mud Weight (kpa/m)"};
     return kLabels[mudWeightUnit >= 1 && mudWeightUnit <= 6 ? mudWeightUnit - 1 : 0];
 }
@@ -169,10 +178,22 @@ AutoFillResults CalcAutoFillForce(const AutoFillInputs& in) {
     AutoFillResults out;
     out.flowArea = flowArea * areaFactor;
     out.flowAreaNoBall = (flowArea + ballArea) * areaFactor;
-    out.pressureDrop = in.pressureUnit == 2 ? psi / Units::kPsiPerBar : psi;
-    out.force = in.weightUnit == 2 ? pounds * Units::kKilogramsPerPound : pounds;
+    // In the project's pressure and force units, through the units module as
+    // every other window shows them.
+    out.pressureDrop = Units::PsiToPressure(psi, in.pressureUnit);
+    out.force = pounds / Units::PoundsPerForceCaption(in.weightUnit);
     return out;
 }
+
+std::string AutoFillPressureCaption(int pressureUnit) {
+    return "Pressure Drop (" + std::string(pressureUnit == 2 ? "bar" : pressureUnit == 3 ? "kPa" : "psi") + ")";
+}
+
+std::string AutoFillForceCaption(int weightUnit) {
+    return "Force (" + std::string(weightUnit == 2 ? "Tons" : weightUnit == 3 ? "kdaN" : "lbs") + ")";
+}
+
+int AutoFillForceDecimals(int weightUnit) { return weightUnit == 2 || weightUnit == 3 ? 4 : 2; }
 
 std::string BitCalculatorPowerPerAreaLabel(int diameterUnit) {
     return "Bit HHP / " + PowerPerAreaUnitText(diameterUnit).substr(1);

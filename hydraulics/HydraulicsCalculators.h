@@ -11,10 +11,18 @@
 class GridModel;
 
 // ---- Pump data ----------------------------------------------------------------
-// Pump output per stroke (bbl, times `volumeFactor` for another volume unit)
-// of a duplex (type 0) or triplex (type 1) pump: (type + 2) x 0.000081 x
-// liner^2 x stroke x efficiency / 100, liner and stroke in inches.
-double PumpOutputPerStroke(int pumpType, double liner, double stroke, double efficiency, double volumeFactor);
+// Pump output per stroke (bbl, times `volumeFactor` for another volume unit),
+// liner d, stroke L and rod dr in inches (Lapeyrouse, Formulas and
+// Calculations for Drilling ch. 1; Bourgoyne et al., Applied Drilling
+// Engineering ch. 4):
+//  - triplex (type 1), single acting: 0.000243 x d^2 x L x efficiency / 100;
+//  - duplex (type 0), double acting: both faces of each piston pump, the rod
+//    taking its area from the back face: 0.000162 x L x (2 d^2 - dr^2) x
+//    efficiency / 100. Without a rod OD above 0 there is no output (not a
+//    number): the window then says kDuplexRodNeeded.
+double PumpOutputPerStroke(int pumpType, double liner, double stroke, double efficiency, double volumeFactor,
+                           double rod = 0.0);
+inline constexpr const char* kDuplexRodNeeded = "Rod OD needed for a duplex pump";
 
 // The most rows the pump liner grid grows to.
 inline constexpr int kMaxPumpLinerRows = 24;
@@ -104,10 +112,17 @@ struct AutoFillResults {
     // bore) is 0, and so are the pressure drop and force then.
     double flowAreaNoBall = 0.0;
     double flowArea = 0.0;
-    double pressureDrop = 0.0; // psi, or bar for pressure unit 2
-    double force = 0.0;        // lbs, or kg for weight unit 2
+    double pressureDrop = 0.0; // pressure unit: psi, bar or kPa
+    double force = 0.0;        // lbs, tonnes (weight unit 2) or kdaN (3)
 };
 AutoFillResults CalcAutoFillForce(const AutoFillInputs& in);
+// The captions of the pressure-drop and force results in the project's
+// units: "Pressure Drop (psi)" / "(bar)" / "(kPa)", "Force (lbs)" /
+// "(Tons)" / "(kdaN)"; and the decimals the force is shown with (2 for
+// pounds, 4 for the larger units).
+std::string AutoFillPressureCaption(int pressureUnit);
+std::string AutoFillForceCaption(int weightUnit);
+int AutoFillForceDecimals(int weightUnit);
 
 // The auto-fill window's starting values, a 2.0 in ball in a 3.0 in bore with
 // 2.0 in slots, 200 gpm and 10 ppg, written in the diameter, flow and

@@ -2,7 +2,11 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "base/NumberText.h"
+#include "base/SharedFormulas.h"
+#include "base/UnitTexts.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/FractureMargin.h"
 #include "engines/hydraulics/HydraulicsRun.h"
 #include "hydraulics/HydraulicsResultsDisplay.h"
 #include "hydraulics/HydraulicsResultsFiles.h"
@@ -95,6 +99,59 @@ void ShowCompletedRun(ProjectDocument& doc, const HydraulicsRunResults& results)
 
 } // namespace
 
+std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot) {
+    std::vector<std::string> notes;
+    const PressureGradientData& gradients = doc.m_pressureGradients;
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, gradients.m_strFracTable, rows);
+    std::vector<DepthValue> fracture;
+    for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r) {
+        const std::vector<std::string>& cells = table[static_cast<size_t>(r)];
+        if (cells.size() > 4 && IsNumeric(cells[1]) && IsNumeric(cells[4]))
+            fracture.push_back({CAtof(cells[1]), CAtof(cells[4])});
+    }
+    if (fracture.empty() || ecdSnapshot.empty())
+        return notes;
+
+    const GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    std::vector<int> types;
+    std::vector<double> mds;
+    for (int r = 1; r < geometry.Rows(); ++r) {
+        if (geometry.TextMatrix(r, 1).empty() || geometry.TextMatrix(r, 2).empty())
+            continue;
+        types.push_back(IsNumeric(geometry.TextMatrix(r, 1)) ? TextToInt(geometry.TextMatrix(r, 1)) : -1);
+        mds.push_back(CAtof(geometry.TextMatrix(r, 2)));
+    }
+    const double openHoleTop = DeepestShoeMd(types, mds);
+    const std::string length = " " + LengthUnitText(doc.m_nLengthUnit) + " MD";
+    const std::string weight = " " + MudWeightUnitLabel(doc.m_nMudWeightUnit);
+
+    const std::vector<std::string>& headings = ecdSnapshot.front();
+    bool tableEndsAbove = false;
+    double tableEndMd = 0.0;
+    for (size_t v = 1; v < headings.size(); ++v) {
+        std::vector<DepthValue> ecd;
+        for (size_t r = 1; r < ecdSnapshot.size(); ++r) {
+            const std::vector<std::string>& row = ecdSnapshot[r];
+            if (row.size() > v && !row[0].empty() && !row[v].empty())
+                ecd.push_back({CAtof(row[0]), CAtof(row[v])});
+        }
+        const FractureComparison comparison = CompareEcdWithFracture(ecd, fracture, openHoleTop);
+        for (const FractureExcess& interval : comparison.m_intervals)
+            notes.push_back("Warning: " + headings[v] + " passes the fracture gradient in open hole from " +
+                            FormatFixed(interval.m_dTopMd, 2) + " to " + FormatFixed(interval.m_dBottomMd, 2) +
+                            length + " by up to " + FormatFixed(interval.m_dMaxExcess, 2) + weight);
+        if (comparison.m_bTableEndsAbove) {
+            tableEndsAbove = true;
+            tableEndMd = comparison.m_dTableEndMd;
+        }
+    }
+    if (tableEndsAbove)
+        notes.push_back("Note: fracture table ends at " + FormatFixed(tableEndMd, 2) + length + ": not compared below");
+    return notes;
+}
+
 void ApplyStandLengthFloor(ProjectDocument& doc) {
     const double floor = doc.m_nLengthUnit == 3 ? 3.0 : 10.0;
     if (doc.m_dStandLength < floor)
@@ -177,7 +234,13 @@ bool OnHydraulics(ProjectDocument& doc) {
         return false;
     }
     ShowCompletedRun(doc, results);
+    doc.m_engineeringPage.m_hydFractureNotes = HydraulicsFractureNotes(doc, results.m_ecdSnapshot);
     RecordCalculationInputs(doc, CalculationKind::Hydraulics);
-    ShowMessage("Hydraulics calculation complete!");
+    std::string message = "Hydraulics calculation complete!";
+    for (const std::string& note : results.m_holeCleaningNotes)
+        message += "\n" + note;
+    for (const std::string& note : doc.m_engineeringPage.m_hydFractureNotes)
+        message += "\n" + note;
+    ShowMessage(message);
     return true;
 }

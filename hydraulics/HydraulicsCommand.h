@@ -5,6 +5,11 @@
 // writes its seven results files and shows the results at the calculation
 // depth on the engineering page.
 
+#include "base/TextRows.h"
+
+#include <string>
+#include <vector>
+
 class ProjectDocument;
 
 // The command. Questions, warnings and errors go through ShowMessage, the
@@ -19,3 +24,11 @@ bool OnHydraulics(ProjectDocument& doc);
 // The floor of the surge-and-swab stand length: 3 in metres, 10 in the other
 // length units. A shorter stand is raised to it in the document.
 void ApplyStandLengthFloor(ProjectDocument& doc);
+
+// Where the ECD snapshot of a run (row 0 headings, then depth and one ECD per
+// flow rate, in the project's units) passes the fracture gradient of the
+// pressure-gradient table in open hole, below the deepest shoe of the well
+// geometry: one "Warning: ..." line per flow rate and interval, with its MDs
+// and largest excess, and a note where the fracture table ends above the
+// calculation depth. Empty without fracture points or crossings.
+std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot);

@@ -169,4 +169,5 @@ void ClearHydraulicsResults(EngineeringPageData& page) {
     GridClearFromRow(page.m_bitResultsGrid, 1);
     page.m_resultFlowRates.clear();
     page.m_nResultFlowRateIndex = -1;
+    page.m_hydFractureNotes.clear();
 }

@@ -49,7 +49,7 @@ const std::string& ResultsUnitLabel(const std::vector<std::string>& labels, int 
 const std::string kResultsNoCell;
 const std::vector<std::string> kResultsLengthLabels = {" (ft)", " (Usft)", " (m)"};
 const std::vector<std::string> kResultsSpeedLabels = {"ft/min", "Usft/min", "m/min"};
-const std::vector<std::string> kResultsMudWeightLabels = {"(ppg)",     "(sg)",      "(psi/ft3)",
+const std::vector<std::string> kResultsMudWeightLabels = {"(ppg)",     "(sg)",      "(psi/ft)",
                                                           "(lbs/ft3)", "(kg/m^3)", "(kpa/m)"};
 const std::vector<std::string> kResultsFlowLabels = {"(gpm)", "(lpm)", "(m3/min)", "(SCFM)"};
 const std::vector<std::string> kResultsPressureLabels = {"(psi)", "(bar)", "(Kpa)"};

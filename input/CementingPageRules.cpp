@@ -53,6 +53,7 @@ constexpr int kInnerCapacity = 5;
 constexpr int kInnerTotalCapacity = 6;
 // First-page columns the page reads.
 constexpr int kPageOneStringId = 3;
+constexpr int kPageOneStringTjId = 5;
 constexpr int kPageOneGeometryMd = 2;
 
 // Blank-row masks (1 = not counted). A cement stage is complete with its Top,
@@ -229,16 +230,24 @@ void CementingPageRules::OnUseRheometerReadings() {
 }
 
 // The shoe track is the bore of the string's bottom component between shoe
-// and float collar; that ID is in the diameter unit like every ID of the
-// first page.
-void CementingPageRules::UpdateShoeTrackCapacity() {
+// and float collar, the same bore as the string's capacity takes (tool
+// joints included or not), so that the string's capacity less the shoe
+// track puts the top plug on the float collar; that ID is in the diameter
+// unit like every ID of the first page. 0 without an ID or a length.
+double CementingPageRules::ShoeTrackCapacity() const {
     const GridModel& string = m_doc.m_drillStringPage.m_drillStringGrid;
     const double id = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringId), m_doc.m_nDiameterUnit);
+    const double tjId = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringTjId), m_doc.m_nDiameterUnit);
     const double length = CAtof(m_page.m_strShoeToFloat);
-    m_page.m_strShoeTrackCapacity =
-        id > 0.0 && length > 0.0
-            ? FormatFixed(CCementing::CapacityVolume(m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, length, id), 2)
-            : std::string();
+    if (!(id > 0.0 && length > 0.0))
+        return 0.0;
+    return CCementing::CapacityVolume(m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, length,
+                                      CCementing::StringBore(id, tjId, m_doc.m_nIncludeToolJoints));
+}
+
+void CementingPageRules::UpdateShoeTrackCapacity() {
+    const double capacity = ShoeTrackCapacity();
+    m_page.m_strShoeTrackCapacity = capacity > 0.0 ? FormatFixed(capacity, 2) : std::string();
 }
 
 void CementingPageRules::UpdateVolumeTables() {
@@ -247,6 +256,8 @@ void CementingPageRules::UpdateVolumeTables() {
         pageOne.m_drillStringGrid, pageOne.m_wellGeometryGrid, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit,
         m_doc.m_nIncludeToolJoints, m_doc.m_nDiameterUnit, m_page.m_displacementTypeCombo + 1,
         m_page.m_strStringDepth, m_page.m_strCementFlowRate, m_page.m_strStrokeRate, m_doc.m_nFlowUnit);
+    // The shoe track's bore follows the tool-joint option as the string's does.
+    UpdateShoeTrackCapacity();
 }
 
 // Barrels per minute over barrels per stroke, both converted by their units.
@@ -495,7 +506,7 @@ void CementingPageRules::OnCreatePumpingSchedule() {
         spacerStage = spacerStage || description.find("Spacer") != std::string::npos ||
                       description.find("spacer") != std::string::npos;
     }
-    const double shoeTrack = CAtof(m_page.m_strShoeTrackCapacity);
+    const double shoeTrack = ShoeTrackCapacity();
     if (!stages.empty() && shoeTrack > 0.0)
         stages.back().volume += shoeTrack;
 
@@ -518,8 +529,7 @@ void CementingPageRules::OnCreatePumpingSchedule() {
                             (CAtof(m_page.m_strStringDepth) - lengthAbove - CAtof(m_page.m_strShoeToFloat));
     } else {
         UpdateVolumeTables();
-        const VolumeTable& strings = m_page.m_volumeTables.m_stringTable;
-        displacement = CAtof(strings.Text(strings.m_nTotalsRow, 3)) - shoeTrack;
+        displacement = m_page.m_volumeTables.m_dStringCapacity - shoeTrack;
     }
     displacement = std::max(displacement, 0.0);
 
@@ -593,6 +603,7 @@ CementJobResult CementingPageRules::OnCalculate() {
     inputs.m_nVolumeUnit = m_doc.m_nVolumeUnit;
     inputs.m_nLengthUnit = m_doc.m_nLengthUnit;
     inputs.m_nDiameterUnit = m_doc.m_nDiameterUnit;
+    inputs.m_nIncludeToolJoints = m_doc.m_nIncludeToolJoints;
     inputs.m_nModel = std::clamp(m_page.m_cementHydModelCombo, 0, 3);
     inputs.m_bInnerString = m_page.m_bInnerString;
     inputs.m_wellGeometry = &pageOne.m_wellGeometryGrid;

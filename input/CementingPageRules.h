@@ -72,6 +72,7 @@ public:
     // The shoe-track capacity from the shoe-to-float distance and the bottom
     // component's ID.
     void UpdateShoeTrackCapacity();
+    double ShoeTrackCapacity() const; // volume unit, unrounded
 
     // ---- computed values ----
     // The string, section and circulation tables from the first page's string

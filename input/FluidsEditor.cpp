@@ -30,7 +30,7 @@ const std::array<const char*, 14> kFluidHeadings{
     "10 Sec Gel (lbf/100ft^2)", "10 Min Gel (lbf/100ft^2)", "Vis (sec/quart)", "Temp (deg C)"};
 
 std::string FluidWeightHeading(int mudWeightUnit) {
-    static const std::array<const char*, 6> kUnits{"ppg", "sg", "psi/ft3", "lbs/ft3", "kg/m^3", "kpa/m"};
+    static const std::array<const char*, 6> kUnits{"ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3", "kpa/m"};
     const int unit = Units::IsKnownMudWeightUnit(mudWeightUnit) ? mudWeightUnit : 1;
     return std::string("Weight (") + kUnits[static_cast<std::size_t>(unit - 1)] + ")";
 }

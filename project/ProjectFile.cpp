@@ -6,6 +6,9 @@
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "platform/grid/GridCellText.h"
 #include "input/UnitCommands.h"
 #include "input/SurveysPageRules.h"
 #include "platform/ui/UserInterface.h"
@@ -27,6 +30,65 @@ void MakeRoom(std::string& text, size_t more) {
 } // namespace
 
 namespace {
+
+// Mud weights of unit 3 used to be written as ppg x 0.01925 (a "psi/ft3" that
+// is no unit); unit 3 is now the mud's pressure gradient, ppg x 0.052 psi/ft.
+// A file of the old form opens with the densities it was saved with.
+constexpr double kOldPerNewMudGradientFigure = 0.052 / 0.01925;
+
+void ConvertOldGradientText(std::string& text) {
+    if (text.empty() || !IsNumeric(text))
+        return;
+    text = FormatFixed(CAtof(text) * kOldPerNewMudGradientFigure, 4);
+}
+
+void ConvertOldGradientColumn(GridModel& grid, int col) {
+    for (int row = 1; row < grid.Rows(); ++row) {
+        std::string text = grid.TextMatrix(row, col);
+        ConvertOldGradientText(text);
+        grid.SetTextMatrix(row, col, text);
+    }
+}
+
+// The equivalent-mud-weight column (cell 4) of a stored gradient table.
+void ConvertOldGradientTable(std::string& cellText) {
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, cellText, rows);
+    if (rows < 1)
+        return;
+    std::string out;
+    for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r) {
+        std::vector<std::string>& cells = table[static_cast<size_t>(r)];
+        if (cells.size() > 4)
+            ConvertOldGradientText(cells[4]);
+        for (size_t c = 1; c < cells.size(); ++c) {
+            if (c > 1)
+                out += "|";
+            AppendCellText(out, cells[c]);
+        }
+        out += r < rows ? "$" : "#";
+    }
+    cellText = out;
+}
+
+void ConvertOldMudGradientFigures(ProjectDocument& doc) {
+    DrillStringPageData& p1 = doc.m_drillStringPage;
+    ConvertOldGradientText(p1.m_strMudWeight);
+    ConvertOldGradientText(p1.m_strCuttingsDensity);
+    ConvertOldGradientColumn(p1.m_additionalFluidsGrid, 2);
+    ConvertOldGradientText(doc.m_engineeringPage.m_strSeaWaterDensity);
+    ConvertOldGradientText(doc.m_engineeringPage.m_strEcdAdjust);
+    ConvertOldGradientColumn(doc.m_drillingDataPage.m_drillingDataGrid, 9);  // ECD
+    ConvertOldGradientColumn(doc.m_drillingDataPage.m_drillingDataGrid, 10); // MW
+    ConvertOldGradientColumn(doc.m_cementingPage.m_pumpScheduleGrid, 5);     // Wt.
+    PressureGradientData& g = doc.m_pressureGradients;
+    ConvertOldGradientText(g.m_strMudWeight);
+    ConvertOldGradientText(g.m_strTripMargin);
+    ConvertOldGradientText(g.m_strKickTolerance);
+    ConvertOldGradientTable(g.m_strPoreTable);
+    ConvertOldGradientTable(g.m_strFracTable);
+}
 
 // The file's text with the texts written in the form of the innermost
 // TabFieldEscaping scope. A record line that reads as a section separator is
@@ -156,6 +218,9 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
     for (const ProjectFileSection& section : sections)
         if (section.afterLoad)
             section.afterLoad(doc);
+    if (doc.m_nMudWeightUnit == 3 && doc.m_bOldMudGradientFigures == 1)
+        ConvertOldMudGradientFigures(doc);
+    doc.m_bOldMudGradientFigures = 0;
     return true;
 }
 

@@ -284,9 +284,21 @@ ProjectFileSection Section2() {
 #define ZZ_DBL(expr) [](ProjectDocument& d) -> double& { return expr; }
 #define ZZ_TXT(expr) [](ProjectDocument& d) -> std::string& { return expr; }
 
+// The mud-weight unit; every file is taken to hold the old figures of unit 3
+// until its marker field says otherwise.
+ProjectField MudWeightUnitField() {
+    ProjectField field = IntField(ZZ_INT(d.m_nMudWeightUnit), FieldRead::Number, IntForm::UpTo, 6);
+    auto read = field.read;
+    field.read = [read](ProjectDocument& d, const std::string& token) {
+        read(d, token);
+        d.m_bOldMudGradientFigures = 1;
+    };
+    return field;
+}
+
 Fields Section3Fields() {
     Fields f{
-        IntField(ZZ_INT(d.m_nMudWeightUnit), FieldRead::Number, IntForm::UpTo, 6),
+        MudWeightUnitField(),
         IntField(ZZ_INT(d.m_nLengthUnit), FieldRead::Number, IntForm::Capped, 3),
         IntField(ZZ_INT(d.m_nWeightUnit), FieldRead::Number, IntForm::UpTo, 3),
         IntField(ZZ_INT(d.m_nPressureUnit), FieldRead::Number, IntForm::UpTo, 3),
@@ -307,7 +319,16 @@ Fields Section3Fields() {
         TextField(ZZ_TXT(d.m_strPumpValues[1]), FieldRead::Copy), // efficiency
         IntField(ZZ_INT(d.m_nUseDrillingData), FieldRead::Number, IntForm::OneTwo),
     };
-    for (int i = 0; i < 12; ++i)
+    // Spare fields, written "1". The first says "2" when mud weights of unit 3
+    // are written as psi/ft: older files wrote that unit's figures as
+    // ppg x 0.01925, and are read with that in mind.
+    f.push_back(ProjectField{
+        [](ProjectDocument& d) { return std::string(d.m_nMudWeightUnit == 3 ? "2" : "1"); },
+        [](ProjectDocument& d, const std::string& token) {
+            if (token == "2")
+                d.m_bOldMudGradientFigures = 0;
+        }});
+    for (int i = 1; i < 12; ++i)
         f.push_back(ConstField("1"));
     Fields rest{
         TextField(ZZ_TXT(d.m_strLogoFile), FieldRead::Copy),
@@ -627,7 +648,10 @@ ProjectFileSection Section19() {
         Lines lines;
         for (size_t row = 1; row <= 49; ++row)
             lines.push_back(TabFieldText(d.m_strPumpLinerTable[row][1]) + "\t" +
-                            TabFieldText(d.m_strPumpLinerTable[row][2]));
+                            TabFieldText(d.m_strPumpLinerTable[row][2]) +
+                            // A duplex pump's rod OD rides on the first line as a
+                            // third field, which older readers pass over.
+                            (row == 1 && !d.m_strPumpRodOd.empty() ? "\t" + TabFieldText(d.m_strPumpRodOd) : ""));
         return lines;
     };
     s.readLine = [](ProjectDocument& d, int line, const Tokens& tokens) {
@@ -635,6 +659,8 @@ ProjectFileSection Section19() {
             return;
         d.m_strPumpLinerTable[static_cast<size_t>(line)][1] = tokens[0];
         d.m_strPumpLinerTable[static_cast<size_t>(line)][2] = tokens[1];
+        if (line == 1)
+            d.m_strPumpRodOd = tokens.size() > 2 ? tokens[2] : std::string();
     };
     return s;
 }

@@ -136,6 +136,7 @@ void ResetMainWindowValues(ProjectDocument& d) {
     d.m_dQcDipTol = 0.5;
     d.m_nPumpChoice = 0;
     d.m_strPumpValues = {"0.0", "97", "0.0"};
+    d.m_strPumpRodOd.clear();
     d.m_dStandoffMaxSpacing = 400.0;
     d.m_dStandoffMinStep = 15.0;
     d.m_nCalcCasingWear = 1;

@@ -56,7 +56,7 @@ CCementingResults::CCementingResults(ProjectDocument& doc, std::vector<CementJob
     m_fracNote = new QLabel(QString::fromStdString(m_state.FractureCrossingText()), this);
     m_fracNote->setObjectName("fracNote");
     m_fracNote->setContentsMargins(6, 3, 6, 3);
-    if (m_state.FindFractureCrossing().found)
+    if (m_fracNote->text().startsWith("Warning"))
         m_fracNote->setStyleSheet("QLabel { color: #c00000; font-weight: bold; }");
     m_fracNote->setVisible(!m_fracNote->text().isEmpty());
     layout->addWidget(m_fracNote);

@@ -118,11 +118,10 @@ std::vector<CementComponent> CementReadComponents(const GridModel& string, int c
         component.description = string.TextMatrix(row, kCementStringDescription);
         double od = CAtof(string.TextMatrix(row, kCementStringOd));
         double id = CAtof(string.TextMatrix(row, kCementStringId));
-        if (CementCellFilled(string, row, kCementStringTjOd) && toolJointOption == 1) {
-            // a joint of pipe is 87 % body and 13 % tool joint
+        // a joint of pipe is 87 % body and 13 % tool joint
+        if (CementCellFilled(string, row, kCementStringTjOd) && toolJointOption == 1)
             od = 0.87 * od + 0.13 * CAtof(string.TextMatrix(row, kCementStringTjOd));
-            id = 0.87 * id + 0.13 * CAtof(string.TextMatrix(row, kCementStringTjId));
-        }
+        id = CCementing::StringBore(id, CAtof(string.TextMatrix(row, kCementStringTjId)), toolJointOption);
         component.od = Units::DiameterToInches(od, diameterUnit);
         component.id = Units::DiameterToInches(id, diameterUnit);
         const int type = CementListIndex(string.TextMatrix(row, kCementStringType), kCementReducedOdTypes);
@@ -168,10 +167,6 @@ int CementCountNonBlankRows(const GridModel& grid, std::initializer_list<int> co
 
 std::string CementNumber(double value) { return FormatFixed(value, 4); }
 
-// A value as the table shows it, read back, so that products of table cells
-// agree with what the user can recompute from the table.
-double CementAsWritten(double value) { return CAtof(CementNumber(value)); }
-
 } // namespace
 
 CCementing::~CCementing() = default;
@@ -187,6 +182,10 @@ double CCementing::CapacityPerLength(double secondDiameter, double diameter, int
     if (volumeUnit != 1)
         capacity *= Units::kCubicMetresPerBarrel;
     return capacity * CementFeetPerLengthUnit(lengthUnit);
+}
+
+double CCementing::StringBore(double id, double tjId, int includeToolJoints) {
+    return includeToolJoints == 1 && tjId > 0.0 ? 0.87 * id + 0.13 * tjId : id;
 }
 
 double CCementing::CapacityVolume(int volumeUnit, int lengthUnit, double length, double diameter) {
@@ -313,9 +312,11 @@ CementVolumeTables CCementing::BuildVolumeTables(const GridModel& drillString, c
     for (int k = 1; k <= nK; ++k) {
         const CementComponent& component = components[static_cast<size_t>(k - 1)];
         const double inHole = lengthInHole[static_cast<size_t>(k - 1)];
-        const double capacity = CementAsWritten(CapacityPerLength(0.0, component.id, volumeUnit, lengthUnit, 2));
-        const double displacement = CementAsWritten(
-            AnnularCapacityPerLength(component.id, volumeUnit, lengthUnit, displacementType, component.od));
+        // Volumes are the capacities as computed times the lengths: the four
+        // decimals a table shows are for display only.
+        const double capacity = CapacityPerLength(0.0, component.id, volumeUnit, lengthUnit, 2);
+        const double displacement =
+            AnnularCapacityPerLength(component.id, volumeUnit, lengthUnit, displacementType, component.od);
         strings.SetText(k + 1, 0, FormatInt(k));
         strings.SetText(k + 1, 1, component.description);
         strings.SetText(k + 1, 2, CementNumber(capacity));
@@ -329,6 +330,7 @@ CementVolumeTables CCementing::BuildVolumeTables(const GridModel& drillString, c
                             CementNumber(AnnularCapacityPerLength(component.od, volumeUnit, lengthUnit, 1,
                                                                   sections[static_cast<size_t>(g - 1)].diameter)));
     }
+    tables.m_dStringCapacity = totalCapacity;
     strings.SetText(nK + 2, 0, "Totals");
     strings.SetText(nK + 2, 3, CementNumber(totalCapacity));
     strings.SetText(nK + 2, 5, CementNumber(totalDisplacement));
@@ -349,7 +351,7 @@ CementVolumeTables CCementing::BuildVolumeTables(const GridModel& drillString, c
     double totalHole = 0.0;
     for (int g = 1; g <= nS; ++g) {
         const CementSection& section = sections[static_cast<size_t>(g - 1)];
-        const double capacity = CementAsWritten(CapacityPerLength(0.0, section.diameter, volumeUnit, lengthUnit, 2));
+        const double capacity = CapacityPerLength(0.0, section.diameter, volumeUnit, lengthUnit, 2);
         double annular = 0.0;
         double stringCapacity = 0.0;
         double steel = 0.0;

@@ -26,6 +26,13 @@ public:
     // diameter is 0. Any volume unit but 1 gives m^3.
     static double CapacityPerLength(double secondDiameter, double diameter, int volumeUnit, int lengthUnit,
                                     int blendFlag);
+    // The bore a string component's contents fill, inches: with tool joints
+    // included (includeToolJoints 1) and a tool-joint ID above 0, a joint is
+    // 87 % body and 13 % tool joint, 0.87 ID + 0.13 TJ ID; otherwise the
+    // body's ID. The cementing page's tables, its "Create" displacement and
+    // the cement job all take the string's capacity from this bore, so the
+    // displacement the page writes is the volume the job pumps to the float.
+    static double StringBore(double id, double tjId, int includeToolJoints);
     // Capacity of a length of bore; 0 when the diameter or the length is 0.
     static double CapacityVolume(int volumeUnit, int lengthUnit, double length, double diameter);
     // Annular capacity per unit length between a bore of outerDiameter and a

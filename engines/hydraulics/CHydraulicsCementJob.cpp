@@ -133,8 +133,8 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
         data.m_stations = {SurveyStation{}, bottom};
     }
 
-    // The string, bottom first, reaching the string depth; joints blend
-    // body and tool-joint bores.
+    // The string, bottom first, reaching the string depth; its bore is the
+    // cementing page's (tool joints blended only when they are included).
     if (const GridModel* string = in.m_drillString) {
         for (int row = 1; row <= JobLastRow(string); ++row) {
             if (!JobCellsFilled(*string, row, {kJobStringOd, kJobStringId, kJobStringWeight, kJobStringLength}))
@@ -145,7 +145,8 @@ CementJobData CHydraulics::ReadCementJob(const CementJobInputs& in) const {
             component.m_dTjOd = inches(JobCell(*string, row, kJobStringTjOd));
             component.m_dTjId = inches(JobCell(*string, row, kJobStringTjId));
             component.m_dLength = feet(JobCell(*string, row, kJobStringLength));
-            component.m_dCapacity = CCementing::CapacityPerLength(component.m_dTjId, component.m_dId, 1, 1, 1);
+            component.m_dCapacity = CCementing::CapacityPerLength(
+                0.0, CCementing::StringBore(component.m_dId, component.m_dTjId, in.m_nIncludeToolJoints), 1, 1, 0);
             data.m_string.push_back(component);
         }
         JobStretchTopComponent(data.m_string, data.m_dStringDepth);

@@ -137,6 +137,7 @@ struct RunHoleCleaning {
     double slipVelocity = 0.0;         // ft/s
     std::array<double, 5> transport{}; // ft/s, one per ROP sensitivity
     double annularSquare = 0.0;        // Dh^2 - Dp^2, sq in
+    bool notCleaning = false;          // the cuttings slip at least as fast as the mud rises
 };
 
 // What one hole section and component pair gives at one flow rate: losses
@@ -167,6 +168,7 @@ struct RunState {
     int lengthUnit = 1;
     int weightUnit = 1;
     int diameterUnit = 1;
+    int flowUnit = 1;
 
     int model = kModelBingham;
     RunRheology rheology;
@@ -193,6 +195,7 @@ struct RunState {
     std::vector<std::array<double, 2>> fluids; // bbl, ppg
     std::vector<double> flows;                 // gpm
     std::vector<double> flowTexts;             // as typed
+    std::vector<std::string> notCleaningNotes; // intervals whose cuttings are not lifted
     std::vector<double> tripSpeeds;            // ft/min
     std::vector<double> tripSpeedTexts;
     NumericSurveyTable surveyRows;
@@ -314,8 +317,14 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
         const double rop = kRunRopMultipliers[j] * s.pageRop;
         out.transport[j] = rop / (areaTerm * (0.01778 * rop + 0.505));
     }
-    const double transportRatio = out.slipVelocity > 0.0 ? annularVelocity / out.slipVelocity : 1.0;
-    if (velocity >= 0.1) {
+    // The transport ratio is the share of the annular velocity left to lift
+    // the cuttings, Ft = 1 - vs / va (Bourgoyne et al., Applied Drilling
+    // Engineering ch. 4; API RP 13D). Where the cuttings slip as fast as the
+    // mud rises (vs >= va) they are not lifted at all: there is no steady
+    // concentration, the hole does not clean, and the run says so.
+    const double transportRatio = annularVelocity > 0.0 ? 1.0 - out.slipVelocity / annularVelocity : 0.0;
+    out.notCleaning = velocity >= 0.1 && std::isfinite(transportRatio) && !(transportRatio > 0.0);
+    if (velocity >= 0.1 && transportRatio > 0.0) {
         double concentration = s.bitDiameter * s.bitDiameter * s.rop / (transportRatio * 14.71 * annularFlow);
         if (s.rpm < 40)
             concentration *= 1.8;
@@ -767,7 +776,14 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
             cells[c + 4] = RunCell((cleanLoss + rotation) * s.safetyFactor / pf, 2);
             cells[c + 5] = RunCell(velocity / lf, 2);
             cells[c + 6] = *regime;
-            cells[c + 7] = RunCell(cleaning.concentration, 2);
+            cells[c + 7] = cleaning.notCleaning ? std::string() : RunCell(cleaning.concentration, 2);
+            if (cleaning.notCleaning) {
+                const std::string note = "The hole does not clean at " + FormatFixed(s.flowTexts[static_cast<size_t>(v)], 2) +
+                                         RunFlowLabel(s.flowUnit) + " around " + component.description + " in " +
+                                         section.name + ": the cuttings slip at least as fast as the mud rises";
+                if (std::find(s.notCleaningNotes.begin(), s.notCleaningNotes.end(), note) == s.notCleaningNotes.end())
+                    s.notCleaningNotes.push_back(note);
+            }
             cells[c + 8] = RunCell(cleaning.carryingCapacity, 2);
             cells[c + 9] = FormatFixed(runningTop / lf, 2);
             runningTop += length;
@@ -1011,6 +1027,7 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
     }
     for (int r = 0; r < 11; ++r)
         out.m_diagnostics.emplace_back(diagCells);
+    out.m_holeCleaningNotes = s.notCleaningNotes;
     out.m_bCompleted = 1;
     return true;
 }
@@ -1082,6 +1099,7 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     s.diameterFactor = Units::InchesPerDiameterUnit(in.m_nDiameterUnit);
     s.lengthFactor = Units::FeetPerLengthUnit(in.m_nLengthUnit);
     s.lengthUnit = in.m_nLengthUnit;
+    s.flowUnit = in.m_nFlowUnit;
     s.weightUnit = in.m_nWeightUnit;
     s.diameterUnit = in.m_nDiameterUnit;
     std::vector<std::string> errors;

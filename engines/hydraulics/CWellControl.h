@@ -41,7 +41,7 @@ public:
                            double mudWeight) const;
     double CalcKillMudWeight(double trueVerticalDepth, double shutInDrillPipePressure, double mudWeight) const;
 
-    int m_nMudWeightUnit = 1; // 1 ppg, 2 sg, 3 psi/ft3, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
+    int m_nMudWeightUnit = 1; // 1 ppg, 2 sg, 3 psi/ft, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
     int m_nDepthUnit = 1;     // 1 ft, 2 US ft, 3 m
     int m_nPressureUnit = 1;  // 1 psi, 2 bar, 3 kPa
     int m_nVolumeUnit = 1;    // 1 bbl, 2 m^3 (volumes follow the capacity's unit)

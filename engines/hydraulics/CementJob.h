@@ -94,6 +94,7 @@ struct CementJobInputs {
     int m_nDiameterUnit = 1;
     int m_nModel = 0;        // 0 Bingham, 1 Power Law, 2 Herschel Bulkley, 3 Robertson Stiff
     int m_bInnerString = 0;
+    int m_nIncludeToolJoints = 0; // 1: the string's bore blends its tool joints (CCementing::StringBore)
     const GridModel* m_wellGeometry = nullptr; // Type, MD, TVD, ID, OD
     const GridModel* m_drillString = nullptr;  // Description, OD, ID, TJ OD, TJ ID, Weight, Component, Length
     const GridModel* m_pumpSchedule = nullptr; // Description, Vol., Strokes, Time, Wt., Pump Rate, 6 readings, PV, YP

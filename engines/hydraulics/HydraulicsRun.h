@@ -136,6 +136,10 @@ struct HydraulicsRunResults {
     // Equivalent mud weight of every step ("%.2f", mud-weight unit): entry
     // S - 1 for step S.
     std::vector<std::string> m_equivalentMudWeights;
+    // Intervals where the cuttings slip at least as fast as the mud rises, so
+    // that the hole does not clean (their concentration cells are empty):
+    // one text per flow rate and interval.
+    std::vector<std::string> m_holeCleaningNotes;
     int m_bRiserless = 0;
     int m_bAssumedVertical = 0;
     // 1 when every table was computed.

@@ -5,16 +5,7 @@
 
 #include <cmath>
 
-double BhaMudWeightToPpg(double mudWeight, int unitCode) {
-    switch (unitCode) {
-    case 2: return mudWeight * Units::kPpgPerSg;
-    case 3: return mudWeight / Units::kPsiFt3PerPpg;
-    case 4: return mudWeight * Units::kPpgPerLbsPerFt3;
-    case 5: return mudWeight * Units::kPpgPerSg / Units::kKgPerM3PerSg;
-    case 6: return mudWeight / Units::kKpaPerMPerPpg;
-    default: return mudWeight;
-    }
-}
+double BhaMudWeightToPpg(double mudWeight, int unitCode) { return Units::MudWeightToPpg(mudWeight, unitCode); }
 
 double BhaWeightOnBitToLbf(double weightOnBit, int unitCode) {
     switch (unitCode) {

@@ -238,7 +238,7 @@ void CTorqueandDrag::CalcCentralizerStandoff(TextRows& standoffTable, int row, c
     }
 
     const bool spacingShown = haveSpacing && spacingFound * Units::kInchesPerFoot < kSpacingSearchStart;
-    const double spacingValue = lengthFactor == 1.0 ? spacingFound / Units::kFeetPerMetre : spacingFound;
+    const double spacingValue = lengthFactor == 1.0 ? spacingFound / Units::kFeetPerMetreTorqueDrag : spacingFound;
     cells[kStandoffSpacing] = spacingShown ? FormatFixed(spacingValue, 2) : kNoSpacingText;
 
     if (inclinationUpper == 0.0 && inclinationLower == 0.0) {

@@ -53,9 +53,9 @@ CAutoFillForce::CAutoFillForce(const ProjectDocument& doc, QWidget* parent)
     const Input results[4] = {
         {"Flow by Area No Ball " + area, "flowAreaNoBall", "", "Flow area of the slots without the ball"},
         {"Flow by Area " + area, "flowArea", "", "Flow area past the ball"},
-        {m_nPressureUnit == 2 ? "Pressure Drop (bar)" : "Pressure Drop (psi)", "pressureDrop", "",
+        {QString::fromStdString(AutoFillPressureCaption(m_nPressureUnit)), "pressureDrop", "",
          "Pressure drop over the ball at the flow rate"},
-        {m_nWeightUnit == 2 ? "Force (kg)" : "Force (lbs)", "force", "", "Force that pumps the ball out"},
+        {QString::fromStdString(AutoFillForceCaption(m_nWeightUnit)), "force", "", "Force that pumps the ball out"},
     };
     auto* resultGroup = new QGroupBox("Results", this);
     auto* resultForm = new QFormLayout(resultGroup);
@@ -100,5 +100,5 @@ void CAutoFillForce::Recompute() {
     m_results[0]->setText(CalculatorResultText(out.flowAreaNoBall, 3));
     m_results[1]->setText(CalculatorResultText(out.flowArea, 3));
     m_results[2]->setText(CalculatorResultText(out.pressureDrop, 2));
-    m_results[3]->setText(CalculatorResultText(out.force, 2));
+    m_results[3]->setText(CalculatorResultText(out.force, AutoFillForceDecimals(m_nWeightUnit)));
 }

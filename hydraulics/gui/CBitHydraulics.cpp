@@ -99,7 +99,7 @@ CBitHydraulics::CBitHydraulics(int jetSizeUnit, int diameterUnit, int flowUnit, 
     m_flowUnitBox = new QComboBox(units);
     m_flowUnitBox->addItems({"GPM", "LPM", "m3/min", "SCFM"});
     m_mudWeightUnitBox = new QComboBox(units);
-    m_mudWeightUnitBox->addItems({"PPG", "SG", "psi/ft3", "lbs/ft3", "kg/m^3", "kpa/m"});
+    m_mudWeightUnitBox->addItems({"PPG", "SG", "psi/ft", "lbs/ft3", "kg/m^3", "kpa/m"});
     m_pressureUnitBox = new QComboBox(units);
     m_pressureUnitBox->addItems({"PSI", "BAR", "Kpa"});
     unitForm->addRow("Flow", m_flowUnitBox);

@@ -16,7 +16,7 @@
 
 namespace {
 QString MpdMudWeightLabel(int unit) {
-    static const char* const kLabels[] = {"ppg", "sg", "psi/ft^3", "lbs/ft^3", "kg/m^3", "kpa/m"};
+    static const char* const kLabels[] = {"ppg", "sg", "psi/ft", "lbs/ft^3", "kg/m^3", "kpa/m"};
     return kLabels[unit >= 1 && unit <= 6 ? unit - 1 : 0];
 }
 } // namespace

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(doc) {
     setWindowTitle("Pump Data");
     setObjectName("pumpData");
@@ -43,6 +45,8 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
     m_linerSize = edit(ShownSize(doc.m_strPumpValues[2]), "linerSize", "Liner diameter");
     m_strokeLength = edit(ShownSize(doc.m_strPumpValues[0]), "strokeLength", "Stroke length");
     m_efficiency = edit(doc.m_strPumpValues[1], "efficiency", "Volumetric efficiency of the pump");
+    m_rodOd = edit(ShownSize(doc.m_strPumpRodOd), "rodOd",
+                   "Piston rod OD of a duplex pump: its area is lost from the back face of each piston");
     m_output = edit("", "pumpOutput", "Volume pumped per stroke");
     m_output->setReadOnly(true);
     m_outputLabel = new QLabel(barrels ? "Pump Output (bbl/stk)" : "Pump Output (m^3/stk)", this);
@@ -52,7 +56,11 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
     form->addRow("Liner size " + size, m_linerSize);
     form->addRow("Stroke length " + size, m_strokeLength);
     form->addRow("Pump effeciency %", m_efficiency);
+    form->addRow("Rod OD " + size, m_rodOd);
     form->addRow(m_outputLabel, m_output);
+    m_outputNote = new QLabel(this);
+    m_outputNote->setObjectName("pumpOutputNote");
+    form->addRow(m_outputNote);
 
     // The liner table: rows up to the first without a liner size.
     m_liners.SetTextMatrix(0, 1, "Liner Size " + size.toStdString());
@@ -84,7 +92,7 @@ CPumps::CPumps(ProjectDocument& doc, QWidget* parent) : QDialog(parent), m_doc(d
     layout->addLayout(top);
     layout->addWidget(buttons);
 
-    for (QLineEdit* e : {m_linerSize, m_strokeLength, m_efficiency})
+    for (QLineEdit* e : {m_linerSize, m_strokeLength, m_efficiency, m_rodOd})
         connect(e, &QLineEdit::textEdited, this, [this] { OnPumpEdit(); });
     connect(m_pumpType, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Recompute(); });
     connect(m_linerGrid, &GridWidget::afterEdit, this,
@@ -104,9 +112,14 @@ void CPumps::OnPumpEdit() {
 }
 
 void CPumps::Recompute() {
+    const bool duplex = m_pumpType->currentIndex() != 1;
+    m_rodOd->setEnabled(duplex);
     const double output = PumpOutputPerStroke(m_pumpType->currentIndex(), Inches(m_linerSize), Inches(m_strokeLength),
-                                              CAtof(m_efficiency->text().toStdString()), m_dVolumeFactor);
-    m_output->setText(QString::fromStdString(FormatFixed(output, 4)));
+                                              CAtof(m_efficiency->text().toStdString()), m_dVolumeFactor,
+                                              Inches(m_rodOd));
+    const bool computed = std::isfinite(output);
+    m_output->setText(computed ? QString::fromStdString(FormatFixed(output, 4)) : QString());
+    m_outputNote->setText(computed ? QString() : QString(kDuplexRodNeeded));
 }
 
 void CPumps::OnOK() {
@@ -114,6 +127,7 @@ void CPumps::OnOK() {
     m_doc.m_strPumpValues[0] = KeptSize(m_strokeLength->text().toStdString(), m_doc.m_strPumpValues[0]);
     m_doc.m_strPumpValues[1] = m_efficiency->text().toStdString();
     m_doc.m_strPumpValues[2] = KeptSize(m_linerSize->text().toStdString(), m_doc.m_strPumpValues[2]);
+    m_doc.m_strPumpRodOd = KeptSize(m_rodOd->text().toStdString(), m_doc.m_strPumpRodOd);
     // Rows taken out of the grid leave the table too, so they cannot come back.
     for (int row = 1; row < static_cast<int>(m_doc.m_strPumpLinerTable.size()); ++row)
         for (int col = 1; col <= 2; ++col) {

@@ -26,6 +26,8 @@ public:
     QLineEdit* StrokeLengthEdit() const { return m_strokeLength; }
     QLineEdit* EfficiencyEdit() const { return m_efficiency; }
     QLineEdit* OutputEdit() const { return m_output; }
+    QLineEdit* RodOdEdit() const { return m_rodOd; }
+    QLabel* OutputNote() const { return m_outputNote; }
     QLabel* OutputLabel() const { return m_outputLabel; }
     GridWidget* LinerGrid() const { return m_linerGrid; }
 
@@ -51,6 +53,8 @@ private:
     QLineEdit* m_linerSize = nullptr;
     QLineEdit* m_strokeLength = nullptr;
     QLineEdit* m_efficiency = nullptr;
+    QLineEdit* m_rodOd = nullptr; // duplex pumps: the piston rod's OD
     QLineEdit* m_output = nullptr;
     QLabel* m_outputLabel = nullptr;
+    QLabel* m_outputNote = nullptr; // what the output still needs
 };

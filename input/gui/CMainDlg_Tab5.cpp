@@ -180,10 +180,11 @@ QWidget* CMainDlg_Tab5::BuildInputsGroup() {
     m_strokeRateEdit->setMaximumWidth(90);
     addRow(new QLabel("Stroke Rate (SPM)", group), m_strokeRateEdit);
     m_modelCombo = new QComboBox(group);
+    m_modelCombo->setObjectName("hydraulicsModel");
     for (const char* item : kCementHydraulicsModels)
         m_modelCombo->addItem(item);
     m_modelCombo->setMaxVisibleItems(4);
-    m_modelCombo->setToolTip("Select the hydraulics model of the cement job");
+    m_modelCombo->setToolTip(QString::fromUtf8(kCementModelTip));
     connect(m_modelCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         m_rules.OnHydraulicsModel(index);
         RefreshFromDocument();

@@ -18,13 +18,13 @@ TEST(SharedFormulas, HydrostaticPressureInEveryUnit) {
         {10000.0, 10.0, 1, 1, 1, 5200.0, 1e-9},
         {10000.0, 10.0, 1, 2, 1, 358.53, 0.005},   // one bar is 14.5037738 psi
         {10000.0, 10.0, 1, 3, 1, 35852.75, 0.005},
-        {1000.0, 1.2, 3, 1, 2, 1708.49, 0.005},    // 3280.8 ft of 10.01448 ppg
+        {1000.0, 1.2, 3, 1, 2, 1708.51, 0.005},    // 3280.84 ft of 10.01448 ppg: 0.052 x 3280.84 x 10.01448 = 1708.51
         {10000.0, 10.0, 2, 1, 1, 5199.94716, 1e-5}, // US survey feet
-        {10000.0, 0.1925, 1, 1, 3, 5200.0, 1e-6},   // psi/ft3
+        {10000.0, 0.52, 1, 1, 3, 5200.0, 1e-6},     // psi/ft: a 10 ppg mud's gradient
         {10000.0, 10.0 / 0.133681, 1, 1, 4, 5200.0, 1e-6},  // lbs/ft3
         {10000.0, 10000.0 / 8.3454, 1, 1, 5, 5200.0, 1e-6},  // kg/m^3
         {10000.0, 11.756666, 1, 1, 6, 5200.0, 1e-6}, // kpa/m
-        {10000.0, 10.0, 7, 1, 1, 17060.16, 1e-6},   // unknown length code counts as metres
+        {10000.0, 10.0, 7, 1, 1, 17060.367, 1e-3},  // unknown length code counts as metres: 32,808.399 ft
         {10000.0, 10.0, 1, 9, 1, 5200.0, 1e-9},     // unknown pressure code stays psi
         {10000.0, 10.0, 1, 1, 0, 0.0, 0.0},         // unknown mud-weight code gives nothing
         {10000.0, 10.0, 1, 1, 7, 0.0, 0.0},
@@ -51,7 +51,7 @@ TEST(SharedFormulas, IsNaNOnlyForNotANumber) {
 }
 
 TEST(SharedFormulas, MudWeightUnitLabelPerCode) {
-    const char* expected[] = {"ppg", "ppg", "sg", "psi/ft3", "lbs/ft3", "kg/m^3", "kpa/m", "ppg"};
+    const char* expected[] = {"ppg", "ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3", "kpa/m", "ppg"};
     for (int code = 0; code <= 7; ++code)
         EXPECT_EQ(MudWeightUnitLabel(code), expected[code]) << code;
     EXPECT_EQ(MudWeightUnitLabel(-1), "ppg");

@@ -18,8 +18,9 @@ TEST(Units, EveryConversionRoundTrips) {
     EXPECT_NEAR(Units::FahrenheitToCelsius(Units::CelsiusToFahrenheit(37.5)), 37.5, 1e-12);
 }
 
-// One value per unit, against independent physical figures (the program's
-// rounded factors stay within these tolerances).
+// One value per unit, against independent physical figures. The foot
+// (0.3048 m), the US gallon (3.785411784 litres) and the pound (0.45359237 kg,
+// 4.4482216152605 N) are exact by definition, and so are their factors here.
 TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
     const struct {
         const char* what;
@@ -27,7 +28,7 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         double physical;
         double relativeTolerance;
     } cases[] = {
-        {"1 m in ft", Units::LengthToFeet(1.0, 3), 1.0 / 0.3048, 1e-4},
+        {"1 m in ft", Units::LengthToFeet(1.0, 3), 1.0 / 0.3048, 1e-15},
         // The program's US-survey-foot factor (0.99998984) is the one its stored
         // projects were computed with; it lies 1.2e-5 from the legal definition.
         {"1 US survey ft in ft", Units::LengthToFeet(1.0, 2), 1200.0 / 3937.0 / 0.3048, 2e-5},
@@ -36,14 +37,16 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"1 sg in ppg", Units::MudWeightToPpg(1.0, 2), 8.345404, 1e-5},
         {"1000 kg/m3 in ppg", Units::MudWeightToPpg(1000.0, 5), 8.345404, 1e-5},
         {"1 lbs/ft3 in ppg", Units::MudWeightToPpg(1.0, 4), 0.13368056, 1e-5},
-        {"1 lpm in gpm", Units::FlowToGpm(1.0, 2), 0.264172, 1e-3},
+        {"1 lpm in gpm", Units::FlowToGpm(1.0, 2), 1.0 / 3.785411784, 1e-15},
         {"1 m3/min in gpm", Units::FlowToGpm(1.0, 3), 264.172052, 1e-9},
         {"1 m3 in bbl", Units::VolumeToBarrels(1.0, 2), 6.2898108, 1e-5},
         {"25.4 mm in in", Units::DiameterToInches(25.4, 2), 1.0, 1e-12},
         {"100 C in F", Units::CelsiusToFahrenheit(100.0), 212.0, 1e-12},
         {"1 klbs in lbs", Units::WeightToPounds(1.0, 1), 1000.0, 1e-12},
-        {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-3},
-        {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-4},
+        {"1 tonne in lbs", Units::WeightToPounds(1.0, 2), 1000.0 / 0.45359237, 1e-15},
+        {"1 kdaN in lbs", Units::WeightToPounds(1.0, 3), 10000.0 / 4.4482216152605, 1e-15},
+        // Mud-weight code 3 is the mud's pressure gradient: 0.052 psi/ft per ppg.
+        {"0.52 psi/ft in ppg", Units::MudWeightToPpg(0.52, 3), 10.0, 1e-15},
         {"1 kN m in kft lbf", Units::kKiloFootPoundsPerKiloNewtonMetre, 0.7375621493, 1e-10},
         {"1 kftlbs in ft lbf", Units::TorqueToFootPounds(1.0, 1), 1000.0, 1e-12},
         {"1 kNm in ft lbf", Units::TorqueToFootPounds(1.0, 2), 1000.0 / 1.3558179483314, 1e-10},
@@ -76,7 +79,7 @@ TEST(Units, MudWeightCodesFromTenPpg) {
         int code;
         double expected;
     } cases[] = {
-        {1, 10.0}, {2, 10.0 / 8.3454}, {3, 0.1925}, {4, 10.0 / 0.133681}, {5, 10000.0 / 8.3454}, {6, 11.756666},
+        {1, 10.0}, {2, 10.0 / 8.3454}, {3, 0.52}, {4, 10.0 / 0.133681}, {5, 10000.0 / 8.3454}, {6, 11.756666},
         {0, 10.0}, {7, 10.0},
     };
     for (const auto& c : cases)
@@ -96,7 +99,7 @@ TEST(Units, StringWeightFactorTurnsUnitWeightTimesLengthIntoTheWeightUnit) {
     // kdaN weighs the tonnes at g = 9.80665 m/s2, 0.980665 kdaN per tonne.
     const Case cases[] = {{1, 1, 1.0},
                           {1, 2, 1.0},
-                          {1, 3, 3.2808},
+                          {1, 3, 1.0 / 0.3048}, // 3.2808399 ft a metre
                           {2, 1, 0.3048},
                           {3, 1, 0.3048 * 0.980665},
                           {2, 2, 0.30480060991089725},

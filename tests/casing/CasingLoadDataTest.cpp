@@ -125,7 +125,7 @@ TEST_F(CasingLoadData, EmptyCellsTakeTheirDefaultsInTheProjectsUnits) {
         const char* runningSpeed;
     };
     for (const Case& c : {Case{1, 1, 1, 1, "50.00", "100000.00", "15.80", "100.00"},
-                          Case{2, 2, 2, 3, "7.95", "45.37", "1.89", "30.48"},
+                          Case{2, 2, 2, 3, "7.95", "45.36", "1.89", "30.48"}, // 100,000 lb x 0.45359237
                           Case{1, 3, 1, 2, "50.00", "44.48", "15.80", "100.00"}}) {
         doc = std::make_unique<ProjectDocument>();
         doc->m_nVolumeUnit = c.volume;
@@ -165,7 +165,7 @@ TEST_F(CasingLoadData, OpeningFillsTheShownStringsEmptyCellsWithoutMarkingAnEdit
     doc->m_nWeightUnit = 2;
     Open();
     const GridModel& grid = model->m_gridLoadData;
-    EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowOverpull, 1), "45.37");
+    EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowOverpull, 1), "45.36"); // 100,000 lb in tonnes
     EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowTailLength, 1), "0.00");
     EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowTailSlurryWt, 1), "15.80");
     EXPECT_EQ(grid.TextMatrix(CasingProgramModel::m_nRowGoodCementJob, 1), "YES") << "words from the start";

@@ -435,9 +435,9 @@ TEST(CasingProgramModelChartTest, MetricMudWeightsGiveHydrostaticPressureInBar) 
     p.doc->m_nMudWeightUnit = 2;
     p.Open();
     TypeString(*p.model, 1, "340", "1000", "1000", "1.2");
-    // 1.2 sg x 8.3454 ppg/sg x 3280.8 ft x 0.052 = 1708.5 psi = 117.80 bar.
+    // 1.2 sg x 8.3454 ppg/sg x 3280.84 ft (1000 / 0.3048) x 0.052 = 1708.5 psi = 117.80 bar.
     const ChartSeries mud = p.model->DrawPressureGradientChart().series[4];
-    EXPECT_NEAR(mud.x[1], 1.2 * 8.3454 * 3280.8 * 0.052 / 14.5037738, 1e-6);
+    EXPECT_NEAR(mud.x[1], 1.2 * 8.3454 * 1000.0 / 0.3048 * 0.052 / 14.5037738, 1e-6);
     EXPECT_NEAR(mud.x[1], 117.80, 0.01);
     EXPECT_EQ(mud.y[1], -1000.0);
 }

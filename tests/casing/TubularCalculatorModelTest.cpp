@@ -267,7 +267,7 @@ TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {
     // In Tons the tensions are in tonnes.
     doc.m_nWeightUnit = 2;
     auto tons = Open();
-    EXPECT_NEAR(tons->m_chart.series[0].x[150], 0.5 * span / 2204.0, 0.01);
+    EXPECT_NEAR(tons->m_chart.series[0].x[150], 0.5 * span * 0.45359237 / 1000.0, 0.01); // 0.45359237 kg a lb
 }
 
 // The API load window's burst side is the API burst rating (API TR 5C3 /

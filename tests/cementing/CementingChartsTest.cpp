@@ -66,7 +66,7 @@ TEST(CementingScheduleChart, FlowUnitsOfTheRateAxis) {
         const char* value;
     } cases[] = {
         {0, 1, 1, "Flow Rate (bbl/min)", "10.00"}, {0, 1, 2, "Flow Rate (m^3/min)", "1.59"},
-        {1, 1, 1, "Flow Rate (gpm)", "420.00"},    {1, 2, 1, "Flow Rate (lpm)", "1590.91"},
+        {1, 1, 1, "Flow Rate (gpm)", "420.00"},    {1, 2, 1, "Flow Rate (lpm)", "1589.87"}, // 420 x 3.785411784
         {1, 3, 1, "Flow Rate (m3/min)", "1.59"},   {1, 4, 1, "Flow Rate (SCFM)", "56.15"},
     };
     for (const auto& c : cases) {
@@ -326,14 +326,15 @@ TEST(CementingEcdChart, BackPressureFractureGradientAndEqualVelocities) {
 TEST(CementingEcdChart, MetresAndAPointWithoutTvd) {
     EcdWell well;
     well.doc.m_nLengthUnit = 3;
-    // Stations in metres reaching 1000 ft only: the deepest point has no TVD.
-    well.stations[1][kStationMd] = 1000.0 * 0.30480370641307;
-    well.stations[1][kStationTvd] = 1000.0 * 0.30480370641307;
+    // Stations in metres reaching 1000 ft only (0.3048 m a foot): the
+    // deepest point has no TVD.
+    well.stations[1][kStationMd] = 1000.0 * 0.3048;
+    well.stations[1][kStationTvd] = 1000.0 * 0.3048;
     CementingResultsState state = well.State();
     const std::vector<FluidProfilePoint> profile = state.BuildAnnulusProfile();
-    EXPECT_NEAR(profile[1].m_dMd, 500.0 * 0.30480370641307, 1e-9);
-    EXPECT_NEAR(profile[1].m_dTvd, 500.0 * 0.30480370641307, 1e-6);
-    EXPECT_NEAR(profile[1].m_dAnnularVelocity, 150.0 * 0.30480370641307, 1e-9);
+    EXPECT_NEAR(profile[1].m_dMd, 500.0 * 0.3048, 1e-9);
+    EXPECT_NEAR(profile[1].m_dTvd, 500.0 * 0.3048, 1e-6);
+    EXPECT_NEAR(profile[1].m_dAnnularVelocity, 150.0 * 0.3048, 1e-9);
     EXPECT_EQ(profile[3].m_dEcd, kChartMissingValue);
     const ChartSettings chart = state.BuildEcdChart();
     EXPECT_EQ(state.m_ecdTable[0], (Row{"Depth m", "ECD ppg", "AV m/min"}));
@@ -366,7 +367,7 @@ TEST(CementingContactTime, TheResultsFileInTheLengthUnit) {
     EXPECT_EQ(bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n") + 2) + 2),
               "Depth m\tMud\tSpacer\tCement\t\r\n0.00\t2.00\t0.00\t0.00\t\r\n");
     // 1500 ft is a whole hundred: the last point is at 1400 ft, in the cement.
-    EXPECT_NE(bytes.find("\r\n426.73\t0.00\t0.00\t2.00\t\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\n426.72\t0.00\t0.00\t2.00\t\r\n"), std::string::npos) << bytes; // 1400 x 0.3048
     EXPECT_EQ(bytes.find("457.2"), std::string::npos);
     EXPECT_EQ(well.doc.m_chartFormats[0].m_strTitle, "Annular Contact Time");
     EXPECT_EQ(well.doc.m_chartFormats[0].m_strYAxisTitle, "Measured Depth m");
@@ -395,23 +396,45 @@ TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient
     //    100 Stks the margins ECD - frac are -0.615, -0.115 (frac 11.5 at
     //    1000 ft) and -0.282: below. At 200 Stks the last is +0.985, and the
     //    lines cross at 1000 + 500 x 0.1154 / (0.1154 + 0.9846) = 1052.45 ft.
+    //    The excess is largest at 1500 ft, 12.985 - 12 = 0.98 ppg.
     //  - Fracture gradient 13 and 14 ppg: the ECD stays below throughout.
+    //  - Casing to 1000 ft and 9.5 ppg at 500 ft behind it (11.5 at 1000,
+    //    12 at 1500): the ECD of 10.385 at 500 ft passes the 9.5 line behind
+    //    the casing, where the formation does not see it (the first crossing
+    //    from the top); in the open hole below the shoe the lines cross at
+    //    the same 1052.45 ft, and only that is named (API RP 13D).
+    //  - A fracture table to 1000 ft only: the ECD stays below it there
+    //    (10.385 against 11, 11.385 against 11.5) and nothing is said of the
+    //    open hole below 1000 ft but that it was not compared.
     struct Case {
         const char* name;
         std::vector<GradientPoint> frac;
+        bool casedTo1000;
         const char* text;
         double crossingAtLastStep; // ft, negative for none
     };
     const Case cases[] = {
-        {"crossing", {{500, 500, 0, 11.0}, {1500, 1500, 0, 12.0}},
-         "Warning: ECD passes the fracture gradient at 1052.45 ft MD from 200 Stks / 4 mins", 1052.45},
-        {"below", {{500, 500, 0, 13.0}, {1500, 1500, 0, 14.0}},
-         "ECD stays below the fracture gradient throughout the job", -1.0},
-        {"no fracture points", {}, "", -1.0},
+        {"crossing", {{500, 500, 0, 11.0}, {1500, 1500, 0, 12.0}}, false,
+         "Warning: ECD passes the fracture gradient in open hole from 1052.45 to 1500.00 ft MD by up to 0.98 ppg, "
+         "first at 200 Stks / 4 mins",
+         1052.45},
+        {"below", {{500, 500, 0, 13.0}, {1500, 1500, 0, 14.0}}, false,
+         "ECD stays below the fracture gradient in open hole throughout the job", -1.0},
+        {"behind casing and in open hole", {{500, 500, 0, 9.5}, {1000, 1000, 0, 11.5}, {1500, 1500, 0, 12.0}}, true,
+         "Warning: ECD passes the fracture gradient in open hole from 1052.45 to 1500.00 ft MD by up to 0.98 ppg, "
+         "first at 200 Stks / 4 mins",
+         1052.45},
+        {"table ends above the open hole", {{500, 500, 0, 11.0}, {1000, 1000, 0, 11.5}}, false,
+         "Note: fracture table ends at 1000.00 ft MD: not compared below", -1.0},
+        {"no fracture points", {}, false, "", -1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EcdWell well;
+        if (c.casedTo1000) {
+            CementJobRow(well.doc.m_drillStringPage.m_wellGeometryGrid, 1, {"1", "1000", "1000", "8.835", "9.625"});
+            CementJobRow(well.doc.m_drillStringPage.m_wellGeometryGrid, 2, {"0", "1500", "1500", "8.5", ""});
+        }
         CementJobStep early = well.steps[0];
         early.m_annulusSegments[2].m_dHydrostatic = 0.052 * 12.0 * 500.0;
         early.m_annulusSegments[2].m_fluid[kStageDensity] = 12.0;
@@ -439,7 +462,7 @@ TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient
             if (step == 1 && crossing.found) {
                 ASSERT_NE(mark, nullptr);
                 EXPECT_NEAR(mark->y, -c.crossingAtLastStep, 0.005);
-                EXPECT_EQ(mark->text, "|lECD passes Frac Gradient at 1052.45 ft");
+                EXPECT_EQ(mark->text, "|lECD passes Frac Gradient at 1052.45 ft (to 1500.00, +0.98 ppg)");
                 EXPECT_EQ(mark->colour, 0xFF0000FFu) << "opaque red";
             } else {
                 EXPECT_EQ(mark, nullptr) << "step " << step;

@@ -148,6 +148,8 @@ TEST_F(CementingReportTablesTest, CementingParametersHoldThePagesValuesAndMpdOnl
     page.m_strShoeToFloat = "80.5";
     page.m_strCementFlowRate = "420";
     page.m_strStrokeRate = "100.00";
+    // The shoe track follows the string's bore: 80.5 ft of 6.276 in,
+    // 6.276^2 / 1029.4 x 80.5 = 3.08 bbl, whatever the field held.
     page.m_strShoeTrackCapacity = "3.07";
     page.m_displacementTypeCombo = 1;
     page.m_cementHydModelCombo = 2;
@@ -173,7 +175,7 @@ TEST_F(CementingReportTablesTest, CementingParametersHoldThePagesValuesAndMpdOnl
         Row names{"Csg. Depth",  "Displacement",    "Circ Flow Rate", "Pump Output", "Circ Stk Rate",
                   "Hyd. Model",  "Float Depth",     "Shoe Track Cap.", "Inner String", "MPD Pressure"};
         Row units{"(ft)", "", "(gpm)", "(bbl/stk)", "(Stks/Min)", "", "(ft)", "(bbl)", "", c.pressureText};
-        Row values{"8000", "Close Ended", "420",    "0.1", "100.00", "Herschel Buckley", "7919.50", "3.07",
+        Row values{"8000", "Close Ended", "420",    "0.1", "100.00", "Herschel Buckley", "7919.50", "3.08",
                    c.innerString ? "Yes" : "No", "150.00"};
         for (Row* row : {&names, &units, &values})
             row->resize(c.columns);

@@ -223,19 +223,32 @@ TEST_F(CementingReportsTest, PdfPrintsTitleTablesAndPictureBlocksInOrderUnderThe
     EXPECT_DOUBLE_EQ(Find(texts, "Description: 7 in liner")->rect.left, 9.5);
 }
 
+// The job's note on the fracture gradient, as the results window shows it:
+// one line per open-hole interval and the fracture table's end.
+const std::string kFractureNoteLines[] = {
+    "Warning: ECD passes the fracture gradient in open hole from 1052.45 to 1500.00 ft MD by up to 0.98 ppg, "
+    "first at 200 Stks / 4 mins",
+    "Note: fracture table ends at 1500.00 ft MD: not compared below"};
+
 TEST_F(CementingReportsTest, TheFractureNotePrintsAboveTheCharts) {
-    const std::string note = "Warning: ECD passes the fracture gradient at 1052.45 ft MD from 200 Stks / 4 mins";
+    const std::string note = kFractureNoteLines[0] + "\n" + kFractureNoteLines[1];
     PrintDocument document;
     LayOutCementingPdfReport(document, *doc, Tables(), AllPictures(), note);
     const std::vector<PlacedText> texts = Texts(document);
-    const PlacedText* line = Find(texts, note);
-    ASSERT_NE(line, nullptr);
     const PlacedText* schematic = Find(texts, "Well Schematic");
     ASSERT_NE(schematic, nullptr);
-    EXPECT_TRUE(line->page < schematic->page ||
-                (line->page == schematic->page && line->rect.bottom <= schematic->rect.top + 1e-9))
-        << "above the picture blocks";
+    double previousBottom = 0.0;
+    for (const std::string& text : kFractureNoteLines) {
+        const PlacedText* line = Find(texts, text);
+        ASSERT_NE(line, nullptr) << text;
+        EXPECT_GT(line->rect.top, previousBottom - 1e-9) << "one line under the other";
+        previousBottom = line->rect.bottom;
+        EXPECT_TRUE(line->page < schematic->page ||
+                    (line->page == schematic->page && line->rect.bottom <= schematic->rect.top + 1e-9))
+            << "above the picture blocks";
+    }
 }
+
 
 // The project strip under the title band is one line high: a description
 // longer than its room (9.5 to the right margin at 20.0, less 0.2) is cut
@@ -315,6 +328,16 @@ TEST_F(CementingReportsTest, APictureNotDrawnLeavesItsBlockOut) {
 std::string TextAt(const Worksheet& sheet, int row, int column) {
     const Worksheet::Cell* cell = sheet.CellAt(row, column);
     return cell ? cell->text : std::string();
+}
+
+TEST_F(CementingReportsTest, TheWorkbookCarriesTheFractureNoteUnderTheTables) {
+    Workbook book;
+    const CementingReportTableTexts tables = Tables();
+    FillCementingReportWorkbook(book, *doc, tables, AllPictures(), kFractureNoteLines[0] + "\n" + kFractureNoteLines[1]);
+    const Worksheet& sheet = *book.Sheets()[0];
+    const int last = sheet.LastUsedRow();
+    EXPECT_EQ(TextAt(sheet, last - 1, 0), kFractureNoteLines[0]);
+    EXPECT_EQ(TextAt(sheet, last, 0), kFractureNoteLines[1]);
 }
 
 TEST_F(CementingReportsTest, WorkbookReportSheetHoldsTitleBlockAndTablesOneBlankRowApart) {

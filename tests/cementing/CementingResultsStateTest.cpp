@@ -181,7 +181,7 @@ TEST(CementingFluidIntervals, SlugsStackByTheirLengthsInTheDisplayUnits) {
     // Metres and millimetres follow the hole sections' units.
     const std::vector<FluidProfilePoint> metric = BuildPipeFluidIntervals(steps, 0, 3, 2);
     ASSERT_EQ(metric.size(), 2u);
-    EXPECT_NEAR(metric[1].m_dMd, 2000.0 * 0.30480370641307, 1e-9);
+    EXPECT_NEAR(metric[1].m_dMd, 2000.0 * 0.3048, 1e-9);
     EXPECT_NEAR(metric[1].m_dPipeId, 159.4104, 1e-9);
 
     EXPECT_TRUE(BuildAnnulusFluidIntervals(steps, 1, 1, 1).empty()) << "no such step";

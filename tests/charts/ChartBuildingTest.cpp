@@ -291,6 +291,17 @@ TEST(ChartBuilding, LockUpNoteAndPressureNote)
     EXPECT_EQ(Build(spp, {}, mpd).settings.subtitle, "Riser Boost Rate: 300.00m3/min");
     spp.m_nChartType = 1;
     EXPECT_EQ(Build(spp, {}, mpd).settings.subtitle, "");
+
+    // The ECD chart (type 3) says where the last run's ECD passes the
+    // fracture gradient in open hole; the others do not.
+    ChartBuildContext frac = Context();
+    frac.fractureNotes = {"Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole",
+                          "Note: fracture table ends at 14000.00 ft MD: not compared below"};
+    ChartFormat ecd = HookloadRecord({"ECD @ 500"}, {{"1000"}});
+    ecd.m_nChartType = 3;
+    EXPECT_EQ(Build(ecd, {}, frac).settings.subtitle, frac.fractureNotes[0] + "\n" + frac.fractureNotes[1]);
+    ecd.m_nChartType = 2;
+    EXPECT_EQ(Build(ecd, {}, frac).settings.subtitle, "");
 }
 
 TEST(ChartBuilding, BucklingShadingClosedToTheXMinimum)

@@ -46,8 +46,8 @@ TEST(TonMileTable, RoundTripSums) {
         {"rotating both ways", 1, 1, 0, 0, 2000.0, "51.14"}, // (2 x 110 + 2 x 160) x 1000 / 10560
         {"second columns", 1, 1, 2, 2, 2000.0, "51.14"},     // 95 + 125, 145 + 175
         {"metres", 3, 1, 1, 1, 2000.0, "167.77"},
-        {"tonnes", 1, 2, 1, 1, 2000.0, "112.70"},
-        {"kdaN", 1, 3, 1, 1, 2000.0, "114.95"},
+        {"tonnes", 1, 2, 1, 1, 2000.0, "112.74"}, // 51.136 x 2.2046226 lb a kg
+        {"kdaN", 1, 3, 1, 1, 2000.0, "114.96"},   // 51.136 x 2.2480894 lbf a daN
     };
     for (const auto& c : cases) {
         const TonMileTable table = ReadTable(kHookLoads, c.lengthUnit, c.weightUnit);

@@ -7,14 +7,34 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
 TEST(HydraulicsCalculatorsTest, PumpOutputPerStroke) {
-    // 6 in liner, 12 in stroke, 97 %.
-    EXPECT_EQ(FormatFixed(PumpOutputPerStroke(1, 6.0, 12.0, 97.0, 1.0), 4), "0.1018");
-    EXPECT_EQ(FormatFixed(PumpOutputPerStroke(0, 6.0, 12.0, 97.0, 1.0), 4), "0.0679");
-    EXPECT_NEAR(PumpOutputPerStroke(1, 6.0, 12.0, 97.0, 0.158987), 0.000243 * 36 * 12 * 0.97 * 0.158987, 1e-12);
+    // 6 in liner, 12 in stroke, 97 % (Lapeyrouse, Formulas and Calculations
+    // for Drilling ch. 1; Bourgoyne et al., Applied Drilling Engineering
+    // ch. 4). A cubic inch is 1 / 9702 bbl, so pi / 4 / 9702 = 0.000081 per
+    // piston face.
+    //  - Triplex, three single-acting pistons: 0.000243 x 36 x 12 x 0.97 =
+    //    0.10183 bbl/stk; in m3 x 0.158987 = 0.016190.
+    //  - Duplex, two double-acting pistons, a 2.5 in rod on the back faces:
+    //    0.000162 x 12 x (2 x 36 - 6.25) x 0.97 = 0.12398 bbl/stk, shown
+    //    0.1240 (with the unrounded pi / 2 / 9702 = 0.00016190 it is 0.12391);
+    //    in m3 0.019712. The old 0.000162 d^2 L x 0.97 = 0.0679 counted one
+    //    face of each piston.
+    //  - A duplex without its rod OD has no output.
+    const struct {
+        int type;
+        double rod, volumeFactor;
+        const char* shown;
+    } cases[] = {{1, 0.0, 1.0, "0.1018"},      {1, 0.0, 0.158987, "0.0162"}, {0, 2.5, 1.0, "0.1240"},
+                 {0, 2.5, 0.158987, "0.0197"}, {0, 0.0, 1.0, "nan"}};
+    for (const auto& c : cases) {
+        const double output = PumpOutputPerStroke(c.type, 6.0, 12.0, 97.0, c.volumeFactor, c.rod);
+        EXPECT_EQ(std::isfinite(output) ? FormatFixed(output, 4) : std::string("nan"), c.shown) << c.type << c.rod;
+    }
+    EXPECT_NEAR(PumpOutputPerStroke(0, 6.0, 12.0, 97.0, 1.0, 2.5), 0.12398, 5e-6);
 }
 
 TEST(HydraulicsCalculatorsTest, LinerTableGrowsToTwentyFourRowsAndDropsEmptiedOnes) {
@@ -188,12 +208,39 @@ TEST(HydraulicsCalculatorsTest, AutoFillPumpOutForce) {
     EXPECT_EQ(FormatFixed(out.pressureDrop, 2), "5.89");
     EXPECT_EQ(FormatFixed(out.force, 2), "18.52");
 
-    AutoFillInputs metric = inputs(2.0, 3.0);
-    metric.pressureUnit = 2;
-    metric.weightUnit = 2;
-    out = CalcAutoFillForce(metric);
-    EXPECT_EQ(FormatFixed(out.pressureDrop, 3), "0.406") << "5.894 psi in bar";
-    EXPECT_EQ(FormatFixed(out.force, 2), "8.40") << "18.52 lbs in kg";
+    // The project's pressure and force units, through the exact constants:
+    // 200^2 x 10 / (10858 x 2.5^2) = 5.8943 psi is 0.4064 bar (14.5037738 psi)
+    // and 40.64 kPa (0.145037681 psi); 18.517 lbf on the ball is 0.0084
+    // tonnes (2,204.6226 lb) and 0.0082 kdaN (2,248.0894 lbf). The same well
+    // typed in metric units (mm, lpm at 3.785411784 litres a gallon, sg) gives
+    // the same figures.
+    const struct {
+        int pressureUnit, weightUnit;
+        bool metricInputs;
+        const char* pressure;
+        const char* force;
+    } units[] = {{2, 2, false, "0.406", "0.0084"},
+                 {3, 3, false, "40.640", "0.0082"},
+                 {3, 3, true, "40.640", "0.0082"},
+                 {1, 1, true, "5.894", "18.5174"}};
+    for (const auto& u : units) {
+        AutoFillInputs in = u.metricInputs ? inputs(50.8, 76.2) : inputs(2.0, 3.0);
+        if (u.metricInputs) {
+            in.slotWidth = 50.8;
+            in.diameterUnit = 2;
+            in.flowRate = 200.0 * 3.785411784;
+            in.flowUnit = 2;
+            in.mudWeight = 10.0 / 8.3454;
+            in.mudWeightUnit = 2;
+        }
+        in.pressureUnit = u.pressureUnit;
+        in.weightUnit = u.weightUnit;
+        out = CalcAutoFillForce(in);
+        EXPECT_EQ(FormatFixed(out.pressureDrop, 3), u.pressure) << u.pressureUnit;
+        EXPECT_EQ(FormatFixed(out.force, 4), u.force) << u.weightUnit;
+    }
+    EXPECT_EQ(AutoFillPressureCaption(3), "Pressure Drop (kPa)");
+    EXPECT_EQ(AutoFillForceCaption(3), "Force (kdaN)");
     AutoFillInputs millimetres = inputs(50.8, 76.2);
     millimetres.slotWidth = 50.8;
     millimetres.diameterUnit = 2;

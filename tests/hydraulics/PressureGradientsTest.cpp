@@ -53,7 +53,8 @@ const CompletionCase kCases[] = {
      nullptr},
     {"US ft", 2, 1, 1, 1, false, false, "10000.000", "10.000", "10000.00", "10000.000", "5199.947", "10.000",
      nullptr},
-    {"metres, bar and sg", 3, 2, 2, 1, false, false, "3048.000", "1.200", "3048.00", "3048.000", "359.042", "1.200",
+    // 0.052 x (3048 / 0.3048 = 10,000 ft) x (1.2 x 8.3454 ppg) / 14.5037738 = 359.047 bar
+    {"metres, bar and sg", 3, 2, 2, 1, false, false, "3048.000", "1.200", "3048.00", "3048.000", "359.047", "1.200",
      nullptr},
     {"typed MD takes its TVD from the chosen listing", 1, 1, 1, 0, true, false, "1000.000", "10.000", "1000.000",
      "500.00", "260.000", "10.000", nullptr},

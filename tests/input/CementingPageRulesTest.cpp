@@ -71,7 +71,7 @@ TEST_F(CementingPageRulesTest, StrokeRateTakesEachValueInItsUnit) {
     };
     const Case cases[] = {
         {1, 1, "420", "0.1", "100.00"},
-        {2, 2, "1590.91", "0.0158987", "100.00"}, // lpm and m^3 per stroke
+        {2, 2, "1589.87", "0.0158987", "100.00"}, // lpm (420 x 3.785411784) and m^3 per stroke
         {1, 1, "420", "0", "0.00"},
         {3, 1, "1.58987", "0.1", "100.00"}, // m3/min
         {1, 1, "420", "abc", "0.00"},       // the pump output is emptied
@@ -298,18 +298,21 @@ TEST_F(CementingPageRulesTest, CreateAddsTheShoeTrackToTheLastStageAndDisplacesT
     doc.m_drillStringPage.m_strMudWeight = "10.5";
     SetRow(volumes, 1, {"Lead", "0", "", "0", "50.00"});
     SetRow(volumes, 2, {"Tail", "5000", "", "0", "30.00"});
-    page.m_strShoeTrackCapacity = "2.50";
+    // The 7 in casing's bore, 6.276 in: 6.276^2 / 1029.4 = 0.0382632 bbl/ft;
+    // the 80 ft shoe track holds 3.0611 bbl, the 8,000 ft string 306.1059 bbl,
+    // so the displacement to the float is 303.0448 bbl.
+    rules.OnFieldChange(CementingField::ShoeToFloat, "80");
+    EXPECT_EQ(page.m_strShoeTrackCapacity, "3.06");
     page.m_bIncludeSpacer = 0;
     rules.OnCreatePumpingSchedule();
-    EXPECT_EQ(Column(schedule, 2)[1], "32.50");
-    const VolumeTable& strings = page.m_volumeTables.m_stringTable;
-    EXPECT_EQ(schedule.TextMatrix(3, 2), FormatFixed(CAtof(strings.Text(strings.m_nTotalsRow, 3)) - 2.5, 2));
+    EXPECT_EQ(Column(schedule, 2)[1], "33.06");
+    EXPECT_EQ(schedule.TextMatrix(3, 2), "303.04");
     EXPECT_EQ(schedule.TextMatrix(3, 5), "10.5");
     EXPECT_EQ(schedule.TextMatrix(1, 3), "") << "no pump output, no strokes";
 
     // A shoe track larger than the whole string leaves nothing to displace.
     ui.ExpectMessage(kCreateWarning, IDYES, "Cementing");
-    page.m_strShoeTrackCapacity = "9999";
+    rules.OnFieldChange(CementingField::ShoeToFloat, "9999");
     rules.OnCreatePumpingSchedule();
     EXPECT_EQ(schedule.TextMatrix(3, 2), "0.00");
 

@@ -76,8 +76,10 @@ TEST(ComponentCatalogFile, StoredValuesAreShownInTheProjectUnitsAndStoredBack) {
         {kCatalogCollapse, "100", {1, 1, 2, 1, 1, 1}, "6.895", nullptr}, // one bar is 14.5037738 psi
         {kCatalogBurst, "100", {1, 1, 3, 1, 1, 1}, "689.476", "100.000"},
         {kCatalogTensileYield, "0.000", {}, "", "0.000"},                   // a 0 shows empty
-        {kCatalogTensileYield, "2204", {1, 1, 1, 2, 1, 1}, "1000.000", "2204.000"},
-        {kCatalogNominalWeight, "19.5", {1, 1, 1, 3, 1, 1}, "29.027", "19.500"},
+        // a tonne is 1000 / 0.45359237 = 2,204.623 lb
+        {kCatalogTensileYield, "2204.623", {1, 1, 1, 2, 1, 1}, "1000.000", "2204.623"},
+        // 19.5 lb/ft x 0.45359237 / 0.3048 = 29.019 kg/m
+        {kCatalogNominalWeight, "19.5", {1, 1, 1, 3, 1, 1}, "29.019", "19.500"},
         {kCatalogTorsionalYield, "58100", {}, "58.100", "58100.000"},       // ft.lbs shown in kftlbs
         {kCatalogTorsionalYield, "58100", {1, 1, 1, 1, 3, 1}, "58100.000", "58100.000"},
         {kCatalogTorsionalYield, "1000", {1, 1, 1, 1, 2, 1}, "1.356", nullptr},

@@ -83,7 +83,7 @@ TEST(FluidsEditor, ApplyWritesOnlyTheEditedCellsFromTheTypedText) {
         const char* storedTemperature;
     } cases[] = {
         {2, 1, "1.5", "12.51810000", "60", "60"},       // sg, deg C
-        {3, 2, "0.24", "12.46753247", "140", "60.00"},  // psi/ft3, deg F
+        {3, 2, "0.65", "12.50000000", "140", "60.00"},  // psi/ft: 0.65 / 0.052, deg F
         {6, 2, "14.7", "12.50354480", "212", "100.00"}, // kPa/m, deg F
         {1, 2, "12.6", "12.60000000", "32", "0.00"},    // ppg, deg F
     };

@@ -50,8 +50,8 @@ TEST(StringWeight, WeightColumnFollowsDiametersOnlyInComputedMode) {
         {1, 1, 1, 1, "5", "4.276", "26.67"},
         {1, 2, 1, 1, "5", "4.276", "17.92"},
         {2, 1, 1, 1, "5", "4.276", "typed"},             // typed weights are never overwritten
-        {1, 2, 2, 1, "5", "4.276", "26.68"},              // kg/m: 17.921 x 3.2808 / 2.204
-        {1, 2, 3, 1, "5", "4.276", "26.68"},              // kg/m under "Weight (Kg/m)" with kdaN too
+        {1, 2, 2, 1, "5", "4.276", "26.67"},              // kg/m: 17.921 x 0.45359237 / 0.3048
+        {1, 2, 3, 1, "5", "4.276", "26.67"},              // kg/m under "Weight (Kg/m)" with kdaN too
         {1, 2, 1, 2, "127", "108.6104", "17.92"},         // millimetres
     };
     for (const Case& c : cases) {

@@ -244,9 +244,10 @@ TEST_F(SurveyImportCommand, RawSccImportSetsReferencesAndRecomputesTheSensors) {
     EXPECT_EQ(page.m_strDipRef, "72.1");
     EXPECT_EQ(page.m_strGridConvergence, "-1.20000");
     // Tie-on in row 1 (MD with two decimals, in ft), the stations from row 2.
-    EXPECT_EQ(grid.TextMatrix(1, 1), "1640.40");
-    EXPECT_EQ(grid.TextMatrix(1, 20), "1640.40");
-    EXPECT_EQ(CAtof(grid.TextMatrix(2, 1)), 3280.8);
+    // 500 m and 1000 m at 0.3048 m a foot: 1640.42 and 3280.84 ft.
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1640.42");
+    EXPECT_EQ(grid.TextMatrix(1, 20), "1640.42");
+    EXPECT_EQ(CAtof(grid.TextMatrix(2, 1)), 3280.84);
     // The readings as the reader prepared them (the page rewrites them with its raw decimals).
     EXPECT_EQ(CAtof(grid.TextMatrix(2, 2)), -0.1);
     EXPECT_EQ(CAtof(grid.TextMatrix(2, 7)), 41.0);

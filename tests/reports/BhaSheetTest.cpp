@@ -263,12 +263,12 @@ TEST_F(BhaSheetTest, HandCheckedWeights) {
     Build(0);
     EXPECT_EQ(Text(3, 10), "50.00 / 42.37 (klbs)");
     EXPECT_EQ(Text(2, 10), "500.00 (ft)");
-    // Tons with lengths in ft: 100 kg/m over 30 ft is 100 x 30 / 3.2808 = 914.41 kg.
+    // Tons with lengths in ft: 100 kg/m over 30 ft is 100 x 30 x 0.3048 = 914.40 kg.
     doc.m_nWeightUnit = 2;
     SetDrillString(doc, {{"DC", "8", "3", "100", "9", "30", "30"}});
     Build(0);
     EXPECT_EQ(Text(11, 9), "100.00 / 0.91 / 0.91");
-    EXPECT_NEAR(CalcBhaWeights(doc).air * 1000.0, 914.41, 0.005);
+    EXPECT_NEAR(CalcBhaWeights(doc).air * 1000.0, 914.40, 0.005);
     EXPECT_EQ(Text(10, 9), "Wt [kg/m] / Comp Wt [Tons] / Tot Wt [Tons]");
     // A mud as heavy as steel buoys the string to nothing; its weight in air stays.
     doc.m_drillStringPage.m_strMudWeight = "65.5";

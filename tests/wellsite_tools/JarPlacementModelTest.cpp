@@ -270,7 +270,7 @@ TEST(JarPlacementModel, WeightUnitsConvertTheSameString) {
     const double pounds = 300.0 * 100.0;
     const Case cases[] = {
         {1, 1, "100", 1.0, pounds / 1000.0},
-        {1, 3, "100", 1.0 / 3.2808, pounds / 1000.0},                    // lb/ft with metres
+        {1, 3, "100", 0.3048, pounds / 1000.0},                          // lb/ft with metres (0.3048 m a foot)
         {2, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0},       // kg/m with feet, tonnes
         // kg/m with feet, kdaN: the tonnes weighed at 9.80665 m/s2
         {3, 1, "148.816", 1.0, 148.816 * 300.0 * 0.3048 / 1000.0 * 0.980665},
@@ -290,7 +290,7 @@ TEST(JarPlacementModel, WeightUnitsConvertTheSameString) {
         EXPECT_NEAR(model.CalcWeightBelowJarAir(), c.expected, 1e-6) << c.weightUnit << " " << c.lengthUnit;
     }
     // klbs with metres and Tons with feet agree with each other, converted.
-    EXPECT_NEAR(pounds / 1000.0 * 1000.0 / 2204.0, 148.816 * 300.0 * 0.3048 / 1000.0, 0.01);
+    EXPECT_NEAR(pounds * 0.45359237 / 1000.0, 148.816 * 300.0 * 0.3048 / 1000.0, 0.01);
 }
 
 TEST(JarPlacementModel, ResultsGridLayout) {

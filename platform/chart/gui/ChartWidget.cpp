@@ -181,7 +181,8 @@ void ChartWidget::Rebuild()
     if (!m_settings.subtitle.empty())
         title += (title.isEmpty() ? QString() : QStringLiteral("<br>")) +
                  QStringLiteral("<span style=\"font-size:9pt; font-weight:normal\">") +
-                 QString::fromStdString(m_settings.subtitle).toHtmlEscaped() + QStringLiteral("</span>");
+                 QString::fromStdString(m_settings.subtitle).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                 QStringLiteral("</span>");
     m_chart->setTitle(title);
     m_chart->legend()->setLabelColor(text);
     m_chart->legend()->setVisible(!m_settings.series.empty());

@@ -443,14 +443,14 @@ std::map<int, ShownTexts> OpenEveryWindow(const std::function<ShownTexts(const W
 TEST_F(MetricWindows, NoWindowShowsAFieldUnit) {
     // The windows that start from values of their own start from the field
     // values converted: the auto-fill device's 2 in ball, 3 in bore and
-    // 2 in slots are 50.8, 76.2 and 50.8 mm; 200 gpm is 757.6 lpm with the
-    // units module's 0.264 gallons a litre; 10 ppg is 10 / 8.3454 = 1.198 sg.
+    // 2 in slots are 50.8, 76.2 and 50.8 mm; 200 gpm is 757.1 lpm at
+    // 3.785411784 litres a US gallon; 10 ppg is 10 / 8.3454 = 1.198 sg.
     // The unit captions are the project's.
     const Shows expected[] = {
         {MainCommand::kAutoFillForce, "ballDiameter", "50.8"},
         {MainCommand::kAutoFillForce, "autoFillId", "76.2"},
         {MainCommand::kAutoFillForce, "slotWidth", "50.8"},
-        {MainCommand::kAutoFillForce, "flowRate", "757.6"},
+        {MainCommand::kAutoFillForce, "flowRate", "757.1"},
         {MainCommand::kAutoFillForce, "mudWeight", "1.20"},
         {MainCommand::kAutoFillForce, "", "Diameter of Ball (mm)"},
         {MainCommand::kQuickBitHydraulics, "", "Bit HHP / sqcm"},

@@ -399,7 +399,8 @@ TEST(UserGuideFormulas, TheWindowsSayHowTheyReadTheirNumbers) {
         const char* numbers[2];
     } tips[] = {{kWellGeometryRowsTip, {"250.9 bbl", "97.8 bbl"}},
                 {kStringVolumesTip, {"15.60 m", "16.62 m"}},
-                {kScheduleChartTip, {"12.62 ppg", "11.78 ppg"}}};
+                {kScheduleChartTip, {"12.62 ppg", "11.78 ppg"}},
+                {kCementModelTip, {"9.09 psi", "17.46 psi"}}};
     for (const auto& t : tips)
         for (const char* number : t.numbers) {
             EXPECT_TRUE(QString::fromUtf8(t.tip).contains(number)) << t.tip;
@@ -415,7 +416,9 @@ TEST(UserGuideFormulas, TheWindowsSayHowTheyReadTheirNumbers) {
     const struct {
         const char* widget;
         const char* tip;
-    } widgets[] = {{"wellGeometryGrid", kWellGeometryRowsTip}, {"stringVolumeGrid", kStringVolumesTip}};
+    } widgets[] = {{"wellGeometryGrid", kWellGeometryRowsTip},
+                   {"stringVolumeGrid", kStringVolumesTip},
+                   {"hydraulicsModel", kCementModelTip}};
     for (const auto& shown : widgets) {
         const QWidget* widget = w.findChild<QWidget*>(shown.widget);
         ASSERT_NE(widget, nullptr) << shown.widget;

@@ -672,8 +672,8 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
         selector.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
         EXPECT_EQ(selector.MaterialGradeCombo()->currentText(), "L-80");
-        // In kg/m in the metric job: 47 x 3.2808 / 2.204 = 69.96.
-        EXPECT_EQ(selectorModel.m_strPipeWeight, job.metric ? "69.96" : "47.00");
+        // In kg/m in the metric job: 47 x 0.45359237 / 0.3048 = 69.94.
+        EXPECT_EQ(selectorModel.m_strPipeWeight, job.metric ? "69.94" : "47.00");
         CasingShot(selector, job.metric ? "casing-selector-metric.png" : "casing-selector-field.png");
         selector.reject();
 

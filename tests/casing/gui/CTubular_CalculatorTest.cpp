@@ -234,9 +234,9 @@ TEST_F(CTubularCalculatorTest, SelectorShowsMillimetresAndTonnes) {
     selector.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
     const GridModel& grid = *selector.CouplingGrid()->Model();
-    // 40 lb/ft shown in kg/m: 40 x 3.2808 / 2.204 = 59.5426 (the casing
-    // grids' 0.6718 lb/ft per kg/m).
-    const int row = FindRow(grid, "244.4750", "59.5426");
+    // 40 lb/ft shown in kg/m: 40 x 0.45359237 / 0.3048 = 59.5266 (0.6720
+    // lb/ft per kg/m).
+    const int row = FindRow(grid, "244.4750", "59.5266");
     ASSERT_GT(row, 0);
     EXPECT_EQ(grid.TextMatrix(row, 9), "444");
     EXPECT_EQ(grid.TextMatrix(0, 9), "Tensile Strength (tons)");

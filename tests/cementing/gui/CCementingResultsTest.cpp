@@ -458,9 +458,10 @@ TEST_F(CCementingResultsTest, AboveTheChartsTheWindowSaysWhetherTheEcdPassesTheF
         std::string starts;
     };
     const Case cases[] = {
-        {"crossing", {{1, 1, 0, 1.0}, {100000, 100000, 0, 1.0}}, "Warning: ECD passes the fracture gradient at "},
+        {"crossing", {{1, 1, 0, 1.0}, {100000, 100000, 0, 1.0}},
+         "Warning: ECD passes the fracture gradient in open hole from "},
         {"below", {{1, 1, 0, 100.0}, {100000, 100000, 0, 100.0}},
-         "ECD stays below the fracture gradient throughout the job"},
+         "ECD stays below the fracture gradient in open hole throughout the job"},
         {"none", {}, ""},
     };
     for (const Case& c : cases) {

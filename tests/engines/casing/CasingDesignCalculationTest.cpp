@@ -118,7 +118,7 @@ TEST(CasingDesignCalculationTest, TemperatureAt) {
 
     CasingTemperatureInputs metres = f; // 1.3 per 30 m
     metres.lengthUnit = 3;
-    EXPECT_NEAR(TemperatureAt(3280.8, 0, metres), 60.0 + 1.3 * 1000.0 / 30.0, 1e-9);
+    EXPECT_NEAR(TemperatureAt(1000.0 / 0.3048, 0, metres), 60.0 + 1.3 * 1000.0 / 30.0, 1e-9); // 1000 m
 
     CasingTemperatureInputs offshore = f; // 1000 ft of water cooling 2 degF/100 ft
     offshore.offshore = true;

@@ -49,7 +49,7 @@ TEST(CCementingTest, CapacityPerLength) {
         double expected;
     } cases[] = {
         {0.0, 8.5, 1, 1, 2, 0.0701865164},              // 8.5^2 / 1029.4 bbl/ft
-        {0.0, 8.5, 1, 3, 2, 0.0701865164 * 3.2808},     // per metre
+        {0.0, 8.5, 1, 3, 2, 0.0701865164 / 0.3048},     // per metre (0.3048 m a foot)
         {0.0, 8.5, 1, 2, 2, 0.0701865164 * 0.99998984}, // per US ft
         {0.0, 8.5, 2, 1, 2, 0.0701865164 * 0.158987},   // m^3/ft
         {0.0, 8.5, 3, 1, 2, 0.0701865164 * 0.158987},   // any volume unit but 1 is m^3
@@ -66,7 +66,7 @@ TEST(CCementingTest, CapacityPerLength) {
 
 TEST(CCementingTest, CapacityVolumeAndAnnularCapacity) {
     EXPECT_NEAR(CCementing::CapacityVolume(1, 1, 1000.0, 8.5), 70.1865164, 1e-6);
-    EXPECT_NEAR(CCementing::CapacityVolume(2, 3, 1000.0, 8.5), 70.1865164 * 0.158987 * 3.2808, 1e-6);
+    EXPECT_NEAR(CCementing::CapacityVolume(2, 3, 1000.0, 8.5), 70.1865164 * 0.158987 / 0.3048, 1e-6);
     // only volume unit 2 converts here
     EXPECT_NEAR(CCementing::CapacityVolume(3, 1, 1000.0, 8.5), 70.1865164, 1e-6);
     EXPECT_EQ(CCementing::CapacityVolume(1, 1, 0.0, 8.5), 0.0);
@@ -86,7 +86,7 @@ TEST(CCementingTest, CapacityVolumeAndAnnularCapacity) {
     for (const Case& c : cases)
         EXPECT_NEAR(CCementing::AnnularCapacityPerLength(c.inner, 1, 1, c.mode, c.outer), c.expected, 1e-12)
             << c.inner << " " << c.mode << " " << c.outer;
-    EXPECT_NEAR(CCementing::AnnularCapacityPerLength(5.0, 2, 3, 1, 8.5), (72.25 - 25.0) / 1029.4 * 0.158987 * 3.2808,
+    EXPECT_NEAR(CCementing::AnnularCapacityPerLength(5.0, 2, 3, 1, 8.5), (72.25 - 25.0) / 1029.4 * 0.158987 / 0.3048,
                 1e-12);
 }
 
@@ -189,10 +189,16 @@ TEST(CCementingTest, StringTable) {
          "Capacities & Displacements", "Capacities & Displacements", "Ann. Cap. bbls/ft", "Ann. Cap. bbls/ft"},
         {"", "Description", "Capacity bbls/ft", "Tot Capacity bbls", "Displacement bbls/ft", "Tot Displacement bbls",
          "Casing 8.835\"", "Open Hole 8.5\""},
-        {"1", "Drill Collar", "0.0077", "3.8500", "0.0334", "16.7000", "0.0348", "0.0291"},
-        // the drill pipe reaches surface: 4500 ft in the hole
-        {"2", "Drill Pipe", "0.0178", "80.1000", "0.0065", "29.2500", "0.0515", "0.0459"},
-        {"Totals", "", "", "83.9500", "", "45.9500", "", ""},
+        // Volumes are the capacities as computed times the lengths, the
+        // shown four decimals being display only: collars 2.81^2 / 1029.4 =
+        // 0.0076706 bbl/ft x 500 ft = 3.8353 bbl, displacement (6.5^2 -
+        // 2.81^2) / 1029.4 = 0.0333727 x 500 = 16.6864 bbl;
+        {"1", "Drill Collar", "0.0077", "3.8353", "0.0334", "16.6864", "0.0348", "0.0291"},
+        // the drill pipe reaches surface, 4500 ft in the hole: 4.276^2 /
+        // 1029.4 = 0.0177620 x 4500 = 79.9289 bbl, (25 - 4.276^2) / 1029.4 =
+        // 0.0065240 x 4500 = 29.3581 bbl
+        {"2", "Drill Pipe", "0.0178", "79.9289", "0.0065", "29.3581", "0.0515", "0.0459"},
+        {"Totals", "", "", "83.7642", "", "46.0445", "", ""},
     };
     for (int row = 0; row < table.Rows(); ++row)
         for (int col = 0; col < table.Cols(); ++col)
@@ -236,9 +242,11 @@ TEST(CCementingTest, SectionAndCirculationTables) {
     const std::vector<std::vector<std::string>> sections = {
         {"", "Description", "Capacity bbls/ft", "Tot Capacity bbls", "Annular Volume bbls", "String Capacity bbls",
          "Steel Displacement bbls"},
-        {"1", "Casing 8.835\"", "0.0758", "151.6000", "103.0838", "35.5239", "13.0480"},
-        {"2", "Open Hole 8.5\"", "0.0702", "210.6000", "129.3229", "48.2402", "32.9964"},
-        {"Totals", "", "", "362.2000", "232.4067", "83.7642", "46.0445"},
+        // 8.835^2 / 1029.4 x 2000 ft = 151.6558 bbl, 8.5^2 / 1029.4 x 3000 ft
+        // = 210.5595 bbl
+        {"1", "Casing 8.835\"", "0.0758", "151.6558", "103.0838", "35.5239", "13.0480"},
+        {"2", "Open Hole 8.5\"", "0.0702", "210.5595", "129.3229", "48.2402", "32.9964"},
+        {"Totals", "", "", "362.2153", "232.4067", "83.7642", "46.0445"},
     };
     ASSERT_EQ(tables.m_sectionTable.Rows(), 4);
     ASSERT_EQ(tables.m_sectionTable.Cols(), 7);

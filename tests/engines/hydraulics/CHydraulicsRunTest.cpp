@@ -566,6 +566,75 @@ TEST(CHydraulicsRunTest, CentraliserSpacingInMetres) {
     EXPECT_EQ(withBlades.m_diagnostics, RunWell(in).m_diagnostics);
 }
 
+// Cuttings concentration by the transport ratio (Bourgoyne et al., Applied
+// Drilling Engineering ch. 4; API RP 13D): Ca = ROP Db^2 / (14.71 Ft Q) per
+// cent with Ft = 1 - vs / va. 8 1/2 in hole (Db 8.5), 5 in pipe, 10 ppg,
+// PV 15, YP 10, ROP 60 ft/hr, 0.25 in cuttings of 21.7 ppg, RPM 100 (no
+// rotation factor), Bingham. By hand:
+//   slip: a = PV / (dc MW) = 6; vs = 6 x 0.45 x (sqrt(36800 x 0.25 / 36 x
+//   (21.7 / 10 - 1) + 1) - 1) / 60 = 2.7 x (sqrt(300) - 1) / 60 = 0.73442 ft/s
+//   va = 24.5 Q / (8.5^2 - 5^2) / 60 ft/s; ROP Db^2 = 60 x 72.25 = 4335
+//   300 gpm: va 2.59259, Ft 0.71672, Ca = 4335 / (14.71 x 0.71672 x 300) = 1.3706 %
+//   400 gpm: va 3.45679, Ft 0.78754, Ca = 0.9355 %
+//   500 gpm: va 4.32099, Ft 0.83003, Ca = 0.7101 %
+// The dirty mud weight at 300 gpm is 10 + 0.013706 x (21.7 - 10) = 10.160 ppg;
+// the annulus is laminar there, where the Bingham loss does not depend on
+// the density, so the dirty ECD is the clean one plus 0.160 ppg. At 50 gpm
+// the mud rises at 0.432 ft/s, slower than the cuttings slip: the hole does
+// not clean and no concentration is given. The same well in metric units
+// gives the same concentrations and the dirty mud weight in sg.
+TEST(CHydraulicsRunTest, CuttingsConcentrationByTheTransportRatio) {
+    const auto run = [](bool metric) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_strRpm = "100";
+        in.m_strRop = "60";
+        in.m_strCuttingsDiameter = "0.25";
+        in.m_strCalcDepth = "1000";
+        in.m_components = {{}, Component("Drill pipe", "5", "4.276", "10", "1000")};
+        in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("0", "10000", "8.5")};
+        in.m_flowRates = Column({"300", "400", "500", "50"});
+        if (metric) {
+            const double litresPerGallon = 3.785411784, metresPerFoot = 0.3048, sg = 8.3454;
+            in.m_nLengthUnit = 3;
+            in.m_nDiameterUnit = 2;
+            in.m_nMudWeightUnit = 2;
+            in.m_nFlowUnit = 2;
+            in.m_nPressureUnit = 2;
+            in.m_strMudWeight = FormatFixed(10.0 / sg, 10);
+            in.m_strCuttingsDensity = FormatFixed(21.7 / sg, 10);
+            in.m_strCuttingsDiameter = "6.35";
+            in.m_strRop = FormatFixed(60.0 * metresPerFoot, 10);
+            in.m_strCalcDepth = FormatFixed(1000.0 * metresPerFoot, 10);
+            in.m_components = {{}, Component("Drill pipe", "127", "108.6104", "10", FormatFixed(304.8, 4))};
+            in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("0", "3048", "215.9")};
+            in.m_flowRates = Column({FormatFixed(300 * litresPerGallon, 10), FormatFixed(400 * litresPerGallon, 10),
+                                     FormatFixed(500 * litresPerGallon, 10), FormatFixed(50 * litresPerGallon, 10)});
+        }
+        return RunWell(in);
+    };
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        const HydraulicsRunResults out = run(metric);
+        ASSERT_EQ(out.m_bCompleted, 1);
+        const struct {
+            int flow;
+            const char* concentration;
+        } cases[] = {{0, "1.37"}, {1, "0.94"}, {2, "0.71"}, {3, ""}};
+        for (const auto& c : cases)
+            EXPECT_EQ(FinalIntervals(out, c.flow).at(0).at(7), c.concentration) << c.flow;
+        const int steps = StepCount(out);
+        const double ppgPerUnit = metric ? 8.3454 : 1.0;
+        const double extra = (SummaryNumber(out, steps, 0, 2) - SummaryNumber(out, steps, 0, 1)) * ppgPerUnit;
+        EXPECT_NEAR(extra, 0.160, metric ? 0.05 : 0.011); // cells of two decimals (sg: 0.01 sg is 0.083 ppg)
+        ASSERT_EQ(out.m_holeCleaningNotes.size(), 1u);
+        const std::string slowest = metric ? "189.27(lpm)" : "50.00(gpm)"; // 50 gpm x 3.785411784
+        EXPECT_EQ(out.m_holeCleaningNotes[0], "The hole does not clean at " + slowest +
+                                                  " around Drill pipe in Open Hole: the cuttings slip at least as "
+                                                  "fast as the mud rises");
+    }
+}
+
 TEST(CHydraulicsRunTest, RotationScalesTheCuttingsConcentration) {
     const auto concentration = [](const char* rpm) {
         RunLog log;
@@ -714,7 +783,11 @@ TEST(CHydraulicsRunTest, RiserBoostRaisesOnlyTheBinghamRiserAnnulus) {
         EXPECT_EQ(apiBoosted[r][3], apiPlain[r][3]) << r;
         EXPECT_EQ(apiBoosted[r][4], apiPlain[r][4]) << r;
     }
-    EXPECT_LT(CAtof(apiBoosted[0][7]), CAtof(apiPlain[0][7]));
+    // Without the boost the mud rises up the wide riser slower than the
+    // cuttings slip: no concentration, the hole does not clean there; with
+    // it the cuttings are carried.
+    EXPECT_EQ(apiPlain[0][7], "");
+    EXPECT_GT(CAtof(apiBoosted[0][7]), 0.0);
 }
 
 // ---- Tables -----------------------------------------------------------------------
@@ -794,7 +867,7 @@ TEST(CHydraulicsRunTest, UserUnitsConvertAtTheEdges) {
     in.m_nFlowUnit = 2;      // lpm
     in.m_strMudWeight = FormatFixed(10.0 / 8.3454, 10);
     in.m_strCuttingsDensity = FormatFixed(21.7 / 8.3454, 10);
-    in.m_flowRates = Column({FormatFixed(400.0 / 0.264, 10), FormatFixed(500.0 / 0.264, 10)});
+    in.m_flowRates = Column({FormatFixed(400.0 * 3.785411784, 10), FormatFixed(500.0 * 3.785411784, 10)});
     const HydraulicsRunResults metric = RunWell(in);
     ASSERT_EQ(metric.m_bCompleted, 1);
     for (int step : {1, 50, 100})
@@ -804,7 +877,7 @@ TEST(CHydraulicsRunTest, UserUnitsConvertAtTheEdges) {
             EXPECT_NEAR(SummaryNumber(metric, step, group, 3) * 8.3454, SummaryNumber(field, step, group, 3), 1e-3);
         }
     EXPECT_EQ(metric.m_holeCleaning[0][1], "Minimum Flowrate (lpm) @ 50.00ft/hr");
-    EXPECT_NEAR(CAtof(metric.m_holeCleaning[101][1]) * 0.264, 251.21, 0.01);
+    EXPECT_NEAR(CAtof(metric.m_holeCleaning[101][1]) / 3.785411784, 251.21, 0.01); // 3.785411784 litres a US gallon
 }
 
 TEST(CHydraulicsRunTest, DrillingDataTakesOverBelowItsDepth) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kControlMetres = 3.2808;      // ft per m
+constexpr double kControlMetres = 1.0 / 0.3048; // ft per m, exact
 constexpr double kControlBar = 14.5037738;     // psi per bar
 constexpr double kControlSg = 8.3454;          // ppg per sg
 

@@ -377,7 +377,7 @@ TEST(CementJobSteps, PumpRatesAreReadInTheirUnits) {
     };
     const std::vector<RateCase> cases{
         {1, 1, 1, "420", 10.0},          // gpm
-        {1, 2, 1, "1590.91", 10.0},      // lpm
+        {1, 2, 1, "1589.873", 10.0},     // lpm: 420 gpm x 3.785411784
         {0, 1, 2, "1", 6.289822},        // m^3/min
         {0, 1, 1, "5", 5.0},             // bbl/min
     };

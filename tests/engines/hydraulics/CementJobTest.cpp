@@ -138,21 +138,22 @@ TEST(CementJobTest, InputsAreReadInBaseUnits) {
     CementJobRow(job.string, 2, {"Casing", "177.8", "159.4", "", "", "26", "10", "12"});
     job.inputs.m_nFlowAsPumpRate = 1;
     job.inputs.m_nFlowUnit = 2; // lpm
-    job.schedule.SetTextMatrix(1, 6, "1590.91");
+    job.schedule.SetTextMatrix(1, 6, "1589.873"); // 420 gpm x 3.785411784 litres a gallon
     const CementJobData data = CHydraulics().ReadCementJob(job.inputs);
 
     EXPECT_NEAR(data.m_mud[kStageDensity], 1.02070, 5e-6);
-    EXPECT_NEAR(data.m_dStringDepth, 3280.8, 1e-9);
+    EXPECT_NEAR(data.m_dStringDepth, 1000.0 / 0.3048, 1e-9); // 1000 m
     EXPECT_NEAR(data.m_dPumpOutput, 0.1, 1e-6);
     ASSERT_EQ(data.m_sections.size(), 2u);
     EXPECT_NEAR(data.m_sections[0].m_dId, 8.835, 1e-4);
-    EXPECT_NEAR(data.m_sections[1].m_dBottomMd, 3280.8 + 100.0, 1e-9) << "the last section reaches below the string";
+    EXPECT_NEAR(data.m_sections[1].m_dBottomMd, 1000.0 / 0.3048 + 100.0, 1e-9)
+        << "the last section reaches below the string";
     ASSERT_EQ(data.m_string.size(), 2u);
-    EXPECT_NEAR(data.m_string[0].m_dLength, 12.0 * 3.2808, 1e-9);
-    EXPECT_NEAR(data.m_string[1].m_dLength, 3280.8 - 12.0 * 3.2808, 1e-9) << "the top component reaches the surface";
+    EXPECT_NEAR(data.m_string[0].m_dLength, 12.0 / 0.3048, 1e-9);
+    EXPECT_NEAR(data.m_string[1].m_dLength, (1000.0 - 12.0) / 0.3048, 1e-9) << "the top component reaches the surface";
     EXPECT_NEAR(data.m_string[0].m_dCapacity, std::pow(159.4 / 25.4, 2) / 1029.4, 1e-9);
     ASSERT_EQ(data.m_stages.size(), 1u);
-    EXPECT_NEAR(data.m_stages[0].m_dPumpRate, 10.0, 1e-4) << "1590.91 lpm";
+    EXPECT_NEAR(data.m_stages[0].m_dPumpRate, 10.0, 1e-4) << "1589.873 lpm";
     EXPECT_NEAR(data.m_stages[0].m_dVolume, 100.0 * 6.289822, 1e-6);
     ASSERT_EQ(data.m_stations.size(), 2u) << "no survey: a vertical well";
     EXPECT_EQ(data.m_stations[1][kStationTvd], 99999999.0);

@@ -295,9 +295,9 @@ TEST(CSurveysSag, CriticalSpeedsInMetresWhateverTheUnit) {
     struct Case {
         double od, spanFeet;
         std::vector<std::string> speeds;
-    } cases[] = {{6.75, 60.0, {"66.63", "266.50"}},
+    } cases[] = {{6.75, 60.0, {"66.63", "266.51"}}, // with the span 60 x 0.3048 = 18.288 m: 66.626, 266.505
                  {8.0, 60.0, {"77.26", "309.05"}},
-                 {8.0, 18.288 * 3.2808, {"77.26", "309.06"}}, // 18.288 m, 0.2 mm short of 60 ft / 3.2808
+                 {8.0, 18.288 / 0.3048, {"77.26", "309.05"}}, // 18.288 m is 60 ft exactly
                  {8.0, 30.0, {"309.05"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spanFeet);
@@ -375,10 +375,12 @@ TEST(CSurveysSag, TangentPointWhereTheTopCurvatureVanishes) {
         const char* sag;
         std::vector<std::string> speeds;
     } cases[] = {
-        {"slick 6.75 in, horizontal", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 90.0, 36.5, "-0.2240", {"180.03"}},
+        // The speeds are the pinned span's modes above, spans in ft at 0.3048
+        // m: 36.5 ft gives 180.04, 41.5 ft 139.27, 51.5 ft 90.43 and 361.74.
+        {"slick 6.75 in, horizontal", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 90.0, 36.5, "-0.2240", {"180.04"}},
         {"slick 6.75 in, 30 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 30.0, 41.5, "-0.1877", {"139.27"}},
         {"slick 6.75 in, 10 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 10.0, 51.5, "-0.1347",
-         {"90.43", "361.73"}},
+         {"90.43", "361.74"}},
         {"packed 8 in, horizontal", PackedBha(), 12.25, 50.0, 90.0, 81.5, "-0.3983", {"41.88", "167.50", "376.88"}},
         {"slick 4.75 in in 6 in hole", SlickBha("6", "4.75", "2.25"), 6.0, 15.0, 90.0, 29.5, "-0.1890", {"198.10"}},
     };

@@ -128,7 +128,8 @@ TEST(JarChecklist, InclinationAboveAFirstStationBelowTheSurface) {
 TEST(JarChecklist, PressureDrops) {
     // 500^2 x 10 / (0.75^2 x 10858) = 409.325 psi.
     EXPECT_NEAR(CalcBitPressureDrop(0.75, 10.0, 500.0, 1, 1, 1), 409.3244, 5e-5);
-    EXPECT_NEAR(CalcBitPressureDrop(0.75 * 645.16, 10.0 / 8.3454, 500.0 / 0.264, 2, 2, 2), 409.3244, 5e-3);
+    // The same in mm^2, sg and lpm (3.785411784 litres a US gallon).
+    EXPECT_NEAR(CalcBitPressureDrop(0.75 * 645.16, 10.0 / 8.3454, 500.0 * 3.785411784, 2, 2, 2), 409.3244, 5e-3);
     EXPECT_DOUBLE_EQ(CalcBitPressureDrop(0.0, 10.0, 500.0, 1, 1, 1), 0.0);
     // SCFM to gpm by 7.48 gallons a cubic foot.
     EXPECT_NEAR(CalcBitPressureDrop(1.0, 10.0, 10.0, 1, 4, 1), 74.8 * 74.8 * 10 / 10858.0, 1e-9);
@@ -148,7 +149,7 @@ TEST(JarChecklist, WeightBelowJar) {
                              {"2", "Collars", "6.5", "2.8125", "", "", "100", "9", "299", "300"},
                              {"3", "Jar", "6.5", "2.75", "", "", "92", "11", "30", "330"}};
     EXPECT_DOUBLE_EQ(CalcWeightBelowJarAir(string, 3, 1.0), 30.0);
-    EXPECT_NEAR(CalcWeightBelowJarAir(string, 3, Units::StringWeightFactor(1, 3)), 30.0 * 3.2808, 1e-9);
+    EXPECT_NEAR(CalcWeightBelowJarAir(string, 3, Units::StringWeightFactor(1, 3)), 30.0 / 0.3048, 1e-9);
     EXPECT_DOUBLE_EQ(CalcWeightBelowJarAir(string, -1, 1.0), 0.0);
     TextRows noWeight = string;
     noWeight[2][6] = "";

@@ -210,8 +210,18 @@ TEST_F(HydraulicsWindowsTest, PumpData) {
     Retype(window.EfficiencyEdit(), "97");
     EXPECT_EQ(window.OutputEdit()->text(), "0.1018");
     EXPECT_EQ(window.OutputLabel()->text(), "Pump Output (bbl/stk)");
+    // A duplex pumps on both faces of its pistons, less the rod on the back
+    // one: without the rod's OD there is no output, and the window says so;
+    // with a 2.5 in rod 0.000162 x 12 x (2 x 36 - 6.25) x 0.97 = 0.1240 bbl
+    // (Lapeyrouse; Bourgoyne et al. ch. 4).
+    EXPECT_FALSE(window.RodOdEdit()->isEnabled()) << "a triplex has no rod to give";
     window.PumpTypeBox()->setCurrentIndex(0);
-    EXPECT_EQ(window.OutputEdit()->text(), "0.0679");
+    EXPECT_TRUE(window.RodOdEdit()->isEnabled());
+    EXPECT_EQ(window.OutputEdit()->text(), "");
+    EXPECT_EQ(window.OutputNote()->text(), "Rod OD needed for a duplex pump");
+    Retype(window.RodOdEdit(), "2.5");
+    EXPECT_EQ(window.OutputEdit()->text(), "0.1240");
+    EXPECT_EQ(window.OutputNote()->text(), "");
     window.LinerGrid()->setFocus();
     TypeCell(window.LinerGrid(), 2, 1, "7");
     TypeCell(window.LinerGrid(), 2, 2, "4500");
@@ -438,26 +448,33 @@ TEST_F(HydraulicsWindowsTest, AutoFillForceLabelsFollowTheUnits) {
     doc.m_nFlowUnit = 2;
     CAutoFillForce window(doc);
     EXPECT_EQ(window.ResultLabel(2)->text(), "Pressure Drop (bar)");
-    EXPECT_EQ(window.ResultLabel(3)->text(), "Force (kg)");
+    EXPECT_EQ(window.ResultLabel(3)->text(), "Force (Tons)");
+    doc.m_nWeightUnit = 3;
+    doc.m_nPressureUnit = 3;
+    CAutoFillForce kilo(doc);
+    EXPECT_EQ(kilo.ResultLabel(2)->text(), "Pressure Drop (kPa)");
+    EXPECT_EQ(kilo.ResultLabel(3)->text(), "Force (kdaN)");
 }
 
 TEST_F(HydraulicsWindowsTest, AutoFillForceStartsInTheUnitsItShows) {
     // The starting device (2 in ball, 3 in bore, three 2 in slots, 200 gpm,
     // 10 ppg) written in the project's units, so that a metric project sees
-    // the same device: 2 in = 50.8 mm, 3 in = 76.2 mm, 200 gpm / 0.264 (the
-    // units module's gallons a litre) = 757.6 lpm, 10 ppg / 8.3454 = 1.198 sg.
+    // the same device: 2 in = 50.8 mm, 3 in = 76.2 mm, 200 gpm x 3.785411784
+    // litres a gallon = 757.1 lpm, 10 ppg / 8.3454 = 1.198 sg.
     // The flow area past the ball is
-    // (3^2 - 2^2) x 2 / (4 x 3) x 3 = 2.5 sq in = 1612.9 sq mm; 5.89 psi is
-    // 0.406 bar and 18.52 lbs is 8.40 kg (the rounded 1.20 sg and 757.6 lpm
-    // move them by less than 0.3 %).
+    // (3^2 - 2^2) x 2 / (4 x 3) x 3 = 2.5 sq in = 1612.9 sq mm; 5.894 psi is
+    // 0.406 bar (14.5037738 psi) and 40.64 kPa (0.145037681 psi), 18.52 lbf is
+    // 0.0084 tonnes (2,204.6226 lb) and 0.0082 kdaN (2,248.0894 lbf) (the
+    // rounded 1.20 sg moves them by 0.15 %).
     const struct {
         int diameterUnit, flowUnit, mudWeightUnit, pressureUnit, weightUnit;
         const char* texts[5];
         const char* area;
-        double pressure, force;
+        double pressure, force, forceDigit;
     } cases[] = {
-        {1, 1, 1, 1, 1, {"2.0", "3.0", "2.0", "200.0", "10.0"}, "2.500", 5.89, 18.52},
-        {2, 2, 2, 2, 2, {"50.8", "76.2", "50.8", "757.6", "1.20"}, "1612.900", 0.406, 8.40},
+        {1, 1, 1, 1, 1, {"2.0", "3.0", "2.0", "200.0", "10.0"}, "2.500", 5.89, 18.52, 0.005},
+        {2, 2, 2, 2, 2, {"50.8", "76.2", "50.8", "757.1", "1.20"}, "1612.900", 0.406, 0.0084, 0.00005},
+        {2, 2, 2, 3, 3, {"50.8", "76.2", "50.8", "757.1", "1.20"}, "1612.900", 40.64, 0.0082, 0.00005},
     };
     for (const auto& c : cases) {
         doc.m_nDiameterUnit = c.diameterUnit;
@@ -471,7 +488,7 @@ TEST_F(HydraulicsWindowsTest, AutoFillForceStartsInTheUnitsItShows) {
             EXPECT_EQ(window.InputEdit(inputs[i])->text().toStdString(), c.texts[i]) << c.diameterUnit << " " << i;
         EXPECT_EQ(window.ResultEdit(1)->text().toStdString(), c.area);
         EXPECT_NEAR(window.ResultEdit(2)->text().toDouble(), c.pressure, 0.003 * c.pressure + 0.005);
-        EXPECT_NEAR(window.ResultEdit(3)->text().toDouble(), c.force, 0.003 * c.force + 0.005);
+        EXPECT_NEAR(window.ResultEdit(3)->text().toDouble(), c.force, 0.003 * c.force + c.forceDigit);
     }
 }
 

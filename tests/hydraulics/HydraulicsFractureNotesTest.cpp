@@ -1,0 +1,59 @@
+// The drilling hydraulics compare the ECD snapshot with the fracture gradient
+// in open hole, below the deepest shoe (API RP 13D; Bourgoyne et al., Applied
+// Drilling Engineering ch. 6), and name every interval where it passes.
+
+#include "hydraulics/HydraulicsCommand.h"
+
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void GeometryRow(GridModel& grid, int row, const char* type, const char* md) {
+    if (grid.Rows() <= row)
+        grid.SetRows(row + 1);
+    grid.SetTextMatrix(row, 1, type);
+    grid.SetTextMatrix(row, 2, md);
+}
+
+} // namespace
+
+TEST(HydraulicsFractureNotes, AnOpenHoleEcdAboveTheFractureGradientIsNamed) {
+    // Riser to 1,500 ft, 13 3/8 in casing to 6,000 ft, 9 5/8 in casing to
+    // 12,000 ft, 8 1/2 in hole to 14,000 ft. The ECD at 500 gpm: 16.80 at
+    // 1,500 ft (behind the riser, above the 16.0 line there: not counted),
+    // 17.12 at the 9 5/8 in shoe against 17.0, 17.20 at 14,000 ft against
+    // 17.5. By hand, the margin falls from +0.12 to -0.30 over the 2,000 ft
+    // below the shoe and crosses 0 at 12,000 + 2,000 x 0.12 / 0.42 =
+    // 12,571.43 ft; the excess is largest at the shoe, 0.12 ppg. At 400 gpm
+    // the ECD is 16.90 at the shoe and stays below.
+    ProjectDocument doc;
+    GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
+    GeometryRow(geometry, 1, "5", "1500");
+    GeometryRow(geometry, 2, "1", "6000");
+    GeometryRow(geometry, 3, "1", "12000");
+    GeometryRow(geometry, 4, "0", "14000");
+    doc.m_pressureGradients.m_strFracTable = "1500|1500|1248|16.0$12000|12000|10608|17.0$14000|14000|12740|17.5#";
+    const TextRows snapshot = {{"Depth", "ECD Snapshot @ 400.00(gpm)", "ECD Snapshot @ 500.00(gpm)"},
+                               {"1500.00", "16.7000", "16.8000"},
+                               {"6000.00", "16.8000", "16.9000"},
+                               {"12000.00", "16.9000", "17.1200"},
+                               {"14000.00", "17.0000", "17.2000"}};
+    EXPECT_EQ(HydraulicsFractureNotes(doc, snapshot),
+              std::vector<std::string>({"Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole "
+                                        "from 12000.00 to 12571.43 ft MD by up to 0.12 ppg"}));
+
+    // A fracture table that stops at 13,000 ft says so.
+    doc.m_pressureGradients.m_strFracTable = "12000|12000|10608|17.3$13000|13000|11492|17.4#";
+    EXPECT_EQ(HydraulicsFractureNotes(doc, snapshot),
+              std::vector<std::string>({"Note: fracture table ends at 13000.00 ft MD: not compared below"}));
+
+    // Without a fracture table nothing is said.
+    doc.m_pressureGradients.m_strFracTable.clear();
+    EXPECT_TRUE(HydraulicsFractureNotes(doc, snapshot).empty());
+}
