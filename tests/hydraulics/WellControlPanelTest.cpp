@@ -403,7 +403,7 @@ TEST(WellControlStateTest, TheAnnulusIsInThePanelsUnitsAndNeedsTheHoleAndTheStri
         const char* capacity;
     } cases[] = {
         {"bbl/ft", [](ProjectDocument&) {}, "0.026"},
-        // 0.025925 bbl/ft x 0.158987 m^3/bbl x 3.2808 ft/m
+        // 0.025925 bbl/ft x 0.158987 m^3/bbl x 3.2808399 ft/m
         {"m^3/m", [](ProjectDocument& d) { d.m_nVolumeUnit = 2, d.m_nLengthUnit = 3; }, "0.014"},
         {"millimetres", [](ProjectDocument& d) {
              d.m_nDiameterUnit = 2;

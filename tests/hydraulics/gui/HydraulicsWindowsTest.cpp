@@ -183,7 +183,7 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsInMetricUnits) {
         int result;
         double value;
     } cases[] = {{2, 0.8534}, {3, 117.743}, {4, 363.15}};
-    for (const auto& c : cases) // within 0.05 %: the units module's tonne is 2,204 lb, its metre 3.2808 ft
+    for (const auto& c : cases) // within 0.05 %: the rounding of the hand values
         EXPECT_NEAR(window.ResultEdit(c.result)->text().toDouble(), c.value, 0.0005 * c.value) << c.result;
 }
 
