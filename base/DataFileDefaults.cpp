@@ -1,34 +1,45 @@
 #include "base/DataFileDefaults.h"
 
+#include "base/PathWalk.h"
+#include "base/TextFiles.h"
 #include "platform/ui/UserInterface.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 void ReportCopyFailure(const std::string& source, const std::string& target) {
     ShowMessage("Error: Could not copy file\nSource File: " + source + "\nNew File: " + target, "Reset File");
 }
+
+// No default data file comes near this; a larger one is no default.
+constexpr std::size_t kLargestDefaultFile = std::size_t{64} << 20;
 } // namespace
 
 bool ResetFileToDefault(const std::string& source, const std::string& target) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_regular_file(source, error)) {
+    // The default is read whole first, then written beside the working file
+    // and renamed over it (ReplaceFileContents): the old working file stays
+    // until a whole new one is in place. Both paths are walked one folder at
+    // a time: a link another user planted, on the way to the default or to
+    // the working file or at the temporary name beside it, is never followed.
+    std::string bytes;
+    const FileReadStatus read = ReadRegularFile(source, bytes, kLargestDefaultFile);
+    if (!LastFileRead().foreignLink.empty()) {
+        ShowMessage(ForeignLinkReadMessage(LastFileRead().foreignLink, "the default file") +
+                        " Nothing was written.",
+                    "Reset File");
+        return false;
+    }
+    if (read == FileReadStatus::CannotOpen || read == FileReadStatus::NotARegularFile) {
         ShowMessage("Error: Cannot find " + source, "Reset File");
         return false;
     }
-    // Copy beside the target first, then rename over it: the old working file
-    // stays until a whole new one is in place.
-    const fs::path partial = fs::path(target).concat(".partial");
-    fs::remove(partial, error);
-    if (!fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error)) {
-        fs::remove(partial, error);
-        ReportCopyFailure(source, target);
-        return false;
-    }
-    fs::rename(partial, target, error);
-    if (error) {
-        fs::remove(partial, error);
+    if (read != FileReadStatus::Read || !ReplaceFileContents(target, bytes)) {
+        if (LastFileReplace().foreignLink) {
+            ShowMessage(LastFileReplace().link + " is a link owned by another user: the file was not restored there.",
+                        "Reset File");
+            return false;
+        }
         ReportCopyFailure(source, target);
         return false;
     }
@@ -36,7 +47,10 @@ bool ResetFileToDefault(const std::string& source, const std::string& target) {
 }
 
 void RestoreMissingFile(const std::string& source, const std::string& target) {
-    std::error_code error;
-    if (!std::filesystem::exists(target, error))
+    // Through the links a save would follow; a link of another user's on
+    // the way is reported by the reset, which writes nothing through it.
+    const ReachedFolder reached = WalkToFolder(target, true);
+    struct stat info {};
+    if (!reached.Reached() || fstatat(reached.fd, reached.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         ResetFileToDefault(source, target);
 }

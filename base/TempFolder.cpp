@@ -1,6 +1,7 @@
 #include "base/TempFolder.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/UserDataFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,12 +81,14 @@ bool PreparePrivateTempFolder(std::string& folder, std::string& problem) {
     folder.clear();
     problem.clear();
     std::string path;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (TempFolderIsUsableBase(runtime)) {
+    // Root run with a user's environment takes none of that user's folders
+    // (OwnEnvironmentFolder): the user could swap them for links.
+    const std::string runtime = OwnEnvironmentFolder("XDG_RUNTIME_DIR");
+    if (TempFolderIsUsableBase(runtime.c_str())) {
         path = TempFolderWithoutTrailingSlashes(runtime) + "/zevuzaEngineering";
     } else {
-        const char* tmp = std::getenv("TMPDIR");
-        const std::string base = TempFolderIsUsableBase(tmp) ? TempFolderWithoutTrailingSlashes(tmp) : "/tmp";
+        const std::string tmp = OwnEnvironmentFolder("TMPDIR");
+        const std::string base = TempFolderIsUsableBase(tmp.c_str()) ? TempFolderWithoutTrailingSlashes(tmp) : "/tmp";
         path = base + "/zevuzaEngineering-" + FormatInt(static_cast<long long>(getuid()));
     }
 

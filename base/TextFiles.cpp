@@ -1,6 +1,7 @@
 #include "base/TextFiles.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/PathWalk.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "platform/ui/UserInterface.h"
@@ -45,56 +46,19 @@ bool TextFilesFirstLine(const std::string& bytes, bool ended, std::string& line)
     return true;
 }
 
-// "<folder>/" (or "" for the working folder) and the name of `path`.
-void TextFilesSplitPath(const std::string& path, std::string& folder, std::string& name) {
-    const size_t slash = path.rfind('/');
-    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file `path` names: itself, or for a symbolic link the file at the end
-// of its chain of links (which need not exist yet). A loop of links gives the
-// path itself, whose save then replaces the link. `foreign` tells whether a
-// link of the chain belongs to another user than the one saving: in a folder
-// others can write (a project folder a team shares through its group, /tmp)
-// anyone may plant such a link, pointing at the saver's own files, so it is
-// not followed (the rule of the kernel's protected_symlinks).
-std::string TextFilesLinkTarget(const std::string& path, bool& foreign) {
-    foreign = false;
-    std::string current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
-        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return current;
-        if (info.st_uid != geteuid()) {
-            foreign = true;
-            return path;
-        }
-        std::string named(static_cast<size_t>(PATH_MAX), '\0');
-        const ssize_t n = readlink(current.c_str(), named.data(), named.size());
-        if (n <= 0 || static_cast<size_t>(n) >= named.size())
-            return path;
-        named.resize(static_cast<size_t>(n));
-        if (named[0] != '/') {
-            std::string folder, name;
-            TextFilesSplitPath(current, folder, name);
-            named = folder + named;
-        }
-        current = named;
-    }
-    return path;
-}
-
-// Removes "<name>.partialXXXXXX" files beside `path`: what a save killed
-// between writing and renaming left behind. Only files of this target, only
-// regular files (never what a link points to).
-void TextFilesRemoveLeftovers(const std::string& path) {
-    std::string folder, name;
-    TextFilesSplitPath(path, folder, name);
+// Removes "<name>.partialXXXXXX" files in the folder `folder`: what a save
+// killed between writing and renaming left behind. Only files of this
+// target, only regular files (never what a link points to).
+void TextFilesRemoveLeftovers(int folder, const std::string& name) {
     const std::string prefix = name + ".partial";
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr)
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
         return;
+    DIR* dir = fdopendir(listing);
+    if (dir == nullptr) {
+        close(listing);
+        return;
+    }
     std::vector<std::string> leftovers;
     while (const dirent* entry = readdir(dir)) {
         const std::string candidate = entry->d_name;
@@ -102,25 +66,53 @@ void TextFilesRemoveLeftovers(const std::string& path) {
             continue;
         if (std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()), candidate.end(),
                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
-            leftovers.push_back(folder + candidate);
+            leftovers.push_back(candidate);
     }
     closedir(dir);
     for (const std::string& leftover : leftovers) {
         struct stat info {};
-        if (lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            unlink(leftover.c_str());
+        if (fstatat(folder, leftover.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            unlinkat(folder, leftover.c_str(), 0);
     }
 }
 
-// Makes a rename in the folder of `path` last through a power cut.
-void TextFilesSyncFolder(const std::string& path) {
-    std::string folder, name;
-    TextFilesSplitPath(path, folder, name);
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Makes a rename in the folder `folder` last through a power cut.
+void TextFilesSyncFolder(int folder) {
+    const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     fsync(fd); // some file systems cannot sync a folder; the rename itself is done
     close(fd);
+}
+
+// Makes "<name>.partialXXXXXX" in `folder`, new and never through a link,
+// open for writing; -1 with errno when it cannot be made.
+int TextFilesMakePartial(int folder, const std::string& name, std::string& partial) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char bytes[6] = {};
+        const int random = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+        const bool drawn = random >= 0 && read(random, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes);
+        if (random >= 0)
+            close(random);
+        if (!drawn) {
+            errno = EIO;
+            return -1;
+        }
+        std::string candidate = name + ".partial";
+        for (const unsigned char byte : bytes)
+            candidate += kLetters[byte % (sizeof kLetters - 1)];
+        const int fd =
+            openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            partial = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 bool TextFilesIsBlankLine(const std::string& line) {
@@ -204,18 +196,39 @@ bool WriteAllBytes(int fd, const char* data, size_t size) {
     return true;
 }
 
+namespace {
+thread_local FileReadReport tLastRead;
+} // namespace
+
+const FileReadReport& LastFileRead() { return tLastRead; }
+
+std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise) {
+    return tLastRead.foreignLink.empty() ? otherwise : ForeignLinkReadMessage(tLastRead.foreignLink, what);
+}
+
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
                                const std::function<bool(const std::string&)>& firstLineAccepted, int* error) {
     bytes.clear();
     if (error)
         *error = 0;
+    tLastRead = {};
+    // Only through links of the user's own or root's, at every step; the
+    // file is opened in the folder the walk reached.
+    const ReachedFolder reached = WalkToFolder(path, true);
+    if (!reached.Reached()) {
+        tLastRead.foreignLink = reached.foreignLink;
+        if (error)
+            *error = reached.error;
+        return FileReadStatus::CannotOpen;
+    }
     // A device is not even opened (opening some has effects of its own); what
     // is swapped in after this look is caught by the second look below.
     // Non-blocking, so that opening a pipe with no writer returns at once.
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (fstatat(reached.fd, reached.name.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode))
         return FileReadStatus::NotARegularFile;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd =
+        openat(reached.fd, reached.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         if (error)
             *error = errno;
@@ -300,8 +313,15 @@ void TextFilesKeepOwner(int fd, const struct stat& old) {
 // The access-control list of the file replaced (POSIX.1e ACLs: the named
 // users and groups a team gave rights to beyond owner, group and others),
 // or nullptr when it has none beyond its mode bits.
-acl_t TextFilesExtendedAcl(const std::string& path) {
-    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+acl_t TextFilesExtendedAcl(int folder, const std::string& name) {
+    // The list is read through the file's own descriptor, never by a path a
+    // link could redirect.
+    const int file = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return nullptr;
+    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(file);
+    acl_t acl = acl_get_file(byDescriptor.c_str(), ACL_TYPE_ACCESS);
+    close(file);
     if (acl == nullptr)
         return nullptr;
     if (acl_equiv_mode(acl, nullptr) == 0) {
@@ -333,11 +353,7 @@ std::string TextFilesFileName(const std::string& path) {
 
 const FileReplaceReport& LastFileReplace() { return tLastReplace; }
 
-bool IsLinkOfAnotherUser(const std::string& path) {
-    bool foreign = false;
-    TextFilesLinkTarget(path, foreign);
-    return foreign;
-}
+bool IsLinkOfAnotherUser(const std::string& path) { return !WalkToFolder(path, true).foreignLink.empty(); }
 
 bool LastFileReplaceFailedForSpace() { return tLastReplace.error == ENOSPC || tLastReplace.error == EDQUOT; }
 
@@ -348,7 +364,7 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise) {
     if (tLastReplace.foreignLink)
-        return ForeignLinkSaveMessage(path, "the file");
+        return ForeignLinkSaveMessage(tLastReplace.link.empty() ? path : tLastReplace.link, "the file");
     if (!LastFileReplaceFailedForSpace())
         return otherwise;
     return "Not enough space on the disk to save " + TextFilesFileName(path);
@@ -379,27 +395,37 @@ std::string FileOwnerChangedNote(const std::string& path) {
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
                            ReplaceTarget what) {
     tLastReplace = {};
-    // A save follows a link of the saver's own to the file it names, so the
-    // link stays a link and that file takes the new text; a link of another
-    // user's is not followed, and nothing is written.
+    // A save follows links of the saver's own and of root's, in every folder
+    // of the path and at its last step, so a link of the saver's stays a
+    // link and the file it names takes the new text; a link of another
+    // user's is not followed, and nothing is written. Everything below is
+    // done relative to the folder the walk reached, so a folder swapped for
+    // a link meanwhile is never written into.
     const bool save = what == ReplaceTarget::FileNamed;
-    bool foreign = false;
-    const std::string target = save ? TextFilesLinkTarget(path, foreign) : path;
-    if (foreign) {
+    const ReachedFolder reached = WalkToFolder(path, save);
+    if (!reached.foreignLink.empty()) {
         tLastReplace.foreignLink = true;
+        tLastReplace.link = reached.foreignLink;
         tLastReplace.error = EPERM;
         return false;
     }
+    if (!reached.Reached()) {
+        tLastReplace.error = reached.error;
+        return false;
+    }
+    const int folder = reached.fd;
+    const std::string& name = reached.name;
     struct stat old {};
-    const bool exists = save ? stat(target.c_str(), &old) == 0 : lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool exists = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                        (save ? !S_ISLNK(old.st_mode) : S_ISREG(old.st_mode));
     // A file without write permission is one the user keeps as it is: root
     // may write it all the same, so the permission bits decide too.
     if (save && exists &&
-        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0))
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || faccessat(folder, name.c_str(), W_OK, 0) != 0))
         return false;
-    TextFilesRemoveLeftovers(target);
-    std::string partial = target + ".partialXXXXXX";
-    const int fd = mkstemp(partial.data());
+    TextFilesRemoveLeftovers(folder, name);
+    std::string partial;
+    const int fd = TextFilesMakePartial(folder, name, partial);
     if (fd < 0) {
         tLastReplace.error = errno;
         return false;
@@ -430,7 +456,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         mode = old.st_mode & 07777;
         if (save) {
             TextFilesKeepOwner(fd, old);
-            acl = TextFilesExtendedAcl(target);
+            acl = TextFilesExtendedAcl(folder, name);
         }
     } else {
         const mode_t mask = umask(0);
@@ -443,16 +469,16 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         acl_free(acl);
     }
     failed(close(fd) == 0);
-    if (written && std::rename(partial.c_str(), target.c_str()) != 0)
+    if (written && renameat(folder, partial.c_str(), folder, name.c_str()) != 0)
         failed(false);
     if (!written) {
-        std::remove(partial.c_str());
+        unlinkat(folder, partial.c_str(), 0);
         const int error = tLastReplace.error;
         tLastReplace = {};
         tLastReplace.error = error;
         return false;
     }
-    TextFilesSyncFolder(target);
+    TextFilesSyncFolder(folder);
     return true;
 }
 

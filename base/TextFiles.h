@@ -69,24 +69,28 @@ TextRows ReadTabbedTextFile(const std::string& path);
 // the empty entry when nothing matches.
 void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, const std::string& folder);
 
-// Replaces the file at `path` with `bytes`: written to a temporary file beside
-// it ("<name>.partialXXXXXX"), synced, then renamed over it, and the folder
-// synced, so a failed write leaves the old file and a crash after the return
-// keeps the new one. Temporary files of the same target that an earlier,
-// killed save left behind are removed first. The new file keeps the old one's
-// permissions, group (where the saver belongs to it) and access-control
-// list, and its owner where the saver may give it (root). A symbolic link of
-// the saver's own is followed and the file it names replaced, so the link
-// stays; a link that belongs to another user is not followed and nothing is
-// written (false; LastFileReplace().foreignLink tells), as anyone who can
-// write the folder may have planted it. A file without write permission is
-// refused (false, nothing changed), so the caller's "could not save" message
-// reports it.
+// Replaces the file at `path` with `bytes`: written to a temporary file made
+// new in the file's folder ("<name>.partialXXXXXX"), synced, then renamed
+// over it within that folder, and the folder synced, so a failed write
+// leaves the old file and a crash after the return keeps the new one.
+// Temporary files of the same target that an earlier, killed save left
+// behind are removed first. The new file keeps the old one's permissions,
+// group (where the saver belongs to it) and access-control list, and its
+// owner where the saver may give it (root). The path is walked one folder at
+// a time (PathWalk.h): a symbolic link of the saver's own or of root's, in
+// any folder of the path or at its end, is followed (so a link to the
+// project stays a link and the file it names is replaced); a link that
+// belongs to another user is not followed and nothing is written (false;
+// LastFileReplace().foreignLink and .link tell), as anyone who can write the
+// folder may have planted it. The file is written in the folder the walk
+// reached, never in one swapped in meanwhile. A file without write
+// permission is refused (false, nothing changed), so the caller's "could not
+// save" message reports it.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
-// Whether `path` is a symbolic link, or a chain of them, of which one belongs
-// to another user than the one running: such a link is not followed by a
-// save, nor should settings be read through it.
+// Whether the path leads, in any of its folders or at its end, through a
+// symbolic link that belongs neither to the user running nor to root: such a
+// link is not followed by a save, nor a read (PathWalk.h).
 bool IsLinkOfAnotherUser(const std::string& path);
 
 // Writes every byte to the open file descriptor `fd` (a file or a pipe),
@@ -104,6 +108,7 @@ using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
 struct FileReplaceReport {
     int error = 0;
     bool foreignLink = false;
+    std::string link; // the link of another user's on the path
     bool ownerChanged = false;
     bool groupChanged = false;
     bool aclLost = false;
@@ -152,7 +157,9 @@ enum class FileReadStatus {
     ReadFailed,      // an error part way
 };
 
-// Reads a regular file whole, refusing one larger than `maxBytes` (its size
+// Reads a regular file whole, reached through links of the user's own and
+// root's only (PathWalk.h; LastFileRead() names a link of another user's
+// that stopped it), refusing one larger than `maxBytes` (its size
 // is checked before reading and again while reading, as a file may grow).
 // `firstLineAccepted`, when given, sees the first line (its line end removed;
 // at most the first 64 KiB when it has none) before the rest is read; a false
@@ -161,6 +168,17 @@ enum class FileReadStatus {
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
                                const std::function<bool(const std::string& firstLine)>& firstLineAccepted = {},
                                int* error = nullptr);
+
+// What the last ReadRegularFile of this thread found besides its result: the
+// link of another user's that the path led through (not followed; nothing
+// read), empty when none.
+struct FileReadReport {
+    std::string foreignLink;
+};
+const FileReadReport& LastFileRead();
+// After a read that failed: "<link> is a link owned by another user: <what>
+// was not read." when the last read met such a link, else `otherwise`.
+std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise);
 
 // The lines of a text file as UTF-8, LF or CRLF ends removed. False when the
 // file cannot be read.

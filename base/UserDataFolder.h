@@ -12,3 +12,16 @@
 // ending in "/", or an empty text when there is no home, it cannot be made,
 // or a link of another user's stands in its place.
 std::string PrepareUserDataFolder();
+
+// The value of the environment variable `name` when it names an absolute
+// path the program may take as its own folder; empty otherwise. Run as root
+// with another user's environment (sudo -E), HOME, XDG_RUNTIME_DIR,
+// XDG_DATA_HOME and TMPDIR name that user's folders: root would then keep its
+// files where the user can swap a folder for a link to anywhere. So for root
+// a folder counts only when it and every folder above it belong to root.
+std::string OwnEnvironmentFolder(const char* name);
+
+// The home folder of the user running: $HOME (OwnEnvironmentFolder), or,
+// where $HOME names a folder that may not be taken (root run with a user's
+// environment), the account database's entry. Empty without $HOME.
+std::string UserHomeFolder();

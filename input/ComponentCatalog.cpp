@@ -531,7 +531,8 @@ void RunComponentCatalogCommand(ProjectDocument& doc, const CatalogWindowRunner&
     }
     TextRows rows;
     if (!ReadComponentCatalogFile(working, rows)) {
-        ShowMessage("Error: Library not found, check file exits", kProductCaption);
+        ShowMessage(FileReadFailureMessage("the catalogue", "Error: Library not found, check file exits"),
+                    kProductCaption);
         return;
     }
     if (rows.size() < 2) {

@@ -1,6 +1,7 @@
 #include "input/FluidList.h"
 
 #include "base/DataFileDefaults.h"
+#include "base/TextFiles.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFields.h"
 #include "base/Units.h"
@@ -105,7 +106,9 @@ bool OnAddFluid(ProjectDocument& doc) {
     std::vector<std::string> lines;
     int error = 0;
     if (!ReadFluidCatalogLines(doc.m_strFluidsCatalogFile, lines, &error)) {
-        ShowMessage(FluidCatalogOpenErrorText(doc.m_strFluidsCatalogFile, error), kProductCaption,
+        ShowMessage(FileReadFailureMessage("the fluids library",
+                                           FluidCatalogOpenErrorText(doc.m_strFluidsCatalogFile, error)),
+                    kProductCaption,
                     MessageButtons::Ok, MessageIcon::Error);
         return false;
     }

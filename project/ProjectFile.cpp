@@ -228,7 +228,7 @@ bool SaveProjectFile(ProjectDocument& doc) {
     const std::string bytes = Utf8ToWindowsTextFile(ProjectFileText(doc));
     if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
         if (LastFileReplace().foreignLink) {
-            ShowMessage(ForeignLinkSaveMessage(doc.m_strProjectPath, "the project"), kProductCaption,
+            ShowMessage(ForeignLinkSaveMessage(LastFileReplace().link, "the project"), kProductCaption,
                         MessageButtons::Ok, MessageIcon::Error);
             return false;
         }
@@ -304,7 +304,8 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text) {
         path, bytes, kLargestProjectFile,
         [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error);
     if (status == FileReadStatus::CannotOpen || status == FileReadStatus::ReadFailed) {
-        ShowMessage("Can't open project file " + path + " , error : " + std::to_string(error));
+        ShowMessage(FileReadFailureMessage("the project", "Can't open project file " + path + " , error : " +
+                                                              std::to_string(error)));
         return false;
     }
     if (status != FileReadStatus::Read) {

@@ -51,8 +51,10 @@ ReportTemplateRecord TemplateLineRecord(std::string_view line) {
 
 bool ReadReportTemplates(const std::string& path, std::vector<ReportTemplateRecord>& records) {
     records.clear();
+    // No file is no templates yet; a link, even one that leads nowhere, is
+    // read (and one of another user's refused).
     std::error_code missing;
-    if (!std::filesystem::exists(path, missing))
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing)))
         return true;
     std::string bytes;
     int error = 0;
@@ -71,7 +73,11 @@ bool ReadReportTemplates(const std::string& path, std::vector<ReportTemplateReco
         TellTemplatesFileError(path, "it is not a file");
         return false;
     default:
-        TellTemplatesFileError(path, ErrorCodeText(error));
+        // A link of another user's on the way is named; nothing was read.
+        if (!LastFileRead().foreignLink.empty())
+            ShowMessage(FileReadFailureMessage("the templates file", ""));
+        else
+            TellTemplatesFileError(path, ErrorCodeText(error));
         return false;
     }
     const std::string text = FileBytesToUtf8(bytes);

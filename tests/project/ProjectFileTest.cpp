@@ -747,7 +747,8 @@ TEST(ProjectFile, ASaveNeverWritesThroughALinkOfAnotherUser) {
         {"root, its own link to another user's link", 0, {0, 4246}, false},
         {"a member, a link a colleague planted", 4245, {4246}, false},
         {"a member, a link of their own", 4245, {4245}, true},
-        {"a member, a link of root's", 4245, {0}, false},
+        {"a member, a link of root's", 4245, {0}, true},
+        {"a member, a link of root's to one a colleague planted", 4245, {0, 4246}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -766,13 +767,20 @@ TEST(ProjectFile, ASaveNeverWritesThroughALinkOfAnotherUser) {
             next = link;
         }
         const std::string path = folder.File("A.peng");
-        const int code = InChildProcess([&path, &c] {
+        // The message names the link that is neither the saver's nor root's.
+        std::string refused = path;
+        for (size_t i = 0; i < c.links.size(); ++i)
+            if (c.links[i] != c.saver && c.links[i] != 0) {
+                refused = folder.File(i == 0 ? "A.peng" : "hop" + std::to_string(i) + ".peng");
+                break;
+            }
+        const int code = InChildProcess([&path, &refused, &c] {
             if (c.saver != 0 && (::setgid(c.saver) != 0 || ::setuid(c.saver) != 0))
                 return kCannotArrange;
             ChildInterface ui;
             if (!c.followed)
-                ui.ExpectMessage(path + " is a link owned by another user: the project was not saved there. Use "
-                                        "Save As to choose a file.");
+                ui.ExpectMessage(refused + " is a link owned by another user: the project was not saved there. Use "
+                                           "Save As to choose a file.");
             ProjectDocument doc;
             doc.m_strProjectPath = path;
             doc.m_bProjectSaved = 0;

@@ -1,0 +1,177 @@
+#include "base/PathWalk.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The steps of a path, last first, so that the next step is the back.
+void PathWalkPushSteps(std::vector<std::string>& pending, const std::string& path) {
+    std::vector<std::string> steps;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos)
+            slash = path.size();
+        const std::string step = path.substr(start, slash - start);
+        if (!step.empty() && step != ".")
+            steps.push_back(step);
+        start = slash + 1;
+    }
+    // A path ending in "/" names a folder, never a file to read or write.
+    if (!path.empty() && path.back() == '/')
+        steps.push_back("");
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        pending.push_back(*step);
+}
+
+std::string PathWalkShown(const std::vector<std::string>& shown, bool absolute) {
+    std::string text = absolute ? "/" : "";
+    for (const std::string& step : shown)
+        text += step + "/";
+    return text;
+}
+
+int PathWalkOpenRoot(bool absolute) { return open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
+
+} // namespace
+
+ReachedFolder::ReachedFolder(ReachedFolder&& other) noexcept { *this = std::move(other); }
+
+ReachedFolder& ReachedFolder::operator=(ReachedFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd >= 0)
+            close(fd);
+        fd = std::exchange(other.fd, -1);
+        name = std::move(other.name);
+        folderPath = std::move(other.folderPath);
+        foreignLink = std::move(other.foreignLink);
+        error = other.error;
+    }
+    return *this;
+}
+
+ReachedFolder::~ReachedFolder() {
+    if (fd >= 0)
+        close(fd);
+}
+
+ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
+    ReachedFolder reached;
+    if (path.empty()) {
+        reached.error = ENOENT;
+        return reached;
+    }
+    bool absolute = path[0] == '/';
+    std::vector<std::string> shown; // the folders walked, as a path to name a link by
+    std::vector<std::string> pending;
+    PathWalkPushSteps(pending, path);
+    int current = PathWalkOpenRoot(absolute);
+    const auto fail = [&reached, &current](int error) {
+        if (current >= 0)
+            close(current);
+        current = -1;
+        reached.error = error;
+        return std::move(reached);
+    };
+    if (current < 0)
+        return fail(errno);
+    int links = 0;
+    int races = 0;
+    while (!pending.empty()) {
+        const std::string step = pending.back();
+        pending.pop_back();
+        const bool last = pending.empty();
+        if (step.empty())
+            return fail(EISDIR);
+        if (step == "..") {
+            if (last)
+                return fail(EISDIR);
+            const int parent = openat(current, "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (parent < 0)
+                return fail(errno);
+            close(current);
+            current = parent;
+            if (!shown.empty() && shown.back() != "..")
+                shown.pop_back();
+            else if (!absolute)
+                shown.push_back("..");
+            continue;
+        }
+        if (last && !followLast) {
+            reached.name = step;
+            break;
+        }
+        struct stat info {};
+        if (fstatat(current, step.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (last && errno == ENOENT) {
+                reached.name = step; // a file still to be made
+                break;
+            }
+            return fail(errno);
+        }
+        if (S_ISLNK(info.st_mode)) {
+            // The protected-links rule: only the user's own links and root's.
+            if (info.st_uid != geteuid() && info.st_uid != 0) {
+                std::string link = PathWalkShown(shown, absolute) + step;
+                close(current);
+                current = -1;
+                reached.foreignLink = std::move(link);
+                reached.error = EPERM;
+                return reached;
+            }
+            if (++links > 40)
+                return fail(ELOOP);
+            std::string target(static_cast<size_t>(PATH_MAX), '\0');
+            const ssize_t n = readlinkat(current, step.c_str(), target.data(), target.size());
+            if (n <= 0 || static_cast<size_t>(n) >= target.size())
+                return fail(n < 0 ? errno : ENAMETOOLONG);
+            target.resize(static_cast<size_t>(n));
+            if (target[0] == '/') {
+                const int root = PathWalkOpenRoot(true);
+                if (root < 0)
+                    return fail(errno);
+                close(current);
+                current = root;
+                shown.clear();
+                absolute = true;
+            }
+            PathWalkPushSteps(pending, target);
+            continue;
+        }
+        if (last) {
+            reached.name = step;
+            break;
+        }
+        if (!S_ISDIR(info.st_mode))
+            return fail(ENOTDIR);
+        // Never through a link, even one swapped in since the look above:
+        // such a step is looked at again.
+        const int next = openat(current, step.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat opened {};
+        if (next < 0 || fstat(next, &opened) != 0 || !S_ISDIR(opened.st_mode)) {
+            const int error = next < 0 ? errno : ENOTDIR;
+            if (next >= 0)
+                close(next);
+            if (++races > 40)
+                return fail(error);
+            pending.push_back(step);
+            continue;
+        }
+        close(current);
+        current = next;
+        shown.push_back(step);
+    }
+    reached.fd = current;
+    reached.folderPath = PathWalkShown(shown, absolute);
+    return reached;
+}
+
+std::string ForeignLinkReadMessage(const std::string& link, const std::string& what) {
+    return link + " is a link owned by another user: " + what + " was not read.";
+}

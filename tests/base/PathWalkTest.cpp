@@ -1,0 +1,192 @@
+// Saves, restores of a working file to its default and reads of data files,
+// run by a member of a well team as themselves, through paths in which
+// another member planted folder links: every folder of a path is checked,
+// not only its last step, and a folder swapped after the check is never
+// written into.
+
+#include "base/DataFileDefaults.h"
+#include "base/PathWalk.h"
+#include "base/TextFiles.h"
+#include "platform/ui/ScriptedUserInterface.h"
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kSaver = 4245;    // the member who saves
+constexpr uid_t kColleague = 4246; // the member who plants links
+constexpr int kCannotArrange = 77;
+
+int InChildProcess(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+void Own(const std::string& path, uid_t owner) {
+    ASSERT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
+}
+
+// A link at `link` to `target`, owned by `owner`.
+void PlantLink(const std::string& target, const std::string& link, uid_t owner) {
+    fs::create_symlink(target, link);
+    Own(link, owner);
+}
+
+// The names in a folder, to show that nothing was left there.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// The team's shared folder team/ (any member may write it) and the saver's
+// private folder private/ holding his own A.peng (51 bytes). The colleague
+// replaces a folder of the project's path by a link to private/, at one
+// depth or another, alone or behind a link of the saver's own; the saver
+// then saves the project, restores it to a default, and reads it. A link of
+// another user's anywhere on the path stops all three with a message naming
+// that link, and the saver's own file stays byte for byte; the saver's own
+// links and root's are followed, to the team's real folder.
+TEST(PathWalk, ALinkOfAnotherUserInAnyFolderOfThePathStopsSavesRestoresAndReads) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make links owned by other users here";
+    const std::string own = "ZAVEZA DOZUDAVIDIZ\r\nhis own project, 51 bytes long\r\n";
+    const std::string shared = "ZAVEZA DOZUDAVIDIZ\r\nthe team's project\r\n";
+    struct Link {
+        const char* at; // below team/
+        const char* to; // "private" (the saver's own folder) or "real" (team/real)
+        uid_t owner;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links; // planted in this order
+        const char* path;        // the project's path below team/
+        const char* refusedLink; // below team/; nullptr where the path is followed
+    };
+    const Case cases[] = {
+        {"another user's link for the first folder", {{"jobs", "private", kColleague}}, "jobs/A.peng", "jobs"},
+        {"another user's link two folders down", {{"real/well", "private", kColleague}}, "real/well/A.peng",
+         "real/well"},
+        {"another user's link for the file itself", {{"A.peng", "private/A.peng", kColleague}}, "A.peng", "A.peng"},
+        {"the saver's own link to another user's", {{"theirs", "private", kColleague}, {"mine", "theirs", kSaver}},
+         "mine/A.peng", "theirs"},
+        {"root's link to another user's", {{"theirs", "private", kColleague}, {"roots", "theirs", 0}},
+         "roots/A.peng", "theirs"},
+        {"the saver's own link", {{"mine", "real", kSaver}}, "mine/A.peng", nullptr},
+        {"root's link", {{"roots", "real", 0}}, "roots/A.peng", nullptr},
+        {"the saver's own link to root's", {{"roots", "real", 0}, {"mine", "roots", kSaver}}, "mine/A.peng", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        const std::string team = scratch.File("team") + "/";
+        const std::string priv = scratch.File("private") + "/";
+        fs::create_directories(team + "real");
+        fs::create_directory(priv);
+        ASSERT_EQ(::chmod(team.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod((team + "real").c_str(), 0777), 0);
+        WriteWholeFile(priv + "A.peng", own);
+        Own(priv, kSaver);
+        Own(priv + "A.peng", kSaver);
+        ASSERT_EQ(::chmod(priv.c_str(), 0700), 0);
+        WriteWholeFile(team + "real/A.peng", shared);
+        ASSERT_EQ(::chmod((team + "real/A.peng").c_str(), 0666), 0);
+        const std::string defaults = scratch.File("Def_Catalog.txt");
+        WriteWholeFile(defaults, "the default\r\n");
+        for (const Link& link : c.links) {
+            const std::string target = std::string(link.to).rfind("private", 0) == 0
+                                           ? scratch.File(link.to)
+                                           : team + link.to;
+            PlantLink(target, team + link.at, link.owner);
+        }
+        const std::string path = team + c.path;
+        const std::string refused = c.refusedLink ? team + c.refusedLink : std::string();
+        const int code = InChildProcess([&] {
+            if (::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+                return kCannotArrange;
+            if (::access(team.c_str(), W_OK | X_OK) != 0)
+                return kCannotArrange;
+            ScriptedUserInterface ui([](const std::string&) { ::_exit(90); });
+            // Read.
+            std::string bytes;
+            const FileReadStatus read = ReadRegularFile(path, bytes, 1 << 20);
+            if (refused.empty() ? (read != FileReadStatus::Read || bytes != shared)
+                                : (read != FileReadStatus::CannotOpen || LastFileRead().foreignLink != refused ||
+                                   FileReadFailureMessage("the project", "") !=
+                                       refused + " is a link owned by another user: the project was not read."))
+                return 10;
+            // Save.
+            const bool saved = ReplaceFileContents(path, "ZAVEZA DOZUDAVIDIZ\r\nthe saved project\r\n");
+            if (saved != refused.empty() || (!saved && LastFileReplace().link != refused))
+                return 11;
+            // Restore to the default.
+            if (!refused.empty())
+                ui.ExpectMessage(refused + " is a link owned by another user: the file was not restored there.",
+                                 IDOK, "Reset File");
+            if (ResetFileToDefault(defaults, path) != refused.empty())
+                return 12;
+            return ui.Pending() == 0 ? 0 : 13;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(ReadWholeFile(priv + "A.peng"), own) << "byte for byte as it was";
+        EXPECT_EQ(Names(priv), std::vector<std::string>{"A.peng"}) << "nothing left beside it";
+        EXPECT_EQ(ReadWholeFile(team + "real/A.peng"), refused.empty() ? "the default\r\n" : shared);
+    }
+}
+
+// The team's folder jobs/ is swapped for a link of another user's to the
+// saver's private folder while the save is writing, after its path was
+// walked and before its rename: the new file goes into the folder that was
+// checked (now under its new name), never into the swapped-in one.
+TEST(PathWalk, AFolderSwappedWhileASaveWritesNeverReceivesTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make links owned by other users here";
+    ScratchFolder scratch;
+    const std::string jobs = scratch.File("jobs");
+    const std::string priv = scratch.File("private");
+    fs::create_directory(jobs);
+    fs::create_directory(priv);
+    WriteWholeFile(jobs + "/A.peng", "the team's project");
+    WriteWholeFile(priv + "/A.peng", "his own project");
+    const bool saved = ReplaceFileFromChunks(jobs + "/A.peng", [&](const FileChunkWriter& write) {
+        // The colleague's swap, between the check and the rename.
+        fs::rename(jobs, jobs + ".away");
+        fs::create_directory_symlink(priv, jobs);
+        Own(jobs, kColleague);
+        return write("the saved project", 17);
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadWholeFile(priv + "/A.peng"), "his own project");
+    EXPECT_EQ(Names(priv), std::vector<std::string>{"A.peng"});
+    EXPECT_EQ(ReadWholeFile(jobs + ".away/A.peng"), "the saved project");
+    // Saved again by its path, the project is now refused: the link is named.
+    EXPECT_FALSE(ReplaceFileContents(jobs + "/A.peng", "again"));
+    EXPECT_EQ(LastFileReplace().link, jobs);
+    EXPECT_EQ(ReadWholeFile(priv + "/A.peng"), "his own project");
+}
