@@ -18,7 +18,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,41 +55,63 @@ void ShowUpdateMessage(const std::string& text) {
 }
 
 // The settings and configuration files are read only through links of the
-// user's own: root run with a user's environment finds the user's links.
+// user's own or root's, in every folder of their paths: root run with a
+// user's environment finds the user's links (ReadRegularFile).
 std::string WholeTextFile(const std::string& path, bool& opened) {
-    opened = false;
-    if (IsLinkOfAnotherUser(path))
-        return {};
-    std::ifstream file(path, std::ios::binary);
-    opened = static_cast<bool>(file);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    constexpr std::size_t kLargestSettingsFile = std::size_t{1} << 20;
+    std::string bytes;
+    opened = ReadRegularFile(path, bytes, kLargestSettingsFile) == FileReadStatus::Read;
+    return bytes;
 }
 
-// The version check of the three menu commands: true when a newer version
-// exists; a failure or "up to date" has been told to the user.
-bool MenuVersionCheck(const UpdateContext& context, std::string& latest) {
+// What a version check found.
+struct VersionAnswer {
+    bool answered = false;
+    std::string latest;
     std::string failure;
-    if (!QueryLatestVersion(context, latest, failure)) {
-        ShowUpdateMessage(failure);
+};
+
+// The version check of the menu commands, told: true when a newer version
+// exists; a failure or "up to date" has been told to the user.
+bool TellVersionCheck(const UpdateContext& context, const VersionAnswer& answer) {
+    if (!answer.answered) {
+        ShowUpdateMessage(answer.failure);
         return false;
     }
-    if (!IsNewerVersion(context.runningVersion, latest)) {
+    if (!IsNewerVersion(context.runningVersion, answer.latest)) {
         ShowUpdateMessage("Zaveza Dozudavidiz is up to date");
         return false;
     }
     return true;
 }
 
-// A download under the window's wait cursor.
-bool BusyDownload(const UpdateContext& context, bool install, const std::string& announced) {
-    if (context.showBusy)
-        context.showBusy(true);
-    const bool done = DownloadUpdate(context, install, announced);
-    if (context.showBusy)
-        context.showBusy(false);
-    return done;
+const char* const kAskingText = "Asking the update service for the latest version...";
+
+std::string DownloadingText(const std::string& version) { return "Downloading Zaveza Dozudavidiz " + version + "..."; }
+
+// Asks for the latest version through `runner`, then hands the answer to
+// `then` unless the command was cancelled meanwhile (`cancelled` then).
+void AskLatestVersion(const UpdateContext& context, const ExchangeRunner& runner,
+                      std::function<void(const VersionAnswer&)> then, std::function<void()> cancelled) {
+    auto answer = std::make_shared<VersionAnswer>();
+    runner(
+        kAskingText,
+        [context, answer] { answer->answered = QueryLatestVersion(context, answer->latest, answer->failure); },
+        [context, answer, then = std::move(then), cancelled = std::move(cancelled)] {
+            if (context.config.IsCancelled())
+                cancelled();
+            else
+                then(*answer);
+        });
+}
+
+// Fetches the release of `version` through `runner`, then hands it to `then`.
+void FetchBeside(const UpdateContext& context, const ExchangeRunner& runner, const std::string& version,
+                 std::function<void(const FetchedRelease&)> then) {
+    auto fetched = std::make_shared<FetchedRelease>();
+    runner(
+        DownloadingText(version), [context, fetched, version] { *fetched = FetchRelease(context, version); },
+        [fetched, then = std::move(then)] { then(*fetched); });
 }
 
 // A folder of its own (mode 0700) inside the instance's temporary folder,
@@ -153,6 +176,20 @@ bool WriteSyncedCopy(const std::string& source, const std::string& target, mode_
     return written;
 }
 
+// Writes `bytes` to `target`, which must not exist yet (never through a
+// link), with `mode`, and syncs it to the disk. False on any error, with no
+// target left behind.
+bool WriteSyncedBytes(const std::string& bytes, const std::string& target, mode_t mode) {
+    const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (out < 0)
+        return false;
+    bool written = WriteAllBytes(out, bytes.data(), bytes.size()) && fchmod(out, mode) == 0 && fsync(out) == 0;
+    written = close(out) == 0 && written;
+    if (!written)
+        unlink(target.c_str());
+    return written;
+}
+
 // Makes a rename in `folder` durable.
 bool SyncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -204,10 +241,11 @@ UpdateServiceConfig ReadUpdateServiceConfig(const std::string& path) {
 }
 
 std::string GetDownloadsFolder() {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0')
+    // Without $HOME there is no Downloads folder to find; root run with a
+    // user's environment uses its own home (UserHomeFolder).
+    std::string folder = UserHomeFolder();
+    if (folder.empty())
         return {};
-    std::string folder = home;
     if (folder.back() != '/')
         folder += '/';
     return folder + "Downloads/";
@@ -234,8 +272,15 @@ bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::
     }
     CSendVRAXRequest client(context.config, context.tempFolder);
     latest = client.GetLatestVersion(GetOrganizationName(context), GetCompanyId(context));
-    if (client.LastOutcome() == CSendVRAXRequest::Outcome::Answered && !latest.empty())
+    if (client.LastOutcome() == CSendVRAXRequest::Outcome::Answered && IsVersionText(latest))
         return true;
+    // Whatever else the service named is no version: refused whole, and
+    // none of its text is shown.
+    if (client.LastOutcome() == CSendVRAXRequest::Outcome::Answered && !latest.empty()) {
+        failure = "Update check failed: the update service did not name a valid version";
+        latest.clear();
+        return false;
+    }
     // No row names no version: that is no answer to the question either.
     failure = client.LastOutcome() == CSendVRAXRequest::Outcome::NoAnswer
                   ? "Update check failed: the update service did not answer"
@@ -244,16 +289,42 @@ bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::
     return false;
 }
 
-void OnCheckForUpdate(const UpdateContext& context) {
-    std::string latest;
-    if (MenuVersionCheck(context, latest))
-        ShowMessage("Zaveza Dozudavidiz " + latest + " now available", kUpdateCaption, MessageButtons::Ok);
+void RunInPlace(const std::string&, std::function<void()> work, std::function<void()> then) {
+    work();
+    then();
 }
 
-void OnDownloadUpdates(const UpdateContext& context) {
-    std::string latest;
-    if (MenuVersionCheck(context, latest))
-        BusyDownload(context, false, latest);
+void OnCheckForUpdate(const UpdateContext& context, const ExchangeRunner& runner, std::function<void()> done) {
+    AskLatestVersion(
+        context, runner,
+        [context, done](const VersionAnswer& answer) {
+            if (TellVersionCheck(context, answer))
+                ShowMessage("Zaveza Dozudavidiz " + answer.latest + " now available", kUpdateCaption,
+                            MessageButtons::Ok);
+            done();
+        },
+        done);
+}
+
+void OnDownloadUpdates(const UpdateContext& context, const ExchangeRunner& runner, std::function<void()> done) {
+    AskLatestVersion(
+        context, runner,
+        [context, runner, done](const VersionAnswer& answer) {
+            if (!TellVersionCheck(context, answer)) {
+                done();
+                return;
+            }
+            if (context.downloadsFolder.empty()) {
+                ShowUpdateMessage(kDownloadFailed);
+                done();
+                return;
+            }
+            FetchBeside(context, runner, answer.latest, [context, done](const FetchedRelease& fetched) {
+                SaveFetchedRelease(context, fetched);
+                done();
+            });
+        },
+        done);
 }
 
 bool AskToInstallUpdate(const UpdateContext& context, bool answered, const std::string& latest,
@@ -270,12 +341,20 @@ bool AskToInstallUpdate(const UpdateContext& context, bool answered, const std::
                        kUpdateCaption, MessageButtons::YesNo) == IDYES;
 }
 
-bool OnDownloadAndInstallUpdates(const UpdateContext& context) {
-    std::string latest, failure;
-    const bool answered = QueryLatestVersion(context, latest, failure);
-    if (!AskToInstallUpdate(context, answered, latest, failure))
-        return false;
-    return BusyDownload(context, true, latest);
+void OnDownloadAndInstallUpdates(const UpdateContext& context, const ExchangeRunner& runner,
+                                 std::function<void(bool)> done) {
+    AskLatestVersion(
+        context, runner,
+        [context, runner, done](const VersionAnswer& answer) {
+            if (!AskToInstallUpdate(context, answer.answered, answer.latest, answer.failure)) {
+                done(false);
+                return;
+            }
+            FetchBeside(context, runner, answer.latest, [context, done](const FetchedRelease& fetched) {
+                done(InstallFetchedRelease(context, fetched));
+            });
+        },
+        [done] { done(false); });
 }
 
 FetchedRelease FetchRelease(const UpdateContext& context, const std::string& announcedVersion) {
@@ -335,6 +414,7 @@ FetchedRelease FetchRelease(const UpdateContext& context, const std::string& ann
         break;
     }
     fetched.failure.clear();
+    fetched.verified = std::move(manifest.contents);
     fetched.version = manifest.version;
     fetched.packageName = packageName;
     fetched.releaseFolder = release;
@@ -342,23 +422,22 @@ FetchedRelease FetchRelease(const UpdateContext& context, const std::string& ann
 }
 
 bool InstallFetchedRelease(const UpdateContext& context, const FetchedRelease& fetched) {
-    if (fetched.cancelled)
+    if (fetched.cancelled || context.config.IsCancelled())
         return false; // the user's own choice: nothing to tell
     if (!fetched.failure.empty()) {
         ShowUpdateMessage(fetched.failure);
         return false;
     }
-    return InstallUpdate(context, fetched.releaseFolder, fetched.version);
+    return InstallUpdate(context, fetched.verified, fetched.version);
 }
 
-bool DownloadUpdate(const UpdateContext& context, bool install, const std::string& announcedVersion) {
-    if (!install && context.downloadsFolder.empty()) {
-        ShowUpdateMessage(kDownloadFailed);
+bool SaveFetchedRelease(const UpdateContext& context, const FetchedRelease& fetched) {
+    if (fetched.cancelled || context.config.IsCancelled())
+        return false; // the user's own choice: nothing to tell, nothing in Downloads
+    if (!fetched.failure.empty() || context.downloadsFolder.empty()) {
+        ShowUpdateMessage(fetched.failure.empty() ? kDownloadFailed : fetched.failure);
         return false;
     }
-    const FetchedRelease fetched = FetchRelease(context, announcedVersion);
-    if (install || fetched.cancelled || !fetched.failure.empty())
-        return InstallFetchedRelease(context, fetched) && install;
     // The user gets a package of the signed files alone, never over a file
     // of theirs: whatever else the service's package held stays out.
     const std::string& release = fetched.releaseFolder;
@@ -375,7 +454,8 @@ bool DownloadUpdate(const UpdateContext& context, bool install, const std::strin
     return true;
 }
 
-bool InstallUpdate(const UpdateContext& context, const std::string& releaseFolder, const std::string& version) {
+bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std::string>& verified,
+                   const std::string& version) {
     const std::string& program = context.programPath;
     const std::string folder = fs::path(program).parent_path().string();
     if (program.empty() || folder.empty()) {
@@ -386,38 +466,47 @@ bool InstallUpdate(const UpdateContext& context, const std::string& releaseFolde
     // or neither. The module first, so that a failure of the program's
     // rename has only the module to put back.
     struct Part {
-        std::string source, target, fresh, previous;
+        const std::string* bytes = nullptr;
+        std::string target, fresh, previous;
         bool hadOld = false;
     };
     std::vector<Part> parts;
     for (const std::string& name : {std::string(kUpdateCryptoModuleName), ProgramFileName(context)}) {
+        const auto found = verified.find(name);
+        if (found == verified.end()) {
+            ShowUpdateMessage(kNotReplaced);
+            return false;
+        }
         const std::string target = folder + "/" + name;
-        parts.push_back({releaseFolder + name, target, target + ".new", target + ".bak"});
+        parts.push_back({&found->second, target, target + ".new", target + ".bak"});
     }
     std::error_code error;
     const auto discardFresh = [&parts, &error] {
         for (const Part& part : parts)
             fs::remove(part.fresh, error);
     };
-    // Each new file is whole and on the disk before anything else moves;
-    // the old ones stay in place until one rename each puts the new ones
-    // there.
+    // Each new file is written from the bytes that were verified, whole and
+    // on the disk before anything else moves; the old ones stay in place
+    // until one rename each puts the new ones there.
     bool replaced = true;
     for (const Part& part : parts) {
         fs::remove(part.fresh, error);
-        replaced = replaced && WriteSyncedCopy(part.source, part.fresh, 0755);
+        replaced = replaced && WriteSyncedBytes(*part.bytes, part.fresh, 0755);
     }
-    // The old files kept as ".bak": a second name for the same file, or a
-    // synced copy where the file system has no hard links.
+    // The old files kept as ".bak": a second name for the same file (for a
+    // link, the link itself: link(2) does not follow it), or a synced copy
+    // where the file system has no hard links. A module installed as a link
+    // to a versioned file thus comes back as the same link to the same file.
     for (Part& part : parts) {
         if (!replaced)
             break;
-        part.hadOld = fs::is_regular_file(fs::symlink_status(part.target, error));
+        const fs::file_status status = fs::symlink_status(part.target, error);
+        part.hadOld = fs::is_regular_file(status) || fs::is_symlink(status);
         if (!part.hadOld)
             continue;
         fs::remove(part.previous, error);
         replaced = link(part.target.c_str(), part.previous.c_str()) == 0 ||
-                   WriteSyncedCopy(part.target, part.previous, 0755);
+                   (fs::is_regular_file(status) && WriteSyncedCopy(part.target, part.previous, 0755));
     }
     const auto putBack = [&parts, &folder](std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -483,22 +572,34 @@ StartUpAnswer AskStartUpUpdate(const UpdateContext& context, const StartUpUpdate
     return StartUpAnswer::Install;
 }
 
-bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding) {
-    switch (AskStartUpUpdate(context, finding)) {
-    case StartUpAnswer::Nothing:
-        return false;
-    case StartUpAnswer::Close:
-        return true;
-    case StartUpAnswer::Install:
-        break;
+void CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates, const ExchangeRunner& runner,
+                            std::function<void(bool)> done) {
+    if (checkForUpdates == 0) {
+        done(false);
+        return;
     }
-    return BusyDownload(context, true, finding.latest);
-}
-
-bool CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates) {
-    if (checkForUpdates == 0)
-        return false;
-    return AnswerStartUpUpdate(context, FindStartUpUpdate(context));
+    auto finding = std::make_shared<StartUpUpdateFinding>();
+    runner(
+        kAskingText, [context, finding] { *finding = FindStartUpUpdate(context); },
+        [context, runner, finding, done] {
+            if (context.config.IsCancelled()) {
+                done(false);
+                return;
+            }
+            switch (AskStartUpUpdate(context, *finding)) {
+            case StartUpAnswer::Nothing:
+                done(false);
+                return;
+            case StartUpAnswer::Close:
+                done(true);
+                return;
+            case StartUpAnswer::Install:
+                break;
+            }
+            FetchBeside(context, runner, finding->latest, [context, done](const FetchedRelease& fetched) {
+                done(InstallFetchedRelease(context, fetched));
+            });
+        });
 }
 
 std::string GetSetupFilePath() {

@@ -11,6 +11,8 @@
 
 #include "update/UpdateContext.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,35 @@ std::string GetOrganizationName(const UpdateContext& context);
 // then holds the message to show.
 bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::string& failure);
 
+// How an update command runs its exchanges: `work` touches nothing but the
+// network and the command's own staging folder and asks nothing, so it runs
+// beside the window, under a progress dialog that shows `text` and whose
+// Cancel sets the configuration's cancel flag; `then` runs on the window's
+// thread once `work` is over (and not at all when the window has gone). The
+// window runs `work` on a thread of its own; RunInPlace runs both at once.
+using ExchangeRunner =
+    std::function<void(const std::string& text, std::function<void()> work, std::function<void()> then)>;
+void RunInPlace(const std::string& text, std::function<void()> work, std::function<void()> then);
+
+// The four update commands. Each runs its exchanges through `runner`, asks
+// its questions and installs on the calling thread, and calls `done` once
+// when it is over, whatever the outcome. A cancelled command tells nothing,
+// installs nothing and writes nothing into Downloads.
+// Help > Check for update.
+void OnCheckForUpdate(const UpdateContext& context, const ExchangeRunner& runner, std::function<void()> done);
+// Help > Download updates.
+void OnDownloadUpdates(const UpdateContext& context, const ExchangeRunner& runner, std::function<void()> done);
+// Help > Download and Install updates; `done` is told true when the new
+// program was started and this one must close.
+void OnDownloadAndInstallUpdates(const UpdateContext& context, const ExchangeRunner& runner,
+                                 std::function<void(bool mustClose)> done);
+// The automatic check, the last step of start-up, silent on failure; `done`
+// is told true when this program must close (an update was installed, or a
+// forced update was declined).
+void CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates, const ExchangeRunner& runner,
+                            std::function<void(bool mustClose)> done);
+
+// The steps the commands are made of.
 // What the check at start-up found, asked off the interface thread: it
 // shows nothing and touches nothing but the network.
 struct StartUpUpdateFinding {
@@ -37,24 +68,9 @@ struct StartUpUpdateFinding {
     bool forced = false;
 };
 StartUpUpdateFinding FindStartUpUpdate(const UpdateContext& context);
-// The questions of the check at start-up, on the interface thread once the
-// finding is in. True when this program must close (an update was
-// installed, or a forced update was declined).
-bool AnswerStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding);
-// Only the questions: what the user chose. A window that installs fetches
-// the release beside its event loop (FetchRelease, InstallFetchedRelease).
+// The questions of the check at start-up: what the user chose.
 enum class StartUpAnswer { Nothing, Close, Install };
 StartUpAnswer AskStartUpUpdate(const UpdateContext& context, const StartUpUpdateFinding& finding);
-
-// Help > Check for update.
-void OnCheckForUpdate(const UpdateContext& context);
-// Help > Download updates.
-void OnDownloadUpdates(const UpdateContext& context);
-// Help > Download and Install updates. True when the new program was started
-// and this one must close. A window runs the same steps with the exchanges
-// beside its event loop: QueryLatestVersion, AskToInstallUpdate,
-// FetchRelease, InstallFetchedRelease.
-bool OnDownloadAndInstallUpdates(const UpdateContext& context);
 // After the version check of Download and Install (`answered` and `latest`
 // or `failure` as QueryLatestVersion gave them): tells a failure or "up to
 // date", or asks whether to install; true on Yes.
@@ -70,37 +86,31 @@ struct FetchedRelease {
     std::string version;           // the signed version
     std::string packageName;       // the package's name at the service
     std::string releaseFolder;     // the verified program and module, with the manifest and signature
+    std::map<std::string, std::string> verified; // the program and module as verified: what is installed
     std::shared_ptr<void> staging; // the staging folder, removed with all in it when the last copy goes
 };
 FetchedRelease FetchRelease(const UpdateContext& context, const std::string& announcedVersion);
 // Tells why a fetched release cannot be installed, or installs it
 // (InstallUpdate). True when this program must close.
 bool InstallFetchedRelease(const UpdateContext& context, const FetchedRelease& fetched);
+// Download updates' last step: tells why a fetched release cannot be had, or
+// copies a package of the signed files alone into the Downloads folder,
+// under a new name when one of its name is there, and opens the folder:
+// nothing else lands there. True when the package is there.
+bool SaveFetchedRelease(const UpdateContext& context, const FetchedRelease& fetched);
 
-// Fetches the organisation's package into a private staging folder and
-// checks its release there (UpdateRelease.h): signed by the publisher, of
-// `announcedVersion` (the version the user was asked about) and newer than
-// any run or installed here. Nothing of the package is unpacked before its
-// signature holds, and then only the program and the update module it
-// names. With `install` false (Download updates) a package of the signed
-// files alone is copied into the Downloads folder, under a new name when one
-// of its name is there, and the folder opened: nothing else lands there.
-// With `install` true the verified release is installed (InstallUpdate).
-// Every failure is told. True when the package was trusted and, when
-// installing, the new program started.
-bool DownloadUpdate(const UpdateContext& context, bool install, const std::string& announcedVersion);
-// Replaces the program file and the update module beside it by those of
-// `releaseFolder` (already verified), together and atomically: each new
-// file is written whole and synced beside its old one as "<name>.new" (mode
-// 0755), the old one kept as "<name>.bak", and the new ones renamed over the
-// old, the module first; then the program is started and `version` recorded
-// as the highest installed. True when this program must close; on any
-// failure the old program and module are in place and the program stays.
-bool InstallUpdate(const UpdateContext& context, const std::string& releaseFolder, const std::string& version);
-
-// The automatic check, the last step of start-up. True when this program
-// must close (an update was installed, or a forced update was declined).
-bool CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates);
+// Replaces the program file and the update module beside it by the bytes
+// `verified` holds under their names (as the release's signature and
+// digests were checked: never read again from a folder that may have
+// changed since), together and atomically: each new file is written whole
+// and synced beside its old one as "<name>.new" (mode 0755), the old one
+// kept as "<name>.bak" (a link as the same link), and the new ones renamed
+// over the old, the module first; then the program is started and `version`
+// recorded as the highest installed. True when this program must close; on
+// any failure exactly what was there is back (a file with its mode, a link
+// as the same link) and the program stays.
+bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std::string>& verified,
+                   const std::string& version);
 
 // "setup.json" in the user's data folder; empty when there is none.
 std::string GetSetupFilePath();

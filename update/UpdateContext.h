@@ -5,7 +5,6 @@
 
 #include "update/UpdateServiceConfig.h"
 
-#include <functional>
 #include <string>
 
 struct UpdateContext {
@@ -18,7 +17,4 @@ struct UpdateContext {
     std::string runningVersion;  // "%u.%u.%u.%u" of the running program
     std::string downloadsFolder; // "$HOME/Downloads/", empty without a home
     std::string setupFilePath;   // "setup.json", which keeps the highest version installed
-    // Told true before a download and false after it: the window shows the
-    // wait cursor meanwhile. May be empty.
-    std::function<void(bool busy)> showBusy;
 };

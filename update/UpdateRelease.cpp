@@ -141,8 +141,11 @@ ReleaseVerdict CheckReleasePackage(const std::string& package, const std::string
     // The release installed is the one the user was asked about, and newer
     // than anything run or installed here: an older signed release replayed
     // would bring back the faults it was replaced for.
-    if (!expected.announcedVersion.empty() &&
-        CompareVersions(signedManifest.version, expected.announcedVersion) != 0)
+    // Both are versions and nothing else, and the same text: a suffix or a
+    // field more on either side is another release.
+    if (!IsVersionText(signedManifest.version))
+        return ReleaseVerdict::NotSigned;
+    if (!expected.announcedVersion.empty() && signedManifest.version != expected.announcedVersion)
         return ReleaseVerdict::NotAnnounced;
     if (!IsNewerVersion(expected.runningVersion, signedManifest.version) ||
         (!expected.installedFloor.empty() && !IsNewerVersion(expected.installedFloor, signedManifest.version)))
@@ -154,6 +157,7 @@ ReleaseVerdict CheckReleasePackage(const std::string& package, const std::string
         if (ReadZipEntry(package, file.name, file.size, bytes) != ZipEntryRead::Read || bytes.size() != file.size ||
             Sha256Hex(bytes) != file.sha256 || !WriteNewFile(folder + file.name, bytes))
             return ReleaseVerdict::NotSigned;
+        manifest.contents[file.name] = std::move(bytes);
     }
     if (!WriteNewFile(folder + "release.json", manifestText) || !WriteNewFile(folder + "release.sig", signatureText))
         return ReleaseVerdict::NotSigned;

@@ -15,6 +15,7 @@
 // and digest; whatever else the package holds is never written anywhere.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct ReleaseFile {
 struct ReleaseManifest {
     std::string version;
     std::vector<ReleaseFile> files;
+    // Filled by CheckReleasePackage: each file's bytes once they proved to be
+    // the signed ones, by name; what an install writes.
+    std::map<std::string, std::string> contents;
 };
 
 // What this installation expects of a release.

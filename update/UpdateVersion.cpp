@@ -76,3 +76,21 @@ int CompareVersions(const std::string& a, const std::string& b) {
 bool IsNewerVersion(const std::string& current, const std::string& other) {
     return CompareVersions(other, current) > 0;
 }
+
+bool IsVersionText(const std::string& text) {
+    int fields = 1;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == '.') {
+            if (digits == 0 || ++fields > 4)
+                return false;
+            digits = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (++digits > 9)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}

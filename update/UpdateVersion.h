@@ -24,5 +24,12 @@ std::vector<std::int64_t> VersionFields(const std::string& version);
 // the older, 0 when they name the same version, positive when `a` is newer.
 int CompareVersions(const std::string& a, const std::string& b);
 
+// Whether `text` is a version and nothing else: one to four fields of 1 to 9
+// digits, separated by dots ("2.8.0.0"). Blanks, a "v", a suffix
+// ("2.8.0.0-beta"), an empty field, a fifth field or a field of ten digits
+// are refused, so that a version the update service announces is compared
+// whole and shown as no more than that.
+bool IsVersionText(const std::string& text);
+
 // True when `other` names a later version than `current`, field by field.
 bool IsNewerVersion(const std::string& current, const std::string& other);

@@ -108,18 +108,6 @@ static void InitAppResources() { Q_INIT_RESOURCE(app); }
 
 namespace {
 
-// The update commands' context with the wait cursor shown during downloads.
-UpdateContext WindowUpdateContext(const ProjectDocument& doc) {
-    UpdateContext context = MakeUpdateContext(doc);
-    context.showBusy = [](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        else
-            QApplication::restoreOverrideCursor();
-    };
-    return context;
-}
-
 // The well-geometry grid of the first page as rows of cell texts.
 TextRows WellGeometryGridTexts(const GridModel& grid) {
     TextRows rows(static_cast<size_t>(grid.Rows()));
@@ -787,42 +775,30 @@ bool CZevuzaZadodazorirDlg::OnInitDialog() {
 }
 
 void CZevuzaZadodazorirDlg::CheckForUpdatesAfterFirstPaint() {
-    const UpdateContext context = WindowUpdateContext(m_doc);
-    const QPointer<CZevuzaZadodazorirDlg> window(this);
-    // Detached: a service that is slow to answer never holds the window's
-    // close; the exchange ends by its own deadline, and the answer is
-    // dropped when the window has gone.
-    std::thread([context, window] {
-        const StartUpUpdateFinding finding = FindStartUpUpdate(context);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [context, window, finding] {
-                if (!window)
-                    return;
-                switch (AskStartUpUpdate(context, finding)) {
-                case StartUpAnswer::Nothing:
-                    break;
-                case StartUpAnswer::Close:
-                    window->OnClose();
-                    break;
-                case StartUpAnswer::Install:
-                    // Fetched beside the window, as Help > Download and Install does.
-                    window->FetchAndInstallUpdate(finding.latest, [window] {
-                        if (window)
-                            emit window->StartUpUpdateCheckDone();
-                    });
-                    return;
-                }
-                emit window->StartUpUpdateCheckDone();
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    RunUpdateCommand([this](const UpdateContext& context, const ExchangeRunner& runner,
+                            const std::function<void(bool)>& done) {
+        CheckForUpdatesOnStart(context, m_doc.m_bCheckForUpdates, runner, done);
+    }, [this] { emit StartUpUpdateCheckDone(); });
 }
 
 void CZevuzaZadodazorirDlg::BindUpdateCommands() {
-    BindCommand(MainCommand::kHelpCheckForUpdate, [this] { OnCheckForUpdate(WindowUpdateContext(m_doc)); });
-    BindCommand(MainCommand::kHelpDownloadUpdates, [this] { OnDownloadUpdates(WindowUpdateContext(m_doc)); });
-    BindCommand(MainCommand::kHelpDownloadAndInstallUpdates, [this] { RunDownloadAndInstall(); });
+    BindCommand(MainCommand::kHelpCheckForUpdate, [this] {
+        RunUpdateCommand([](const UpdateContext& context, const ExchangeRunner& runner,
+                            const std::function<void(bool)>& done) {
+            OnCheckForUpdate(context, runner, [done] { done(false); });
+        }, {});
+    });
+    BindCommand(MainCommand::kHelpDownloadUpdates, [this] {
+        RunUpdateCommand([](const UpdateContext& context, const ExchangeRunner& runner,
+                            const std::function<void(bool)>& done) {
+            OnDownloadUpdates(context, runner, [done] { done(false); });
+        }, {});
+    });
+    BindCommand(MainCommand::kHelpDownloadAndInstallUpdates, [this] {
+        RunUpdateCommand([](const UpdateContext& context, const ExchangeRunner& runner,
+                            const std::function<void(bool)>& done) { OnDownloadAndInstallUpdates(context, runner, done); },
+                         [this] { emit DownloadAndInstallDone(); });
+    });
 }
 
 // A progress dialog over the window whose Cancel sets `cancelled`.
@@ -840,67 +816,57 @@ QPointer<QProgressDialog> CZevuzaZadodazorirDlg::ShowUpdateProgress(const QStrin
     return progress;
 }
 
-void CZevuzaZadodazorirDlg::RunDownloadAndInstall() {
-    // One run at a time: the command is off while one runs.
-    QAction* command = CommandAction(MainCommand::kHelpDownloadAndInstallUpdates);
-    if (command != nullptr)
-        command->setEnabled(false);
+void CZevuzaZadodazorirDlg::RunUpdateCommand(const UpdateCommand& command, const std::function<void()>& over) {
+    // One update command at a time: the menu's update commands are off
+    // while one runs.
+    const std::vector<QAction*> commands = {CommandAction(MainCommand::kHelpCheckForUpdate),
+                                            CommandAction(MainCommand::kHelpDownloadUpdates),
+                                            CommandAction(MainCommand::kHelpDownloadAndInstallUpdates)};
+    for (QAction* action : commands)
+        if (action != nullptr)
+            action->setEnabled(false);
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     UpdateContext context = MakeUpdateContext(m_doc);
     context.config.cancelled = cancelled;
     const QPointer<CZevuzaZadodazorirDlg> window(this);
-    const QPointer<QProgressDialog> dialog =
-        ShowUpdateProgress("Asking the update service for the latest version...", cancelled);
-    const auto finish = [window, command] {
-        if (command != nullptr)
-            command->setEnabled(true);
-        if (window)
-            emit window->DownloadAndInstallDone();
+    // Each exchange runs on a thread of its own under a progress dialog; it
+    // ends by its own deadline or within a tenth of a second of Cancel, and
+    // what follows it runs here, on the window's thread. Detached: a service
+    // that is slow to answer never holds the window's close, and an answer
+    // that comes when the window has gone is dropped.
+    const ExchangeRunner runner = [window, cancelled](const std::string& text, std::function<void()> work,
+                                                      std::function<void()> then) {
+        if (!window)
+            return;
+        const QPointer<QProgressDialog> dialog = window->ShowUpdateProgress(QString::fromStdString(text), cancelled);
+        std::thread([window, dialog, work = std::move(work), then = std::move(then)] {
+            work();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [window, dialog, then] {
+                    // Gone at once: a dialog left for a later deletion could
+                    // be shown again by its own delayed-show timer.
+                    delete dialog.data();
+                    if (window)
+                        then();
+                },
+                Qt::QueuedConnection);
+        }).detach();
     };
-    // Each exchange ends by its own deadline or within a tenth of a second of
-    // Cancel; an answer that comes when the window has gone is dropped.
-    std::thread([context, window, dialog, cancelled, finish] {
-        std::string latest, failure;
-        const bool answered = QueryLatestVersion(context, latest, failure);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [context, window, dialog, cancelled, finish, answered, latest, failure] {
-                if (dialog)
-                    dialog->deleteLater();
-                if (!window || *cancelled || !AskToInstallUpdate(context, answered, latest, failure)) {
-                    finish();
-                    return;
-                }
-                window->FetchAndInstallUpdate(latest, finish);
-            },
-            Qt::QueuedConnection);
-    }).detach();
-}
-
-void CZevuzaZadodazorirDlg::FetchAndInstallUpdate(const std::string& latest, const std::function<void()>& done) {
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    UpdateContext context = MakeUpdateContext(m_doc);
-    context.config.cancelled = cancelled;
-    const QPointer<CZevuzaZadodazorirDlg> window(this);
-    const QPointer<QProgressDialog> dialog =
-        ShowUpdateProgress(QString::fromStdString("Downloading Zaveza Dozudavidiz " + latest + "..."), cancelled);
-    std::thread([context, window, dialog, latest, done] {
-        const FetchedRelease fetched = FetchRelease(context, latest);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [context, window, dialog, fetched, done] {
-                if (dialog)
-                    dialog->deleteLater();
-                // Cancelled, or the window gone: nothing is installed.
-                const bool installed =
-                    window && !context.config.IsCancelled() && InstallFetchedRelease(context, fetched);
-                done();
-                // The new program runs: this one closes as its close command does.
-                if (installed && window)
-                    window->OnClose();
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    command(context, runner, [window, commands, over](bool mustClose) {
+        if (!window)
+            return;
+        for (QAction* action : commands)
+            if (action != nullptr)
+                action->setEnabled(true);
+        if (over)
+            over();
+        emit window->UpdateCommandDone();
+        // The new program runs, or a forced update was declined: this one
+        // closes as its close command does.
+        if (mustClose)
+            window->OnClose();
+    });
 }
 
 void CZevuzaZadodazorirDlg::GetWellGeometryTable(TextRows& table, int& lastColumn, int& lastRow) const {

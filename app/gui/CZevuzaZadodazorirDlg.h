@@ -6,6 +6,7 @@
 #include "document/MainWindowRecords.h"
 #include "document/ProjectDocument.h"
 #include "app/gui/CScreenScale.h"
+#include "update/UpdateCommands.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -102,6 +103,9 @@ signals:
     // Help > Download and Install updates is over: done, declined, failed or
     // cancelled (sent once for each time the command was chosen).
     void DownloadAndInstallDone();
+    // Any update command of the Help menu, or the check at start-up, is over
+    // (sent once for each run, after the signals above).
+    void UpdateCommandDone();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,19 +137,16 @@ private:
     void BindSurveyAnalysisCommands();
     // Help: check for, download and install updates.
     void BindUpdateCommands();
-    // The automatic check of start-up, once the window has painted: the
-    // service is asked on a thread of its own, the questions come on the
-    // interface thread when the answers are in.
+    // The automatic check of start-up, once the window has painted.
     void CheckForUpdatesAfterFirstPaint();
-    // Help > Download and Install updates: its exchanges run on threads of
-    // their own under a progress dialog whose Cancel ends them, so the window
-    // answers throughout; its questions and its installing run here.
-    void RunDownloadAndInstall();
-    // Fetches and verifies the release of `latest` on a thread of its own
-    // under a progress dialog, installs it here, and closes the window when
-    // the new program runs; `done` is called when it is over, whatever the
-    // outcome, before the window closes.
-    void FetchAndInstallUpdate(const std::string& latest, const std::function<void()>& done);
+    // Runs an update command (UpdateCommands.h) from the window: its
+    // exchanges on threads of their own under a progress dialog whose Cancel
+    // ends them, so the window answers throughout; its questions and its
+    // installing here. `over` is called when it is over, whatever the
+    // outcome, before the window closes for a new program.
+    using UpdateCommand = std::function<void(const UpdateContext& context, const ExchangeRunner& runner,
+                                             const std::function<void(bool mustClose)>& done)>;
+    void RunUpdateCommand(const UpdateCommand& command, const std::function<void()>& over);
     QPointer<QProgressDialog> ShowUpdateProgress(const QString& text,
                                                  const std::shared_ptr<std::atomic<bool>>& cancelled);
     // The surveys page runs the multi-station window and the engineering page

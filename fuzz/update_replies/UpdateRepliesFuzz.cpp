@@ -12,9 +12,16 @@
 // zip holding it as "update-2.8.zip", packed); one starting with "P" is sent
 // packed as it stands; anything else is sent as it stands.
 //
-// What must hold whatever the replies: the program file is the old one or
-// the release the publisher signed (whose key pair's private half nobody
-// keeps: only the seeds' signed releases carry its signatures), never
+// The harness's publisher key is its own: its private half,
+// seed-signing-key.pem beside this file, signs the seeds' releases
+// (make-seeds.sh) and nothing else, in the form a publisher ships them (the
+// program and the update module, named with size and SHA-256 in
+// "release.json", "release.sig" over its bytes), so that the seeds reach
+// the checks of a signed release, the taking out of the named entries and
+// the install itself.
+//
+// What must hold whatever the replies: the program file and the module are
+// the old ones or the release the publisher signed, both together, never
 // anything else; no half-written ".new" or staging folder is left; nothing of
 // the user's in Downloads changes, and at most the package is added there.
 
@@ -50,9 +57,12 @@ namespace fs = std::filesystem;
 const std::string kKey = "fuzz-key-0123456789-abcdefghijkl";
 const std::string kAad = "fuzz-aad-16bytes";
 // The publisher's public key of the seeds' signed releases.
-const std::string kPublicKey = "88f734bd0d902aa6f83d6279aead0d9fcc503b2528b450703a8c67859fb87e3b";
+const std::string kPublicKey = "3bef21c9479f3c2def4b8c3116b6f94dff663d572701c917add24a05bd5ba7b1";
 const std::string kOldProgram = "#!/bin/sh\necho old\n";
 const std::string kSignedProgram = "#!/bin/sh\necho signed release\n";
+const std::string kModuleName = "libzz_update_crypto.so";
+const std::string kOldModule = "the update module of the running release";
+const std::string kSignedModule = "the update module of the signed release";
 const std::string kReplySeparator = "\n====\n";
 
 std::string ReadAll(const std::string& path) {
@@ -221,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string downloads = FuzzScratch::EmptyFolder("Downloads") + "/";
     const std::string dataFolder = FuzzScratch::EmptyFolder("data") + "/";
     WriteAll(program + "zevuza", kOldProgram);
+    WriteAll(program + kModuleName, kOldModule);
     WriteAll(downloads + "report.pdf", "the user's report");
     WriteAll(downloads + "zevuza", "#!/bin/sh\necho planted\n");
     const std::map<std::string, std::string> userFiles = FilesIn(downloads);
@@ -256,16 +267,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     switch (command) {
     case 0:
-        OnDownloadAndInstallUpdates(context);
+        OnDownloadAndInstallUpdates(context, RunInPlace, [](bool) {});
         break;
     case 1:
-        OnDownloadUpdates(context);
+        OnDownloadUpdates(context, RunInPlace, [] {});
         break;
     case 2:
-        OnCheckForUpdate(context);
+        OnCheckForUpdate(context, RunInPlace, [] {});
         break;
     default:
-        CheckForUpdatesOnStart(context, 1);
+        CheckForUpdatesOnStart(context, 1, RunInPlace, [](bool) {});
         break;
     }
     SetProgramStarter({});
@@ -276,11 +287,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(!replaced || installed == kSignedProgram, "a program the publisher did not sign was installed");
     FuzzCheck(!replaced || (command == 0 || command == 3), "a program was installed by a command that does not install");
     FuzzCheck(!replaced || ReadAll(program + "zevuza.bak") == kOldProgram, "the old program was not kept");
+    const std::string module = ReadAll(program + kModuleName);
+    FuzzCheck(module == (replaced ? kSignedModule : kOldModule), "the module is not the one of the program beside it");
+    FuzzCheck(!replaced || ReadAll(program + kModuleName + ".bak") == kOldModule, "the old module was not kept");
     FuzzCheck(!replaced || ReadInstalledVersion(context.setupFilePath) == "2.8.0.0",
               "the installed version was not recorded");
     FuzzCheck(replaced == !started.empty(), "the program started is not the one installed");
     for (const auto& [name, bytes] : FilesIn(program))
-        FuzzCheck(name == "zevuza" || (replaced && name == "zevuza.bak"), "the program folder holds " + name);
+        FuzzCheck(name == "zevuza" || name == kModuleName ||
+                      (replaced && (name == "zevuza.bak" || name == kModuleName + ".bak")),
+                  "the program folder holds " + name);
     for (const auto& [name, bytes] : FilesIn(temp))
         FuzzCheck(name.rfind("update-", 0) != 0, "a staging folder was left: " + name);
     const std::map<std::string, std::string> after = FilesIn(downloads);

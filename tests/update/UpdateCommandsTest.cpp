@@ -39,6 +39,7 @@ const std::string kOlder = "Update failed: this update is older than the install
 const std::string kNotDownloaded = "Update failed: the update could not be downloaded";
 const std::string kNoAnswer = "Update check failed: the update service did not answer";
 const std::string kUnreadable = "Update check failed: the update service's answer could not be read";
+const std::string kNotAVersion = "Update check failed: the update service did not name a valid version";
 const std::string kNotAnnounced = "Update failed: the update is not the version 2.8.0.0 that was offered";
 const std::string kInstallQuestion = "Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?";
 const std::string kOldModule = "the update module of the running release";
@@ -174,6 +175,30 @@ ZipEntries GoodRelease(const std::string& version = "2.8.0.0") {
     return SignedRelease(Publisher(), "zevuza", kNewProgram, version);
 }
 
+// The commands as the window runs them, each exchange here and now.
+void CheckNow(const UpdateContext& context) { OnCheckForUpdate(context, RunInPlace, [] {}); }
+void DownloadNow(const UpdateContext& context) { OnDownloadUpdates(context, RunInPlace, [] {}); }
+bool InstallNow(const UpdateContext& context) {
+    int calls = 0;
+    bool mustClose = false;
+    OnDownloadAndInstallUpdates(context, RunInPlace, [&](bool close) {
+        ++calls;
+        mustClose = close;
+    });
+    EXPECT_EQ(calls, 1) << "told once that it is over";
+    return mustClose;
+}
+bool StartUpNow(const UpdateContext& context, int checkForUpdates) {
+    int calls = 0;
+    bool mustClose = false;
+    CheckForUpdatesOnStart(context, checkForUpdates, RunInPlace, [&](bool close) {
+        ++calls;
+        mustClose = close;
+    });
+    EXPECT_EQ(calls, 1) << "told once that it is over";
+    return mustClose;
+}
+
 // Scripted messages, and program starts recorded instead of made.
 struct ScriptedUi {
     ScriptedUi() {
@@ -205,7 +230,7 @@ void ExpectNothingInstalled(UpdateWorld& world, const std::vector<LoopbackReply>
     s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     s.ui.ExpectMessage(message, IDOK, kCaption);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    EXPECT_FALSE(InstallNow(world.context));
     testing::internal::GetCapturedStderr();
     s.ui.VerifyAllUsed();
     EXPECT_TRUE(s.failures.empty());
@@ -233,7 +258,7 @@ TEST(UpdateCommands, CheckTellsNewerOrUpToDate) {
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage(message, IDOK, kCaption);
-        OnCheckForUpdate(world.context);
+        CheckNow(world.context);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty()) << rows;
     }
@@ -258,6 +283,14 @@ TEST(UpdateCommands, UnusableRepliesAreFailedChecks) {
         {"another key", Answer(R"({"status":"OK","result":")" +
                                Packed(R"([{"FILE_VERSION":"2.8.0.0"}])", "another-key-0123456789-abcdefghi") + "\"}"),
          kUnreadable},
+        // A version and nothing else: whatever else the service announces is
+        // refused whole, and none of its text reaches a message.
+        {"a version with text after it", Rows(R"([{"FILE_VERSION":"2.8.0.0-<b>Click here: http://x.example</b>"}])"),
+         kNotAVersion},
+        {"five fields", Rows(R"([{"FILE_VERSION":"2.8.0.0.1"}])"), kNotAVersion},
+        {"a field of ten digits", Rows(R"([{"FILE_VERSION":"2.8.0.1234567890"}])"), kNotAVersion},
+        {"an empty field", Rows(R"([{"FILE_VERSION":"2..0.0"}])"), kNotAVersion},
+        {"a name before it", Rows(R"([{"FILE_VERSION":"v2.8.0.0"}])"), kNotAVersion},
     };
     for (const auto& [what, reply, message] : cases) {
         SCOPED_TRACE(what);
@@ -268,10 +301,10 @@ TEST(UpdateCommands, UnusableRepliesAreFailedChecks) {
         for (int i = 0; i < 3; ++i)
             s.ui.ExpectMessage(message, IDOK, kCaption);
         testing::internal::CaptureStderr();
-        OnCheckForUpdate(world.context);
-        OnDownloadUpdates(world.context);
-        EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
-        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1)); // silent
+        CheckNow(world.context);
+        DownloadNow(world.context);
+        EXPECT_FALSE(InstallNow(world.context));
+        EXPECT_FALSE(StartUpNow(world.context, 1)); // silent
         testing::internal::GetCapturedStderr();
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
@@ -286,10 +319,10 @@ TEST(UpdateCommands, NoServiceIsAFailedCheck) {
         ScriptedUi s;
         for (int i = 0; i < 3; ++i)
             s.ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kCaption);
-        OnCheckForUpdate(world.context);
-        OnDownloadUpdates(world.context);
-        EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
-        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1));
+        CheckNow(world.context);
+        DownloadNow(world.context);
+        EXPECT_FALSE(InstallNow(world.context));
+        EXPECT_FALSE(StartUpNow(world.context, 1));
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
     }
@@ -299,8 +332,8 @@ TEST(UpdateCommands, NoServiceIsAFailedCheck) {
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
-        OnCheckForUpdate(world.context);
-        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1));
+        CheckNow(world.context);
+        EXPECT_FALSE(StartUpNow(world.context, 1));
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
     }
@@ -309,7 +342,7 @@ TEST(UpdateCommands, NoServiceIsAFailedCheck) {
         world.UseServer(refusing.Port());
         ScriptedUi s;
         s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
-        OnDownloadUpdates(world.context);
+        DownloadNow(world.context);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
     }
@@ -327,7 +360,7 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
         ScriptedUi s;
         s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
         const auto start = std::chrono::steady_clock::now();
-        OnCheckForUpdate(world.context);
+        CheckNow(world.context);
         const auto took = std::chrono::steady_clock::now() - start;
         // Ended by the deadline, not by the trickle's end (10 s away): not
         // before it, and well before the trickle would have ended.
@@ -353,7 +386,7 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
         getrusage(RUSAGE_SELF, &before);
         const auto start = std::chrono::steady_clock::now();
         testing::internal::CaptureStderr();
-        OnCheckForUpdate(world.context);
+        CheckNow(world.context);
         testing::internal::GetCapturedStderr();
         EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 1));
         getrusage(RUSAGE_SELF, &after);
@@ -467,7 +500,7 @@ TEST(UpdateCommands, HostilePackagesAreRefused) {
         ScriptedUi s;
         s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
         s.ui.ExpectMessage(c.message, IDOK, kCaption);
-        EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+        EXPECT_FALSE(InstallNow(world.context));
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
         EXPECT_TRUE(s.startedPrograms.empty());
@@ -489,7 +522,7 @@ TEST(UpdateCommands, SignedNewerPackageIsInstalled) {
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
-        EXPECT_TRUE(OnDownloadAndInstallUpdates(world.context));
+        EXPECT_TRUE(InstallNow(world.context));
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
         EXPECT_EQ(s.startedPrograms, std::vector<std::string>{world.Program()});
@@ -553,7 +586,7 @@ TEST(UpdateCommands, DownloadLeavesOnlyTheSignedPackage) {
     LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
     world.UseServer(server.Port());
     ScriptedUi s;
-    OnDownloadUpdates(world.context);
+    DownloadNow(world.context);
     EXPECT_TRUE(s.failures.empty());
     EXPECT_EQ(world.DownloadsFolder(), (std::set<std::string>{"report.pdf", "update-2.8.zip", "update-2.8 (1).zip"}));
     EXPECT_EQ(ReadWholeFile(world.Downloads("report.pdf")), "the user's report");
@@ -632,7 +665,7 @@ TEST(UpdateCommands, APackageIsNotUnpackedBeforeItsSignatureHolds) {
     ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     ui.ExpectMessage(kNotSigned, IDOK, kCaption);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    EXPECT_FALSE(InstallNow(world.context));
     EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 4));
     ui.VerifyAllUsed();
     EXPECT_TRUE(ui.failures.empty());
@@ -661,12 +694,80 @@ TEST(UpdateCommands, ProgramThatDoesNotStartIsPutBack) {
     s.programsStart = false;
     s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
-    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    EXPECT_FALSE(InstallNow(world.context));
     s.ui.VerifyAllUsed();
     EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
     EXPECT_EQ(ReadWholeFile(world.Module()), kOldModule) << "the module goes back with the program";
     EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", kReleaseModuleName}));
     EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "");
+}
+
+// A module installed as a link to its versioned file, as distributions
+// install shared objects: an install that fails puts back the same link to
+// the same file, with the program as it was, so the module stays usable and
+// a later update installs.
+TEST(UpdateCommands, AFailedInstallPutsBackAModuleInstalledAsALink) {
+    UpdateWorld world;
+    const std::string versioned = world.Module() + ".1";
+    fs::rename(world.Module(), versioned);
+    fs::create_symlink(kReleaseModuleName + ".1", world.Module());
+    const std::string package = ZipOf(GoodRelease());
+    {
+        LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        s.programsStart = false;
+        s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+        s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
+        EXPECT_FALSE(InstallNow(world.context));
+        s.ui.VerifyAllUsed();
+    }
+    ASSERT_TRUE(fs::is_symlink(world.Module()));
+    EXPECT_EQ(fs::read_symlink(world.Module()).string(), kReleaseModuleName + ".1");
+    EXPECT_EQ(ReadWholeFile(versioned), kOldModule);
+    EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
+    EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_EQ(world.ProgramFolder(),
+              (std::set<std::string>{"zevuza", kReleaseModuleName, kReleaseModuleName + ".1"}));
+    {
+        LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(package)));
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+        EXPECT_TRUE(InstallNow(world.context));
+        s.ui.VerifyAllUsed();
+        EXPECT_TRUE(s.failures.empty());
+        EXPECT_EQ(s.startedPrograms, std::vector<std::string>{world.Program()});
+    }
+    EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
+    EXPECT_EQ(ReadWholeFile(world.Module()), kReleaseModuleBytes);
+    EXPECT_EQ(ReadWholeFile(versioned), kOldModule) << "the old module's file itself is never written through";
+}
+
+// Between the release's verification and its install, whoever can reach the
+// staging folder swaps it for a folder of other files: the install writes
+// the program and module it verified, never what the folder holds by then.
+TEST(UpdateCommands, TheInstallWritesTheBytesItVerified) {
+    UpdateWorld world;
+    LoopbackUpdateServer server(DownloadScript(ZipOf(GoodRelease())));
+    world.UseServer(server.Port());
+    const FetchedRelease fetched = FetchRelease(world.context, "2.8.0.0");
+    ASSERT_TRUE(fetched.failure.empty()) << fetched.failure;
+    const std::string planted = world.TempPath() + "/planted";
+    fs::create_directory(planted);
+    WriteWholeFile(planted + "/zevuza", "#!/bin/sh\necho planted\n");
+    WriteWholeFile(planted + "/" + kReleaseModuleName, "a planted module");
+    std::string release = fetched.releaseFolder;
+    while (!release.empty() && release.back() == '/')
+        release.pop_back();
+    fs::rename(release, release + ".away");
+    fs::create_directory_symlink(planted, release);
+    ScriptedUi s;
+    EXPECT_TRUE(InstallFetchedRelease(world.context, fetched));
+    EXPECT_TRUE(s.failures.empty());
+    EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
+    EXPECT_EQ(ReadWholeFile(world.Module()), kReleaseModuleBytes);
+    EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
 }
 
 // The new program cannot be written beside the old one (here a folder that
@@ -681,7 +782,7 @@ TEST(UpdateCommands, NewProgramThatCannotBeWrittenKeepsTheOld) {
     ScriptedUi s;
     s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
-    EXPECT_FALSE(OnDownloadAndInstallUpdates(world.context));
+    EXPECT_FALSE(InstallNow(world.context));
     s.ui.VerifyAllUsed();
     EXPECT_TRUE(s.startedPrograms.empty());
     EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
@@ -699,7 +800,7 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDYES, kCaption);
-        EXPECT_TRUE(CheckForUpdatesOnStart(world.context, 1));
+        EXPECT_TRUE(StartUpNow(world.context, 1));
         EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
@@ -711,7 +812,7 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
         world.UseServer(server.Port());
         ScriptedUi s;
         s.ui.ExpectMessage("2.8.0.0 update availible, you must update now", IDNO, "Engineering Update");
-        EXPECT_TRUE(CheckForUpdatesOnStart(world.context, 1));
+        EXPECT_TRUE(StartUpNow(world.context, 1));
         EXPECT_EQ(ReadWholeFile(world.Program()), kOldProgram);
         s.ui.VerifyAllUsed();
         EXPECT_TRUE(s.failures.empty());
@@ -722,7 +823,7 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
         LoopbackUpdateServer server({kNewerVersion, Answer("<html>busy</html>")});
         world.UseServer(server.Port());
         ScriptedUi s;
-        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 1));
+        EXPECT_FALSE(StartUpNow(world.context, 1));
         EXPECT_TRUE(s.failures.empty());
     }
     {
@@ -730,7 +831,7 @@ TEST(UpdateCommands, StartUpAsksAndInstallsOrCloses) {
         UpdateWorld world;
         world.UseServer("1");
         ScriptedUi s;
-        EXPECT_FALSE(CheckForUpdatesOnStart(world.context, 0));
+        EXPECT_FALSE(StartUpNow(world.context, 0));
         EXPECT_TRUE(s.failures.empty());
     }
 }
@@ -874,9 +975,9 @@ TEST(UpdateCommands, InstallQuestionsTellWhetherThisUserCanReplaceTheProgram) {
         ui.ExpectMessage("2.8.0.0 update availible, you must update now" + note, IDNO, "Engineering Update");
         ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?" + note, IDNO,
                          kCaption);
-        const bool installed = OnDownloadAndInstallUpdates(world.context);
-        const bool forcedCloses = CheckForUpdatesOnStart(world.context, 1);
-        const bool notForcedCloses = CheckForUpdatesOnStart(world.context, 1);
+        const bool installed = InstallNow(world.context);
+        const bool forcedCloses = StartUpNow(world.context, 1);
+        const bool notForcedCloses = StartUpNow(world.context, 1);
         _exit(!installed && forcedCloses && !notForcedCloses && ui.Pending() == 0 ? 0 : 1);
     }
     int status = 0;

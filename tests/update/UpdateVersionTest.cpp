@@ -69,3 +69,17 @@ TEST(UpdateVersion, FieldsOfAnyWidthCompareFieldByField) {
     EXPECT_EQ(VersionFields("2.8.0.1234"), (std::vector<std::int64_t>{2, 8, 0, 1234}));
     EXPECT_EQ(VersionFields("1.123456789.22"), (std::vector<std::int64_t>{1, 123456789, 22, 0}));
 }
+
+// What the update service may announce: one to four fields of one to nine
+// digits. Anything more is no version, so that "2.8.0.0-<text>" can never
+// pass for the signed 2.8.0.0.
+TEST(UpdateVersion, OnlyDigitsAndDotsAreAVersion) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"2", true},           {"2.8", true},          {"2.8.0.0", true},     {"123456789.0.0.1", true},
+        {"", false},           {"2.8.0.0-beta", false}, {"2.8.0.0.1", false}, {"2.8.0.1234567890", false},
+        {"2..0.0", false},     {".2.8", false},        {"2.8.", false},       {" 2.8.0.0", false},
+        {"v2.8.0.0", false},   {"2.8.0.0\n", false},   {"+2.8", false},       {"2.8.0.0 ", false},
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(IsVersionText(text), valid) << "\"" << text << "\"";
+}

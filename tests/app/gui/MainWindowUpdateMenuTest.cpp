@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,6 +93,14 @@ protected:
         action->trigger();
         QCoreApplication::processEvents();
     }
+    // Chooses an update command and waits until it is over: its exchanges
+    // run beside the window, each ending by its time-outs (10 s at most
+    // against a loopback service that answers or refuses at once).
+    void ChooseAndWait(int command) {
+        QSignalSpy done(&w, &CZevuzaZadodazorirDlg::UpdateCommandDone);
+        Choose(command);
+        ASSERT_TRUE(done.count() == 1 || done.wait(30000)) << command;
+    }
 
     TestUserInterface ui;
     EnvironmentOverride env;
@@ -132,9 +141,9 @@ TEST_F(MainWindowUpdateMenuTest, HelpMenuRunsTheUpdateCommands) {
     EXPECT_FALSE(toggle->isChecked());
 
     ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 now available", IDOK, kUpdateCaption);
-    Choose(MainCommand::kHelpCheckForUpdate);
+    ChooseAndWait(MainCommand::kHelpCheckForUpdate);
     ui.ExpectMessage("Zaveza Dozudavidiz is up to date", IDOK, kUpdateCaption);
-    Choose(MainCommand::kHelpCheckForUpdate);
+    ChooseAndWait(MainCommand::kHelpCheckForUpdate);
     ASSERT_EQ(server.Requests().size(), 2u);
 
     // The toggle switches the setting, its check mark and the file; twice
@@ -155,15 +164,11 @@ TEST_F(MainWindowUpdateMenuTest, HelpMenuRunsTheUpdateCommands) {
     for (int command : {MainCommand::kHelpCheckForUpdate, MainCommand::kHelpDownloadUpdates,
                         MainCommand::kHelpDownloadAndInstallUpdates}) {
         ui.ExpectMessage("Update check failed: the update service did not answer", IDOK, kUpdateCaption);
-        QSignalSpy done(&w, &CZevuzaZadodazorirDlg::DownloadAndInstallDone);
-        Choose(command);
-        if (command == MainCommand::kHelpDownloadAndInstallUpdates) {
-            EXPECT_TRUE(done.count() == 1 || done.wait(10000));
-        }
+        ChooseAndWait(command);
     }
     fs::remove(program.File("update-service.json"));
     ui.ExpectMessage("Update check failed: no update service is configured", IDOK, kUpdateCaption);
-    Choose(MainCommand::kHelpDownloadUpdates);
+    ChooseAndWait(MainCommand::kHelpDownloadUpdates);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program");
@@ -392,6 +397,117 @@ TEST_F(MainWindowUpdateMenuTest, StartUpCheckRunsAfterTheFirstPaintWithoutHoldin
     EXPECT_LT(painted, requests[0].accepted); // asked only once the window had painted
     EXPECT_GE(ticks, 10);
     EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(started.empty());
+}
+
+// Every update command runs its exchanges beside the window. Against a
+// service that takes 2 s over each answer, a timer of the window fires all
+// through each command, which then ends as it should. Against one that never
+// answers (the exchange would wait out its 30 s read time-out), Cancel in
+// the progress dialog ends each command at once: nothing told, nothing in
+// Downloads, the program as it was, and the commands free again.
+TEST_F(MainWindowUpdateMenuTest, EveryUpdateCommandRunsBesideTheWindowAndCancelEndsIt) {
+    WriteSetting(false);
+    const std::string package = ZipOf(SignedRelease(Publisher(), programName, "new program", "2.8.0.0"));
+    const auto slow = [](LoopbackReply reply) {
+        reply.delayMs = 2000;
+        return reply;
+    };
+    const LoopbackReply version = slow(ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"));
+    const LoopbackReply silent{LoopbackReply::Mode::Silent, ""};
+    constexpr int kStartUp = -1; // the check of a window that starts with the setting on
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<LoopbackReply> script; // every answer 2 s late
+        std::vector<std::pair<std::string, int>> questions;
+        std::size_t downloads; // entries in Downloads afterwards
+    };
+    const Case cases[] = {
+        {"Check for update", MainCommand::kHelpCheckForUpdate, {version},
+         {{"Zaveza Dozudavidiz 2.8.0.0 now available", IDOK}}, 0},
+        {"Download updates", MainCommand::kHelpDownloadUpdates,
+         {version, slow(ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])")),
+          slow({LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)}),
+          slow(ServiceRows("[]"))},
+         {}, 1},
+        {"Download and Install, declined", MainCommand::kHelpDownloadAndInstallUpdates, {version},
+         {{"Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?", IDNO}}, 0},
+        {"the check at start-up, declined", kStartUp, {version, slow(ServiceRows(R"([{"FORCE_UPDATE":0}])"))},
+         {{"Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDNO}}, 0},
+    };
+    Start();
+    for (const Case& c : cases) {
+        for (const bool cancel : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (cancel ? ", cancelled" : ", answered"));
+            for (const auto& entry : fs::directory_iterator(home.Path() / "Downloads"))
+                fs::remove_all(entry.path());
+            LoopbackUpdateServer server(cancel ? std::vector<LoopbackReply>{silent} : c.script);
+            Configure(server.Port());
+            if (!cancel)
+                for (const auto& [question, answer] : c.questions)
+                    ui.ExpectMessage(question, answer, kUpdateCaption);
+            std::unique_ptr<CZevuzaZadodazorirDlg> starting;
+            CZevuzaZadodazorirDlg* window = &w;
+            if (c.command == kStartUp) {
+                WriteSetting(true);
+                starting = std::make_unique<CZevuzaZadodazorirDlg>();
+                window = starting.get();
+            }
+            QSignalSpy done(window, &CZevuzaZadodazorirDlg::UpdateCommandDone);
+            int ticks = 0;
+            QTimer ticking(window); // a timer of the window's own
+            QObject::connect(&ticking, &QTimer::timeout, [&] {
+                if (done.count() == 0)
+                    ++ticks;
+            });
+            ticking.start(20);
+            if (c.command == kStartUp) {
+                StartMainWindow(*window, program, temp);
+                window->resize(1280, 800);
+                window->show();
+                WriteSetting(false);
+            } else {
+                Choose(c.command);
+            }
+            if (cancel) {
+                // The first exchange has begun and waits on the service.
+                QProgressDialog* progress = nullptr;
+                for (int wait = 0; wait < 500 && progress == nullptr; ++wait) {
+                    QTest::qWait(20);
+                    progress = window->findChild<QProgressDialog*>();
+                    if (progress != nullptr && (!progress->isVisible() || server.Requests().empty()))
+                        progress = nullptr;
+                }
+                ASSERT_NE(progress, nullptr);
+                EXPECT_EQ(progress->labelText(), "Asking the update service for the latest version...");
+                QPushButton* cancelButton = nullptr;
+                for (QPushButton* button : progress->findChildren<QPushButton*>())
+                    if (button->text() == "Cancel")
+                        cancelButton = button;
+                ASSERT_NE(cancelButton, nullptr);
+                QTest::mouseClick(cancelButton, Qt::LeftButton);
+            }
+            // Each answer takes 2 s; a cancelled exchange would otherwise
+            // wait out its 30 s read time-out.
+            ASSERT_TRUE(done.count() == 1 || done.wait(static_cast<int>(c.script.size()) * 2000 + 10000));
+            if (!cancel) {
+                EXPECT_GE(ticks, static_cast<int>(c.script.size()) * 25)
+                    << "the window's timer fired while the service took its time";
+            }
+            EXPECT_EQ(server.Requests().size(), cancel ? 1u : c.script.size());
+            ui.VerifyAllUsed(); // nothing told after Cancel
+            EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "Downloads"), {}),
+                      static_cast<std::ptrdiff_t>(cancel ? 0 : c.downloads));
+            EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program");
+            EXPECT_TRUE(window->isVisible());
+            for (const QProgressDialog* progress : window->findChildren<QProgressDialog*>())
+                EXPECT_FALSE(progress->isVisible()) << "the progress dialog went with its command";
+            for (int command : {MainCommand::kHelpCheckForUpdate, MainCommand::kHelpDownloadUpdates,
+                                MainCommand::kHelpDownloadAndInstallUpdates})
+                EXPECT_TRUE(window->CommandAction(command)->isEnabled()) << command;
+        }
+    }
     EXPECT_TRUE(started.empty());
 }
 
