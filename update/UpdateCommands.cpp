@@ -574,7 +574,9 @@ StartUpAnswer AskStartUpUpdate(const UpdateContext& context, const StartUpUpdate
 
 void CheckForUpdatesOnStart(const UpdateContext& context, int checkForUpdates, const ExchangeRunner& runner,
                             std::function<void(bool)> done) {
-    if (checkForUpdates == 0) {
+    // Without a configured service there is nothing to ask, and the check
+    // at start-up says nothing of it: no dialog, not even for a moment.
+    if (checkForUpdates == 0 || !context.config.IsComplete()) {
         done(false);
         return;
     }
