@@ -71,8 +71,9 @@ struct PressureGradientData {
 
 // Temperature profile input.
 struct TemperatureGradientData {
-    // 60 degF and 1.3 degF per 100 ft (about 24 degC/km), held in degC, the
-    // temperature unit of a new project.
+    // 60 degF and 1.3 degF per 100 ft (about 24 degC/km), held in degC: the
+    // values of a project file that names no temperature unit, which opens in
+    // degC. File > New sets the degF values of its field units.
     std::string m_strSurfaceTemp = "15.56";
     std::string m_strTempGradient = "0.72"; // per 100 ft
     std::string m_strWaterDepth = "0.0";

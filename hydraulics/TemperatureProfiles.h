@@ -26,8 +26,9 @@ inline constexpr int kMaxTempGradientRows = 50;
 inline constexpr int kTempGradientColumns = 3; // row number, TVD, gradient
 
 struct TempGradsState {
-    // The four inputs, as typed; those of a new project in degC (60 degF and
-    // 1.3 degF per 100 ft).
+    // The four inputs, as typed in the project's temperature unit; the
+    // defaults are 60 degF and 1.3 degF per 100 ft written in degC, until
+    // the project's record is loaded.
     std::string m_strSurfaceTemp = "15.56";
     std::string m_strWaterDepth = "0.0";
     std::string m_strWaterGradient = "0.0";

@@ -54,16 +54,6 @@ std::vector<std::int64_t> VersionFields(const std::string& version) {
     return fields;
 }
 
-std::int64_t VersionToNumber(const std::string& version) {
-    std::int64_t number = 0;
-    std::int64_t weight = 1000000000;
-    for (const std::int64_t field : VersionFields(version)) {
-        number += field * weight;
-        weight /= 1000;
-    }
-    return number;
-}
-
 int CompareVersions(const std::string& a, const std::string& b) {
     const std::vector<std::int64_t> first = VersionFields(a);
     const std::vector<std::int64_t> second = VersionFields(b);

@@ -1,21 +1,16 @@
 #pragma once
 // Version texts of the program and of the update service, such as "2.8.0.0"
-// or " V2.8.1-beta ", turned into numbers that order them.
+// or " V2.8.1-beta ", read as fields that order them.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The number of a version text: blanks trimmed, lower case, every "v"
-// removed, anything from the first "-" on dropped; the first four
-// dot-separated fields weigh 10^9, 10^6, 10^3 and 1, further fields nothing.
-// A field counts its leading digits. Computed in 64 bits, so that 3.0.0.0
-// still orders above 2.9.9.9. An empty text or one without digits gives 0.
-std::int64_t VersionToNumber(const std::string& version);
-
-// The fields of a version text as they are compared: the text read as
-// VersionToNumber reads it, its first four dot-separated fields, each the
-// whole number of its leading digits (up to nine), missing fields 0.
+// The fields of a version text as they are compared: lower case, every "v"
+// removed and anything from the first "-" on dropped, then its first four
+// dot-separated fields, each the whole number of its leading digits (up to
+// nine, after any blanks), missing fields 0; further fields count for
+// nothing. An empty text or one without digits gives 0.0.0.0.
 std::vector<std::int64_t> VersionFields(const std::string& version);
 
 // Compares two version texts field by field, each field as a whole number

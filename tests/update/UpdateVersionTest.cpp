@@ -6,25 +6,27 @@
 #include <string>
 #include <vector>
 
-TEST(UpdateVersion, VersionTextsToNumbers) {
+// How a version text is read into the four fields it is compared by.
+TEST(UpdateVersion, VersionTextsToFields) {
+    using Fields = std::vector<std::int64_t>;
     struct Case {
         std::string text;
-        std::int64_t number;
+        Fields fields;
     };
     const std::vector<Case> cases = {
-        {"2.7.0.0", 2007000000},
-        {"2.7", 2007000000},
-        {"V2.8", 2008000000},
-        {" V2.8.1-beta ", 2008001000},
-        {"2.7.0.0.9", 2007000000},
-        {"10.20.30.40", 10020030040},
-        {"", 0},
-        {"   ", 0},
-        {"abc", 0},
-        {"-2.8", 0},
+        {"2.7.0.0", {2, 7, 0, 0}},
+        {"2.7", {2, 7, 0, 0}},
+        {"V2.8", {2, 8, 0, 0}},
+        {" V2.8.1-beta ", {2, 8, 1, 0}},
+        {"2.7.0.0.9", {2, 7, 0, 0}},
+        {"10.20.30.40", {10, 20, 30, 40}},
+        {"", {0, 0, 0, 0}},
+        {"   ", {0, 0, 0, 0}},
+        {"abc", {0, 0, 0, 0}},
+        {"-2.8", {0, 0, 0, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VersionToNumber(c.text), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(VersionFields(c.text), c.fields) << '"' << c.text << '"';
 }
 
 TEST(UpdateVersion, NewerComparesInSixtyFourBits) {

@@ -2,7 +2,6 @@
 
 #include "tests/wellsite_tools/JarPlacementFixture.h"
 #include "document/ProjectDocument.h"
-#include "base/BitmapSize.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/printkit/gui/QtPrintKit.h"
@@ -259,10 +258,10 @@ TEST(CJarPlacement, PrintReportWritesThePdfAndOpensIt) {
         const std::string pdf = tempPath + "jarReport.pdf";
         ASSERT_EQ(ui.m_openedWithDesktop, std::vector<std::string>{pdf});
         for (const char* name : {"np.bmp", "po.bmp", "ju.bmp", "jd.bmp"}) {
-            int width = 0, height = 0;
-            EXPECT_TRUE(ReadBitmapSize(tempPath + name, &width, &height)) << name;
-            EXPECT_EQ(width, 1500);
-            EXPECT_EQ(height, 800);
+            const QImage chart(QString::fromStdString(tempPath + name), "BMP");
+            EXPECT_FALSE(chart.isNull()) << name;
+            EXPECT_EQ(chart.width(), 1500) << name;
+            EXPECT_EQ(chart.height(), 800) << name;
         }
         const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
         for (const char* expected :
