@@ -25,8 +25,9 @@ inline constexpr const char* kStringVolumesTip =
     "instead of 0.01776 bbl/ft for the body, so 1,794 m of it hold 15.60 m3 instead of 16.62 m3.";
 
 // What the cement job's "Bingham" computes, said on the model box: the power
-// law of the PV and YP with a critical-velocity switch, which is not the
-// drilling hydraulics' Bingham plastic; one annulus worked both ways.
+// law of the PV and YP with a critical-velocity switch (the routine the
+// drilling hydraulics' "Bingham" runs too), not the textbook Bingham plastic;
+// one annulus worked both ways.
 inline constexpr const char* kCementModelTip =
     "Select the hydraulics model of the cement job.\n"
     "\"Bingham\" here runs the power law of each fluid's PV and YP (n = 3.32 log((2 PV + YP) / (PV + YP)), "

@@ -328,6 +328,30 @@ TEST(CHydraulicsTest, PowerLawAnnularLossAndRegime) {
     }
 }
 
+// What "Bingham" computes in the drilling hydraulics (and the cement job):
+// the power law of the dial readings PV and YP stand for, not the Bingham
+// plastic. 300 gpm of 10 ppg mud, PV 15 cP, YP 10 lbf/100ft2, up an
+// 8 1/2 x 5 in annulus, worked by hand:
+//   n = 3.32 log(40 / 25) = 0.678, K = 25 / 511^0.678 = 0.364;
+//   V = 24.5 x 300 / (8.5^2 - 5^2) = 155.6 ft/min, laminar (critical
+//   velocity about 208 ft/min);
+//   dP/dL = K / (300 w) x (0.8 (2n + 1) V / (n w))^n with w = 3.5 in
+//         = 0.000347 x 123.55^0.678 = 0.00909 psi/ft: 9.09 psi per 1,000 ft.
+// The Bingham plastic of the same annulus (Bourgoyne et al., Applied Drilling
+// Engineering ch. 4), PV v / (1000 w^2) + YP / (200 w) with v = 2.594 ft/s,
+// is 17.46 psi per 1,000 ft: the guide and the cementing tool tip say so.
+TEST(CHydraulicsTest, BinghamRunsThePowerLawOfItsPlasticViscosityAndYieldPoint) {
+    const RheologyOut bingham = RunRheology(15.0, 10.0, Readings(0, 0, 0, 0, 0, 0), kModelBingham);
+    CHydraulics engine;
+    double loss = 0.0, velocity = 0.0;
+    std::string regime;
+    engine.CalcAnnularPressureLoss(15.0, bingham.nAnnulus, bingham.kAnnulus, 300.0, 8.5, 5.0, 10.0, 1000.0, loss,
+                                   velocity, regime);
+    EXPECT_EQ(regime, "LAM");
+    EXPECT_NEAR(velocity, 155.6, 0.05);
+    EXPECT_NEAR(loss, 9.09, 0.01);
+}
+
 TEST(CHydraulicsTest, SurgeAndSwab) {
     // 5 in pipe (4.276 in bore) in 8 1/2 in hole, 1000 ft, 100 ft/min
     const double n = 0.6776783, k = 0.3651757;
