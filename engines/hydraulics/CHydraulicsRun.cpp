@@ -308,7 +308,11 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
     const double ratio = od / hole;
     const double areaTerm = 36.0 * (1.0 - ratio * ratio);
     out.annularSquare = hole * hole - od * od;
-    const double annularVelocity = 24.5 * annularFlow / out.annularSquare / 60.0; // ft/s
+    // The velocity that lifts the cuttings, ft/s: the mud's, or in air
+    // drilling the air's own annular velocity (the interval's `velocity`),
+    // not the liquid rate the SCFM stand for in the pressure losses.
+    const double annularVelocity =
+        h.m_bAirDrilling ? velocity / 60.0 : 24.5 * annularFlow / out.annularSquare / 60.0;
     const double dc = s.cuttingsDiameter;
     const double a = s.rheology.pv / (dc * mudWeight);
     out.slipVelocity =

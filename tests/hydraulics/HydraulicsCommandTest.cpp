@@ -135,17 +135,17 @@ TEST_F(HydraulicsCommandTest, OneOfTheTwoUserValuesIsEnough) {
 TEST_F(HydraulicsCommandTest, AirDrillingIsAnnouncedAndRuns) {
     doc.m_nFlowUnit = 4;
     ui.ExpectMessage("Warning: Air Drilling mode enabled, mud weight will be ignored");
-    // 400 SCFM run as 400 / 7.48 = 53.5 gpm of 1.5 ppg, PV 5: around the
-    // collars (and the bit) in the casing it rises slower than the cuttings
-    // slip (0.25 in of 21.7 ppg: a = 5 / (0.25 x 1.5) = 13.3, vs = 13.3 x 0.45
-    // x (sqrt(36800 x 0.25 / 13.3^2 x (21.7 / 1.5 - 1) + 1) - 1) / 60 = 2.54
-    // ft/s), so the run says the hole does not clean there.
+    // The cuttings are lifted by the air itself. 400 SCFM around the collars
+    // in the 8.835 in casing rises at 400 x 183.4 / (8.835^2 - 6.5^2) = 2,049
+    // ft/min = 34.1 ft/s (around the bit 12,633 ft/min), far above the
+    // cuttings' slip in the mode's 1.5 ppg, PV 5 fluid (0.25 in of 21.7 ppg:
+    // a = 5 / (0.25 x 1.5) = 13.3, vs = 13.3 x 0.45 x (sqrt(36800 x 0.25 /
+    // 13.3^2 x (21.7 / 1.5 - 1) + 1) - 1) / 60 = 2.54 ft/s): Ft = 1 - 2.54 /
+    // 34.1 = 0.93, the hole cleans and nothing is said of it. (Sized by the
+    // 53.5 gpm the SCFM stand for in the losses, the annulus would rise at
+    // 0.61 ft/s and be taken for one that does not clean.)
     ui.ExpectMessage(kNoTripSpeedsWarning);
-    ui.ExpectMessage("Hydraulics calculation complete!\n"
-                     "The hole does not clean at 400.00(SCFM) around Collars in Casing: the cuttings slip at least as "
-                     "fast as the mud rises\n"
-                     "The hole does not clean at 400.00(SCFM) around Bit in Casing: the cuttings slip at least as fast "
-                     "as the mud rises");
+    ui.ExpectMessage("Hydraulics calculation complete!");
     ASSERT_TRUE(OnHydraulics(doc));
 }
 
