@@ -12,6 +12,7 @@
 #include "platform/grid/GridAppearance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 namespace {
@@ -116,8 +117,17 @@ void CasingProgramModel::OnLoadDataSelChange() {
 }
 
 void CasingProgramModel::SetLoadDataDefault(double value, int row) {
-    if (m_gridLoadData.TextMatrix(row, 1).empty())
-        m_gridLoadData.SetTextMatrix(row, 1, FormatFixed(value, 2));
+    if (!m_gridLoadData.TextMatrix(row, 1).empty())
+        return;
+    // The loads are worked from the text the grid holds, so a default is
+    // written with the decimals that keep it within 0.5 %: two in ppg, psi
+    // or lbs, up to four where a unit makes it small (0.2 ppg of ECD margin
+    // is 0.024 sg, a 0.1 psi/ft gas gradient 0.023 bar/m; at two decimals
+    // they would load as 0.02 and 0.02).
+    int decimals = 2;
+    while (decimals < 4 && std::fabs(TextToDouble(FormatFixed(value, decimals)) - value) > 0.005 * std::fabs(value))
+        ++decimals;
+    m_gridLoadData.SetTextMatrix(row, 1, FormatFixed(value, decimals));
 }
 
 void CasingProgramModel::FillLoadDataDefaults() {

@@ -289,6 +289,39 @@ TEST_F(CasingProperties, EachStringKeepsItsOwnGrids) {
     EXPECT_EQ(g.m_casingProperties.at(2).find("13.375"), std::string::npos);
 }
 
+// The load data's defaults are what the loads are worked from, so each is
+// written close enough to its value in every unit: 0.2 ppg of drilling ECD
+// margin is 0.2 / 8.3454 = 0.0240 sg and 0.2 x 0.052 = 0.0104 psi/ft; the
+// 0.11 psi/ft gas gradient is 0.11 / 14.5038 x 3.2808 = 0.0249 bar/m ("0.025"
+// in the kick table). At two decimals they read 0.02 sg (17 % light), 0.01
+// psi/ft and 0.03 bar/m (20 % heavy gas: a kick load 20 % light in gradient).
+TEST_F(CasingProperties, LoadDataDefaultsKeepTheirValueInEveryUnit) {
+    struct Case {
+        int mudWeightUnit, pressureUnit, lengthUnit;
+        const char* drillingEcd;
+        const char* gasGradient;
+        const char* leadSlurry;
+    } cases[] = {
+        {1, 1, 1, "0.20", "0.11", "15.80"},    // ppg, psi, ft
+        {2, 2, 3, "0.024", "0.025", "1.89"},   // sg, bar, m: 15.8 / 8.3454 = 1.893
+        {3, 1, 1, "0.0104", "0.11", "0.82"},   // psi/ft: 15.8 x 0.052 = 0.8216
+    };
+    for (const Case& c : cases) {
+        doc = std::make_unique<ProjectDocument>();
+        doc->ApplyInitialRecordValues();
+        doc->m_nMudWeightUnit = c.mudWeightUnit;
+        doc->m_nPressureUnit = c.pressureUnit;
+        doc->m_nLengthUnit = c.lengthUnit;
+        doc->m_materialGrades = BuiltInMaterialGrades();
+        model = std::make_unique<Model>(*doc);
+        model->OnInitDialog();
+        const GridModel& load = model->m_gridLoadData;
+        EXPECT_EQ(load.TextMatrix(Model::m_nRowDrillingEcd, 1), c.drillingEcd) << c.mudWeightUnit;
+        EXPECT_EQ(load.TextMatrix(Model::m_nRowGasGradient, 1), c.gasGradient) << c.mudWeightUnit;
+        EXPECT_EQ(load.TextMatrix(Model::m_nRowLeadSlurryWt, 1), c.leadSlurry) << c.mudWeightUnit;
+    }
+}
+
 // A string added to the program stores "#" as its factors: it shows the
 // window's defaults in every cell, the collapse factor of the pipe body too.
 TEST_F(CasingProperties, ANewStringShowsEveryDefaultDesignFactor) {
