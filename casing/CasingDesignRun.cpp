@@ -250,8 +250,13 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
     // A string is run in the mud its hole was drilled with: the mud of the
     // string above (its row's mud is the next section's), the row's own for
     // the first string. Hanging in that mud until it is cemented, it is
-    // buoyed by it while run, pulled on and landed.
-    if (loadCase == kOverpullCase || loadCase == kPreCementStaticCase || loadCase == kRunningInHoleCase) {
+    // buoyed by it while run, pulled on and landed, and it is installed with
+    // it inside: the service case's change of internal pressure is from that
+    // mud to the service profile's.
+    const bool serviceLoads = loadCase == kServiceLoadsCase;
+    const double rowMudWeight = m_profileWork.mudWeight;
+    if (loadCase == kOverpullCase || loadCase == kPreCementStaticCase || loadCase == kRunningInHoleCase ||
+        serviceLoads) {
         LoadProfileWork& w = m_profileWork;
         if (w.priorMudWeight > 0.0)
             w.mudWeight = w.priorMudWeight;
@@ -261,9 +266,9 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
         MarkMissing(*at);
     BuildExternalProfile(profiles.externalProfile);
     BuildInternalProfile(profiles.internalProfile);
-    const bool serviceLoads = loadCase == kServiceLoadsCase;
     if (serviceLoads) {
         const std::vector<CasingDepthRecord> kept = m_depthRecords;
+        m_profileWork.mudWeight = rowMudWeight;
         BuildInternalProfile(::ProfilesForLoadCase(m_profileWork.serviceLoadCase, m_profileWork).internalProfile);
         for (size_t i = 0; i < m_depthRecords.size(); ++i) {
             CasingDepthRecord& r = m_depthRecords[i];

@@ -364,25 +364,30 @@ TEST_F(KickWell, ACompressedStringIsCheckedAgainstTheCompressionFactorAndNoYield
 TEST_F(KickWell, TheServiceCasePrintsWhatItsForceComesFromAndTheForceIsTheHandOne) {
     // Two sections: 53.5 lb/ft (ID 8.535 in) to 7,000 ft and 47 lb/ft (ID
     // 8.681 in) to the 13,800 ft shoe, the lead cement's top at 10,000 ft.
-    // Installed at the static temperature 60 + 1.3 / 100 ft x z (degF),
-    // served while drilling ahead at 0.95 of it, with the 0.5 ppg ECD on
-    // the 16.2 ppg mud inside:
-    //   dT(z) = -0.05 (60 + 0.013 z) = -3 - 0.00065 z,  dPi(z) = 0.026 z.
+    // Installed at the static temperature 60 + 1.3 / 100 ft x z (degF) with
+    // the 14.6 ppg mud it was run in inside (the 13 3/8 in row's mud: the
+    // 12 1/4 in hole was drilled with it), served while drilling ahead at
+    // 0.95 of the temperature, with the 0.5 ppg ECD on the 16.2 ppg mud:
+    //   dT(z) = -0.05 (60 + 0.013 z) = -3 - 0.00065 z,
+    //   dPi(z) = 0.052 (16.7 - 14.6) z = 0.1092 z.
     // Held at the wellhead and the top of cement, the free length cannot
-    // change (Lubinski; E alpha = 200 psi/degF, Poisson 0.3), so one force
-    // F stands along it:  F sum(L / As) = -200 int dT dz + 0.6 int Ai dPi / As dz.
+    // change (Lubinski; Bourgoyne et al., Applied Drilling Engineering ch. 7;
+    // E alpha = 200 psi/degF, Poisson 0.3), so one force F stands along it:
+    //   F sum(L / As) = -200 int dT dz + 0.6 int Ai dPi / As dz.
     //   Section 1: As = 15.5465, Ai = 57.2133 in^2, 0 - 7,000 ft:
     //     int dT = -3 x 7,000 - 0.00065 x 7,000^2 / 2 = -36,925,
-    //     int dPi = 0.026 x 7,000^2 / 2 = 637,000.
+    //     int dPi = 0.1092 x 7,000^2 / 2 = 2,675,400.
     //   Section 2: As = 13.5724, Ai = 59.1874 in^2, 7,000 - 10,000 ft:
     //     int dT = -9,000 - 0.00065 x (10,000^2 - 7,000^2) / 2 = -25,575,
-    //     int dPi = 0.026 x 51,000,000 / 2 = 663,000.
+    //     int dPi = 0.1092 x 51,000,000 / 2 = 2,784,600.
     //   sum(L / As) = 7,000 / 15.5465 + 3,000 / 13.5724 = 671.30;
     //   thermal 200 x 62,500 / 671.30 = 18,620.6 lbf, ballooning
-    //   0.6 x (3.68020 x 637,000 + 4.36089 x 663,000) / 671.30 = 4,679.4;
-    //   F = 23,300.0 lbf, 23.30 klbs at every depth above the cement.
+    //   0.6 x (3.68014 x 2,675,400 + 4.36088 x 2,784,600) / 671.30 = 19,653.6;
+    //   F = 38,274.2 lbf, 38.27 klbs at every depth above the cement.
+    // (With the 16.2 ppg of the next section taken as installed, the
+    // ballooning was 4,679.4 lbf and F 23.30 klbs: 15 klbs light.)
     // Printed at 2,000 ft: installed 86.00 degF, service 0.95 x 86 = 81.70,
-    // inside 0.052 x 16.2 x 2,000 = 1,684.80 psi installed and
+    // inside 0.052 x 14.6 x 2,000 = 1,518.40 psi installed and
     // 0.052 x 16.7 x 2,000 = 1,736.80 psi in service.
     Open(false, true);
     doc->m_nTemperatureUnit = 2;
@@ -410,10 +415,10 @@ TEST_F(KickWell, TheServiceCasePrintsWhatItsForceComesFromAndTheForceIsTheHandOn
     };
     EXPECT_NEAR(cell(at2000, "Installed Temp (degF)"), 86.00, 0.01);
     EXPECT_NEAR(cell(at2000, "Service Temp (degF)"), 81.70, 0.01);
-    EXPECT_NEAR(cell(at2000, "Internal Press (psi)"), 1684.80, 0.01);
+    EXPECT_NEAR(cell(at2000, "Internal Press (psi)"), 1518.40, 0.01);
     EXPECT_NEAR(cell(at2000, "Service Internal Press (psi)"), 1736.80, 0.01);
     for (double ft : {0.0, 2000.0, 7000.0, 9900.0})
-        EXPECT_NEAR(cell(ResultAtFeet(ft), "Service Force (klbs)"), 23.30, 0.01) << ft << " ft";
+        EXPECT_NEAR(cell(ResultAtFeet(ft), "Service Force (klbs)"), 38.27, 0.01) << ft << " ft";
 }
 
 TEST_F(KickWell, TheShoeThatBreaksDownFirstShowsNoKickToleranceInTheCasingProgram) {
