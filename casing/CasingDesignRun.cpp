@@ -310,9 +310,8 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
                 CAtof(m_gridDesignFactors.TextMatrix(kTriaxialFactorRow, 1)),
                 CAtof(m_gridDesignFactors.TextMatrix(kCompressionFactorRow, 1)));
     // The sections that could not be checked for want of a yield strength.
-    for (size_t i = 0; i < m_stringRecords.size(); ++i)
-        if (!(m_stringRecords[i].yieldStrength > 0.0))
-            AddResultsNote("section " + std::to_string(i + 1) + ": " + kNoYieldText);
+    for (const std::string& note : UncheckedSectionNotes())
+        AddResultsNote(note);
     m_bServiceResults = serviceLoads ? 1 : 0;
 }
 
@@ -532,7 +531,20 @@ bool CasingProgramModel::WriteResultsFile() const {
     return WriteTabbedFile(table, m_doc.m_strCasingLoads);
 }
 
+std::vector<std::string> CasingProgramModel::UncheckedSectionNotes() const {
+    std::vector<std::string> notes;
+    for (size_t i = 0; i < m_stringRecords.size(); ++i)
+        if (!(m_stringRecords[i].yieldStrength > 0.0))
+            notes.push_back("section " + std::to_string(i + 1) + ": " + kNoYieldText);
+    return notes;
+}
+
 std::string CasingProgramModel::CalculationStatusText(const std::string& loadCaseName) const {
+    // A section without a yield strength was not checked (triaxial and
+    // compression): the line names it and never says that all records pass.
+    std::string unchecked;
+    for (const std::string& note : UncheckedSectionNotes())
+        unchecked += "; " + note;
     bool connectionUnrated = false;
     for (const CasingDepthRecord& r : m_depthRecords) {
         const bool connectionRated = !std::isnan(r.calculatedConnectionDesignFactor);
@@ -554,9 +566,12 @@ std::string CasingProgramModel::CalculationStatusText(const std::string& loadCas
             const double depth = m_unitFactors[m_nFactorDepth];
             return loadCaseName + ": first failing record at " + DepthMessageText(r.md / depth) + " " +
                    LengthUnitText(m_doc.m_nLengthUnit) + " MD, " + why +
-                   (connectionUnrated ? "; connection not rated" : "");
+                   (connectionUnrated ? "; connection not rated" : "") + unchecked;
         }
     }
+    if (!unchecked.empty())
+        return loadCaseName + ": no record fails the checks made" + (connectionUnrated ? " (connection not rated)" : "") +
+               unchecked;
     return loadCaseName + ": all records pass" + (connectionUnrated ? " (connection not rated)" : "");
 }
 

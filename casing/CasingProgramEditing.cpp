@@ -201,7 +201,7 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
                                                               inclination, capacity, 0);
     const double intensity = wellControl.CalcKickToleranceIntensity(margin, tvd, mudWeight, kickVolume, gasGradient,
                                                                     inclination, capacity);
-    grid.SetTextMatrix(r - 1, m_nColKTVolume, volume < 0.0 ? kNoKickToleranceText : FormatFixed(volume, 2));
+    grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceVolumeText(volume));
     grid.SetTextMatrix(r - 1, m_nColKTIntensity, FormatFixed(intensity, 2));
 }
 

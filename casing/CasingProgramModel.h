@@ -405,9 +405,14 @@ public:
     // The status line a Calculate ends with: the load case and the first
     // depth point that fails its design factor (pipe, connection or
     // triaxial), or that all pass; a connection without a rating is named
-    // "not rated". A Calculate that wrote no results says so.
+    // "not rated", a section without a yield strength "not checked" (and the
+    // line then never says that all pass). A Calculate that wrote no results
+    // says so.
     std::string m_strCalculationStatus;
     std::string CalculationStatusText(const std::string& loadCaseName) const;
+    // "section N: no yield: not checked" for each section of the string
+    // without a yield strength (its triaxial and compression checks not made).
+    std::vector<std::string> UncheckedSectionNotes() const;
     // "View Report" shows the results file of the last Calculate in the
     // results table; it can while that file is there (View Chart deletes it).
     bool CanViewReport() const;

@@ -185,8 +185,10 @@ void WriteCasingSeatHeadings(GridModel& grid, const GradientUnits& units) {
 }
 
 bool CalcCasingSeats(PressureGradsState& state) {
-    const GridModel& pore = state.m_poreGrid;
-    const GridModel& fracture = state.m_fracGrid;
+    const auto poreInOrder = DepthOrderedPressureGrid(state.m_poreGrid);
+    const auto fractureInOrder = DepthOrderedPressureGrid(state.m_fracGrid);
+    const GridModel& pore = *poreInOrder;
+    const GridModel& fracture = *fractureInOrder;
     if (CountRowsWithMdAndPressure(pore) == 0 || CountRowsWithMdAndPressure(fracture) == 0)
         return false;
     const bool bottomUp = state.m_nCasingSeatAnalysis == 0;

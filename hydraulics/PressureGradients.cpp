@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,21 @@ GridStringTable GridDataRows(const GridModel& grid) {
 
 std::optional<double> SortPressureGrid(GridModel& grid) { return SortGridByDepth(grid, kPressureTableLayout); }
 
-// The window's sort after an entry: false, with a message naming the depth,
-// when two rows at one depth give different pressures.
+// Puts the data rows of a grid in depth order (the row numbers in column 0
+// stay where they are); true when a row moved.
+bool SortGridRows(GridModel& grid, const DepthTableLayout& layout) {
+    GridStringTable rows = GridDataRows(grid);
+    if (!SortByDepth(rows, 0, static_cast<int>(rows.size()) - 1, layout))
+        return false;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 1; c < rows[r].size(); ++c)
+            grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+    return true;
+}
+
+// The window's sort of a table after an entry, typed or pasted: false, with
+// a message naming the depth, when two rows at one depth give different
+// pressures.
 bool SortOrTellConflict(GridModel& grid, bool pore, const GradientUnits& units) {
     const auto conflict = SortPressureGrid(grid);
     if (conflict)
@@ -88,15 +102,20 @@ void CompleteStoredTable(std::string& stored, int columns, const GradientComplet
 } // namespace
 
 std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& layout) {
-    GridStringTable rows = GridDataRows(grid);
-    const int last = static_cast<int>(rows.size()) - 1;
-    if (const auto conflict = ConflictingDepth(rows, 0, last, layout))
+    const GridStringTable rows = GridDataRows(grid);
+    if (const auto conflict = ConflictingDepth(rows, 0, static_cast<int>(rows.size()) - 1, layout))
         return conflict;
-    if (SortByDepth(rows, 0, last, layout))
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 1; c < rows[r].size(); ++c)
-                grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+    SortGridRows(grid, layout);
     return std::nullopt;
+}
+
+std::unique_ptr<GridModel> DepthOrderedPressureGrid(const GridModel& grid) {
+    auto sorted = std::make_unique<GridModel>(grid.Rows(), grid.Cols());
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            sorted->SetTextMatrix(r, c, grid.TextMatrix(r, c));
+    SortGridRows(*sorted, kPressureTableLayout);
+    return sorted;
 }
 
 GradientUnits ProjectGradientUnits(const ProjectDocument& doc) {
@@ -357,6 +376,10 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     // empty, as a page shows such a cell.
     GridClearNonNumbers(state.m_poreGrid, kMdColumn, kEmwColumn);
     GridClearNonNumbers(state.m_fracGrid, kMdColumn, kEmwColumn);
+    // A stored table with two pressures at one depth is shown as it was
+    // saved, and the engineer told which depth to correct.
+    SortOrTellConflict(state.m_poreGrid, true, state.m_units);
+    SortOrTellConflict(state.m_fracGrid, false, state.m_units);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
     state.m_bChartByPressure = g.m_bChartByPressure == 1 ? 1 : 0;
     state.m_bDepthByMd = g.m_bDepthByMd == 1 ? 1 : 0;
@@ -541,9 +564,13 @@ void ChangeSurveyListing(PressureGradsState& state, int listing) {
 }
 
 ChartSettings BuildPressureChart(const PressureGradsState& state) {
+    // A table left out of order (two pressures at one depth) is drawn in
+    // depth order all the same, as every reader reads it.
+    const auto pore = DepthOrderedPressureGrid(state.m_poreGrid);
+    const auto fracture = DepthOrderedPressureGrid(state.m_fracGrid);
     PressureChartInput input;
-    input.pore = &state.m_poreGrid;
-    input.fracture = &state.m_fracGrid;
+    input.pore = pore.get();
+    input.fracture = fracture.get();
     input.byMd = state.m_bChartByMd == 1;
     input.byPressure = state.m_bChartByPressure == 1;
     input.tripMargin = CAtof(state.m_strTripMargin);
@@ -651,8 +678,11 @@ bool PasteActive(PressureGradsState& state) {
             if (!IsFiniteNumeric(grid->TextMatrix(row, col), false))
                 grid->SetTextMatrix(row, col, "");
     GridRenumberRows(*grid);
-    ApplyInputModes(state);
     RecalcActiveGrid(state);
+    // Pasted rows take their places by depth as typed ones do, and two
+    // pressures at one depth are told the same way.
+    SortOrTellConflict(*grid, grid == &state.m_poreGrid, state.m_units);
+    ApplyInputModes(state);
     UpdateWellControlPanel(state);
     state.m_nSaved = 0;
     return true;

@@ -19,6 +19,7 @@
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ struct SurveysPageData;
 // with two different values at one depth is left as it stands and that
 // depth returned.
 std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& layout);
+
+// A copy of a pore or fracture table with its rows in depth order (by TVD,
+// MD where a row has none), rows of one depth in their order: what the
+// casing seats, the well-control panel and the chart interpolate in, also
+// while the window's grid keeps two conflicting rows as they were typed.
+// The copy holds the cells' texts only.
+std::unique_ptr<GridModel> DepthOrderedPressureGrid(const GridModel& grid);
 
 struct GradientUnits {
     int lengthUnit = 1;    // 1 ft, 2 US ft, 3 m

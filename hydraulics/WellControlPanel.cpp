@@ -139,13 +139,16 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 0; col < 5; ++col)
         wellControl.SetTextMatrix(3, col, text(row3[col]));
-    const double row5[4] = {kt, ktMudWeight, swabbedKt, operatorKt};
-    for (int col = 0; col < 4; ++col)
-        wellControl.SetTextMatrix(5, col, text(row5[col]));
-    // A negative volume is no volume: the shoe fractures before any kick of
-    // the intensity is shut in (MAASP below the kick's pressure).
-    if (depthsKnown && kt < 0.0)
-        wellControl.SetTextMatrix(5, 0, kNoKickToleranceText);
+    // The three kick tolerance volumes (taken, swabbed and the operator's):
+    // a negative volume is no volume, the shoe fractures before any kick of
+    // that intensity is shut in (MAASP below the kick's pressure).
+    auto volumeText = [depthsKnown](double volume) {
+        return depthsKnown ? KickToleranceVolumeText(volume) : std::string("0.0");
+    };
+    wellControl.SetTextMatrix(5, 0, volumeText(kt));
+    wellControl.SetTextMatrix(5, 1, text(ktMudWeight));
+    wellControl.SetTextMatrix(5, 2, volumeText(swabbedKt));
+    wellControl.SetTextMatrix(5, 3, volumeText(operatorKt));
     edits.killMudWeight = text(killMudWeight);
     edits.icp = text(icp);
     edits.fcp = text(fcp);
@@ -262,8 +265,9 @@ void ApplyManualMode(PressureGradsState& state) {
 
 void UpdateWellControlPanel(PressureGradsState& state) {
     const CWellControl formulas = WellControlFormulas(state.m_units);
-    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowSurveyListing(state), state.m_poreGrid,
-                      state.m_fracGrid, state.m_strMudWeight, formulas);
+    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowSurveyListing(state),
+                      *DepthOrderedPressureGrid(state.m_poreGrid), *DepthOrderedPressureGrid(state.m_fracGrid),
+                      state.m_strMudWeight, formulas);
     WellControlEdits edits{state.m_strMudWeight, state.m_strWaterDepth, state.m_strAirGap, state.m_strScr,
                            state.m_strSidp, {}, {}, {}, {}};
     UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas);

@@ -224,7 +224,7 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
     case 5:
         each([&](CasingDepthRecord& r) {
             const double p = GasColumnPressure(w.influxTvd, w.kickIntensity, mw, w.kickVolume, m_in.annularCapacity,
-                                               kInsideHydrostatic * mw * r.tvd);
+                                               kInsideHydrostatic * mw * r.tvd, w.atInflux.porePressure);
             SetInside(r, std::isfinite(p) ? p : 0.0, mw, "GAS KCIK");
         });
         break;

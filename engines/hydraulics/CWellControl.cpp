@@ -1,5 +1,6 @@
 #include "engines/hydraulics/CWellControl.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
 
@@ -16,6 +17,12 @@ double WellControlFeetPerUnit(int depthUnit) {
     return depthUnit >= 1 && depthUnit <= 3 ? Units::FeetPerLengthUnit(depthUnit) : 1.0;
 }
 } // namespace
+
+std::string KickToleranceVolumeText(double volume) {
+    if (!std::isfinite(volume))
+        return {};
+    return volume < 0.0 ? std::string(kNoKickToleranceText) : FormatFixed(volume, 2);
+}
 
 CWellControl::~CWellControl() = default;
 

@@ -9,9 +9,14 @@
 // inclination, mud gradient equal to the influx gradient) the result is not a
 // finite number and the caller shows it as such.
 
+#include <string>
+
 // What a kick tolerance volume below zero is shown as: the shoe fractures
 // before a kick of the intensity can be shut in.
 inline constexpr const char* kNoKickToleranceText = "no kick tolerance: the shoe breaks down first";
+// A kick tolerance volume as shown: two decimals, kNoKickToleranceText below
+// zero, nothing where the inputs gave no number.
+std::string KickToleranceVolumeText(double volume);
 
 class CWellControl {
 public:

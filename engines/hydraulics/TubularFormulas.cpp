@@ -65,8 +65,12 @@ double SolveCubicLargestRoot(double a, double b, double c, double d) {
 }
 
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
-                         double annularCapacity, double pressure) {
-    const double formation = (kickIntensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
+                         double annularCapacity, double pressure, double porePressure) {
+    // The formation presses at least with the mud and the kick intensity,
+    // and never less than the pore pressure known at that depth.
+    double formation = (kickIntensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
+    if (std::isfinite(porePressure) && porePressure > formation)
+        formation = porePressure;
     const double mudColumn = mudWeight * Units::kPsiPerFootPerPpg * depth - pressure;
     const double half = (formation - mudColumn) / 2.0;
     const double k = formation * Units::kPsiPerFootPerPpg * mudWeight * kickVolume / annularCapacity;

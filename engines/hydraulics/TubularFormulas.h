@@ -23,5 +23,7 @@ double SolveCubicLargestRoot(double a, double b, double c, double d);
 // mud's hydrostatic pressure from surface to that depth (0 at surface).
 // Boyle's law for the gas and the mud column below it give
 // m + sqrt(m^2 + k) with m half the underbalance left at that depth.
+// The formation pressure at the influx is 0.052 x (mudWeight + kickIntensity)
+// x depth, or porePressure (psi) where the pore table gives more there.
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
-                         double annularCapacity, double pressure);
+                         double annularCapacity, double pressure, double porePressure = 0.0);

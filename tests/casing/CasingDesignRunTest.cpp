@@ -539,6 +539,8 @@ TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
 // 6870 / 5496 = 1.250). Rated 8000 psi, pipe and connection pass everywhere
 // (8000 / 5600 = 1.43 at the 5,000 ft shoe; 8000 / 3000 = 2.667 at the
 // surface); a pipe rated 3000 psi fails at the surface, 3000 / 3000 = 1.00.
+// A section without a yield strength has no triaxial check: the line names
+// it rather than saying that all records pass.
 TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsNotRated) {
     struct Case {
         const char* what;
@@ -546,6 +548,7 @@ TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsN
         const char* connectionBurst;
         const char* status;
         const char* calcDfConn; // at the surface
+        const char* yield = nullptr; // typed over the N-80 of the fixture
     };
     const Case cases[] = {
         {"rated 8000 psi", "8000", "8000", "Pressure Test (Drilling) - Burst: all records pass", "2.667"},
@@ -557,6 +560,13 @@ TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsN
         {"pipe rated 3000 psi", "3000", nullptr,
          "Pressure Test (Drilling) - Burst: first failing record at 0 ft MD, pipe design factor 1.00 below 1.25",
          "2.290"},
+        {"no yield", "8000", "8000",
+         "Pressure Test (Drilling) - Burst: no record fails the checks made; section 1: no yield: not checked",
+         "2.667", ""},
+        {"no yield, pipe rated 3000 psi", "3000", nullptr,
+         "Pressure Test (Drilling) - Burst: first failing record at 0 ft MD, pipe design factor 1.00 below 1.25; "
+         "section 1: no yield: not checked",
+         "2.290", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -567,6 +577,8 @@ TEST_F(CasingDesignRun, CalculateEndsWithAStatusLineAndAnUnratedConnectionReadsN
             model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColPipeBurst, c.pipeBurst);
         if (c.connectionBurst)
             model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColConnBurst, c.connectionBurst);
+        if (c.yield)
+            model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColYield, c.yield);
         const auto rows = Calculate("Pressure Test (Drilling) - Burst");
         EXPECT_EQ(model->m_strCalculationStatus, c.status);
         ASSERT_GE(rows.size(), 2u);

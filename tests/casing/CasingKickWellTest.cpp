@@ -229,9 +229,59 @@ TEST_F(KickWell, TheGasColumnIsSizedInTheHoleTheKickComesFrom) {
         if (c.shoe > 0.0)
             EXPECT_NEAR(CAtof(ResultAtFeet(13800.0)[13]), c.shoe, 0.002 * c.shoe);
         EXPECT_EQ(NoteAtFeet(0.0), c.note);
+        if (c.metric) {
+            // The pressure chart shows the surface pressure in kPa:
+            // 5,154.8 / 0.145037738 = 35,541 kPa.
+            const ChartSeries* inside = nullptr;
+            CasingResultsCharts shown;
+            model->OnViewChart([&](const CasingResultsCharts& charts) { shown = charts; });
+            for (const ChartSeries& s : shown.pressure.series)
+                if (s.name == "Internal Press (Kpa)")
+                    inside = &s;
+            ASSERT_NE(inside, nullptr);
+            ASSERT_FALSE(inside->x.empty());
+            EXPECT_EQ(inside->y.front(), 0.0);
+            EXPECT_NEAR(inside->x.front(), 35541.0, 0.002 * 35541.0);
+        }
     }
-    // In kPa the surface pressure is 5,154.8 / 0.145037738 = 35,541 kPa.
-    EXPECT_NEAR(kSurfaceInKickHole / kPsiPerKpa, 35541.0, 1.0);
+}
+
+TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
+    // The formation at the influx presses with the larger of the mud plus
+    // the kick intensity and the pore pressure the engineer typed there
+    // (Bourgoyne et al., Applied Drilling Engineering, ch. 7: a kick load is
+    // never below the formation pressure). Pore 16.8 ppg at 16,000 ft
+    // against 16.2 + 0.5 = 16.7 ppg: Pf = 0.052 x 16.8 x 16,000 =
+    // 13,977.6 psi (13,894.4 at 16.7 ppg). Boyle's law as above in the
+    // 8 1/2 x 6 3/4 in annulus (h = 1,928.62 ft), Gm = 0.8424 psi/ft:
+    //   Gm Pf h = 0.8424 x 13,977.6 x 1,928.62 = 22,708,960;
+    //   surface: B = 13,977.6 - 0.8424 x 16,000 = 499.20,
+    //     Px = 249.60 + sqrt(62,300 + 22,708,960) = 5,021.5 psi;
+    //   shoe (13,800 ft): B = 13,977.6 - 0.8424 x 2,200 = 12,124.32,
+    //     Px = 6,062.16 + sqrt(36,749,783 + 22,708,960) = 13,773.1 psi.
+    // At 16.7 ppg the surface would read 4,963.7 psi, 58 psi light.
+    // Where the pore pressure is below MW + KI (15.4 ppg at 17,200 ft) the
+    // mud and intensity still govern: 5,154.8 psi as above.
+    struct Case {
+        const char* name;
+        bool metric;
+        double influxFt;
+        double surface, shoe;
+    } cases[] = {
+        {"field, pore above MW + KI", false, 16000, 5021.5, 13773.1},
+        {"metric, pore above MW + KI", true, 16000, 5021.5, 13773.1},
+        {"field, pore below MW + KI", false, 17200, kSurfaceInKickHole, kShoeInKickHole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        metric = c.metric; // the table is typed in the project's units
+        Open(c.metric, true, Table({{6000, 9.0}, {13800, 14.0}, {16000, 16.8}, {17200, 15.4}}));
+        SetLoad(Row::m_nRowInfluxDepth, Text(L(c.influxFt)));
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        EXPECT_NEAR(CAtof(ResultAtFeet(0.0)[13]), c.surface, 0.002 * c.surface);
+        EXPECT_NEAR(CAtof(ResultAtFeet(13800.0)[13]), c.shoe, 0.002 * c.shoe);
+    }
 }
 
 TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowTheShoe) {
@@ -240,11 +290,11 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
     // and 15.4 ppg at 17,200 ft (13,773.8 psi) it is 16,000 ft; of 16.0 ppg
     // at 16,000 ft (13,312.0 psi) and the same 15.4 ppg below, the deeper.
     // At an influx depth D in the 8 1/2 x 6 3/4 in hole, by Boyle's law as
-    // in the test above, with Pf = 0.052 x 16.7 x D:
-    //  - D = 16,000 ft: Pf = 13,894.40, B = 13,894.40 - 13,478.40 = 416.00,
-    //    Gm Pf h = 0.8424 x 13,894.40 x 1,928.62 = 22,573,787, surface
-    //    Px = 208.00 + sqrt(43,264 + 22,573,787) = 4,963.7 psi.
-    //  - D = 17,200 ft: 5,154.8 psi.
+    // in the test above, with Pf the larger of 0.052 x 16.7 x D and the
+    // pore pressure at D:
+    //  - D = 16,000 ft: the pore pressure 13,977.6 psi governs: surface
+    //    5,021.5 psi (worked in the test below).
+    //  - D = 17,200 ft: 0.052 x 16.7 x D governs: 5,154.8 psi.
     // Without the next row the kick comes from the deepest pore point
     // (17,200 ft), in the annulus of the drill string page. A pore table that
     // ends at this shoe leaves the kick at the shoe, in this string's own
@@ -264,8 +314,8 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
         double surface;
         const char* note;
     } cases[] = {
-        {"field, highest at 16,000 ft", false, true, highestAbove, 4963.7, ""},
-        {"metric, highest at 16,000 ft", true, true, highestAbove, 4963.7, ""},
+        {"field, highest at 16,000 ft", false, true, highestAbove, 5021.5, ""},
+        {"metric, highest at 16,000 ft", true, true, highestAbove, 5021.5, ""},
         {"field, highest at the deepest", false, true, highestDeepest, kSurfaceInKickHole, ""},
         {"field, no next row", false, false, highestDeepest, kSurfaceInKickHole, ""},
         {"field, table ends at the shoe", false, true, {{6000, 9.0}, {13800, 14.0}}, 2643.1,

@@ -6,6 +6,8 @@
 #include "base/LocaleFreeNumbers.h"
 #include "charts/GradientTablesHook.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/CasingSeats.h"
+#include "hydraulics/WellControlPanel.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/ui/UserInterface.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -216,14 +219,17 @@ TEST(PressureTableEditingTest, SpaceInsertsAndPasteEmptiesWordsThenCompletes) {
     EXPECT_EQ(pore.TextMatrix(3, 5), "YES");
 
     // Two TVDs pasted over the blank row and the next: a word is no depth.
+    // The rows then stand in depth order, the row left without a depth
+    // after those with one (2,000, 3,000, 6,000 ft, then the 9.0 ppg row).
     UserInterface().SetClipboardText("3000\r\nabc\r\n");
     pore.Select(2, 2);
     EXPECT_TRUE(HandleGridKey(state, kGridCharPaste, true));
     EXPECT_EQ(pore.TextMatrix(2, 2), "3000");
     EXPECT_EQ(pore.TextMatrix(2, 1), "3000.00") << "completed after the paste";
-    EXPECT_EQ(pore.TextMatrix(3, 2), "");
-    EXPECT_EQ(pore.TextMatrix(3, 1), "");
-    EXPECT_EQ(pore.TextMatrix(3, 4), "9.0");
+    EXPECT_EQ(pore.TextMatrix(3, 2), "6000");
+    EXPECT_EQ(pore.TextMatrix(4, 2), "");
+    EXPECT_EQ(pore.TextMatrix(4, 1), "");
+    EXPECT_EQ(pore.TextMatrix(4, 4), "9.0");
 
     // The space also starts the edit of the row it inserts: a blank left
     // there is no depth of 0, and the empty row goes again.
@@ -466,14 +472,18 @@ TEST(PressureGradientsWindowTest, StoredNonNumbersAreShownEmptyNeverAsInfOrNan) 
 
 namespace {
 
-// Types one pore row (TVD, EMW) into the window's last row.
+// Types one row (TVD, EMW) into the last row of the pore or fracture table.
+void TypeGradientRow(PressureGradsState& state, bool pore, const char* tvd, const char* emw) {
+    GridModel& grid = pore ? state.m_poreGrid : state.m_fracGrid;
+    const int row = grid.Rows() - 1;
+    grid.SetTextMatrix(row, 2, tvd);
+    AfterGradientEdit(state, pore, row, 2);
+    grid.SetTextMatrix(row, 4, emw);
+    AfterGradientEdit(state, pore, row, 4);
+}
+
 void TypePoreRow(PressureGradsState& state, const char* tvd, const char* emw) {
-    GridModel& pore = state.m_poreGrid;
-    const int row = pore.Rows() - 1;
-    pore.SetTextMatrix(row, 2, tvd);
-    AfterGradientEdit(state, true, row, 2);
-    pore.SetTextMatrix(row, 4, emw);
-    AfterGradientEdit(state, true, row, 4);
+    TypeGradientRow(state, true, tvd, emw);
 }
 
 } // namespace
@@ -534,4 +544,107 @@ TEST(PressureGradientsWindowTest, TwoPressuresAtOneDepthAreRefusedNamingTheDepth
     AfterGradientEdit(state, true, 3, 4);
     EXPECT_EQ(pore.TextMatrix(2, 2), "2000.000");
     EXPECT_EQ(pore.TextMatrix(3, 2), "6000.000");
+}
+
+namespace {
+
+// A vertical well plan to 20,000 ft, the listing the window converts on.
+void OpenOnAVerticalPlan(ProjectDocument& doc, PressureGradsState& state) {
+    const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+    doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                    {"2", "20000", "0", "0", "20000", "0", "0"}};
+    doc.m_pressureGradients.m_nSurveyListing = 1;
+    LoadPressureGradsState(doc, state);
+}
+
+// The pore and fracture EMWs the well-control panel reads at an MD.
+std::pair<std::string, std::string> PanelReadingAt(PressureGradsState& state, const char* md) {
+    state.m_bManualDepths = 0;
+    state.m_ktDepthGrid.SetTextMatrix(1, 1, md);
+    UpdateWellControlPanel(state);
+    return {state.m_ktDepthGrid.TextMatrix(1, 4), state.m_ktDepthGrid.TextMatrix(1, 5)};
+}
+
+} // namespace
+
+TEST(PressureGradientsWindowTest, FractureRowsStandInDepthOrderAndTwoAtOneDepthAreRefused) {
+    // Fracture 15.0 ppg at 10,000 ft typed before 10.0 ppg at 1,000 ft: the
+    // rows stand in depth order and the panel reads, at 8,000 ft,
+    // 10.0 + (15.0 - 10.0) x 7,000 / 9,000 = 13.89 ppg, as from the table
+    // typed in order.
+    TestUserInterface ui;
+    for (bool inOrder : {true, false}) {
+        SCOPED_TRACE(inOrder ? "typed in order" : "typed out of order");
+        ProjectDocument doc;
+        PressureGradsState state;
+        OpenOnAVerticalPlan(doc, state);
+        TypeGradientRow(state, false, inOrder ? "1000" : "10000", inOrder ? "10.0" : "15.0");
+        TypeGradientRow(state, false, inOrder ? "10000" : "1000", inOrder ? "15.0" : "10.0");
+        const GridModel& fracture = state.m_fracGrid;
+        EXPECT_EQ(fracture.TextMatrix(1, 2), "1000.000");
+        EXPECT_EQ(fracture.TextMatrix(2, 2), "10000.000");
+        EXPECT_EQ(PanelReadingAt(state, "8000").second, "13.89");
+
+        // A second fracture pressure at 1,000 ft is refused, naming the depth.
+        ui.ExpectMessage("Two rows at 1000.00 ft give different fracture pressures: one depth takes one pressure. "
+                         "Correct one of them.");
+        TypeGradientRow(state, false, "1000", "11.0");
+        EXPECT_EQ(fracture.TextMatrix(3, 2), "1000.000") << "the grid keeps what was typed";
+    }
+
+    // A stored table with two fracture pressures at one depth says so when
+    // the window opens.
+    ProjectDocument doc;
+    doc.m_pressureGradients.m_strFracTable = "|2000||13.0$|2000||14.0$|6000||15.0$||||#";
+    PressureGradsState state;
+    ui.ExpectMessage("Two rows at 2000.00 ft give different fracture pressures: one depth takes one pressure. "
+                     "Correct one of them.");
+    OpenOnAVerticalPlan(doc, state);
+}
+
+TEST(PressureTableEditingTest, PastedRowsStandInDepthOrderForEveryReader) {
+    // Pore 7.0 ppg at 1,000 and 6,000 ft and 12.0 ppg at 10,000 ft;
+    // fracture 10.0 ppg at 1,000 ft and 15.0 ppg at 10,000 ft, pasted as
+    // TVD and pressure (0.052 psi/ft a ppg) deepest first. In depth order:
+    //  - the panel at 8,000 ft reads pore 7.0 + 5.0 x 2,000 / 4,000 = 9.50
+    //    and fracture 10.0 + 5.0 x 7,000 / 9,000 = 13.89 ppg;
+    //  - the casing seats from the bottom up (no margins): 12.0 ppg mud for
+    //    the deepest section, whose top is where the fracture reaches 12.0,
+    //    1,000 + 2.0 / 5.0 x 9,000 = 4,600 ft; above it the 7.0 ppg pore
+    //    pressure needs no more than fresh water (8.35 ppg).
+    TestUserInterface ui;
+    ProjectDocument doc;
+    doc.m_pressureGradients.m_bPoreByPressure = 1;
+    doc.m_pressureGradients.m_bFracByPressure = 1;
+    PressureGradsState state;
+    OpenOnAVerticalPlan(doc, state);
+    // 0.052 x 12 x 10,000 = 6,240; 0.052 x 7 x 1,000 = 364; x 6,000 = 2,184.
+    UserInterface().SetClipboardText("10000\t6240\r\n1000\t364\r\n6000\t2184\r\n");
+    state.m_poreGrid.Select(1, 2);
+    ASSERT_TRUE(HandleGridKey(state, kGridCharPaste, true));
+    // 0.052 x 15 x 10,000 = 7,800; 0.052 x 10 x 1,000 = 520.
+    UserInterface().SetClipboardText("10000\t7800\r\n1000\t520\r\n");
+    state.m_fracGrid.Select(1, 2);
+    ASSERT_TRUE(HandleGridKey(state, kGridCharPaste, false));
+
+    const GridModel& pore = state.m_poreGrid;
+    const char* depths[] = {"1000", "6000", "10000"};
+    const char* emws[] = {"7.000", "7.000", "12.000"};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(CAtof(pore.TextMatrix(r, 2)), CAtof(depths[r - 1])) << "row " << r;
+        EXPECT_EQ(pore.TextMatrix(r, 4), emws[r - 1]) << "row " << r;
+    }
+    EXPECT_EQ(CAtof(state.m_fracGrid.TextMatrix(1, 2)), 1000.0);
+    const auto [poreEmw, fractureEmw] = PanelReadingAt(state, "8000");
+    EXPECT_EQ(poreEmw, "9.50");
+    EXPECT_EQ(fractureEmw, "13.89");
+
+    state.m_nCasingSeatAnalysis = 0;
+    ASSERT_TRUE(CalcCasingSeats(state));
+    const GridModel& seats = state.m_casingSeatGrid;
+    ASSERT_GE(seats.Rows(), 3);
+    EXPECT_EQ(seats.TextMatrix(1, 2), "4600.00");
+    EXPECT_EQ(seats.TextMatrix(1, 3), "8.35");
+    EXPECT_EQ(seats.TextMatrix(2, 2), "10000.00");
+    EXPECT_EQ(seats.TextMatrix(2, 3), "12.00");
 }

@@ -93,19 +93,39 @@ TEST(WellControlPanelTest, ImpossibleKickTolerancesAreLeftEmpty) {
 }
 
 TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) {
-    // 14.5 ppg mud over a shoe that fractures at 14.0 ppg (5,000 ft): MAASP
-    // 0.0519 x (14.0 - 14.5) x 5,000 = -129.75 psi (the panel's 0.0519 psi/ft
-    // a ppg). The shoe is already past its strength before any kick: a
-    // volume below zero is no volume to show.
-    PanelFixture f;
-    f.edits.mudWeight = "14.5";
-    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
-    EXPECT_EQ(f.Cell(3, 0), "-129.75") << "MAASP";
-    EXPECT_EQ(f.Cell(5, 0), "no kick tolerance: the shoe breaks down first");
-    // The worked well keeps its volume.
-    PanelFixture worked;
-    UpdateWellControlGrid(worked.depths, worked.panel, worked.edits, worked.formulas);
-    EXPECT_EQ(worked.Cell(5, 0), "361.65");
+    // The shoe fractures at 14.0 ppg (5,000 ft); the kick is taken at
+    // 10,000 ft (pore 9.0 ppg) with 0.5 ppg intensity, 0.11 psi/ft gas,
+    // 0.19 bbl/ft (the panel's 0.0519 psi/ft a ppg). Each volume is
+    //   V = C (MAASP - KI x 0.0519 x D) / (MW x 0.0519 - g),
+    // the swabbed kick with KI = 0, the operator's with KI = MW - pore. A
+    // volume below zero is no volume: the shoe breaks down before a kick of
+    // that intensity is shut in, and the cell says so.
+    //  - MW 14.5: MAASP = 0.0519 x (14.0 - 14.5) x 5,000 = -129.75 psi,
+    //    below zero before any kick: all three volumes.
+    //  - MW 13.5: MAASP = +129.75 psi; taken (129.75 - 259.5) x 0.19 /
+    //    0.59065 = -41.74; swabbed 129.75 x 0.19 / 0.59065 = 41.74 bbl;
+    //    operator (KI 4.5 ppg, 2,335.5 psi) below zero.
+    //  - MW 10 (the worked well): 361.65, 482.20 and 241.10 bbl.
+    const std::string none = "no kick tolerance: the shoe breaks down first";
+    struct Case {
+        const char* mudWeight;
+        const char* maasp;
+        std::string taken, swabbed, operatorKt;
+    } cases[] = {
+        {"14.5", "-129.75", none, none, none},
+        {"13.5", "129.75", none, "41.74", none},
+        {"10", "1038.00", "361.65", "482.20", "241.10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("MW ") + c.mudWeight);
+        PanelFixture f;
+        f.edits.mudWeight = c.mudWeight;
+        UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+        EXPECT_EQ(f.Cell(3, 0), c.maasp) << "MAASP";
+        EXPECT_EQ(f.Cell(5, 0), c.taken);
+        EXPECT_EQ(f.Cell(5, 2), c.swabbed);
+        EXPECT_EQ(f.Cell(5, 3), c.operatorKt);
+    }
 }
 
 TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {

@@ -5,7 +5,6 @@
 
 #include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/ExternalProfiles.h"
-#include "engines/hydraulics/TubularFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -275,12 +274,36 @@ TEST(InternalProfilesTest, GasColumnsStayFinite) {
             }
         }
     }
-    // The kick column is given the mud's hydrostatic pressure at each depth.
     std::vector<CasingDepthRecord> records = InsideRecords();
     BuildInternalProfile(5, {.work = w, .annularCapacity = 0.0702}, records);
-    EXPECT_NEAR(InsideAt(records, 2500.0).internalPressure,
-                GasColumnPressure(8000.0, 0.5, 10.0, 50.0, 0.0702, 0.052 * 10.0 * 2500.0), 1e-9);
     EXPECT_EQ(InsideAt(records, 2500.0).internalFluid, "GAS KCIK");
+}
+
+// The gas kick at 2,500 ft by Boyle's law (Bourgoyne et al., Applied
+// Drilling Engineering, ch. 7): 50 bbl taken at 8,000 ft in a 0.0702 bbl/ft
+// annulus (h = 712.25 ft) under 10 ppg mud (Gm = 0.52 psi/ft),
+// Px = B/2 + sqrt(B^2/4 + Gm Pf h), B = Pf - Gm (8,000 - 2,500). The
+// formation presses with the larger of MW + KI and the pore pressure at the
+// influx:
+//  - pore 12.0 ppg above 10.5: Pf = 0.052 x 12 x 8,000 = 4,992.0,
+//    B = 4,992.0 - 2,860.0 = 2,132.0, Gm Pf h = 1,848,889,
+//    Px = 1,066.0 + sqrt(1,136,356 + 1,848,889) = 2,793.79 psi;
+//  - pore 9.0 ppg below 10.5: Pf = 0.052 x 10.5 x 8,000 = 4,368.0,
+//    B = 1,508.0, Gm Pf h = 1,617,778,
+//    Px = 754.0 + sqrt(568,516 + 1,617,778) = 2,232.61 psi.
+TEST(InternalProfilesTest, TheGasKickPressesWithThePorePressureWhereItExceedsMudAndIntensity) {
+    struct Case {
+        double poreEmw;
+        double at2500;
+    } cases[] = {{12.0, 2793.79}, {9.0, 2232.61}};
+    for (const Case& c : cases) {
+        LoadProfileWork w = InsideWork();
+        w.atInflux.poreEmw = c.poreEmw;
+        w.atInflux.porePressure = 0.052 * c.poreEmw * 8000.0;
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(5, {.work = w, .annularCapacity = 0.0702}, records);
+        EXPECT_NEAR(InsideAt(records, 2500.0).internalPressure, c.at2500, 0.01) << c.poreEmw << " ppg";
+    }
 }
 
 // The gas-migration column is measured from the top of the string under
