@@ -471,6 +471,24 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     EXPECT_NE(g.m_strWellControlTable.find("|25#"), std::string::npos);
 }
 
+TEST_F(CPressureGradsPanelTest, AShoeThatBreaksDownFirstShowsNoKickToleranceInEveryVolume) {
+    // 14.5 ppg mud over the 5,000 ft shoe that fractures at 14.0 ppg: MAASP
+    // 0.0519 x (14.0 - 14.5) x 5,000 = -129.75 psi, below zero before any
+    // kick, so neither the kick taken, nor a swabbed one, nor the
+    // operator's has a volume; the kick tolerance as a mud weight stays a
+    // number.
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RetypeEdit(window.WellControlEditField(WellControlEdit::MudWeight), "14.5");
+    const GridModel& panel = *window.WellControlGrid()->Model();
+    EXPECT_EQ(panel.TextMatrix(3, 0), "-129.75") << "MAASP";
+    for (int col : {0, 2, 3})
+        EXPECT_EQ(panel.TextMatrix(5, col), "no kick tolerance: the shoe breaks down first") << "column " << col;
+    EXPECT_FALSE(panel.TextMatrix(5, 1).empty());
+    PressureGradsShot(window, "pressure-gradients-no-kick-tolerance.png");
+}
+
 TEST_F(CPressureGradsPanelTest, KeysAndTheMenuActOnTheFocusedTable) {
     CPressureGrads window(doc);
     window.show();
