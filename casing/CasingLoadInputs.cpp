@@ -204,12 +204,16 @@ void CasingProgramModel::ReadLoadInputs() {
 }
 
 void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
-    // Where the next open hole holds its highest pore pressure (in psi, not
-    // as an EMW: the deeper of two equal EMWs presses harder), between this
-    // shoe and the next one, or down to the deepest point of the pore table
-    // when no string follows; of equal pressures the shallowest. The pore
-    // pressure is linear in MD between the table's rows, so the rows, the
-    // two ends and a point every 100 ft cover its highest value.
+    // Where the next open hole presses hardest on a kick, between this shoe
+    // and the next one, or down to the deepest point of the pore table when
+    // no string follows; of equal pressures the shallowest. The kick load
+    // takes the formation at the larger of its pore pressure and the mud
+    // weight plus the kick intensity (Bourgoyne et al., Applied Drilling
+    // Engineering ch. 7), so the depth is chosen by that same pressure, in
+    // psi, not as an EMW: a pore pressure the deeper hole's mud and kick
+    // intensity outweigh does not draw the kick up to a lighter load. The
+    // pore pressure is linear in MD between the table's rows, so the rows,
+    // the two ends and a point every 100 ft cover its highest value.
     LoadProfileWork& w = m_profileWork;
     const double dFactor = m_unitFactors[m_nFactorDepth];
     const double mwFactor = m_unitFactors[m_nFactorMudWeight];
@@ -243,8 +247,9 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
             continue;
         const double tvd = TvdOrMd(md * dFactor);
         const double pressure = 0.052 * emw * mwFactor * tvd;
-        if (pressure > highest) {
-            highest = pressure;
+        const double formation = std::max(pressure, 0.052 * (w.mudWeight + w.kickIntensity) * tvd);
+        if (formation > highest) {
+            highest = formation;
             w.influxMd = md * dFactor;
             w.influxTvd = tvd;
             w.atInflux.poreEmw = emw * mwFactor;

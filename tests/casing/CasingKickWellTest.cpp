@@ -285,16 +285,23 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
 }
 
 TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowTheShoe) {
-    // The kick enters where the open hole presses hardest, in psi, not in
-    // EMW: of 16.8 ppg at 16,000 ft (0.052 x 16.8 x 16,000 = 13,977.6 psi)
-    // and 15.4 ppg at 17,200 ft (13,773.8 psi) it is 16,000 ft; of 16.0 ppg
-    // at 16,000 ft (13,312.0 psi) and the same 15.4 ppg below, the deeper.
-    // At an influx depth D in the 8 1/2 x 6 3/4 in hole, by Boyle's law as
-    // in the test above, with Pf the larger of 0.052 x 16.7 x D and the
-    // pore pressure at D:
-    //  - D = 16,000 ft: the pore pressure 13,977.6 psi governs: surface
-    //    5,021.5 psi (worked in the test below).
-    //  - D = 17,200 ft: 0.052 x 16.7 x D governs: 5,154.8 psi.
+    // The kick enters where the open hole presses hardest on it, in psi, not
+    // in EMW, with the formation at the larger of its pore pressure and the
+    // 16.2 ppg mud plus the 0.5 ppg kick intensity (Bourgoyne et al., Applied
+    // Drilling Engineering ch. 7):
+    //  - 16.8 ppg at 16,000 ft (0.052 x 16.8 x 16,000 = 13,977.6 psi) is
+    //    outweighed at 17,200 ft by 0.052 x 16.7 x 17,200 = 14,936.5 psi
+    //    over 15.4 ppg of pore pressure: the kick is at 17,200 ft.
+    //  - 18.0 ppg at 16,000 ft (14,976.0 psi) presses harder than that: the
+    //    kick is at 16,000 ft.
+    // At an influx depth D in the 8 1/2 x 6 3/4 in hole (0.025925 bbl/ft),
+    // by Boyle's law as in the test above, Px = B/2 + sqrt(B^2/4 + A) with
+    // B = Pf - 0.052 x 16.2 x D and A = Pf x 0.8424 x 50 / 0.025925:
+    //  - D = 17,200 ft, Pf = 14,936.5: surface 5,154.8 psi;
+    //  - D = 16,000 ft, Pf = 14,976.0: B = 1,497.6, A = 24,331,600,
+    //    surface 748.8 + sqrt(560,701 + 24,331,600) = 5,738.0 psi.
+    //  (Taken at 16,000 ft by its pore pressure alone, 16.8 ppg would have
+    //  loaded the string with 5,021.5 psi, 3 % light.)
     // Without the next row the kick comes from the deepest pore point
     // (17,200 ft), in the annulus of the drill string page. A pore table that
     // ends at this shoe leaves the kick at the shoe, in this string's own
@@ -304,6 +311,8 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
     // and the results say why.
     const std::initializer_list<std::pair<double, double>> highestAbove = {
         {6000, 9.0}, {13800, 14.0}, {16000, 16.8}, {17200, 15.4}};
+    const std::initializer_list<std::pair<double, double>> hardestAbove = {
+        {6000, 9.0}, {13800, 14.0}, {16000, 18.0}, {17200, 15.4}};
     const std::initializer_list<std::pair<double, double>> highestDeepest = {
         {6000, 9.0}, {13800, 14.0}, {16000, 16.0}, {17200, 15.4}};
     struct Case {
@@ -314,8 +323,10 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
         double surface;
         const char* note;
     } cases[] = {
-        {"field, highest at 16,000 ft", false, true, highestAbove, 5021.5, ""},
-        {"metric, highest at 16,000 ft", true, true, highestAbove, 5021.5, ""},
+        {"field, 16.8 ppg at 16,000 ft outweighed below", false, true, highestAbove, kSurfaceInKickHole, ""},
+        {"metric, 16.8 ppg at 16,000 ft outweighed below", true, true, highestAbove, kSurfaceInKickHole, ""},
+        {"field, 18.0 ppg at 16,000 ft presses hardest", false, true, hardestAbove, 5738.0, ""},
+        {"metric, 18.0 ppg at 16,000 ft presses hardest", true, true, hardestAbove, 5738.0, ""},
         {"field, highest at the deepest", false, true, highestDeepest, kSurfaceInKickHole, ""},
         {"field, no next row", false, false, highestDeepest, kSurfaceInKickHole, ""},
         {"field, table ends at the shoe", false, true, {{6000, 9.0}, {13800, 14.0}}, 2643.1,
