@@ -86,12 +86,7 @@ CMainDlg_Tab1::CMainDlg_Tab1(const MainPageContext& context)
     setObjectName("drillStringPage");
     BuildDrillStringSide();
     BuildGeometryAndFluidSide();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    // Equal halves: the drill string's ten columns need the room more than
-    // the well geometry's five.
-    layout->addWidget(m_left, 1);
-    layout->addWidget(m_right, 1);
+    ArrangeBoxes();
     ConnectDrillString();
     ConnectDetails();
     ConnectGeometryAndFluids();
@@ -102,32 +97,62 @@ CMainDlg_Tab1::CMainDlg_Tab1(const MainPageContext& context)
 
 DrillStringPageData& CMainDlg_Tab1::Page() const { return m_doc->m_drillStringPage; }
 
+// Two bands. Above, the two grids typed row by row: the well geometry takes
+// the width of its five columns and the drill string all the rest, so that
+// its ten columns are typed across without a sideways scroll. Below, the
+// component details under the drill string, then the fluid fields and the
+// additional fluids with the cuttings, each as wide as its fields need.
+void CMainDlg_Tab1::ArrangeBoxes() {
+    m_geometryBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(m_stringBox, 1);
+    upper->addWidget(m_geometryBox, 0);
+
+    auto* fluidsAndCuttings = new QVBoxLayout;
+    fluidsAndCuttings->addWidget(m_additionalBox, 1);
+    fluidsAndCuttings->addWidget(m_cuttingsBox, 0);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(m_detailsBox, 1);
+    lower->addWidget(m_fluidBox, 0);
+    lower->addLayout(fluidsAndCuttings, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(upper, 1);
+    layout->addLayout(lower, 1);
+}
+
 void CMainDlg_Tab1::BuildDrillStringSide() {
     DrillStringPageData& page = Page();
-    m_left = new QWidget(this);
-
-    auto* stringBox = new QGroupBox("Drill String", m_left);
+    auto* stringBox = new QGroupBox("Drill String", this);
+    m_stringBox = stringBox;
     m_drillStringGrid = new GridWidget(&page.m_drillStringGrid, stringBox);
     m_drillStringGrid->setObjectName("drillStringGrid");
     m_drillStringGrid->setToolTip("Enter BHA / casing details, select component type from drop down and edit "
                                   "component properties in the properties grid below");
-    Tab1SetWidths(page.m_drillStringGrid, {24, 120, 54, 54, 68, 68, 88, 112, 72, 100, 86});
-    // The description names each row however far the engineer scrolls to
-    // type its component and length.
+    // Each column as wide as its numbers, its list or its heading on two
+    // lines; the description takes the width the others leave. Where even
+    // that is too little (a narrow window) the description names each row
+    // however far the engineer scrolls to type its component and length.
+    Tab1SetWidths(page.m_drillStringGrid, {24, 120, 24, 24, 24, 24, 24, 24, 24, 24, 24});
+    m_drillStringGrid->SetTwoLineHeadings(true);
     m_drillStringGrid->SetFrozenColumns(1);
+    m_drillStringGrid->SetFillColumn(kStringColDescription);
     // Two rows of three, so the captions stay whole on narrow screens.
     auto* buttons = new QGridLayout;
-    buttons->addWidget(Tab1Button("Insert Before", m_left, [this] { OnInsertBefore(*m_doc), ShowDocument(); }), 0, 0);
-    buttons->addWidget(Tab1Button("Insert After", m_left, [this] { OnInsertAfter(*m_doc), ShowDocument(); }), 0, 1);
-    buttons->addWidget(Tab1Button("Delete", m_left, [this] { OnDeleteComponents(*m_doc), ShowDocument(); }), 0, 2);
-    buttons->addWidget(Tab1Button("Move Up", m_left, [this] { OnMoveUp(*m_doc), ShowDocument(); }), 1, 0);
-    buttons->addWidget(Tab1Button("Move Down", m_left, [this] { OnMoveDown(*m_doc), ShowDocument(); }), 1, 1);
-    buttons->addWidget(Tab1Button("Adjust Length", m_left, [this] { OnAdjustLength(*m_doc), ShowDocument(); }), 1, 2);
+    buttons->addWidget(Tab1Button("Insert Before", this, [this] { OnInsertBefore(*m_doc), ShowDocument(); }), 0, 0);
+    buttons->addWidget(Tab1Button("Insert After", this, [this] { OnInsertAfter(*m_doc), ShowDocument(); }), 0, 1);
+    buttons->addWidget(Tab1Button("Delete", this, [this] { OnDeleteComponents(*m_doc), ShowDocument(); }), 0, 2);
+    buttons->addWidget(Tab1Button("Move Up", this, [this] { OnMoveUp(*m_doc), ShowDocument(); }), 1, 0);
+    buttons->addWidget(Tab1Button("Move Down", this, [this] { OnMoveDown(*m_doc), ShowDocument(); }), 1, 1);
+    buttons->addWidget(Tab1Button("Adjust Length", this, [this] { OnAdjustLength(*m_doc), ShowDocument(); }), 1, 2);
     auto* stringLayout = new QVBoxLayout(stringBox);
+    stringLayout->setContentsMargins(4, 4, 4, 4); // the grid's columns come first
     stringLayout->addWidget(m_drillStringGrid, 1);
     stringLayout->addLayout(buttons);
 
-    auto* detailsBox = new QGroupBox("Component Details", m_left);
+    auto* detailsBox = new QGroupBox("Component Details", this);
+    m_detailsBox = detailsBox;
     m_detailsGrid = new GridWidget(&page.m_componentDetailsGrid, detailsBox);
     m_detailsGrid->setObjectName("componentDetailsGrid");
     m_detailsGrid->setToolTip("Edit component properties, change the selection in the drill string grid to edit a "
@@ -155,11 +180,6 @@ void CMainDlg_Tab1::BuildDrillStringSide() {
     detailsLayout->addWidget(m_detailsGrid, 1);
     detailsLayout->addWidget(m_bhaWeight);
     detailsLayout->addWidget(m_lastBhaItemRow);
-
-    auto* layout = new QVBoxLayout(m_left);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(stringBox, 3);
-    layout->addWidget(detailsBox, 2);
 }
 
 void CMainDlg_Tab1::KeepLastBhaItemRoom() {
@@ -176,9 +196,8 @@ void CMainDlg_Tab1::changeEvent(QEvent* event) {
 
 void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     DrillStringPageData& page = Page();
-    m_right = new QWidget(this);
-
-    auto* geometryBox = new QGroupBox("Well Geometry", m_right);
+    auto* geometryBox = new QGroupBox("Well Geometry", this);
+    m_geometryBox = geometryBox;
     m_wellGeometryGrid = new GridWidget(&page.m_wellGeometryGrid, geometryBox);
     m_wellGeometryGrid->setObjectName("wellGeometryGrid");
     // The rows are read as the innermost wall from the top down, each from the
@@ -187,20 +206,25 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_wellGeometryGrid->setToolTip("Enter the well bore geometry, if air gap is selected open water must be on the "
                                    "next line this will enable riserless drilling mode\n\n" +
                                    QString::fromUtf8(kWellGeometryRowsTip));
-    Tab1SetWidths(page.m_wellGeometryGrid, {28, 100, 80, 80, 70, 70});
+    // Each column as wide as its numbers or its type list; the grid asks for
+    // all of them.
+    Tab1SetWidths(page.m_wellGeometryGrid, {24, 24, 24, 24, 24, 24});
+    m_wellGeometryGrid->SetWidthHintFromColumns(true);
     auto* geometryButtons = new QHBoxLayout;
     geometryButtons->addWidget(
-        Tab1Button("Insert Before", m_right, [this] { OnGeometryInsertBefore(*m_doc), AfterGeometryChange(); }));
+        Tab1Button("Insert Before", this, [this] { OnGeometryInsertBefore(*m_doc), AfterGeometryChange(); }));
     geometryButtons->addWidget(
-        Tab1Button("Insert After", m_right, [this] { OnGeometryInsertAfter(*m_doc), AfterGeometryChange(); }));
+        Tab1Button("Insert After", this, [this] { OnGeometryInsertAfter(*m_doc), AfterGeometryChange(); }));
     geometryButtons->addWidget(
-        Tab1Button("Delete", m_right, [this] { OnGeometryDelete(*m_doc), AfterGeometryChange(); }));
+        Tab1Button("Delete", this, [this] { OnGeometryDelete(*m_doc), AfterGeometryChange(); }));
     geometryButtons->addStretch();
     auto* geometryLayout = new QVBoxLayout(geometryBox);
+    geometryLayout->setContentsMargins(4, 4, 4, 4);
     geometryLayout->addWidget(m_wellGeometryGrid, 1);
     geometryLayout->addLayout(geometryButtons);
 
-    auto* fluidBox = new QGroupBox("Fluid properties", m_right);
+    auto* fluidBox = new QGroupBox("Fluid properties", this);
+    m_fluidBox = fluidBox;
     m_mudWeightLabel = new QLabel(fluidBox);
     m_mudWeight = new QLineEdit(fluidBox);
     m_mudWeight->setObjectName("mudWeight");
@@ -234,6 +258,7 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_rheometerGrid->setToolTip("Enter the rheometer dial readings,\n if Bingham plastic is used as the hydraulic "
                                 "model these are not required");
     Tab1SetWidths(page.m_rheometerGrid, {40, 70});
+    m_rheometerGrid->SetWidthHintFromColumns(true); // the component details take the rest
     m_rheometerGrid->setMaximumHeight(8 * m_rheometerGrid->RowHeight() + 6);
     m_userDefinedNK = new QCheckBox("User Defined N and K", fluidBox);
 
@@ -255,7 +280,8 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     fluidLayout->setRowStretch(6, 1);
     fluidLayout->addWidget(m_rheometerGrid, 0, 2, 7, 1);
 
-    auto* cuttingsBox = new QGroupBox("Cuttings Details", m_right);
+    auto* cuttingsBox = new QGroupBox("Cuttings Details", this);
+    m_cuttingsBox = cuttingsBox;
     const char* cuttingsTip = "Allows a the user to enter %1 This value is used for the calculation of \n dirty "
                               "ECD's and hole cleaning parameters";
     m_userCuttingsDensity = new QCheckBox(cuttingsBox);
@@ -284,7 +310,8 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     cuttingsLayout->addWidget(m_cuttingsThicknessLabel, 2, 1);
     cuttingsLayout->addWidget(m_cuttingsThickness, 2, 2);
 
-    auto* additionalBox = new QGroupBox("Additional Fluids", m_right);
+    auto* additionalBox = new QGroupBox("Additional Fluids", this);
+    m_additionalBox = additionalBox;
     m_additionalFluidsEnabled = new QCheckBox("Enable", additionalBox);
     m_additionalFluidsGrid = new GridWidget(&page.m_additionalFluidsGrid, additionalBox);
     m_additionalFluidsGrid->setObjectName("additionalFluidsGrid");
@@ -293,22 +320,12 @@ void CMainDlg_Tab1::BuildGeometryAndFluidSide() {
     m_additionalFluidsGrid->setToolTip(fluidsTip);
     m_additionalFluidsEnabled->setToolTip(fluidsTip);
     Tab1SetWidths(page.m_additionalFluidsGrid, {24, 62, 88});
+    m_additionalFluidsGrid->SetWidthHintFromColumns(true);
     auto* additionalLayout = new QVBoxLayout(additionalBox);
     additionalLayout->addWidget(m_additionalFluidsEnabled);
     additionalLayout->addWidget(m_additionalFluidsGrid, 1);
 
     Tab1KeepValueWidth({m_mudWeight, m_pv, m_yp, m_cuttingsDensity, m_cuttingsDiameter, m_cuttingsThickness});
-
-    auto* lower = new QHBoxLayout;
-    auto* leftColumn = new QVBoxLayout;
-    leftColumn->addWidget(fluidBox, 3);
-    leftColumn->addWidget(cuttingsBox, 0);
-    lower->addLayout(leftColumn, 3);
-    lower->addWidget(additionalBox, 2);
-    auto* layout = new QVBoxLayout(m_right);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(geometryBox, 2);
-    layout->addLayout(lower, 3);
 }
 
 void CMainDlg_Tab1::ConnectDrillString() {

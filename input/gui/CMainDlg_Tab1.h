@@ -55,6 +55,7 @@ private:
     void KeepLastBhaItemRoom();
     void BuildDrillStringSide();
     void BuildGeometryAndFluidSide();
+    void ArrangeBoxes();
     void ConnectDrillString();
     void ConnectDetails();
     void ConnectGeometryAndFluids();
@@ -65,8 +66,12 @@ private:
     int m_nLastStringRow = 1;
     int m_nLastStringCol = 1;
 
-    QWidget* m_left = nullptr;
-    QWidget* m_right = nullptr;
+    QWidget* m_stringBox = nullptr;
+    QWidget* m_detailsBox = nullptr;
+    QWidget* m_geometryBox = nullptr;
+    QWidget* m_fluidBox = nullptr;
+    QWidget* m_cuttingsBox = nullptr;
+    QWidget* m_additionalBox = nullptr;
     GridWidget* m_drillStringGrid = nullptr;
     GridWidget* m_detailsGrid = nullptr;
     GridWidget* m_wellGeometryGrid = nullptr;

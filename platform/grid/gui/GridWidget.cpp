@@ -142,6 +142,37 @@ Qt::Alignment GridWidgetAlignment(int alignment, const std::string& text)
     return horizontal | vertical;
 }
 
+// The places a heading may break onto a second line: after a space (which
+// is dropped) or after a hyphen (which stays on the first line).
+std::vector<std::pair<QString, QString>> GridWidgetHeadingSplits(const QString& text)
+{
+    std::vector<std::pair<QString, QString>> splits;
+    for (int i = 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' '))
+            splits.emplace_back(text.left(i).trimmed(), text.mid(i + 1).trimmed());
+        else if (text[i - 1] == QLatin1Char('-') && !text[i].isDigit() && text[i] != QLatin1Char(' '))
+            splits.emplace_back(text.left(i), text.mid(i));
+    }
+    return splits;
+}
+
+// A heading on two lines: the split whose longer line is the shortest.
+std::pair<QString, QString> GridWidgetNarrowestSplit(const QFontMetrics& metrics, const QString& text)
+{
+    std::pair<QString, QString> best(text, QString());
+    int bestWidth = metrics.horizontalAdvance(text);
+    for (const auto& split : GridWidgetHeadingSplits(text)) {
+        if (split.first.isEmpty() || split.second.isEmpty())
+            continue;
+        const int width = std::max(metrics.horizontalAdvance(split.first), metrics.horizontalAdvance(split.second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = split;
+        }
+    }
+    return best;
+}
+
 bool GridWidgetIsChecked(const std::string& text)
 {
     return !text.empty() && text != kGridUncheckedText && text != "False" && text != "false";
@@ -188,6 +219,53 @@ void GridWidget::SetFrozenColumns(int count)
     viewport()->update();
 }
 
+void GridWidget::SetTwoLineHeadings(bool twoLines)
+{
+    m_twoLineHeadings = twoLines;
+    UpdateMetrics();
+    FitColumnsToText();
+    UpdateScrollBars();
+    updateGeometry();
+    viewport()->update();
+}
+
+void GridWidget::SetWidthHintFromColumns(bool fromColumns)
+{
+    m_widthHintFromColumns = fromColumns;
+    updateGeometry();
+}
+
+QSize GridWidget::sizeHint() const
+{
+    QSize hint = QAbstractScrollArea::sizeHint();
+    if (!m_widthHintFromColumns || !m_model)
+        return hint;
+    int width = 2 * frameWidth();
+    for (int c = 0; c < m_model->Cols(); ++c)
+        if (!m_model->ColHidden(c))
+            width += m_model->ColWidth(c);
+    // Room for the vertical bar that more rows bring, so that it never
+    // covers the last column.
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    hint.setWidth(width);
+    return hint;
+}
+
+int GridWidget::CellTextWidth(int row, int col, const QString& text, const QFontMetrics& metrics) const
+{
+    if (m_twoLineHeadings && row < m_model->FixedRows() && col >= m_model->FixedCols()) {
+        const auto split = GridWidgetNarrowestSplit(metrics, text);
+        return std::max(metrics.horizontalAdvance(split.first), metrics.horizontalAdvance(split.second));
+    }
+    return metrics.horizontalAdvance(text);
+}
+
+int GridWidget::RowHeightOf(int row) const
+{
+    return m_model && row < m_model->FixedRows() ? m_headingHeight : m_rowHeight;
+}
+
 void GridWidget::SetFillColumn(int col)
 {
     m_fillCol = col;
@@ -209,7 +287,7 @@ int GridWidget::TextWidthNeeded(int col) const
     const auto measure = [&](int row) {
         const GridCell* cell = m_model->CellAt(row, col);
         if (cell && !cell->text.empty())
-            width = std::max(width, (cell->bold ? bold : normal).horizontalAdvance(QString::fromStdString(cell->text)));
+            width = std::max(width, CellTextWidth(row, col, QString::fromStdString(cell->text), cell->bold ? bold : normal));
     };
     for (int r = 0; r < m_model->FixedRows() && r < m_model->Rows(); ++r)
         measure(r);
@@ -288,7 +366,7 @@ void GridWidget::FitColumnsToText()
             continue;
         int widest = TextWidthNeeded(c);
         for (int r = 0; r < m_model->Rows(); ++r)
-            widest = std::max(widest, normal.horizontalAdvance(QString::fromStdString(m_model->CellAt(r, c)->text)) +
+            widest = std::max(widest, CellTextWidth(r, c, QString::fromStdString(m_model->CellAt(r, c)->text), normal) +
                                           2 * kGridWidgetTextMargin + 2);
         const int narrower = std::max(widest, width - (others + minimumFill - available));
         if (narrower < width) {
@@ -333,7 +411,9 @@ QFont GridWidget::CellFont(bool bold) const
 
 void GridWidget::UpdateMetrics()
 {
-    m_rowHeight = QFontMetrics(CellFont(false)).height() + 6;
+    const QFontMetrics metrics(CellFont(false));
+    m_rowHeight = metrics.height() + 6;
+    m_headingHeight = m_twoLineHeadings ? metrics.height() + metrics.lineSpacing() + 6 : m_rowHeight;
 }
 
 int GridWidget::FixedHeight() const
@@ -344,7 +424,7 @@ int GridWidget::FixedHeight() const
     if (m_model->HasHiddenRows())
         for (int r = 0; r < m_model->FixedRows(); ++r)
             shown -= m_model->RowHidden(r) ? 1 : 0;
-    return shown * m_rowHeight;
+    return shown * m_headingHeight;
 }
 
 int GridWidget::ShownRowsBetween(int first, int last) const
@@ -427,13 +507,13 @@ int GridWidget::RowAt(int y) const
                 break;
             if (m_model->RowHidden(r))
                 continue;
-            if (y < top + m_rowHeight)
+            if (y < top + RowHeightOf(r))
                 return r;
-            top += m_rowHeight;
+            top += RowHeightOf(r);
         }
         return -1;
     }
-    int row = y < FixedHeight() ? y / m_rowHeight : m_model->TopRow() + (y - FixedHeight()) / m_rowHeight;
+    int row = y < FixedHeight() ? y / m_headingHeight : m_model->TopRow() + (y - FixedHeight()) / m_rowHeight;
     return row < m_model->Rows() ? row : -1;
 }
 
@@ -464,12 +544,12 @@ QRect GridWidget::CellRect(int row, int col) const
         return {};
     int y = 0;
     if (row < m_model->FixedRows())
-        y = ShownRowsBetween(0, row) * m_rowHeight;
+        y = ShownRowsBetween(0, row) * m_headingHeight;
     else if (row >= m_model->TopRow())
         y = FixedHeight() + ShownRowsBetween(m_model->TopRow(), row) * m_rowHeight;
     else
         return {};
-    return QRect(x, y, m_model->ColWidth(col), m_rowHeight);
+    return QRect(x, y, m_model->ColWidth(col), RowHeightOf(row));
 }
 
 QRect GridWidget::SpanRect(const GridSpan& span, const std::vector<int>& rows, const std::vector<int>& cols) const
@@ -635,6 +715,8 @@ void GridWidget::GridModelChanged(GridChange change)
         UpdateMetrics();
         UpdateScrollBars();
         ScheduleFit();
+        if (m_widthHintFromColumns)
+            updateGeometry(); // a column's width changed
         break;
     case GridChange::Current:
         if (!m_syncingScroll)
@@ -677,7 +759,7 @@ void GridWidget::GridAutoSize(int firstCol, int lastCol)
             if (shown.empty())
                 continue;
             const QFontMetrics& fm = cell->bold ? bold : normal;
-            width = std::max(width, fm.horizontalAdvance(QString::fromStdString(shown)));
+            width = std::max(width, CellTextWidth(r, c, QString::fromStdString(shown), fm));
         }
         width += 2 * kGridWidgetTextMargin + 2;
         if (IsGridCellButtonList(list))
@@ -747,8 +829,19 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& rec
     painter.setPen(cell->foreColor != kGridDefaultColor ? GridColorToQColor(cell->foreColor)
                                                         : palette().color(QPalette::Text));
     const QString text = QString::fromStdString(shown);
-    const QString elided = painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
-    painter.drawText(textRect, static_cast<int>(GridWidgetAlignment(cell->alignment, shown)), elided);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int flags = static_cast<int>(GridWidgetAlignment(cell->alignment, shown));
+    if (m_twoLineHeadings && row < m_model->FixedRows() && col >= m_model->FixedCols() &&
+        metrics.horizontalAdvance(text) > textRect.width()) {
+        const auto split = GridWidgetNarrowestSplit(metrics, text);
+        if (!split.second.isEmpty()) {
+            painter.drawText(textRect, flags,
+                             metrics.elidedText(split.first, Qt::ElideRight, textRect.width()) + QLatin1Char('\n') +
+                                 metrics.elidedText(split.second, Qt::ElideRight, textRect.width()));
+            return;
+        }
+    }
+    painter.drawText(textRect, flags, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
 }
 
 void GridWidget::paintEvent(QPaintEvent*)

@@ -77,6 +77,7 @@
 
 #include <vector>
 
+class QFontMetrics;
 class QLineEdit;
 class GridComboEditor;
 
@@ -123,6 +124,16 @@ public:
     // is passed through in sight rather than jumped over (typing there
     // changes nothing). Off by default: Tab passes over grey cells.
     void SetTabStopsOnReadOnly(bool stops) { m_tabStopsOnReadOnly = stops; }
+    // Headings may take two lines: the heading rows are two lines tall, and a
+    // heading wider than its column breaks at a space or after a hyphen
+    // ("Total" over "Length (ft)"), so a column of short numbers keeps its
+    // whole heading in the width its numbers need. Off by default.
+    void SetTwoLineHeadings(bool twoLines);
+    // The grid asks its layout for the width of all its columns, with room
+    // for a vertical scroll bar, so that a layout that can give it that much
+    // shows every column without a sideways scroll. Off by default.
+    void SetWidthHintFromColumns(bool fromColumns);
+    QSize sizeHint() const override;
     // The narrowest a column may be: its heading and drop-down entries whole.
     int TextWidthNeeded(int col) const;
     // Widens the columns to their texts and sizes the fill column (the view
@@ -173,6 +184,9 @@ protected:
 
 private:
     QFont CellFont(bool bold) const;
+    // The width a cell's text takes, a heading's on two lines where allowed.
+    int CellTextWidth(int row, int col, const QString& text, const QFontMetrics& metrics) const;
+    int RowHeightOf(int row) const;
     void UpdateMetrics();
     void UpdateScrollBars();
     void SyncScrollFromModel();
@@ -211,6 +225,9 @@ private:
 
     GridModel* m_model = nullptr;
     int m_rowHeight = 20;
+    int m_headingHeight = 20; // each fixed row's height
+    bool m_twoLineHeadings = false;
+    bool m_widthHintFromColumns = false;
     int m_lastTopRow = 1;
     int m_lastLeftCol = 1;
     bool m_syncingScroll = false;

@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
@@ -92,8 +94,8 @@ void ShowAt(CZevuzaZadodazorirDlg& w, QSize size) {
     QCoreApplication::processEvents();
 }
 
-// Every column of the three main grids is readable with at most one sideways
-// scroll, no heading is cut, and the cells read at the labels' size.
+// The surveys grid reads every column with at most one sideways scroll, no
+// heading is cut, and the cells read at the labels' size.
 TEST(MainWindowLook, GridsShareThePageAt1280x800) {
     ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
     OpenedWell opened(PretendScreen(1280, 800));
@@ -123,6 +125,113 @@ TEST(MainWindowLook, GridsShareThePageAt1280x800) {
     SurveysPageRules(w.m_doc, {}).OnListingChange(kRawSurveysListing);
     opened.SurveysPage()->RefreshFromDocument();
     check(opened.SurveysPage()->SurveyGrid(), "raw surveys");
+}
+
+// An offshore BHA typed row by row at 1280 x 800, in field units and in
+// metric units (millimetre sizes, the longest headings): every column of the
+// drill string and of the well geometry lies wholly inside its grid, so no
+// row needs a sideways scroll, with each heading, list entry and number whole
+// and the descriptions whole beside them. So too once the string is long
+// enough to bring the vertical scroll bar.
+TEST(MainWindowLook, DrillStringAndGeometryColumnsAllInViewAt1280x800) {
+    struct Job {
+        const char* name;
+        int preset; // Units > Set API / Canadian Units
+        TypedComponent rows[5];
+        const char* tjOd;
+        const char* tjId;
+    };
+    const Job jobs[] = {
+        {"field",
+         33276,
+         {{"Motor 6 3/4", "6.75", "3.5", "95", 6, "30.5"},
+          {"MWD 6 3/4", "6.75", "3.25", "100", 5, "28"},
+          {"Jar 6 1/2", "6.5", "2.75", "90", 11, "32"},
+          {"HWDP 5", "5", "3", "49.3", 10, "930"},
+          {"DP 5 S-135", "5", "4.276", "21.9", 10, "11543"}},
+         "6.625",
+         "3.0625"},
+        {"metric",
+         33278,
+         {{"Motor 171", "171.45", "88.9", "141.4", 6, "9.3"},
+          {"MWD 171", "171.45", "82.55", "148.8", 5, "8.5"},
+          {"Jar 165", "165.1", "69.85", "133.9", 11, "9.75"},
+          {"HWDP 127", "127", "76.2", "73.36", 10, "283.5"},
+          {"DP 127 S-135", "127", "108.61", "32.59", 10, "3518.3"}},
+         "168.275",
+         "82.55"},
+    };
+    for (const Job& job : jobs) {
+        ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+        OpenedWell opened(PretendScreen(1280, 800));
+        ASSERT_TRUE(opened.saved && opened.initialised);
+        CZevuzaZadodazorirDlg& w = *opened.window;
+        ShowAt(w, {1280, 800});
+        w.CommandAction(job.preset)->trigger();
+        CMainDlg_Tab1* page = opened.FirstPage();
+        GridWidget* string = page->DrillStringGrid();
+        QPushButton* insertAfter = nullptr;
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->text() == "Insert After" && button->parentWidget()->isAncestorOf(string))
+                insertAfter = button;
+        ASSERT_NE(insertAfter, nullptr);
+        // Below the small well's bit, collar and pipe.
+        int row = 4;
+        for (const TypedComponent& c : job.rows) {
+            string->Model()->Select(row - 1, 1);
+            QTest::mouseClick(insertAfter, Qt::LeftButton);
+            TypeCell(string, row, kStringColDescription, c.description);
+            TypeCell(string, row, kStringColOd, c.od);
+            TypeCell(string, row, kStringColId, c.id);
+            PickItem(string, row, kStringColComponent, c.type);
+            if (c.type == 10) {
+                TypeCell(string, row, kStringColTjOd, job.tjOd);
+                TypeCell(string, row, kStringColTjId, job.tjId);
+            }
+            TypeCell(string, row, kStringColWeight, c.weight);
+            TypeCell(string, row, kStringColLength, c.length);
+            ++row;
+        }
+        const GridModel& typed = *string->Model();
+        ASSERT_EQ(typed.TextMatrix(8, kStringColDescription), job.rows[4].description);
+        ASSERT_FALSE(typed.TextMatrix(8, kStringColTotalLength).empty());
+
+        auto allInView = [&](GridWidget* grid, const std::string& what) {
+            QCoreApplication::processEvents();
+            const GridModel& model = *grid->Model();
+            const int view = grid->viewport()->width();
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << what << ": no sideways scroll";
+            for (int c = model.FixedCols(); c < model.Cols(); ++c) {
+                const QRect heading = grid->CellRect(0, c);
+                ASSERT_FALSE(heading.isEmpty()) << what << " column " << c << " is out of sight";
+                EXPECT_LE(heading.x() + heading.width(), view) << what << " column " << c;
+                EXPECT_GE(heading.width(), grid->TextWidthNeeded(c)) << what << " column " << c;
+            }
+        };
+        auto descriptionsWhole = [&](const std::string& what) {
+            const QFontMetrics metrics(string->font());
+            for (int r = 1; r < typed.Rows(); ++r) {
+                const int width = metrics.horizontalAdvance(QString::fromStdString(typed.TextMatrix(r, 1)));
+                EXPECT_GE(typed.ColWidth(kStringColDescription), width + 8) << what << " row " << r;
+            }
+        };
+        const std::string name = job.name;
+        allInView(string, name + " drill string");
+        descriptionsWhole(name);
+        allInView(page->WellGeometryGrid(), name + " well geometry");
+        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+            w.grab().save(QString::fromLocal8Bit(folder) + "/drill-string-" + job.name + "-1280x800.png");
+
+        for (; row < 40 && !string->verticalScrollBar()->isVisible(); ++row) {
+            string->Model()->Select(row - 1, 1);
+            QTest::mouseClick(insertAfter, Qt::LeftButton);
+            TypeCell(string, row, kStringColDescription, "Sub");
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(string->verticalScrollBar()->isVisible()) << name << " rows " << string->Model()->Rows() << " height " << string->viewport()->height();
+        allInView(string, name + " long drill string");
+        descriptionsWhole(name + " long");
+    }
 }
 
 // Component Details shows the property names and their values side by side;

@@ -279,6 +279,9 @@ TEST(CMainDlg_Tab1, ShowsAnOpenedProjectAsTypedAndANewOneAsAtStartUp) {
     // the refused keys: File > New asks nothing.
     EXPECT_EQ(window.m_doc.m_bProjectSaved, 1);
     EXPECT_FALSE(window.isWindowModified());
+    // A window narrow enough for the drill string to scroll sideways.
+    window.resize(900, 650);
+    QTRY_VERIFY_WITH_TIMEOUT(string->horizontalScrollBar()->maximum() > 0, 2000);
     string->horizontalScrollBar()->setValue(string->horizontalScrollBar()->maximum());
     ASSERT_GT(string->horizontalScrollBar()->value(), 0);
     window.CommandAction(MainCommand::kFileNew)->trigger();

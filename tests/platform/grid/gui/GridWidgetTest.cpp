@@ -682,3 +682,31 @@ TEST(GridWidget, SpaceOpensAListAndTabMayStopOnAGreyColumn)
     QTest::keyClick(&grid.widget, Qt::Key_Tab);
     EXPECT_EQ(grid.model.Col(), 3);
 }
+
+// With two-line headings a heading breaks at a space or after a hyphen where
+// its longer line is the shortest, so its column needs that line's width
+// (plus the cell margins, 3 pixels a side and the 2 pixel grid line); the
+// heading row is two lines tall and a click on it still lands on row 0.
+TEST(GridWidget, TwoLineHeadingsNeedOnlyTheirLongerLine)
+{
+    GridUnderTest grid(3, 5);
+    const struct {
+        const char* heading;
+        const char* longerLine;
+    } cases[] = {{"Total Length (ft)", "Length (ft)"}, // not "Total Length" over "(ft)"
+                 {"Non-Magnetic", "Magnetic"},
+                 {"Weight (Kg/m)", "Weight"},
+                 {"Description", "Description"}}; // one word stays whole
+    for (int c = 1; c <= 4; ++c)
+        grid.model.SetTextMatrix(0, c, cases[c - 1].heading);
+    grid.widget.SetTwoLineHeadings(true);
+    const QFontMetrics metrics(grid.widget.font());
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(grid.widget.TextWidthNeeded(c), metrics.horizontalAdvance(cases[c - 1].longerLine) + 8)
+            << cases[c - 1].heading;
+    const QRect heading = grid.widget.CellRect(0, 1);
+    EXPECT_EQ(heading.height(), metrics.height() + metrics.lineSpacing() + 6);
+    EXPECT_EQ(grid.widget.CellRect(1, 1).top(), heading.bottom() + 1);
+    EXPECT_EQ(grid.widget.RowAt(heading.bottom()), 0);
+    EXPECT_EQ(grid.widget.RowAt(heading.bottom() + 1), 1);
+}
