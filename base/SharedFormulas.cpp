@@ -35,12 +35,6 @@ double HydrostaticPressure(const double* depth, const double* mudWeight, const i
 
 double RaiseToPower(int exponent, double base) { return std::pow(base, static_cast<double>(exponent)); }
 
-bool IsNaN(double value) {
-    // volatile keeps an optimiser that assumes finite maths from folding this.
-    volatile double copy = value;
-    return copy != copy;
-}
-
 std::string MudWeightUnitLabel(int mudWeightUnit) {
     switch (mudWeightUnit) {
     case 2: return "sg";

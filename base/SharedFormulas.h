@@ -18,9 +18,6 @@ double HydrostaticPressure(const double* depth, const double* mudWeight, const i
 // and std::pow applied): RaiseToPower(2, 3.0) is 9, any base to the power 0 is 1.
 double RaiseToPower(int exponent, double base);
 
-// True exactly when the value compares unequal to itself.
-bool IsNaN(double value);
-
 // "ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3" or "kpa/m"; "ppg" for any
 // unknown code.
 std::string MudWeightUnitLabel(int mudWeightUnit);

@@ -38,40 +38,6 @@ void SplitTrimmedText(std::vector<std::string>& fields, const std::string& text,
     SplitText(fields, text, separator, 1);
 }
 
-bool SplitTabbedText(TextRows& table, const std::string& text) {
-    if (text.empty())
-        return false;
-    table.assign(1, {});
-    std::string cell;
-    for (char c : text) {
-        if (c == '\t') {
-            table.back().push_back(cell);
-            cell.clear();
-        } else if (c == '\n') {
-            table.back().push_back(cell);
-            cell.clear();
-            table.emplace_back();
-        } else {
-            cell += c;
-        }
-    }
-    table.pop_back();
-    return true;
-}
-
-std::string StringTableToText(std::string& text, const TextRows& table) {
-    text.clear();
-    for (const std::vector<std::string>& row : table) {
-        for (size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                text += '\t';
-            text += row[i];
-        }
-        text += '\n';
-    }
-    return text;
-}
-
 std::string TabFieldText(const std::string& text) {
     std::string out;
     AppendTabFieldText(out, text);

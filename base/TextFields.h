@@ -68,12 +68,3 @@ std::string TrimBlanks(const std::string& text);
 // gives no field at all. Used for catalogue lines.
 void SplitTrimmedText(std::vector<std::string>& fields, const std::string& text, const std::string& separator);
 
-// Splits a text at TAB (cells) and LF (rows); CR stays part of a cell. The
-// text is expected to end with LF: what follows the last LF is dropped, so a
-// text without LF gives an empty table. An empty text gives false and leaves
-// the table as it was.
-bool SplitTabbedText(TextRows& table, const std::string& text);
-
-// Each row's cells joined by TAB and followed by "\n"; the text is also
-// returned.
-std::string StringTableToText(std::string& text, const TextRows& table);

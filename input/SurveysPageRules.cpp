@@ -363,7 +363,6 @@ void SurveysPageRules::PasteAtCurrentCell() {
     const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
     GridPasteOptions options;
     options.maxLastRow = kMaxSurveyRows;
-    options.tryMode = true;
     options.rule = [raw](int row, int col, std::string& text, bool readOnly) -> std::string {
         if (readOnly)
             return "computed from the stations";

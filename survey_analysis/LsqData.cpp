@@ -31,7 +31,7 @@ bool LsqDataFileFound(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error))
         return true;
-    ShowMessage("Error: LSQ Data file not found");
+    ShowMessage(ResultsFileMissingMessage(path));
     return false;
 }
 

@@ -16,8 +16,9 @@ struct LsqData {
     std::vector<double> lsqBx, lsqBy, lsqBz, lsqSx, lsqSy, lsqSz;
 };
 
-// View > LSQ Chart is offered only after a search: false, with "Error: LSQ
-// Data file not found", when the file does not exist.
+// View > LSQ Chart is offered only after a search: false when the file is not
+// a regular file, after ResultsFileMissingMessage ("No results: press
+// Calculate first" when there is none, as after New or Open).
 bool LsqDataFileFound(const std::string& path);
 
 // Reads the file; false when it cannot be opened, after "No results: press

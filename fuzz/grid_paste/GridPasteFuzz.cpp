@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = bytes.Choice(rows);
     const int col = bytes.Choice(cols);
     grid.Select(row, col, bytes.Choice(rows), bytes.Choice(cols));
-    const int command = bytes.Choice(5);
+    const int command = bytes.Choice(4);
     const int maxLastRow = bytes.Choice(40) - 1;
 
     ScriptedUserInterface ui{[](const std::string&) {}};
@@ -60,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GridPasteFuzzCheck(counter == -7 || counter == grid.Rows() - 1, "the counter is not the last row");
         break;
     case 2: GridPasteSelectionNoCount(grid); break;
-    case 3: GridTryPasteSelection(grid); break;
     default: PageGrid::PasteSelection(grid, &counter, maxLastRow); break;
     }
     GridPasteFuzzCheck(grid.Rows() >= 1 && grid.Cols() >= 1, "the grid lost its cells");

@@ -128,24 +128,6 @@ void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCo
     rowCount = static_cast<int>(row);
 }
 
-std::string TableToCellText(std::string& out, const GridStringTable& table, int, int lastRowIndex)
-{
-    out.clear();
-    for (size_t r = 0; r < table.size(); ++r) {
-        const std::vector<std::string>& cells = table[r];
-        if (!cells.empty()) {
-            for (size_t c = 0; c < 3; ++c) {
-                if (c > 0)
-                    out += '|';
-                if (c < cells.size())
-                    AppendCellText(out, cells[c]);
-            }
-        }
-        out += static_cast<int>(r) < lastRowIndex ? '$' : '#';
-    }
-    return out;
-}
-
 void GridToStringTable(const GridModel& grid, GridStringTable& table)
 {
     table.clear();

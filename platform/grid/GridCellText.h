@@ -30,8 +30,5 @@ void CellTextToGridAt(GridModel& grid, const std::string& text, int firstRow, in
 // cell 0 empty); rowCount is the number of rows, -1 for an empty text (the
 // table is then left as it was).
 void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCount);
-// Cells 0, 1 and 2 of every table row that has cells; "$" after the rows
-// below lastRowIndex, "#" after the others. Also stored in `out`.
-std::string TableToCellText(std::string& out, const GridStringTable& table, int unused, int lastRowIndex);
 // Every cell of every row, headings and column 0 included.
 void GridToStringTable(const GridModel& grid, GridStringTable& table);

@@ -87,8 +87,6 @@ GridPasteReport GridPasteTable(GridModel& grid, const GridPasteOptions& options)
         return report;
     const GridClipShape shape = MeasureGridClipText(text);
     report.lines = shape.lines;
-    if (options.tryMode && shape.lines >= kGridPasteLineLimit)
-        return report;
     const int row = grid.Row();
     const int col = grid.Col();
     if (GridIsCellReadOnly(grid, row, col))
@@ -275,22 +273,18 @@ std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport
 
 namespace {
 
-enum class ClipboardPasteMode { WithCounter, NoCount, Try };
+enum class ClipboardPasteMode { WithCounter, NoCount };
 
-int ClipboardPaste(GridModel& grid, int* counter, ClipboardPasteMode mode, int maxLastRow)
+void ClipboardPaste(GridModel& grid, int* counter, ClipboardPasteMode mode, int maxLastRow)
 {
     if (UserInterface().GetClipboardText().empty())
-        return 0;
+        return;
     GridPasteOptions options;
     options.maxLastRow = maxLastRow;
     options.withCounter = mode == ClipboardPasteMode::WithCounter;
-    options.tryMode = mode == ClipboardPasteMode::Try;
     const GridPasteReport report = GridPasteTable(grid, options);
-    if (mode == ClipboardPasteMode::Try && report.lines >= kGridPasteLineLimit)
-        return 0;
     if (counter && report.pasted)
         *counter = grid.Rows() - 1;
-    return 1;
 }
 
 } // namespace
@@ -349,11 +343,6 @@ void GridPasteSelection(GridModel& grid, int* counter, int maxLastRow)
 void GridPasteSelectionNoCount(GridModel& grid, int maxLastRow)
 {
     ClipboardPaste(grid, nullptr, ClipboardPasteMode::NoCount, maxLastRow);
-}
-
-int GridTryPasteSelection(GridModel& grid, int maxLastRow)
-{
-    return ClipboardPaste(grid, nullptr, ClipboardPasteMode::Try, maxLastRow);
 }
 
 void GridClearSelection(GridModel& grid)

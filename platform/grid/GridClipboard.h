@@ -26,8 +26,6 @@ void GridPasteAll(GridModel& grid);
 // make a grid of millions of rows.
 void GridPasteSelection(GridModel& grid, int* counter, int maxLastRow = -1);
 void GridPasteSelectionNoCount(GridModel& grid, int maxLastRow = -1);
-// 0 when the clipboard holds no text or 5000 lines or more (nothing pasted), else 1.
-int GridTryPasteSelection(GridModel& grid, int maxLastRow = -1);
 // A copied cell the grid did not take.
 struct GridPasteLeftOut {
     int line = 0;  // 0-based line and cell of the copied table
@@ -57,7 +55,6 @@ using GridPasteRule = std::function<std::string(int row, int col, std::string& t
 struct GridPasteOptions {
     int maxLastRow = -1;    // above 0: the grid never grows past this last row index
     bool withCounter = false; // GridPasteSelection's rule: never into the heading row
-    bool tryMode = false;   // GridTryPasteSelection's rule: 5000 lines or more paste nothing
     GridPasteRule rule;     // none: GridPasteStandardRule
 };
 

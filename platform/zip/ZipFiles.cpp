@@ -1,14 +1,9 @@
 #include "platform/zip/ZipFiles.h"
 
-#include "base/TextFiles.h"
-
 #include <zip.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -54,87 +49,6 @@ bool ZipAddPath(zip_t* archive, const fs::path& path, const std::string& name, i
     return true;
 }
 
-// True when the entry name stays inside the target folder: relative, no ".."
-// step, no drive letter. Windows archives may use "\" between steps.
-bool ZipEntryNameIsSafe(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\')
-        return false;
-    if (name.size() >= 2 && name[1] == ':')
-        return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = name.size();
-        if (name.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-// Creates the folders of `relative` below `root`, refusing any step that
-// exists as something other than a real folder (a link could lead outside).
-bool ZipMakeFolders(const fs::path& root, const fs::path& relative) {
-    fs::path current = root;
-    for (const fs::path& step : relative) {
-        current /= step;
-        struct stat info {};
-        if (lstat(current.c_str(), &info) == 0) {
-            if (!S_ISDIR(info.st_mode))
-                return false;
-            continue;
-        }
-        if (mkdir(current.c_str(), 0777) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-// Streams one entry to its file, counting what it really holds: the sizes an
-// archive declares may lie, so the limits apply to the bytes as they come.
-bool ZipUnpackEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const fs::path& root,
-                    const UnzipLimits& limits, std::uint64_t& unpacked) {
-    std::string relativeText = name;
-    for (char& c : relativeText)
-        if (c == '\\')
-            c = '/';
-    const bool isFolder = relativeText.back() == '/';
-    const fs::path relative = fs::path(relativeText).lexically_normal();
-    if (isFolder)
-        return ZipMakeFolders(root, relative);
-
-    const std::uint64_t allowed =
-        std::min(limits.entryBytes, limits.archiveBytes - std::min(unpacked, limits.archiveBytes));
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > allowed)
-        return false; // refused on its own word, before anything is written
-    if (!ZipMakeFolders(root, relative.parent_path()))
-        return false;
-
-    zip_file_t* entry = zip_fopen_index(archive, index, 0);
-    if (entry == nullptr)
-        return false;
-    std::uint64_t size = 0;
-    // Written beside the target and renamed over it: an entry that fails to
-    // unpack, or grows past the limit, leaves the old file, and a link in the
-    // target's place is replaced rather than followed.
-    const bool written = ReplaceFileFromChunks((root / relative).string(), [&](const FileChunkWriter& write) {
-        char buffer[65536];
-        zip_int64_t n = 0;
-        while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
-            size += static_cast<std::uint64_t>(n);
-            if (size > allowed || !write(buffer, static_cast<size_t>(n)))
-                return false;
-        }
-        return n == 0;
-    }, ReplaceTarget::PathItself);
-    zip_fclose(entry);
-    unpacked += size;
-    return written;
-}
-
 } // namespace
 
 bool ZipFiles(const std::vector<std::string>& paths, const std::string& zipPath) {
@@ -162,39 +76,6 @@ bool ZipFiles(const std::vector<std::string>& paths, const std::string& zipPath)
         zip_discard(archive);
         return false;
     }
-    return all;
-}
-
-bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vector<std::string>* refused,
-                 const UnzipLimits& limits) {
-    if (refused)
-        refused->clear();
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        return false;
-    int openError = 0;
-    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &openError);
-    if (archive == nullptr)
-        return false;
-    const fs::path root(folder);
-    bool all = true;
-    std::uint64_t unpacked = 0;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count < 0 || static_cast<std::uint64_t>(count) > limits.entries) {
-        zip_discard(archive);
-        return false;
-    }
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* rawName = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        const std::string name = rawName ? rawName : "";
-        if (!ZipEntryNameIsSafe(name) ||
-            !ZipUnpackEntry(archive, static_cast<zip_uint64_t>(i), name, root, limits, unpacked)) {
-            all = false;
-            if (refused)
-                refused->push_back(name);
-        }
-    }
-    zip_discard(archive);
     return all;
 }
 

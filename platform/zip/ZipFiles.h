@@ -1,7 +1,7 @@
 #pragma once
-// Packing files into a zip archive and unpacking an archive into a folder.
-// Neither function asks or tells the user anything; the results say whether
-// everything was done.
+// Packing files into a zip archive, and reading an archive's entries into
+// memory. No function asks or tells the user anything; the results say
+// whether everything was done.
 
 #include <cstdint>
 #include <string>
@@ -13,31 +13,6 @@
 // earlier one. With nothing to pack the archive is the 22-byte empty archive.
 // True when the archive was written with every path in it.
 bool ZipFiles(const std::vector<std::string>& paths, const std::string& zipPath);
-
-// The most an archive may unpack to. An update package (the program and its
-// data files) is a few hundred megabytes at most; an archive that unpacks to
-// more is damaged or built to fill the disk.
-struct UnzipLimits {
-    std::uint64_t entryBytes = std::uint64_t{512} << 20; // one entry
-    std::uint64_t archiveBytes = std::uint64_t{1} << 30; // all entries together
-    // An archive that lists more entries is refused whole, before anything
-    // of it is written.
-    std::uint64_t entries = UINT64_MAX;
-};
-
-// Unpacks every entry of `zipPath` into the existing folder `folder`,
-// replacing files of the same names without a question. An entry that would
-// land outside the folder (an absolute name, a ".." step, a drive letter, or a
-// path through a link) is refused and nothing of it is written; links stored
-// in the archive are unpacked as plain files. True when every entry was
-// unpacked; an archive with no entry changes nothing and gives true. The
-// names of refused entries go to `refused` when given. Entries are streamed
-// to disk, never held whole in memory; an entry that would pass a limit of
-// `limits` (by its declared size or by what it really unpacks to) is refused
-// and leaves no file, and so is every entry once the archive's limit is
-// reached.
-bool UnzipFolder(const std::string& zipPath, const std::string& folder, std::vector<std::string>* refused = nullptr,
-                 const UnzipLimits& limits = {});
 
 // What reading one entry into memory found.
 enum class ZipEntryRead {

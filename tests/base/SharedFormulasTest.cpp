@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 TEST(SharedFormulas, HydrostaticPressureInEveryUnit) {
     const struct {
@@ -40,14 +39,6 @@ TEST(SharedFormulas, RaiseToPowerTakesTheExponentFirst) {
     EXPECT_DOUBLE_EQ(RaiseToPower(0, 5.0), 1.0);
     EXPECT_DOUBLE_EQ(RaiseToPower(-2, 4.0), 0.0625);
     EXPECT_DOUBLE_EQ(RaiseToPower(3, -2.0), -8.0);
-}
-
-TEST(SharedFormulas, IsNaNOnlyForNotANumber) {
-    EXPECT_TRUE(IsNaN(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_TRUE(IsNaN(std::sqrt(-1.0)));
-    EXPECT_FALSE(IsNaN(std::numeric_limits<double>::infinity()));
-    EXPECT_FALSE(IsNaN(-999.25));
-    EXPECT_FALSE(IsNaN(0.0));
 }
 
 TEST(SharedFormulas, MudWeightUnitLabelPerCode) {

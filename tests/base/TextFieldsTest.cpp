@@ -63,36 +63,6 @@ TEST(TextFields, SplitTabLineKeepsEveryCell) {
     }
 }
 
-TEST(TextFields, SplitTabbedTextAndStringTableToTextRoundTrip) {
-    const TextRows table = {{"MD", "Inc"}, {"100", "1.5\r"}, {""}, {"", "x"}};
-    std::string text;
-    EXPECT_EQ(StringTableToText(text, table), "MD\tInc\n100\t1.5\r\n\n\tx\n");
-    EXPECT_EQ(text, "MD\tInc\n100\t1.5\r\n\n\tx\n");
-    TextRows back{{"old"}};
-    EXPECT_TRUE(SplitTabbedText(back, text));
-    EXPECT_EQ(back, table);
-}
-
-TEST(TextFields, SplitTabbedTextDropsWhatFollowsTheLastLineBreak) {
-    const struct {
-        std::string text;
-        bool result;
-        TextRows table;
-    } cases[] = {
-        {"a\tb", true, {}},
-        {"a\tb\nc", true, {{"a", "b"}}},
-        {"\n", true, {{""}}},
-        {"", false, {{"kept"}}},
-    };
-    for (const auto& c : cases) {
-        TextRows table{{"kept"}};
-        EXPECT_EQ(SplitTabbedText(table, c.text), c.result) << '"' << c.text << '"';
-        EXPECT_EQ(table, c.table) << '"' << c.text << '"';
-    }
-    std::string text = "left over";
-    EXPECT_EQ(StringTableToText(text, {}), "");
-}
-
 TEST(TabFieldText, TheOldFormBlanksLineBreaksAndTabsAndSaysSo)
 {
     TabFieldEscaping plain(false);

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 TEST(TextFiles, ResultsFileCountsHeadingsAndNonBlankLines) {
     ScratchFolder folder;
@@ -176,9 +180,29 @@ TEST(TextFiles, AFolderGivenAsAFileIsAFileThatCannotBeRead) {
     EXPECT_TRUE(table.empty());
 }
 
+namespace {
+
+// The bytes this thread has taken in through read(2) so far, as the kernel
+// counts them ("rchar"); reading the count itself adds a line or two.
+long long BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+} // namespace
+
 // Only a regular file is read, never past the limit, and a refused first line
 // ends the read before the rest: a device, a pipe or a folder given as a file
-// returns at once instead of growing without bound or blocking.
+// is never read (so cannot grow without bound) and never waits. The work is
+// counted, not timed: the bytes the reading thread took in, and whether it
+// ever held the pipe open (a writer opened without waiting finds a reader
+// that waits there for a writer, and lets it go on, so a reader that would
+// block fails the test instead of hanging it).
 TEST(TextFiles, RegularFileReaderRefusesDevicesPipesAndOversizedFiles) {
     ScratchFolder folder;
     WriteWholeFile(folder.File("ten.txt"), "HEAD\r\n56789");
@@ -193,23 +217,46 @@ TEST(TextFiles, RegularFileReaderRefusesDevicesPipesAndOversizedFiles) {
         std::function<bool(const std::string&)> firstLine;
         FileReadStatus status;
         std::string bytes;
+        long long mostBytesRead; // the file's 11 bytes come in one read(2), refused or not
     } cases[] = {
-        {"whole file", folder.File("ten.txt"), 11, {}, FileReadStatus::Read, "HEAD\r\n56789"},
+        {"whole file", folder.File("ten.txt"), 11, {}, FileReadStatus::Read, "HEAD\r\n56789", 11},
         {"first line accepted without its CR", folder.File("ten.txt"), 11, headIs("HEAD"), FileReadStatus::Read,
-         "HEAD\r\n56789"},
-        {"first line refused", folder.File("ten.txt"), 11, headIs("OTHER"), FileReadStatus::Rejected, ""},
-        {"one byte over the limit", folder.File("ten.txt"), 10, {}, FileReadStatus::TooLarge, ""},
-        {"endless device", "/dev/zero", 1 << 20, {}, FileReadStatus::NotARegularFile, ""},
-        {"pipe without a writer", folder.File("pipe"), 1 << 20, {}, FileReadStatus::NotARegularFile, ""},
-        {"folder", folder.Path().string(), 1 << 20, {}, FileReadStatus::NotARegularFile, ""},
-        {"missing", folder.File("missing.txt"), 1 << 20, {}, FileReadStatus::CannotOpen, ""},
+         "HEAD\r\n56789", 11},
+        {"first line refused", folder.File("ten.txt"), 11, headIs("OTHER"), FileReadStatus::Rejected, "", 11},
+        {"one byte over the limit", folder.File("ten.txt"), 10, {}, FileReadStatus::TooLarge, "", 0},
+        {"endless device", "/dev/zero", 1 << 20, {}, FileReadStatus::NotARegularFile, "", 0},
+        {"pipe without a writer", folder.File("pipe"), 1 << 20, {}, FileReadStatus::NotARegularFile, "", 0},
+        {"folder", folder.Path().string(), 1 << 20, {}, FileReadStatus::NotARegularFile, "", 0},
+        {"missing", folder.File("missing.txt"), 1 << 20, {}, FileReadStatus::CannotOpen, "", 0},
     };
+    // What reading the count adds to it: a line or two of /proc.
+    const long long countersOwnRead = 1024;
     for (const auto& c : cases) {
         std::string bytes = "old";
         int error = -1;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(ReadRegularFile(c.path, bytes, c.limit, c.firstLine, &error), c.status) << c.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.what;
+        FileReadStatus status = FileReadStatus::ReadFailed;
+        long long bytesRead = -1;
+        std::atomic<bool> finished{false};
+        std::thread reader([&] {
+            const long long before = BytesReadByThisThread();
+            status = ReadRegularFile(c.path, bytes, c.limit, c.firstLine, &error);
+            bytesRead = BytesReadByThisThread() - before;
+            finished = true;
+        });
+        bool pipeHeld = false;
+        while (!finished) {
+            const int writer = open(folder.File("pipe").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                pipeHeld = true;
+                close(writer);
+            }
+            std::this_thread::yield();
+        }
+        reader.join();
+        EXPECT_EQ(status, c.status) << c.what;
+        EXPECT_FALSE(pipeHeld) << c.what;
+        EXPECT_GE(bytesRead, 0) << c.what;
+        EXPECT_LE(bytesRead, c.mostBytesRead + countersOwnRead) << c.what;
         EXPECT_EQ(bytes, c.bytes) << c.what;
         EXPECT_EQ(error, c.status == FileReadStatus::CannotOpen ? ENOENT : 0) << c.what;
     }

@@ -61,7 +61,7 @@ TEST(LsqData, ShortLinesAndMissingFilesNeverReadPastTheData) {
     const auto charts = LsqViewCharts(data, {});
     EXPECT_EQ(charts[0].series[0].x.size(), 2u);
 
-    ui.ExpectMessage("Error: LSQ Data file not found");
+    ui.ExpectMessage("No results: press Calculate first");
     EXPECT_FALSE(LsqDataFileFound(folder.File("none.xls")));
     EXPECT_TRUE(LsqDataFileFound(path));
     // Not there: not calculated (or cleared by New or Open), not another

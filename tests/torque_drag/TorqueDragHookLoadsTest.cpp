@@ -113,9 +113,9 @@ double HookLoadCell(const GridModel& grid, const std::string& headingStart) {
 }
 
 std::vector<std::string> TabCells(const std::string& line) {
-    TextRows table;
-    SplitTabbedText(table, line + "\n");
-    return table.empty() ? std::vector<std::string>{} : table[0];
+    std::vector<std::string> cells;
+    SplitTabLine(line, cells);
+    return cells;
 }
 
 HookLoadReading RunHookLoads(const HookLoadProject& p,

@@ -1,6 +1,7 @@
 #include "update/CSendVRAXRequest.h"
 
 #include "tests/support/Fixtures.h"
+#include "tests/update/CommandWatchdog.h"
 #include "tests/update/LoopbackUpdateServer.h"
 #include "update/PayloadPacking.h"
 
@@ -35,10 +36,11 @@ UpdateServiceConfig LoopbackConfig(const std::string& port) {
     return config;
 }
 
-// A hang guard for an exchange that fails: each of its steps waits at most
-// its configured timeout, so six times their sum is a margin a loaded
-// machine keeps, and still below the program's own default for the read
-// alone (30 s), which a client that ignored the configuration would wait.
+// The hang guard's bound for an exchange that fails: each of its steps waits
+// at most its configured timeout, so six times their sum is a margin a loaded
+// machine keeps; with the tests' timeouts (2.5 s) it is still below the
+// program's own default for the read alone (30 s), which a client that
+// ignored the configuration would wait.
 std::chrono::milliseconds FailedExchangeBound(const UpdateServiceConfig& config) {
     return std::chrono::milliseconds(6 * (config.connectTimeoutMs + config.sendTimeoutMs + config.readTimeoutMs));
 }
@@ -226,13 +228,13 @@ TEST(CSendVRAXRequest, BrokenAnswersGiveNothing) {
     for (const auto& [name, reply] : cases) {
         ScratchFolder temp;
         LoopbackUpdateServer server({reply});
-        const UpdateServiceConfig config = LoopbackConfig(server.Port());
+        UpdateServiceConfig config = LoopbackConfig(server.Port());
+        CommandWatchdog watchdog(config, FailedExchangeBound(config));
         CSendVRAXRequest client(config, Folder(temp));
-        const auto start = std::chrono::steady_clock::now();
         testing::internal::CaptureStderr();
         EXPECT_EQ(client.GetLatestVersion("Test Drilling Co", "C"), "") << name;
         testing::internal::GetCapturedStderr();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, FailedExchangeBound(config)) << name;
+        EXPECT_FALSE(watchdog.Fired()) << name;
         EXPECT_NE(client.m_strResult, R"([{"FILE_VERSION":"2.8.0.0"}])") << name;
         EXPECT_NE(client.m_strResult, "Success") << name;
         EXPECT_TRUE(client.Failed()) << name;
@@ -266,10 +268,10 @@ TEST(CSendVRAXRequest, NestedBracketsAreRefusedWithoutTheirTree) {
         LoopbackUpdateServer server({reply});
         UpdateServiceConfig config = LoopbackConfig(server.Port());
         config.readTimeoutMs = 3000;
+        CommandWatchdog watchdog(config, FailedExchangeBound(config));
         CSendVRAXRequest client(config, Folder(temp));
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(client.GetLatestVersion("Test Drilling Co", "C"), "") << what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, FailedExchangeBound(config)) << what;
+        EXPECT_FALSE(watchdog.Fired()) << what;
         EXPECT_EQ(client.LastOutcome(), outcome) << what;
     }
     getrusage(RUSAGE_SELF, &after);

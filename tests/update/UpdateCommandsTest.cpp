@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/EnvironmentOverride.h"
 #include "tests/support/Fixtures.h"
+#include "tests/update/CommandWatchdog.h"
 #include "tests/update/LoopbackUpdateServer.h"
 #include "tests/update/SignedReleases.h"
 #include "platform/zip/ZipFiles.h"
@@ -71,6 +72,10 @@ public:
         context.runningVersion = "2.7.0.0";
         context.downloadsFolder = GetDownloadsFolder();
         context.setupFilePath = GetSetupFilePath();
+        // Waits far shorter than the program's own (10 s, 30 s and 30 s).
+        context.config.connectTimeoutMs = 1000;
+        context.config.sendTimeoutMs = 1000;
+        context.config.readTimeoutMs = 500;
     }
     void UseServer(const std::string& port) {
         context.config.host = "127.0.0.1";
@@ -80,9 +85,6 @@ public:
         context.config.identifierWord = "QWERTY";
         context.config.organization = "Test Drilling Co";
         context.config.publicKey = Publisher().PublicHex();
-        context.config.connectTimeoutMs = 1000;
-        context.config.sendTimeoutMs = 1000;
-        context.config.readTimeoutMs = 500;
     }
     std::string Downloads(const std::string& name) const { return (m_home.Path() / "Downloads" / name).string(); }
     std::string Program() const { return context.programPath; }
@@ -129,19 +131,22 @@ LoopbackReply Rows(const std::string& rows) {
 
 const LoopbackReply kNewerVersion = Rows(R"([{"FILE_VERSION":"2.8.0.0"}])");
 
+// The hang guard's bound for a command of `exchanges` exchanges with the
+// service: each step of an exchange waits at most its configured timeout, so
+// the command ends within their sum over the exchanges; 10 s more is a margin
+// a loaded machine keeps. With the tests' timeouts (2.5 s an exchange) it stays
+// below the program's own default for one read (30 s), so a client that
+// ignored its configured read timeout is still waiting when the guard ends the
+// command, and the test fails.
+std::chrono::milliseconds CommandBound(const UpdateServiceConfig& config, int exchanges) {
+    return std::chrono::milliseconds(exchanges * (config.connectTimeoutMs + config.sendTimeoutMs +
+                                                  config.readTimeoutMs) +
+                                     10000);
+}
+
 // The service's answers to a whole download of the package `package` (the
 // zip a publisher makes): its name, the package as the service sends files
 // (a zip of the requested files, packed), the download count.
-// A hang guard for a command of `exchanges` exchanges with the service: each
-// step of an exchange waits at most its configured timeout, so six times
-// their sum per exchange is a margin a loaded machine keeps, and still below
-// the program's own default for one read (30 s), which a client that ignored
-// the configuration would wait.
-std::chrono::milliseconds CommandBound(const UpdateServiceConfig& config, int exchanges) {
-    return std::chrono::milliseconds(6 * exchanges *
-                                     (config.connectTimeoutMs + config.sendTimeoutMs + config.readTimeoutMs));
-}
-
 std::vector<LoopbackReply> DownloadScript(const std::string& package) {
     return {Rows(R"([{"FILENAME":"update-2.8.zip"}])"), Answer(Packed(ZipOf({{"update-2.8.zip", package}}))),
             Rows("[]")};
@@ -359,13 +364,15 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
         world.context.config.exchangeTimeoutMs = 1500; // the program's is 60 s; 100 ms a byte beats the 500 ms read
         ScriptedUi s;
         s.ui.ExpectMessage(kNoAnswer, IDOK, kCaption);
+        // Ended by the deadline, not by the trickle's end (10 s away): not
+        // before the deadline (a lower bound no load can break), and not by
+        // the guard, which ends a command still running at five deadlines.
+        CommandWatchdog watchdog(world.context.config,
+                                 std::chrono::milliseconds(5 * world.context.config.exchangeTimeoutMs));
         const auto start = std::chrono::steady_clock::now();
         CheckNow(world.context);
-        const auto took = std::chrono::steady_clock::now() - start;
-        // Ended by the deadline, not by the trickle's end (10 s away): not
-        // before it, and well before the trickle would have ended.
-        EXPECT_GE(took, std::chrono::milliseconds(1400));
-        EXPECT_LT(took, std::chrono::milliseconds(5 * world.context.config.exchangeTimeoutMs));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+        EXPECT_FALSE(watchdog.Fired());
         s.ui.VerifyAllUsed();
     }
     {
@@ -384,11 +391,11 @@ TEST(UpdateCommands, TricklingAndInflatingRepliesEndInTime) {
         s.ui.ExpectMessage(kUnreadable, IDOK, kCaption);
         rusage before{}, after{};
         getrusage(RUSAGE_SELF, &before);
-        const auto start = std::chrono::steady_clock::now();
+        CommandWatchdog watchdog(world.context.config, CommandBound(world.context.config, 1));
         testing::internal::CaptureStderr();
         CheckNow(world.context);
         testing::internal::GetCapturedStderr();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 1));
+        EXPECT_FALSE(watchdog.Fired());
         getrusage(RUSAGE_SELF, &after);
         // The unpacked limit is 16 MiB; the peak may grow by that and the
         // packed text, never by the 512 MiB (ru_maxrss in KiB).
@@ -564,9 +571,10 @@ TEST(UpdateCommands, FailedDownloadsInstallNothing) {
         SCOPED_TRACE(what);
         UpdateWorld world;
         WriteWholeFile(world.Downloads("zevuza"), kNewProgram);
-        const auto start = std::chrono::steady_clock::now();
+        ASSERT_LT(CommandBound(world.context.config, 4).count(), UpdateServiceConfig{}.readTimeoutMs);
+        CommandWatchdog watchdog(world.context.config, CommandBound(world.context.config, 4));
         ExpectNothingInstalled(world, script, kNotDownloaded);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 4));
+        EXPECT_FALSE(watchdog.Fired());
         EXPECT_EQ(world.DownloadsFolder(), std::set<std::string>{"zevuza"});
     }
 }
@@ -664,9 +672,10 @@ TEST(UpdateCommands, APackageIsNotUnpackedBeforeItsSignatureHolds) {
     LookingInterface ui(world.TempPath());
     ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
     ui.ExpectMessage(kNotSigned, IDOK, kCaption);
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_LT(CommandBound(world.context.config, 4).count(), UpdateServiceConfig{}.readTimeoutMs);
+    CommandWatchdog watchdog(world.context.config, CommandBound(world.context.config, 4));
     EXPECT_FALSE(InstallNow(world.context));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, CommandBound(world.context.config, 4));
+    EXPECT_FALSE(watchdog.Fired());
     ui.VerifyAllUsed();
     EXPECT_TRUE(ui.failures.empty());
     // When the refusal was told, the staging folder held the package as it

@@ -242,14 +242,13 @@ TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallLeavesTheWindowAnsweringAndCa
         if (button->text() == "Cancel")
             cancel = button;
     ASSERT_NE(cancel, nullptr);
-    // The silent service would hold the read for its whole timeout (30 s);
-    // Cancel ends the wait long before that, with a margin a loaded machine
-    // keeps.
-    const std::chrono::milliseconds withinTheRead(UpdateServiceConfig{}.readTimeoutMs / 3);
-    const auto cancelledAt = std::chrono::steady_clock::now();
+    // Cancel ends the wait: the download ends telling nothing. A read that
+    // ended by itself instead (the silent service closes after a few seconds
+    // without a request) would tell that the package could not be
+    // downloaded, which the scripted interface refuses. The wait for the end
+    // is a hang guard only, a third of the program's read timeout.
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(done.count() == 1 || done.wait(static_cast<int>(withinTheRead.count())));
-    EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, withinTheRead);
+    ASSERT_TRUE(done.count() == 1 || done.wait(UpdateServiceConfig{}.readTimeoutMs / 3));
     ui.VerifyAllUsed(); // no message after Cancel
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program");

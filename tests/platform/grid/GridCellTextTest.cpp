@@ -117,14 +117,6 @@ TEST(GridCellText, TableRowsAndCellsCountFromOne)
     EXPECT_EQ(table.size(), 3u) << "an empty text leaves the table as it was";
 }
 
-TEST(GridCellText, TableIsWrittenThreeCellsARow)
-{
-    GridStringTable table{{"0", "10", "1.5"}, {}, {"500", "20", "2|5", "ignored"}, {"9"}};
-    std::string out;
-    EXPECT_EQ(TableToCellText(out, table, 0, 3), "0|10|1.5$$500|20|2\t|5$9||#");
-    EXPECT_EQ(out, "0|10|1.5$$500|20|2\t|5$9||#");
-}
-
 TEST(GridCellText, StringTableHoldsEveryCell)
 {
     GridModel grid;

@@ -100,28 +100,6 @@ TEST(GridClipboard, PastingOverTextAsksFirst)
     }
 }
 
-TEST(GridClipboard, TryPasteRefusesAnEmptyClipboardAndFiveThousandLines)
-{
-    struct Case {
-        std::string clipboard;
-        int result;
-        std::string cell;
-    } cases[] = {
-        {"", 0, ""},
-        {std::string(4999, '\r') + "x", 0, ""}, // 5000 lines
-        {std::string(5000, '\r'), 0, ""},       // 5000 empty lines, each ended
-        {std::string(4999, '\r'), 1, ""},       // 4999 lines: the last break ends the last
-        {"7", 1, "7"},
-    };
-    for (const Case& c : cases) {
-        TestUserInterface ui;
-        ui.SetClipboardText(c.clipboard);
-        GridModel grid(3, 3);
-        EXPECT_EQ(GridTryPasteSelection(grid), c.result) << c.clipboard.size();
-        EXPECT_EQ(grid.TextMatrix(1, 1), c.cell);
-    }
-}
-
 TEST(GridClipboard, PasteAllFillsFromTheFirstDataCellWithoutAsking)
 {
     TestUserInterface ui;

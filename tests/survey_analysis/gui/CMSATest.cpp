@@ -256,7 +256,7 @@ TEST_F(CMSATest, ChartsOpenOneWindowBesideTheAnalysis) {
 TEST_F(CMSATest, LeastSquaresDataAsATableAndAsSixCharts) {
     CMSA window(doc);
     window.show();
-    ui.ExpectMessage("Error: LSQ Data file not found");
+    ui.ExpectMessage("No results: press Calculate first");
     window.MenuAction("LSQ Chart")->trigger();
 
     ui.ExpectMessage("Multi-Station Analysis Complete");
