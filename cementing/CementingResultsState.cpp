@@ -458,22 +458,18 @@ FractureCrossing CementingResultsState::FindFractureCrossing() const {
 }
 
 std::vector<CementingResultsState::FractureFinding>
-CementingResultsState::FindFractureExcesses(bool& tableEndsAbove, double& tableEndMd) const {
-    tableEndsAbove = false;
-    tableEndMd = 0.0;
+CementingResultsState::FindFractureExcesses(FractureComparison& coverage) const {
+    std::vector<FractureComparison> comparisons;
     std::vector<FractureExcess> intervals;
     std::vector<int> steps;
     for (int step = 0; step < StepCount() && !m_fracPoints.empty(); ++step) {
-        const FractureComparison comparison = CompareWithFracture(BuildAnnulusProfileAt(step));
-        if (comparison.m_bTableEndsAbove) {
-            tableEndsAbove = true;
-            tableEndMd = comparison.m_dTableEndMd;
-        }
-        for (const FractureExcess& interval : comparison.m_intervals) {
+        comparisons.push_back(CompareWithFracture(BuildAnnulusProfileAt(step)));
+        for (const FractureExcess& interval : comparisons.back().m_intervals) {
             intervals.push_back(interval);
             steps.push_back(step);
         }
     }
+    coverage = CombineFractureCoverage(comparisons);
     MergeFractureIntervals(intervals, steps);
     std::vector<FractureFinding> findings;
     for (std::size_t k = 0; k < intervals.size(); ++k) {
@@ -491,23 +487,23 @@ std::string CementingResultsState::FractureCrossingText() const {
         return std::string();
     const std::string length = " " + LengthUnitText(m_doc.m_nLengthUnit) + " MD";
     const std::string weight = " " + MudWeightUnitLabel(m_doc.m_nMudWeightUnit);
-    bool tableEndsAbove = false;
-    double tableEndMd = 0.0;
-    const std::vector<FractureFinding> findings = FindFractureExcesses(tableEndsAbove, tableEndMd);
+    FractureComparison coverage;
+    const std::vector<FractureFinding> findings = FindFractureExcesses(coverage);
+    std::vector<std::string> lines;
+    for (const FractureFinding& finding : findings)
+        lines.push_back("Warning: ECD passes the fracture gradient in open hole from " +
+                        Fixed2(finding.m_interval.m_dTopMd) + " to " + Fixed2(finding.m_interval.m_dBottomMd) + length +
+                        " by up to " + Fixed2(finding.m_interval.m_dMaxExcess) + weight + ", first at " +
+                        FormatFixed(finding.m_dStrokes, 0) + " Stks / " + FormatFixed(finding.m_dMinutes, 0) + " mins");
+    const std::vector<FractureNote> notes = FractureCoverageNotes(coverage, LengthUnitText(m_doc.m_nLengthUnit) + " MD");
+    for (const FractureNote& note : notes)
+        lines.push_back("Note: " + note.m_strText);
+    // The all-clear only where every depth of the open hole was compared.
+    if (findings.empty() && notes.empty())
+        lines.push_back("ECD stays below the fracture gradient in open hole throughout the job");
     std::string text;
-    for (const FractureFinding& finding : findings) {
-        if (!text.empty())
-            text += "\n";
-        text += "Warning: ECD passes the fracture gradient in open hole from " + Fixed2(finding.m_interval.m_dTopMd) +
-                " to " + Fixed2(finding.m_interval.m_dBottomMd) + length + " by up to " +
-                Fixed2(finding.m_interval.m_dMaxExcess) + weight + ", first at " +
-                FormatFixed(finding.m_dStrokes, 0) + " Stks / " + FormatFixed(finding.m_dMinutes, 0) + " mins";
-    }
-    if (findings.empty() && !tableEndsAbove)
-        text = "ECD stays below the fracture gradient in open hole throughout the job";
-    if (tableEndsAbove)
-        text += std::string(text.empty() ? "" : "\n") + "Note: fracture table ends at " + Fixed2(tableEndMd) + length +
-                ": not compared below";
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 
@@ -601,8 +597,9 @@ ChartSettings CementingResultsState::BuildEcdChart() {
     }
     // Where the ECD shown passes the fracture line in open hole: a red line
     // across the chart at the top of each such interval, so that a crossing a
-    // hair wide on the axis is seen; and where the fracture table stops above
-    // the open hole's bottom, a line there saying so.
+    // hair wide on the axis is seen; and a dashed line where the comparison
+    // stops (the fracture table's first or last MD, or the deepest shoe with
+    // no open hole below it), saying so.
     if (withFrac) {
         const FractureComparison comparison = CompareWithFracture(profile);
         for (const FractureExcess& interval : comparison.m_intervals)
@@ -611,11 +608,8 @@ ChartSettings CementingResultsState::BuildEcdChart() {
                  "|lECD passes Frac Gradient at " + Fixed2(interval.m_dTopMd) + " " + lengthText + " (to " +
                      Fixed2(interval.m_dBottomMd) + ", +" + Fixed2(interval.m_dMaxExcess) + " " + weightUnit + ")",
                  kThinSolidLine, kFracCrossingColour});
-        if (comparison.m_bTableEndsAbove)
-            chart.horizontalLines.push_back({-comparison.m_dTableEndMd,
-                                             "|lfracture table ends at " + Fixed2(comparison.m_dTableEndMd) + " " +
-                                                 lengthText + ": not compared below",
-                                             kThinDashedLine, kFracCrossingColour});
+        for (const FractureNote& note : FractureCoverageNotes(comparison, lengthText))
+            chart.horizontalLines.push_back({-note.m_dMd, "|l" + note.m_strText, kThinDashedLine, kFracCrossingColour});
     }
 
     chart.secondaryScale.shown = true;

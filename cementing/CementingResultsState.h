@@ -128,17 +128,21 @@ public:
     FractureCrossing FindFractureCrossing() const;
     // Every open-hole interval where the ECD passes the fracture gradient at
     // some step of the job (the steps' intervals joined where they overlap),
-    // each with the strokes and minutes when it was first passed; and whether
-    // the fracture table stops above the open hole's bottom.
+    // each with the strokes and minutes when it was first passed; and in
+    // `coverage` what the steps together compared (whether any open hole was
+    // compared, where the fracture table starts and ends).
     struct FractureFinding {
         FractureExcess m_interval;
         double m_dStrokes = 0.0;
         double m_dMinutes = 0.0;
     };
-    std::vector<FractureFinding> FindFractureExcesses(bool& tableEndsAbove, double& tableEndMd) const;
+    std::vector<FractureFinding> FindFractureExcesses(FractureComparison& coverage) const;
     // What the results say of it, one line each: where and when the ECD
-    // passes the fracture gradient in open hole, that it stays below it,
-    // where the fracture table ends; nothing without fracture points.
+    // passes the fracture gradient in open hole; what was not compared (no
+    // open hole below the deepest shoe, the fracture table starting below the
+    // open hole's top or ending above its bottom); that it stays below it
+    // only when the whole open hole was compared. Nothing without fracture
+    // points. The window, the PDF report and the workbook show this text.
     std::string FractureCrossingText() const;
     // Annular Contact Time Chart: the minutes each fluid touched the annulus
     // wall every 100 ft, spikes smoothed, written to the contact-time results

@@ -69,6 +69,20 @@ struct PressureGradientData {
     std::vector<std::string> m_casingDesignFactors;
 };
 
+// The stored casing-design texts that hold densities in the mud-weight unit
+// (grid columns and rows as the casing design window numbers them): the
+// casing program's pore, fracture and mud-weight columns and its kick
+// intensity; the kick-tolerance grid's kick intensity and sea-water density;
+// the load data's slurry, mix-water, displacement, packer, drilling-ECD,
+// kick-intensity, injection, oil/gas and below-packer fluid rows.
+inline constexpr int kCasingProgramDensityColumns[] = {7, 8, 9, 12};
+inline constexpr int kCasingKickToleranceDensityColumns[] = {1, 5};
+inline constexpr int kCasingLoadDataDensityRows[] = {2, 4, 5, 6, 7, 9, 13, 23, 27, 28};
+// The well-control panel's grid cells (row, column) in the mud-weight unit:
+// the kick intensity and sea-water density it is given, and the kick
+// pressure and kick tolerance it works out in that unit.
+inline constexpr int kWellControlDensityCells[][2] = {{1, 2}, {1, 3}, {3, 4}, {5, 1}};
+
 // Temperature profile input.
 struct TemperatureGradientData {
     // 60 degF and 1.3 degF per 100 ft (about 24 degC/km), held in degC: the

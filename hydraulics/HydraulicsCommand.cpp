@@ -128,8 +128,7 @@ std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, con
     const std::string weight = " " + MudWeightUnitLabel(doc.m_nMudWeightUnit);
 
     const std::vector<std::string>& headings = ecdSnapshot.front();
-    bool tableEndsAbove = false;
-    double tableEndMd = 0.0;
+    std::vector<FractureComparison> comparisons;
     for (size_t v = 1; v < headings.size(); ++v) {
         std::vector<DepthValue> ecd;
         for (size_t r = 1; r < ecdSnapshot.size(); ++r) {
@@ -137,18 +136,16 @@ std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, con
             if (row.size() > v && !row[0].empty() && !row[v].empty())
                 ecd.push_back({CAtof(row[0]), CAtof(row[v])});
         }
-        const FractureComparison comparison = CompareEcdWithFracture(ecd, fracture, openHoleTop);
+        comparisons.push_back(CompareEcdWithFracture(ecd, fracture, openHoleTop));
+        const FractureComparison& comparison = comparisons.back();
         for (const FractureExcess& interval : comparison.m_intervals)
             notes.push_back("Warning: " + headings[v] + " passes the fracture gradient in open hole from " +
                             FormatFixed(interval.m_dTopMd, 2) + " to " + FormatFixed(interval.m_dBottomMd, 2) +
                             length + " by up to " + FormatFixed(interval.m_dMaxExcess, 2) + weight);
-        if (comparison.m_bTableEndsAbove) {
-            tableEndsAbove = true;
-            tableEndMd = comparison.m_dTableEndMd;
-        }
     }
-    if (tableEndsAbove)
-        notes.push_back("Note: fracture table ends at " + FormatFixed(tableEndMd, 2) + length + ": not compared below");
+    for (const FractureNote& note :
+         FractureCoverageNotes(CombineFractureCoverage(comparisons), LengthUnitText(doc.m_nLengthUnit) + " MD"))
+        notes.push_back("Note: " + note.m_strText);
     return notes;
 }
 

@@ -29,6 +29,8 @@ void ApplyStandLengthFloor(ProjectDocument& doc);
 // flow rate, in the project's units) passes the fracture gradient of the
 // pressure-gradient table in open hole, below the deepest shoe of the well
 // geometry: one "Warning: ..." line per flow rate and interval, with its MDs
-// and largest excess, and a note where the fracture table ends above the
-// calculation depth. Empty without fracture points or crossings.
+// and largest excess, and a "Note: ..." for what was not compared (no open
+// hole below the deepest shoe, the fracture table starting below the shoe or
+// ending above the calculation depth). Empty without fracture points, or when
+// the whole open hole was compared and the ECD stays below.
 std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot);

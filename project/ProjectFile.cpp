@@ -16,6 +16,8 @@
 #include "project/TextTokens.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -33,13 +35,15 @@ namespace {
 
 // Mud weights of unit 3 used to be written as ppg x 0.01925 (a "psi/ft3" that
 // is no unit); unit 3 is now the mud's pressure gradient, ppg x 0.052 psi/ft.
-// A file of the old form opens with the densities it was saved with.
+// A file of the old form opens with the densities it was saved with: every
+// density the project keeps in the mud-weight unit is listed below, once.
 constexpr double kOldPerNewMudGradientFigure = 0.052 / 0.01925;
 
-void ConvertOldGradientText(std::string& text) {
+bool ConvertOldGradientText(std::string& text) {
     if (text.empty() || !IsNumeric(text))
-        return;
+        return false;
     text = FormatFixed(CAtof(text) * kOldPerNewMudGradientFigure, 4);
+    return true;
 }
 
 void ConvertOldGradientColumn(GridModel& grid, int col) {
@@ -50,18 +54,35 @@ void ConvertOldGradientColumn(GridModel& grid, int col) {
     }
 }
 
-// The equivalent-mud-weight column (cell 4) of a stored gradient table.
-void ConvertOldGradientTable(std::string& cellText) {
+// The cells of a stored table text (rows and cells counted from 1, as
+// CellTextToTable reads them) for which `density(row, cell)` holds; the
+// text is written anew only when a cell changed. `relabel` also turns the
+// old unit's label in the table's own headings into the new one.
+void ConvertOldGradientCells(std::string& cellText, const std::function<bool(int, int)>& density,
+                             bool relabel = false) {
     GridStringTable table;
     int rows = 0;
     CellTextToTable(table, cellText, rows);
     if (rows < 1)
         return;
-    std::string out;
+    bool changed = false;
     for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r) {
         std::vector<std::string>& cells = table[static_cast<size_t>(r)];
-        if (cells.size() > 4)
-            ConvertOldGradientText(cells[4]);
+        for (size_t c = 1; c < cells.size(); ++c) {
+            if (density(r, static_cast<int>(c)))
+                changed = ConvertOldGradientText(cells[c]) || changed;
+            const size_t label = relabel ? cells[c].find("(psi/ft3)") : std::string::npos;
+            if (label != std::string::npos) {
+                cells[c].replace(label, 9, "(psi/ft)");
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    std::string out;
+    for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r) {
+        const std::vector<std::string>& cells = table[static_cast<size_t>(r)];
         for (size_t c = 1; c < cells.size(); ++c) {
             if (c > 1)
                 out += "|";
@@ -72,7 +93,14 @@ void ConvertOldGradientTable(std::string& cellText) {
     cellText = out;
 }
 
+template <size_t N>
+bool Listed(const int (&list)[N], int value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
 void ConvertOldMudGradientFigures(ProjectDocument& doc) {
+    // The fluids page, the engineering page, the drilling data and the
+    // cement job's pumping schedule.
     DrillStringPageData& p1 = doc.m_drillStringPage;
     ConvertOldGradientText(p1.m_strMudWeight);
     ConvertOldGradientText(p1.m_strCuttingsDensity);
@@ -82,12 +110,37 @@ void ConvertOldMudGradientFigures(ProjectDocument& doc) {
     ConvertOldGradientColumn(doc.m_drillingDataPage.m_drillingDataGrid, 9);  // ECD
     ConvertOldGradientColumn(doc.m_drillingDataPage.m_drillingDataGrid, 10); // MW
     ConvertOldGradientColumn(doc.m_cementingPage.m_pumpScheduleGrid, 5);     // Wt.
+    // The managed-pressure EMW increase.
+    doc.m_dMpdEmwIncrease *= kOldPerNewMudGradientFigure;
+    // The pressure-gradient window: its mud weight and margins, the
+    // equivalent mud weights of the pore and fracture tables (cell 4), and
+    // the well-control panel (its headings name the unit too).
     PressureGradientData& g = doc.m_pressureGradients;
     ConvertOldGradientText(g.m_strMudWeight);
     ConvertOldGradientText(g.m_strTripMargin);
     ConvertOldGradientText(g.m_strKickTolerance);
-    ConvertOldGradientTable(g.m_strPoreTable);
-    ConvertOldGradientTable(g.m_strFracTable);
+    ConvertOldGradientCells(g.m_strPoreTable, [](int, int cell) { return cell == 4; });
+    ConvertOldGradientCells(g.m_strFracTable, [](int, int cell) { return cell == 4; });
+    ConvertOldGradientCells(
+        g.m_strWellControlTable,
+        [](int row, int cell) {
+            // Stored from grid row 0 and column 0: table row r, cell c is
+            // grid row r - 1, column c - 1.
+            for (const auto& at : kWellControlDensityCells)
+                if (at[0] == row - 1 && at[1] == cell - 1)
+                    return true;
+            return false;
+        },
+        true);
+    // The casing design window: the casing program, the kick-tolerance
+    // inputs and every string's load data.
+    ConvertOldGradientCells(g.m_strCasingProgram,
+                            [](int, int cell) { return Listed(kCasingProgramDensityColumns, cell); });
+    ConvertOldGradientCells(g.m_strCasingKickTolerance,
+                            [](int, int cell) { return Listed(kCasingKickToleranceDensityColumns, cell); });
+    for (std::string& loadData : g.m_casingLoadData)
+        ConvertOldGradientCells(loadData,
+                                [](int row, int cell) { return cell == 1 && Listed(kCasingLoadDataDensityRows, row); });
 }
 
 // The file's text with the texts written in the form of the innermost

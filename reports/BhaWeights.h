@@ -15,8 +15,9 @@ struct BhaWeights {
 };
 
 // Turns a row's length into the length the weight column's unit weight is
-// given per: lb/ft with klbs (3.2808 for lengths in m), kg/m with Tons or
-// kdaN (1 / 3.2808 for ft, 1 / 3.28083333 for US ft); 1 for any other pair.
+// given per: lb/ft with klbs (3.2808399 ft per m for lengths in m), kg/m with
+// Tons or kdaN (0.3048 m per ft, 1 / 3.28083333 for US ft); 1 for any other
+// pair.
 double BhaLengthFactor(int weightUnit, int lengthUnit);
 
 // Sums rows 1 to the last row of the drill-string grid, or to the page's

@@ -1,5 +1,7 @@
 #include "engines/hydraulics/FractureMargin.h"
 
+#include "base/LocaleFreeNumbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -58,11 +60,19 @@ FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, 
     std::stable_sort(ecd.begin(), ecd.end(), [](const DepthValue& a, const DepthValue& b) { return a.m_dMd < b.m_dMd; });
     std::stable_sort(fracture.begin(), fracture.end(),
                      [](const DepthValue& a, const DepthValue& b) { return a.m_dMd < b.m_dMd; });
+    out.m_dOpenHoleTop = openHoleTop;
     if (ecd.empty() || fracture.empty())
         return out;
     const double bottom = ecd.back().m_dMd;
-    if (bottom <= openHoleTop)
-        return out; // no open hole below the shoe
+    if (bottom <= openHoleTop) {
+        out.m_bNoOpenHole = true; // no open hole below the shoe
+        return out;
+    }
+    out.m_bOpenHole = true;
+    if (fracture.front().m_dMd > std::max(openHoleTop, ecd.front().m_dMd)) {
+        out.m_bTableStartsBelow = true;
+        out.m_dTableStartMd = fracture.front().m_dMd;
+    }
     if (fracture.back().m_dMd < bottom) {
         out.m_bTableEndsAbove = true;
         out.m_dTableEndMd = fracture.back().m_dMd;
@@ -119,6 +129,47 @@ FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, 
     }
     if (open)
         out.m_intervals.push_back(current);
+    return out;
+}
+
+std::vector<FractureNote> FractureCoverageNotes(const FractureComparison& comparison, const std::string& lengthText) {
+    std::vector<FractureNote> notes;
+    const std::string unit = " " + lengthText;
+    if (comparison.m_bNoOpenHole)
+        notes.push_back({comparison.m_dOpenHoleTop, "no open hole below the deepest shoe at " +
+                                                        FormatFixed(comparison.m_dOpenHoleTop, 2) + unit +
+                                                        ": ECD not compared with the fracture gradient"});
+    if (comparison.m_bTableStartsBelow)
+        notes.push_back({comparison.m_dTableStartMd, "fracture table starts at " +
+                                                         FormatFixed(comparison.m_dTableStartMd, 2) + unit +
+                                                         ": not compared above"});
+    if (comparison.m_bTableEndsAbove)
+        notes.push_back({comparison.m_dTableEndMd,
+                         "fracture table ends at " + FormatFixed(comparison.m_dTableEndMd, 2) + unit + ": not compared below"});
+    if (notes.empty() && !comparison.m_bCompared)
+        notes.push_back({comparison.m_dOpenHoleTop, "ECD not compared with the fracture gradient in open hole"});
+    return notes;
+}
+
+FractureComparison CombineFractureCoverage(const std::vector<FractureComparison>& comparisons) {
+    FractureComparison out;
+    bool anyOpenHole = false;
+    for (const FractureComparison& c : comparisons) {
+        out.m_dOpenHoleTop = c.m_dOpenHoleTop;
+        out.m_bCompared = out.m_bCompared || c.m_bCompared;
+        anyOpenHole = anyOpenHole || c.m_bOpenHole;
+        out.m_bNoOpenHole = out.m_bNoOpenHole || c.m_bNoOpenHole;
+        if (c.m_bTableStartsBelow) {
+            out.m_bTableStartsBelow = true;
+            out.m_dTableStartMd = c.m_dTableStartMd;
+        }
+        if (c.m_bTableEndsAbove) {
+            out.m_bTableEndsAbove = true;
+            out.m_dTableEndMd = c.m_dTableEndMd;
+        }
+    }
+    out.m_bOpenHole = anyOpenHole;
+    out.m_bNoOpenHole = out.m_bNoOpenHole && !anyOpenHole;
     return out;
 }
 

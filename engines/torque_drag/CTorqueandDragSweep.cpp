@@ -211,7 +211,6 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         below = &element;
     }
 
-    const double bucklingWeightScale = forceUnit == 2 ? 2.204 : forceUnit == 3 ? 2.248 : 1.0;
     // Critical buckling loads of an element under the given slack-off load.
     auto checkBuckling = [&](int j, double slackOffTension) {
         const SweepElement& element = elements[static_cast<size_t>(j)];
@@ -221,7 +220,9 @@ StringForceSweepResult CTorqueandDrag::SweepStringForces(double setDownLoad, dou
         if (inches <= 0.0)
             return;
         const double elementWeight = element.m_dCovered * element.m_dWeight;
-        const double weightPerInch = elementWeight * stepFactor * 1000.0 / inches * bucklingWeightScale;
+        // The element's weight is in kN: pounds per inch by the units
+        // module's pounds per kilonewton, whatever the weight unit shown.
+        const double weightPerInch = elementWeight * Units::kPoundsPerKiloNewton / inches;
         const double inertia =
             kTndPiOver64 * (std::pow(element.m_dOd, 4.0) - std::pow(element.m_dId, 4.0));
         double sinusoidal = 0.0, helical = 0.0;

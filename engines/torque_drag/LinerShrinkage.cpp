@@ -199,7 +199,9 @@ LinerShrinkageResult CalcLinerShrinkage(const LinerShrinkageInputs& in) {
     const double topOfLinerDepth = calcDepth - linerLength;
     ShrinkageTensions reference;
     bool haveReference = false;
-    const double stressFactor = in.m_nWeightUnit == 2 ? 2204.0 : in.m_nWeightUnit == 3 ? 2248.0 : 1000.0;
+    // The tensions and the overpull are in the weight unit (klbs, tonnes or
+    // kdaN): pounds by the units module's exact factors.
+    const double stressFactor = Units::PoundsPerWeightUnit(in.m_nWeightUnit);
     const double stressArea = kShrinkageStressArea * (linerOd * linerOd - linerId * linerId);
     double shrinkage = 0.0, travel = 0.0, previousPosition = 0.0;
 

@@ -20,7 +20,7 @@ struct JarImpactInputs {
     int jarRow = -1;                      // drill-string grid row of the jar (1 = bit)
     double jarStroke = 0.0;               // in
     double acceleratorStroke = 0.0;       // in; 0 without an accelerator
-    double poundsPerLoadUnit = 1000.0;    // klbs 1000, Tons 2204, kdaN 2248
+    double poundsPerLoadUnit = 1000.0;    // klbs 1000, Tons 2,204.6226, kdaN 2,248.0894 (Units::PoundsPerWeightUnit)
 };
 
 struct JarImpactResult {

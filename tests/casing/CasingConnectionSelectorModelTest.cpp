@@ -179,7 +179,7 @@ TEST_F(SelectorTest, ButtressRowMatchesApiInEveryForceUnit) {
         const char* forceHeading;
     };
     for (const Case& c : {Case{1, 1, "979", "5745", "Tensile Strength (klbs)"},
-                          Case{2, 2, "444", "396", "Tensile Strength (tons)"}, // 979,446 / 2204; 5745.5 / 14.5038
+                          Case{2, 2, "444", "396", "Tensile Strength (tons)"}, // 979,446 / 2,204.6226; 5745.5 / 14.5038
                           Case{3, 3, "436", "39614", "Tensile Strength (kdaN)"}}) { // 5745.5 / 0.1450377
         doc->m_nWeightUnit = c.weightUnit;
         doc->m_nPressureUnit = c.pressureUnit;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,7 +117,7 @@ TEST(CasingProgramModelTest, HeadingsAndDefaultsFollowTheUnits) {
     doc->m_nTorqueUnit = 2;
     CasingProgramModel model(*doc);
     model.OnInitDialog();
-    // 0.11 psi/ft is 0.11 / 14.5037738 bar per ft, times 3.2808 ft per m.
+    // 0.11 psi/ft is 0.11 / 14.5037738 bar per ft, times 3.2808399 ft per m.
     EXPECT_EQ(RowTexts(model.m_gridKickTolerance, 1, 1, 5),
               (std::vector<std::string>{"0.060", "7.949", "0.000", "0.025", "1.025"}));
     const std::pair<int, const char*> loadRows[] = {{18, "Overpull (kdaN)"},
@@ -131,6 +132,33 @@ TEST(CasingProgramModelTest, HeadingsAndDefaultsFollowTheUnits) {
     EXPECT_EQ(model.m_gridCasingProperties.TextMatrix(0, 5), "Weight (kg/m)");
     EXPECT_EQ(model.m_gridCasingProperties.TextMatrix(0, 15), "Conn Tension (kdaN)");
     EXPECT_EQ(model.m_gridCasingProperties.TextMatrix(0, 12), "Pipe Torsion (Nm)");
+}
+
+TEST(CasingProgramModelTest, TheColumnsKeptAsDensitiesAreTheOnesHeadedInTheMudWeightUnit) {
+    // A project file of the old mud-gradient form has these columns and rows
+    // converted (document/MainWindowRecords.h): they must be exactly the
+    // window's columns and load-data rows headed in the mud-weight unit.
+    TestUserInterface ui;
+    auto doc = NewProject();
+    doc->m_nMudWeightUnit = 2;
+    CasingProgramModel model(*doc);
+    model.OnInitDialog();
+    const auto headedColumns = [](const GridModel& grid) {
+        std::vector<int> cols;
+        for (int col = 1; col < grid.Cols(); ++col)
+            if (grid.TextMatrix(0, col).find("(sg)") != std::string::npos)
+                cols.push_back(col);
+        return cols;
+    };
+    EXPECT_EQ(headedColumns(model.m_gridCasingProgram),
+              std::vector<int>(std::begin(kCasingProgramDensityColumns), std::end(kCasingProgramDensityColumns)));
+    EXPECT_EQ(headedColumns(model.m_gridKickTolerance), std::vector<int>(std::begin(kCasingKickToleranceDensityColumns),
+                                                                         std::end(kCasingKickToleranceDensityColumns)));
+    std::vector<int> rows;
+    for (int row = 1; row < model.m_gridLoadData.Rows(); ++row)
+        if (model.m_gridLoadData.TextMatrix(row, 0).find("(sg)") != std::string::npos)
+            rows.push_back(row);
+    EXPECT_EQ(rows, std::vector<int>(std::begin(kCasingLoadDataDensityRows), std::end(kCasingLoadDataDensityRows)));
 }
 
 TEST(CasingProgramModelTest, KickInputsComeFromTheWellControlTableUnlessTheWindowKeptItsOwn) {

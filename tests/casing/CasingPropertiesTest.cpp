@@ -102,7 +102,8 @@ TEST_F(CasingProperties, PipeTensionFollowsTheForceCaption) {
         int weight;
         const char* tension;
     };
-    // pi/4 (9.625^2 - 8.835^2) 80000 = 916,302 lbf; / 2204 and / 2248
+    // pi/4 (9.625^2 - 8.835^2) 80000 = 916,302 lbf; / 2,204.6226 lb per tonne
+    // = 415.6 and / 2,248.0894 lbf per kdaN = 407.6
     for (const Case& c : {Case{1, "916302"}, Case{2, "416"}, Case{3, "408"}}) {
         doc = std::make_unique<ProjectDocument>();
         doc->m_nWeightUnit = c.weight;

@@ -154,7 +154,7 @@ TEST_F(CalculatorTest, UnitsOfForcesPressuresAndCapacities) {
         const char* capacity;
         const char* chartX;
     };
-    // 381,387 lbf: 173.04 tonnes (2204 lbf), 169.66 kdaN (2248 lbf); 7445.45
+    // 381,387 lbf: 172.99 tonnes (2,204.6226 lb), 169.65 kdaN (2,248.0894 lbf); 7445.45
     // psi: 513.35 bar, 51335 kPa; 0.023096 bbl/ft: 0.012047 m^3/m.
     const Case cases[] = {
         {1, 1, 1, 1, 1, "381387", "Tensile Strength (lbs)", "7445", "Capacity (bbl/ft)", "0.02310", "Tension (lbs)"},
@@ -391,7 +391,7 @@ TEST_F(CalculatorTest, OpenedInMillimetresTheDefaultTubeAndItsResultsAreTheInchO
 
     // Each result of the millimetre tube is the inch tube's in its unit
     // (within the shown digits and the 0.0003 % the rounded ID differs by).
-    const double psiPerBar = 14.5037738, lbfPerTonne = 2204.0, nmPerFtLbf = 1.3558179483314004;
+    const double psiPerBar = 14.5037738, lbfPerTonne = 1000.0 / 0.45359237, nmPerFtLbf = 1.3558179483314004;
     struct Result {
         const char* name;
         std::string TubularCalculatorModel::*text;

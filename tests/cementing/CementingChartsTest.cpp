@@ -2,6 +2,7 @@
 // their data tables, the contact-time file and the report picture sizes.
 #include "cementing/CementingResultsState.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "charts/ChartAnnotationCodes.h"
 #include "document/ProjectDocument.h"
@@ -406,33 +407,49 @@ TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient
     //  - A fracture table to 1000 ft only: the ECD stays below it there
     //    (10.385 against 11, 11.385 against 11.5) and nothing is said of the
     //    open hole below 1000 ft but that it was not compared.
+    //  - A fracture table from 2000 ft, below the job's 1500 ft bottom:
+    //    no depth is compared, and the results say where the table starts,
+    //    never that the ECD stays below.
+    //  - Casing to the 1500 ft bottom: no open hole at all to compare.
+    // The casing shoe is at 500 ft, where the tables start, unless a case
+    // says otherwise; a table starting below the shoe would leave the open
+    // hole above its first point uncompared, and the results would say so.
     struct Case {
         const char* name;
         std::vector<GradientPoint> frac;
-        bool casedTo1000;
+        double shoe; // ft, the casing shoe above the open hole
         const char* text;
         double crossingAtLastStep; // ft, negative for none
+        const char* chartNote;     // the dashed line of the last step, if any
     };
     const Case cases[] = {
-        {"crossing", {{500, 500, 0, 11.0}, {1500, 1500, 0, 12.0}}, false,
+        {"crossing", {{500, 500, 0, 11.0}, {1500, 1500, 0, 12.0}}, 500.0,
          "Warning: ECD passes the fracture gradient in open hole from 1052.45 to 1500.00 ft MD by up to 0.98 ppg, "
          "first at 200 Stks / 4 mins",
-         1052.45},
-        {"below", {{500, 500, 0, 13.0}, {1500, 1500, 0, 14.0}}, false,
-         "ECD stays below the fracture gradient in open hole throughout the job", -1.0},
-        {"behind casing and in open hole", {{500, 500, 0, 9.5}, {1000, 1000, 0, 11.5}, {1500, 1500, 0, 12.0}}, true,
+         1052.45, ""},
+        {"below", {{500, 500, 0, 13.0}, {1500, 1500, 0, 14.0}}, 500.0,
+         "ECD stays below the fracture gradient in open hole throughout the job", -1.0, ""},
+        {"behind casing and in open hole", {{500, 500, 0, 9.5}, {1000, 1000, 0, 11.5}, {1500, 1500, 0, 12.0}}, 1000.0,
          "Warning: ECD passes the fracture gradient in open hole from 1052.45 to 1500.00 ft MD by up to 0.98 ppg, "
          "first at 200 Stks / 4 mins",
-         1052.45},
-        {"table ends above the open hole", {{500, 500, 0, 11.0}, {1000, 1000, 0, 11.5}}, false,
-         "Note: fracture table ends at 1000.00 ft MD: not compared below", -1.0},
-        {"no fracture points", {}, false, "", -1.0},
+         1052.45, ""},
+        {"table ends above the open hole", {{500, 500, 0, 11.0}, {1000, 1000, 0, 11.5}}, 500.0,
+         "Note: fracture table ends at 1000.00 ft MD: not compared below", -1.0,
+         "|lfracture table ends at 1000.00 ft: not compared below"},
+        {"table starts below the bottom", {{2000, 2000, 0, 15.0}, {3000, 3000, 0, 16.0}}, 500.0,
+         "Note: fracture table starts at 2000.00 ft MD: not compared above", -1.0,
+         "|lfracture table starts at 2000.00 ft: not compared above"},
+        {"cased to the bottom", {{500, 500, 0, 11.0}, {1500, 1500, 0, 12.0}}, 1500.0,
+         "Note: no open hole below the deepest shoe at 1500.00 ft MD: ECD not compared with the fracture gradient",
+         -1.0, "|lno open hole below the deepest shoe at 1500.00 ft: ECD not compared with the fracture gradient"},
+        {"no fracture points", {}, 0.0, "", -1.0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EcdWell well;
-        if (c.casedTo1000) {
-            CementJobRow(well.doc.m_drillStringPage.m_wellGeometryGrid, 1, {"1", "1000", "1000", "8.835", "9.625"});
+        if (c.shoe > 0.0) {
+            const std::string shoe = FormatFixed(c.shoe, 0);
+            CementJobRow(well.doc.m_drillStringPage.m_wellGeometryGrid, 1, {"1", shoe, shoe, "8.835", "9.625"});
             CementJobRow(well.doc.m_drillStringPage.m_wellGeometryGrid, 2, {"0", "1500", "1500", "8.5", ""});
         }
         CementJobStep early = well.steps[0];
@@ -467,6 +484,13 @@ TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient
             } else {
                 EXPECT_EQ(mark, nullptr) << "step " << step;
             }
+            // What the step could not compare, as a dashed line in the words
+            // of the results text.
+            std::string note;
+            for (const ChartHorizontalLine& line : chart.horizontalLines)
+                if (line.text.find("compared") != std::string::npos)
+                    note = line.text;
+            EXPECT_EQ(note, c.chartNote) << "step " << step;
         }
     }
 }

@@ -53,6 +53,18 @@ TEST(HydraulicsFractureNotes, AnOpenHoleEcdAboveTheFractureGradientIsNamed) {
     EXPECT_EQ(HydraulicsFractureNotes(doc, snapshot),
               std::vector<std::string>({"Note: fracture table ends at 13000.00 ft MD: not compared below"}));
 
+    // A table that starts at 15,000 ft, below the 14,000 ft bit, compares
+    // nothing and says where it starts; with the bit inside the 9 5/8 in
+    // casing (snapshot to 12,000 ft) there is no open hole to compare.
+    doc.m_pressureGradients.m_strFracTable = "15000|15000|13650|17.5$16000|16000|14560|17.5#";
+    EXPECT_EQ(HydraulicsFractureNotes(doc, snapshot),
+              std::vector<std::string>({"Note: fracture table starts at 15000.00 ft MD: not compared above"}));
+    doc.m_pressureGradients.m_strFracTable = "1500|1500|1248|16.0$12000|12000|10608|17.0$14000|14000|12740|17.5#";
+    const TextRows inCasing(snapshot.begin(), snapshot.end() - 1);
+    EXPECT_EQ(HydraulicsFractureNotes(doc, inCasing),
+              std::vector<std::string>({"Note: no open hole below the deepest shoe at 12000.00 ft MD: ECD not "
+                                        "compared with the fracture gradient"}));
+
     // Without a fracture table nothing is said.
     doc.m_pressureGradients.m_strFracTable.clear();
     EXPECT_TRUE(HydraulicsFractureNotes(doc, snapshot).empty());

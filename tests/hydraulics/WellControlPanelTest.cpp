@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -590,4 +592,24 @@ TEST(KtSensitivityTest, NumbersTooLargeForADoubleAreNoNumbers) {
             for (const std::string& cell : row)
                 EXPECT_EQ(cell.find("inf"), std::string::npos) << c.what;
     }
+}
+
+TEST(WellControlPanelTest, TheCellsKeptAsDensitiesAreTheOnesHeadedInTheMudWeightUnit) {
+    // A project file of the old mud-gradient form has these cells converted
+    // (document/MainWindowRecords.h): they must be exactly the panel's cells
+    // under a heading in the mud-weight unit, here "sg".
+    GridModel depths{kKtDepthRows, kKtDepthColumns};
+    GridModel panel{kWellControlRows, kWellControlColumns};
+    GradientUnits units;
+    units.mudWeightUnit = 2;
+    SetUpWellControlTables(depths, panel, units, "1.025");
+    std::vector<std::pair<int, int>> headed;
+    for (int row = 0; row + 1 < kWellControlRows; row += 2)
+        for (int col = 0; col < kWellControlColumns; ++col)
+            if (panel.TextMatrix(row, col).find("(sg)") != std::string::npos)
+                headed.push_back({row + 1, col});
+    std::vector<std::pair<int, int>> listed;
+    for (const auto& cell : kWellControlDensityCells)
+        listed.push_back({cell[0], cell[1]});
+    EXPECT_EQ(headed, listed);
 }

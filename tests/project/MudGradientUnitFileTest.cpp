@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,4 +81,136 @@ TEST(MudGradientUnitFile, OldPsiFt3FiguresOpenWithTheirDensities) {
     sg.ApplyInitialRecordValues();
     ASSERT_TRUE(ReadProjectFileText(sg, WithMudWeightUnit(written, "2", "1")));
     EXPECT_EQ(sg.m_drillStringPage.m_strMudWeight, "0.1925");
+}
+
+namespace {
+
+// A stored table text of rows of cells ("a|b$c|d#").
+std::string TableText(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            text += (c ? "|" : "") + rows[r][c];
+        text += r + 1 < rows.size() ? "$" : "#";
+    }
+    return text;
+}
+
+// The cells of a stored table text, rows and cells from 0 (no escapes).
+std::vector<std::vector<std::string>> TableCells(std::string text) {
+    if (!text.empty() && text.back() == '#')
+        text.pop_back();
+    std::vector<std::vector<std::string>> rows{{std::string()}};
+    for (char ch : text) {
+        if (ch == '$')
+            rows.push_back({std::string()});
+        else if (ch == '|')
+            rows.back().emplace_back();
+        else
+            rows.back().back() += ch;
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(MudGradientUnitFile, EveryStoredDensityOfTheOldFormOpensAsPsiPerFoot) {
+    // Each density as the old form wrote it (ppg x 0.01925) and as it must
+    // open (ppg x 0.052 psi/ft, by hand):
+    //   10 ppg mud         0.1925     -> 0.5200
+    //   9 ppg pore         0.17325    -> 0.4680
+    //   14 ppg fracture    0.2695     -> 0.7280
+    //   0.5 ppg kick       0.009625   -> 0.0260
+    //   15.8 ppg slurry    0.30415    -> 0.8216
+    //   8.33 ppg water     0.1603525  -> 0.43316 (0.4332)
+    //   8.6 ppg packer     0.16555    -> 0.4472
+    //   0.2 ppg ECD margin 0.00385    -> 0.0104
+    //   1.92 ppg oil/gas   0.03696    -> 0.09984 (0.0998)
+    //   8.55 ppg sea water 0.1645875  -> 0.4446
+    // Lengths, volumes, pressures and the like beside them stay as written.
+    ProjectDocument source;
+    source.ApplyInitialRecordValues();
+    PressureGradientData& g = source.m_pressureGradients;
+    // Casing program columns 1 to 15: hole, OD, BHA OD, MD, TVD, inc, pore,
+    // frac, MW, annular capacity, KT volume, KT intensity, type, costs.
+    g.m_strCasingProgram = TableText({{"12.25", "9.625", "8", "10000", "9500", "30", "0.17325", "0.2695", "0.1925",
+                                       "0.0558", "50", "0.009625", "Casing", "0", "0"}});
+    // Kick intensity, KT volume, safety margin, gas gradient, sea water, water depth.
+    g.m_strCasingKickTolerance = TableText({{"0.009625", "50", "100", "0.11", "0.1645875", "1000"}});
+    // One string's load data, rows 1 to 45 (value column only); the
+    // densities in rows 2, 4, 5, 6, 7, 9, 13, 23, 27 and 28.
+    std::vector<std::vector<std::string>> load(45, std::vector<std::string>{"1000"});
+    for (const auto& [row, text] : std::vector<std::pair<int, const char*>>{{2, "0.30415"},
+                                                                             {4, "0.30415"},
+                                                                             {5, "0.1603525"},
+                                                                             {6, "0.1925"},
+                                                                             {7, "0.16555"},
+                                                                             {9, "0.00385"},
+                                                                             {13, "0.009625"},
+                                                                             {23, "0.16555"},
+                                                                             {27, "0.03696"},
+                                                                             {28, "0.16555"}})
+        load[static_cast<size_t>(row - 1)][0] = text;
+    load[34][0] = "YES";
+    g.m_casingLoadData = {"", TableText(load)};
+    // The well-control panel from its heading row: inputs in row 1 (influx
+    // gradient, safety margin, kick intensity, sea water, annular
+    // capacity), kick pressures in row 3, kick tolerances in row 5.
+    g.m_strWellControlTable = TableText({{"Influx Gradient (psi/ft)", "Safety Margin (psi)", "Kick IF (psi/ft3)",
+                                          "SW Density (psi/ft3)", "Ann Cap (bbls/ft)"},
+                                         {"0.11", "100", "0.009625", "0.1645875", "0.0558"},
+                                         {"MAASP (psi)", "MASP (Pore) (psi)", "MASP (Frac) (psi)",
+                                          "Kick Pressure (psi)", "Kick Pressure (psi/ft3)"},
+                                         {"1500", "2000", "2500", "300", "0.009625"},
+                                         {"Kick Tolerance (bbls)", "Kick Tolerance (psi/ft3)", "Swabbed KT (bbls)",
+                                          "Operator KT (bbls)", "Pit Gain (bbls)"},
+                                         {"60", "0.00385", "40", "50", "50"}});
+    source.m_dMpdEmwIncrease = 0.009625;
+    const std::string written = ProjectFileText(source);
+
+    ProjectDocument old;
+    old.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(old, WithMudWeightUnit(written, "3", "1")));
+    const PressureGradientData& o = old.m_pressureGradients;
+    EXPECT_EQ(o.m_strCasingProgram, TableText({{"12.25", "9.625", "8", "10000", "9500", "30", "0.4680", "0.7280",
+                                                "0.5200", "0.0558", "50", "0.0260", "Casing", "0", "0"}}));
+    EXPECT_EQ(o.m_strCasingKickTolerance, TableText({{"0.0260", "50", "100", "0.11", "0.4446", "1000"}}));
+    ASSERT_EQ(o.m_casingLoadData.size(), 2u);
+    const std::vector<std::vector<std::string>> loaded = TableCells(o.m_casingLoadData[1]);
+    ASSERT_EQ(loaded.size(), 45u);
+    const std::pair<int, const char*> densities[] = {{2, "0.8216"},  {4, "0.8216"},  {5, "0.4332"}, {6, "0.5200"},
+                                                     {7, "0.4472"},  {9, "0.0104"},  {13, "0.0260"}, {23, "0.4472"},
+                                                     {27, "0.0998"}, {28, "0.4472"}};
+    for (int row = 1; row <= 45; ++row) {
+        SCOPED_TRACE(row);
+        std::string expected = row == 35 ? "YES" : "1000";
+        for (const auto& [densityRow, text] : densities)
+            if (densityRow == row)
+                expected = text;
+        EXPECT_EQ(loaded[static_cast<size_t>(row - 1)], std::vector<std::string>{expected});
+    }
+    const std::vector<std::vector<std::string>> wellControl = TableCells(o.m_strWellControlTable);
+    ASSERT_EQ(wellControl.size(), 6u);
+    EXPECT_EQ(wellControl[0][2], "Kick IF (psi/ft)");
+    EXPECT_EQ(wellControl[0][3], "SW Density (psi/ft)");
+    EXPECT_EQ(wellControl[1], (std::vector<std::string>{"0.11", "100", "0.0260", "0.4446", "0.0558"}));
+    EXPECT_EQ(wellControl[3], (std::vector<std::string>{"1500", "2000", "2500", "300", "0.0260"}));
+    EXPECT_EQ(wellControl[5], (std::vector<std::string>{"60", "0.0104", "40", "50", "50"}));
+    EXPECT_NEAR(old.m_dMpdEmwIncrease, 0.026, 1e-12);
+
+    // Saved again, these figures are psi/ft already and reopen unchanged.
+    ProjectDocument reread;
+    reread.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(reread, ProjectFileText(old)));
+    EXPECT_EQ(reread.m_pressureGradients.m_strCasingProgram, o.m_strCasingProgram);
+    EXPECT_EQ(reread.m_pressureGradients.m_casingLoadData, o.m_casingLoadData);
+    EXPECT_NEAR(reread.m_dMpdEmwIncrease, 0.026, 1e-12);
+
+    // Another unit's figures are never touched.
+    ProjectDocument sg;
+    sg.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(sg, WithMudWeightUnit(written, "2", "1")));
+    EXPECT_EQ(sg.m_pressureGradients.m_strCasingKickTolerance, g.m_strCasingKickTolerance);
+    EXPECT_EQ(sg.m_pressureGradients.m_casingLoadData, g.m_casingLoadData);
+    EXPECT_EQ(sg.m_dMpdEmwIncrease, 0.009625);
 }

@@ -205,7 +205,8 @@ TEST_F(StressDataTest, EachOperationReadsItsOwnColumns) {
 // kPa headings read "(Kpa)"; in metres the dogleg is per 30 m.
 TEST_F(StressDataTest, UnitsOfTheFilesAndTheStresses) {
     StressFiles files;
-    const double kdaN = 100000.0 / 2248.0, kNm = 10.0 * 1000.0 / 737.5621493;
+    // 100 klbs in kdaN: a pound-force is 4.4482216152605 N.
+    const double kdaN = 100000.0 * 4.4482216152605 / 10000.0, kNm = 10.0 * 1000.0 / 737.5621493;
     const std::string offBottom = std::string(files.offBottom);
     std::string text = offBottom.substr(0, offBottom.find("200.00"));
     text += "200.00\t" + FormatFixed(kdaN, 6) + "\t-30\t-40\t1\t1\t1\t1\t500\t1\t\r\n";
@@ -249,7 +250,7 @@ TEST_F(StressDataTest, UnitsOfTheFilesAndTheStresses) {
                        "60.00\t0\t0\t127\t108.6104\t0\t0\t0\t10.0000\t215.9\t\r\n";
     Write(files);
     t = Table(0);
-    EXPECT_NEAR(Cell(t, 2, kBending), 10908.3 * 100.0 / (30.0 * 3.2808), 1.0);
+    EXPECT_NEAR(Cell(t, 2, kBending), 10908.3 * 100.0 / (30.0 / 0.3048), 1.0);
 }
 
 TEST_F(StressDataTest, MissingFilesAreToldAndShowNoRows) {

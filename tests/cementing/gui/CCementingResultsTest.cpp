@@ -462,6 +462,9 @@ TEST_F(CCementingResultsTest, AboveTheChartsTheWindowSaysWhetherTheEcdPassesTheF
          "Warning: ECD passes the fracture gradient in open hole from "},
         {"below", {{1, 1, 0, 100.0}, {100000, 100000, 0, 100.0}},
          "ECD stays below the fracture gradient in open hole throughout the job"},
+        // A table that starts below the job's deepest point compares nothing.
+        {"table below the job", {{90000, 90000, 0, 1.0}, {100000, 100000, 0, 1.0}},
+         "Note: fracture table starts at 90000.00 "},
         {"none", {}, ""},
     };
     for (const Case& c : cases) {
@@ -474,6 +477,7 @@ TEST_F(CCementingResultsTest, AboveTheChartsTheWindowSaysWhetherTheEcdPassesTheF
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->text().toStdString().rfind(c.starts, 0), 0u) << note->text().toStdString();
         EXPECT_EQ(note->isVisible(), !c.starts.empty());
+        EXPECT_EQ(note->text().toStdString().find("stays below") != std::string::npos, std::string(c.name) == "below");
         if (std::string(c.name) == "crossing") {
             EXPECT_NE(note->text().toStdString().find(" Stks / "), std::string::npos);
             SaveScreenshot(window, "cementing_results_frac_crossing.png");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,6 +28,9 @@ TEST(FractureMarginTest, NamesEveryOpenHoleIntervalAndNothingBehindCasing) {
         std::vector<Expected> intervals;
         bool tableEndsAbove;
         double tableEnd;
+        bool compared = true;
+        bool noOpenHole = false;
+        double tableStart = -1.0; // the table's first MD when it starts below the open hole's top
     };
     const Case cases[] = {
         // Behind the riser at 500 ft the ECD (10) passes the 9 ppg line:
@@ -60,7 +64,17 @@ TEST(FractureMarginTest, NamesEveryOpenHoleIntervalAndNothingBehindCasing) {
          true,
          2000.0},
         // The deepest point at the shoe: no open hole to compare.
-        {"no open hole", {{0, 12}, {3000, 12}}, {{1000, 11}, {3000, 11}}, 3000, {}, false, 0.0},
+        {"no open hole", {{0, 12}, {3000, 12}}, {{1000, 11}, {3000, 11}}, 3000, {}, false, 0.0, false, true},
+        // The table starts at 4,000 ft, below the hole's 3,000 ft bottom:
+        // nothing at all is compared, and the comparison says where it starts.
+        {"table starts below the bottom", {{1000, 12}, {3000, 12}}, {{4000, 11}, {5000, 11}}, 1000, {}, false, 0.0,
+         false, false, 4000.0},
+        // The table starts at 2,000 ft, half way down the open hole: 1,000 to
+        // 2,000 ft is not compared. Below, the ECD ramps from 11 at 2,000 ft
+        // (10 + 2 x 1,000 / 2,000) to 12 at 3,000 ft over a flat 11 line: it
+        // touches at 2,000 ft and passes to 3,000 ft by 1 ppg at most.
+        {"table starts inside the open hole", {{1000, 10}, {3000, 12}}, {{2000, 11}, {3000, 11}}, 1000,
+         {{2000, 3000, 1.0}}, false, 0.0, true, false, 2000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +87,69 @@ TEST(FractureMarginTest, NamesEveryOpenHoleIntervalAndNothingBehindCasing) {
         }
         EXPECT_EQ(result.m_bTableEndsAbove, c.tableEndsAbove);
         EXPECT_EQ(result.m_dTableEndMd, c.tableEnd);
+        EXPECT_EQ(result.m_bCompared, c.compared);
+        EXPECT_EQ(result.m_bNoOpenHole, c.noOpenHole);
+        EXPECT_EQ(result.m_bTableStartsBelow, c.tableStart > 0.0);
+        if (c.tableStart > 0.0)
+            EXPECT_EQ(result.m_dTableStartMd, c.tableStart);
     }
+}
+
+TEST(FractureMarginTest, WhatWasNotComparedIsSaidAndNeverReadsAsAnAllClear) {
+    struct Case {
+        const char* name;
+        std::vector<DepthValue> ecd;
+        std::vector<DepthValue> fracture;
+        double openHoleTop;
+        std::vector<std::string> notes; // with the MD each is drawn at, in the text
+    };
+    const Case cases[] = {
+        // Open hole 1,000 to 3,000 ft, table over all of it: nothing to add.
+        {"all compared", {{0, 10}, {3000, 10}}, {{500, 11}, {3000, 11}}, 1000, {}},
+        {"no open hole", {{0, 12}, {3000, 12}}, {{1000, 11}, {3000, 11}}, 3000,
+         {"no open hole below the deepest shoe at 3000.00 ft MD: ECD not compared with the fracture gradient"}},
+        {"table below the bottom", {{0, 12}, {3000, 12}}, {{4000, 11}, {5000, 11}}, 1000,
+         {"fracture table starts at 4000.00 ft MD: not compared above"}},
+        {"table above the shoe", {{0, 12}, {3000, 12}}, {{200, 11}, {800, 11}}, 1000,
+         {"fracture table ends at 800.00 ft MD: not compared below"}},
+        {"table inside the open hole", {{0, 10}, {3000, 10}}, {{1500, 11}, {2500, 11}}, 1000,
+         {"fracture table starts at 1500.00 ft MD: not compared above",
+          "fracture table ends at 2500.00 ft MD: not compared below"}},
+        // An ECD line without a single value (every point -999.25).
+        {"no ECD values", {{0, -999.25}, {3000, -999.25}}, {{500, 11}, {3000, 11}}, 1000,
+         {"ECD not compared with the fracture gradient in open hole"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> texts;
+        for (const FractureNote& note :
+             FractureCoverageNotes(CompareEcdWithFracture(c.ecd, c.fracture, c.openHoleTop), "ft MD"))
+            texts.push_back(note.m_strText);
+        EXPECT_EQ(texts, c.notes);
+    }
+    // Each note stands at the depth it names.
+    const std::vector<FractureNote> notes =
+        FractureCoverageNotes(CompareEcdWithFracture({{0, 10}, {3000, 10}}, {{1500, 11}, {2500, 11}}, 1000), "ft");
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].m_dMd, 1500.0);
+    EXPECT_EQ(notes[1].m_dMd, 2500.0);
+}
+
+TEST(FractureMarginTest, StepsTakenTogetherCompareWhereAnyOfThemDid) {
+    // The first step's ECD reaches only the 1,000 ft shoe (the job has not
+    // yet reached open hole), the second reaches 3,000 ft against a table
+    // from 500 to 2,000 ft: together some open hole was compared, and the
+    // table's end at 2,000 ft is all that is left to say.
+    const std::vector<DepthValue> fracture{{500, 11}, {2000, 11}};
+    const FractureComparison together = CombineFractureCoverage(
+        {CompareEcdWithFracture({{0, 10}, {1000, 10}}, fracture, 1000),
+         CompareEcdWithFracture({{0, 10}, {3000, 10}}, fracture, 1000)});
+    EXPECT_TRUE(together.m_bCompared);
+    EXPECT_TRUE(together.m_bOpenHole);
+    EXPECT_FALSE(together.m_bNoOpenHole);
+    const std::vector<FractureNote> notes = FractureCoverageNotes(together, "ft MD");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].m_strText, "fracture table ends at 2000.00 ft MD: not compared below");
 }
 
 TEST(FractureMarginTest, TheDeepestShoeIsTheTopOfTheOpenHole) {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,6 +132,22 @@ TEST(LinerShrinkage, StrainLaw) {
         ASSERT_EQ(r.m_profile.size(), 1u);
         EXPECT_NEAR(r.m_dShrinkage, 5.0 * LinerShrinkageStrain(stressShare * 100000.0, 100000.0, 0.147), 1e-9);
         EXPECT_NEAR(r.m_dTopOfLiner, 3000.0 - 2.5 + r.m_dShrinkage, 1e-9);
+    }
+    // The same overpull typed in tonnes or kilodecanewtons gives the same
+    // stress: a tonne is 1,000 kg / 0.45359237 kg/lb = 2,204.6226 lb and a
+    // kdaN 10,000 N / 4.4482216152605 N/lbf = 2,248.0894 lbf. Half the yield
+    // on the liner's section (0.785 x (7^2 - 6.276^2) in^2) leaves no strain.
+    for (const auto& [weightUnit, poundsPerUnit] :
+         {std::pair{2, 1000.0 / 0.45359237}, std::pair{3, 10000.0 / 4.4482216152605}}) {
+        SCOPED_TRACE(weightUnit);
+        LinerShrinkageInputs in = ShrinkageWell(1.0);
+        in.m_nWeightUnit = weightUnit;
+        in.m_dLinerLength = 2.5;
+        const double area = 0.785 * (7.0 * 7.0 - 6.276 * 6.276);
+        in.m_dOverpull = 0.5 * 100000.0 * area / poundsPerUnit;
+        const LinerShrinkageResult r = CalcLinerShrinkage(in);
+        ASSERT_EQ(r.m_profile.size(), 1u);
+        EXPECT_NEAR(r.m_dShrinkage, 0.0, 1e-9);
     }
 }
 

@@ -71,16 +71,18 @@ TEST(JarImpact, HandCalculatedStringAtOneHundredKlbs) {
 }
 
 TEST(JarImpact, LoadUnitScalesTheResultsBack) {
-    // 45.37 Tons is 100 klbs: the same blow, in tonnes and tonne-seconds.
+    // A tonne is 1,000 kg / 0.45359237 kg/lb = 2,204.6226 lb, so 100 klbs
+    // is 45.359 Tons: the same blow, in tonnes and tonne-seconds.
+    constexpr double kPoundsPerTonne = 1000.0 / 0.45359237;
     const std::optional<JarImpactResult> klbs = CalcJarImpact(ImpactInputs(), 100.0);
     JarImpactInputs inputs = ImpactInputs();
-    inputs.poundsPerLoadUnit = 2204.0;
-    const std::optional<JarImpactResult> r = CalcJarImpact(inputs, 100000.0 / 2204.0);
+    inputs.poundsPerLoadUnit = kPoundsPerTonne;
+    const std::optional<JarImpactResult> r = CalcJarImpact(inputs, 100000.0 / kPoundsPerTonne);
     ASSERT_TRUE(r.has_value() && klbs.has_value());
-    EXPECT_NEAR(r->closingForceAtJar * 2204.0, 90462.0, 1.0);
-    EXPECT_NEAR(r->impactAtJar * 2204.0, klbs->impactAtJar * 1000.0, 1e-6);
-    EXPECT_NEAR(r->impulseAtJar * 2204.0, klbs->impulseAtJar * 1000.0, 1e-6);
-    EXPECT_NEAR(r->impactAtStuckPoint * 2204.0, klbs->impactAtStuckPoint * 1000.0, 1e-6);
+    EXPECT_NEAR(r->closingForceAtJar * kPoundsPerTonne, 90462.0, 1.0);
+    EXPECT_NEAR(r->impactAtJar * kPoundsPerTonne, klbs->impactAtJar * 1000.0, 1e-6);
+    EXPECT_NEAR(r->impulseAtJar * kPoundsPerTonne, klbs->impulseAtJar * 1000.0, 1e-6);
+    EXPECT_NEAR(r->impactAtStuckPoint * kPoundsPerTonne, klbs->impactAtStuckPoint * 1000.0, 1e-6);
 }
 
 TEST(JarImpact, WithoutThinDrillPipeTheWaveReflectsWhole) {

@@ -270,6 +270,30 @@ TEST_F(HydraulicsWindowsTest, PumpDataInMillimetres) {
     Retype(again.LinerSizeEdit(), "127");
     again.OnOK();
     EXPECT_EQ(doc.m_strPumpValues[2], "5.0000");
+
+    // The duplex of the same size with a 63.5 mm (2.5 in) rod, all three
+    // sizes typed in millimetres. Each of its two double-acting pistons
+    // pumps pi / 4 d^2 L forward and pi / 4 (d^2 - dr^2) L back (Bourgoyne
+    // et al., Applied Drilling Engineering ch. 4; Lapeyrouse ch. 1): with
+    // d = 0.1524 m, dr = 0.0635 m, L = 0.3048 m,
+    //   2 x pi / 4 x (2 x 0.02322576 - 0.00403225) m^2 x 0.3048 m
+    //   = 2 x 0.78539816 x 0.04241927 x 0.3048 = 0.02030946 m^3,
+    //   x 97 % = 0.019700 m^3/stk (0.12391 bbl/stk), shown 0.0197.
+    // The rod typed in millimetres is kept in inches.
+    CPumps duplex(doc);
+    duplex.show();
+    duplex.PumpTypeBox()->setCurrentIndex(0);
+    Retype(duplex.LinerSizeEdit(), "152.4");
+    Retype(duplex.StrokeLengthEdit(), "304.8");
+    Retype(duplex.RodOdEdit(), "63.5");
+    EXPECT_EQ(duplex.OutputLabel()->text(), "Pump Output (m^3/stk)");
+    EXPECT_EQ(duplex.OutputEdit()->text(), "0.0197");
+    EXPECT_EQ(duplex.OutputNote()->text(), "");
+    duplex.OnOK();
+    EXPECT_EQ(doc.m_nPumpChoice, 0);
+    EXPECT_EQ(doc.m_strPumpRodOd, "2.5000");
+    EXPECT_EQ(doc.m_strPumpValues[2], "6.0000");
+    EXPECT_EQ(doc.m_strPumpValues[0], "12.0000");
 }
 
 TEST_F(HydraulicsWindowsTest, SurgeAndSwabParameters) {
