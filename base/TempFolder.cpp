@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -27,19 +28,26 @@ std::string TempFolderWithoutTrailingSlashes(std::string path) {
     return path;
 }
 
-// Whether `path` itself (never what a link names) is a folder of this user;
-// when it is, rights others had on it are taken away. A folder of ours cannot
-// be swapped for a link by anyone else: the folders it may lie in are the
-// user's own runtime folder or a sticky temporary directory.
+// Whether `path` itself (never what a link names) is a folder of this user
+// that no one else may write; when it is, the rights others had on it are
+// taken away. The folder is looked at and changed through the descriptor
+// opened, so a folder swapped in after the look is not the one judged. A
+// folder of ours cannot then be swapped for a link by anyone else: the
+// folders it may lie in are the user's own runtime folder or a sticky
+// temporary directory. One others could write may hold what they planted, so
+// it is not taken.
 bool TempFolderIsPrivate(const std::string& path, std::string& problem) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
-        return false;
-    if ((info.st_mode & 07777) != 0700 && chmod(path.c_str(), 0700) != 0) {
+    bool own = fstat(fd, &info) == 0 && info.st_uid == geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (own && (info.st_mode & 07777) != 0700 && fchmod(fd, 0700) != 0) {
         problem = "Could not make the temporary folder " + path + " private: " + std::strerror(errno);
-        return false;
+        own = false;
     }
-    return true;
+    close(fd);
+    return own;
 }
 
 // A private folder of this user beside the usual one, "<name>.XXXXXX": one an

@@ -1,26 +1,16 @@
 #include "base/UserDataFolder.h"
 
+#include "base/PathWalk.h"
+
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Makes every missing folder of `path` with mode 0700, as the XDG base
-// directory rules ask for folders made on the user's behalf; folders that
-// exist are left as they are.
-bool UserDataFolderMakePath(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            return true;
-    }
-}
 
 // Whether every folder of `path` that exists, the path itself included,
 // belongs to root, both as the name stands and as it leads (a link).
@@ -29,11 +19,91 @@ bool UserDataFolderAllRoots(const std::string& path) {
         const std::string part = path.substr(0, slash);
         struct stat info {};
         if (lstat(part.c_str(), &info) != 0)
-            return true; // what is still to be made will be root's
+            return true; // what is missing is looked at again once made (UserDataFolderMake)
         if (info.st_uid != 0 || (stat(part.c_str(), &info) == 0 && info.st_uid != 0))
             return false;
         if (slash == std::string::npos)
             return true;
+    }
+}
+
+std::string UserDataFolderTrimmed(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The home folder the account database gives the user running, as a login
+// shell would set HOME; empty when it gives none.
+std::string UserDataFolderAccountHome() {
+    const passwd* entry = getpwuid(geteuid());
+    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/')
+        return std::string();
+    return UserDataFolderTrimmed(entry->pw_dir);
+}
+
+enum class FolderVerdict {
+    Own,     // the user's, and no one else may write it
+    Foreign, // another user's, one others may write, or reached through another user's link
+    Unusable // missing, not a folder, or cannot be made
+};
+
+// Opens the folder `name` in `folder` as it stands (never through a link),
+// so that what is looked at is what was reached, whatever is renamed there
+// meanwhile. -1 when it is not a folder.
+int UserDataFolderOpen(int folder, const std::string& name) {
+    return openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The folder `path` as the program's own: walked one folder at a time
+// through links of the user's own and root's only (PathWalk.h), its missing
+// folders made 0700 as the XDG base directory rules ask for folders made on
+// the user's behalf. Each folder is looked at through the descriptor opened
+// after making it, so one another user made first, or swapped in between,
+// is seen for what it is. The first `environment` characters of `path` are
+// a folder the environment named: of those, a folder that was there before
+// is left as it is, except that root takes only root's (a user of sudo -E
+// could have made it). Below them, a folder that was there must be the
+// user's or root's and not open to every user's writing without the sticky
+// bit. The last folder must be the user's; rights others have on it are
+// taken away, and one that others may write is refused, as anything could
+// have been planted in it already.
+FolderVerdict UserDataFolderMake(const std::string& path, size_t environment) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        const bool last = slash == std::string::npos;
+        const ReachedFolder reached = WalkToFolder(part, true);
+        if (!reached.foreignLink.empty())
+            return FolderVerdict::Foreign;
+        if (!reached.Reached())
+            return FolderVerdict::Unusable;
+        const bool made = mkdirat(reached.fd, reached.name.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST)
+            return FolderVerdict::Unusable;
+        const int fd = UserDataFolderOpen(reached.fd, reached.name);
+        if (fd < 0)
+            return errno == ELOOP ? FolderVerdict::Foreign : FolderVerdict::Unusable;
+        struct stat info {};
+        FolderVerdict verdict = fstat(fd, &info) == 0 ? FolderVerdict::Own : FolderVerdict::Unusable;
+        const bool users = info.st_uid == geteuid();
+        if (verdict != FolderVerdict::Own) {
+        } else if (last) {
+            if (!users || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+                verdict = FolderVerdict::Foreign;
+            else if ((info.st_mode & 07777) != 0700 && fchmod(fd, 0700) != 0)
+                verdict = FolderVerdict::Unusable;
+        } else if (made) {
+            if (!users)
+                verdict = FolderVerdict::Foreign;
+        } else if (part.size() <= environment) {
+            if (geteuid() == 0 && info.st_uid != 0)
+                verdict = FolderVerdict::Foreign;
+        } else if ((!users && info.st_uid != 0) || ((info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) == 0)) {
+            verdict = FolderVerdict::Foreign;
+        }
+        close(fd);
+        if (verdict != FolderVerdict::Own || last)
+            return verdict;
     }
 }
 
@@ -45,9 +115,7 @@ std::string OwnEnvironmentFolder(const char* name) {
     // from, so only absolute ones count.
     if (value == nullptr || value[0] != '/')
         return std::string();
-    std::string path = value;
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
+    const std::string path = UserDataFolderTrimmed(value);
     if (geteuid() == 0 && !UserDataFolderAllRoots(path))
         return std::string();
     return path;
@@ -58,40 +126,69 @@ std::string UserHomeFolder() {
     if (set == nullptr || set[0] == '\0')
         return std::string();
     std::string home = OwnEnvironmentFolder("HOME");
-    if (home.empty()) {
-        // The account database, as a login shell would set HOME.
-        if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_dir != nullptr &&
-                                                       entry->pw_dir[0] == '/')
-            home = entry->pw_dir;
-        while (home.size() > 1 && home.back() == '/')
-            home.pop_back();
-    }
+    if (home.empty())
+        home = UserDataFolderAccountHome();
     return home;
 }
 
 std::string PrepareUserDataFolder() {
+    const std::string name = "Zaveza Dozudavidiz";
     std::string base = OwnEnvironmentFolder("XDG_DATA_HOME");
-    if (base.empty()) {
-        const std::string home = UserHomeFolder();
-        if (home.empty())
+    std::string folder;
+    if (!base.empty()) {
+        folder = (base == "/" ? std::string() : base) + "/" + name;
+    } else {
+        base = UserHomeFolder();
+        if (base.empty())
             return std::string();
-        base = (home == "/" ? std::string() : home) + "/.local/share";
+        folder = (base == "/" ? std::string() : base) + "/.local/share/" + name;
     }
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
-    const std::string folder = base + "/Zaveza Dozudavidiz";
-    if (!UserDataFolderMakePath(folder))
+    switch (UserDataFolderMake(folder, base.size())) {
+    case FolderVerdict::Own:
+        return folder + "/";
+    case FolderVerdict::Unusable:
         return std::string();
-    // A link there is followed only when it is the user's own: one another
-    // user planted (root run with a user's environment finds the user's)
-    // would send the settings and catalogues wherever it points. A folder of
-    // the user's own is kept private to them.
+    case FolderVerdict::Foreign:
+        break;
+    }
+    // Another user's folder or link stands on the way, or a folder others
+    // may write: the settings and catalogues go to the user's own home from
+    // the account database instead, never into a folder someone else holds.
+    const std::string home = UserDataFolderAccountHome();
+    if (home.empty())
+        return std::string();
+    const std::string own = (home == "/" ? std::string() : home) + "/.local/share/" + name;
+    if (own == folder || UserDataFolderMake(own, home.size()) != FolderVerdict::Own)
+        return std::string();
+    return own + "/";
+}
+
+bool IsPrivateFolderOfUser(const std::string& path) {
+    const ReachedFolder reached = WalkToFolder(UserDataFolderTrimmed(path), true);
+    if (!reached.Reached())
+        return false;
+    const int fd = UserDataFolderOpen(reached.fd, reached.name);
+    if (fd < 0)
+        return false;
     struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 ||
-        (S_ISLNK(info.st_mode) && (info.st_uid != geteuid() || stat(folder.c_str(), &info) != 0)) ||
-        !S_ISDIR(info.st_mode))
+    const bool own = fstat(fd, &info) == 0 && info.st_uid == geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    close(fd);
+    return own;
+}
+
+std::string UserDownloadsFolder() {
+    const std::string home = UserHomeFolder();
+    if (home.empty())
         return std::string();
-    if (info.st_uid == geteuid() && (info.st_mode & 07777) != 0700)
-        chmod(folder.c_str(), 0700);
-    return folder + "/";
+    const std::string folder = (home == "/" ? std::string() : home) + "/Downloads/";
+    if (IsPrivateFolderOfUser(folder))
+        return folder;
+    // One that is there but is not the user's alone (root run with a user's
+    // HOME finds theirs) gives way to the account database's home.
+    struct stat info {};
+    const std::string account = UserDataFolderAccountHome();
+    const std::string own = (account == "/" ? std::string() : account) + "/Downloads/";
+    if (lstat(folder.c_str(), &info) != 0 || account.empty() || own == folder || !IsPrivateFolderOfUser(own))
+        return std::string();
+    return own;
 }

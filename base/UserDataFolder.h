@@ -7,10 +7,15 @@
 #include <string>
 
 // Creates the folder (and its parents) when missing, with mode 0700, and
-// takes away the rights others have on a folder of the user's own. A link in
-// its place is followed only when it belongs to the user. Returns its path
-// ending in "/", or an empty text when there is no home, it cannot be made,
-// or a link of another user's stands in its place.
+// takes away the rights others have on a folder of the user's own. Links on
+// the way are followed only when they belong to the user or to root. Every
+// folder made or found below the environment's folder is looked at once it
+// is there: where another user's folder or link stands on the way, or the
+// folder is one others may write (root run with a user's environment, whose
+// XDG_DATA_HOME or HOME is a shared temporary directory where anyone could
+// have made the folder first), the folder is made in the home the account
+// database gives instead. Returns its path ending in "/", or an empty text
+// when there is no home or no such folder can be made.
 std::string PrepareUserDataFolder();
 
 // The value of the environment variable `name` when it names an absolute
@@ -25,3 +30,14 @@ std::string OwnEnvironmentFolder(const char* name);
 // where $HOME names a folder that may not be taken (root run with a user's
 // environment), the account database's entry. Empty without $HOME.
 std::string UserHomeFolder();
+
+// Whether `path`, reached through links of the user's own and root's only,
+// is a folder that belongs to the user running and that no one else may
+// write.
+bool IsPrivateFolderOfUser(const std::string& path);
+
+// The user's Downloads folder, "<home>/Downloads/" (UserHomeFolder), when it
+// is there and the user's alone (IsPrivateFolderOfUser); where the home's
+// Downloads is there but is not, the account database's home's. Empty
+// otherwise. The folder is not made.
+std::string UserDownloadsFolder();

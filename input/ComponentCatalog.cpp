@@ -500,7 +500,8 @@ void ComponentCatalog::ExportWorkbook(const std::string& path) {
     }
     sheet->SetColumnWidth(0, kCatalogColumnCount - 1, Worksheet::kFitToContents);
     if (!book.Save(path)) {
-        ShowMessage("Error: Could not save output file", kProductCaption);
+        ShowMessage(book.LastSaveRefusedLink() ? book.LastError() : "Error: Could not save output file",
+                    kProductCaption);
         return;
     }
     OpenWrittenReport(path);

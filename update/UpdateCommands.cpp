@@ -242,13 +242,9 @@ UpdateServiceConfig ReadUpdateServiceConfig(const std::string& path) {
 
 std::string GetDownloadsFolder() {
     // Without $HOME there is no Downloads folder to find; root run with a
-    // user's environment uses its own home (UserHomeFolder).
-    std::string folder = UserHomeFolder();
-    if (folder.empty())
-        return {};
-    if (folder.back() != '/')
-        folder += '/';
-    return folder + "Downloads/";
+    // user's environment uses its own home (UserHomeFolder), and a Downloads
+    // folder anyone else may write is never taken.
+    return UserDownloadsFolder();
 }
 
 std::string GetCompanyId(const UpdateContext& context) {
@@ -442,11 +438,16 @@ bool SaveFetchedRelease(const UpdateContext& context, const FetchedRelease& fetc
     // of theirs: whatever else the service's package held stays out.
     const std::string& release = fetched.releaseFolder;
     const std::string verified = release + "../verified.zip";
-    const std::string target = FreeNameIn(context.downloadsFolder, fetched.packageName);
-    if (!ZipFiles({release + "release.json", release + "release.sig", release + ProgramFileName(context),
+    // Looked at again just before writing: the package goes only into a
+    // folder that is the user's alone, where no one else can swap a name.
+    const std::string target = IsPrivateFolderOfUser(context.downloadsFolder)
+                                   ? FreeNameIn(context.downloadsFolder, fetched.packageName)
+                                   : std::string();
+    if (target.empty() ||
+        !ZipFiles({release + "release.json", release + "release.sig", release + ProgramFileName(context),
                    release + kUpdateCryptoModuleName},
                   verified) ||
-        target.empty() || !WriteSyncedCopy(verified, target, 0644)) {
+        !WriteSyncedCopy(verified, target, 0644)) {
         ShowUpdateMessage(kDownloadFailed);
         return false;
     }

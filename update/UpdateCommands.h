@@ -20,7 +20,8 @@
 // not texts stay empty, and an incomplete configuration makes no exchange.
 UpdateServiceConfig ReadUpdateServiceConfig(const std::string& path);
 
-// "$HOME/Downloads/", or an empty text without $HOME. The folder is not made.
+// The user's own "$HOME/Downloads/" (UserDownloadsFolder), or an empty text
+// where there is none. The folder is not made.
 std::string GetDownloadsFolder();
 
 std::string GetCompanyId(const UpdateContext& context);

@@ -10,7 +10,10 @@ class IPrintWriter {
 public:
     virtual ~IPrintWriter() = default;
     // Writes every page of `document` to `path`; true when the whole file was
-    // written. A failed write leaves no partial file at `path`.
+    // written. A failed write leaves no partial file at `path`. The file is
+    // saved as every file of the program is (ReplaceFileContents): never
+    // through a link of another user's in any folder of the path or at its
+    // end.
     virtual bool Write(const PrintDocument& document, const std::string& path) = 0;
 };
 

@@ -48,10 +48,13 @@ public:
 
     // Writes the workbook to `path` as .xlsx: first to a temporary file in the
     // same folder, then renamed over the target, so a failed save leaves an
-    // existing file untouched; a read-only target is refused. False with
-    // LastError() set when it fails.
+    // existing file untouched; a read-only target is refused, and so is a
+    // path through a link of another user's (XlsxWorkbookWriter::Save).
+    // False with LastError() set when it fails; LastSaveRefusedLink() tells
+    // whether LastError() is the message naming such a link.
     bool Save(const std::string& path);
     const std::string& LastError() const { return m_strLastError; }
+    bool LastSaveRefusedLink() const { return m_bLastSaveRefusedLink; }
 
     const std::vector<std::unique_ptr<Worksheet>>& Sheets() const { return m_sheets; }
     const std::deque<CellFormat>& Formats() const { return m_formats; }
@@ -63,5 +66,6 @@ private:
     std::deque<CellFont> m_fonts;
     std::vector<Picture> m_pictures;
     std::string m_strLastError;
+    bool m_bLastSaveRefusedLink = false;
     std::string m_strLastPictureError;
 };

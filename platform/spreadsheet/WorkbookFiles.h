@@ -15,7 +15,8 @@ std::string WorkbookWritePath(const std::string& path);
 class Workbook;
 // Saves `book` to WorkbookWritePath(path) and opens the saved file with the
 // desktop's handler; when it cannot be saved, shows `failureMessage` (with
-// `caption`) and returns false.
+// `caption`), or the message naming a link of another user's that the path
+// led through (nothing is written there), and returns false.
 bool SaveAndOpenWorkbook(Workbook& book, const std::string& path, const std::string& failureMessage,
                          const std::string& caption = kProductCaption);
 
@@ -24,7 +25,8 @@ bool SaveAndOpenWorkbook(Workbook& book, const std::string& path, const std::str
 // as a number, others as text, and empty texts are skipped. On success the
 // file is opened with the desktop's handler; on failure (a table wider or
 // longer than a sheet included) the user is told "Error: Could not save
-// output" and nothing is written. Returns the success.
+// output" (or, for a path through a link of another user's, the message
+// naming it) and nothing is written. Returns the success.
 bool WriteTableWorkbook(const std::vector<std::vector<std::string>>& table, const std::string& path,
                         int formatFlag);
 

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextEncoding.h"
+#include "base/TextFiles.h"
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "platform/spreadsheet/Workbook.h"
 
@@ -12,11 +13,12 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <locale.h>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -386,13 +388,38 @@ std::string XlsxOneCellPictureAnchors(const std::string& xml) {
     return out;
 }
 
-// Rewrites the drawings of the saved workbook at `path` with one-cell picture
-// anchors. False when the file cannot be rewritten.
-bool XlsxPinPictureSizes(const std::string& path) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), 0, &error);
-    if (!archive)
+// Rewrites the drawings of the workbook `bytes` (a whole .xlsx file) with
+// one-cell picture anchors, in memory. False when it cannot be rewritten.
+bool XlsxPinPictureSizes(std::string& bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    // The archive is rewritten in place, in storage the library owns: its
+    // writer keeps the unchanged start of the old archive and writes after
+    // it, freeing what it no longer needs.
+    void* copy = std::malloc(bytes.size());
+    if (!copy)
         return false;
+    std::memcpy(copy, bytes.data(), bytes.size());
+    zip_source_t* buffer = zip_source_buffer_create(copy, bytes.size(), 1, &error);
+    zip_error_fini(&error);
+    if (!buffer) {
+        std::free(copy);
+        return false;
+    }
+    zip_source_keep(buffer); // the rewritten archive is read back from it after the close
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(buffer, 0, &error);
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(buffer);
+        zip_source_free(buffer);
+        return false;
+    }
+    const auto fail = [archive, buffer] {
+        zip_discard(archive);
+        zip_source_free(buffer);
+        return false;
+    };
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     std::vector<std::unique_ptr<std::string>> texts; // alive until the archive is written
     for (zip_int64_t i = 0; i < entries; ++i) {
@@ -405,114 +432,134 @@ bool XlsxPinPictureSizes(const std::string& path) {
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !file) {
             if (file)
                 zip_fclose(file);
-            zip_discard(archive);
-            return false;
+            return fail();
         }
         std::string xml(static_cast<size_t>(stat.size), '\0');
         const zip_int64_t read = zip_fread(file, xml.data(), stat.size);
         zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(stat.size)) {
-            zip_discard(archive);
-            return false;
-        }
+        if (read != static_cast<zip_int64_t>(stat.size))
+            return fail();
         texts.push_back(std::make_unique<std::string>(XlsxOneCellPictureAnchors(xml)));
         zip_source_t* source = zip_source_buffer(archive, texts.back()->data(), texts.back()->size(), 0);
         if (!source || zip_file_replace(archive, static_cast<zip_uint64_t>(i), source, 0) != 0) {
             if (source)
                 zip_source_free(source);
-            zip_discard(archive);
-            return false;
+            return fail();
         }
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        return false;
+    if (zip_close(archive) != 0)
+        return fail();
+    // The buffer now holds the archive as written.
+    std::string rewritten;
+    zip_stat_t written;
+    zip_stat_init(&written);
+    bool read =
+        zip_source_stat(buffer, &written) == 0 && (written.valid & ZIP_STAT_SIZE) != 0 && zip_source_open(buffer) == 0;
+    if (read) {
+        rewritten.resize(static_cast<size_t>(written.size));
+        read = zip_source_read(buffer, rewritten.data(), written.size) == static_cast<zip_int64_t>(written.size);
+        zip_source_close(buffer);
     }
+    zip_source_free(buffer);
+    if (!read)
+        return false;
+    bytes = std::move(rewritten);
     return true;
 }
 
-// Permissions a newly created file gets from the user's umask.
-mode_t XlsxWriterNewFileMode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+// The whole of a file open at `fd`, from its start. False on a read error.
+bool XlsxWriterReadAll(int fd, std::string& bytes) {
+    bytes.clear();
+    if (lseek(fd, 0, SEEK_SET) != 0)
+        return false;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
 }
 
 } // namespace
 
-bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error) const {
-    namespace fs = std::filesystem;
+bool XlsxWorkbookWriter::Save(const std::string& path, std::string& error, bool* linkRefused) const {
+    if (linkRefused)
+        *linkRefused = false;
     if (path.empty()) {
         error = "No file name was given for the workbook.";
         return false;
     }
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // A file without write permission is one the user keeps as it is (or
-    // another program holds): root could replace it all the same, so the
-    // permission bits decide too.
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0 &&
-        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0)) {
-        error = "The workbook \"" + path + "\" is read-only.";
+    // The library writes its file by name. It is given a file in memory,
+    // named through this process's own descriptor, that no one else can
+    // reach; the finished bytes are then saved as every file of the program
+    // is (ReplaceFileContents): into a new file in the folder that the path,
+    // walked one folder at a time, reached, renamed over the old one there.
+    const int memory = memfd_create("workbook.xlsx", MFD_CLOEXEC);
+    if (memory < 0) {
+        error = "Could not start the workbook \"" + path + "\": " + std::strerror(errno);
         return false;
     }
-    std::string tempPath = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = mkstemp(tempPath.data());
-    if (fd < 0) {
-        error = "Could not create a file in the folder \"" + folder.string() + "\": " + std::strerror(errno);
-        return false;
-    }
-    fchmod(fd, XlsxWriterNewFileMode());
-    close(fd);
+    const std::string memoryPath = "/proc/self/fd/" + std::to_string(memory);
+    std::string bytes;
+    {
+        XlsxWriterCLocale cLocale;
+        lxw_workbook_options options{};
+        lxw_workbook* book = workbook_new_opt(memoryPath.c_str(), &options);
+        if (!book) {
+            close(memory);
+            error = "Could not start the workbook \"" + path + "\".";
+            return false;
+        }
 
-    XlsxWriterCLocale cLocale;
-    lxw_workbook_options options{};
-    lxw_workbook* book = workbook_new_opt(tempPath.c_str(), &options);
-    if (!book) {
-        std::remove(tempPath.c_str());
-        error = "Could not start the workbook \"" + path + "\".";
-        return false;
-    }
+        // Report writers make a format for each table they draw, so a
+        // workbook holds many formats that look alike. Each look is handed
+        // to the library once: it numbers a format on its first use and
+        // keeps that number, but a duplicate format is looked up by hashing
+        // its whole record again at every cell, which made up a tenth of
+        // saving a large report.
+        std::unordered_map<const CellFormat*, lxw_format*> formats;
+        std::unordered_map<std::string, lxw_format*> looks;
+        for (const CellFormat& format : m_workbook.Formats()) {
+            lxw_format*& look = looks[XlsxWriterFormatKey(format)];
+            if (!look)
+                look = XlsxWriterMakeFormat(book, format);
+            formats[&format] = look;
+        }
 
-    // Report writers make a format for each table they draw, so a workbook
-    // holds many formats that look alike. Each look is handed to the library
-    // once: it numbers a format on its first use and keeps that number, but
-    // a duplicate format is looked up by hashing its whole record again at
-    // every cell, which made up a tenth of saving a large report.
-    std::unordered_map<const CellFormat*, lxw_format*> formats;
-    std::unordered_map<std::string, lxw_format*> looks;
-    for (const CellFormat& format : m_workbook.Formats()) {
-        lxw_format*& look = looks[XlsxWriterFormatKey(format)];
-        if (!look)
-            look = XlsxWriterMakeFormat(book, format);
-        formats[&format] = look;
-    }
+        for (const auto& sheet : m_workbook.Sheets()) {
+            lxw_worksheet* sheetOut = workbook_add_worksheet(book, sheet->Name().c_str());
+            if (!sheetOut)
+                continue; // names are checked when sheets are added; a refusal here loses only that sheet
+            XlsxSheetEmitter(sheetOut, *sheet, formats, m_workbook.Pictures()).Emit();
+        }
 
-    for (const auto& sheet : m_workbook.Sheets()) {
-        lxw_worksheet* sheetOut = workbook_add_worksheet(book, sheet->Name().c_str());
-        if (!sheetOut)
-            continue; // names are checked when sheets are added; a refusal here loses only that sheet
-        XlsxSheetEmitter(sheetOut, *sheet, formats, m_workbook.Pictures()).Emit();
+        const lxw_error result = workbook_close(book);
+        if (result != LXW_NO_ERROR) {
+            close(memory);
+            error = "Could not write the workbook \"" + path + "\": " + lxw_strerror(result);
+            return false;
+        }
     }
-
-    lxw_error result = workbook_close(book);
-    if (result != LXW_NO_ERROR) {
-        std::remove(tempPath.c_str());
-        error = "Could not write the workbook \"" + path + "\": " + lxw_strerror(result);
-        return false;
-    }
-    if (!XlsxPinPictureSizes(tempPath)) {
-        std::remove(tempPath.c_str());
+    const bool read = XlsxWriterReadAll(memory, bytes);
+    close(memory);
+    if (!read || !XlsxPinPictureSizes(bytes)) {
         error = "Could not write the workbook \"" + path + "\".";
         return false;
     }
-    std::error_code ec;
-    fs::rename(tempPath, target, ec);
-    if (ec) {
-        std::remove(tempPath.c_str());
-        error = "Could not replace \"" + path + "\": " + ec.message();
-        return false;
-    }
-    return true;
+    if (ReplaceFileContents(path, bytes))
+        return true;
+    // A file without write permission is one the user keeps as it is (or
+    // another program holds): the save refuses it without an error of its own.
+    const FileReplaceReport& failed = LastFileReplace();
+    if (linkRefused)
+        *linkRefused = failed.foreignLink;
+    error = FileSaveFailureMessage(path, failed.error == 0
+                                             ? "The workbook \"" + path + "\" is read-only."
+                                             : "Could not replace \"" + path + "\": " + std::strerror(failed.error));
+    return false;
 }

@@ -9,10 +9,14 @@ class XlsxWorkbookWriter {
 public:
     explicit XlsxWorkbookWriter(const Workbook& workbook) : m_workbook(workbook) {}
 
-    // Writes a temporary file beside `path` and renames it over `path` once
-    // complete. False, with a reason in `error`, when anything failed; the
-    // target is then as it was.
-    bool Save(const std::string& path, std::string& error) const;
+    // Saves the workbook as every file of the program is saved
+    // (ReplaceFileContents): a new file in the target's folder, reached one
+    // folder at a time through links of the user's own and root's only,
+    // renamed over `path` once complete. False, with a reason in `error`,
+    // when anything failed; the target is then as it was. Where the path
+    // leads through a link of another user's, nothing is written, `error`
+    // names the link and `linkRefused` (when given) is set.
+    bool Save(const std::string& path, std::string& error, bool* linkRefused = nullptr) const;
 
 private:
     const Workbook& m_workbook;

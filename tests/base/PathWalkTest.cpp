@@ -9,6 +9,7 @@
 #include "base/TextFiles.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/OtherUsers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,45 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
-
-constexpr uid_t kSaver = 4245;    // the member who saves
-constexpr uid_t kColleague = 4246; // the member who plants links
-constexpr int kCannotArrange = 77;
-
-int InChildProcess(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body());
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-void Own(const std::string& path, uid_t owner) {
-    ASSERT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
-}
-
-// A link at `link` to `target`, owned by `owner`.
-void PlantLink(const std::string& target, const std::string& link, uid_t owner) {
-    fs::create_symlink(target, link);
-    Own(link, owner);
-}
-
-// The names in a folder, to show that nothing was left there.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
 
 // The team's shared folder team/ (any member may write it) and the saver's
 // private folder private/ holding his own A.peng (51 bytes). The colleague
@@ -155,7 +118,7 @@ TEST(PathWalk, ALinkOfAnotherUserInAnyFolderOfThePathStopsSavesRestoresAndReads)
             GTEST_SKIP() << "the test cannot act as another user here";
         EXPECT_EQ(code, 0);
         EXPECT_EQ(ReadWholeFile(priv + "A.peng"), own) << "byte for byte as it was";
-        EXPECT_EQ(Names(priv), std::vector<std::string>{"A.peng"}) << "nothing left beside it";
+        EXPECT_EQ(FolderNames(priv), std::vector<std::string>{"A.peng"}) << "nothing left beside it";
         EXPECT_EQ(ReadWholeFile(team + "real/A.peng"), refused.empty() ? "the default\r\n" : shared);
     }
 }
@@ -183,7 +146,7 @@ TEST(PathWalk, AFolderSwappedWhileASaveWritesNeverReceivesTheFile) {
     });
     EXPECT_TRUE(saved);
     EXPECT_EQ(ReadWholeFile(priv + "/A.peng"), "his own project");
-    EXPECT_EQ(Names(priv), std::vector<std::string>{"A.peng"});
+    EXPECT_EQ(FolderNames(priv), std::vector<std::string>{"A.peng"});
     EXPECT_EQ(ReadWholeFile(jobs + ".away/A.peng"), "the saved project");
     // Saved again by its path, the project is now refused: the link is named.
     EXPECT_FALSE(ReplaceFileContents(jobs + "/A.peng", "again"));

@@ -9,10 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <pwd.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(UserDataFolder, MadeUnderTheDataHomeOrElseUnderTheHomeFolder) {
@@ -69,6 +66,12 @@ TEST(UserDataFolder, PrivateToTheUserAndNeverThroughAnotherUsersLink) {
     ASSERT_EQ(PrepareUserDataFolder(), folder);
     EXPECT_EQ(mode(folder), 0700u);
 
+    // Where the link is another user's, the folder is made in the home the
+    // account database gives instead (root's: a fresh one, so that nothing
+    // of the machine's changes).
+    const passwd* account = getpwuid(geteuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountFolder = std::string(account->pw_dir) + "/.local/share/Zaveza Dozudavidiz/";
     struct Case {
         const char* what;
         uid_t linkOwner;
@@ -83,7 +86,17 @@ TEST(UserDataFolder, PrivateToTheUserAndNeverThroughAnotherUsersLink) {
         std::filesystem::create_directory_symlink(data.File("elsewhere"), data.File("Zaveza Dozudavidiz"));
         ASSERT_EQ(lchown(data.File("Zaveza Dozudavidiz").c_str(), c.linkOwner, c.linkOwner), 0);
         environment.Set("XDG_DATA_HOME", data.Path().c_str());
-        EXPECT_EQ(PrepareUserDataFolder(), c.followed ? data.File("Zaveza Dozudavidiz") + "/" : "");
+        if (c.followed) {
+            EXPECT_EQ(PrepareUserDataFolder(), data.File("Zaveza Dozudavidiz") + "/");
+            continue;
+        }
+        bool ran = false;
+        const std::string folder = RunWithFreshRootFolders(
+            false, [] { return PrepareUserDataFolder(); }, ran);
+        if (!ran)
+            GTEST_SKIP() << folder;
+        EXPECT_EQ(folder, accountFolder);
+        EXPECT_TRUE(std::filesystem::is_empty(data.File("elsewhere"))) << "nothing made where the link leads";
     }
 }
 
@@ -98,51 +111,35 @@ TEST(UserDataFolder, RootWithAUsersEnvironmentKeepsToItsOwnFolders) {
     const passwd* account = getpwuid(0);
     ASSERT_NE(account, nullptr);
     const std::string rootHome = account->pw_dir;
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 ||
-            mount("tmpfs", rootHome.c_str(), "tmpfs", 0, "mode=0700") != 0)
-            _exit(77);
-        // The user's home, runtime and data folders, and a temporary folder
-        // of theirs, all the user's (4246).
-        for (const char* folder : {"/tmp/user", "/tmp/user/run", "/tmp/user/data", "/tmp/user/tmp"}) {
-            if (mkdir(folder, 0700) != 0 || chown(folder, 4246, 4246) != 0)
-                _exit(78);
-        }
-        setenv("HOME", "/tmp/user", 1);
-        setenv("XDG_RUNTIME_DIR", "/tmp/user/run", 1);
-        setenv("XDG_DATA_HOME", "/tmp/user/data", 1);
-        setenv("TMPDIR", "/tmp/user/tmp", 1);
-        std::string temp, problem;
-        const bool prepared = PreparePrivateTempFolder(temp, problem);
-        struct stat info {};
-        const bool rootsTemp = prepared && lstat(temp.c_str(), &info) == 0 && info.st_uid == 0;
-        const std::string report = std::string(rootsTemp ? "root's " : "not root's ") + temp + "|" +
-                                   PrepareUserDataFolder() + "|" + UserHomeFolder() + "|" +
-                                   std::to_string(std::distance(std::filesystem::recursive_directory_iterator("/tmp/user"),
-                                                                std::filesystem::recursive_directory_iterator()));
-        (void)!write(channel[1], report.data(), report.size());
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "no mount namespace of its own here";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
+    bool ran = false;
+    const std::string report = RunWithFreshRootFolders(
+        true,
+        [] {
+            // The user's home, runtime and data folders, and a temporary
+            // folder of theirs, all the user's (4246).
+            for (const char* folder : {"/tmp/user", "/tmp/user/run", "/tmp/user/data", "/tmp/user/tmp"}) {
+                if (mkdir(folder, 0700) != 0 || chown(folder, 4246, 4246) != 0)
+                    return std::string("cannot make ") + folder;
+            }
+            setenv("HOME", "/tmp/user", 1);
+            setenv("XDG_RUNTIME_DIR", "/tmp/user/run", 1);
+            setenv("XDG_DATA_HOME", "/tmp/user/data", 1);
+            setenv("TMPDIR", "/tmp/user/tmp", 1);
+            std::string temp, problem;
+            const bool prepared = PreparePrivateTempFolder(temp, problem);
+            struct stat info {};
+            const bool rootsTemp = prepared && lstat(temp.c_str(), &info) == 0 && info.st_uid == 0;
+            return std::string(rootsTemp ? "root's " : "not root's ") + temp + "|" + PrepareUserDataFolder() + "|" +
+                   UserHomeFolder() + "|" +
+                   std::to_string(std::distance(std::filesystem::recursive_directory_iterator("/tmp/user"),
+                                                std::filesystem::recursive_directory_iterator()));
+        },
+        ran);
+    if (!ran)
+        GTEST_SKIP() << report;
     // The temporary folder under /tmp with root's id in its name, the data
     // folder in root's home, and nothing made among the user's folders (3
     // entries: run, data, tmp).
-    EXPECT_EQ(report, "root's /tmp/zevuzaEngineering-0/|" + rootHome + "/.local/share/Zaveza Dozudavidiz/|" +
-                          rootHome + "|3");
+    EXPECT_EQ(report,
+              "root's /tmp/zevuzaEngineering-0/|" + rootHome + "/.local/share/Zaveza Dozudavidiz/|" + rootHome + "|3");
 }

@@ -8,6 +8,7 @@
 #include "tests/project/TypedWell.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/OtherUsers.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <filesystem>
@@ -602,22 +603,6 @@ TEST(ProjectFile, JarSettingsComeBackWithTheirThreeDecimals) {
 }
 
 namespace {
-
-// Runs `body` in a child process and gives its exit code, or -1 when it did
-// not exit. The child may change what a test must not leave behind (its user,
-// its mounts), and its own failures come back as codes.
-int InChildProcess(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body());
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-constexpr int kCannotArrange = 77; // the machine does not allow the set-up
 
 // The scripted user interface of a child: what it was shown, and a code for
 // any question it did not expect.

@@ -1,5 +1,6 @@
 #include "update/UpdateCommands.h"
 
+#include "base/TempFolder.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/EnvironmentOverride.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <pwd.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -901,11 +903,11 @@ TEST(UpdateCommands, ConfigurationFile) {
     EXPECT_FALSE(ReadUpdateServiceConfig(folder.File("missing.json")).IsComplete());
 }
 
-// Root run with a user's environment finds the user's data folder and the
-// links in it: a "setup.json" that is a link of the user's, leading to a file
-// not there yet or to one of root's, is neither written through nor read,
-// whatever the update commands do with their settings. A link of root's own
-// is followed as before.
+// A "setup.json" in root's data folder that is a link of another user's
+// (made there while the folder was open to others, or moved in with the
+// folder), leading to a file not there yet or to one of root's, is neither
+// written through nor read, whatever the update commands do with their
+// settings. A link of root's own is followed as before.
 TEST(UpdateCommands, SettingsAreNeverWrittenThroughAnotherUsersLink) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can make links of other users here";
@@ -925,7 +927,6 @@ TEST(UpdateCommands, SettingsAreNeverWrittenThroughAnotherUsersLink) {
         ScratchFolder home, elsewhere;
         const std::string data = home.File("data/Zaveza Dozudavidiz");
         fs::create_directories(data);
-        ASSERT_EQ(chown(data.c_str(), 4242, 4242), 0);
         const std::string target = elsewhere.File("root-owned.conf");
         const std::string rootsText = "root's own settings\n";
         if (c.targetExists)
@@ -952,6 +953,100 @@ TEST(UpdateCommands, SettingsAreNeverWrittenThroughAnotherUsersLink) {
                 EXPECT_FALSE(fs::exists(target)) << "nothing made where the link leads";
         }
         EXPECT_TRUE(fs::is_symlink(setup));
+    }
+}
+
+// Run as root with a user's environment (sudo -E) whose HOME, XDG_RUNTIME_DIR
+// and XDG_DATA_HOME all name a shared temporary directory (root's own, open
+// to all, sticky), where the program's folders were made first: by another
+// user, privately or open to all, or by root but open to all, so that
+// anything could lie in them. Root keeps its data, settings and Downloads
+// in its own home from the account database and its temporary files in a
+// private folder of its own beside the taken name; nothing of root's goes
+// into the folders found, byte for byte as they were.
+TEST(UpdateCommands, RootKeepsItsFoldersOutOfFoldersOthersMadeInASharedDirectory) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    const passwd* account = getpwuid(0);
+    ASSERT_NE(account, nullptr);
+    const std::string rootHome = account->pw_dir;
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+    } cases[] = {
+        {"another user's private folders", 4247, 0700},
+        {"another user's folders open to all", 4247, 0777},
+        {"root's own folders open to all", 0, 0777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto work = [&c, &rootHome] {
+            // Every file and folder under /tmp but root's own temporary
+            // folder: its owner, mode and bytes.
+            const auto listing = [] {
+                std::string text;
+                for (const auto& entry : fs::recursive_directory_iterator("/tmp")) {
+                    const std::string path = entry.path().string();
+                    if (path.rfind("/tmp/zevuzaEngineering.", 0) == 0)
+                        continue;
+                    struct stat info {};
+                    lstat(path.c_str(), &info);
+                    text += path + " " + std::to_string(info.st_uid) + " " + std::to_string(info.st_mode) + " " +
+                            (S_ISREG(info.st_mode) ? ReadWholeFile(path) : std::string()) + "\n";
+                }
+                return text;
+            };
+            const pid_t planter = c.owner == 0 ? 0 : fork();
+            if (planter == 0) {
+                if (c.owner != 0 && (setgid(c.owner) != 0 || setuid(c.owner) != 0))
+                    _exit(1);
+                for (const char* folder : {"/tmp/Zaveza Dozudavidiz", "/tmp/Downloads", "/tmp/zevuzaEngineering"})
+                    if (mkdir(folder, 0700) != 0 || chmod(folder, c.mode) != 0)
+                        _exit(1);
+                WriteWholeFile("/tmp/Zaveza Dozudavidiz/setup.json", R"({"checkForUpdates":false})");
+                if (c.owner != 0)
+                    _exit(0);
+            }
+            int status = 0;
+            if (planter > 0 && (waitpid(planter, &status, 0) != planter || status != 0))
+                return std::string("the folders could not be planted");
+            if (mkdir((rootHome + "/Downloads").c_str(), 0700) != 0)
+                return std::string("no Downloads of root's");
+            setenv("HOME", "/tmp", 1);
+            setenv("XDG_RUNTIME_DIR", "/tmp", 1);
+            setenv("XDG_DATA_HOME", "/tmp", 1);
+            const std::string before = listing();
+
+            std::string temp, problem;
+            PreparePrivateTempFolder(temp, problem);
+            const std::string setup = GetSetupFilePath();
+            int check = 1;
+            ReadSetupFile(setup, check);
+            RecordInstalledVersion(setup, "2.8.0.0");
+            const std::string downloads = GetDownloadsFolder();
+
+            const auto folder = [](const std::string& path) {
+                struct stat info {};
+                if (lstat(fs::path(path).parent_path().c_str(), &info) != 0)
+                    return std::string("missing");
+                return std::string(info.st_uid == 0 ? "root's " : "not root's ") +
+                       ((info.st_mode & 07777) == 0700 ? "private" : "open");
+            };
+            const std::string after = listing();
+            return (temp.rfind("/tmp/zevuzaEngineering.", 0) == 0 ? "beside " : "at " + temp + " ") + folder(temp) +
+                   "|" + setup + " " + folder(setup) + " " + ReadWholeFile(setup) + "|" + downloads + " " +
+                   folder(downloads) + "|" + (after == before ? "as they were" : "changed:\n" + before + after);
+        };
+        bool ran = false;
+        const std::string report = RunWithFreshRootFolders(true, work, ran);
+        if (!ran)
+            GTEST_SKIP() << report;
+        EXPECT_EQ(report, "beside root's private|" + rootHome +
+                              "/.local/share/Zaveza Dozudavidiz/setup.json root's private "
+                              R"({"checkForUpdates":true,"installedVersion":"2.8.0.0"})"
+                              "|" +
+                              rootHome + "/Downloads/ root's private|as they were");
     }
 }
 

@@ -1,9 +1,11 @@
 #include "platform/printkit/gui/QtPrintWriter.h"
 
+#include "base/TextFiles.h"
 #include "platform/printkit/PrintDocument.h"
 #include "platform/printkit/gui/QtPrintGlyphTables.h"
 #include "platform/printkit/gui/QtPrintMeasurer.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -11,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -188,7 +189,12 @@ void DrawPage(QPainter& painter, const PrintDocument& document, const PrintPage&
 bool QtPrintWriter::Write(const PrintDocument& document, const std::string& path) {
     if (path.empty())
         return false;
-    QSaveFile file(QString::fromStdString(path));
+    // The pages are drawn into memory, then saved as every file of the
+    // program is (ReplaceFileContents): a new file in the folder the path
+    // reached one folder at a time, through links of the user's own and
+    // root's only, renamed over the old one there.
+    QByteArray bytes;
+    QBuffer file(&bytes);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     bool drawn = false;
@@ -217,5 +223,6 @@ bool QtPrintWriter::Write(const PrintDocument& document, const std::string& path
         }
         drawn = painter.end() && drawn;
     }
-    return drawn && file.commit();
+    file.close();
+    return drawn && ReplaceFileContents(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
