@@ -18,16 +18,27 @@ double LimitValue(const std::string& typed) {
 
 } // namespace
 
-std::string DepthLimitMessage(const std::string& typed, int lengthUnit, const std::string& what) {
+std::string DepthLimitReason(const std::string& typed, int lengthUnit) {
     const double value = LimitValue(typed);
     if (std::isnan(value))
         return {};
     if (value < 0.0)
-        return "Error: " + what + " " + typed + " is negative" + kNotKept;
+        return kNegativeReason;
     if (value * Units::FeetPerLengthUnit(lengthUnit) > kDeepestWellFeet + 0.5)
-        return "Error: " + what + " " + typed + " " + LengthUnitText(lengthUnit) +
-               " is deeper than any well (at most 100,000 ft, 30,480 m)" + kNotKept;
+        return kDeeperThanAnyWellReason;
     return {};
+}
+
+std::string DepthLimitMessage(const std::string& typed, int lengthUnit, const std::string& what) {
+    const std::string reason = DepthLimitReason(typed, lengthUnit);
+    if (reason.empty())
+        return {};
+    // A depth too deep is read with its unit; a negative one is wrong in any.
+    return NotKeptMessage(what, reason == kNegativeReason ? typed : typed + " " + LengthUnitText(lengthUnit), reason);
+}
+
+std::string NotKeptMessage(const std::string& what, const std::string& typed, const std::string& reason) {
+    return "Error: " + what + " " + typed + " is " + reason + kNotKept;
 }
 
 std::string ExcessLimitMessage(const std::string& typed) {

@@ -8,6 +8,7 @@
 #include "input/ComponentProperties.h"
 #include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
 #include "input/StringWeight.h"
 #include "platform/ui/UserInterface.h"
@@ -77,14 +78,15 @@ void OnDrillStringAfterEdit(ProjectDocument& doc, int row, int col) {
     doc.m_bProjectSaved = 0;
 }
 
+bool DiameterPairFails(const GridModel& grid, int row, int innerCol) {
+    const std::string& outer = grid.TextMatrix(row, innerCol - 1);
+    const std::string& inner = grid.TextMatrix(row, innerCol);
+    return !outer.empty() && !inner.empty() && TextToDouble(inner) >= TextToDouble(outer);
+}
+
 int CheckDiameterPairs(DrillStringPageData& page, int row, int col) {
     GridModel& grid = page.m_drillStringGrid;
-    auto pairFails = [&](int outerCol, int innerCol) {
-        const std::string& outer = grid.TextMatrix(row, outerCol);
-        const std::string& inner = grid.TextMatrix(row, innerCol);
-        return !outer.empty() && !inner.empty() && TextToDouble(inner) >= TextToDouble(outer);
-    };
-    if (pairFails(kStringColOd, kStringColId) || pairFails(kStringColTjOd, kStringColTjId)) {
+    if (DiameterPairFails(grid, row, kStringColId) || DiameterPairFails(grid, row, kStringColTjId)) {
         grid.SetTextMatrix(row, col, std::string());
         return 0;
     }
@@ -165,7 +167,7 @@ bool OnDrillStringBeforeEdit(const DrillStringPageData& page, int row, int col) 
     return GridIsCellReadOnly(page.m_drillStringGrid, row, col);
 }
 
-void ReprocessDrillStringRows(ProjectDocument& doc) {
+void ReprocessDrillStringRows(ProjectDocument& doc, GridPasteReport* report) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_drillStringGrid;
     const int lastRow = std::min(page.m_nComponentCount, grid.Rows() - 1);
@@ -175,8 +177,11 @@ void ReprocessDrillStringRows(ProjectDocument& doc) {
                 grid.SetTextMatrix(row, col, ApplyNumberEntryRule(DrillStringTrimmed(grid.TextMatrix(row, col)), true));
             if (!DrillStringIsTextColumn(col))
                 GridFormatNumberCell(grid, row, col, "3");
-            if (DrillStringIsSizeColumn(col))
-                CheckDiameterPairs(page, row, col);
+            if (DrillStringIsSizeColumn(col)) {
+                const std::string size = grid.TextMatrix(row, col);
+                if (CheckDiameterPairs(page, row, col) == 0 && report && !size.empty())
+                    report->Emptied(row, col, size, kInnerDiameterReason);
+            }
         }
     }
     GridRenumberRows(grid);

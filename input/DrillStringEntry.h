@@ -7,14 +7,20 @@
 
 #include <string>
 
+class GridModel;
 class ProjectDocument;
 struct DrillStringPageData;
+struct GridPasteReport;
 
 // The grid's after-edit event for a cell.
 void OnDrillStringAfterEdit(ProjectDocument& doc, int row, int col);
 // Empties the edited cell and returns 0 when the row's ID is not below its OD
 // or its TJ ID not below its TJ OD; else 1.
 int CheckDiameterPairs(DrillStringPageData& page, int row, int col);
+// The check behind it, for a typed and a pasted size alike: the row's
+// `innerCol` (ID or TJ ID) and the OD left of it both hold a size and the
+// inner one is not below the outer.
+bool DiameterPairFails(const GridModel& grid, int row, int innerCol);
 // Column 9: the running total of the lengths on every row with a length.
 void UpdateTotalLengths(DrillStringPageData& page);
 // TJ OD and TJ ID are grey on rows whose type has no tool joints, and
@@ -25,8 +31,9 @@ void ShadeToolJointCells(ProjectDocument& doc);
 void OnDrillStringCellChanged(ProjectDocument& doc, int row, int col);
 // True when the edit of the cell must be cancelled (a grey cell).
 bool OnDrillStringBeforeEdit(const DrillStringPageData& page, int row, int col);
-// Clean-up after a paste into the grid.
-void ReprocessDrillStringRows(ProjectDocument& doc);
+// Clean-up after a paste into the grid; a size it empties (an ID not below
+// its OD) is named in `report` when one is given.
+void ReprocessDrillStringRows(ProjectDocument& doc, GridPasteReport* report = nullptr);
 // A grid filled without typing (a project read or reset) as typing would have
 // left it: rows numbered, the row counter at the last row, the total-length
 // column and, by the options, the weight and tool-joint cells grey, the total

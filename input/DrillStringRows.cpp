@@ -1,5 +1,6 @@
 #include "input/DrillStringRows.h"
 
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFields.h"
@@ -96,9 +97,11 @@ void RowsInsertAfter(ProjectDocument& doc) {
         SyncComponentRecords(doc, "INS_AFT", row);
 }
 
-// Whether the drill-string grid takes a copied text into a cell; the tool
-// joints' cells are judged once the pasted types have shaded them.
-std::string RowsPasteRule(const GridModel& grid, int row, int col, std::string& text, bool readOnly) {
+// Whether the drill-string grid takes a copied text into a cell; a length
+// meets the bounds of a typed one. The tool joints' cells are judged once the
+// pasted types have shaded them, and each diameter pair once both of its
+// cells have landed.
+std::string RowsPasteRule(const GridModel& grid, int lengthUnit, int row, int col, std::string& text, bool readOnly) {
     text = TrimBlanks(text);
     if (text.empty())
         return std::string();
@@ -121,7 +124,8 @@ std::string RowsPasteRule(const GridModel& grid, int row, int col, std::string& 
         if (readOnly)
             return "computed from the diameters";
         return IsFiniteNumeric(text, false) ? std::string() : "not a number";
-    case kStringColLength: return IsFiniteNumeric(text, false) ? std::string() : "not a number";
+    case kStringColLength:
+        return IsFiniteNumeric(text, true) ? DepthLimitReason(text, lengthUnit) : "not a number";
     case kStringColTotalLength: return "computed from the lengths";
     case kStringColComponent: {
         const std::string reason = GridPasteStandardRule(grid, row, col, text, readOnly);
@@ -150,14 +154,14 @@ void RowsPaste(ProjectDocument& doc) {
     GridModel& grid = page.m_drillStringGrid;
     page.m_bDrillStringChanged = 0;
     GridPasteReport report;
-    GridPasteDeferredCells toolJoints({kStringColTjOd, kStringColTjId});
+    GridPasteDeferredCells sizes({kStringColOd, kStringColId, kStringColTjOd, kStringColTjId});
     if (grid.Col() != kStringColComponent && grid.Col() != kStringColNonMagnetic) {
         const ComponentRecords before = page.m_componentRecords;
         GridPasteOptions options;
         options.maxLastRow = kMaxDrillStringItems;
         options.withCounter = true;
-        options.rule = toolJoints.Watch([&grid](int row, int col, std::string& text, bool readOnly) {
-            return RowsPasteRule(grid, row, col, text, readOnly);
+        options.rule = sizes.Watch([&grid, &doc](int row, int col, std::string& text, bool readOnly) {
+            return RowsPasteRule(grid, doc.m_nLengthUnit, row, col, text, readOnly);
         });
         report = GridPasteTable(grid, options);
         if (report.pasted) {
@@ -165,14 +169,20 @@ void RowsPaste(ProjectDocument& doc) {
             page.m_nComponentCount = std::min(grid.Rows() - 1, kMaxDrillStringItems);
         }
     }
-    ReprocessDrillStringRows(doc);
     // A tool joint pasted on a row whose component has none (or while tool
     // joints are switched off) has no cell to stand in.
-    toolJoints.LeaveOutGreyCells(grid, report, [&](int row) -> std::string {
+    ShadeToolJointCells(doc);
+    sizes.LeaveOutGreyCells(grid, report, [&](int row) -> std::string {
         const int code = TextToInt(grid.TextMatrix(row, kStringColComponent));
         return page.m_componentSchema.HasToolJoints(code) ? "tool joints are switched off"
                                                           : "the component has no tool joints";
     });
+    // An ID not below its OD is no pipe, pasted or typed.
+    for (const int innerCol : {kStringColId, kStringColTjId})
+        sizes.LeaveOutDisagreeingPairs(
+            grid, report, innerCol - 1, innerCol,
+            [&grid, innerCol](int row) { return DiameterPairFails(grid, row, innerCol); }, kInnerDiameterReason);
+    ReprocessDrillStringRows(doc, report.pasted ? &report : nullptr);
     CopyDrillStringRowsToRecords(page, true);
     page.m_bDrillStringChanged = 1;
     doc.m_bProjectSaved = 0;

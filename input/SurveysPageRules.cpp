@@ -1,5 +1,6 @@
 #include "input/SurveysPageRules.h"
 
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "document/ProjectDocument.h"
@@ -186,14 +187,17 @@ void SurveysPageRules::ClearGridToOneRow() {
 
 // ---- cleaning typed cells -----------------------------------------------------
 
-void SurveysPageRules::ValidateInputCell(int row, int col) {
-    if (row < 1 || row >= m_grid.Rows() || col < 1 || col >= m_grid.Cols()) return;
-    std::string text = SurveyRulesTrim(m_grid.TextMatrix(row, col));
+// The reasons a station's cell is not kept besides the depth bounds.
+constexpr const char* kSurveyNotANumber = "not a number";
+constexpr const char* kSurveyInclinationTooLarge = "more than 180 degrees";
+constexpr const char* kSurveyAzimuthTooLarge = "more than 360 degrees";
+
+std::string SurveysPageRules::CellRefusal(int row, int col, std::string& text) const {
+    text = SurveyRulesTrim(text);
     // "1,234.5" is a depth with a thousands separator; "1140,0,0" is not a
     // number at all, and dropping its commas would make it 114000.
-    if (!RemoveThousandsSeparators(text)) text.clear();
-    m_grid.SetTextMatrix(row, col, text);
-    if (text.empty()) return;
+    if (!RemoveThousandsSeparators(text)) return kSurveyNotANumber;
+    if (text.empty()) return {};
 
     const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
     bool signedAllowed = false;
@@ -201,26 +205,35 @@ void SurveysPageRules::ValidateInputCell(int row, int col) {
         signedAllowed = (col >= 2 && col <= 7) || (row == 1 && col >= 20 && col <= 23);
     else
         signedAllowed = row == 1 && col >= 4 && col <= 7;
-    const bool passes = signedAllowed ? IsSignedNumeric(text) == 1 : IsNumeric(text) == 1;
-    if (!passes) {
-        m_grid.SetTextMatrix(row, col, "");
-        return;
-    }
+    // The MD is a depth along the well, held to the bounds of every other.
+    if (col == 1)
+        if (std::string why = DepthLimitReason(text, m_doc.m_nLengthUnit); !why.empty()) return why;
+    if ((signedAllowed ? IsSignedNumeric(text) : IsNumeric(text)) != 1)
+        return IsSignedNumeric(text) == 1 && CAtof(text) < 0.0 ? kNegativeReason : kSurveyNotANumber;
     const double value = CAtof(text);
     if (col == 1 && row > 1) {
         const std::string& above = m_grid.TextMatrix(row - 1, 1);
         const double mdAbove = IsNumeric(above) == 1 ? CAtof(above) : 0.0;
-        if (mdAbove > value) {
-            m_grid.SetTextMatrix(row, col, "");
-            return;
-        }
+        if (mdAbove > value) return kMdOutOfOrderReason;
     }
-    const int inclinationCol = SurveyInclinationColumn(m_page.m_nListingSelection);
-    const int azimuthCol = SurveyAzimuthColumn(m_page.m_nListingSelection);
-    if ((col == inclinationCol && value > 180.0) || (col == azimuthCol && value > 360.0)) {
+    if (col == SurveyInclinationColumn(m_page.m_nListingSelection) && value > 180.0) return kSurveyInclinationTooLarge;
+    if (col == SurveyAzimuthColumn(m_page.m_nListingSelection) && value > 360.0) return kSurveyAzimuthTooLarge;
+    return {};
+}
+
+std::string SurveysPageRules::ValidateInputCell(int row, int col, std::string* cleaned) {
+    if (row < 1 || row >= m_grid.Rows() || col < 1 || col >= m_grid.Cols()) return {};
+    std::string text = m_grid.TextMatrix(row, col);
+    const std::string why = CellRefusal(row, col, text);
+    if (cleaned) *cleaned = text;
+    if (!why.empty()) {
         m_grid.SetTextMatrix(row, col, "");
-        return;
+        return why;
     }
+    m_grid.SetTextMatrix(row, col, text);
+    if (text.empty()) return {};
+
+    const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
     const int precision = SurveyRulesPrecision(m_doc.m_strSurveyPrecision);
     int decimals = precision;
     if (raw) {
@@ -232,19 +245,25 @@ void SurveysPageRules::ValidateInputCell(int row, int col) {
     } else if (col == 9) {
         decimals = 3;
     }
-    GridSetNumberCell(m_grid, row, col, FormatInt(decimals), value);
+    GridSetNumberCell(m_grid, row, col, FormatInt(decimals), CAtof(text));
+    return {};
 }
 
-void SurveysPageRules::ValidateAllInputCells() {
+void SurveysPageRules::ValidateAllInputCells(GridPasteReport* report) {
+    const auto validate = [&](int row, int col) {
+        const std::string held = m_grid.TextMatrix(row, col);
+        if (const std::string why = ValidateInputCell(row, col); !why.empty() && report)
+            report->Emptied(row, col, held, why);
+    };
     const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
-    for (int c = 1; c <= 7; ++c) ValidateInputCell(1, c);
+    for (int c = 1; c <= 7; ++c) validate(1, c);
     if (raw) {
         // The raw tie-on station is typed as inclination, azimuth and position.
-        for (int c : {8, 9, 20, 21, 22, 23}) ValidateInputCell(1, c);
+        for (int c : {8, 9, 20, 21, 22, 23}) validate(1, c);
     }
     const int lastInput = raw ? 7 : 3;
     for (int r = 1; r < m_grid.Rows(); ++r)
-        for (int c = 1; c <= lastInput; ++c) ValidateInputCell(r, c);
+        for (int c = 1; c <= lastInput; ++c) validate(r, c);
     m_grid.AutoSize(0);
 }
 
@@ -255,7 +274,13 @@ bool SurveysPageRules::OnGridBeforeEdit(int row, int col) const {
 }
 
 void SurveysPageRules::OnGridAfterEdit(int row, int col) {
-    ValidateInputCell(row, col);
+    // A value no station has is told; a text that is no number just goes.
+    std::string typed;
+    const std::string why = ValidateInputCell(row, col, &typed);
+    if (!why.empty() && why != kSurveyNotANumber)
+        ShowMessage(why == kDeeperThanAnyWellReason
+                        ? DepthLimitMessage(typed, m_doc.m_nLengthUnit, "MD")
+                        : NotKeptMessage(col == 1 ? "MD" : SurveyRulesTrim(m_grid.TextMatrix(0, col)), typed, why));
     const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
     bool complete = row >= 1 && row < m_grid.Rows();
     for (int c = 1; c <= (raw ? 7 : 3) && complete; ++c) complete = !m_grid.TextMatrix(row, c).empty();
@@ -358,32 +383,28 @@ void SurveysPageRules::PasteAtCurrentCell() {
         ShowMessage("Maximum 5000 surveys, try reducing the amount of data being pasted");
         return;
     }
-    // A station's typed columns take numbers (signed where the listing has
-    // signed values); the computed columns take nothing.
-    const bool raw = m_page.m_nListingSelection == kRawSurveysListing;
+    // A station's typed columns take what a typed cell keeps; the computed
+    // columns take nothing.
     GridPasteOptions options;
     options.maxLastRow = kMaxSurveyRows;
-    options.rule = [raw](int row, int col, std::string& text, bool readOnly) -> std::string {
+    options.rule = [this](int row, int col, std::string& text, bool readOnly) -> std::string {
         if (readOnly)
             return "computed from the stations";
-        text = SurveyRulesTrim(text);
-        if (text.empty())
-            return std::string();
+        // As a typed cell, against the rows above as pasted.
         std::string number = text;
-        const bool signedAllowed =
-            raw ? (col >= 2 && col <= 7) || (row == 1 && col >= 20 && col <= 23) : row == 1 && col >= 4 && col <= 7;
-        if (!RemoveThousandsSeparators(number) ||
-            (signedAllowed ? IsSignedNumeric(number) : IsNumeric(number)) != 1)
-            return "not a number";
-        return std::string();
+        const std::string why = CellRefusal(row, col, number);
+        if (why.empty())
+            text = number;
+        return why;
     };
-    const GridPasteReport report = GridPasteTable(m_grid, options);
+    GridPasteReport report = GridPasteTable(m_grid, options);
     SurveyComputations computations(m_doc);
     const int last = m_grid.Rows() - 1;
     ShadeReadOnlyColumns();
     // Clean the pasted texts before computing, so that every computed cell
-    // follows from what the grid finally shows.
-    ValidateAllInputCells();
+    // follows from what the grid finally shows; a station below the paste
+    // that no longer follows it in depth is emptied and named.
+    ValidateAllInputCells(report.pasted ? &report : nullptr);
     if (m_page.m_nListingSelection == kRawSurveysListing) {
         computations.CalcRawSurveyRows(1, last);
         computations.ApplyShortCollarCorrection(1, last);

@@ -10,6 +10,7 @@
 
 class GridModel;
 class ProjectDocument;
+struct GridPasteReport;
 struct SurveysPageData;
 
 // Main-window commands the page's buttons start, and the repaint the main
@@ -77,11 +78,14 @@ public:
 
     // ---- cleaning typed cells ----
     // Blanks trimmed and thousands separators removed ("1,234.5"); a cell
-    // with any other comma or that is not a number of its kind, an MD above
-    // the row's MD, an inclination over 180 or an azimuth over 360 is
-    // emptied; a number is rewritten with its decimals.
-    void ValidateInputCell(int row, int col);
-    void ValidateAllInputCells();
+    // with any other comma or that is not a number of its kind, a negative
+    // or deeper MD than any well has, an MD above the row above's MD, an
+    // inclination over 180 or an azimuth over 360 is emptied, and the reason
+    // returned ("" when the cell stands); a number is rewritten with its
+    // decimals. `cleaned`, when given, takes the text as it was judged.
+    std::string ValidateInputCell(int row, int col, std::string* cleaned = nullptr);
+    // Every typed cell; what is emptied is named in `report` when one is given.
+    void ValidateAllInputCells(GridPasteReport* report = nullptr);
 
     // ---- grid events ----
     // True when the edit must be cancelled (a read-only cell).
@@ -138,6 +142,10 @@ public:
     void AfterQcSettingsChange();
 
 private:
+    // Why a typed or pasted text is not kept in a station's cell, against the
+    // grid's rows above as they stand; "" when it is. `text` comes back
+    // trimmed and without thousands separators.
+    std::string CellRefusal(int row, int col, std::string& text) const;
     std::string& FieldMember(SurveyPageField field);
     void FillGridFromListing(int listing);
     // Fills the grid from a stored listing, recomputes it as a project load

@@ -1,4 +1,5 @@
 #include "input/WellGeometryEdits.h"
+
 #include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
@@ -90,6 +91,44 @@ void GeometryDeleteSelection(ProjectDocument& doc) {
 
 double GeometryNumber(const std::string& text) { return IsNumeric(text) == 1 ? TextToDouble(text) : 0.0; }
 
+constexpr const char* kGeometryNotANumber = "not a number";
+constexpr const char* kGeometryIdWiderThanAbove = "larger than the ID of the row above";
+
+// Whether a typed or pasted MD is kept: the reason it is not (no number, a
+// negative depth, one deeper than any well), else "". A number's decimal
+// comma becomes a point in `text`.
+std::string GeometryMdRefusal(std::string& text, int lengthUnit) {
+    std::string number = TypedNumberText(text, "", IsSignedNumeric);
+    if (number.empty())
+        return kGeometryNotANumber;
+    text = std::move(number);
+    if (std::string why = DepthLimitReason(text, lengthUnit); !why.empty())
+        return why;
+    return IsFiniteNumeric(text, false) == 1 ? std::string() : kGeometryNotANumber;
+}
+
+// The sections go down the well in order: an MD (not 0) above the MD of
+// the row above is out of order.
+bool GeometryMdOutOfOrder(const GridModel& grid, int row, double md) {
+    return row > 1 && md != 0.0 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md;
+}
+
+// A pipe section whose ID is not below its OD is no pipe (an open hole's OD
+// is its ID).
+bool GeometryIdNotBelowOd(const GridModel& grid, int row) {
+    const std::string& id = grid.TextMatrix(row, kGeometryColId);
+    const std::string& od = grid.TextMatrix(row, kGeometryColOd);
+    return SectionTypeCode(grid, row) != kSectionOpenHole && !id.empty() && !od.empty() && GeometryNumber(od) > 0.0 &&
+           GeometryNumber(id) >= GeometryNumber(od);
+}
+
+// A section is run or drilled through the one above it: its ID is no
+// larger than that one's (when it has one).
+bool GeometryIdWiderThanAbove(const GridModel& grid, int row) {
+    const double aboveId = row > 1 ? GeometryNumber(grid.TextMatrix(row - 1, kGeometryColId)) : 0.0;
+    return aboveId != 0.0 && GeometryNumber(grid.TextMatrix(row, kGeometryColId)) > aboveId;
+}
+
 // A typed type and MD complete a row: the computed TVD (empty until surveys
 // are entered) and the diameters are not waited for.
 const std::vector<int> kGeometryBlankRowMask{0, 0, 0, 1, 1, 1};
@@ -100,9 +139,11 @@ void GeometryShadeTvdColumn(GridModel& grid) {
 }
 
 // Whether the well-geometry grid takes a copied text into a cell. A type
-// follows the section order rules against the row above as pasted; the
-// diameters are judged once the pasted types have shaded them.
-std::string GeometryPasteRule(const GridModel& grid, int row, int col, std::string& text, bool readOnly) {
+// follows the section order rules and an MD the bounds and order of a typed
+// one, against the row above as pasted; the diameters are judged once the
+// pasted types have shaded them and both of a row's diameters have landed.
+std::string GeometryPasteRule(const GridModel& grid, int lengthUnit, int row, int col, std::string& text,
+                              bool readOnly) {
     text = TrimBlanks(text);
     if (text.empty())
         return std::string();
@@ -119,9 +160,12 @@ std::string GeometryPasteRule(const GridModel& grid, int row, int col, std::stri
         }
         return "not a section type";
     }
-    case kGeometryColMd:
-        text = TypedNumberText(text, "", IsNumeric);
-        return text.empty() ? "not a number" : std::string();
+    case kGeometryColMd: {
+        const std::string why = GeometryMdRefusal(text, lengthUnit);
+        if (why.empty() && GeometryMdOutOfOrder(grid, row, GeometryNumber(text)))
+            return kMdOutOfOrderReason;
+        return why;
+    }
     case kGeometryColTvd: return "computed from the surveys";
     case kGeometryColId:
     case kGeometryColOd:
@@ -141,8 +185,8 @@ void GeometryPaste(ProjectDocument& doc) {
     GridPasteOptions options;
     options.maxLastRow = kMaxGeometryRows;
     options.withCounter = true;
-    options.rule = diameters.Watch([&grid](int row, int col, std::string& text, bool readOnly) {
-        return GeometryPasteRule(grid, row, col, text, readOnly);
+    options.rule = diameters.Watch([&grid, &doc](int row, int col, std::string& text, bool readOnly) {
+        return GeometryPasteRule(grid, doc.m_nLengthUnit, row, col, text, readOnly);
     });
     GridPasteReport report = GridPasteTable(grid, options);
     if (report.pasted)
@@ -150,7 +194,13 @@ void GeometryPaste(ProjectDocument& doc) {
     for (int row = 1; row <= page.m_nWellGeometryCount && row < grid.Rows(); ++row)
         GeometryShadeDiameters(grid, row, SectionTypeCode(grid, row));
     diameters.LeaveOutGreyCells(grid, report, [](int) { return "an air gap or open water has no diameters"; });
-    ReprocessWellGeometryRows(doc);
+    diameters.LeaveOutDisagreeingPairs(
+        grid, report, kGeometryColOd, kGeometryColId, [&grid](int row) { return GeometryIdNotBelowOd(grid, row); },
+        kInnerDiameterReason);
+    diameters.LeaveOutCells(grid, report, [&grid](int row, int col) -> std::string {
+        return col == kGeometryColId && GeometryIdWiderThanAbove(grid, row) ? kGeometryIdWiderThanAbove : "";
+    });
+    ReprocessWellGeometryRows(doc, report.pasted ? &report : nullptr);
     doc.m_bProjectSaved = 0;
     if (const std::string message = GridPasteLeftOutMessage(grid, report); !message.empty())
         ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
@@ -208,12 +258,8 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col, std::string
             const std::optional<std::string> kept =
                 AcceptedNumberEntry(TypedNumberText(typed, typed, IsNumeric), false);
             grid.SetTextMatrix(row, col, kept ? *kept : std::string(textBeforeEdit));
-            // A pipe section whose ID is not below its OD is no pipe: told,
-            // and the cell keeps what it held.
-            const std::string& id = grid.TextMatrix(row, kGeometryColId);
-            const std::string& od = grid.TextMatrix(row, kGeometryColOd);
-            if (code != kSectionOpenHole && !id.empty() && !od.empty() && GeometryNumber(od) > 0.0 &&
-                GeometryNumber(id) >= GeometryNumber(od)) {
+            // An ID not below the OD: told, and the cell keeps what it held.
+            if (GeometryIdNotBelowOd(grid, row)) {
                 ShowMessage(InnerDiameterMessage("geometry row " + FormatInt(row)));
                 grid.SetTextMatrix(row, col, std::string(textBeforeEdit));
             }
@@ -221,16 +267,18 @@ void OnWellGeometryAfterEdit(ProjectDocument& doc, int row, int col, std::string
             if (code == kSectionOpenHole) // an open hole's OD is its ID
                 grid.SetTextMatrix(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColId));
         } else {
-            grid.SetTextMatrix(row, col, TypedNumberText(typed, textBeforeEdit, IsNumeric));
-            // A depth no well reaches is told and the cell keeps what it held.
-            const std::string why = DepthLimitMessage(grid.TextMatrix(row, col), doc.m_nLengthUnit, "MD");
-            if (!why.empty()) {
-                ShowMessage(why);
+            // A negative depth, or one no well reaches, is told; like any
+            // other refused text it leaves the cell as it was.
+            std::string md = typed;
+            if (GeometryMdRefusal(md, doc.m_nLengthUnit).empty()) {
+                grid.SetTextMatrix(row, col, md);
+            } else {
+                if (const std::string why = DepthLimitMessage(md, doc.m_nLengthUnit, "MD"); !why.empty())
+                    ShowMessage(why);
                 grid.SetTextMatrix(row, col, std::string(textBeforeEdit));
             }
             GridFormatNumberCell(grid, row, col, "2");
-            const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
-            if (row > 1 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md && md != 0.0) {
+            if (GeometryMdOutOfOrder(grid, row, GeometryNumber(grid.TextMatrix(row, kGeometryColMd)))) {
                 ShowMessage("Error: Error MD less than previous item");
                 grid.SetTextMatrix(row, kGeometryColMd, std::string());
                 doc.m_bProjectSaved = 0;
@@ -291,7 +339,7 @@ bool OnWellGeometryKey(ProjectDocument& doc, int key) {
     return true;
 }
 
-void ReprocessWellGeometryRows(ProjectDocument& doc) {
+void ReprocessWellGeometryRows(ProjectDocument& doc, GridPasteReport* report) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_wellGeometryGrid;
     GridRenumberRows(grid);
@@ -301,14 +349,15 @@ void ReprocessWellGeometryRows(ProjectDocument& doc) {
         GridFormatNumberCell(grid, row, kGeometryColMd, "2");
         GridFormatNumberCell(grid, row, kGeometryColId, "3");
         GridFormatNumberCell(grid, row, kGeometryColOd, "3");
-        if (row == 1)
-            continue;
-        const double md = GeometryNumber(grid.TextMatrix(row, kGeometryColMd));
-        if (md < GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) && md != 0.0)
-            grid.SetTextMatrix(row, kGeometryColMd, std::string());
-        const double aboveId = GeometryNumber(grid.TextMatrix(row - 1, kGeometryColId));
-        if (aboveId != 0.0 && GeometryNumber(grid.TextMatrix(row, kGeometryColId)) > aboveId)
-            grid.SetTextMatrix(row, kGeometryColId, std::string());
+        const auto empty = [&](int col, const char* why) {
+            if (report)
+                report->Emptied(row, col, grid.TextMatrix(row, col), why);
+            grid.SetTextMatrix(row, col, std::string());
+        };
+        if (GeometryMdOutOfOrder(grid, row, GeometryNumber(grid.TextMatrix(row, kGeometryColMd))))
+            empty(kGeometryColMd, kMdOutOfOrderReason);
+        if (GeometryIdWiderThanAbove(grid, row))
+            empty(kGeometryColId, kGeometryIdWiderThanAbove);
     }
     for (int row = 1; row <= lastRow; ++row)
         UpdateGeometryTvd(doc, row);

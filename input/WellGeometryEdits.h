@@ -9,6 +9,7 @@
 #include <string_view>
 
 class ProjectDocument;
+struct GridPasteReport;
 
 inline constexpr int kMaxGeometryRows = 50;
 
@@ -32,8 +33,10 @@ bool OnWellGeometryBeforeEdit(const DrillStringPageData& page, int row, int col)
 // Insert key (45), Ctrl+C (3), Ctrl+V (22). False when the key did nothing
 // to the grid that the schematic should follow.
 bool OnWellGeometryKey(ProjectDocument& doc, int key);
-// Clean-up after a paste into the grid.
-void ReprocessWellGeometryRows(ProjectDocument& doc);
+// Clean-up after a paste into the grid: an MD below the row above's and an
+// ID larger than the row above's are emptied, and named in `report` when one
+// is given.
+void ReprocessWellGeometryRows(ProjectDocument& doc, GridPasteReport* report = nullptr);
 // A grid filled without typing (a project read or reset) as typing would have
 // left it: rows numbered, the row counter at the last row, the TVD column
 // grey and computed, the diameters shaded by section type, and a blank entry

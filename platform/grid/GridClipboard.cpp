@@ -160,7 +160,7 @@ GridPasteReport GridPasteTable(GridModel& grid, const GridPasteOptions& options)
                     grid.SetTextMatrix(r, c, std::move(cellText));
             } else if (!cells[k].empty() && cells[k] != grid.TextMatrix(r, c)) {
                 // A cell that already shows what was copied lost nothing.
-                report.leftOut.push_back({r - top, static_cast<int>(k), r, c, cells[k], reason});
+                report.leftOut.push_back({r - top, static_cast<int>(k), r, c, cells[k], reason, true});
             }
         }
         if (end == std::string_view::npos)
@@ -203,35 +203,72 @@ GridPasteRule GridPasteDeferredCells::Watch(GridPasteRule rule)
     };
 }
 
-void GridPasteDeferredCells::LeaveOutGreyCells(GridModel& grid, GridPasteReport& report,
-                                               const std::function<std::string(int row)>& reason) const
+bool GridPasteDeferredCells::Holds(int row, int col) const
 {
-    for (const Cell& cell : m_cells) {
-        if (!GridIsCellReadOnly(grid, cell.row, cell.col))
+    return std::any_of(m_cells.begin(), m_cells.end(),
+                       [&](const Cell& cell) { return cell.row == row && cell.col == col && !cell.leftOut; });
+}
+
+void GridPasteDeferredCells::LeaveOutCells(GridModel& grid, GridPasteReport& report,
+                                           const std::function<std::string(int row, int col)>& reason)
+{
+    for (Cell& cell : m_cells) {
+        if (cell.leftOut)
             continue;
+        std::string why = reason(cell.row, cell.col);
+        if (why.empty())
+            continue;
+        cell.leftOut = true;
         report.leftOut.push_back(
-            {cell.row - report.top, cell.col - report.left, cell.row, cell.col, cell.copied, reason(cell.row)});
+            {cell.row - report.top, cell.col - report.left, cell.row, cell.col, cell.copied, std::move(why), true});
         grid.SetTextMatrix(cell.row, cell.col, std::string());
     }
 }
 
-std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport& report)
+void GridPasteDeferredCells::LeaveOutGreyCells(GridModel& grid, GridPasteReport& report,
+                                               const std::function<std::string(int row)>& reason)
+{
+    LeaveOutCells(grid, report, [&](int row, int col) {
+        return GridIsCellReadOnly(grid, row, col) ? reason(row) : std::string();
+    });
+}
+
+void GridPasteDeferredCells::LeaveOutDisagreeingPairs(GridModel& grid, GridPasteReport& report, int keptCol,
+                                                      int yieldingCol, const std::function<bool(int row)>& disagree,
+                                                      const std::string& reason)
+{
+    LeaveOutCells(grid, report, [&](int row, int col) {
+        if ((col != keptCol && col != yieldingCol) || !disagree(row) || (col == keptCol && Holds(row, yieldingCol)))
+            return std::string();
+        return reason;
+    });
+}
+
+void GridPasteReport::Emptied(int row, int col, std::string text, std::string reason)
+{
+    leftOut.push_back({row - top, col - left, row, col, std::move(text), std::move(reason), false});
+}
+
+namespace {
+
+// One line per column and reason of the cells left out (`copied`) or emptied
+// after the paste, naming the rows it concerns.
+std::string ClipboardLeftOutLines(const GridModel& grid, const GridPasteReport& report, bool copied)
 {
     std::string lines;
     int shown = 0;
     constexpr int kMostLines = 12;
-    // One line per column and reason, naming the rows it concerns.
     std::vector<bool> told(report.leftOut.size(), false);
     int hidden = 0;
     for (size_t i = 0; i < report.leftOut.size(); ++i) {
-        if (told[i])
+        if (told[i] || report.leftOut[i].copied != copied)
             continue;
         const GridPasteLeftOut& first = report.leftOut[i];
         std::vector<int> rows;
         std::string sample = first.text;
         for (size_t j = i; j < report.leftOut.size(); ++j) {
             const GridPasteLeftOut& other = report.leftOut[j];
-            if (!told[j] && other.col == first.col && other.reason == first.reason) {
+            if (!told[j] && other.copied == copied && other.col == first.col && other.reason == first.reason) {
                 told[j] = true;
                 rows.push_back(other.row);
             }
@@ -263,12 +300,24 @@ std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport
     }
     if (hidden > 0)
         lines += "\nand " + std::to_string(hidden) + " more columns";
+    return lines;
+}
+
+} // namespace
+
+std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport& report)
+{
+    std::string lines = ClipboardLeftOutLines(grid, report, true);
     if (report.pasted && report.linesWithTextLeftOut > 0)
         lines += "\n" + std::to_string(report.linesWithTextLeftOut) +
                  " copied rows that hold text: the grid has no rows left for them";
-    if (lines.empty())
-        return std::string();
-    return "Some copied cells were not pasted:" + lines;
+    const std::string emptied = ClipboardLeftOutLines(grid, report, false);
+    std::string message;
+    if (!lines.empty())
+        message = "Some copied cells were not pasted:" + lines;
+    if (!emptied.empty())
+        message += (message.empty() ? "" : "\n") + std::string("Cells emptied after the paste:") + emptied;
+    return message;
 }
 
 namespace {

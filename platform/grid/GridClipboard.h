@@ -34,6 +34,7 @@ struct GridPasteLeftOut {
     int col = 0;
     std::string text;
     std::string reason;
+    bool copied = true; // false: a cell the page emptied after the paste, holding `text`
 };
 
 // What a paste did.
@@ -45,6 +46,10 @@ struct GridPasteReport {
     int linesPasted = 0;  // lines that found a row
     int linesWithTextLeftOut = 0; // lines below the grid's last row that hold a cell of text
     std::vector<GridPasteLeftOut> leftOut;
+
+    // Names a cell the page emptied after the table landed (a rule between
+    // cells or rows, such as depths in order), with the text it held.
+    void Emptied(int row, int col, std::string text, std::string reason);
 };
 
 // Whether a cell takes a copied text: "" takes it (`text` may be rewritten
@@ -66,27 +71,42 @@ std::string GridPasteStandardRule(const GridModel& grid, int row, int col, std::
 // pasted when the clipboard is empty, the current cell is grey or the
 // replace question is answered No.
 GridPasteReport GridPasteTable(GridModel& grid, const GridPasteOptions& options);
-// The message that names what a paste left out; "" when it left out nothing.
-// Columns are named by their headings, rows by their numbers.
+// The message that names what a paste left out, and then what the page
+// emptied after it; "" when it left out nothing. Columns are named by their
+// headings, rows by their numbers.
 std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport& report);
 
-// Cells whose shade the pasted rows themselves decide (a type further right
-// says whether a row has tool joints or diameters): the page's rule takes
-// them whatever their shade at the paste, the page shades the rows, then
-// LeaveOutGreyCells empties those now grey and names them in the report.
+// Cells whose fate the pasted rows themselves decide: their shade (a type
+// further right says whether a row has tool joints or diameters) or a cell
+// of their row pasted after them (an ID must stay below its OD). The page's
+// rule takes them at the paste; once the whole table has landed the page
+// shades the rows, and the LeaveOut functions empty the watched cells that
+// cannot stand and name them in the report, each cell once.
 class GridPasteDeferredCells {
 public:
     explicit GridPasteDeferredCells(std::vector<int> columns) : m_columns(std::move(columns)) {}
     // `rule` with the cells it takes in the deferred columns written down.
     GridPasteRule Watch(GridPasteRule rule);
+    // Whether the paste wrote the cell and it still stands.
+    bool Holds(int row, int col) const;
+    // Empties, in the order they were pasted, the standing cells for which
+    // `reason` gives a text.
+    void LeaveOutCells(GridModel& grid, GridPasteReport& report,
+                       const std::function<std::string(int row, int col)>& reason);
     void LeaveOutGreyCells(GridModel& grid, GridPasteReport& report,
-                           const std::function<std::string(int row)>& reason) const;
+                           const std::function<std::string(int row)>& reason);
+    // Two cells of a row that must agree (`disagree` tells when they do not,
+    // as an ID not below its OD): `yieldingCol` goes when both were pasted,
+    // else the one of the two pasted.
+    void LeaveOutDisagreeingPairs(GridModel& grid, GridPasteReport& report, int keptCol, int yieldingCol,
+                                  const std::function<bool(int row)>& disagree, const std::string& reason);
 
 private:
     struct Cell {
         int row = 0;
         int col = 0;
         std::string copied;
+        bool leftOut = false;
     };
     std::vector<int> m_columns;
     std::vector<Cell> m_cells;

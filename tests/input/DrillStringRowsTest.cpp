@@ -4,9 +4,11 @@
 #include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "input/StringWeight.h"
+#include "input/UnitCommands.h"
 #include "input/WellGeometryEdits.h"
 #include "tests/input/DrillStringTyping.h"
 #include "tests/platform/grid/GridRowsHighWater.h"
+#include "tests/platform/grid/GridTestText.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -445,5 +447,79 @@ TEST(DrillStringRows, APastedTableLandsWholeAndNamesWhatItLeftOut) {
             EXPECT_EQ(grid.TextMatrix(1, col), "") << col;
         EXPECT_EQ(page.m_componentRecords[1][kStringColDescription], "");
         EXPECT_EQ(page.m_nComponentCount, 1);
+    }
+}
+
+// A pasted cell meets the bounds of a typed one: a length past 100,000 ft
+// (30,480 m, the same depth: 30,480 / 0.3048 = 100,000) or below 0 and an ID
+// not below its OD are not kept; the paste's other cells land, and the one
+// message names each cell, what it held and why. Ctrl+Z gives the string back.
+TEST(DrillStringRows, APasteHoldsItsCellsToTheBoundsOfTypedOnes) {
+    struct Typed {
+        int row;
+        int col;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        int lengthUnit;
+        std::vector<Typed> typedFirst;
+        std::string clipboard;
+        int col;                                     // pasted at row 1, this column
+        std::vector<std::vector<std::string>> rows;  // columns 1 to 10 of rows 1.. afterwards
+        std::string message;
+    } cases[] = {
+        {"a length past 100,000 ft; one of 100,000 ft stands", 1, {},
+         "Drill pipe\t5\t4.276\t6 5/8\t3 1/4\t19.5\tDrill Pipe / HWDP\t100001\r\n"
+         "Drill pipe\t5\t4.276\t6 5/8\t3 1/4\t19.5\tDrill Pipe / HWDP\t100000\r\n",
+         kStringColDescription,
+         {{"Drill pipe", "5.000", "4.276", "6.625", "3.250", "19.500", "10", "", "", ""},
+          {"Drill pipe", "5.000", "4.276", "6.625", "3.250", "19.500", "10", "100000.000", "100000.00", ""}},
+         "Some copied cells were not pasted:\n"
+         "Length (ft), row 1 (\"100001\"): deeper than any well (at most 100,000 ft, 30,480 m)"},
+        {"a negative length", 1, {}, "Collar\t8\t3\t\t\t147\tDrill Collar\t-30\r\n", kStringColDescription,
+         {{"Collar", "8.000", "3.000", "", "", "147.000", "9", "", "", ""}},
+         "Some copied cells were not pasted:\nLength (ft), row 1 (\"-30\"): negative"},
+        {"an ID at its OD, a TJ ID above its TJ OD", 1, {},
+         "Collar\t8\t8\t\t\t147\tDrill Collar\t31\r\nHWDP\t5\t3\t6 1/2\t7\t49.3\tDrill Pipe / HWDP\t930\r\n",
+         kStringColDescription,
+         // Totals by hand: 31, then 31 + 930 = 961.
+         {{"Collar", "8.000", "", "", "", "147.000", "9", "31.000", "31.00", ""},
+          {"HWDP", "5.000", "3.000", "6.500", "", "49.300", "10", "930.000", "961.00", ""}},
+         "Some copied cells were not pasted:\n"
+         "ID (in), row 1 (\"8\"): ID not below its OD\n"
+         "TJ ID (in), row 2 (\"7\"): ID not below its OD"},
+        {"an OD pasted alone below the ID typed before", 1,
+         {{1, kStringColOd, "5"}, {1, kStringColId, "4.276"}}, "4", kStringColOd,
+         {{"", "", "4.276", "", "", "", "", "", "", ""}},
+         "Some copied cells were not pasted:\nOD (in), row 1 (\"4\"): ID not below its OD"},
+        {"metric: a length past 30,480 m; one of 30,480 m stands", 3, {},
+         "Collar\t8\t3\t\t\t147\tDrill Collar\t30481\r\nCollar\t8\t3\t\t\t147\tDrill Collar\t30480\r\n",
+         kStringColDescription,
+         {{"Collar", "8.000", "3.000", "", "", "147.000", "9", "", "", ""},
+          {"Collar", "8.000", "3.000", "", "", "147.000", "9", "30480.000", "30480.00", ""}},
+         "Some copied cells were not pasted:\n"
+         "Length (m), row 1 (\"30481\"): deeper than any well (at most 100,000 ft, 30,480 m)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        OnUnitsLength(doc, c.lengthUnit);
+        GridModel& grid = doc.m_drillStringPage.m_drillStringGrid;
+        for (const Typed& t : c.typedFirst)
+            TypeDrillStringCell(doc, t.row, t.col, t.text);
+        const std::vector<std::string> before = GridPicture(grid);
+
+        ui.SetClipboardText(c.clipboard);
+        if (!c.typedFirst.empty())
+            ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+        ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(1, c.col);
+        OnDrillStringKey(doc, 22);
+        EXPECT_EQ(GridCells(grid, 1, c.rows.size(), 1, 10), c.rows);
+
+        OnDrillStringKey(doc, 26); // Ctrl+Z
+        EXPECT_EQ(GridPicture(grid), before);
     }
 }

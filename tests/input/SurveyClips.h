@@ -28,13 +28,15 @@ inline std::string IscwsaWellOneClip(const std::filesystem::path& fixture) {
     return clip;
 }
 
-// A build, a long tangent with wander and a slow turn, one station every 30 ft.
+// A build, a long tangent with wander and a slow turn, one station every 20 ft:
+// 4,999 stations end at 99,960 ft, within the 100,000 ft a station's MD may
+// reach.
 inline std::string LongSurveyClip(int stations) {
     std::string clip;
     for (int i = 0; i < stations; ++i) {
         const double inc = i < 100 ? 0.0 : i < 400 ? (i - 100) * 65.0 / 300.0 : 65.0 + 0.7 * std::sin(i * 0.05);
         const double azi = i < 100 ? 0.0 : std::fmod(20.0 + i * 0.02, 360.0);
-        clip += (clip.empty() ? "" : "\n") + FormatFixed(30.0 * i, 2) + "\t" + FormatFixed(inc, 2) + "\t" +
+        clip += (clip.empty() ? "" : "\n") + FormatFixed(20.0 * i, 2) + "\t" + FormatFixed(inc, 2) + "\t" +
                 FormatFixed(azi, 2);
     }
     return clip;

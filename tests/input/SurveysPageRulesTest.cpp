@@ -5,6 +5,7 @@
 #include "input/SurveyComputations.h"
 #include "input/UnitCommands.h"
 #include "surveys/Tortuosity.h"
+#include "tests/platform/grid/GridTestText.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ TEST_F(SurveysPageRulesTest, TypedCellsAreCleanedAndWrittenAtTheirPrecision) {
         {1, 4, "--1", ""},              {1, 2, "", ""},
         // A comma is a thousands separator between groups of three digits, nothing else.
         {1, 1, "1140,0,0", ""},         {1, 1, "1,5", ""},                 {1, 4, "-12,5", ""},
-        {1, 1, "12,345,678.9", "12345678.90"}};
+        {1, 5, "12,345,678.9", "12345678.90"},
+        // The same as an MD lies past 100,000 ft.
+        {1, 1, "12,345,678.9", ""}};
     for (const SurveyCellCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.row << "," << c.col << ") \"" << c.typed << "\"");
         doc.m_strSurveyPrecision = c.precision;
@@ -58,10 +61,106 @@ TEST_F(SurveysPageRulesTest, TypedCellsAreCleanedAndWrittenAtTheirPrecision) {
 
 TEST_F(SurveysPageRulesTest, AnMdAboveTheRowAboveIsEmptiedAnEqualOneStays) {
     TypeStations({{"1000", "1", "1"}, {"1100", "2", "2"}});
+    ui.ExpectMessage("Error: MD 1099.99 is less than the MD of the row above: the value is not kept.");
     Type(3, 1, "1099.99");
     EXPECT_EQ(Cell(3, 1), "");
     Type(3, 1, "1100");
     EXPECT_EQ(Cell(3, 1), "1100.00");
+}
+
+// A typed MD below 0 or past 100,000 ft (30,480 m, the same depth: 30,480 /
+// 0.3048 = 100,000), an inclination past 180 degrees (straight up) and an
+// azimuth past 360 are told and not kept; the bounds themselves stand.
+TEST_F(SurveysPageRulesTest, TypedValuesNoStationHasAreToldAndNotKept) {
+    struct Case {
+        int lengthUnit;
+        int col;
+        const char* typed;
+        const char* shown;
+        const char* message; // empty: none
+    };
+    const Case cases[] = {
+        {1, 1, "100001", "",
+         "Error: MD 100001 ft is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept."},
+        {1, 1, "100000", "100000.00", ""},
+        {1, 1, "-5", "", "Error: MD -5 is negative: the value is not kept."},
+        {1, 2, "181", "", "Error: Inc 181 is more than 180 degrees: the value is not kept."},
+        {1, 2, "180", "180.00", ""},
+        {1, 2, "-1", "", "Error: Inc -1 is negative: the value is not kept."},
+        {1, 3, "361", "", "Error: Azi 361 is more than 360 degrees: the value is not kept."},
+        {1, 3, "360", "360.00", ""},
+        {3, 1, "30481", "",
+         "Error: MD 30481 m is deeper than any well (at most 100,000 ft, 30,480 m): the value is not kept."},
+        {3, 1, "30480", "30480.00", ""},
+    };
+    TypeStations({{"0", "0", "0"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << " \"" << c.typed << "\" unit " << c.lengthUnit);
+        OnUnitsLength(doc, c.lengthUnit);
+        if (*c.message) ui.ExpectMessage(c.message);
+        Type(2, c.col, c.typed);
+        EXPECT_EQ(Cell(2, c.col), c.shown);
+        EXPECT_EQ(ui.Pending(), 0u);
+    }
+}
+
+// A pasted station's cells meet the bounds and order of typed ones; the
+// paste's other cells land, the one message names each cell left out, what
+// it held and why, and a station below the paste that no longer follows it
+// in depth is emptied and named. Ctrl+Z gives the listing back.
+TEST_F(SurveysPageRulesTest, APasteHoldsItsCellsToTheBoundsOfTypedOnes) {
+    struct Case {
+        const char* name;
+        int lengthUnit;
+        std::string clipboard;
+        int row;                                    // pasted at this row, column 1
+        bool asks;                                  // the paste replaces text
+        std::vector<std::vector<std::string>> rows; // MD, Inc and Azi of rows `row`.. afterwards
+        std::string message;
+    } cases[] = {
+        {"MDs out of order, negative and past 100,000 ft; one of 100,000 ft stands", 1,
+         "3000\t5\t10\r\n2900\t6\t12\r\n-200\t7\t14\r\n100001\t8\t16\r\n100000\t9\t18\r\n", 4, false,
+         {{"3000.00", "5.00", "10.00"},
+          {"", "6.00", "12.00"},
+          {"", "7.00", "14.00"},
+          {"", "8.00", "16.00"},
+          {"100000.00", "9.00", "18.00"}},
+         "Some copied cells were not pasted:\n"
+         "MD (ft), row 5 (\"2900\"): less than the MD of the row above\n"
+         "MD (ft), row 6 (\"-200\"): negative\n"
+         "MD (ft), row 7 (\"100001\"): deeper than any well (at most 100,000 ft, 30,480 m)"},
+        {"an inclination past 180, an azimuth past 360, a negative inclination; the bounds stand", 1,
+         "3000\t181\t10\r\n4000\t5\t361\r\n5000\t-5\t20\r\n6000\t180\t360\r\n", 4, false,
+         {{"3000.00", "", "10.00"}, {"4000.00", "5.00", ""}, {"5000.00", "", "20.00"}, {"6000.00", "180.00", "360.00"}},
+         "Some copied cells were not pasted:\n"
+         "Inc, row 4 (\"181\"): more than 180 degrees\n"
+         "Azi, row 5 (\"361\"): more than 360 degrees\n"
+         "Inc, row 6 (\"-5\"): negative"},
+        {"an MD pasted above a deeper station empties that station's MD", 1, "2500", 2, true,
+         {{"2500.00", "5.00", "10.00"}, {"", "6.00", "12.00"}},
+         "Cells emptied after the paste:\nMD (ft), row 3 (\"2000.00\"): less than the MD of the row above"},
+        {"metric: an MD past 30,480 m; one of 30,480 m stands", 3, "30481\t5\t10\r\n30480\t6\t12\r\n", 4, false,
+         {{"", "5.00", "10.00"}, {"30480.00", "6.00", "12.00"}},
+         "Some copied cells were not pasted:\n"
+         "MD (m), row 4 (\"30481\"): deeper than any well (at most 100,000 ft, 30,480 m)"},
+    };
+    TypeStations({{"0", "0", "0"}, {"1000", "5", "10"}, {"2000", "6", "12"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeLengthUnit(doc, c.lengthUnit); // as the menu: every listing recomputed in the unit
+        const std::vector<std::string> before = GridPicture(grid);
+
+        ui.SetClipboardText(c.clipboard);
+        if (c.asks) ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+        ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(c.row, 1);
+        rules.PasteSelection();
+        EXPECT_EQ(GridCells(grid, c.row, c.rows.size(), 1, 3), c.rows);
+        EXPECT_EQ(ui.Pending(), 0u);
+
+        rules.OnGridKeyPress(kSurveyKeyUndo);
+        EXPECT_EQ(GridPicture(grid), before);
+    }
 }
 
 TEST_F(SurveysPageRulesTest, ChangingThePrecisionRewritesCellsAlreadyTyped) {
@@ -290,8 +389,9 @@ TEST_F(SurveysPageRulesTest, PasteOverDataAsksFirstAndCleansWhatItPasted) {
     ui.SetClipboardText("100\t5\t10\r\n200\tx\t20\r\n300\t181\t30");
     grid.Select(2, 1);
     // The entry row is empty: no question; the text where an inclination
-    // belongs is named.
-    ui.ExpectMessage("Some copied cells were not pasted:\nInc, row 3 (\"x\"): not a number");
+    // belongs and the inclination past straight up are named.
+    ui.ExpectMessage("Some copied cells were not pasted:\nInc, row 3 (\"x\"): not a number\n"
+                     "Inc, row 4 (\"181\"): more than 180 degrees");
     rules.PasteSelection();
     EXPECT_EQ(RowTexts(2, 1, 3), (std::vector<std::string>{"100.00", "5.00", "10.00"}));
     EXPECT_EQ(RowTexts(3, 1, 3), (std::vector<std::string>{"200.00", "", "20.00"}));

@@ -1,11 +1,14 @@
 #include "input/WellGeometryEdits.h"
 
 #include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
+#include "tests/platform/grid/GridTestText.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,8 +110,10 @@ TEST(WellGeometryEdits, TypedNumbersTakeTheirCommaAsAPointAndRefusedTextsLeaveTh
         const char* before;
         const char* typed;
         const char* kept;
+        const char* message = ""; // "": none
     } cases[] = {
-        {kGeometryColMd, "12000.00", "-12000", "12000.00"}, {kGeometryColMd, "12000.00", "12000,5", "12000.50"},
+        {kGeometryColMd, "12000.00", "-12000", "12000.00", "Error: MD -12000 is negative: the value is not kept."},
+        {kGeometryColMd, "12000.00", "12000,5", "12000.50"},
         {kGeometryColMd, "", "abc", ""},                    {kGeometryColMd, "9000.00", "1.2.3", "9000.00"},
         {kGeometryColId, "", "8,5", "8.500"},               {kGeometryColId, "8.500", "-5", "8.500"},
         {kGeometryColId, "8.500", "8 1/2x", "8.500"},       {kGeometryColId, "8.500", "1/0", "8.500"},
@@ -120,6 +125,8 @@ TEST(WellGeometryEdits, TypedNumbersTakeTheirCommaAsAPointAndRefusedTextsLeaveTh
         SetSections(doc, {"0"});
         GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
         grid.SetTextMatrix(1, c.col, c.before);
+        if (*c.message)
+            ui.ExpectMessage(c.message);
         TypeGeometryCell(doc, 1, c.col, c.typed);
         EXPECT_EQ(grid.TextMatrix(1, c.col), c.kept) << c.before << " -> " << c.typed;
         if (c.col == kGeometryColId) {
@@ -218,9 +225,10 @@ TEST(WellGeometryEdits, APastedGeometryLandsWholeAndNamesWhatItLeftOut) {
          "copied column 6, row 1 (\"K-55\"): the grid has no column for it\n"
          "Type, row 2 (\"Riser\"): Cannot select item, riser must be first item"},
         {"depths only, one of them a word", "6000\r5000\rdeep\r7000", kGeometryColMd,
-         // 5000 below 6000 is emptied as after any paste.
+         // 5000 below 6000 is left out, as it would be typed.
          {{"", "6000.00", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""}, {"", "7000.00", "", "", ""}},
-         "Some copied cells were not pasted:\nMD (ft), row 3 (\"deep\"): not a number"},
+         "Some copied cells were not pasted:\nMD (ft), row 2 (\"5000\"): less than the MD of the row above\n"
+         "MD (ft), row 3 (\"deep\"): not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,5 +357,81 @@ TEST(WellGeometryEdits, DepthsNoWellReachesAndAnIdAboveTheOdAreToldAndNotKept) {
             ui.ExpectMessage(c.message);
         TypeGeometryCell(doc, 1, c.col, c.typed);
         EXPECT_EQ(grid.TextMatrix(1, c.col), c.kept);
+    }
+}
+
+// A pasted MD and diameters meet the bounds of typed ones: an MD below 0,
+// past 100,000 ft (30,480 m; 30,480 / 0.3048 = 100,000) or above the MD of
+// the row above, an ID not below its OD and an ID larger than the ID of the
+// section above are not kept; the other cells land, and the one message
+// names each cell, what it held and why. Ctrl+Z gives the geometry back.
+TEST(WellGeometryEdits, APasteHoldsItsCellsToTheBoundsOfTypedOnes) {
+    struct Case {
+        const char* name;
+        int lengthUnit;
+        std::vector<std::pair<const char*, const char*>> typedFirst; // type and MD of rows 1..
+        std::string clipboard;
+        int col;                                     // pasted at row 1, this column
+        std::vector<std::vector<std::string>> rows;  // columns 1 to 5 afterwards
+        std::string message;
+    } cases[] = {
+        {"an MD past 100,000 ft; one of 100,000 ft stands", 1, {},
+         "Casing\t5000\t\t12.415\t13.375\r\nOpen Hole\t100001\t\t12 1/4\t12 1/4\r\n"
+         "Open Hole\t100000\t\t12 1/4\t12 1/4\r\n",
+         kGeometryColType,
+         {{"1", "5000.00", "", "12.415", "13.375"},
+          {"0", "", "", "12.250", "12.250"},
+          {"0", "100000.00", "", "12.250", "12.250"}},
+         "Some copied cells were not pasted:\n"
+         "MD (ft), row 2 (\"100001\"): deeper than any well (at most 100,000 ft, 30,480 m)"},
+        {"a negative MD and an MD above the row above", 1, {},
+         "Casing\t-1500\t\t12.415\t13.375\r\nCasing\t6000\t\t8.835\t9.625\r\nOpen Hole\t5000\t\t8 1/2\t8.5\r\n",
+         kGeometryColType,
+         {{"1", "", "", "12.415", "13.375"}, {"1", "6000.00", "", "8.835", "9.625"}, {"0", "", "", "8.500", "8.500"}},
+         "Some copied cells were not pasted:\n"
+         "MD (ft), row 1 (\"-1500\"): negative\n"
+         "MD (ft), row 3 (\"5000\"): less than the MD of the row above"},
+        {"an ID at its OD, an ID larger than the section's above", 1, {},
+         "Casing\t1500\t\t13.375\t13.375\r\nCasing\t6000\t\t8.835\t9.625\r\nOpen Hole\t9000\t\t10 5/8\t\r\n",
+         kGeometryColType,
+         {{"1", "1500.00", "", "", "13.375"}, {"1", "6000.00", "", "8.835", "9.625"}, {"0", "9000.00", "", "", ""}},
+         "Some copied cells were not pasted:\n"
+         "ID (in), row 1 (\"13.375\"): ID not below its OD\n"
+         "ID (in), row 3 (\"10 5/8\"): larger than the ID of the row above"},
+        {"an MD pasted above a deeper one empties the row below", 1, {{"1", "1500"}, {"0", "6000"}}, "7000",
+         kGeometryColMd, {{"1", "7000.00", "", "", ""}, {"0", "", "", "", ""}},
+         "Cells emptied after the paste:\nMD (ft), row 2 (\"6000.00\"): less than the MD of the row above"},
+        {"metric: an MD past 30,480 m; one of 30,480 m stands", 3, {},
+         "Casing\t30481\t\t12.415\t13.375\r\nOpen Hole\t30480\t\t8 1/2\t8.5\r\n", kGeometryColType,
+         {{"1", "", "", "12.415", "13.375"}, {"0", "30480.00", "", "8.500", "8.500"}},
+         "Some copied cells were not pasted:\n"
+         "MD (m), row 1 (\"30481\"): deeper than any well (at most 100,000 ft, 30,480 m)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        OnUnitsLength(doc, c.lengthUnit);
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        if (!c.typedFirst.empty()) {
+            std::vector<const char*> types;
+            for (const auto& [type, md] : c.typedFirst)
+                types.push_back(type);
+            SetSections(doc, types);
+            for (size_t r = 0; r < c.typedFirst.size(); ++r)
+                TypeGeometryCell(doc, static_cast<int>(r) + 1, kGeometryColMd, c.typedFirst[r].second);
+        }
+        const std::vector<std::string> before = GridPicture(grid);
+
+        ui.SetClipboardText(c.clipboard);
+        if (!c.typedFirst.empty())
+            ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+        ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(1, c.col);
+        OnWellGeometryKey(doc, 22);
+        EXPECT_EQ(GridCells(grid, 1, c.rows.size(), 1, 5), c.rows);
+
+        OnWellGeometryKey(doc, 26); // Ctrl+Z
+        EXPECT_EQ(GridPicture(grid), before);
     }
 }

@@ -202,12 +202,14 @@ TEST(CMainDlg_Tab1, TypedNumbersShowWhatIsComputedAndARefusedKeyLosesNothing) {
         EXPECT_EQ(t.doc->m_drillStringPage.m_strMudWeight, c.shown);
     }
 
-    // A cell typed over keeps its text when the new one is refused.
+    // A cell typed over keeps its text when the new one is refused; a
+    // negative depth is told.
     TestUserInterface ui;
     PageUnderTest t;
     GridWidget* geometry = t.page->WellGeometryGrid();
     PickItem(geometry, 1, kGeometryColType, 0);
     TypeCell(geometry, 1, kGeometryColMd, "12000");
+    ui.ExpectMessage("Error: MD -12000 is negative: the value is not kept.");
     TypeCell(geometry, 1, kGeometryColMd, "-12000");
     TypeCell(geometry, 1, kGeometryColId, "8,5");
     const GridModel& model = t.doc->m_drillStringPage.m_wellGeometryGrid;

@@ -42,3 +42,14 @@ inline std::vector<std::string> GridPicture(const GridModel& grid)
     }
     return rows;
 }
+
+// Columns firstCol..lastCol of `rows` rows from firstRow, row by row.
+inline std::vector<std::vector<std::string>> GridCells(const GridModel& grid, int firstRow, size_t rows, int firstCol,
+                                                       int lastCol)
+{
+    std::vector<std::vector<std::string>> cells(rows);
+    for (size_t r = 0; r < rows; ++r)
+        for (int c = firstCol; c <= lastCol; ++c)
+            cells[r].push_back(grid.TextMatrix(firstRow + static_cast<int>(r), c));
+    return cells;
+}
