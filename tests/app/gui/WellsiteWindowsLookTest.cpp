@@ -227,7 +227,9 @@ struct Look {
     const char* prefix;
 };
 
-class WellsiteWindowsLookIn : public WellsiteWindowsLook, public ::testing::WithParamInterface<Look> {};
+// The parameter interface comes first: UBSan checks a base's vptr only within
+// 1 MB of the object's start, and the fixture's main window is larger.
+class WellsiteWindowsLookIn : public ::testing::WithParamInterface<Look>, public WellsiteWindowsLook {};
 
 TEST_P(WellsiteWindowsLookIn, EveryWindowOpensOnTheJob) {
     const Look look = GetParam();

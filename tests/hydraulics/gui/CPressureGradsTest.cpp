@@ -158,7 +158,9 @@ struct CloseCase {
     bool stored;
 };
 
-class CPressureGradsClosing : public CPressureGradsTest, public ::testing::WithParamInterface<CloseCase> {};
+// The parameter interface comes first: UBSan checks a base's vptr only within
+// 1 MB of the object's start, and the fixture's project document is larger.
+class CPressureGradsClosing : public ::testing::WithParamInterface<CloseCase>, public CPressureGradsTest {};
 
 TEST_P(CPressureGradsClosing, AsksOnlyAfterAnEditAndOnlyAtTheTitleBar) {
     const CloseCase& c = GetParam();
