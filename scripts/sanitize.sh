@@ -54,7 +54,10 @@ export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_strin
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.txt:print_suppressions=0"
 # A race report fails the test (exit code 66) at the end of the test program.
-export TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1:suppressions=$suppressions/tsan.txt"
+# A test that runs a program (pdftotext, a forked other user) from a process
+# whose Qt threads are running forks with threads alive; the child execs at
+# once, so ThreadSanitizer is told to let it.
+export TSAN_OPTIONS="halt_on_error=0:exitcode=66:second_deadlock_stack=1:die_after_fork=0:suppressions=$suppressions/tsan.txt"
 # Tests to leave out, as a gtest filter list ("Suite.Test:Suite.Test"), while
 # a fault they show is being mended; none today.
 known="${ZZ_SANITIZE_KNOWN-}"
