@@ -3,7 +3,10 @@
 // 127.0.0.1 at an ephemeral port, run on its own thread. It answers one
 // connection per scripted reply, in order, records what each request sent,
 // bounds every wait, and stops by itself when its script is done or when
-// nobody connects within a few seconds.
+// nobody connects within a few seconds. A reply marked `held` is sent only
+// once the test releases it (or not at all when the client closes first),
+// so a test can look at the program while an exchange is known to be
+// waiting, without measuring any time.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,8 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +32,7 @@ struct LoopbackReply {
     std::string bytes;       // what the service sends before closing
     bool slowReader = false; // reads the request in small sips with pauses
     int delayMs = 0;         // a pause after reading the request, before answering
+    bool held = false;       // answers only once Release() lets it (or the client closes)
 };
 
 struct LoopbackRequest {
@@ -61,6 +68,16 @@ public:
     LoopbackUpdateServer& operator=(const LoopbackUpdateServer&) = delete;
 
     std::string Port() const { return std::to_string(m_port); }
+    // How many requests have come in so far; does not wait for the server.
+    std::size_t Received() const { return m_received.load(); }
+    // Lets the next held reply go.
+    void Release() {
+        {
+            std::lock_guard<std::mutex> lock(m_heldMutex);
+            ++m_releases;
+        }
+        m_heldChanged.notify_all();
+    }
     // Waits for the server to finish, then gives what it received.
     std::vector<LoopbackRequest> Requests() {
         if (m_thread.joinable())
@@ -72,6 +89,25 @@ public:
 private:
     static constexpr int kWaitMs = 3000;
     static constexpr int kTrickleMs = 100;
+    static constexpr int kHeldGuardMs = 60000; // a hang guard only
+
+    // Until the test releases the reply; false when the client closed first
+    // or the hang guard ran out.
+    bool WaitForRelease(int client) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHeldGuardMs);
+        std::unique_lock<std::mutex> lock(m_heldMutex);
+        while (m_releases <= m_heldAnswered) {
+            if (std::chrono::steady_clock::now() > guard)
+                return false;
+            m_heldChanged.wait_for(lock, std::chrono::milliseconds(20));
+            pollfd entry{client, POLLIN, 0};
+            char byte;
+            if (poll(&entry, 1, 0) > 0 && recv(client, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0)
+                return false; // the client gave up
+        }
+        ++m_heldAnswered;
+        return true;
+    }
 
     static bool Ready(int socketId, short events) {
         pollfd entry{socketId, events, 0};
@@ -110,6 +146,11 @@ private:
                     ReadExactly(client, request.payload, length, reply.slowReader);
                 }
                 m_requests.push_back(request);
+                ++m_received;
+                if (reply.held && !WaitForRelease(client)) {
+                    close(client);
+                    continue;
+                }
                 if (reply.delayMs > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
                 if (reply.mode == LoopbackReply::Mode::Trickle) {
@@ -140,6 +181,11 @@ private:
 
     std::vector<LoopbackReply> m_script;
     std::vector<LoopbackRequest> m_requests;
+    std::atomic<std::size_t> m_received{0};
+    std::mutex m_heldMutex;
+    std::condition_variable m_heldChanged;
+    int m_releases = 0;
+    int m_heldAnswered = 0;
     int m_listener = -1;
     int m_port = 0;
     std::thread m_thread;

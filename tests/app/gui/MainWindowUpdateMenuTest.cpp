@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <filesystem>
 #include <string>
@@ -50,6 +49,22 @@ const PublisherKey& Publisher() {
 
 LoopbackReply ServiceRows(const std::string& rows) {
     return {LoopbackReply::Mode::Answer, R"({"status":"OK","result":")" + PackPayload(rows, kKey, kAad) + "\"}"};
+}
+
+// Posts an event to the window and lets the event loop run until the window
+// has handled it. Called while the service holds an answer back, it shows
+// that the command left the window's thread free: a command that waited on
+// the exchange there would hold the event until the answer came.
+bool WindowHandlesAnEvent(QObject* window) {
+    const auto handled = std::make_shared<bool>(false);
+    QTimer::singleShot(0, window, [handled] { *handled = true; });
+    return QTest::qWaitFor([handled] { return *handled; }, 60000); // a hang guard only
+}
+
+// A scripted reply that the service holds back until the test releases it.
+LoopbackReply Held(LoopbackReply reply) {
+    reply.held = true;
+    return reply;
 }
 
 // The user's home (with Downloads and the data folder) in a scratch folder,
@@ -199,54 +214,46 @@ TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallReplacesTheProgramAndCloses) 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// The download waits on a service that does not answer: the window goes on
-// answering (a timer of its own fires), and Cancel in the progress dialog
-// ends the download at once with nothing installed and nothing more asked.
+// The download waits on a service that holds its answer back: the window
+// goes on handling its events, and Cancel in the progress dialog ends the
+// download at once with nothing installed and nothing more asked.
 TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallLeavesTheWindowAnsweringAndCancelEndsIt) {
     WriteSetting(false);
     LoopbackUpdateServer server({ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"),
                                  ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"),
-                                 {LoopbackReply::Mode::Silent, ""}});
+                                 Held({LoopbackReply::Mode::Silent, ""})});
     Configure(server.Port());
     Start();
     ui.ExpectMessage("Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?", IDYES, kUpdateCaption);
     QSignalSpy done(&w, &CZevuzaZadodazorirDlg::DownloadAndInstallDone);
-    int ticks = 0;
-    QTimer ticking;
-    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticking.start(20);
     Choose(MainCommand::kHelpDownloadAndInstallUpdates);
-    // The package's exchange has begun and hangs: the server has its third request.
-    QProgressDialog* progress = nullptr;
-    const auto waitingSince = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - waitingSince < std::chrono::seconds(60)) { // a hang guard only
-        QTest::qWait(20);
-        progress = w.findChild<QProgressDialog*>();
-        if (progress != nullptr && progress->isVisible() && progress->labelText().startsWith("Downloading"))
-            break;
-    }
-    ASSERT_NE(progress, nullptr);
+    // The package's exchange has begun and waits: the server has its third
+    // request and holds the answer until the client gives up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Received() == 3; }, 60000)); // a hang guard only
+    QProgressDialog* progress = w.findChild<QProgressDialog*>();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            progress = w.findChild<QProgressDialog*>();
+            return progress != nullptr && progress->isVisible() && progress->labelText().startsWith("Downloading");
+        },
+        60000));
     EXPECT_EQ(progress->labelText(), "Downloading Zaveza Dozudavidiz 2.8.0.0...");
-    const int ticksBefore = ticks;
-    QTest::qWait(300);
-    EXPECT_GE(ticks - ticksBefore, 5) << "the window's own timer fired while the download waited";
+    EXPECT_TRUE(WindowHandlesAnEvent(&w)) << "the window's events run while the download waits";
     EXPECT_EQ(done.count(), 0) << "still waiting on the service";
     EXPECT_TRUE(progress->isModal() || progress->windowModality() == Qt::WindowModal);
     EXPECT_EQ(progress->windowTitle(), "Zaveza Dozudavidiz update");
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
         if (QScreen* screen = QGuiApplication::primaryScreen())
             screen->grabWindow(0).save(QString::fromUtf8(folder) + "/download-progress.png");
-    // The user presses the dialog's Cancel button.
+    // The user presses the dialog's Cancel button: the download ends telling
+    // nothing (the service never answers, so a message here could only come
+    // from a download that went on). The wait for the end is a hang guard
+    // only, a third of the program's read timeout.
     QPushButton* cancel = nullptr;
     for (QPushButton* button : progress->findChildren<QPushButton*>())
         if (button->text() == "Cancel")
             cancel = button;
     ASSERT_NE(cancel, nullptr);
-    // Cancel ends the wait: the download ends telling nothing. A read that
-    // ended by itself instead (the silent service closes after a few seconds
-    // without a request) would tell that the package could not be
-    // downloaded, which the scripted interface refuses. The wait for the end
-    // is a hang guard only, a third of the program's read timeout.
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(done.count() == 1 || done.wait(UpdateServiceConfig{}.readTimeoutMs / 3));
     ui.VerifyAllUsed(); // no message after Cancel
@@ -335,90 +342,80 @@ TEST_F(MainWindowUpdateMenuTest, StartUpReadsTheSettingThenChecks) {
 TEST_F(MainWindowUpdateMenuTest, StartUpYesInstallsBesideTheWindowAndCloses) {
     WriteSetting(true);
     const std::string package = ZipOf(SignedRelease(Publisher(), programName, "new program", "2.8.0.0"));
-    LoopbackReply slowPackage{LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)};
-    slowPackage.delayMs = 500;
     LoopbackUpdateServer server({ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"), ServiceRows(R"([{"FORCE_UPDATE":0}])"),
-                                 ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"), slowPackage, ServiceRows("[]")});
+                                 ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])"),
+                                 Held({LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)}),
+                                 ServiceRows("[]")});
     Configure(server.Port());
     ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDYES, kUpdateCaption);
     QSignalSpy done(&w, &CZevuzaZadodazorirDlg::StartUpUpdateCheckDone);
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (w.findChild<QProgressDialog*>() != nullptr)
-            ++ticks; // the window's events run while the package comes
-    });
-    ticker.start(20);
     Start();
-    ASSERT_TRUE(done.count() == 1 || done.wait(15000));
-    ticker.stop();
-    EXPECT_GE(ticks, 10);
+    // The package is asked for and held back: the progress dialog is up and
+    // the window goes on handling its events.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Received() == 4; }, 60000)); // a hang guard only
+    const QProgressDialog* progress = w.findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(WindowHandlesAnEvent(&w)) << "the window's events run while the package comes";
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_EQ(ReadWholeFile(program.File(programName)), "old program") << "nothing installed before the package";
+    server.Release();
+    ASSERT_TRUE(done.count() == 1 || done.wait(60000)); // a hang guard only
     EXPECT_EQ(ReadWholeFile(program.File(programName)), "new program");
     EXPECT_EQ(ReadWholeFile(program.File(kReleaseModuleName)), kReleaseModuleBytes);
     EXPECT_EQ(started, std::vector<std::string>{program.File(programName)});
-    QTest::qWait(50);
-    EXPECT_FALSE(w.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 60000)) << "the window closes";
     EXPECT_EQ(server.Requests().size(), 5u);
 }
 
 // The check at start-up waits for the first paint and runs beside the
-// window: while the service takes its time the window goes on handling
-// events, and the question comes when the answers are in.
+// window: while the service holds its answer back the window goes on
+// handling events, and the question comes when the answers are in.
 TEST_F(MainWindowUpdateMenuTest, StartUpCheckRunsAfterTheFirstPaintWithoutHoldingTheWindow) {
     WriteSetting(true);
-    LoopbackReply slowVersion = ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])");
-    slowVersion.delayMs = 800;
-    LoopbackUpdateServer server({slowVersion, ServiceRows(R"([{"FORCE_UPDATE":0}])")});
+    LoopbackUpdateServer server(
+        {Held(ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])")), ServiceRows(R"([{"FORCE_UPDATE":0}])")});
     Configure(server.Port());
-    std::chrono::steady_clock::time_point painted{};
-    QObject::connect(&w, &CZevuzaZadodazorirDlg::FirstPainted, &w,
-                     [&painted] { painted = std::chrono::steady_clock::now(); });
-    QSignalSpy done(&w, &CZevuzaZadodazorirDlg::StartUpUpdateCheckDone);
-    // Events the window handles between its first paint and the end of the
-    // check: a 20 ms timer. A check that held the interface thread would let
-    // none of them through while the service waits its 800 ms.
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (painted != std::chrono::steady_clock::time_point{} && done.count() == 0)
-            ++ticks;
+    bool painted = false;
+    std::size_t requestsWhenPainted = 0;
+    QObject::connect(&w, &CZevuzaZadodazorirDlg::FirstPainted, &w, [&] {
+        painted = true;
+        requestsWhenPainted = server.Received();
     });
+    QSignalSpy done(&w, &CZevuzaZadodazorirDlg::StartUpUpdateCheckDone);
     ui.ExpectMessage("Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDNO, kUpdateCaption);
     StartMainWindow(w, program, temp);
-    ticker.start(20);
     w.resize(1280, 800);
     w.show();
-    ASSERT_TRUE(done.wait(60000)); // a hang guard only
-    ticker.stop();
-    const std::vector<LoopbackRequest> requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    ASSERT_NE(painted, std::chrono::steady_clock::time_point{});
-    EXPECT_LT(painted, requests[0].accepted); // asked only once the window had painted
-    EXPECT_GE(ticks, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Received() == 1; }, 60000)); // a hang guard only
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(requestsWhenPainted, 0u) << "asked only once the window had painted";
+    EXPECT_TRUE(WindowHandlesAnEvent(&w)) << "the window's events run while the service holds its answer";
+    EXPECT_EQ(done.count(), 0);
+    server.Release();
+    ASSERT_TRUE(done.count() == 1 || done.wait(60000)); // a hang guard only
+    ASSERT_EQ(server.Requests().size(), 2u);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(started.empty());
 }
 
 // Every update command runs its exchanges beside the window. Against a
-// service that takes 2 s over each answer, a timer of the window fires all
-// through each command, which then ends as it should. Against one that never
-// answers (the exchange would wait out its 30 s read time-out), Cancel in
-// the progress dialog ends each command at once: nothing told, nothing in
-// Downloads, the program as it was, and the commands free again.
+// service that holds each answer back until the test lets it go, the window
+// handles its events during every exchange, and the command then ends as it
+// should. Against one that never answers (the exchange would wait out its
+// 30 s read time-out), Cancel in the progress dialog ends each command at
+// once: nothing told, nothing in Downloads, the program as it was, and the
+// commands free again.
 TEST_F(MainWindowUpdateMenuTest, EveryUpdateCommandRunsBesideTheWindowAndCancelEndsIt) {
     WriteSetting(false);
     const std::string package = ZipOf(SignedRelease(Publisher(), programName, "new program", "2.8.0.0"));
-    const auto slow = [](LoopbackReply reply) {
-        reply.delayMs = 2000;
-        return reply;
-    };
-    const LoopbackReply version = slow(ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"));
-    const LoopbackReply silent{LoopbackReply::Mode::Silent, ""};
+    const LoopbackReply version = Held(ServiceRows(R"([{"FILE_VERSION":"2.8.0.0"}])"));
+    const LoopbackReply silent = Held({LoopbackReply::Mode::Silent, ""});
     constexpr int kStartUp = -1; // the check of a window that starts with the setting on
     struct Case {
         const char* what;
         int command;
-        std::vector<LoopbackReply> script; // every answer 2 s late
+        std::vector<LoopbackReply> script; // every answer held back until released
         std::vector<std::pair<std::string, int>> questions;
         std::size_t downloads; // entries in Downloads afterwards
     };
@@ -426,13 +423,13 @@ TEST_F(MainWindowUpdateMenuTest, EveryUpdateCommandRunsBesideTheWindowAndCancelE
         {"Check for update", MainCommand::kHelpCheckForUpdate, {version},
          {{"Zaveza Dozudavidiz 2.8.0.0 now available", IDOK}}, 0},
         {"Download updates", MainCommand::kHelpDownloadUpdates,
-         {version, slow(ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])")),
-          slow({LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)}),
-          slow(ServiceRows("[]"))},
+         {version, Held(ServiceRows(R"([{"FILENAME":"update-2.8.zip"}])")),
+          Held({LoopbackReply::Mode::Answer, PackPayload(ZipOf({{"update-2.8.zip", package}}), kKey, kAad)}),
+          Held(ServiceRows("[]"))},
          {}, 1},
         {"Download and Install, declined", MainCommand::kHelpDownloadAndInstallUpdates, {version},
          {{"Do you wish to update Zaveza Dozudavidiz to 2.8.0.0?", IDNO}}, 0},
-        {"the check at start-up, declined", kStartUp, {version, slow(ServiceRows(R"([{"FORCE_UPDATE":0}])"))},
+        {"the check at start-up, declined", kStartUp, {version, Held(ServiceRows(R"([{"FORCE_UPDATE":0}])"))},
          {{"Zaveza Dozudavidiz 2.8.0.0 - now available, do you wish to update now?", IDNO}}, 0},
     };
     Start();
@@ -454,13 +451,6 @@ TEST_F(MainWindowUpdateMenuTest, EveryUpdateCommandRunsBesideTheWindowAndCancelE
                 window = starting.get();
             }
             QSignalSpy done(window, &CZevuzaZadodazorirDlg::UpdateCommandDone);
-            int ticks = 0;
-            QTimer ticking(window); // a timer of the window's own
-            QObject::connect(&ticking, &QTimer::timeout, [&] {
-                if (done.count() == 0)
-                    ++ticks;
-            });
-            ticking.start(20);
             if (c.command == kStartUp) {
                 StartMainWindow(*window, program, temp);
                 window->resize(1280, 800);
@@ -471,29 +461,37 @@ TEST_F(MainWindowUpdateMenuTest, EveryUpdateCommandRunsBesideTheWindowAndCancelE
             }
             if (cancel) {
                 // The first exchange has begun and waits on the service.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return server.Received() == 1; }, 60000)); // a hang guard only
                 QProgressDialog* progress = nullptr;
-                for (int wait = 0; wait < 500 && progress == nullptr; ++wait) {
-                    QTest::qWait(20);
-                    progress = window->findChild<QProgressDialog*>();
-                    if (progress != nullptr && (!progress->isVisible() || server.Requests().empty()))
-                        progress = nullptr;
-                }
-                ASSERT_NE(progress, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        progress = window->findChild<QProgressDialog*>();
+                        return progress != nullptr && progress->isVisible();
+                    },
+                    60000));
                 EXPECT_EQ(progress->labelText(), "Asking the update service for the latest version...");
+                EXPECT_TRUE(WindowHandlesAnEvent(window));
                 QPushButton* cancelButton = nullptr;
                 for (QPushButton* button : progress->findChildren<QPushButton*>())
                     if (button->text() == "Cancel")
                         cancelButton = button;
                 ASSERT_NE(cancelButton, nullptr);
                 QTest::mouseClick(cancelButton, Qt::LeftButton);
+            } else {
+                // Each exchange in turn: the service has the request and
+                // holds the answer; the window handles an event meanwhile
+                // and the command is not over; then the answer goes.
+                for (std::size_t exchange = 1; exchange <= c.script.size(); ++exchange) {
+                    SCOPED_TRACE("exchange " + std::to_string(exchange));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Received() == exchange; }, 60000));
+                    EXPECT_TRUE(WindowHandlesAnEvent(window)) << "the window's events run while the service holds its answer";
+                    EXPECT_EQ(done.count(), 0);
+                    server.Release();
+                }
             }
-            // Each answer takes 2 s; a cancelled exchange would otherwise
-            // wait out its 30 s read time-out.
-            ASSERT_TRUE(done.count() == 1 || done.wait(static_cast<int>(c.script.size()) * 2000 + 10000));
-            if (!cancel) {
-                EXPECT_GE(ticks, static_cast<int>(c.script.size()) * 25)
-                    << "the window's timer fired while the service took its time";
-            }
+            // A cancelled exchange would otherwise wait out its 30 s read
+            // time-out; the bound is a hang guard only.
+            ASSERT_TRUE(done.count() == 1 || done.wait(60000));
             EXPECT_EQ(server.Requests().size(), cancel ? 1u : c.script.size());
             ui.VerifyAllUsed(); // nothing told after Cancel
             EXPECT_EQ(std::distance(fs::directory_iterator(home.Path() / "Downloads"), {}),
