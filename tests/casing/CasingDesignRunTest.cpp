@@ -352,19 +352,27 @@ TEST_F(CasingDesignRun, TemperaturesAreTheSameInEitherUnit) {
 // below; static 80 at 1,000 ft, 60 + 40 + 7 = 107 at 2,500 ft, 60 + 40 + 42
 // = 142 at the shoe; the service loads' drilling profile 0.95 x those:
 // 76.00, 101.65, 134.90 (one effective gradient would give 60 + 1.32 x 25 =
-// 93 and 88.35 at 2,500 ft); 0.9 x 60 = 54.00 at the surface.
+// 93 and 88.35 at 2,500 ft); 0.9 x 60 = 54.00 at the surface. The layers
+// are summed from the surface down whatever order the table was stored in:
+// a project saved with its rows out of depth order gives the same figures
+// (read in stored order, the deepest layer's 1.0 degF/100 ft would be
+// counted from the surface).
 TEST_F(CasingDesignRun, GradientTableLayersInTheResultsFile) {
-    Open({"psi, lbs", 1, 1});
-    doc->m_nTemperatureUnit = 2;
-    doc->m_tempGradients.m_strSurfaceTemp = "60";
-    doc->m_tempGradients.m_bMultipleGradients = 1;
-    doc->m_tempGradients.m_strGradientTable = "2000|2.0$5000|1.4$10000|1.0$|#";
-    const auto rows = Calculate("Service Loads - Axial");
-    constexpr int kColTemperature = 17;
-    EXPECT_EQ(RowAtMd(rows, "0.00")[kColTemperature], "54.00");
-    EXPECT_EQ(RowAtMd(rows, "1000.00")[kColTemperature], "76.00");
-    EXPECT_EQ(RowAtMd(rows, "2500.00")[kColTemperature], "101.65");
-    EXPECT_EQ(RowAtMd(rows, "5000.00")[kColTemperature], "134.90");
+    for (const char* table : {"2000|2.0$5000|1.4$10000|1.0$|#", "10000|1.0$2000|2.0$5000|1.4$|#",
+                              "5000|1.4$10000|1.0$2000|2.0$|#"}) {
+        SCOPED_TRACE(table);
+        Open({"psi, lbs", 1, 1});
+        doc->m_nTemperatureUnit = 2;
+        doc->m_tempGradients.m_strSurfaceTemp = "60";
+        doc->m_tempGradients.m_bMultipleGradients = 1;
+        doc->m_tempGradients.m_strGradientTable = table;
+        const auto rows = Calculate("Service Loads - Axial");
+        constexpr int kColTemperature = 17;
+        EXPECT_EQ(RowAtMd(rows, "0.00")[kColTemperature], "54.00");
+        EXPECT_EQ(RowAtMd(rows, "1000.00")[kColTemperature], "76.00");
+        EXPECT_EQ(RowAtMd(rows, "2500.00")[kColTemperature], "101.65");
+        EXPECT_EQ(RowAtMd(rows, "5000.00")[kColTemperature], "134.90");
+    }
 }
 
 // The triaxial factor of every depth (API TR 5C3 / ISO 10400 triaxial

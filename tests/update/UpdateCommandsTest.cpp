@@ -448,6 +448,11 @@ TEST(UpdateCommands, HostilePackagesAreRefused) {
         {"an older version (a replayed 2.5)", [] { return GoodRelease("2.5.0.0"); }, "", true, kNotAnnounced},
         {"a newer release than the one asked about", [] { return GoodRelease("3.0.0.0"); }, "", true,
          kNotAnnounced},
+        // The same version by value but not the text that was offered: the
+        // signed manifest must name exactly what the user was asked about.
+        {"the offered version with a field less", [] { return GoodRelease("2.8.0"); }, "", true, kNotAnnounced},
+        {"the offered version with a leading zero", [] { return GoodRelease("2.8.0.00"); }, "", true,
+         kNotAnnounced},
         {"the highest installed version", [] { return GoodRelease("2.8.0.0"); }, "2.8.0.0", true, kOlder},
         {"older than the highest installed", [] { return GoodRelease("2.8.0.0"); }, "2.9.0.0", true, kOlder},
         {"no publicKey in the configuration", [] { return GoodRelease(); }, "", false, kNotSigned},
