@@ -3,7 +3,8 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 
-#include <cmath>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -32,8 +33,6 @@ double HydrostaticPressure(const double* depth, const double* mudWeight, const i
     const double psi = Units::kPsiPerFootPerPpg * depthFeet * ppg;
     return Units::PsiToPressure(psi, *pressureUnit);
 }
-
-double RaiseToPower(int exponent, double base) { return std::pow(base, static_cast<double>(exponent)); }
 
 std::string MudWeightUnitLabel(int mudWeightUnit) {
     switch (mudWeightUnit) {

@@ -14,10 +14,6 @@
 double HydrostaticPressure(const double* depth, const double* mudWeight, const int* depthUnit,
                            const int* pressureUnit, const int* mudWeightUnit);
 
-// `base` raised to a whole-number power (the exponent taken as a real number
-// and std::pow applied): RaiseToPower(2, 3.0) is 9, any base to the power 0 is 1.
-double RaiseToPower(int exponent, double base);
-
 // "ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3" or "kpa/m"; "ppg" for any
 // unknown code.
 std::string MudWeightUnitLabel(int mudWeightUnit);

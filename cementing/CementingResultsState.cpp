@@ -397,25 +397,6 @@ std::vector<FluidProfilePoint> CementingResultsState::BuildAnnulusProfileAt(int 
     return points;
 }
 
-bool CementingResultsState::FractureGradientAt(double md, double& emw) const {
-    // The usable points: a depth and a gradient, in the table's order (down).
-    const GradientPoint* above = nullptr;
-    for (const GradientPoint& point : m_fracPoints) {
-        if (!(point.m_dMd > 0.0 && point.m_dEmw > 0.0 && std::isfinite(point.m_dEmw)))
-            continue;
-        if (point.m_dMd == md) {
-            emw = point.m_dEmw;
-            return true;
-        }
-        if (above && above->m_dMd < md && md < point.m_dMd) {
-            emw = above->m_dEmw + (point.m_dEmw - above->m_dEmw) * (md - above->m_dMd) / (point.m_dMd - above->m_dMd);
-            return true;
-        }
-        above = &point;
-    }
-    return false;
-}
-
 double CementingResultsState::OpenHoleTop() const {
     std::vector<int> types;
     std::vector<double> mds;
@@ -437,24 +418,6 @@ FractureComparison CementingResultsState::CompareWithFracture(const std::vector<
     for (const GradientPoint& point : m_fracPoints)
         fracture.push_back({point.m_dMd, point.m_dEmw});
     return CompareEcdWithFracture(ecd, fracture, OpenHoleTop());
-}
-
-double CementingResultsState::FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const {
-    const FractureComparison comparison = CompareWithFracture(profile);
-    return comparison.m_intervals.empty() ? -1.0 : comparison.m_intervals.front().m_dTopMd;
-}
-
-FractureCrossing CementingResultsState::FindFractureCrossing() const {
-    FractureCrossing crossing;
-    for (int step = 0; step < StepCount() && !m_fracPoints.empty(); ++step) {
-        const double md = FractureCrossingDepth(BuildAnnulusProfileAt(step));
-        if (md < 0.0)
-            continue;
-        const CementJobStep& at = m_steps[static_cast<std::size_t>(step)];
-        crossing = {true, step, at.m_dStrokes, at.m_dTime, md};
-        break;
-    }
-    return crossing;
 }
 
 std::vector<CementingResultsState::FractureFinding>

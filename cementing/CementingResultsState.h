@@ -50,17 +50,6 @@ unsigned FasterTimerInterval(unsigned interval);
 // 2000 ms. From 100 ms: 110, 160, 210, ...
 unsigned SlowerTimerInterval(unsigned interval);
 
-// Where a job's ECD first passes the fracture gradient: the first pumping
-// step whose ECD line crosses the fracture line, its strokes and minutes,
-// and the MD (display unit) at which the two lines meet.
-struct FractureCrossing {
-    bool found = false;
-    int step = -1;
-    double strokes = 0.0;
-    double minutes = 0.0;
-    double md = 0.0;
-};
-
 class CementingResultsState {
 public:
     // The fluid colours come from the cementing page's pumping schedule;
@@ -109,9 +98,6 @@ public:
     std::vector<FluidProfilePoint> BuildAnnulusProfileAt(int step) const;
 
     // ---- the fracture gradient ----
-    // The fracture gradient (display unit) at `md` (display unit), linear
-    // between the fracture points; false above the first and below the last.
-    bool FractureGradientAt(double md, double& emw) const;
     // The top of the open hole (display unit): the deepest casing, liner or
     // riser shoe of the well geometry; the formation sees the annulus only
     // below it.
@@ -119,13 +105,6 @@ public:
     // A profile's ECD line against the fracture line, in open hole only, as
     // the chart draws them (engines/hydraulics/FractureMargin.h).
     FractureComparison CompareWithFracture(const std::vector<FluidProfilePoint>& profile) const;
-    // The MD at which a profile's ECD line first rises above the fracture
-    // line in open hole, read off the two lines as drawn; negative when it
-    // never does.
-    double FractureCrossingDepth(const std::vector<FluidProfilePoint>& profile) const;
-    // The first step of the job whose ECD passes the fracture gradient in
-    // open hole.
-    FractureCrossing FindFractureCrossing() const;
     // Every open-hole interval where the ECD passes the fracture gradient at
     // some step of the job (the steps' intervals joined where they overlap),
     // each with the strokes and minutes when it was first passed; and in

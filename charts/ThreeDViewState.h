@@ -27,7 +27,6 @@ public:
     int StationIndex() const { return m_nStation; }
     bool StepMode() const { return m_bStepMode; }
     bool AnimationMode() const { return m_bAnimationMode; }
-    bool Paused() const { return m_bPaused; }
     // The animation timer runs from turning the animation on until it is
     // turned off; its interval follows Up and Down.
     bool TimerRunning() const { return m_bTimerRunning; }

@@ -93,7 +93,6 @@ public:
 
     PrintDocument& Document() { return *m_document; }
     int Mode() const { return m_mode; }
-    int LogoFlag() const { return m_logoFlag; }
     const std::string& OutputPath() const { return m_outputPath; }
     const std::array<BoxRecord, kBoxRecords>& Records() const { return m_records; }
 

@@ -65,8 +65,6 @@ public:
     // gave no usable answer.
     bool Failed() const { return m_bConnectionFailed != 0 || m_outcome != Outcome::Answered; }
     Outcome LastOutcome() const { return m_bConnectionFailed != 0 ? Outcome::NoAnswer : m_outcome; }
-    // The package file the last exchange itself received and stored, else empty.
-    const std::string& ReceivedPackage() const { return m_strPackagePath; }
 
     std::int32_t m_nKind = 1;
     int m_bConnectionFailed = 0;

@@ -285,11 +285,6 @@ bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::
     return false;
 }
 
-void RunInPlace(const std::string&, std::function<void()> work, std::function<void()> then) {
-    work();
-    then();
-}
-
 void OnCheckForUpdate(const UpdateContext& context, const ExchangeRunner& runner, std::function<void()> done) {
     AskLatestVersion(
         context, runner,

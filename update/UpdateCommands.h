@@ -37,10 +37,9 @@ bool QueryLatestVersion(const UpdateContext& context, std::string& latest, std::
 // beside the window, under a progress dialog that shows `text` and whose
 // Cancel sets the configuration's cancel flag; `then` runs on the window's
 // thread once `work` is over (and not at all when the window has gone). The
-// window runs `work` on a thread of its own; RunInPlace runs both at once.
+// window runs `work` on a thread of its own.
 using ExchangeRunner =
     std::function<void(const std::string& text, std::function<void()> work, std::function<void()> then)>;
-void RunInPlace(const std::string& text, std::function<void()> work, std::function<void()> then);
 
 // The four update commands. Each runs its exchanges through `runner`, asks
 // its questions and installs on the calling thread, and calls `done` once

@@ -132,13 +132,10 @@ public:
     const std::array<std::string, 4>& JarSizeRangeTexts() const { return m_jarSizeRangeTexts; }
     int JarRow() const { return m_nJarRow; }
     int AcceleratorRow() const { return m_nAcceleratorRow; }
-    double HoleSize() const { return m_dHoleSize; }
     double HoleDepth() const { return m_dHoleDepth; }
     double BitTfa() const { return m_dBitTfa; }
     double HelicalBucklingHookload() const { return m_dHelicalBucklingHookload; }
-    int SweepPoints() const { return m_nSweepPoints; }
-    // Pump open force and neutral point as the checklist computed them.
-    double PumpOpenForce() const { return m_dPumpOpenForce; }
+    // The neutral point as the checklist computed it.
     double NeutralPoint() const { return m_dNeutralPoint; }
 
     std::string WeightLabel() const;  // "(klbs)", "(Tons)", "(kdaN)"

@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -265,6 +266,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         started.push_back(path);
         return true;
     });
+    // Each exchange and what follows it here and now, on this thread.
+    const auto RunInPlace = [](const std::string&, std::function<void()> work, std::function<void()> then) {
+        work();
+        then();
+    };
     switch (command) {
     case 0:
         OnDownloadAndInstallUpdates(context, RunInPlace, [](bool) {});

@@ -196,11 +196,9 @@ public:
     // ---- look of the current cell ----
     std::uint32_t CellBackColor() const { return CellBackColorAt(m_row, m_col); }
     void SetCellBackColor(std::uint32_t color) { SetCellBackColorAt(m_row, m_col, color); }
-    std::uint32_t CellForeColor() const { return CellForeColorAt(m_row, m_col); }
     void SetCellForeColor(std::uint32_t color) { SetCellForeColorAt(m_row, m_col, color); }
     int CellAlignment() const { return CellAlignmentAt(m_row, m_col); }
     void SetCellAlignment(int alignment) { SetCellAlignmentAt(m_row, m_col, alignment); }
-    bool CellFontBold() const { return CellFontBoldAt(m_row, m_col); }
     void SetCellFontBold(bool bold) { SetCellFontBoldAt(m_row, m_col, bold); }
 
     // ---- look of any cell ----
@@ -278,7 +276,6 @@ public:
     // is kept. The view forgets it when the user edits a cell, so an undo
     // never takes back typing done after the paste.
     void KeepUndoState();
-    bool HasUndoState() const { return m_hasUndo; }
     bool RestoreUndoState();
     void ForgetUndoState();
 

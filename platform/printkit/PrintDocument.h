@@ -104,7 +104,6 @@ public:
     // The current page and every page made after it take this orientation.
     void SetPageOrientation(PrintOrientation orientation);
     void SetAutoBreak(bool on) { m_bAutoBreak = on; }
-    bool AutoBreak() const { return m_bAutoBreak; }
     // The resolution (dots per inch) above which the writer scales a picture
     // down to the size it is placed at. The quality is kept for the callers
     // that set it: the writer embeds every picture as a high-quality JPEG,

@@ -34,13 +34,6 @@ TEST(SharedFormulas, HydrostaticPressureInEveryUnit) {
             << c.depth << " " << c.mudWeight << " codes " << c.depthUnit << c.pressureUnit << c.mudWeightUnit;
 }
 
-TEST(SharedFormulas, RaiseToPowerTakesTheExponentFirst) {
-    EXPECT_DOUBLE_EQ(RaiseToPower(2, 3.0), 9.0);
-    EXPECT_DOUBLE_EQ(RaiseToPower(0, 5.0), 1.0);
-    EXPECT_DOUBLE_EQ(RaiseToPower(-2, 4.0), 0.0625);
-    EXPECT_DOUBLE_EQ(RaiseToPower(3, -2.0), -8.0);
-}
-
 TEST(SharedFormulas, MudWeightUnitLabelPerCode) {
     const char* expected[] = {"ppg", "ppg", "sg", "psi/ft", "lbs/ft3", "kg/m^3", "kpa/m", "ppg"};
     for (int code = 0; code <= 7; ++code)

@@ -460,12 +460,15 @@ TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient
         well.steps.insert(well.steps.begin(), early);
         CementingResultsState state = well.State(c.frac);
         EXPECT_EQ(state.FractureCrossingText(), c.text);
-        const FractureCrossing crossing = state.FindFractureCrossing();
-        EXPECT_EQ(crossing.found, c.crossingAtLastStep > 0.0);
-        if (crossing.found) {
-            EXPECT_EQ(crossing.step, 1);
-            EXPECT_EQ(crossing.strokes, 200.0);
-            EXPECT_NEAR(crossing.md, c.crossingAtLastStep, 0.005);
+        // What the results text is made of: the interval where the ECD
+        // passes, first passed at the second step (200 strokes).
+        FractureComparison coverage;
+        const auto findings = state.FindFractureExcesses(coverage);
+        const bool crosses = c.crossingAtLastStep > 0.0;
+        ASSERT_EQ(findings.size(), crosses ? 1u : 0u);
+        if (crosses) {
+            EXPECT_EQ(findings.front().m_dStrokes, 200.0);
+            EXPECT_NEAR(findings.front().m_interval.m_dTopMd, c.crossingAtLastStep, 0.005);
         }
         // The chart marks the crossing of the step it shows, in red, and
         // nothing at a step whose ECD stays below.
@@ -476,7 +479,7 @@ TEST(CementingEcdChart, TheResultsSayWhereAndWhenTheEcdPassesTheFractureGradient
             for (const ChartHorizontalLine& line : chart.horizontalLines)
                 if (line.text.find("Frac Gradient") != std::string::npos)
                     mark = &line;
-            if (step == 1 && crossing.found) {
+            if (step == 1 && crosses) {
                 ASSERT_NE(mark, nullptr);
                 EXPECT_NEAR(mark->y, -c.crossingAtLastStep, 0.005);
                 EXPECT_EQ(mark->text, "|lECD passes Frac Gradient at 1052.45 ft (to 1500.00, +0.98 ppg)");

@@ -182,6 +182,12 @@ ZipEntries GoodRelease(const std::string& version = "2.8.0.0") {
     return SignedRelease(Publisher(), "zevuza", kNewProgram, version);
 }
 
+// Runs an exchange and what follows it here and now, on the test's thread.
+void RunInPlace(const std::string&, std::function<void()> work, std::function<void()> then) {
+    work();
+    then();
+}
+
 // The commands as the window runs them, each exchange here and now.
 void CheckNow(const UpdateContext& context) { OnCheckForUpdate(context, RunInPlace, [] {}); }
 void DownloadNow(const UpdateContext& context) { OnDownloadUpdates(context, RunInPlace, [] {}); }

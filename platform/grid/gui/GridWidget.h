@@ -111,7 +111,6 @@ public:
     // while the others scroll sideways; they are edited like any other
     // (a description column that names each row wherever the engineer types).
     void SetFrozenColumns(int count);
-    int FrozenColumns() const { return m_frozenCols; }
     // The column that fills the width the other columns leave (-1: none).
     void SetFillColumn(int col);
     // A grid that only shows results: no cell starts an edit and no cell
