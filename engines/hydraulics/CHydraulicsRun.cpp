@@ -1260,7 +1260,8 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     s.ecdAdjustment = CAtof(in.m_strEcdAdjustment) * s.mudWeightFactor;
     s.cuttingsDiameter = m_bAirDrilling ? 0.25 : CAtof(in.m_strCuttingsDiameter) * s.diameterFactor;
     s.cuttingsDensity = CAtof(in.m_strCuttingsDensity) * s.mudWeightFactor;
-    s.seaWaterGradient = CAtof(in.m_strSeaWaterDensity) * Units::kPsiPerFootPerPpg;
+    // Typed in the mud-weight unit its label names, like every density of the page.
+    s.seaWaterGradient = CAtof(in.m_strSeaWaterDensity) * s.mudWeightFactor * Units::kPsiPerFootPerPpg;
     if (m_bAirDrilling) {
         s.pageMudWeight = 1.5;
         s.rheology.pv = 5.0;

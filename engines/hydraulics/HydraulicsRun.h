@@ -62,7 +62,7 @@ struct HydraulicsRunInputs {
     std::string m_strPlasticViscosity;
     std::string m_strYieldPoint;
     std::string m_strMudWeight;
-    std::string m_strSeaWaterDensity; // ppg, riserless drilling
+    std::string m_strSeaWaterDensity; // riserless drilling, in the mud-weight unit
     std::string m_strCuttingsDensity;
     std::string m_strRpm;
     std::string m_strRop;           // length unit per hour

@@ -433,6 +433,45 @@ TEST(CHydraulicsRunTest, RiserlessWellTakesTheSeaColumn) {
     EXPECT_FALSE(AnyNonFiniteText(out));
 }
 
+// "SW Den" is typed in the mud-weight unit its label names. The same well
+// typed in ppg, sg and kg/m3 (10 ppg mud = 1.1983 sg = 1,198.3 kg/m3; 8.55
+// ppg sea water = 1.0245 sg = 1,024.5 kg/m3; 21.7 ppg cuttings = 2.6002 sg)
+// gives one bottom-hole ECD. Taken as ppg whatever the unit, 1.0245 "ppg" of
+// sea water would take 0.052 x (8.55 - 1.0245) x 3,000 ft = 1,174 psi off
+// the bottom hole: 1,174 / (0.052 x 10,000) = 2.26 ppg light.
+TEST(CHydraulicsRunTest, RiserlessSeaWaterIsReadInTheMudWeightUnit) {
+    struct Case {
+        int unit;
+        const char* mud;
+        const char* seaWater;
+        const char* cuttings;
+        double ppgPerUnit; // 8.345404 ppg per sg (1 sg = 8.345404 lb/gal); 0.008345404 per kg/m3
+    };
+    const Case cases[] = {{1, "10", "8.55", "21.7", 1.0},
+                          {2, "1.1983", "1.0245", "2.6002", 8.345404},
+                          {5, "1198.3", "1024.5", "2600.2", 0.008345404}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_nMudWeightUnit = c.unit;
+        in.m_strMudWeight = c.mud;
+        in.m_strSeaWaterDensity = c.seaWater;
+        in.m_strCuttingsDensity = c.cuttings;
+        in.m_wellGeometry = {{},
+                             Section("3", "80", ""),
+                             Section("4", "3080", ""),
+                             Section("1", "5000", "8.835"),
+                             Section("0", "10000", "8.5")};
+        in.m_flowRates = Column({"0"});
+        const HydraulicsRunResults out = RunWell(in);
+        ASSERT_EQ(out.m_bCompleted, 1);
+        ASSERT_EQ(out.m_bRiserless, 1);
+        // The ppg run's 9.5133 ppg, within the rounding of the typed texts.
+        EXPECT_NEAR(SummaryNumber(out, 100, 0, 1) * c.ppgPerUnit, 9.5133, 0.002);
+    }
+}
+
 TEST(CHydraulicsRunTest, StabiliserBladesWidenTheString) {
     struct Case {
         const char* name;
