@@ -86,8 +86,13 @@ double InterpolateInTable(const GridModel& grid, int resultCol, int searchCol, d
         }
         return kGradientMissing;
     }
+    // Every typed row counts, the deepest too: a table pasted into its last
+    // row, or stored without the blank row kept for typing, ends on data.
+    int end = grid.Rows();
+    while (end > 1 && grid.TextMatrix(end - 1, searchCol).empty())
+        --end;
     double found = kGradientMissing;
-    for (int r = *row; r < grid.Rows() - 1; ++r) {
+    for (int r = *row; r < end; ++r) {
         if (r == 1) {
             const double first = value(1);
             if (first >= target) {

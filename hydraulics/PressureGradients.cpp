@@ -248,7 +248,22 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
     static const GridModel kEmptyTable(1, kFractureColumns);
     const GridModel& pore = input.pore ? *input.pore : kEmptyTable;
     const GridModel& fracture = input.fracture ? *input.fracture : kEmptyTable;
-    const int points = std::max({pore.Rows() - 1, fracture.Rows() - 1, 0});
+    // Row 0 stands for the surface; every row below it down to the last that
+    // holds anything is plotted (a table need not end on the blank row kept
+    // for typing: a paste into the last row, or an older project).
+    const auto plottedRows = [](const GridModel& table) {
+        int rows = table.Rows();
+        const auto blank = [&table](int row) {
+            for (int col = 1; col < table.Cols(); ++col)
+                if (!table.TextMatrix(row, col).empty())
+                    return false;
+            return true;
+        };
+        while (rows > 1 && blank(rows - 1))
+            --rows;
+        return rows;
+    };
+    const int points = std::max({plottedRows(pore), plottedRows(fracture), 1});
     const int depthColumn = input.byMd ? kMdColumn : kTvdColumn;
     const int valueColumn = input.byPressure ? kPressureColumn : kEmwColumn;
 
@@ -350,6 +365,23 @@ void FlipPair(int& first, int& second) {
 
 } // namespace
 
+namespace {
+
+// A table ends on the blank row kept for typing the next depth: after a
+// paste into the last row, and for a table saved without it.
+void KeepGradientEntryRow(GridModel& grid) {
+    const int last = grid.Rows() - 1;
+    if (last < 1 || last >= kMaxGradientRows)
+        return;
+    for (int col = 1; col < grid.Cols(); ++col)
+        if (!grid.TextMatrix(last, col).empty()) {
+            grid.AddItem(std::string());
+            return;
+        }
+}
+
+} // namespace
+
 void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     CompleteGradientTables(doc);
     const PressureGradientData& g = doc.m_pressureGradients;
@@ -380,6 +412,8 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     // saved, and the engineer told which depth to correct.
     SortOrTellConflict(state.m_poreGrid, true, state.m_units);
     SortOrTellConflict(state.m_fracGrid, false, state.m_units);
+    KeepGradientEntryRow(state.m_poreGrid);
+    KeepGradientEntryRow(state.m_fracGrid);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
     state.m_bChartByPressure = g.m_bChartByPressure == 1 ? 1 : 0;
     state.m_bDepthByMd = g.m_bDepthByMd == 1 ? 1 : 0;
@@ -682,6 +716,7 @@ bool PasteActive(PressureGradsState& state) {
     // Pasted rows take their places by depth as typed ones do, and two
     // pressures at one depth are told the same way.
     SortOrTellConflict(*grid, grid == &state.m_poreGrid, state.m_units);
+    KeepGradientEntryRow(*grid);
     ApplyInputModes(state);
     UpdateWellControlPanel(state);
     state.m_nSaved = 0;

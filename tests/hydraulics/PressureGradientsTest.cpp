@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -239,6 +240,88 @@ TEST(PressureTableEditingTest, SpaceInsertsAndPasteEmptiesWordsThenCompletes) {
     EXPECT_TRUE(AfterGradientEdit(state, true, 2, 2));
     EXPECT_EQ(pore.TextMatrix(2, 2), "3000");
     EXPECT_EQ(pore.Rows(), 6);
+}
+
+// A row pasted into the blank last row of the pore table: the table keeps a
+// blank row for the next depth, and the well-control panel and the chart
+// read the pasted row as any other. By hand (vertical well plan, pore EMW
+// linear in MD): 9.0 ppg at 4,000 ft and 9.5 at 6,000 ft give 9.25 ppg at a
+// shoe at 5,000 ft and 9.50 at TD 6,000 ft; the pore curve ends at 6,000 ft.
+// A table saved without the blank row (as the paste left it before, or an
+// older project) reads the same after opening, and a reader handed such a
+// table takes its last row too.
+TEST(PressureTableEditingTest, ARowPastedIntoTheLastRowIsReadByEveryReader) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    FillListings(doc);
+    doc.m_pressureGradients.m_nSurveyListing = 1;
+    doc.m_pressureGradients.m_strPoreTable = "|2000||8.5|NO$|4000||9.0|YES$|||||#";
+    doc.m_pressureGradients.m_strFracTable = "|2000||13.0$|6000||15.0$||||#";
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    GridModel& pore = state.m_poreGrid;
+    ASSERT_EQ(pore.Rows(), 4);
+
+    UserInterface().SetClipboardText("6000\t\t9.5\r\n");
+    pore.Select(3, 2);
+    ASSERT_TRUE(HandleGridKey(state, kGridCharPaste, true));
+    ASSERT_EQ(pore.Rows(), 5) << "a blank row kept for the next depth";
+    EXPECT_EQ(pore.TextMatrix(3, 1), "6000.00");
+    for (int col = 1; col < pore.Cols(); ++col)
+        EXPECT_EQ(pore.TextMatrix(4, col), "") << col;
+
+    const auto panelPore = [](PressureGradsState& s) {
+        s.m_bManualDepths = 0;
+        s.m_ktDepthGrid.SetTextMatrix(1, 1, "5000");
+        s.m_ktDepthGrid.SetTextMatrix(2, 1, "6000");
+        UpdateWellControlPanel(s);
+        return std::pair<std::string, std::string>{s.m_ktDepthGrid.TextMatrix(1, 4), s.m_ktDepthGrid.TextMatrix(2, 4)};
+    };
+    const auto chartEnd = [](const GridModel& poreTable, const GridModel& fractureTable) {
+        PressureChartInput input;
+        input.pore = &poreTable;
+        input.fracture = &fractureTable;
+        input.byMd = true;
+        input.byPressure = false;
+        const ChartSettings chart = BuildPressureChartSettings(input);
+        double deepest = 0.0;
+        for (size_t i = 0; i < chart.series[0].y.size(); ++i)
+            if (chart.series[0].x[i] != -999.25)
+                deepest = std::min(deepest, chart.series[0].y[i]);
+        return deepest;
+    };
+    EXPECT_EQ(panelPore(state), std::make_pair(std::string("9.25"), std::string("9.50")));
+    EXPECT_DOUBLE_EQ(chartEnd(pore, state.m_fracGrid), -6000.0);
+
+    // Saved and opened again; and the same table stored without its blank row.
+    SaveToProject(state, doc);
+    for (const std::string stored : {doc.m_pressureGradients.m_strPoreTable,
+                                     std::string("|2000||8.5|NO$|4000||9.0|YES$|6000||9.5|NO#")}) {
+        SCOPED_TRACE(stored);
+        doc.m_pressureGradients.m_strPoreTable = stored;
+        PressureGradsState opened;
+        LoadPressureGradsState(doc, opened);
+        ASSERT_EQ(opened.m_poreGrid.Rows(), 5);
+        EXPECT_EQ(opened.m_poreGrid.TextMatrix(3, 1), "6000.00");
+        EXPECT_EQ(panelPore(opened), std::make_pair(std::string("9.25"), std::string("9.50")));
+        EXPECT_DOUBLE_EQ(chartEnd(opened.m_poreGrid, opened.m_fracGrid), -6000.0);
+    }
+
+    // The readers themselves, handed a table that ends on its last data row.
+    GridModel noBlankRow(4, 6), fracture(3, 5);
+    const char* rows[3][2] = {{"2000.000", "8.5"}, {"4000.000", "9.0"}, {"6000.000", "9.5"}};
+    for (int r = 1; r <= 3; ++r) {
+        noBlankRow.SetTextMatrix(r, 1, rows[r - 1][0]);
+        noBlankRow.SetTextMatrix(r, 2, rows[r - 1][0]);
+        noBlankRow.SetTextMatrix(r, 4, rows[r - 1][1]);
+    }
+    fracture.SetTextMatrix(1, 1, "2000.000");
+    fracture.SetTextMatrix(1, 4, "13.0");
+    fracture.SetTextMatrix(2, 1, "6000.000");
+    fracture.SetTextMatrix(2, 4, "15.0");
+    int row = 1;
+    EXPECT_DOUBLE_EQ(InterpolateInTable(noBlankRow, 4, 1, 0.0, &row, kSearchDown, 5000.0), 9.25);
+    EXPECT_DOUBLE_EQ(chartEnd(noBlankRow, fracture), -6000.0);
 }
 
 TEST(PressureTableEditingTest, MenuCommandsActOnTheMarkedTableOnly) {
