@@ -6,9 +6,13 @@
 # others with the core flags (no Qt, so a core header that reaches Qt fails).
 # They are ordinary build targets: they compile in parallel with the rest of
 # the build, only again when a header or what it includes changed, and
-# ccache keeps their results for a fresh clone.
+# ccache keeps their results for a fresh clone. Nothing of them is linked,
+# so the compiler only parses and checks each unit (cmake/syntax-only.sh).
+# `checked_by_sources` lists the headers the source check already compiles
+# on their own, first in a source of theirs (cmake/SourceCheck.cmake): these
+# get no unit here, and the check's target builds the source check too.
 
-function(zz_add_header_check)
+function(zz_add_header_check checked_by_sources)
   # Top-level folders of the tree, without build folders and hidden ones.
   file(GLOB entries RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
   set(headers "")
@@ -24,6 +28,9 @@ function(zz_add_header_check)
   set(core_units "")
   set(gui_units "")
   foreach(header IN LISTS headers)
+    if(header IN_LIST checked_by_sources)
+      continue()
+    endif()
     string(REGEX REPLACE "\\.h$" ".cpp" unit "${CMAKE_BINARY_DIR}/header-check/${header}")
     # Written only when its text changes, so an unchanged header is not rebuilt.
     file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
@@ -35,8 +42,8 @@ function(zz_add_header_check)
   endforeach()
 
   # Test and benchmark headers use gtest and Google Benchmark; their include
-  # folders come with these targets. Nothing here is linked: compiling is the
-  # check, so no optimisation and no debug information.
+  # folders come with these targets. No optimisation, so that the headers
+  # see the macros of an unoptimised compile.
   add_library(zz_header_check_core OBJECT ${core_units})
   target_link_libraries(zz_header_check_core PRIVATE zz_core_deps GTest::gtest GTest::gmock benchmark::benchmark)
   add_library(zz_header_check_gui OBJECT ${gui_units})
@@ -44,7 +51,11 @@ function(zz_add_header_check)
   foreach(target zz_header_check_core zz_header_check_gui)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(${target} PRIVATE -O0 -g0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF
+      CXX_COMPILER_LAUNCHER "${ZZ_SYNTAX_ONLY_LAUNCHER}")
   endforeach()
   add_custom_target(zz_header_check DEPENDS zz_header_check_core zz_header_check_gui)
+  if(checked_by_sources)
+    add_dependencies(zz_header_check zz_source_check)
+  endif()
 endfunction()

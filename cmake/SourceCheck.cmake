@@ -4,14 +4,22 @@
 # the same unity file included it first; the day the files are grouped
 # differently (a source added, or a build without the unity option) it fails.
 # So each library gets a twin object library over the same sources with the
-# unity option off: same include folders, definitions and options, compiled
-# without optimisation or debug information since nothing of it is linked.
+# unity option off: same include folders, definitions and options. Nothing
+# of it is linked, so the compiler only parses and checks each source
+# (cmake/syntax-only.sh) and generates no code.
 # The twins are ordinary build targets of the ZZ_SOURCE_CHECK build, which CI
 # runs (scripts/build.sh turns it on when CI is set): they compile in
 # parallel with the rest, and ccache keeps their results for the next run.
+#
+# A source whose first line of code includes a header of the tree checks
+# that header on its own as well, as the header check would (a core source
+# without Qt for a core header, a gui/ source with Qt for a gui/ header):
+# `headers_out` names the variable that gets these headers, paths from the
+# source root, which the header check then leaves to this one.
 
-function(zz_add_source_check)
+function(zz_add_source_check headers_out)
   set(checks "")
+  set(headers "")
   foreach(folder IN LISTS ZZ_FOLDERS)
     zz_target_name(${folder} target)
     foreach(library ${target} ${target}_gui)
@@ -33,10 +41,40 @@ function(zz_add_source_check)
       target_link_libraries(${check} PRIVATE ${library})
       target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
       target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+      # No optimisation: the same headers and macros as the header check.
       target_compile_options(${check} PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS> -O0 -g0)
-      set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+      set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF
+        CXX_COMPILER_LAUNCHER "${ZZ_SYNTAX_ONLY_LAUNCHER}")
       list(APPEND checks ${check})
+      foreach(source IN LISTS sources)
+        # The first line that is not a comment or blank (comments and blank
+        # lines are all a source may have before its first include here).
+        file(STRINGS ${source} first REGEX "^[ \t]*[^ \t/*]" LIMIT_COUNT 1)
+        if(NOT first MATCHES "^#include \"([^\"]+\\.h)\"$")
+          continue()
+        endif()
+        set(header ${CMAKE_MATCH_1})
+        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${header})
+          continue()
+        endif()
+        # With Qt only for a gui/ header, as the header check gives it.
+        if(header MATCHES "(^|/)gui/")
+          set(header_gui ON)
+        else()
+          set(header_gui OFF)
+        endif()
+        if(library MATCHES "_gui$")
+          set(library_gui ON)
+        else()
+          set(library_gui OFF)
+        endif()
+        if(header_gui STREQUAL library_gui)
+          list(APPEND headers ${header})
+        endif()
+      endforeach()
     endforeach()
   endforeach()
   add_custom_target(zz_source_check ALL DEPENDS ${checks})
+  list(REMOVE_DUPLICATES headers)
+  set(${headers_out} "${headers}" PARENT_SCOPE)
 endfunction()
