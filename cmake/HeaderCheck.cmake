@@ -8,9 +8,43 @@
 # the build, only again when a header or what it includes changed, and
 # ccache keeps their results for a fresh clone. Nothing of them is linked,
 # so the compiler only parses and checks each unit (cmake/syntax-only.sh).
-# `checked_by_sources` lists the headers the source check already compiles
-# on their own, first in a source of theirs (cmake/SourceCheck.cmake): these
-# get no unit here, and the check's target builds the source check too.
+#
+# A unit checks more than its header: the header's own first include (after
+# "#pragma once", before anything else) is parsed first too, with nothing
+# before it, and so on down the chain. Such a header gets no unit of its own
+# when a unit that starts its chain is compiled anyway (a header of the same
+# kind, core or gui/, that includes it first). `checked_by_sources` lists the
+# headers that CI's source check compiles first in a library source
+# (cmake/SourceCheck.cmake): these count as checked too, and the check's
+# target then builds the source check as well. A file whose first include
+# decides what is checked makes the build configure again when it changes.
+
+# The header (path from the source root) that `file` includes first, before
+# any other line of code but "#pragma once"; empty when it starts otherwise.
+function(zz_first_include file out)
+  # The first lines that are not blank or comments.
+  file(STRINGS ${file} lines REGEX "^[ \t]*[^ \t/*]" LIMIT_COUNT 2)
+  set(first "")
+  foreach(line IN LISTS lines)
+    if(line STREQUAL "#pragma once")
+      continue()
+    endif()
+    if(line MATCHES "^#include \"([^\"]+\\.h)\"$" AND EXISTS ${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1})
+      set(first ${CMAKE_MATCH_1})
+    endif()
+    break()
+  endforeach()
+  set(${out} "${first}" PARENT_SCOPE)
+endfunction()
+
+# Whether `path` (from the source root) is gui/ code, which compiles with Qt.
+function(zz_is_gui_path path out)
+  if(path MATCHES "(^|/)gui/")
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
 
 function(zz_add_header_check checked_by_sources)
   # Top-level folders of the tree, without build folders and hidden ones.
@@ -25,10 +59,42 @@ function(zz_add_header_check checked_by_sources)
   endforeach()
   list(SORT headers)
 
+  # Who includes each header first (one such header is enough).
+  foreach(header IN LISTS headers)
+    zz_first_include(${PROJECT_SOURCE_DIR}/${header} first)
+    if(first AND NOT DEFINED starter_of_${first})
+      zz_is_gui_path(${header} header_gui)
+      zz_is_gui_path(${first} first_gui)
+      if(header_gui STREQUAL first_gui)
+        set(starter_of_${first} ${header})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${header})
+      endif()
+    endif()
+  endforeach()
+  # A header needs its own unit unless, going up the chain of headers that
+  # include it first, one is reached that has a unit or that a source of the
+  # source check includes first. A chain that turns back on itself ends it.
+  set(checked_elsewhere "")
+  foreach(header IN LISTS headers)
+    set(current ${header})
+    set(seen ${header})
+    while(DEFINED starter_of_${current})
+      set(current ${starter_of_${current}})
+      if(current IN_LIST seen)
+        break()
+      endif()
+      list(APPEND seen ${current})
+      if(current IN_LIST checked_by_sources OR NOT DEFINED starter_of_${current})
+        list(APPEND checked_elsewhere ${header})
+        break()
+      endif()
+    endwhile()
+  endforeach()
+
   set(core_units "")
   set(gui_units "")
   foreach(header IN LISTS headers)
-    if(header IN_LIST checked_by_sources)
+    if(header IN_LIST checked_by_sources OR header IN_LIST checked_elsewhere)
       continue()
     endif()
     string(REGEX REPLACE "\\.h$" ".cpp" unit "${CMAKE_BINARY_DIR}/header-check/${header}")

@@ -15,7 +15,9 @@
 # that header on its own as well, as the header check would (a core source
 # without Qt for a core header, a gui/ source with Qt for a gui/ header):
 # `headers_out` names the variable that gets these headers, paths from the
-# source root, which the header check then leaves to this one.
+# source root, which the header check then leaves to this one. A source
+# whose first include counts so makes the build configure again when it
+# changes.
 
 function(zz_add_source_check headers_out)
   set(checks "")
@@ -46,30 +48,21 @@ function(zz_add_source_check headers_out)
       set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF
         CXX_COMPILER_LAUNCHER "${ZZ_SYNTAX_ONLY_LAUNCHER}")
       list(APPEND checks ${check})
+      if(library MATCHES "_gui$")
+        set(library_gui ON)
+      else()
+        set(library_gui OFF)
+      endif()
       foreach(source IN LISTS sources)
-        # The first line that is not a comment or blank (comments and blank
-        # lines are all a source may have before its first include here).
-        file(STRINGS ${source} first REGEX "^[ \t]*[^ \t/*]" LIMIT_COUNT 1)
-        if(NOT first MATCHES "^#include \"([^\"]+\\.h)\"$")
-          continue()
-        endif()
-        set(header ${CMAKE_MATCH_1})
-        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${header})
+        zz_first_include(${source} header)
+        if(NOT header)
           continue()
         endif()
         # With Qt only for a gui/ header, as the header check gives it.
-        if(header MATCHES "(^|/)gui/")
-          set(header_gui ON)
-        else()
-          set(header_gui OFF)
-        endif()
-        if(library MATCHES "_gui$")
-          set(library_gui ON)
-        else()
-          set(library_gui OFF)
-        endif()
+        zz_is_gui_path(${header} header_gui)
         if(header_gui STREQUAL library_gui)
           list(APPEND headers ${header})
+          set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
         endif()
       endforeach()
     endforeach()
