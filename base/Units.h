@@ -24,6 +24,7 @@ namespace Units {
 // ---- Length -----------------------------------------------------------------
 // The international foot is 0.3048 m exactly, so a metre is 3.2808399 ft.
 inline constexpr double kFeetPerMetre = 1.0 / 0.3048;
+inline constexpr double kSquareFeetPerSquareMetre = kFeetPerMetre * kFeetPerMetre; // 10.7639
 inline constexpr double kFeetPerUsSurveyFoot = 0.99998984;
 inline constexpr double kUsSurveyFeetPerMetre = 3.28083333; // survey-tool files in metres read into US ft
 inline constexpr double kInchesPerFoot = 12.0;

@@ -123,7 +123,13 @@ AxialInterference CSurveys::CalcAxialInterference(const MagneticGeometry& geomet
     const double B = totalField;
 
     AxialInterference out;
-    const double dBz = 10.0 * sum * kOneOverFourPi;
+    // Pole model of drill-string magnetisation (Grindrod and Wolff, SPE
+    // 11382): a pole of P microweber at r metres gives P / (4 pi r^2)
+    // microtesla along the axis. The distances here are in feet, so each term
+    // P / d^2 takes the square feet in a square metre (10.7639), not a round
+    // 10, which left the axial field 7 % low and the advised non-magnetic
+    // spacing short.
+    const double dBz = Units::kSquareFeetPerSquareMetre * sum * kOneOverFourPi;
     const double axial = cosD * sinI * cosA + sinD * cosI;
     out.deltaBz = dBz;
     out.theoreticalBz = B * axial;

@@ -1,5 +1,7 @@
 #include "engines/surveys/CSurveys.h"
 
+#include "base/Units.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -68,10 +70,13 @@ TEST(CSurveysMagnetics, SensorInNonMagneticCollarBetweenMotorAndCollar) {
     EXPECT_EQ(r.geometry.p, p);
     ASSERT_EQ(r.stations.size(), 1u);
     const AxialInterference& v = r.stations[0].values;
-    EXPECT_NEAR(v.deltaBz, 1.468, 0.0005);
-    EXPECT_NEAR(v.deltaAzimuth, 3.443, 0.0005);
-    EXPECT_NEAR(v.deltaDip, 0.3555, 0.0005);
-    EXPECT_NEAR(v.deltaHl, 0.6652, 0.0005);
+    // S = 415 / 20^2 - 415 / 55^2 + 850 / 30^2 = 1.844754 uWb/ft^2; with
+    // 10.7639 ft^2 per m^2, Delta Bz = 19.8566 / (4 pi) = 1.5802 uT.
+    EXPECT_NEAR(v.deltaBz, 1.5802, 0.0005);
+    // atan(sin 60 x 1.5802 / (50 cos 65)) = 3.705 deg.
+    EXPECT_NEAR(v.deltaAzimuth, 3.705, 0.0005);
+    EXPECT_NEAR(v.deltaDip, 0.3826, 0.0005);
+    EXPECT_NEAR(v.deltaHl, 0.7161, 0.0005);
     EXPECT_NEAR(v.theoreticalBz, 22.658, 0.0005);
     // K = 1000 B cos d (1 - sin^2 I) = 5282.73; q = H sin I / K = 7.4288e-5;
     // j = sin I (1000 B cos d cos I) / K x 1 degree = 0.030230;
@@ -80,7 +85,7 @@ TEST(CSurveysMagnetics, SensorInNonMagneticCollarBetweenMotorAndCollar) {
 
     EXPECT_EQ(MagSpacingResultsText(r, 1.0),
               "\tMD\tInc\tAzi\tDelta Bz\tDelta Azimuth\tDelta Dip\tDelta HL\tTheoretical Bz\tSCC Delta Azi\t\r\n"
-              "1\t1000.00\t60.00\t90.00\t1.47\t3.44\t0.36\t0.67\t22.66\t2.40\t\r\n"
+              "1\t1000.00\t60.00\t90.00\t1.58\t3.71\t0.38\t0.72\t22.66\t2.40\t\r\n"
               "#####\r\n"
               "L1\t35.00\tL2\t20.00\tL3\t30.00\tL4\t0.00\tL5\t0.00\tL6\t0.00\tL7\t0.00\t\r\n"
               "P1\t415.00\tP2\t850.00\tP3\t0.00\tP4\t0.00\t\r\n"
@@ -99,6 +104,42 @@ TEST(CSurveysMagnetics, DistancesAreWorkedInFeetAndWrittenBackInTheProjectUnit) 
     EXPECT_NEAR(r.geometry.l[2], 9 * 3.2808, 1e-9);
     const std::string text = MagSpacingResultsText(r, run.lengthFactor);
     EXPECT_NE(text.find("L1\t11.00\tL2\t6.00\tL3\t9.00\tL4\t0.00\t"), std::string::npos) << text;
+}
+
+// One pole of 1000 uWb (the steel collar above; the given strength below is
+// 0) stands 5 m above the sensor of a horizontal hole running magnetic east.
+// Pole model (Grindrod and Wolff, SPE 11382; Bourgoyne et al., Applied
+// Drilling Engineering, ch. 8 on non-magnetic collars): Delta Bz = P / (4 pi
+// r^2) = 1000 / (4 pi 25) = 3.1831 uT. The axial error turns the horizontal
+// field B cos(dip) = 50 cos 65 = 21.1309 uT by atan(3.1831 / 21.1309) =
+// 8.5665 deg. The same string typed in metres and in feet gives both.
+TEST(CSurveysMagnetics, OnePoleWorkedByHandInMetresAndInFeet) {
+    struct Case {
+        const char* unit;
+        double lengthFactor;
+        const char *bit, *collarLength, *collarTop, *steelLength, *steelTop, *offset;
+    } cases[] = {
+        {"m", Units::FeetPerLengthUnit(3), "0.3", "9.0", "9.3", "9.0", "18.3", "4.3"},
+        {"ft", 1.0, "0.984251969", "29.527559055", "30.511811024", "29.527559055", "60.039370079", "14.107611549"},
+    };
+    for (const Case& c : cases) {
+        SpacingRun run;
+        run.bha = {Row("8.5", kBit, c.bit, c.bit, false), Row("6.75", kDrillCollar, c.collarLength, c.collarTop, true),
+                   Row("8", kDrillCollar, c.steelLength, c.steelTop, false)};
+        run.offset = c.offset;
+        run.lengthFactor = c.lengthFactor;
+        run.listing = OneStation("90", "90");
+        run.computePoles = 0;
+        run.given = {0, 1000, 0, 0};
+        MagneticInterferenceResult r = run();
+        ASSERT_EQ(r.message, "") << c.unit;
+        ASSERT_EQ(r.geometry.type, 1) << c.unit;
+        EXPECT_NEAR(r.geometry.l[2] * 0.3048, 5.0, 1e-9) << c.unit;
+        const AxialInterference& v = r.stations[0].values;
+        EXPECT_NEAR(v.deltaBz, 3.18310, 0.00001) << c.unit;
+        EXPECT_NEAR(v.deltaAzimuth, 8.5665, 0.0001) << c.unit;
+        EXPECT_NEAR(v.deltaDip, 0.0, 1e-9) << c.unit; // cos 90 deg with the engine's pi
+    }
 }
 
 TEST(CSurveysMagnetics, TwoSteelRunsOnEachSideGiveTypeFour) {
@@ -137,7 +178,8 @@ TEST(CSurveysMagnetics, EdgesOfTheSpacing) {
     ASSERT_EQ(r.message, "");
     EXPECT_EQ(r.geometry.l[0], 0.0);
     EXPECT_EQ(r.geometry.p[0], 0.0);
-    EXPECT_NEAR(r.stations[0].values.deltaBz, 10.0 * 850.0 / 900.0 * 0.07957747153555701, 1e-12);
+    // 850 uWb at 30 ft (9.144 m): 850 / (4 pi 9.144^2) = 0.80898 uT.
+    EXPECT_NEAR(r.stations[0].values.deltaBz, 0.80898, 0.00001);
 
     // A stabilizer above: its Stab OD when typed, else its OD cell.
     for (const char* stabOd : {"", "16"}) {
@@ -202,8 +244,9 @@ TEST(CSurveysMagnetics, GivenPolesReplaceThoseTheTypeUses) {
     MagneticInterferenceResult r = run();
     const std::array<double, 4> p{100, 200, 0, 0};
     EXPECT_EQ(r.geometry.p, p);
-    EXPECT_NEAR(r.stations[0].values.deltaBz,
-                10.0 * (100.0 / 400 - 100.0 / 3025 + 200.0 / 900) * 0.07957747153555701, 1e-12);
+    // (100 / 20^2 - 100 / 55^2 + 200 / 30^2) uWb/ft^2 x 10.7639 ft^2/m^2 / (4 pi)
+    // = 0.43944 x 10.7639 / 12.5664 = 0.37617 uT.
+    EXPECT_NEAR(r.stations[0].values.deltaBz, 0.37617, 0.00001);
 }
 
 TEST(CSurveysMagnetics, ProgressStepsOncePerStation) {
