@@ -4,6 +4,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyAngles.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "engines/surveys/WellpathFormulas.h"
 #include "document/SurveyGridColumns.h"
 #include "document/SurveysPageData.h"
@@ -136,6 +137,13 @@ void SurveyComputations::ApplyQcLimitsToRow(int row) {
         m_grid.SetCellBackColorAt(row, c, kSurveyCorrectionColor);
         m_grid.SetCellForeColorAt(row, c, kGridDefaultColor);
     }
+    // A short-collar azimuth near horizontal east-west is shown, marked as
+    // ill-conditioned; the azimuth is judged magnetic, without the correction.
+    const std::string& sccAzimuth = m_grid.TextMatrix(row, 11);
+    if (sensorsComplete && !sccAzimuth.empty() &&
+        ShortCollarIllConditioned(CAtof(m_grid.TextMatrix(row, 8)),
+                                  CAtof(sccAzimuth) - CAtof(m_page.m_strTotalAzimuthCorrection)))
+        m_grid.SetCellBackColorAt(row, 11, kShortCollarIllConditionedColor);
     const std::string& sagInclination = m_grid.TextMatrix(row, 10);
     if (!sagInclination.empty()) {
         const int precision = m_doc.m_nSagPrecision;

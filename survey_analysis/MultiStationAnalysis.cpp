@@ -5,6 +5,7 @@
 #include "charts/ResultsTableContent.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
@@ -497,6 +498,12 @@ void MultiStationAnalysis::ColourQcCells() {
                 fore = kMsaWhiteText;
             } else if (look == Look::Orange) {
                 back = kMsaQcOrange;
+            } else if (c == kMsaSccAzi && sensors && !text.empty() &&
+                       ShortCollarIllConditioned(CAtof(grid.TextMatrix(r, kMsaUncorInc)),
+                                                 CAtof(text) - CAtof(m_strTotalAzimuthCorrection))) {
+                // Near horizontal east-west the short-collar azimuth is
+                // ill-conditioned: shown, and marked so.
+                back = kShortCollarIllConditionedColor;
             } else if (c == kMsaUncorAzi || c == kMsaSccAzi || c == kMsaCorrAzi) {
                 back = kMsaQcLightBlue;
             }

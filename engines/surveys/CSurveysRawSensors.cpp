@@ -88,26 +88,20 @@ struct ShortCollarResult {
     double azimuth = 0.0;        // degrees, corrected
 };
 
-// Finds the axial field value z that brings the field's magnitude and dip
-// closest to the references: six passes of 100 steps, each ten times finer,
-// each starting one step of the pass before below that pass's best value, so
-// it brackets the minimum from below. `measuredDip` in radians decides the
-// start: below 0.2 rad the axial value may have to change sign.
-ShortCollarResult ShortCollarSearch(const SensorVectors& v, double totalGravity, double measuredDip,
-                                    double fieldRef, double dipRef, double azimuthCorrection,
-                                    bool nonPositiveDistanceCountsAsOne) {
+// Finds, on one side of zero (`direction` +1 or -1), the axial field value z
+// that brings the field's magnitude and dip closest to the references: six
+// passes of 100 steps, each ten times finer, each starting one step of the
+// pass before below that pass's best value, so it brackets the minimum from
+// below. Returns the last pass's best value less one step of that pass.
+double ShortCollarHalfLineSearch(const SensorVectors& v, double totalGravity, double direction, double fieldRef,
+                                 double dipRef, bool nonPositiveDistanceCountsAsOne) {
     static constexpr double kSteps[6] = {0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};
-    const double direction = v.h3 < 0.0 ? -1.0 : 1.0;
     const double horizontal2 = v.h1 * v.h1 + v.h2 * v.h2;
     const double crossTerm = v.h1 * v.g1 + v.h2 * v.g2;
     double best = 0.0;
     for (int pass = 0; pass < 6; ++pass) {
         const double step = kSteps[pass];
-        double start;
-        if (pass == 0)
-            start = measuredDip < 0.2 ? -5.0 * direction : 0.0;
-        else
-            start = best - direction * kSteps[pass - 1];
+        const double start = pass == 0 ? 0.0 : best - direction * kSteps[pass - 1];
         best = 0.0;
         double bestDistance = 9999999.0;
         for (int k = 1; k <= 100; ++k) {
@@ -126,19 +120,56 @@ ShortCollarResult ShortCollarSearch(const SensorVectors& v, double totalGravity,
             }
         }
     }
+    return best - direction * kSteps[5];
+}
+
+ShortCollarResult ShortCollarWithAxial(const SensorVectors& v, double totalGravity, double axial,
+                                       double azimuthCorrection) {
     ShortCollarResult result;
-    result.axial = best - direction * kSteps[5];
-    result.totalField = std::sqrt(result.axial * result.axial + horizontal2);
-    result.dip =
-        ClampedAsin((result.axial * v.g3 - crossTerm) / (result.totalField * totalGravity)) * kRadToDeg;
-    result.azimuth = RawSensorAzimuth(v, result.axial, totalGravity, azimuthCorrection);
+    result.axial = axial;
+    result.totalField = std::sqrt(axial * axial + v.h1 * v.h1 + v.h2 * v.h2);
+    result.dip = ClampedAsin((axial * v.g3 - v.h1 * v.g1 - v.h2 * v.g2) / (result.totalField * totalGravity)) *
+                 kRadToDeg;
+    result.azimuth = RawSensorAzimuth(v, axial, totalGravity, azimuthCorrection);
     return result;
+}
+
+// Two corrected dips closer than this fit the reference equally: the results
+// show dips to four decimals.
+inline constexpr double kShortCollarEqualDipFit = 1e-4; // degrees
+
+// The short-collar correction: the axial field z that, with the measured
+// cross-axial field, fits the reference total field and dip. The total field
+// alone is met by two axial values, +z and -z; an axial magnetisation larger
+// than the earth's axial field flips the measured reading's sign, so its sign
+// cannot choose between them. Each side of zero is searched, and the value
+// whose corrected dip is nearer the reference dip is taken (the dip is the
+// second reference the method has: Russell and Roesler, SPE 13476; the
+// ISCWSA axial-interference correction). Where both dips fit equally, as at a
+// horizontal station (gravity has no axial part, so the dip is blind to the
+// sign of z), the measured reading's sign decides. Near horizontal and
+// magnetic east-west the answer is ill-conditioned whichever value is taken:
+// the grids that show it mark it (ShortCollarIllConditioned).
+ShortCollarResult ShortCollarSearch(const SensorVectors& v, double totalGravity, double fieldRef, double dipRef,
+                                    double azimuthCorrection, bool nonPositiveDistanceCountsAsOne) {
+    const double measuredSign = v.h3 < 0.0 ? -1.0 : 1.0;
+    const ShortCollarResult measuredSide = ShortCollarWithAxial(
+        v, totalGravity,
+        ShortCollarHalfLineSearch(v, totalGravity, measuredSign, fieldRef, dipRef, nonPositiveDistanceCountsAsOne),
+        azimuthCorrection);
+    const ShortCollarResult otherSide = ShortCollarWithAxial(
+        v, totalGravity,
+        ShortCollarHalfLineSearch(v, totalGravity, -measuredSign, fieldRef, dipRef, nonPositiveDistanceCountsAsOne),
+        azimuthCorrection);
+    const double dipRefDegrees = dipRef * kRadToDeg;
+    const double measuredMiss = std::fabs(measuredSide.dip - dipRefDegrees);
+    const double otherMiss = std::fabs(otherSide.dip - dipRefDegrees);
+    return otherMiss < measuredMiss - kShortCollarEqualDipFit ? otherSide : measuredSide;
 }
 
 // Where a grid keeps the short-collar inputs and results.
 struct ShortCollarColumns {
     int firstReading;   // accelerometer X; the other five readings follow
-    int measuredDip;    // degrees
     int totalGravity;
     int results[4];     // corrected azimuth, field, dip; then the azimuth change
                         // (raw listing) or the axial value found (multi-station grid)
@@ -153,15 +184,14 @@ void ShortCollarClear(GridModel& grid, int row, const ShortCollarColumns& column
 void ShortCollarRow(GridModel& grid, int row, const ShortCollarColumns& columns, double totalFieldRef,
                     double dipRef, double azimuthCorrection, int magUnit, int accelUnit, int zAxisSign) {
     const SensorVectors v = RawSensorVectors(grid, row, columns.firstReading, magUnit, accelUnit, zAxisSign);
-    const double measuredDip = CAtof(grid.TextMatrix(row, columns.measuredDip)) * kDegToRad;
     const double gravity = CAtof(grid.TextMatrix(row, columns.totalGravity));
     if (!(gravity > 0.0)) {
         // No gravity reading to orient the field by: no correction.
         ShortCollarClear(grid, row, columns);
         return;
     }
-    const ShortCollarResult found = ShortCollarSearch(v, gravity, measuredDip, totalFieldRef / 100.0,
-                                                      dipRef * kDegToRad, azimuthCorrection, columns.multiStation);
+    const ShortCollarResult found = ShortCollarSearch(v, gravity, totalFieldRef / 100.0, dipRef * kDegToRad,
+                                                      azimuthCorrection, columns.multiStation);
     grid.SetTextMatrix(row, columns.results[0], FormatSurveyCell(found.azimuth, 2));
     grid.SetTextMatrix(row, columns.results[1], FormatSurveyCell(found.totalField * 100.0, 4));
     grid.SetTextMatrix(row, columns.results[2], FormatSurveyCell(found.dip, 4));
@@ -216,7 +246,7 @@ void CSurveys::CalcShortCollarCorrection(GridModel& grid, const int* row, const 
     const int r = *row;
     if (r < 1 || r >= grid.Rows() || grid.Cols() <= 18)
         return;
-    const ShortCollarColumns columns{2, 16, 15, {11, 12, 13, 19}, false};
+    const ShortCollarColumns columns{2, 15, {11, 12, 13, 19}, false};
     if (*computeFlag != 1) {
         ShortCollarClear(grid, r, columns);
         return;
@@ -230,6 +260,6 @@ void CSurveys::CalcMsaShortCollar(GridModel& grid, const int* row, const double*
     const int r = *row;
     if (r < 0 || r >= grid.Rows())
         return;
-    const ShortCollarColumns columns{3, 13, 14, {15, 16, 17, 18}, true};
+    const ShortCollarColumns columns{3, 14, {15, 16, 17, 18}, true};
     ShortCollarRow(grid, r, columns, *totalFieldRef, *dipRef, *azimuthCorrection, magUnit, accelUnit, zAxisSign);
 }

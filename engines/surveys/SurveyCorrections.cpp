@@ -2,6 +2,7 @@
 #include "engines/surveys/SurveyCorrections.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "engines/surveys/SurveyAngles.h"
 
 #include <cmath>
 
@@ -26,7 +27,16 @@ void AppendMagSpacingValue(std::string& text, double value, int decimals) {
     text += '\t';
 }
 
+// Half-angle of the cone about the horizontal magnetic east-west line inside
+// which the short-collar correction cannot be trusted.
+inline constexpr double kShortCollarIllConditionedCone = 15.0; // degrees
+
 } // namespace
+
+bool ShortCollarIllConditioned(double inclination, double magneticAzimuth) {
+    const double eastComponent = std::sin(inclination * kDegToRad) * std::sin(magneticAzimuth * kDegToRad);
+    return std::fabs(eastComponent) >= std::cos(kShortCollarIllConditionedCone * kDegToRad);
+}
 
 int MsaCandidateCount(const MsaSearchRange& range) {
     if (!std::isfinite(range.start) || !std::isfinite(range.stop) || !std::isfinite(range.step) ||

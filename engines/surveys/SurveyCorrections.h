@@ -51,6 +51,20 @@ struct MagneticInterferenceResult {
 // length unit through `lengthFactor` (project unit to feet).
 std::string MagSpacingResultsText(const MagneticInterferenceResult& result, double lengthFactor);
 
+// True where the short-collar correction of the axial magnetometer is
+// ill-conditioned: the hole runs within 15 degrees of the horizontal magnetic
+// east-west line (|sin I sin A| >= cos 15 deg; inclination and magnetic
+// azimuth in degrees). There the axial field is near zero whatever the
+// azimuth, the two axial values that fit the reference field close on each
+// other, and an error in the reference field or dip grows into an azimuth
+// error as 1 / (1 - sin^2 I sin^2 A), fifteen-fold at the edge of the cone and
+// without bound at horizontal east-west (Russell and Roesler, SPE 13476; the
+// ISCWSA axial-interference correction error term). The grids that show the
+// corrected azimuth mark such a station: its corrected azimuth cell in
+// yellow (0x00BBGGRR) with black text.
+bool ShortCollarIllConditioned(double inclination, double magneticAzimuth);
+inline constexpr unsigned int kShortCollarIllConditionedColor = 0x00FFFF;
+
 // A search range of the multi-station analysis.
 struct MsaSearchRange {
     double start = 0.0, stop = 0.0, step = 0.0;

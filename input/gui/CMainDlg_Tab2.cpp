@@ -169,7 +169,9 @@ void CMainDlg_Tab2::BuildLayout() {
     // ---- grid and buttons ----
     m_surveyGridWidget = new GridWidget(&m_doc.m_surveysPage.m_surveyGrid, this);
     m_surveyGridWidget->setObjectName("surveyGrid");
-    m_surveyGridWidget->setToolTip("Enter survey data, enter tie on data for surveys on line 1");
+    m_surveyGridWidget->setToolTip("Enter survey data, enter tie on data for surveys on line 1\n"
+                                   "A yellow Azi SCC marks a station near horizontal magnetic east-west, "
+                                   "where the short-collar correction is ill-conditioned");
     m_surveyGridWidget->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* buttons = new QHBoxLayout;

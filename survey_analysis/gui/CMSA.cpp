@@ -215,6 +215,8 @@ void CMSA::BuildLayout() {
 
     m_stationGrid = new GridWidget(&m_state.m_stationGrid, this);
     m_stationGrid->setObjectName("stationGrid");
+    m_stationGrid->setToolTip("A yellow Azi SCC marks a station near horizontal magnetic east-west, "
+                              "where the short-collar correction is ill-conditioned");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -1,9 +1,11 @@
 #include "input/SurveyComputations.h"
+#include "tests/engines/surveys/ToolFrame.h"
 #include "tests/input/SurveysPageTestSupport.h"
 #include "tests/support/Fixtures.h"
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextSplit.h"
+#include "engines/surveys/SurveyCorrections.h"
 
 #include <cmath>
 #include <sstream>
@@ -300,6 +302,31 @@ TEST_F(RawSurveysTest, ShortCollarCorrectionNeedsBothReferences) {
     rules.OnFieldChange(SurveyPageField::DipRef, "0.00");
     rules.OnFieldChange(SurveyPageField::TotalFieldRef, "55");
     EXPECT_EQ(Cell(2, 11), corrected) << "without a dip reference the corrected columns are left alone";
+}
+
+// A station typed near horizontal magnetic east-west (inclination 88,
+// azimuth 85: |sin I sin A| = 0.9956, inside 15 degrees of the east-west line)
+// keeps its short-collar azimuth but shows it marked in yellow; a station at
+// 60 / 100 (0.8529, 31 degrees off the line) shows the usual light blue.
+// Readings from the tool-frame model (ToolFrame.h), 50 uT, dip 65.
+TEST_F(RawSurveysTest, NearHorizontalEastWestShortCollarAzimuthIsMarked) {
+    // A declination of 30 (grid north, no convergence) turns the magnetic
+    // azimuths 100 and 85 into 130 and 115 on the page; the mark is judged on
+    // the magnetic azimuth.
+    rules.OnFieldChange(SurveyPageField::Declination, "30");
+    const auto typeStation = [this](int row, const char* md, double inclination, double azimuth) {
+        const SensorReadings r = SensorReadingsOf({inclination, azimuth, 30.0, 65.0, 50.0});
+        TypeRaw(row, {md, FormatFixed(r.g[0], 6), FormatFixed(r.g[1], 6), FormatFixed(r.g[2], 6),
+                      FormatFixed(r.h[0], 6), FormatFixed(r.h[1], 6), FormatFixed(r.h[2], 6)});
+    };
+    typeStation(1, "1000", 60.0, 100.0);
+    typeStation(2, "1100", 88.0, 85.0);
+    rules.OnFieldChange(SurveyPageField::TotalFieldRef, "50");
+    rules.OnFieldChange(SurveyPageField::DipRef, "65");
+    EXPECT_NEAR(CAtof(Cell(1, 11)), 130.0, 0.02);
+    EXPECT_NEAR(CAtof(Cell(2, 11)), 115.0, 0.02) << "the azimuth is still shown";
+    EXPECT_EQ(grid.CellBackColorAt(1, 11), kSurveyCorrectionColor);
+    EXPECT_EQ(grid.CellBackColorAt(2, 11), kShortCollarIllConditionedColor);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "base/TextFiles.h"
 #include "input/SurveyComputations.h"
 #include "platform/spreadsheet/WorkbookFiles.h"
@@ -344,6 +345,20 @@ TEST_F(MultiStationAnalysisTest, QcColoursAtAndPastEachBound) {
     grid.SetTextMatrix(2, kMsaHy, "");
     msa->ColourQcCells();
     EXPECT_EQ(grid.CellBackColorAt(2, kMsaCorrHl), plain) << "a station without all readings is not judged";
+}
+
+// The station running near horizontal magnetic east-west (88 / 85 degrees,
+// |sin I sin A| = 0.9956, inside 15 degrees of the east-west line) shows its
+// short-collar azimuth marked in yellow; the one at 60 / 100 degrees (31
+// degrees off the line) in the azimuth columns' light blue.
+TEST_F(MultiStationAnalysisTest, AnIllConditionedShortCollarAzimuthIsMarked) {
+    WriteMsaRawStations(doc, {{60.0, 100.0, 30.0}, {88.0, 85.0, 30.0}}, kMsaNoBias);
+    Open();
+    EXPECT_NEAR(CAtof(Cell(1, kMsaSccAzi)), 100.0, 0.01);
+    EXPECT_NEAR(CAtof(Cell(2, kMsaSccAzi)), 85.0, 0.01);
+    EXPECT_EQ(msa->m_stationGrid.CellBackColorAt(1, kMsaSccAzi), kMsaQcLightBlue);
+    EXPECT_EQ(msa->m_stationGrid.CellBackColorAt(2, kMsaSccAzi), kShortCollarIllConditionedColor);
+    EXPECT_EQ(msa->m_stationGrid.CellBackColorAt(2, kMsaUncorAzi), kMsaQcLightBlue) << "only the corrected azimuth";
 }
 
 TEST_F(MultiStationAnalysisTest, PositionsFollowTheChosenSourcesRowByRow) {

@@ -1,6 +1,7 @@
 #include "engines/surveys/CSurveys.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "engines/surveys/SurveyCorrections.h"
 #include "platform/grid/GridModel.h"
 #include "tests/engines/surveys/ToolFrame.h"
 
@@ -8,38 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A tool in a known attitude inside a known earth field, as its six sensors
-// read it. Earth frame north, east, down; the tool's z axis along the hole,
-// x and y turned by the gravity tool face from high side and right side. The
-// accelerometers read the downward unit vector on each axis (times the
-// gravity); the magnetometers read the field, their x and y axes pointing the
-// opposite way to the accelerometers'.
-struct ToolAttitude {
-    double inclination, azimuth, toolFace; // degrees; azimuth magnetic
-    double dip, field;                     // degrees, microtesla
-    double gravity = 1.0;                  // g
-};
-
-struct SensorReadings {
-    double g[3];
-    double h[3]; // microtesla / 100, tool conventions of magnetics code 1
-};
-
-SensorReadings Readings(const ToolAttitude& a) {
-    const ToolFrame tool(a.inclination, a.azimuth, a.toolFace);
-    const double dip = a.dip * M_PI / 180.0;
-    const double f = a.field / 100.0;
-    const double b[3] = {f * std::cos(dip), 0.0, f * std::sin(dip)};
-    SensorReadings r;
-    r.g[0] = a.gravity * tool.x[2];
-    r.g[1] = a.gravity * tool.y[2];
-    r.g[2] = a.gravity * tool.z[2];
-    r.h[0] = -ToolFrame::Along(tool.x, b);
-    r.h[1] = -ToolFrame::Along(tool.y, b);
-    r.h[2] = ToolFrame::Along(tool.z, b);
-    return r;
-}
 
 // The six grid columns as a tool of the given magnetics and accelerometer
 // unit code and Z-axis sign reports them.
@@ -83,7 +52,7 @@ TEST(CSurveysRawSensors, ReadingsConvertBackToTheAttitudeForEveryToolConvention)
                     SCOPED_TRACE(testing::Message() << "code " << magUnit << " accel " << accelUnit << " z "
                                                     << zSign << " inc " << a.inclination << " azi " << a.azimuth);
                     GridModel grid = RawGrid(2);
-                    PutReadings(grid, 2, 2, Columns(Readings(a), magUnit, accelUnit, zSign));
+                    PutReadings(grid, 2, 2, Columns(SensorReadingsOf(a), magUnit, accelUnit, zSign));
                     int row = 2, flag = 1;
                     double tac = 0.0;
                     surveys.CalcRawSurvey(grid, &row, &flag, &tac, magUnit, accelUnit, zSign);
@@ -127,13 +96,13 @@ TEST(CSurveysRawSensors, CellTexts) {
 TEST(CSurveysRawSensors, AzimuthCorrectionWrapsThroughNorth) {
     CSurveys surveys;
     GridModel grid = RawGrid(2);
-    PutReadings(grid, 2, 2, Columns(Readings({30, 359, 20, 70, 50}), 1, 1, 1));
+    PutReadings(grid, 2, 2, Columns(SensorReadingsOf({30, 359, 20, 70, 50}), 1, 1, 1));
     int row = 2, flag = 1;
     double tac = 3.0;
     surveys.CalcRawSurvey(grid, &row, &flag, &tac, 1, 1, 1);
     EXPECT_EQ(grid.TextMatrix(2, 9), "2.00");
     tac = -5.0;
-    PutReadings(grid, 2, 2, Columns(Readings({30, 2, 20, 70, 50}), 1, 1, 1));
+    PutReadings(grid, 2, 2, Columns(SensorReadingsOf({30, 2, 20, 70, 50}), 1, 1, 1));
     surveys.CalcRawSurvey(grid, &row, &flag, &tac, 1, 1, 1);
     EXPECT_EQ(grid.TextMatrix(2, 9), "357.00");
 }
@@ -176,7 +145,7 @@ TEST(CSurveysRawSensors, ShortCollarCorrectionOnReadingsThatMatchTheReferences) 
         for (const ToolAttitude& a : kAttitudes) {
             SCOPED_TRACE(testing::Message() << "code " << magUnit << " inc " << a.inclination);
             GridModel grid = RawGrid(2);
-            PutReadings(grid, 2, 2, Columns(Readings(a), magUnit, 1, 1));
+            PutReadings(grid, 2, 2, Columns(SensorReadingsOf(a), magUnit, 1, 1));
             int row = 2, flag = 1;
             double tac = 0.0, field = a.field, dip = a.dip;
             surveys.CalcRawSurvey(grid, &row, &flag, &tac, magUnit, 1, 1);
@@ -195,12 +164,11 @@ TEST(CSurveysRawSensors, ShortCollarCorrectionOnReadingsThatMatchTheReferences) 
 
 TEST(CSurveysRawSensors, ShortCollarCorrectionRemovesAnAxialMagnetisation) {
     // The drill string adds 2 microtesla along the tool axis: the measured
-    // azimuth is off, the corrected one is back on the true azimuth. A dip
-    // below 0.2 rad (8 degrees) starts the search on the other side of zero.
+    // azimuth is off, the corrected one is back on the true azimuth.
     CSurveys surveys;
     for (const ToolAttitude& a : kAttitudes) {
         SCOPED_TRACE(a.inclination);
-        SensorReadings readings = Readings(a);
+        SensorReadings readings = SensorReadingsOf(a);
         readings.h[2] += 0.02;
         GridModel grid = RawGrid(2);
         PutReadings(grid, 2, 2, Columns(readings, 1, 1, 1));
@@ -212,6 +180,81 @@ TEST(CSurveysRawSensors, ShortCollarCorrectionRemovesAnAxialMagnetisation) {
         EXPECT_NEAR(std::remainder(corrected - a.azimuth, 360.0), 0.0, 0.006);
         EXPECT_NEAR(Cell(grid, 2, 19), Cell(grid, 2, 9) - corrected, 0.005); // column 11 has two decimals
     }
+}
+
+// Readings made from a known attitude and field (the tool-frame model of
+// ToolFrame.h) with an axial magnetisation larger than the earth's axial field
+// and of the other sign: the measured axial reading has the wrong sign. Of
+// the two axial values that fit the reference total field, the one whose dip
+// fits the reference dip is the earth's (Russell and Roesler, SPE 13476):
+// the corrected azimuth is the true one and the corrected dip the reference.
+// Earth's axial field B (cos d sin I cos A + sin d cos I), by hand:
+TEST(CSurveysRawSensors, ShortCollarTakesTheAxialValueWhoseDipFitsWhenTheSignFlips) {
+    struct Case {
+        ToolAttitude attitude;
+        double interference; // microtesla along the tool axis
+    } cases[] = {
+        // 50 (cos 65 sin 60 cos 100 + sin 65 cos 60) = +19.48 uT, measured -10.52
+        {{60.0, 100.0, 47.5, 65.0, 50.0}, -30.0},
+        // 50 (cos 72 sin 35 cos 200 + sin 72 cos 35) = +30.62 uT, measured -14.38
+        {{35.0, 200.0, 120.0, 72.0, 50.0}, -45.0},
+        // southern hemisphere: 45 (cos(-40) sin 70 cos 30 + sin(-40) cos 70) = +18.16 uT
+        {{70.0, 30.0, 300.0, -40.0, 45.0}, -30.0},
+        // 50 (cos 30 sin 40 cos 160 + sin 30 cos 40) = -7.00 uT, measured +13.00
+        {{40.0, 160.0, 200.0, 30.0, 50.0}, 20.0},
+        // Horizontal (no axial gravity): both axial values give the same dip,
+        // so the measured sign decides; 50 cos 60 cos 30 = +21.65 uT stays positive.
+        {{90.0, 30.0, 10.0, 60.0, 50.0}, 5.0},
+    };
+    CSurveys surveys;
+    for (const Case& c : cases) {
+        const ToolAttitude& a = c.attitude;
+        SCOPED_TRACE(testing::Message() << "inc " << a.inclination << " azi " << a.azimuth);
+        SensorReadings readings = SensorReadingsOf(a);
+        readings.h[2] += c.interference / 100.0;
+        // MSA grid: columns 3-8 readings, 13 the measured dip, 14 the gravity.
+        GridModel msa(3, 19);
+        PutReadings(msa, 1, 3, Columns(readings, 1, 1, 1));
+        msa.SetTextMatrix(1, 14, "1.0000");
+        GridModel grid = RawGrid(2);
+        PutReadings(grid, 2, 2, Columns(readings, 1, 1, 1));
+        int row = 2, flag = 1, msaRow = 1;
+        double tac = 0.0, field = a.field, dip = a.dip;
+        surveys.CalcRawSurvey(grid, &row, &flag, &tac, 1, 1, 1);
+        msa.SetTextMatrix(1, 13, grid.TextMatrix(2, 16));
+        surveys.CalcShortCollarCorrection(grid, &row, &flag, &field, &dip, &tac, 1, 1, 1);
+        surveys.CalcMsaShortCollar(msa, &msaRow, &field, &dip, &tac, 1, 1, 1);
+        EXPECT_GT(std::fabs(std::remainder(Cell(grid, 2, 9) - a.azimuth, 360.0)), 1.0) << "the measured azimuth is off";
+        EXPECT_NEAR(std::remainder(Cell(grid, 2, 11) - a.azimuth, 360.0), 0.0, 0.006);
+        EXPECT_NEAR(Cell(grid, 2, 12), a.field, 1e-3);
+        EXPECT_NEAR(Cell(grid, 2, 13), a.dip, 1e-3);
+        EXPECT_NEAR(std::remainder(Cell(msa, 1, 15) - a.azimuth, 360.0), 0.0, 0.006);
+        EXPECT_NEAR(Cell(msa, 1, 17), a.dip, 1e-3);
+        EXPECT_NEAR(Cell(msa, 1, 18), SensorReadingsOf(a).h[2], 2e-5) << "the earth's axial field";
+    }
+}
+
+// The correction cannot tell the azimuth where the hole runs near horizontal
+// magnetic east-west (the axial field is near zero whatever the azimuth):
+// inside 15 degrees of that line, |sin I sin A| >= cos 15 = 0.9659.
+TEST(CSurveysRawSensors, NearHorizontalEastWestIsIllConditioned) {
+    struct Case {
+        double inclination, magneticAzimuth;
+        bool illConditioned;
+    } cases[] = {
+        {88.0, 85.0, true},   // sin 88 sin 85 = 0.9956
+        {90.0, 270.0, true},  // due west, horizontal
+        {92.0, 100.0, true},  // just past horizontal, 10 deg off east
+        {80.0, 80.0, true},   // 0.9698
+        {75.0, 75.0, false},  // 0.9330: outside the cone
+        {90.0, 60.0, false},  // 0.8660
+        {60.0, 90.0, false},  // 0.8660
+        {88.0, 5.0, false},   // horizontal, north
+        {0.0, 90.0, false},   // vertical
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortCollarIllConditioned(c.inclination, c.magneticAzimuth), c.illConditioned)
+            << c.inclination << " / " << c.magneticAzimuth;
 }
 
 TEST(CSurveysRawSensors, ShortCollarWithoutAllReadingsEmptiesItsColumns) {
@@ -237,7 +280,7 @@ TEST(CSurveysRawSensors, MultiStationRowSearch) {
     CSurveys surveys;
     for (const ToolAttitude& a : kAttitudes) {
         SCOPED_TRACE(a.inclination);
-        SensorReadings readings = Readings(a);
+        SensorReadings readings = SensorReadingsOf(a);
         const double trueAxial = readings.h[2];
         readings.h[2] += 0.02;
         GridModel grid(3, 19);

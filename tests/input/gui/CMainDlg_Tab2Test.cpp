@@ -5,21 +5,26 @@
 #include "document/ProjectDocument.h"
 #include "document/SurveyGridColumns.h"
 #include "document/SurveysPageData.h"
+#include "engines/surveys/SurveyCorrections.h"
+#include "input/SurveyComputations.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "tests/engines/surveys/ToolFrame.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -174,6 +179,68 @@ TEST_F(SurveysPageWindowTest, PastedWellFillsTheGrid) {
         grid.Select(268, 4);
         QCoreApplication::processEvents();
         page.grab().save(QString::fromUtf8(folder) + "/surveys-page.png");
+    }
+}
+
+// The colour most of a cell's pixels show on screen (its background: the
+// text covers a few), as 0x00BBGGRR.
+unsigned int ShownCellColour(const QImage& image, const QRect& cell) {
+    std::map<unsigned int, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ++counts[static_cast<unsigned int>(c.red() | (c.green() << 8) | (c.blue() << 16))];
+        }
+    unsigned int colour = 0;
+    int most = 0;
+    for (const auto& [value, count] : counts)
+        if (count > most) {
+            most = count;
+            colour = value;
+        }
+    return colour;
+}
+
+// Raw stations typed on the page in field and in metric units: the station
+// running near horizontal magnetic east-west (88 / 85 degrees) shows its
+// short-collar azimuth in yellow, the one at 60 / 100 degrees in light blue,
+// and the grid's tool tip says what the yellow means. Readings from the
+// tool-frame model (ToolFrame.h), 50 uT, dip 65.
+TEST_F(SurveysPageWindowTest, AnIllConditionedShortCollarAzimuthShowsMarked) {
+    for (int lengthUnit : {1, 3}) {
+        SCOPED_TRACE(lengthUnit);
+        doc.m_nLengthUnit = lengthUnit;
+        page.ListingCombo()->setFocus();
+        QTest::keyClick(page.ListingCombo(), Qt::Key_End); // "Raw Surveys"
+        ASSERT_EQ(doc.m_surveysPage.m_nCurrentListing, kRawSurveysListing);
+        WriteSurveyListingHeadings(grid, kRawSurveysListing, lengthUnit); // as the length command writes them
+        TypeField(SurveyPageField::TotalFieldRef, "50");
+        TypeField(SurveyPageField::DipRef, "65");
+        const double stations[2][2] = {{60.0, 100.0}, {88.0, 85.0}};
+        for (int row = 1; row <= 2; ++row) {
+            const SensorReadings r = SensorReadingsOf({stations[row - 1][0], stations[row - 1][1], 30.0, 65.0, 50.0});
+            const double readings[6] = {r.g[0], r.g[1], r.g[2], r.h[0], r.h[1], r.h[2]};
+            TypeInto(row, 1, row == 1 ? "1000" : "1100");
+            for (int k = 0; k < 6; ++k)
+                TypeInto(row, 2 + k, QString::fromStdString(FormatFixed(readings[k], 6)));
+        }
+        EXPECT_NEAR(CAtof(grid.TextMatrix(1, 11)), 100.0, 0.02);
+        EXPECT_NEAR(CAtof(grid.TextMatrix(2, 11)), 85.0, 0.02);
+        page.SurveyGrid()->ShowCell(2, 11);
+        QCoreApplication::processEvents();
+        const QImage shown = page.SurveyGrid()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const auto cell = [&](int row) {
+            const QRect r = page.SurveyGrid()->CellRect(row, 11);
+            return QRect(static_cast<int>(r.left() * ratio) + 1, static_cast<int>(r.top() * ratio) + 1,
+                         static_cast<int>(r.width() * ratio) - 2, static_cast<int>(r.height() * ratio) - 2);
+        };
+        ASSERT_FALSE(page.SurveyGrid()->CellRect(2, 11).isEmpty());
+        EXPECT_EQ(ShownCellColour(shown, cell(1)), kSurveyCorrectionColor);
+        EXPECT_EQ(ShownCellColour(shown, cell(2)), kShortCollarIllConditionedColor);
+        EXPECT_TRUE(page.SurveyGrid()->toolTip().contains("yellow Azi SCC")) << page.SurveyGrid()->toolTip().toStdString();
+        if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty())
+            page.grab().save(QString::fromUtf8(folder) + (lengthUnit == 1 ? "/surveys-raw-field.png" : "/surveys-raw-metric.png"));
     }
 }
 
