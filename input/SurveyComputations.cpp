@@ -47,12 +47,9 @@ void SurveyComputations::RecalculateFromCurrentRow() {
     if (last <= 1) return;
     int first = current <= 1 ? 2 : current;
     if (current == last) first = last;
-    // A gap above the first computed row breaks the chain of positions.
-    const int listing = m_page.m_nListingSelection;
-    int validity = 1;
-    for (int row = 2; row < first && validity == 1; ++row)
-        if (!IsSurveyRowCompleteForWellpath(m_grid, row, listing)) validity = 0;
-    ComputeRows(first, last, validity);
+    // The positions are stepped down from the tie-on row through the rows
+    // above `first`; a gap there breaks the chain and empties every row below.
+    ComputeRows(first, last, 1);
     FormatComputedColumns(first, last);
 }
 

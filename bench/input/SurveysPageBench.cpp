@@ -46,8 +46,10 @@ BENCHMARK(BM_PasteIscwsaWellOne)->Unit(benchmark::kMillisecond);
 void BM_Paste4999Stations(benchmark::State& state) { SurveysBenchPaste(state, LongSurveyClip(4999)); }
 BENCHMARK(BM_Paste4999Stations)->Unit(benchmark::kMillisecond);
 
-// Typing one cell near the top of a 5,000-row survey recomputes every row below it.
-void BM_EditNearTopOf4999Stations(benchmark::State& state) {
+// A 5,000-row survey pasted, then the inclination of grid row `row` (0: the
+// last station) typed again and again, alternately "16.5" and `other` (empty:
+// the text the row had), each time through the page's after-edit rule.
+void SurveysBenchTypeInclination(benchmark::State& state, int row, std::string other) {
     ScriptedUserInterface ui([](const std::string&) {});
     ProjectDocument doc;
     SurveysPageRules rules(doc);
@@ -55,14 +57,27 @@ void BM_EditNearTopOf4999Stations(benchmark::State& state) {
     GridModel& grid = doc.m_surveysPage.m_surveyGrid;
     grid.Select(1, 1);
     rules.PasteSelection();
+    if (row == 0)
+        row = grid.Rows() - 2; // the entry row follows the last station
+    if (other.empty())
+        other = grid.TextMatrix(row, 2);
     int toggle = 0;
     for (auto _ : state) {
-        grid.Select(150, 2);
-        grid.SetTextMatrix(150, 2, (++toggle % 2) ? "16.5" : "16.25");
-        rules.OnGridAfterEdit(150, 2);
+        grid.Select(row, 2);
+        grid.SetTextMatrix(row, 2, (++toggle % 2) ? "16.5" : other);
+        rules.OnGridAfterEdit(row, 2);
     }
 }
+
+// Typing one cell near the top of a 5,000-row survey recomputes every row below it.
+void BM_EditNearTopOf4999Stations(benchmark::State& state) { SurveysBenchTypeInclination(state, 150, "16.25"); }
 BENCHMARK(BM_EditNearTopOf4999Stations)->Unit(benchmark::kMillisecond);
+
+// Typing the inclination of the last station of a 5,000-row survey, as the
+// engineer does when the next station comes in: that row alone is shown
+// anew, stepped from the tie-on through every station above it.
+void BM_TypeLastStationOf4999Stations(benchmark::State& state) { SurveysBenchTypeInclination(state, 0, ""); }
+BENCHMARK(BM_TypeLastStationOf4999Stations)->Unit(benchmark::kMillisecond);
 
 // The grid path alone: every wellpath row of a 5,000-row survey grid
 // recomputed and its position shown with two decimals.

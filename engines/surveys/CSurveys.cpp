@@ -100,34 +100,41 @@ void CSurveys::CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double v
     const bool raw = listing == kRawSurveysListing;
     const int firstOut = raw ? 20 : 4;
     const WellpathSection section = WellpathSectionOf(vsAzimuth, vsOriginNorth, vsOriginEast);
-    WellpathStation above = ReadWellpathStation(grid, firstRow - 1, raw, useSagInclination);
-    double tvd = CAtof(grid.TextMatrix(firstRow - 1, firstOut));
-    double north = CAtof(grid.TextMatrix(firstRow - 1, firstOut + 1));
-    double east = CAtof(grid.TextMatrix(firstRow - 1, firstOut + 2));
-    for (int r = firstRow; r <= lastRow; ++r) {
+    // Every station is stepped from the full-precision position of the one
+    // above, never from the two decimals a cell shows: a listing typed station
+    // by station restarts here at each new row, and stepping from the shown
+    // text let the rounding add up (centimetres over a hundred stations of a
+    // horizontal well) where the same listing imported at once did not. The
+    // chain starts at the tie-on row as it is shown, with two decimals, and is
+    // stepped down to the first row computed now (minimum curvature and the
+    // other methods: Bourgoyne et al., Applied Drilling Engineering, ch. 8).
+    WellpathStation above = ReadWellpathStation(grid, 1, raw, useSagInclination);
+    double tvd = FixedTextValue(CAtof(grid.TextMatrix(1, firstOut)), 2);
+    double north = FixedTextValue(CAtof(grid.TextMatrix(1, firstOut + 1)), 2);
+    double east = FixedTextValue(CAtof(grid.TextMatrix(1, firstOut + 2)), 2);
+    // A position that is not a number shows empty and counts as 0 below.
+    const auto carried = [](double value) { return std::isfinite(value) ? value : 0.0; };
+    for (int r = 2; r <= lastRow; ++r) {
         if (computeFlag == 1 && !rowComplete(r))
-            computeFlag = 0;
+            computeFlag = 0; // a gap: no row below it follows from the stations
         if (computeFlag != 1) {
-            ClearWellpathCells(grid, r, firstOut);
+            if (r >= firstRow)
+                ClearWellpathCells(grid, r, firstOut);
             continue; // every row below stays empty too
         }
         const WellpathStation here = ReadWellpathStation(grid, r, raw, useSagInclination);
         const WellpathRowResult out =
             ComputeWellpathCourse(above, here, tvd, north, east, method, perLength, section);
-        // The next row starts from the eight-decimal position, as it would
-        // read it from the cells; the cells show it with two. A position that
-        // is not a number shows empty and reads as 0.
-        const double position[4] = {out.tvd, out.north, out.east, out.verticalSection};
-        double kept[4];
-        for (int k = 0; k < 4; ++k) {
-            const bool shown = std::isfinite(position[k]);
-            kept[k] = shown ? FixedTextValue(position[k], 8) : 0.0;
-            WriteWellpathCell(grid, r, firstOut + k, shown ? kept[k] : position[k], 2);
+        if (r >= firstRow) {
+            WriteWellpathCell(grid, r, firstOut, out.tvd, 2);
+            WriteWellpathCell(grid, r, firstOut + 1, out.north, 2);
+            WriteWellpathCell(grid, r, firstOut + 2, out.east, 2);
+            WriteWellpathCell(grid, r, firstOut + 3, out.verticalSection, 2);
+            WriteWellpathRateCells(grid, r, firstOut, out);
         }
-        WriteWellpathRateCells(grid, r, firstOut, out);
-        tvd = kept[0];
-        north = kept[1];
-        east = kept[2];
+        tvd = carried(out.tvd);
+        north = carried(out.north);
+        east = carried(out.east);
         above = here;
     }
 }

@@ -58,10 +58,12 @@ public:
     // Rows firstRow..lastRow computed down the grid as CalcWellpathRow does
     // them one after another, with `computeFlag` dropping to 0 (and staying
     // there) at the first row `rowComplete` rejects; TVD, north, east and VS
-    // are then written with two decimals, as the surveys page shows them,
-    // rounded from the eight-decimal values the next row is computed from.
-    // Each row's depth and angles are read once and kept for the row below,
-    // the position is handed down as a number, and every cell is written once.
+    // are then written with two decimals, as the surveys page shows them.
+    // The position is stepped in full precision from the tie-on row (its
+    // cells taken with the two decimals they show) through every row above
+    // firstRow, so the rows come out the same whichever row the computation
+    // starts at. Each row's depth and angles are read once and kept for the
+    // row below, and every cell is written once.
     void CalcWellpathRows(double vsAzimuth, double vsOriginNorth, double vsOriginEast, int perLength,
                           GridModel& grid, int method, int firstRow, int lastRow, int listing, int computeFlag,
                           int useSagInclination, const std::function<bool(int row)>& rowComplete);

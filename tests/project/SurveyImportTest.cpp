@@ -4,6 +4,7 @@
 #include "document/SurveysPageData.h"
 #include "engines/surveys/CSurveys.h"
 #include "input/SurveysPageRules.h"
+#include "input/UnitCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -519,4 +521,119 @@ TEST_F(SurveyImportCommand, ImportThenSaveHoldsTheGeometryTvds) {
     EXPECT_TRUE(at == saved.size() && at == again.size())
         << "open then save differs from byte " << at << ": " << ::testing::PrintToString(saved.substr(at > 60 ? at - 60 : 0, 120))
         << " against " << ::testing::PrintToString(again.substr(at > 60 ? at - 60 : 0, 120));
+}
+
+namespace {
+
+// A horizontal well of 100 stations one course apart (30 m or 100 ft):
+// vertical for 20 courses, a build of 3 degrees a course at azimuth 215 to
+// 90 degrees at course 50, then held horizontal to course 99. The tie-on is
+// the surface (MD, inclination and azimuth 0).
+std::vector<std::array<std::string, 3>> BuildAndHoldToHorizontal(int course) {
+    std::vector<std::array<std::string, 3>> stations;
+    for (int k = 0; k < 100; ++k) {
+        const int inclination = k <= 20 ? 0 : k >= 50 ? 90 : 3 * (k - 20);
+        stations.push_back({std::to_string(k * course), std::to_string(inclination), k == 0 ? "0" : "215"});
+    }
+    return stations;
+}
+
+// TVD, north, east and VS (columns 4 to 7) of every row, as the page shows them.
+std::vector<std::string> ShownPositions(const ProjectDocument& doc) {
+    const GridModel& grid = doc.m_surveysPage.m_surveyGrid;
+    std::vector<std::string> cells;
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 4; c <= 7; ++c)
+            cells.push_back(std::to_string(r) + "/" + std::to_string(c) + " " + grid.TextMatrix(r, c));
+    return cells;
+}
+
+} // namespace
+
+// The same listing typed station by station on the surveys page (each cell
+// through the page's after-edit rule) and imported from a file gives the same
+// TVD, north, east and VS at every station, in metres and in feet; saved
+// right after typing and reopened, the same again. A station typed below the
+// others is stepped from the full-precision position of the one above, not
+// from the two decimals its cells show, which drifted by centimetres over a
+// hundred stations.
+//
+// Checked by hand against the circular arc that minimum curvature follows
+// exactly (Bourgoyne et al., Applied Drilling Engineering, ch. 8): a build of
+// 3 degrees per course c has the radius R = c / (3 pi / 180) (572.9578 m for
+// 30 m, 1909.8593 ft for 100 ft); at the end of the build TVD = 20 c + R and
+// the horizontal departure is R; at TD the departure is R + 49 c, along
+// azimuth 215 (north = departure x cos 215, east = departure x sin 215), and
+// the vertical section on azimuth 215 is the departure.
+TEST_F(SurveyImportCommand, ATypedListingGivesThePositionsOfTheSameListingImported) {
+    struct Case {
+        const char* unit;
+        int lengthUnit, course;
+        double endOfBuildTvd, endOfBuildDeparture, tdDeparture;
+    } cases[] = {
+        {"m", 3, 30, 600.0 + 572.9578, 572.9578, 572.9578 + 1470.0},
+        {"ft", 1, 100, 2000.0 + 1909.8593, 1909.8593, 1909.8593 + 4900.0},
+    };
+    const double cos215 = -0.8191520443, sin215 = -0.5735764364;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const auto stations = BuildAndHoldToHorizontal(c.course);
+        const auto prepared = [&c]() {
+            auto doc = StartedDocument();
+            ChangeLengthUnit(*doc, c.lengthUnit);
+            SurveysPageRules(*doc).OnFieldChange(SurveyPageField::VsAzimuth, "215");
+            return doc;
+        };
+
+        auto typedDocument = prepared();
+        ProjectDocument& typed = *typedDocument;
+        SurveysPageRules typing(typed);
+        GridModel& typedGrid = typed.m_surveysPage.m_surveyGrid;
+        for (size_t k = 0; k < stations.size(); ++k)
+            for (int col = 1; col <= 3; ++col) {
+                const int row = static_cast<int>(k) + 1;
+                typedGrid.Select(row, col);
+                typedGrid.SetTextMatrix(row, col, stations[k][static_cast<size_t>(col - 1)]);
+                typing.OnGridCellChanged(row, col);
+                typing.OnGridAfterEdit(row, col);
+            }
+
+        auto importedDocument = prepared();
+        ProjectDocument& imported = *importedDocument;
+        std::string lines;
+        for (const auto& s : stations)
+            lines += s[0] + "," + s[1] + "," + s[2] + "\n";
+        WriteWholeFile(folder.File("well.csv"), lines);
+        ui.ExpectOpenFileName(folder.File("well.csv"), 3);
+        ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+        ImportSurveyFile(imported, Dialog("1", false, "100"));
+
+        const GridModel& grid = imported.m_surveysPage.m_surveyGrid;
+        ASSERT_EQ(grid.Rows(), 102); // headings, 100 stations, the entry row
+        ASSERT_EQ(typedGrid.Rows(), 102);
+        EXPECT_EQ(ShownPositions(typed), ShownPositions(imported));
+        // The stored listings too, from the tie-on (row 0 holds no station).
+        const SurveyTable& typedListing = typed.m_surveysPage.m_actualSurveys;
+        const SurveyTable& importedListing = imported.m_surveysPage.m_actualSurveys;
+        ASSERT_EQ(typedListing.size(), importedListing.size());
+        for (size_t r = 1; r < typedListing.size(); ++r)
+            EXPECT_EQ(typedListing[r], importedListing[r]) << "stored row " << r;
+
+        const auto at = [&grid](int row, int col) { return CAtof(grid.TextMatrix(row, col)); };
+        EXPECT_NEAR(at(51, 4), c.endOfBuildTvd, 0.006);
+        EXPECT_NEAR(at(51, 5), c.endOfBuildDeparture * cos215, 0.006);
+        EXPECT_NEAR(at(51, 6), c.endOfBuildDeparture * sin215, 0.006);
+        EXPECT_NEAR(at(51, 7), c.endOfBuildDeparture, 0.006);
+        EXPECT_NEAR(at(100, 4), c.endOfBuildTvd, 0.006);
+        EXPECT_NEAR(at(100, 5), c.tdDeparture * cos215, 0.006);
+        EXPECT_NEAR(at(100, 6), c.tdDeparture * sin215, 0.006);
+        EXPECT_NEAR(at(100, 7), c.tdDeparture, 0.006);
+
+        typed.m_strProjectPath = folder.File(std::string("typed_") + c.unit + ".peng");
+        ASSERT_TRUE(SaveProjectFile(typed));
+        auto reopenedDocument = StartedDocument();
+        ui.ExpectOpenFileName(typed.m_strProjectPath);
+        ASSERT_TRUE(OpenProject(*reopenedDocument));
+        EXPECT_EQ(ShownPositions(*reopenedDocument), ShownPositions(imported));
+    }
 }
