@@ -192,3 +192,23 @@ std::string UserDownloadsFolder() {
         return std::string();
     return own;
 }
+
+std::string UserDownloadsFolderProblem() {
+    if (!UserDownloadsFolder().empty())
+        return std::string();
+    const std::string home = UserHomeFolder();
+    if (home.empty())
+        return "there is no home folder to keep downloads in";
+    const std::string folder = (home == "/" ? std::string() : home) + "/Downloads/";
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) != 0)
+        return "there is no Downloads folder " + folder;
+    return DownloadsFolderNotPrivateText(folder);
+}
+
+std::string DownloadsFolderNotPrivateText(const std::string& folder) {
+    // A folder someone else may write could hold a name planted for the
+    // package to be written through.
+    return "the Downloads folder " + folder +
+           " is not the user's alone (another user owns it or may write in it), so nothing is saved there";
+}

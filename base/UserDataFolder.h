@@ -41,3 +41,10 @@ bool IsPrivateFolderOfUser(const std::string& path);
 // Downloads is there but is not, the account database's home's. Empty
 // otherwise. The folder is not made.
 std::string UserDownloadsFolder();
+
+// Why UserDownloadsFolder() finds no folder, in words for a message ("the
+// Downloads folder ... may be written by other users ..."); empty when it
+// finds one.
+std::string UserDownloadsFolderProblem();
+// The words for a Downloads folder `folder` that is not the user's alone.
+std::string DownloadsFolderNotPrivateText(const std::string& folder);

@@ -30,6 +30,13 @@ namespace fs = std::filesystem;
 
 const char* const kUpdateCaption = "Zaveza Dozudavidiz update";
 const char* const kDownloadFailed = "Update failed: the update could not be downloaded";
+
+// The download refused for want of a Downloads folder of the user's own,
+// with the reason.
+std::string DownloadsRefusal() {
+    const std::string problem = UserDownloadsFolderProblem();
+    return std::string(kDownloadFailed) + (problem.empty() ? std::string() : ": " + problem);
+}
 const char* const kNotSigned = "Update failed: the update is not signed by the publisher";
 const char* const kOlder = "Update failed: this update is older than the installed version";
 // No update package holds more entries than a release's few files and a
@@ -139,9 +146,10 @@ private:
 };
 
 // Copies `source` to `target`, which must not exist yet (never through a
-// link), with `mode`, and syncs it to the disk. False on any error, with no
+// link), with `mode` (and `group`, unless -1), and syncs it to the disk. False on any error, with no
 // target left behind.
-bool WriteSyncedCopy(const std::string& source, const std::string& target, mode_t mode) {
+bool WriteSyncedCopy(const std::string& source, const std::string& target, mode_t mode,
+                     gid_t group = static_cast<gid_t>(-1)) {
     const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (in < 0)
         return false;
@@ -168,7 +176,9 @@ bool WriteSyncedCopy(const std::string& source, const std::string& target, mode_
     struct stat sourceStat {};
     struct stat targetStat {};
     written = written && fstat(in, &sourceStat) == 0 && fstat(out, &targetStat) == 0 &&
-              sourceStat.st_size == targetStat.st_size && fchmod(out, mode) == 0 && fsync(out) == 0;
+              sourceStat.st_size == targetStat.st_size &&
+              (group == static_cast<gid_t>(-1) || fchown(out, static_cast<uid_t>(-1), group) == 0) &&
+              fchmod(out, mode) == 0 && fsync(out) == 0;
     close(in);
     written = close(out) == 0 && written;
     if (!written)
@@ -177,13 +187,16 @@ bool WriteSyncedCopy(const std::string& source, const std::string& target, mode_
 }
 
 // Writes `bytes` to `target`, which must not exist yet (never through a
-// link), with `mode`, and syncs it to the disk. False on any error, with no
+// link), with `mode` (and `group`, unless -1), and syncs it to the disk. False on any error, with no
 // target left behind.
-bool WriteSyncedBytes(const std::string& bytes, const std::string& target, mode_t mode) {
+bool WriteSyncedBytes(const std::string& bytes, const std::string& target, mode_t mode,
+                      gid_t group = static_cast<gid_t>(-1)) {
     const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (out < 0)
         return false;
-    bool written = WriteAllBytes(out, bytes.data(), bytes.size()) && fchmod(out, mode) == 0 && fsync(out) == 0;
+    bool written = WriteAllBytes(out, bytes.data(), bytes.size()) &&
+                   (group == static_cast<gid_t>(-1) || fchown(out, static_cast<uid_t>(-1), group) == 0) &&
+                   fchmod(out, mode) == 0 && fsync(out) == 0;
     written = close(out) == 0 && written;
     if (!written)
         unlink(target.c_str());
@@ -306,7 +319,7 @@ void OnDownloadUpdates(const UpdateContext& context, const ExchangeRunner& runne
                 return;
             }
             if (context.downloadsFolder.empty()) {
-                ShowUpdateMessage(kDownloadFailed);
+                ShowUpdateMessage(DownloadsRefusal());
                 done();
                 return;
             }
@@ -426,7 +439,7 @@ bool SaveFetchedRelease(const UpdateContext& context, const FetchedRelease& fetc
     if (fetched.cancelled || context.config.IsCancelled())
         return false; // the user's own choice: nothing to tell, nothing in Downloads
     if (!fetched.failure.empty() || context.downloadsFolder.empty()) {
-        ShowUpdateMessage(fetched.failure.empty() ? kDownloadFailed : fetched.failure);
+        ShowUpdateMessage(fetched.failure.empty() ? DownloadsRefusal() : fetched.failure);
         return false;
     }
     // The user gets a package of the signed files alone, never over a file
@@ -435,9 +448,11 @@ bool SaveFetchedRelease(const UpdateContext& context, const FetchedRelease& fetc
     const std::string verified = release + "../verified.zip";
     // Looked at again just before writing: the package goes only into a
     // folder that is the user's alone, where no one else can swap a name.
-    const std::string target = IsPrivateFolderOfUser(context.downloadsFolder)
-                                   ? FreeNameIn(context.downloadsFolder, fetched.packageName)
-                                   : std::string();
+    if (!IsPrivateFolderOfUser(context.downloadsFolder)) {
+        ShowUpdateMessage(std::string(kDownloadFailed) + ": " + DownloadsFolderNotPrivateText(context.downloadsFolder));
+        return false;
+    }
+    const std::string target = FreeNameIn(context.downloadsFolder, fetched.packageName);
     if (target.empty() ||
         !ZipFiles({release + "release.json", release + "release.sig", release + ProgramFileName(context),
                    release + kUpdateCryptoModuleName},
@@ -465,6 +480,11 @@ bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std
         const std::string* bytes = nullptr;
         std::string target, fresh, previous;
         bool hadOld = false;
+        // Who may run it: the replaced file's permission bits and group
+        // (a program kept to one group stays so), 0755 and the installer's
+        // group for a file that was not there. No set-id or sticky bit.
+        mode_t mode = 0755;
+        gid_t group = static_cast<gid_t>(-1);
     };
     std::vector<Part> parts;
     for (const std::string& name : {std::string(kUpdateCryptoModuleName), ProgramFileName(context)}) {
@@ -474,7 +494,13 @@ bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std
             return false;
         }
         const std::string target = folder + "/" + name;
-        parts.push_back({&found->second, target, target + ".new", target + ".bak"});
+        Part part{&found->second, target, target + ".new", target + ".bak"};
+        struct stat old {};
+        if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+            part.mode = old.st_mode & 0777;
+            part.group = old.st_gid;
+        }
+        parts.push_back(part);
     }
     std::error_code error;
     const auto discardFresh = [&parts, &error] {
@@ -487,7 +513,7 @@ bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std
     bool replaced = true;
     for (const Part& part : parts) {
         fs::remove(part.fresh, error);
-        replaced = replaced && WriteSyncedBytes(*part.bytes, part.fresh, 0755);
+        replaced = replaced && WriteSyncedBytes(*part.bytes, part.fresh, part.mode, part.group);
     }
     // The old files kept as ".bak": a second name for the same file (for a
     // link, the link itself: link(2) does not follow it), or a synced copy
@@ -502,7 +528,7 @@ bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std
             continue;
         fs::remove(part.previous, error);
         replaced = link(part.target.c_str(), part.previous.c_str()) == 0 ||
-                   (fs::is_regular_file(status) && WriteSyncedCopy(part.target, part.previous, 0755));
+                   (fs::is_regular_file(status) && WriteSyncedCopy(part.target, part.previous, part.mode, part.group));
     }
     const auto putBack = [&parts, &folder](std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -534,6 +560,13 @@ bool InstallUpdate(const UpdateContext& context, const std::map<std::string, std
         return false;
     }
     RecordInstalledVersion(context.setupFilePath, version);
+    // The new program runs and its version is recorded: the replaced files
+    // are no longer needed to put anything back, and an old program left
+    // runnable beside the new one would be run by mistake.
+    for (const Part& part : parts)
+        if (part.hadOld)
+            unlink(part.previous.c_str());
+    SyncFolder(folder);
     return true;
 }
 

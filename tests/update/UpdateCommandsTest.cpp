@@ -548,14 +548,13 @@ TEST(UpdateCommands, SignedNewerPackageIsInstalled) {
         EXPECT_EQ(s.startedPrograms, std::vector<std::string>{world.Program()});
         EXPECT_EQ(server.Requests().size(), 4u); // version, name, package, count
     }
-    // The program and its module, replaced together; the old ones kept.
+    // The program and its module, replaced together; once the new program
+    // has started and its version is recorded, no old program is left
+    // beside it to be run by mistake.
     EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
     EXPECT_EQ(fs::status(world.Program()).permissions() & fs::perms::all, fs::perms(0755));
-    EXPECT_EQ(ReadWholeFile(world.Program() + ".bak"), kOldProgram);
     EXPECT_EQ(ReadWholeFile(world.Module()), kReleaseModuleBytes);
-    EXPECT_EQ(ReadWholeFile(world.Module() + ".bak"), kOldModule);
-    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", "zevuza.bak", kReleaseModuleName,
-                                                            kReleaseModuleName + ".bak"}));
+    EXPECT_EQ(world.ProgramFolder(), (std::set<std::string>{"zevuza", kReleaseModuleName}));
     EXPECT_EQ(ReadWholeFile(world.Downloads("zevuza")), "#!/bin/sh\necho planted\n");
     EXPECT_EQ(ReadInstalledVersion(world.context.setupFilePath), "2.8.0.0");
     EXPECT_EQ(ReadWholeFile(world.context.setupFilePath), R"({"checkForUpdates":true,"installedVersion":"2.8.0.0"})");
@@ -564,6 +563,56 @@ TEST(UpdateCommands, SignedNewerPackageIsInstalled) {
     // (it says 2.7): 2.8 is installed already and is not installed twice.
     ExpectNothingInstalled(world, DownloadScript(package), kOlder);
     EXPECT_EQ(ReadWholeFile(world.Program()), kNewProgram);
+}
+
+// A program kept to one group (mode 0750, the engineers' group, here gid
+// 4242): the new program is written with the same mode and group, so the
+// install makes it runnable by no one who could not run the old one; the
+// new program failing to start puts the old one back as it was.
+TEST(UpdateCommands, AnInstallKeepsWhoMayRunTheProgram) {
+    constexpr gid_t kEngineers = 4242;
+    for (const bool starts : {true, false}) {
+        SCOPED_TRACE(starts ? "the new program starts" : "the new program does not start");
+        UpdateWorld world;
+        ASSERT_EQ(chown(world.Program().c_str(), static_cast<uid_t>(-1), kEngineers), 0);
+        ASSERT_EQ(chmod(world.Program().c_str(), 0750), 0);
+        LoopbackUpdateServer server(Then({kNewerVersion}, DownloadScript(ZipOf(GoodRelease()))));
+        world.UseServer(server.Port());
+        ScriptedUi s;
+        s.programsStart = starts;
+        s.ui.ExpectMessage(kInstallQuestion, IDYES, kCaption);
+        if (!starts)
+            s.ui.ExpectMessage("Update failed: the program file could not be replaced", IDOK, kCaption);
+        EXPECT_EQ(InstallNow(world.context), starts);
+        s.ui.VerifyAllUsed();
+        struct stat installed {};
+        ASSERT_EQ(stat(world.Program().c_str(), &installed), 0);
+        EXPECT_EQ(installed.st_mode & 07777, 0750u);
+        EXPECT_EQ(installed.st_gid, kEngineers);
+        EXPECT_EQ(ReadWholeFile(world.Program()), starts ? kNewProgram : kOldProgram);
+        EXPECT_FALSE(fs::exists(world.Program() + ".bak"));
+        EXPECT_FALSE(fs::exists(world.Program() + ".new"));
+    }
+}
+
+// A Downloads folder other users may write (0777, no sticky bit) is not
+// written in: the refusal says why, and nothing lands there.
+TEST(UpdateCommands, ADownloadsFolderOthersMayWriteIsRefusedWithItsReason) {
+    UpdateWorld world;
+    const std::string downloads = world.Downloads("");
+    ASSERT_EQ(chmod(downloads.c_str(), 0777), 0);
+    world.context.downloadsFolder = GetDownloadsFolder();
+    EXPECT_EQ(world.context.downloadsFolder, "");
+    LoopbackUpdateServer server({kNewerVersion});
+    world.UseServer(server.Port());
+    ScriptedUi s;
+    s.ui.ExpectMessage("Update failed: the update could not be downloaded: the Downloads folder " + downloads +
+                           " is not the user's alone (another user owns it or may write in it), so nothing is saved "
+                           "there",
+                       IDOK, kCaption);
+    DownloadNow(world.context);
+    s.ui.VerifyAllUsed();
+    EXPECT_TRUE(world.DownloadsFolder().empty());
 }
 
 // A failed download installs nothing, whatever lies in Downloads.

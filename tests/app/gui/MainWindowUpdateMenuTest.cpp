@@ -206,7 +206,7 @@ TEST_F(MainWindowUpdateMenuTest, DownloadAndInstallReplacesTheProgramAndCloses) 
     Choose(MainCommand::kHelpDownloadAndInstallUpdates);
     ASSERT_TRUE(done.count() == 1 || done.wait(10000));
     EXPECT_EQ(ReadWholeFile(program.File(programName)), "new program");
-    EXPECT_EQ(ReadWholeFile(program.File(programName + ".bak")), "old program");
+    EXPECT_FALSE(fs::exists(program.File(programName + ".bak"))) << "no old program left to run";
     EXPECT_EQ(ReadWholeFile(program.File(kReleaseModuleName)), kReleaseModuleBytes) << "the module with it";
     EXPECT_EQ(started, std::vector<std::string>{program.File(programName)});
     EXPECT_FALSE(fs::exists(home.Path() / "Downloads" / programName));
