@@ -1,9 +1,12 @@
 #include "engines/surveys/BhaModelInputs.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "engines/surveys/SurveyAngles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 double BhaMudWeightToPpg(double mudWeight, int unitCode) { return Units::MudWeightToPpg(mudWeight, unitCode); }
 
@@ -74,4 +77,132 @@ std::optional<double> SearchBhaTangentPoint(double topStabiliserFeet, double tol
             break;
     }
     return lastSpan;
+}
+
+namespace {
+
+bool BhaFilledNonZero(const std::string& text) { return !text.empty() && CAtof(text) != 0.0; }
+
+} // namespace
+
+BhaSegment BhaModel::AboveTopBlade() const {
+    const size_t above = static_cast<size_t>(topBlade + 1);
+    return above < segments.size() ? segments[above] : BhaSegment{};
+}
+
+bool BhaModel::HasComponentAboveTopBlade() const {
+    const BhaSegment above = AboveTopBlade();
+    return !(above.kind == 0 || above.length == 0.0 || above.od == 0.0 || above.id == 0.0);
+}
+
+BhaModel BuildBhaModel(const BhaRows& rows, double diameterFactor, double lengthFactor) {
+    BhaModel model;
+    auto add = [&](int kind, double length, double od, double id) {
+        if (model.segments.size() >= kBhaMaxSegments)
+            return false;
+        model.segments.push_back({kind, length, od, id});
+        return true;
+    };
+    for (int r = 1; r <= kBhaAnalysisRows; ++r) {
+        const std::string& typeText = BhaRowText(rows, r, 7);
+        if (typeText.empty() && !BhaRowText(rows, r, 1).empty())
+            model.lineMessages.push_back("BHA Line " + FormatInt(r) + " has no component type entered");
+        const int type = CAtoi(typeText);
+        const std::string& odText = BhaRowText(rows, r, 2);
+        const std::string& idText = BhaRowText(rows, r, 3);
+        const std::string& lengthText = BhaRowText(rows, r, 8);
+        if (type < 0 || odText.empty() || idText.empty() || lengthText.empty())
+            continue;
+        const double od = CAtof(odText) * diameterFactor;
+        const double id = CAtof(idText) * diameterFactor;
+        const double length = CAtof(lengthText);
+        switch (type) {
+        case 0: // Bit
+        case 1: // Hole Opener / UR
+            add(kBhaBitSegment, length, od, id);
+            if (type == 0)
+                model.walkAngle = BhaBitWalkAngle(CAtof(BhaRowText(rows, r, 16)));
+            break;
+        case 2: // Circ Sub: no length of its own in the model
+            break;
+        case 4: case 5: case 6: case 7: case 8: case 17: { // RSS, MWD/LWD, motor, turbine, stabiliser, reamer
+            const std::string& stabOd = BhaRowText(rows, r, 13);
+            const std::string& blade = BhaRowText(rows, r, 14);
+            const std::string& fromBottom = BhaRowText(rows, r, 15);
+            if (BhaFilledNonZero(stabOd) && BhaFilledNonZero(blade) && BhaFilledNonZero(fromBottom)) {
+                const double below = CAtof(fromBottom);
+                const double bladeLength = CAtof(blade) * diameterFactor / Units::kInchesPerFoot / lengthFactor;
+                add(kBhaBodySegment, below, od, id);
+                if (add(kBhaBladeSegment, bladeLength, CAtof(stabOd) * diameterFactor, id))
+                    model.topBlade = static_cast<int>(model.segments.size()) - 1;
+                add(kBhaBodySegment, length - below - bladeLength, od, id);
+            } else {
+                add(kBhaBodySegment, length, od, id);
+            }
+            if (type == 6 || type == 7) {
+                model.bendAngle = CAtof(BhaRowText(rows, r, 21));
+                model.bitToBend = CAtof(BhaRowText(rows, r, 22));
+            } else if (type == 4) {
+                const double setting = CAtof(BhaRowText(rows, r, 22));
+                model.rssDogleg = setting > 0.0 ? CAtof(BhaRowText(rows, r, 21)) * setting / 100.0 : 0.0;
+            }
+            break;
+        }
+        default: // X/O, collars, pipe, jar, accelerator, sub, liner, casing, agitator
+            add(kBhaBodySegment, length, od, id);
+            break;
+        }
+    }
+    const size_t above = static_cast<size_t>(model.topBlade + 1);
+    for (size_t i = 0; i <= above && i < model.segments.size(); ++i)
+        if (model.segments[i].kind == kBhaBitSegment)
+            model.bitOd = model.segments[i].od;
+    return model;
+}
+
+BhaSupports BhaSupportsInHole(const BhaModel& model, double holeInches, double lengthFactor) {
+    // Heights above the low side, from the bit's centre: a bit wider than the
+    // hole sits at the hole's gauge.
+    const double bit = std::min(model.bitOd, holeInches);
+    auto offset = [&](double odInches) { return (bit - odInches) / 2.0 / Units::kInchesPerFoot; };
+    BhaSupports supports;
+    supports.position.push_back(0.0);
+    supports.offset.push_back(offset(model.AboveTopBlade().od));
+    const size_t above = static_cast<size_t>(model.topBlade + 1);
+    std::vector<std::pair<double, double>> blades; // bottom up
+    double cumulative = 0.0;
+    supports.beamOd = -9999999.0 / Units::kInchesPerFoot;
+    supports.beamId = 999999.0 / Units::kInchesPerFoot;
+    for (size_t i = 0; i <= above && i < model.segments.size(); ++i) {
+        const BhaSegment& s = model.segments[i];
+        cumulative += s.length;
+        if (s.kind == kBhaBladeSegment)
+            blades.emplace_back(cumulative * lengthFactor, offset(s.od));
+        if (s.kind == kBhaBodySegment) {
+            supports.beamOd = std::max(supports.beamOd, s.od / Units::kInchesPerFoot);
+            supports.beamId = std::min(supports.beamId, s.id / Units::kInchesPerFoot);
+        }
+    }
+    for (auto it = blades.rbegin(); it != blades.rend(); ++it) {
+        supports.position.push_back(it->first);
+        supports.offset.push_back(it->second);
+    }
+    supports.wallDiameter = bit / Units::kInchesPerFoot;
+    return supports;
+}
+
+void AddBhaModelMessages(std::vector<std::string>& messages, double mudWeight, double holeSize,
+                         const BhaSupports& supports, double holeFeet) {
+    const size_t n = supports.position.size();
+    if (mudWeight == 0.0)
+        messages.push_back("No MW entered");
+    if (holeSize == 0.0)
+        messages.push_back("No hole size entered");
+    if (n > 50)
+        messages.push_back("Max 50 stabilisers");
+    if (n == 1)
+        messages.push_back("No stabilisers");
+    if (supports.beamOd == holeFeet)
+        messages.push_back("Stabiliser body OD same as hole size, ensure OD of stab body entered in drill string grid, "
+                           "gauge of stabiliser entered in properties");
 }

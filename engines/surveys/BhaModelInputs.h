@@ -1,8 +1,11 @@
 #pragma once
-// Conversions and row reading shared by the BHA analysis runs.
+// Conversions, row reading and the beam model shared by the BHA analysis
+// runs: the SAG correction and the sensitivity point build the same model of
+// the drill string and solve their cases by the same tangent-point search.
 
 #include "engines/surveys/BhaAnalysis.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,3 +47,84 @@ struct BhaTangentPass {
 // Returns the span of the last pass, or nothing when a solve failed.
 std::optional<double> SearchBhaTangentPoint(double topStabiliserFeet, double tolerance,
                                             const std::function<BhaTangentPass(double spanFeet)>& solveAt);
+
+// ---- The beam model of the BHA ----------------------------------------------
+
+enum BhaSegmentKind : int { kBhaBitSegment = 1, kBhaBodySegment = 2, kBhaBladeSegment = 3 };
+
+// One piece of the BHA from the bit up.
+struct BhaSegment {
+    int kind = 0;        // BhaSegmentKind; 0 for no segment
+    double length = 0.0; // project length unit
+    double od = 0.0;     // inches
+    double id = 0.0;     // inches
+};
+
+// Most segments a model holds.
+inline constexpr size_t kBhaMaxSegments = 200;
+
+// The drill string's rows 1 to 50 as segments from the bit up: a bit or hole
+// opener one bit segment; a stabilised component (RSS, MWD/LWD, motor,
+// turbine, stabiliser, reamer) with its stabiliser OD, blade length (inches)
+// and distance from the bottom all given and non-zero a body below the blade,
+// the blade and the body above it, else one body; a circulating sub nothing;
+// any other component one body. A row counts when its type is 0 or more and
+// its OD, ID and length are given.
+struct BhaModel {
+    std::vector<BhaSegment> segments;
+    // "BHA Line %d has no component type entered", one per row with a
+    // description and no type.
+    std::vector<std::string> lineMessages;
+    int topBlade = -1;       // index of the top stabiliser blade; -1 without one
+    double bitOd = 0.0;      // inches: the last bit segment from the bit to the one above the top blade
+    double walkAngle = 0.0;  // radians, from a Bit's formation index
+    double bendAngle = 0.0;  // degrees, of a Motor or Turbine
+    double bitToBend = 0.0;  // of a Motor or Turbine, as typed
+    double rssDogleg = 0.0;  // of an RSS: its dogleg capability x its setting / 100, 0 without a setting
+
+    // The segment directly above the top blade (the upper body of the top
+    // stabilised component): the top of the beam. Empty when there is none.
+    BhaSegment AboveTopBlade() const;
+    // False when the segment above the top blade is missing or has a zero
+    // length, OD, ID or kind: "Error: No component above top stabiliser, at
+    // least one additional component required".
+    bool HasComponentAboveTopBlade() const;
+};
+
+// The model of `rows`: diameters times `diameterFactor` to inches, blade
+// lengths in the project length unit (`lengthFactor` feet per unit).
+BhaModel BuildBhaModel(const BhaRows& rows, double diameterFactor, double lengthFactor);
+
+// The beam and its supports in the frame of the solver, where every offset is
+// measured from the low side of the hole. The bit, each blade and the collar
+// at the tangent point lie on the low side, their centres half their own
+// diameter above it (an under-gauge bit or blade stands off the high-side
+// wall by its clearance); the solver's deflection is the drop of the centre
+// line below the bit's centre, so a support is offset by (bit - its OD) / 2
+// toward the low side and the wall lies (bit - beam OD) / 2 below the bit's
+// centre. A bit wider than the hole is taken at the hole's gauge.
+struct BhaSupports {
+    // ft from the bit: [0] the tangent point (placed by the search), then the
+    // blades from the top one down.
+    std::vector<double> position;
+    // ft toward the low side from the bit's centre line, as `position`.
+    std::vector<double> offset;
+    double beamOd = 0.0; // ft: the largest body OD from the bit to the segment above the top blade
+    double beamId = 0.0; // ft: the smallest body ID there
+    // ft: the diameter the solver keeps the beam within, measured from the
+    // bit's centre as the offsets are: the bit's gauge in the hole.
+    double wallDiameter = 0.0;
+};
+
+// The supports of `model` in a hole of `holeInches` (the sensitivity point
+// takes the hole as the bit's gauge); positions in ft with `lengthFactor`
+// feet per project length unit. Call only when the model has a component
+// above its top blade.
+BhaSupports BhaSupportsInHole(const BhaModel& model, double holeInches, double lengthFactor);
+
+// The input problems both runs report about the model and its conditions, in
+// their order: "No MW entered", "No hole size entered", "Max 50 stabilisers",
+// "No stabilisers", and the stabiliser body that fills the hole
+// (`holeFeet`).
+void AddBhaModelMessages(std::vector<std::string>& messages, double mudWeight, double holeSize,
+                         const BhaSupports& supports, double holeFeet);

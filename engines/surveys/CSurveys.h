@@ -22,6 +22,7 @@
 
 class GridDepthIndex;
 class GridModel;
+struct BhaSupports;
 
 // Work area of the BHA deflection solver.
 using BhaSolution = std::array<double, 1609>;
@@ -269,6 +270,34 @@ private:
     // The solve behind SolveBhaDeflection on support records 1..supportCount
     // of the work area; false on a singular system or too many contacts.
     bool SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallContact, BhaPoints points);
+
+    // The conditions of one case of a BHA run.
+    struct BhaCase {
+        double inclination = 0.0;   // radians
+        double doglegSeverity = 0.0; // only its sign counts here; the curvature is `radius`
+        double radius = 0.0;        // ft, of a curving hole
+        double tolerance = 0.0;     // of the top-end curvature at the tangent point
+        double weightOnBit = 0.0;   // lbf, compression negative
+        double mudWeight = 0.0;     // ppg
+        double lengthFactor = 1.0;  // ft per project length unit
+        double sensorDistance = 0.0; // ft
+        bool bendInEffect = false;  // a motor bend shapes the tangent-point search
+        double bendAngle = 0.0;     // radians
+        double bitToBend = 0.0;     // supports not above it take the bend's offset
+        double bendDirection = 1.0; // cosine of the tool face the bend points at
+        // Without a curving hole or a bend: solve once more with wall
+        // contacts after the search; else the last pass of the search stands.
+        bool finalSolveWhenStraight = true;
+    };
+    // One case on `supports` (record 1 the tangent point, placed here): the
+    // tangent point above the top stabiliser, then the deflected shape in the
+    // work area. In a curving hole (positive dogleg) each support of the
+    // search is lifted onto the arc through the bit and the tangent point,
+    // (2H - x) x / (2R); with a bend in effect, the supports up to the bend
+    // take the bend's offset x sin(bend) cos(tool face). Those offsets only
+    // shape the search: the final solve, with wall contacts, takes the
+    // supports' own offsets. False when the solver finds no solution.
+    bool SolveBhaCase(BhaSupports& supports, const BhaCase& conditions);
 
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
 };

@@ -6,12 +6,14 @@
 #include "engines/surveys/CSurveys.h"
 
 #include "base/Units.h"
+#include "engines/surveys/BhaModelInputs.h"
 #include "engines/surveys/SurveyAngles.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -351,6 +353,48 @@ bool CSurveys::SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallConta
     else if (beam.doglegSeverity < 0.0)
         b[815] -= H / beam.radius * P;
     return true;
+}
+
+bool CSurveys::SolveBhaCase(BhaSupports& supports, const BhaCase& c) {
+    BhaSolution& b = m_bhaSolution;
+    const int n = static_cast<int>(supports.position.size());
+    const bool adjusted = c.doglegSeverity > 0.0 || c.bendInEffect;
+    auto place = [&](double span, bool adjust) {
+        supports.position[0] = span;
+        for (int k = 1; k <= n; ++k) {
+            const double x = supports.position[static_cast<size_t>(k - 1)];
+            double offset = supports.offset[static_cast<size_t>(k - 1)];
+            if (adjust) {
+                if (c.doglegSeverity > 0.0)
+                    offset += (2.0 * span - x) * x / (2.0 * c.radius);
+                else if (c.bendInEffect && !(x > c.bitToBend))
+                    offset += x * c.lengthFactor * std::sin(c.bendAngle) * c.bendDirection / Units::kInchesPerFoot;
+            }
+            b[static_cast<size_t>(4 * k + 2)] = x;
+            b[static_cast<size_t>(4 * k + 3)] = offset;
+        }
+    };
+    const BhaBeam beam{supports.beamOd, supports.beamId, supports.wallDiameter, c.inclination, c.radius,
+                       c.weightOnBit,   c.mudWeight,     c.lengthFactor,        c.sensorDistance, c.doglegSeverity};
+    auto solve = [&](int wallContact, BhaPoints points) {
+        std::fill(b.begin() + 801, b.end(), 0.0);
+        return SolveBhaSpan(beam, n, wallContact, points);
+    };
+    // The passes of the search read the top-end curvature alone: they work
+    // out only the points a search needs.
+    const std::optional<double> tangent = SearchBhaTangentPoint(supports.position[1], c.tolerance, [&](double span) {
+        place(span, adjusted);
+        const bool solved = solve(0, BhaPoints::kTangencySearch);
+        return BhaTangentPass{solved, b[1606], b[824] != 0.0};
+    });
+    if (!tangent)
+        return false;
+    place(*tangent, false);
+    if (adjusted || c.finalSolveWhenStraight)
+        return solve(1, BhaPoints::kEvery);
+    // The last pass of the search, solved again in full so that the work area
+    // holds every point of it.
+    return solve(0, BhaPoints::kEvery);
 }
 
 double CSurveys::CalcDoglegSeverityByAngles(double inclination1, double inclination2, double azimuth1,

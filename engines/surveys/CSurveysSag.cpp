@@ -12,96 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-enum SagSegmentKind : int { kSagBitSegment = 1, kSagTubeSegment = 2, kSagBladeSegment = 3 };
-
-struct SagSegment {
-    double length = 0.0; // project length unit
-    double od = 0.0;     // inches
-    double id = 0.0;     // inches
-    int kind = 0;
-};
-
-struct SagModel {
-    std::vector<SagSegment> segments;
-    std::vector<std::string> lineMessages;
-    double bitOd = 0.0;      // inches
-    double walkAngle = 0.0;  // radians
-    double bendAngle = 0.0;  // degrees
-    double bitToBend = 0.0;
-    double rssDogleg = 0.0;
-};
-
-constexpr size_t kSagMaxSegments = 200;
 // Most cases of an inclination range: as many as a survey listing holds.
 constexpr double kMaxSagCases = kMaxSurveyRows;
-
-bool SagFilledNonZero(const std::string& text) { return !text.empty() && CAtof(text) != 0.0; }
-
-SagModel BuildSagModel(const BhaRows& rows, double df, double lf) {
-    SagModel model;
-    auto add = [&](double length, double od, double id, int kind) {
-        if (model.segments.size() < kSagMaxSegments)
-            model.segments.push_back({length, od, id, kind});
-    };
-    for (int r = 1; r <= kBhaAnalysisRows; ++r) {
-        const std::string& typeText = BhaRowText(rows, r, 7);
-        if (typeText.empty() && !BhaRowText(rows, r, 1).empty())
-            model.lineMessages.push_back("BHA Line " + FormatInt(r) + " has no component type entered");
-        const int type = CAtoi(typeText);
-        const std::string& odText = BhaRowText(rows, r, 2);
-        const std::string& idText = BhaRowText(rows, r, 3);
-        const std::string& lengthText = BhaRowText(rows, r, 8);
-        if (type < 0 || odText.empty() || idText.empty() || lengthText.empty())
-            continue;
-        const double od = CAtof(odText) * df;
-        const double id = CAtof(idText) * df;
-        const double length = CAtof(lengthText);
-        switch (type) {
-        case 0: // Bit
-        case 1: // Hole Opener / UR
-            add(length, od, id, kSagBitSegment);
-            model.bitOd = od;
-            if (type == 0)
-                model.walkAngle = BhaBitWalkAngle(CAtof(BhaRowText(rows, r, 16)));
-            break;
-        case 2: // Circ Sub: no length of its own in the model
-            break;
-        case 4: case 5: case 6: case 7: case 8: case 17: {
-            const std::string& stabOd = BhaRowText(rows, r, 13);
-            const std::string& blade = BhaRowText(rows, r, 14);
-            const std::string& fromBottom = BhaRowText(rows, r, 15);
-            if (SagFilledNonZero(stabOd) && SagFilledNonZero(blade) && SagFilledNonZero(fromBottom)) {
-                const double below = CAtof(fromBottom);
-                const double bladeLength = CAtof(blade) * df / Units::kInchesPerFoot / lf;
-                add(below, od, id, kSagTubeSegment);
-                add(bladeLength, CAtof(stabOd) * df, id, kSagBladeSegment);
-                add(length - below - bladeLength, od, id, kSagTubeSegment);
-            } else {
-                add(length, od, id, kSagTubeSegment);
-            }
-            if (type == 6 || type == 7) {
-                model.bendAngle = CAtof(BhaRowText(rows, r, 21));
-                model.bitToBend = CAtof(BhaRowText(rows, r, 22));
-            } else if (type == 4) {
-                const double setting = CAtof(BhaRowText(rows, r, 22));
-                model.rssDogleg = setting > 0.0 ? CAtof(BhaRowText(rows, r, 21)) * setting / 100.0 : 0.0;
-            }
-            break;
-        }
-        default: // X/O, collars, pipe, jar, accelerator, sub, liner, casing, agitator
-            add(length, od, id, kSagTubeSegment);
-            break;
-        }
-    }
-    return model;
-}
 
 struct SagCase {
     double inclination = 0.0; // radians
@@ -132,7 +50,6 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
     const double df = in.diameterUnit == 1 ? 1.0 : Units::kInchesPerMillimetre;
     const double perLength = metres ? 30.0 : 100.0;
 
-    double lengthFactor = lf;
     BhaSolution& b = m_bhaSolution;
     std::fill(b.begin(), b.end(), 0.0);
 
@@ -140,14 +57,8 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         notify(BhaNotice::kWarning, "Warning: WOB greater than zero, SAG correction values may be incorrect!");
 
     // ---- The model ----
-    SagModel model = BuildSagModel(rows, df, lf);
-    int topBlade = -1;
-    for (size_t i = 0; i < model.segments.size(); ++i)
-        if (model.segments[i].kind == kSagBladeSegment)
-            topBlade = static_cast<int>(i);
-    const size_t aboveTop = static_cast<size_t>(topBlade + 1);
-    const SagSegment above = aboveTop < model.segments.size() ? model.segments[aboveTop] : SagSegment{};
-    if (above.length == 0.0 || above.od == 0.0 || above.id == 0.0 || above.kind == 0) {
+    const BhaModel model = BuildBhaModel(rows, df, lf);
+    if (!model.HasComponentAboveTopBlade()) {
         notify(BhaNotice::kError, "Error: No component above top stabiliser, at least one additional component required");
         return 0;
     }
@@ -195,56 +106,18 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
     }
 
     // ---- Conversions and supports ----
-    double mudWeight = BhaMudWeightToPpg(in.mudWeight, in.mudWeightUnit);
-    double weightOnBit = BhaWeightOnBitToLbf(in.weightOnBit, in.weightUnit);
-    const double holeInches = in.holeSize * df;
-    double hole = in.holeSize / Units::kInchesPerFoot * df;
-    double sensor = in.sensorOffset * lf;
-
-    // Supports: record 1 the tangent point, then the blades from the top down.
-    std::vector<double> baseDisplacement(1, (holeInches - above.od) / 2.0 / Units::kInchesPerFoot);
-    std::vector<double> position(1, 0.0);
-    {
-        std::vector<std::pair<double, double>> blades; // bottom up
-        double cumulative = 0.0;
-        for (size_t i = 0; i <= aboveTop && i < model.segments.size(); ++i) {
-            cumulative += model.segments[i].length;
-            if (model.segments[i].kind == kSagBladeSegment) {
-                double displacement = (holeInches - model.segments[i].od) / 2.0 / Units::kInchesPerFoot;
-                if (model.bitOd < holeInches)
-                    displacement -= (holeInches - model.bitOd) / 2.0 / Units::kInchesPerFoot;
-                blades.emplace_back(lf * cumulative, displacement);
-            }
-        }
-        for (auto it = blades.rbegin(); it != blades.rend(); ++it) {
-            position.push_back(it->first);
-            baseDisplacement.push_back(it->second);
-        }
-    }
-    const int supportCount = static_cast<int>(position.size());
-    double beamOd = -1.0e300;
-    double beamId = 1.0e300;
-    for (size_t i = 0; i <= aboveTop; ++i)
-        if (model.segments[i].kind == kSagTubeSegment) {
-            beamOd = std::max(beamOd, model.segments[i].od);
-            beamId = std::min(beamId, model.segments[i].id);
-        }
-    beamOd /= Units::kInchesPerFoot;
-    beamId /= Units::kInchesPerFoot;
+    const double mudWeight = BhaMudWeightToPpg(in.mudWeight, in.mudWeightUnit);
+    const double weightOnBit = BhaWeightOnBitToLbf(in.weightOnBit, in.weightUnit);
+    const double hole = in.holeSize / Units::kInchesPerFoot * df;
+    const double sensor = in.sensorOffset * lf;
+    // Record 1 the tangent point, then the blades from the top down, every
+    // offset from the low side of the hole.
+    BhaSupports supports = BhaSupportsInHole(model, in.holeSize * df, lf);
+    const int supportCount = static_cast<int>(supports.position.size());
 
     if (in.sensorOffset == 0.0)
         messages.push_back("No sensor offset entered");
-    if (in.mudWeight == 0.0)
-        messages.push_back("No MW entered");
-    if (in.holeSize == 0.0)
-        messages.push_back("No hole size entered");
-    if (supportCount > 50)
-        messages.push_back("Max 50 stabilisers");
-    if (supportCount == 1)
-        messages.push_back("No stabilisers");
-    if (beamOd == hole)
-        messages.push_back("Stabiliser body OD same as hole size, ensure OD of stab body entered in drill string grid, "
-                           "gauge of stabiliser entered in properties");
+    AddBhaModelMessages(messages, in.mudWeight, in.holeSize, supports, hole);
     if (!messages.empty()) {
         std::string joined;
         for (const std::string& m : messages)
@@ -279,23 +152,6 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
     double radius = 0.0;
     bool sensorAboveTangent = false;
     std::vector<std::vector<std::string>> table(1, headings);
-    int n = supportCount;
-    auto setSupports = [&](double h, const SagCase& c, bool adjusted) {
-        b[4 * 1 + 2] = h;
-        position[0] = h;
-        for (int k = 1; k <= supportCount; ++k) {
-            const double x = position[static_cast<size_t>(k - 1)];
-            double d = baseDisplacement[static_cast<size_t>(k - 1)];
-            if (adjusted) {
-                if (c.dogleg > 0.0)
-                    d += (2.0 * h - x) * x / (2.0 * radius);
-                else if (bendInEffect && !(x > model.bitToBend))
-                    d += std::sin(bendRadians) * x * lf * std::cos(c.toolFace) / Units::kInchesPerFoot;
-            }
-            b[static_cast<size_t>(4 * k + 2)] = x;
-            b[static_cast<size_t>(4 * k + 3)] = d;
-        }
-    };
     auto fail = [&]() {
         progress(0, 0);
         notify(BhaNotice::kError, "Error: No solution");
@@ -306,31 +162,23 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         SagCase c = cases[static_cast<size_t>(ci)];
         if (std::fabs(c.dogleg) > 0.0)
             radius = 180.0 / (std::fabs(c.dogleg) / perLength * kSurveyPi) * (metres ? lf : 1.0);
-        const double tolerance = c.dogleg > 2.0 ? 0.0005 : 0.00005;
-        const bool adjust = c.dogleg > 0.0 || bendInEffect;
-        int failed = 0;
-        const std::optional<double> tangent =
-            SearchBhaTangentPoint(position[1], tolerance, [&](double h) {
-                setSupports(h, c, adjust);
-                std::fill(b.begin() + 801, b.end(), 0.0);
-                n = supportCount;
-                SolveBhaDeflection(&beamOd, &beamId, &hole, &c.inclination, &radius, &weightOnBit, &n, &mudWeight,
-                                   &lengthFactor, &sensor, &c.dogleg, 0, &failed);
-                return BhaTangentPass{failed == 0, b[1606], b[824] != 0.0};
-            });
-        if (!tangent)
+        BhaCase conditions;
+        conditions.inclination = c.inclination;
+        conditions.doglegSeverity = c.dogleg;
+        conditions.radius = radius;
+        conditions.tolerance = c.dogleg > 2.0 ? 0.0005 : 0.00005;
+        conditions.weightOnBit = weightOnBit;
+        conditions.mudWeight = mudWeight;
+        conditions.lengthFactor = lf;
+        conditions.sensorDistance = sensor;
+        conditions.bendInEffect = bendInEffect;
+        conditions.bendAngle = bendRadians;
+        conditions.bitToBend = model.bitToBend;
+        conditions.bendDirection = std::cos(c.toolFace);
+        // Turning down without a bend, the last pass of the search stands.
+        conditions.finalSolveWhenStraight = c.dogleg == 0.0;
+        if (!SolveBhaCase(supports, conditions))
             return fail();
-        const double lastH = *tangent;
-        const bool finalSolve = adjust || c.dogleg == 0.0;
-        if (finalSolve) {
-            setSupports(lastH, c, false);
-            std::fill(b.begin() + 801, b.end(), 0.0);
-            n = supportCount;
-            SolveBhaDeflection(&beamOd, &beamId, &hole, &c.inclination, &radius, &weightOnBit, &n, &mudWeight,
-                               &lengthFactor, &sensor, &c.dogleg, 1, &failed);
-            if (failed)
-                return fail();
-        }
 
         // ---- Case results ----
         const int sensorPoint = static_cast<int>(b[816]);
@@ -386,7 +234,7 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         }
 
         // Critical rotary speeds of the beam over the span.
-        const std::vector<double> speeds = BhaCriticalSpeeds(beamOd, beamId, span);
+        const std::vector<double> speeds = BhaCriticalSpeeds(supports.beamOd, supports.beamId, span);
         for (size_t k = 0; k < speeds.size(); ++k) {
             const size_t cell = row.size();
             row.push_back(FormatFixed(speeds[k], 2));

@@ -285,3 +285,71 @@ TEST(CSurveysSagSensitivity, SweepsGiveTheKeptRatesAndSolverOutput) {
         WriteWholeFile(golden, lines);
     EXPECT_TRUE(lines == ReadWholeFile(golden)) << "sweep results differ from " << golden;
 }
+
+// The sensitivity point and the SAG correction build one model of the BHA and
+// solve it one way: at the correction's inputs (its sensor 2 ft up, where the
+// point reads the bit tilt; the top stabiliser at its own gauge) the point
+// leaves the correction's deflected shape in its work area, with the same
+// span, the same sag at the sensor and the same bit side force, and its
+// rotary build is the correction's BUR scaled by its over-gauge factor: 1 in
+// gauge hole, 1 - 0.125 / 8.25 for an 8.25 in bit in 8.5 in hole.
+TEST(CSurveysSagSensitivity, PointAtTheCorrectionsInputsGivesTheCorrectionsSag) {
+    for (bool metric : {false, true})
+        for (int stabilisers : {1, 2})
+            for (double bit : {8.5, 8.25})
+                for (double inclination : {30.0, 90.0}) {
+                    SCOPED_TRACE(FormatShortest(stabilisers) + " stabilisers, bit " + FormatShortest(bit) + " at " +
+                                 FormatShortest(inclination) + (metric ? " deg, metric" : " deg, field"));
+                    const double l = metric ? 0.3048 : 1.0;
+                    const double d = metric ? 25.4 : 1.0;
+                    auto len = [&](double feet) { return FormatShortest(feet * l); };
+                    auto dia = [&](double inches) { return FormatShortest(inches * d); };
+                    auto stabiliser = [&] {
+                        BhaRowTexts row = PointRow("8", dia(6.75), dia(2.8125), len(6.0), true);
+                        row[13] = dia(8.5);
+                        row[14] = dia(18.0);
+                        row[15] = len(2.0);
+                        return row;
+                    };
+                    BhaRows rows{PointRow("0", dia(bit), dia(2.0), len(1.0)), stabiliser()};
+                    if (stabilisers == 2) {
+                        rows.push_back(PointRow("5", dia(6.75), dia(2.8125), len(30.0)));
+                        rows.push_back(stabiliser());
+                    }
+                    rows.push_back(PointRow("9", dia(6.75), dia(2.8125), len(90.0)));
+
+                    SensitivityInputs point = PointInputs();
+                    point.diameterUnit = metric ? 2 : 1;
+                    point.lengthUnit = metric ? 3 : 1;
+                    point.holeSize = 8.5 * d;
+                    point.topStabiliserSize = 8.5 * d;
+                    point.weightOnBit = 0.0;
+                    point.inclination = inclination;
+                    CSurveys sensitivity;
+                    SensitivityResults rates{};
+                    std::string messages;
+                    ASSERT_TRUE(sensitivity.RunSagSensitivity(point, rows, BhaCallbacks{}, &rates, &messages))
+                        << messages;
+
+                    SagInputs sag;
+                    sag.diameterUnit = point.diameterUnit;
+                    sag.lengthUnit = point.lengthUnit;
+                    sag.mudWeight = 10.0;
+                    sag.holeSize = point.holeSize;
+                    sag.sensorOffset = 2.0 * l;
+                    sag.singleInclination = inclination;
+                    SurveyTable listing;
+                    CSurveys correction;
+                    SagResults out;
+                    ASSERT_EQ(correction.RunSagCorrection(sag, listing, rows, BhaCallbacks{}, &out), 1);
+
+                    const BhaSolution& p = sensitivity.BhaWorkArea();
+                    const BhaSolution& c = correction.BhaWorkArea();
+                    EXPECT_NEAR(p[1601], c[1601], 1e-9);
+                    EXPECT_NEAR(p[815], c[815], 1e-6);
+                    const size_t sensorSlope = static_cast<size_t>(801 + 8 * p[816] + 4);
+                    EXPECT_EQ(FormatFixed(-p[sensorSlope], 4), out.table[1][2]);
+                    const double overGauge = 1.0 - (8.5 - bit) / 2.0 / bit;
+                    EXPECT_NEAR(rates.rotaryBuild, overGauge * CAtof(out.table[1][4]), 0.00006);
+                }
+}

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/BhaModelInputs.h"
+#include "engines/surveys/SurveyAngles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -399,5 +400,249 @@ TEST(CSurveysSag, TangentPointWhereTheTopCurvatureVanishes) {
         EXPECT_EQ(row[2], c.sag);
         std::vector<std::string> speeds(row.begin() + 6, row.end());
         EXPECT_EQ(speeds, c.speeds);
+    }
+}
+
+namespace {
+
+// A BHA worked by hand as a continuous beam (Timoshenko, Strength of
+// Materials, part I: statically indeterminate beams; Lubinski and Woods'
+// analysis of the bottom-hole assembly): the collar lies on the low side of a
+// straight hole under the lateral share of its buoyed weight, q = w sin(inc),
+// so on every span between supports E I u'''' = -q and u is a quartic. Here u
+// is the height of the collar's centre line above the hole's low side. The
+// bit and every blade hold the beam pinned (no moment at the bit) at the
+// height of their own centre, half their diameter: an under-gauge bit or
+// blade stands off the wall by nothing on the low side and leaves its
+// clearance on the high side. Above the top blade the beam comes down to the
+// wall and meets it tangentially: at the tangent point u = OD / 2, u' = 0 and
+// no moment, u'' = 0, which fixes the span. The slope of the centre line
+// there, du/dx, is the tilt of a sensor against the hole axis: the sag of its
+// inclination, negative where the collar droops toward the low side.
+struct HandBeamSupport {
+    double x;      // ft from the bit
+    double height; // ft above the low side
+};
+
+class HandBeam {
+public:
+    // `supports`: the bit (x 0) and the blades, bottom up; the collar's
+    // centre on the wall at `wallHeight`; `q` lbf/ft, `ei` lbf ft^2.
+    HandBeam(std::vector<HandBeamSupport> supports, double wallHeight, double q, double ei)
+        : m_supports(std::move(supports)), m_wall(wallHeight), m_q(q), m_ei(ei) {}
+
+    // The span at which the beam meets the wall with no moment: the curvature
+    // at the top changes sign there, marched in 0.25 ft and halved 60 times.
+    double TangentSpan() {
+        double low = m_supports.back().x + 0.25;
+        Solve(low);
+        const double lowSign = Derivative(low, 2);
+        double high = low;
+        for (;;) {
+            high = low + 0.25;
+            Solve(high);
+            if (Derivative(high, 2) * lowSign <= 0.0)
+                break;
+            low = high;
+        }
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (low + high) / 2.0;
+            Solve(mid);
+            (Derivative(mid, 2) * lowSign > 0.0 ? low : high) = mid;
+        }
+        m_span = (low + high) / 2.0;
+        Solve(m_span);
+        return m_span;
+    }
+
+    // du/dx in degrees at `x` of the last span solved.
+    double SlopeDegrees(double x) const { return Derivative(x, 1) * 180.0 / 3.14159265358979323846; }
+
+private:
+    // The four coefficients of the cubic part on every span, from the
+    // conditions at the supports and the top, by Gauss elimination.
+    void Solve(double span) {
+        m_span = span;
+        std::vector<double> xs;
+        std::vector<double> heights;
+        for (const HandBeamSupport& s : m_supports) {
+            xs.push_back(s.x);
+            heights.push_back(s.height);
+        }
+        xs.push_back(span);
+        heights.push_back(m_wall);
+        m_knots = xs;
+        const size_t spans = xs.size() - 1;
+        const size_t n = 4 * spans;
+        std::vector<std::vector<double>> a;
+        auto condition = [&](size_t spanIndex, double x, int derivative, double value) {
+            std::vector<double> row(n + 1, 0.0);
+            for (int j = 0; j < 4; ++j)
+                row[4 * spanIndex + static_cast<size_t>(j)] = Power(x, j, derivative);
+            row[n] = value - Load(x, derivative);
+            return row;
+        };
+        a.push_back(condition(0, 0.0, 0, heights[0])); // the bit: at its height,
+        a.push_back(condition(0, 0.0, 2, 0.0));        // pinned
+        for (size_t i = 1; i < spans; ++i) {           // a blade: at its height, slope and moment carried over
+            a.push_back(condition(i - 1, xs[i], 0, heights[i]));
+            a.push_back(condition(i, xs[i], 0, heights[i]));
+            for (int d = 1; d <= 2; ++d) {
+                std::vector<double> below = condition(i - 1, xs[i], d, 0.0);
+                const std::vector<double> above = condition(i, xs[i], d, 0.0);
+                for (size_t c = 0; c <= n; ++c)
+                    below[c] -= above[c];
+                a.push_back(below);
+            }
+        }
+        a.push_back(condition(spans - 1, span, 0, m_wall)); // the tangent point: on the wall,
+        a.push_back(condition(spans - 1, span, 1, 0.0));    // along the hole axis
+        for (size_t c = 0; c < n; ++c) {
+            size_t pivot = c;
+            for (size_t r = c + 1; r < n; ++r)
+                if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                    pivot = r;
+            std::swap(a[c], a[pivot]);
+            for (size_t r = 0; r < n; ++r) {
+                if (r == c)
+                    continue;
+                const double f = a[r][c] / a[c][c];
+                for (size_t k = c; k <= n; ++k)
+                    a[r][k] -= f * a[c][k];
+            }
+        }
+        m_coefficients.assign(n, 0.0);
+        for (size_t r = 0; r < n; ++r)
+            m_coefficients[r] = a[r][n] / a[r][r];
+    }
+
+    // d^derivative/dx^derivative of x^power.
+    static double Power(double x, int power, int derivative) {
+        double factor = 1.0;
+        for (int d = 0; d < derivative; ++d)
+            factor *= power - d;
+        return power < derivative ? 0.0 : factor * std::pow(x, power - derivative);
+    }
+    // The particular part -q x^4 / (24 E I) and its derivatives.
+    double Load(double x, int derivative) const { return -m_q / m_ei * Power(x, 4, derivative) / 24.0; }
+
+    double Derivative(double x, int derivative) const {
+        size_t spanIndex = 0;
+        while (spanIndex + 2 < m_knots.size() && x > m_knots[spanIndex + 1])
+            ++spanIndex;
+        double value = Load(x, derivative);
+        for (int j = 0; j < 4; ++j)
+            value += m_coefficients[4 * spanIndex + static_cast<size_t>(j)] * Power(x, j, derivative);
+        return value;
+    }
+
+    std::vector<HandBeamSupport> m_supports;
+    double m_wall;
+    double m_q;
+    double m_ei;
+    double m_span = 0.0;
+    std::vector<double> m_knots;
+    std::vector<double> m_coefficients;
+};
+
+// The collar of the beam from the textbooks: weight in air 2.67 (OD^2 - ID^2)
+// lbf/ft (inches), buoyed by 1 - MW / 65.5 (steel 65.5 ppg); E 200 GPa (29.0e6
+// psi).
+double CollarBuoyedWeight(double odInches, double idInches, double mudPpg) {
+    return 2.67 * (odInches * odInches - idInches * idInches) * (1.0 - mudPpg / 65.5);
+}
+double CollarStiffness(double odInches, double idInches) {
+    const double psi = 200e9 / 6894.757293168;
+    const double inertia = 3.14159265358979323846 / 64.0 * (std::pow(odInches, 4) - std::pow(idInches, 4)); // in^4
+    return psi * inertia / 144.0; // lbf ft^2
+}
+
+} // namespace
+
+namespace {
+
+// 6.75 x 2.8125 in collar in 8.5 in hole under 10 ppg mud: the bit (1 ft),
+// a near-bit stabiliser whose 18 in blade starts 2 ft up its 6 ft body, and
+// with two stabilisers 30 ft of MWD collar and a string stabiliser like the
+// first; 90 ft of collar on top. Lengths in ft or m, diameters in inches or
+// millimetres.
+BhaRows GaugeBha(int stabilisers, double bit, double blade, bool metric) {
+    const double l = metric ? 0.3048 : 1.0;
+    const double d = metric ? 25.4 : 1.0;
+    auto len = [&](double feet) { return FormatShortest(feet * l); };
+    auto dia = [&](double inches) { return FormatShortest(inches * d); };
+    const std::vector<std::pair<int, std::string>> stab{{13, dia(blade)}, {14, dia(18.0)}, {15, len(2.0)}};
+    BhaRows rows{Row("Bit", "0", dia(bit), dia(2.0), len(1.0)),
+                 Row("NB Stab", "8", dia(6.75), dia(2.8125), len(6.0), stab)};
+    if (stabilisers == 2) {
+        rows.push_back(Row("MWD", "5", dia(6.75), dia(2.8125), len(30.0)));
+        rows.push_back(Row("String Stab", "8", dia(6.75), dia(2.8125), len(6.0), stab));
+    }
+    rows.push_back(Row("DC", "9", dia(6.75), dia(2.8125), len(90.0)));
+    return rows;
+}
+
+} // namespace
+
+// The sag at the sensor against the beam worked by hand, for one and two
+// stabilisers, full-gauge and under-gauge bit and blades, in field and metric
+// units: every height measured from the low side, so that an under-gauge bit
+// lies on the wall and the collar at the tangent point does too. The solver
+// also carries the axial share of the collar's weight, which the hand beam
+// leaves out, and finds the tangent point to its search's tolerance: within
+// 0.5 % of the beam (0.3 % at 30 deg, 0.02 % horizontal). Measured from the
+// hole's axis, the tangent point of an 8.25 in bit put the collar 1/8 in into
+// the wall: -0.2418 deg at 15 ft for the single stabiliser horizontal, where
+// the beam gives -0.2200, and 10 to 13 % too much at every under-gauge bit.
+TEST(CSurveysSag, SagIsTheHandBeamsWithEveryOffsetFromTheLowSide) {
+    {
+        // The hand beam on one span, pinned at the bit and tangent to the
+        // wall delta below it: u = u0 - q / (24 E I) (x^4 - 2 L x^3 + 2 L^3 x)
+        // meets the wall with no slope and no moment where q L^4 / (24 E I) =
+        // delta, and leaves the bit at a slope of 2 delta / L.
+        const double q = 85.0, ei = 2.0e7, delta = 0.875 / 12.0;
+        HandBeam single({{0.0, 0.5}}, 0.5 - delta, q, ei);
+        const double span = single.TangentSpan();
+        EXPECT_NEAR(span, std::pow(24.0 * ei * delta / q, 0.25), 1e-9);
+        EXPECT_NEAR(single.SlopeDegrees(0.0), -2.0 * delta / span * 180.0 / 3.14159265358979323846, 1e-9);
+    }
+    const double hole = 8.5;
+    for (int stabilisers : {1, 2}) {
+        const double sensor = stabilisers == 1 ? 15.0 : 50.0;
+        std::vector<double> bladeTops{4.5}; // 1 ft of bit, 2 ft of body, 1.5 ft of blade
+        if (stabilisers == 2)
+            bladeTops.push_back(40.5); // 6 + 30 ft, 2 + 1.5 ft up the string stabiliser
+        for (double bit : {8.5, 8.25})
+            for (double blade : {8.5, 8.25})
+                for (double inclination : {30.0, 60.0, 90.0}) {
+                    std::vector<HandBeamSupport> supports{{0.0, std::min(bit, hole) / 24.0}};
+                    for (double x : bladeTops)
+                        supports.push_back({x, blade / 24.0});
+                    HandBeam beam(supports, 6.75 / 24.0,
+                                  CollarBuoyedWeight(6.75, 2.8125, 10.0) * std::sin(inclination * kDegToRad),
+                                  CollarStiffness(6.75, 2.8125));
+                    beam.TangentSpan();
+                    const double expected = beam.SlopeDegrees(sensor);
+                    for (bool metric : {false, true}) {
+                        SCOPED_TRACE(FormatShortest(stabilisers) + " stabilisers, bit " + FormatShortest(bit) +
+                                     " blade " + FormatShortest(blade) + " at " + FormatShortest(inclination) +
+                                     (metric ? " deg, metric" : " deg, field"));
+                        SagInputs in = SingleCase();
+                        in.holeSize = metric ? hole * 25.4 : hole;
+                        in.sensorOffset = metric ? sensor * 0.3048 : sensor;
+                        in.singleInclination = inclination;
+                        if (metric) {
+                            in.lengthUnit = 3;
+                            in.diameterUnit = 2;
+                            in.mudWeightUnit = 5;
+                            in.mudWeight = 10.0 / 8.3454 * 1000.0; // kg/m3 of 10 ppg
+                        }
+                        SagRun run;
+                        RunSag(run, in, GaugeBha(stabilisers, bit, blade, metric));
+                        ASSERT_EQ(run.result, 1) << (run.notices.empty() ? "" : run.notices[0].second);
+                        const double sag = CAtof(run.out.table[1][2]);
+                        EXPECT_NEAR(sag, expected, 0.005 * std::fabs(expected));
+                    }
+                }
     }
 }
