@@ -256,7 +256,10 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
     graph.reserve(101);
     for (int v = 0; v <= 100; ++v) {
         const size_t p = static_cast<size_t>(801 + 8 * v);
-        std::string line = FormatFixed(b[p], 4) + "\t" + FormatFixed(-b[p + 1], 4) + "\t" + FormatFixed(b[p + 4], 4) + "\t";
+        // The drop below the bit's centre line in inches, as the results
+        // window plots it under "Deflection from Center(in)" (in feet it
+        // showed 1/12 of the deflection).
+        std::string line = FormatFixed(b[p], 4) + "\t" + FormatFixed(-b[p + 3], 4) + "\t" + FormatFixed(b[p + 4], 4) + "\t";
         if (v == 0)
             line += FormatInt(static_cast<long long>(b[816])) + "\t";
         graph.push_back(std::move(line));

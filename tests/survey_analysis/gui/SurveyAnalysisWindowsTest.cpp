@@ -275,3 +275,56 @@ TEST_F(SagWindowsTest, TheReportsPictureIsRenderedWithoutAnyWindowShown) {
     if (!folder.isEmpty())
         picture.save(QString::fromLocal8Bit(folder) + "/sag_report_picture.png");
 }
+
+// An 8.25 in bit in 8.5 in hole lies on the low side, and so does the 6.75 in
+// collar where it meets the wall: 15 ft up, 90 deg, the window shows the sag
+// of the beam worked by hand (-0.2200 deg; the engine's test works it), in a
+// field and in a metric project, with the axes and the deflection in the
+// project's units.
+TEST_F(SagWindowsTest, UnderGaugeBitShowsTheBeamsSagInFieldAndMetricUnits) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        const double l = metric ? 0.3048 : 1.0;
+        const double d = metric ? 25.4 : 1.0;
+        auto len = [&](double feet) { return FormatShortest(feet * l); };
+        auto dia = [&](double inches) { return FormatShortest(inches * d); };
+        for (ComponentRecord& record : doc.m_drillStringPage.m_componentRecords)
+            record = ComponentRecord{};
+        const std::string parts[][5] = {{"Bit", "0", dia(8.25), dia(2.0), len(1.0)},
+                                        {"NB Stab", "8", dia(6.75), dia(2.8125), len(6.0)},
+                                        {"DC", "9", dia(6.75), dia(2.8125), len(90.0)}};
+        for (int i = 0; i < 3; ++i) {
+            ComponentRecord& record = doc.m_drillStringPage.m_componentRecords[static_cast<size_t>(i + 1)];
+            record[1] = parts[i][0];
+            record[7] = parts[i][1];
+            record[2] = parts[i][2];
+            record[3] = parts[i][3];
+            record[8] = parts[i][4];
+        }
+        ComponentRecord& stabiliser = doc.m_drillStringPage.m_componentRecords[2];
+        stabiliser[13] = dia(8.5);
+        stabiliser[14] = dia(18.0);
+        stabiliser[15] = len(2.0);
+        doc.m_nLengthUnit = metric ? 3 : 1;
+        doc.m_nDiameterUnit = metric ? 2 : 1;
+        doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 4, dia(8.5));
+        doc.m_surveysPage.m_nSagCalcTypeSelection = kSagSingle;
+        doc.m_surveysPage.m_strSagInc = "90";
+        doc.m_surveysPage.m_strSurveyOffset = len(15.0);
+        RunAndDrive([&](CSagResultsTable& window) {
+            const GridModel& grid = window.GridData();
+            ASSERT_EQ(grid.Rows(), 2);
+            EXPECT_EQ(grid.TextMatrix(1, 1), "90.0000");
+            EXPECT_EQ(grid.TextMatrix(1, 2), "-0.2200");
+            const ChartSettings shape = window.DeflectionChart()->Settings();
+            EXPECT_EQ(shape.xAxis.title, metric ? "Distance From Bit(m)" : "Distance From Bit(ft)");
+            EXPECT_EQ(shape.yAxis.title, metric ? "Deflection from Center(mm)" : "Deflection from Center(in)");
+            // At the tangent point the collar lies on the wall, (8.25 - 6.75)
+            // / 2 = 0.75 in (19.05 mm) below the bit's centre, the last
+            // point plotted a hundredth of the span short of it.
+            EXPECT_NEAR(shape.series.at(0).y.at(99), metric ? -19.05 : -0.75, metric ? 0.03 : 0.001);
+            SaveScreenshot(window, metric ? "sag_under_gauge_bit_metric.png" : "sag_under_gauge_bit_field.png");
+            window.ExitAction()->trigger();
+        });
+    }
+}
