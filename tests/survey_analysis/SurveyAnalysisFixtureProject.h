@@ -8,21 +8,35 @@
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
-inline void FillPackedBha(ProjectDocument& doc) {
-    const char* parts[][5] = {{"Bit", "0", "12.25", "3", "1"},
-                              {"NB Stab", "8", "8", "2.8125", "6"},
-                              {"DC", "9", "8", "2.8125", "30"},
-                              {"String Stab", "8", "8", "2.8125", "6"},
-                              {"DC", "9", "8", "2.8125", "300"}};
-    for (int i = 0; i < 5; ++i) {
-        ComponentRecord& record = doc.m_drillStringPage.m_componentRecords[static_cast<size_t>(i + 1)];
+// Drill-string rows from row 1: description, type code, OD, ID and length;
+// the rows after them emptied.
+inline void FillBhaRows(ProjectDocument& doc, const std::vector<std::array<std::string, 5>>& parts) {
+    ComponentRecords& records = doc.m_drillStringPage.m_componentRecords;
+    for (size_t i = 1; i < records.size(); ++i)
+        records[i] = ComponentRecord{};
+    for (size_t i = 0; i < parts.size() && i + 1 < records.size(); ++i) {
+        ComponentRecord& record = records[i + 1];
         record[1] = parts[i][0];
         record[7] = parts[i][1];
         record[2] = parts[i][2];
         record[3] = parts[i][3];
         record[8] = parts[i][4];
+    }
+}
+
+inline void FillPackedBha(ProjectDocument& doc) {
+    FillBhaRows(doc, {{"Bit", "0", "12.25", "3", "1"},
+                      {"NB Stab", "8", "8", "2.8125", "6"},
+                      {"DC", "9", "8", "2.8125", "30"},
+                      {"String Stab", "8", "8", "2.8125", "6"},
+                      {"DC", "9", "8", "2.8125", "300"}});
+    for (int i = 1; i <= 5; ++i) {
+        ComponentRecord& record = doc.m_drillStringPage.m_componentRecords[static_cast<size_t>(i)];
         if (record[7] == "8") { // the stabilisers' blades
             record[13] = "12.125";
             record[14] = "18";

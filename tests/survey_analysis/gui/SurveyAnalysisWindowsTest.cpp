@@ -288,19 +288,9 @@ TEST_F(SagWindowsTest, UnderGaugeBitShowsTheBeamsSagInFieldAndMetricUnits) {
         const double d = metric ? 25.4 : 1.0;
         auto len = [&](double feet) { return FormatShortest(feet * l); };
         auto dia = [&](double inches) { return FormatShortest(inches * d); };
-        for (ComponentRecord& record : doc.m_drillStringPage.m_componentRecords)
-            record = ComponentRecord{};
-        const std::string parts[][5] = {{"Bit", "0", dia(8.25), dia(2.0), len(1.0)},
-                                        {"NB Stab", "8", dia(6.75), dia(2.8125), len(6.0)},
-                                        {"DC", "9", dia(6.75), dia(2.8125), len(90.0)}};
-        for (int i = 0; i < 3; ++i) {
-            ComponentRecord& record = doc.m_drillStringPage.m_componentRecords[static_cast<size_t>(i + 1)];
-            record[1] = parts[i][0];
-            record[7] = parts[i][1];
-            record[2] = parts[i][2];
-            record[3] = parts[i][3];
-            record[8] = parts[i][4];
-        }
+        FillBhaRows(doc, {{"Bit", "0", dia(8.25), dia(2.0), len(1.0)},
+                          {"NB Stab", "8", dia(6.75), dia(2.8125), len(6.0)},
+                          {"DC", "9", dia(6.75), dia(2.8125), len(90.0)}});
         ComponentRecord& stabiliser = doc.m_drillStringPage.m_componentRecords[2];
         stabiliser[13] = dia(8.5);
         stabiliser[14] = dia(18.0);
