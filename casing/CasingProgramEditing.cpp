@@ -5,6 +5,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/DepthConversionListing.h"
 #include "document/ProjectDocument.h"
@@ -15,6 +16,7 @@
 #include "input/CellExpression.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridRows.h"
+#include "platform/ui/UserInterface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,17 +102,50 @@ bool CasingLookUpMd(const SurveyTable& listing, double md, double& tvd, double& 
     return true;
 }
 
-// The MD and inclination at a TVD; false where the listing does not reach the
-// TVD or the search does not converge.
-bool CasingLookUpTvd(const SurveyTable& listing, double tvd, double& md, double& inc) {
+// Within a hundredth of a display unit, the precision the depth cells show,
+// two MDs at one TVD are one TVD.
+constexpr double kCasingTvdTolerance = 0.005;
+
+// Where a TVD lies on the well path: at one MD, outside the listing (or where
+// the search does not converge), or on a stretch where many MDs share it.
+enum class CasingTvdPlace { kOneMd, kOutside, kManyMds };
+
+// The MD and inclination at a TVD, only where the path gives one answer: a
+// horizontal or dropping stretch holds a TVD at many MDs, and the search
+// would put every one of them at the first (the end of the build).
+CasingTvdPlace CasingLookUpTvd(const SurveyTable& listing, double tvd, double& md, double& inc) {
     double m = -999.25, i = -999.25, azimuth = 0.0, tvdOut = 0.0, north = 0.0, east = 0.0;
     CSurveys surveys;
     surveys.InterpolateAtTVD(listing, &tvd, &i, &azimuth, &tvdOut, &north, &east, &m);
-    if (m == -999.25 || m == -999.0)
-        return false;
+    if (m == -999.25 || m == -999.0) {
+        // A horizontal hole's TVD typed with two decimals can lie a hair
+        // beyond the listing's deepest TVD: it is that stretch all the same.
+        for (double near : {tvd - kCasingTvdTolerance, tvd + kCasingTvdTolerance}) {
+            double nearMd = -999.25;
+            surveys.InterpolateAtTVD(listing, &near, &i, &azimuth, &tvdOut, &north, &east, &nearMd);
+            if (nearMd != -999.25 && nearMd != -999.0 && !TvdReachedAtOneMd(listing, near, kCasingTvdTolerance))
+                return CasingTvdPlace::kManyMds;
+        }
+        return CasingTvdPlace::kOutside;
+    }
+    if (!TvdReachedAtOneMd(listing, tvd, kCasingTvdTolerance))
+        return CasingTvdPlace::kManyMds;
     md = m;
     inc = i;
-    return true;
+    return CasingTvdPlace::kOneMd;
+}
+
+// What the engineer is told when a TVD typed without an MD lies where many
+// MDs share it: the depth cannot be placed, so the MD is left empty.
+void CasingSayTvdOnManyMds(const SurveyTable& listing, const GridModel& grid, int row, int tvdCol, int mdCol,
+                           int lengthUnit) {
+    double md = 0.0, inc = 0.0;
+    const std::string& tvd = grid.TextMatrix(row, tvdCol);
+    if (tvd.empty() || !grid.TextMatrix(row, mdCol).empty() ||
+        CasingLookUpTvd(listing, CAtof(tvd), md, inc) != CasingTvdPlace::kManyMds)
+        return;
+    ShowMessage("TVD " + tvd + " " + LengthUnitText(lengthUnit) +
+                " is reached at more than one MD along the well (a horizontal or dropping stretch): type the MD");
 }
 
 } // namespace
@@ -127,20 +162,36 @@ void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
 
     // Depth lookups: an empty depth is left alone, and a depth the listing
     // does not reach keeps its typed value with the derived cells empty.
-    if (m_bInterpTVD == 1 && (c == m_nColMD || c == m_nColTVD) && CellFilled(grid, r, c)) {
-        const bool fromMd = c == m_nColMD;
-        const int other = fromMd ? m_nColTVD : m_nColMD;
-        double depth = 0.0, inc = 0.0;
-        const bool found = fromMd ? CasingLookUpMd(SurveyListing(), CellNumber(grid, r, c), depth, inc)
-                                  : CasingLookUpTvd(SurveyListing(), CellNumber(grid, r, c), depth, inc);
-        // A TVD that the MD just gave, rounded to two decimals, can lie a
-        // hair below the listing's last station: the MD it came from stays.
+    // Every depth is placed by its MD: a TVD the row's MD gave leaves that
+    // MD where it stands (looked back up it would move a shoe typed in a
+    // horizontal stretch to the end of the build), and a TVD typed without
+    // an MD gives one only where the path reaches it once.
+    if (m_bInterpTVD == 1 && c == m_nColMD && CellFilled(grid, r, c)) {
+        double tvd = 0.0, inc = 0.0;
+        const bool found = CasingLookUpMd(SurveyListing(), CellNumber(grid, r, c), tvd, inc);
+        grid.SetTextMatrix(r, m_nColTVD, found ? FormatFixed(tvd, 2) : std::string());
+        grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
+    }
+    if (m_bInterpTVD == 1 && c == m_nColTVD && CellFilled(grid, r, c)) {
         double tvdOfMd = 0.0, incOfMd = 0.0;
-        const bool fromThisMd = !fromMd && !found && CellFilled(grid, r, m_nColMD) &&
+        const bool fromThisMd = CellFilled(grid, r, m_nColMD) &&
                                 CasingLookUpMd(SurveyListing(), CellNumber(grid, r, m_nColMD), tvdOfMd, incOfMd) &&
                                 FormatFixed(tvdOfMd, 2) == grid.TextMatrix(r, m_nColTVD);
-        if (!fromThisMd) {
-            grid.SetTextMatrix(r, other, found ? FormatFixed(depth, 2) : std::string());
+        if (fromThisMd) {
+            // Shown with two decimals where that MD is the same point of the
+            // well; a typed MD at the listing's last station, rounded up, would
+            // fall beyond it, and stays as typed.
+            const std::string rounded = FormatFixed(CellNumber(grid, r, m_nColMD), 2);
+            double tvdOfRounded = 0.0, incOfRounded = 0.0;
+            if (rounded != grid.TextMatrix(r, m_nColMD) &&
+                CasingLookUpMd(SurveyListing(), CAtof(rounded), tvdOfRounded, incOfRounded) &&
+                FormatFixed(tvdOfRounded, 2) == grid.TextMatrix(r, m_nColTVD))
+                grid.SetTextMatrix(r, m_nColMD, rounded);
+        } else {
+            double md = 0.0, inc = 0.0;
+            const bool found =
+                CasingLookUpTvd(SurveyListing(), CellNumber(grid, r, c), md, inc) == CasingTvdPlace::kOneMd;
+            grid.SetTextMatrix(r, m_nColMD, found ? FormatFixed(md, 2) : std::string());
             grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
         }
     }
@@ -262,6 +313,8 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
     }
     ShadeCasingProgramColumns();
     grid.Select(row, col);
+    if (m_bInterpTVD == 1 && col == m_nColTVD && row >= 1 && row < grid.Rows())
+        CasingSayTvdOnManyMds(SurveyListing(), grid, row, m_nColTVD, m_nColMD, m_doc.m_nLengthUnit);
 
     const size_t rows = static_cast<size_t>(grid.Rows());
     for (auto* list : {&m_rowProperties, &m_rowLoadData, &m_rowDesignFactors})
@@ -276,8 +329,11 @@ void CasingProgramModel::OnAfterEditLithologies(int row, int col) {
     if (m_bInterpTVD == 1 && (col == kMd || col == kTvd) && CellFilled(grid, row, col)) {
         double depth = 0.0, inc = 0.0;
         const bool found = col == kMd ? CasingLookUpMd(SurveyListing(), CellNumber(grid, row, col), depth, inc)
-                                      : CasingLookUpTvd(SurveyListing(), CellNumber(grid, row, col), depth, inc);
+                                      : CasingLookUpTvd(SurveyListing(), CellNumber(grid, row, col), depth, inc) ==
+                                            CasingTvdPlace::kOneMd;
         grid.SetTextMatrix(row, col == kMd ? kTvd : kMd, found ? FormatFixed(depth, 2) : std::string());
+        if (col == kTvd)
+            CasingSayTvdOnManyMds(SurveyListing(), grid, row, kTvd, kMd, m_doc.m_nLengthUnit);
     }
     grid.Select(row, col);
     GridKeepBlankRowMasked(grid, std::vector<int>(static_cast<size_t>(grid.Cols()), 0), kCasingProgramMaxRows);

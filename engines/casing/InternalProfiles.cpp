@@ -222,9 +222,13 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         });
         break;
     case 5:
+        // The gas column never reaches below the hole: where the hole's
+        // vertical height below a depth is too short for the gas (a
+        // horizontal hole at the influx's TVD), the depth reads the
+        // formation pressure less the gas column up to it.
         each([&](CasingDepthRecord& r) {
-            const double p = GasColumnPressure(w.influxTvd, w.kickIntensity, mw, w.kickVolume, m_in.annularCapacity,
-                                               kInsideHydrostatic * mw * r.tvd, w.atInflux.porePressure);
+            const double p = GasKickPressureAt(w.influxTvd, w.kickIntensity, mw, w.kickVolume, m_in.annularCapacity,
+                                               r.tvd, w.gasGradient, w.atInflux.porePressure);
             SetInside(r, std::isfinite(p) ? p : 0.0, mw, "GAS KCIK");
         });
         break;

@@ -64,15 +64,34 @@ double SolveCubicLargestRoot(double a, double b, double c, double d) {
     return std::max({x1, x2, x3});
 }
 
-double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
-                         double annularCapacity, double pressure, double porePressure) {
+double KickFormationPressure(double depth, double kickIntensity, double mudWeight, double porePressure) {
     // The formation presses at least with the mud and the kick intensity,
     // and never less than the pore pressure known at that depth.
-    double formation = (kickIntensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
-    if (std::isfinite(porePressure) && porePressure > formation)
-        formation = porePressure;
+    const double formation = (kickIntensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
+    return std::isfinite(porePressure) && porePressure > formation ? porePressure : formation;
+}
+
+double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
+                         double annularCapacity, double pressure, double porePressure) {
+    const double formation = KickFormationPressure(depth, kickIntensity, mudWeight, porePressure);
     const double mudColumn = mudWeight * Units::kPsiPerFootPerPpg * depth - pressure;
     const double half = (formation - mudColumn) / 2.0;
     const double k = formation * Units::kPsiPerFootPerPpg * mudWeight * kickVolume / annularCapacity;
     return half + std::sqrt(half * half + k);
 }
+
+double GasKickPressureAt(double depth, double kickIntensity, double mudWeight, double kickVolume,
+                         double annularCapacity, double tvd, double gasGradient, double porePressure) {
+    const double formation = KickFormationPressure(depth, kickIntensity, mudWeight, porePressure);
+    if (tvd > depth)
+        return formation + mudWeight * Units::kPsiPerFootPerPpg * (tvd - depth);
+    // Boyle's law puts the gas's height below its top; where that height
+    // reaches past the influx the gas fills the hole from the top down to
+    // it, and the top stands on the gas column alone.
+    const double gas = std::isfinite(gasGradient) && gasGradient > 0.0 ? gasGradient : 0.0;
+    const double ceiling = formation - gas * (depth - tvd);
+    const double boyle = GasColumnPressure(depth, kickIntensity, mudWeight, kickVolume, annularCapacity,
+                                           mudWeight * Units::kPsiPerFootPerPpg * tvd, porePressure);
+    return std::isfinite(boyle) ? std::min(boyle, ceiling) : ceiling;
+}
+

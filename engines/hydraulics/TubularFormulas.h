@@ -27,3 +27,23 @@ double SolveCubicLargestRoot(double a, double b, double c, double d);
 // x depth, or porePressure (psi) where the pore table gives more there.
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
                          double annularCapacity, double pressure, double porePressure = 0.0);
+
+// The formation pressure (psi) a kick is taken against at depth (ft): the
+// mud and the kick intensity (ppg), or porePressure (psi) where the pore
+// table gives more there (Bourgoyne et al., Applied Drilling Engineering,
+// ch. 7).
+double KickFormationPressure(double depth, double kickIntensity, double mudWeight, double porePressure);
+
+// Pressure (psi) at the top of the gas of a kick taken at depth (ft) once
+// its top has risen to tvd (ft), in a hole whose vertical height below that
+// top may be too short for the gas: GasColumnPressure where the mud below
+// the gas still reaches the influx, and never more than the formation
+// pressure less the gas column (gasGradient psi/ft) from the influx up to
+// tvd. Gas cannot stand below the hole: in a horizontal hole the kick spreads
+// along it at the influx's TVD, and at that TVD the pressure is the
+// formation's. Below the influx's TVD (a well that rises towards TD) the gas
+// has not come down: the mud stands between, the formation pressure plus
+// 0.052 x mudWeight x (tvd - depth).
+double GasKickPressureAt(double depth, double kickIntensity, double mudWeight, double kickVolume,
+                         double annularCapacity, double tvd, double gasGradient, double porePressure);
+

@@ -251,6 +251,50 @@ void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, doubl
     InterpolationAtMd(stations, fromSurface ? 3 : 2, *md, inclination, azimuth, tvd, north, east, mdOut);
 }
 
+bool TvdReachedAtOneMd(const SurveyTable& table, double tvd, double tolerance) {
+    bool fromSurface = false;
+    const std::vector<ArcStation> stations = InterpolationStationsBelowSurface(table, fromSurface);
+    if (stations.size() < 3 || !std::isfinite(tvd))
+        return false;
+    // The shallowest and deepest TVD of an arc past its upper station: a
+    // circle's TVD has one extreme, where the inclination passes 90 deg;
+    // elsewhere it runs monotonically between the two stations'.
+    constexpr int kSamples = 32;
+    auto range = [](const ArcStation& upper, const ArcStation& lower, double& low, double& high) {
+        low = high = lower.tvd;
+        if ((upper.inclination - 90.0) * (lower.inclination - 90.0) < 0.0) {
+            const ArcSegment arc(upper, lower);
+            ArcStation at;
+            for (int k = 1; k < kSamples; ++k)
+                if (arc.At(upper.md + (lower.md - upper.md) * k / kSamples, at)) {
+                    low = std::min(low, at.tvd);
+                    high = std::max(high, at.tvd);
+                }
+        }
+    };
+    if (stations[1].tvd > tvd)
+        return false; // above the listing
+    // The first arc that reaches the depth, as the TVD search takes it: it
+    // must end there or deeper, or the path comes back up through it.
+    size_t first = 0;
+    for (size_t r = 2; r < stations.size() && first == 0; ++r) {
+        double low = 0.0, high = 0.0;
+        range(stations[r - 1], stations[r], low, high);
+        if (high >= tvd)
+            first = r;
+    }
+    if (first == 0 || stations[first].tvd < tvd)
+        return false;
+    // Past that arc the path stays deeper than the depth.
+    for (size_t r = first + 1; r < stations.size(); ++r) {
+        double low = 0.0, high = 0.0;
+        range(stations[r - 1], stations[r], low, high);
+        if (low <= tvd + tolerance)
+            return false;
+    }
+    return true;
+}
+
 void CSurveys::InterpolateRowsAtMD(const NumericSurveyTable& table, const double* md, double* inclination,
                                    double* azimuth, double* tvd, double* north, double* east, double* mdOut) {
     std::vector<ArcStation> stations(table.size());

@@ -8,11 +8,11 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
-#include "base/MaterialGrades.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
-#include "input/UnitCommands.h"
 #include "tests/casing/CasingResultRows.h"
+#include "tests/casing/CasingTestProject.h"
+#include "tests/casing/TextbookUnits.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -26,12 +26,7 @@ namespace {
 
 using Row = CasingProgramModel;
 
-// Unit conversions of the test itself (textbook definitions).
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kKgPerM3PerPpg = 119.826427; // 1 ppg = 0.119826 sg
-constexpr double kPsiPerKpa = 0.145037738;
-constexpr double kCubicMetresPerBarrel = 0.158987295;
-constexpr double kMmPerInch = 25.4;
+using namespace textbook_units;
 
 struct KickWell : ::testing::Test {
     TestUserInterface ui;
@@ -61,18 +56,7 @@ struct KickWell : ::testing::Test {
     // (`nextRow`) or not there at all; the 9 5/8 in string current.
     void Open(bool inMetric, bool nextRow, const std::string& pore = {}) {
         metric = inMetric;
-        doc = std::make_unique<ProjectDocument>();
-        doc->ApplyInitialRecordValues();
-        doc->m_materialGrades = BuiltInMaterialGrades();
-        if (metric) {
-            OnUnitsSetSi(*doc);
-            OnUnitsDiameterMm(*doc);
-            OnUnitsPressure(*doc, 3);
-            OnUnitsMudWeight(*doc, 5);
-            OnUnitsVolume(*doc, 2);
-        } else {
-            OnUnitsSetApi(*doc);
-        }
+        doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
         // A vertical survey to 20,000 ft.
         SurveyTable listing(1);
@@ -258,7 +242,10 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
     //   surface: B = 13,977.6 - 0.8424 x 16,000 = 499.20,
     //     Px = 249.60 + sqrt(62,300 + 22,708,960) = 5,021.5 psi;
     //   shoe (13,800 ft): B = 13,977.6 - 0.8424 x 2,200 = 12,124.32,
-    //     Px = 6,062.16 + sqrt(36,749,783 + 22,708,960) = 13,773.1 psi.
+    //     Px = 6,062.16 + sqrt(36,749,783 + 22,708,960) = 13,773.1 psi,
+    //     more than the formation pressure less the gas column up to the
+    //     shoe (the load data's 0.11 psi/ft): no fluid between weighs less
+    //     than gas, so the shoe reads 13,977.6 - 0.11 x 2,200 = 13,735.6 psi.
     // At 16.7 ppg the surface would read 4,963.7 psi, 58 psi light.
     // Where the pore pressure is below MW + KI (15.4 ppg at 17,200 ft) the
     // mud and intensity still govern: 5,154.8 psi as above.
@@ -268,8 +255,8 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
         double influxFt;
         double surface, shoe;
     } cases[] = {
-        {"field, pore above MW + KI", false, 16000, 5021.5, 13773.1},
-        {"metric, pore above MW + KI", true, 16000, 5021.5, 13773.1},
+        {"field, pore above MW + KI", false, 16000, 5021.5, 13735.6},
+        {"metric, pore above MW + KI", true, 16000, 5021.5, 13735.6},
         {"field, pore below MW + KI", false, 17200, kSurfaceInKickHole, kShoeInKickHole},
     };
     for (const Case& c : cases) {

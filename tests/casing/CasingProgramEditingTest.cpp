@@ -120,6 +120,46 @@ TEST_F(CasingEditing, DepthsFromTheSurveyListing) {
     EXPECT_EQ(Cell(1, Col::m_nColInc), "");
 }
 
+TEST_F(CasingEditing, ATvdGivesAnMdOnlyWhereThePathReachesItOnce) {
+    // Kicked off at 5000 ft and built at 6 deg/100 ft (R = 954.930 ft) to
+    // horizontal at 6500 ft MD, TVD 5954.93, held to 10000 ft. On the build
+    // TVD 5500 is reached at inclination asin(500 / 954.930) = 31.574 deg,
+    // MD 5000 + 31.574 / 0.06 = 5526.23. 5954.93 ft is the TVD of every MD
+    // from 6500 ft to TD: typed alone it names no shoe, and the engineer is
+    // told to type the MD.
+    doc->m_pressureGradients.m_nSurveyListing = 1;
+    doc->m_surveysPage.m_wellPlan = {{},
+                                     {"", "0", "0", "0", "0", "0", "0"},
+                                     {"", "5000", "0", "0", "5000", "0", "0"},
+                                     {"", "6500", "90", "0", "5954.929659", "954.929659", "0"},
+                                     {"", "10000", "90", "0", "5954.929659", "4454.929659", "0"}};
+    Open(true, false);
+    Type(1, Col::m_nColTVD, "5500");
+    EXPECT_EQ(Cell(1, Col::m_nColMD), "5526.23");
+    EXPECT_EQ(Cell(1, Col::m_nColInc), "31.57");
+
+    ui.ExpectMessage("TVD 5954.93 ft is reached at more than one MD along the well (a horizontal or dropping "
+                     "stretch): type the MD");
+    Type(2, Col::m_nColTVD, "5954.93");
+    EXPECT_EQ(Cell(2, Col::m_nColMD), "");
+    EXPECT_EQ(Cell(2, Col::m_nColInc), "");
+    // The MD typed then stands, with the TVD it gives.
+    Type(2, Col::m_nColMD, "8000");
+    EXPECT_EQ(Cell(2, Col::m_nColMD), "8000.00");
+    EXPECT_EQ(Cell(2, Col::m_nColTVD), "5954.93");
+
+    // A lithology top typed by its TVD follows the same rule.
+    GridModel& litho = model->m_gridLithologies;
+    ui.ExpectMessage("TVD 5954.93 ft is reached at more than one MD along the well (a horizontal or dropping "
+                     "stretch): type the MD");
+    litho.SetTextMatrix(1, 2, "5954.93");
+    model->OnAfterEditLithologies(1, 2);
+    EXPECT_EQ(litho.TextMatrix(1, 1), "");
+    litho.SetTextMatrix(1, 2, "5500");
+    model->OnAfterEditLithologies(1, 2);
+    EXPECT_EQ(litho.TextMatrix(1, 1), "5526.23");
+}
+
 TEST_F(CasingEditing, AnnularCapacityInInchesOrMillimetres) {
     struct Case {
         int diameterUnit;

@@ -306,6 +306,70 @@ TEST(InternalProfilesTest, TheGasKickPressesWithThePorePressureWhereItExceedsMud
     }
 }
 
+// A horizontal well: vertical to the kick-off at 5,000 ft, built at
+// 6 deg/100 ft (radius R = 5,729.578 / 6 = 954.930 ft) to 90 deg at the
+// 6,500 ft shoe, TVD 5,000 + R = 5,954.930 ft, the TVD of the horizontal hole
+// below it. On the build TVD = 5,000 + R sin(0.06 x (MD - 5,000)).
+std::vector<CasingDepthRecord> HorizontalRecords() {
+    constexpr double kRadius = 5729.5780 / 6.0;
+    std::vector<CasingDepthRecord> records = InsideRecords(6500, 500);
+    for (CasingDepthRecord& r : records)
+        if (r.md > 5000.0)
+            r.tvd = 5000.0 + kRadius * std::sin((r.md - 5000.0) * 0.06 * M_PI / 180.0);
+    return records;
+}
+
+// A 50 bbl kick of 0.5 ppg intensity under 10 ppg mud (Gm = 0.52 psi/ft) in
+// the 8 1/2 x 6 3/4 in hole (0.0259253 bbl/ft: h = 1,928.62 ft where it
+// enters), gas 0.1 psi/ft. By Boyle's law (Bourgoyne et al., Applied
+// Drilling Engineering, ch. 7) the top at depth x reads
+// Px = B/2 + sqrt(B^2/4 + Gm Pf h), B = Pf - Gm (D - x), with the mud below
+// the gas down to the influx at D; where the gas would need more height than
+// the hole has below x, it fills the hole down to the influx and
+// Px = Pf - 0.1 (D - x): never more than the formation pressure less the gas
+// column.
+//  - Horizontal, D = 5,954.930 ft: Pf = 0.052 x 10.5 x 5,954.930 =
+//    3,251.39 psi. Surface: B = 154.83, Gm Pf h = 3,260,760,
+//    Px = 77.41 + sqrt(5,993 + 3,260,760) = 1,884.83 psi (the gas,
+//    3,327 ft high there, has the mud below it). At 6,000 ft MD (60 deg,
+//    TVD 5,000 + R sin 60 = 5,826.993 ft) and at the shoe the gas would
+//    reach below the hole (Boyle's law gives 4,000.05 and 4,055.44 psi, 25 %
+//    above the formation pressure at the shoe): 3,251.39 - 0.1 x 127.94 =
+//    3,238.60 and 3,251.39 psi.
+//  - The same well drilled vertically to 10,000 ft, shoe at 6,500 ft:
+//    Pf = 5,460.00, Gm Pf h = 5,475,733. Surface: B = 260.00,
+//    Px = 130.00 + sqrt(16,900 + 5,475,733) = 2,473.64 psi; shoe:
+//    B = 3,640.00, Px = 1,820.00 + sqrt(3,312,400 + 5,475,733) = 4,784.48 psi
+//    (the gas 2,201 ft high, 3,500 ft of mud-filled hole below): Boyle's law
+//    alone, as before.
+//  - A well that rises to TD with the influx at 5,900 ft TVD, above the
+//    shoe: Pf = 0.052 x 10.5 x 5,900 = 3,221.40 psi; the gas does not come
+//    down to the shoe, where the mud below the influx adds
+//    0.52 x 54.93 = 28.56: 3,249.96 psi.
+TEST(InternalProfilesTest, TheGasKickNeverStandsBelowTheHole) {
+    const double capacity = (8.5 * 8.5 - 6.75 * 6.75) / 1029.4;
+    struct Case {
+        const char* what;
+        bool horizontal;
+        double influxTvd;
+        std::vector<std::pair<double, double>> mdAndPressure;
+    } cases[] = {
+        {"horizontal", true, 5000.0 + 5729.5780 / 6.0, {{0.0, 1884.83}, {6000.0, 3238.60}, {6500.0, 3251.39}}},
+        {"vertical", false, 10000.0, {{0.0, 2473.64}, {6500.0, 4784.48}}},
+        {"rising to TD", true, 5900.0, {{6500.0, 3249.96}}},
+    };
+    for (const Case& c : cases) {
+        LoadProfileWork w = InsideWork();
+        w.shoeMd = 6500.0;
+        w.influxTvd = c.influxTvd;
+        w.atInflux.porePressure = 0.052 * 9.0 * c.influxTvd;
+        std::vector<CasingDepthRecord> records = c.horizontal ? HorizontalRecords() : InsideRecords(6500, 500);
+        BuildInternalProfile(5, {.work = w, .annularCapacity = capacity}, records);
+        for (const auto& [md, pressure] : c.mdAndPressure)
+            EXPECT_NEAR(InsideAt(records, md).internalPressure, pressure, 0.01) << c.what << " at " << md;
+    }
+}
+
 // The gas-migration column is measured from the top of the string under
 // design: with 10 ppg mud and 9 ppg oil/gas to the 4,800 ft perforations,
 // 0.052 x 10 x (4000 - Tr) + 0.052 x 9 x 4800 at 4,000 ft. Which section or

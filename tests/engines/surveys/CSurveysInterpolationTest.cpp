@@ -203,6 +203,32 @@ TEST(CSurveysInterpolation, TvdSearchTakesTheFirstPairFromTheTopWhenTheWellTurns
     EXPECT_NEAR(r.md, 950.0, 0.01);
 }
 
+TEST(CSurveysInterpolation, ATvdNamesOneMdOnlyWhereThePathReachesItOnce) {
+    // The quarter circle holds horizontal from 1000 to 1500 ft MD at the
+    // arc's radius: every MD there shares that TVD. The well that turns up
+    // reaches 950 ft on the way down and again on the way up; 500 ft it
+    // passes once, the climb staying below (deeper than) 900 ft.
+    const SurveyTable quarter = QuarterCircleTable();
+    const SurveyTable turningUp =
+        MakeSurveyTable({{"0", "0", "0", "0", "0", "0"}, {"1000", "0", "0", "1000", "0", "0"},
+                         {"2000", "100", "0", "1100", "600", "0"}, {"3000", "120", "0", "900", "1500", "0"}});
+    struct Case {
+        const char* what;
+        const SurveyTable& table;
+        double tvd;
+        bool one;
+    } cases[] = {
+        {"on the build", quarter, kTableArcRadius * std::sin(M_PI / 4), true},
+        {"along the horizontal", quarter, kTableArcRadius, false},
+        {"below the listing", quarter, kTableArcRadius + 1.0, false},
+        {"above a climb that stays deeper", turningUp, 500.0, true},
+        {"on the way down and up", turningUp, 950.0, false},
+        {"near the crest", turningUp, 1050.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TvdReachedAtOneMd(c.table, c.tvd, 0.005), c.one) << c.what;
+}
+
 TEST(CSurveysInterpolation, ResampleStations) {
     CSurveys surveys;
     std::vector<SurveyStation> three{MakeStation(0, 0, 0), MakeStation(250, 5, 30), MakeStation(1000, 20, 60)};

@@ -1,0 +1,226 @@
+// The gas-kick burst load of a horizontal well, typed as an engineer types
+// it: 13 3/8 in casing to 2,000 ft, the 12 1/4 in hole kicked off at
+// 5,000 ft and built at 6 deg/100 ft to 90 deg, where the 9 5/8 in shoe
+// stands at 6,500 ft MD, at the TVD of TD; the 8 1/2 in horizontal hole below
+// it to 10,000 ft MD, drilled with a 6 3/4 in BHA. Beside it the same casing
+// program in a vertical well. Field (ft, psi, ppg, in, bbl) and metric (m,
+// kPa, kg/m3, mm, m3) projects.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "tests/casing/CasingResultRows.h"
+#include "tests/casing/CasingTestProject.h"
+#include "tests/casing/TextbookUnits.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestUserInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Row = CasingProgramModel;
+
+using namespace textbook_units;
+
+// The build: radius 100 ft x 180 / (6 pi) = 954.930 ft from the kick-off at
+// 5,000 ft; 90 deg at 6,500 ft MD, TVD 5,954.930 ft, 954.930 ft north.
+constexpr double kRadius = 5729.5780 / 6.0;
+constexpr double kHorizontalTvd = 5000.0 + kRadius;
+
+struct HorizontalWell : ::testing::Test {
+    TestUserInterface ui;
+    ScratchFolder scratch;
+    std::unique_ptr<ProjectDocument> doc;
+    std::unique_ptr<CasingProgramModel> model;
+    bool metric = false;
+
+    double L(double ft) const { return metric ? ft * kMetresPerFoot : ft; }
+    double Mw(double ppg) const { return metric ? ppg * kKgPerM3PerPpg : ppg; }
+    double D(double in) const { return metric ? in * kMmPerInch : in; }
+    double V(double bbl) const { return metric ? bbl * kCubicMetresPerBarrel : bbl; }
+    static std::string Text(double v) { return FormatFixed(v, 6); }
+
+    // TVD (ft) at an MD (ft) of the well.
+    static double TvdAt(bool horizontal, double md) {
+        if (!horizontal || md <= 5000.0)
+            return md;
+        if (md >= 6500.0)
+            return kHorizontalTvd;
+        return 5000.0 + kRadius * std::sin((md - 5000.0) * 0.06 * M_PI / 180.0);
+    }
+
+    // A pore or fracture table of (MD ft, EMW ppg) rows with their TVDs.
+    std::string Table(bool horizontal, std::initializer_list<std::pair<double, double>> rows) const {
+        std::string text;
+        for (const auto& [ft, ppg] : rows)
+            text += Text(L(ft)) + "|" + Text(L(TvdAt(horizontal, ft))) + "||" + Text(Mw(ppg)) + "|$";
+        return text + "||||#";
+    }
+
+    void Open(bool inMetric, bool horizontal) {
+        metric = inMetric;
+        doc = NewCasingTestProject(metric);
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        // Stations: MD, inclination, azimuth, TVD, north, east.
+        SurveyTable listing(1);
+        auto station = [&](double md, double inc, double tvd, double north) {
+            listing.push_back({"", Text(L(md)), Text(inc), "0", Text(L(tvd)), Text(L(north)), "0"});
+        };
+        station(0.0, 0.0, 0.0, 0.0);
+        if (horizontal) {
+            station(5000.0, 0.0, 5000.0, 0.0);
+            station(6500.0, 90.0, kHorizontalTvd, kRadius);
+            station(10000.0, 90.0, kHorizontalTvd, kRadius + 3500.0);
+        } else {
+            station(12000.0, 0.0, 12000.0, 0.0);
+        }
+        listing.push_back(SurveyTableRow(7));
+        doc->m_surveysPage.m_actualSurveys = listing;
+        doc->m_pressureGradients.m_strPoreTable = Table(horizontal, {{2000, 8.8}, {6500, 9.0}, {10000, 9.0}});
+        doc->m_pressureGradients.m_strFracTable = Table(horizontal, {{2000, 13.0}, {6500, 14.5}, {10000, 14.5}});
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+
+        model->m_gridCasingProgram.SetRows(5);
+        const double rows[3][5] = {
+            {17.5, 13.375, 9.5, 2000.0, 9.0},
+            {12.25, 9.625, 8.0, 6500.0, 10.0},
+            {8.5, 7.0, 6.75, 10000.0, 10.0},
+        };
+        for (int r = 1; r <= 3; ++r) {
+            const double* row = rows[r - 1];
+            TypeProgram(r, Row::m_nColHoleID, Text(D(row[0])));
+            TypeProgram(r, Row::m_nColCsgOD, Text(D(row[1])));
+            TypeProgram(r, Row::m_nColBhaOD, Text(D(row[2])));
+            TypeProgram(r, Row::m_nColMD, Text(L(row[3])));
+            TypeProgram(r, Row::m_nColMW, Text(Mw(row[4])));
+        }
+        model->OnCurrentStringChange(1, 2);
+        model->m_gridCasingProgram.Select(2, 1);
+
+        // 9 5/8 in 47 lb/ft L-80 (1 lb/ft = 1.488164 kg/m; 80,000 psi).
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
+        props.SetTextMatrix(1, Row::m_nColPropOD, Text(D(9.625)));
+        props.SetTextMatrix(1, Row::m_nColPropID, Text(D(8.681)));
+        props.SetTextMatrix(1, Row::m_nColWeight, Text(metric ? 47.0 * 1.488164 : 47.0));
+        props.SetTextMatrix(1, Row::m_nColPropMD, Text(L(6500)));
+        props.SetTextMatrix(1, Row::m_nColYield, Text(metric ? 80000.0 / kPsiPerKpa : 80000.0));
+        props.Select(1, 1);
+        SetLoad(Row::m_nRowKickVolume, Text(V(50.0)));
+        SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
+        // 0.1 psi/ft of gas: 2.2620 kPa/m.
+        SetLoad(Row::m_nRowGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
+        SetLoad(Row::m_nRowRunningSpeed, "0");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+    }
+
+    void TypeProgram(int row, int col, const std::string& text) {
+        model->m_gridCasingProgram.SetTextMatrix(row, col, text);
+        model->OnAfterEditCasingProgram(row, col);
+    }
+    void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
+    const std::string& Cell(int row, int col) const { return model->m_gridCasingProgram.TextMatrix(row, col); }
+
+    std::vector<std::string> ResultAtFeet(double ft) const {
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (std::fabs(CAtof(rows[i][0]) - ft) < 0.5)
+                return rows[i];
+        ADD_FAILURE() << "no results row at " << ft << " ft";
+        return std::vector<std::string>(40);
+    }
+    std::string NoteAtSurface() const {
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        for (size_t c = 0; !rows.empty() && c < rows[0].size(); ++c)
+            if (rows[0][c] == "Note")
+                return c < rows[1].size() ? rows[1][c] : std::string();
+        return {};
+    }
+};
+
+TEST_F(HorizontalWell, EveryShoeStandsAtItsTypedMd) {
+    // The next shoe typed at 10,000 ft MD in the horizontal hole keeps that
+    // MD beside the TVD it gives (5,954.93 ft, 1,815.06 m); looked back up
+    // from that TVD it would stand at the end of the build, 6,500 ft.
+    struct Case {
+        bool metric, horizontal;
+        const char *md, *tvd, *inc;
+    } cases[] = {
+        {false, true, "10000.00", "5954.93", "90.00"},
+        {true, true, "3048.00", "1815.06", "90.00"},
+        {false, false, "10000.00", "10000.00", "0.00"},
+        {true, false, "3048.00", "3048.00", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric" : "field") + (c.horizontal ? ", horizontal" : ", vertical"));
+        Open(c.metric, c.horizontal);
+        EXPECT_EQ(Cell(3, Row::m_nColMD), c.md);
+        EXPECT_EQ(Cell(3, Row::m_nColTVD), c.tvd);
+        EXPECT_EQ(Cell(3, Row::m_nColInc), c.inc);
+        // A later edit of any cell runs the pass again and leaves it there.
+        TypeProgram(1, Row::m_nColMW, Text(Mw(9.2)));
+        EXPECT_EQ(Cell(3, Row::m_nColMD), c.md);
+        EXPECT_EQ(Cell(2, Row::m_nColMD), c.metric ? "1981.20" : "6500.00");
+    }
+}
+
+// The gas kick, Boyle's law for its top at depth x (Bourgoyne et al.,
+// Applied Drilling Engineering, ch. 7): Px = B/2 + sqrt(B^2/4 + Gm Pf h),
+// B = Pf - Gm (D - x), with the mud below the gas down to the influx at D,
+// and never more than the formation pressure less the 0.1 psi/ft gas column
+// from the influx up to x: gas cannot stand below the hole. 50 bbl taken
+// with 0.5 ppg intensity under 10 ppg mud (Gm = 0.52 psi/ft) in the
+// 8 1/2 x 6 3/4 in hole of the next string, (8.5^2 - 6.75^2) / 1029.4 =
+// 0.0259253 bbl/ft: h = 1,928.62 ft where it enters.
+//  - Horizontal, influx at 10,000 ft MD, D = 5,954.93 ft:
+//    Pf = 0.052 x 10.5 x 5,954.93 = 3,251.39 psi (the 9.0 ppg pore
+//    pressure gives less), Gm Pf h = 3,260,760. Surface: B = 154.83,
+//    Px = 77.41 + sqrt(5,993 + 3,260,760) = 1,884.83 psi. At 6,000 ft MD
+//    (60 deg, TVD 5,000 + R sin 60 = 5,826.99 ft) and at the shoe the gas
+//    fills the hole down to the influx: 3,251.39 - 0.1 x 127.94 =
+//    3,238.60 psi and 3,251.39 psi (Boyle's law alone gives 4,000.05 and
+//    4,055.44: 25 % above the formation pressure that drives the kick).
+//    Sized in this string's 12 1/4 x 8 in hole (0.0836045 bbl/ft, where a
+//    next shoe put at the end of the build sends it) the surface would
+//    read 1,085.95 psi, 42 % light.
+//  - Vertical, D = 10,000 ft: Pf = 5,460.00, Gm Pf h = 5,475,733.
+//    Surface: B = 260.00, Px = 130.00 + sqrt(16,900 + 5,475,733) =
+//    2,473.64; 6,000 ft: B = 3,380.00, Px = 1,690.00 + sqrt(2,856,100 +
+//    5,475,733) = 4,576.49; shoe: B = 3,640.00, Px = 1,820.00 +
+//    sqrt(3,312,400 + 5,475,733) = 4,784.48 psi, the gas 2,201 ft high
+//    above 3,500 ft of hole: Boyle's law alone.
+// Without a typed influx the kick is taken where the next hole presses
+// hardest: along the horizontal hole every point at the same pressure, so
+// at the same TVD and in the same hole; at 10,000 ft in the vertical well.
+TEST_F(HorizontalWell, TheKickIsSizedInTheHoleAtTheTypedMdAndNeverStandsBelowIt) {
+    struct Case {
+        bool metric, horizontal, typedInflux;
+        double surface, at6000, shoe;
+    } cases[] = {
+        {false, true, true, 1884.83, 3238.60, 3251.39},  {true, true, true, 1884.83, 3238.60, 3251.39},
+        {false, true, false, 1884.83, 3238.60, 3251.39}, {true, true, false, 1884.83, 3238.60, 3251.39},
+        {false, false, true, 2473.64, 4576.49, 4784.48}, {true, false, true, 2473.64, 4576.49, 4784.48},
+        {false, false, false, 2473.64, 4576.49, 4784.48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric" : "field") + (c.horizontal ? ", horizontal" : ", vertical") +
+                     (c.typedInflux ? ", influx typed" : ", influx by the pore table"));
+        Open(c.metric, c.horizontal);
+        SetLoad(Row::m_nRowInfluxDepth, c.typedInflux ? Text(L(10000)) : std::string());
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        // Psi in the file in either project; 0.2 % covers the metric inputs.
+        for (const auto& [ft, psi] : {std::pair{0.0, c.surface}, {6000.0, c.at6000}, {6500.0, c.shoe}})
+            EXPECT_NEAR(CAtof(ResultAtFeet(ft)[13]), psi, 0.002 * psi) << ft << " ft";
+        EXPECT_EQ(NoteAtSurface(), "");
+    }
+}
+
+} // namespace
