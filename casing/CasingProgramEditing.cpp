@@ -13,6 +13,7 @@
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CWellControl.h"
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/TvdOnPath.h"
 #include "input/CellExpression.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridRows.h"

@@ -301,9 +301,3 @@ private:
 
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it
 };
-
-// True when the path of a listing reaches `tvd` at one MD only: its TVD rises
-// through that depth once and never comes back within `tolerance` of it. A
-// horizontal or dropping stretch gives one TVD many MDs, and a TVD there
-// names no single point of the well. False outside the listing's TVDs.
-bool TvdReachedAtOneMd(const SurveyTable& table, double tvd, double tolerance);

@@ -4,6 +4,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
 #include "engines/surveys/GridDepthIndex.h"
+#include "engines/surveys/TvdOnPath.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 

@@ -18,6 +18,7 @@
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/gui/GridWidget.h"
+#include "tests/casing/CasingResultRows.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -727,6 +728,103 @@ TEST_F(CCasingProgramTest, AShoeThatBreaksDownFirstSaysSoInTheCasingProgram) {
                   "no kick tolerance: the shoe breaks down first");
         EXPECT_EQ(window.windowTitle().isEmpty(), false);
         CasingShot(window, metric ? "casing-no-kick-tolerance-metric.png" : "casing-no-kick-tolerance-field.png");
+        window.CancelButton()->click();
+    }
+}
+
+// A horizontal well stored as the engineer typed it: 9 5/8 in casing to the
+// end of a 6 deg/100 ft build at 6,500 ft MD (90 deg, TVD 5,954.93 ft, the
+// TVD of TD) and the 8 1/2 in horizontal hole to 10,000 ft MD. The window
+// keeps the next shoe at its MD, and the gas kick taken at TD loads the
+// shoe with the formation pressure, 0.052 x 10.5 x 5,954.93 = 3,251.39 psi
+// (the gas fills the horizontal hole at the influx's TVD: Bourgoyne et
+// al., Applied Drilling Engineering, ch. 7). With ZZ_SCREENSHOT_DIR set,
+// pictures of the window and its results in field and metric units.
+TEST_F(CCasingProgramTest, AHorizontalWellKeepsItsShoesAtTheirMdsAndTheKickInItsHole) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        ScratchFolder scratch;
+        ProjectDocument project;
+        project.ApplyInitialRecordValues();
+        project.m_materialGrades = BuiltInMaterialGrades();
+        project.m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        project.m_bProjectSaved = 1;
+        if (metric) {
+            OnUnitsSetSi(project);
+            OnUnitsDiameterMm(project);
+        } else {
+            OnUnitsSetApi(project);
+        }
+        const double l = metric ? 0.3048 : 1.0;
+        auto len = [&](double ft) { return std::to_string(ft * l); };
+        auto mw = [&](double ppg) { return std::to_string(metric ? ppg / 8.3454 : ppg); };
+        auto dia = [&](double in) { return std::to_string(metric ? in * 25.4 : in); };
+        const double radius = 5729.5780 / 6.0, flat = 5000.0 + radius;
+        project.m_surveysPage.m_actualSurveys = {{},
+                                                {"", "0", "0", "0", "0", "0", "0"},
+                                                {"", len(5000), "0", "0", len(5000), "0", "0"},
+                                                {"", len(6500), "90", "0", len(flat), len(radius), "0"},
+                                                {"", len(10000), "90", "0", len(flat), len(radius + 3500), "0"},
+                                                SurveyTableRow(7)};
+        PressureGradientData& g = project.m_pressureGradients;
+        g.m_strPoreTable = len(2000) + "|" + len(2000) + "||" + mw(9.0) + "|$" + len(10000) + "|" + len(flat) + "||" +
+                           mw(9.0) + "|$||||#";
+        g.m_strFracTable = len(2000) + "|" + len(2000) + "||" + mw(13.0) + "|$" + len(10000) + "|" + len(flat) +
+                           "||" + mw(14.5) + "|$||||#";
+        g.m_strCasingProgram = ProgramRow(dia(17.5), dia(13.375), dia(9.5), len(2000), mw(9.0), "0", "", false) +
+                               ProgramRow(dia(12.25), dia(9.625), dia(8.0), len(6500), mw(10.0), "0", "", false) +
+                               ProgramRow(dia(8.5), dia(7.0), dia(6.75), len(10000), mw(10.0), "0", "", true);
+        const std::string od = dia(9.625), id = dia(8.681);
+        g.m_casingProperties = {"", "", "9 5/8 47 ppf L-80|" + od + "|" + id + "||" + (metric ? "69.94" : "47") +
+                                            "|3||" + len(6500) + "|||||3|||#",
+                                "", "", ""};
+        std::string load;
+        for (int row = 1; row <= 45; ++row) {
+            std::string value;
+            // 50 bbl in either job; 0.1 psi/ft of gas is
+            // 0.1 / 14.5037738 / 0.3048 = 0.022620 bar/m.
+            if (row == CasingProgramModel::m_nRowKickVolume)
+                value = "50";
+            else if (row == CasingProgramModel::m_nRowKickIntensity)
+                value = mw(0.5);
+            else if (row == CasingProgramModel::m_nRowGasGradient)
+                value = metric ? "0.022620" : "0.1";
+            else if (row == CasingProgramModel::m_nRowInfluxDepth)
+                value = len(10000);
+            else if (row == CasingProgramModel::m_nRowExternalProfile)
+                value = "Mud / Cement Slurry (Collapse Only)";
+            load += value + std::string(row < 45 ? "$" : "#");
+        }
+        g.m_casingLoadData = {"", "", load, "", ""};
+        g.m_casingDesignFactors = {"", "", "", "", ""};
+
+        CCasingProgram window(project);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(0, 0, 1280, 800);
+        const GridModel& program = *window.CasingProgramGrid()->Model();
+        EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColMD), metric ? "3048.00" : "10000.00");
+        EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColTVD), metric ? "1815.06" : "5954.93");
+        EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColInc), "90.00");
+
+        // The 9 5/8 in string, reached with the arrow keys.
+        EXPECT_EQ(SectionOfString(window, 2), "9 5/8 47 ppf L-80");
+        const int kick = window.LoadCaseCombo()->findText("Gas Kick Profile - Burst");
+        ASSERT_GE(kick, 0);
+        window.LoadCaseCombo()->setCurrentIndex(kick);
+        QTest::mouseClick(window.CalculateButton(), Qt::LeftButton);
+        const std::string status = window.CalculationStatusLabel()->text().toStdString();
+        EXPECT_EQ(status.rfind("Gas Kick Profile - Burst: ", 0), 0u) << status;
+        const std::vector<std::vector<std::string>> rows = CasingResultRows(project.m_strCasingLoads);
+        ASSERT_GT(rows.size(), 2u);
+        // The file holds psi. At the surface the gas, sized in the
+        // 8 1/2 x 6 3/4 in hole (1,928.62 ft high where it enters), has mud
+        // below it: by Boyle's law B = 3,251.39 - 0.52 x 5,954.93 = 154.83,
+        // Px = 77.41 + sqrt(5,993 + 0.52 x 3,251.39 x 1,928.62) = 1,884.83
+        // psi. The shoe's record, the last, holds the formation pressure.
+        EXPECT_NEAR(std::stod(rows[1][13]), 1884.83, 0.002 * 1884.83);
+        EXPECT_NEAR(std::stod(rows.back()[13]), 3251.39, 0.002 * 3251.39);
+        CasingShot(window, metric ? "casing-horizontal-metric.png" : "casing-horizontal-field.png");
         window.CancelButton()->click();
     }
 }

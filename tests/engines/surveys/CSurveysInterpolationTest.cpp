@@ -1,4 +1,5 @@
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/TvdOnPath.h"
 
 #include "tests/engines/surveys/SurveyTestData.h"
 
