@@ -14,17 +14,19 @@ namespace {
 void PathWalkPushSteps(std::vector<std::string>& pending, const std::string& path) {
     std::vector<std::string> steps;
     size_t start = 0;
+    std::string step;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
         if (slash == std::string::npos)
             slash = path.size();
-        const std::string step = path.substr(start, slash - start);
+        step = path.substr(start, slash - start);
         if (!step.empty() && step != ".")
             steps.push_back(step);
         start = slash + 1;
     }
-    // A path ending in "/" names a folder, never a file to read or write.
-    if (!path.empty() && path.back() == '/')
+    // A path ending in "/" (or "/.") names a folder, never a file to read or
+    // write: an empty step marks it.
+    if (step.empty() || step == ".")
         steps.push_back("");
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         pending.push_back(*step);
@@ -82,13 +84,20 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
     if (current < 0)
         return fail(errno);
     int links = 0;
-    int races = 0;
     while (!pending.empty()) {
         const std::string step = pending.back();
         pending.pop_back();
         const bool last = pending.empty();
-        if (step.empty())
-            return fail(EISDIR);
+        if (step.empty()) {
+            // A "/" at the end of the path names a folder, never a file to
+            // read or write. Inside the path (a link whose target ends in
+            // "/", as shell completion writes "projects -> /data/projects/")
+            // it only asks that what came before be a folder, which the
+            // folder being walked already is.
+            if (last)
+                return fail(EISDIR);
+            continue;
+        }
         if (step == "..") {
             if (last)
                 return fail(EISDIR);
@@ -107,17 +116,29 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
             reached.name = step;
             break;
         }
-        struct stat info {};
-        if (fstatat(current, step.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Each step is opened once, never through a link, and everything
+        // about it is taken from that one handle: its kind, its owner and,
+        // for a link, its target. A link exchanged for another under the
+        // same name after this open is a different file; what was judged is
+        // what is followed.
+        const int handle = openat(current, step.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0) {
             if (last && errno == ENOENT) {
                 reached.name = step; // a file still to be made
                 break;
             }
             return fail(errno);
         }
+        struct stat info {};
+        if (fstat(handle, &info) != 0) {
+            const int error = errno;
+            close(handle);
+            return fail(error);
+        }
         if (S_ISLNK(info.st_mode)) {
             // The protected-links rule: only the user's own links and root's.
             if (info.st_uid != geteuid() && info.st_uid != 0) {
+                close(handle);
                 std::string link = PathWalkShown(shown, absolute) + step;
                 close(current);
                 current = -1;
@@ -125,12 +146,16 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
                 reached.error = EPERM;
                 return reached;
             }
-            if (++links > 40)
+            if (++links > 40) {
+                close(handle);
                 return fail(ELOOP);
+            }
             std::string target(static_cast<size_t>(PATH_MAX), '\0');
-            const ssize_t n = readlinkat(current, step.c_str(), target.data(), target.size());
+            const ssize_t n = readlinkat(handle, "", target.data(), target.size());
+            const int error = errno;
+            close(handle);
             if (n <= 0 || static_cast<size_t>(n) >= target.size())
-                return fail(n < 0 ? errno : ENAMETOOLONG);
+                return fail(n < 0 ? error : ENAMETOOLONG);
             target.resize(static_cast<size_t>(n));
             if (target[0] == '/') {
                 const int root = PathWalkOpenRoot(true);
@@ -145,26 +170,16 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
             continue;
         }
         if (last) {
+            close(handle);
             reached.name = step;
             break;
         }
-        if (!S_ISDIR(info.st_mode))
+        if (!S_ISDIR(info.st_mode)) {
+            close(handle);
             return fail(ENOTDIR);
-        // Never through a link, even one swapped in since the look above:
-        // such a step is looked at again.
-        const int next = openat(current, step.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat opened {};
-        if (next < 0 || fstat(next, &opened) != 0 || !S_ISDIR(opened.st_mode)) {
-            const int error = next < 0 ? errno : ENOTDIR;
-            if (next >= 0)
-                close(next);
-            if (++races > 40)
-                return fail(error);
-            pending.push_back(step);
-            continue;
         }
         close(current);
-        current = next;
+        current = handle;
         shown.push_back(step);
     }
     reached.fd = current;

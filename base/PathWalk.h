@@ -13,7 +13,11 @@
 // a time, each opened relative to the one before and never through a link
 // (O_NOFOLLOW), and hands back the folder it reached as an open descriptor:
 // what is written or read is then written or read relative to that folder, so
-// a folder swapped for a link after the walk is never followed.
+// a folder swapped for a link after the walk is never followed. Each step is
+// opened once, and a link's owner and its target are both read from that one
+// handle, so a link exchanged for another between the look and the use is
+// never the one followed. A link's target may end in "/" (a folder) and may
+// climb with ".." from the folder that holds it, as the kernel reads it.
 
 #include <string>
 

@@ -448,12 +448,16 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // The new file keeps the old one's owner, group, permissions and
     // access-control list (a private project stays private, a shared one
     // shared); a new file is made readable as the user's other files are.
-    // The mode is set after the owner, as a change of owner can clear the
-    // set-id bits, and the list last, as setting the mode rewrites its mask.
+    // Only the permission bits are kept: a set-user-ID, set-group-ID or
+    // sticky bit is never carried over, or anyone who could put a set-user-ID
+    // program of theirs in the file's place would have the saver turn it into
+    // a set-user-ID program of the saver's. The mode is set after the owner
+    // (a change of owner rewrites it) and the list last, as setting the mode
+    // rewrites its mask.
     mode_t mode = 0;
     acl_t acl = nullptr;
     if (exists) {
-        mode = old.st_mode & 07777;
+        mode = old.st_mode & 0777;
         if (save) {
             TextFilesKeepOwner(fd, old);
             acl = TextFilesExtendedAcl(folder, name);

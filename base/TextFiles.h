@@ -74,9 +74,10 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // over it within that folder, and the folder synced, so a failed write
 // leaves the old file and a crash after the return keeps the new one.
 // Temporary files of the same target that an earlier, killed save left
-// behind are removed first. The new file keeps the old one's permissions,
-// group (where the saver belongs to it) and access-control list, and its
-// owner where the saver may give it (root). The path is walked one folder at
+// behind are removed first. The new file keeps the old one's permission
+// bits (never a set-user-ID, set-group-ID or sticky bit), group (where the
+// saver belongs to it) and access-control list, and its owner where the
+// saver may give it (root). The path is walked one folder at
 // a time (PathWalk.h): a symbolic link of the saver's own or of root's, in
 // any folder of the path or at its end, is followed (so a link to the
 // project stays a link and the file it names is replaced); a link that

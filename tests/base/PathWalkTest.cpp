@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -152,4 +155,142 @@ TEST(PathWalk, AFolderSwappedWhileASaveWritesNeverReceivesTheFile) {
     EXPECT_FALSE(ReplaceFileContents(jobs + "/A.peng", "again"));
     EXPECT_EQ(LastFileReplace().link, jobs);
     EXPECT_EQ(ReadWholeFile(priv + "/A.peng"), "his own project");
+}
+
+namespace {
+
+// The file a path leads to, as the kernel resolves it when opening it:
+// (device, inode), or the errno of the open that failed.
+struct Resolved {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int error = 0;
+};
+
+Resolved ResolvedByKernel(const std::string& path) {
+    Resolved r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        r.error = errno;
+    } else {
+        r.device = info.st_dev;
+        r.inode = info.st_ino;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return r;
+}
+
+Resolved ResolvedByWalk(const std::string& path) {
+    Resolved r;
+    const ReachedFolder reached = WalkToFolder(path, true);
+    struct stat info {};
+    if (!reached.Reached()) {
+        r.error = reached.error;
+    } else if (::fstatat(reached.fd, reached.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        r.error = errno;
+    } else {
+        r.device = info.st_dev;
+        r.inode = info.st_ino;
+    }
+    return r;
+}
+
+// The folder a walk reached, as the kernel names it.
+std::string WalkedFolderRealPath(const std::string& path) {
+    const ReachedFolder reached = WalkToFolder(path, true);
+    if (!reached.Reached())
+        return {};
+    std::error_code ignored;
+    return fs::canonical("/proc/self/fd/" + std::to_string(reached.fd), ignored).string();
+}
+
+} // namespace
+
+// Links of the user's own in the shapes people and tools make them: a
+// target ending in "/" (as shell completion writes `projects ->
+// /data/projects/`), one climbing with "../dir/", "." and doubled slashes,
+// a link to a link, and the faulty ones (a file named as a folder, a loop, a
+// target that is gone). The walk reaches the very file the kernel opens by
+// the same path, or fails with the same error where the kernel does.
+TEST(PathWalk, TheWalkReachesTheFileTheKernelOpensForEveryShapeOfLink) {
+    ScratchFolder scratch;
+    const std::string top = fs::canonical(scratch.Path()).string() + "/";
+    fs::create_directories(top + "data/projects/well");
+    fs::create_directories(top + "home/sub");
+    fs::create_directories(top + "dir");
+    WriteWholeFile(top + "data/projects/A.peng", "A");
+    WriteWholeFile(top + "data/projects/well/B.peng", "B");
+    WriteWholeFile(top + "dir/C.peng", "C");
+    const struct {
+        const char* link; // below top/
+        std::string target;
+    } links[] = {
+        {"home/projects", top + "data/projects/"},
+        {"home/plain", top + "data/projects"},
+        {"home/doubled", top + "data//projects//"},
+        {"home/dotted", top + "data/./projects/."},
+        {"home/sub/up", "../../dir/"},
+        {"home/sub/upplain", "../../dir"},
+        {"home/relative", "../data/projects/"},
+        {"home/hop", "projects/"},
+        {"home/climb", top + "data/projects/well/../"},
+        {"home/wellfile", "projects/well/B.peng"},
+        {"home/fileasfolder", "projects/A.peng/"},
+        {"home/gone", top + "data/nothing/"},
+        {"home/loopa", "loopb/"},
+        {"home/loopb", "loopa/"},
+        {"home/root", "/"},
+    };
+    for (const auto& l : links)
+        fs::create_symlink(l.target, top + l.link);
+    const std::string scratchBelowRoot = top.substr(1); // the scratch folder's path below "/"
+    const struct {
+        const char* path; // below top/
+        const char* expected; // the file reached, below top/; nullptr where the kernel refuses too
+    } cases[] = {
+        {"home/projects/A.peng", "data/projects/A.peng"},
+        {"home/plain/A.peng", "data/projects/A.peng"},
+        {"home/doubled/A.peng", "data/projects/A.peng"},
+        {"home/dotted/A.peng", "data/projects/A.peng"},
+        {"home/sub/up/C.peng", "dir/C.peng"},
+        {"home/sub/upplain/C.peng", "dir/C.peng"},
+        {"home/relative/well/B.peng", "data/projects/well/B.peng"},
+        {"home/hop/A.peng", "data/projects/A.peng"},
+        {"home/hop/well/B.peng", "data/projects/well/B.peng"},
+        {"home/climb/A.peng", "data/projects/A.peng"},
+        {"home/projects/well/../A.peng", "data/projects/A.peng"},
+        {"home/projects/../projects/A.peng", "data/projects/A.peng"},
+        {"home/wellfile", "data/projects/well/B.peng"},
+        {"home/fileasfolder", nullptr},
+        {"home/projects/A.peng/", nullptr},
+        {"home/gone/A.peng", nullptr},
+        {"home/loopa/A.peng", nullptr},
+        {"home/projects/missing/A.peng", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string path = top + c.path;
+        const Resolved kernel = ResolvedByKernel(path);
+        const Resolved walk = ResolvedByWalk(path);
+        if (c.expected == nullptr) {
+            EXPECT_NE(kernel.error, 0) << "the kernel refuses this path too";
+            EXPECT_EQ(walk.error, kernel.error) << std::strerror(walk.error) << " / " << std::strerror(kernel.error);
+            continue;
+        }
+        ASSERT_EQ(kernel.error, 0) << std::strerror(kernel.error);
+        ASSERT_EQ(walk.error, 0) << std::strerror(walk.error);
+        EXPECT_EQ(walk.device, kernel.device);
+        EXPECT_EQ(walk.inode, kernel.inode);
+        const std::string expected = top + c.expected;
+        EXPECT_EQ(fs::canonical(path).string(), expected) << "realpath agrees with the table";
+        EXPECT_EQ(WalkedFolderRealPath(path) + "/", expected.substr(0, expected.rfind('/') + 1));
+    }
+    // A link to "/" followed by the rest of the path from the root.
+    const std::string throughRoot = top + "home/root/" + scratchBelowRoot + "dir/C.peng";
+    const Resolved kernel = ResolvedByKernel(throughRoot);
+    const Resolved walk = ResolvedByWalk(throughRoot);
+    ASSERT_EQ(walk.error, 0) << std::strerror(walk.error);
+    EXPECT_EQ(walk.inode, kernel.inode);
 }
