@@ -51,3 +51,7 @@ struct CementingPageData {
 
 // The most data rows of each cementing table.
 inline constexpr int kMaxCementingRows = 100;
+
+// The inner string's columns the user types: description, OD, ID and
+// length. The capacities after them are worked out from these.
+inline constexpr int kInnerStringTypedColumns = 4;

@@ -229,7 +229,9 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
     // The version line says whether the texts are escaped; older files are
     // read as they were written.
     bool escaped = false;
-    {
+    // A file that ends with its header line, with or without a line end,
+    // has no version line.
+    if (next < all.size()) {
         size_t end = all.find('\n', next);
         std::string_view version = all.substr(next, end == std::string_view::npos ? std::string_view::npos : end - next);
         if (!version.empty() && version.back() == '\r')

@@ -111,8 +111,13 @@ void GridRowFromTokens(GridModel& grid, int row, int firstCol, int lastCol, cons
 // `trimTrailingBlankRows` the blank rows after the last that holds text (the
 // entry row the page keeps below the table) are dropped once the file is
 // read; the page's own rule gives the table its entry row back.
+// With `typedColumns` above 0, rows at the end that hold nothing in columns
+// 1 to `typedColumns` are dropped after reading (the first row stays), so
+// the page's entry-row rule finds the table as typing leaves it: the columns
+// after them are worked out from the typed ones whenever the page is shown,
+// and a row that holds only such a figure holds nothing the user typed.
 ProjectFileSection WholeGridSection(int number, std::function<GridModel&(ProjectDocument&)> gridOf, int maxRows,
-                                    bool trimTrailingBlankRows = false) {
+                                    int typedColumns = 0) {
     ProjectFileSection s;
     s.number = number;
     s.writeLines = [gridOf](ProjectDocument& d) {
@@ -124,11 +129,11 @@ ProjectFileSection WholeGridSection(int number, std::function<GridModel&(Project
         if (GridHasRowForLine(g, line, maxRows))
             GridRowFromTokens(g, line, 1, g.Cols() - 1, tokens);
     };
-    if (trimTrailingBlankRows)
-        s.afterLoad = [gridOf](ProjectDocument& d) {
+    if (typedColumns > 0)
+        s.afterLoad = [gridOf, typedColumns](ProjectDocument& d) {
             GridModel& g = gridOf(d);
-            const auto blank = [&g](int row) {
-                for (int col = 1; col < g.Cols(); ++col)
+            const auto blank = [&g, typedColumns](int row) {
+                for (int col = 1; col <= typedColumns && col < g.Cols(); ++col)
                     if (!g.TextMatrix(row, col).empty())
                         return false;
                 return true;
@@ -1066,7 +1071,7 @@ std::vector<ProjectFileSection> BuildProjectFileSections() {
     s.push_back(Section67());
     s.push_back(WholeGridSection(
         68, gridOf([](ProjectDocument& d) -> GridModel& { return Page5(d).m_innerStringGrid; }),
-        kMaxCementingRows + 1, true));
+        kMaxCementingRows + 1, kInnerStringTypedColumns));
     s.push_back(Section69());
     return s;
 }

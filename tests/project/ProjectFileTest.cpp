@@ -1,3 +1,4 @@
+#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileSections.h"
@@ -11,6 +12,7 @@
 #include "tests/support/OtherUsers.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -366,6 +368,20 @@ TEST(ProjectFile, AHeaderAndVersionOnlyLeaveTheProjectAsItWas) {
     const std::string before = ProjectFileText(doc);
     ASSERT_TRUE(ReadProjectFileText(doc, "ZAVEZA DOZUDAVIDIZ\r\n1.0\r\n"));
     EXPECT_TRUE(SameProjectText(ProjectFileText(doc), before));
+}
+
+// A file cut off after its header line, with a line end, half of one or
+// none: opened like the header-only file, with nothing to read after it.
+TEST(ProjectFile, AFileCutOffAfterItsHeaderLineOpensAsAnEmptyProject) {
+    for (const std::string text : {"ZAVEZA DOZUDAVIDIZ", "ZAVEZA DOZUDAVIDIZ\r", "ZAVEZA DOZUDAVIDIZ\n",
+                                   "ZAVEZA DOZUDAVIDIZ\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        ProjectDocument doc;
+        doc.ApplyInitialRecordValues();
+        const std::string before = ProjectFileText(doc);
+        ASSERT_TRUE(ReadProjectFileText(doc, text));
+        EXPECT_TRUE(SameProjectText(ProjectFileText(doc), before));
+    }
 }
 
 TEST(ProjectFile, EveryTruncationOfAFullFileLoadsWithoutHarm) {
@@ -885,5 +901,58 @@ TEST(ProjectFile, InnerStringRowsReopenWhereAndAsTyped) {
         EXPECT_EQ(Rows(first.begin(), first.begin() + static_cast<long>(expected.size())), expected) << c.what;
         EXPECT_EQ(first, second) << c.what;
         EXPECT_EQ(ReadWholeFile(folder.File("first.peng")), ReadWholeFile(folder.File("second.peng"))) << c.what;
+    }
+}
+
+// Projects read from damaged files, as the project file's fuzzing found
+// them: the first save tidies what the file could not hold as written, and
+// from then on the project keeps its bytes, its second save writing what its
+// first wrote. The inner string ends as typing leaves it, with the rows that
+// hold a description, OD, ID or length and one blank entry row below them:
+// a row of capacities alone holds nothing typed (they are worked out from
+// OD and ID, which it lacks) and is cleared, and dropped where it ends the
+// table. The capacities of the 4.276 in bore are ID^2 / 1029.4 = 0.0177620
+// bbl/ft and 1.77620 bbl over 100 ft (Bourgoyne et al., Applied Drilling
+// Engineering, the capacity of a pipe in field units).
+TEST(ProjectFile, AProjectReadFromADamagedFileSettlesOnItsFirstSave) {
+    const std::string joint = "DP\t5\t4.276\t100\t0.0177620\t1.77620";
+    const std::string blank = "\t\t\t\t\t";
+    const struct {
+        const char* file; // in fixtures/project/damaged/
+        std::vector<std::string> innerString; // section 68 after the first save; empty: not looked at
+    } cases[] = {
+        {"inner_string_ends_in_rows_of_capacities_alone.peng", {blank}},
+        {"inner_string_joint_then_a_row_of_capacities_alone.peng", {joint, blank}},
+        {"inner_string_capacities_alone_around_a_joint.peng", {blank, joint, blank}},
+        {"inner_string_rows_without_description_or_below_blank_rows.peng", {}},
+        {"last_bha_item_changes_on_second_save.peng", {}},
+    };
+    ScratchFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+        const auto openAndSave = [&folder](const std::string& from, const std::string& to) {
+            ProjectDocument doc;
+            ResetProject(doc); // as Open does before reading
+            doc.m_strProjectPath = from;
+            EXPECT_TRUE(LoadProjectFile(doc));
+            doc.m_strProjectPath = folder.File(to);
+            EXPECT_TRUE(SaveProjectFile(doc));
+            return ReadWholeFile(doc.m_strProjectPath);
+        };
+        const std::string first = openAndSave(FixturePath(std::string("project/damaged/") + c.file), "first.peng");
+        const std::string second = openAndSave(folder.File("first.peng"), "second.peng");
+        EXPECT_TRUE(first == second) << "the second save differs from byte "
+                                     << std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first -
+                                            first.begin();
+        if (c.innerString.empty())
+            continue;
+        std::vector<std::string> lines;
+        SplitTextLines(first, lines, static_cast<size_t>(-1));
+        const size_t start = ProjectSectionStart(lines, 68);
+        const size_t end = ProjectSectionStart(lines, 69) - 1; // the separator line
+        ASSERT_LT(end, lines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(start), lines.begin() + static_cast<long>(end)),
+                  c.innerString);
     }
 }
