@@ -1,6 +1,7 @@
 // The hydraulics run: reading and checking the inputs, the working tables, and
 // the stand-by-stand loop over bit depths, flow rates and tripping speeds.
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/AnnularTerms.h"
 
 #include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
@@ -286,12 +287,6 @@ RunAnnulus RunAnnularLoss(const CHydraulics& h, const RunState& s, double flow, 
     return out;
 }
 
-// Extra annular pressure of a rotating string.
-double RunRotationLoss(int rpm, double length, double od, double hole) {
-    const double ratio = od / hole;
-    return rpm * 1e-5 * length * (17.982 * ratio - 1.0792 * ratio);
-}
-
 } // namespace
 
 namespace {
@@ -308,41 +303,38 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
     const double ratio = od / hole;
     const double areaTerm = 36.0 * (1.0 - ratio * ratio);
     out.annularSquare = hole * hole - od * od;
-    // The velocity that lifts the cuttings, ft/s: the mud's, or in air
-    // drilling the air's own annular velocity (the interval's `velocity`),
-    // not the liquid rate the SCFM stand for in the pressure losses.
-    const double annularVelocity =
-        h.m_bAirDrilling ? velocity / 60.0 : 24.5 * annularFlow / out.annularSquare / 60.0;
-    const double dc = s.cuttingsDiameter;
-    const double a = s.rheology.pv / (dc * mudWeight);
-    out.slipVelocity =
-        a * 0.45 * (std::sqrt(36800.0 * dc / (a * a) * (s.cuttingsDensity / mudWeight - 1.0) + 1.0) - 1.0) / 60.0;
+    CuttingsTransportInputs in;
+    in.plasticViscosity = s.rheology.pv;
+    in.mudWeight = mudWeight;
+    in.cuttingsDiameter = s.cuttingsDiameter;
+    in.cuttingsDensity = s.cuttingsDensity;
+    in.hole = hole;
+    in.od = od;
+    in.annularFlow = annularFlow;
+    in.bitDiameter = s.bitDiameter;
+    in.rop = s.rop;
+    in.rpm = s.rpm;
+    // The velocity that lifts the cuttings: the mud's, or in air drilling the
+    // air's own annular velocity (the interval's `velocity`, ft/min), not the
+    // liquid rate the SCFM stand for in the pressure losses.
+    if (h.m_bAirDrilling)
+        in.liftingVelocity = velocity / 60.0;
+    const CuttingsTransport transport = CalcCuttingsTransport(in);
+    out.slipVelocity = transport.slipVelocity;
     for (size_t j = 0; j < kRunRopMultipliers.size(); ++j) {
         const double rop = kRunRopMultipliers[j] * s.pageRop;
         out.transport[j] = rop / (areaTerm * (0.01778 * rop + 0.505));
     }
-    // The transport ratio is the share of the annular velocity left to lift
-    // the cuttings, Ft = 1 - vs / va (Bourgoyne et al., Applied Drilling
-    // Engineering ch. 4; API RP 13D). Where the cuttings slip as fast as the
-    // mud rises (vs >= va) they are not lifted at all: there is no steady
-    // concentration, the hole does not clean, and the run says so.
-    const double transportRatio = annularVelocity > 0.0 ? 1.0 - out.slipVelocity / annularVelocity : 0.0;
-    out.notCleaning = velocity >= 0.1 && std::isfinite(transportRatio) && !(transportRatio > 0.0);
-    if (velocity >= 0.1 && transportRatio > 0.0) {
-        double concentration = s.bitDiameter * s.bitDiameter * s.rop / (transportRatio * 14.71 * annularFlow);
-        if (s.rpm < 40)
-            concentration *= 1.8;
-        else if (s.rpm < 80)
-            concentration *= 1.6;
-        else if (s.rpm < 100)
-            concentration *= 1.4;
-        else if (s.rpm >= 150)
-            concentration *= 0.6;
-        else if (s.rpm >= 120)
-            concentration *= 0.8;
-        out.concentration = concentration;
+    // Where the cuttings slip as fast as the mud rises the hole does not
+    // clean, and the run says so; an interval the mud hardly moves through
+    // carries no concentration either.
+    out.notCleaning = velocity >= 0.1 && std::isfinite(transport.transportRatio) && !transport.lifted;
+    if (velocity >= 0.1 && transport.lifted) {
+        out.concentration = transport.concentration;
+        out.dirtyMudWeight = transport.dirtyMudWeight;
+    } else {
+        out.dirtyMudWeight = mudWeight;
     }
-    out.dirtyMudWeight = out.concentration / 100.0 * s.cuttingsDensity + (1.0 - out.concentration / 100.0) * mudWeight;
     out.carryingCapacity = h.CalcCarryingCapacityIndex(s.rheology.pv, s.rheology.yp, h.m_readings, velocity, mudWeight);
     return out;
 }
@@ -471,7 +463,7 @@ bool RunEcdSnapshot(const CHydraulics& h, const HydraulicsRunInputs& in, const R
                 const double flow = s.flows[v];
                 const RunAnnulus loss = RunAnnularLoss(h, s, flow, flow, hole, od, s.mudWeight, length);
                 gradients[(static_cast<size_t>(u * componentCount + k - 1)) * flowCount + v] =
-                    loss.loss / length + RunRotationLoss(s.rpm, 1.0, od, hole);
+                    loss.loss / length + AnnularRotationLoss(s.rpm, 1.0, od, hole);
             }
         }
 
@@ -746,7 +738,7 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
 
             const double boreLoss = pair.boreGradient * length;
             const double cleanLoss = pair.clean.loss * length;
-            const double rotation = RunRotationLoss(s.rpm, length, od, hole);
+            const double rotation = AnnularRotationLoss(s.rpm, length, od, hole);
             boreTotal += boreLoss;
             cleanTotal += rotation + cleanLoss;
             dirtyTotal += rotation + pair.dirty.loss * length;

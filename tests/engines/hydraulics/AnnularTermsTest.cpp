@@ -1,0 +1,183 @@
+// The rotation term of the annular loss and the rotary-speed factor of the
+// cuttings concentration, checked against the user guide's hydraulics
+// chapter: its worked annulus is read from the guide (inputs and results)
+// and run through the program's functions, so an engineer checking a run by
+// the guide gets the program's figures.
+#include "engines/hydraulics/AnnularTerms.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/RheometerReadings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The chapter as one line: the guide wraps its sentences anywhere.
+std::string HydraulicsChapter() {
+    std::ifstream in(std::string(ZZ_GUIDE_DIR) + "/05-hydraulics.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::regex_replace(text.str(), std::regex(R"(\s+)"), " ");
+}
+
+// A number as the guide writes it: "1,000", "8.5", or a mixed number "8 1/2".
+double GuideNumber(std::string text) {
+    std::smatch mixed;
+    if (std::regex_match(text, mixed, std::regex(R"((\d+) (\d+)/(\d+))")))
+        return CAtof(mixed[1].str()) + CAtof(mixed[2].str()) / CAtof(mixed[3].str());
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return CAtof(text); // whatever the desktop's decimal separator
+}
+
+std::smatch Find(const std::string& text, const std::string& pattern) {
+    std::smatch match;
+    EXPECT_TRUE(std::regex_search(text, match, std::regex(pattern))) << "the guide no longer says: " << pattern;
+    return match;
+}
+
+// A result as the guide shows it, to the guide's decimals.
+std::string AsShown(double value, const std::string& shown) {
+    const size_t point = shown.find('.');
+    return FormatFixed(value, point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1));
+}
+
+const char* const kNumber = R"(([\d,]+(?:\.\d+)?))";
+const char* const kSize = R"((\d+ \d+/\d+|[\d.]+))";
+
+} // namespace
+
+// The Bingham example's annulus, 9.09 psi per 1,000 ft at 300 gpm, and the
+// rotation term at 120 rpm on top of it, both as the guide works them.
+TEST(AnnularTerms, TheGuidesRotationTermIsTheRunsAnnularLossOnTopOfTheFlowingOne) {
+    const std::string guide = HydraulicsChapter();
+    const std::string n = kNumber;
+    const std::string size = kSize;
+    const std::smatch flowing =
+        Find(guide, "For " + n + " gpm of " + n + " ppg mud with PV " + n + " cP and YP " + n + " lbf/100ft2 up an " +
+                        size + " in x " + size + " in annulus \\(laminar\\) it loses " + n + " psi per 1,000 ft");
+    const std::smatch rotation =
+        Find(guide, "R = " + n + " x 0.00001 x " + n + " x " + n + " x " + size + " / " + size + " = " + n +
+                        " psi, so the annulus loses " + n + " \\+ " + n + " = " + n + " psi per 1,000 ft");
+    ASSERT_EQ(flowing.size(), 8u);
+    ASSERT_EQ(rotation.size(), 10u);
+
+    const double flow = GuideNumber(flowing[1]), mudWeight = GuideNumber(flowing[2]);
+    double pv = GuideNumber(flowing[3]), yp = GuideNumber(flowing[4]);
+    const double hole = GuideNumber(flowing[5]), pipe = GuideNumber(flowing[6]);
+    const int rpm = static_cast<int>(GuideNumber(rotation[1]));
+    const double length = GuideNumber(rotation[2]);
+    // The worked term's constant and annulus are the example's.
+    EXPECT_EQ(AsShown(1e5 * AnnularRotationLoss(1, 1.0, 1.0, 1.0), rotation[3]), rotation[3].str());
+    EXPECT_DOUBLE_EQ(GuideNumber(rotation[4]), pipe);
+    EXPECT_DOUBLE_EQ(GuideNumber(rotation[5]), hole);
+
+    CHydraulics engine;
+    double nPipe = 0, nAnnulus = 0, kPipe = 0, kAnnulus = 0, nPowerLaw = 0, kPowerLaw = 0;
+    engine.CalcRheologyParams(pv, yp, RheometerReadings{}, kModelBingham, nPipe, nAnnulus, kPipe, kAnnulus, nPowerLaw,
+                              kPowerLaw);
+    double loss = 0.0, velocity = 0.0;
+    std::string regime;
+    engine.CalcAnnularPressureLoss(pv, nAnnulus, kAnnulus, flow, hole, pipe, mudWeight, length, loss, velocity, regime);
+    const double term = AnnularRotationLoss(rpm, length, pipe, hole);
+
+    EXPECT_EQ(AsShown(loss, flowing[7]), flowing[7].str());
+    EXPECT_EQ(AsShown(term, rotation[6]), rotation[6].str());
+    EXPECT_EQ(rotation[7].str(), flowing[7].str());
+    EXPECT_EQ(rotation[8].str(), rotation[6].str());
+    EXPECT_EQ(AsShown(loss + term, rotation[9]), rotation[9].str());
+    // Half the speed, half the term, as the guide says.
+    EXPECT_DOUBLE_EQ(AnnularRotationLoss(rpm / 2, length, pipe, hole), term / 2.0);
+}
+
+// The guide's table of rotary-speed factors, at both ends of every band.
+TEST(AnnularTerms, TheGuidesRotarySpeedFactorsAreTheRunsAtEveryBand) {
+    const std::string guide = HydraulicsChapter();
+    const std::string f = R"(([\d.]+))";
+    const std::smatch table = Find(guide, f + " below 40 rpm, " + f + " from 40 to 79 rpm, " + f + " from 80 to 99 rpm, " +
+                                              f + " from 100 to 119 rpm, " + f + " from 120 to 149 rpm and " + f +
+                                              " from 150 rpm on");
+    ASSERT_EQ(table.size(), 7u);
+    const struct {
+        int low, high;
+    } bands[] = {{0, 39}, {40, 79}, {80, 99}, {100, 119}, {120, 149}, {150, 400}};
+    for (size_t b = 0; b < 6; ++b) {
+        const double factor = GuideNumber(table[b + 1]);
+        EXPECT_DOUBLE_EQ(CuttingsRotarySpeedFactor(bands[b].low), factor) << bands[b].low << " rpm";
+        EXPECT_DOUBLE_EQ(CuttingsRotarySpeedFactor(bands[b].high), factor) << bands[b].high << " rpm";
+    }
+}
+
+// The cuttings example: an 8 1/2 in hole around 5 in pipe, read from the
+// guide with its rates, at 100 rpm (factor 1) and at the two speeds it
+// works besides.
+TEST(AnnularTerms, TheGuidesCuttingsAnnulusGivesTheRunsConcentrationAndDirtyMudWeight) {
+    const std::string guide = HydraulicsChapter();
+    const std::string n = kNumber;
+    const std::string size = kSize;
+    const std::smatch annulus =
+        Find(guide, "For an " + size + " in hole around " + size + " in pipe, " + n + " ppg mud of PV " + n + ", " + n +
+                        " in cuttings of " + n + " ppg and " + n + " ft/hr: vs = " + n + " ft/s; at " + n +
+                        " gpm va = " + n + " ft/s, Ft = " + n + " and Ca = [^=]+= " + n + " %");
+    const std::smatch fast = Find(guide, "At " + n + " rpm the same annulus at " + n + " gpm carries Ca = [^=]+= " + n +
+                                             " %, and the dirty mud weight is [^=]+= " + n + " ppg; at " + n +
+                                             " rpm the factor " + n + " makes it " + n + " % \\(" + n + " ppg\\)");
+    ASSERT_EQ(annulus.size(), 13u);
+    ASSERT_EQ(fast.size(), 9u);
+
+    CuttingsTransportInputs in;
+    in.hole = in.bitDiameter = GuideNumber(annulus[1]);
+    in.od = GuideNumber(annulus[2]);
+    in.mudWeight = GuideNumber(annulus[3]);
+    in.plasticViscosity = GuideNumber(annulus[4]);
+    in.cuttingsDiameter = GuideNumber(annulus[5]);
+    in.cuttingsDensity = GuideNumber(annulus[6]);
+    in.rop = GuideNumber(annulus[7]);
+    in.annularFlow = GuideNumber(annulus[9]);
+    in.rpm = 100;
+    const CuttingsTransport slow = CalcCuttingsTransport(in);
+    EXPECT_EQ(AsShown(slow.slipVelocity, annulus[8]), annulus[8].str());
+    EXPECT_EQ(AsShown(slow.annularVelocity, annulus[10]), annulus[10].str());
+    EXPECT_EQ(AsShown(slow.transportRatio, annulus[11]), annulus[11].str());
+    EXPECT_EQ(AsShown(slow.concentration, annulus[12]), annulus[12].str());
+
+    in.rpm = static_cast<int>(GuideNumber(fast[1]));
+    EXPECT_DOUBLE_EQ(GuideNumber(fast[2]), in.annularFlow);
+    const CuttingsTransport turning = CalcCuttingsTransport(in);
+    EXPECT_EQ(AsShown(turning.concentration, fast[3]), fast[3].str());
+    EXPECT_EQ(AsShown(turning.dirtyMudWeight, fast[4]), fast[4].str());
+
+    in.rpm = static_cast<int>(GuideNumber(fast[5]));
+    EXPECT_DOUBLE_EQ(CuttingsRotarySpeedFactor(in.rpm), GuideNumber(fast[6]));
+    const CuttingsTransport still = CalcCuttingsTransport(in);
+    EXPECT_EQ(AsShown(still.concentration, fast[7]), fast[7].str());
+    EXPECT_EQ(AsShown(still.dirtyMudWeight, fast[8]), fast[8].str());
+}
+
+// Where the cuttings slip faster than the mud rises nothing is lifted: no
+// concentration, and the mud weight stays the clean one. The example's
+// 0.734 ft/s slip beats the 0.43 ft/s of 50 gpm in the same annulus
+// (24.5 x 50 / 47.25 / 60).
+TEST(AnnularTerms, CuttingsThatSlipFasterThanTheMudRisesAreNotLifted) {
+    CuttingsTransportInputs in;
+    in.hole = in.bitDiameter = 8.5;
+    in.od = 5.0;
+    in.mudWeight = 10.0;
+    in.plasticViscosity = 15.0;
+    in.cuttingsDiameter = 0.25;
+    in.cuttingsDensity = 21.7;
+    in.rop = 60.0;
+    in.annularFlow = 50.0;
+    in.rpm = 120;
+    const CuttingsTransport out = CalcCuttingsTransport(in);
+    EXPECT_NEAR(out.annularVelocity, 0.432, 0.001);
+    EXPECT_FALSE(out.lifted);
+    EXPECT_DOUBLE_EQ(out.concentration, 0.0);
+    EXPECT_DOUBLE_EQ(out.dirtyMudWeight, 10.0);
+}
