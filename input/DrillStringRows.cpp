@@ -154,7 +154,7 @@ void RowsPaste(ProjectDocument& doc) {
     GridModel& grid = page.m_drillStringGrid;
     page.m_bDrillStringChanged = 0;
     GridPasteReport report;
-    GridPasteDeferredCells sizes({kStringColOd, kStringColId, kStringColTjOd, kStringColTjId});
+    GridPasteDeferredCells sizes(grid, {kStringColOd, kStringColId, kStringColTjOd, kStringColTjId});
     if (grid.Col() != kStringColComponent && grid.Col() != kStringColNonMagnetic) {
         const ComponentRecords before = page.m_componentRecords;
         GridPasteOptions options;

@@ -4,6 +4,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFields.h"
+#include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "input/CellExpression.h"
 #include "input/EngineeringPageRules.h"
@@ -122,6 +123,19 @@ bool GeometryIdNotBelowOd(const GridModel& grid, int row) {
            GeometryNumber(id) >= GeometryNumber(od);
 }
 
+constexpr const char* kGeometryOdNotAboveId = "OD not above the ID of a pipe section";
+
+// The warning of a row whose new pipe type finds an OD not above its ID.
+std::string GeometryPipeOdMessage(const GridModel& grid, int row) {
+    const int code = SectionTypeCode(grid, row);
+    const std::string type = code >= 0 && code < static_cast<int>(kHoleSectionTypeNames.size())
+                                 ? kHoleSectionTypeNames[static_cast<size_t>(code)]
+                                 : "a pipe";
+    return "Warning: Geometry row " + FormatInt(row) + " is now " + type + ": its OD (" +
+           grid.TextMatrix(row, kGeometryColOd) + ") is not above its ID (" + grid.TextMatrix(row, kGeometryColId) +
+           ") and is emptied; type the OD of the " + type;
+}
+
 // A section is run or drilled through the one above it: its ID is no
 // larger than that one's (when it has one).
 bool GeometryIdWiderThanAbove(const GridModel& grid, int row) {
@@ -181,7 +195,7 @@ std::string GeometryPasteRule(const GridModel& grid, int lengthUnit, int row, in
 void GeometryPaste(ProjectDocument& doc) {
     DrillStringPageData& page = doc.m_drillStringPage;
     GridModel& grid = page.m_wellGeometryGrid;
-    GridPasteDeferredCells diameters({kGeometryColId, kGeometryColOd});
+    GridPasteDeferredCells diameters(grid, {kGeometryColId, kGeometryColOd});
     GridPasteOptions options;
     options.maxLastRow = kMaxGeometryRows;
     options.withCounter = true;
@@ -222,6 +236,13 @@ void OnWellGeometryListClosed(ProjectDocument& doc, int row, int picked) {
     }
     grid.SetTextMatrix(row, kGeometryColType, FormatInt(picked));
     GeometryShadeDiameters(grid, row, picked);
+    // An open hole's OD is its ID: turned into a pipe, the row would keep an
+    // OD not above its ID, which no pipe has and the page refuses when typed.
+    // The OD, the open hole's copy of its size, is emptied for the pipe's own.
+    if (GeometryIdNotBelowOd(grid, row)) {
+        ShowMessage(GeometryPipeOdMessage(grid, row), kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+        grid.SetTextMatrix(row, kGeometryColOd, std::string());
+    }
     doc.m_bProjectSaved = 0;
 }
 
@@ -358,6 +379,11 @@ void ReprocessWellGeometryRows(ProjectDocument& doc, GridPasteReport* report) {
             empty(kGeometryColMd, kMdOutOfOrderReason);
         if (GeometryIdWiderThanAbove(grid, row))
             empty(kGeometryColId, kGeometryIdWiderThanAbove);
+        // A pasted type that makes a row a pipe whose OD (an open hole's
+        // copy of its size) is not above its ID: the OD goes, named.
+        if (report && row >= report->top && row < report->top + report->linesPasted &&
+            GeometryIdNotBelowOd(grid, row))
+            empty(kGeometryColOd, kGeometryOdNotAboveId);
     }
     for (int row = 1; row <= lastRow; ++row)
         UpdateGeometryTvd(doc, row);

@@ -1,5 +1,6 @@
 #include "project/SurveyImport.h"
 
+#include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFields.h"
@@ -11,6 +12,7 @@
 #include "input/SurveysPageRules.h"
 #include "input/WellGeometryEdits.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 #include "project/GridClearing.h"
@@ -75,7 +77,7 @@ struct SurveyImportSelection {
 
 SurveyImportSelection SurveyImportSelectRows(const TextRows& rows, int start, int end,
                                              const std::array<int, kImportChoiceCount>& cols, bool raw,
-                                             double mdBefore) {
+                                             double mdBefore, int lengthUnit) {
     std::vector<int> mapped = {cols[kImportMd]};
     for (int k = raw ? kImportGx : kImportInc; k <= (raw ? kImportHz : kImportAzi); ++k)
         mapped.push_back(cols[static_cast<size_t>(k)]);
@@ -95,6 +97,9 @@ SurveyImportSelection SurveyImportSelectRows(const TextRows& rows, int start, in
             continue;
         if (taken && !raw)
             taken = values[1] <= 180.0 && values[2] <= 360.0;
+        // An MD deeper than any well is out of range as a typed one is.
+        if (taken)
+            taken = DepthLimitReason(FormatFixed(values[0], 2), lengthUnit).empty();
         if (taken && values[0] <= mdBefore)
             taken = false;
         if (taken) {
@@ -188,7 +193,7 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     double tieOnMd = 0.0;
     const bool tieOnMdRead = tieOn && ParseWholeDouble(SurveyImportTieOnMd(table.scc, factor), tieOnMd);
     const SurveyImportSelection selection =
-        SurveyImportSelectRows(rows, start, end, cols, raw, tieOnMdRead ? tieOnMd : -HUGE_VAL);
+        SurveyImportSelectRows(rows, start, end, cols, raw, tieOnMdRead ? tieOnMd : -HUGE_VAL, doc.m_nLengthUnit);
     if (selection.kept.empty()) {
         // Nothing the page could take: the listing is not emptied for it, and
         // the engineer is told, or the closed dialog would pass for an import.
@@ -260,7 +265,12 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
         computations.ApplyShortCollarCorrection(1, last);
         computations.ApplyQcLimitsToAllRows();
     }
-    rules.ValidateAllInputCells();
+    // Every value the page cannot keep (an MD deeper than any well, a
+    // tie-on reading that is no number) is emptied and named.
+    GridPasteReport emptied;
+    emptied.top = 1;
+    emptied.left = 1;
+    rules.ValidateAllInputCells(&emptied);
     grid.Select(1, 1);
     computations.RecalculateFromCurrentRow();
     rules.ShadeReadOnlyColumns();
@@ -273,6 +283,11 @@ void ImportSurveyFile(ProjectDocument& doc, const SurveyImportDialog& runDialog)
     // is next shown: a project saved straight after the import holds them.
     RecomputeWellGeometryTvds(doc);
     doc.m_bProjectSaved = 0;
+    std::string warning;
     if (!selection.leftOut.empty())
-        ShowMessage(SurveyImportLeftOutWarning(selection.leftOut));
+        warning = SurveyImportLeftOutWarning(selection.leftOut);
+    if (const std::string lines = GridEmptiedCellLines(grid, emptied); !lines.empty())
+        warning += (warning.empty() ? "Warning: " : "\n") + std::string("Imported values not kept, their cells left empty:") + lines;
+    if (!warning.empty())
+        ShowMessage(warning);
 }

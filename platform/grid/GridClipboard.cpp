@@ -198,7 +198,7 @@ GridPasteRule GridPasteDeferredCells::Watch(GridPasteRule rule)
         const std::string copied = text;
         std::string reason = rule(row, col, text, readOnly);
         if (reason.empty() && !text.empty() && std::find(m_columns.begin(), m_columns.end(), col) != m_columns.end())
-            m_cells.push_back({row, col, copied});
+            m_cells.push_back({row, col, copied, m_grid->TextMatrix(row, col)});
         return reason;
     };
 }
@@ -219,9 +219,11 @@ void GridPasteDeferredCells::LeaveOutCells(GridModel& grid, GridPasteReport& rep
         if (why.empty())
             continue;
         cell.leftOut = true;
+        if (!cell.before.empty())
+            why += "; the cell keeps " + cell.before;
         report.leftOut.push_back(
             {cell.row - report.top, cell.col - report.left, cell.row, cell.col, cell.copied, std::move(why), true});
-        grid.SetTextMatrix(cell.row, cell.col, std::string());
+        grid.SetTextMatrix(cell.row, cell.col, cell.before);
     }
 }
 
@@ -237,11 +239,15 @@ void GridPasteDeferredCells::LeaveOutDisagreeingPairs(GridModel& grid, GridPaste
                                                       int yieldingCol, const std::function<bool(int row)>& disagree,
                                                       const std::string& reason)
 {
-    LeaveOutCells(grid, report, [&](int row, int col) {
+    const auto leaveOut = [&](int row, int col) {
         if ((col != keptCol && col != yieldingCol) || !disagree(row) || (col == keptCol && Holds(row, yieldingCol)))
             return std::string();
         return reason;
-    });
+    };
+    // The second pass: a yielding cell that got back its old text may
+    // disagree with the pasted kept one, which then goes as well.
+    LeaveOutCells(grid, report, leaveOut);
+    LeaveOutCells(grid, report, leaveOut);
 }
 
 void GridPasteReport::Emptied(int row, int col, std::string text, std::string reason)
@@ -304,6 +310,11 @@ std::string ClipboardLeftOutLines(const GridModel& grid, const GridPasteReport& 
 }
 
 } // namespace
+
+std::string GridEmptiedCellLines(const GridModel& grid, const GridPasteReport& report)
+{
+    return ClipboardLeftOutLines(grid, report, false);
+}
 
 std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport& report)
 {

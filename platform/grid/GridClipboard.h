@@ -75,6 +75,9 @@ GridPasteReport GridPasteTable(GridModel& grid, const GridPasteOptions& options)
 // emptied after it; "" when it left out nothing. Columns are named by their
 // headings, rows by their numbers.
 std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport& report);
+// The lines of that message that name the cells emptied (GridPasteReport::
+// Emptied), each starting with a line break; "" when none was.
+std::string GridEmptiedCellLines(const GridModel& grid, const GridPasteReport& report);
 
 // Cells whose fate the pasted rows themselves decide: their shade (a type
 // further right says whether a row has tool joints or diameters) or a cell
@@ -84,20 +87,26 @@ std::string GridPasteLeftOutMessage(const GridModel& grid, const GridPasteReport
 // cannot stand and name them in the report, each cell once.
 class GridPasteDeferredCells {
 public:
-    explicit GridPasteDeferredCells(std::vector<int> columns) : m_columns(std::move(columns)) {}
+    // `grid` is the grid pasted into: a cell left out gets back the text it
+    // held before the paste.
+    GridPasteDeferredCells(const GridModel& grid, std::vector<int> columns)
+        : m_grid(&grid), m_columns(std::move(columns)) {}
     // `rule` with the cells it takes in the deferred columns written down.
     GridPasteRule Watch(GridPasteRule rule);
     // Whether the paste wrote the cell and it still stands.
     bool Holds(int row, int col) const;
-    // Empties, in the order they were pasted, the standing cells for which
-    // `reason` gives a text.
+    // Leaves out, in the order they were pasted, the standing cells for which
+    // `reason` gives a text: each gets back what it held before the paste (a
+    // paste never empties a value it did not replace), and the report says
+    // what it kept.
     void LeaveOutCells(GridModel& grid, GridPasteReport& report,
                        const std::function<std::string(int row, int col)>& reason);
     void LeaveOutGreyCells(GridModel& grid, GridPasteReport& report,
                            const std::function<std::string(int row)>& reason);
     // Two cells of a row that must agree (`disagree` tells when they do not,
     // as an ID not below its OD): `yieldingCol` goes when both were pasted,
-    // else the one of the two pasted.
+    // else the one of the two pasted; when what `yieldingCol` held before
+    // still disagrees with the pasted `keptCol`, that one goes too.
     void LeaveOutDisagreeingPairs(GridModel& grid, GridPasteReport& report, int keptCol, int yieldingCol,
                                   const std::function<bool(int row)>& disagree, const std::string& reason);
 
@@ -106,8 +115,10 @@ private:
         int row = 0;
         int col = 0;
         std::string copied;
+        std::string before; // the cell's text before the paste
         bool leftOut = false;
     };
+    const GridModel* m_grid = nullptr;
     std::vector<int> m_columns;
     std::vector<Cell> m_cells;
 };

@@ -489,10 +489,35 @@ TEST(DrillStringRows, APasteHoldsItsCellsToTheBoundsOfTypedOnes) {
          "Some copied cells were not pasted:\n"
          "ID (in), row 1 (\"8\"): ID not below its OD\n"
          "TJ ID (in), row 2 (\"7\"): ID not below its OD"},
+        // A paste never empties a value it did not replace: a refused size
+        // leaves the row's own, and the message says what the cell kept.
         {"an OD pasted alone below the ID typed before", 1,
          {{1, kStringColOd, "5"}, {1, kStringColId, "4.276"}}, "4", kStringColOd,
-         {{"", "", "4.276", "", "", "", "", "", "", ""}},
-         "Some copied cells were not pasted:\nOD (in), row 1 (\"4\"): ID not below its OD"},
+         {{"", "5.000", "4.276", "", "", "", "", "", "", ""}},
+         "Some copied cells were not pasted:\nOD (in), row 1 (\"4\"): ID not below its OD; the cell keeps 5.000"},
+        {"an ID pasted alone above the OD typed before", 1,
+         {{1, kStringColOd, "5"}, {1, kStringColId, "4.276"}}, "6", kStringColId,
+         {{"", "5.000", "4.276", "", "", "", "", "", "", ""}},
+         "Some copied cells were not pasted:\nID (in), row 1 (\"6\"): ID not below its OD; the cell keeps 4.276"},
+        {"a tool-joint ID pasted alone above the TJ OD typed before", 1,
+         {{1, kStringColComponent, "10"}, {1, kStringColTjOd, "6.625"}, {1, kStringColTjId, "3.25"}}, "7",
+         kStringColTjId,
+         {{"", "", "", "6.625", "3.250", "", "10", "", "", ""}},
+         "Some copied cells were not pasted:\n"
+         "TJ ID (in), row 1 (\"7\"): ID not below its OD; the cell keeps 3.250"},
+        // Both pasted: the ID yields to the pasted OD, and when the ID the
+        // row held is not below that OD either, the OD goes back too.
+        {"an OD and ID pasted over a pipe, both too small for its old ID", 1,
+         {{1, kStringColOd, "5"}, {1, kStringColId, "4.276"}}, "4\t4.5", kStringColOd,
+         {{"", "5.000", "4.276", "", "", "", "", "", "", ""}},
+         "Some copied cells were not pasted:\n"
+         "ID (in), row 1 (\"4.5\"): ID not below its OD; the cell keeps 4.276\n"
+         "OD (in), row 1 (\"4\"): ID not below its OD; the cell keeps 5.000"},
+        {"an OD and ID pasted over a pipe, the OD above its old ID", 1,
+         {{1, kStringColOd, "5"}, {1, kStringColId, "4.276"}}, "6\t6.5", kStringColOd,
+         {{"", "6.000", "4.276", "", "", "", "", "", "", ""}},
+         "Some copied cells were not pasted:\n"
+         "ID (in), row 1 (\"6.5\"): ID not below its OD; the cell keeps 4.276"},
         {"metric: a length past 30,480 m; one of 30,480 m stands", 3, {},
          "Collar\t8\t3\t\t\t147\tDrill Collar\t30481\r\nCollar\t8\t3\t\t\t147\tDrill Collar\t30480\r\n",
          kStringColDescription,

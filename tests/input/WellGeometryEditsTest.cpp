@@ -435,3 +435,95 @@ TEST(WellGeometryEdits, APasteHoldsItsCellsToTheBoundsOfTypedOnes) {
         EXPECT_EQ(GridPicture(grid), before);
     }
 }
+
+// An open hole's OD is its ID. Picked as a pipe (casing, liner, riser), such
+// a row would keep an OD not above its ID, which the page refuses when typed:
+// the OD, the open hole's copy of its size, is emptied with a warning, the
+// ID the engineer typed stays. A pipe row whose ID is below its OD changes
+// type without a word.
+TEST(WellGeometryEdits, AnOpenHolePickedAsAPipeLosesItsCopiedOdWithAWarning) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> types;
+        std::vector<std::pair<const char*, const char*>> sizes; // ID, OD typed per row ("" none)
+        int row;
+        int picked;
+        const char* message; // nullptr: none
+        std::vector<std::string> after; // ID, OD of the row
+    } cases[] = {
+        {"open hole to casing", {"0"}, {{"8 1/2", ""}}, 1, kSectionCasing,
+         "Warning: Geometry row 1 is now Casing: its OD (8.500) is not above its ID (8.500) and is emptied; type "
+         "the OD of the Casing",
+         {"8.500", ""}},
+        {"open hole to liner below casing", {"1", "0"}, {{"12.415", "13.375"}, {"8.5", ""}}, 2, kSectionLiner,
+         "Warning: Geometry row 2 is now Liner: its OD (8.500) is not above its ID (8.500) and is emptied; type "
+         "the OD of the Liner",
+         {"8.500", ""}},
+        {"casing to liner keeps its diameters", {"1", "1"}, {{"12.415", "13.375"}, {"8.835", "9.625"}}, 2,
+         kSectionLiner, nullptr, {"8.835", "9.625"}},
+        {"open hole stays open hole", {"1", "0"}, {{"12.415", "13.375"}, {"8.5", ""}}, 2, kSectionOpenHole, nullptr,
+         {"8.500", "8.500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        SetSections(doc, c.types);
+        for (size_t r = 0; r < c.sizes.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            TypeGeometryCell(doc, row, kGeometryColMd, row == 1 ? "3000" : "9000");
+            if (*c.sizes[r].second)
+                TypeGeometryCell(doc, row, kGeometryColOd, c.sizes[r].second);
+            TypeGeometryCell(doc, row, kGeometryColId, c.sizes[r].first);
+        }
+        if (c.message)
+            ui.ExpectMessage(c.message, IDOK, "Zaveza Dozudavidiz");
+        OnWellGeometryListClosed(doc, c.row, c.picked);
+        const GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        EXPECT_EQ(grid.TextMatrix(c.row, kGeometryColType), std::to_string(c.picked));
+        EXPECT_EQ((std::vector<std::string>{grid.TextMatrix(c.row, kGeometryColId), grid.TextMatrix(c.row, kGeometryColOd)}),
+                  c.after);
+    }
+}
+
+// The same through a paste: a pasted type that makes an open hole a casing
+// empties its copied OD and names it; Ctrl+Z gives the row back.
+TEST(WellGeometryEdits, APastedPipeTypeOverAnOpenHoleEmptiesItsCopiedOd) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    SetSections(doc, {"0"});
+    TypeGeometryCell(doc, 1, kGeometryColMd, "3000");
+    TypeGeometryCell(doc, 1, kGeometryColId, "8 1/2");
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    const std::vector<std::string> before = GridPicture(grid);
+    ui.SetClipboardText("Casing");
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+    ui.ExpectMessage("Cells emptied after the paste:\nOD (in), row 1 (\"8.500\"): OD not above the ID of a pipe section",
+                     IDOK, "Zaveza Dozudavidiz");
+    grid.Select(1, kGeometryColType);
+    OnWellGeometryKey(doc, 22);
+    EXPECT_EQ(GridCells(grid, 1, 1, 1, 5), (std::vector<std::vector<std::string>>{{"1", "3000.00", "", "8.500", ""}}));
+    OnWellGeometryKey(doc, 26); // Ctrl+Z
+    EXPECT_EQ(GridPicture(grid), before);
+}
+
+// A paste never empties a value it did not replace: a pasted ID the page
+// refuses leaves the row's ID as it was, and the message says what it kept.
+TEST(WellGeometryEdits, ARefusedPastedIdLeavesTheRowsIdAndSaysSo) {
+    TestUserInterface ui;
+    ProjectDocument doc;
+    SetSections(doc, {"1"});
+    TypeGeometryCell(doc, 1, kGeometryColMd, "3000");
+    TypeGeometryCell(doc, 1, kGeometryColOd, "9.625");
+    TypeGeometryCell(doc, 1, kGeometryColId, "8.835");
+    GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+    ui.SetClipboardText("9.625");
+    ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+    ui.ExpectMessage("Some copied cells were not pasted:\nID (in), row 1 (\"9.625\"): ID not below its OD; the cell "
+                     "keeps 8.835",
+                     IDOK, "Zaveza Dozudavidiz");
+    grid.Select(1, kGeometryColId);
+    OnWellGeometryKey(doc, 22);
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColId), "8.835");
+    EXPECT_EQ(grid.TextMatrix(1, kGeometryColOd), "9.625");
+}

@@ -636,4 +636,36 @@ TEST_F(SurveyImportCommand, ATypedListingGivesThePositionsOfTheSameListingImport
         ASSERT_TRUE(OpenProject(*reopenedDocument));
         EXPECT_EQ(ShownPositions(*reopenedDocument), ShownPositions(imported));
     }
+
+// An MD deeper than any well (100,000 ft) is out of range like a typed one:
+// its row is left out and named with the others, never written as a station
+// without a depth.
+TEST_F(SurveyImportCommand, AnMdDeeperThanAnyWellLeavesItsRowOutAndNamed) {
+    ChooseCommaFile("0,0,0\n2000,0,0\n99000,30,45\n100001,35,45\n");
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    ui.ExpectMessage("Warning: 1 rows of the file not imported (rows 4): a value missing, not a number or out of "
+                     "range, or an MD not below the row before");
+    ImportSurveyFile(doc, Dialog("1"));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0.00", "2000.00", "99000.00", ""}));
+}
+
+// A value the page cannot keep that the import itself wrote (the SCC header's
+// tie-on inclination of 400 degrees) is emptied and named, cell by cell.
+TEST_F(SurveyImportCommand, EveryCellTheImportEmptiesIsNamed) {
+    rules.OnListingChange(kRawSurveysListing);
+    const std::string scc = ReadWholeFile(FixturePath("survey_import/station.scc.txt"));
+    const std::string header = "48.5 72.1 3.5 0 1.2 10 20 500 500 2.5 45 15 30";
+    ASSERT_EQ(scc.rfind(header, 0), 0u);
+    WriteWholeFile(folder.File("bad_tie_on.txt"), "48.5 72.1 3.5 0 1.2 10 20 500 500 400 45 15 30" +
+                                                      scc.substr(header.size()));
+    ui.ExpectOpenFileName(folder.File("bad_tie_on.txt"), 6);
+    ui.ExpectMessage(kSurveyImportOverwriteWarning, IDOK);
+    std::string heading = grid.TextMatrix(0, 8);
+    heading.erase(0, heading.find_first_not_of(' '));
+    heading.erase(heading.find_last_not_of(' ') + 1);
+    ui.ExpectMessage("Warning: Imported values not kept, their cells left empty:\n" + heading +
+                     ", row 1 (\"400\"): more than 180 degrees");
+    ImportSurveyFile(doc, Dialog(""));
+    EXPECT_EQ(grid.TextMatrix(1, 8), "");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1640.42"); // the rest of the tie-on stands
 }
