@@ -82,7 +82,9 @@ public:
     // one merged before (spreadsheet programs reject such files).
     bool Merge(int firstRow, int lastRow, int firstColumn, int lastColumn);
     // Places a picture of the workbook (Workbook::AddPicture) with its top
-    // left corner in the cell, shifted by the offsets in pixels.
+    // left corner in the cell, shifted by the offsets in pixels: `scale`
+    // times its size in pixels at the workbook's 96 pixels per inch, whatever
+    // resolution the picture's own header declares.
     bool PlacePicture(int row, int column, int pictureId, double scale = 1.0, int xOffset = 0, int yOffset = 0,
                       PicturePosition position = PicturePosition::MoveAndSize);
 

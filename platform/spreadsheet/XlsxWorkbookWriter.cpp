@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -25,6 +26,51 @@
 #include <vector>
 
 namespace {
+
+// A workbook's drawing counts 96 pixels to the inch.
+constexpr double kXlsxPixelsPerInch = 96.0;
+
+struct PictureResolution {
+    double x = kXlsxPixelsPerInch;
+    double y = kXlsxPixelsPerInch;
+};
+
+std::uint32_t XlsxBigEndian32(const std::string& bytes, size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+}
+
+// The resolution the spreadsheet library reads from a picture's header, as
+// it reads it: a PNG's pHYs chunk in pixels per metre (unit 1) times 0.0254,
+// 96 for none, another unit or 0. The pictures a workbook holds are PNG files
+// or bitmaps, whose header resolution the library does not read (96).
+PictureResolution XlsxPictureResolution(const std::string& bytes) {
+    PictureResolution dpi;
+    static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 8 || bytes.compare(0, 8, kPngSignature, 8) != 0)
+        return dpi;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint32_t length = XlsxBigEndian32(bytes, at);
+        const std::string type = bytes.substr(at + 4, 4);
+        if (type == "IDAT" || type == "IEND" || length > bytes.size() - at - 8)
+            break;
+        if (type == "pHYs" && length >= 9) {
+            const std::uint32_t x = XlsxBigEndian32(bytes, at + 8);
+            const std::uint32_t y = XlsxBigEndian32(bytes, at + 12);
+            if (bytes[at + 16] == 1) {
+                if (x > 0)
+                    dpi.x = x * 0.0254;
+                if (y > 0)
+                    dpi.y = y * 0.0254;
+            }
+            break;
+        }
+        at += 12 + static_cast<size_t>(length);
+    }
+    return dpi;
+}
 
 // libxlsxwriter formats numbers with the C library's printf, which follows the
 // user's locale: under a German locale it would write "100,5" and corrupt the
@@ -276,8 +322,13 @@ private:
             lxw_image_options options{};
             options.x_offset = placed.xOffset;
             options.y_offset = placed.yOffset;
-            options.x_scale = placed.scale;
-            options.y_scale = placed.scale;
+            // The library sizes a picture by the resolution its header
+            // declares (96 / dpi): scaled back, a picture is placed by its
+            // pixels at the workbook's resolution, so a 72 dpi logo is not
+            // 4/3 larger and a damaged header does not make it a dot.
+            const PictureResolution dpi = XlsxPictureResolution(bytes);
+            options.x_scale = placed.scale * dpi.x / kXlsxPixelsPerInch;
+            options.y_scale = placed.scale * dpi.y / kXlsxPixelsPerInch;
             options.object_position = XlsxWriterObjectPosition(placed.position);
             worksheet_insert_image_buffer_opt(m_sheet, static_cast<lxw_row_t>(placed.row),
                                               static_cast<lxw_col_t>(placed.column),

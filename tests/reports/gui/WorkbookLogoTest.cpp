@@ -12,14 +12,21 @@
 #include "reports/ReportSelection.h"
 #include "reports/WorkbookReportSheets.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TestBitmaps.h"
 #include "tests/support/TestUserInterface.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,5 +130,84 @@ TEST(WorkbookLogo, APictureNoSheetCanHoldIsRefusedWhenChosen) {
         EXPECT_NE(ui.Shown().back().find(c.why), std::string::npos) << ui.Shown().back();
         Workbook book;
         EXPECT_EQ(book.AddPicture(path), -1);
+    }
+}
+
+namespace {
+
+// A 240 x 60 bitmap whose header declares `pixelsPerMetre` both ways.
+std::string BitmapDeclaring(std::uint32_t pixelsPerMetre) {
+    std::string bytes = Bitmap24(240, 60);
+    for (size_t field : {size_t{38}, size_t{42}})
+        for (size_t i = 0; i < 4; ++i)
+            bytes[field + i] = static_cast<char>((pixelsPerMetre >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// The same picture as a PNG file declaring `dotsPerMetre`.
+std::string PngDeclaring(int dotsPerMetre) {
+    QImage image(240, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    return std::string(png.constData(), static_cast<size_t>(png.size()));
+}
+
+// The extents (EMU) of the pictures of the first sheet's drawing, in order.
+std::vector<std::pair<long long, long long>> DrawnExtents(const std::string& xlsx) {
+    const std::string drawing = CommandOutput("unzip -p '" + xlsx + "' xl/drawings/drawing1.xml");
+    std::vector<std::pair<long long, long long>> extents;
+    const std::regex ext(R"re(<a:ext cx="(\d+)" cy="(\d+)")re");
+    for (auto it = std::sregex_iterator(drawing.begin(), drawing.end(), ext); it != std::sregex_iterator(); ++it)
+        extents.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
+    return extents;
+}
+
+} // namespace
+
+// A logo is placed by its pixels at the workbook's 96 pixels per inch,
+// whatever resolution its header declares. The 240 x 60 logo fills the
+// cover's 400 x 100 pixel box (scale 400 / 240) and the title band's 120 x 30
+// (scale 0.5); a pixel is 914,400 / 96 = 9,525 EMU, so by hand the cover's
+// logo is 400 x 9,525 = 3,810,000 by 100 x 9,525 = 952,500 EMU and the
+// band's 1,143,000 by 285,750. A 72 dpi header used to make it 4/3 larger,
+// a 300 dpi one 0.32 times as large, a damaged one a dot.
+TEST(WorkbookLogo, ALogoIsPlacedByItsPixelsWhateverResolutionItsHeaderDeclares) {
+    QtPictures qt;
+    ScratchFolder folder;
+    auto project = std::make_unique<ProjectDocument>();
+    project->ApplyInitialRecordValues();
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a 72 dpi bitmap", BitmapDeclaring(2835)},
+        {"a 300 dpi bitmap", BitmapDeclaring(11811)},
+        {"a bitmap declaring no resolution", BitmapDeclaring(0)},
+        {"a damaged resolution: one pixel a metre", BitmapDeclaring(1)},
+        {"a damaged resolution: 2,147,483,647 pixels a metre", BitmapDeclaring(0x7FFFFFFF)},
+        {"a 72 dpi PNG", PngDeclaring(2835)},
+        {"a 300 dpi PNG", PngDeclaring(11811)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        project->m_strLogoFile = folder.File("logo.bmp");
+        WriteWholeFile(project->m_strLogoFile, c.bytes);
+        Workbook book;
+        ReportSheet out{book};
+        out.logoFlag = 1;
+        out.picture = book.AddPicture(project->m_strLogoFile);
+        ASSERT_GE(out.picture, 0) << book.LastPictureError();
+        out.sheet = book.AddSheet("Report");
+        WriteSheetCoverBlock(out, *project, "Hydraulics Report");
+        WriteSheetTitleBlock(out, *project, "ECD's");
+        const std::string path = folder.File("report.xlsx");
+        ASSERT_TRUE(book.Save(path)) << book.LastError();
+        EXPECT_EQ(DrawnExtents(path), (std::vector<std::pair<long long, long long>>{{3810000, 952500},
+                                                                                   {1143000, 285750}}));
     }
 }
