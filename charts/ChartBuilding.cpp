@@ -388,10 +388,11 @@ ChartBuild BuildChartSettings(ChartFormat& record, ChartWindowState& state, cons
     if (Has(record.m_strTitle, "Cuttings % @") || Has(record.m_strTitle, "CCI Profile") ||
         Has(record.m_strTitle, "Annular Velocity Profile") || chartType == 2 || chartType == 3 || chartType == 4)
         s.subtitle = PressureChartNote(context);
-    // The ECD chart says where the ECD passes the fracture gradient in open hole.
-    if (chartType == 3)
-        for (const std::string& note : context.fractureNotes)
-            s.subtitle += (s.subtitle.empty() ? "" : "\n") + note;
+    // The ECD chart says where the ECD passes the fracture gradient in open
+    // hole: drawn for the engineer or for a report, whatever its record's
+    // type (a report draws a record no chart command has typed yet).
+    for (const std::string& note : context.fractureNotes)
+        s.subtitle += (s.subtitle.empty() ? "" : "\n") + note;
 
     // Axes.
     s.xAxis.title = record.m_strXAxisTitle;

@@ -82,7 +82,8 @@ struct ChartBuildContext {
     int flowUnit = 1;
     int lengthUnit = 1;
     // The ECD chart's note where the last hydraulics run's ECD passes the
-    // fracture gradient in open hole (lines), shown under its title.
+    // fracture gradient in open hole (lines), shown under its title; empty
+    // for every other chart (ResultsFileFractureNotes).
     std::vector<std::string> fractureNotes;
     int outerWidth = 1280; // the window with its frame (equal scales)
     int outerHeight = 800;

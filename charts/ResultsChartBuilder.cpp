@@ -119,6 +119,13 @@ void DeclareSeries(ChartFormat& format, int k, int x, int y, bool firstBuild, in
     }
 }
 
+std::vector<std::string> ResultsFileFractureNotes(const ProjectDocument& doc, const std::string& resultsFile)
+{
+    if (resultsFile.empty() || resultsFile != doc.m_strEcdResults)
+        return {};
+    return doc.m_engineeringPage.m_hydFractureNotes;
+}
+
 std::string ChartTitlePrefix(const ProjectDocument& doc)
 {
     std::string prefix;

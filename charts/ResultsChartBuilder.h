@@ -40,6 +40,13 @@ inline constexpr int kNoStoredLimit = -999999;
 // "Name - Description - ", "Name - ", "Description - " or nothing.
 std::string ChartTitlePrefix(const ProjectDocument& doc);
 
+// The notes of the last hydraulics run where its ECD passes the fracture
+// gradient in open hole, for whatever shows the results file at
+// `resultsFile`: the ECD results carry them (the chart under its title, the
+// report's and the workbook's ECD tables above their rows), any other file
+// none.
+std::vector<std::string> ResultsFileFractureNotes(const ProjectDocument& doc, const std::string& resultsFile);
+
 // The pore and fracture tables as ten columns: 0 pore MD, 1 fracture MD,
 // 2 pore pressure, 3 pore pressure as mud weight, 4 fracture pressure,
 // 5 fracture mud weight, 6 to 9 empty. Rows 1 to rowCount (row 0 unused).

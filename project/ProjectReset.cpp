@@ -220,6 +220,7 @@ void ResetResultsDisplay(EngineeringPageData& p) {
     p.m_strHydMaxDepth = "0";
     p.m_hydDepthIndex.clear();
     p.m_nHydResultRow = 0;
+    p.m_hydFractureNotes.clear(); // the last run's, on the project it was run on
     // A run with many flow rates widened the ECD table: back to the page's
     // own fifteen columns, only the first one shown.
     GridModel& ecd = p.m_ecdAtDepthGrid;

@@ -3,10 +3,14 @@
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 
 namespace {
+
+constexpr const char* kFractureNotesTitle = "ECD and Fracture Gradient";
+constexpr const char* kFractureNotesHeading = "Where the ECD passes the fracture gradient in open hole";
 
 std::string ResultsReportLengthUnit(int lengthUnit) {
     return lengthUnit == 2 ? " (Usft)" : lengthUnit == 3 ? " (m)" : " (ft)";
@@ -93,6 +97,20 @@ bool ReportResultsFileCalls(const ProjectDocument& project, const std::string& p
             results.cells[0].emplace_back();
         results.cells[0][0] = "Number";
         ++columnCount;
+    }
+    // The ECD's table opens with the notes of the run where its ECD passes
+    // the fracture gradient in open hole, on a page of their own before its
+    // rows (which then start at the top of every page they fill).
+    if (const std::vector<std::string> notes = ResultsFileFractureNotes(project, path); !notes.empty()) {
+        ReportTableCall warning;
+        warning.cells.push_back({"", kFractureNotesHeading});
+        for (const std::string& note : notes)
+            warning.cells.push_back({"", note});
+        warning.columnWidths = {0.0, 25.5};
+        warning.title = kFractureNotesTitle;
+        warning.span = {0, static_cast<int>(notes.size()), 1, 1};
+        warning.furniture = furniture;
+        calls.push_back(std::move(warning));
     }
     results.grouped = true;
     results.title = sectionTitle;

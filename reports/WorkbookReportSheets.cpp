@@ -5,6 +5,7 @@
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
 #include "charts/ReportPageFrames.h"
+#include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "platform/spreadsheet/CellFont.h"
 #include "platform/spreadsheet/CellFormat.h"
@@ -549,6 +550,22 @@ void WriteSheetResultsTable(ReportSheet& out, const ProjectDocument& project, co
             pair(row + 2, 3, "Reference HL", surveys.m_strTotalFieldRef);
         }
         out.row += 3;
+    }
+
+    // The ECD's table opens with the notes of the run where its ECD passes
+    // the fracture gradient in open hole, one a row across the table's width.
+    if (const std::vector<std::string> notes = ResultsFileFractureNotes(project, resultsFile); !notes.empty()) {
+        CellFont* bold = out.book.AddFont();
+        bold->SetBold(true);
+        CellFormat* noteStyle = out.book.AddFormat();
+        noteStyle->SetHorizontalAlign(HorizontalAlign::Left);
+        noteStyle->SetFont(bold);
+        for (const std::string& note : notes) {
+            ++out.row;
+            sheet.Merge(out.row, out.row, 0, 11);
+            sheet.WriteText(out.row, 0, note, noteStyle);
+        }
+        ++out.row;
     }
 
     const int rows = std::min(rowCount, static_cast<int>(table.size()));

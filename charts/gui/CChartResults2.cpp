@@ -218,7 +218,7 @@ ChartBuildContext CChartResults2::BuildContext() const
         context.pressureUnit = m_pDoc->m_nPressureUnit;
         context.flowUnit = m_pDoc->m_nFlowUnit;
         context.lengthUnit = m_pDoc->m_nLengthUnit;
-        context.fractureNotes = m_pDoc->m_engineeringPage.m_hydFractureNotes;
+        context.fractureNotes = ResultsFileFractureNotes(*m_pDoc, m_strResultsFile);
     }
     context.outerWidth = frameGeometry().width();
     context.outerHeight = frameGeometry().height();

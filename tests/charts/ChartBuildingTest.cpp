@@ -292,16 +292,20 @@ TEST(ChartBuilding, LockUpNoteAndPressureNote)
     spp.m_nChartType = 1;
     EXPECT_EQ(Build(spp, {}, mpd).settings.subtitle, "");
 
-    // The ECD chart (type 3) says where the last run's ECD passes the
-    // fracture gradient in open hole; the others do not.
+    // The ECD chart says where the last run's ECD passes the fracture
+    // gradient in open hole, also when drawn from a record no chart command
+    // has typed yet (a report's picture, type -1); a chart handed no notes
+    // (every other results file) says nothing.
     ChartBuildContext frac = Context();
     frac.fractureNotes = {"Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole",
                           "Note: fracture table ends at 14000.00 ft MD: not compared below"};
     ChartFormat ecd = HookloadRecord({"ECD @ 500"}, {{"1000"}});
     ecd.m_nChartType = 3;
     EXPECT_EQ(Build(ecd, {}, frac).settings.subtitle, frac.fractureNotes[0] + "\n" + frac.fractureNotes[1]);
+    ecd.m_nChartType = -1;
+    EXPECT_EQ(Build(ecd, {}, frac).settings.subtitle, frac.fractureNotes[0] + "\n" + frac.fractureNotes[1]);
     ecd.m_nChartType = 2;
-    EXPECT_EQ(Build(ecd, {}, frac).settings.subtitle, "");
+    EXPECT_EQ(Build(ecd, {}, Context()).settings.subtitle, "");
 }
 
 TEST(ChartBuilding, BucklingShadingClosedToTheXMinimum)

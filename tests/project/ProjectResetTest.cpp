@@ -109,6 +109,8 @@ void LeaveRunResults(ProjectDocument& d, const std::string& tempFolder) {
     p.m_nDepthSpinPosition = 2;
     p.m_strHydMaxDepth = "10000.00";
     p.m_hydDepthIndex = {{}, {10000.0, 3.0}, {9900.0, 40.0}};
+    p.m_hydFractureNotes = {"Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole from "
+                            "9000.00 to 10000.00 ft MD by up to 0.25 ppg"};
     p.m_ecdAtDepthGrid.SetCols(21); // twenty flow rates
     for (int col = 1; col <= 20; ++col) {
         p.m_ecdAtDepthGrid.SetColHidden(col, false);
@@ -152,6 +154,9 @@ TEST(ProjectReset, NewAndOpenLeaveNothingOfTheLastRun) {
         EXPECT_EQ(p.m_strResultDepth, "");
         EXPECT_EQ(p.m_nDepthSpinPosition, 0);
         EXPECT_TRUE(p.m_hydDepthIndex.empty());
+        // The last run's fracture notes go with its ECD: no other project's
+        // chart or report may carry them.
+        EXPECT_TRUE(p.m_hydFractureNotes.empty());
         const GridModel& ecd = p.m_ecdAtDepthGrid;
         EXPECT_EQ(ecd.Cols(), 16);
         EXPECT_FALSE(ecd.ColHidden(1));

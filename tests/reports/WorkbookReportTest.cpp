@@ -364,4 +364,40 @@ TEST_F(WorkbookReportTest, AFailedSaveIsToldAndNothingOpened) {
         std::filesystem::permissions(folder.File("locked"), std::filesystem::perms(0755));
 }
 
+
+// The ECD's table of the workbook opens with the last run's fracture notes,
+// read back from the saved file; the standpipe table beside it has none.
+TEST_F(WorkbookReportTest, TheEcdTableCarriesTheRunsFractureNotes) {
+    constexpr int kTickEcd = 9;
+    project.m_engineeringPage.m_hydFractureNotes = {
+        "Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole from 9000.00 to 10000.00 ft "
+        "MD by up to 0.25 ppg",
+        "Note: fracture table ends at 9800.00 ft MD: not compared below"};
+    Tick({kTickSpp, kTickEcd});
+    WorkbookReportChoices choices;
+    choices.reportType = kWorkbookHydraulicsReport;
+    ASSERT_TRUE(WriteWorkbookReport(project, choices));
+
+    SheetContents contents;
+    std::string error;
+    ASSERT_TRUE(XlsxSheetReader::ReadFirstSheet(folder.File("Engineering_Report.xlsx"), contents, error)) << error;
+    SheetCells cells;
+    ASSERT_TRUE(contents.ToCells(cells, error)) << error;
+    std::vector<std::string> columnA;
+    for (const auto& row : cells.cells)
+        columnA.push_back(row.empty() ? "" : row[0].text);
+    // Standpipe band rows 0-1, table rows 3-5, counter 7; the ECD band rows
+    // 7-8, the notes rows 10 and 11, then the table from row 13.
+    ASSERT_GT(columnA.size(), 15u);
+    EXPECT_EQ(columnA[0], "Standpipe Pressures");
+    EXPECT_EQ(columnA[7], "ECD's");
+    EXPECT_EQ(columnA[10], project.m_engineeringPage.m_hydFractureNotes[0]);
+    EXPECT_EQ(columnA[11], project.m_engineeringPage.m_hydFractureNotes[1]);
+    EXPECT_EQ(cells.cells[13][4].text, "Depth (ft)");
+    const auto notes = std::count_if(columnA.begin(), columnA.end(), [](const std::string& text) {
+        return text.find("fracture") != std::string::npos;
+    });
+    EXPECT_EQ(notes, 2) << "the notes stand once, with the ECD's table only";
+}
+
 } // namespace

@@ -280,6 +280,38 @@ TEST(CChartResults2, ReportModeWritesBothPicturesWithoutADialog)
     }
 }
 
+// A report draws the ECD chart from a record no chart command has typed
+// (type -1): its picture still says where the last run's ECD passes the
+// fracture gradient. The notes go with the ECD results file only.
+TEST(CChartResults2, AReportsEcdPictureCarriesTheRunsFractureNotes)
+{
+    TestUserInterface ui;
+    ProjectDocument doc;
+    FillHookloadSlot(doc);
+    doc.m_strEcdResults = "/tmp/ECD_Results0.xls";
+    doc.m_strSppResults = "/tmp/SPP_Results0.xls";
+    doc.m_engineeringPage.m_hydFractureNotes = {
+        "Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole from 9000.00 to 10000.00 ft "
+        "MD by up to 0.25 ppg"};
+    ScratchFolder folder;
+    for (const std::string* results : {&doc.m_strEcdResults, &doc.m_strSppResults}) {
+        ChartFormat record = doc.m_chartFormats[10];
+        record.m_nChartType = -1;
+        CChartResults2 window;
+        window.m_pDoc = &doc;
+        window.m_pFormat = &record;
+        window.m_strResultsFile = *results;
+        window.m_strImageFile = folder.File("ECD.bmp");
+        window.m_bReportMode = 1;
+        window.OnInitDialog();
+        const std::string subtitle = window.LastBuild().settings.subtitle;
+        if (results == &doc.m_strEcdResults)
+            EXPECT_EQ(subtitle, doc.m_engineeringPage.m_hydFractureNotes[0]);
+        else
+            EXPECT_EQ(subtitle, "");
+    }
+}
+
 TEST(CChartResults2, HookloadChartWithSeriesLabelsAndShading)
 {
     ProjectDocument doc;

@@ -198,6 +198,39 @@ TEST_F(CombinedReportPdfTest, FullTorqueAndDragReportHoldsEverySectionInTableOrd
 
 } // namespace
 
+// The run's fracture notes print with the ECD's table, as text, on a page of
+// their own before its rows; a report without the ECD's table carries none.
+TEST_F(CombinedReportPdfTest, TheEcdTableOpensWithTheRunsFractureNotes) {
+    constexpr int kEcdTable = 9;
+    constexpr int kSppTable = 8;
+    doc->m_engineeringPage.m_hydFractureNotes = {
+        "Warning: ECD Snapshot @ 500.00(gpm) passes the fracture gradient in open hole from 9000.00 to 10000.00 ft "
+        "MD by up to 0.25 ppg",
+        "Note: fracture table ends at 9800.00 ft MD: not compared below"};
+    const auto print = [this](int section) {
+        OnPrintReports(*doc, [section](ReportSelection& s) {
+            s.m_nReportType = kReportHydraulics;
+            s.m_nBoxes.fill(0);
+            for (int box : {section, ReportFlag::kIncludeHeader, ReportFlag::kIncludeFooter})
+                s.m_nBoxes[static_cast<size_t>(box)] = 1;
+            ASSERT_TRUE(s.OnPrint());
+        });
+    };
+    print(kEcdTable);
+    Keep("fracture_notes.pdf");
+    const std::string first = CommandOutput("pdftotext -f 1 -l 1 '" + Output() + "' -");
+    const std::string second = CommandOutput("pdftotext -f 2 -l 2 '" + Output() + "' -");
+    EXPECT_NE(first.find("ECD and Fracture Gradient"), std::string::npos) << first;
+    EXPECT_NE(first.find("Where the ECD passes the fracture gradient in open hole"), std::string::npos);
+    for (const std::string& note : doc->m_engineeringPage.m_hydFractureNotes)
+        EXPECT_NE(first.find(note), std::string::npos) << note << "\n" << first;
+    EXPECT_NE(second.find("ECD's"), std::string::npos) << second;
+    EXPECT_EQ(second.find("fracture"), std::string::npos) << second;
+
+    print(kSppTable);
+    EXPECT_EQ(CommandOutput("pdftotext '" + Output() + "' -").find("fracture"), std::string::npos);
+}
+
 TEST_F(CombinedReportPdfTest, AMetricReportsHeadingsAreInItsUnitsAndNeverOverlap) {
     // The project turned metric after its run (Canadian units: m, mm, kg/m,
     // kPa, daN): the BHA table's headings are longer than in feet and inches
