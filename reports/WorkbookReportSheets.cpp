@@ -553,17 +553,24 @@ void WriteSheetResultsTable(ReportSheet& out, const ProjectDocument& project, co
     }
 
     // The ECD's table opens with the notes of the run where its ECD passes
-    // the fracture gradient in open hole, one a row across the table's width.
+    // the fracture gradient in open hole, one a row across the table's width
+    // (at least the report's twelve columns), wrapped onto a second line
+    // where that is too narrow for it.
     if (const std::vector<std::string> notes = ResultsFileFractureNotes(project, resultsFile); !notes.empty()) {
+        constexpr double kTwoLineRow = 30.0;
         CellFont* bold = out.book.AddFont();
         bold->SetBold(true);
         CellFormat* noteStyle = out.book.AddFormat();
         noteStyle->SetHorizontalAlign(HorizontalAlign::Left);
+        noteStyle->SetVerticalAlign(VerticalAlign::Top);
+        noteStyle->SetWrap(true);
         noteStyle->SetFont(bold);
+        const int lastColumn = std::max(11, offset + columnCount - 1);
         for (const std::string& note : notes) {
             ++out.row;
-            sheet.Merge(out.row, out.row, 0, 11);
+            sheet.Merge(out.row, out.row, 0, lastColumn);
             sheet.WriteText(out.row, 0, note, noteStyle);
+            sheet.SetRowHeight(out.row, kTwoLineRow);
         }
         ++out.row;
     }

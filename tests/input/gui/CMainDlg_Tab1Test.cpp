@@ -5,6 +5,7 @@
 #include "document/ProjectDocument.h"
 #include "input/DrillStringEntry.h"
 #include "input/GridRecordReaders.h"
+#include "input/UnitCommands.h"
 #include "input/gui/CJets.h"
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -12,6 +13,7 @@
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
+#include "tests/support/gui/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -184,6 +186,35 @@ TEST(CMainDlg_Tab1, EngineerTypesAnOffshoreGeometryAndAMud) {
     EXPECT_FALSE(t.page->PvEdit()->isEnabled());
     TypeCell(t.page->RheometerGrid(), 6, 1, "0.6");
     EXPECT_EQ(t.doc->m_drillStringPage.m_rheometerGrid.TextMatrix(6, 1), "0.6");
+}
+
+// An open hole picked as casing in the grid's type list: its OD, the hole
+// size the open hole copied, goes with a warning, in field and in metric
+// units; the ID typed stays, and the row shows an empty OD to type.
+TEST(CMainDlg_Tab1, AnOpenHolePickedAsCasingShowsItsOdToType) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        TestUserInterface ui;
+        PageUnderTest t;
+        if (metric) {
+            OnUnitsSetCanadian(*t.doc);
+            t.page->ShowDocument();
+        }
+        GridWidget* grid = t.page->WellGeometryGrid();
+        PickItem(grid, 1, kGeometryColType, kSectionOpenHole);
+        TypeCell(grid, 1, kGeometryColMd, metric ? "900" : "3000");
+        TypeCell(grid, 1, kGeometryColId, metric ? "311" : "12 1/4");
+        const char* size = metric ? "311.000" : "12.250";
+        ui.ExpectMessage(std::string("Warning: Geometry row 1 is now Casing: its OD (") + size +
+                             ") is not above its ID (" + size + ") and is emptied; type the OD of the Casing",
+                         IDOK, "Zaveza Dozudavidiz");
+        PickItem(grid, 1, kGeometryColType, kSectionCasing);
+        const GridModel& model = t.doc->m_drillStringPage.m_wellGeometryGrid;
+        EXPECT_EQ(model.TextMatrix(1, kGeometryColType), "1");
+        EXPECT_EQ(model.TextMatrix(1, kGeometryColId), size);
+        EXPECT_EQ(model.TextMatrix(1, kGeometryColOd), "");
+        SaveScreenshot(t.window, metric ? "tab1-open-hole-to-casing-metric.png" : "tab1-open-hole-to-casing-field.png");
+    }
 }
 
 TEST(CMainDlg_Tab1, TypedNumbersShowWhatIsComputedAndARefusedKeyLosesNothing) {

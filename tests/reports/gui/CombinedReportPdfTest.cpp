@@ -229,6 +229,26 @@ TEST_F(CombinedReportPdfTest, TheEcdTableOpensWithTheRunsFractureNotes) {
 
     print(kSppTable);
     EXPECT_EQ(CommandOutput("pdftotext '" + Output() + "' -").find("fracture"), std::string::npos);
+
+    // The workbook of the ECD chart and table: the notes above the table's
+    // rows, read back from the saved file (the chart sheet's picture carries
+    // them under its title).
+    constexpr int kEcdChart = 13;
+    OnPrintReports(*doc, [](ReportSelection& s) {
+        s.m_nReportType = kReportHydraulics;
+        s.m_nOutputKind = kReportOutputExcel;
+        s.m_nBoxes.fill(0);
+        for (int box : {kEcdTable, kEcdChart})
+            s.m_nBoxes[static_cast<size_t>(box)] = 1;
+        ASSERT_TRUE(s.OnPrint());
+    });
+    const std::string workbook = folder.File("Engineering_Report.xlsx");
+    if (const char* keep = std::getenv("ZZ_KEEP_REPORT_PDF"))
+        std::filesystem::copy_file(workbook, std::string(keep) + "fracture_notes.xlsx",
+                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string strings = CommandOutput("unzip -p '" + workbook + "' xl/sharedStrings.xml");
+    for (const std::string& note : doc->m_engineeringPage.m_hydFractureNotes)
+        EXPECT_NE(strings.find(note), std::string::npos) << note;
 }
 
 TEST_F(CombinedReportPdfTest, AMetricReportsHeadingsAreInItsUnitsAndNeverOverlap) {
