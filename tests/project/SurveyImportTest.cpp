@@ -636,6 +636,7 @@ TEST_F(SurveyImportCommand, ATypedListingGivesThePositionsOfTheSameListingImport
         ASSERT_TRUE(OpenProject(*reopenedDocument));
         EXPECT_EQ(ShownPositions(*reopenedDocument), ShownPositions(imported));
     }
+}
 
 // An MD deeper than any well (100,000 ft) is out of range like a typed one:
 // its row is left out and named with the others, never written as a station
