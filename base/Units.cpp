@@ -54,7 +54,7 @@ double StringWeightFactor(int weightUnit, int lengthUnit) {
         if (lengthUnit == 1)
             return kMetresPerFoot * force;
         if (lengthUnit == 2)
-            return kMetresPerUsSurveyFootTorqueDrag * force;
+            return kMetresPerUsSurveyFoot * force;
         return force;
     }
     return metres ? kFeetPerMetre : 1.0;
@@ -70,9 +70,9 @@ double FootPoundsPerTorqueUnit(int torqueUnit) {
 
 double TorqueDragMetresPerLengthUnit(int lengthUnit) {
     if (lengthUnit == 1)
-        return kMetresPerFootTorqueDrag;
+        return kMetresPerFoot;
     if (lengthUnit == 2)
-        return kMetresPerUsSurveyFootTorqueDrag;
+        return kMetresPerUsSurveyFoot;
     return 1.0;
 }
 

@@ -65,8 +65,8 @@ inline constexpr double kPoundsPerKip = 1000.0;
 // is 2,204.6226 lb.
 inline constexpr double kPoundsPerTonne = 1000.0 / 0.45359237;
 // A kilodecanewton is 10,000 N; a pound-force 4.4482216152605 N.
-inline constexpr double kPoundsPerKdaN = 10000.0 / 4.4482216152605; // 2,248.0894
-inline constexpr double kNewtonsPerPound = 4.44822162825;
+inline constexpr double kNewtonsPerPound = 4.4482216152605;
+inline constexpr double kPoundsPerKdaN = 10000.0 / kNewtonsPerPound; // 2,248.0894
 // A pound of mass weighs a pound-force under standard gravity: a mass of
 // m lb is m / 32.174 lbf s^2/ft (9.80665 m/s^2 / 0.3048 m/ft).
 inline constexpr double kStandardGravityFeetPerSecondSquared = 32.17404855643;
@@ -81,23 +81,20 @@ inline constexpr double kKiloNewtonMetresPerKiloFootPoundEstimate = 1.3555;
 inline constexpr double kFeetPerInchEstimate = 0.0833;
 
 // ---- Torque and drag --------------------------------------------------------
-// The torque-and-drag engine's own factors, kept exactly as its results were
-// produced: its metres per foot, its pounds per kilonewton, klbs to tonnes for
-// pressure-area forces, and kft lbf per kN m in the twist of the string.
+// The torque-and-drag run works in metres and kilonewtons; its factors are
+// the exact ones above, so that one well typed in field and in metric units
+// gives the same hookloads and torques: the foot 0.3048 m, the pound-force
+// 4.4482216152605 N, the tonne 1,000 kg weighing 9.80665 kN.
 inline constexpr double kMetresPerFoot = 0.3048;
-inline constexpr double kMetresPerFootTorqueDrag = 0.30480370641307;
-inline constexpr double kFeetPerMetreTorqueDrag = 1.0 / kMetresPerFootTorqueDrag; // 3.2808, its way back
-inline constexpr double kPoundsPerKiloNewton = 224.808943;
-inline constexpr double kTonnesPerKip = 0.4537205081669691;
-inline constexpr double kKiloFootPoundsPerKiloNewtonMetreTwist = 0.737562;
-// The run's other factors, as its results have always been produced.
-inline constexpr double kMetresPerUsSurveyFootTorqueDrag = 0.30480060991089725;
-inline constexpr double kKiloNewtonsPerMetrePerPoundPerFoot = 0.0145929984;
+inline constexpr double kMetresPerUsSurveyFoot = 1200.0 / 3937.0;
+inline constexpr double kPoundsPerKiloNewton = 1000.0 / kNewtonsPerPound; // 224.8089431
+inline constexpr double kKipsPerKiloNewton = kPoundsPerKiloNewton / kPoundsPerKip;
+inline constexpr double kKiloNewtonsPerMetrePerPoundPerFoot = kNewtonsPerPound / kMetresPerFoot / 1000.0;
 inline constexpr double kKiloNewtonsPerMetrePerKilogramPerMetre = 0.00980665;
-inline constexpr double kKipsPerKiloNewton = 0.224808943;
-inline constexpr double kTonnesPerKiloNewton = 0.10197;
+inline constexpr double kTonnesPerKiloNewton = 1.0 / (1000.0 * kKiloNewtonsPerMetrePerKilogramPerMetre);
+inline constexpr double kTonnesPerKip = kPoundsPerKip / kPoundsPerTonne; // 0.45359237
 inline constexpr double kKilodecanewtonsPerKiloNewton = 0.1;
-inline constexpr double kKilodecanewtonsPerKip = 0.44482216152547716;
+inline constexpr double kKilodecanewtonsPerKip = kPoundsPerKip / kPoundsPerKdaN; // 0.44482216152605
 // The weight of a tonne of steel in kdaN: 1000 kg x 9.80665 m/s2 = 9.80665 kN.
 inline constexpr double kKilodecanewtonsPerTonne =
     1000.0 * kKiloNewtonsPerMetrePerKilogramPerMetre * kKilodecanewtonsPerKiloNewton;

@@ -95,7 +95,7 @@ double CTorqueandDrag::CalcCentralizerDeflection(double holeId, double centraliz
                                                  double elementLength, double lengthFactor, double spacing,
                                                  double bodyOd, double sideForcePerFoot) {
     if (restoringForce > 0.0) {
-        const double feetFactor = lengthFactor == 1.0 ? Units::kMetresPerFootTorqueDrag : lengthFactor;
+        const double feetFactor = lengthFactor == 1.0 ? Units::kMetresPerFoot : lengthFactor;
         const double stiffness =
             spacing > 0.0 ? Units::kInchesPerFoot / (feetFactor * spacing) : elementLength / Units::kInchesPerFoot;
         const double ratio = sideForcePerFoot / (stiffness * restoringForce);
@@ -238,7 +238,7 @@ void CTorqueandDrag::CalcCentralizerStandoff(TextRows& standoffTable, int row, c
     }
 
     const bool spacingShown = haveSpacing && spacingFound * Units::kInchesPerFoot < kSpacingSearchStart;
-    const double spacingValue = lengthFactor == 1.0 ? spacingFound / Units::kFeetPerMetreTorqueDrag : spacingFound;
+    const double spacingValue = lengthFactor == 1.0 ? spacingFound / Units::kFeetPerMetre : spacingFound;
     cells[kStandoffSpacing] = spacingShown ? FormatFixed(spacingValue, 2) : kNoSpacingText;
 
     if (inclinationUpper == 0.0 && inclinationLower == 0.0) {

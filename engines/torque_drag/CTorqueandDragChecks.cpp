@@ -131,7 +131,7 @@ void CTorqueandDrag::CalcCasingWear(double rotatingSideForce, double elementLeng
     // model: the wear factor (in units of 1e-10 1/psi) times the frictional
     // work, the side force per foot times the distance the tool joint's
     // surface slides over the casing in those hours, pi x OD x 60 x rpm x h.
-    const double elementFeet = elementLength * lengthFactor * Units::kFeetPerMetreTorqueDrag;
+    const double elementFeet = elementLength * lengthFactor * Units::kFeetPerMetre;
     const double slidingInches = kEnginePi * 2.0 * toolJointSize * 60.0 * rotarySpeed * hours;
     const double work = elementFeet > 0.0 ? wearFactor * 1e-10 * slidingInches / elementFeet : 0.0;
     const double setVolume = sideForce * work;
@@ -179,6 +179,6 @@ double CTorqueandDrag::CalcStretchIncrement(double stretch, double length, doubl
 
 double CTorqueandDrag::CalcTwistIncrement(double twist, double torque, double torqueFactor, double length,
                                           double odFourth, double idFourth) {
-    return twist + torque / torqueFactor * Units::kKiloFootPoundsPerKiloNewtonMetreTwist * 1000.0 /
+    return twist + torque / torqueFactor * Units::kKiloFootPoundsPerKiloNewtonMetre * 1000.0 /
                        ((odFourth - idFourth) * 50.16) * length / 1000.0;
 }

@@ -183,7 +183,7 @@ void TndWorkOutRowTerms(const TndElementLoads& el, const TndRowTermFactors& f, T
     const double id2 = el.m_dId * el.m_dId;
     terms.m_dStretchPerTension =
         el.m_dLengthFeet * Units::kPoundsPerKiloNewton / (f.m_dForceFactor * (od2 - id2) * 1963500.0);
-    terms.m_dTwistPerTorque = Units::kKiloFootPoundsPerKiloNewtonMetreTwist /
+    terms.m_dTwistPerTorque = Units::kKiloFootPoundsPerKiloNewtonMetre /
                               (f.m_dTorqueFactor * (od2 * od2 - id2 * id2) * 50.16) * el.m_dLengthFeet;
 }
 
@@ -407,7 +407,7 @@ void CTorqueandDrag::RunOperations(const TorqueDragSetup& s, const TorqueDragEle
     const int bitStation = elements.m_nBitStation;
     const double b = s.m_dForceFactor;
     const double paf = s.m_dPressureAreaFactor;
-    const double feetPerMetre = 1.0 / Units::kMetresPerFootTorqueDrag;
+    const double feetPerMetre = Units::kFeetPerMetre;
     // ---- Element loads common to every operation -------------------------------
     // Filled in place, every member written, in the elements' own table
     // that the next bit depth fills again.

@@ -978,7 +978,7 @@ double CTorqueandDrag::ViscousDrag(double od, double holeId, double pipeSpeed, d
     const double k = od / holeId;
     const double k2 = k * k;
     const double clinging = k / (1.0 - k2) + (std::sqrt((k2 * k2 + k) / (k + 1.0)) - k2) / (1.0 - k2);
-    const double velocity = clinging * pipeSpeed * Units::kFeetPerMetreTorqueDrag / 60.0;
+    const double velocity = clinging * pipeSpeed * Units::kFeetPerMetre / 60.0;
     const double reynolds = velocity * mudWeight * gap / pv * 926.4;
     double friction = 0.0;
     if (reynolds > 2100.0)
@@ -989,7 +989,7 @@ double CTorqueandDrag::ViscousDrag(double od, double holeId, double pipeSpeed, d
     // (sq in) over the element's length in feet gives pounds; in kN and then
     // the force unit.
     const double gradient = velocity * velocity * friction * mudWeight / (gap * 25.78);
-    const double pounds = gradient * kTndQuarterPi * od * od * coveredLength * Units::kFeetPerMetreTorqueDrag;
+    const double pounds = gradient * kTndQuarterPi * od * od * coveredLength * Units::kFeetPerMetre;
     return pounds * Units::kNewtonsPerPound / 1000.0 * forceFactor;
 }
 

@@ -142,7 +142,9 @@ std::vector<double> LinerShrinkagePositions(double calcDepth, double step) {
     const double whole = std::floor(calcDepth / step);
     for (double k = 1.0; k <= whole; k += 1.0)
         positions.push_back(k * step);
-    if (calcDepth > whole * step)
+    // A remainder of rounding alone is no step of its own (3,000 ft in 5 ft
+    // steps, in metres, is 599.99999999999989 steps).
+    if (calcDepth - whole * step > step * 1e-9)
         positions.push_back(calcDepth);
     return positions;
 }

@@ -51,18 +51,19 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"1 kftlbs in ft lbf", Units::TorqueToFootPounds(1.0, 1), 1000.0, 1e-12},
         {"1 kNm in ft lbf", Units::TorqueToFootPounds(1.0, 2), 1000.0 / 1.3558179483314, 1e-10},
         {"1 ftlbs in ft lbf", Units::TorqueToFootPounds(1.0, 3), 1.0, 1e-12},
-        // The torque-and-drag run's factors.
-        {"T&D: 1 ft in m", Units::TorqueDragMetresPerLengthUnit(1), 0.3048, 2e-5},
-        {"T&D: 1 US survey ft in m", Units::TorqueDragMetresPerLengthUnit(2), 1200.0 / 3937.0, 2e-9},
+        // The torque-and-drag run's factors, exact to their definitions: one
+        // well typed in field and in metric units gives the same loads.
+        {"T&D: 1 ft in m", Units::TorqueDragMetresPerLengthUnit(1), 0.3048, 1e-15},
+        {"T&D: 1 US survey ft in m", Units::TorqueDragMetresPerLengthUnit(2), 1200.0 / 3937.0, 1e-15},
         {"T&D: 1 m in m", Units::TorqueDragMetresPerLengthUnit(3), 1.0, 1e-15},
         {"T&D: 1 lb/ft in kN/m", Units::TorqueDragKiloNewtonsPerMetrePerWeightUnit(1),
-         0.45359237 * 9.80665 / 0.3048 / 1000.0, 1e-4},
+         0.45359237 * 9.80665 / 0.3048 / 1000.0, 1e-12},
         {"T&D: 1 kg/m in kN/m", Units::TorqueDragKiloNewtonsPerMetrePerWeightUnit(3), 9.80665 / 1000.0, 1e-12},
-        {"T&D: 1 kN in klbs", Units::TorqueDragForcePerKiloNewton(1), 1.0 / 4.4482216152605, 1e-8},
-        {"T&D: 1 kN in tonnes", Units::TorqueDragForcePerKiloNewton(2), 1.0 / 9.80665, 1e-4},
+        {"T&D: 1 kN in klbs", Units::TorqueDragForcePerKiloNewton(1), 1.0 / 4.4482216152605, 1e-12},
+        {"T&D: 1 kN in tonnes", Units::TorqueDragForcePerKiloNewton(2), 1.0 / 9.80665, 1e-12},
         {"T&D: 1 kN in kdaN", Units::TorqueDragForcePerKiloNewton(3), 0.1, 1e-12},
-        {"T&D: 1 klbs in tonnes", Units::TorqueDragForcePerKip(2), 0.45359237, 1e-3},
-        {"T&D: 1 klbs in kdaN", Units::TorqueDragForcePerKip(3), 0.44482216152605, 1e-9},
+        {"T&D: 1 klbs in tonnes", Units::TorqueDragForcePerKip(2), 0.45359237, 1e-12},
+        {"T&D: 1 klbs in kdaN", Units::TorqueDragForcePerKip(3), 0.44482216152605, 1e-12},
         {"T&D: 1 kN m in kftlbs", Units::TorqueDragTorquePerKiloNewtonMetre(1), 1.0 / 1.3558179483314, 1e-9},
         {"T&D: 1 kN m in kNm", Units::TorqueDragTorquePerKiloNewtonMetre(2), 1.0, 1e-12},
         {"T&D: 1 kN m in ftlbs", Units::TorqueDragTorquePerKiloNewtonMetre(3), 1000.0 / 1.3558179483314, 1e-6},
@@ -102,7 +103,7 @@ TEST(Units, StringWeightFactorTurnsUnitWeightTimesLengthIntoTheWeightUnit) {
                           {1, 3, 1.0 / 0.3048}, // 3.2808399 ft a metre
                           {2, 1, 0.3048},
                           {3, 1, 0.3048 * 0.980665},
-                          {2, 2, 0.30480060991089725},
+                          {2, 2, 1200.0 / 3937.0}, // the US survey foot in metres
                           {2, 3, 1.0},
                           {3, 3, 0.980665}};
     for (const Case& c : cases)

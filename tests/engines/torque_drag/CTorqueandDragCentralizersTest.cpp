@@ -135,8 +135,8 @@ TEST(CTorqueandDragCentralizers, DeflectionAtTheCentralizer) {
     } cases[] = {
         {"rigid, smaller than the hole", 8.5, 8.0, 0.0, 360, 0.3048, 40, 2.0, 0.25},
         {"rigid, larger than the hole", 8.5, 9.0, 0.0, 360, 0.3048, 40, 2.0, 0.0},
-        // k = 12 / (0.30480370641307 x 40) = 0.98424; ratio = 2 / (k x 5) = 0.406405.
-        {"bow spring, metres", 8.5, 9.5, 5.0, 360, 1.0, 40, 2.0, (8.5 - 7.0) * 0.5 * 0.4064049418840933},
+        // k = 12 / (0.3048 x 40) = 0.98425; ratio = 2 / (k x 5) = 0.4064.
+        {"bow spring, metres", 8.5, 9.5, 5.0, 360, 1.0, 40, 2.0, (8.5 - 7.0) * 0.5 * 0.4064},
         {"bow spring, feet", 8.5, 9.5, 5.0, 360, 0.3048, 40, 2.0, (8.5 - 7.0) * 0.5 * 2.0 / (12 / (0.3048 * 40) * 5.0)},
         {"bow spring fully pressed", 8.5, 9.5, 0.5, 360, 0.3048, 40, 2.0, (8.5 - 7.0) * 0.5},
         // Without a spacing the stiffness is the element length / 12 = 30.

@@ -104,7 +104,7 @@ TEST(CTorqueandDragOperations, ReamingSplitsTheFrictionBySpeed) {
     const TorqueDragDepthRow& row = LastDepth(result);
     const TorqueDragPairSurface& pair = row.m_pairs[0];
     // v = 60 ft/min in m/s; u = pi x 5 in x 60 rpm in m/s.
-    const double v = 60.0 * 0.30480370641307 / 60.0;
+    const double v = 60.0 * 0.3048 / 60.0;
     const double u = 3.141592654 * 5.0 * 0.0254;
     const double axial = v / std::hypot(u, v);
     const double tangential = u / std::hypot(u, v);
@@ -538,7 +538,7 @@ TEST(CTorqueandDragOperations, HelicalBucklingAddsContactFriction) {
 // The same string in metres, millimetres, kg/m, SG and kdaN gives the same
 // loads in kdaN and kN m.
 TEST(CTorqueandDragOperations, MetricTwinGivesTheSameLoads) {
-    constexpr double kMetresPerFoot = 0.30480370641307;
+    constexpr double kMetresPerFoot = 0.3048;
     const TorqueDragInputs oilfield = StraightHole(60.0, 1000.0, "0.3", "0.3");
     TorqueDragInputs metric = oilfield;
     for (NumericSurveyRow& row : metric.m_stations) {
@@ -551,14 +551,14 @@ TEST(CTorqueandDragOperations, MetricTwinGivesTheSameLoads) {
     metric.m_nMudWeightUnit = 2;
     metric.m_components[1][2] = FormatFixed(5.0 * 25.4, 9);
     metric.m_components[1][3] = FormatFixed(CAtof(kPipeId) * 25.4, 9);
-    metric.m_components[1][6] = FormatFixed(34.3712 * 0.0145929984 / 0.00980665, 9);
+    metric.m_components[1][6] = FormatFixed(34.3712 * 0.45359237 / 0.3048, 9); // lb/ft in kg/m
     metric.m_wellGeometry[1][4] = FormatFixed(8.5 * 25.4, 9);
     metric.m_strMudWeight = FormatFixed(8.33 / 8.3454, 12);
     metric.m_strCalcDepth = FormatFixed(1000.0 * kMetresPerFoot, 9);
     const TorqueDragRunResult a = RunOperationsCase(oilfield);
     const TorqueDragRunResult b = RunOperationsCase(metric, 2);
     ASSERT_EQ(b.m_bSuccess, 1) << b.m_strErrorMessage;
-    const double kdaNPerKlbs = 0.1 / 0.224808943;
+    const double kdaNPerKlbs = 0.44482216152605;
     const TorqueDragPairSurface& pa = LastDepth(a).m_pairs[0];
     const TorqueDragPairSurface& pb = LastDepth(b).m_pairs[0];
     EXPECT_NEAR(pb.m_dPickUp, pa.m_dPickUp * kdaNPerKlbs, 1e-5);

@@ -24,7 +24,9 @@ namespace {
 using torque_drag_test::Component;
 using torque_drag_test::Station;
 
-constexpr double kFt = 0.30480370641307; // the run's metres per foot
+constexpr double kFt = 0.3048; // metres per foot
+// kN/m per lb/ft: a pound-force of 4.4482216152605 N per foot of 0.3048 m.
+constexpr double kKiloNewtonsPerMetrePerPoundPerFoot = 4.4482216152605 / 0.3048 / 1000.0;
 
 // A vertical well to 12,000 ft with stations every 1,000 ft, 9 5/8 in casing
 // to 5,500 ft and 8 1/2 in open hole below; bit, 500 ft of 6 1/2 in collars
@@ -83,7 +85,7 @@ TEST(CTorqueandDragRun, BaseInputsBuildTheElementsOfEveryBitDepth) {
     // diameters), 500 ft of collar, 499 ft of drill pipe, all in open hole.
     const TorqueDragRow& e = ElementRow(result, 10);
     const double bf = (65.5 - 10.0) / 65.5;
-    const double lbPerFt = 0.0145929984 * bf;
+    const double lbPerFt = kKiloNewtonsPerMetrePerPoundPerFoot * bf;
     EXPECT_NEAR(e[kTndElementCoveredLength], 1000.0 * kFt, 1e-9);
     EXPECT_NEAR(e[kTndElementOd], (501 * 6.5 + 499 * 5.0) / 1000.0, 1e-9);
     EXPECT_NEAR(e[kTndElementId], (501 * 2.8125 + 499 * 4.276) / 1000.0, 1e-9);
@@ -299,7 +301,7 @@ TEST(CTorqueandDragRun, BuoyancyFactors) {
         ASSERT_EQ(result.m_bSuccess, 1) << c.name << result.m_strErrorMessage;
         const TorqueDragComponent& pipe = result.m_setup.m_components[2];
         EXPECT_NEAR(pipe.m_dBuoyancyFactor, c.expected, c.tolerance) << c.name;
-        EXPECT_NEAR(pipe.m_dWeight, CAtof(c.weight) * 0.0145929984 * pipe.m_dBuoyancyFactor, 1e-12) << c.name;
+        EXPECT_NEAR(pipe.m_dWeight, CAtof(c.weight) * kKiloNewtonsPerMetrePerPoundPerFoot * pipe.m_dBuoyancyFactor, 1e-12) << c.name;
     }
 }
 
@@ -501,14 +503,14 @@ TEST(CTorqueandDragRun, OuterStringSplitsTheComponentAcrossItsLength) {
     EXPECT_NEAR(outer[3].m_dBottom, 7000 * kFt, 1e-9);
     EXPECT_EQ(outer[3].m_dOd, 7.0);
     EXPECT_EQ(outer[3].m_dId, 6.276);
-    EXPECT_NEAR(outer[3].m_dWeight, (19.5 + 26.0) * 0.0145929984 * bf, 1e-12);
+    EXPECT_NEAR(outer[3].m_dWeight, (19.5 + 26.0) * kKiloNewtonsPerMetrePerPoundPerFoot * bf, 1e-12);
 
     // Element 7 (6,000 to 7,000 ft) inside, element 8 below; the string's
     // own columns unchanged.
     EXPECT_EQ(ElementRow(result, 7)[kTndElementOuterStringOd], 7.0);
     EXPECT_EQ(ElementRow(result, 8)[kTndElementOuterStringOd], 5.0);
     EXPECT_EQ(ElementRow(result, 7)[kTndElementOd], 5.0);
-    EXPECT_NEAR(ElementRow(result, 7)[kTndElementOuterStringWeight], (19.5 + 26.0) * 0.0145929984 * bf, 1e-12);
+    EXPECT_NEAR(ElementRow(result, 7)[kTndElementOuterStringWeight], (19.5 + 26.0) * kKiloNewtonsPerMetrePerPoundPerFoot * bf, 1e-12);
 
     // Without an outer string the columns repeat the string's.
     const TorqueDragRunResult plain = RunSetup(BaseInputs());

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kShrinkageFoot = 0.30480370641307; // metres per foot of the torque-and-drag model
+constexpr double kShrinkageFoot = 0.3048; // metres per foot
 
 TextRows ShrinkageRecords(const std::vector<std::vector<std::string>>& rows) {
     TextRows records(50, std::vector<std::string>(62));
