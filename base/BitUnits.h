@@ -5,8 +5,37 @@
 // heading units the results page and the reports show.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Units {
+
+// A nozzle of d/32 in has pi/4 (d/32)^2 = d^2 / 1303.7973 sq in of flow area.
+inline constexpr double kNozzleSquareThirtySecondsPerSquareInch = 1303.7973;
+// Nozzle sizes in 1/32 in per millimetre.
+inline constexpr double kThirtySecondsPerMillimetre = 32.0 / 25.4;
+
+// A bit's total flow area from the unit its nozzles are sized in (jet-size
+// unit 1: 1/32 in, the area in sq in; 2: mm, the area in mm^2) into square
+// inches, exactly: no rounding on the way, so that a bit typed in
+// millimetres has the pressure drop of the same bit typed in 32nds.
+double NozzleAreaToSquareInches(double area, int jetSizeUnit);
+
+// Size and count texts of one nozzle row (size in 1/32 in or mm).
+using NozzleRowTexts = std::pair<std::string, std::string>;
+
+// The flow area (sq in) of nozzle rows sized in the jet-size unit.
+double NozzleFlowAreaSquareInches(const std::vector<NozzleRowTexts>& nozzles, int jetSizeUnit);
+
+// The flow area (sq in) of a bit as its drill-string row keeps it: the TFA
+// text in the jet-size unit's area (written to four decimals from the
+// nozzles, or typed as a fixed area) and the nozzle rows. Where the nozzles'
+// area, written to four decimals, is the TFA text, the area is the nozzles'
+// own: 5 x 12/32 in jets are 0.552233 sq in, not the 0.5522 the text keeps,
+// whose rounding would raise the pressure drop by 0.012 %. Otherwise (a
+// typed area) the TFA text's.
+double BitFlowAreaSquareInches(const std::string& tfaText, const std::vector<NozzleRowTexts>& nozzles,
+                               int jetSizeUnit);
 
 // Jet velocity from feet per second into the length unit per second.
 double FeetPerSecondToJetVelocity(double feetPerSecond, int lengthUnit);

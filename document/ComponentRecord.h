@@ -15,6 +15,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct ComponentRecord {
     static constexpr int kSlotCount = 62;
@@ -33,6 +35,10 @@ struct ComponentRecord {
     bool HasPropertyText() const;
     // Empties slots 12..61.
     void ClearProperties();
+    // The size and count texts of the nozzle rows (slots 19 + i and 40 + i,
+    // as many rows as slot 61 says, at most 20); none for a type whose
+    // slots 20.. hold properties (a liner's or casing's float valve).
+    std::vector<std::pair<std::string, std::string>> NozzleRows(int typeCode) const;
 };
 
 // The page keeps 100 records; record r belongs to drill-string row r

@@ -14,16 +14,13 @@
 
 namespace {
 
-// Nozzle sizes in 1/32 in per millimetre.
-constexpr double kThirtySecondsPerMillimetre = 32.0 / 25.4;
 // Steel density of the buoyancy factors, ppg.
 constexpr double kBuoyancySteelDensity = 65.4;
 // Orifice constant of the bit and float pressure drops: psi = ppg gpm^2 / (10858 sq in^2).
 constexpr double kOrificePressureDropConstant = 10858.0;
 constexpr double kCalculatorPi = 3.141592654;
-// Nozzle term over flow area (sq in): 1303.7973 from the nozzles, 1303.793
-// for a typed area.
-constexpr double kNozzleTermPerArea = 1303.7973;
+// Nozzle term of a typed flow area (sq in); the bit's results take the
+// nozzle term of its area whichever way the area was given.
 constexpr double kNozzleTermPerTypedArea = 1303.793;
 
 std::string CalculatorResultText(double value, int decimals) {
@@ -70,17 +67,15 @@ double MpdRequiredBackPressure(double tvd, double emwIncrease, int lengthUnit, i
 BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
     BitCalculatorResults out;
     if (in.fixedTfa) {
-        out.tfa = CAtof(in.tfaText);
-        if (in.jetSizeUnit == 2)
-            out.tfa /= Units::kSquareMillimetresPerSquareInch;
+        out.tfa = Units::NozzleAreaToSquareInches(CAtof(in.tfaText), in.jetSizeUnit);
         out.nozzleTerm = out.tfa * kNozzleTermPerTypedArea;
     } else {
-        const double sizeFactor = in.jetSizeUnit == 2 ? kThirtySecondsPerMillimetre : 1.0;
+        const double sizeFactor = in.jetSizeUnit == 2 ? Units::kThirtySecondsPerMillimetre : 1.0;
         for (const auto& [sizeText, countText] : in.nozzles) {
             const double size = CAtof(sizeText) * sizeFactor;
             const double count = CAtof(countText);
             out.nozzleTerm += size * size * count;
-            out.tfa += size * size * count / kNozzleTermPerArea;
+            out.tfa += size * size * count / Units::kNozzleSquareThirtySecondsPerSquareInch;
         }
         out.tfaText = FormatFixed(out.tfa, 4);
     }
@@ -93,17 +88,16 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
     const double mudWeight = Units::MudWeightToPpg(CAtof(in.mudWeightText), in.mudWeightUnit);
     const double bitSize = CAtof(in.bitSizeText) * (in.diameterUnit == 2 ? Units::kInchesPerMillimetre : 1.0);
 
-    double pressureDrop = 0.0, hhp = 0.0, hhpPerSqIn = 0.0, jetVelocity = 0.0, impactForce = 0.0;
-    CHydraulics hydraulics;
-    hydraulics.CalcBitHydraulics(out.tfa, out.nozzleTerm, mudWeight, flow, bitSize, pressureDrop, hhp, hhpPerSqIn,
-                                 jetVelocity, impactForce);
-    out.pressureDrop = CalculatorResultText(Units::PsiToPressure(pressureDrop, in.pressureUnit), 1);
-    out.hhp = CalculatorResultText(hhp, 3);
+    // The hydraulics run's own bit computation, so that the calculator and
+    // the run agree for the same bit in any units.
+    const BitHydraulics bit = CHydraulics().CalcBitHydraulicsOfFlowArea(out.tfa, mudWeight, flow, bitSize);
+    out.pressureDrop = CalculatorResultText(Units::PsiToPressure(bit.pressureDrop, in.pressureUnit), 1);
+    out.hhp = CalculatorResultText(bit.hhp, 3);
     // Per area of the diameter unit, jet velocity per second of the length
     // unit, impact force in the weight unit's force, as the results page shows them.
-    out.hhpPerSqIn = CalculatorResultText(Units::PerSquareInchToPerDiameterArea(hhpPerSqIn, in.diameterUnit), 3);
-    out.jetVelocity = CalculatorResultText(Units::FeetPerSecondToJetVelocity(jetVelocity, in.lengthUnit), 3);
-    out.impactForce = CalculatorResultText(Units::PoundsToImpactForce(impactForce, in.weightUnit), 3);
+    out.hhpPerSqIn = CalculatorResultText(Units::PerSquareInchToPerDiameterArea(bit.hhpPerSqIn, in.diameterUnit), 3);
+    out.jetVelocity = CalculatorResultText(Units::FeetPerSecondToJetVelocity(bit.jetVelocity, in.lengthUnit), 3);
+    out.impactForce = CalculatorResultText(Units::PoundsToImpactForce(bit.impactForce, in.weightUnit), 3);
     return out;
 }
 

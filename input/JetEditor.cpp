@@ -1,6 +1,8 @@
 #include "input/JetEditor.h"
 
+#include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
 #include "document/ComponentTypeSchema.h"
 #include "platform/grid/PageGrid.h"
 #include "platform/grid/GridAppearance.h"
@@ -10,10 +12,6 @@
 
 namespace {
 
-// The area of a nozzle of d/32 in is pi/4 (d/32)^2 = d^2 / 1303.7973 sq in.
-constexpr double kJetNozzleAreaDivisor = 1303.7973;
-constexpr double kJet32ndsPerMillimetre = 32.0 / 25.4;
-constexpr double kJetSquareMillimetresPerSquareInch = 645.16;
 constexpr int kJetSizeColumn = 1;
 constexpr int kJetCountColumn = 2;
 
@@ -58,14 +56,14 @@ void JetEditor::UpdateTfa() {
     if (m_bFixedTfa == 1) {
         tfa = CAtof(m_strTfa);
     } else {
-        const double toThirtySeconds = m_nJetSizeUnit == 2 ? kJet32ndsPerMillimetre : 1.0;
+        const double toThirtySeconds = m_nJetSizeUnit == 2 ? Units::kThirtySecondsPerMillimetre : 1.0;
         for (int row = 1; row < m_nozzleGrid.Rows(); ++row) {
             const double count = CAtof(m_nozzleGrid.TextMatrix(row, kJetCountColumn));
             const double size = CAtof(m_nozzleGrid.TextMatrix(row, kJetSizeColumn)) * toThirtySeconds;
-            tfa += size * size * count / kJetNozzleAreaDivisor;
+            tfa += size * size * count / Units::kNozzleSquareThirtySecondsPerSquareInch;
         }
         if (m_nJetSizeUnit == 2)
-            tfa *= kJetSquareMillimetresPerSquareInch;
+            tfa *= Units::kSquareMillimetresPerSquareInch;
         m_strTfa = FormatFixed(tfa, 4);
     }
     m_dTfa = tfa;

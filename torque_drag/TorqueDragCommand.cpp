@@ -1,5 +1,6 @@
 #include "torque_drag/TorqueDragCommand.h"
 
+#include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
@@ -32,6 +33,14 @@ TextRows TndGridTable(const GridModel& grid) {
 }
 
 // The wear-class percentages: the number after each class name.
+// The bit's flow area in sq in (from mm^2 when its jets are sized in mm, and
+// the nozzles' own area where the TFA text is theirs rounded), as the
+// hydraulics run takes it.
+double TndBitFlowArea(const ComponentRecord& bit, int jetSizeUnit) {
+    return Units::BitFlowAreaSquareInches(bit[ComponentRecord::kFlowAreaSlot], bit.NozzleRows(CAtoi(bit[7])),
+                                          jetSizeUnit);
+}
+
 std::vector<double> TndPipeClassPercentages(const ProjectDocument& doc) {
     std::vector<double> percentages;
     const int count = std::clamp(doc.m_nPipeClassCount, 0, static_cast<int>(doc.m_strPipeClasses.size() / 2));
@@ -82,7 +91,7 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     in.m_nIncludeOverpullInStretch = doc.m_nIncludeOverpullInStretch;
     in.m_dYp = CAtof(p1.m_strYieldPoint);
     in.m_dFlowRate = flowGpm;
-    in.m_dBitNozzleArea = CAtof(p1.m_componentRecords[1][ComponentRecord::kFlowAreaSlot]);
+    in.m_dBitNozzleArea = TndBitFlowArea(p1.m_componentRecords[1], doc.m_nJetSizeUnit);
     in.m_dPressureFactor = Units::PsiPerPressureUnit(doc.m_nPressureUnit);
     in.m_dStepInterval = step;
     in.m_pipeClassPercentages = TndPipeClassPercentages(doc);

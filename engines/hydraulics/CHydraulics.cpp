@@ -1,5 +1,6 @@
 #include "engines/hydraulics/CHydraulics.h"
 
+#include "base/BitUnits.h"
 #include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
 
@@ -100,6 +101,14 @@ void CHydraulics::CalcBitHydraulics(double tfa, double nozzleSquareSum, double m
     hhpPerSqIn = bitDiameter > 0.0 ? hhp * 1.27 / (bitDiameter * bitDiameter) : 0.0;
     jetVelocity = nozzleSquareSum > 0.0 ? 417.2 * flowRate / nozzleSquareSum : 0.0;
     impactForce = jetVelocity * mudWeight * flowRate / 1930.0;
+}
+
+BitHydraulics CHydraulics::CalcBitHydraulicsOfFlowArea(double tfa, double mudWeight, double flowRate,
+                                                       double bitDiameter) const {
+    BitHydraulics out;
+    CalcBitHydraulics(tfa, tfa * Units::kNozzleSquareThirtySecondsPerSquareInch, mudWeight, flowRate, bitDiameter,
+                      out.pressureDrop, out.hhp, out.hhpPerSqIn, out.jetVelocity, out.impactForce);
+    return out;
 }
 
 void CHydraulics::CalcRheologyParams(double& pv, double& yp, const RheometerReadings& readings, int model,

@@ -44,6 +44,15 @@ inline constexpr int kGeometryPipe = 0;
 inline constexpr int kPipeOpenEnded = 1;
 inline constexpr int kPipeCloseEnded = 2;
 
+// The bit's hydraulics at one flow rate, in oilfield units.
+struct BitHydraulics {
+    double pressureDrop = 0.0; // psi
+    double hhp = 0.0;          // hydraulic horsepower
+    double hhpPerSqIn = 0.0;   // per square inch of bit
+    double jetVelocity = 0.0;  // ft/s
+    double impactForce = 0.0;  // lbf
+};
+
 class CHydraulics {
 public:
     CHydraulics();
@@ -57,6 +66,15 @@ public:
     void CalcBitHydraulics(double tfa, double nozzleSquareSum, double mudWeight, double flowRate,
                            double bitDiameter, double& pressureDrop, double& hhp, double& hhpPerSqIn,
                            double& jetVelocity, double& impactForce) const;
+
+    // The same from the bit's total flow area alone (sq in), its nozzle term
+    // taken as the area's: the one computation of the hydraulics run and
+    // the bit hydraulics calculator, whatever units the bit was typed in.
+    // Pressure drop by the nozzle equation dP = MW Q^2 / (12,031 Cd^2 A^2)
+    // with Cd 0.95 (10,858; Bourgoyne et al., Applied Drilling Engineering
+    // ch. 4); 0 without a flow area.
+    BitHydraulics CalcBitHydraulicsOfFlowArea(double tfa, double mudWeight, double flowRate,
+                                              double bitDiameter) const;
 
     // n and K of the main mud for a model 1..4 (HydraulicsModel). When pv and
     // yp are both 0 they are taken from the 600 and 300 readings and written

@@ -111,6 +111,12 @@ struct RunLabelledText {
     std::string text;
 };
 
+// A flow area of the string (bit, hole opener, circulating sub, shoe).
+struct RunFlowArea {
+    std::string label;
+    double area = 0.0; // sq in
+};
+
 struct RunRheology {
     double pv = 0.0;
     double yp = 0.0;
@@ -189,7 +195,7 @@ struct RunState {
 
     std::vector<RunComponent> components; // 1..n from the bit up; entry 0 unused
     std::vector<RunSection> sections;     // 0..m-1 from the surface down
-    std::vector<RunLabelledText> tfaRows;
+    std::vector<RunFlowArea> tfaRows;
     std::vector<double> tfaShares;
     double totalTfa = 0.0;
     std::vector<RunLabelledText> surfaceLossRows;
@@ -793,10 +799,10 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
     }
 
     // Bit and nozzle hydraulics, shared out over the flow areas.
-    double bitDrop = 0.0, hhp = 0.0, hhpPerSqIn = 0.0, jetVelocity = 0.0, impactForce = 0.0;
+    BitHydraulics bit;
     if (!s.tfaRows.empty())
-        h.CalcBitHydraulics(s.totalTfa, s.totalTfa * 1303.8, mudWeight, flow, s.bitDiameter, bitDrop, hhp, hhpPerSqIn,
-                            jetVelocity, impactForce);
+        bit = h.CalcBitHydraulicsOfFlowArea(s.totalTfa, mudWeight, flow, s.bitDiameter);
+    const double bitDrop = bit.pressureDrop;
     // The bit formulas work in ft/s, lbs and HHP per square inch; the
     // results are written in the project's units, as the pressure drop is.
     for (size_t t = 0; t < s.tfaRows.size(); ++t) {
@@ -806,13 +812,13 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
         cells[c] = label;
         cells[c + 1] = RunCell(share * bitDrop / pf, 2);
         cells[c + 2] = label + " HHP:";
-        cells[c + 3] = RunCell(share * hhp, 2);
+        cells[c + 3] = RunCell(share * bit.hhp, 2);
         cells[c + 4] = label + " HHP" + PowerPerAreaUnitText(s.diameterUnit) + ":";
-        cells[c + 5] = RunCell(Units::PerSquareInchToPerDiameterArea(share * hhpPerSqIn, s.diameterUnit), 2);
+        cells[c + 5] = RunCell(Units::PerSquareInchToPerDiameterArea(share * bit.hhpPerSqIn, s.diameterUnit), 2);
         cells[c + 6] = label + " JV (" + JetVelocityUnitText(s.lengthUnit) + "):";
-        cells[c + 7] = RunCell(Units::FeetPerSecondToJetVelocity(share * jetVelocity, s.lengthUnit), 2);
+        cells[c + 7] = RunCell(Units::FeetPerSecondToJetVelocity(share * bit.jetVelocity, s.lengthUnit), 2);
         cells[c + 8] = label + " IF (" + ImpactForceUnitText(s.weightUnit) + "):";
-        cells[c + 9] = RunCell(Units::PoundsToImpactForce(share * impactForce, s.weightUnit), 2);
+        cells[c + 9] = RunCell(Units::PoundsToImpactForce(share * bit.impactForce, s.weightUnit), 2);
     }
     for (size_t l = 0; l < shownLosses.size(); ++l) {
         diagnostics[at.lossRow + l][c] = shownLosses[l].label;
@@ -1028,6 +1034,16 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
     return true;
 }
 
+// The nozzle rows of a bit, hole opener or circulating sub: size and count
+// of row i in slots 19 + i and 40 + i, the row count in slot 61.
+std::vector<Units::NozzleRowTexts> RunNozzleRows(const std::vector<std::string>& record) {
+    std::vector<Units::NozzleRowTexts> rows;
+    const int count = record.size() > 61 ? std::clamp(CAtoi(record[61]), 0, 20) : 0;
+    for (int i = 1; i <= count; ++i)
+        rows.emplace_back(record[static_cast<size_t>(19 + i)], record[static_cast<size_t>(40 + i)]);
+    return rows;
+}
+
 // The flow-area rows, the effective ODs of stabilised and centralised
 // components and the tool pressure-drop rows of components 1..count.
 void RunReadComponents(std::vector<std::vector<std::string>>& records, int componentCount, int jetSizeUnit,
@@ -1044,12 +1060,16 @@ void RunReadComponents(std::vector<std::vector<std::string>>& records, int compo
                                : type == kRunCircSub    ? "Circ Sub"
                                : type == kRunLiner      ? "Liner Shoe"
                                                         : "Casing Shoe";
-            // Nozzle areas in mm^2 when the jets are sized in mm.
-            const std::string value =
-                jetSizeUnit == 2
-                    ? FormatFixed(CAtof(tfaText) * Units::kInchesPerMillimetre * Units::kInchesPerMillimetre, 2)
-                    : tfaText;
-            s.tfaRows.push_back({std::string(name) + " (TFA " + tfaText + ")", value});
+            // Nozzle areas in mm^2 when the jets are sized in mm, turned into
+            // square inches whole, and the nozzles' own area where the text
+            // is theirs rounded: a rounded area would change the pressure
+            // drop with the square of its rounding. Liners and casing keep
+            // properties where a bit keeps its nozzle rows.
+            std::vector<Units::NozzleRowTexts> nozzles;
+            if (type == kRunBit || type == kRunHoleOpener || type == kRunCircSub)
+                nozzles = RunNozzleRows(record);
+            s.tfaRows.push_back({std::string(name) + " (TFA " + tfaText + ")",
+                                 Units::BitFlowAreaSquareInches(tfaText, nozzles, jetSizeUnit)});
         }
         if (includeStabilizers == 1) {
             // A stabiliser or centraliser whose length or blade data would
@@ -1286,10 +1306,10 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
             c.od -= 0.5;
         c.length = k == componentCount ? kRunTopComponentLength : CAtof(record[8]) * s.lengthFactor;
     }
-    for (const RunLabelledText& row : s.tfaRows)
-        s.totalTfa += CAtof(row.text);
-    for (const RunLabelledText& row : s.tfaRows)
-        s.tfaShares.push_back(CAtof(FormatFixed(CAtof(row.text) / s.totalTfa, 2)));
+    for (const RunFlowArea& row : s.tfaRows)
+        s.totalTfa += row.area;
+    for (const RunFlowArea& row : s.tfaRows)
+        s.tfaShares.push_back(CAtof(FormatFixed(row.area / s.totalTfa, 2)));
 
     s.bitDiameter = 9999999.0;
     for (int r = 1; r <= sectionCount; ++r) {

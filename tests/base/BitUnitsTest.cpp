@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(BitUnits, JetVelocityImpactForceAndPowerPerAreaInTheProjectsUnits) {
     // Hand values: 100 ft/s x 0.3048 m per ft = 30.480 m/s; 1000 lbs x
     // 0.45359237 kg per lb = 453.59 kg, x 0.44482216 daN per lbf = 444.82 daN;
@@ -28,4 +30,27 @@ TEST(BitUnits, JetVelocityImpactForceAndPowerPerAreaInTheProjectsUnits) {
     EXPECT_EQ(Units::PerSquareInchToPerDiameterArea(3.0, 1), 3.0);
     EXPECT_EQ(PowerPerAreaUnitText(1), "/sqin");
     EXPECT_EQ(PowerPerAreaUnitText(2), "/sqcm");
+}
+
+TEST(BitUnits, BitFlowAreaIsTheNozzlesOwnWhereTheTextIsTheirsRounded) {
+    // Five 12/32 in jets: 5 x pi/4 x 0.375^2 = 0.5522330 sq in; the same in
+    // mm (9.525 mm) is 356.2787 mm^2, /645.16 = 0.5522330 sq in.
+    const double fiveTwelves = 5.0 * 3.14159265358979 / 4.0 * 0.375 * 0.375;
+    const struct {
+        const char* name;
+        const char* tfaText;
+        std::vector<Units::NozzleRowTexts> nozzles;
+        int jetSizeUnit;
+        double area;
+    } cases[] = {
+        {"nozzles in 32nds, area to four decimals", "0.5522", {{"12", "5"}}, 1, fiveTwelves},
+        {"nozzles in mm, area in mm^2", "356.2787", {{"9.525", "5"}}, 2, fiveTwelves},
+        {"two rows: 3 x 12/32 and 2 x 11/32 in", "0.5170", {{"12", "3"}, {"11", "2"}}, 1, 0.5169515},
+        // A typed fixed area that is not the nozzles': the typed area.
+        {"typed area beside old nozzles", "0.75", {{"12", "5"}}, 1, 0.75},
+        {"typed mm^2, no nozzle row", "500", {}, 2, 500.0 / 645.16},
+        {"no area at all", "", {}, 1, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Units::BitFlowAreaSquareInches(c.tfaText, c.nozzles, c.jetSizeUnit), c.area, 1e-6) << c.name;
 }
