@@ -1,6 +1,7 @@
 #include "charts/ResultsChartBuilder.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
@@ -405,12 +406,18 @@ void BuildResultsChart(ProjectDocument& doc, const std::string& path, ChartForma
         words[ChartSeriesWord::kPointCount] = std::max(rowCount - 1, 0);
 
     if (firstBuild && rowCount > 0) {
-        // Every cell counts, an empty one as 0 (as the end of the file does).
+        // Every cell counts, an empty one as 0 (as the end of the file does);
+        // a text that is no number (a dirty ECD "not clean") is no point and
+        // stretches no axis.
+        const auto widenBy = [](const std::string& text, double& high, double& low) {
+            if (text.empty() || IsSignedNumeric(text) == 1)
+                Widen(CAtof(text), high, low);
+        };
         for (int u = 1; u <= rowCount; ++u) {
             const auto& row = record.m_dataRows[static_cast<size_t>(u)];
-            Widen(CAtof(row[0]), record.m_dYMax, record.m_dYMin);
+            widenBy(row[0], record.m_dYMax, record.m_dYMin);
             for (int c = 1; c < kChartDataCells; ++c)
-                Widen(CAtof(row[static_cast<size_t>(c)]), record.m_dXMax, record.m_dXMin);
+                widenBy(row[static_cast<size_t>(c)], record.m_dXMax, record.m_dXMin);
         }
     }
 

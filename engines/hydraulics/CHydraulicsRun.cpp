@@ -692,6 +692,10 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
     double cleanTotal = 0.0;
     double dirtyTotal = 0.0;
     double lastDirtyMudWeight = s.riserless ? RunRiserlessDensity(s, at.tvd, mudWeight) : mudWeight;
+    // Where the cuttings of an interval slip at least as fast as the mud
+    // rises there is no steady cuttings load, so no dirty mud weight, dirty
+    // loss or dirty ECD of this flow rate: its dirty cells say so.
+    bool notClean = false;
 
     diagnostics[at.block][c] = "###########";
     diagnostics[at.block + 1][c] = "Depth:";
@@ -779,6 +783,9 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
             cells[c + 5] = RunCell(velocity / lf, 2);
             cells[c + 6] = *regime;
             cells[c + 7] = cleaning.notCleaning ? std::string() : RunCell(cleaning.concentration, 2);
+            // The pipe in open sea carries no cuttings up a hole.
+            if (cleaning.notCleaning && section.type != kRunAirGap && section.type != kRunOpenWater)
+                notClean = true;
             if (cleaning.notCleaning) {
                 const std::string note = "The hole does not clean at " + FormatFixed(s.flowTexts[static_cast<size_t>(v)], 2) +
                                          RunFlowLabel(s.flowUnit) + " around " + component.description + " in " +
@@ -839,7 +846,7 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
     const size_t g = static_cast<size_t>(2 + 5 * v);
     summaryRow[g] = RunCell(spp / pf, 2);
     summaryRow[g + 1] = RunCell(cleanEcd / mwf, 4);
-    summaryRow[g + 2] = RunCell(dirtyEcd / mwf, 4);
+    summaryRow[g + 2] = notClean ? std::string(kHydraulicsNotCleanText) : RunCell(dirtyEcd / mwf, 4);
 
     std::vector<std::string>& totals = diagnostics[at.totalsRow];
     totals[c] = "Flow Rate:";
@@ -849,7 +856,7 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
     totals[c + 4] = "cECD:";
     totals[c + 5] = RunCell(cleanEcd / mwf, 2);
     totals[c + 6] = "dECD:";
-    totals[c + 7] = RunCell(dirtyEcd / mwf, 2);
+    totals[c + 7] = notClean ? std::string(kHydraulicsNotCleanText) : RunCell(dirtyEcd / mwf, 2);
     totals[c + 8] = "Ann Ploss";
     totals[c + 9] = RunCell((cleanTotal + mpd) / pf, 2);
 }

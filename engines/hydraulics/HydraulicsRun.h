@@ -110,6 +110,11 @@ struct HydraulicsRunInputs {
     HydraulicsRunCallbacks m_callbacks;
 };
 
+// The text of a dirty cell (dirty ECD) of a flow rate at which the hole does
+// not clean: the cuttings of some interval slip at least as fast as the mud
+// rises, so there is no dirty figure to give.
+inline constexpr const char* kHydraulicsNotCleanText = "not clean";
+
 struct HydraulicsDepthIndexEntry {
     double m_dBitDepth = 0.0; // length unit
     double m_dStartRow = 0.0; // 0-based diagnostics row of the step's first interval row
