@@ -1,5 +1,6 @@
 #include "project/ProjectFile.h"
 
+#include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
@@ -38,6 +39,9 @@ namespace {
 // A file of the old form opens with the densities it was saved with: every
 // density the project keeps in the mud-weight unit is listed below, once.
 constexpr double kOldPerNewMudGradientFigure = 0.052 / 0.01925;
+// The results charts whose X axis is an equivalent mud weight.
+constexpr int kEcdChartSlot = 2;
+constexpr int kSurgeSwabChartSlot = 3;
 
 bool ConvertOldGradientText(std::string& text) {
     if (text.empty() || !IsNumeric(text))
@@ -141,6 +145,21 @@ void ConvertOldMudGradientFigures(ProjectDocument& doc) {
     for (std::string& loadData : g.m_casingLoadData)
         ConvertOldGradientCells(loadData,
                                 [](int row, int cell) { return cell == 1 && Listed(kCasingLoadDataDensityRows, row); });
+    // The ECD chart and the surge-and-swab chart draw equivalent mud weights
+    // along their X axis: the range their records keep and the places of
+    // their data labels are old figures too, and are drawn at the new scale
+    // before the next run (a chart with a fixed range would otherwise show
+    // its curves 2.7 times off to the right of the range it keeps).
+    for (const int slot : {kEcdChartSlot, kSurgeSwabChartSlot}) {
+        ChartFormat& chart = doc.m_chartFormats[static_cast<size_t>(slot)];
+        chart.m_dXMin *= kOldPerNewMudGradientFigure;
+        chart.m_dXMax *= kOldPerNewMudGradientFigure;
+        chart.m_dXStep *= kOldPerNewMudGradientFigure;
+        for (auto& label : chart.m_strLabels) {
+            ConvertOldGradientText(label[ChartLabelText::kX]);
+            ConvertOldGradientText(label[ChartLabelText::kPointerX]);
+        }
+    }
 }
 
 // The file's text with the texts written in the form of the innermost

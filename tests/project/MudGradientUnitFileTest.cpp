@@ -3,6 +3,7 @@
 // saved before wrote that unit's figures as ppg x 0.01925, a "psi/ft3" that is
 // no unit; they open with the densities they were saved with.
 
+#include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileSections.h"
@@ -213,4 +214,59 @@ TEST(MudGradientUnitFile, EveryStoredDensityOfTheOldFormOpensAsPsiPerFoot) {
     EXPECT_EQ(sg.m_pressureGradients.m_strCasingKickTolerance, g.m_strCasingKickTolerance);
     EXPECT_EQ(sg.m_pressureGradients.m_casingLoadData, g.m_casingLoadData);
     EXPECT_EQ(sg.m_dMpdEmwIncrease, 0.009625);
+}
+
+// A chart whose X range the engineer fixed keeps that range with the
+// project. The ECD and surge-and-swab charts of the old form kept theirs in
+// the old figures: 0.18 to 0.25 "psi/ft3" is 9.35 to 12.99 ppg, which is
+// 0.4862 to 0.6753 psi/ft (x 0.052 / 0.01925 = 2.7013); a label at 0.2
+// (10.39 ppg) stands at 0.5403 psi/ft. Drawn with the figures as they were,
+// the reopened chart's curves (0.52 psi/ft for 10 ppg) would lie far right
+// of its 0.18-0.25 axis, the chart 2.7 times too small; another unit's
+// charts and a chart saved in psi/ft are left as they are.
+TEST(MudGradientUnitFile, OldEquivalentMudWeightChartsOpenAtTheirScale) {
+    ProjectDocument source;
+    source.ApplyInitialRecordValues();
+    for (const int slot : {2, 3}) {
+        ChartFormat& chart = source.m_chartFormats[static_cast<size_t>(slot)];
+        chart.m_bAutoScale = 0;
+        chart.m_bXFlags[ChartAxisFlag::kAutoRange] = 0;
+        chart.m_dXMin = 0.18;
+        chart.m_dXMax = 0.25;
+        chart.m_strLabels[1][ChartLabelText::kX] = "0.2";
+        chart.m_strLabels[1][ChartLabelText::kPointerX] = "0.2";
+        chart.m_strLabels[1][ChartLabelText::kY] = "5000";
+        chart.m_strLabels[1][ChartLabelText::kText] = "Shoe";
+    }
+    // The hookload chart's range is in klbs, never a mud weight.
+    source.m_chartFormats[10].m_dXMax = 0.25;
+    const std::string written = ProjectFileText(source);
+
+    ProjectDocument old;
+    old.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(old, WithMudWeightUnit(written, "3", "1")));
+    for (const int slot : {2, 3}) {
+        SCOPED_TRACE(slot);
+        const ChartFormat& chart = old.m_chartFormats[static_cast<size_t>(slot)];
+        EXPECT_NEAR(chart.m_dXMin, 0.486234, 1e-6);
+        EXPECT_NEAR(chart.m_dXMax, 0.675325, 1e-6);
+        EXPECT_EQ(chart.m_strLabels[1][ChartLabelText::kX], "0.5403");
+        EXPECT_EQ(chart.m_strLabels[1][ChartLabelText::kPointerX], "0.5403");
+        EXPECT_EQ(chart.m_strLabels[1][ChartLabelText::kY], "5000");
+        EXPECT_EQ(chart.m_strLabels[1][ChartLabelText::kText], "Shoe");
+    }
+    EXPECT_DOUBLE_EQ(old.m_chartFormats[10].m_dXMax, 0.25);
+
+    // Saved again (in psi/ft now) and reopened: no second conversion.
+    ProjectDocument reread;
+    reread.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(reread, ProjectFileText(old)));
+    EXPECT_NEAR(reread.m_chartFormats[2].m_dXMax, 0.675325, 1e-6);
+    EXPECT_EQ(reread.m_chartFormats[2].m_strLabels[1][ChartLabelText::kX], "0.5403");
+
+    ProjectDocument sg;
+    sg.ApplyInitialRecordValues();
+    ASSERT_TRUE(ReadProjectFileText(sg, WithMudWeightUnit(written, "2", "1")));
+    EXPECT_DOUBLE_EQ(sg.m_chartFormats[2].m_dXMax, 0.25);
+    EXPECT_EQ(sg.m_chartFormats[2].m_strLabels[1][ChartLabelText::kX], "0.2");
 }
