@@ -32,11 +32,6 @@
 namespace {
 
 constexpr double kBitFoot = 0.3048;
-constexpr double kBitInch = 25.4;
-
-std::string BitScaled(const std::string& text, double factor) {
-    return text.empty() ? text : FormatFixed(CAtof(text) * factor, 10);
-}
 
 // The hydraulics fixture with the bit above, typed in field or metric units
 // (m, mm, kg/m^3, lpm, kPa, Tons, jets in mm).
@@ -51,40 +46,8 @@ void FillBitAgreementProject(ProjectDocument& doc, const std::string& folder, bo
     bit[ComponentRecord::kFlowAreaSlot] = metric ? "356.2787" : "0.5522";
     doc.m_drillStringPage.m_strMudWeight = metric ? "1320" : "11.015928";
     SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid, {metric ? "2000" : "528.3441047"});
-    if (!metric)
-        return;
-    doc.m_nLengthUnit = 3;
-    doc.m_nDiameterUnit = 2;
-    doc.m_nMudWeightUnit = 5;
-    doc.m_nFlowUnit = 2;
-    doc.m_nPressureUnit = 3;
-    doc.m_nWeightUnit = 2;
-    doc.m_nJetSizeUnit = 2;
-    DrillStringPageData& p1 = doc.m_drillStringPage;
-    for (int k = 1; k <= 3; ++k) {
-        ComponentRecord& record = p1.m_componentRecords[static_cast<size_t>(k)];
-        record[2] = BitScaled(record[2], kBitInch);
-        record[3] = BitScaled(record[3], kBitInch);
-        record[8] = BitScaled(record[8], kBitFoot);
-    }
-    GridModel& geometry = p1.m_wellGeometryGrid;
-    for (int r = 1; r < geometry.Rows(); ++r) {
-        geometry.SetTextMatrix(r, 2, BitScaled(geometry.TextMatrix(r, 2), kBitFoot));
-        geometry.SetTextMatrix(r, 3, BitScaled(geometry.TextMatrix(r, 3), kBitFoot));
-        geometry.SetTextMatrix(r, 4, BitScaled(geometry.TextMatrix(r, 4), kBitInch));
-    }
-    p1.m_strCuttingsDensity = BitScaled(p1.m_strCuttingsDensity, 1000.0 / 8.3454);
-    p1.m_strCuttingsDiameter = BitScaled(p1.m_strCuttingsDiameter, kBitInch);
-    p1.m_strCuttingsThickness = BitScaled(p1.m_strCuttingsThickness, kBitInch);
-    EngineeringPageData& p3 = doc.m_engineeringPage;
-    p3.m_strHydCalcDepth = BitScaled(p3.m_strHydCalcDepth, kBitFoot);
-    p3.m_strHydRop = BitScaled(p3.m_strHydRop, kBitFoot);
-    doc.m_dStandLength *= kBitFoot;
-    for (SurveyTableRow& station : doc.m_surveysPage.m_actualSurveys)
-        if (station.size() > 4) {
-            station[1] = BitScaled(station[1], kBitFoot);
-            station[4] = BitScaled(station[4], kBitFoot);
-        }
+    if (metric)
+        MakeHydraulicsFixtureMetric(doc);
 }
 
 // The bit row of the engineering page after a run: pressure drop, HHP,

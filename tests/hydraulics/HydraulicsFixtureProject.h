@@ -86,6 +86,48 @@ inline void FillHydraulicsFixtureProject(ProjectDocument& doc, const std::string
     doc.m_dStandLength = 100.0;
 }
 
+// The fixture turned into metres, millimetres, kg/m^3, lpm, kPa, Tons and jets
+// in mm, every typed figure by its exact factor (the mud and the flow rates
+// are left to the caller, who types them in the new units).
+inline void MakeHydraulicsFixtureMetric(ProjectDocument& doc) {
+    constexpr double foot = 0.3048, inch = 25.4;
+    const auto scaled = [](const std::string& text, double factor) {
+        return text.empty() ? text : FormatFixed(CAtof(text) * factor, 10);
+    };
+    doc.m_nLengthUnit = 3;
+    doc.m_nDiameterUnit = 2;
+    doc.m_nMudWeightUnit = 5;
+    doc.m_nFlowUnit = 2;
+    doc.m_nPressureUnit = 3;
+    doc.m_nWeightUnit = 2;
+    doc.m_nJetSizeUnit = 2;
+    DrillStringPageData& p1 = doc.m_drillStringPage;
+    for (int k = 1; k <= 3; ++k) {
+        ComponentRecord& record = p1.m_componentRecords[static_cast<size_t>(k)];
+        record[2] = scaled(record[2], inch);
+        record[3] = scaled(record[3], inch);
+        record[8] = scaled(record[8], foot);
+    }
+    GridModel& geometry = p1.m_wellGeometryGrid;
+    for (int r = 1; r < geometry.Rows(); ++r) {
+        geometry.SetTextMatrix(r, 2, scaled(geometry.TextMatrix(r, 2), foot));
+        geometry.SetTextMatrix(r, 3, scaled(geometry.TextMatrix(r, 3), foot));
+        geometry.SetTextMatrix(r, 4, scaled(geometry.TextMatrix(r, 4), inch));
+    }
+    p1.m_strCuttingsDensity = scaled(p1.m_strCuttingsDensity, 1000.0 / 8.3454);
+    p1.m_strCuttingsDiameter = scaled(p1.m_strCuttingsDiameter, inch);
+    p1.m_strCuttingsThickness = scaled(p1.m_strCuttingsThickness, inch);
+    EngineeringPageData& p3 = doc.m_engineeringPage;
+    p3.m_strHydCalcDepth = scaled(p3.m_strHydCalcDepth, foot);
+    p3.m_strHydRop = scaled(p3.m_strHydRop, foot);
+    doc.m_dStandLength *= foot;
+    for (SurveyTableRow& station : doc.m_surveysPage.m_actualSurveys)
+        if (station.size() > 4) {
+            station[1] = scaled(station[1], foot);
+            station[4] = scaled(station[4], foot);
+        }
+}
+
 // The warning of a run without tripping speeds.
 inline constexpr const char* kNoTripSpeedsWarning =
     "Warning: No Trip Speeds entered, surge and swab will not be calculated";

@@ -257,11 +257,12 @@ TEST(MudGradientUnitFile, OldEquivalentMudWeightChartsOpenAtTheirScale) {
     }
     EXPECT_DOUBLE_EQ(old.m_chartFormats[10].m_dXMax, 0.25);
 
-    // Saved again (in psi/ft now) and reopened: no second conversion.
+    // Saved again (in psi/ft now, ranges to two decimals as every chart's
+    // are kept) and reopened: no second conversion.
     ProjectDocument reread;
     reread.ApplyInitialRecordValues();
     ASSERT_TRUE(ReadProjectFileText(reread, ProjectFileText(old)));
-    EXPECT_NEAR(reread.m_chartFormats[2].m_dXMax, 0.675325, 1e-6);
+    EXPECT_NEAR(reread.m_chartFormats[2].m_dXMax, 0.68, 1e-9);
     EXPECT_EQ(reread.m_chartFormats[2].m_strLabels[1][ChartLabelText::kX], "0.5403");
 
     ProjectDocument sg;

@@ -53,7 +53,8 @@ protected:
         doc.m_engineeringPage.m_strHydCalcDepth = "1000";
         SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid, {"400.00", "50.00"});
         ui.ExpectMessage(kNoTripSpeedsWarning);
-        ui.ExpectMessage("Hydraulics calculation complete!");
+        ui.ExpectMessage("Hydraulics calculation complete!\nThe hole does not clean at 50.00(gpm) around Drill pipe in "
+                         "Casing: the cuttings slip at least as fast as the mud rises");
         ASSERT_TRUE(OnHydraulics(doc));
     }
 

@@ -157,6 +157,64 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
     EXPECT_NEAR(window.NozzleTerm(), 651.8965, 1e-4);
 }
 
+// Five 9.525 mm jets (356.2787 mm^2), 1,320 kg/m^3 and 2,000 lpm through a
+// 215.9 mm bit in a metric project: the nozzle equation gives 928.67 psi =
+// 6,402.9 kPa (worked in BitHydraulicsAgreementTest), the figure the
+// hydraulics run gives for the same bit.
+TEST_F(HydraulicsWindowsTest, BitHydraulicsOfAMetricBit) {
+    CBitHydraulics window(2, 2, 2, 5, 3, 3, 2);
+    ShowAsRunModalDoes(window);
+    GridWidget* jets = window.JetsGrid();
+    jets->setFocus();
+    TypeCell(jets, 1, 1, "9.525");
+    TypeCell(jets, 1, 2, "5");
+    Retype(window.FlowEdit(), "2000");
+    Retype(window.MudWeightEdit(), "1320");
+    Retype(window.BitSizeEdit(), "215.9");
+    EXPECT_EQ(window.TfaEdit()->text(), "356.2787");
+    EXPECT_EQ(window.ResultEdit(0)->text(), "6402.9");
+    EXPECT_EQ(window.ResultEdit(1)->text(), "286.265");
+    SaveShot(window, "bit-hydraulics-metric.png");
+}
+
+// At 50 gpm (189.27 lpm) the cuttings slip faster than the mud rises round
+// the drill pipe (0.467 against 0.385 ft/s; worked in HydraulicsNotCleanTest):
+// the page shows "not clean" where the dirty ECD of that flow rate would
+// stand, in a field and in a metric project.
+TEST_F(HydraulicsWindowsTest, EngineeringPageSaysNotCleanForTheDirtyEcdOfAFlowThatDoesNotClean) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        ScratchFolder scratch;
+        ProjectDocument project;
+        FillHydraulicsFixtureProject(project, scratch.Path().string(), 1);
+        project.m_engineeringPage.m_strHydCalcDepth = "1000";
+        if (metric) {
+            MakeHydraulicsFixtureMetric(project);
+            project.m_drillStringPage.m_strMudWeight = "1198.2649";
+        }
+        SetHydraulicsFixtureColumn(project.m_engineeringPage.m_flowRateGrid,
+                                   {metric ? "1514.16" : "400.00", metric ? "189.27" : "50.00"});
+        ui.ExpectMessage(kNoTripSpeedsWarning);
+        ui.ExpectMessage(std::string("Hydraulics calculation complete!\nThe hole does not clean at ") +
+                         (metric ? "189.27(lpm)" : "50.00(gpm)") +
+                         " around Drill pipe in Casing: the cuttings slip at least as fast as the mud rises");
+        ASSERT_TRUE(OnHydraulics(project));
+
+        CMainDlg_Tab3 page(project);
+        page.resize(1280, 800);
+        page.RefreshFromDocument();
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        const GridWidget* ecd = page.findChild<GridWidget*>("ecdAtDepthGrid");
+        ASSERT_NE(ecd, nullptr);
+        EXPECT_EQ(ecd->Model()->TextMatrix(4, 0).rfind("Dirty ECD", 0), 0u);
+        EXPECT_EQ(ecd->Model()->TextMatrix(4, 2), "not clean");
+        EXPECT_NE(ecd->Model()->TextMatrix(4, 1), "not clean");
+        EXPECT_NE(ecd->Model()->TextMatrix(3, 2), "not clean");
+        SaveShot(page, metric ? "engineering-page-not-clean-metric.png" : "engineering-page-not-clean.png");
+    }
+}
+
 // The same three 12/32 in jets, 400 gpm of 10 ppg mud through a 8 1/2 in
 // (215.9 mm) bit in a project of metres, millimetres and Tons: the results
 // of the field case above in those units,
