@@ -2,9 +2,9 @@
 // the cuttings slip at least as fast as the mud rises there is no steady
 // cuttings load, so no dirty mud weight and no dirty ECD. Every place that
 // shows the dirty ECD says "not clean" there (the results files, the
-// results page, the hydraulics summary table, the workbook), none shows the
-// clean figure under the dirty heading, and nothing reads the text as 0
-// (the ECD chart's axis keeps to the mud weights).
+// results page, the hydraulics summary table and its PDF section, the
+// workbook), none shows the clean figure under the dirty heading, and
+// nothing reads the text as 0 (the ECD chart draws no point for it).
 //
 // The fixture's well at 1,000 ft: 5 in drill pipe in 8.835 in casing from
 // 600 ft up, 10 ppg mud of PV 15, 1/8 in cuttings of 21.7 ppg.
@@ -20,6 +20,9 @@
 #include "charts/ResultsChartCommands.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/HydraulicsCommand.h"
+#include "platform/printkit/FixedPitchPrintMeasurer.h"
+#include "platform/printkit/PrintDocument.h"
+#include "platform/printkit/ScopedPrintMeasurer.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/Worksheet.h"
 #include "reports/HydraulicsSummary.h"
@@ -127,6 +130,20 @@ TEST_F(HydraulicsNotCleanTest, DirtyCellsOfTheFlowThatDoesNotCleanSayNotClean) {
     EXPECT_EQ(table[0][4], "Dirty ECD (ppg)");
     EXPECT_EQ(table[2][4], kNotCleanText);
     EXPECT_EQ(IsSignedNumeric(table[1][4]), 1);
+
+    // The hydraulics summary of the PDF report prints that table.
+    FixedPitchPrintMeasurer measurer;
+    ScopedPrintMeasurer scope(measurer);
+    ReportPictureStandIn pictures;
+    PrintDocument document("summary");
+    document.SetAutoBreak(true);
+    ASSERT_TRUE(WriteHydraulicsSummary(doc, 1, &document));
+    int printed = 0;
+    for (const PrintPage& printedPage : document.Pages())
+        for (const PrintObject& object : printedPage.objects)
+            if (object.text == kNotCleanText)
+                ++printed;
+    EXPECT_EQ(printed, 1) << "the 50 gpm row's dirty ECD";
 }
 
 TEST_F(HydraulicsNotCleanTest, NothingReadsNotCleanAsZero) {

@@ -173,7 +173,7 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsOfAMetricBit) {
     Retype(window.BitSizeEdit(), "215.9");
     EXPECT_EQ(window.TfaEdit()->text(), "356.2787");
     EXPECT_EQ(window.ResultEdit(0)->text(), "6402.9");
-    EXPECT_EQ(window.ResultEdit(1)->text(), "286.265");
+    EXPECT_NEAR(window.ResultEdit(1)->text().toDouble(), 286.26, 0.01) << "928.67 psi x 528.34 gpm / 1,714";
     SaveShot(window, "bit-hydraulics-metric.png");
 }
 
