@@ -27,7 +27,6 @@ namespace {
 constexpr int kCasingProgramMaxRows = 100;
 constexpr int kCasingLiner = 1;
 constexpr double kCasingDiameterClearance = 0.1;
-constexpr double kCasingKickGradient = 0.0519; // psi per ft per ppg, as the kick formulas use
 
 double CellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
@@ -230,31 +229,43 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
     double kickIntensity = 0.0, safetyMargin = 0.0, gasGradient = 0.0, kickVolume = 0.0;
     GetKickToleranceInputs(&kickIntensity, &safetyMargin, &gasGradient, nullptr, &kickVolume);
 
-    // Without a fracture gradient at the shoe (none in the table, or the
-    // missing-value marker) there is no margin to tolerate a kick against.
     const bool complete = mudWeight > 0.0 && shoeTvd > 0.0 && tvd > 0.0 && capacity > 0.0 && gasGradient > 0.0 &&
-                          kickIntensity > 0.0 && fracEmw > 0.0;
+                          kickIntensity > 0.0;
     if (!complete) {
         grid.SetTextMatrix(r - 1, m_nColKTVolume, "");
         grid.SetTextMatrix(r - 1, m_nColKTIntensity, "");
         return;
     }
-    const int mudWeightUnit = m_doc.m_nMudWeightUnit;
-    const double marginPsi = (Units::MudWeightToPpg(fracEmw, mudWeightUnit) - Units::MudWeightToPpg(mudWeight, mudWeightUnit)) *
-                             Units::LengthToFeet(shoeTvd, m_doc.m_nLengthUnit) * kCasingKickGradient;
-    const double margin = Units::PsiToPressure(marginPsi, m_doc.m_nPressureUnit) - safetyMargin;
-
     CWellControl wellControl;
-    wellControl.m_nMudWeightUnit = mudWeightUnit;
+    wellControl.m_nMudWeightUnit = m_doc.m_nMudWeightUnit;
     wellControl.m_nDepthUnit = m_doc.m_nLengthUnit;
     wellControl.m_nPressureUnit = m_doc.m_nPressureUnit;
     wellControl.m_nVolumeUnit = m_doc.m_nVolumeUnit;
-    const double volume = wellControl.CalcKickToleranceVolume(margin, tvd, mudWeight, kickIntensity, gasGradient,
-                                                              inclination, capacity, 0);
-    const double intensity = wellControl.CalcKickToleranceIntensity(margin, tvd, mudWeight, kickVolume, gasGradient,
-                                                                    inclination, capacity);
-    grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceVolumeText(volume));
-    grid.SetTextMatrix(r - 1, m_nColKTIntensity, FormatFixed(intensity, 2));
+    // The same kick tolerance as the well-control panel's: the next section's
+    // kick against this shoe. Without a fracture gradient at the shoe (none
+    // in the table, or the missing-value marker) it says so in words.
+    KickToleranceInputs kick;
+    kick.shoeFractureEmw = fracEmw;
+    kick.shoeTrueVerticalDepth = shoeTvd;
+    kick.safetyMargin = safetyMargin;
+    kick.kickTrueVerticalDepth = tvd;
+    kick.mudWeight = mudWeight;
+    kick.kickIntensity = kickIntensity;
+    kick.influxGradient = gasGradient;
+    kick.inclination = inclination;
+    kick.annularCapacity = capacity;
+    kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
+    const KickToleranceVolume volume = wellControl.KickToleranceAtShoe(kick, 0);
+    grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceText(volume));
+    std::string intensityText;
+    if (fracEmw > 0.0) {
+        const double maasp = wellControl.CalcMaasp(fracEmw, mudWeight, shoeTvd, safetyMargin);
+        const double intensity = wellControl.CalcKickToleranceIntensity(maasp, tvd, mudWeight, kickVolume,
+                                                                        gasGradient, inclination, capacity);
+        if (std::isfinite(intensity))
+            intensityText = FormatFixed(intensity, 2);
+    }
+    grid.SetTextMatrix(r - 1, m_nColKTIntensity, intensityText);
 }
 
 void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {

@@ -41,16 +41,16 @@ std::string PanelVolumeText(int volumeUnit) { return volumeUnit == 2 ? "m^3" : "
 // the inputs of the well-control table.
 struct PanelInputs {
     double shoeMd, shoeTvd, shoeFracture;
-    double holeTvd, holeInclination, holePore, holeFracture;
+    double holeMd, holeTvd, holeInclination, holePore, holeFracture;
     double influxGradient, safetyMargin, kickIntensity, seaWaterDensity, capacity, pitGain;
 };
 
 PanelInputs ReadPanelInputs(const GridModel& ktDepths, const GridModel& wellControl) {
     return {PanelNumber(ktDepths, 1, 1),    PanelNumber(ktDepths, 1, 2),    PanelNumber(ktDepths, 1, 5),
-            PanelNumber(ktDepths, 2, 2),    PanelNumber(ktDepths, 2, 3),    PanelNumber(ktDepths, 2, 4),
-            PanelNumber(ktDepths, 2, 5),    PanelNumber(wellControl, 1, 0), PanelNumber(wellControl, 1, 1),
-            PanelNumber(wellControl, 1, 2), PanelNumber(wellControl, 1, 3), PanelNumber(wellControl, 1, 4),
-            PanelNumber(wellControl, 5, 4)};
+            PanelNumber(ktDepths, 2, 1),    PanelNumber(ktDepths, 2, 2),    PanelNumber(ktDepths, 2, 3),
+            PanelNumber(ktDepths, 2, 4),    PanelNumber(ktDepths, 2, 5),    PanelNumber(wellControl, 1, 0),
+            PanelNumber(wellControl, 1, 1), PanelNumber(wellControl, 1, 2), PanelNumber(wellControl, 1, 3),
+            PanelNumber(wellControl, 1, 4), PanelNumber(wellControl, 5, 4)};
 }
 
 // Depth rows beyond this end the sensitivity: a listing thousands of miles
@@ -120,17 +120,30 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
     const double kickMudWeight = mudWeight + in.kickIntensity;
     const double kickPressure = formulas.CalcHydrostaticPressure(holeTvd, kickMudWeight);
-    auto kickTolerance = [&](double intensity, int swabbed) {
-        return formulas.CalcKickToleranceVolume(maasp, holeTvd, mudWeight, intensity, influxGradient,
-                                                holeInclination, capacity, swabbed);
-    };
-    const double kt = kickTolerance(in.kickIntensity, 0);
+    KickToleranceInputs kick;
+    kick.shoeFractureEmw = shoeFracture;
+    kick.shoeTrueVerticalDepth = shoeTvd;
+    kick.safetyMargin = in.safetyMargin;
+    kick.kickTrueVerticalDepth = holeTvd;
+    kick.mudWeight = mudWeight;
+    kick.kickIntensity = in.kickIntensity;
+    kick.influxGradient = influxGradient;
+    kick.inclination = holeInclination;
+    kick.annularCapacity = capacity;
+    kick.openHoleLength = in.holeMd - in.shoeMd;
+    const KickToleranceVolume kt = formulas.KickToleranceAtShoe(kick, 0);
+    const KickToleranceVolume swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
+    KickToleranceInputs operatorKick = kick;
+    operatorKick.kickIntensity = mudWeight - holePore;
+    const KickToleranceVolume operatorKt = formulas.KickToleranceAtShoe(operatorKick, 0);
     const double ktMudWeight = formulas.CalcKickToleranceIntensity(maasp, holeTvd, mudWeight, in.pitGain,
                                                                    influxGradient, holeInclination, capacity);
-    const double swabbedKt = kickTolerance(in.kickIntensity, 1);
-    const double operatorKt = kickTolerance(mudWeight - holePore, 0);
     const double riserMargin = formulas.CalcRiserMargin(holeTvd, in.seaWaterDensity, airGap, waterDepth, mudWeight);
-    const double killMudWeight = formulas.CalcKillMudWeight(holeTvd, sidp, mudWeight);
+    // The kill sheet weighs the mud up at the decimals it shows, never down,
+    // and the schedule pumps that weight (IWCF kill sheet; API RP 59).
+    const int killDecimals = KillMudWeightDecimals(formulas.m_nMudWeightUnit);
+    const double killMudWeight =
+        RoundKillMudWeightUp(formulas.CalcKillMudWeight(holeTvd, sidp, mudWeight), formulas.m_nMudWeightUnit);
     const double icp = scr + sidp;
     const double fcp = scr * killMudWeight / mudWeight;
 
@@ -139,17 +152,19 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 0; col < 5; ++col)
         wellControl.SetTextMatrix(3, col, text(row3[col]));
-    // The three kick tolerance volumes (taken, swabbed and the operator's):
-    // a negative volume is no volume, the shoe fractures before any kick of
-    // that intensity is shut in (MAASP below the kick's pressure).
-    auto volumeText = [depthsKnown](double volume) {
-        return depthsKnown ? KickToleranceVolumeText(volume) : std::string("0.0");
+    // The three kick tolerance volumes (taken, swabbed and the operator's)
+    // are a volume or words: the shoe breaking down first, and a fracture
+    // table that stops above the shoe while both depths are known, say so.
+    const bool shoeFractureMissing = holeTvd > 0.0 && shoeTvd > 0.0 && !(shoeFracture > 0.0);
+    auto volumeText = [&](const KickToleranceVolume& volume) {
+        return depthsKnown || shoeFractureMissing ? KickToleranceText(volume) : std::string("0.0");
     };
     wellControl.SetTextMatrix(5, 0, volumeText(kt));
     wellControl.SetTextMatrix(5, 1, text(ktMudWeight));
     wellControl.SetTextMatrix(5, 2, volumeText(swabbedKt));
     wellControl.SetTextMatrix(5, 3, volumeText(operatorKt));
-    edits.killMudWeight = text(killMudWeight);
+    edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
+                                                                      : text(killMudWeight);
     edits.icp = text(icp);
     edits.fcp = text(fcp);
     edits.riserMargin = text(riserMargin);

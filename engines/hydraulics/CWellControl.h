@@ -11,12 +11,55 @@
 
 #include <string>
 
-// What a kick tolerance volume below zero is shown as: the shoe fractures
-// before a kick of the intensity can be shut in.
+// What a kick tolerance volume of zero or less is shown as: the shoe
+// fractures before a kick of the intensity can be shut in.
 inline constexpr const char* kNoKickToleranceText = "no kick tolerance: the shoe breaks down first";
-// A kick tolerance volume as shown: two decimals, kNoKickToleranceText below
-// zero, nothing where the inputs gave no number.
-std::string KickToleranceVolumeText(double volume);
+
+// What one kick tolerance volume came to: a volume, or why there is none to
+// show. Only a volume is ever shown as a number.
+enum class KickToleranceOutcome {
+    Volume,           // the volume, which the open hole holds
+    ShoeBreaksDown,   // zero or less: MAASP is used up before the kick is shut in
+    NoShoeFracture,   // the fracture table does not reach the shoe
+    NoAnnulus,        // no annular capacity to hold the influx
+    InfluxNotLighter, // the influx weighs as much as the mud or more: no column
+    NotFinite,        // the inputs give no finite volume
+    MoreThanOpenHole, // the influx column would be longer than the open hole
+};
+
+struct KickToleranceVolume {
+    KickToleranceOutcome outcome = KickToleranceOutcome::NotFinite;
+    double volume = 0.0; // in the capacity's volume unit; meaningful for Volume and ShoeBreaksDown
+};
+
+// One kick tolerance at a shoe, in the project's units: the shoe (its
+// fracture EMW, 0 or less when the fracture table does not reach it; its
+// TVD), MAASP's safety margin, the kick (its TVD, the mud it is taken in,
+// the kick intensity, the influx gradient, the hole's inclination and
+// annular capacity there), and the MD of open hole from the shoe to the
+// kick (0 when not known: then the volume is not checked against it).
+struct KickToleranceInputs {
+    double shoeFractureEmw = 0.0;
+    double shoeTrueVerticalDepth = 0.0;
+    double safetyMargin = 0.0;
+    double kickTrueVerticalDepth = 0.0;
+    double mudWeight = 0.0;
+    double kickIntensity = 0.0;
+    double influxGradient = 0.0;
+    double inclination = 0.0;
+    double annularCapacity = 0.0;
+    double openHoleLength = 0.0;
+};
+
+// A kick tolerance as shown: the volume with two decimals, or words.
+std::string KickToleranceText(const KickToleranceVolume& kickTolerance);
+
+// Decimals the kill mud weight is shown with in a mud-weight unit (ppg,
+// sg, lbs/ft3 and kpa/m two, psi/ft three, kg/m^3 none).
+int KillMudWeightDecimals(int mudWeightUnit);
+// The kill mud weight rounded up at those decimals: a kill sheet never
+// mixes the mud lighter than the weight that balances the formation.
+double RoundKillMudWeightUp(double killMudWeight, int mudWeightUnit);
 
 class CWellControl {
 public:
@@ -27,13 +70,20 @@ public:
     // -999.25 when the fracture EMW or the mud weight is 0 or the depth
     // negative; the safety margin is in the pressure unit.
     double CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth, double safetyMargin) const;
-    // Surface pressure with influx of the given gradient from the depth up to
-    // the rig floor, the column below the sea bed.
+    // Pressure at the wellhead with influx of the given gradient from the
+    // depth up to the wellhead: the formation pressure of the EMW at the TVD
+    // (both from the rig floor) less the influx column below the wellhead,
+    // which stands the water depth and the air gap below the rig floor
+    // (at the surface onshore).
     double CalcColumnDifferential(double equivalentMudWeight, double trueVerticalDepth, double influxGradient,
                                   double waterDepth, double airGap) const;
     // Largest influx volume (in the capacity's volume unit) that keeps the
     // surface pressure within allowableSurfacePressure. A swabbed kick
-    // (swabbed = 1) has no underbalance.
+    // (swabbed = 1) has no underbalance. The influx column's vertical height
+    // comes from the TVDs; it runs along hole of the given inclination, and
+    // hole at 90 degrees or beyond holds it as a vertical column (a column
+    // has no height along horizontal hole: the textbook's vertical volume
+    // is taken there).
     double CalcKickToleranceVolume(double allowableSurfacePressure, double kickTrueVerticalDepth, double mudWeight,
                                    double kickIntensity, double influxGradient, double inclination,
                                    double annularCapacity, int swabbed) const;
@@ -45,6 +95,11 @@ public:
     double CalcRiserMargin(double trueVerticalDepth, double seaWaterDensity, double airGap, double waterDepth,
                            double mudWeight) const;
     double CalcKillMudWeight(double trueVerticalDepth, double shutInDrillPipePressure, double mudWeight) const;
+
+    // The kick tolerance volume at a shoe, MAASP from the shoe's fracture
+    // EMW, with every way it can fail to be a volume: the one computation
+    // behind the well-control panel and the casing program.
+    KickToleranceVolume KickToleranceAtShoe(const KickToleranceInputs& inputs, int swabbed) const;
 
     int m_nMudWeightUnit = 1; // 1 ppg, 2 sg, 3 psi/ft, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
     int m_nDepthUnit = 1;     // 1 ft, 2 US ft, 3 m

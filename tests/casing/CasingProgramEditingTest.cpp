@@ -201,7 +201,8 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
     // The last string has no next section.
     EXPECT_EQ(Cell(2, Col::m_nColKTVolume), "");
 
-    // No fracture gradient at the shoe: no kick tolerance.
+    // No fracture gradient at the shoe: no kick tolerance to show, and the
+    // volume column says why in words.
     const GridStringTable noFracture[] = {
         {{}, {"", "5000", "5000", "", "0"}, {}}, // a zero EMW
         {},                                      // no table
@@ -210,8 +211,65 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
     for (const GridStringTable& table : noFracture) {
         model->m_fracTable = table;
         model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
-        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "") << Cell(1, Col::m_nColFrac);
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "not known: no fracture pressure at the shoe") << Cell(1, Col::m_nColFrac);
         EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "") << Cell(1, Col::m_nColFrac);
+    }
+}
+
+TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
+    // The 9 5/8 in shoe lands at 90 degrees at the TVD the horizontal hole
+    // keeps to TD (field: 8,090.14 ft MD, TD 12,090.14 ft, both 7,000 ft TVD;
+    // metric: 2,400.04 m and 3,600.04 m, both 2,073 m TVD), drilled with MW
+    // 11.0 ppg (1,320 kg/m^3) against a shoe fracture of 12.9 ppg (1,547.86
+    // kg/m^3); KI 0.5 ppg (59.913 kg/m^3), no safety margin, gas 0.11 psi/ft
+    // (2.488 kPa/m), 0.026 bbl/ft (0.0135 m^3/m), kick volume 50 bbl (7.949
+    // m^3). The same kick tolerance as the well-control panel's (Bourgoyne
+    // et al., Applied Drilling Engineering, ch. 4):
+    //   field: MAASP (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; H = (690.27
+    //   - 181.65) / 0.4609 = 1,103.54 ft, 28.69 bbl. KT intensity 11.0 +
+    //   (690.27 - 1,923.08 ft x 0.4609) / (0.052 x 7,000) = 10.46 ppg.
+    //   metric: MAASP 671.22 psi; H 326.58 m, 4.41 m^3; KT intensity 10.3917
+    //   ppg = 1,245.20 kg/m^3.
+    struct Case {
+        bool metric;
+        const char *frac, *shoeMd, *tdMd, *tvd, *mw, *ki, *gas, *cap, *volume;
+        const char *kt, *ktIntensity;
+    } cases[] = {
+        {false, "5000|5000||12.0|$8090.14|7000||12.9|$13000|7000||13.5|$||||#", "8090.14", "12090.14", "7000", "11.0",
+         "0.5", "0.11", "0.026", "50", "28.69", "10.46"},
+        {true, "1500|1500||1450|$2400.04|2073||1547.86|$4000|2073||1600|$||||#", "2400.04", "3600.04", "2073",
+         "1320", "59.913", "2.488", "0.0135", "7.949", "4.41", "1245.20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "field");
+        if (c.metric) {
+            doc->m_nLengthUnit = 3;
+            doc->m_nMudWeightUnit = 5;
+            doc->m_nPressureUnit = 3;
+            doc->m_nVolumeUnit = 2;
+        }
+        doc->m_pressureGradients.m_strFracTable = c.frac;
+        Open(false, false);
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, c.ki);
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColGasGradient, c.gas);
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickVolume, c.volume);
+        Grid().SetRows(3);
+        Grid().SetTextMatrix(1, Col::m_nColMD, c.shoeMd);
+        Grid().SetTextMatrix(1, Col::m_nColTVD, c.tvd);
+        Grid().SetTextMatrix(1, Col::m_nColInc, "90");
+        Grid().SetTextMatrix(2, Col::m_nColMW, c.mw);
+        Grid().SetTextMatrix(2, Col::m_nColMD, c.tdMd);
+        Grid().SetTextMatrix(2, Col::m_nColTVD, c.tvd);
+        Grid().SetTextMatrix(2, Col::m_nColInc, "90");
+        Grid().SetTextMatrix(2, Col::m_nColAnnCap, c.cap);
+        model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
+        EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), c.ktIntensity);
+        // 400 ft (122 m) of open hole holds less than the column: words.
+        Grid().SetTextMatrix(2, Col::m_nColMD, c.metric ? "2522.04" : "8490.14");
+        model->OnAfterEditCasingProgram(2, Col::m_nColMD);
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "more than the open hole holds");
     }
 }
 

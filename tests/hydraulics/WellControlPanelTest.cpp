@@ -11,6 +11,7 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
 #include "tests/support/Fixtures.h"
+#include "tests/hydraulics/HorizontalWellFixtureProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -55,7 +56,10 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     PanelFixture f;
     UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
     EXPECT_EQ(f.Cell(3, 0), "1038.00") << "MAASP";
-    EXPECT_EQ(f.Cell(3, 1), "3571.00") << "MASP (Pore)";
+    // MASP at the wellhead onshore: 0.052 x 9 x 10,000 - 0.11 x 10,000 and
+    // 0.052 x 14 x 5,000 - 0.11 x 5,000 (Bourgoyne et al., ch. 4).
+    EXPECT_EQ(f.Cell(3, 1), "3580.00") << "MASP (Pore)";
+    EXPECT_EQ(f.Cell(3, 2), "3090.00") << "MASP (Frac)";
     EXPECT_EQ(f.Cell(3, 4), "10.50") << "kick EMW";
     EXPECT_EQ(f.Cell(3, 3), "5449.50") << "kick pressure";
     EXPECT_EQ(f.Cell(5, 0), "361.65") << "kick tolerance";
@@ -82,16 +86,78 @@ TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
         EXPECT_EQ(*edit, "0.0");
 }
 
-TEST(WellControlPanelTest, ImpossibleKickTolerancesAreLeftEmpty) {
+TEST(WellControlPanelTest, ImpossibleKickTolerancesAreSaidInWords) {
     // An influx as heavy as the mud (10 ppg of 0.0519 psi/ft a ppg) leaves
-    // no height for a kick: no kick tolerance, rather than "inf".
+    // no height for a kick: words, never "inf" or a number.
     PanelFixture f;
     f.panel.SetTextMatrix(1, 0, "0.519");
     UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
     EXPECT_EQ(f.Cell(3, 0), "1038.00");
-    EXPECT_EQ(f.Cell(5, 0), "");
-    EXPECT_EQ(f.Cell(5, 2), "");
-    EXPECT_EQ(f.Cell(5, 3), "");
+    for (int col : {0, 2, 3})
+        EXPECT_EQ(f.Cell(5, col), "not known: the influx is not lighter than the mud") << col;
+}
+
+TEST(WellControlPanelTest, MaspAtTheWellheadOffshoreAndOnshore) {
+    // MASP (Bourgoyne et al., Applied Drilling Engineering, ch. 4): the
+    // formation pressure, EMW and TVD from the rig floor, less a 0.1 psi/ft
+    // gas column from that depth to the wellhead. Open hole at 12,000 ft TVD
+    // with pore 13.0 ppg, shoe at 9,000 ft TVD with fracture 15.5 ppg.
+    //   offshore (1,500 ft of water, 80 ft air gap):
+    //     8,112 - 0.1 x 10,420 = 7,070 psi; 7,254 - 0.1 x 7,420 = 6,512 psi
+    //   onshore: 8,112 - 1,200 = 6,912 psi; 7,254 - 900 = 6,354 psi
+    //   offshore in bar (14.5037738 psi a bar, lengths in m, EMWs in sg):
+    //     487.46 and 448.99 bar
+    struct Case {
+        int mudWeightUnit, lengthUnit, pressureUnit;
+        const char *poreTvd, *shoeTvd, *pore, *fracture, *gradient, *water, *gap;
+        const char *maspPore, *maspFrac;
+    } cases[] = {
+        {1, 1, 1, "12000", "9000", "13.0", "15.5", "0.1", "1500", "80", "7070.00", "6512.00"},
+        {1, 1, 1, "12000", "9000", "13.0", "15.5", "0.1", "0", "0", "6912.00", "6354.00"},
+        {2, 3, 2, "3657.6", "2743.2", "1.5577443861288853", "1.8573106142305942", "0.022620594751781936",
+         "457.2", "24.384", "487.46", "448.99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.water) + " " + std::to_string(c.pressureUnit));
+        PanelFixture f;
+        f.formulas = WellControlFormulas({c.lengthUnit, c.mudWeightUnit, c.pressureUnit, 1});
+        f.depths.SetTextMatrix(1, 2, c.shoeTvd);
+        f.depths.SetTextMatrix(1, 5, c.fracture);
+        f.depths.SetTextMatrix(2, 2, c.poreTvd);
+        f.depths.SetTextMatrix(2, 4, c.pore);
+        f.depths.SetTextMatrix(2, 5, c.fracture);
+        f.panel.SetTextMatrix(1, 0, c.gradient);
+        f.edits.mudWeight = c.pore;
+        f.edits.waterDepth = c.water;
+        f.edits.airGap = c.gap;
+        UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+        EXPECT_EQ(f.Cell(3, 1), c.maspPore) << "MASP (Pore)";
+        EXPECT_EQ(f.Cell(3, 2), c.maspFrac) << "MASP (Frac)";
+    }
+}
+
+TEST(WellControlPanelTest, TheKillMudWeightIsRoundedUpAndTheScheduleUsesIt) {
+    // Kill sheet (IWCF; API RP 59): MW 11.0 ppg, SIDPP 520 psi at 10,500 ft
+    // TVD: 11.0 + 520 / (0.052 x 10,500) = 11.952 ppg, shown 11.96 (never
+    // 11.95); FCP = SCR x KMW / MW = 400 x 11.96 / 11.0 = 434.91 psi.
+    // In sg, MW 1.32: 1.32 + 0.95238 / 8.3454 = 1.43412, shown 1.44, FCP
+    // 400 x 1.44 / 1.32 = 436.36. In kg/m^3, MW 1,320: 1,320 + 114.12 =
+    // 1,434.12, shown 1,435, FCP 400 x 1,435 / 1,320 = 434.85. ICP = SCR +
+    // SIDPP = 920 psi in each.
+    struct Case {
+        int mudWeightUnit;
+        const char *mudWeight, *kill, *fcp;
+    } cases[] = {{1, "11.0", "11.96", "434.91"}, {2, "1.32", "1.44", "436.36"}, {5, "1320", "1435", "434.85"}};
+    for (const Case& c : cases) {
+        PanelFixture f;
+        f.formulas.m_nMudWeightUnit = c.mudWeightUnit;
+        f.depths.SetTextMatrix(2, 2, "10500.00");
+        f.edits.mudWeight = c.mudWeight;
+        UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+        EXPECT_EQ(f.edits.killMudWeight, c.kill) << c.mudWeightUnit;
+        EXPECT_EQ(f.edits.icp, "920.00");
+        EXPECT_EQ(f.edits.fcp, c.fcp) << c.mudWeightUnit;
+    }
 }
 
 TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) {
@@ -403,9 +469,11 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     EXPECT_EQ(w.state.m_nSaved, 1) << "opening is no change";
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Scr, "400"));
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Sidp, "200"));
+    // 12.5 + 200 / (0.052 x 9,969.82) = 12.8858, rounded up 12.89; FCP
+    // 400 x 12.89 / 12.5.
     EXPECT_EQ(w.state.m_strKillMudWeight, "12.89");
     EXPECT_EQ(w.state.m_strIcp, "600.00");
-    EXPECT_EQ(w.state.m_strFcp, "412.34");
+    EXPECT_EQ(w.state.m_strFcp, "412.48");
 
     // What the engineer types and a stored panel stand.
     w.state.m_wellControlGrid.SetTextMatrix(1, 4, "0.190");
@@ -612,4 +680,100 @@ TEST(WellControlPanelTest, TheCellsKeptAsDensitiesAreTheOnesHeadedInTheMudWeight
     for (const auto& cell : kWellControlDensityCells)
         listed.push_back({cell[0], cell[1]});
     EXPECT_EQ(headed, listed);
+}
+
+namespace {
+
+// The horizontal well of the fixture project, its panel opened.
+struct HorizontalWell {
+    ProjectDocument doc;
+    PressureGradsState state;
+    bool metric;
+
+    explicit HorizontalWell(bool metricProject) : metric(metricProject) {
+        FillHorizontalWellProject(doc, metric);
+    }
+    // Opens the panel and types the annulus around the BHA: 8 1/2 in hole
+    // round 6 3/4 in collars, 0.026 bbl/ft (0.0135 m^3/m).
+    void Open() {
+        LoadPressureGradsState(doc, state);
+        state.m_wellControlGrid.SetTextMatrix(1, 4, metric ? "0.0135" : "0.026");
+        AfterWellControlEdit(state);
+    }
+    std::string Depth(int row, int col) const { return state.m_ktDepthGrid.TextMatrix(row, col); }
+    std::string Cell(int row, int col) const { return state.m_wellControlGrid.TextMatrix(row, col); }
+};
+
+} // namespace
+
+TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd) {
+    // Kick tolerance (Bourgoyne et al., Applied Drilling Engineering, ch. 4):
+    // H = (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi), the volume H
+    // times the annular capacity; only the TVDs enter.
+    // Field: MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; with the
+    // defaults KI 0.5 ppg and Gi 0.11 psi/ft, 0.4609 psi/ft below:
+    //   taken 508.62 / 0.4609 = 1,103.54 ft x 0.026 = 28.69 bbl
+    //   swabbed 690.27 / 0.4609 = 1,497.66 ft, 38.94 bbl
+    //   operator (KI 11.0 - 10.0 = 1.0) 326.97 / 0.4609 = 709.42 ft, 18.44 bbl
+    // Metric (KI 59.913 kg/m^3, Gi 2.488 kPa/m, the same defaults): MW
+    // 11.01593 ppg, fracture 12.91750 ppg at 6,801.18 ft, Gi 0.109988 psi/ft:
+    // MAASP 671.22 psi = 4,627.92 kPa; taken 494.72 / 0.461739 = 1,071.46
+    // ft = 326.58 m x 0.0135 = 4.41 m^3; swabbed 443.08 m, 5.98 m^3;
+    // operator (KI 120 kg/m^3) 209.74 m, 2.83 m^3.
+    struct Case {
+        bool metric;
+        const char *tvd, *maasp, *taken, *swabbed, *operatorKt;
+    } cases[] = {{false, "7000.00", "690.27", "28.69", "38.94", "18.44"},
+                 {true, "2073.00", "4627.92", "4.41", "5.98", "2.83"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "field");
+        HorizontalWell w(c.metric);
+        w.Open();
+        EXPECT_EQ(w.Depth(1, 2), c.tvd) << "shoe TVD";
+        EXPECT_EQ(w.Depth(2, 2), c.tvd) << "TD's TVD";
+        EXPECT_EQ(w.Depth(2, 3), "90.00");
+        EXPECT_EQ(w.Cell(3, 0), c.maasp) << "MAASP";
+        EXPECT_EQ(w.Cell(5, 0), c.taken);
+        EXPECT_EQ(w.Cell(5, 2), c.swabbed);
+        EXPECT_EQ(w.Cell(5, 3), c.operatorKt);
+    }
+}
+
+TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWords) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        {
+            // The fracture table stops above the shoe: no MAASP to work from.
+            HorizontalWell w(metric);
+            w.doc.m_pressureGradients.m_strFracTable =
+                metric ? "1500|||1450$1800|||1480$|||#" : "5000|||12.000$6000|||12.300$|||#";
+            w.Open();
+            EXPECT_EQ(w.Depth(1, 5), "0.0");
+            for (int col : {0, 2, 3})
+                EXPECT_EQ(w.Cell(5, col), "not known: no fracture pressure at the shoe") << col;
+        }
+        {
+            // 410 ft (125 m) of open hole holds 10.66 bbl (1.69 m^3), less
+            // than the 28.69 bbl (4.41 m^3) column and the swabbed one. The
+            // operator's kick at this shallower TD is taken against the pore
+            // EMW there, 9.55 ppg (1,155.21 kg/m^3): KI 1.45 ppg, H =
+            // (690.27 - 526.79) / 0.4609 = 354.71 ft, 9.22 bbl, which the
+            // open hole holds (metric: KI 164.79 kg/m^3, 122.65 m, 1.66 m^3).
+            HorizontalWell w(metric);
+            w.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColMd, metric ? "2525.04" : "8500.14");
+            w.Open();
+            EXPECT_EQ(w.Depth(2, 4), metric ? "1155.21" : "9.55");
+            for (int col : {0, 2})
+                EXPECT_EQ(w.Cell(5, col), "more than the open hole holds") << col;
+            EXPECT_EQ(w.Cell(5, 3), metric ? "1.66" : "9.22");
+        }
+        {
+            // Mud heavier than the shoe's fracture EMW: MAASP below zero.
+            HorizontalWell w(metric);
+            w.Open();
+            EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::MudWeight, metric ? "1600" : "13.5"));
+            for (int col : {0, 2, 3})
+                EXPECT_EQ(w.Cell(5, col), "no kick tolerance: the shoe breaks down first") << col;
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
+#include "tests/hydraulics/HorizontalWellFixtureProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
@@ -415,7 +416,9 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     RetypeEdit(window.WellControlEditField(WellControlEdit::Scr), "400");
     RetypeEdit(window.WellControlEditField(WellControlEdit::Sidp), "520");
     EXPECT_EQ(panel.TextMatrix(3, 0), "1038.00") << "MAASP";
-    EXPECT_EQ(panel.TextMatrix(3, 1), "3571.00") << "MASP (Pore)";
+    // MASP onshore: 0.052 x 9 x 10,000 - 0.11 x 10,000 psi (Bourgoyne et
+    // al., Applied Drilling Engineering, ch. 4).
+    EXPECT_EQ(panel.TextMatrix(3, 1), "3580.00") << "MASP (Pore)";
     EXPECT_EQ(panel.TextMatrix(5, 0), "361.65");
     EXPECT_EQ(window.KillMudWeightEdit()->text(), "11.00");
     EXPECT_EQ(window.IcpEdit()->text(), "920.00");
@@ -489,6 +492,71 @@ TEST_F(CPressureGradsPanelTest, AShoeThatBreaksDownFirstShowsNoKickToleranceInEv
         EXPECT_EQ(panel.TextMatrix(5, col), "no kick tolerance: the shoe breaks down first") << "column " << col;
     EXPECT_FALSE(panel.TextMatrix(5, 1).empty());
     PressureGradsShot(window, "pressure-gradients-no-kick-tolerance.png");
+}
+
+TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetRoundedUp) {
+    // The 9 5/8 in shoe of a horizontal well lands at 90 degrees at the TVD
+    // the hole keeps to TD (7,000 ft; 2,073 m). Kick tolerance (Bourgoyne et
+    // al., Applied Drilling Engineering, ch. 4): H = (MAASP - KI x 0.0519 x
+    // TVD) / (MW x 0.0519 - Gi) times the annular capacity typed, 0.026
+    // bbl/ft (0.0135 m^3/m):
+    //   field: MAASP (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; taken
+    //   28.69, swabbed 38.94, operator (KI 1.0 ppg) 18.44 bbl.
+    //   metric: MAASP 4,627.92 kPa; 4.41, 5.98 and 2.83 m^3.
+    // Kill sheet (IWCF; API RP 59), SIDPP 520 psi (3,585.30 kPa), SCR 400
+    // psi (2,757.90 kPa): 11.0 + 520 / (0.052 x 7,000) = 12.4286 ppg, shown
+    // 12.43 and FCP 400 x 12.43 / 11.0 = 452.00 psi; metric 520.0036 psi /
+    // (0.052 x 6,801.18 ft) = 1.47035 ppg = 176.19 kg/m^3, 1,496.19 shown
+    // 1,497, FCP 2,757.90 x 1,497 / 1,320 = 3,127.71 kPa. Then a fracture
+    // table that stops above the shoe: words.
+    struct Case {
+        bool metric;
+        const char *capacity, *sidp, *scr, *maasp, *taken, *swabbed, *operatorKt, *kill, *fcp;
+        const char* shot;
+    } cases[] = {
+        {false, "0.026", "520", "400", "690.27", "28.69", "38.94", "18.44", "12.43", "452.00",
+         "pressure-gradients-horizontal-well-field.png"},
+        {true, "0.0135", "3585.30", "2757.90", "4627.92", "4.41", "5.98", "2.83", "1497", "3127.71",
+         "pressure-gradients-horizontal-well-metric.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "field");
+        ProjectDocument project;
+        FillHorizontalWellProject(project, c.metric);
+        project.m_bProjectSaved = 1;
+        CPressureGrads window(project);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(0, 0, 1280, 800);
+        const GridModel& depths = *window.KtDepthGrid()->Model();
+        const GridModel& panel = *window.WellControlGrid()->Model();
+        TypeCell(window.WellControlGrid(), 1, 4, c.capacity);
+        RetypeEdit(window.WellControlEditField(WellControlEdit::Scr), c.scr);
+        RetypeEdit(window.WellControlEditField(WellControlEdit::Sidp), c.sidp);
+        EXPECT_EQ(depths.TextMatrix(1, 2), depths.TextMatrix(2, 2)) << "the shoe at the TVD of TD";
+        EXPECT_EQ(depths.TextMatrix(2, 3), "90.00");
+        EXPECT_EQ(panel.TextMatrix(3, 0), c.maasp) << "MAASP";
+        EXPECT_EQ(panel.TextMatrix(5, 0), c.taken);
+        EXPECT_EQ(panel.TextMatrix(5, 2), c.swabbed);
+        EXPECT_EQ(panel.TextMatrix(5, 3), c.operatorKt);
+        EXPECT_EQ(window.KillMudWeightEdit()->text().toStdString(), c.kill);
+        EXPECT_EQ(window.FcpEdit()->text().toStdString(), c.fcp);
+        PressureGradsShot(window, c.shot);
+    }
+    // The fracture table ends above the shoe: the shoe row reads 0.0 and the
+    // three volumes say why there is none.
+    ProjectDocument project;
+    FillHorizontalWellProject(project, false);
+    project.m_pressureGradients.m_strFracTable = "5000|||12.000$6000|||12.300$|||#";
+    project.m_bProjectSaved = 1;
+    CPressureGrads window(project);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(0, 0, 1280, 800);
+    const GridModel& panel = *window.WellControlGrid()->Model();
+    for (int col : {0, 2, 3})
+        EXPECT_EQ(panel.TextMatrix(5, col), "not known: no fracture pressure at the shoe") << col;
+    PressureGradsShot(window, "pressure-gradients-no-shoe-fracture.png");
 }
 
 TEST_F(CPressureGradsPanelTest, KeysAndTheMenuActOnTheFocusedTable) {
