@@ -2,9 +2,11 @@
 
 #include "base/PathWalk.h"
 
+#include <acl/libacl.h>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -12,17 +14,55 @@
 
 namespace {
 
+// Whether an access-control entry of `path` (as it leads) lets a named user
+// or group other than root write in it. A list that cannot be read counts
+// as granting it.
+bool UserDataFolderAclGrantsWrite(const std::string& path) {
+    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return errno != ENOTSUP && errno != ENOSYS; // a file system without lists has only the mode bits
+    bool grants = false;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; !grants && acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t permissions;
+        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0) {
+            grants = true;
+            break;
+        }
+        if (tag != ACL_USER && tag != ACL_GROUP)
+            continue;
+        const void* qualifier = acl_get_qualifier(entry);
+        const bool root = qualifier != nullptr && (tag == ACL_USER ? *static_cast<const uid_t*>(qualifier) == 0
+                                                                   : *static_cast<const gid_t*>(qualifier) == 0);
+        acl_free(const_cast<void*>(qualifier));
+        grants = !root && acl_get_perm(permissions, ACL_WRITE) == 1;
+    }
+    acl_free(acl);
+    return grants;
+}
+
 // Whether every folder of `path` that exists, the path itself included,
-// belongs to root, both as the name stands and as it leads (a link).
+// belongs to root and is written by no one else, both as the name stands
+// and as it leads (a link). A folder another user may write (a group or
+// other write bit, an access-control entry) is one where that user can put
+// a link in place of what root keeps there. A sticky folder anyone may write
+// (/tmp) counts only as the parent of a folder of root's, which no one else
+// may rename or remove there: the folder below it must be root's (looked at
+// next), or missing, and then root makes it itself.
 bool UserDataFolderAllRoots(const std::string& path) {
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
+        const bool last = slash == std::string::npos;
         struct stat info {};
         if (lstat(part.c_str(), &info) != 0)
             return true; // what is missing is looked at again once made (UserDataFolderMake)
-        if (info.st_uid != 0 || (stat(part.c_str(), &info) == 0 && info.st_uid != 0))
+        if (info.st_uid != 0 || stat(part.c_str(), &info) != 0 || info.st_uid != 0)
             return false;
-        if (slash == std::string::npos)
+        const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 || UserDataFolderAclGrantsWrite(part);
+        if (othersWrite && (info.st_mode & S_ISVTX) == 0)
+            return false;
+        if (last)
             return true;
     }
 }

@@ -5,12 +5,15 @@
 #include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 TEST(UserDataFolder, MadeUnderTheDataHomeOrElseUnderTheHomeFolder) {
     ScratchFolder scratch;
@@ -142,4 +145,81 @@ TEST(UserDataFolder, RootWithAUsersEnvironmentKeepsToItsOwnFolders) {
     // entries: run, data, tmp).
     EXPECT_EQ(report,
               "root's /tmp/zevuzaEngineering-0/|" + rootHome + "/.local/share/Zaveza Dozudavidiz/|" + rootHome + "|3");
+}
+
+// Run as root with a user's environment naming folders that are root's but
+// that the user may write (a group write bit of the user's group, an
+// access-control entry for the user, 0777 without the sticky bit; the
+// folder itself or the folder above it): the user could swap what root
+// keeps there for a link, so none is taken. Root's temporary folder is under /tmp
+// with root's id in its name, its data folder in root's home, and nothing
+// is written where the user points.
+TEST(UserDataFolder, RootTakesNoFolderOfItsOwnThatAUserMayWrite) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    const passwd* account = getpwuid(0);
+    ASSERT_NE(account, nullptr);
+    const std::string rootHome = account->pw_dir;
+    struct Case {
+        const char* what;
+        bool above; // the folder above the four named folders, else each of them
+        mode_t mode;
+        gid_t group;
+        const char* acl; // nullptr: the mode bits alone
+    };
+    const Case cases[] = {
+        {"group write for the user's group", false, 0770, 4246, nullptr},
+        {"an access-control entry for the user", false, 0700, 0, "u::rwx,u:4246:rwx,g::---,m::rwx,o::---"},
+        {"open to all without the sticky bit", false, 0777, 0, nullptr},
+        {"the folder above open to all without the sticky bit", true, 0777, 0, nullptr},
+        {"the folder above written by the user's group", true, 0770, 4246, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ran = false;
+        const std::string report = RunWithFreshRootFolders(
+            true,
+            [&c] {
+                // Root's folders named by the environment, under /tmp/r.
+                const char* named[] = {"/tmp/r/run", "/tmp/r/data", "/tmp/r/tmp", "/tmp/r/home"};
+                if (mkdir("/tmp/r", 0700) != 0)
+                    return std::string("cannot make /tmp/r");
+                for (const char* folder : named)
+                    if (mkdir(folder, 0700) != 0)
+                        return std::string("cannot make ") + folder;
+                std::vector<std::string> weak;
+                if (c.above)
+                    weak.push_back("/tmp/r");
+                else
+                    weak.assign(std::begin(named), std::end(named));
+                for (const std::string& folder : weak) {
+                    if (chown(folder.c_str(), 0, c.group) != 0 || chmod(folder.c_str(), c.mode) != 0)
+                        return "cannot set up " + folder;
+                    if (c.acl != nullptr) {
+                        acl_t acl = acl_from_text(c.acl);
+                        const bool set = acl != nullptr && acl_set_file(folder.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+                        if (acl != nullptr)
+                            acl_free(acl);
+                        if (!set)
+                            return std::string("no access-control lists here");
+                    }
+                }
+                setenv("HOME", "/tmp/r/home", 1);
+                setenv("XDG_RUNTIME_DIR", "/tmp/r/run", 1);
+                setenv("XDG_DATA_HOME", "/tmp/r/data", 1);
+                setenv("TMPDIR", "/tmp/r/tmp", 1);
+                std::string temp, problem;
+                const bool prepared = PreparePrivateTempFolder(temp, problem);
+                return std::string(prepared ? temp : problem) + "|" + PrepareUserDataFolder() + "|" +
+                       UserHomeFolder() + "|" +
+                       std::to_string(std::distance(std::filesystem::recursive_directory_iterator("/tmp/r"),
+                                                    std::filesystem::recursive_directory_iterator()));
+            },
+            ran);
+        if (!ran || report.rfind("no access-control", 0) == 0)
+            GTEST_SKIP() << report;
+        // Nothing made in /tmp/r: its four folders only.
+        EXPECT_EQ(report, "/tmp/zevuzaEngineering-0/|" + rootHome + "/.local/share/Zaveza Dozudavidiz/|" + rootHome +
+                              "|4");
+    }
 }
