@@ -292,10 +292,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool replaced = installed != kOldProgram;
     FuzzCheck(!replaced || installed == kSignedProgram, "a program the publisher did not sign was installed");
     FuzzCheck(!replaced || (command == 0 || command == 3), "a program was installed by a command that does not install");
-    FuzzCheck(!replaced || ReadAll(program + "zevuza.bak") == kOldProgram, "the old program was not kept");
+    // Once the new program has started and its version is recorded, the
+    // replaced files go; a failed install puts them back: either way no old
+    // program is left beside the running one.
+    FuzzCheck(!std::filesystem::exists(program + "zevuza.bak"), "an old program was left beside the program");
     const std::string module = ReadAll(program + kModuleName);
     FuzzCheck(module == (replaced ? kSignedModule : kOldModule), "the module is not the one of the program beside it");
-    FuzzCheck(!replaced || ReadAll(program + kModuleName + ".bak") == kOldModule, "the old module was not kept");
+    FuzzCheck(!std::filesystem::exists(program + kModuleName + ".bak"), "an old module was left beside the module");
     FuzzCheck(!replaced || ReadInstalledVersion(context.setupFilePath) == "2.8.0.0",
               "the installed version was not recorded");
     FuzzCheck(replaced == !started.empty(), "the program started is not the one installed");
