@@ -918,7 +918,7 @@ TEST(ProjectFile, AProjectReadFromADamagedFileSettlesOnItsFirstSave) {
     const std::string joint = "DP\t5\t4.276\t100\t0.0177620\t1.77620";
     const std::string blank = "\t\t\t\t\t";
     const struct {
-        const char* file; // in fixtures/project/damaged/
+        const char* file; // a reproducer kept with the project file's fuzzing harness
         std::vector<std::string> innerString; // section 68 after the first save; empty: not looked at
     } cases[] = {
         {"inner_string_ends_in_rows_of_capacities_alone.peng", {blank}},
@@ -940,7 +940,8 @@ TEST(ProjectFile, AProjectReadFromADamagedFileSettlesOnItsFirstSave) {
             EXPECT_TRUE(SaveProjectFile(doc));
             return ReadWholeFile(doc.m_strProjectPath);
         };
-        const std::string first = openAndSave(FixturePath(std::string("project/damaged/") + c.file), "first.peng");
+        const std::string first =
+            openAndSave(std::string(ZZ_PROJECT_FILE_REGRESSIONS_DIR) + "/" + c.file, "first.peng");
         const std::string second = openAndSave(folder.File("first.peng"), "second.peng");
         EXPECT_TRUE(first == second) << "the second save differs from byte "
                                      << std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first -
