@@ -4,8 +4,11 @@
 // 500-row pore and fracture tables: one recalculation of the panel (depths
 // looked up on the listing, MAASP, MASP, the three kick tolerances and the
 // kill sheet), and the kick-tolerance sensitivity table down the listing.
+// The casing seats of the same tables, bottom up and top down, with a trip
+// margin and a kick tolerance, seats looked up on the listing.
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/CasingSeats.h"
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/WellControlPanel.h"
 
@@ -80,3 +83,18 @@ void BM_KtSensitivityTable(benchmark::State& state) {
 BENCHMARK(BM_KtSensitivityTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void BM_CasingSeats(benchmark::State& state) {
+    auto doc = PanelBenchDocument();
+    PressureGradsState window;
+    LoadPressureGradsState(*doc, window);
+    window.m_nCasingSeatAnalysis = static_cast<int>(state.range(0));
+    window.m_strTripMargin = "0.3";
+    window.m_strKickTolerance = "0.5";
+    for (auto _ : state) {
+        CalcCasingSeats(window);
+        benchmark::DoNotOptimize(window.m_casingSeats.size());
+    }
+}
+// 0 bottom up, 1 top down.
+BENCHMARK(BM_CasingSeats)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
