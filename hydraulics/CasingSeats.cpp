@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,202 @@ int DeepestEmwRow(const GridModel& grid) {
 }
 
 std::string SeatDepthText(double stored) { return stored == kGradientMissing ? std::string() : FormatFixed(-stored, 2); }
+
+
+// One EMW profile of a table: its typed rows (a depth and an EMW) in depth
+// order. Between rows the EMW is linear in depth; below the deepest row it
+// stays at that row's value; above the first row it is read as the table
+// searches read it, in proportion to depth from the surface.
+struct EmwProfilePoint {
+    double depth = 0.0;
+    double emw = 0.0;
+};
+using EmwProfile = std::vector<EmwProfilePoint>;
+
+EmwProfile TypedEmwProfile(const GridModel& grid, int depthCol, double offset, bool skipZeroEmw) {
+    EmwProfile profile;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, depthCol).empty() || grid.TextMatrix(r, kSeatEmwColumn).empty())
+            continue;
+        const double emw = SeatCellNumber(grid, r, kSeatEmwColumn);
+        if (skipZeroEmw && emw == 0.0)
+            continue;
+        profile.push_back({SeatCellNumber(grid, r, depthCol), emw + offset});
+    }
+    std::stable_sort(profile.begin(), profile.end(),
+                     [](const EmwProfilePoint& a, const EmwProfilePoint& b) { return a.depth < b.depth; });
+    return profile;
+}
+
+// The profile at `depth`, approached from above (fromBelow false) or from
+// below: the two differ only at a depth typed twice with two EMWs, where the
+// shallower row holds above and the deeper one below.
+double EmwProfileAt(const EmwProfile& profile, double depth, bool fromBelow) {
+    const auto shallowerThan = [](const EmwProfilePoint& point, double d) { return point.depth < d; };
+    const auto deeperThan = [](double d, const EmwProfilePoint& point) { return d < point.depth; };
+    const auto next = fromBelow ? std::upper_bound(profile.begin(), profile.end(), depth, deeperThan)
+                                : std::lower_bound(profile.begin(), profile.end(), depth, shallowerThan);
+    if (next == profile.end())
+        return profile.back().emw;
+    if (next == profile.begin())
+        return next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
+    const EmwProfilePoint& above = *(next - 1);
+    return InterpolateBracket(above.emw, next->emw, above.depth, next->depth, depth);
+}
+
+// Every depth strictly between `from` and `to` where either curve bends,
+// and `to`, in depth order: between two of them both curves are straight.
+std::vector<double> BendDepths(const EmwProfile& first, const EmwProfile& second, double from, double to) {
+    std::vector<double> bends{to};
+    for (const EmwProfile* profile : {&first, &second})
+        for (const EmwProfilePoint& point : *profile)
+            if (point.depth > from && point.depth < to)
+                bends.push_back(point.depth);
+    std::sort(bends.begin(), bends.end());
+    bends.erase(std::unique(bends.begin(), bends.end()), bends.end());
+    return bends;
+}
+
+// One top-down section: the open hole from `top` down. Over the hole drilled
+// so far, the mud must be at least the highest pore EMW plus the trip margin
+// met (`need`, never falling with depth) and at most the lowest fracture EMW
+// less the kick tolerance met (`limit`, never rising): the graphical method
+// on the two curves (Bourgoyne et al., Applied Drilling Engineering, ch. 7;
+// Rabia, Well Engineering and Construction, ch. 2). The shoe goes where
+// `need` would pass `limit`; a weak zone anywhere below the last shoe counts,
+// not only the fracture EMW at that shoe.
+struct TopDownSection {
+    double bottom = 0.0;
+    double mudWeight = 0.0;
+    bool drillable = true; // false: not even a short hole below `top` keeps need within limit
+};
+
+TopDownSection NextTopDownSection(const EmwProfile& poreWithTrip, const EmwProfile& fractureLessKick, double top,
+                                  double startLimit, double totalDepth) {
+    // In the first section, from the surface, the shallow ground above the
+    // first fracture entry stands at the surface value; below it, and in
+    // every later section, the fracture curve itself counts.
+    const double firstFracture = fractureLessKick.front().depth;
+    const auto fractureMet = [&](double depth, bool fromBelow) {
+        if (top == 0.0 && depth < firstFracture)
+            return std::numeric_limits<double>::infinity();
+        return EmwProfileAt(fractureLessKick, depth, fromBelow);
+    };
+    double need = EmwProfileAt(poreWithTrip, top, true);
+    double limit = std::min(startLimit, fractureMet(top, true));
+    if (need > limit)
+        return {top, limit, false};
+
+    // Between two bends need - limit only grows with depth.
+    const std::vector<double> bends = BendDepths(poreWithTrip, fractureLessKick, top, totalDepth);
+
+    double from = top;
+    for (const double to : bends) {
+        const auto needAt = [&](double d) { return std::max(need, EmwProfileAt(poreWithTrip, d, false)); };
+        const auto limitAt = [&](double d) { return std::min(limit, fractureMet(d, false)); };
+        if (needAt(to) > limitAt(to)) {
+            // The curves meet inside this stretch: halve it down to a hair.
+            double shallow = from, deep = to;
+            for (int i = 0; i < 200 && deep - shallow > 1e-9 * std::max(1.0, deep); ++i) {
+                const double mid = 0.5 * (shallow + deep);
+                (needAt(mid) > limitAt(mid) ? deep : shallow) = mid;
+            }
+            const double bottom = shallow;
+            return {bottom, limitAt(bottom), bottom - top > 1e-6 * std::max(1.0, totalDepth)};
+        }
+        need = needAt(to);
+        limit = limitAt(to);
+        // A depth typed twice: the deeper row holds below it.
+        need = std::max(need, EmwProfileAt(poreWithTrip, to, true));
+        limit = std::min(limit, fractureMet(to, true));
+        if (need > limit)
+            return {to, limitAt(to), to - top > 1e-6 * std::max(1.0, totalDepth)};
+        from = to;
+    }
+    return {totalDepth, limit, true};
+}
+
+// The shallowest depth, at or below the first fracture entry, where the
+// pore EMW plus the trip margin passes the fracture EMW less the kick
+// tolerance at the same depth: no mud weight drills below it, whatever
+// casing is set above. Both curves are straight between their rows, so
+// each stretch between two rows is solved as two lines.
+std::optional<double> DepthNeedPassesLimit(const EmwProfile& poreWithTrip, const EmwProfile& fractureLessKick,
+                                           double totalDepth) {
+    const double first = fractureLessKick.front().depth;
+    std::vector<double> bends = BendDepths(poreWithTrip, fractureLessKick, first, totalDepth);
+    bends.insert(bends.begin(), first);
+    const auto excess = [&](double depth, bool fromBelow) {
+        return EmwProfileAt(poreWithTrip, depth, fromBelow) - EmwProfileAt(fractureLessKick, depth, fromBelow);
+    };
+    for (std::size_t i = 0; i < bends.size(); ++i) {
+        const double from = bends[i];
+        if (excess(from, false) > 0.0 || excess(from, true) > 0.0)
+            return from;
+        if (i + 1 == bends.size())
+            break;
+        const double to = bends[i + 1];
+        const double atFrom = excess(from, true), atTo = excess(to, false);
+        if (atTo > 0.0)
+            return from + (to - from) * (0.0 - atFrom) / (atTo - atFrom);
+    }
+    return std::nullopt;
+}
+
+std::string SeatNoteDepth(const PressureGradsState& state, double depth) {
+    const int unit = state.m_units.lengthUnit;
+    return FormatFixed(depth, 2) + (unit == 1 ? " ft" : unit == 2 ? " Usft" : " m") +
+           (state.m_bChartByMd == 1 ? " MD" : " TVD");
+}
+
+// More strings than any well carries: the tables then hold curves that
+// nearly touch over a long stretch, and the proposal stops there.
+constexpr int kMostTopDownSections = 50;
+
+void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const GridModel& fracture, int depthCol,
+                      double tripMargin, double kickTolerance) {
+    std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
+    const EmwProfile poreWithTrip = TypedEmwProfile(pore, depthCol, tripMargin, false);
+    const EmwProfile fractureLessKick = TypedEmwProfile(fracture, depthCol, -kickTolerance, true);
+    if (poreWithTrip.empty() || fractureLessKick.empty()) {
+        state.m_strCasingSeatNote = "No casing seats: the pore and the fracture tables need an EMW on a row with a depth.";
+        return;
+    }
+    const double totalDepth = std::max(poreWithTrip.back().depth, fractureLessKick.back().depth);
+    // The surface hole starts from the fluid at the surface; an unknown unit
+    // has no surface value and starts from the fracture curve alone.
+    const double surface = TopDownSurfaceValue(kGradientMissing, state.m_units.mudWeightUnit);
+    const double surfaceLimit =
+        surface == kGradientMissing ? std::numeric_limits<double>::infinity() : surface - kickTolerance;
+    if (const auto blocked = DepthNeedPassesLimit(poreWithTrip, fractureLessKick, totalDepth)) {
+        state.m_strCasingSeatNote = "At " + SeatNoteDepth(state, *blocked) +
+                                    " the pore EMW plus the trip margin exceeds the fracture EMW less the kick "
+                                    "tolerance: no mud weight drills below it, and no casing seats are proposed.";
+        return;
+    }
+    double top = 0.0;
+    for (int section = 0; top < totalDepth; ++section) {
+        if (section == kMostTopDownSections) {
+            state.m_strCasingSeatNote = "More than " + std::to_string(kMostTopDownSections) +
+                                        " casing strings would be needed: the proposal stops at " +
+                                        SeatNoteDepth(state, top) + ".";
+            return;
+        }
+        const TopDownSection next = NextTopDownSection(poreWithTrip, fractureLessKick, top,
+                                                       top == 0.0 ? surfaceLimit : std::numeric_limits<double>::infinity(),
+                                                       totalDepth);
+        if (!next.drillable) {
+            state.m_strCasingSeatNote =
+                "No casing seat below " + SeatNoteDepth(state, top) +
+                " keeps the mud weight between the pore EMW plus the trip margin and the fracture EMW less the "
+                "kick tolerance: the proposal stops there.";
+            return;
+        }
+        seats.push_back(MakeCasingSeatPoint(state, top, next.mudWeight));
+        seats.push_back(MakeCasingSeatPoint(state, next.bottom, next.mudWeight));
+        top = next.bottom;
+    }
+}
 
 } // namespace
 
@@ -134,32 +333,6 @@ double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col) {
     return maximum;
 }
 
-double MinEmwBelow(const GridModel& grid, int* firstRow, int lastRow, double depth, int depthCol) {
-    const int rowsLast = grid.Rows() - 1;
-    if (rowsLast < 1)
-        return kGradientMissing;
-    const int first = *firstRow <= 0 ? 1 : *firstRow;
-    if (lastRow == 0 || lastRow > rowsLast)
-        lastRow = rowsLast;
-    double minimum = 999999999.0;
-    int minimumRow = -1;
-    for (int r = first; r <= lastRow; ++r) {
-        const double emw = SeatCellNumber(grid, r, kSeatEmwColumn);
-        if (emw < minimum && emw != 0.0 && SeatCellNumber(grid, r, depthCol) > depth) {
-            minimum = emw;
-            minimumRow = r;
-        }
-    }
-    if (minimumRow >= 0) {
-        *firstRow = minimumRow + 1;
-        return minimum;
-    }
-    *firstRow = lastRow;
-    if (lastRow > 1)
-        return SeatCellNumber(grid, lastRow - 1, kSeatEmwColumn);
-    return minimum;
-}
-
 CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw) {
     CasingSeatPoint point;
     const SurveyTable& listing = WindowSurveyListing(state);
@@ -203,6 +376,7 @@ bool CalcCasingSeats(PressureGradsState& state) {
     const int mudWeightUnit = state.m_units.mudWeightUnit;
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     seats.clear();
+    state.m_strCasingSeatNote.clear();
     // Every section moves at least one row through a table, so this many
     // sections means the tables hold something no staircase can follow.
     const int sectionLimit = pore.Rows() + fracture.Rows() + 2;
@@ -235,26 +409,7 @@ bool CalcCasingSeats(PressureGradsState& state) {
                 break;
         }
     } else {
-        int p = 1, f = 1;
-        int poreLast = pore.Rows() - 1, fractureLast = fracture.Rows() - 1;
-        const double totalDepth =
-            std::max(MaxInColumn(pore, 1, &poreLast, depthCol), MaxInColumn(fracture, 1, &fractureLast, depthCol));
-        double depth = 0.0;
-        for (int section = 0; section < sectionLimit; ++section) {
-            const double above =
-                InterpolateInTable(fracture, kSeatEmwColumn, depthCol, 0.0, &f, kSearchDown, depth - 0.1);
-            const double weakest = MinEmwBelow(fracture, &f, fracture.Rows() - 1, depth, depthCol);
-            const double start = depth == 0.0 ? TopDownSurfaceValue(above, mudWeightUnit) : above;
-            const double allowed = weakest > start && start > 0.0 ? start : weakest;
-            const double mudWeight = allowed - kickTolerance;
-            seats.push_back(MakeCasingSeatPoint(state, depth, mudWeight));
-            const double bottom =
-                InterpolateInTable(pore, depthCol, kSeatEmwColumn, tripMargin, &p, kSearchDown, mudWeight);
-            depth = bottom > totalDepth || bottom < 0.0 ? totalDepth : bottom;
-            seats.push_back(MakeCasingSeatPoint(state, depth, mudWeight));
-            if (depth >= totalDepth)
-                break;
-        }
+        TopDownStaircase(state, pore, fracture, depthCol, tripMargin, kickTolerance);
     }
 
     GridModel& grid = state.m_casingSeatGrid;

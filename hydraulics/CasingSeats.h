@@ -7,6 +7,8 @@
 // fracture EMW less the kick tolerance everywhere in the section; where it no
 // longer does, a shoe is set. Bottom up walks from the deepest pore entry to
 // the surface, top down from the surface to the deepest entry of either table.
+// Top down stops short, and says why in m_strCasingSeatNote, where the two
+// curves cross: no mud weight drills past that depth.
 //
 // The table helpers read the grids' texts (column 4 the EMW, column 1 or 2
 // the depth) and return kGradientMissing where they find nothing.
@@ -28,10 +30,6 @@ double InterpolateInTable(const GridModel& grid, int resultCol, int searchCol, d
 // The largest number of a column over rows first..*lastRow (clamped to the
 // table); the shallowest of equal maxima wins and *lastRow becomes its row - 1.
 double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col);
-// The smallest non-zero EMW of the rows from *firstRow to lastRow deeper than
-// `depth`; *firstRow becomes the row after it, or lastRow when none counts
-// (the EMW of the row above lastRow is then returned).
-double MinEmwBelow(const GridModel& grid, int* firstRow, int lastRow, double depth, int depthCol);
 // A staircase corner at a depth of the chart's depth kind, converted on the
 // window's listing.
 CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw);

@@ -154,6 +154,9 @@ struct PressureGradsState {
     GridModel m_wellControlGrid{kWellControlRows, kWellControlColumns, 1, 0}; // no row-name column
     std::vector<CasingSeatPoint> m_casingSeats; // pairs: both ends of each section
     GridModel m_casingSeatGrid{2, kCasingSeatColumns};
+    // Why the last proposal stops short of the deepest depth; empty when it
+    // reaches it.
+    std::string m_strCasingSeatNote;
     GradientUnits m_units;
     int m_nSaved = 1; // 1 while nothing is unsaved
 };

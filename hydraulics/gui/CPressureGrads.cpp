@@ -32,6 +32,11 @@
 
 namespace {
 
+// The seat grid shows a handful of seats; a note on why a proposal stops
+// short takes up to four lines of it.
+constexpr int kSeatGridHeight = 110;
+constexpr int kSeatNoteHeight = 64;
+
 QHBoxLayout* RadioRow(QRadioButton* first, QRadioButton* second) {
     auto* row = new QHBoxLayout;
     row->addWidget(first);
@@ -136,6 +141,12 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
                                  "required for borehole stability");
     seatsLayout->addWidget(m_seatGridWidget, 2, 0, 1, 6);
     seatsLayout->setRowStretch(2, 1);
+    m_seatNote = new QLabel(seatsGroup);
+    m_seatNote->setObjectName("casingSeatNote");
+    m_seatNote->setWordWrap(true);
+    m_seatNote->setMaximumHeight(kSeatNoteHeight);
+    m_seatNote->setVisible(false);
+    seatsLayout->addWidget(m_seatNote, 3, 0, 1, 6);
 
     QWidget* wellControl = BuildWellControlPanel(mudWeight, length, pressure);
 
@@ -167,7 +178,7 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     auto* right = new QVBoxLayout;
     right->addWidget(graphGroup, 1);
     right->addWidget(seatsGroup, 0);
-    m_seatGridWidget->setMaximumHeight(110);
+    m_seatGridWidget->setMaximumHeight(kSeatGridHeight);
     seatsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addLayout(right, 0, 2, 3, 1);
     auto* buttons = new QHBoxLayout;
@@ -439,6 +450,14 @@ void CPressureGrads::CalcCasingSeats() {
     if (!::CalcCasingSeats(m_state))
         return;
     GridAutoSizeColumns(m_state.m_casingSeatGrid);
+    if (m_seatNote) {
+        // The note takes its lines from the seat grid, so that the panel
+        // keeps its height and nothing beside it is squeezed.
+        const bool note = !m_state.m_strCasingSeatNote.empty();
+        m_seatNote->setText(QString::fromStdString(m_state.m_strCasingSeatNote));
+        m_seatNote->setVisible(note);
+        m_seatGridWidget->setMaximumHeight(note ? kSeatGridHeight - kSeatNoteHeight : kSeatGridHeight);
+    }
 }
 
 void CPressureGrads::OnCalculateSeats() {

@@ -28,6 +28,7 @@ class GridWidget;
 class ProjectDocument;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,6 +53,7 @@ public:
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* CancelButton() const { return m_cancel; }
     GridWidget* SeatGrid() const { return m_seatGridWidget; }
+    QLabel* SeatNote() const { return m_seatNote; }
     QLineEdit* TripMarginEdit() const { return m_tripMargin; }
     QLineEdit* KickToleranceEdit() const { return m_kickTolerance; }
     QComboBox* AnalysisCombo() const { return m_analysisCombo; }
@@ -113,6 +115,7 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;
     GridWidget* m_seatGridWidget = nullptr;
+    QLabel* m_seatNote = nullptr; // why the proposal stops short, when it does
     QLineEdit* m_tripMargin = nullptr;
     QLineEdit* m_kickTolerance = nullptr;
     QComboBox* m_analysisCombo = nullptr;

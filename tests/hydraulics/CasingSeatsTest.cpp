@@ -80,9 +80,12 @@ TEST(CasingSeatsTest, TopDownStartsAtFreshWaterLessKickToleranceAndEndsAtTheDeep
     FillTables(state);
     ASSERT_TRUE(CalcCasingSeats(state));
     // 8.3454 - 0.5 = 7.8454 reaches the pore EMW between 6,000 (7) and
-    // 10,000 ft (12) at 6,676.32 ft; the last section runs to 10,000 ft.
+    // 10,000 ft (12) at 6,676.32 ft; the last section runs to 10,000 ft. Its
+    // mud is held by the fracture EMW at the new shoe, 10 + 5 x 5,676.32 /
+    // 9,000 = 13.1535, less 0.5: 12.65 (not the 15 of the deepest row).
     EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "6676.32", "6676.32", "7.85"},
-                                     {"Casing Seat #2", "10000.00", "10000.00", "14.50"}}));
+                                     {"Casing Seat #2", "10000.00", "10000.00", "12.65"}}));
+    EXPECT_EQ(state.m_strCasingSeatNote, "");
     EXPECT_DOUBLE_EQ(state.m_casingSeats.front().md, 0.0);
     EXPECT_DOUBLE_EQ(state.m_casingSeats.back().md, -10000.0);
 }
@@ -125,12 +128,13 @@ TEST_P(CasingSeatsFreshWaterTest, FixedLimitsPerMudWeightCode) {
 }
 
 // Codes 3 to 6 replace a low value by 1.0, not by the threshold; an unknown
-// code has no limit (top down then starts from the weakest fracture EMW).
+// code has no surface value: the surface hole is held by the fracture EMW
+// alone, 2,000 at 1,000 ft, the weakest it drills.
 INSTANTIATE_TEST_SUITE_P(Codes, CasingSeatsFreshWaterTest,
                          ::testing::Values(FreshWaterCase{1, 8.3454, 8.3454}, FreshWaterCase{2, 1.0, 1.0},
                                            FreshWaterCase{3, 1.0, 433.52}, FreshWaterCase{4, 1.0, 62.7},
                                            FreshWaterCase{5, 1.0, 1000.0}, FreshWaterCase{6, 0.5, 0.024},
-                                           FreshWaterCase{7, 0.5, 3000.0}));
+                                           FreshWaterCase{7, 0.5, 2000.0}));
 
 TEST(CasingSeatsTest, TablesWithoutPressuresKeepThePreviousSeats) {
     PressureGradsState state;
@@ -184,21 +188,14 @@ TEST(InterpolateInTableTest, EdgesOfTheSearch) {
     EXPECT_EQ(row, 4) << "clamped to the last row";
 }
 
-TEST(InterpolateInTableTest, MaxAndMinKeepTheirRows) {
+TEST(InterpolateInTableTest, MaxKeepsTheShallowestRow) {
     GridModel table(2, kFractureColumns);
     Fill(table, {{1000, 12.0}, {2000, 9.0}, {3000, 12.0}, {4000, 11.0}});
     int last = 99;
     EXPECT_DOUBLE_EQ(MaxInColumn(table, 1, &last, 4), 12.0);
     EXPECT_EQ(last, 0) << "the shallowest of equal maxima";
-    int first = 0;
-    EXPECT_DOUBLE_EQ(MinEmwBelow(table, &first, 0, 2500.0, 1), 11.0);
-    EXPECT_EQ(first, 5);
-    first = 1;
-    EXPECT_DOUBLE_EQ(MinEmwBelow(table, &first, 0, 9000.0, 1), 11.0) << "none deeper: the last row's EMW";
-    EXPECT_EQ(first, 5);
     const GridModel headingOnly(1, kFractureColumns);
     EXPECT_DOUBLE_EQ(MaxInColumn(headingOnly, 1, &last, 4), kGradientMissing);
-    EXPECT_DOUBLE_EQ(MinEmwBelow(headingOnly, &first, 0, 0.0, 1), kGradientMissing);
 }
 
 TEST(CasingSeatsTest, ChartDrawsTheWholeStaircase) {
@@ -214,4 +211,170 @@ TEST(CasingSeatsTest, ChartDrawsTheWholeStaircase) {
     EXPECT_EQ(shoes.name, "Casing Shoes");
     EXPECT_EQ(shoes.y, (std::vector<double>{-10000.0, -4600.0, -4600.0, 0.0}));
     EXPECT_EQ(shoes.x, (std::vector<double>{12.0, 12.0, 8.3454, 8.3454}));
+}
+
+// A hand-worked top-down profile: pore, fracture, margins, and the staircase
+// the graphical method gives on those curves (Bourgoyne et al., Applied
+// Drilling Engineering, ch. 7; Rabia, Well Engineering and Construction,
+// ch. 2): the mud of each section stays at or below the fracture EMW less
+// the kick tolerance over all of its open hole, and the next shoe goes where
+// the pore EMW plus the trip margin reaches that mud.
+struct TopDownCase {
+    const char* name;
+    int lengthUnit;
+    int mudWeightUnit;
+    std::vector<std::pair<double, double>> pore;
+    std::vector<std::pair<double, double>> fracture;
+    const char* tripMargin;
+    const char* kickTolerance;
+    Rows seats;
+};
+
+namespace {
+
+// A safety curve as the chart draws it, "Pore + SF" or "Fracture - SF": the
+// rows' EMWs plus `offset`, straight between rows and from the chart's
+// origin (depth 0, value 0) to the first row, held below the last. An
+// independent reading for the checks below.
+double CurveAt(const std::vector<std::pair<double, double>>& rows, double offset, double depth) {
+    if (depth <= rows.front().first)
+        return (rows.front().second + offset) * depth / rows.front().first;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (depth <= rows[i].first)
+            return offset + rows[i - 1].second +
+                   (rows[i].second - rows[i - 1].second) * (depth - rows[i - 1].first) /
+                       (rows[i].first - rows[i - 1].first);
+    return rows.back().second + offset;
+}
+
+} // namespace
+
+class TopDownSeatsTest : public ::testing::TestWithParam<TopDownCase> {};
+
+TEST_P(TopDownSeatsTest, EverySectionsMudStaysUnderTheFractureOfItsOpenHole) {
+    const TopDownCase& c = GetParam();
+    PressureGradsState state;
+    SetUpSeats(state, 1, c.tripMargin, c.kickTolerance, c.mudWeightUnit);
+    state.m_units.lengthUnit = c.lengthUnit;
+    Fill(state.m_poreGrid, c.pore);
+    Fill(state.m_fracGrid, c.fracture);
+    ASSERT_TRUE(CalcCasingSeats(state));
+    EXPECT_EQ(SeatRows(state), c.seats);
+    EXPECT_EQ(state.m_strCasingSeatNote, "");
+
+    // Over the whole staircase: at both ends of every section and at every
+    // table row inside it, pore + trip <= mud <= fracture - kick, on the
+    // curves the chart draws (the surface hole above the first fracture entry
+    // is held by fresh water instead).
+    const double trip = CAtof(c.tripMargin), kick = CAtof(c.kickTolerance);
+    const auto& points = state.m_casingSeats;
+    ASSERT_EQ(points.size() % 2, 0u);
+    for (std::size_t i = 0; i < points.size(); i += 2) {
+        const double top = -points[i].md, bottom = -points[i + 1].md, mud = points[i].emw;
+        std::vector<double> depths{top, bottom};
+        for (const auto& rows : {c.pore, c.fracture})
+            for (const auto& [depth, emw] : rows)
+                if (depth > top && depth < bottom)
+                    depths.push_back(depth);
+        for (const double depth : depths) {
+            EXPECT_LE(CurveAt(c.pore, trip, depth), mud + 1e-6) << "section " << i / 2 + 1 << " at " << depth;
+            if (top > 0.0 || depth >= c.fracture.front().first) {
+                EXPECT_GE(CurveAt(c.fracture, -kick, depth), mud - 1e-6)
+                    << "section " << i / 2 + 1 << " at " << depth;
+            }
+        }
+    }
+}
+
+// The curves are the chart's safety curves: pore + trip and fracture - kick,
+// each drawn from the origin to its first row.
+// Field: a fracture EMW of 11.0 ppg at 1,000 ft, low near the surface, and a
+// depleted zone of 13.0 ppg at 8,000 ft; trip margin 0.3, kick tolerance 0.5.
+//  1. Surface hole: fresh water less the kick, 8.3454 - 0.5 = 7.8454; the
+//     pore + trip reads 8.9 x z / 1,000 above its first row: shoe at
+//     1,000 x 7.8454 / 8.9 = 881.51 ft.
+//  2. Fracture - kick at the new shoe, 10.5 x 0.88151 = 9.2558, the weakest
+//     of the open hole (the old staircase carried 13.5 over the 11.0 at
+//     1,000 ft). Pore + trip 8.9 + 3.4 (z - 6,000) / 3,000 reaches it at
+//     6,313.95 ft.
+//  3. The depleted zone holds the mud to 13.0 - 0.5 = 12.5 (the shoe's own
+//     fracture would allow 14.41); pore + trip 12.3 + 2.5 (z - 9,000) /
+//     3,000 reaches 12.5 at 9,240.00 ft.
+//  4. Shoe fracture 16.5 + 1.0 x 240 / 3,000 = 16.58, less 0.5: 16.08, to TD.
+// Metric: the same kind of well in sg and m; trip 0.036, kick 0.06.
+//  1. 300 x (1.0 - 0.06) / (1.03 + 0.036) = 264.54 m at 0.94.
+//  2. 1.26 x 264.54 / 300 = 1.11107; 1.066 + 0.41 (z - 1,800) / 900
+//     reaches it at 1,898.93 m.
+//  3. The depleted zone, 1.56 - 0.06 = 1.50; 1.476 + 0.3 (z - 2,700) / 900
+//     reaches it at 2,772.00 m.
+//  4. 1.98 + 0.12 x 72 / 900 - 0.06 = 1.9296, to TD at 3,600 m.
+INSTANTIATE_TEST_SUITE_P(
+    Wells, TopDownSeatsTest,
+    ::testing::Values(
+        TopDownCase{"Field",
+                    1,
+                    1,
+                    {{1000, 8.6}, {6000, 8.6}, {9000, 12.0}, {12000, 14.5}},
+                    {{1000, 11.0}, {3000, 14.0}, {6000, 15.2}, {8000, 13.0}, {9000, 16.5}, {12000, 17.5}},
+                    "0.3",
+                    "0.5",
+                    {{"Casing Seat #1", "881.51", "881.51", "7.85"},
+                     {"Casing Seat #2", "6313.95", "6313.95", "9.26"},
+                     {"Casing Seat #3", "9240.00", "9240.00", "12.50"},
+                     {"Casing Seat #4", "12000.00", "12000.00", "16.08"}}},
+        TopDownCase{"Metric",
+                    3,
+                    2,
+                    {{300, 1.03}, {1800, 1.03}, {2700, 1.44}, {3600, 1.74}},
+                    {{300, 1.32}, {900, 1.68}, {1800, 1.82}, {2400, 1.56}, {2700, 1.98}, {3600, 2.10}},
+                    "0.036",
+                    "0.06",
+                    {{"Casing Seat #1", "264.54", "264.54", "0.94"},
+                     {"Casing Seat #2", "1898.93", "1898.93", "1.11"},
+                     {"Casing Seat #3", "2772.00", "2772.00", "1.50"},
+                     {"Casing Seat #4", "3600.00", "3600.00", "1.93"}}}),
+    [](const ::testing::TestParamInfo<TopDownCase>& info) { return std::string(info.param.name); });
+
+TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
+    struct Case {
+        std::vector<std::pair<double, double>> pore, fracture;
+        const char* note;
+    };
+    const std::vector<Case> cases{
+        // Pore + trip 8.9 + 1.35e-3 (z - 1,000) meets fracture - kick
+        // 11.5 + 0.55e-3 (z - 1,000) at 1,000 + 2.6 / 0.8e-3 = 4,250 ft.
+        {{{1000, 8.6}, {5000, 14.0}},
+         {{1000, 12.0}, {5000, 14.2}},
+         "At 4250.00 ft MD the pore EMW plus the trip margin exceeds the fracture EMW less the kick tolerance: no "
+         "mud weight drills below it, and no casing seats are proposed."},
+        // A pore entry at the surface needs 8.9 where the surface hole is
+        // held to fresh water less the kick, 7.85.
+        {{{0, 8.6}, {5000, 12.0}},
+         {{1000, 12.0}, {5000, 16.0}},
+         "No casing seat below 0.00 ft MD keeps the mud weight between the pore EMW plus the trip margin and the "
+         "fracture EMW less the kick tolerance: the proposal stops there."},
+    };
+    for (const Case& c : cases) {
+        PressureGradsState state;
+        SetUpSeats(state, 1, "0.3", "0.5");
+        Fill(state.m_poreGrid, c.pore);
+        Fill(state.m_fracGrid, c.fracture);
+        ASSERT_TRUE(CalcCasingSeats(state));
+        EXPECT_EQ(state.m_strCasingSeatNote, c.note);
+        EXPECT_TRUE(state.m_casingSeats.empty());
+        EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << "headings only";
+    }
+}
+
+TEST(CasingSeatsTest, TopDownReadsTablesTypedOutOfOrder) {
+    // The field profile above, typed deepest first: the same staircase.
+    PressureGradsState state;
+    SetUpSeats(state, 1, "0.3", "0.5");
+    Fill(state.m_poreGrid, {{12000, 14.5}, {9000, 12.0}, {1000, 8.6}, {6000, 8.6}});
+    Fill(state.m_fracGrid, {{8000, 13.0}, {12000, 17.5}, {1000, 11.0}, {9000, 16.5}, {3000, 14.0}, {6000, 15.2}});
+    ASSERT_TRUE(CalcCasingSeats(state));
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "881.51", "881.51", "7.85"},
+                                     {"Casing Seat #2", "6313.95", "6313.95", "9.26"},
+                                     {"Casing Seat #3", "9240.00", "9240.00", "12.50"},
+                                     {"Casing Seat #4", "12000.00", "12000.00", "16.08"}}));
 }

@@ -25,6 +25,7 @@
 #include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -245,14 +246,21 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
 
     // Top down: fresh water less the kick tolerance from the surface, down to
     // where the pore EMW plus the trip margin reaches it (9.1 ppg at 2,000 ft
-    // read from the surface: 1,724.26 ft).
+    // read from the surface: 1,724.26 ft). The next section is held by the
+    // fracture EMW less 0.5 at that shoe, 12.6 x 1,724.264 / 2,000 = 10.86286,
+    // which the pore + trip 10.5 + 2.4 (z - 10,000) / 1,500 reaches at
+    // 10,226.79 ft; the last by 15.8 + 0.5 x 226.79 / 1,500 - 0.5 = 15.38.
     window.AnalysisCombo()->setFocus();
     QTest::keyClick(window.AnalysisCombo(), Qt::Key_Down);
     ASSERT_EQ(window.AnalysisCombo()->currentIndex(), 1);
+    ASSERT_EQ(seats.Rows(), 4);
     EXPECT_EQ(seats.TextMatrix(1, 1), "1724.26");
     EXPECT_EQ(seats.TextMatrix(1, 3), "7.85");
-    EXPECT_EQ(seats.TextMatrix(2, 1), "11500.00");
-    EXPECT_EQ(seats.TextMatrix(2, 3), "15.30");
+    EXPECT_EQ(seats.TextMatrix(2, 1), "10226.79");
+    EXPECT_EQ(seats.TextMatrix(2, 3), "10.86");
+    EXPECT_EQ(seats.TextMatrix(3, 1), "11500.00");
+    EXPECT_EQ(seats.TextMatrix(3, 3), "15.38");
+    EXPECT_TRUE(window.SeatNote()->isHidden());
 
     // A letter in a margin puts the previous text back; a number recalculates.
     QTest::keyClick(window.KickToleranceEdit(), Qt::Key_Home);
@@ -264,6 +272,21 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     EXPECT_EQ(seats.TextMatrix(1, 3), "7.35");
     EXPECT_EQ(window.State().m_nSaved, 0);
     PressureGradsShot(window, "pressure-gradients-seats.png");
+
+    // A trip margin of 4 puts the pore curve, 12.6 at 2,000 ft, past the
+    // fracture less 1, 12.1: the window says where, and proposes nothing.
+    window.TripMarginEdit()->selectAll();
+    QTest::keyClicks(window.TripMarginEdit(), "4");
+    EXPECT_FALSE(window.SeatNote()->isHidden());
+    EXPECT_EQ(window.SeatNote()->text().toStdString(),
+              "At 2000.00 ft MD the pore EMW plus the trip margin exceeds the fracture EMW less the kick tolerance: "
+              "no mud weight drills below it, and no casing seats are proposed.");
+    EXPECT_EQ(seats.Rows(), 1) << "headings only";
+    PressureGradsShot(window, "pressure-gradients-no-seats.png");
+    window.TripMarginEdit()->selectAll();
+    QTest::keyClicks(window.TripMarginEdit(), "0.5");
+    EXPECT_TRUE(window.SeatNote()->isHidden());
+    EXPECT_EQ(seats.TextMatrix(1, 3), "7.35");
 
     // "Casing Design" offers to save first, then opens the design window
     // (none is installed here: the button asks nothing more).
