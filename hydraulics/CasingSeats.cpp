@@ -252,6 +252,18 @@ void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const Gr
         const TopDownSection next = NextTopDownSection(poreWithTrip, fractureLessKick, top,
                                                        top == 0.0 ? surfaceLimit : std::numeric_limits<double>::infinity(),
                                                        totalDepth);
+        if (!next.drillable && top == 0.0) {
+            // A pore entry at the surface that needs more than the surface
+            // hole may carry.
+            const int unit = state.m_units.mudWeightUnit;
+            const std::string label = unit >= 2 && unit <= 6 ? MudWeightUnitLabel(unit) : "ppg";
+            state.m_strCasingSeatNote =
+                "At the surface the pore EMW plus the trip margin, " +
+                FormatFixed(EmwProfileAt(poreWithTrip, 0.0, true), 2) + " " + label +
+                ", exceeds the heaviest mud the surface hole takes, fresh water less the kick tolerance, " +
+                FormatFixed(next.mudWeight, 2) + " " + label + ": no casing seats are proposed.";
+            return;
+        }
         if (!next.drillable) {
             state.m_strCasingSeatNote =
                 "No casing seat below " + SeatNoteDepth(state, top) +

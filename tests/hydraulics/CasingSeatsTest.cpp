@@ -351,8 +351,8 @@ TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
         // held to fresh water less the kick, 7.85.
         {{{0, 8.6}, {5000, 12.0}},
          {{1000, 12.0}, {5000, 16.0}},
-         "No casing seat below 0.00 ft MD keeps the mud weight between the pore EMW plus the trip margin and the "
-         "fracture EMW less the kick tolerance: the proposal stops there."},
+         "At the surface the pore EMW plus the trip margin, 8.90 ppg, exceeds the heaviest mud the surface hole "
+         "takes, fresh water less the kick tolerance, 7.85 ppg: no casing seats are proposed."},
     };
     for (const Case& c : cases) {
         PressureGradsState state;
