@@ -73,24 +73,29 @@ std::string SeatDepthText(double stored) { return stored == kGradientMissing ? s
 // One EMW profile of a table: its typed rows (a depth and an EMW) in depth
 // order. Between rows the EMW is linear in depth; below the deepest row it
 // stays at that row's value; above the first row it is read as the table
-// searches read it, in proportion to depth from the surface.
+// searches read it, in proportion to depth from the surface. The margin (the
+// trip margin, or less the kick tolerance) is added to the EMW read at each
+// depth, so it stays whole above the first row too.
 struct EmwProfilePoint {
     double depth = 0.0;
     double emw = 0.0;
 };
-using EmwProfile = std::vector<EmwProfilePoint>;
+struct EmwProfile {
+    std::vector<EmwProfilePoint> rows;
+    double margin = 0.0;
+};
 
-EmwProfile TypedEmwProfile(const GridModel& grid, int depthCol, double offset, bool skipZeroEmw) {
-    EmwProfile profile;
+EmwProfile TypedEmwProfile(const GridModel& grid, int depthCol, double margin, bool skipZeroEmw) {
+    EmwProfile profile{{}, margin};
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.TextMatrix(r, depthCol).empty() || grid.TextMatrix(r, kSeatEmwColumn).empty())
             continue;
         const double emw = SeatCellNumber(grid, r, kSeatEmwColumn);
         if (skipZeroEmw && emw == 0.0)
             continue;
-        profile.push_back({SeatCellNumber(grid, r, depthCol), emw + offset});
+        profile.rows.push_back({SeatCellNumber(grid, r, depthCol), emw});
     }
-    std::stable_sort(profile.begin(), profile.end(),
+    std::stable_sort(profile.rows.begin(), profile.rows.end(),
                      [](const EmwProfilePoint& a, const EmwProfilePoint& b) { return a.depth < b.depth; });
     return profile;
 }
@@ -99,16 +104,19 @@ EmwProfile TypedEmwProfile(const GridModel& grid, int depthCol, double offset, b
 // below: the two differ only at a depth typed twice with two EMWs, where the
 // shallower row holds above and the deeper one below.
 double EmwProfileAt(const EmwProfile& profile, double depth, bool fromBelow) {
+    const std::vector<EmwProfilePoint>& rows = profile.rows;
     const auto shallowerThan = [](const EmwProfilePoint& point, double d) { return point.depth < d; };
     const auto deeperThan = [](double d, const EmwProfilePoint& point) { return d < point.depth; };
-    const auto next = fromBelow ? std::upper_bound(profile.begin(), profile.end(), depth, deeperThan)
-                                : std::lower_bound(profile.begin(), profile.end(), depth, shallowerThan);
-    if (next == profile.end())
-        return profile.back().emw;
-    if (next == profile.begin())
-        return next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
-    const EmwProfilePoint& above = *(next - 1);
-    return InterpolateBracket(above.emw, next->emw, above.depth, next->depth, depth);
+    const auto next = fromBelow ? std::upper_bound(rows.begin(), rows.end(), depth, deeperThan)
+                                : std::lower_bound(rows.begin(), rows.end(), depth, shallowerThan);
+    double emw = 0.0;
+    if (next == rows.end())
+        emw = rows.back().emw;
+    else if (next == rows.begin())
+        emw = next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
+    else
+        emw = InterpolateBracket((next - 1)->emw, next->emw, (next - 1)->depth, next->depth, depth);
+    return emw + profile.margin;
 }
 
 // Every depth strictly between `from` and `to` where either curve bends,
@@ -116,7 +124,7 @@ double EmwProfileAt(const EmwProfile& profile, double depth, bool fromBelow) {
 std::vector<double> BendDepths(const EmwProfile& first, const EmwProfile& second, double from, double to) {
     std::vector<double> bends{to};
     for (const EmwProfile* profile : {&first, &second})
-        for (const EmwProfilePoint& point : *profile)
+        for (const EmwProfilePoint& point : profile->rows)
             if (point.depth > from && point.depth < to)
                 bends.push_back(point.depth);
     std::sort(bends.begin(), bends.end());
@@ -143,7 +151,7 @@ TopDownSection NextTopDownSection(const EmwProfile& poreWithTrip, const EmwProfi
     // In the first section, from the surface, the shallow ground above the
     // first fracture entry stands at the surface value; below it, and in
     // every later section, the fracture curve itself counts.
-    const double firstFracture = fractureLessKick.front().depth;
+    const double firstFracture = fractureLessKick.rows.front().depth;
     const auto fractureMet = [&](double depth, bool fromBelow) {
         if (top == 0.0 && depth < firstFracture)
             return std::numeric_limits<double>::infinity();
@@ -190,7 +198,7 @@ TopDownSection NextTopDownSection(const EmwProfile& poreWithTrip, const EmwProfi
 // each stretch between two rows is solved as two lines.
 std::optional<double> DepthNeedPassesLimit(const EmwProfile& poreWithTrip, const EmwProfile& fractureLessKick,
                                            double totalDepth) {
-    const double first = fractureLessKick.front().depth;
+    const double first = fractureLessKick.rows.front().depth;
     std::vector<double> bends = BendDepths(poreWithTrip, fractureLessKick, first, totalDepth);
     bends.insert(bends.begin(), first);
     const auto excess = [&](double depth, bool fromBelow) {
@@ -225,11 +233,11 @@ void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const Gr
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     const EmwProfile poreWithTrip = TypedEmwProfile(pore, depthCol, tripMargin, false);
     const EmwProfile fractureLessKick = TypedEmwProfile(fracture, depthCol, -kickTolerance, true);
-    if (poreWithTrip.empty() || fractureLessKick.empty()) {
+    if (poreWithTrip.rows.empty() || fractureLessKick.rows.empty()) {
         state.m_strCasingSeatNote = "No casing seats: the pore and the fracture tables need an EMW on a row with a depth.";
         return;
     }
-    const double totalDepth = std::max(poreWithTrip.back().depth, fractureLessKick.back().depth);
+    const double totalDepth = std::max(poreWithTrip.rows.back().depth, fractureLessKick.rows.back().depth);
     // The surface hole starts from the fluid at the surface; an unknown unit
     // has no surface value and starts from the fracture curve alone.
     const double surface = TopDownSurfaceValue(kGradientMissing, state.m_units.mudWeightUnit);

@@ -232,13 +232,13 @@ struct TopDownCase {
 
 namespace {
 
-// A safety curve as the chart draws it, "Pore + SF" or "Fracture - SF": the
-// rows' EMWs plus `offset`, straight between rows and from the chart's
-// origin (depth 0, value 0) to the first row, held below the last. An
-// independent reading for the checks below.
+// A table's EMW at a depth plus a margin (the trip margin, or less the kick
+// tolerance): straight between rows, in proportion to depth above the first
+// row (as the table searches read it), held below the last; the margin is
+// whole at every depth. An independent reading for the checks below.
 double CurveAt(const std::vector<std::pair<double, double>>& rows, double offset, double depth) {
     if (depth <= rows.front().first)
-        return (rows.front().second + offset) * depth / rows.front().first;
+        return rows.front().second * depth / rows.front().first + offset;
     for (std::size_t i = 1; i < rows.size(); ++i)
         if (depth <= rows[i].first)
             return offset + rows[i - 1].second +
@@ -263,9 +263,8 @@ TEST_P(TopDownSeatsTest, EverySectionsMudStaysUnderTheFractureOfItsOpenHole) {
     EXPECT_EQ(state.m_strCasingSeatNote, "");
 
     // Over the whole staircase: at both ends of every section and at every
-    // table row inside it, pore + trip <= mud <= fracture - kick, on the
-    // curves the chart draws (the surface hole above the first fracture entry
-    // is held by fresh water instead).
+    // table row inside it, pore + trip <= mud <= fracture - kick (the surface
+    // hole above the first fracture entry is held by fresh water instead).
     const double trip = CAtof(c.tripMargin), kick = CAtof(c.kickTolerance);
     const auto& points = state.m_casingSeats;
     ASSERT_EQ(points.size() % 2, 0u);
@@ -286,25 +285,25 @@ TEST_P(TopDownSeatsTest, EverySectionsMudStaysUnderTheFractureOfItsOpenHole) {
     }
 }
 
-// The curves are the chart's safety curves: pore + trip and fracture - kick,
-// each drawn from the origin to its first row.
+// Above its first row a table's EMW reads in proportion to depth; the
+// margins are added whole at every depth.
 // Field: a fracture EMW of 11.0 ppg at 1,000 ft, low near the surface, and a
 // depleted zone of 13.0 ppg at 8,000 ft; trip margin 0.3, kick tolerance 0.5.
 //  1. Surface hole: fresh water less the kick, 8.3454 - 0.5 = 7.8454; the
-//     pore + trip reads 8.9 x z / 1,000 above its first row: shoe at
-//     1,000 x 7.8454 / 8.9 = 881.51 ft.
-//  2. Fracture - kick at the new shoe, 10.5 x 0.88151 = 9.2558, the weakest
-//     of the open hole (the old staircase carried 13.5 over the 11.0 at
-//     1,000 ft). Pore + trip 8.9 + 3.4 (z - 6,000) / 3,000 reaches it at
-//     6,313.95 ft.
+//     pore + trip reads 8.6 x z / 1,000 + 0.3 above its first row: shoe at
+//     1,000 x 7.5454 / 8.6 = 877.37 ft.
+//  2. Fracture - kick at the new shoe, 11.0 x 0.877372 - 0.5 = 9.1511, the
+//     weakest of the open hole (the old staircase carried 16.0 over the 11.0
+//     at 1,000 ft). Pore + trip 8.9 + 3.4 (z - 6,000) / 3,000 reaches it at
+//     6,221.55 ft.
 //  3. The depleted zone holds the mud to 13.0 - 0.5 = 12.5 (the shoe's own
 //     fracture would allow 14.41); pore + trip 12.3 + 2.5 (z - 9,000) /
 //     3,000 reaches 12.5 at 9,240.00 ft.
 //  4. Shoe fracture 16.5 + 1.0 x 240 / 3,000 = 16.58, less 0.5: 16.08, to TD.
 // Metric: the same kind of well in sg and m; trip 0.036, kick 0.06.
-//  1. 300 x (1.0 - 0.06) / (1.03 + 0.036) = 264.54 m at 0.94.
-//  2. 1.26 x 264.54 / 300 = 1.11107; 1.066 + 0.41 (z - 1,800) / 900
-//     reaches it at 1,898.93 m.
+//  1. 300 x (1.0 - 0.06 - 0.036) / 1.03 = 263.30 m at 0.94.
+//  2. 1.32 x 263.301 / 300 - 0.06 = 1.09852; 1.066 + 0.41 (z - 1,800) / 900
+//     reaches it at 1,871.39 m.
 //  3. The depleted zone, 1.56 - 0.06 = 1.50; 1.476 + 0.3 (z - 2,700) / 900
 //     reaches it at 2,772.00 m.
 //  4. 1.98 + 0.12 x 72 / 900 - 0.06 = 1.9296, to TD at 3,600 m.
@@ -318,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1000, 11.0}, {3000, 14.0}, {6000, 15.2}, {8000, 13.0}, {9000, 16.5}, {12000, 17.5}},
                     "0.3",
                     "0.5",
-                    {{"Casing Seat #1", "881.51", "881.51", "7.85"},
-                     {"Casing Seat #2", "6313.95", "6313.95", "9.26"},
+                    {{"Casing Seat #1", "877.37", "877.37", "7.85"},
+                     {"Casing Seat #2", "6221.55", "6221.55", "9.15"},
                      {"Casing Seat #3", "9240.00", "9240.00", "12.50"},
                      {"Casing Seat #4", "12000.00", "12000.00", "16.08"}}},
         TopDownCase{"Metric",
@@ -329,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{300, 1.32}, {900, 1.68}, {1800, 1.82}, {2400, 1.56}, {2700, 1.98}, {3600, 2.10}},
                     "0.036",
                     "0.06",
-                    {{"Casing Seat #1", "264.54", "264.54", "0.94"},
-                     {"Casing Seat #2", "1898.93", "1898.93", "1.11"},
+                    {{"Casing Seat #1", "263.30", "263.30", "0.94"},
+                     {"Casing Seat #2", "1871.39", "1871.39", "1.10"},
                      {"Casing Seat #3", "2772.00", "2772.00", "1.50"},
                      {"Casing Seat #4", "3600.00", "3600.00", "1.93"}}}),
     [](const ::testing::TestParamInfo<TopDownCase>& info) { return std::string(info.param.name); });
@@ -373,8 +372,8 @@ TEST(CasingSeatsTest, TopDownReadsTablesTypedOutOfOrder) {
     Fill(state.m_poreGrid, {{12000, 14.5}, {9000, 12.0}, {1000, 8.6}, {6000, 8.6}});
     Fill(state.m_fracGrid, {{8000, 13.0}, {12000, 17.5}, {1000, 11.0}, {9000, 16.5}, {3000, 14.0}, {6000, 15.2}});
     ASSERT_TRUE(CalcCasingSeats(state));
-    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "881.51", "881.51", "7.85"},
-                                     {"Casing Seat #2", "6313.95", "6313.95", "9.26"},
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "877.37", "877.37", "7.85"},
+                                     {"Casing Seat #2", "6221.55", "6221.55", "9.15"},
                                      {"Casing Seat #3", "9240.00", "9240.00", "12.50"},
                                      {"Casing Seat #4", "12000.00", "12000.00", "16.08"}}));
 }

@@ -245,21 +245,22 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     EXPECT_EQ(window.State().m_nSaved, 1);
 
     // Top down: fresh water less the kick tolerance from the surface, down to
-    // where the pore EMW plus the trip margin reaches it (9.1 ppg at 2,000 ft
-    // read from the surface: 1,724.26 ft). The next section is held by the
-    // fracture EMW less 0.5 at that shoe, 12.6 x 1,724.264 / 2,000 = 10.86286,
-    // which the pore + trip 10.5 + 2.4 (z - 10,000) / 1,500 reaches at
-    // 10,226.79 ft; the last by 15.8 + 0.5 x 226.79 / 1,500 - 0.5 = 15.38.
+    // where the pore EMW plus the trip margin reaches it (8.6 ppg at 2,000 ft
+    // read from the surface, plus 0.5: 2,000 x 7.3454 / 8.6 = 1,708.23 ft).
+    // The next section is held by the fracture EMW at that shoe less 0.5,
+    // 13.1 x 0.854116 - 0.5 = 10.68893, which the pore + trip 10.5 + 2.4
+    // (z - 10,000) / 1,500 reaches at 10,118.08 ft; the last by 15.8 + 0.5 x
+    // 118.08 / 1,500 - 0.5 = 15.34.
     window.AnalysisCombo()->setFocus();
     QTest::keyClick(window.AnalysisCombo(), Qt::Key_Down);
     ASSERT_EQ(window.AnalysisCombo()->currentIndex(), 1);
     ASSERT_EQ(seats.Rows(), 4);
-    EXPECT_EQ(seats.TextMatrix(1, 1), "1724.26");
+    EXPECT_EQ(seats.TextMatrix(1, 1), "1708.23");
     EXPECT_EQ(seats.TextMatrix(1, 3), "7.85");
-    EXPECT_EQ(seats.TextMatrix(2, 1), "10226.79");
-    EXPECT_EQ(seats.TextMatrix(2, 3), "10.86");
+    EXPECT_EQ(seats.TextMatrix(2, 1), "10118.08");
+    EXPECT_EQ(seats.TextMatrix(2, 3), "10.69");
     EXPECT_EQ(seats.TextMatrix(3, 1), "11500.00");
-    EXPECT_EQ(seats.TextMatrix(3, 3), "15.38");
+    EXPECT_EQ(seats.TextMatrix(3, 3), "15.34");
     EXPECT_TRUE(window.SeatNote()->isHidden());
 
     // A letter in a margin puts the previous text back; a number recalculates.
