@@ -30,7 +30,7 @@ struct InternalProfileInputs {
     // TVD is the reference of the tubing-leak and injection columns.
     const std::vector<CasingStringRecord>* sections = nullptr;
     // TVD along the well; empty for a vertical well (TVD = MD).
-    TvdAtMdLookup tvdAtMd;
+    TvdAtMdLookup tvdAtMd{};
     // Gas columns correct their gradient for compressibility.
     bool realGas = true;
 };
