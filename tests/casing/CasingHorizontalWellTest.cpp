@@ -10,6 +10,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "tests/casing/CasingModelFixture.h"
 #include "tests/casing/CasingResultRows.h"
 #include "tests/casing/CasingTestProject.h"
 #include "tests/casing/TextbookUnits.h"
@@ -34,19 +35,7 @@ using namespace textbook_units;
 constexpr double kRadius = 5729.5780 / 6.0;
 constexpr double kHorizontalTvd = 5000.0 + kRadius;
 
-struct HorizontalWell : ::testing::Test {
-    TestUserInterface ui;
-    ScratchFolder scratch;
-    std::unique_ptr<ProjectDocument> doc;
-    std::unique_ptr<CasingProgramModel> model;
-    bool metric = false;
-
-    double L(double ft) const { return metric ? ft * kMetresPerFoot : ft; }
-    double Mw(double ppg) const { return metric ? ppg * kKgPerM3PerPpg : ppg; }
-    double D(double in) const { return metric ? in * kMmPerInch : in; }
-    double V(double bbl) const { return metric ? bbl * kCubicMetresPerBarrel : bbl; }
-    static std::string Text(double v) { return FormatFixed(v, 6); }
-
+struct HorizontalWell : CasingModelFixture {
     // TVD (ft) at an MD (ft) of the well.
     static double TvdAt(bool horizontal, double md) {
         if (!horizontal || md <= 5000.0)
@@ -122,11 +111,6 @@ struct HorizontalWell : ::testing::Test {
         SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
     }
 
-    void TypeProgram(int row, int col, const std::string& text) {
-        model->m_gridCasingProgram.SetTextMatrix(row, col, text);
-        model->OnAfterEditCasingProgram(row, col);
-    }
-    void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
     const std::string& Cell(int row, int col) const { return model->m_gridCasingProgram.TextMatrix(row, col); }
 
     std::vector<std::string> ResultAtFeet(double ft) const {

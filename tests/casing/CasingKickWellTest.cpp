@@ -10,6 +10,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
+#include "tests/casing/CasingModelFixture.h"
 #include "tests/casing/CasingResultRows.h"
 #include "tests/casing/CasingTestProject.h"
 #include "tests/casing/TextbookUnits.h"
@@ -28,21 +29,7 @@ using Row = CasingProgramModel;
 
 using namespace textbook_units;
 
-struct KickWell : ::testing::Test {
-    TestUserInterface ui;
-    ScratchFolder scratch;
-    std::unique_ptr<ProjectDocument> doc;
-    std::unique_ptr<CasingProgramModel> model;
-    bool metric = false;
-
-    // The project's display value of a length in ft, a density in ppg, a
-    // diameter in in and a volume in bbl.
-    double L(double ft) const { return metric ? ft * kMetresPerFoot : ft; }
-    double Mw(double ppg) const { return metric ? ppg * kKgPerM3PerPpg : ppg; }
-    double D(double in) const { return metric ? in * kMmPerInch : in; }
-    double V(double bbl) const { return metric ? bbl * kCubicMetresPerBarrel : bbl; }
-    static std::string Text(double v) { return FormatFixed(v, 6); }
-
+struct KickWell : CasingModelFixture {
     // A pore or fracture table of (depth ft, EMW ppg) rows, in the order
     // given (MD = TVD in this vertical well).
     std::string Table(std::initializer_list<std::pair<double, double>> rows) const {
@@ -108,12 +95,7 @@ struct KickWell : ::testing::Test {
         SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
     }
 
-    void TypeProgram(int row, int col, const std::string& text) {
-        model->m_gridCasingProgram.SetTextMatrix(row, col, text);
-        model->OnAfterEditCasingProgram(row, col);
-    }
 
-    void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
 
     // The well geometry and drill string of the drill string page: casing to
     // the shoe, 8 1/2 in open hole to 17,200 ft; bit, MWD and collars of

@@ -56,6 +56,29 @@ void CasingShot(QWidget& widget, const char* name) {
     widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
 }
 
+// A new project as these tests open it: the built-in grades, nothing
+// unsaved, in API units or in SI units with diameters in mm.
+void StartProject(ProjectDocument& project, bool metric) {
+    project.ApplyInitialRecordValues();
+    project.m_materialGrades = BuiltInMaterialGrades();
+    project.m_bProjectSaved = 1;
+    if (metric) {
+        OnUnitsSetSi(project);
+        OnUnitsDiameterMm(project);
+    } else {
+        OnUnitsSetApi(project);
+    }
+}
+
+// Field values (ft, ppg, in) as the texts a field or an SI project (m, sg,
+// mm) is typed with.
+struct ProjectTexts {
+    bool metric = false;
+    std::string Len(double ft) const { return std::to_string(metric ? ft * 0.3048 : ft); }
+    std::string Mw(double ppg) const { return std::to_string(metric ? ppg / 8.3454 : ppg); }
+    std::string Dia(double in) const { return std::to_string(metric ? in * 25.4 : in); }
+};
+
 // A casing-program row as the window stores it: hole, casing OD, BHA OD, MD
 // (TVD the same: a vertical well), mud weight, type and cost per foot.
 std::string ProgramRow(const std::string& hole, const std::string& od, const std::string& bha, const std::string& md,
@@ -553,17 +576,9 @@ TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
         SCOPED_TRACE(job.name);
         ScratchFolder scratch;
         ProjectDocument project;
-        project.ApplyInitialRecordValues();
+        StartProject(project, job.metric);
         project.m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        project.m_materialGrades = BuiltInMaterialGrades();
         project.m_strProgramFolder = ZZ_DATA_DIR;
-        project.m_bProjectSaved = 1;
-        if (job.metric) {
-            OnUnitsSetSi(project);
-            OnUnitsDiameterMm(project);
-        } else {
-            OnUnitsSetApi(project);
-        }
         const double l = job.metric ? 1.0 : 1.0 / 0.3048;
         auto len = [&](double m) { return std::to_string(m * l); };
         auto mw = [&](double sg) { return std::to_string(job.metric ? sg : sg * 8.3454); };
@@ -696,19 +711,11 @@ TEST_F(CCasingProgramTest, AShoeThatBreaksDownFirstSaysSoInTheCasingProgram) {
     for (const bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "field");
         ProjectDocument project;
-        project.ApplyInitialRecordValues();
-        project.m_materialGrades = BuiltInMaterialGrades();
-        project.m_bProjectSaved = 1;
-        if (metric) {
-            OnUnitsSetSi(project);
-            OnUnitsDiameterMm(project);
-        } else {
-            OnUnitsSetApi(project);
-        }
-        const double l = metric ? 0.3048 : 1.0;
-        auto len = [&](double ft) { return std::to_string(ft * l); };
-        auto mw = [&](double ppg) { return std::to_string(metric ? ppg / 8.3454 : ppg); };
-        auto dia = [&](double in) { return std::to_string(metric ? in * 25.4 : in); };
+        StartProject(project, metric);
+        const ProjectTexts texts{metric};
+        const auto len = [&](double ft) { return texts.Len(ft); };
+        const auto mw = [&](double ppg) { return texts.Mw(ppg); };
+        const auto dia = [&](double in) { return texts.Dia(in); };
         project.m_surveysPage.m_actualSurveys = {
             {}, {"", "0", "0", "0", "0", "0", "0"}, {"", len(20000), "0", "0", len(20000), "0", "0"}, SurveyTableRow(7)};
         PressureGradientData& g = project.m_pressureGradients;
@@ -745,20 +752,12 @@ TEST_F(CCasingProgramTest, AHorizontalWellKeepsItsShoesAtTheirMdsAndTheKickInIts
         SCOPED_TRACE(metric ? "metric" : "field");
         ScratchFolder scratch;
         ProjectDocument project;
-        project.ApplyInitialRecordValues();
-        project.m_materialGrades = BuiltInMaterialGrades();
+        StartProject(project, metric);
         project.m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        project.m_bProjectSaved = 1;
-        if (metric) {
-            OnUnitsSetSi(project);
-            OnUnitsDiameterMm(project);
-        } else {
-            OnUnitsSetApi(project);
-        }
-        const double l = metric ? 0.3048 : 1.0;
-        auto len = [&](double ft) { return std::to_string(ft * l); };
-        auto mw = [&](double ppg) { return std::to_string(metric ? ppg / 8.3454 : ppg); };
-        auto dia = [&](double in) { return std::to_string(metric ? in * 25.4 : in); };
+        const ProjectTexts texts{metric};
+        const auto len = [&](double ft) { return texts.Len(ft); };
+        const auto mw = [&](double ppg) { return texts.Mw(ppg); };
+        const auto dia = [&](double in) { return texts.Dia(in); };
         const double radius = 5729.5780 / 6.0, flat = 5000.0 + radius;
         project.m_surveysPage.m_actualSurveys = {{},
                                                 {"", "0", "0", "0", "0", "0", "0"},
@@ -859,20 +858,13 @@ TEST_F(CCasingProgramTest, StringsTypedOneAfterAnotherEachGetARowAndTheDefaults)
     for (const Job& job : jobs) {
         SCOPED_TRACE(job.name);
         ProjectDocument project;
-        project.ApplyInitialRecordValues();
-        project.m_materialGrades = BuiltInMaterialGrades();
-        project.m_bProjectSaved = 1;
-        if (job.metric) {
-            OnUnitsSetSi(project);
-            OnUnitsDiameterMm(project);
-        } else {
-            OnUnitsSetApi(project);
-        }
+        StartProject(project, job.metric);
         // A vertical plan and pore and fracture profiles, so that every
         // derived column fills (and widens) as the strings are typed.
         PressureGradientData& g = project.m_pressureGradients;
-        const auto depth = [&](double ft) { return std::to_string(job.metric ? ft * 0.3048 : ft); };
-        const auto emw = [&](double ppg) { return std::to_string(job.metric ? ppg / 8.3454 : ppg); };
+        const ProjectTexts texts{job.metric};
+        const auto depth = [&](double ft) { return texts.Len(ft); };
+        const auto emw = [&](double ppg) { return texts.Mw(ppg); };
         g.m_strPoreTable = depth(1500) + "|" + depth(1500) + "||" + emw(8.5) + "|$" + depth(14000) + "|" + depth(14000) +
                            "||" + emw(12.2) + "|$||||#";
         g.m_strFracTable = depth(1500) + "|" + depth(1500) + "||" + emw(13.0) + "|$" + depth(14000) + "|" +

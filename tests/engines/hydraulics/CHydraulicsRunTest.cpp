@@ -415,14 +415,24 @@ TEST(CHydraulicsRunTest, RotationAddsToTheAnnularLoss) {
     EXPECT_NEAR(annularLoss("120") - annularLoss("0"), 11.93, 0.011);
 }
 
+namespace {
+
+// A riserless well: 80 ft of air gap, 3,000 ft of sea, 8.835 in casing to
+// 5,000 ft and 8 1/2 in hole to 10,000 ft.
+TextRows RiserlessGeometry() {
+    return {{},
+            Section("3", "80", ""),
+            Section("4", "3080", ""),
+            Section("1", "5000", "8.835"),
+            Section("0", "10000", "8.5")};
+}
+
+} // namespace
+
 TEST(CHydraulicsRunTest, RiserlessWellTakesTheSeaColumn) {
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
-    in.m_wellGeometry = {{},
-                         Section("3", "80", ""),
-                         Section("4", "3080", ""),
-                         Section("1", "5000", "8.835"),
-                         Section("0", "10000", "8.5")};
+    in.m_wellGeometry = RiserlessGeometry();
     in.m_flowRates = Column({"0"});
     const HydraulicsRunResults out = RunWell(in);
     ASSERT_EQ(out.m_bCompleted, 1);
@@ -458,11 +468,7 @@ TEST(CHydraulicsRunTest, RiserlessSeaWaterIsReadInTheMudWeightUnit) {
         in.m_strMudWeight = c.mud;
         in.m_strSeaWaterDensity = c.seaWater;
         in.m_strCuttingsDensity = c.cuttings;
-        in.m_wellGeometry = {{},
-                             Section("3", "80", ""),
-                             Section("4", "3080", ""),
-                             Section("1", "5000", "8.835"),
-                             Section("0", "10000", "8.5")};
+        in.m_wellGeometry = RiserlessGeometry();
         in.m_flowRates = Column({"0"});
         const HydraulicsRunResults out = RunWell(in);
         ASSERT_EQ(out.m_bCompleted, 1);
