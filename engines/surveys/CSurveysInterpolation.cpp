@@ -4,6 +4,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
 #include "engines/surveys/GridDepthIndex.h"
+#include "engines/surveys/SurveyMdWalk.h"
 #include "engines/surveys/TvdOnPath.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
@@ -13,17 +14,6 @@
 #include <optional>
 
 namespace {
-
-ArcStation InterpolationTableStation(const SurveyTableRow& row) {
-    ArcStation s;
-    s.md = CAtof(SurveyTableText(row, 1));
-    s.inclination = CAtof(SurveyTableText(row, 2));
-    s.azimuth = CAtof(SurveyTableText(row, 3));
-    s.tvd = CAtof(SurveyTableText(row, 4));
-    s.north = CAtof(SurveyTableText(row, 5));
-    s.east = CAtof(SurveyTableText(row, 6));
-    return s;
-}
 
 double InterpolationNumericAt(const NumericSurveyRow& row, size_t column) {
     return column < row.size() ? row[column] : 0.0;
@@ -116,27 +106,7 @@ ArcStation InterpolationGridStation(const GridModel& grid, int row) {
 std::vector<ArcStation> InterpolationTableStations(const SurveyTable& table) {
     std::vector<ArcStation> stations(table.size());
     for (size_t r = 1; r < table.size(); ++r)
-        stations[r] = InterpolationTableStation(table[r]);
-    return stations;
-}
-
-// The stations of a listing for a search by MD, from index 1 on: every row
-// that has an MD (the page's blank entry row is no station). A listing whose
-// shallowest station lies below the surface gets a vertical surface station
-// at MD 0 in front, so that the hole above its first station is the arc from
-// the surface down to it.
-std::vector<ArcStation> InterpolationStationsBelowSurface(const SurveyTable& table, bool& fromSurface) {
-    std::vector<ArcStation> stations(1);
-    double smallest = 0.0;
-    for (size_t r = 1; r < table.size(); ++r) {
-        if (SurveyTableText(table[r], 1).empty())
-            continue;
-        stations.push_back(InterpolationTableStation(table[r]));
-        smallest = stations.size() == 2 ? stations.back().md : std::min(smallest, stations.back().md);
-    }
-    fromSurface = stations.size() > 1 && smallest > 0.0;
-    if (fromSurface)
-        stations.insert(stations.begin() + 1, ArcStation{});
+        stations[r] = SurveyTableStation(table[r]);
     return stations;
 }
 
@@ -236,25 +206,14 @@ void CSurveys::InterpolateGridAtTVD(const GridModel& grid, const double* tvdTarg
 
 void CSurveys::InterpolateAtMD(const SurveyTable& table, const double* md, double* inclination, double* azimuth,
                                double* tvd, double* north, double* east, double* mdOut) {
-    bool fromSurface = false;
-    const std::vector<ArcStation> stations = InterpolationStationsBelowSurface(table, fromSurface);
-    if (stations.size() < 3 || !InterpolationInRange(stations, *md, &ArcStation::md))
-        return;
-    // Above the first surveyed station (and at it, when it is the only one):
-    // on the arc from the surface. At the first station of two or more, that
-    // station's own values, between it and the next.
-    if (fromSurface && (*md < stations[2].md || stations.size() == 3)) {
-        ArcStation at;
-        if (InterpolateOnArc(stations[1], stations[2], *md, at))
-            InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
-        return;
-    }
-    InterpolationAtMd(stations, fromSurface ? 3 : 2, *md, inclination, azimuth, tvd, north, east, mdOut);
+    ArcStation at;
+    if (SurveyMdWalk(table).At(*md, at))
+        InterpolationStore(at, inclination, azimuth, tvd, north, east, mdOut);
 }
 
 bool TvdReachedAtOneMd(const SurveyTable& table, double tvd, double tolerance) {
     bool fromSurface = false;
-    const std::vector<ArcStation> stations = InterpolationStationsBelowSurface(table, fromSurface);
+    const std::vector<ArcStation> stations = SurveyStationsFromSurface(table, fromSurface);
     if (stations.size() < 3 || !std::isfinite(tvd))
         return false;
     // The shallowest and deepest TVD of an arc past its upper station: a
