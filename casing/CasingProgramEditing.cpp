@@ -242,11 +242,14 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
     wellControl.m_nPressureUnit = m_doc.m_nPressureUnit;
     wellControl.m_nVolumeUnit = m_doc.m_nVolumeUnit;
     // The same kick tolerance as the well-control panel's: the next section's
-    // kick against this shoe. Without a fracture gradient at the shoe (none
-    // in the table, or the missing-value marker) it says so in words.
+    // kick against this shoe, limited at the bottom and again below the shoe
+    // (this row's inclination), in this row's annulus for both. Without a
+    // fracture gradient at the shoe (none in the table, or the missing-value
+    // marker) it says so in words, and the intensity is left empty.
     KickToleranceInputs kick;
     kick.shoeFractureEmw = fracEmw;
     kick.shoeTrueVerticalDepth = shoeTvd;
+    kick.shoeInclination = CellNumber(grid, r - 1, m_nColInc);
     kick.safetyMargin = safetyMargin;
     kick.kickTrueVerticalDepth = tvd;
     kick.mudWeight = mudWeight;
@@ -255,17 +258,10 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
     kick.inclination = inclination;
     kick.annularCapacity = capacity;
     kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
-    const KickToleranceVolume volume = wellControl.KickToleranceAtShoe(kick, 0);
-    grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceText(volume));
-    std::string intensityText;
-    if (fracEmw > 0.0) {
-        const double maasp = wellControl.CalcMaasp(fracEmw, mudWeight, shoeTvd, safetyMargin);
-        const double intensity = wellControl.CalcKickToleranceIntensity(maasp, tvd, mudWeight, kickVolume,
-                                                                        gasGradient, inclination, capacity);
-        if (std::isfinite(intensity))
-            intensityText = FormatFixed(intensity, 2);
-    }
-    grid.SetTextMatrix(r - 1, m_nColKTIntensity, intensityText);
+    kick.pitGain = kickVolume;
+    const KickTolerance kt = wellControl.KickToleranceAtShoe(kick, 0);
+    grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceText(kt));
+    grid.SetTextMatrix(r - 1, m_nColKTIntensity, std::isfinite(kt.intensity) ? FormatFixed(kt.intensity, 2) : "");
 }
 
 void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {

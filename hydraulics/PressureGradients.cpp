@@ -462,12 +462,14 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     if (!g.m_strWellControlTable.empty()) {
         CellTextToGridAt(state.m_wellControlGrid, g.m_strWellControlTable, 0, 0);
     } else {
-        // The kick rises in this well's annulus, not in a default one.
+        // The kick rises in this well's annulus, not in a default one. The
+        // capacity keeps the four decimals the casing program's column has,
+        // so that one annulus gives one kick tolerance in both windows.
         const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
                                                     doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
                                                     state.m_units);
         if (capacity > 0.0)
-            state.m_wellControlGrid.SetTextMatrix(1, 4, FormatFixed(capacity, 3));
+            state.m_wellControlGrid.SetTextMatrix(1, 4, FormatFixed(capacity, 4));
     }
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);

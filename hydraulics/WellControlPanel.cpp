@@ -11,11 +11,13 @@
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/surveys/CSurveys.h"
+#include "engines/surveys/SurveyMdWalk.h"
 #include "hydraulics/CasingSeats.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,9 +28,10 @@ std::string PositiveText(double value) {
     return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string("0.0");
 }
 
-// A result that is not a finite number is shown as no value.
+// A result that is not a finite number, or the formulas' missing-value
+// marker (MAASP without a mud weight), is shown as no value.
 std::string ResultText(double value, int decimals) {
-    return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
+    return std::isfinite(value) && value != kGradientMissing ? FormatFixed(value, decimals) : std::string();
 }
 
 std::string PanelLengthText(int lengthUnit) { return lengthUnit == 2 ? "Usft" : lengthUnit == 3 ? "m" : "ft"; }
@@ -40,17 +43,38 @@ std::string PanelVolumeText(int volumeUnit) { return volumeUnit == 2 ? "m^3" : "
 // The panel's numbers: the shoe and open-hole rows of the depths table and
 // the inputs of the well-control table.
 struct PanelInputs {
-    double shoeMd, shoeTvd, shoeFracture;
+    double shoeMd, shoeTvd, shoeInclination, shoeFracture;
     double holeMd, holeTvd, holeInclination, holePore, holeFracture;
     double influxGradient, safetyMargin, kickIntensity, seaWaterDensity, capacity, pitGain;
 };
 
 PanelInputs ReadPanelInputs(const GridModel& ktDepths, const GridModel& wellControl) {
-    return {PanelNumber(ktDepths, 1, 1),    PanelNumber(ktDepths, 1, 2),    PanelNumber(ktDepths, 1, 5),
-            PanelNumber(ktDepths, 2, 1),    PanelNumber(ktDepths, 2, 2),    PanelNumber(ktDepths, 2, 3),
-            PanelNumber(ktDepths, 2, 4),    PanelNumber(ktDepths, 2, 5),    PanelNumber(wellControl, 1, 0),
-            PanelNumber(wellControl, 1, 1), PanelNumber(wellControl, 1, 2), PanelNumber(wellControl, 1, 3),
-            PanelNumber(wellControl, 1, 4), PanelNumber(wellControl, 5, 4)};
+    return {PanelNumber(ktDepths, 1, 1),    PanelNumber(ktDepths, 1, 2),    PanelNumber(ktDepths, 1, 3),
+            PanelNumber(ktDepths, 1, 5),    PanelNumber(ktDepths, 2, 1),    PanelNumber(ktDepths, 2, 2),
+            PanelNumber(ktDepths, 2, 3),    PanelNumber(ktDepths, 2, 4),    PanelNumber(ktDepths, 2, 5),
+            PanelNumber(wellControl, 1, 0), PanelNumber(wellControl, 1, 1), PanelNumber(wellControl, 1, 2),
+            PanelNumber(wellControl, 1, 3), PanelNumber(wellControl, 1, 4), PanelNumber(wellControl, 5, 4)};
+}
+
+// The kick against the panel's shoe: every value the panel gives, the kick
+// at `kickTvd` in hole of `kickInclination` with `mudWeight`, the open hole
+// from the shoe down to `kickMd`.
+KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double kickMd, double kickTvd,
+                              double kickInclination) {
+    KickToleranceInputs kick;
+    kick.shoeFractureEmw = in.shoeFracture;
+    kick.shoeTrueVerticalDepth = in.shoeTvd;
+    kick.shoeInclination = in.shoeInclination;
+    kick.safetyMargin = in.safetyMargin;
+    kick.kickTrueVerticalDepth = kickTvd;
+    kick.mudWeight = mudWeight;
+    kick.kickIntensity = in.kickIntensity;
+    kick.influxGradient = in.influxGradient;
+    kick.inclination = kickInclination;
+    kick.annularCapacity = in.capacity;
+    kick.openHoleLength = kickMd - in.shoeMd;
+    kick.pitGain = in.pitGain;
+    return kick;
 }
 
 // Depth rows beyond this end the sensitivity: a listing thousands of miles
@@ -107,7 +131,7 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double shoeTvd = in.shoeTvd, shoeFracture = in.shoeFracture;
     const double holeTvd = in.holeTvd, holeInclination = in.holeInclination;
     const double holePore = in.holePore, holeFracture = in.holeFracture;
-    const double influxGradient = in.influxGradient, capacity = in.capacity;
+    const double influxGradient = in.influxGradient;
     const double mudWeight = CAtof(edits.mudWeight);
     const double waterDepth = CAtof(edits.waterDepth);
     const double airGap = CAtof(edits.airGap);
@@ -120,24 +144,12 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
     const double kickMudWeight = mudWeight + in.kickIntensity;
     const double kickPressure = formulas.CalcHydrostaticPressure(holeTvd, kickMudWeight);
-    KickToleranceInputs kick;
-    kick.shoeFractureEmw = shoeFracture;
-    kick.shoeTrueVerticalDepth = shoeTvd;
-    kick.safetyMargin = in.safetyMargin;
-    kick.kickTrueVerticalDepth = holeTvd;
-    kick.mudWeight = mudWeight;
-    kick.kickIntensity = in.kickIntensity;
-    kick.influxGradient = influxGradient;
-    kick.inclination = holeInclination;
-    kick.annularCapacity = capacity;
-    kick.openHoleLength = in.holeMd - in.shoeMd;
-    const KickToleranceVolume kt = formulas.KickToleranceAtShoe(kick, 0);
-    const KickToleranceVolume swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
+    const KickToleranceInputs kick = PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination);
+    const KickTolerance kt = formulas.KickToleranceAtShoe(kick, 0);
+    const KickTolerance swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
     KickToleranceInputs operatorKick = kick;
     operatorKick.kickIntensity = mudWeight - holePore;
-    const KickToleranceVolume operatorKt = formulas.KickToleranceAtShoe(operatorKick, 0);
-    const double ktMudWeight = formulas.CalcKickToleranceIntensity(maasp, holeTvd, mudWeight, in.pitGain,
-                                                                   influxGradient, holeInclination, capacity);
+    const KickTolerance operatorKt = formulas.KickToleranceAtShoe(operatorKick, 0);
     const double riserMargin = formulas.CalcRiserMargin(holeTvd, in.seaWaterDensity, airGap, waterDepth, mudWeight);
     // The kill sheet weighs the mud up at the decimals it shows, never down,
     // and the schedule pumps that weight (IWCF kill sheet; API RP 59).
@@ -156,11 +168,11 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     // are a volume or words: the shoe breaking down first, and a fracture
     // table that stops above the shoe while both depths are known, say so.
     const bool shoeFractureMissing = holeTvd > 0.0 && shoeTvd > 0.0 && !(shoeFracture > 0.0);
-    auto volumeText = [&](const KickToleranceVolume& volume) {
+    auto volumeText = [&](const KickTolerance& volume) {
         return depthsKnown || shoeFractureMissing ? KickToleranceText(volume) : std::string("0.0");
     };
     wellControl.SetTextMatrix(5, 0, volumeText(kt));
-    wellControl.SetTextMatrix(5, 1, text(ktMudWeight));
+    wellControl.SetTextMatrix(5, 1, text(kt.intensity));
     wellControl.SetTextMatrix(5, 2, volumeText(swabbedKt));
     wellControl.SetTextMatrix(5, 3, volumeText(operatorKt));
     edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
@@ -358,44 +370,42 @@ TextRows KtSensitivityTable(const PressureGradsState& state) {
     headings.push_back("Kick Tolerence");
     table.push_back(std::move(headings));
 
-    const CWellControl formulas = WellControlFormulas(state.m_units);
-    auto kickTolerance = [&](double weight, double tvd) {
-        const double maasp = formulas.CalcMaasp(in.shoeFracture, weight, in.shoeTvd, in.safetyMargin);
-        return ResultText(formulas.CalcKickToleranceVolume(maasp, tvd, weight, in.kickIntensity, in.influxGradient,
-                                                           0.0, in.capacity, 0),
-                          3);
+    // The kick at each depth below the shoe: its MD, TVD and inclination.
+    struct KickDepth {
+        double md, tvd, inclination;
     };
-    auto addRow = [&](double md) {
+    std::vector<KickDepth> depths;
+    // The listing's depths below the shoe, one step apart, found in one
+    // walk down the listing.
+    SurveyMdWalk walk(WindowSurveyListing(state));
+    ArcStation at;
+    for (double md = shoeMd; static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
+                             walk.At(md, at) && at.tvd > 0.0;
+         md += depthStep)
+        depths.push_back({md, at.tvd, at.inclination});
+    // No listing: a vertical well below the shoe.
+    if (depths.empty())
+        for (int k = 1; k <= kKtSensitivityFallbackDepths; ++k) {
+            const double md = shoeMd + k * depthStep;
+            if (md > 0.0)
+                depths.push_back({md, md, 0.0});
+        }
+
+    // Each cell is the panel's kick tolerance for the kick at that depth
+    // with that mud: a volume, or the words the panel would show.
+    const CWellControl formulas = WellControlFormulas(state.m_units);
+    for (const KickDepth& depth : depths) {
         std::vector<std::string> row(kMudWeights + 2);
-        row[0] = FormatFixed(md, 2);
+        row[0] = FormatFixed(depth.md, 2);
+        for (int i = 0; i < kMudWeights; ++i) {
+            const KickTolerance kt = formulas.KickToleranceAtShoe(
+                PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination), 0);
+            row[static_cast<size_t>(i) + 1] = kt.outcome == KickToleranceOutcome::Volume
+                                                  ? FormatFixed(kt.volume, 3)
+                                                  : KickToleranceText(kt);
+        }
         row[kMudWeights + 1] = FormatFixed(in.pitGain, 3);
         table.push_back(std::move(row));
-    };
-
-    // The listing's depths below the shoe, one step apart.
-    const SurveyTable& listing = WindowSurveyListing(state);
-    for (int i = 0; i < kMudWeights; ++i) {
-        size_t row = 1;
-        double tvd = 0.0;
-        for (double md = shoeMd; static_cast<int>(row) <= kKtSensitivityMaxRows && std::isfinite(md) &&
-                                 TvdFromMd(listing, md, tvd) && tvd > 0.0;
-             md += depthStep, ++row) {
-            if (i == 0)
-                addRow(md);
-            if (row < table.size())
-                table[row][static_cast<size_t>(i) + 1] = kickTolerance(mudWeights[i], tvd);
-        }
-    }
-    if (table.size() > 1)
-        return table;
-    // No listing: a vertical well below the shoe.
-    for (int k = 1; k <= kKtSensitivityFallbackDepths; ++k) {
-        const double md = shoeMd + k * depthStep;
-        if (!(md > 0.0))
-            continue;
-        addRow(md);
-        for (int i = 0; i < kMudWeights; ++i)
-            table.back()[static_cast<size_t>(i) + 1] = kickTolerance(mudWeights[i], md);
     }
     return table;
 }

@@ -4,7 +4,9 @@
 #include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double kWellControlMissing = -999.25;
@@ -24,9 +26,16 @@ double AlongHolePerVertical(double inclinationDegrees) {
     return std::fabs(inclinationDegrees) < 90.0 ? 1.0 / std::cos(inclinationDegrees * kWellControlRadiansPerDegree)
                                                 : 1.0;
 }
+// Vertical height of influx per unit of along-hole length in hole of this
+// inclination; 0 where the hole lies at 90 degrees or beyond, where an
+// influx column has no height and so sets no limit.
+double VerticalPerAlongHole(double inclinationDegrees) {
+    const double inclination = std::fabs(inclinationDegrees);
+    return inclination < 90.0 ? std::cos(inclination * kWellControlRadiansPerDegree) : 0.0;
+}
 } // namespace
 
-std::string KickToleranceText(const KickToleranceVolume& kickTolerance) {
+std::string KickToleranceText(const KickTolerance& kickTolerance) {
     switch (kickTolerance.outcome) {
     case KickToleranceOutcome::Volume: return FormatFixed(kickTolerance.volume, 2);
     case KickToleranceOutcome::ShoeBreaksDown: return kNoKickToleranceText;
@@ -34,6 +43,9 @@ std::string KickToleranceText(const KickToleranceVolume& kickTolerance) {
     case KickToleranceOutcome::NoAnnulus: return "not known: no annular capacity";
     case KickToleranceOutcome::InfluxNotLighter: return "not known: the influx is not lighter than the mud";
     case KickToleranceOutcome::MoreThanOpenHole: return "more than the open hole holds";
+    case KickToleranceOutcome::NoMudWeight: return "not known: no mud weight";
+    case KickToleranceOutcome::NoLimit:
+        return "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
     case KickToleranceOutcome::NotFinite: break;
     }
     return "not known: the inputs give no finite volume";
@@ -129,28 +141,83 @@ double CWellControl::CalcKillMudWeight(double trueVerticalDepth, double shutInDr
     return ToMudWeightUnit(ppg);
 }
 
-KickToleranceVolume CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, int swabbed) const {
-    // The largest influx, taken at the kick's TVD, whose column brings the
-    // shoe to its fracture pressure once the well is shut in: the column's
-    // height is H = (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi), and
-    // the volume H times the annular capacity along the hole (Bourgoyne et
-    // al., Applied Drilling Engineering, ch. 4). Only the TVDs enter, so a
-    // horizontal well whose shoe stands at the TVD of TD is worked the same.
+KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, int swabbed) const {
+    // Kick tolerance by both limits (IWCF well-control syllabus; Grace,
+    // Blowout and Well Control Handbook, ch. 2; Santos, SPE kick-tolerance
+    // papers). Shut in with the influx at the bottom, the shoe reaches its
+    // limit (fracture pressure less the safety margin) when the influx's
+    // vertical height is
+    //   H = (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi).
+    // The same height limits the influx again when it has been circulated,
+    // at constant bottom-hole pressure, to just below the shoe: the shoe is
+    // then at its limit with the influx's top at the shoe's pressure
+    //   Ps = MAASP + MW x 0.0519 x TVD shoe,
+    // and the influx there has expanded from the formation pressure
+    //   Pf = (MW + KI) x 0.0519 x TVD
+    // by Boyle's law. Taken back to bottom-hole conditions:
+    //   V1 = H x C / cos(inc at the bottom)
+    //   V2 = H x C / cos(inc below the shoe) x Ps / Pf
+    // and the kick tolerance is the smaller. Hole at 90 degrees or beyond
+    // gives an influx no height: it sets no limit there.
     using Outcome = KickToleranceOutcome;
+    constexpr double kNotKnown = std::numeric_limits<double>::quiet_NaN();
     if (!(in.shoeFractureEmw > 0.0))
-        return {Outcome::NoShoeFracture, 0.0};
+        return {Outcome::NoShoeFracture, 0.0, kNotKnown};
+    if (!(in.mudWeight > 0.0))
+        return {Outcome::NoMudWeight, 0.0, kNotKnown};
     if (!(in.annularCapacity > 0.0))
-        return {Outcome::NoAnnulus, 0.0};
-    if (!(Ppg(in.mudWeight) * kWellControlGradient - PsiPerFoot(in.influxGradient) > 0.0))
-        return {Outcome::InfluxNotLighter, 0.0};
-    const double maasp = CalcMaasp(in.shoeFractureEmw, in.mudWeight, in.shoeTrueVerticalDepth, in.safetyMargin);
-    const double volume = CalcKickToleranceVolume(maasp, in.kickTrueVerticalDepth, in.mudWeight, in.kickIntensity,
-                                                  in.influxGradient, in.inclination, in.annularCapacity, swabbed);
-    if (!std::isfinite(volume))
-        return {Outcome::NotFinite, volume};
+        return {Outcome::NoAnnulus, 0.0, kNotKnown};
+    const double mud = Ppg(in.mudWeight);
+    const double column = mud * kWellControlGradient - PsiPerFoot(in.influxGradient);
+    if (!(column > 0.0))
+        return {Outcome::InfluxNotLighter, 0.0, kNotKnown};
+
+    const double maasp = Psi(CalcMaasp(in.shoeFractureEmw, in.mudWeight, in.shoeTrueVerticalDepth, in.safetyMargin));
+    const double depth = Feet(in.kickTrueVerticalDepth);
+    const double capacity = PerFoot(in.annularCapacity); // per foot along hole
+    const double mudAtBottom = mud * kWellControlGradient * depth;
+    const double shoeLimit = maasp + mud * kWellControlGradient * Feet(in.shoeTrueVerticalDepth);
+    const double bottomVertical = VerticalPerAlongHole(in.inclination);
+    const double shoeVertical = VerticalPerAlongHole(in.shoeInclination);
+
+    // The kick-tolerance intensity: the largest underbalance P (psi at the
+    // bottom) whose pit gain V meets both limits. At the bottom the influx
+    // stands V cos(inc) / C high, so P <= MAASP - h1 (MW x 0.0519 - Gi).
+    // Below the shoe it stands k Pf / Ps high, k = V cos(inc) / C, with
+    // Pf = MW x 0.0519 x TVD + P; the limit k (Pf / Ps) (MW x 0.0519 - Gi)
+    // <= MAASP - P gives P <= (MAASP Ps - k a Pmud) / (Ps + k a). The
+    // intensity as an EMW takes 0.052 over the TVD, as the kick tolerance
+    // intensity always has (a shade lower than with 0.0519).
+    const double pitHeightAtBottom = in.pitGain / capacity * bottomVertical;
+    const double pitHeightBelowShoe = in.pitGain / capacity * shoeVertical;
+    const double bottomUnderbalance = maasp - pitHeightAtBottom * column;
+    const double shoeUnderbalance = (maasp * shoeLimit - pitHeightBelowShoe * column * mudAtBottom) /
+                                    (shoeLimit + pitHeightBelowShoe * column);
+    double intensity = ToMudWeightUnit(mud + std::min(bottomUnderbalance, shoeUnderbalance) /
+                                                 (kWellControlMudGradient * depth));
+    if (!(in.pitGain >= 0.0) || !(shoeLimit > 0.0) || !(depth > 0.0) || !std::isfinite(intensity))
+        intensity = kNotKnown;
+
+    const double kick = swabbed == 1 ? 0.0 : Ppg(in.kickIntensity);
+    const double height = (maasp - kick * kWellControlGradient * depth) / column;
+    const double formation = mudAtBottom + kick * kWellControlGradient * depth;
+    if (!std::isfinite(height) || !std::isfinite(shoeLimit) || !(depth > 0.0))
+        return {Outcome::NotFinite, height, intensity};
+    if (height <= 0.0)
+        return {Outcome::ShoeBreaksDown, height * capacity, intensity};
+    if (bottomVertical == 0.0 && shoeVertical == 0.0)
+        return {Outcome::NoLimit, 0.0, intensity};
+    constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+    const double atBottom = bottomVertical > 0.0 ? height * capacity / bottomVertical : kNoLimit;
+    const double belowShoe =
+        shoeVertical > 0.0 ? height * capacity / shoeVertical * shoeLimit / formation : kNoLimit;
+    // Capacity per foot times feet: the capacity's own volume unit.
+    const double volume = std::min(atBottom, belowShoe);
+    if (!std::isfinite(volume) || !(formation > 0.0))
+        return {Outcome::NotFinite, volume, intensity};
     if (volume <= 0.0)
-        return {Outcome::ShoeBreaksDown, volume};
+        return {Outcome::ShoeBreaksDown, volume, intensity};
     if (in.openHoleLength > 0.0 && volume > in.annularCapacity * in.openHoleLength)
-        return {Outcome::MoreThanOpenHole, volume};
-    return {Outcome::Volume, volume};
+        return {Outcome::MoreThanOpenHole, volume, intensity};
+    return {Outcome::Volume, volume, intensity};
 }

@@ -25,22 +25,36 @@ enum class KickToleranceOutcome {
     InfluxNotLighter, // the influx weighs as much as the mud or more: no column
     NotFinite,        // the inputs give no finite volume
     MoreThanOpenHole, // the influx column would be longer than the open hole
+    NoMudWeight,      // no mud weight: no MAASP to work from
+    NoLimit,          // the hole at the bottom and below the shoe lies at 90 degrees or
+                      // beyond: no influx column has height, so no volume loads the
+                      // shoe while the intensity stays within the shoe's margin
 };
 
-struct KickToleranceVolume {
+// One kick tolerance at a shoe: the volume (or why there is none) and the
+// kick-tolerance intensity for the pit gain.
+struct KickTolerance {
     KickToleranceOutcome outcome = KickToleranceOutcome::NotFinite;
     double volume = 0.0; // in the capacity's volume unit; meaningful for Volume and ShoeBreaksDown
+    // The largest formation pressure, as an EMW in the mud-weight unit (the
+    // mud weight included), at which the pit gain meets both limits; not a
+    // finite number when it cannot be worked (no fracture EMW at the shoe,
+    // no mud weight, no annulus, an influx not lighter than the mud).
+    double intensity = 0.0;
 };
 
 // One kick tolerance at a shoe, in the project's units: the shoe (its
 // fracture EMW, 0 or less when the fracture table does not reach it; its
-// TVD), MAASP's safety margin, the kick (its TVD, the mud it is taken in,
-// the kick intensity, the influx gradient, the hole's inclination and
-// annular capacity there), and the MD of open hole from the shoe to the
-// kick (0 when not known: then the volume is not checked against it).
+// TVD; the inclination of the hole just below it, where a circulated influx
+// arrives), MAASP's safety margin, the kick (its TVD, the mud it is taken
+// in, the kick intensity, the influx gradient, the hole's inclination at
+// the bottom), the annular capacity (one value for both places), the MD of
+// open hole from the shoe to the kick (0 when not known: then the volume is
+// not checked against it) and the pit gain the intensity is worked for.
 struct KickToleranceInputs {
     double shoeFractureEmw = 0.0;
     double shoeTrueVerticalDepth = 0.0;
+    double shoeInclination = 0.0;
     double safetyMargin = 0.0;
     double kickTrueVerticalDepth = 0.0;
     double mudWeight = 0.0;
@@ -49,10 +63,11 @@ struct KickToleranceInputs {
     double inclination = 0.0;
     double annularCapacity = 0.0;
     double openHoleLength = 0.0;
+    double pitGain = 0.0;
 };
 
 // A kick tolerance as shown: the volume with two decimals, or words.
-std::string KickToleranceText(const KickToleranceVolume& kickTolerance);
+std::string KickToleranceText(const KickTolerance& kickTolerance);
 
 // Decimals the kill mud weight is shown with in a mud-weight unit (ppg,
 // sg, lbs/ft3 and kpa/m two, psi/ft three, kg/m^3 none).
@@ -96,10 +111,12 @@ public:
                            double mudWeight) const;
     double CalcKillMudWeight(double trueVerticalDepth, double shutInDrillPipePressure, double mudWeight) const;
 
-    // The kick tolerance volume at a shoe, MAASP from the shoe's fracture
-    // EMW, with every way it can fail to be a volume: the one computation
-    // behind the well-control panel and the casing program.
-    KickToleranceVolume KickToleranceAtShoe(const KickToleranceInputs& inputs, int swabbed) const;
+    // The kick tolerance at a shoe, MAASP from the shoe's fracture EMW, by
+    // both limits: the influx at the bottom, and the same influx circulated
+    // to just below the shoe at constant bottom-hole pressure; with every way
+    // it can fail to be a volume. The one computation behind the well-control
+    // panel, the casing program and the kick-tolerance sensitivity.
+    KickTolerance KickToleranceAtShoe(const KickToleranceInputs& inputs, int swabbed) const;
 
     int m_nMudWeightUnit = 1; // 1 ppg, 2 sg, 3 psi/ft, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m
     int m_nDepthUnit = 1;     // 1 ft, 2 US ft, 3 m

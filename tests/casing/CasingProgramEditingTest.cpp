@@ -5,6 +5,7 @@
 
 #include "casing/CasingProgramModel.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/MaterialGrades.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridModel.h"
@@ -193,11 +194,18 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
     Grid().SetTextMatrix(2, Col::m_nColAnnCap, "0.05");
     model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
     EXPECT_EQ(Cell(1, Col::m_nColFrac), "14.000");
-    // P = (14 - 10) x 5000 x 0.0519 = 1038 psi; V = 0.05 x (1038 - 0.5 x
-    // 0.0519 x 8000) / (10 x 0.0519 - 0.11) = 101.52 bbl; KI = 10 + (1038 -
-    // 1000 x 0.409) / (0.052 x 8000) = 11.51 ppg.
-    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "101.52");
-    EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "11.51");
+    // Kick tolerance by both limits (IWCF well-control syllabus; Grace,
+    // Blowout and Well Control Handbook, ch. 2): P = (14 - 10) x 5000 x
+    // 0.0519 = 1038 psi; the influx may stand H = (1038 - 0.5 x 0.0519 x
+    // 8000) / (10 x 0.0519 - 0.11) = 2,030.32 ft high: 101.52 bbl at the
+    // bottom, and circulated below the shoe, at 14 x 0.0519 x 5000 = 3,633
+    // psi against 10.5 x 0.0519 x 8000 = 4,359.6 psi in the formation,
+    // 101.52 x 3,633 / 4,359.6 = 84.60 bbl: the kick tolerance. For the
+    // 50 bbl kick: at the bottom 1038 - 1000 x 0.409 = 629 psi, below the
+    // shoe (1038 x 3,633 - 1000 x 0.409 x 4,152) / (3,633 + 409) = 512.84
+    // psi of underbalance; KI = 10 + 512.84 / (0.052 x 8000) = 11.23 ppg.
+    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "84.60");
+    EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "11.23");
     // The last string has no next section.
     EXPECT_EQ(Cell(2, Col::m_nColKTVolume), "");
 
@@ -223,22 +231,28 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
     // 11.0 ppg (1,320 kg/m^3) against a shoe fracture of 12.9 ppg (1,547.86
     // kg/m^3); KI 0.5 ppg (59.913 kg/m^3), no safety margin, gas 0.11 psi/ft
     // (2.488 kPa/m), 0.026 bbl/ft (0.0135 m^3/m), kick volume 50 bbl (7.949
-    // m^3). The same kick tolerance as the well-control panel's (Bourgoyne
-    // et al., Applied Drilling Engineering, ch. 4):
-    //   field: MAASP (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; H = (690.27
-    //   - 181.65) / 0.4609 = 1,103.54 ft, 28.69 bbl. KT intensity 11.0 +
-    //   (690.27 - 1,923.08 ft x 0.4609) / (0.052 x 7,000) = 10.46 ppg.
-    //   metric: MAASP 671.22 psi; H 326.58 m, 4.41 m^3; KT intensity 10.3917
-    //   ppg = 1,245.20 kg/m^3.
+    // m^3). The same kick tolerance as the well-control panel's (Grace,
+    // Blowout and Well Control Handbook, ch. 2): in the lateral the influx
+    // has no height at the bottom or below the shoe, so no volume loads
+    // the shoe: said in words. The intensity is the shoe's margin:
+    //   field: MAASP (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; 11.0 +
+    //   690.27 / (0.052 x 7,000) = 12.90 ppg.
+    //   metric: MAASP 671.22 psi; 1,320 + 671.22 / (0.052 x 6,801.10 ft) /
+    //   0.0083454 = 1,547.42 kg/m^3.
+    // Half a degree short of horizontal at the bottom the influx stands
+    // again: H = 1,103.54 ft (326.58 m), 28.69 bbl (4.41 m^3) / cos 89.5,
+    // more than the 4,000 ft (1,200 m) of open hole holds.
+    const std::string noLimit =
+        "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
     struct Case {
         bool metric;
         const char *frac, *shoeMd, *tdMd, *tvd, *mw, *ki, *gas, *cap, *volume;
-        const char *kt, *ktIntensity;
+        const char* ktIntensity;
     } cases[] = {
         {false, "5000|5000||12.0|$8090.14|7000||12.9|$13000|7000||13.5|$||||#", "8090.14", "12090.14", "7000", "11.0",
-         "0.5", "0.11", "0.026", "50", "28.69", "10.46"},
+         "0.5", "0.11", "0.026", "50", "12.90"},
         {true, "1500|1500||1450|$2400.04|2073||1547.86|$4000|2073||1600|$||||#", "2400.04", "3600.04", "2073",
-         "1320", "59.913", "2.488", "0.0135", "7.949", "4.41", "1245.20"},
+         "1320", "59.913", "2.488", "0.0135", "7.949", "1547.42"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
@@ -264,12 +278,58 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
         Grid().SetTextMatrix(2, Col::m_nColInc, "90");
         Grid().SetTextMatrix(2, Col::m_nColAnnCap, c.cap);
         model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
-        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), noLimit);
         EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), c.ktIntensity);
-        // 400 ft (122 m) of open hole holds less than the column: words.
-        Grid().SetTextMatrix(2, Col::m_nColMD, c.metric ? "2522.04" : "8490.14");
-        model->OnAfterEditCasingProgram(2, Col::m_nColMD);
+        Grid().SetTextMatrix(2, Col::m_nColInc, "89.5");
+        model->OnAfterEditCasingProgram(2, Col::m_nColInc);
         EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "more than the open hole holds");
+    }
+}
+
+TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
+    // The intermediate shoe vertical at 6,000 ft TVD (fracture 14.0 ppg),
+    // the next section drilled with 11.0 ppg to 9,500 ft TVD, KI 0.5 ppg,
+    // gas 0.1 psi/ft, no margin, 0.0291 bbl/ft. By hand (Santos, SPE
+    // kick-tolerance papers): MAASP 3.0 x 0.0519 x 6,000 = 934.2 psi, H =
+    // (934.2 - 246.53) / 0.4709 = 1,460.34 ft, 42.50 bbl / cos(bottom) at
+    // the bottom; below the vertical shoe at 4,359.6 psi against 5,670.08
+    // psi in the formation, 42.50 x 0.76887 = 32.67 bbl, whatever the
+    // bottom's inclination (84.99 bbl was V1 alone at 60 deg, and "more
+    // than the open hole" from 85 deg). A shoe at 30 deg: 32.67 / cos 30 =
+    // 37.73 bbl. In metric (m, kg/m^3, kPa, m^3): x 0.158987 m^3 a bbl.
+    struct Case {
+        bool metric;
+        const char *shoeInc, *bottomInc, *kt;
+    } cases[] = {{false, "0", "0", "32.67"},    {false, "0", "60", "32.67"},   {false, "0", "89.5", "32.67"},
+                 {false, "0", "95", "32.67"},   {false, "30", "60", "37.73"},  {true, "0", "60", "5.19"},
+                 {true, "30", "89.5", "6.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric " : "field ") + c.shoeInc + " " + c.bottomInc);
+        const double ft = c.metric ? 3.2808 : 1.0, ppg = c.metric ? 0.0083454 : 1.0;
+        doc->m_nLengthUnit = c.metric ? 3 : 1;
+        doc->m_nMudWeightUnit = c.metric ? 5 : 1;
+        doc->m_nPressureUnit = c.metric ? 3 : 1;
+        doc->m_nVolumeUnit = c.metric ? 2 : 1;
+        doc->m_pressureGradients.m_strFracTable =
+            FormatFixed(6000 / ft, 4) + "|" + FormatFixed(6000 / ft, 4) + "||" + FormatFixed(14.0 / ppg, 4) + "|$||||#";
+        Open(false, false);
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, FormatFixed(0.5 / ppg, 6));
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");
+        model->m_gridKickTolerance.SetTextMatrix(
+            1, Col::m_nColGasGradient, FormatFixed(c.metric ? 0.1 / 0.145037681 * 3.2808 : 0.1, 6));
+        model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickVolume, c.metric ? "3.18" : "20");
+        Grid().SetRows(3);
+        Grid().SetTextMatrix(1, Col::m_nColMD, FormatFixed(6000 / ft, 4));
+        Grid().SetTextMatrix(1, Col::m_nColTVD, FormatFixed(6000 / ft, 4));
+        Grid().SetTextMatrix(1, Col::m_nColInc, c.shoeInc);
+        Grid().SetTextMatrix(2, Col::m_nColMW, FormatFixed(11.0 / ppg, 6));
+        Grid().SetTextMatrix(2, Col::m_nColMD, FormatFixed(20000 / ft, 4));
+        Grid().SetTextMatrix(2, Col::m_nColTVD, FormatFixed(9500 / ft, 4));
+        Grid().SetTextMatrix(2, Col::m_nColInc, c.bottomInc);
+        Grid().SetTextMatrix(2, Col::m_nColAnnCap, FormatFixed(c.metric ? 0.0291 * 0.158987 * 3.2808 : 0.0291, 6));
+        model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
+        EXPECT_EQ(Cell(1, Col::m_nColFrac), FormatFixed(14.0 / ppg, 3));
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "hydraulics/WellControlPanel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CWellControl.h"
@@ -62,10 +63,19 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     EXPECT_EQ(f.Cell(3, 2), "3090.00") << "MASP (Frac)";
     EXPECT_EQ(f.Cell(3, 4), "10.50") << "kick EMW";
     EXPECT_EQ(f.Cell(3, 3), "5449.50") << "kick pressure";
-    EXPECT_EQ(f.Cell(5, 0), "361.65") << "kick tolerance";
-    EXPECT_EQ(f.Cell(5, 1), "11.79") << "kick tolerance as a mud weight";
-    EXPECT_EQ(f.Cell(5, 2), "482.20") << "swabbed";
-    EXPECT_EQ(f.Cell(5, 3), "241.10") << "operator";
+    // Kick tolerance by both limits (Grace, Blowout and Well Control
+    // Handbook, ch. 2), vertical hole: H = (1,038 - 259.5) / 0.409 =
+    // 1,903.42 ft, 361.65 bbl at the bottom; circulated below the shoe it
+    // stands at 14 x 0.0519 x 5,000 = 3,633 psi against 5,449.5 psi in the
+    // formation: 361.65 x 3,633 / 5,449.5 = 241.10 bbl, the smaller.
+    // Swabbed 482.20 x 3,633 / 5,190 = 337.54; operator (KI 1.0) 241.10 x
+    // 3,633 / 5,709 = 153.43. The intensity for 50 bbl: at the bottom 1,038
+    // - 263.16 x 0.409 = 930.37 psi, below the shoe (1,038 x 3,633 - 263.16
+    // x 0.409 x 5,190) / (3,633 + 107.63) = 858.80 psi; 10 + 858.80 / 520 = 11.65.
+    EXPECT_EQ(f.Cell(5, 0), "241.10") << "kick tolerance";
+    EXPECT_EQ(f.Cell(5, 1), "11.65") << "kick tolerance as a mud weight";
+    EXPECT_EQ(f.Cell(5, 2), "337.54") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 3), "153.43") << "operator";
     EXPECT_EQ(f.edits.killMudWeight, "11.00");
     EXPECT_EQ(f.edits.icp, "920.00");
     EXPECT_EQ(f.edits.fcp, "440.00");
@@ -171,9 +181,10 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
     //  - MW 14.5: MAASP = 0.0519 x (14.0 - 14.5) x 5,000 = -129.75 psi,
     //    below zero before any kick: all three volumes.
     //  - MW 13.5: MAASP = +129.75 psi; taken (129.75 - 259.5) x 0.19 /
-    //    0.59065 = -41.74; swabbed 129.75 x 0.19 / 0.59065 = 41.74 bbl;
+    //    0.59065 = -41.74; swabbed 129.75 x 0.19 / 0.59065 = 41.74 bbl at
+    //    the bottom, below the shoe x 3,633 / 7,006.5 = 21.64 bbl;
     //    operator (KI 4.5 ppg, 2,335.5 psi) below zero.
-    //  - MW 10 (the worked well): 361.65, 482.20 and 241.10 bbl.
+    //  - MW 10 (the worked well): 241.10, 337.54 and 153.43 bbl.
     const std::string none = "no kick tolerance: the shoe breaks down first";
     struct Case {
         const char* mudWeight;
@@ -181,8 +192,8 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
         std::string taken, swabbed, operatorKt;
     } cases[] = {
         {"14.5", "-129.75", none, none, none},
-        {"13.5", "129.75", none, "41.74", none},
-        {"10", "1038.00", "361.65", "482.20", "241.10"},
+        {"13.5", "129.75", none, "21.64", none},
+        {"10", "1038.00", "241.10", "337.54", "153.43"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("MW ") + c.mudWeight);
@@ -348,7 +359,7 @@ TEST(WellControlStateTest, OpeningWorksThePanelFromTheGeometryAndTheTables) {
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(1, 5), "14.00");
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 6), "5190.00") << "10 ppg at 10,000 ft";
     EXPECT_EQ(p.Cell(3, 0), "1038.00");
-    EXPECT_EQ(p.Cell(5, 0), "361.65");
+    EXPECT_EQ(p.Cell(5, 0), "241.10") << "the worked well's, limited below the shoe";
     EXPECT_EQ(p.Cell(1, 3), "8.60") << "the page's density, not the stored copy";
     EXPECT_EQ(p.state.m_wellControlGrid.Rows(), kWellControlRows);
     EXPECT_EQ(p.state.m_strKillMudWeight, "11.00");
@@ -448,10 +459,18 @@ struct SurveyedWell {
 } // namespace
 
 TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
-    // Annulus (8.5^2 - 6.75^2) / 1029.4 = 0.0259 bbl/ft. MAASP (14.39 - 12.5)
-    // x 0.0519 x 7671.68 = 752.52 psi lets (752.52 - 0.5 x 0.0519 x 9969.82) /
-    // (12.5 x 0.0519 - 0.11) = 916.6 ft of influx rise, 0.026 / cos 40 x
-    // 916.6 = 31.11 bbl; the default 0.190 bbl/ft made it 227.34 bbl.
+    // Annulus (8.5^2 - 6.75^2) / 1029.4 = 0.0259 bbl/ft, kept to the four
+    // decimals the casing program's column has. MAASP (14.39 - 12.5) x
+    // 0.0519 x 7671.68 = 752.52 psi lets (752.52 - 0.5 x 0.0519 x 9969.82) /
+    // (12.5 x 0.0519 - 0.11) = 916.6 ft of influx rise, 0.0259 / cos 40 x
+    // 916.6 = 30.99 bbl at the bottom; below the 40 deg shoe it stands at
+    // 752.52 + 12.5 x 0.0519 x 7671.68 = 5,729.53 psi against 13.0 x 0.0519
+    // x 9969.82 = 6,726.63 psi: 30.99 x 0.85177 = 26.40 bbl. Swabbed
+    // 47.23 x 5,729.53 / 6,467.92 = 41.83; operator (KI 0.9) 18.00 x
+    // 5,729.53 / 6,933.61 = 14.87. The 50 bbl pit gain is more than the
+    // margin takes even with no underbalance: 12.5 - 44.21 / (0.052 x
+    // 9,969.82) = 12.41 at the bottom, 12.5 - 128.95 / 518.43 = 12.25 below
+    // the shoe. The default 0.190 bbl/ft made the kick tolerance 227.34 bbl.
     SurveyedWell w;
     w.Open();
     EXPECT_EQ(w.state.m_nSurveyListing, 0) << "the empty well plan gives way to the actual surveys";
@@ -460,12 +479,12 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "40.00");
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 4), "11.60");
     EXPECT_EQ(w.state.m_strMudWeight, "12.5");
-    EXPECT_EQ(w.Cell(1, 4), "0.026");
+    EXPECT_EQ(w.Cell(1, 4), "0.0259");
     EXPECT_EQ(w.Cell(3, 0), "752.52") << "MAASP";
-    EXPECT_EQ(w.Cell(5, 0), "31.11") << "kick tolerance";
-    EXPECT_EQ(w.Cell(5, 1), "12.42") << "kick tolerance as a mud weight";
-    EXPECT_EQ(w.Cell(5, 2), "47.41") << "swabbed";
-    EXPECT_EQ(w.Cell(5, 3), "18.07") << "operator";
+    EXPECT_EQ(w.Cell(5, 0), "26.40") << "kick tolerance";
+    EXPECT_EQ(w.Cell(5, 1), "12.25") << "kick tolerance as a mud weight";
+    EXPECT_EQ(w.Cell(5, 2), "41.83") << "swabbed";
+    EXPECT_EQ(w.Cell(5, 3), "14.87") << "operator";
     EXPECT_EQ(w.state.m_nSaved, 1) << "opening is no change";
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Scr, "400"));
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Sidp, "200"));
@@ -492,14 +511,14 @@ TEST(WellControlStateTest, TheAnnulusIsInThePanelsUnitsAndNeedsTheHoleAndTheStri
         void (*change)(ProjectDocument&);
         const char* capacity;
     } cases[] = {
-        {"bbl/ft", [](ProjectDocument&) {}, "0.026"},
-        // 0.025925 bbl/ft x 0.158987 m^3/bbl x 3.2808399 ft/m
-        {"m^3/m", [](ProjectDocument& d) { d.m_nVolumeUnit = 2, d.m_nLengthUnit = 3; }, "0.014"},
+        {"bbl/ft", [](ProjectDocument&) {}, "0.0259"},
+        // 0.025925 bbl/ft x 0.158987 m^3/bbl x 3.2808399 ft/m = 0.013523
+        {"m^3/m", [](ProjectDocument& d) { d.m_nVolumeUnit = 2, d.m_nLengthUnit = 3; }, "0.0135"},
         {"millimetres", [](ProjectDocument& d) {
              d.m_nDiameterUnit = 2;
              d.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColId, "215.9");
              d.m_drillStringPage.m_drillStringGrid.SetTextMatrix(2, kStringColOd, "171.45");
-         }, "0.026"},
+         }, "0.0259"},
         {"no string", [](ProjectDocument& d) { d.m_drillStringPage.m_drillStringGrid.SetRows(2); }, "0.190"},
         {"no hole size", [](ProjectDocument& d) {
              d.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColId, "");
@@ -510,7 +529,8 @@ TEST(WellControlStateTest, TheAnnulusIsInThePanelsUnitsAndNeedsTheHoleAndTheStri
              for (int col = 1; col < geometry.Cols(); ++col)
                  geometry.SetTextMatrix(1, col, "");
          }, "0.190"},
-        {"cased to the bottom", [](ProjectDocument& d) { d.m_drillStringPage.m_wellGeometryGrid.SetRows(2); }, "0.046"},
+        // (9.625^2 - 6.75^2) / 1029.4 = 0.04573 bbl/ft
+        {"cased to the bottom", [](ProjectDocument& d) { d.m_drillStringPage.m_wellGeometryGrid.SetRows(2); }, "0.0457"},
         {"a component wider than the hole", [](ProjectDocument& d) {
              d.m_drillStringPage.m_drillStringGrid.SetTextMatrix(2, kStringColOd, "9.5");
          }, "0.190"},
@@ -551,7 +571,9 @@ TEST(KtSensitivityTest, WithoutSurveys99DepthsBelowTheShoe) {
     EXPECT_EQ(table[99][0], "14900.00");
     EXPECT_EQ(table[1][6], "50.000");
     EXPECT_EQ(table[50][0], "10000.00");
-    EXPECT_EQ(table[50][3], "361.650") << "the worked well's kick tolerance at MW 10";
+    // The worked well at MW 10: 361.650 bbl at the bottom, 361.650 x 3,633
+    // / 5,449.5 = 241.100 below the shoe, the smaller.
+    EXPECT_EQ(table[50][3], "241.100") << "the worked well's kick tolerance at MW 10";
 }
 
 TEST(KtSensitivityTest, FollowsTheListingFromTheShoeInMetres) {
@@ -612,9 +634,9 @@ TEST(KtSensitivityTest, WritesTheFileAndOnlyTheChartFieldsItOwns) {
     EXPECT_EQ(record.m_strTitle, "before");
 }
 
-TEST(KtSensitivityTest, ImpossibleKickTolerancesAreEmptyCells) {
+TEST(KtSensitivityTest, ImpossibleKickTolerancesAreWords) {
     // A mud gradient equal to the influx gradient (10 ppg of 0.0519 psi/ft
-    // a ppg) leaves no room for influx.
+    // a ppg) leaves no room for influx: the cell says so, as the panel does.
     PanelProject p(nullptr);
     p.Open();
     p.state.m_wellControlGrid.SetTextMatrix(1, 0, "0.519");
@@ -622,9 +644,107 @@ TEST(KtSensitivityTest, ImpossibleKickTolerancesAreEmptyCells) {
     p.state.m_ktDepthGrid.SetTextMatrix(1, 2, "5000");
     p.state.m_ktDepthGrid.SetTextMatrix(1, 5, "14");
     const TextRows table = KtSensitivityTable(p.state);
-    ASSERT_GT(table.size(), 1u);
-    EXPECT_EQ(table[1][3], "");
-    EXPECT_NE(table[1][2], "");
+    ASSERT_EQ(table.size(), 100u);
+    // 9.5 and 10 ppg of mud weigh no more than the influx; 11 ppg does, by
+    // 0.0519 psi/ft, and at 14,900 ft the column H = (778.5 - 386.66) /
+    // 0.0519 = 7,550 ft is 586 bbl circulated below the shoe.
+    for (size_t col : {2, 3})
+        EXPECT_EQ(table[99][col], "not known: the influx is not lighter than the mud");
+    EXPECT_EQ(IsSignedNumeric(table[99][5]), 1) << table[99][5];
+    // 100 ft of open hole holds 19 bbl: less than any of them.
+    EXPECT_EQ(table[1][5], "more than the open hole holds");
+}
+
+namespace {
+
+// The fixture project on a listing vertical to the 5,000 ft shoe that
+// builds to 60 degrees over the next 100 ft (a circle of radius 300 / pi
+// ft: 82.6993 ft of TVD) and holds 60 degrees to 15,100 ft MD.
+struct BuiltWell : PanelProject {
+    BuiltWell() : PanelProject(nullptr) {
+        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+        doc.m_surveysPage.m_wellPlan = {headings,
+                                        {"1", "0", "0", "0", "0", "0", "0"},
+                                        {"2", "5000", "0", "0", "5000", "0", "0"},
+                                        {"3", "5100", "60", "0", "5082.6993", "47.7465", "0"},
+                                        {"4", "15100", "60", "0", "10082.6993", "8708.0005", "0"}};
+    }
+};
+
+} // namespace
+
+TEST(KtSensitivityTest, EachDepthIsThePanelsKickToleranceAtItsInclination) {
+    // At 10,000 ft MD the kick stands in the 60 degree tangent, 5,082.6993
+    // + 4,900 x 0.5 = 7,532.70 ft TVD, under a vertical shoe (IWCF
+    // well-control syllabus; Santos, SPE kick-tolerance papers). At MW 10,
+    // MAASP 1,038 psi: H = (1,038 - 0.5 x 0.0519 x 7,532.70) / 0.409 =
+    // 2,059.97 ft; at the bottom 2,059.97 x 0.19 / cos 60 = 782.787 bbl;
+    // below the shoe 2,059.97 x 0.19 x 3,633 / (10.5 x 0.0519 x 7,532.70 =
+    // 4,104.94) = 346.395 bbl, the kick tolerance. At MW 11: H = (778.5 -
+    // 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 194.216 bbl. A table at
+    // inclination 0 would have shown 391.39 bbl for MW 10.
+    BuiltWell w;
+    w.Open();
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 2), "7532.70");
+    EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "60.00");
+    EXPECT_EQ(w.Cell(5, 0), "346.40") << "the panel";
+    const TextRows table = KtSensitivityTable(w.state);
+    // From the shoe at 5,000 ft to the listing's end at 15,100 ft, 100 ft apart.
+    ASSERT_EQ(table.size(), 103u);
+    EXPECT_EQ(table[1][0], "5000.00");
+    ASSERT_EQ(table[51][0], "10000.00");
+    EXPECT_EQ(table[51][3], "346.395") << "MW 10, as the panel";
+    EXPECT_EQ(table[51][5], "194.216") << "MW 11";
+}
+
+TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) {
+    // The shoe typed at 10.6 ppg: MAASP (10.6 - MW) x 0.0519 x 5,000.
+    //  MW 9.0: 415.2 psi, H = (415.2 - 195.47) / 0.3571 = 615.31 ft, below
+    //    the shoe 615.31 x 0.19 x 2,750.7 / 3,714.00 = 86.586 bbl;
+    //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.402 bbl;
+    //  MW 10.0: 155.7 psi against 195.47 psi of kick intensity: the shoe
+    //    breaks down before the kick is shut in, and at 10.5 and 11 too.
+    const std::string breaks = "no kick tolerance: the shoe breaks down first";
+    BuiltWell w;
+    w.Open();
+    SetManualDepths(w.state, true);
+    w.state.m_ktDepthGrid.SetTextMatrix(1, 5, "10.6");
+    AfterWellControlEdit(w.state);
+    EXPECT_EQ(w.Cell(5, 0), breaks) << "the panel";
+    TextRows table = KtSensitivityTable(w.state);
+    ASSERT_EQ(table[51][0], "10000.00");
+    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.586", "31.402", breaks, breaks, breaks, "50.000"}));
+
+    // No fracture EMW at the shoe (the table does not reach it), and no mud
+    // weight: words in the panel and in every cell, never a figure worked
+    // from the missing-value marker.
+    for (const char* what : {"fracture", "mud"}) {
+        SCOPED_TRACE(what);
+        BuiltWell u;
+        u.Open();
+        if (std::string(what) == "fracture") {
+            SetManualDepths(u.state, true);
+            u.state.m_ktDepthGrid.SetTextMatrix(1, 5, "0.0");
+            AfterWellControlEdit(u.state);
+        } else {
+            ASSERT_TRUE(ChangeWellControlEdit(u.state, WellControlEdit::MudWeight, "0"));
+        }
+        const std::string words =
+            std::string(what) == "fracture" ? "not known: no fracture pressure at the shoe" : "not known: no mud weight";
+        for (int col : {0, 2, 3})
+            EXPECT_EQ(u.Cell(5, col), words) << col;
+        for (int row : {3, 5})
+            for (int col = 0; col < kWellControlColumns; ++col)
+                EXPECT_EQ(u.Cell(row, col).find("999"), std::string::npos) << row << "," << col;
+        table = KtSensitivityTable(u.state);
+        ASSERT_GT(table.size(), 50u);
+        for (size_t row = 1; row < table.size(); ++row)
+            for (size_t col = 1; col <= 5; ++col) {
+                const std::string& cell = table[row][col];
+                EXPECT_TRUE(IsSignedNumeric(cell) != 1 || CAtof(cell) > 0.0) << row << "," << col << " " << cell;
+                EXPECT_EQ(cell.find("999"), std::string::npos) << row << "," << col;
+            }
+    }
 }
 
 // A number of hundreds of digits is too large for a double: typed into the
@@ -707,35 +827,37 @@ struct HorizontalWell {
 } // namespace
 
 TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd) {
-    // Kick tolerance (Bourgoyne et al., Applied Drilling Engineering, ch. 4):
-    // H = (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi), the volume H
-    // times the annular capacity; only the TVDs enter.
-    // Field: MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; with the
-    // defaults KI 0.5 ppg and Gi 0.11 psi/ft, 0.4609 psi/ft below:
-    //   taken 508.62 / 0.4609 = 1,103.54 ft x 0.026 = 28.69 bbl
-    //   swabbed 690.27 / 0.4609 = 1,497.66 ft, 38.94 bbl
-    //   operator (KI 11.0 - 10.0 = 1.0) 326.97 / 0.4609 = 709.42 ft, 18.44 bbl
-    // Metric (KI 59.913 kg/m^3, Gi 2.488 kPa/m, the same defaults): MW
-    // 11.01593 ppg, fracture 12.91750 ppg at 6,801.18 ft, Gi 0.109988 psi/ft:
-    // MAASP 671.22 psi = 4,627.92 kPa; taken 494.72 / 0.461739 = 1,071.46
-    // ft = 326.58 m x 0.0135 = 4.41 m^3; swabbed 443.08 m, 5.98 m^3;
-    // operator (KI 120 kg/m^3) 209.74 m, 2.83 m^3.
+    // Kick tolerance by both limits (IWCF well-control syllabus; Grace,
+    // Blowout and Well Control Handbook, ch. 2): the influx's height H =
+    // (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi) limits it at the
+    // bottom and again circulated below the shoe; hole at 90 degrees gives
+    // it no height. The shoe at the end of the build and TD both stand in
+    // the lateral (90.00 deg): neither place limits the volume, which the
+    // three cells say in words. The intensity is the shoe's own margin:
+    // field MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi, 11.0 +
+    // 690.27 / (0.052 x 7,000) = 12.90 ppg; metric MAASP 4,627.92 kPa =
+    // 671.22 psi, 1,320 + 671.22 / (0.052 x 6,801.10 ft) / 0.0083454 =
+    // 1,547.42 kg/m^3, both just under the shoe's fracture EMW and above
+    // the mud (the vertical-column volume put it at 1,255.99, below the
+    // 1,320 mud).
+    const std::string noLimit =
+        "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
     struct Case {
         bool metric;
-        const char *tvd, *maasp, *taken, *swabbed, *operatorKt;
-    } cases[] = {{false, "7000.00", "690.27", "28.69", "38.94", "18.44"},
-                 {true, "2073.00", "4627.92", "4.41", "5.98", "2.83"}};
+        const char *tvd, *maasp, *intensity;
+    } cases[] = {{false, "7000.00", "690.27", "12.90"}, {true, "2073.00", "4627.92", "1547.42"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         HorizontalWell w(c.metric);
         w.Open();
         EXPECT_EQ(w.Depth(1, 2), c.tvd) << "shoe TVD";
         EXPECT_EQ(w.Depth(2, 2), c.tvd) << "TD's TVD";
+        EXPECT_EQ(w.Depth(1, 3), "90.00");
         EXPECT_EQ(w.Depth(2, 3), "90.00");
         EXPECT_EQ(w.Cell(3, 0), c.maasp) << "MAASP";
-        EXPECT_EQ(w.Cell(5, 0), c.taken);
-        EXPECT_EQ(w.Cell(5, 2), c.swabbed);
-        EXPECT_EQ(w.Cell(5, 3), c.operatorKt);
+        for (int col : {0, 2, 3})
+            EXPECT_EQ(w.Cell(5, col), noLimit) << col;
+        EXPECT_EQ(w.Cell(5, 1), c.intensity);
     }
 }
 
@@ -754,18 +876,19 @@ TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWo
         }
         {
             // 410 ft (125 m) of open hole holds 10.66 bbl (1.69 m^3), less
-            // than the 28.69 bbl (4.41 m^3) column and the swabbed one. The
-            // operator's kick at this shallower TD is taken against the pore
-            // EMW there, 9.55 ppg (1,155.21 kg/m^3): KI 1.45 ppg, H =
-            // (690.27 - 526.79) / 0.4609 = 354.71 ft, 9.22 bbl, which the
-            // open hole holds (metric: KI 164.79 kg/m^3, 122.65 m, 1.66 m^3).
+            // than the 28.69 bbl (4.41 m^3) a vertical column of the height
+            // would be; but in the lateral the influx has no height at all,
+            // so however short the open hole no volume loads the shoe. The
+            // operator's kick at this shallower TD, against the pore EMW
+            // there, 9.55 ppg (1,155.21 kg/m^3), has a column too (KI 1.45
+            // ppg, H = (690.27 - 526.79) / 0.4609 = 354.71 ft) and the same
+            // words.
             HorizontalWell w(metric);
             w.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, kGeometryColMd, metric ? "2525.04" : "8500.14");
             w.Open();
             EXPECT_EQ(w.Depth(2, 4), metric ? "1155.21" : "9.55");
-            for (int col : {0, 2})
-                EXPECT_EQ(w.Cell(5, col), "more than the open hole holds") << col;
-            EXPECT_EQ(w.Cell(5, 3), metric ? "1.66" : "9.22");
+            for (int col : {0, 2, 3})
+                EXPECT_EQ(w.Cell(5, col).rfind("no limit: ", 0), 0u) << col;
         }
         {
             // Mud heavier than the shoe's fracture EMW: MAASP below zero.

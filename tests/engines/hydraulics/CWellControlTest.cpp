@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr double kControlMetres = 1.0 / 0.3048; // ft per m, exact
@@ -190,14 +193,16 @@ TEST(CWellControlTest, RiserMargin) {
 }
 
 namespace {
-// A horizontal well whose 9 5/8 in shoe stands at the TVD of TD (shoe and
-// open hole at 7,000 ft TVD, the hole at 90 degrees), MW 11.0 ppg, shoe
-// fracture 12.9 ppg, pore 10.0 ppg at TD, kick intensity 0.5 ppg, gas 0.11
-// psi/ft, 0.026 bbl/ft around the BHA, 4,000 ft of open hole.
+// A horizontal well whose 9 5/8 in shoe stands in the lateral at the TVD of
+// TD (shoe and open hole at 7,000 ft TVD, both at 90 degrees), MW 11.0 ppg,
+// shoe fracture 12.9 ppg, pore 10.0 ppg at TD, kick intensity 0.5 ppg, gas
+// 0.11 psi/ft, 0.026 bbl/ft around the BHA, 4,000 ft of open hole, 20 bbl
+// pit gain.
 KickToleranceInputs HorizontalKick() {
     KickToleranceInputs kick;
     kick.shoeFractureEmw = 12.9;
     kick.shoeTrueVerticalDepth = 7000.0;
+    kick.shoeInclination = 90.0;
     kick.kickTrueVerticalDepth = 7000.0;
     kick.mudWeight = 11.0;
     kick.kickIntensity = 0.5;
@@ -205,39 +210,52 @@ KickToleranceInputs HorizontalKick() {
     kick.inclination = 90.0;
     kick.annularCapacity = 0.026;
     kick.openHoleLength = 4000.0;
+    kick.pitGain = 20.0;
     return kick;
 }
+
+const std::string kNoLimitText =
+    "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
 } // namespace
 
 TEST(CWellControlTest, KickToleranceAtAShoeAtTheTvdOfTd) {
-    // Kick tolerance (Bourgoyne et al., Applied Drilling Engineering, ch. 4):
-    // MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; the influx column
-    // that brings the shoe to its fracture pressure is
-    //   H = (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi),
-    // 0.4609 psi/ft below; its volume H x 0.026 bbl/ft:
-    //   taken (KI 0.5):     508.62 / 0.4609 = 1,103.54 ft, 28.69 bbl
-    //   swabbed (KI 0):     690.27 / 0.4609 = 1,497.66 ft, 38.94 bbl
-    //   operator (KI 1.0 = MW - pore): 326.97 / 0.4609 = 709.42 ft, 18.44 bbl
-    // The same well in m, kg/m^3, kPa and m^3 (the well: 2,073 m TVD,
-    // MW 1,320, shoe fracture 1,547.86, pore 1,200 kg/m^3, KI 59.913 kg/m^3,
-    // Gi 2.488 kPa/m, 0.0135 m^3/m): MW 11.01593 ppg, fracture 12.91750
-    // ppg, 6,801.18 ft, Gi 0.109988 psi/ft: MAASP 671.22 psi (4,627.92
-    // kPa); H = 494.72 / 0.461739 = 1,071.46 ft = 326.58 m, 4.41 m^3; swabbed
-    // 443.08 m, 5.98 m^3; operator (KI 120 kg/m^3) 209.74 m, 2.83 m^3.
+    // Kick tolerance (Grace, Blowout and Well Control Handbook, ch. 2):
+    // MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi, and an influx of
+    // vertical height
+    //   H = (MAASP - KI x 0.0519 x TVD) / (MW x 0.0519 - Gi)
+    // brings the shoe to its fracture pressure: 1,103.54 ft taken (KI 0.5),
+    // 1,497.66 ft swabbed, 709.42 ft for the operator's KI of 1.0. In the
+    // lateral no influx has any height, at the bottom or below the shoe:
+    // no volume loads the shoe, said in words for all three. The intensity
+    // is then the shoe's own margin: MW + MAASP / (0.052 x TVD) = 11.0 +
+    // 690.27 / 364 = 12.90 ppg (a shade under the 12.9 fracture EMW: 0.052
+    // against 0.0519), above the 11.0 mud.
+    // The same well in m, kg/m^3, kPa and m^3 (2,073 m TVD, MW 1,320, shoe
+    // fracture 1,547.86, KI 59.913 kg/m^3, Gi 2.488 kPa/m, 0.0135 m^3/m):
+    // MAASP 4,627.92 kPa = 671.22 psi; the intensity 1,320 + 671.22 / (0.052
+    // x 6,801.10 ft) / 0.0083454 = 1,320 + 227.42 = 1,547.42 kg/m^3.
     const CWellControl field;
     KickToleranceInputs kick = HorizontalKick();
-    const KickToleranceVolume taken = field.KickToleranceAtShoe(kick, 0);
-    EXPECT_EQ(taken.outcome, KickToleranceOutcome::Volume);
-    EXPECT_EQ(KickToleranceText(taken), "28.69");
-    EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 1)), "38.94");
+    const KickTolerance taken = field.KickToleranceAtShoe(kick, 0);
+    EXPECT_EQ(taken.outcome, KickToleranceOutcome::NoLimit);
+    EXPECT_EQ(KickToleranceText(taken), kNoLimitText);
+    EXPECT_NEAR(taken.intensity, 12.896, 0.001);
+    EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 1)), kNoLimitText);
     kick.kickIntensity = 1.0;
-    EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 0)), "18.44");
+    EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 0)), kNoLimitText);
+    // Half a degree short of horizontal at the bottom the influx stands
+    // again: 28.69 bbl of height / cos 89.5 = 3,288 bbl along hole, more
+    // than the 104 bbl the open hole holds.
+    kick = HorizontalKick();
+    kick.inclination = 89.5;
+    EXPECT_EQ(KickToleranceText(field.KickToleranceAtShoe(kick, 0)), "more than the open hole holds");
 
     CWellControl metric = Engine(5, 3, 3);
     metric.m_nVolumeUnit = 2;
     KickToleranceInputs m;
     m.shoeFractureEmw = 1547.86;
     m.shoeTrueVerticalDepth = 2073.0;
+    m.shoeInclination = 90.0;
     m.kickTrueVerticalDepth = 2073.0;
     m.mudWeight = 1320.0;
     m.kickIntensity = 59.913;
@@ -245,11 +263,12 @@ TEST(CWellControlTest, KickToleranceAtAShoeAtTheTvdOfTd) {
     m.inclination = 90.0;
     m.annularCapacity = 0.0135;
     m.openHoleLength = 1200.0;
+    m.pitGain = 3.18;
     EXPECT_NEAR(metric.CalcMaasp(m.shoeFractureEmw, m.mudWeight, m.shoeTrueVerticalDepth, 0.0), 4627.92, 0.01);
-    EXPECT_EQ(KickToleranceText(metric.KickToleranceAtShoe(m, 0)), "4.41");
-    EXPECT_EQ(KickToleranceText(metric.KickToleranceAtShoe(m, 1)), "5.98");
-    m.kickIntensity = 120.0;
-    EXPECT_EQ(KickToleranceText(metric.KickToleranceAtShoe(m, 0)), "2.83");
+    const KickTolerance lateral = metric.KickToleranceAtShoe(m, 0);
+    EXPECT_EQ(KickToleranceText(lateral), kNoLimitText);
+    EXPECT_NEAR(lateral.intensity, 1547.42, 0.01);
+    EXPECT_EQ(KickToleranceText(metric.KickToleranceAtShoe(m, 1)), kNoLimitText);
 }
 
 TEST(CWellControlTest, AKickToleranceThatIsNoVolumeIsSaidInWords) {
@@ -270,6 +289,9 @@ TEST(CWellControlTest, AKickToleranceThatIsNoVolumeIsSaidInWords) {
          KickToleranceOutcome::NoShoeFracture, "not known: no fracture pressure at the shoe"},
         {"no fracture EMW", [](KickToleranceInputs& k) { k.shoeFractureEmw = 0.0; },
          KickToleranceOutcome::NoShoeFracture, "not known: no fracture pressure at the shoe"},
+        // No mud: MAASP is the missing-value marker, never a breakdown.
+        {"no mud weight", [](KickToleranceInputs& k) { k.mudWeight = 0.0; }, KickToleranceOutcome::NoMudWeight,
+         "not known: no mud weight"},
         // 11.0 x 0.0519 = 0.5709 psi/ft of mud: an influx of that gradient or more has no column.
         {"denominator zero", [](KickToleranceInputs& k) { k.influxGradient = 0.5709; },
          KickToleranceOutcome::InfluxNotLighter, "not known: the influx is not lighter than the mud"},
@@ -277,8 +299,12 @@ TEST(CWellControlTest, AKickToleranceThatIsNoVolumeIsSaidInWords) {
          KickToleranceOutcome::InfluxNotLighter, "not known: the influx is not lighter than the mud"},
         {"no annulus", [](KickToleranceInputs& k) { k.annularCapacity = 0.0; }, KickToleranceOutcome::NoAnnulus,
          "not known: no annular capacity"},
-        // 1,103.54 ft of column in 1,000 ft of open hole.
-        {"more than the open hole", [](KickToleranceInputs& k) { k.openHoleLength = 1000.0; },
+        // A 60 degree bottom: 1,103.54 ft of height is 2,207 ft along hole in 1,000 ft of open hole.
+        {"more than the open hole",
+         [](KickToleranceInputs& k) {
+             k.inclination = 60.0;
+             k.openHoleLength = 1000.0;
+         },
          KickToleranceOutcome::MoreThanOpenHole, "more than the open hole holds"},
         // 89.99 degrees: 1,103.54 ft of height is 6.3 million ft along hole.
         {"nearly horizontal", [](KickToleranceInputs& k) { k.inclination = 89.99; },
@@ -290,12 +316,194 @@ TEST(CWellControlTest, AKickToleranceThatIsNoVolumeIsSaidInWords) {
     for (const Case& c : cases) {
         KickToleranceInputs kick = HorizontalKick();
         c.spoil(kick);
-        const KickToleranceVolume result = engine.KickToleranceAtShoe(kick, 0);
+        const KickTolerance result = engine.KickToleranceAtShoe(kick, 0);
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
         EXPECT_EQ(KickToleranceText(result), c.text) << c.what;
     }
-    // Without an open-hole length the volume is not checked against it.
+    // Without an open-hole length the volume is not checked against it:
+    // 1,103.54 ft x 0.026 / cos 60 = 57.38 bbl.
     KickToleranceInputs unknownLength = HorizontalKick();
+    unknownLength.inclination = 60.0;
     unknownLength.openHoleLength = 0.0;
-    EXPECT_EQ(KickToleranceText(engine.KickToleranceAtShoe(unknownLength, 0)), "28.69");
+    EXPECT_EQ(KickToleranceText(engine.KickToleranceAtShoe(unknownLength, 0)), "57.38");
+}
+
+namespace {
+// The deviated well worked by hand: the intermediate shoe at 6,000 ft TVD
+// with fracture 14.0 ppg, the bottom of the next section at 9,500 ft TVD,
+// MW 11.0 ppg, kick intensity 0.5 ppg, gas 0.1 psi/ft, no safety margin,
+// 0.0291 bbl/ft of annulus (8 1/2 in hole around 6 1/2 in collars), in the
+// project's units of the engine given.
+KickToleranceInputs DeviatedKick(double shoeInclination, double bottomInclination) {
+    KickToleranceInputs kick;
+    kick.shoeFractureEmw = 14.0;
+    kick.shoeTrueVerticalDepth = 6000.0;
+    kick.shoeInclination = shoeInclination;
+    kick.kickTrueVerticalDepth = 9500.0;
+    kick.mudWeight = 11.0;
+    kick.kickIntensity = 0.5;
+    kick.influxGradient = 0.1;
+    kick.inclination = bottomInclination;
+    kick.annularCapacity = 0.0291;
+    kick.pitGain = 20.0;
+    return kick;
+}
+
+// The same kick in m, kg/m^3, kPa and m^3, turned over with the program's
+// unit factors (3.2808 ft a m, 0.0083454 ppg a kg/m^3, 0.145037681 psi a
+// kPa, 0.158987 m^3 a bbl), so that it is the same well to the last digit.
+KickToleranceInputs MetricKick(KickToleranceInputs kick) {
+    constexpr double kFtPerM = 3.2808, kPpgPerKgm3 = 0.0083454, kPsiPerKpa = 0.145037681, kM3PerBbl = 0.158987;
+    kick.shoeFractureEmw /= kPpgPerKgm3;
+    kick.shoeTrueVerticalDepth /= kFtPerM;
+    kick.kickTrueVerticalDepth /= kFtPerM;
+    kick.mudWeight /= kPpgPerKgm3;
+    kick.kickIntensity /= kPpgPerKgm3;
+    kick.influxGradient = kick.influxGradient / kPsiPerKpa * kFtPerM;
+    kick.annularCapacity = kick.annularCapacity * kM3PerBbl * kFtPerM;
+    kick.pitGain *= kM3PerBbl;
+    return kick;
+}
+} // namespace
+
+TEST(CWellControlTest, KickToleranceIsTheSmallerOfTheInfluxAtTheBottomAndBelowTheShoe) {
+    // Worked by hand (IWCF well-control syllabus; Santos, SPE kick-tolerance
+    // papers), with the panel's 0.0519 psi/ft a ppg:
+    //   MAASP = (14.0 - 11.0) x 0.0519 x 6,000 = 934.2 psi
+    //   H = (934.2 - 0.5 x 0.0519 x 9,500) / (11.0 x 0.0519 - 0.1)
+    //     = 687.675 / 0.4709 = 1,460.34 ft of influx, wherever it stands
+    //   at the bottom:    V1 = 1,460.34 x 0.0291 / cos(inc bottom) = 42.50 bbl vertical
+    //   below the shoe:   V2 = 1,460.34 x 0.0291 / cos(inc shoe) x Ps / Pf,
+    //     Ps = 14.0 x 0.0519 x 6,000 = 4,359.6 psi at the shoe's limit,
+    //     Pf = 11.5 x 0.0519 x 9,500 = 5,670.08 psi in the formation (Boyle's law)
+    //     = 42.50 x 0.76887 = 32.67 bbl under a vertical shoe, 37.73 at 30 deg.
+    // (With 0.052 throughout: MAASP 936, H 1,459.7 ft, V2 = 32.7 bbl.)
+    // With the shoe stretch less inclined than the bottom V2 governs, and it
+    // does not depend on the bottom's inclination: no jump through 90 deg.
+    // Where the well drops back (shoe stretch more inclined) V1 can govern:
+    // a 60 deg shoe stretch over a vertical bottom, V2 = 65.35, V1 = 42.50;
+    // a shoe in the lateral sets no limit, V1 alone: 84.99 at a 60 deg bottom.
+    struct Case {
+        double shoe, bottom;
+        const char *field, *metric; // bbl; m^3 (x 0.158987)
+    } cases[] = {
+        {0.0, 0.0, "32.67", "5.19"},   {0.0, 30.0, "32.67", "5.19"},  {0.0, 60.0, "32.67", "5.19"},
+        {0.0, 85.0, "32.67", "5.19"},  {0.0, 89.5, "32.67", "5.19"},  {0.0, 90.0, "32.67", "5.19"},
+        {0.0, 95.0, "32.67", "5.19"},  {30.0, 0.0, "37.73", "6.00"},  {30.0, 30.0, "37.73", "6.00"},
+        {30.0, 60.0, "37.73", "6.00"}, {30.0, 85.0, "37.73", "6.00"}, {30.0, 89.5, "37.73", "6.00"},
+        {30.0, 90.0, "37.73", "6.00"}, {30.0, 95.0, "37.73", "6.00"}, {60.0, 0.0, "42.50", "6.76"},
+        {90.0, 60.0, "84.99", "13.51"},
+    };
+    const CWellControl field;
+    CWellControl metric = Engine(5, 3, 3);
+    metric.m_nVolumeUnit = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shoe " + std::to_string(c.shoe) + " bottom " + std::to_string(c.bottom));
+        const KickTolerance inField = field.KickToleranceAtShoe(DeviatedKick(c.shoe, c.bottom), 0);
+        EXPECT_EQ(inField.outcome, KickToleranceOutcome::Volume);
+        EXPECT_EQ(KickToleranceText(inField), c.field);
+        EXPECT_EQ(KickToleranceText(metric.KickToleranceAtShoe(MetricKick(DeviatedKick(c.shoe, c.bottom)), 0)),
+                  c.metric);
+    }
+    // The shoe level with a horizontal bottom: no height anywhere, no limit.
+    for (double bottom : {90.0, 95.0, 180.0})
+        EXPECT_EQ(field.KickToleranceAtShoe(DeviatedKick(90.0, bottom), 0).outcome, KickToleranceOutcome::NoLimit)
+            << bottom;
+}
+
+TEST(CWellControlTest, KickToleranceIntensityMeetsBothLimits) {
+    // The largest underbalance P at the bottom whose 20 bbl pit gain meets
+    // both limits, the intensity MW + P / (0.052 x 9,500) as the panel
+    // shows it. a = 0.4709 psi/ft, MAASP 934.2 psi, Ps 4,359.6 psi, mud at
+    // the bottom 11.0 x 0.0519 x 9,500 = 5,423.55 psi.
+    //  - at the bottom: height 20 cos(inc) / 0.0291, P <= 934.2 - height x a
+    //  - below the shoe: k = 20 cos(inc shoe) / 0.0291 and the influx there
+    //    k Pf / Ps high: P <= (934.2 Ps - k a 5,423.55) / (Ps + k a)
+    // Vertical shoe, 60 deg bottom: 343.64 ft gives 772.38 psi; k 687.29 ft
+    // gives (4,072,738 - 1,755,308) / 4,683.24 = 494.83 psi: 12.00 ppg.
+    // 60 deg shoe stretch, vertical bottom: 687.29 ft gives 610.56 psi; k
+    // 343.64 ft gives 706.66 psi: 11.0 + 610.56 / 494 = 12.24 ppg.
+    // Both horizontal: only the shoe's margin, 11.0 + 934.2 / 494 = 12.89.
+    struct Case {
+        double shoe, bottom, intensity;
+    } cases[] = {{0.0, 60.0, 12.0017}, {60.0, 0.0, 12.2359}, {90.0, 90.0, 12.8911}};
+    const CWellControl field;
+    CWellControl metric = Engine(5, 3, 3);
+    metric.m_nVolumeUnit = 2;
+    for (const Case& c : cases) {
+        EXPECT_NEAR(field.KickToleranceAtShoe(DeviatedKick(c.shoe, c.bottom), 0).intensity, c.intensity, 1e-3)
+            << c.shoe << " " << c.bottom;
+        EXPECT_NEAR(metric.KickToleranceAtShoe(MetricKick(DeviatedKick(c.shoe, c.bottom)), 0).intensity,
+                    c.intensity / 0.0083454, 0.2)
+            << c.shoe << " " << c.bottom;
+    }
+    // At the 20 bbl the shoe limit gives, the hand-worked intensity puts
+    // back the pit gain: KI = 494.83 / (0.0519 x 9,500) = 1.00362 ppg,
+    // H = (934.2 - 494.83) / 0.4709 = 933.04 ft, V2 = 933.04 x 0.0291 x
+    // 4,359.6 / (5,423.55 + 494.83) = 20.00 bbl.
+    KickToleranceInputs atLimit = DeviatedKick(0.0, 60.0);
+    atLimit.kickIntensity = 494.834 / (0.0519 * 9500.0);
+    EXPECT_NEAR(field.KickToleranceAtShoe(atLimit, 0).volume, 20.0, 0.01);
+}
+
+namespace {
+// Kick tolerance of the deviated well worked independently of the program:
+// the influx height from MAASP at the limit, then its volume at the bottom
+// and circulated below the shoe, each only where that stretch is below 90
+// degrees; infinity where neither limits it, 0 where the shoe goes first.
+double SweepVolume(double shoeInc, double bottomInc, double kickIntensity) {
+    const double g = 0.0519, mud = 11.0, shoeTvd = 6000.0, tvd = 9500.0, capacity = 0.0291;
+    const double maasp = (14.0 - mud) * g * shoeTvd;
+    const double height = (maasp - kickIntensity * g * tvd) / (mud * g - 0.1);
+    if (height <= 0.0)
+        return 0.0;
+    const double shoePressure = 14.0 * g * shoeTvd, formation = (mud + kickIntensity) * g * tvd;
+    double volume = std::numeric_limits<double>::infinity();
+    const double degree = 3.141592654 / 180.0; // the well-control formulas' radians per degree
+    if (bottomInc < 90.0)
+        volume = std::min(volume, height * capacity / std::cos(bottomInc * degree));
+    if (shoeInc < 90.0)
+        volume = std::min(volume, height * capacity / std::cos(shoeInc * degree) * shoePressure / formation);
+    return volume;
+}
+} // namespace
+
+TEST(CWellControlTest, NoKickToleranceShownExceedsEitherLimitOverTheWellsShape) {
+    // Over every shape of the well (shoe stretch 0 to 90 deg, bottom 0 to
+    // 180 deg), the volume shown is the independent min(V1, V2) and never
+    // more; the intensity is the largest whose 20 bbl pit gain the
+    // independent volume still takes, found here by bisection (with the
+    // panel's 0.052 over the TVD in place of 0.0519: 0.0519 / 0.052 of it).
+    const CWellControl engine;
+    std::vector<double> shoeAngles, bottomAngles;
+    for (double a = 0.0; a <= 90.0; a += 5.0)
+        shoeAngles.push_back(a);
+    shoeAngles.push_back(89.5);
+    for (double a = 0.0; a <= 180.0; a += 5.0)
+        bottomAngles.push_back(a);
+    bottomAngles.push_back(89.5);
+    bottomAngles.push_back(90.5);
+    for (double shoe : shoeAngles)
+        for (double bottom : bottomAngles) {
+            SCOPED_TRACE("shoe " + std::to_string(shoe) + " bottom " + std::to_string(bottom));
+            const KickTolerance kt = engine.KickToleranceAtShoe(DeviatedKick(shoe, bottom), 0);
+            const double expected = SweepVolume(shoe, bottom, 0.5);
+            if (std::isinf(expected)) {
+                EXPECT_EQ(kt.outcome, KickToleranceOutcome::NoLimit);
+            } else {
+                ASSERT_EQ(kt.outcome, KickToleranceOutcome::Volume);
+                EXPECT_LE(kt.volume, expected * (1.0 + 1e-10));
+                EXPECT_NEAR(kt.volume, expected, 1e-10 * expected);
+            }
+            // Largest KI whose volume still holds the 20 bbl pit gain.
+            double low = -5.0, high = 5.0;
+            for (int i = 0; i < 200; ++i) {
+                const double mid = 0.5 * (low + high);
+                const double height = (934.2 - mid * 0.0519 * 9500.0) / 0.4709;
+                (height >= 0.0 && SweepVolume(shoe, bottom, mid) >= 20.0 ? low : high) = mid;
+            }
+            const double independent = 11.0 + low * 0.0519 / 0.052;
+            EXPECT_LE(kt.intensity, 11.0 + low + 1e-9);
+            EXPECT_NEAR(kt.intensity, independent, 1e-6);
+        }
 }

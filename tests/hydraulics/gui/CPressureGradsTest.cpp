@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -443,7 +444,8 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     // MASP onshore: 0.052 x 9 x 10,000 - 0.11 x 10,000 psi (Bourgoyne et
     // al., Applied Drilling Engineering, ch. 4).
     EXPECT_EQ(panel.TextMatrix(3, 1), "3580.00") << "MASP (Pore)";
-    EXPECT_EQ(panel.TextMatrix(5, 0), "361.65");
+    // 361.65 bbl at the bottom, 361.65 x 3,633 / 5,449.5 = 241.10 below the shoe.
+    EXPECT_EQ(panel.TextMatrix(5, 0), "241.10");
     EXPECT_EQ(window.KillMudWeightEdit()->text(), "11.00");
     EXPECT_EQ(window.IcpEdit()->text(), "920.00");
     EXPECT_EQ(window.FcpEdit()->text(), "440.00");
@@ -456,9 +458,12 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     QTest::keyClicks(sidp, "k");
     EXPECT_EQ(sidp->text(), "520");
 
-    // The pit gain is typed in the table and moves the kick tolerance as a mud weight.
+    // The pit gain is typed in the table and moves the kick tolerance as a
+    // mud weight: 25 bbl stands 131.58 ft high, below the shoe the limit is
+    // (1,038 x 3,633 - 131.58 x 0.409 x 5,190) / (3,633 + 53.82) = 947.07
+    // psi of underbalance (984.18 at the bottom): 10 + 947.07 / 520 = 11.82.
     TypeCell(window.WellControlGrid(), 5, 4, "25");
-    EXPECT_EQ(panel.TextMatrix(5, 1), "11.89");
+    EXPECT_EQ(panel.TextMatrix(5, 1), "11.82");
 
     // Manual: the typed depths stay, the mud column follows the TVD.
     QTest::mouseClick(window.ManualCheck(), Qt::LeftButton);
@@ -531,16 +536,22 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
     // psi (2,757.90 kPa): 11.0 + 520 / (0.052 x 7,000) = 12.4286 ppg, shown
     // 12.43 and FCP 400 x 12.43 / 11.0 = 452.00 psi; metric 520.0036 psi /
     // (0.052 x 6,801.18 ft) = 1.47035 ppg = 176.19 kg/m^3, 1,496.19 shown
-    // 1,497, FCP 2,757.90 x 1,497 / 1,320 = 3,127.71 kPa. Then a fracture
-    // table that stops above the shoe: words.
+    // 1,497, FCP 2,757.90 x 1,497 / 1,320 = 3,127.71 kPa. The shoe and TD
+    // both stand in the lateral: no influx has height there, so the three
+    // kick tolerances say in words that none loads the shoe, and the
+    // intensity is the shoe's margin (11.0 + 690.27 / (0.052 x 7,000) =
+    // 12.90 ppg; 1,547.42 kg/m^3). Then a fracture table that stops above
+    // the shoe: words.
+    const std::string noLimit =
+        "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
     struct Case {
         bool metric;
-        const char *capacity, *sidp, *scr, *maasp, *taken, *swabbed, *operatorKt, *kill, *fcp;
+        const char *capacity, *sidp, *scr, *maasp, *intensity, *kill, *fcp;
         const char* shot;
     } cases[] = {
-        {false, "0.026", "520", "400", "690.27", "28.69", "38.94", "18.44", "12.43", "452.00",
+        {false, "0.026", "520", "400", "690.27", "12.90", "12.43", "452.00",
          "pressure-gradients-horizontal-well-field.png"},
-        {true, "0.0135", "3585.30", "2757.90", "4627.92", "4.41", "5.98", "2.83", "1497", "3127.71",
+        {true, "0.0135", "3585.30", "2757.90", "4627.92", "1547.42", "1497", "3127.71",
          "pressure-gradients-horizontal-well-metric.png"},
     };
     for (const Case& c : cases) {
@@ -560,9 +571,9 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
         EXPECT_EQ(depths.TextMatrix(1, 2), depths.TextMatrix(2, 2)) << "the shoe at the TVD of TD";
         EXPECT_EQ(depths.TextMatrix(2, 3), "90.00");
         EXPECT_EQ(panel.TextMatrix(3, 0), c.maasp) << "MAASP";
-        EXPECT_EQ(panel.TextMatrix(5, 0), c.taken);
-        EXPECT_EQ(panel.TextMatrix(5, 2), c.swabbed);
-        EXPECT_EQ(panel.TextMatrix(5, 3), c.operatorKt);
+        for (int col : {0, 2, 3})
+            EXPECT_EQ(panel.TextMatrix(5, col), noLimit) << col;
+        EXPECT_EQ(panel.TextMatrix(5, 1), c.intensity);
         EXPECT_EQ(window.KillMudWeightEdit()->text().toStdString(), c.kill);
         EXPECT_EQ(window.FcpEdit()->text().toStdString(), c.fcp);
         PressureGradsShot(window, c.shot);
@@ -631,6 +642,26 @@ TEST_F(CPressureGradsPanelTest, KeysAndTheMenuActOnTheFocusedTable) {
     window.CancelButton()->click();
 }
 
+// Clicks "KT Sensitivity" and keeps what the chart window it opens draws
+// (and its class name), with a picture of it.
+ChartSettings DrawKtSensitivity(CPressureGrads& window, const char* shot, QString* shownTitle = nullptr) {
+    InstallResultsChartViewer();
+    ChartSettings drawn;
+    {
+        ScriptedModals chart([&](QDialog& dialog) {
+            if (shownTitle)
+                *shownTitle = dialog.metaObject()->className();
+            if (auto* widget = dialog.findChild<ChartWidget*>())
+                drawn = widget->Settings();
+            PressureGradsShot(dialog, shot);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        QTest::mouseClick(window.KtSensitivityButton(), Qt::LeftButton);
+    }
+    SetResultsChartViewer({});
+    return drawn;
+}
+
 TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsItsChart) {
     ScratchFolder folder;
     doc.m_strKtFile = folder.File("KT0.txt");
@@ -642,20 +673,8 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The chart window opens on the file.
-    InstallResultsChartViewer();
-    ChartSettings drawn;
     QString shownTitle;
-    {
-        ScriptedModals chart([&](QDialog& dialog) {
-            shownTitle = dialog.metaObject()->className();
-            if (auto* widget = dialog.findChild<ChartWidget*>())
-                drawn = widget->Settings();
-            PressureGradsShot(dialog, "kt-sensitivity.png");
-            return static_cast<int>(QDialog::Rejected);
-        });
-        QTest::mouseClick(window.KtSensitivityButton(), Qt::LeftButton);
-    }
-    SetResultsChartViewer({});
+    const ChartSettings drawn = DrawKtSensitivity(window, "kt-sensitivity.png", &shownTitle);
     EXPECT_EQ(shownTitle, "CChartResults2");
     EXPECT_EQ(drawn.series.size(), 6u);
     EXPECT_TRUE(drawn.yAxis.inverted) << "depth downward";
@@ -668,10 +687,55 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     EXPECT_EQ(file[0][1], "KT @ MW 9.000(ppg)");
     EXPECT_EQ(file[0][6], "Kick Tolerence");
     EXPECT_EQ(file[1][0], "5100.00");
-    EXPECT_EQ(file[50][3], "361.650") << "MW 10 at 10,000 ft";
+    // MW 10 at 10,000 ft: 361.650 bbl at the bottom, 361.650 x 3,633 /
+    // 5,449.5 = 241.100 circulated below the shoe, the smaller.
+    EXPECT_EQ(file[50][3], "241.100") << "MW 10 at 10,000 ft";
     const ChartFormat& record = doc.m_chartFormats[30];
     EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
     EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
+    window.CancelButton()->click();
+}
+
+TEST_F(CPressureGradsPanelTest, KtSensitivityOfAWeakShoeDrawsNoPointForItsWords) {
+    // A shoe at 5,000 ft that fractures at 10.6 ppg, the kick at 10,000 ft
+    // (vertical): at MW 9.0, MAASP = 1.6 x 0.0519 x 5,000 = 415.2 psi
+    // carries the 259.5 psi of a 0.5 ppg kick; from MW 10.0 on (MAASP 155.7
+    // psi) it does not: "no kick tolerance: the shoe breaks down first" in
+    // the file, and no point, negative or otherwise, on the chart.
+    ScratchFolder folder;
+    doc.m_strKtFile = folder.File("KT0.txt");
+    doc.m_surveysPage.m_wellPlan.clear();
+    doc.m_pressureGradients.m_strMudWeight = "10";
+    doc.m_pressureGradients.m_bManualDepths = 1;
+    doc.m_pressureGradients.m_strKtDepthTable = "5000|5000|0|8|10.6|0$10000|10000|0|9|15|0#";
+    CPressureGrads window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.WellControlGrid()->Model()->TextMatrix(5, 0), "no kick tolerance: the shoe breaks down first");
+    const ChartSettings drawn = DrawKtSensitivity(window, "kt-sensitivity-weak-shoe.png");
+    const TextRows file = ReadTabbedTextFile(doc.m_strKtFile);
+    ASSERT_EQ(file.size(), 100u);
+    ASSERT_EQ(file[50][0], "10000.00");
+    EXPECT_EQ(file[50][3], "no kick tolerance: the shoe breaks down first");
+    ASSERT_EQ(drawn.series.size(), 6u);
+    // The five mud weights' series: a point only where the file has a volume.
+    for (size_t s = 0; s < 5; ++s) {
+        SCOPED_TRACE(drawn.series[s].name);
+        for (size_t i = 0; i < drawn.series[s].x.size(); ++i) {
+            const double x = drawn.series[s].x[i];
+            EXPECT_TRUE(x == kChartMissingValue || x > 0.0) << i << " " << x;
+        }
+    }
+    // At 10,000 ft: MW 9.0 a volume (H = (415.2 - 259.5) / 0.3571 = 436.0
+    // ft, 0.19 x 436.0 x 2,750.7 / 4,930.5 = 46.22 bbl), MW 10.0 none.
+    // (The depth axis points down: the chart holds depths negated.)
+    size_t at10000 = 0;
+    for (size_t i = 0; i < drawn.series[0].y.size(); ++i)
+        if (std::fabs(drawn.series[0].y[i]) == 10000.0)
+            at10000 = i;
+    ASSERT_GT(at10000, 0u);
+    EXPECT_NEAR(drawn.series[0].x[at10000], 46.22, 0.01);
+    EXPECT_EQ(drawn.series[2].x[at10000], kChartMissingValue);
     window.CancelButton()->click();
 }
 
