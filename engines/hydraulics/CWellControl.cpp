@@ -44,8 +44,7 @@ std::string KickToleranceText(const KickTolerance& kickTolerance) {
     case KickToleranceOutcome::InfluxNotLighter: return "not known: the influx is not lighter than the mud";
     case KickToleranceOutcome::MoreThanOpenHole: return "more than the open hole holds";
     case KickToleranceOutcome::NoMudWeight: return "not known: no mud weight";
-    case KickToleranceOutcome::NoLimit:
-        return "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
+    case KickToleranceOutcome::NoLimit: return "no limit while the kick is within the shoe's margin";
     case KickToleranceOutcome::NotFinite: break;
     }
     return "not known: the inputs give no finite volume";

@@ -243,7 +243,7 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
     // again: H = 1,103.54 ft (326.58 m), 28.69 bbl (4.41 m^3) / cos 89.5,
     // more than the 4,000 ft (1,200 m) of open hole holds.
     const std::string noLimit =
-        "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
+        "no limit while the kick is within the shoe's margin";
     struct Case {
         bool metric;
         const char *frac, *shoeMd, *tdMd, *tvd, *mw, *ki, *gas, *cap, *volume;

@@ -841,7 +841,7 @@ TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd
     // the mud (the vertical-column volume put it at 1,255.99, below the
     // 1,320 mud).
     const std::string noLimit =
-        "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
+        "no limit while the kick is within the shoe's margin";
     struct Case {
         bool metric;
         const char *tvd, *maasp, *intensity;
@@ -888,7 +888,7 @@ TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWo
             w.Open();
             EXPECT_EQ(w.Depth(2, 4), metric ? "1155.21" : "9.55");
             for (int col : {0, 2, 3})
-                EXPECT_EQ(w.Cell(5, col).rfind("no limit: ", 0), 0u) << col;
+                EXPECT_EQ(w.Cell(5, col), "no limit while the kick is within the shoe's margin") << col;
         }
         {
             // Mud heavier than the shoe's fracture EMW: MAASP below zero.

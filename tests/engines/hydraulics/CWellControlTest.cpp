@@ -215,7 +215,7 @@ KickToleranceInputs HorizontalKick() {
 }
 
 const std::string kNoLimitText =
-    "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
+    "no limit while the kick is within the shoe's margin";
 } // namespace
 
 TEST(CWellControlTest, KickToleranceAtAShoeAtTheTvdOfTd) {

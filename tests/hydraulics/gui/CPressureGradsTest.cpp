@@ -543,7 +543,7 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
     // 12.90 ppg; 1,547.42 kg/m^3). Then a fracture table that stops above
     // the shoe: words.
     const std::string noLimit =
-        "no limit: the influx cannot load the shoe while the kick intensity is within the shoe's margin";
+        "no limit while the kick is within the shoe's margin";
     struct Case {
         bool metric;
         const char *capacity, *sidp, *scr, *maasp, *intensity, *kill, *fcp;
