@@ -2,9 +2,11 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/SharedFormulas.h"
+#include "base/Units.h"
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -24,32 +26,21 @@ double InterpolateBracket(double resultLow, double resultHigh, double valueLow, 
     return resultLow + (resultHigh - resultLow) / (valueHigh - valueLow) * (target - valueLow);
 }
 
-// The mud weight fresh water gives, per mud-weight code. The numbers are the
-// fixed ones the seat selection has always used (not converted with the unit
-// factors): bottom up keeps a candidate at least fresh water, top down starts
-// at the surface with fresh water.
-double BottomUpFreshWaterLimit(double value, int mudWeightUnit) {
-    switch (mudWeightUnit) {
-    case 1: return std::max(8.3454, value);
-    case 2: return std::max(1.0, value);
-    case 3: return value < 433.52727 ? 1.0 : value;
-    case 4: return value < 62.3 ? 1.0 : value;
-    case 5: return value < 1000.0 ? 1.0 : value;
-    case 6: return value < 0.024 ? 1.0 : value;
-    default: return value;
-    }
+// Fresh water (1.0 sg) in the project's mud-weight unit: 8.3454 ppg,
+// 0.434 psi/ft, 62.4 lbs/ft3, 1,000 kg/m3, 9.81 kPa/m. An unknown unit has
+// none (kGradientMissing).
+double FreshWaterMudWeight(int mudWeightUnit) {
+    if (!Units::IsKnownMudWeightUnit(mudWeightUnit))
+        return kGradientMissing;
+    constexpr int kSpecificGravity = 2;
+    return Units::PpgToMudWeight(Units::MudWeightToPpg(1.0, kSpecificGravity), mudWeightUnit);
 }
 
-double TopDownSurfaceValue(double fractureAtSurface, int mudWeightUnit) {
-    switch (mudWeightUnit) {
-    case 1: return 8.3454;
-    case 2: return 1.0;
-    case 3: return 433.52;
-    case 4: return 62.7;
-    case 5: return 1000.0;
-    case 6: return 0.024;
-    default: return fractureAtSurface;
-    }
+// Bottom up no section carries mud lighter than fresh water: a pore EMW
+// below it (or none found) is raised to it. An unknown unit keeps the value.
+double BottomUpFreshWaterLimit(double value, int mudWeightUnit) {
+    const double freshWater = FreshWaterMudWeight(mudWeightUnit);
+    return freshWater == kGradientMissing ? value : std::max(freshWater, value);
 }
 
 int CountRowsWithMdAndPressure(const GridModel& grid) {
@@ -67,7 +58,14 @@ int DeepestEmwRow(const GridModel& grid) {
     return grid.TextMatrix(last, kSeatEmwColumn).empty() ? last - 1 : last;
 }
 
-std::string SeatDepthText(double stored) { return stored == kGradientMissing ? std::string() : FormatFixed(-stored, 2); }
+// A seat depth as the grid shows it; a depth that rounds to zero reads
+// "0.00", never "-0.00".
+std::string SeatDepthText(double stored) {
+    if (stored == kGradientMissing)
+        return std::string();
+    const std::string text = FormatFixed(-stored, 2);
+    return text == "-0.00" ? std::string("0.00") : text;
+}
 
 
 // One EMW profile of a table: its typed rows (a depth and an EMW) in depth
@@ -91,9 +89,13 @@ EmwProfile TypedEmwProfile(const GridModel& grid, int depthCol, double margin, b
         if (grid.TextMatrix(r, depthCol).empty() || grid.TextMatrix(r, kSeatEmwColumn).empty())
             continue;
         const double emw = SeatCellNumber(grid, r, kSeatEmwColumn);
+        const double depth = SeatCellNumber(grid, r, depthCol);
         if (skipZeroEmw && emw == 0.0)
             continue;
-        profile.rows.push_back({SeatCellNumber(grid, r, depthCol), emw});
+        // A missing-value marker or a number too large to hold is no entry.
+        if (emw == kGradientMissing || depth == kGradientMissing || !std::isfinite(emw) || !std::isfinite(depth))
+            continue;
+        profile.rows.push_back({depth, emw});
     }
     std::stable_sort(profile.rows.begin(), profile.rows.end(),
                      [](const EmwProfilePoint& a, const EmwProfilePoint& b) { return a.depth < b.depth; });
@@ -132,6 +134,17 @@ std::vector<double> BendDepths(const EmwProfile& first, const EmwProfile& second
     return bends;
 }
 
+// The highest value of a profile over the depths from `from` to `to`: both
+// ends and every row between (the profile is straight between rows).
+double HighestOver(const EmwProfile& profile, double from, double to) {
+    double highest = std::max(EmwProfileAt(profile, from, true), EmwProfileAt(profile, to, false));
+    for (const EmwProfilePoint& point : profile.rows)
+        if (point.depth > from && point.depth < to)
+            highest = std::max({highest, EmwProfileAt(profile, point.depth, false),
+                                EmwProfileAt(profile, point.depth, true)});
+    return highest;
+}
+
 // One top-down section: the open hole from `top` down. Over the hole drilled
 // so far, the mud must be at least the highest pore EMW plus the trip margin
 // met (`need`, never falling with depth) and at most the lowest fracture EMW
@@ -139,15 +152,18 @@ std::vector<double> BendDepths(const EmwProfile& first, const EmwProfile& second
 // on the two curves (Bourgoyne et al., Applied Drilling Engineering, ch. 7;
 // Rabia, Well Engineering and Construction, ch. 2). The shoe goes where
 // `need` would pass `limit`; a weak zone anywhere below the last shoe counts,
-// not only the fracture EMW at that shoe.
+// not only the fracture EMW at that shoe. The section's mud weight is what
+// its open hole needs, never less: above a weak zone it is the need down to
+// the zone, the last section's the need down to the deepest depth.
 struct TopDownSection {
     double bottom = 0.0;
-    double mudWeight = 0.0;
-    bool drillable = true; // false: not even a short hole below `top` keeps need within limit
+    double mudWeight = 0.0; // the need over the section's open hole
+    double limit = 0.0;     // the lowest fracture EMW less the kick tolerance over it
+    bool drillable = true;  // false: not even a short hole below `top` keeps need within limit
 };
 
 TopDownSection NextTopDownSection(const EmwProfile& poreWithTrip, const EmwProfile& fractureLessKick, double top,
-                                  double startLimit, double totalDepth) {
+                                  double startNeed, double startLimit, double totalDepth) {
     // In the first section, from the surface, the shallow ground above the
     // first fracture entry stands at the surface value; below it, and in
     // every later section, the fracture curve itself counts.
@@ -157,10 +173,11 @@ TopDownSection NextTopDownSection(const EmwProfile& poreWithTrip, const EmwProfi
             return std::numeric_limits<double>::infinity();
         return EmwProfileAt(fractureLessKick, depth, fromBelow);
     };
-    double need = EmwProfileAt(poreWithTrip, top, true);
+    const double shortHole = 1e-6 * std::max(1.0, totalDepth);
+    double need = std::max(startNeed, EmwProfileAt(poreWithTrip, top, true));
     double limit = std::min(startLimit, fractureMet(top, true));
     if (need > limit)
-        return {top, limit, false};
+        return {top, need, limit, false};
 
     // Between two bends need - limit only grows with depth.
     const std::vector<double> bends = BendDepths(poreWithTrip, fractureLessKick, top, totalDepth);
@@ -176,44 +193,46 @@ TopDownSection NextTopDownSection(const EmwProfile& poreWithTrip, const EmwProfi
                 const double mid = 0.5 * (shallow + deep);
                 (needAt(mid) > limitAt(mid) ? deep : shallow) = mid;
             }
-            const double bottom = shallow;
-            return {bottom, limitAt(bottom), bottom - top > 1e-6 * std::max(1.0, totalDepth)};
+            return {shallow, needAt(shallow), limitAt(shallow), shallow - top > shortHole};
         }
         need = needAt(to);
         limit = limitAt(to);
-        // A depth typed twice: the deeper row holds below it.
-        need = std::max(need, EmwProfileAt(poreWithTrip, to, true));
-        limit = std::min(limit, fractureMet(to, true));
-        if (need > limit)
-            return {to, limitAt(to), to - top > 1e-6 * std::max(1.0, totalDepth)};
+        // A depth typed twice: the deeper row holds below it. Where it
+        // passes the limit the shoe stands at that depth, and the mud is
+        // what the hole above it needs.
+        const double needBelow = std::max(need, EmwProfileAt(poreWithTrip, to, true));
+        const double limitBelow = std::min(limit, fractureMet(to, true));
+        if (needBelow > limitBelow)
+            return {to, need, limit, to - top > shortHole};
+        need = needBelow;
+        limit = limitBelow;
         from = to;
     }
-    return {totalDepth, limit, true};
+    return {totalDepth, need, limit, true};
 }
 
-// The shallowest depth, at or below the first fracture entry, where the
-// pore EMW plus the trip margin passes the fracture EMW less the kick
-// tolerance at the same depth: no mud weight drills below it, whatever
-// casing is set above. Both curves are straight between their rows, so
-// each stretch between two rows is solved as two lines.
+// The shallowest depth, at or below `from`, where the pore EMW plus the
+// trip margin passes the fracture EMW less the kick tolerance at the same
+// depth: no mud weight drills below it, whatever casing is set above. Both
+// curves are straight between their rows, so each stretch between two rows
+// is solved as two lines.
 std::optional<double> DepthNeedPassesLimit(const EmwProfile& poreWithTrip, const EmwProfile& fractureLessKick,
-                                           double totalDepth) {
-    const double first = fractureLessKick.rows.front().depth;
-    std::vector<double> bends = BendDepths(poreWithTrip, fractureLessKick, first, totalDepth);
-    bends.insert(bends.begin(), first);
+                                           double from, double totalDepth) {
+    std::vector<double> bends = BendDepths(poreWithTrip, fractureLessKick, from, totalDepth);
+    bends.insert(bends.begin(), from);
     const auto excess = [&](double depth, bool fromBelow) {
         return EmwProfileAt(poreWithTrip, depth, fromBelow) - EmwProfileAt(fractureLessKick, depth, fromBelow);
     };
     for (std::size_t i = 0; i < bends.size(); ++i) {
-        const double from = bends[i];
-        if (excess(from, false) > 0.0 || excess(from, true) > 0.0)
-            return from;
+        const double shallow = bends[i];
+        if (excess(shallow, false) > 0.0 || excess(shallow, true) > 0.0)
+            return shallow;
         if (i + 1 == bends.size())
             break;
-        const double to = bends[i + 1];
-        const double atFrom = excess(from, true), atTo = excess(to, false);
-        if (atTo > 0.0)
-            return from + (to - from) * (0.0 - atFrom) / (atTo - atFrom);
+        const double deep = bends[i + 1];
+        const double atShallow = excess(shallow, true), atDeep = excess(deep, false);
+        if (atDeep > 0.0)
+            return shallow + (deep - shallow) * (0.0 - atShallow) / (atDeep - atShallow);
     }
     return std::nullopt;
 }
@@ -222,6 +241,23 @@ std::string SeatNoteDepth(const PressureGradsState& state, double depth) {
     const int unit = state.m_units.lengthUnit;
     return FormatFixed(depth, 2) + (unit == 1 ? " ft" : unit == 2 ? " Usft" : " m") +
            (state.m_bChartByMd == 1 ? " MD" : " TVD");
+}
+
+// The mudline below the rig floor, water depth plus air gap: the sea and the
+// air gap are no formation, and no shoe is set in them. The riser stands
+// vertical, so the mudline's MD is its TVD. Onshore it is the surface, 0.
+double MudlineDepth(const PressureGradsState& state) {
+    double depth = 0.0;
+    for (const std::string* text : {&state.m_strWaterDepth, &state.m_strAirGap}) {
+        const double value = CAtof(*text);
+        if (std::isfinite(value) && value > 0.0)
+            depth += value;
+    }
+    return depth;
+}
+
+std::string MudWeightLabel(int mudWeightUnit) {
+    return mudWeightUnit >= 2 && mudWeightUnit <= 6 ? MudWeightUnitLabel(mudWeightUnit) : "ppg";
 }
 
 // More strings than any well carries: the tables then hold curves that
@@ -238,18 +274,43 @@ void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const Gr
         return;
     }
     const double totalDepth = std::max(poreWithTrip.rows.back().depth, fractureLessKick.rows.back().depth);
+    // Where the staircase starts: offshore at the mudline, and wherever both
+    // tables start below the rig floor, at their first rows (the deeper of
+    // the two, where both curves are known). The graphical method draws from
+    // where the curves begin; ground above them is not read into the tables.
+    // Only where a table starts at the rig floor onshore does the surface
+    // hole start at 0, held to fresh water at the surface.
+    const double mudline = MudlineDepth(state);
+    const double firstPore = poreWithTrip.rows.front().depth, firstFracture = fractureLessKick.rows.front().depth;
+    const bool fromFirstRows = mudline > 0.0 || (firstPore > 0.0 && firstFracture > 0.0);
+    const double start = fromFirstRows ? std::max({mudline, firstPore, firstFracture}) : 0.0;
+    if (start >= totalDepth) {
+        state.m_strCasingSeatNote =
+            start == 0.0      ? std::string("No casing seats: the pore and the fracture tables hold no depth below the "
+                                            "surface.")
+            : start == mudline ? "No casing seats: the pore and the fracture tables hold no depth below the mudline, " +
+                                     SeatNoteDepth(state, start) + "."
+                               : "No casing seats: the pore and the fracture tables hold no depth below " +
+                                     SeatNoteDepth(state, start) + ", where both of them start.";
+        return;
+    }
+    // Pore entries between the mudline and the start are drilled by the
+    // first section too.
+    const double firstNeed = firstPore < start ? HighestOver(poreWithTrip, std::max(mudline, firstPore), start)
+                                               : -std::numeric_limits<double>::infinity();
     // The surface hole starts from the fluid at the surface; an unknown unit
     // has no surface value and starts from the fracture curve alone.
-    const double surface = TopDownSurfaceValue(kGradientMissing, state.m_units.mudWeightUnit);
+    const double surface = FreshWaterMudWeight(state.m_units.mudWeightUnit);
     const double surfaceLimit =
-        surface == kGradientMissing ? std::numeric_limits<double>::infinity() : surface - kickTolerance;
-    if (const auto blocked = DepthNeedPassesLimit(poreWithTrip, fractureLessKick, totalDepth)) {
+        surface == kGradientMissing || start > 0.0 ? std::numeric_limits<double>::infinity() : surface - kickTolerance;
+    if (const auto blocked =
+            DepthNeedPassesLimit(poreWithTrip, fractureLessKick, std::max(start, firstFracture), totalDepth)) {
         state.m_strCasingSeatNote = "At " + SeatNoteDepth(state, *blocked) +
                                     " the pore EMW plus the trip margin exceeds the fracture EMW less the kick "
                                     "tolerance: no mud weight drills below it, and no casing seats are proposed.";
         return;
     }
-    double top = 0.0;
+    double top = start;
     for (int section = 0; top < totalDepth; ++section) {
         if (section == kMostTopDownSections) {
             state.m_strCasingSeatNote = "More than " + std::to_string(kMostTopDownSections) +
@@ -257,19 +318,25 @@ void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const Gr
                                         SeatNoteDepth(state, top) + ".";
             return;
         }
-        const TopDownSection next = NextTopDownSection(poreWithTrip, fractureLessKick, top,
-                                                       top == 0.0 ? surfaceLimit : std::numeric_limits<double>::infinity(),
-                                                       totalDepth);
+        const bool first = section == 0;
+        const TopDownSection next = NextTopDownSection(
+            poreWithTrip, fractureLessKick, top, first ? firstNeed : -std::numeric_limits<double>::infinity(),
+            first ? surfaceLimit : std::numeric_limits<double>::infinity(), totalDepth);
         if (!next.drillable && top == 0.0) {
             // A pore entry at the surface that needs more than the surface
-            // hole may carry.
-            const int unit = state.m_units.mudWeightUnit;
-            const std::string label = unit >= 2 && unit <= 6 ? MudWeightUnitLabel(unit) : "ppg";
+            // hole may carry: both are typed or set figures (a pore table
+            // starting below the surface has no entry there to name).
+            const std::string label = MudWeightLabel(state.m_units.mudWeightUnit);
             state.m_strCasingSeatNote =
-                "At the surface the pore EMW plus the trip margin, " +
-                FormatFixed(EmwProfileAt(poreWithTrip, 0.0, true), 2) + " " + label +
-                ", exceeds the heaviest mud the surface hole takes, fresh water less the kick tolerance, " +
-                FormatFixed(next.mudWeight, 2) + " " + label + ": no casing seats are proposed.";
+                firstPore == 0.0
+                    ? "At the surface the pore EMW plus the trip margin, " + FormatFixed(next.mudWeight, 2) + " " +
+                          label + ", exceeds the heaviest mud the surface hole takes, fresh water less the kick "
+                                  "tolerance, " +
+                          FormatFixed(next.limit, 2) + " " + label + ": no casing seats are proposed."
+                    : "No mud weight drills the surface hole: the fracture EMW or fresh water less the kick "
+                      "tolerance leaves it at most " +
+                          FormatFixed(next.limit, 2) + " " + label +
+                          ", below the trip margin. No casing seats are proposed.";
             return;
         }
         if (!next.drillable) {
@@ -402,11 +469,21 @@ bool CalcCasingSeats(PressureGradsState& state) {
     const int sectionLimit = pore.Rows() + fracture.Rows() + 2;
 
     if (bottomUp) {
+        // The staircase closes at the mudline (the surface onshore): no
+        // shoe is set in the sea or the air gap, nor at the mudline itself.
+        const double mudline = MudlineDepth(state);
+        const double floorDepth = mudline + 0.005; // a seat shown as the mudline's own depth is none
         int p = DeepestEmwRow(pore);
         int f = DeepestEmwRow(fracture);
         double depth = SeatCellNumber(pore, p, depthCol);
+        if (!(depth > floorDepth)) {
+            state.m_strCasingSeatNote =
+                mudline > 0.0 ? "No casing seats: the pore table holds no depth below the mudline, " +
+                                    SeatNoteDepth(state, mudline) + "."
+                              : std::string("No casing seats: the pore table holds no depth below the surface.");
+        }
         double previous = 0.0;
-        for (int section = 0; section < sectionLimit; ++section) {
+        for (int section = 0; section < sectionLimit && depth > floorDepth; ++section) {
             double candidate = 0.0;
             if (section > 0) {
                 candidate = InterpolateInTable(pore, kSeatEmwColumn, depthCol, 0.0, &p, kSearchUp, depth);
@@ -423,10 +500,10 @@ bool CalcCasingSeats(PressureGradsState& state) {
             seats.push_back(MakeCasingSeatPoint(state, depth, mudWeight));
             const double top =
                 InterpolateInTable(fracture, depthCol, kSeatEmwColumn, -kickTolerance, &f, kSearchUp, mudWeight);
-            depth = std::max(0.0, std::min(top, depth));
+            depth = std::max(mudline, std::min(top, depth));
+            if (depth <= floorDepth)
+                depth = mudline;
             seats.push_back(MakeCasingSeatPoint(state, depth, mudWeight));
-            if (depth <= 0.0)
-                break;
         }
     } else {
         TopDownStaircase(state, pore, fracture, depthCol, tripMargin, kickTolerance);

@@ -394,6 +394,11 @@ void CPressureGrads::OnWellEditChanged(WellControlEdit edit) {
         field->setText(QString::fromStdString(WellControlEditText(m_state, edit)));
         field->setCursorPosition(cursor);
     }
+    // The mudline (water depth plus air gap) is where the casing seats start.
+    if (edit == WellControlEdit::WaterDepth || edit == WellControlEdit::AirGap) {
+        CalcCasingSeats();
+        BuildPressureChart();
+    }
     ShowWellControl();
 }
 

@@ -161,6 +161,42 @@ TEST_F(CasingEditing, ATvdGivesAnMdOnlyWhereThePathReachesItOnce) {
     EXPECT_EQ(litho.TextMatrix(1, 1), "5526.23");
 }
 
+TEST_F(CasingEditing, ATvdThePathReachesAtAStationAndAgainFurtherOnGivesNoMd) {
+    // Kicked off at 5,045.07 ft and built at 6 deg/100 ft (R = 5,729.58 / 6 =
+    // 954.930 ft) to horizontal at MD 5,045.07 + 90 / 0.06 = 6,545.07 ft,
+    // where the TVD is 5,045.070341 + 954.929659 = 6,000.00 ft exactly, then
+    // held horizontal to 10,000 ft. TVD 6,000 is that station's, and every
+    // MD past it has it too: no MD names the shoe, and the engineer is told.
+    // Above the build the path reaches a TVD once (3,000 ft is MD 3,000).
+    doc->m_pressureGradients.m_nSurveyListing = 1;
+    doc->m_surveysPage.m_wellPlan = {{},
+                                     {"", "0", "0", "0", "0", "0", "0"},
+                                     {"", "5045.070341", "0", "0", "5045.070341", "0", "0"},
+                                     {"", "6545.070341", "90", "0", "6000", "954.929659", "0"},
+                                     {"", "10000", "90", "0", "6000", "4409.859318", "0"}};
+    Open(true, false);
+    struct Case {
+        const char* tvd;
+        const char* md;      // empty: no MD
+        const char* message; // what the engineer is told, if anything
+    };
+    const Case cases[] = {
+        {"3000", "3000.00", nullptr},
+        {"6000", "", "TVD 6000 ft is reached at more than one MD along the well (a horizontal or dropping stretch): "
+                     "type the MD"},
+        {"6000.00", "", "TVD 6000.00 ft is reached at more than one MD along the well (a horizontal or dropping "
+                        "stretch): type the MD"},
+    };
+    int row = 1;
+    for (const Case& c : cases) {
+        if (c.message)
+            ui.ExpectMessage(c.message);
+        Type(row, Col::m_nColTVD, c.tvd);
+        EXPECT_EQ(Cell(row, Col::m_nColMD), c.md) << c.tvd;
+        ++row;
+    }
+}
+
 TEST_F(CasingEditing, AnnularCapacityInInchesOrMillimetres) {
     struct Case {
         int diameterUnit;

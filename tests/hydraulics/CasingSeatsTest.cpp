@@ -4,6 +4,7 @@
 #include "hydraulics/CasingSeats.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
 #include "platform/grid/GridModel.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,14 @@ namespace {
 
 // A table of (depth, EMW) rows as the window holds it: MD = TVD (the plan is
 // vertical), the pressure filled in, and the blank row kept for typing.
-void Fill(GridModel& grid, const std::vector<std::pair<double, double>>& rows) {
+void Fill(GridModel& grid, const std::vector<std::pair<double, double>>& rows, int emwDecimals = 3) {
     grid.SetRows(static_cast<int>(rows.size()) + 2);
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
         const auto [depth, emw] = rows[r - 1];
         grid.SetTextMatrix(r, 1, FormatFixed(depth, 3));
         grid.SetTextMatrix(r, 2, FormatFixed(depth, 2));
         grid.SetTextMatrix(r, 3, FormatFixed(0.052 * depth * emw, 3));
-        grid.SetTextMatrix(r, 4, FormatFixed(emw, 3));
+        grid.SetTextMatrix(r, 4, FormatFixed(emw, emwDecimals));
     }
 }
 
@@ -74,17 +75,22 @@ TEST(CasingSeatsTest, BottomUpRaisesAShallowSeatToFreshWater) {
     EXPECT_DOUBLE_EQ(state.m_casingSeats[3].md, 0.0);
 }
 
-TEST(CasingSeatsTest, TopDownStartsAtFreshWaterLessKickToleranceAndEndsAtTheDeepestDepth) {
+TEST(CasingSeatsTest, TopDownFromTheSurfaceStartsAtFreshWaterLessKickToleranceAndEndsAtTheDeepestDepth) {
+    // An onshore well whose tables start at the surface: pore 7.0 ppg to
+    // 6,000 ft rising to 12.0 at 10,000 ft; fracture 10.0 at the surface
+    // rising to 15.0 at 10,000 ft; kick tolerance 0.5.
     PressureGradsState state;
     SetUpSeats(state, 1, "0.0", "0.5");
-    FillTables(state);
+    Fill(state.m_poreGrid, {{0, 7.0}, {6000, 7.0}, {10000, 12.0}});
+    Fill(state.m_fracGrid, {{0, 10.0}, {10000, 15.0}});
     ASSERT_TRUE(CalcCasingSeats(state));
-    // 8.3454 - 0.5 = 7.8454 reaches the pore EMW between 6,000 (7) and
-    // 10,000 ft (12) at 6,676.32 ft; the last section runs to 10,000 ft. Its
-    // mud is held by the fracture EMW at the new shoe, 10 + 5 x 5,676.32 /
-    // 9,000 = 13.1535, less 0.5: 12.65 (not the 15 of the deepest row).
+    // The surface hole takes fresh water less the kick, 8.3454 - 0.5 =
+    // 7.8454, which the pore EMW reaches at 6,000 + 4,000 x 0.8454 / 5 =
+    // 6,676.32 ft. The last section's mud is what its open hole needs, the
+    // 12.0 at the deepest row (its shoe would allow 10 + 5 x 0.667632 - 0.5
+    // = 12.84).
     EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "6676.32", "6676.32", "7.85"},
-                                     {"Casing Seat #2", "10000.00", "10000.00", "12.65"}}));
+                                     {"Casing Seat #2", "10000.00", "10000.00", "12.00"}}));
     EXPECT_EQ(state.m_strCasingSeatNote, "");
     EXPECT_DOUBLE_EQ(state.m_casingSeats.front().md, 0.0);
     EXPECT_DOUBLE_EQ(state.m_casingSeats.back().md, -10000.0);
@@ -103,38 +109,84 @@ TEST(CasingSeatsTest, ASinglePoreRowStillSetsTheMudWeightOverIt) {
     EXPECT_DOUBLE_EQ(state.m_casingSeats.front().md, -5000.0);
 }
 
+// Fresh water, 1.000 sg, in each mud-weight unit, worked by hand: 8.3454
+// ppg; 0.4335 psi/ft (62.43 lb/ft3 over 144 in2/ft2); 62.43 lbs/ft3; 1,000
+// kg/m3; 9.807 kPa/m (1,000 kg/m3 x 9.80665 m/s2). The tolerance takes in
+// the last digits of the oilfield factors (0.052 psi/ft per ppg gives
+// 0.43396).
 struct FreshWaterCase {
     int mudWeightUnit;
-    double bottomUpShallowSection; // shallow pore EMW 0.5 after the limit
-    double topDownSurface;         // first mud weight with a fracture of 2,000..3,000
+    double freshWater;
+    double tolerance;
 };
 
 class CasingSeatsFreshWaterTest : public ::testing::TestWithParam<FreshWaterCase> {};
 
-TEST_P(CasingSeatsFreshWaterTest, FixedLimitsPerMudWeightCode) {
+// One well typed in ppg and in each other unit gives the same seats, and the
+// shallow sections carry fresh water.
+TEST_P(CasingSeatsFreshWaterTest, SameWellGivesTheSameSeatsInEveryUnit) {
     const FreshWaterCase& c = GetParam();
+    const auto inUnit = [&](std::vector<std::pair<double, double>> rows) {
+        for (auto& row : rows)
+            row.second = Units::PpgToMudWeight(row.second, c.mudWeightUnit);
+        return rows;
+    };
+    // Bottom up: the deepest section needs 12 ppg, which the fracture EMW
+    // (10 at 1,000 ft to 15 at 10,000 ft) reaches at 1,000 + 9,000 x 2 / 5
+    // = 4,600 ft. Above it the pore EMW is 0.5 ppg: the section carries
+    // fresh water.
     PressureGradsState up;
     SetUpSeats(up, 0, "0.0", "0.0", c.mudWeightUnit);
+    Fill(up.m_poreGrid, inUnit({{1000, 0.5}, {6000, 0.5}, {10000, 12.0}}), 6);
+    Fill(up.m_fracGrid, inUnit({{1000, 10.0}, {10000, 15.0}}), 6);
+    ASSERT_TRUE(CalcCasingSeats(up));
+    ASSERT_EQ(up.m_casingSeats.size(), 4u);
+    EXPECT_NEAR(-up.m_casingSeats[0].md, 10000.0, 0.01);
+    EXPECT_NEAR(-up.m_casingSeats[2].md, 4600.0, 0.01);
+    EXPECT_NEAR(up.m_casingSeats[2].emw, c.freshWater, c.tolerance);
+
+    // Top down from the surface, margins 0: pore 8.0 ppg to 6,000 ft rising
+    // to 12.0 at 10,000 ft, fracture 10.0 to 15.0. The surface hole takes
+    // fresh water, which the pore EMW reaches at 6,000 + 4,000 x 0.3454 / 4
+    // = 6,345.40 ft; the last section needs the 12.0 at 10,000 ft.
+    PressureGradsState down;
+    SetUpSeats(down, 1, "0.0", "0.0", c.mudWeightUnit);
+    Fill(down.m_poreGrid, inUnit({{0, 8.0}, {6000, 8.0}, {10000, 12.0}}), 6);
+    Fill(down.m_fracGrid, inUnit({{0, 10.0}, {10000, 15.0}}), 6);
+    ASSERT_TRUE(CalcCasingSeats(down));
+    EXPECT_EQ(down.m_strCasingSeatNote, "");
+    ASSERT_EQ(down.m_casingSeats.size(), 4u);
+    EXPECT_NEAR(-down.m_casingSeats[1].md, 6345.40, 0.01);
+    EXPECT_NEAR(down.m_casingSeats[1].emw, c.freshWater, c.tolerance);
+    EXPECT_NEAR(-down.m_casingSeats[3].md, 10000.0, 0.01);
+    EXPECT_NEAR(Units::MudWeightToPpg(down.m_casingSeats[3].emw, c.mudWeightUnit), 12.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, CasingSeatsFreshWaterTest,
+                         ::testing::Values(FreshWaterCase{1, 8.3454, 1e-6}, FreshWaterCase{2, 1.0, 1e-6},
+                                           FreshWaterCase{3, 0.4335, 0.0006}, FreshWaterCase{4, 62.43, 0.05},
+                                           FreshWaterCase{5, 1000.0, 1e-6}, FreshWaterCase{6, 9.807, 0.006}));
+
+TEST(CasingSeatsTest, AnUnknownMudWeightUnitHasNoFreshWater) {
+    // Bottom up the shallow section keeps the pore EMW it reads (0.5); top
+    // down the surface hole is held by the fracture EMW alone (the weakest
+    // it drills, 2,000 at 1,000 ft), and its mud is what it needs: the pore
+    // EMW reaches 2,000 only below the deepest row, so one section runs to
+    // 10,000 ft carrying the 12.0 found there.
+    PressureGradsState up;
+    SetUpSeats(up, 0, "0.0", "0.0", 7);
     FillTables(up, 0.5);
     ASSERT_TRUE(CalcCasingSeats(up));
     ASSERT_EQ(up.m_casingSeats.size(), 4u);
-    EXPECT_DOUBLE_EQ(up.m_casingSeats[2].emw, c.bottomUpShallowSection);
+    EXPECT_DOUBLE_EQ(up.m_casingSeats[2].emw, 0.5);
 
     PressureGradsState down;
-    SetUpSeats(down, 1, "0.0", "0.0", c.mudWeightUnit);
-    FillTables(down, 7.0, 2000.0, 3000.0);
+    SetUpSeats(down, 1, "0.0", "0.0", 7);
+    Fill(down.m_poreGrid, {{0, 7.0}, {6000, 7.0}, {10000, 12.0}});
+    Fill(down.m_fracGrid, {{1000, 2000.0}, {10000, 3000.0}});
     ASSERT_TRUE(CalcCasingSeats(down));
-    EXPECT_DOUBLE_EQ(down.m_casingSeats.front().emw, c.topDownSurface);
+    EXPECT_EQ(SeatRows(down), (Rows{{"Casing Seat #1", "10000.00", "10000.00", "12.00"}}));
 }
-
-// Codes 3 to 6 replace a low value by 1.0, not by the threshold; an unknown
-// code has no surface value: the surface hole is held by the fracture EMW
-// alone, 2,000 at 1,000 ft, the weakest it drills.
-INSTANTIATE_TEST_SUITE_P(Codes, CasingSeatsFreshWaterTest,
-                         ::testing::Values(FreshWaterCase{1, 8.3454, 8.3454}, FreshWaterCase{2, 1.0, 1.0},
-                                           FreshWaterCase{3, 1.0, 433.52}, FreshWaterCase{4, 1.0, 62.7},
-                                           FreshWaterCase{5, 1.0, 1000.0}, FreshWaterCase{6, 0.5, 0.024},
-                                           FreshWaterCase{7, 0.5, 2000.0}));
 
 TEST(CasingSeatsTest, TablesWithoutPressuresKeepThePreviousSeats) {
     PressureGradsState state;
@@ -216,9 +268,11 @@ TEST(CasingSeatsTest, ChartDrawsTheWholeStaircase) {
 // A hand-worked top-down profile: pore, fracture, margins, and the staircase
 // the graphical method gives on those curves (Bourgoyne et al., Applied
 // Drilling Engineering, ch. 7; Rabia, Well Engineering and Construction,
-// ch. 2): the mud of each section stays at or below the fracture EMW less
-// the kick tolerance over all of its open hole, and the next shoe goes where
-// the pore EMW plus the trip margin reaches that mud.
+// ch. 2): the staircase starts where the curves start (offshore at the
+// mudline, never in the sea or the air gap), the mud of each section is the
+// highest pore EMW plus the trip margin over its open hole and stays at or
+// below the fracture EMW less the kick tolerance over all of it, and the
+// next shoe goes where that need would pass the limit.
 struct TopDownCase {
     const char* name;
     int lengthUnit;
@@ -228,6 +282,9 @@ struct TopDownCase {
     const char* tripMargin;
     const char* kickTolerance;
     Rows seats;
+    double start = 0.0; // the first section's top, worked by hand
+    const char* waterDepth = "0.0";
+    const char* airGap = "0.0";
 };
 
 namespace {
@@ -256,11 +313,15 @@ TEST_P(TopDownSeatsTest, EverySectionsMudStaysUnderTheFractureOfItsOpenHole) {
     PressureGradsState state;
     SetUpSeats(state, 1, c.tripMargin, c.kickTolerance, c.mudWeightUnit);
     state.m_units.lengthUnit = c.lengthUnit;
+    state.m_strWaterDepth = c.waterDepth;
+    state.m_strAirGap = c.airGap;
     Fill(state.m_poreGrid, c.pore);
     Fill(state.m_fracGrid, c.fracture);
     ASSERT_TRUE(CalcCasingSeats(state));
     EXPECT_EQ(SeatRows(state), c.seats);
     EXPECT_EQ(state.m_strCasingSeatNote, "");
+    ASSERT_FALSE(state.m_casingSeats.empty());
+    EXPECT_NEAR(-state.m_casingSeats.front().md, c.start, 1e-6) << "where the first section starts";
 
     // Over the whole staircase: at both ends of every section and at every
     // table row inside it, pore + trip <= mud <= fracture - kick (the surface
@@ -285,28 +346,67 @@ TEST_P(TopDownSeatsTest, EverySectionsMudStaysUnderTheFractureOfItsOpenHole) {
     }
 }
 
-// Above its first row a table's EMW reads in proportion to depth; the
-// margins are added whole at every depth.
-// Field: a fracture EMW of 11.0 ppg at 1,000 ft, low near the surface, and a
-// depleted zone of 13.0 ppg at 8,000 ft; trip margin 0.3, kick tolerance 0.5.
-//  1. Surface hole: fresh water less the kick, 8.3454 - 0.5 = 7.8454; the
-//     pore + trip reads 8.6 x z / 1,000 + 0.3 above its first row: shoe at
-//     1,000 x 7.5454 / 8.6 = 877.37 ft.
-//  2. Fracture - kick at the new shoe, 11.0 x 0.877372 - 0.5 = 9.1511, the
-//     weakest of the open hole (the old staircase carried 16.0 over the 11.0
-//     at 1,000 ft). Pore + trip 8.9 + 3.4 (z - 6,000) / 3,000 reaches it at
-//     6,221.55 ft.
-//  3. The depleted zone holds the mud to 13.0 - 0.5 = 12.5 (the shoe's own
-//     fracture would allow 14.41); pore + trip 12.3 + 2.5 (z - 9,000) /
-//     3,000 reaches 12.5 at 9,240.00 ft.
-//  4. Shoe fracture 16.5 + 1.0 x 240 / 3,000 = 16.58, less 0.5: 16.08, to TD.
+// Onshore tables that start below the rig floor: the staircase starts at
+// their first rows, where both curves are known.
+// Field: pore 8.6 ppg to 6,000 ft rising to 14.5 at 12,000 ft; a fracture
+// EMW of 11.0 ppg at 1,000 ft and a depleted zone of 13.0 ppg at 8,000 ft;
+// trip margin 0.3, kick tolerance 0.5.
+//  1. From 1,000 ft the limit is 11.0 - 0.5 = 10.5 (the fracture EMW only
+//     rises until the depleted zone, and at the shoe below it is still
+//     15.2 - 2.2 x 1,411.76 / 2,000 = 13.65). Pore + trip 8.9 + 3.4 (z -
+//     6,000) / 3,000 reaches 10.5 at 7,411.76 ft: 10.50.
+//  2. The depleted zone holds the mud to 13.0 - 0.5 = 12.5 (the shoe's own
+//     fracture would allow 13.15); pore + trip 12.3 + 2.5 (z - 9,000) /
+//     3,000 reaches 12.5 at 9,240.00 ft: 12.50.
+//  3. The shoe allows 16.5 + 1.0 x 240 / 3,000 - 0.5 = 16.08; the open hole
+//     to TD needs 14.5 + 0.3 = 14.80.
 // Metric: the same kind of well in sg and m; trip 0.036, kick 0.06.
-//  1. 300 x (1.0 - 0.06 - 0.036) / 1.03 = 263.30 m at 0.94.
-//  2. 1.32 x 263.301 / 300 - 0.06 = 1.09852; 1.066 + 0.41 (z - 1,800) / 900
-//     reaches it at 1,871.39 m.
-//  3. The depleted zone, 1.56 - 0.06 = 1.50; 1.476 + 0.3 (z - 2,700) / 900
+//  1. From 300 m, 1.32 - 0.06 = 1.26; 1.066 + 0.41 (z - 1,800) / 900
+//     reaches it at 1,800 + 900 x 0.194 / 0.41 = 2,225.85 m.
+//  2. The depleted zone, 1.56 - 0.06 = 1.50; 1.476 + 0.3 (z - 2,700) / 900
 //     reaches it at 2,772.00 m.
-//  4. 1.98 + 0.12 x 72 / 900 - 0.06 = 1.9296, to TD at 3,600 m.
+//  3. 1.98 + 0.12 x 72 / 900 - 0.06 = 1.9296 allowed; 1.74 + 0.036 = 1.776
+//     needed to TD at 3,600 m.
+// Offshore: water depth 1,500 ft and air gap 80 ft put the mudline at 1,580
+// ft, where both tables start; trip margin 0.3, kick margin 0.5.
+//  1. 9.2 - 0.5 = 8.70 at the mudline; pore + trip 8.42 + 0.39 (z - 1,580)
+//     / 1,420 reaches it at 1,580 + 1,420 x 0.28 / 0.39 = 2,599.49 ft.
+//  2. Fracture there 9.2 + 1.2 x 1,019.487 / 1,420 = 10.0615, less 0.5:
+//     9.5615; pore + trip 9.03 + 1.77 (z - 6,000) / 3,000 reaches it at
+//     6,000 + 3,000 x 0.5315 / 1.77 = 6,900.91 ft.
+//  3. 12.3 + 1.7 x 900.913 / 3,000 - 0.5 = 12.3105; 10.8 + 2.3 (z - 9,000)
+//     / 3,000 reaches it at 9,000 + 3,000 x 1.5105 / 2.3 = 10,970.24 ft.
+//  4. The shoe allows 14.0 + 1.6 x 1,970.24 / 3,000 - 0.5 = 14.55; the open
+//     hole to 14,000 ft needs 14.0 + 0.3 = 14.30.
+// Offshore metric: the same tables typed in m and sg to three decimals
+// (1,580 ft = 481.584 m, 8.12 ppg = 0.973 sg ...), water 457.2 m, air gap
+// 24.384 m; trip 0.036, kick 0.060.
+//  1. 1.102 - 0.060 = 1.042; 1.009 + 0.047 (z - 481.584) / 432.816 reaches
+//     it at 481.584 + 432.816 x 0.033 / 0.047 = 785.48 m.
+//  2. 1.102 + 0.144 x 303.892 / 432.816 - 0.060 = 1.143106; 1.082 + 0.212
+//     (z - 1,828.8) / 914.4 reaches it at 1,828.8 + 914.4 x 0.061106 /
+//     0.212 = 2,092.36 m.
+//  3. 1.474 + 0.204 x 263.564 / 914.4 - 0.060 = 1.47280; 1.294 + 0.276
+//     (z - 2,743.2) / 914.4 reaches it at 3,335.57 m.
+//  4. 1.678 + 0.191 x 592.372 / 914.4 - 0.060 = 1.7417 allowed; 1.678 +
+//     0.036 = 1.714 needed to 4,267.20 m.
+// A second offshore well: mudline 1,285 ft (water 1,200, air gap 85),
+// tables from 1,300 ft; trip 0.3, kick 0.5. No shoe above 1,300 ft.
+//  1. 9.8 - 0.5 = 9.30; 8.9 + 0.5 (z - 1,300) / 1,700 reaches it at
+//     1,300 + 1,700 x 0.4 / 0.5 = 2,660.00 ft.
+//  2. 9.8 + 2.2 x 1,360 / 1,700 - 0.5 = 11.06; 9.4 + 2.1 (z - 3,000) /
+//     3,000 reaches it at 3,000 + 3,000 x 1.66 / 2.1 = 5,371.43 ft.
+//  3. 12.0 + 2.0 x 2,371.43 / 3,000 - 0.5 = 13.08 allowed; 12.6 + 0.3 =
+//     12.90 needed to 8,000 ft.
+// A weak zone: the fracture EMW typed twice at 6,000 ft, 15.0 above and
+// 11.0 below; the pore EMW peaks at 11.0 at 5,000 ft and falls to 9.5 at
+// 6,000. Trip 0.3, kick 0.5.
+//  1. From 1,000 ft the limit is 12.5, the need 9.3 rising to 11.3 at 5,000
+//     ft. Below 6,000 ft the limit falls to 10.5 under that need: the shoe
+//     goes at 6,000 ft and the section carries the 11.30 its hole needs.
+//  2. From 6,000 ft, 10.5; 9.8 + 2.0 (z - 6,000) / 3,000 reaches it at
+//     7,050.00 ft.
+//  3. 11.0 + 5.0 x 1,050 / 3,000 - 0.5 = 12.25 allowed; 11.80 needed.
 INSTANTIATE_TEST_SUITE_P(
     Wells, TopDownSeatsTest,
     ::testing::Values(
@@ -317,10 +417,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1000, 11.0}, {3000, 14.0}, {6000, 15.2}, {8000, 13.0}, {9000, 16.5}, {12000, 17.5}},
                     "0.3",
                     "0.5",
-                    {{"Casing Seat #1", "877.37", "877.37", "7.85"},
-                     {"Casing Seat #2", "6221.55", "6221.55", "9.15"},
-                     {"Casing Seat #3", "9240.00", "9240.00", "12.50"},
-                     {"Casing Seat #4", "12000.00", "12000.00", "16.08"}}},
+                    {{"Casing Seat #1", "7411.76", "7411.76", "10.50"},
+                     {"Casing Seat #2", "9240.00", "9240.00", "12.50"},
+                     {"Casing Seat #3", "12000.00", "12000.00", "14.80"}},
+                    1000.0},
         TopDownCase{"Metric",
                     3,
                     2,
@@ -328,10 +428,72 @@ INSTANTIATE_TEST_SUITE_P(
                     {{300, 1.32}, {900, 1.68}, {1800, 1.82}, {2400, 1.56}, {2700, 1.98}, {3600, 2.10}},
                     "0.036",
                     "0.06",
-                    {{"Casing Seat #1", "263.30", "263.30", "0.94"},
-                     {"Casing Seat #2", "1871.39", "1871.39", "1.10"},
-                     {"Casing Seat #3", "2772.00", "2772.00", "1.50"},
-                     {"Casing Seat #4", "3600.00", "3600.00", "1.93"}}}),
+                    {{"Casing Seat #1", "2225.85", "2225.85", "1.26"},
+                     {"Casing Seat #2", "2772.00", "2772.00", "1.50"},
+                     {"Casing Seat #3", "3600.00", "3600.00", "1.78"}},
+                    300.0},
+        TopDownCase{"Offshore",
+                    1,
+                    1,
+                    {{1580, 8.12}, {3000, 8.51}, {6000, 8.73}, {9000, 10.5}, {12000, 12.8}, {14000, 14.0}},
+                    {{1580, 9.2}, {3000, 10.4}, {6000, 12.3}, {9000, 14.0}, {12000, 15.6}, {14000, 16.3}},
+                    "0.3",
+                    "0.5",
+                    {{"Casing Seat #1", "2599.49", "2599.49", "8.70"},
+                     {"Casing Seat #2", "6900.91", "6900.91", "9.56"},
+                     {"Casing Seat #3", "10970.24", "10970.24", "12.31"},
+                     {"Casing Seat #4", "14000.00", "14000.00", "14.30"}},
+                    1580.0,
+                    "1500",
+                    "80"},
+        TopDownCase{"OffshoreMetric",
+                    3,
+                    2,
+                    {{481.584, 0.973},
+                     {914.4, 1.020},
+                     {1828.8, 1.046},
+                     {2743.2, 1.258},
+                     {3657.6, 1.534},
+                     {4267.2, 1.678}},
+                    {{481.584, 1.102},
+                     {914.4, 1.246},
+                     {1828.8, 1.474},
+                     {2743.2, 1.678},
+                     {3657.6, 1.869},
+                     {4267.2, 1.953}},
+                    "0.036",
+                    "0.060",
+                    {{"Casing Seat #1", "785.48", "785.48", "1.04"},
+                     {"Casing Seat #2", "2092.36", "2092.36", "1.14"},
+                     {"Casing Seat #3", "3335.57", "3335.57", "1.47"},
+                     {"Casing Seat #4", "4267.20", "4267.20", "1.71"}},
+                    481.584,
+                    "457.2",
+                    "24.384"},
+        TopDownCase{"SecondOffshoreWell",
+                    1,
+                    1,
+                    {{1300, 8.6}, {3000, 9.1}, {6000, 11.2}, {8000, 12.6}},
+                    {{1300, 9.8}, {3000, 12.0}, {6000, 14.0}, {8000, 15.5}},
+                    "0.3",
+                    "0.5",
+                    {{"Casing Seat #1", "2660.00", "2660.00", "9.30"},
+                     {"Casing Seat #2", "5371.43", "5371.43", "11.06"},
+                     {"Casing Seat #3", "8000.00", "8000.00", "12.90"}},
+                    1300.0,
+                    "1200",
+                    "85"},
+        TopDownCase{"WeakZone",
+                    1,
+                    1,
+                    {{1000, 9.0}, {5000, 11.0}, {6000, 9.5}, {9000, 11.5}},
+                    {{1000, 13.0}, {6000, 15.0}, {6000, 11.0}, {9000, 16.0}},
+                    "0.3",
+                    "0.5",
+                    {{"Casing Seat #1", "6000.00", "6000.00", "11.30"},
+                     {"Casing Seat #2", "7050.00", "7050.00", "10.50"},
+                     {"Casing Seat #3", "9000.00", "9000.00", "11.80"}},
+                    1000.0}),
     [](const ::testing::TestParamInfo<TopDownCase>& info) { return std::string(info.param.name); });
 
 TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
@@ -372,8 +534,70 @@ TEST(CasingSeatsTest, TopDownReadsTablesTypedOutOfOrder) {
     Fill(state.m_poreGrid, {{12000, 14.5}, {9000, 12.0}, {1000, 8.6}, {6000, 8.6}});
     Fill(state.m_fracGrid, {{8000, 13.0}, {12000, 17.5}, {1000, 11.0}, {9000, 16.5}, {3000, 14.0}, {6000, 15.2}});
     ASSERT_TRUE(CalcCasingSeats(state));
-    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "877.37", "877.37", "7.85"},
-                                     {"Casing Seat #2", "6221.55", "6221.55", "9.15"},
-                                     {"Casing Seat #3", "9240.00", "9240.00", "12.50"},
-                                     {"Casing Seat #4", "12000.00", "12000.00", "16.08"}}));
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "7411.76", "7411.76", "10.50"},
+                                     {"Casing Seat #2", "9240.00", "9240.00", "12.50"},
+                                     {"Casing Seat #3", "12000.00", "12000.00", "14.80"}}));
+}
+
+TEST(CasingSeatsTest, BottomUpOffshoreSetsNoSeatInTheSeaOrAtTheMudline) {
+    // The second offshore well above (mudline 1,285 ft), margins 0, with a
+    // sea-water entry of 8.6 ppg typed at the rig floor in the fracture
+    // table. The deepest section needs 12.6, which the fracture EMW reaches
+    // at 3,000 + 3,000 x 0.6 / 2.0 = 3,900 ft; the next needs the pore EMW
+    // there, 9.1 + 2.1 x 900 / 3,000 = 9.73. The fracture curve falls to
+    // 9.73 only between the rig floor and 1,300 ft, in the sea (1,224.17
+    // ft): that section closes at the mudline, with no shoe.
+    PressureGradsState state;
+    SetUpSeats(state, 0, "0.0", "0.0");
+    state.m_strWaterDepth = "1200";
+    state.m_strAirGap = "85";
+    Fill(state.m_poreGrid, {{1300, 8.6}, {3000, 9.1}, {6000, 11.2}, {8000, 12.6}});
+    Fill(state.m_fracGrid, {{0, 8.6}, {1300, 9.8}, {3000, 12.0}, {6000, 14.0}, {8000, 15.5}});
+    ASSERT_TRUE(CalcCasingSeats(state));
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "3900.00", "3900.00", "9.73"},
+                                     {"Casing Seat #2", "8000.00", "8000.00", "12.60"}}));
+    ASSERT_FALSE(state.m_casingSeats.empty());
+    EXPECT_DOUBLE_EQ(state.m_casingSeats.back().md, -1285.0) << "the staircase closes at the mudline";
+    EXPECT_EQ(state.m_strCasingSeatNote, "");
+}
+
+TEST(CasingSeatsTest, TablesWithNothingBelowTheSurfaceOrTheMudlineAreSaidInWords) {
+    struct Case {
+        const char* name;
+        int analysis;
+        const char* waterDepth;
+        std::vector<std::pair<double, double>> pore, fracture;
+        const char* kickTolerance;
+        const char* note;
+    };
+    const std::vector<Case> cases{
+        {"top down, both tables at the surface only", 1, "0.0", {{0, 8.6}}, {{0, 12.0}}, "0.5",
+         "No casing seats: the pore and the fracture tables hold no depth below the surface."},
+        {"bottom up, both tables at the surface only", 0, "0.0", {{0, 8.6}}, {{0, 12.0}}, "0.5",
+         "No casing seats: the pore table holds no depth below the surface."},
+        {"top down, tables above the mudline", 1, "1500", {{0, 8.6}, {1000, 8.6}}, {{0, 12.0}, {1000, 12.0}}, "0.5",
+         "No casing seats: the pore and the fracture tables hold no depth below the mudline, 1500.00 ft MD."},
+        {"bottom up, tables above the mudline", 0, "1500", {{0, 8.6}, {1000, 8.6}}, {{0, 12.0}, {1000, 12.0}}, "0.5",
+         "No casing seats: the pore table holds no depth below the mudline, 1500.00 ft MD."},
+        // The pore table starts at 1,000 ft: at the surface it has no entry.
+        // A kick tolerance heavier than fresh water leaves the surface hole
+        // 8.3454 - 8.5 = -0.15 ppg, a figure of the typed numbers.
+        {"top down, a kick tolerance heavier than fresh water", 1, "0.0", {{1000, 8.6}, {5000, 12.0}},
+         {{0, 20.0}, {5000, 25.0}}, "8.5",
+         "No mud weight drills the surface hole: the fracture EMW or fresh water less the kick tolerance leaves it "
+         "at most -0.15 ppg, below the trip margin. No casing seats are proposed."},
+    };
+    for (const Case& c : cases) {
+        PressureGradsState state;
+        SetUpSeats(state, c.analysis, "0.0", c.kickTolerance);
+        state.m_strWaterDepth = c.waterDepth;
+        Fill(state.m_poreGrid, c.pore);
+        Fill(state.m_fracGrid, c.fracture);
+        ASSERT_TRUE(CalcCasingSeats(state)) << c.name;
+        EXPECT_EQ(state.m_strCasingSeatNote, c.note) << c.name;
+        EXPECT_TRUE(state.m_casingSeats.empty()) << c.name;
+        EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << c.name << ": headings only";
+        EXPECT_EQ(state.m_strCasingSeatNote.find("0.00 ppg"), std::string::npos)
+            << c.name << ": no figure from a missing entry";
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "hydraulics/gui/CPressureGrads.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
@@ -36,6 +37,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -245,33 +247,33 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     EXPECT_EQ(seats.TextMatrix(1, 1), "2800.00") << "proposed on opening";
     EXPECT_EQ(window.State().m_nSaved, 1);
 
-    // Top down: fresh water less the kick tolerance from the surface, down to
-    // where the pore EMW plus the trip margin reaches it (8.6 ppg at 2,000 ft
-    // read from the surface, plus 0.5: 2,000 x 7.3454 / 8.6 = 1,708.23 ft).
-    // The next section is held by the fracture EMW at that shoe less 0.5,
-    // 13.1 x 0.854116 - 0.5 = 10.68893, which the pore + trip 10.5 + 2.4
-    // (z - 10,000) / 1,500 reaches at 10,118.08 ft; the last by 15.8 + 0.5 x
-    // 118.08 / 1,500 - 0.5 = 15.34.
+    // Top down from the tables' first rows, 2,000 ft (onshore tables that
+    // start below the rig floor): the fracture EMW there less 0.5, 12.6, is
+    // the weakest of the hole (it only rises below), which the pore EMW plus
+    // 0.5, 10.5 + 2.4 (z - 10,000) / 1,500, reaches at 10,000 + 1,500 x 2.1
+    // / 2.4 = 11,312.50 ft. The last section needs 12.4 + 0.5 = 12.90 (its
+    // shoe allows 15.8 + 0.5 x 1,312.5 / 1,500 - 0.5 = 15.74).
     window.AnalysisCombo()->setFocus();
     QTest::keyClick(window.AnalysisCombo(), Qt::Key_Down);
     ASSERT_EQ(window.AnalysisCombo()->currentIndex(), 1);
-    ASSERT_EQ(seats.Rows(), 4);
-    EXPECT_EQ(seats.TextMatrix(1, 1), "1708.23");
-    EXPECT_EQ(seats.TextMatrix(1, 3), "7.85");
-    EXPECT_EQ(seats.TextMatrix(2, 1), "10118.08");
-    EXPECT_EQ(seats.TextMatrix(2, 3), "10.69");
-    EXPECT_EQ(seats.TextMatrix(3, 1), "11500.00");
-    EXPECT_EQ(seats.TextMatrix(3, 3), "15.34");
+    ASSERT_EQ(seats.Rows(), 3);
+    EXPECT_EQ(seats.TextMatrix(1, 1), "11312.50");
+    EXPECT_EQ(seats.TextMatrix(1, 3), "12.60");
+    EXPECT_EQ(seats.TextMatrix(2, 1), "11500.00");
+    EXPECT_EQ(seats.TextMatrix(2, 3), "12.90");
     EXPECT_TRUE(window.SeatNote()->isHidden());
 
-    // A letter in a margin puts the previous text back; a number recalculates.
+    // A letter in a margin puts the previous text back; a number recalculates:
+    // a kick tolerance of 1 holds the first section to 12.1, reached at
+    // 10,000 + 1,500 x 1.6 / 2.4 = 11,000 ft.
     QTest::keyClick(window.KickToleranceEdit(), Qt::Key_Home);
     QTest::keyClicks(window.KickToleranceEdit(), "x");
     EXPECT_EQ(window.KickToleranceEdit()->text(), "0.5");
     window.KickToleranceEdit()->selectAll();
     QTest::keyClicks(window.KickToleranceEdit(), "1");
     EXPECT_EQ(window.State().m_strKickTolerance, "1");
-    EXPECT_EQ(seats.TextMatrix(1, 3), "7.35");
+    EXPECT_EQ(seats.TextMatrix(1, 1), "11000.00");
+    EXPECT_EQ(seats.TextMatrix(1, 3), "12.10");
     EXPECT_EQ(window.State().m_nSaved, 0);
     PressureGradsShot(window, "pressure-gradients-seats.png");
 
@@ -288,7 +290,7 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     window.TripMarginEdit()->selectAll();
     QTest::keyClicks(window.TripMarginEdit(), "0.5");
     EXPECT_TRUE(window.SeatNote()->isHidden());
-    EXPECT_EQ(seats.TextMatrix(1, 3), "7.35");
+    EXPECT_EQ(seats.TextMatrix(1, 3), "12.10");
 
     // "Casing Design" offers to save first, then opens the design window
     // (none is installed here: the button asks nothing more).
@@ -757,6 +759,88 @@ TEST_F(CPressureGradsPanelTest, AnotherListingMovesTablesAndPanelButNotTheSeats)
     EXPECT_EQ(window.WellControlGrid()->Model()->TextMatrix(3, 0), "519.00");
     EXPECT_EQ(SeatTexts(window), seats);
     window.CancelButton()->click();
+}
+
+// An offshore well: water 1,500 ft and air gap 80 ft, the tables typed from
+// the mudline, 1,580 ft; trip margin 0.3, kick margin 0.5. Top down the
+// graphical method gives four sections from the mudline (worked by hand in
+// the casing-seat tests): 2,599.49 ft at 8.70 ppg, 6,900.91 at 9.56,
+// 10,970.24 at 12.31 and 14,000 at 14.30. The same tables typed in m and sg
+// give 785.48 m at 1.04, 2,092.36 at 1.14, 3,335.57 at 1.47 and 4,267.20 at
+// 1.71. Typed onshore (no water depth) they start at their first rows too.
+TEST_F(CPressureGradsTest, OffshoreSeatsStartAtTheMudline) {
+    struct Case {
+        const char* name;
+        int lengthUnit, mudWeightUnit;
+        const char* poreTable;
+        const char* fracTable;
+        const char* trip;
+        const char* kick;
+        const char* waterDepth;
+        const char* airGap;
+        std::vector<std::string> seats; // TVD and MW of each row
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"field", 1, 1,
+         "|1580||8.12|NO$|3000||8.51|NO$|6000||8.73|NO$|9000||10.5|NO$|12000||12.8|NO$|14000||14.0|NO$||||#",
+         "|1580||9.2$|3000||10.4$|6000||12.3$|9000||14.0$|12000||15.6$|14000||16.3$|||#", "0.3", "0.5", "1500", "80",
+         {"2599.49", "8.70", "6900.91", "9.56", "10970.24", "12.31", "14000.00", "14.30"},
+         "pressure-gradients-offshore-field.png"},
+        {"metric", 3, 2,
+         "|481.584||0.973|NO$|914.4||1.020|NO$|1828.8||1.046|NO$|2743.2||1.258|NO$|3657.6||1.534|NO$|4267.2||1.678|"
+         "NO$||||#",
+         "|481.584||1.102$|914.4||1.246$|1828.8||1.474$|2743.2||1.678$|3657.6||1.869$|4267.2||1.953$|||#", "0.036",
+         "0.060", "457.2", "24.384", {"785.48", "1.04", "2092.36", "1.14", "3335.57", "1.47", "4267.20", "1.71"},
+         "pressure-gradients-offshore-metric.png"},
+    };
+    for (const Case& c : cases) {
+        doc.m_nLengthUnit = c.lengthUnit;
+        doc.m_nMudWeightUnit = c.mudWeightUnit;
+        // A vertical plan deep enough for the metric and the field well.
+        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+        doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
+                                        {"2", "20000", "0", "0", "20000", "0", "0"}};
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_nSurveyListing = 1;
+        g.m_nCasingSeatAnalysis = 1;
+        g.m_bChartByMd = 0; // the seats are sought on the TVDs typed
+        g.m_strTripMargin = c.trip;
+        g.m_strKickTolerance = c.kick;
+        g.m_strWaterDepth = c.waterDepth;
+        g.m_strAirGap = c.airGap;
+        g.m_strPoreTable = c.poreTable;
+        g.m_strFracTable = c.fracTable;
+        CPressureGrads window(doc);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const GridModel& seats = *window.SeatGrid()->Model();
+        std::vector<std::string> shown;
+        for (int r = 1; r < seats.Rows(); ++r)
+            shown.insert(shown.end(), {seats.TextMatrix(r, 2), seats.TextMatrix(r, 3)});
+        EXPECT_EQ(shown, c.seats) << c.name;
+        EXPECT_TRUE(window.SeatNote()->isHidden()) << c.name;
+        const ChartSettings chart = window.Chart()->Settings();
+        ASSERT_EQ(chart.series.size(), 5u) << c.name;
+        EXPECT_NEAR(chart.series[4].y.front(), -CAtof(c.waterDepth) - CAtof(c.airGap), 1e-9)
+            << c.name << ": the staircase starts at the mudline";
+        PressureGradsShot(window, c.shot);
+
+        // Typing the water depth away, the tables still start below the rig
+        // floor: the same seats.
+        RetypeEdit(window.WellControlEditField(WellControlEdit::WaterDepth), "0");
+        std::vector<std::string> onshore;
+        for (int r = 1; r < seats.Rows(); ++r)
+            onshore.insert(onshore.end(), {seats.TextMatrix(r, 2), seats.TextMatrix(r, 3)});
+        EXPECT_EQ(onshore, c.seats) << c.name;
+        // A water depth below the tables' deepest row leaves nothing to
+        // drill, and the window says so.
+        RetypeEdit(window.WellControlEditField(WellControlEdit::WaterDepth), "20000");
+        EXPECT_FALSE(window.SeatNote()->isHidden()) << c.name;
+        EXPECT_EQ(seats.Rows(), 1) << c.name << ": headings only";
+        window.CancelButton()->click();
+    }
 }
 
 } // namespace
