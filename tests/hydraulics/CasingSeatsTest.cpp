@@ -514,6 +514,14 @@ TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
          {{1000, 12.0}, {5000, 16.0}},
          "At the surface the pore EMW plus the trip margin, 8.90 ppg, exceeds the heaviest mud the surface hole "
          "takes, fresh water less the kick tolerance, 7.85 ppg: no casing seats are proposed."},
+        // A weak zone: the fracture EMW typed twice at 6,000 ft, 14.0 above
+        // and 11.2 below, where the pore EMW is 11.0. Below 6,000 ft the
+        // hole needs 11.3 and may carry 10.7: no mud drills it (no section
+        // above it is proposed at the weak zone's 10.7, under the pore EMW).
+        {{{1000, 9.0}, {6000, 11.0}, {9000, 12.0}},
+         {{1000, 12.0}, {6000, 14.0}, {6000, 11.2}, {9000, 16.0}},
+         "At 6000.00 ft MD the pore EMW plus the trip margin exceeds the fracture EMW less the kick tolerance: no "
+         "mud weight drills below it, and no casing seats are proposed."},
     };
     for (const Case& c : cases) {
         PressureGradsState state;
