@@ -9,7 +9,9 @@
 // their row limits.
 
 #include "document/ProjectDocument.h"
+#include "base/LocaleFreeNumbers.h"
 #include "fuzz/common/FuzzBytes.h"
+#include "hydraulics/CasingSeats.h"
 #include "hydraulics/PressureGradients.h"
 #include "hydraulics/TemperatureProfiles.h"
 #include "hydraulics/WellControlPanel.h"
@@ -126,6 +128,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string* text :
          {&pressure.m_strKillMudWeight, &pressure.m_strIcp, &pressure.m_strFcp, &pressure.m_strRiserMargin})
         GradientFuzzCheckText(*text, "the kill sheet");
+    // The casing seats both ways: no number that is none, and no shoe in
+    // the sea, the air gap or at the mudline (water depth plus air gap).
+    double mudline = 0.0;
+    for (const std::string* text : {&pressure.m_strWaterDepth, &pressure.m_strAirGap})
+        if (CAtof(*text) > 0.0)
+            mudline += CAtof(*text);
+    for (const int analysis : {0, 1}) {
+        pressure.m_nCasingSeatAnalysis = analysis;
+        if (!CalcCasingSeats(pressure))
+            continue;
+        const GridModel& seats = pressure.m_casingSeatGrid;
+        GradientFuzzCheckGrid(seats, "the casing seats", kCasingSeatColumns - 1);
+        const int depthCol = pressure.m_bChartByMd == 1 ? 1 : 2;
+        for (int r = 1; r < seats.Rows(); ++r)
+            GradientFuzzCheck(seats.TextMatrix(r, depthCol).empty() || CAtof(seats.TextMatrix(r, depthCol)) > mudline,
+                              "a casing seat at " + seats.TextMatrix(r, depthCol) + ", at or above the mudline");
+    }
     const TextRows sensitivity = KtSensitivityTable(pressure);
     for (size_t r = 1; r < sensitivity.size(); ++r)
         for (const std::string& cell : sensitivity[r])
