@@ -5,10 +5,14 @@
 // Each open-hole section needs a mud weight of at least the highest pore EMW
 // it exposes plus the trip margin, and that mud weight must stay below the
 // fracture EMW less the kick tolerance everywhere in the section; where it no
-// longer does, a shoe is set. Bottom up walks from the deepest pore entry to
-// the surface, top down from the surface to the deepest entry of either table.
-// Top down stops short, and says why in m_strCasingSeatNote, where the two
-// curves cross: no mud weight drills past that depth.
+// longer does, a shoe is set. Bottom up walks from the deepest pore entry up
+// to the mudline (water depth plus air gap below the rig floor; the surface
+// onshore), top down from where the formation starts (the mudline, or the
+// tables' first rows where both start below the rig floor) to the deepest
+// entry of either table, each section carrying the mud its open hole needs.
+// No shoe is set in the sea or the air gap. Where the two curves cross no
+// mud weight drills past that depth: top down stops short and says why in
+// m_strCasingSeatNote, as both ways do when the tables hold nothing to drill.
 //
 // The table helpers read the grids' texts (column 4 the EMW, column 1 or 2
 // the depth) and return kGradientMissing where they find nothing.
