@@ -31,8 +31,6 @@ constexpr double kSurveyNull = -999.25;
 constexpr const char* kNotRatedText = "not rated";
 // "Overpull force - Axial", "Pre Cement Static Load - Axial" and "Running
 // In Hole - Axial" in the load-case table.
-constexpr int kOverpullCase = 1;
-constexpr int kPreCementStaticCase = 3;
 constexpr int kRunningInHoleCase = 4;
 // "Compression" and "Triaxial" in the design-factors grid.
 constexpr int kCompressionFactorRow = 4;
@@ -41,6 +39,8 @@ constexpr int kTriaxialFactorRow = 5;
 constexpr int kServiceLoadsCase = 5;
 // What a check that needs the yield strength shows without one.
 constexpr const char* kNoYieldText = "no yield: not checked";
+// The compression factor of a record the load leaves without compression.
+constexpr const char* kNoCompressionText = "no compression";
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
@@ -190,6 +190,7 @@ bool CasingProgramModel::CalculateAndWrite(const std::string& loadCaseName) {
     values.fracTable = &m_fracTable;
     values.feetPerDepth = m_unitFactors[m_nFactorDepth];
     values.ppgPerEmw = m_unitFactors[m_nFactorMudWeight];
+    values.tablesTypedByTvd = TablesTypedByTvd();
     values.runningSpeed = m_profileWork.runningSpeed;
     values.temperatureDerating = m_profileWork.includeTemperatureDerating != 0;
     values.temperatureProfile = profiles.temperatureProfile;
@@ -247,20 +248,13 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
     }
     // The kick depth follows the pore pressures of the depth points.
     ReadLoadInputs();
-    // A string is run in the mud its hole was drilled with: the mud of the
-    // string above (its row's mud is the next section's), the row's own for
-    // the first string. Hanging in that mud until it is cemented, it is
-    // buoyed by it while run, pulled on and landed, and it is installed with
-    // it inside: the service case's change of internal pressure is from that
-    // mud to the service profile's.
+    // A string is run in the mud its hole was drilled with, its row's own
+    // MW. Hanging in that mud until it is cemented, it is buoyed by it while
+    // run, pulled on and landed, and it is installed with it inside; in
+    // service it carries the mud the next section is drilled with, so the
+    // service case's change of internal pressure is from the one mud to the
+    // service profile's in the other.
     const bool serviceLoads = loadCase == kServiceLoadsCase;
-    const double rowMudWeight = m_profileWork.mudWeight;
-    if (loadCase == kOverpullCase || loadCase == kPreCementStaticCase || loadCase == kRunningInHoleCase ||
-        serviceLoads) {
-        LoadProfileWork& w = m_profileWork;
-        if (w.priorMudWeight > 0.0)
-            w.mudWeight = w.priorMudWeight;
-    }
     for (PoreFracturePressures* at : {&m_profileWork.atShoe, &m_profileWork.atInflux, &m_profileWork.atMudLosses,
                                       &m_profileWork.atPerforation, &m_profileWork.atPriorShoe})
         MarkMissing(*at);
@@ -268,7 +262,7 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
     BuildInternalProfile(profiles.internalProfile);
     if (serviceLoads) {
         const std::vector<CasingDepthRecord> kept = m_depthRecords;
-        m_profileWork.mudWeight = rowMudWeight;
+        m_profileWork.mudWeight = NextSectionMudWeight(m_profileWork);
         BuildInternalProfile(::ProfilesForLoadCase(m_profileWork.serviceLoadCase, m_profileWork).internalProfile);
         for (size_t i = 0; i < m_depthRecords.size(); ++i) {
             CasingDepthRecord& r = m_depthRecords[i];
@@ -329,8 +323,7 @@ std::string CasingProgramModel::MissingPressureMessage(bool pore) const {
     const GridStringTable& table = pore ? m_poreTable : m_fracTable;
     const double depth = m_unitFactors[m_nFactorDepth];
     auto missingAt = [&](double md) {
-        int row = 1;
-        return InterpolateGradientAtMd(table, 0.0, &row, md / depth) == m_dNullValue;
+        return InterpolateGradientAt(table, TablesTypedByTvd(), md / depth, TvdOrMd(md) / depth) == m_dNullValue;
     };
     const double shoeMd = m_profileWork.shoeMd;
     double md = shoeMd;
@@ -389,8 +382,12 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     auto annulus = [](double hole, double bha) { return hole > 0.0 && bha > 0.0 && bha < hole; };
     const GridModel& program = m_gridCasingProgram;
     // The string whose section holds the depth: the first shoe at or below
-    // it (an influx below this shoe comes from the hole of the next string).
-    for (int r = 1; r < program.Rows(); ++r) {
+    // it. A kick at or below this shoe is taken while the next section is
+    // drilled and comes from the next string's hole, even where the pore
+    // table put it at this shoe.
+    const int current = std::max(program.Row(), 1);
+    const int first = md >= m_profileWork.shoeMd ? current + 1 : 1;
+    for (int r = first; r < program.Rows(); ++r) {
         if (program.TextMatrix(r, m_nColMD).empty() || CAtof(program.TextMatrix(r, m_nColMD)) * depth < md)
             continue;
         const double hole = CAtof(program.TextMatrix(r, m_nColHoleID)) * inches;
@@ -443,14 +440,23 @@ void CasingProgramModel::BuildInternalProfile(int profile) {
     if (profile == kGasKickProfile && kick.ownHole)
         AddResultsNote("kick annulus: this section's hole");
     // The profiles that take the kick at the influx depth.
-    if ((profile == 2 || profile == kGasKickProfile || profile == 12) && m_bInfluxAtShoe != 0)
-        AddResultsNote("influx at the shoe: the pore table holds nothing deeper");
     const LoadProfileWork& w = m_profileWork;
+    const bool influxTyped = LoadDataValue(m_unitFactors[m_nFactorDepth], m_nRowInfluxDepth) > 0.0;
+    if ((profile == 2 || profile == kGasKickProfile || profile == 12) && !influxTyped) {
+        // Where the kick was taken when the engineer did not say.
+        const double depth = m_unitFactors[m_nFactorDepth];
+        const std::string unit = " " + LengthUnitText(m_doc.m_nLengthUnit);
+        AddResultsNote(m_bInfluxAtShoe != 0 ? std::string("influx at the shoe: the pore table holds nothing deeper")
+                                            : "influx at " + DepthMessageText(w.influxMd / depth) + unit + " MD, " +
+                                                  DepthMessageText(w.influxTvd / depth) + unit +
+                                                  " TVD: the highest formation pressure below the shoe");
+    }
     InternalProfileInputs inputs{.work = w};
     inputs.testPressure = m_dTestPressure;
     inputs.annularCapacity = capacity;
     PoreFracturePressures atNextShoe = PorePressuresAt(m_poreTable, m_fracTable, w.nextShoeMd, w.nextShoeTvd,
-                                                       m_unitFactors[m_nFactorDepth], m_unitFactors[m_nFactorMudWeight]);
+                                                       m_unitFactors[m_nFactorDepth], m_unitFactors[m_nFactorMudWeight],
+                                                       TablesTypedByTvd());
     MarkMissing(atNextShoe);
     inputs.porePressureAtNextShoe = atNextShoe.porePressure;
     inputs.sections = &m_stringRecords;
@@ -510,7 +516,9 @@ bool CasingProgramModel::WriteResultsFile() const {
                          ResultText(r.connectionDesignFactor, 3),
                          r.noYield ? kNoYieldText : ResultText(r.triaxialDesignFactor, 3),
                          ResultText(r.triaxialRequiredFactor, 3),
-                         r.noYield ? kNoYieldText : ResultText(r.compressionDesignFactor, 3),
+                         r.noYield                                ? kNoYieldText
+                         : std::isnan(r.compressionDesignFactor) ? kNoCompressionText
+                                                                  : ResultText(r.compressionDesignFactor, 3),
                          ResultText(r.compressionRequiredFactor, 3)});
         if (service)
             for (const std::string& text :

@@ -4,11 +4,15 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
 #include "engines/casing/ExternalProfiles.h"
 #include "engines/casing/GradientTables.h"
+#include "engines/casing/InternalProfiles.h"
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -188,9 +192,9 @@ void CasingProgramModel::ReadLoadInputs() {
         DefaultInfluxDepth(r < program.Rows() - 1 && !program.TextMatrix(r + 1, m_nColMD).empty());
     }
 
-    w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor);
+    w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor, TablesTypedByTvd());
     const PoreFracturePressures defaultInflux = w.atInflux;
-    w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor);
+    w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor, TablesTypedByTvd());
     if (typedInflux <= 0.0 && m_bInfluxAtShoe == 0) {
         // The pore pressure the default was chosen by, not a second look-up
         // that the depth's round trip through the units could put a hair
@@ -198,35 +202,46 @@ void CasingProgramModel::ReadLoadInputs() {
         w.atInflux.porePressure = defaultInflux.porePressure;
         w.atInflux.poreEmw = defaultInflux.poreEmw;
     }
-    w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor);
-    w.atPerforation = PorePressuresAt(m_poreTable, m_fracTable, w.perforationMd, w.perforationTvd, dFactor, mwFactor);
-    w.atPriorShoe = PorePressuresAt(m_poreTable, m_fracTable, w.priorShoeMd, w.priorShoeTvd, dFactor, mwFactor);
+    w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor, TablesTypedByTvd());
+    w.atPerforation = PorePressuresAt(m_poreTable, m_fracTable, w.perforationMd, w.perforationTvd, dFactor, mwFactor, TablesTypedByTvd());
+    w.atPriorShoe = PorePressuresAt(m_poreTable, m_fracTable, w.priorShoeMd, w.priorShoeTvd, dFactor, mwFactor, TablesTypedByTvd());
 }
 
 void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
-    // Where the next open hole presses hardest on a kick, between this shoe
-    // and the next one, or down to the deepest point of the pore table when
-    // no string follows; of equal pressures the shallowest. The kick load
-    // takes the formation at the larger of its pore pressure and the mud
-    // weight plus the kick intensity (Bourgoyne et al., Applied Drilling
-    // Engineering ch. 7), so the depth is chosen by that same pressure, in
-    // psi, not as an EMW: a pore pressure the deeper hole's mud and kick
-    // intensity outweigh does not draw the kick up to a lighter load. The
-    // pore pressure is linear in MD between the table's rows, so the rows,
-    // the two ends and a point every 100 ft cover its highest value.
+    // Where the next open hole presses hardest on a kick, along the hole
+    // below this shoe (by MD: a horizontal hole at the shoe's TVD is hole
+    // below it all the same) down to the next shoe, or to the deepest point
+    // of the pore table when no string follows; of equal pressures the
+    // shallowest. The depth is chosen by the formation pressure the kick
+    // load takes there, in psi, not as an EMW: the larger of the pore
+    // pressure and the next section's mud plus the kick intensity
+    // (Bourgoyne et al., Applied Drilling Engineering ch. 7), so a pore
+    // pressure the deeper hole's mud outweighs does not draw the kick up to
+    // a lighter load. The rows, the two ends and a point every 100 ft cover
+    // the highest value.
     LoadProfileWork& w = m_profileWork;
     const double dFactor = m_unitFactors[m_nFactorDepth];
     const double mwFactor = m_unitFactors[m_nFactorMudWeight];
+    const bool byTvd = GradientTableReadByTvd(m_poreTable, TablesTypedByTvd());
     double deepest = 0.0; // in the table's unit
+    bool belowTheWell = false;
     std::vector<double> candidates{w.shoeMd / dFactor};
     for (size_t i = 1; i < m_poreTable.size(); ++i) {
         const std::vector<std::string>& cells = m_poreTable[i];
-        if (cells.size() < 5 || cells[1].empty() || cells[4].empty())
+        if (cells.size() < 5 || cells[4].empty())
             continue;
+        if (cells[1].empty()) {
+            // A row typed by a TVD the well never reaches: the table holds
+            // the whole well down to TD.
+            belowTheWell = belowTheWell || byTvd;
+            continue;
+        }
         const double md = CAtof(cells[1]);
         deepest = std::max(deepest, md);
         candidates.push_back(md);
     }
+    if (belowTheWell)
+        deepest = std::max(deepest, DeepestListingMd());
     const double from = w.shoeMd / dFactor;
     const double to = nextRow ? w.nextShoeMd / dFactor : deepest;
     candidates.push_back(to);
@@ -241,13 +256,12 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
     for (double md : candidates) {
         if (md <= from || md > to)
             continue;
-        int row = 1;
-        const double emw = InterpolateGradientAtMd(m_poreTable, 0.0, &row, md);
+        const double tvd = TvdOrMd(md * dFactor);
+        const double emw = InterpolateGradientAt(m_poreTable, TablesTypedByTvd(), md, tvd / dFactor);
         if (emw == m_dNullValue)
             continue;
-        const double tvd = TvdOrMd(md * dFactor);
         const double pressure = 0.052 * emw * mwFactor * tvd;
-        const double formation = std::max(pressure, 0.052 * (w.mudWeight + w.kickIntensity) * tvd);
+        const double formation = KickFormationPressureAt(w, tvd, pressure);
         if (formation > highest) {
             highest = formation;
             w.influxMd = md * dFactor;
@@ -257,4 +271,15 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
         }
     }
     m_bInfluxAtShoe = highest == std::numeric_limits<double>::lowest() ? 1 : 0;
+}
+
+bool CasingProgramModel::TablesTypedByTvd() const { return m_doc.m_pressureGradients.m_bDepthByMd != 1; }
+
+double CasingProgramModel::DeepestListingMd() const {
+    // In the display unit, as the tables.
+    double deepest = 0.0;
+    for (const std::vector<std::string>& station : SurveyListing())
+        if (station.size() > 1 && !station[1].empty())
+            deepest = std::max(deepest, CAtof(station[1]));
+    return deepest;
 }

@@ -284,12 +284,18 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
         }
 
         const double md = CellNumber(grid, r, m_nColMD);
-        if (m_bInterpFracPore == 1) {
+        // A prognosis typed by TVD is read at the shoe's TVD; a row without
+        // a TVD is read by its MD.
+        const bool tvdKnown = CellFilled(grid, r, m_nColTVD);
+        const double tvd = CellNumber(grid, r, m_nColTVD);
+        auto emwAt = [&](const GridStringTable& table) {
             int start = 1;
-            grid.SetTextMatrix(r, m_nColPore, FormatFixed(InterpolateGradientAtMd(m_poreTable, 0.0, &start, md), 3));
-        }
-        int fracStart = 1;
-        grid.SetTextMatrix(r, m_nColFrac, FormatFixed(InterpolateGradientAtMd(m_fracTable, 0.0, &fracStart, md), 3));
+            return tvdKnown ? InterpolateGradientAt(table, TablesTypedByTvd(), md, tvd)
+                            : InterpolateGradientAtMd(table, 0.0, &start, md);
+        };
+        if (m_bInterpFracPore == 1)
+            grid.SetTextMatrix(r, m_nColPore, FormatFixed(emwAt(m_poreTable), 3));
+        grid.SetTextMatrix(r, m_nColFrac, FormatFixed(emwAt(m_fracTable), 3));
 
         // Cost: a liner from the shoe above, every other string from the
         // mudline.

@@ -242,6 +242,11 @@ public:
     // table holds nothing deeper.
     void DefaultInfluxDepth(bool nextRow);
     int m_bInfluxAtShoe = 0;
+    // The pore and fracture tables were typed by TVD (a prognosis): they are
+    // read at the TVD of every depth asked for.
+    bool TablesTypedByTvd() const;
+    // The deepest MD of the survey listing, in the display unit.
+    double DeepestListingMd() const;
     // ---- row and clipboard commands of the list grids ----
     // The grids the right-click menu and the handled keys act on, by their
     // flags in m_menuTargets.

@@ -9,11 +9,13 @@
 #include "document/ChartFormat.h"
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
+#include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurveyMdWalk.h"
 #include "hydraulics/CasingSeats.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
 
 #include <cmath>
@@ -94,7 +96,15 @@ CWellControl WellControlFormulas(const GradientUnits& units) {
 }
 
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
-                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas) {
+                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas,
+                       bool typedByTvd) {
+    // A prognosis typed by TVD is read at each depth's TVD: a row below TD
+    // has no MD, and read by MD the table would end above it.
+    GridStringTable poreRows, fractureRows;
+    GridToStringTable(pore, poreRows);
+    GridToStringTable(fracture, fractureRows);
+    const bool poreByTvd = GradientTableReadByTvd(poreRows, typedByTvd);
+    const bool fractureByTvd = GradientTableReadByTvd(fractureRows, typedByTvd);
     for (int row = 1; row < ktDepths.Rows(); ++row) {
         if (manual) {
             for (int col = 1; col < ktDepths.Cols(); ++col)
@@ -111,9 +121,16 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& list
         ktDepths.SetTextMatrix(row, 2, PositiveText(tvd));
         ktDepths.SetTextMatrix(row, 3, PositiveText(inclination));
         int poreRow = 1, fractureRow = 1;
-        ktDepths.SetTextMatrix(row, 4, PositiveText(InterpolateInTable(pore, 4, 1, 0.0, &poreRow, kSearchDown, md)));
-        ktDepths.SetTextMatrix(row, 5,
-                               PositiveText(InterpolateInTable(fracture, 4, 1, 0.0, &fractureRow, kSearchDown, md)));
+        const bool tvdKnown = tvd != kGradientMissing && tvd != -999.0;
+        ktDepths.SetTextMatrix(row, 4,
+                               PositiveText(poreByTvd && tvdKnown
+                                                ? InterpolateGradientAtTvd(poreRows, tvd)
+                                                : InterpolateInTable(pore, 4, 1, 0.0, &poreRow, kSearchDown, md)));
+        ktDepths.SetTextMatrix(
+            row, 5,
+            PositiveText(fractureByTvd && tvdKnown
+                             ? InterpolateGradientAtTvd(fractureRows, tvd)
+                             : InterpolateInTable(fracture, 4, 1, 0.0, &fractureRow, kSearchDown, md)));
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -294,7 +311,7 @@ void UpdateWellControlPanel(PressureGradsState& state) {
     const CWellControl formulas = WellControlFormulas(state.m_units);
     UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowSurveyListing(state),
                       *DepthOrderedPressureGrid(state.m_poreGrid), *DepthOrderedPressureGrid(state.m_fracGrid),
-                      state.m_strMudWeight, formulas);
+                      state.m_strMudWeight, formulas, state.m_bDepthByMd != 1);
     WellControlEdits edits{state.m_strMudWeight, state.m_strWaterDepth, state.m_strAirGap, state.m_strScr,
                            state.m_strSidp, {}, {}, {}, {}};
     UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas);

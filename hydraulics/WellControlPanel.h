@@ -36,9 +36,11 @@ CWellControl WellControlFormulas(const GradientUnits& units);
 // pore and fracture EMW from the tables (searched down from the surface);
 // when manual, every typed cell that is no number becomes "0.0". Either way
 // column 6 is the mud column's pressure at the row's TVD. Each value is
-// written "%.2f" when above 0, else "0.0".
+// written "%.2f" when above 0, else "0.0". Tables typed by TVD
+// (`typedByTvd`, a prognosis) are read at the row's TVD.
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
-                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas);
+                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas,
+                       bool typedByTvd = false);
 
 // Inputs that are not signed numbers become "0.0"; every result is written,
 // or reads "0.0" while a depth or fracture EMW of either row is not above 0.

@@ -76,8 +76,8 @@ struct CasingDepthRecord {
     bool triaxialFailed = false;
     // The pipe's yield load (or its connection's tension rating, the
     // smaller) over the compressive axial force, and the factor required of
-    // it (0: none); a record not in compression carries the required factor
-    // and never fails.
+    // it (0: none); a record not in compression (a force under 5 lbf, which
+    // the results print as 0.00 klbs) has no factor (NaN) and never fails.
     double compressionDesignFactor = 0.0;
     double compressionRequiredFactor = 0.0;
     bool compressionFailed = false;

@@ -15,6 +15,7 @@ constexpr double kDesignYoungsModulus = 30000000.0; // psi, steel
 constexpr double kDegreesPerRadian = 57.29577950560105;
 constexpr double kGridSpacing = 100.0; // ft between depth points
 constexpr double kSurveyOffset = 0.0001; // ft: a station just inside the interval
+constexpr double kCompressionResolution = 5.0; // lbf: half the 0.01 klbs the results print
 
 // The steel's cross-section (in^2) of a pipe of OD and ID (in).
 double SteelArea(double od, double id) { return 3.141592654 * 0.25 * (od * od - id * id); }
@@ -181,9 +182,11 @@ void FillDepthValues(std::vector<CasingDepthRecord>& records, const std::vector<
             }
         }
         if (in.poreTable != nullptr && in.fracTable != nullptr) {
-            const PoreFracturePressures at =
-                PorePressuresAt(*in.poreTable, *in.fracTable, r.md + kSurveyOffset, r.tvd, in.feetPerDepth,
-                                in.ppgPerEmw);
+            // Read just inside the string, as the station: a table that ends
+            // at the shoe gives the shoe its pressures.
+            const double inside = i + 1 == records.size() ? r.md - kSurveyOffset : r.md + kSurveyOffset;
+            const PoreFracturePressures at = PorePressuresAt(*in.poreTable, *in.fracTable, inside, r.tvd,
+                                                             in.feetPerDepth, in.ppgPerEmw, in.tablesTypedByTvd);
             r.poreEmw = at.poreEmw;
             r.fracEmw = at.fracEmw;
             r.porePressure = at.porePressure;
@@ -449,13 +452,16 @@ void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loa
         const double yield = r.yieldStrength * (options.temperatureDerating ? r.temperatureDerating : 1.0);
         r.noYield = !(yield > 0.0);
         r.compressionRequiredFactor = compressionFactor;
-        r.compressionDesignFactor = compressionFactor;
+        r.compressionDesignFactor = std::numeric_limits<double>::quiet_NaN();
         r.compressionFailed = false;
         if (r.noYield) {
             r.triaxialFailed = false;
             continue;
         }
-        if (axial < 0.0) {
+        // A force the results print as 0.00 klbs (under half their last
+        // digit, 5 lbf) is no compression: its factor would be a rating
+        // over nothing, a number of twelve digits.
+        if (axial <= -kCompressionResolution) {
             double rating = SteelArea(r.od, r.id) * yield;
             const double connection = r.connectionTension; // derated with the ratings
             if (connection > 0.0)

@@ -67,6 +67,8 @@ struct CasingDepthValueInputs {
     const GridStringTable* fracTable = nullptr;
     double feetPerDepth = 1.0; // units of the two tables
     double ppgPerEmw = 1.0;
+    // The tables were typed by TVD: read at each record's TVD.
+    bool tablesTypedByTvd = false;
     double runningSpeed = 0.0; // ft/min
     bool temperatureDerating = false;
     int temperatureProfile = 0;

@@ -48,11 +48,73 @@ double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset,
     return lowerValue + (upperValue - lowerValue) / (upperDepth - lowerDepth) * (md - lowerDepth);
 }
 
+namespace {
+
+bool GradientRowHasValue(const std::vector<std::string>& cells) {
+    return cells.size() > 4 && !cells[4].empty();
+}
+
+bool GradientRowHasTvd(const std::vector<std::string>& cells) {
+    return cells.size() > 2 && !cells[2].empty();
+}
+
+// Half the last digit of a depth shown with two decimals.
+constexpr double kGradientDepthTolerance = 0.005;
+
+} // namespace
+
+bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd) {
+    if (!typedByTvd)
+        return false;
+    bool any = false;
+    for (size_t i = 1; i < table.size(); ++i) {
+        if (!GradientRowHasValue(table[i]))
+            continue;
+        if (!GradientRowHasTvd(table[i]))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+double InterpolateGradientAtTvd(const GridStringTable& table, double tvd) {
+    double upperDepth = 0.0, upperValue = 0.0;
+    bool first = true;
+    for (size_t i = 1; i < table.size(); ++i) {
+        const std::vector<std::string>& cells = table[i];
+        if (!GradientRowHasValue(cells) || !GradientRowHasTvd(cells))
+            continue;
+        const double depth = CAtof(cells[2]);
+        const double value = CAtof(cells[4]);
+        if (tvd <= depth) {
+            // Above the first row the EMW grows from 0 at the surface.
+            const double lowerDepth = first ? 0.0 : upperDepth;
+            const double lowerValue = first ? 0.0 : upperValue;
+            if (depth <= lowerDepth)
+                return value;
+            return lowerValue + (value - lowerValue) / (depth - lowerDepth) * (tvd - lowerDepth);
+        }
+        upperDepth = depth;
+        upperValue = value;
+        first = false;
+    }
+    // A depth on the deepest row, but for the rounding of its typed TVD.
+    if (!first && tvd - upperDepth <= kGradientDepthTolerance)
+        return upperValue;
+    return kGradientMissing;
+}
+
+double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd) {
+    if (GradientTableReadByTvd(table, typedByTvd))
+        return InterpolateGradientAtTvd(table, tvd);
+    int row = 1;
+    return InterpolateGradientAtMd(table, 0.0, &row, md);
+}
+
 PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,
-                                      double tvd, double feetPerDepth, double ppgPerEmw) {
+                                      double tvd, double feetPerDepth, double ppgPerEmw, bool typedByTvd) {
     auto emwAt = [&](const GridStringTable& table) {
-        int row = 1;
-        const double emw = InterpolateGradientAtMd(table, 0.0, &row, md / feetPerDepth);
+        const double emw = InterpolateGradientAt(table, typedByTvd, md / feetPerDepth, tvd / feetPerDepth);
         return emw == kGradientMissing ? emw : emw * ppgPerEmw;
     };
     PoreFracturePressures at;

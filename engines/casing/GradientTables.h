@@ -15,9 +15,30 @@
 // bracket found, so a caller stepping down the well passes it on.
 double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset, int* startRow, double md);
 
+// Whether a table is read by TVD: one typed by TVD (a pore or fracture
+// prognosis comes by TVD) whose every row with a value carries its TVD. A
+// table typed by MD, or one with a row without a TVD, is read by MD: along
+// a horizontal or dropping stretch many MDs share a TVD and only the MD
+// tells them apart.
+bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd);
+
+// The EMW of the table at its TVD, linear in TVD between rows and from 0 at
+// the surface above the first row. A row deeper than the well still counts
+// for the interpolation above it; rows at one TVD (typed along a horizontal
+// hole) give their value there. -999.25 below the deepest row (within half
+// a hundredth of the table's depth unit, the precision a depth cell shows)
+// and for a table without rows.
+double InterpolateGradientAtTvd(const GridStringTable& table, double tvd);
+
+// The EMW of the table at a depth given by its MD and TVD (the table's
+// units): by TVD or by MD as GradientTableReadByTvd decides.
+double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd);
+
 // Pore and fracture EMW (ppg) from the two tables at the MD (ft) and their
 // pressures 0.052 x EMW x TVD (psi, TVD in ft). The tables hold depths and
 // EMWs in the engineer's units: feetPerDepth and ppgPerEmw convert them.
+// Tables typed by TVD are read at the TVD (GradientTableReadByTvd).
 // A depth the tables do not reach keeps the -999.25 marker as its EMW.
 PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,
-                                      double tvd, double feetPerDepth = 1.0, double ppgPerEmw = 1.0);
+                                      double tvd, double feetPerDepth = 1.0, double ppgPerEmw = 1.0,
+                                      bool typedByTvd = false);

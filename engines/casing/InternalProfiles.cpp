@@ -226,10 +226,15 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         // vertical height below a depth is too short for the gas (a
         // horizontal hole at the influx's TVD), the depth reads the
         // formation pressure less the gas column up to it.
-        each([&](CasingDepthRecord& r) {
-            const double p = GasKickPressureAt(w.influxTvd, w.kickIntensity, mw, w.kickVolume, m_in.annularCapacity,
-                                               r.tvd, w.gasGradient, w.atInflux.porePressure);
-            SetInside(r, std::isfinite(p) ? p : 0.0, mw, "GAS KCIK");
+        // The kick is taken while the next section is drilled: its mud
+        // stands below the gas and over it in this string, and with the
+        // kick intensity it sets the formation pressure (Bourgoyne et al.,
+        // Applied Drilling Engineering, ch. 7; Rabia, Well Engineering and
+        // Construction, casing design).
+        each([&, kickMud = NextSectionMudWeight(w)](CasingDepthRecord& r) {
+            const double p = GasKickPressureAt(w.influxTvd, w.kickIntensity, kickMud, w.kickVolume,
+                                               m_in.annularCapacity, r.tvd, w.gasGradient, w.atInflux.porePressure);
+            SetInside(r, std::isfinite(p) ? p : 0.0, kickMud, "GAS KCIK");
         });
         break;
     case 6:
@@ -355,6 +360,12 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
 }
 
 } // namespace
+
+double NextSectionMudWeight(const LoadProfileWork& w) { return w.nextMudWeight > 0.0 ? w.nextMudWeight : w.mudWeight; }
+
+double KickFormationPressureAt(const LoadProfileWork& w, double tvd, double porePressure) {
+    return KickFormationPressure(tvd, w.kickIntensity, NextSectionMudWeight(w), porePressure);
+}
 
 double AnnulusPressureAtShoe(const LoadProfileWork& w) {
     const double tail = w.tailPresent != 0 ? w.shoeTvd - w.tailTopTvd : 0.0;

@@ -41,6 +41,18 @@ struct InternalProfileInputs {
 // to 27, and 15, which no load case uses, writes nothing.
 void BuildInternalProfile(int profile, const InternalProfileInputs& inputs, std::vector<CasingDepthRecord>& records);
 
+// The mud (ppg) the next section is drilled with once this string is set
+// ("next mud weight"), the string's own where no next section is given: a
+// kick below this string's shoe is taken in it, and the string carries it
+// in service while the next section is drilled.
+double NextSectionMudWeight(const LoadProfileWork& work);
+
+// The formation pressure (psi) a kick below this string's shoe is taken
+// against at a TVD (ft): the larger of the pore pressure there (psi) and the
+// kick's mud plus the kick intensity. The one pressure of the gas-kick
+// profile and of the search for the default influx depth.
+double KickFormationPressureAt(const LoadProfileWork& work, double tvd, double porePressure);
+
 // Hydrostatic pressure (psi) of the annulus at the shoe: mud above the top of
 // cement, then the lead and the tail slurry.
 double AnnulusPressureAtShoe(const LoadProfileWork& work);

@@ -314,6 +314,9 @@ TEST_F(CasingDesignRun, ServiceLoadsAreHeldAtTheWellheadAndTheTopOfCement) {
     load.SetTextMatrix(Row::m_nRowTailLength, 1, "");
     load.SetTextMatrix(Row::m_nRowTailSlurryWt, 1, "");
     load.SetTextMatrix(Row::m_nRowServiceProfile, 1, "Running In Hole - Axial");
+    // In service the string holds the mud the next section is drilled with:
+    // the same 10 ppg here, so nothing balloons.
+    model->m_gridCasingProgram.SetTextMatrix(2, Row::m_nColMW, "10");
     const auto hanging = Calculate("Running In Hole - Axial");
     const auto service = Calculate("Service Loads - Axial");
     ASSERT_EQ(service.size(), hanging.size());
@@ -465,14 +468,19 @@ TEST_F(CasingDesignRun, TheResultsFile) {
                                        "Full / Partial Evacuation - Collapse", "Service Loads - Axial"}) {
         ui.ExpectMessage(kVerticalMessage);
         ASSERT_TRUE(model->OnCalculate(loadCase)) << loadCase;
-        const std::string text = FileText(doc->m_strCasingLoads);
-        EXPECT_EQ(text.find("nan"), std::string::npos) << loadCase;
-        EXPECT_EQ(text.find("inf"), std::string::npos) << loadCase;
         const auto rows = CasingResultRows(doc->m_strCasingLoads);
         ASSERT_FALSE(rows.empty());
+        for (const auto& row : rows)
+            for (const std::string& cell : row)
+                EXPECT_TRUE(cell.find("nan") == std::string::npos && cell != "inf" && cell != "-inf")
+                    << loadCase << ": " << cell;
         // Service loads add what their force comes from: the installed and
-        // service temperatures, the service pressure inside and the force.
-        const size_t columns = loadCase == "Service Loads - Axial" ? 35u : 31u;
+        // service temperatures, the service pressure inside and the force;
+        // a kick taken where no influx depth is typed says where, in a last
+        // "Note" column.
+        const size_t columns = loadCase == "Service Loads - Axial"         ? 35u
+                               : loadCase == "Displacement to Gas - Burst" ? 32u
+                                                                           : 31u;
         ASSERT_EQ(rows[0].size(), columns);
         EXPECT_EQ(rows[0][0], "MD (ft)");
         EXPECT_EQ(rows[0][4], "Frac Press (EWM)");

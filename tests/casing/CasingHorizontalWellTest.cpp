@@ -183,16 +183,26 @@ TEST_F(HorizontalWell, EveryShoeStandsAtItsTypedMd) {
 //    above 3,500 ft of hole: Boyle's law alone.
 // Without a typed influx the kick is taken where the next hole presses
 // hardest: along the horizontal hole every point at the same pressure, so
-// at the same TVD and in the same hole; at 10,000 ft in the vertical well.
+// at the same TVD and in the same hole, the shallowest of them the first
+// point searched below the shoe (6,600 ft MD, 2,011.68 m); at 10,000 ft in
+// the vertical well. The results say where.
 TEST_F(HorizontalWell, TheKickIsSizedInTheHoleAtTheTypedMdAndNeverStandsBelowIt) {
+    const char* alongTheHole = "influx at 6,600 ft MD, 5,955 ft TVD: the highest formation pressure below the shoe";
+    const char* alongTheHoleMetric =
+        "influx at 2,012 m MD, 1,815 m TVD: the highest formation pressure below the shoe";
+    const char* atTd = "influx at 10,000 ft MD, 10,000 ft TVD: the highest formation pressure below the shoe";
     struct Case {
         bool metric, horizontal, typedInflux;
         double surface, at6000, shoe;
+        const char* note;
     } cases[] = {
-        {false, true, true, 1884.83, 3238.60, 3251.39},  {true, true, true, 1884.83, 3238.60, 3251.39},
-        {false, true, false, 1884.83, 3238.60, 3251.39}, {true, true, false, 1884.83, 3238.60, 3251.39},
-        {false, false, true, 2473.64, 4576.49, 4784.48}, {true, false, true, 2473.64, 4576.49, 4784.48},
-        {false, false, false, 2473.64, 4576.49, 4784.48},
+        {false, true, true, 1884.83, 3238.60, 3251.39, ""},
+        {true, true, true, 1884.83, 3238.60, 3251.39, ""},
+        {false, true, false, 1884.83, 3238.60, 3251.39, alongTheHole},
+        {true, true, false, 1884.83, 3238.60, 3251.39, alongTheHoleMetric},
+        {false, false, true, 2473.64, 4576.49, 4784.48, ""},
+        {true, false, true, 2473.64, 4576.49, 4784.48, ""},
+        {false, false, false, 2473.64, 4576.49, 4784.48, atTd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric" : "field") + (c.horizontal ? ", horizontal" : ", vertical") +
@@ -203,7 +213,7 @@ TEST_F(HorizontalWell, TheKickIsSizedInTheHoleAtTheTypedMdAndNeverStandsBelowIt)
         // Psi in the file in either project; 0.2 % covers the metric inputs.
         for (const auto& [ft, psi] : {std::pair{0.0, c.surface}, {6000.0, c.at6000}, {6500.0, c.shoe}})
             EXPECT_NEAR(CAtof(ResultAtFeet(ft)[13]), psi, 0.002 * psi) << ft << " ft";
-        EXPECT_EQ(NoteAtSurface(), "");
+        EXPECT_EQ(NoteAtSurface(), c.note);
     }
 }
 

@@ -1,9 +1,10 @@
 // The casing loads of an HPHT intermediate string taken from the well as it
-// stands: a vertical well with 13 3/8 in casing to 6,000 ft (14.6 ppg mud
-// below it), 9 5/8 in 53.5 lb/ft P-110 to 13,800 ft in 12 1/4 in hole
-// drilled with a 8 in BHA, and 8 1/2 in hole below to 17,200 ft drilled with
-// 16.2 ppg mud and a 6 3/4 in BHA. Every number typed in the project's units,
-// field (ft, psi, ppg, in, bbl) or metric (m, kPa, kg/m3, mm, m3).
+// stands: a vertical well with 13 3/8 in casing to 6,000 ft, 9 5/8 in
+// 53.5 lb/ft P-110 to 13,800 ft in 12 1/4 in hole drilled with 14.6 ppg mud
+// and a 8 in BHA, and 8 1/2 in hole below to 17,200 ft drilled with 16.2 ppg
+// mud and a 6 3/4 in BHA. Each casing-program row carries the mud its own
+// hole is drilled with. Every number typed in the project's units, field
+// (ft, psi, ppg, in, bbl) or metric (m, kPa, kg/m3, mm, m3).
 
 #include "casing/CasingProgramModel.h"
 
@@ -40,7 +41,10 @@ struct KickWell : CasingModelFixture {
     }
 
     // The well with the 8 1/2 in hole as the third casing-program row
-    // (`nextRow`) or not there at all; the 9 5/8 in string current.
+    // (`nextRow`) or not there at all; the 9 5/8 in string current. Without
+    // the third row the program knows no mud below this shoe but the row's
+    // own, and the 9 5/8 in row then carries the 16.2 ppg the kick is taken
+    // in.
     void Open(bool inMetric, bool nextRow, const std::string& pore = {}) {
         metric = inMetric;
         doc = NewCasingTestProject(metric);
@@ -63,12 +67,12 @@ struct KickWell : CasingModelFixture {
         TypeProgram(1, Row::m_nColCsgOD, Text(D(13.375)));
         TypeProgram(1, Row::m_nColBhaOD, Text(D(9.5)));
         TypeProgram(1, Row::m_nColMD, Text(L(6000)));
-        TypeProgram(1, Row::m_nColMW, Text(Mw(14.6)));
+        TypeProgram(1, Row::m_nColMW, Text(Mw(9.0)));
         TypeProgram(2, Row::m_nColHoleID, Text(D(12.25)));
         TypeProgram(2, Row::m_nColCsgOD, Text(D(9.625)));
         TypeProgram(2, Row::m_nColBhaOD, Text(D(8.0)));
         TypeProgram(2, Row::m_nColMD, Text(L(13800)));
-        TypeProgram(2, Row::m_nColMW, Text(Mw(16.2)));
+        TypeProgram(2, Row::m_nColMW, Text(Mw(nextRow ? 14.6 : 16.2)));
         if (nextRow) {
             TypeProgram(3, Row::m_nColHoleID, Text(D(8.5)));
             TypeProgram(3, Row::m_nColCsgOD, Text(D(7.0)));
@@ -273,17 +277,25 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
     //  loaded the string with 5,021.5 psi, 3 % light.)
     // Without the next row the kick comes from the deepest pore point
     // (17,200 ft), in the annulus of the drill string page. A pore table that
-    // ends at this shoe leaves the kick at the shoe, in this string's own
-    // 12 1/4 x 8 in hole (598.05 ft high): Pf = 0.052 x 16.7 x 13,800 =
+    // ends at this shoe leaves the kick at the shoe, and the results say
+    // why; it is still taken while the next section is drilled, in its
+    // 8 1/2 x 6 3/4 in hole (1,928.62 ft high): Pf = 0.052 x 16.7 x 13,800 =
     // 11,983.92, B = 11,983.92 - 11,625.12 = 358.80, Px = 179.40 +
-    // sqrt(32,188 + 0.8424 x 11,983.92 x 598.05 = 6,037,505) = 2,643.1 psi,
-    // and the results say why.
+    // sqrt(32,188 + 0.8424 x 11,983.92 x 1,928.62 = 19,469,732) =
+    // 4,595.5 psi (in this string's own 12 1/4 x 8 in hole, 598.05 ft high,
+    // it was 2,643.1 psi, 42 % light). Where the kick is taken by the pore
+    // table the results name the depth.
     const std::initializer_list<std::pair<double, double>> highestAbove = {
         {6000, 9.0}, {13800, 14.0}, {16000, 16.8}, {17200, 15.4}};
     const std::initializer_list<std::pair<double, double>> hardestAbove = {
         {6000, 9.0}, {13800, 14.0}, {16000, 18.0}, {17200, 15.4}};
     const std::initializer_list<std::pair<double, double>> highestDeepest = {
         {6000, 9.0}, {13800, 14.0}, {16000, 16.0}, {17200, 15.4}};
+    const char* at17200 = "influx at 17,200 ft MD, 17,200 ft TVD: the highest formation pressure below the shoe";
+    // 17,200 ft is 5,242.56 m; 16,000 ft is 4,876.8 m.
+    const char* at5243 = "influx at 5,243 m MD, 5,243 m TVD: the highest formation pressure below the shoe";
+    const char* at16000 = "influx at 16,000 ft MD, 16,000 ft TVD: the highest formation pressure below the shoe";
+    const char* at4877 = "influx at 4,877 m MD, 4,877 m TVD: the highest formation pressure below the shoe";
     struct Case {
         const char* name;
         bool metric;
@@ -292,13 +304,13 @@ TEST_F(KickWell, WithoutATypedInfluxTheKickComesFromTheHighestPorePressureBelowT
         double surface;
         const char* note;
     } cases[] = {
-        {"field, 16.8 ppg at 16,000 ft outweighed below", false, true, highestAbove, kSurfaceInKickHole, ""},
-        {"metric, 16.8 ppg at 16,000 ft outweighed below", true, true, highestAbove, kSurfaceInKickHole, ""},
-        {"field, 18.0 ppg at 16,000 ft presses hardest", false, true, hardestAbove, 5738.0, ""},
-        {"metric, 18.0 ppg at 16,000 ft presses hardest", true, true, hardestAbove, 5738.0, ""},
-        {"field, highest at the deepest", false, true, highestDeepest, kSurfaceInKickHole, ""},
-        {"field, no next row", false, false, highestDeepest, kSurfaceInKickHole, ""},
-        {"field, table ends at the shoe", false, true, {{6000, 9.0}, {13800, 14.0}}, 2643.1,
+        {"field, 16.8 ppg at 16,000 ft outweighed below", false, true, highestAbove, kSurfaceInKickHole, at17200},
+        {"metric, 16.8 ppg at 16,000 ft outweighed below", true, true, highestAbove, kSurfaceInKickHole, at5243},
+        {"field, 18.0 ppg at 16,000 ft presses hardest", false, true, hardestAbove, 5738.0, at16000},
+        {"metric, 18.0 ppg at 16,000 ft presses hardest", true, true, hardestAbove, 5738.0, at4877},
+        {"field, highest at the deepest", false, true, highestDeepest, kSurfaceInKickHole, at17200},
+        {"field, no next row", false, false, highestDeepest, kSurfaceInKickHole, at17200},
+        {"field, table ends at the shoe", false, true, {{6000, 9.0}, {13800, 14.0}}, 4595.5,
          "influx at the shoe: the pore table holds nothing deeper"},
     };
     for (const Case& c : cases) {
@@ -335,9 +347,9 @@ TEST_F(KickWell, PoreRowsTypedOutOfDepthOrderGiveTheLoadsOfTheSortedTable) {
 }
 
 TEST_F(KickWell, RunningInHoleTheStringIsBuoyedByTheMudItIsRunIn) {
-    // The 9 5/8 in string is run in the 14.6 ppg mud of the 12 1/4 in hole
-    // (the mud of the row above; its own row's 16.2 ppg drills the next
-    // hole). Buoyancy factor 1 - 14.6 / 65.5 = 0.777099 (steel 65.5 ppg;
+    // The 9 5/8 in string is run in the 14.6 ppg mud of the 12 1/4 in hole,
+    // its own row's (the next row's 16.2 ppg drills the hole below).
+    // Buoyancy factor 1 - 14.6 / 65.5 = 0.777099 (steel 65.5 ppg;
     // Bourgoyne et al., Applied Drilling Engineering, ch. 7), hanging weight
     // at the top 53.5 x 13,800 x 0.777099 = 573,732 lbf, 573.73 klbs (in
     // 16.2 ppg it would be 555.70, 3 % light). No running speed: no shock.
@@ -356,7 +368,7 @@ TEST_F(KickWell, ACompressedStringIsCheckedAgainstTheCompressionFactorAndNoYield
     // load 15.5465 x 110,000 = 1,710,113 lbf (API 5C3 pipe-body yield);
     // at the shoe 1,710,113 / 1,200,000 = 1.425 < 1.5: COMPRESSION FAIL.
     // At the surface the string's buoyed weight in the 14.6 ppg mud it was
-    // run in, 573,732 lbf, leaves -626,268 lbf: 1,710,113 / 626,268 = 2.731.
+    // run in (its own row's), 573,732 lbf, leaves -626,268 lbf: 1,710,113 / 626,268 = 2.731.
     // Without a yield strength neither check can be made and the results
     // say so, in the columns and for the section.
     struct Case {
@@ -395,9 +407,10 @@ TEST_F(KickWell, TheServiceCasePrintsWhatItsForceComesFromAndTheForceIsTheHandOn
     // Two sections: 53.5 lb/ft (ID 8.535 in) to 7,000 ft and 47 lb/ft (ID
     // 8.681 in) to the 13,800 ft shoe, the lead cement's top at 10,000 ft.
     // Installed at the static temperature 60 + 1.3 / 100 ft x z (degF) with
-    // the 14.6 ppg mud it was run in inside (the 13 3/8 in row's mud: the
-    // 12 1/4 in hole was drilled with it), served while drilling ahead at
-    // 0.95 of the temperature, with the 0.5 ppg ECD on the 16.2 ppg mud:
+    // the 14.6 ppg mud it was run in inside (its own row's: the 12 1/4 in
+    // hole was drilled with it), served while drilling the next section at
+    // 0.95 of the temperature, with the 0.5 ppg ECD on that section's
+    // 16.2 ppg mud (the next row's):
     //   dT(z) = -0.05 (60 + 0.013 z) = -3 - 0.00065 z,
     //   dPi(z) = 0.052 (16.7 - 14.6) z = 0.1092 z.
     // Held at the wellhead and the top of cement, the free length cannot
@@ -452,12 +465,12 @@ TEST_F(KickWell, TheServiceCasePrintsWhatItsForceComesFromAndTheForceIsTheHandOn
 }
 
 TEST_F(KickWell, TheShoeThatBreaksDownFirstShowsNoKickToleranceInTheCasingProgram) {
-    // Drilling the 12 1/4 in hole with 16.2 ppg mud below the 13 3/8 in shoe
-    // at 6,000 ft, which fractures at 14.0 ppg: the shoe takes
-    // 0.052 x (14.0 - 16.2) x 6,000 = -686.4 psi before any kick, so there
-    // is no kick volume it tolerates (a negative volume is no volume).
-    // The 9 5/8 in shoe (17.0 ppg at 13,800 ft under 16.2 ppg) keeps a
-    // number.
+    // Drilling the 12 1/4 in hole with its row's 14.6 ppg mud below the
+    // 13 3/8 in shoe at 6,000 ft, which fractures at 14.0 ppg: the shoe
+    // takes 0.0519 x (14.0 - 14.6) x 6,000 = -186.8 psi before any kick, so
+    // there is no kick volume it tolerates (a negative volume is no volume).
+    // The 9 5/8 in shoe (17.0 ppg at 13,800 ft under the next row's
+    // 16.2 ppg) keeps a number.
     for (bool metricProject : {false, true}) {
         SCOPED_TRACE(metricProject ? "metric" : "field");
         Open(metricProject, true);

@@ -348,22 +348,25 @@ TEST_F(CasingRealJob, TheLoadCaseShownOnOpeningIsOfTheTypeShown) {
 }
 
 TEST_F(CasingRealJob, TheGasKickRisesFromTheTypedInfluxDepthInAnAnnulusSizedInInches) {
-    // Gas Kick Profile - Burst, worked in SI units. A kick of 8 m3 with an
-    // intensity of 0.06 sg in 1.30 sg mud, in the 311.15 mm hole around a
-    // 203.2 mm BHA: C = pi/4 (0.31115^2 - 0.2032^2) = 0.043609 m3/m
-    // (0.08360 bbl/ft). Taken at depth D with formation pressure
-    // Pf = 0.0980665 x 1.36 x D, the top of the gas at depth x holds
-    // Px = B/2 + sqrt(B^2/4 + A) (Boyle's law and the mud below the gas),
-    // B = Pf - 0.0980665 x 1.30 x (D - x), A = 0.0980665 x 1.30 x V x Pf / C.
-    //  - Influx typed at 4,150 m (TVD 3,185.27 m): Pf = 424.82 bar; at the
-    //    surface B = 18.74, A = 9,935.6, Px = 109.49 bar and the gas column
-    //    is 8 x 424.82 / (109.49 x 0.043609) = 711.8 m high; at the shoe
-    //    (TVD 2,301.39 m) B = 312.14, Px = 341.25 bar.
+    // Gas Kick Profile - Burst, worked in SI units. The kick is taken while
+    // the next section is drilled, in its 1.40 sg mud (the next row's MW;
+    // the 1.30 sg of this string's row drilled its own hole): 8 m3 with an
+    // intensity of 0.06 sg, in the 311.15 mm hole around a 203.2 mm BHA (the
+    // next row names no hole): C = pi/4 (0.31115^2 - 0.2032^2) =
+    // 0.043609 m3/m (0.08360 bbl/ft). Taken at depth D with formation
+    // pressure Pf = 0.0980665 x 1.46 x D, the top of the gas at depth x
+    // holds Px = B/2 + sqrt(B^2/4 + A) (Boyle's law and the mud below the
+    // gas), B = Pf - 0.0980665 x 1.40 x (D - x),
+    // A = 0.0980665 x 1.40 x V x Pf / C.
+    //  - Influx typed at 4,150 m (TVD 3,185.27 m): Pf = 456.06 bar; at the
+    //    surface B = 18.74, A = 11,486.5, Px = 116.95 bar and the gas column
+    //    is 8 x 456.06 / (116.95 x 0.043609) = 715.4 m high; at the shoe
+    //    (TVD 2,301.39 m) B = 334.71, Px = 366.08 bar. (In this row's
+    //    1.30 sg they were 109.49 and 341.25 bar, 6 % light.)
     //  - No influx typed: the highest pore pressure between this shoe and
     //    the next shoe at 4,150 m. The pore gradient is one 1.10 sg from
     //    1,000 to 4,200 m, so the pressure is highest at the deepest point,
-    //    the next shoe: the kick is the one typed at 4,150 m, 109.49 bar
-    //    (taken at this shoe it gave 91.77 bar, 16 % low).
+    //    the next shoe: the kick is the one typed at 4,150 m, 116.95 bar.
     struct Case {
         const char* units;
         bool metric, kpa;
@@ -372,13 +375,13 @@ TEST_F(CasingRealJob, TheGasKickRisesFromTheTypedInfluxDepthInAnAnnulusSizedInIn
         double bar;     // inside the casing
     };
     const Case cases[] = {
-        {"kPa, kg/m3, mm", true, true, true, 0.0, 109.49},
-        {"kPa, kg/m3, mm", true, true, true, 2900.0, 341.25},
-        {"kPa, kg/m3, mm", true, true, false, 0.0, 109.49},
-        {"bar, sg, mm", true, false, true, 0.0, 109.49},
-        {"psi, ppg, in", false, false, true, 0.0, 109.49},
-        {"psi, ppg, in", false, false, true, 2900.0, 341.25},
-        {"psi, ppg, in", false, false, false, 0.0, 109.49},
+        {"kPa, kg/m3, mm", true, true, true, 0.0, 116.95},
+        {"kPa, kg/m3, mm", true, true, true, 2900.0, 366.08},
+        {"kPa, kg/m3, mm", true, true, false, 0.0, 116.95},
+        {"bar, sg, mm", true, false, true, 0.0, 116.95},
+        {"psi, ppg, in", false, false, true, 0.0, 116.95},
+        {"psi, ppg, in", false, false, true, 2900.0, 366.08},
+        {"psi, ppg, in", false, false, false, 0.0, 116.95},
     };
     constexpr double kBarrelsPerCubicMetre = 1.0 / 0.158987;
     for (const Case& c : cases) {

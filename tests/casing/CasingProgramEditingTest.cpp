@@ -246,7 +246,9 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
     EXPECT_EQ(Cell(2, Col::m_nColKTVolume), "");
 
     // No fracture gradient at the shoe: no kick tolerance to show, and the
-    // volume column says why in words.
+    // volume column says why in words. The tables are typed by MD here and
+    // read by MD, where a table's last row is the blank one kept for typing.
+    doc->m_pressureGradients.m_bDepthByMd = 1;
     const GridStringTable noFracture[] = {
         {{}, {"", "5000", "5000", "", "0"}, {}}, // a zero EMW
         {},                                      // no table
