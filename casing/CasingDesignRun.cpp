@@ -37,6 +37,8 @@ constexpr int kCompressionFactorRow = 4;
 constexpr int kTriaxialFactorRow = 5;
 // "Service Loads - Axial" in the load-case table.
 constexpr int kServiceLoadsCase = 5;
+// Half the last digit of a depth the casing program shows with two decimals.
+constexpr double kShownDepthTolerance = 0.005;
 // What a check that needs the yield strength shows without one.
 constexpr const char* kNoYieldText = "no yield: not checked";
 // The compression factor of a record the load leaves without compression.
@@ -388,7 +390,10 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     const int current = std::max(program.Row(), 1);
     const int first = md >= m_profileWork.shoeMd ? current + 1 : 1;
     for (int r = first; r < program.Rows(); ++r) {
-        if (program.TextMatrix(r, m_nColMD).empty() || CAtof(program.TextMatrix(r, m_nColMD)) * depth < md)
+        // A shoe holds a depth typed on it with more decimals than the
+        // grid's two.
+        if (program.TextMatrix(r, m_nColMD).empty() ||
+            (CAtof(program.TextMatrix(r, m_nColMD)) + kShownDepthTolerance) * depth < md)
             continue;
         const double hole = CAtof(program.TextMatrix(r, m_nColHoleID)) * inches;
         const double bha = CAtof(program.TextMatrix(r, m_nColBhaOD)) * inches;

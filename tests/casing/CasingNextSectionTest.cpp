@@ -1,0 +1,333 @@
+// A casing string after it is set: the next section is drilled below its
+// shoe with the next row's mud, in the next row's hole around the next row's
+// BHA, and every kick below the shoe is taken there; the string itself was
+// run in its own row's mud. Each casing-program row's MW is the mud its own
+// hole is drilled with. Field (ft, psi, ppg, in, bbl) and metric (m, kPa,
+// kg/m3, mm, m3) projects, every value typed in the project's units.
+//
+// Boyle's law for the top of a gas kick at depth x in a shut-in well
+// (Bourgoyne et al., Applied Drilling Engineering, ch. 7; Rabia, Well
+// Engineering and Construction, casing design, gas kick):
+//   Px = B/2 + sqrt(B^2/4 + Gm Pf h),  B = Pf - Gm (D - x),
+// the mud (Gm psi/ft) below the gas down to the influx at TVD D, the gas
+// h ft high where it entered (volume / annular capacity, capacity
+// (hole^2 - BHA^2) / 1029.4 bbl/ft), Pf the formation pressure: the larger
+// of the pore pressure there and 0.052 x (mud + kick intensity) x D. The gas
+// never stands below the hole: Px is at most Pf less the gas column
+// (0.1 psi/ft here) from the influx up to x.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "document/ProjectDocument.h"
+#include "tests/casing/CasingModelFixture.h"
+#include "tests/casing/CasingResultRows.h"
+#include "tests/casing/CasingTestProject.h"
+#include "tests/casing/TextbookUnits.h"
+#include "tests/support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Row = CasingProgramModel;
+
+using namespace textbook_units;
+
+// A casing-program row in field units: hole, casing OD and BHA OD (in), shoe
+// MD (ft) and the mud its hole is drilled with (ppg).
+struct ProgramRow {
+    double hole, casing, bha, md, mw;
+};
+
+// A survey station in field units: MD (ft), inclination (deg), TVD and
+// north (ft).
+struct Station {
+    double md, inc, tvd, north;
+};
+
+struct NextSection : CasingModelFixture {
+    // A project with the survey, the casing program and the pore and
+    // fracture tables as texts in the project's units; the string of row 2
+    // current, one 9 5/8 in 47 lb/ft L-80 section to its shoe.
+    void Open(bool inMetric, std::initializer_list<Station> stations, std::initializer_list<ProgramRow> rows,
+              const std::string& pore, const std::string& frac, bool tablesByMd) {
+        metric = inMetric;
+        doc = NewCasingTestProject(metric);
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        SurveyTable listing(1);
+        for (const Station& s : stations)
+            listing.push_back({"", Text(L(s.md)), Text(s.inc), "0", Text(L(s.tvd)), Text(L(s.north)), "0"});
+        listing.push_back(SurveyTableRow(7));
+        doc->m_surveysPage.m_actualSurveys = listing;
+        doc->m_pressureGradients.m_strPoreTable = pore;
+        doc->m_pressureGradients.m_strFracTable = frac;
+        doc->m_pressureGradients.m_bDepthByMd = tablesByMd ? 1 : 0;
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+
+        model->m_gridCasingProgram.SetRows(static_cast<int>(rows.size()) + 2);
+        int r = 1;
+        double shoe = 0.0;
+        for (const ProgramRow& row : rows) {
+            TypeProgram(r, Row::m_nColHoleID, Text(D(row.hole)));
+            TypeProgram(r, Row::m_nColCsgOD, Text(D(row.casing)));
+            TypeProgram(r, Row::m_nColBhaOD, Text(D(row.bha)));
+            TypeProgram(r, Row::m_nColMD, Text(L(row.md)));
+            TypeProgram(r, Row::m_nColMW, Text(Mw(row.mw)));
+            if (r == 2)
+                shoe = row.md;
+            ++r;
+        }
+        model->OnCurrentStringChange(1, 2);
+        model->m_gridCasingProgram.Select(2, 1);
+
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
+        props.SetTextMatrix(1, Row::m_nColPropOD, Text(D(9.625)));
+        props.SetTextMatrix(1, Row::m_nColPropID, Text(D(8.681)));
+        // 1 lb/ft = 1.488164 kg/m; 80,000 psi.
+        props.SetTextMatrix(1, Row::m_nColWeight, Text(metric ? 47.0 * 1.488164 : 47.0));
+        props.SetTextMatrix(1, Row::m_nColPropMD, Text(L(shoe)));
+        props.SetTextMatrix(1, Row::m_nColYield, Text(metric ? 80000.0 / kPsiPerKpa : 80000.0));
+        props.Select(1, 1);
+        SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
+        // 0.1 psi/ft of gas: 2.2621 kPa/m.
+        SetLoad(Row::m_nRowGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
+        SetLoad(Row::m_nRowRunningSpeed, "0");
+        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+    }
+
+    // A pore or fracture table of (depth ft, EMW ppg) rows: typed by MD with
+    // the TVD beside it, or typed by TVD with the MD the path gives where it
+    // gives one (`md` < 0: none, the row lies below the well).
+    struct TableRow {
+        double md, tvd, emw;
+    };
+    std::string Table(std::initializer_list<TableRow> rows) const {
+        std::string text;
+        for (const TableRow& row : rows)
+            text += (row.md < 0.0 ? std::string() : Text(L(row.md))) + "|" + Text(L(row.tvd)) + "||" +
+                    Text(Mw(row.emw)) + "|$";
+        return text + "||||#";
+    }
+
+    std::vector<std::vector<std::string>> Results() const { return CasingResultRows(doc->m_strCasingLoads); }
+    // The internal pressure (psi) at an MD (ft).
+    double InsideAt(double ft) const {
+        const auto rows = Results();
+        const std::vector<std::string> row = CasingResultAtFeet(rows, ft);
+        EXPECT_FALSE(row.empty()) << "no results row at " << ft << " ft";
+        return CAtof(CasingResultCell(rows, row, "Internal Press (psi)"));
+    }
+    std::string Note() const {
+        const auto rows = Results();
+        return rows.size() > 1 ? CasingResultCell(rows, rows[1], "Note") : std::string();
+    }
+};
+
+// ---- The three-row program: each row's own mud differs ----
+//
+// 13 3/8 in casing to 3,000 ft in 17 1/2 in hole drilled with 9.0 ppg; the
+// 9 5/8 in string to 9,000 ft in 12 1/4 in hole drilled with 10.5 ppg and a
+// 8 in BHA; 8 1/2 in hole to 12,000 ft drilled with 12.0 ppg and a 6 1/2 in
+// BHA. A vertical well. Pore 8.8, 10.0 and 11.0 ppg, fracture 13.5, 15.0
+// and 16.0 ppg at the three shoes.
+constexpr ProgramRow kThreeRows[] = {
+    {17.5, 13.375, 9.5, 3000.0, 9.0},
+    {12.25, 9.625, 8.0, 9000.0, 10.5},
+    {8.5, 7.0, 6.5, 12000.0, 12.0},
+};
+
+struct ThreeRowProgram : NextSection {
+    void Open(bool inMetric) {
+        metric = inMetric;
+        NextSection::Open(inMetric, {{0, 0, 0, 0}, {15000, 0, 15000, 0}},
+                          {kThreeRows[0], kThreeRows[1], kThreeRows[2]},
+                          Table({{3000, 3000, 8.8}, {9000, 9000, 10.0}, {12000, 12000, 11.0}}),
+                          Table({{3000, 3000, 13.5}, {9000, 9000, 15.0}, {12000, 12000, 16.0}}), true);
+        SetLoad(Row::m_nRowKickVolume, Text(V(25.0)));
+        // The kick-tolerance inputs of the casing program: 0.5 ppg, no
+        // safety margin, 0.1 psi/ft, 25 bbl.
+        GridModel& kick = model->m_gridKickTolerance;
+        kick.SetTextMatrix(1, Row::m_nColKickIntensity, Text(Mw(0.5)));
+        kick.SetTextMatrix(1, Row::m_nColSafetyMargin, "0");
+        kick.SetTextMatrix(1, Row::m_nColGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
+        kick.SetTextMatrix(1, Row::m_nColKickVolume, Text(V(25.0)));
+        // The grid's pass again, now with the kick-tolerance inputs.
+        TypeProgram(3, Row::m_nColMW, Text(Mw(12.0)));
+        model->m_gridCasingProgram.Select(2, 1);
+    }
+};
+
+TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
+    // Gas kick of string 2, taken drilling the 8 1/2 in section: 12.0 ppg
+    // mud (Gm = 0.624 psi/ft), intensity 0.5 ppg, influx at 12,000 ft:
+    // Pf = 0.052 x 12.5 x 12,000 = 7,800 psi; 25 bbl in the 8 1/2 x 6 1/2 in
+    // annulus (0.0291433 bbl/ft) is h = 857.83 ft, Gm Pf h = 4,175,246.
+    //   surface: B = 7,800 - 0.624 x 12,000 = 312, Px = 156 +
+    //     sqrt(24,336 + 4,175,246) = 2,205.29 psi;
+    //   shoe (9,000 ft): B = 7,800 - 0.624 x 3,000 = 5,928, Px = 2,964 +
+    //     sqrt(8,785,296 + 4,175,246) = 6,564.08 psi (under the bound
+    //     7,800 - 0.1 x 3,000 = 7,500).
+    //   With this row's own 10.5 ppg it reads 1,955.80 and 5,782.02 psi
+    //   (11 % light), with row 1's 9.0 less again.
+    // Running in hole: the string is run in its own row's 10.5 ppg,
+    // buoyancy 1 - 10.5 / 65.5 = 0.839695 (steel 65.5 ppg; Bourgoyne et al.,
+    // ch. 7): 47 x 9,000 x 0.839695 = 355,191 lbf at the top (in row 1's
+    // 9.0 ppg 364,878 lbf, in row 3's 12.0 ppg 345,504 lbf).
+    // Kick tolerance of each shoe, taken drilling the next section with the
+    // next row's mud, hole and BHA (P = (fracture - MW) x shoe TVD x 0.0519,
+    // V = C (P - 0.5 x 0.0519 x H) / (0.0519 MW - 0.1), C as the grid shows
+    // it to four decimals):
+    //   shoe 1 (3,000 ft, 13.5 ppg) under 10.5 ppg, H = 9,000 ft,
+    //     C = 0.0836: P = 467.10, V = 0.0836 x 233.55 / 0.44495 = 43.88 bbl
+    //     (106.37 with row 1's own 9.0 ppg);
+    //   shoe 2 (9,000 ft, 15.0 ppg) under 12.0 ppg, H = 12,000 ft,
+    //     C = 0.0291: P = 1,401.30, V = 0.0291 x 1,089.90 / 0.5228 =
+    //     60.67 bbl (117.10 with row 2's 10.5 ppg).
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        for (bool typed : {true, false}) {
+            SCOPED_TRACE(typed ? "influx typed" : "influx by the pore table");
+            Open(metricProject);
+            SetLoad(Row::m_nRowInfluxDepth, typed ? Text(L(12000)) : std::string());
+            ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+            EXPECT_NEAR(InsideAt(0.0), 2205.29, 0.002 * 2205.29);
+            EXPECT_NEAR(InsideAt(9000.0), 6564.08, 0.002 * 6564.08);
+        }
+        ASSERT_TRUE(model->OnCalculate("Running In Hole - Axial"));
+        const auto rows = Results();
+        EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, 0.0), "String Tension (klbs)")), 355.19,
+                    0.002 * 355.19);
+        const GridModel& program = model->m_gridCasingProgram;
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(43.88), V(0.002 * 43.88));
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(60.67), V(0.002 * 60.67));
+    }
+}
+
+TEST_F(ThreeRowProgram, TheChartDrawsEachRowsMudDownItsOwnHole) {
+    // The chart's mud line in EMW: each row's MW as a vertical step from the
+    // shoe above to its own; in pressure the line runs through each row's
+    // hydrostatic at its own shoe: 0.052 x 10.5 x 9,000 = 4,914 psi.
+    Open(false);
+    for (int pressureAxis : {0, 1}) {
+        model->m_nPressureAxis = pressureAxis;
+        model->m_nDepthAxis = 0;
+        const ChartSettings chart = model->DrawPressureGradientChart();
+        const ChartSeries* mud = nullptr;
+        for (const ChartSeries& s : chart.series)
+            if (s.name == "Mud Weights")
+                mud = &s;
+        ASSERT_NE(mud, nullptr);
+        ASSERT_GE(mud->x.size(), 6u);
+        const double emw[6] = {9.0, 9.0, 10.5, 10.5, 12.0, 12.0};
+        const double depth[6] = {0.0, -3000.0, -3000.0, -9000.0, -9000.0, -12000.0};
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(mud->y[i], depth[i], 1e-9) << i;
+        if (pressureAxis == 0) {
+            for (size_t i = 0; i < 6; ++i)
+                EXPECT_NEAR(mud->x[i], emw[i], 1e-9) << i;
+        } else {
+            EXPECT_NEAR(mud->x[3], 4914.0, 1e-6);
+        }
+    }
+}
+
+// ---- The metric horizontal well ----
+//
+// Vertical to 1,500 m, built at 3 deg/30 m (radius 1,800 / pi =
+// 572.958 m) to 90 deg at 2,400 m MD, TVD 2,072.958 m (6,801.04 ft), then
+// horizontal to TD at 4,600 m. 13 3/8 in casing to 1,000 m (1,100 kg/m3);
+// the 9 5/8 in shoe at 2,500 m in the horizontal hole, at the TVD of TD, its
+// 12 1/4 in hole drilled with 1,180 kg/m3 and an 8 in BHA; the 8 1/2 in
+// lateral drilled with 1,320 kg/m3 and a 6 3/4 in BHA. Pore 1,250 kg/m3
+// from the shoe to 4,600 m. A kick of 8 m3 (50.318 bbl) with 60 kg/m3 of
+// intensity.
+//
+// The kick is taken drilling the lateral, in its 1,320 kg/m3 (11.01597 ppg,
+// Gm = 0.572830 psi/ft) with 60 kg/m3 more: 1,380 kg/m3 (11.51669 ppg) at
+// D = 6,801.04 ft, Pf = 0.052 x 11.51669 x 6,801.04 = 4,072.91 psi, above
+// the pore pressure 0.052 x 10.43182 x 6,801.04 = 3,689.23. In the
+// 8 1/2 x 6 3/4 in annulus (0.0259253 bbl/ft) h = 1,940.90 ft,
+// Gm Pf h = 4,528,286:
+//   surface: B = 4,072.91 - 0.572830 x 6,801.04 = 177.08,
+//     Px = 88.54 + sqrt(7,839 + 4,528,286) = 2,218.36 psi;
+//   7,500 ft MD (2,286.0 m, 78.6 deg, TVD 1,500 + 572.958 sin 78.6 deg =
+//     2,061.65 m, 6,763.96 ft): Boyle's law gives 4,963.91, more than the
+//     formation less the gas column, 4,072.91 - 0.1 x 37.09 = 4,069.21 psi;
+//   the shoe, at the influx's TVD: the formation pressure, 4,072.91 psi.
+// In the 9 5/8 in row's own 1,180 kg/m3 the mud and intensity (1,240) fall
+// below the pore pressure and the shoe read 3,689.23 psi, 9.4 % light.
+struct MetricHorizontalWell : NextSection {
+    static constexpr double kFeetPerMetre = 1.0 / 0.3048;
+    static double Ft(double m) { return m * kFeetPerMetre; }
+
+    void Open(bool inMetric, bool poreToTd) {
+        metric = inMetric; // the tables are typed in the project's units
+        const double radius = 1800.0 / M_PI;
+        const double landed = 1500.0 + radius;
+        const std::string pore =
+            poreToTd ? Table({{Ft(1000), Ft(1000), 8.8}, {Ft(2500), Ft(landed), 10.43182}, {Ft(4600), Ft(landed), 10.43182}})
+                     : Table({{Ft(1000), Ft(1000), 8.8}, {Ft(2500), Ft(landed), 10.43182}});
+        NextSection::Open(inMetric,
+                          {{0, 0, 0, 0},
+                           {Ft(1500), 0, Ft(1500), 0},
+                           {Ft(2400), 90, Ft(landed), Ft(radius)},
+                           {Ft(4600), 90, Ft(landed), Ft(radius + 2200)}},
+                          {{17.5, 13.375, 9.5, Ft(1000), 1100.0 / kKgPerM3PerPpg},
+                           {12.25, 9.625, 8.0, Ft(2500), 1180.0 / kKgPerM3PerPpg},
+                           {8.5, 7.0, 6.75, Ft(4600), 1320.0 / kKgPerM3PerPpg}},
+                          pore, Table({{Ft(1000), Ft(1000), 13.0}, {Ft(4600), Ft(landed), 15.0}}), true);
+        SetLoad(Row::m_nRowKickVolume, Text(V(8.0 / kCubicMetresPerBarrel)));
+        SetLoad(Row::m_nRowKickIntensity, Text(Mw(60.0 / kKgPerM3PerPpg)));
+    }
+};
+
+TEST_F(MetricHorizontalWell, TheKickTakesTheLateralsMudAndTheShoeSeesTheFormationPressure) {
+    const std::string alongTheLateral =
+        "influx at 8,302 ft MD, 6,801 ft TVD: the highest formation pressure below the shoe";
+    const std::string alongTheLateralMetric =
+        "influx at 2,530 m MD, 2,073 m TVD: the highest formation pressure below the shoe";
+    const std::string atTheShoe = "influx at the shoe: the pore table holds nothing deeper";
+    struct Case {
+        bool metric;
+        bool poreToTd;
+        double influxFt; // 0: none typed
+        std::string note;
+    } cases[] = {
+        {true, true, Ft(4600), ""},
+        {false, true, Ft(4600), ""},
+        // Along the lateral every point presses alike: the shallowest, the
+        // first point searched below the shoe (100 ft on, 2,530.48 m), in
+        // the lateral's own hole.
+        {true, true, 0.0, alongTheLateralMetric},
+        {false, true, 0.0, alongTheLateral},
+        // A pore table that ends at the shoe: the kick is taken at the
+        // shoe, still in the lateral's mud and hole, and the run says so.
+        {true, false, 0.0, atTheShoe},
+        {false, false, 0.0, atTheShoe},
+        {true, false, Ft(2500), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric" : "field") + (c.poreToTd ? ", pore to TD" : ", pore to the shoe") +
+                     (c.influxFt > 0.0 ? ", influx typed" : ", influx by the pore table"));
+        Open(c.metric, c.poreToTd);
+        SetLoad(Row::m_nRowInfluxDepth, c.influxFt > 0.0 ? Text(L(c.influxFt)) : std::string());
+        // The annulus read with the pore pressures, down to the shoe.
+        SetLoad(Row::m_nRowExternalProfile, "Fluid Gradients w/Pore Pressure");
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        EXPECT_NEAR(InsideAt(0.0), 2218.36, 0.002 * 2218.36);
+        EXPECT_NEAR(InsideAt(7500.0), 4069.21, 0.002 * 4069.21);
+        EXPECT_NEAR(InsideAt(Ft(2500)), 4072.91, 0.002 * 4072.91);
+        EXPECT_EQ(Note(), c.note);
+    }
+}
+
+} // namespace
