@@ -94,15 +94,7 @@ struct HorizontalWell : CasingModelFixture {
         model->OnCurrentStringChange(1, 2);
         model->m_gridCasingProgram.Select(2, 1);
 
-        // 9 5/8 in 47 lb/ft L-80 (1 lb/ft = 1.488164 kg/m; 80,000 psi).
-        GridModel& props = model->m_gridCasingProperties;
-        props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
-        props.SetTextMatrix(1, Row::m_nColPropOD, Text(D(9.625)));
-        props.SetTextMatrix(1, Row::m_nColPropID, Text(D(8.681)));
-        props.SetTextMatrix(1, Row::m_nColWeight, Text(metric ? 47.0 * 1.488164 : 47.0));
-        props.SetTextMatrix(1, Row::m_nColPropMD, Text(L(6500)));
-        props.SetTextMatrix(1, Row::m_nColYield, Text(metric ? 80000.0 / kPsiPerKpa : 80000.0));
-        props.Select(1, 1);
+        TypeNinePointFiveEighthsL80(6500.0);
         SetLoad(Row::m_nRowKickVolume, Text(V(50.0)));
         SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
         // 0.1 psi/ft of gas: 2.2620 kPa/m.

@@ -37,4 +37,18 @@ struct CasingModelFixture : ::testing::Test {
         model->OnAfterEditCasingProgram(row, col);
     }
     void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
+
+    // The current string of 9 5/8 in 47 lb/ft L-80 (ID 8.681 in) down to a
+    // shoe at an MD in ft (1 lb/ft = 1.488164 kg/m; 80,000 psi).
+    void TypeNinePointFiveEighthsL80(double shoeFt) {
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
+        props.SetTextMatrix(1, CasingProgramModel::m_nColPropOD, Text(D(9.625)));
+        props.SetTextMatrix(1, CasingProgramModel::m_nColPropID, Text(D(8.681)));
+        props.SetTextMatrix(1, CasingProgramModel::m_nColWeight, Text(metric ? 47.0 * 1.488164 : 47.0));
+        props.SetTextMatrix(1, CasingProgramModel::m_nColPropMD, Text(L(shoeFt)));
+        props.SetTextMatrix(1, CasingProgramModel::m_nColYield,
+                            Text(metric ? 80000.0 / textbook_units::kPsiPerKpa : 80000.0));
+        props.Select(1, 1);
+    }
 };

@@ -88,15 +88,7 @@ struct NextSection : CasingModelFixture {
         model->OnCurrentStringChange(1, 2);
         model->m_gridCasingProgram.Select(2, 1);
 
-        GridModel& props = model->m_gridCasingProperties;
-        props.SetTextMatrix(1, 1, "9 5/8 47# L-80");
-        props.SetTextMatrix(1, Row::m_nColPropOD, Text(D(9.625)));
-        props.SetTextMatrix(1, Row::m_nColPropID, Text(D(8.681)));
-        // 1 lb/ft = 1.488164 kg/m; 80,000 psi.
-        props.SetTextMatrix(1, Row::m_nColWeight, Text(metric ? 47.0 * 1.488164 : 47.0));
-        props.SetTextMatrix(1, Row::m_nColPropMD, Text(L(shoe)));
-        props.SetTextMatrix(1, Row::m_nColYield, Text(metric ? 80000.0 / kPsiPerKpa : 80000.0));
-        props.Select(1, 1);
+        TypeNinePointFiveEighthsL80(shoe);
         SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
         // 0.1 psi/ft of gas: 2.2621 kPa/m.
         SetLoad(Row::m_nRowGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
@@ -327,6 +319,108 @@ TEST_F(MetricHorizontalWell, TheKickTakesTheLateralsMudAndTheShoeSeesTheFormatio
         EXPECT_NEAR(InsideAt(7500.0), 4069.21, 0.002 * 4069.21);
         EXPECT_NEAR(InsideAt(Ft(2500)), 4072.91, 0.002 * 4072.91);
         EXPECT_EQ(Note(), c.note);
+    }
+}
+
+// ---- Every rule over a sweep of well shapes ----
+//
+// One casing program in four wells: 13 3/8 in casing to 2,000 ft (9.0 ppg);
+// the 9 5/8 in string to 6,500 ft MD in 12 1/4 in hole (10.0 ppg, 8 in
+// BHA); 8 1/2 in hole to 10,000 ft MD drilled with 11.0 ppg and a 6 3/4 in
+// BHA. Pore and fracture typed by TVD, as a prognosis comes: 8.8 and
+// 13.0 ppg at 2,000 ft, 9.0 and 15.0 ppg at 12,500 ft TVD, below every
+// well's TD, a row with no MD. A 50 bbl kick, 0.5 ppg intensity, 0.1 psi/ft
+// gas, in the 8 1/2 x 6 3/4 in annulus (h = 1,928.62 ft). The pore pressure
+// stays under the 11.5 ppg of the next section's mud and intensity, so
+// Pf = 0.052 x 11.5 x D (D the influx's TVD), Gm = 0.572 psi/ft.
+//  - vertical: D = 10,000 ft, Pf = 5,980.00; surface B = 260.00,
+//    Px = 130.00 + sqrt(16,900 + 6,597,038) = 2,701.74 psi; shoe (6,500 ft)
+//    B = 3,982.00, Px = 5,237.55 (the bound 5,630.00 is higher).
+//  - deviated: kicked off at 2,000 ft, built at 3 deg/100 ft to 30 deg at
+//    3,000 ft MD (TVD 2,954.93 ft), held at 30 deg: the shoe at 5,986.02 ft
+//    TVD, TD at 9,017.11 ft TVD; Pf = 5,392.23, surface 2,559.00, shoe
+//    4,877.93 psi.
+//  - horizontal: kicked off at 5,000 ft, 6 deg/100 ft to 90 deg at the
+//    shoe (TVD 5,954.93 ft), horizontal to TD: Pf = 3,561.05, surface
+//    2,060.95; the shoe stands at the influx's TVD and sees Pf.
+//  - climbing lateral: as the horizontal well to the shoe, then turned up
+//    to 92 deg at TD (radius 100,268 ft, TVD 5,893.85 ft): taken at TD,
+//    Pf = 3,524.53, surface 2,049.95, and the shoe, 61.08 ft below the
+//    influx, carries the mud between: 3,524.53 + 0.572 x 61.08 =
+//    3,559.46 psi. Without an influx typed the kick comes where the hole is
+//    deepest below the shoe, the first point searched (6,600 ft MD, TVD
+//    5,954.88 ft): surface 2,060.95, shoe 3,561.05 psi.
+// Typed at TD or found by the pore table the kick is the same in the other
+// three wells (the deepest TVD below the shoe; of equal pressures along the
+// horizontal hole the shallowest). The shoe's fracture pressure, read by
+// TVD: 13.0 + 2.0 x (TVD - 2,000) / 10,500: 13.857 (vertical), 13.759
+// (deviated), 13.753 ppg (horizontal and climbing).
+struct ShapeSweep : NextSection {
+    enum Shape { kVertical, kDeviated, kHorizontal, kClimbing };
+
+    void Open(bool inMetric, Shape shape) {
+        metric = inMetric; // the tables are typed in the project's units
+        const double built = 5000.0 + 5729.578 / 6.0; // 5,954.93 ft
+        std::initializer_list<Station> stations = {{0, 0, 0, 0}, {12000, 0, 12000, 0}};
+        const std::initializer_list<Station> deviated = {
+            {0, 0, 0, 0}, {2000, 0, 2000, 0}, {3000, 30, 2954.929667, 255.872633}, {12000, 30, 10749.158267, 4755.872633}};
+        const std::initializer_list<Station> horizontal = {
+            {0, 0, 0, 0}, {5000, 0, 5000, 0}, {6500, 90, built, built - 5000.0}, {10000, 90, built, built - 1500.0}};
+        const std::initializer_list<Station> climbing = {
+            {0, 0, 0, 0}, {5000, 0, 5000, 0}, {6500, 90, built, built - 5000.0}, {10000, 92, 5893.849345, 4454.218936}};
+        if (shape == kDeviated)
+            stations = deviated;
+        else if (shape == kHorizontal)
+            stations = horizontal;
+        else if (shape == kClimbing)
+            stations = climbing;
+        NextSection::Open(inMetric, stations,
+                          {{17.5, 13.375, 9.5, 2000, 9.0}, {12.25, 9.625, 8.0, 6500, 10.0}, {8.5, 7.0, 6.75, 10000, 11.0}},
+                          Table({{2000, 2000, 8.8}, {-1, 12500, 9.0}}), Table({{2000, 2000, 13.0}, {-1, 12500, 15.0}}),
+                          false);
+        SetLoad(Row::m_nRowKickVolume, Text(V(50.0)));
+    }
+};
+
+TEST_F(ShapeSweep, TheKickAndTheTablesFollowTheWellWhateverItsShape) {
+    struct Case {
+        const char* name;
+        Shape shape;
+        double typedSurface, typedShoe;     // influx typed at TD
+        double foundSurface, foundShoe;     // influx by the pore table
+        const char *foundField, *foundMetric; // where the results say it was taken
+        double shoeFt, shoeFracture;
+    } cases[] = {
+        {"vertical", kVertical, 2701.74, 5237.55, 2701.74, 5237.55, "10,000 ft MD, 10,000 ft TVD",
+         "3,048 m MD, 3,048 m TVD", 6500.0, 13.857},
+        {"deviated", kDeviated, 2559.00, 4877.93, 2559.00, 4877.93, "10,000 ft MD, 9,017 ft TVD",
+         "3,048 m MD, 2,748 m TVD", 6500.0, 13.759},
+        {"horizontal", kHorizontal, 2060.95, 3561.05, 2060.95, 3561.05, "6,600 ft MD, 5,955 ft TVD",
+         "2,012 m MD, 1,815 m TVD", 6500.0, 13.753},
+        {"climbing lateral", kClimbing, 2049.95, 3559.46, 2060.95, 3561.05, "6,600 ft MD, 5,955 ft TVD",
+         "2,012 m MD, 1,815 m TVD", 6500.0, 13.753},
+    };
+    for (const Case& c : cases) {
+        for (bool metricProject : {false, true}) {
+            for (bool typed : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (metricProject ? ", metric" : ", field") +
+                             (typed ? ", influx typed" : ", influx by the pore table"));
+                Open(metricProject, c.shape);
+                SetLoad(Row::m_nRowInfluxDepth, typed ? Text(L(10000)) : std::string());
+                ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+                const double surface = typed ? c.typedSurface : c.foundSurface;
+                const double shoe = typed ? c.typedShoe : c.foundShoe;
+                EXPECT_NEAR(InsideAt(0.0), surface, 0.002 * surface);
+                EXPECT_NEAR(InsideAt(c.shoeFt), shoe, 0.002 * shoe);
+                EXPECT_EQ(Note(), typed ? std::string()
+                                        : "influx at " + std::string(metricProject ? c.foundMetric : c.foundField) +
+                                              ": the highest formation pressure below the shoe");
+                // The results file holds ppg in either project.
+                const auto rows = Results();
+                EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, c.shoeFt), "Frac Press (EWM)")),
+                            c.shoeFracture, 0.006);
+            }
+        }
     }
 }
 
