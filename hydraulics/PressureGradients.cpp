@@ -8,6 +8,7 @@
 #include "charts/GradientTablesHook.h"
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
+#include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/WellControlPanel.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -263,7 +265,26 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
             --rows;
         return rows;
     };
-    const int points = std::max({plottedRows(pore), plottedRows(fracture), 1});
+    const int rows = std::max({plottedRows(pore), plottedRows(fracture), 1});
+    // A prognosis typed by TVD with a row below the well: on the MD axis its
+    // curve goes on to TD, one point more.
+    const auto tdEmw = [&input](const GridModel& table) {
+        if (!input.byMd || !input.typedByTvd || input.tdMd < 0.0 || input.tdTvd < 0.0)
+            return kGradientMissing;
+        GridStringTable cells;
+        GridToStringTable(table, cells);
+        bool belowTheWell = false;
+        for (size_t r = 1; r < cells.size(); ++r)
+            belowTheWell = belowTheWell || (cells[r].size() > static_cast<size_t>(kEmwColumn) && !cells[r][kEmwColumn].empty() &&
+                                            !cells[r][kTvdColumn].empty() && cells[r][kMdColumn].empty());
+        if (!belowTheWell || !GradientTableReadByTvd(cells, true))
+            return kGradientMissing;
+        return InterpolateGradientAtTvd(cells, input.tdTvd);
+    };
+    const double poreAtTd = tdEmw(pore);
+    const double fractureAtTd = tdEmw(fracture);
+    const bool toTd = poreAtTd != kGradientMissing || fractureAtTd != kGradientMissing;
+    const int points = rows + (toTd ? 1 : 0);
     const int depthColumn = input.byMd ? kMdColumn : kTvdColumn;
     const int valueColumn = input.byPressure ? kPressureColumn : kEmwColumn;
 
@@ -307,10 +328,23 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
         }
         safety.y[i] = depth;
     };
-    for (int p = 0; p < points; ++p) {
+    for (int p = 0; p < rows; ++p) {
         plotTable(pore, p, input.tripMargin, chart.series[0], chart.series[1]);
         plotTable(fracture, p, -input.kickTolerance, chart.series[2], chart.series[3]);
     }
+    // TD's point: the EMW at TD's TVD, or its pressure there.
+    auto plotTd = [&](double emw, double margin, ChartSeries& curve, ChartSeries& safety) {
+        if (emw == kGradientMissing)
+            return;
+        const size_t i = static_cast<size_t>(rows);
+        const double value = input.byPressure ? PressureFromEmw(input.tdTvd, emw, input.units) : emw;
+        curve.x[i] = value;
+        curve.y[i] = -input.tdMd;
+        safety.x[i] = value + (input.byPressure ? PressureFromEmw(input.tdTvd, margin, input.units) : margin);
+        safety.y[i] = -input.tdMd;
+    };
+    plotTd(poreAtTd, input.tripMargin, chart.series[0], chart.series[1]);
+    plotTd(fractureAtTd, -input.kickTolerance, chart.series[2], chart.series[3]);
     if (input.casingSeats && !input.casingSeats->empty()) {
         ChartSeries shoes;
         shoes.name = "Casing Shoes";
@@ -613,7 +647,43 @@ ChartSettings BuildPressureChart(const PressureGradsState& state) {
     input.kickTolerance = CAtof(state.m_strKickTolerance);
     input.units = state.m_units;
     input.casingSeats = &state.m_casingSeats;
+    input.typedByTvd = state.m_bDepthByTvd == 1;
+    // TD: the deepest station of the window's listing.
+    for (const std::vector<std::string>& station : WindowSurveyListing(state)) {
+        if (station.size() < 5 || station[1].empty() || station[4].empty() || !IsFiniteNumeric(station[1], false))
+            continue;
+        if (CAtof(station[1]) > input.tdMd) {
+            input.tdMd = CAtof(station[1]);
+            input.tdTvd = CAtof(station[4]);
+        }
+    }
     return BuildPressureChartSettings(input);
+}
+
+std::string RowsBelowTheWellNote(const GridModel& pore, const GridModel& fracture, const SurveyTable& listing,
+                                 bool typedByTvd, int lengthUnit) {
+    if (!typedByTvd)
+        return {};
+    double deepest = -1.0;
+    for (const std::vector<std::string>& station : listing)
+        if (station.size() > 4 && !station[4].empty() && IsFiniteNumeric(station[4], false))
+            deepest = std::max(deepest, CAtof(station[4]));
+    if (deepest < 0.0)
+        return {};
+    const std::string unit = " " + LengthUnitText(lengthUnit);
+    std::string note;
+    for (const GridModel* table : {&pore, &fracture})
+        for (int r = 1; r < table->Rows(); ++r) {
+            const std::string& tvd = table->TextMatrix(r, kTvdColumn);
+            if (tvd.empty() || !table->TextMatrix(r, kMdColumn).empty() || table->TextMatrix(r, kEmwColumn).empty() ||
+                !(CAtof(tvd) > deepest))
+                continue;
+            note += std::string(note.empty() ? "" : " ") + (table == &pore ? "Pore" : "Fracture") + " row " +
+                    std::to_string(r) + " at " + FormatFixed(CAtof(tvd), 2) + unit +
+                    " TVD lies below the well's deepest TVD, " + FormatFixed(deepest, 2) + unit +
+                    ": it has no MD and, read by TVD, counts for the pressures above it.";
+        }
+    return note;
 }
 
 void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {

@@ -120,6 +120,12 @@ struct PressureChartInput {
     double kickTolerance = 0.0; // mud-weight unit
     GradientUnits units;
     const std::vector<CasingSeatPoint>* casingSeats = nullptr;
+    // Tables typed by TVD (a prognosis) are read by TVD: on the MD axis a
+    // table with a row below the well (no MD) is drawn on to TD, at TD's MD
+    // (`tdMd`, `tdTvd` in the length unit; negative: no TD known) with the
+    // value the table gives at TD's TVD.
+    bool typedByTvd = false;
+    double tdMd = -1.0, tdTvd = -1.0;
 };
 // Four series "Pore", "Pore + SF", "Fracture", "Fracture - SF": point p shows
 // row p from the heading row 0 on (which reads as depth 0, value 0); depths
@@ -128,6 +134,12 @@ struct PressureChartInput {
 // turned into pressure at the row's TVD. With casing seats a fifth series
 // "Casing Shoes" draws their staircase, every corner of it.
 ChartSettings BuildPressureChartSettings(const PressureChartInput& input);
+
+// Why a row of a table typed by TVD has no MD: its TVD lies below the
+// deepest TVD of the window's listing. One sentence per such row, empty when
+// there is none (or the tables are typed by MD).
+std::string RowsBelowTheWellNote(const GridModel& pore, const GridModel& fracture, const SurveyTable& listing,
+                                 bool typedByTvd, int lengthUnit);
 
 // The working state of the pressure gradients window: its own copies of the
 // tables, the listings and the texts, written into the record only on save.
@@ -157,6 +169,9 @@ struct PressureGradsState {
     // Why the last proposal stops short of the deepest depth; empty when it
     // reaches it.
     std::string m_strCasingSeatNote;
+    // Why a row typed by TVD has no MD (RowsBelowTheWellNote); empty when
+    // every row has one.
+    std::string m_strDepthNote;
     GradientUnits m_units;
     int m_nSaved = 1; // 1 while nothing is unsaved
 };

@@ -308,6 +308,8 @@ void ApplyManualMode(PressureGradsState& state) {
 }
 
 void UpdateWellControlPanel(PressureGradsState& state) {
+    state.m_strDepthNote = RowsBelowTheWellNote(state.m_poreGrid, state.m_fracGrid, WindowSurveyListing(state),
+                                                state.m_bDepthByTvd == 1, state.m_units.lengthUnit);
     const CWellControl formulas = WellControlFormulas(state.m_units);
     UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowSurveyListing(state),
                       *DepthOrderedPressureGrid(state.m_poreGrid), *DepthOrderedPressureGrid(state.m_fracGrid),

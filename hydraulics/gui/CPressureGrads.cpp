@@ -173,19 +173,25 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     layout->addLayout(top, 0, 0, 1, 2);
     layout->addWidget(poreGroup, 1, 0);
     layout->addWidget(fracGroup, 1, 1);
-    layout->addWidget(wellControl, 2, 0, 1, 2);
+    // Under the tables, why a row typed by TVD has no MD.
+    m_depthNote = new QLabel(this);
+    m_depthNote->setObjectName("depthNote");
+    m_depthNote->setWordWrap(true);
+    m_depthNote->setVisible(false);
+    layout->addWidget(m_depthNote, 2, 0, 1, 2);
+    layout->addWidget(wellControl, 3, 0, 1, 2);
     // The chart over the casing seats, which rarely need more than a few rows.
     auto* right = new QVBoxLayout;
     right->addWidget(graphGroup, 1);
     right->addWidget(seatsGroup, 0);
     m_seatGridWidget->setMaximumHeight(kSeatGridHeight);
     seatsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    layout->addLayout(right, 0, 2, 3, 1);
+    layout->addLayout(right, 0, 2, 4, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_save);
     buttons->addWidget(m_cancel);
-    layout->addLayout(buttons, 3, 0, 1, 3);
+    layout->addLayout(buttons, 4, 0, 1, 3);
     // The fracture table shows all its columns, the pore table all but the
     // permeable zone, which it scrolls to; the chart takes the rest.
     m_fracGridWidget->setMinimumWidth(30 + 66 + 66 + 98 + 98 + 24);
@@ -194,7 +200,7 @@ CPressureGrads::CPressureGrads(ProjectDocument& doc, QWidget* parent) : QDialog(
     layout->setColumnStretch(1, 0);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(1, 3);
-    layout->setRowStretch(2, 2);
+    layout->setRowStretch(3, 2);
 
     for (GridWidget* grid : {m_poreGridWidget, m_fracGridWidget}) {
         const bool pore = grid == m_poreGridWidget;
@@ -407,6 +413,10 @@ void CPressureGrads::ShowWellControl() {
                                      &m_state.m_strRiserMargin};
     for (size_t i = 0; i < m_killSheet.size(); ++i)
         m_killSheet[i]->setText(QString::fromStdString(*results[i]));
+    if (m_depthNote) {
+        m_depthNote->setText(QString::fromStdString(m_state.m_strDepthNote));
+        m_depthNote->setVisible(!m_state.m_strDepthNote.empty());
+    }
 }
 
 void CPressureGrads::OnKtSensitivity() { RunKtSensitivity(m_doc, m_state); }

@@ -54,6 +54,7 @@ public:
     QPushButton* CancelButton() const { return m_cancel; }
     GridWidget* SeatGrid() const { return m_seatGridWidget; }
     QLabel* SeatNote() const { return m_seatNote; }
+    QLabel* DepthNote() const { return m_depthNote; }
     QLineEdit* TripMarginEdit() const { return m_tripMargin; }
     QLineEdit* KickToleranceEdit() const { return m_kickTolerance; }
     QComboBox* AnalysisCombo() const { return m_analysisCombo; }
@@ -116,6 +117,7 @@ private:
     QPushButton* m_cancel = nullptr;
     GridWidget* m_seatGridWidget = nullptr;
     QLabel* m_seatNote = nullptr; // why the proposal stops short, when it does
+    QLabel* m_depthNote = nullptr; // why a row typed by TVD has no MD, when one has none
     QLineEdit* m_tripMargin = nullptr;
     QLineEdit* m_kickTolerance = nullptr;
     QComboBox* m_analysisCombo = nullptr;

@@ -434,19 +434,7 @@ struct SurveyedWell {
         const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
         doc.m_surveysPage.m_actualSurveys = {headings, {"1", "0", "40", "0", "0", "0", "0"},
                                              {"2", "20000", "40", "0", "15320.89", "12855.75", "0"}};
-        GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;
-        geometry.SetRows(4);
-        const char* sections[2][3] = {{"1", "10014.67", "9.625"}, {"0", "13014.68", "8.500"}};
-        for (int row = 1; row <= 2; ++row) {
-            geometry.SetTextMatrix(row, kGeometryColType, sections[row - 1][0]);
-            geometry.SetTextMatrix(row, kGeometryColMd, sections[row - 1][1]);
-            geometry.SetTextMatrix(row, kGeometryColId, sections[row - 1][2]);
-        }
-        GridModel& string = doc.m_drillStringPage.m_drillStringGrid;
-        string.SetRows(4);
-        string.SetTextMatrix(1, kStringColOd, "8.500");
-        string.SetTextMatrix(2, kStringColOd, "6.750");
-        doc.m_drillStringPage.m_strMudWeight = "12.5";
+        DescribeWellForWellControl(doc, "10014.67", "9.625", "13014.68", "8.500", "12.5");
         PressureGradientData& g = doc.m_pressureGradients;
         g.m_bDepthByMd = 1;
         g.m_strPoreTable = "10014.67|||9.000|NO$13014.68|||11.600|NO$||||#";
