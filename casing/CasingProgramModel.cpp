@@ -9,6 +9,7 @@
 #include "charts/FixedLookChart.h"
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
+#include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
@@ -566,6 +567,20 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     int n = std::max(m_nPoreRows, m_nFracRows);
     n = std::max(n, 2 * program.Rows());
     n = std::max(n, 0);
+    // A prognosis typed by TVD with a row below the well: on the MD axis its
+    // curves go on to TD (the listing's deepest station), one point more.
+    double tdMd = -1.0, tdTvd = -1.0;
+    for (const std::vector<std::string>& station : SurveyListing())
+        if (station.size() > 4 && !station[1].empty() && !station[4].empty() && CAtof(station[1]) > tdMd) {
+            tdMd = CAtof(station[1]);
+            tdTvd = CAtof(station[4]);
+        }
+    const bool toTd = byMd && tdMd >= 0.0;
+    const double poreAtTd = toTd ? GradientAtTdOnMdAxis(m_poreTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
+    const double fracAtTd = toTd ? GradientAtTdOnMdAxis(m_fracTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
+    const int tdPoint = n;
+    if (poreAtTd != m_dNullValue || fracAtTd != m_dNullValue)
+        ++n;
 
     ChartSettings chart = FixedLookChart();
     chart.title = "Pressure Gradients";
@@ -606,6 +621,22 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     };
     plotProfile(m_poreTable, m_nPoreRows, CAtof(record.m_strTripMargin), chart.series[0], chart.series[1]);
     plotProfile(m_fracTable, m_nFracRows, -CAtof(record.m_strKickTolerance), chart.series[2], chart.series[3]);
+    int tdLengthUnit = m_doc.m_nLengthUnit, tdPressureUnit = m_doc.m_nPressureUnit,
+        tdMudWeightUnit = m_doc.m_nMudWeightUnit;
+    auto plotTd = [&](double emw, double shift, ChartSeries& curve, ChartSeries& safety) {
+        if (emw == m_dNullValue)
+            return;
+        // The value at TD's TVD, as an EMW or as its pressure there.
+        const double value =
+            byPressure ? HydrostaticPressure(&tdTvd, &emw, &tdLengthUnit, &tdPressureUnit, &tdMudWeightUnit) : emw;
+        const size_t i = static_cast<size_t>(tdPoint);
+        curve.x[i] = value;
+        curve.y[i] = -tdMd;
+        safety.x[i] = value + shift;
+        safety.y[i] = -tdMd;
+    };
+    plotTd(poreAtTd, CAtof(record.m_strTripMargin), chart.series[0], chart.series[1]);
+    plotTd(fracAtTd, -CAtof(record.m_strKickTolerance), chart.series[2], chart.series[3]);
 
     // The mud weight of each string from the previous shoe (the surface for
     // the first) to its own: a hydrostatic line in pressure, a vertical step

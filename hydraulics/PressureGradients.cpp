@@ -273,13 +273,7 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
             return kGradientMissing;
         GridStringTable cells;
         GridToStringTable(table, cells);
-        bool belowTheWell = false;
-        for (size_t r = 1; r < cells.size(); ++r)
-            belowTheWell = belowTheWell || (cells[r].size() > static_cast<size_t>(kEmwColumn) && !cells[r][kEmwColumn].empty() &&
-                                            !cells[r][kTvdColumn].empty() && cells[r][kMdColumn].empty());
-        if (!belowTheWell || !GradientTableReadByTvd(cells, true))
-            return kGradientMissing;
-        return InterpolateGradientAtTvd(cells, input.tdTvd);
+        return GradientAtTdOnMdAxis(cells, true, input.tdTvd);
     };
     const double poreAtTd = tdEmw(pore);
     const double fractureAtTd = tdEmw(fracture);

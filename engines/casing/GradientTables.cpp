@@ -104,6 +104,16 @@ double InterpolateGradientAtTvd(const GridStringTable& table, double tvd) {
     return kGradientMissing;
 }
 
+double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd) {
+    bool belowTheWell = false;
+    for (size_t i = 1; i < table.size(); ++i)
+        belowTheWell = belowTheWell || (GradientRowHasValue(table[i]) && GradientRowHasTvd(table[i]) &&
+                                        (table[i].size() < 2 || table[i][1].empty()));
+    if (!belowTheWell || !GradientTableReadByTvd(table, typedByTvd))
+        return kGradientMissing;
+    return InterpolateGradientAtTvd(table, tdTvd);
+}
+
 double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd) {
     if (GradientTableReadByTvd(table, typedByTvd))
         return InterpolateGradientAtTvd(table, tvd);

@@ -34,6 +34,12 @@ double InterpolateGradientAtTvd(const GridStringTable& table, double tvd);
 // units): by TVD or by MD as GradientTableReadByTvd decides.
 double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd);
 
+// Where a chart draws a table on the MD axis: a table read by TVD with a
+// row below the well (a TVD and no MD) has its curve carried on to TD, with
+// the EMW the table gives at TD's TVD (the table's unit). -999.25 for any
+// other table, where the rows' own MDs end the curve.
+double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd);
+
 // Pore and fracture EMW (ppg) from the two tables at the MD (ft) and their
 // pressures 0.052 x EMW x TVD (psi, TVD in ft). The tables hold depths and
 // EMWs in the engineer's units: feetPerDepth and ppgPerEmw convert them.

@@ -32,6 +32,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -420,6 +421,50 @@ TEST_F(ShapeSweep, TheKickAndTheTablesFollowTheWellWhateverItsShape) {
                 EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, c.shoeFt), "Frac Press (EWM)")),
                             c.shoeFracture, 0.006);
             }
+        }
+    }
+}
+
+// ---- A prognosis typed by TVD in the casing design window ----
+//
+// An offshore horizontal well kicked off at 6,000 ft and built on a
+// 2,000 ft radius to 90 deg at 9,141.59 ft MD (TVD 8,000 ft), horizontal to
+// TD at 16,000 ft; the 9 5/8 in shoe at 7,047.20 ft MD, 30 deg into the
+// build, TVD 7,000 ft. Pore 8.7, 9.0 and 11.0 ppg and fracture 12.5, 14.0
+// and 16.25 ppg at 2,000, 6,000 and 8,500 ft TVD, the last below the well
+// (no MD). Read by TVD: fracture at the shoe 14.0 + 2.25 x 1,000 / 2,500 =
+// 14.90 ppg, pore at TD 9.0 + 2.0 x 2,000 / 2,500 = 10.60 ppg; the chart on
+// the MD axis runs on to TD with them: pore 10.60 ppg, in pressure
+// 0.052 x 10.60 x 8,000 = 4,409.60 psi, at 16,000 ft.
+TEST_F(NextSection, APrognosisTypedByTvdIsReadByTvdInTheCasingWindow) {
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        metric = metricProject; // the tables are typed in the project's units
+        Open(metricProject,
+             {{0, 0, 0, 0}, {6000, 0, 6000, 0}, {9141.5927, 90, 8000, 2000}, {16000, 90, 8000, 8858.4073}},
+             {{17.5, 13.375, 9.5, 2000, 9.0}, {12.25, 9.625, 8.0, 7047.20, 10.0}, {8.5, 7.0, 6.75, 16000, 12.5}},
+             Table({{2000, 2000, 8.7}, {6000, 6000, 9.0}, {-1, 8500, 11.0}}),
+             Table({{2000, 2000, 12.5}, {6000, 6000, 14.0}, {-1, 8500, 16.25}}), false);
+        const GridModel& program = model->m_gridCasingProgram;
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColTVD)), L(7000.0), L(0.01));
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColFrac)), Mw(14.90), Mw(0.001));
+        EXPECT_NEAR(CAtof(program.TextMatrix(3, Row::m_nColFrac)), Mw(15.80), Mw(0.001));
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColFrac)), Mw(12.50), Mw(0.001));
+        SetLoad(Row::m_nRowKickVolume, Text(V(50.0)));
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        const auto rows = Results();
+        const std::vector<std::string> shoe = CasingResultAtFeet(rows, 7047.20);
+        EXPECT_NEAR(CAtof(CasingResultCell(rows, shoe, "Frac Press (EWM)")), 14.90, 0.006);
+        model->m_nDepthAxis = 1;
+        model->m_nPressureAxis = 0;
+        const ChartSettings emw = model->DrawPressureGradientChart();
+        model->m_nPressureAxis = 1;
+        const ChartSettings pressure = model->DrawPressureGradientChart();
+        for (const auto& [chart, value] : {std::pair{&emw, Mw(10.60)}, std::pair{&pressure, metric ? 4409.60 / kPsiPerKpa : 4409.60}}) {
+            const ChartSeries& pore = chart->series[0];
+            ASSERT_FALSE(pore.x.empty());
+            EXPECT_NEAR(pore.x.back(), value, 0.001 * value);
+            EXPECT_NEAR(pore.y.back(), -L(16000.0), L(0.01));
         }
     }
 }
