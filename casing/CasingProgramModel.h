@@ -56,6 +56,10 @@ struct CasingLoadCase {
 class CasingProgramModel {
 public:
     // ---- columns of the casing-program grid ----
+    // What the casing program's MW column holds, for its heading's tool tip.
+    static constexpr const char* kMudWeightColumnTip =
+        "The mud the row's hole is drilled with. The row's string is run in it; below the row's shoe the next "
+        "row's MW, hole and BHA drill on, and the shoe's kick tolerance and the string's gas kick take them.";
     static constexpr int m_nColHoleID = 1;
     static constexpr int m_nColCsgOD = 2;
     static constexpr int m_nColBhaOD = 3;

@@ -103,6 +103,8 @@ void CCasingProgram::BuildControls() {
     m_gridKickTolerance->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_gridKickTolerance->setFixedHeight(2 * m_gridKickTolerance->RowHeight() + 2 * m_gridKickTolerance->frameWidth());
     m_gridCasingProgram = CasingGrid(m.m_gridCasingProgram, "casingProgram", programGroup);
+    m_gridCasingProgram->SetColumnToolTip(CasingProgramModel::m_nColMW,
+                                          QString::fromUtf8(CasingProgramModel::kMudWeightColumnTip));
     m_interpTvd = CasingOptionBox("Interp TVD's", "interpTvd", programGroup);
     m_interpFracPore = CasingOptionBox("Interp Frac/Pore", "interpFracPore", programGroup);
     m_calcAnnCap = CasingOptionBox("Calc Ann Cap", "calcAnnCap", programGroup);

@@ -29,8 +29,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -466,6 +469,79 @@ TEST_F(NextSection, APrognosisTypedByTvdIsReadByTvdInTheCasingWindow) {
             EXPECT_NEAR(pore.x.back(), value, 0.001 * value);
             EXPECT_NEAR(pore.y.back(), -L(16000.0), L(0.01));
         }
+    }
+}
+
+// ---- The guide's worked gas kick ----
+
+// The casing chapter as one line: the guide wraps its sentences anywhere.
+std::string CasingChapter() {
+    std::ifstream in(std::string(ZZ_GUIDE_DIR) + "/11-casing-design.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::regex_replace(text.str(), std::regex(R"(\s+)"), " ");
+}
+
+// A number as the guide writes it: "12,000", "0.5" or "8 1/2".
+double GuideValue(const std::string& text) {
+    std::smatch mixed;
+    if (std::regex_match(text, mixed, std::regex(R"((\d+) (\d+)/(\d+))")))
+        return CAtof(mixed[1].str()) + CAtof(mixed[2].str()) / CAtof(mixed[3].str());
+    return CAtof(std::regex_replace(text, std::regex(","), ""));
+}
+
+// A pressure as the guide writes it: thousands grouped, two decimals.
+std::string GuidePsi(double psi) {
+    std::string text = FormatFixed(psi, 2);
+    for (size_t at = text.find('.'); at > 3;) {
+        at -= 3;
+        text.insert(at, ",");
+    }
+    return text;
+}
+
+TEST_F(NextSection, TheGuidesWorkedGasKickIsTheProgramsFigure) {
+    // The example's well, mud, hole, kick and results as the guide gives
+    // them, run through the program in a field and a metric project.
+    const std::string guide = CasingChapter();
+    std::smatch well, surface, shoe;
+    const std::string n = R"(([\d,]+(?:\.\d+)?))";
+    const std::string size = R"((\d+ \d+/\d+|[\d.]+))";
+    ASSERT_TRUE(std::regex_search(
+        guide, well,
+        std::regex("the " + size + " in string to " + n + " ft TVD of a vertical well whose next row is " + size +
+                   " in hole to " + n + " ft, drilled with " + n + " ppg and a " + size + " in BHA; a " + n +
+                   " bbl kick with " + n + " ppg intensity taken at " + n + " ft, pore pressure " + n +
+                   " ppg there, gas gradient " + n + " psi/ft")))
+        << "the guide no longer gives the example's well";
+    ASSERT_TRUE(std::regex_search(guide, surface, std::regex(R"(Surface, x = 0: .*? = )" + n + " psi")));
+    ASSERT_TRUE(std::regex_search(guide, shoe, std::regex("Shoe, x = " + n + R"( ft: .*? = )" + n + " psi")));
+    // The guide and the MW column's tool tip say which mud a row's MW is.
+    EXPECT_NE(guide.find("the mud the row's hole is drilled with (MW)"), std::string::npos);
+    EXPECT_NE(guide.find("Each row's MW is the mud its own hole section is drilled with."), std::string::npos);
+    EXPECT_EQ(std::string(Row::kMudWeightColumnTip).rfind("The mud the row's hole is drilled with.", 0), 0u);
+    const double casing = GuideValue(well[1]), shoeFt = GuideValue(well[2]), hole = GuideValue(well[3]);
+    const double td = GuideValue(well[4]), mud = GuideValue(well[5]), bha = GuideValue(well[6]);
+    const double volume = GuideValue(well[7]), intensity = GuideValue(well[8]), influx = GuideValue(well[9]);
+    const double pore = GuideValue(well[10]), gas = GuideValue(well[11]);
+    ASSERT_EQ(GuideValue(shoe[1]), shoeFt);
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        metric = metricProject; // the tables are typed in the project's units
+        Open(metricProject, {{0, 0, 0, 0}, {td + 3000.0, 0, td + 3000.0, 0}},
+             {{17.5, 13.375, 9.5, 3000.0, 9.0}, {12.25, casing, 8.0, shoeFt, 10.5}, {hole, 7.0, bha, td, mud}},
+             Table({{3000, 3000, 8.8}, {td, td, pore}}), Table({{3000, 3000, 13.5}, {td, td, 16.0}}), true);
+        SetLoad(Row::m_nRowKickVolume, Text(V(volume)));
+        SetLoad(Row::m_nRowKickIntensity, Text(Mw(intensity)));
+        SetLoad(Row::m_nRowGasGradient, Text(metric ? gas / kPsiPerKpa / kMetresPerFoot : gas));
+        SetLoad(Row::m_nRowInfluxDepth, Text(L(influx)));
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        // The results file holds psi to two decimals in either project; the
+        // metric project's typed inputs round within a hundredth of a psi
+        // or so.
+        const double tolerance = metric ? 0.05 : 0.0;
+        EXPECT_NEAR(InsideAt(0.0), GuideValue(surface[1]), tolerance + 1e-9) << GuidePsi(InsideAt(0.0));
+        EXPECT_NEAR(InsideAt(shoeFt), GuideValue(shoe[2]), tolerance + 1e-9) << GuidePsi(InsideAt(shoeFt));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -1371,7 +1373,32 @@ bool GridWidget::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave && m_model)
         m_model->SetMouseCell(-1, -1);
+    if (event->type() == QEvent::ToolTip && m_model) {
+        // A heading's tool tip; no tip over the cells.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int row = RowAt(help->pos().y());
+        const QString tip = row >= 0 && row < m_model->FixedRows() ? ColumnToolTip(ColAt(help->pos().x())) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void GridWidget::SetColumnToolTip(int col, const QString& tip)
+{
+    if (tip.isEmpty())
+        m_columnToolTips.erase(col);
+    else
+        m_columnToolTips[col] = tip;
+}
+
+QString GridWidget::ColumnToolTip(int col) const
+{
+    const auto found = m_columnToolTips.find(col);
+    return found == m_columnToolTips.end() ? QString() : found->second;
 }
 
 // A number cell selects its whole row; with Shift the rows from the current

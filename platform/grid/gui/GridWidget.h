@@ -75,6 +75,9 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include <QString>
+
+#include <map>
 #include <vector>
 
 class QFontMetrics;
@@ -106,6 +109,11 @@ public:
 
     // Scrolls so that the cell is in sight.
     void ShowCell(int row, int col);
+
+    // A tool tip over a column's heading, saying what the column holds
+    // (empty: none).
+    void SetColumnToolTip(int col, const QString& tip);
+    QString ColumnToolTip(int col) const;
 
     // The first `count` data columns stay in place beside the row numbers
     // while the others scroll sideways; they are edited like any other
@@ -249,6 +257,7 @@ private:
     int m_editRow = -1;
     int m_editCol = -1;
     std::string m_textBeforeEdit;
+    std::map<int, QString> m_columnToolTips;
     // Row drag state (a nested event loop runs while the user drags)
     bool m_dragging = false;
     int m_dragFrom = -1;

@@ -205,6 +205,12 @@ TEST_F(CCasingProgramTest, OpensMaximisedOnTheProgramWithItsChart) {
     EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColAnnCap), "0.1517"); // (17.5^2 - 12.25^2) / 1029.4
     EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColTVD), "4000.00");
     EXPECT_EQ(window.KickToleranceGrid()->toolTip(), "Specify data used in kick tolerence calculation");
+    // The MW heading says which mud the column holds: the row's own hole's.
+    EXPECT_EQ(window.CasingProgramGrid()->ColumnToolTip(CasingProgramModel::m_nColMW).toStdString(),
+              CasingProgramModel::kMudWeightColumnTip);
+    EXPECT_EQ(std::string(CasingProgramModel::kMudWeightColumnTip).rfind("The mud the row's hole is drilled with.", 0),
+              0u);
+    EXPECT_TRUE(window.CasingProgramGrid()->ColumnToolTip(CasingProgramModel::m_nColMD).isEmpty());
 
     const ChartSettings chart = window.Chart()->Settings();
     ASSERT_EQ(chart.series.size(), 5u);
