@@ -578,9 +578,16 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     const bool toTd = byMd && tdMd >= 0.0;
     const double poreAtTd = toTd ? GradientAtTdOnMdAxis(m_poreTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
     const double fracAtTd = toTd ? GradientAtTdOnMdAxis(m_fracTable, TablesTypedByTvd(), tdTvd) : m_dNullValue;
-    const int tdPoint = n;
-    if (poreAtTd != m_dNullValue || fracAtTd != m_dNullValue)
-        ++n;
+    // TD's point takes the place of the table's first row below the well,
+    // which has no MD to be drawn at: the curve runs on from the row above.
+    const auto firstBelowTheWell = [](const GridStringTable& table, int rows) {
+        for (int k = 1; k <= rows && static_cast<size_t>(k) < table.size(); ++k) {
+            const std::vector<std::string>& cells = table[static_cast<size_t>(k)];
+            if (cells.size() > 4 && cells[1].empty() && !cells[2].empty() && !cells[4].empty())
+                return k;
+        }
+        return -1;
+    };
 
     ChartSettings chart = FixedLookChart();
     chart.title = "Pressure Gradients";
@@ -623,20 +630,22 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     plotProfile(m_fracTable, m_nFracRows, -CAtof(record.m_strKickTolerance), chart.series[2], chart.series[3]);
     int tdLengthUnit = m_doc.m_nLengthUnit, tdPressureUnit = m_doc.m_nPressureUnit,
         tdMudWeightUnit = m_doc.m_nMudWeightUnit;
-    auto plotTd = [&](double emw, double shift, ChartSeries& curve, ChartSeries& safety) {
-        if (emw == m_dNullValue)
+    auto plotTd = [&](double emw, int row, double shift, ChartSeries& curve, ChartSeries& safety) {
+        if (emw == m_dNullValue || row < 1 || row > n)
             return;
         // The value at TD's TVD, as an EMW or as its pressure there.
         const double value =
             byPressure ? HydrostaticPressure(&tdTvd, &emw, &tdLengthUnit, &tdPressureUnit, &tdMudWeightUnit) : emw;
-        const size_t i = static_cast<size_t>(tdPoint);
+        const size_t i = static_cast<size_t>(row - 1);
         curve.x[i] = value;
         curve.y[i] = -tdMd;
         safety.x[i] = value + shift;
         safety.y[i] = -tdMd;
     };
-    plotTd(poreAtTd, CAtof(record.m_strTripMargin), chart.series[0], chart.series[1]);
-    plotTd(fracAtTd, -CAtof(record.m_strKickTolerance), chart.series[2], chart.series[3]);
+    plotTd(poreAtTd, firstBelowTheWell(m_poreTable, m_nPoreRows), CAtof(record.m_strTripMargin), chart.series[0],
+           chart.series[1]);
+    plotTd(fracAtTd, firstBelowTheWell(m_fracTable, m_nFracRows), -CAtof(record.m_strKickTolerance), chart.series[2],
+           chart.series[3]);
 
     // The mud weight of each string from the previous shoe (the surface for
     // the first) to its own: a hydrostatic line in pressure, a vertical step

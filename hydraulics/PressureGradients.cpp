@@ -277,8 +277,16 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
     };
     const double poreAtTd = tdEmw(pore);
     const double fractureAtTd = tdEmw(fracture);
-    const bool toTd = poreAtTd != kGradientMissing || fractureAtTd != kGradientMissing;
-    const int points = rows + (toTd ? 1 : 0);
+    // TD's point takes the place of the table's first row below the well,
+    // which has no MD to be drawn at: the curve runs on from the row above.
+    const auto firstBelowTheWell = [](const GridModel& table) {
+        for (int r = 1; r < table.Rows(); ++r)
+            if (table.TextMatrix(r, kMdColumn).empty() && !table.TextMatrix(r, kTvdColumn).empty() &&
+                !table.TextMatrix(r, kEmwColumn).empty())
+                return r;
+        return -1;
+    };
+    const int points = rows;
     const int depthColumn = input.byMd ? kMdColumn : kTvdColumn;
     const int valueColumn = input.byPressure ? kPressureColumn : kEmwColumn;
 
@@ -327,18 +335,18 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
         plotTable(fracture, p, -input.kickTolerance, chart.series[2], chart.series[3]);
     }
     // TD's point: the EMW at TD's TVD, or its pressure there.
-    auto plotTd = [&](double emw, double margin, ChartSeries& curve, ChartSeries& safety) {
-        if (emw == kGradientMissing)
+    auto plotTd = [&](double emw, int row, double margin, ChartSeries& curve, ChartSeries& safety) {
+        if (emw == kGradientMissing || row < 1 || row >= points)
             return;
-        const size_t i = static_cast<size_t>(rows);
+        const size_t i = static_cast<size_t>(row);
         const double value = input.byPressure ? PressureFromEmw(input.tdTvd, emw, input.units) : emw;
         curve.x[i] = value;
         curve.y[i] = -input.tdMd;
         safety.x[i] = value + (input.byPressure ? PressureFromEmw(input.tdTvd, margin, input.units) : margin);
         safety.y[i] = -input.tdMd;
     };
-    plotTd(poreAtTd, input.tripMargin, chart.series[0], chart.series[1]);
-    plotTd(fractureAtTd, -input.kickTolerance, chart.series[2], chart.series[3]);
+    plotTd(poreAtTd, firstBelowTheWell(pore), input.tripMargin, chart.series[0], chart.series[1]);
+    plotTd(fractureAtTd, firstBelowTheWell(fracture), -input.kickTolerance, chart.series[2], chart.series[3]);
     if (input.casingSeats && !input.casingSeats->empty()) {
         ChartSeries shoes;
         shoes.name = "Casing Shoes";

@@ -464,10 +464,15 @@ TEST_F(NextSection, APrognosisTypedByTvdIsReadByTvdInTheCasingWindow) {
         model->m_nPressureAxis = 1;
         const ChartSettings pressure = model->DrawPressureGradientChart();
         for (const auto& [chart, value] : {std::pair{&emw, Mw(10.60)}, std::pair{&pressure, metric ? 4409.60 / kPsiPerKpa : 4409.60}}) {
+            // The curve runs on from the 6,000 ft row to TD, the next point
+            // (the rows typed here give EMWs, not pressures, to draw).
             const ChartSeries& pore = chart->series[0];
-            ASSERT_FALSE(pore.x.empty());
-            EXPECT_NEAR(pore.x.back(), value, 0.001 * value);
-            EXPECT_NEAR(pore.y.back(), -L(16000.0), L(0.01));
+            ASSERT_GE(pore.x.size(), 3u);
+            if (chart == &emw) {
+                EXPECT_NEAR(pore.y[1], -L(6000.0), L(0.01));
+            }
+            EXPECT_NEAR(pore.x[2], value, 0.001 * value);
+            EXPECT_NEAR(pore.y[2], -L(16000.0), L(0.01));
         }
     }
 }

@@ -11,7 +11,7 @@
 #include "hydraulics/WellControlPanel.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
-#include "tests/hydraulics/WellControlFixtureProject.h"
+#include "tests/hydraulics/OffshorePrognosisProject.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -21,31 +21,13 @@
 
 namespace {
 
-// Kicked off at 6,000 ft and built on a 2,000 ft radius (2.865 deg/100 ft)
-// to 90 deg at 9,141.59 ft MD, TVD 8,000 ft; horizontal to TD at 16,000 ft.
-// The 9 5/8 in shoe at 7,047.20 ft MD, 30 deg into the build: TVD 6,000 +
-// 2,000 sin 30 deg = 7,000 ft. 8 1/2 in hole below, a 6 3/4 in motor above
-// the bit, 12.5 ppg mud. Prognosis by TVD: pore 8.7, 9.0 and 11.0 ppg and
-// fracture 12.5, 14.0 and 16.25 ppg at 2,000, 6,000 and 8,500 ft TVD; the
-// 8,500 ft rows lie below the well.
+// The well and its prognosis: tests/hydraulics/OffshorePrognosisProject.h.
 struct OffshorePrognosis {
     TestUserInterface ui;
     ProjectDocument doc;
     PressureGradsState state;
 
-    OffshorePrognosis() {
-        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
-        doc.m_surveysPage.m_actualSurveys = {headings,
-                                             {"1", "0", "0", "0", "0", "0", "0"},
-                                             {"2", "6000", "0", "0", "6000", "0", "0"},
-                                             {"3", "9141.5927", "90", "0", "8000", "2000", "0"},
-                                             {"4", "16000", "90", "0", "8000", "8858.4073", "0"}};
-        DescribeWellForWellControl(doc, "7047.20", "8.681", "16000", "8.500", "12.5");
-        PressureGradientData& g = doc.m_pressureGradients;
-        g.m_bDepthByMd = 0;
-        g.m_strPoreTable = "|2000||8.700|NO$|6000||9.000|NO$|8500||11.000|NO$||||#";
-        g.m_strFracTable = "|2000||12.500$|6000||14.000$|8500||16.250$|||#";
-    }
+    OffshorePrognosis() { FillOffshorePrognosisProject(doc); }
     void Open() { LoadPressureGradsState(doc, state); }
 };
 
@@ -103,6 +85,9 @@ TEST(PrognosisByTvdTest, TheChartByMdRunsOnToTd) {
     };
     EXPECT_NEAR(last(chart.series[0]).first, 10.60, 1e-9);
     EXPECT_NEAR(last(chart.series[0]).second, -16000.0, 1e-9);
+    // Drawn as one curve: the point at TD follows the 6,000 ft row's.
+    EXPECT_NEAR(chart.series[0].y[2], -6000.0, 1e-9);
+    EXPECT_NEAR(chart.series[0].y[3], -16000.0, 1e-9);
     EXPECT_NEAR(last(chart.series[2]).first, 15.80, 1e-9);
     EXPECT_NEAR(last(chart.series[2]).second, -16000.0, 1e-9);
     w.state.m_bChartByMd = 0;

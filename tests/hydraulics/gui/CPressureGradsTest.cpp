@@ -15,6 +15,7 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/hydraulics/HorizontalWellFixtureProject.h"
+#include "tests/hydraulics/OffshorePrognosisProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/input/gui/PageTyping.h"
 #include "tests/support/Fixtures.h"
@@ -841,6 +842,37 @@ TEST_F(CPressureGradsTest, OffshoreSeatsStartAtTheMudline) {
         EXPECT_EQ(seats.Rows(), 1) << c.name << ": headings only";
         window.CancelButton()->click();
     }
+}
+
+TEST_F(CPressureGradsTest, APrognosisRowBelowTheWellIsKeptAndExplainedUnderTheTables) {
+    // The offshore prognosis typed by TVD: the 8,500 ft rows lie below the
+    // well's 8,000 ft, keep their place without an MD, and the window says
+    // why under the tables; the panel reads the shoe's fracture (14.90 ppg)
+    // and TD's pore pressure (10.60 ppg) by TVD.
+    ProjectDocument project;
+    FillOffshorePrognosisProject(project);
+    project.m_bProjectSaved = 1;
+    CPressureGrads window(project);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(0, 0, 1280, 800);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.DepthNote(), nullptr);
+    EXPECT_TRUE(window.DepthNote()->isVisible());
+    EXPECT_EQ(window.DepthNote()->text().toStdString().rfind("Pore row 3 at 8500.00 ft TVD lies below the well's "
+                                                            "deepest TVD, 8000.00 ft: it has no MD",
+                                                            0),
+              0u);
+    EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 5), "14.90");
+    EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(2, 4), "10.60");
+    PressureGradsShot(window, "pressure-gradients-prognosis-by-tvd.png");
+    // Without a row below the well the note is gone.
+    project.m_pressureGradients.m_strPoreTable = "|2000||8.700|NO$|6000||9.000|NO$||||#";
+    project.m_pressureGradients.m_strFracTable = "|2000||12.500$|6000||14.000$|||#";
+    CPressureGrads shallow(project);
+    shallow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shallow));
+    EXPECT_FALSE(shallow.DepthNote()->isVisible());
 }
 
 } // namespace
