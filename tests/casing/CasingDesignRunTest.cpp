@@ -513,6 +513,41 @@ TEST_F(CasingDesignRun, TheResultsFile) {
     EXPECT_EQ(lines, CasingResultRows(doc->m_strCasingLoads).size());
 }
 
+TEST_F(CasingDesignRun, ACompressionFactorIsShownOnlyWhereTheForceShowsCompression) {
+    // Pre Cement Static Load - Axial with a force set down at the surface:
+    // the shoe carries it as compression. The factor is the smaller of the
+    // pipe-body yield load, pi/4 (9.625^2 - 8.681^2) x 80,000 = 1,085,789 lbf
+    // (API 5C3), and the connection's tension rating (the same here), over
+    // the force. The results give the force in klbs to two decimals:
+    //  - 10 lbf, -0.01 klbs: 1,085,789 / 10 = 108,578.9;
+    //  - 3 lbf, -0.00 klbs, and none at all: no compression to rate (a
+    //    rating over a force of nothing read 3,505,915,964,067.668);
+    // and a string hanging in tension above the shoe is not in compression.
+    struct Case {
+        const char* surfaceForce;
+        const char* shoeTension;
+        const char* shoeFactor;
+    } cases[] = {
+        {"10", "-0.01", ""},
+        {"3", "-0.00", "no compression"},
+        {"0", "0.00", "no compression"},
+    };
+    Open({"psi, lbs", 1, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("surface force ") + c.surfaceForce + " lbf");
+        model->m_gridLoadData.SetTextMatrix(Row::m_nRowSurfaceForce, 1, c.surfaceForce);
+        const auto rows = Calculate("Pre Cement Static Load - Axial");
+        const std::vector<std::string>& shoe = RowAtMd(rows, "5000.00");
+        EXPECT_EQ(shoe[kColTension], c.shoeTension);
+        if (c.shoeFactor[0] == '\0') {
+            EXPECT_NEAR(CAtof(shoe[kColCompressionDf]), 108578.9, 0.5) << shoe[kColCompressionDf];
+        } else {
+            EXPECT_EQ(shoe[kColCompressionDf], c.shoeFactor);
+        }
+        EXPECT_EQ(RowAtMd(rows, "1000.00")[kColCompressionDf], "no compression");
+    }
+}
+
 TEST_F(CasingDesignRun, ViewChartShowsTheRunOnceAndDeletesItsFile) {
     Open({"psi, lbs", 1, 1});
     Calculate("Pressure Test (Drilling) - Burst");

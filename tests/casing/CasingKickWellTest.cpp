@@ -196,8 +196,9 @@ TEST_F(KickWell, TheGasColumnIsSizedInTheHoleTheKickComesFrom) {
         // The file holds psi in either project; 0.2 % covers the rounding
         // of the metric inputs.
         EXPECT_NEAR(CAtof(top[13]), c.surface, 0.002 * c.surface);
-        if (c.shoe > 0.0)
+        if (c.shoe > 0.0) {
             EXPECT_NEAR(CAtof(ResultAtFeet(13800.0)[13]), c.shoe, 0.002 * c.shoe);
+        }
         EXPECT_EQ(NoteAtFeet(0.0), c.note);
         if (c.metric) {
             // The pressure chart shows the surface pressure in kPa:
@@ -398,8 +399,9 @@ TEST_F(KickWell, ACompressedStringIsCheckedAgainstTheCompressionFactorAndNoYield
         EXPECT_EQ(ResultAtFeet(13800.0)[static_cast<size_t>(Column("DF Compression"))], "1.500");
         EXPECT_EQ(NoteAtFeet(13800.0), c.shoeNote);
         EXPECT_EQ(NoteAtFeet(0.0), c.surfaceNote);
-        if (c.yield[0] == '\0')
+        if (c.yield[0] == '\0') {
             EXPECT_EQ(ResultAtFeet(13800.0)[static_cast<size_t>(Column("Triaxial DF"))], "no yield: not checked");
+        }
     }
 }
 
