@@ -179,15 +179,21 @@ TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
     // ch. 7): 47 x 9,000 x 0.839695 = 355,191 lbf at the top (in row 1's
     // 9.0 ppg 364,878 lbf, in row 3's 12.0 ppg 345,504 lbf).
     // Kick tolerance of each shoe, taken drilling the next section with the
-    // next row's mud, hole and BHA (P = (fracture - MW) x shoe TVD x 0.0519,
-    // V = C (P - 0.5 x 0.0519 x H) / (0.0519 MW - 0.1), C as the grid shows
-    // it to four decimals):
-    //   shoe 1 (3,000 ft, 13.5 ppg) under 10.5 ppg, H = 9,000 ft,
-    //     C = 0.0836: P = 467.10, V = 0.0836 x 233.55 / 0.44495 = 43.88 bbl
-    //     (106.37 with row 1's own 9.0 ppg);
-    //   shoe 2 (9,000 ft, 15.0 ppg) under 12.0 ppg, H = 12,000 ft,
-    //     C = 0.0291: P = 1,401.30, V = 0.0291 x 1,089.90 / 0.5228 =
-    //     60.67 bbl (117.10 with row 2's 10.5 ppg).
+    // next row's mud, hole and BHA (the guide's hydraulics chapter, after
+    // the IWCF syllabus): MAASP = (fracture - MW) x shoe TVD x 0.0519, the
+    // influx height H = (MAASP - 0.5 x 0.0519 x TVD) / (0.0519 MW - 0.1),
+    // V1 = H x C at the bottom (C as the grid shows it to four decimals) and
+    // V2 = V1 x (fracture pressure at the shoe) / (0.0519 (MW + 0.5) TVD),
+    // the influx circulated to the shoe taken back to the bottom by Boyle's
+    // law; the smaller counts:
+    //   shoe 1 (3,000 ft, 13.5 ppg) under 10.5 ppg, TVD 9,000 ft,
+    //     C = 0.0836: MAASP 467.10, V1 = 0.0836 x 233.55 / 0.44495 =
+    //     43.88 bbl, V2 = 43.88 x 2,101.95 / 5,138.10 = 17.95 bbl
+    //     (50.39 with row 1's own 9.0 ppg);
+    //   shoe 2 (9,000 ft, 15.0 ppg) under 12.0 ppg, TVD 12,000 ft,
+    //     C = 0.0291: MAASP 1,401.30, V1 = 0.0291 x 1,089.90 / 0.5228 =
+    //     60.67 bbl, V2 = 60.67 x 7,006.50 / 7,785.00 = 54.60 bbl (117.10
+    //     with row 2's 10.5 ppg).
     for (bool metricProject : {false, true}) {
         SCOPED_TRACE(metricProject ? "metric" : "field");
         for (bool typed : {true, false}) {
@@ -203,8 +209,8 @@ TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
         EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, 0.0), "String Tension (klbs)")), 355.19,
                     0.002 * 355.19);
         const GridModel& program = model->m_gridCasingProgram;
-        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(43.88), V(0.002 * 43.88));
-        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(60.67), V(0.002 * 60.67));
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(17.95), V(0.002 * 17.95));
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(54.60), V(0.002 * 54.60));
     }
 }
 
