@@ -249,8 +249,11 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         });
         break;
     case 8:
-        each([&](CasingDepthRecord& r) {
-            SetInside(r, kInsideHydrostatic * (mw + w.drillingEcd) * r.tvd, mw + w.drillingEcd, "MUD + ECD");
+        // Drilling ahead below this shoe, the string holds the mud the next
+        // section is drilled with plus its circulating ECD; the string's own
+        // hole mud would understate the burst load under a heavier next mud.
+        each([&, ahead = NextSectionMudWeight(w) + w.drillingEcd](CasingDepthRecord& r) {
+            SetInside(r, kInsideHydrostatic * ahead * r.tvd, ahead, "MUD + ECD");
         });
         break;
     case 9: each([&](CasingDepthRecord& r) { SetInside(r, kInsideAtmosphere, 0.0, "ATM"); }); break;

@@ -158,6 +158,19 @@ TEST(InternalProfilesTest, HandCalculatedColumns) {
     }
 }
 
+TEST(InternalProfilesTest, DrillingAheadHoldsTheNextSectionsMud) {
+    // The string's own hole was drilled with 10.0 ppg; the next section is
+    // drilled with 12.0 ppg at 0.5 ppg of circulating ECD, so at 4,000 ft TVD
+    // the string holds 0.052 x (12.0 + 0.5) x 4,000 = 2,600 psi, not the
+    // 0.052 x 10.5 x 4,000 = 2,184 psi of its own mud.
+    LoadProfileWork w = InsideWork();
+    w.nextMudWeight = 12.0;
+    std::vector<CasingDepthRecord> records = InsideRecords();
+    BuildInternalProfile(8, {.work = w}, records);
+    EXPECT_NEAR(InsideAt(records, 4000.0).internalPressure, 2600.0, 1e-9);
+    EXPECT_NEAR(InsideAt(records, 4000.0).internalEmw, 12.5, 1e-9);
+}
+
 TEST(InternalProfilesTest, TubingCasesCarryNoLoadBelowThePacker) {
     const LoadProfileWork w = InsideWork();
     const GridStringTable noPoreTable;
