@@ -25,7 +25,7 @@ bool ResetFileToDefault(const std::string& source, const std::string& target) {
     std::string bytes;
     const FileReadStatus read = ReadRegularFile(source, bytes, kLargestDefaultFile);
     if (!LastFileRead().foreignLink.empty()) {
-        ShowMessage(ForeignLinkReadMessage(LastFileRead().foreignLink, "the default file") +
+        ShowMessage(ForeignLinkReadMessage(LastFileRead().foreignLink, "the default file", LastFileRead().linkMovable) +
                         " Nothing was written.",
                     "Reset File");
         return false;
@@ -36,7 +36,8 @@ bool ResetFileToDefault(const std::string& source, const std::string& target) {
     }
     if (read != FileReadStatus::Read || !ReplaceFileContents(target, bytes)) {
         if (LastFileReplace().foreignLink) {
-            ShowMessage(LastFileReplace().link + " is a link owned by another user: the file was not restored there.",
+            ShowMessage(RefusedLinkText(LastFileReplace().link, LastFileReplace().linkMovable) +
+                            ": the file was not restored there.",
                         "Reset File");
             return false;
         }

@@ -41,7 +41,41 @@ std::string PathWalkShown(const std::vector<std::string>& shown, bool absolute) 
 
 int PathWalkOpenRoot(bool absolute) { return open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC); }
 
+// The length of the start "/proc/self/fd/<n>/" or "/proc/<this process>/fd/<n>/"
+// of `path`, 0 when it has none: a folder this process holds open and names
+// by its descriptor (the private temporary folder in a folder others may
+// write). Opening that name reaches the very folder held, whatever was
+// renamed meanwhile, and no one but this process can change its descriptors.
+size_t PathWalkHeldFolderPrefix(const std::string& path) {
+    for (const std::string& start : {std::string("/proc/self/fd/"), "/proc/" + std::to_string(getpid()) + "/fd/"}) {
+        if (path.compare(0, start.size(), start) != 0)
+            continue;
+        size_t end = start.size();
+        while (end < path.size() && path[end] >= '0' && path[end] <= '9')
+            ++end;
+        if (end > start.size() && end < path.size() && path[end] == '/')
+            return end + 1;
+    }
+    return 0;
+}
+
 } // namespace
+
+// The folder must be the user's or root's: the owner of a folder may
+// rename whatever is in it, sticky or not. Under the sticky bit only an
+// entry's owner (and the folder's, and root) may rename or remove it
+// (POSIX, rename(2): EPERM in a sticky folder). The group and other write
+// bits tell for access-control lists too: a named user's or group's entry
+// gives no more than the list's mask, and the mask is what the group bits
+// of the mode show (acl(5)).
+bool NoOneElseMovesEntries(int folder) {
+    struct stat info {};
+    if (fstat(folder, &info) != 0)
+        return false;
+    if (info.st_uid != geteuid() && info.st_uid != 0)
+        return false;
+    return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (info.st_mode & S_ISVTX) != 0;
+}
 
 ReachedFolder::ReachedFolder(ReachedFolder&& other) noexcept { *this = std::move(other); }
 
@@ -53,6 +87,7 @@ ReachedFolder& ReachedFolder::operator=(ReachedFolder&& other) noexcept {
         name = std::move(other.name);
         folderPath = std::move(other.folderPath);
         foreignLink = std::move(other.foreignLink);
+        linkMovable = other.linkMovable;
         error = other.error;
     }
     return *this;
@@ -72,8 +107,15 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
     bool absolute = path[0] == '/';
     std::vector<std::string> shown; // the folders walked, as a path to name a link by
     std::vector<std::string> pending;
-    PathWalkPushSteps(pending, path);
-    int current = PathWalkOpenRoot(absolute);
+    const size_t held = PathWalkHeldFolderPrefix(path);
+    PathWalkPushSteps(pending, path.substr(held));
+    for (size_t start = 1; start < held;) { // the held folder is named as given
+        const size_t slash = path.find('/', start);
+        shown.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    int current = held == 0 ? PathWalkOpenRoot(absolute)
+                            : open(path.substr(0, held).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const auto fail = [&reached, &current](int error) {
         if (current >= 0)
             close(current);
@@ -136,13 +178,16 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
             return fail(error);
         }
         if (S_ISLNK(info.st_mode)) {
-            // The protected-links rule: only the user's own links and root's.
-            if (info.st_uid != geteuid() && info.st_uid != 0) {
+            // The protected-links rule: only the user's own links and root's,
+            // and only where no one else could have moved them there.
+            const bool foreign = info.st_uid != geteuid() && info.st_uid != 0;
+            if (foreign || !NoOneElseMovesEntries(current)) {
                 close(handle);
                 std::string link = PathWalkShown(shown, absolute) + step;
                 close(current);
                 current = -1;
                 reached.foreignLink = std::move(link);
+                reached.linkMovable = !foreign;
                 reached.error = EPERM;
                 return reached;
             }
@@ -187,6 +232,11 @@ ReachedFolder WalkToFolder(const std::string& path, bool followLast) {
     return reached;
 }
 
-std::string ForeignLinkReadMessage(const std::string& link, const std::string& what) {
-    return link + " is a link owned by another user: " + what + " was not read.";
+std::string RefusedLinkText(const std::string& link, bool movable) {
+    return link + (movable ? " is a link in a folder other users may write, where anyone could have moved it"
+                           : " is a link owned by another user");
+}
+
+std::string ForeignLinkReadMessage(const std::string& link, const std::string& what, bool movable) {
+    return RefusedLinkText(link, movable) + ": " + what + " was not read.";
 }

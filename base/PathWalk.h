@@ -34,16 +34,30 @@ struct ReachedFolder {
     int fd = -1;            // the folder holding the last step (O_PATH); -1 when not reached
     std::string name;       // the last step's name in that folder (after following its links, when asked)
     std::string folderPath; // the folder's path as walked, ending in "/" ("" for the working folder)
-    std::string foreignLink; // the path of the link of another user's that stopped the walk
+    std::string foreignLink; // the path of the link that stopped the walk
+    bool linkMovable = false; // that link is the user's or root's, in a folder others may write
     int error = 0;          // errno of a walk that stopped for another reason
 };
 
 // Walks `path` to the folder of its last step. Links on the way are followed
-// when they belong to the user running or to root, and refused otherwise
-// (`foreignLink` names the link, `error` is EPERM). With `followLast`, a link
+// when they belong to the user running or to root and stand in a folder of
+// the user's or root's that no one else may write, or a sticky one (where no
+// one else could have renamed them); others are refused (`foreignLink` names
+// the link, `linkMovable` tells the second kind, `error` is EPERM). With `followLast`, a link
 // at the last step is followed by the same rule (to a file that need not
 // exist yet); without it, the last step is left as it is, link or not.
 ReachedFolder WalkToFolder(const std::string& path, bool followLast);
 
-// "<link> is a link owned by another user: <what> was not read."
-std::string ForeignLinkReadMessage(const std::string& link, const std::string& what);
+// Whether no one but the user running and root may rename or replace the
+// entries of the open folder `folder`: it is the user's or root's and gives
+// no write to anyone else, or it has the sticky bit. A link keeps its owner
+// when renamed, so in a folder a team shares by group write without the
+// sticky bit a colleague can move the user's own links (and folders) about.
+bool NoOneElseMovesEntries(int folder);
+
+// "<link> is a link owned by another user", or, for a link the walk refused
+// for the folder it stands in (`movable`), "<link> is a link in a folder
+// other users may write, where anyone could have moved it".
+std::string RefusedLinkText(const std::string& link, bool movable);
+// "<refused link text>: <what> was not read."
+std::string ForeignLinkReadMessage(const std::string& link, const std::string& what, bool movable);

@@ -16,6 +16,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <acl/libacl.h>
 #include <fcntl.h>
 #include <stdexcept>
@@ -48,7 +49,12 @@ bool TextFilesFirstLine(const std::string& bytes, bool ended, std::string& line)
 
 // Removes "<name>.partialXXXXXX" files in the folder `folder`: what a save
 // killed between writing and renaming left behind. Only files of this
-// target, only regular files (never what a link points to).
+// target, only regular files (never what a link points to), only the user's
+// own, and only those no save holds: a save keeps its temporary file locked
+// (flock) from making it to renaming it, and a killed save's lock went with
+// it. Another save of the same project, by a colleague or by the user's
+// other copy of the program, is still writing its file and must find it
+// there to rename. A colleague's leftover is left to the colleague.
 void TextFilesRemoveLeftovers(int folder, const std::string& name) {
     const std::string prefix = name + ".partial";
     const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -70,9 +76,19 @@ void TextFilesRemoveLeftovers(int folder, const std::string& name) {
     }
     closedir(dir);
     for (const std::string& leftover : leftovers) {
-        struct stat info {};
-        if (fstatat(folder, leftover.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+        const int fd = openat(folder, leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        // Still the same file under that name once the lock is had: a save
+        // that renamed it meanwhile has let it go, and its name is gone.
+        if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == geteuid() &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(folder, leftover.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
             unlinkat(folder, leftover.c_str(), 0);
+        close(fd);
     }
 }
 
@@ -85,9 +101,12 @@ void TextFilesSyncFolder(int folder) {
     close(fd);
 }
 
-// Makes "<name>.partialXXXXXX" in `folder`, new and never through a link,
-// open for writing; -1 with errno when it cannot be made.
-int TextFilesMakePartial(int folder, const std::string& name, std::string& partial) {
+// Makes "<name>.partialXXXXXX" in `folder`, new and never through a link
+// (O_EXCL, as mkstemp makes its files), open for writing and locked
+// (TextFilesRemoveLeftovers), with the permissions `mode` as the system
+// gives them to a new file there (under the umask, or the folder's default
+// access-control list); -1 with errno when it cannot be made.
+int TextFilesMakePartial(int folder, const std::string& name, std::string& partial, mode_t mode) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char bytes[6] = {};
@@ -103,10 +122,18 @@ int TextFilesMakePartial(int folder, const std::string& name, std::string& parti
         for (const unsigned char byte : bytes)
             candidate += kLetters[byte % (sizeof kLetters - 1)];
         const int fd =
-            openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
+            openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        // A file system without locks (ENOLCK) leaves the file unlocked,
+        // and no save removes it either.
+        if (fd >= 0 && (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
             partial = candidate;
             return fd;
+        }
+        if (fd >= 0) {
+            // Another save took it for a leftover in the instant between
+            // making and locking it, and removes it: take another name.
+            close(fd);
+            continue;
         }
         if (errno != EEXIST)
             return -1;
@@ -203,7 +230,7 @@ thread_local FileReadReport tLastRead;
 const FileReadReport& LastFileRead() { return tLastRead; }
 
 std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise) {
-    return tLastRead.foreignLink.empty() ? otherwise : ForeignLinkReadMessage(tLastRead.foreignLink, what);
+    return tLastRead.foreignLink.empty() ? otherwise : ForeignLinkReadMessage(tLastRead.foreignLink, what, tLastRead.linkMovable);
 }
 
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
@@ -217,6 +244,7 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
     const ReachedFolder reached = WalkToFolder(path, true);
     if (!reached.Reached()) {
         tLastRead.foreignLink = reached.foreignLink;
+        tLastRead.linkMovable = reached.linkMovable;
         if (error)
             *error = reached.error;
         return FileReadStatus::CannotOpen;
@@ -357,14 +385,14 @@ bool IsLinkOfAnotherUser(const std::string& path) { return !WalkToFolder(path, t
 
 bool LastFileReplaceFailedForSpace() { return tLastReplace.error == ENOSPC || tLastReplace.error == EDQUOT; }
 
-std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what) {
-    return path + " is a link owned by another user: " + what +
-           " was not saved there. Use Save As to choose a file.";
+std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what, bool movable) {
+    return RefusedLinkText(path, movable) + ": " + what + " was not saved there. Use Save As to choose a file.";
 }
 
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise) {
     if (tLastReplace.foreignLink)
-        return ForeignLinkSaveMessage(tLastReplace.link.empty() ? path : tLastReplace.link, "the file");
+        return ForeignLinkSaveMessage(tLastReplace.link.empty() ? path : tLastReplace.link, "the file",
+                                      tLastReplace.linkMovable);
     if (!LastFileReplaceFailedForSpace())
         return otherwise;
     return "Not enough space on the disk to save " + TextFilesFileName(path);
@@ -406,6 +434,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     if (!reached.foreignLink.empty()) {
         tLastReplace.foreignLink = true;
         tLastReplace.link = reached.foreignLink;
+        tLastReplace.linkMovable = reached.linkMovable;
         tLastReplace.error = EPERM;
         return false;
     }
@@ -425,7 +454,9 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         return false;
     TextFilesRemoveLeftovers(folder, name);
     std::string partial;
-    const int fd = TextFilesMakePartial(folder, name, partial);
+    // A file that replaces another is private until it takes the old one's
+    // permissions; a new one is made as the system makes new files there.
+    const int fd = TextFilesMakePartial(folder, name, partial, exists ? 0600 : 0666);
     if (fd < 0) {
         tLastReplace.error = errno;
         return false;
@@ -447,36 +478,46 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         failed(fsync(fd) == 0); // space a file system promised may fail only here
     // The new file keeps the old one's owner, group, permissions and
     // access-control list (a private project stays private, a shared one
-    // shared); a new file is made readable as the user's other files are.
-    // Only the permission bits are kept: a set-user-ID, set-group-ID or
-    // sticky bit is never carried over, or anyone who could put a set-user-ID
-    // program of theirs in the file's place would have the saver turn it into
-    // a set-user-ID program of the saver's. The mode is set after the owner
-    // (a change of owner rewrites it) and the list last, as setting the mode
-    // rewrites its mask.
-    mode_t mode = 0;
+    // shared); a new file keeps what the system gave it on making it (the
+    // umask, or the folder's default list). Only the permission bits are
+    // kept: a set-user-ID, set-group-ID or sticky bit is never carried over,
+    // or anyone who could put a set-user-ID program of theirs in the file's
+    // place would have the saver turn it into a set-user-ID program of the
+    // saver's. The mode is set after the owner (a change of owner rewrites
+    // it) and the list last, as setting the mode rewrites its mask. The list
+    // is the old file's exactly, the minimal one its mode makes when it had
+    // none of its own: the new file was made in the folder, so it took the
+    // folder's default list, which may name users the owner has since taken
+    // off the file, and they must not get their access back.
     acl_t acl = nullptr;
+    bool aclExtended = false;
     if (exists) {
-        mode = old.st_mode & 0777;
+        const mode_t mode = old.st_mode & 0777;
         if (save) {
             TextFilesKeepOwner(fd, old);
             acl = TextFilesExtendedAcl(folder, name);
+            aclExtended = acl != nullptr;
+            if (acl == nullptr)
+                acl = acl_from_mode(mode);
         }
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+        fchmod(fd, mode);
     }
-    fchmod(fd, mode);
     if (acl != nullptr) {
-        tLastReplace.aclLost = acl_set_fd(fd, acl) != 0;
+        // A file system without lists has the mode alone, which is kept.
+        tLastReplace.aclLost = acl_set_fd(fd, acl) != 0 && (aclExtended || errno != ENOTSUP);
         acl_free(acl);
     }
+    // The lock stays on a second descriptor of the same open file until the
+    // rename is done, so that no other save takes the file for a leftover.
+    const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     failed(close(fd) == 0);
     if (written && renameat(folder, partial.c_str(), folder, name.c_str()) != 0)
         failed(false);
-    if (!written) {
+    if (!written)
         unlinkat(folder, partial.c_str(), 0);
+    if (held >= 0)
+        close(held);
+    if (!written) {
         const int error = tLastReplace.error;
         tLastReplace = {};
         tLastReplace.error = error;

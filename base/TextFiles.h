@@ -110,6 +110,7 @@ struct FileReplaceReport {
     int error = 0;
     bool foreignLink = false;
     std::string link; // the link of another user's on the path
+    bool linkMovable = false; // that link is the user's or root's, in a folder others may write
     bool ownerChanged = false;
     bool groupChanged = false;
     bool aclLost = false;
@@ -123,8 +124,9 @@ const FileReplaceReport& LastFileReplace();
 // exhausted quota).
 bool LastFileReplaceFailedForSpace();
 // "<path> is a link owned by another user: <what> was not saved there. Use
-// Save As to choose a file."
-std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what);
+// Save As to choose a file." (RefusedLinkText of PathWalk.h for a link in a
+// folder others may write, `movable`).
+std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what, bool movable);
 // The message for a save of `path` that failed: ForeignLinkSaveMessage for
 // "the file" where the path is a link of another user's, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,
@@ -175,6 +177,7 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std:
 // read), empty when none.
 struct FileReadReport {
     std::string foreignLink;
+    bool linkMovable = false; // that link is the user's or root's, in a folder others may write
 };
 const FileReadReport& LastFileRead();
 // After a read that failed: "<link> is a link owned by another user: <what>

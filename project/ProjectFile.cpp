@@ -302,7 +302,7 @@ bool SaveProjectFile(ProjectDocument& doc) {
     const std::string bytes = Utf8ToWindowsTextFile(ProjectFileText(doc));
     if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
         if (LastFileReplace().foreignLink) {
-            ShowMessage(ForeignLinkSaveMessage(LastFileReplace().link, "the project"), kProductCaption,
+            ShowMessage(ForeignLinkSaveMessage(LastFileReplace().link, "the project", LastFileReplace().linkMovable), kProductCaption,
                         MessageButtons::Ok, MessageIcon::Error);
             return false;
         }

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,7 +29,7 @@
 
 namespace fs = std::filesystem;
 
-// The team's shared folder team/ (any member may write it) and the saver's
+// The team's shared folder team/ (any member may write it; sticky) and the saver's
 // private folder private/ holding his own A.peng (51 bytes). The colleague
 // replaces a folder of the project's path by a link to private/, at one
 // depth or another, alone or behind a link of the saver's own; the saver
@@ -73,7 +74,9 @@ TEST(PathWalk, ALinkOfAnotherUserInAnyFolderOfThePathStopsSavesRestoresAndReads)
         const std::string priv = scratch.File("private") + "/";
         fs::create_directories(team + "real");
         fs::create_directory(priv);
-        ASSERT_EQ(::chmod(team.c_str(), 0777), 0);
+        // team/ is open to every member, with the sticky bit: anyone may
+        // plant a link, no one may move another's.
+        ASSERT_EQ(::chmod(team.c_str(), 01777), 0);
         ASSERT_EQ(::chmod((team + "real").c_str(), 0777), 0);
         WriteWholeFile(priv + "A.peng", own);
         Own(priv, kSaver);
@@ -293,4 +296,101 @@ TEST(PathWalk, TheWalkReachesTheFileTheKernelOpensForEveryShapeOfLink) {
     const Resolved walk = ResolvedByWalk(throughRoot);
     ASSERT_EQ(walk.error, 0) << std::strerror(walk.error);
     EXPECT_EQ(walk.inode, kernel.inode);
+}
+
+// The saver keeps two links of his own in a folder: current/ (to the team's
+// jobs) and mine/ (to his private work folder). Where the colleague may
+// rename entries of that folder (group write without the sticky bit, whoever
+// owns the folder), she renames current/ away and mine/ to current/: his
+// next save of current/job.peng would replace his private work/job.peng. A
+// link in such a folder is therefore not followed, whoever owns it (his,
+// root's), the message says why and nothing is written or read; where she
+// may not rename them (his own folder, a sticky one), her renames fail and
+// his save goes to the jobs as always.
+TEST(PathWalk, ALinkInAFolderOthersMayRenameInIsNotFollowedWhoeverOwnsIt) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t kTeam = 4250;
+    const std::string jobsText = "ZAVEZA DOZUDAVIDIZ\r\nthe team's job\r\n";
+    const std::string workText = "ZAVEZA DOZUDAVIDIZ\r\nhis private work\r\n";
+    const std::string saved = "ZAVEZA DOZUDAVIDIZ\r\nthe saved job\r\n";
+    struct Case {
+        const char* what;
+        uid_t folderOwner;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool colleagueRenames; // whether her two renames go through
+    };
+    const Case cases[] = {
+        {"the team's folder, group write, no sticky bit", 0, 02770, kSaver, true},
+        {"the saver's own folder with group write", kSaver, 02770, kSaver, true},
+        {"root's links in the team's folder", 0, 02770, 0, true},
+        {"the team's folder with the sticky bit", 0, 03770, kSaver, false},
+        {"the saver's own folder, no group write", kSaver, 0755, kSaver, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        const std::string team = scratch.File("team") + "/";
+        const std::string jobs = scratch.File("jobs") + "/";
+        const std::string work = scratch.File("work") + "/";
+        for (const std::string& folder : {team, jobs, work})
+            fs::create_directory(folder);
+        ASSERT_EQ(::chown(team.c_str(), c.folderOwner, kTeam), 0);
+        ASSERT_EQ(::chmod(team.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(jobs.c_str(), 0, kTeam), 0);
+        ASSERT_EQ(::chmod(jobs.c_str(), 02770), 0);
+        WriteWholeFile(jobs + "job.peng", jobsText);
+        ASSERT_EQ(::chown((jobs + "job.peng").c_str(), kSaver, kTeam), 0);
+        ASSERT_EQ(::chmod((jobs + "job.peng").c_str(), 0660), 0);
+        Own(work, kSaver);
+        ASSERT_EQ(::chmod(work.c_str(), 0700), 0);
+        WriteWholeFile(work + "job.peng", workText);
+        Own(work + "job.peng", kSaver);
+        PlantLink(jobs, team + "current", c.linkOwner);
+        PlantLink(work, team + "mine", c.linkOwner);
+        // The colleague's two renames.
+        const int renamed = InChildProcess([&] {
+            const gid_t groups[] = {kTeam};
+            if (::setgroups(1, groups) != 0 || ::setgid(kColleague) != 0 || ::setuid(kColleague) != 0)
+                return kCannotArrange;
+            const bool away = ::rename((team + "current").c_str(), (team + "old").c_str()) == 0;
+            const bool swapped = away && ::rename((team + "mine").c_str(), (team + "current").c_str()) == 0;
+            return swapped ? 1 : (away ? 2 : 0);
+        });
+        if (renamed == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(renamed, c.colleagueRenames ? 1 : 0) << "the folder's rules let her rename, or not, as the table says";
+        const std::string path = team + "current/job.peng";
+        const std::string link = team + "current";
+        const int code = InChildProcess([&] {
+            const gid_t groups[] = {kTeam};
+            if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+                return kCannotArrange;
+            ScriptedUserInterface ui([](const std::string&) { ::_exit(90); });
+            std::string bytes;
+            const FileReadStatus read = ReadRegularFile(path, bytes, 1 << 20);
+            const bool saves = ReplaceFileContents(path, saved);
+            if (!c.colleagueRenames)
+                return read == FileReadStatus::Read && bytes == jobsText && saves ? 0 : 10;
+            if (read != FileReadStatus::CannotOpen || LastFileRead().foreignLink != link ||
+                FileReadFailureMessage("the project", "") !=
+                    link + " is a link in a folder other users may write, where anyone could have moved it: the "
+                           "project was not read.")
+                return 11;
+            if (saves || LastFileReplace().link != link ||
+                FileSaveFailureMessage(path, "") !=
+                    link + " is a link in a folder other users may write, where anyone could have moved it: the "
+                           "file was not saved there. Use Save As to choose a file.")
+                return 12;
+            return 0;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(ReadWholeFile(work + "job.peng"), workText) << "his private work as it was";
+        EXPECT_EQ(FolderNames(work), std::vector<std::string>{"job.peng"}) << "nothing left beside it";
+        EXPECT_EQ(ReadWholeFile(jobs + "job.peng"), c.colleagueRenames ? jobsText : saved);
+    }
 }

@@ -1,6 +1,7 @@
 #include "base/TextFiles.h"
 
 #include "tests/support/Fixtures.h"
+#include "tests/support/OtherUsers.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <acl/libacl.h>
+#include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -401,5 +407,169 @@ TEST(TextFiles, ResultsFileReadingRule) {
         ASSERT_GT(table.size(), static_cast<size_t>(last)) << c.what;
         EXPECT_EQ(table[static_cast<size_t>(last)].size(), static_cast<size_t>(c.lastCellCount)) << c.what;
         EXPECT_EQ(TextRowsCell(table, last, 0), c.lastFirstCell) << c.what;
+    }
+}
+
+namespace {
+
+// The access-control list of `path` in its short form
+// ("u::rw-,u:4250:r--,g::rw-,m::rw-,o::---"); empty where it cannot be read.
+std::string AccessListText(const std::string& path) {
+    acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return {};
+    char* text = ::acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE);
+    std::string shown = text != nullptr ? text : "";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return shown;
+}
+
+constexpr gid_t kTeam = 4250;
+
+// The well team's folder "team" in `scratch`: root's, the team's group may
+// write it (its files take the group), no sticky bit. Empty where it cannot
+// be made so.
+std::string TeamFolder(const ScratchFolder& scratch) {
+    const std::string team = scratch.File("team");
+    std::filesystem::create_directory(team);
+    const bool made = ::chmod(scratch.Path().c_str(), 0755) == 0 && ::chown(team.c_str(), 0, kTeam) == 0 &&
+                      ::chmod(team.c_str(), 02770) == 0;
+    return made ? team : std::string();
+}
+
+bool SetAccessList(const std::string& path, acl_type_t type, const char* text) {
+    acl_t acl = ::acl_from_text(text);
+    const bool set = acl != nullptr && ::acl_set_file(path.c_str(), type, acl) == 0;
+    if (acl != nullptr)
+        ::acl_free(acl);
+    return set;
+}
+
+} // namespace
+
+// The team's folder gives the contractor (47804) read and write on every new
+// file through its default list. The owner took him off one project (its list
+// is only its mode's now); a member's save must not hand his access back:
+// the saved file has exactly the list the old one had, the minimal one here,
+// or the project's own named entries where it had them. A project saved for
+// the first time takes the folder's default as the system gives a new file:
+// the default list with its owner, mask and other entries cut to the mode
+// the file is made with, 0666 (acl(5), object creation):
+// u::rwx & rw- = rw-, m::rwx & rw- = rw-, o::--- & rw- = ---; the named entry
+// and the group entry as the default has them.
+TEST(TextFiles, AReplacedFileKeepsExactlyItsOwnAccessList) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        const char* oldList; // nullptr: no file there before
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no list of its own", "u::rw-,g::rw-,o::---", "u::rw-,g::rw-,o::---"},
+        {"a list of its own", "u::rw-,u:4251:r--,g::rw-,m::rw-,o::---", "u::rw-,u:4251:r--,g::rw-,m::rw-,o::---"},
+        {"a new project", nullptr, "u::rw-,u:47804:rw-,g::r-x,m::rw-,o::---"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string team = TeamFolder(scratch);
+        ASSERT_FALSE(team.empty());
+        if (!SetAccessList(team, ACL_TYPE_DEFAULT, "u::rwx,u:47804:rw-,g::r-x,m::rwx,o::---"))
+            GTEST_SKIP() << "the file system takes no access-control lists";
+        const std::string path = team + "/job.peng";
+        if (c.oldList != nullptr) {
+            WriteWholeFile(path, "the owner's project");
+            ASSERT_EQ(::chown(path.c_str(), kColleague, kTeam), 0);
+            ASSERT_TRUE(SetAccessList(path, ACL_TYPE_ACCESS, c.oldList));
+            ASSERT_EQ(AccessListText(path), c.oldList) << "the list the owner left";
+        }
+        const int code = InChildProcess([&path] {
+            const gid_t groups[] = {kTeam};
+            if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+                return kCannotArrange;
+            return ReplaceFileContents(path, "the member's save") && !LastFileReplace().aclLost ? 0 : 10;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(ReadWholeFile(path), "the member's save");
+        EXPECT_EQ(AccessListText(path), c.expected);
+    }
+}
+
+// Two members save one project at the same moment: the first save's file is
+// still being written when the second save starts. The second save must not
+// take the first one's "job.peng.partialXXXXXX" for a leftover of a killed
+// save: both complete, and the project holds the text of the save renamed
+// last (the first, let go after the second was done). Nothing else is left
+// in the folder. Acted out by two members of the team (the folder lets
+// either remove the other's files: group write, no sticky bit) and by one
+// member's two copies of the program.
+TEST(TextFiles, TwoSavesOfOneProjectAtOnceBothComplete) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        uid_t second; // who saves while the first save writes
+    };
+    for (const Case& c : {Case{"two members", kColleague}, Case{"one member's two copies", kSaver}}) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string team = TeamFolder(scratch);
+        ASSERT_FALSE(team.empty());
+        const std::string path = team + "/job.peng";
+        WriteWholeFile(path, "the project before");
+        ASSERT_EQ(::chown(path.c_str(), kSaver, kTeam), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        int begun[2];
+        int goOn[2];
+        ASSERT_EQ(::pipe(begun), 0);
+        ASSERT_EQ(::pipe(goOn), 0);
+        const auto asMember = [](uid_t member) {
+            const gid_t groups[] = {kTeam};
+            return ::setgroups(1, groups) == 0 && ::setgid(member) == 0 && ::setuid(member) == 0;
+        };
+        std::fflush(nullptr);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            ::close(begun[0]);
+            ::close(goOn[1]);
+            if (!asMember(kSaver))
+                ::_exit(kCannotArrange);
+            const bool saved = ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                char signal = 'w';
+                // Half written; the other save runs now.
+                const bool half = write("the first ", 10) && ::write(begun[1], &signal, 1) == 1;
+                return half && ::read(goOn[0], &signal, 1) == 1 && write("save", 4);
+            });
+            ::_exit(saved ? 0 : 10);
+        }
+        ::close(begun[1]);
+        ::close(goOn[0]);
+        char signal = 0;
+        const bool writing = ::read(begun[0], &signal, 1) == 1;
+        const std::vector<std::string> whileWriting = FolderNames(team);
+        const int second = InChildProcess([&] {
+            if (!asMember(c.second))
+                return kCannotArrange;
+            return ReplaceFileContents(path, "the second save") ? 0 : 11;
+        });
+        const std::string afterSecond = ReadWholeFile(path);
+        (void)!::write(goOn[1], "g", 1);
+        ::close(goOn[1]);
+        ::close(begun[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(first, &status, 0), first);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (!writing || WEXITSTATUS(status) == kCannotArrange || second == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(whileWriting.size(), 2u) << "the project and the first save's file";
+        EXPECT_EQ(second, 0) << "the second save completes";
+        EXPECT_EQ(afterSecond, "the second save");
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the first save completes too";
+        EXPECT_EQ(ReadWholeFile(path), "the first save") << "the last rename wins";
+        EXPECT_EQ(FolderNames(team), std::vector<std::string>{"job.peng"});
     }
 }

@@ -754,7 +754,9 @@ TEST(ProjectFile, ASaveNeverWritesThroughALinkOfAnotherUser) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder folder;
-        ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+        // Open to all with the sticky bit, as /tmp: anyone may plant a link,
+        // no one may move another's.
+        ASSERT_EQ(::chmod(folder.Path().c_str(), 01777), 0);
         // The saver's own file the links lead to, and the links beside the project.
         const std::string victim = folder.File("authorized_keys");
         WriteWholeFile(victim, keys);

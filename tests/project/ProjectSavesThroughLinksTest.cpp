@@ -99,9 +99,16 @@ TEST(ProjectSavesThroughLinks, ALinkExchangedWhileSavingIsNeverTheOneFollowed) {
         PlantLink(scratch.File(c.mineTo), team + c.name, kSaver);
         PlantLink(scratch.File(c.hersTo), team + c.hers, kColleague);
         const std::string path = team + c.path;
+        // Whichever link the name holds, the team's folder lets her move it
+        // (no sticky bit): hers is another user's, and his own is one anyone
+        // there could have moved, so the saves are refused with the one
+        // message or the other.
         const std::string refusal = std::string(kProductCaptionText) + ": " + team + c.name +
                                     " is a link owned by another user: the project was not saved there. Use Save "
                                     "As to choose a file.";
+        const std::string movedRefusal = std::string(kProductCaptionText) + ": " + team + c.name +
+                                         " is a link in a folder other users may write, where anyone could have "
+                                         "moved it: the project was not saved there. Use Save As to choose a file.";
 
         void* shared = ::mmap(nullptr, sizeof(ExchangeBoard), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         ASSERT_NE(shared, MAP_FAILED);
@@ -146,7 +153,8 @@ TEST(ProjectSavesThroughLinks, ALinkExchangedWhileSavingIsNeverTheOneFollowed) {
                 // A refused save says why and names the link; a save that
                 // went through says nothing.
                 if (saved ? ui.Shown().size() != shown
-                          : ui.Shown().size() != shown + 1 || ui.Shown().back() != refusal)
+                          : ui.Shown().size() != shown + 1 ||
+                                (ui.Shown().back() != refusal && ui.Shown().back() != movedRefusal))
                     return 10;
                 shown = ui.Shown().size();
                 (saved ? board->saved : board->refused).fetch_add(1);

@@ -50,7 +50,9 @@ TEST(ReportSaves, AWorkbookOrPdfIsNeverSavedThroughAnotherUsersFolderLink) {
         const std::string priv = scratch.File("private") + "/";
         std::filesystem::create_directories(team + "real");
         std::filesystem::create_directory(priv);
-        ASSERT_EQ(::chmod(team.c_str(), 0777), 0);
+        // team/ is open to every member with the sticky bit: anyone may plant
+        // a link there, no one may move another's.
+        ASSERT_EQ(::chmod(team.c_str(), 01777), 0);
         ASSERT_EQ(::chmod((team + "real").c_str(), 0777), 0);
         WriteWholeFile(priv + c.name, own);
         Own(priv + c.name, kSaver);
