@@ -2,69 +2,85 @@
 
 #include "base/PathWalk.h"
 
-#include <acl/libacl.h>
 #include <cerrno>
+#include <climits>
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/acl.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Whether an access-control entry of `path` (as it leads) lets a named user
-// or group other than root write in it. A list that cannot be read counts
-// as granting it.
-bool UserDataFolderAclGrantsWrite(const std::string& path) {
-    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
-    if (acl == nullptr)
-        return errno != ENOTSUP && errno != ENOSYS; // a file system without lists has only the mode bits
-    bool grants = false;
-    acl_entry_t entry;
-    for (int which = ACL_FIRST_ENTRY; !grants && acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
-        acl_tag_t tag;
-        acl_permset_t permissions;
-        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0) {
-            grants = true;
-            break;
-        }
-        if (tag != ACL_USER && tag != ACL_GROUP)
-            continue;
-        const void* qualifier = acl_get_qualifier(entry);
-        const bool root = qualifier != nullptr && (tag == ACL_USER ? *static_cast<const uid_t*>(qualifier) == 0
-                                                                   : *static_cast<const gid_t*>(qualifier) == 0);
-        acl_free(const_cast<void*>(qualifier));
-        grants = !root && acl_get_perm(permissions, ACL_WRITE) == 1;
+// The steps of `path`, last first, so that the next step is the back.
+void UserDataFolderPushSteps(std::vector<std::string>& pending, const std::string& path) {
+    std::vector<std::string> steps;
+    for (size_t start = 0; start <= path.size();) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos)
+            slash = path.size();
+        std::string step = path.substr(start, slash - start);
+        if (!step.empty() && step != ".")
+            steps.push_back(std::move(step));
+        start = slash + 1;
     }
-    acl_free(acl);
-    return grants;
+    pending.insert(pending.end(), steps.rbegin(), steps.rend());
 }
 
 // Whether every folder of `path` that exists, the path itself included,
-// belongs to root and is written by no one else, both as the name stands
-// and as it leads (a link). A folder another user may write (a group or
-// other write bit, an access-control entry) is one where that user can put
-// a link in place of what root keeps there. A sticky folder anyone may write
-// (/tmp) counts only as the parent of a folder of root's, which no one else
-// may rename or remove there: the folder below it must be root's (looked at
-// next), or missing, and then root makes it itself.
+// belongs to root and is written by no one else. A link on the way must be
+// root's and stand in such a folder, and then what it leads to is judged
+// the same way, every folder above its target included: a link of root's to
+// a folder of root's inside a user's home leads through the home, where the
+// user can put a folder of her own, or a link, in place of root's. A folder
+// another user may write (a group or other write bit) is one where that
+// user can put a link in place of what root keeps there. The write bits of
+// the mode say it for access-control lists too: a named user's or group's
+// entry gives no more than the list's mask, and the mask is what the group
+// bits of the mode show (acl(5)). A sticky folder anyone may write (/tmp)
+// counts only as the parent of a folder of root's, which no one else may
+// rename or remove there: the folder below it must be root's (looked at
+// next), or missing, and then root makes it itself; a link of root's in it
+// stays where root put it.
 bool UserDataFolderAllRoots(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        const bool last = slash == std::string::npos;
+    std::vector<std::string> pending;
+    UserDataFolderPushSteps(pending, path);
+    std::string reached; // the folders judged so far, none of them a link
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string step = pending.back();
+        pending.pop_back();
+        if (step == "..") {
+            reached.erase(reached.rfind('/') == std::string::npos ? 0 : reached.rfind('/'));
+            continue;
+        }
+        const std::string part = reached + "/" + step;
         struct stat info {};
         if (lstat(part.c_str(), &info) != 0)
             return true; // what is missing is looked at again once made (UserDataFolderMake)
-        if (info.st_uid != 0 || stat(part.c_str(), &info) != 0 || info.st_uid != 0)
+        if (info.st_uid != 0)
             return false;
-        const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 || UserDataFolderAclGrantsWrite(part);
-        if (othersWrite && (info.st_mode & S_ISVTX) == 0)
+        if (S_ISLNK(info.st_mode)) {
+            if (++links > 40)
+                return false;
+            std::string target(static_cast<size_t>(PATH_MAX), '\0');
+            const ssize_t n = readlink(part.c_str(), target.data(), target.size());
+            if (n <= 0 || static_cast<size_t>(n) >= target.size())
+                return false;
+            target.resize(static_cast<size_t>(n));
+            if (target[0] == '/')
+                reached.clear(); // judged again from the top
+            UserDataFolderPushSteps(pending, target);
+            continue;
+        }
+        if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
             return false;
-        if (last)
-            return true;
+        reached = part;
     }
+    return true;
 }
 
 std::string UserDataFolderTrimmed(std::string path) {
@@ -251,4 +267,50 @@ std::string DownloadsFolderNotPrivateText(const std::string& folder) {
     // package to be written through.
     return "the Downloads folder " + folder +
            " is not the user's alone (another user owns it or may write in it), so nothing is saved there";
+}
+
+bool RootRunWithUserEnvironment() {
+    if (geteuid() != 0)
+        return false;
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] == '/' && !UserDataFolderAllRoots(UserDataFolderTrimmed(value)))
+            return true;
+    }
+    return false;
+}
+
+bool ClearPluginVariablesForRootRun() {
+    if (geteuid() != 0)
+        return false;
+    // Folders Qt loads plugins from, as the path lists name them.
+    bool foreignPlugins = false;
+    for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
+        const char* value = std::getenv(name);
+        const std::string list = value != nullptr ? value : "";
+        for (size_t start = 0; start < list.size() && !foreignPlugins;) {
+            const size_t colon = std::min(list.find(':', start), list.size());
+            const std::string folder = list.substr(start, colon - start);
+            foreignPlugins = !folder.empty() && (folder[0] != '/' || !UserDataFolderAllRoots(folder));
+            start = colon + 1;
+        }
+    }
+    if (!foreignPlugins && !RootRunWithUserEnvironment())
+        return false;
+    // Each names plugins to load or folders to load them from: Qt's own
+    // (platform, platform theme, style, input method, generic input,
+    // window-system integrations) and those of the GTK theme that Qt's
+    // platform theme may load on a GNOME desktop.
+    static const char* const kPluginVariables[] = {
+        "QT_PLUGIN_PATH",        "QT_QPA_PLATFORM_PLUGIN_PATH",      "QT_QPA_PLATFORMTHEME",
+        "QT_QPA_GENERIC_PLUGINS", "QT_STYLE_OVERRIDE",               "QT_IM_MODULE",
+        "QT_IM_MODULES",         "QT_XCB_GL_INTEGRATION",            "QT_QPA_EGLFS_INTEGRATION",
+        "QT_WAYLAND_SHELL_INTEGRATION", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "QT_WAYLAND_DECORATION",
+        "GTK_MODULES",           "GTK3_MODULES",
+        "GTK_PATH",              "GTK_IM_MODULE",                    "GTK_EXE_PREFIX",
+        "GIO_MODULE_DIR",        "GIO_EXTRA_MODULES",
+    };
+    for (const char* name : kPluginVariables)
+        unsetenv(name);
+    return true;
 }

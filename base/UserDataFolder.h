@@ -48,3 +48,17 @@ std::string UserDownloadsFolder();
 std::string UserDownloadsFolderProblem();
 // The words for a Downloads folder `folder` that is not the user's alone.
 std::string DownloadsFolderNotPrivateText(const std::string& folder);
+
+// Whether the program runs as root with another user's environment (sudo
+// -E): HOME, XDG_RUNTIME_DIR, XDG_DATA_HOME or XDG_CONFIG_HOME names a
+// folder that is not root's alone (OwnEnvironmentFolder's rule).
+bool RootRunWithUserEnvironment();
+
+// Run as root with another user's environment, or with a Qt plugin folder
+// that is not root's alone, takes away the variables through which Qt and
+// the desktop's theme load code of the user's choosing (QT_PLUGIN_PATH,
+// QT_QPA_PLATFORM_PLUGIN_PATH, QT_QPA_PLATFORMTHEME, QT_STYLE_OVERRIDE,
+// QT_IM_MODULE and the like), so that none of it runs in root's process.
+// To be called before the application object is made, which loads the
+// plugins. Returns whether it took them away.
+bool ClearPluginVariablesForRootRun();

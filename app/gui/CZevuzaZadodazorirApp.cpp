@@ -1,6 +1,7 @@
 #include "app/gui/CZevuzaZadodazorirApp.h"
 
 #include "base/ProgramFile.h"
+#include "base/UserDataFolder.h"
 #include "app/gui/CSplashWindow.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"
@@ -11,8 +12,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <clocale>
+#include <memory>
 
 CZevuzaZadodazorirApp::CZevuzaZadodazorirApp() = default;
+
+std::unique_ptr<QApplication> CZevuzaZadodazorirApp::MakeApplication(int& argc, char** argv) {
+    ClearPluginVariablesForRootRun();
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 CZevuzaZadodazorirApp::~CZevuzaZadodazorirApp() {
     if (m_userInterface)

@@ -15,6 +15,7 @@ class CSplashWindow;
 class CZevuzaZadodazorirDlg;
 class QtPrintKit;
 class QtUserInterface;
+class QApplication;
 
 class CZevuzaZadodazorirApp {
 public:
@@ -23,6 +24,12 @@ public:
 
     CZevuzaZadodazorirApp();
     ~CZevuzaZadodazorirApp();
+
+    // The application object, made once the environment holds nothing that
+    // would have Qt load a user's plugins into root's process
+    // (ClearPluginVariablesForRootRun): making it loads the platform, its
+    // theme and input methods. `argc` and `argv` must outlive it.
+    static std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
     // Everything up to showing the main window: reads the version, builds the
     // main window and hands it the command-line project. `arguments` are the

@@ -15,6 +15,26 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+// Root's home as the account database gives it; empty when it gives none.
+std::string RootsAccountHome() {
+    const passwd* account = getpwuid(0);
+    return account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "";
+}
+
+// Gives `path` the access-control list `text`; false where the file system
+// takes none.
+bool SetAccessList(const std::string& path, const char* text) {
+    acl_t acl = acl_from_text(text);
+    const bool set = acl != nullptr && acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl) == 0;
+    if (acl != nullptr)
+        acl_free(acl);
+    return set;
+}
+
+} // namespace
+
 TEST(UserDataFolder, MadeUnderTheDataHomeOrElseUnderTheHomeFolder) {
     ScratchFolder scratch;
     const std::string root = scratch.Path().string();
@@ -111,9 +131,8 @@ TEST(UserDataFolder, PrivateToTheUserAndNeverThroughAnotherUsersLink) {
 TEST(UserDataFolder, RootWithAUsersEnvironmentKeepsToItsOwnFolders) {
     if (geteuid() != 0)
         GTEST_SKIP() << "the test runs the program as root";
-    const passwd* account = getpwuid(0);
-    ASSERT_NE(account, nullptr);
-    const std::string rootHome = account->pw_dir;
+    const std::string rootHome = RootsAccountHome();
+    ASSERT_FALSE(rootHome.empty());
     bool ran = false;
     const std::string report = RunWithFreshRootFolders(
         true,
@@ -157,9 +176,8 @@ TEST(UserDataFolder, RootWithAUsersEnvironmentKeepsToItsOwnFolders) {
 TEST(UserDataFolder, RootTakesNoFolderOfItsOwnThatAUserMayWrite) {
     if (geteuid() != 0)
         GTEST_SKIP() << "the test runs the program as root";
-    const passwd* account = getpwuid(0);
-    ASSERT_NE(account, nullptr);
-    const std::string rootHome = account->pw_dir;
+    const std::string rootHome = RootsAccountHome();
+    ASSERT_FALSE(rootHome.empty());
     struct Case {
         const char* what;
         bool above; // the folder above the four named folders, else each of them
@@ -195,14 +213,8 @@ TEST(UserDataFolder, RootTakesNoFolderOfItsOwnThatAUserMayWrite) {
                 for (const std::string& folder : weak) {
                     if (chown(folder.c_str(), 0, c.group) != 0 || chmod(folder.c_str(), c.mode) != 0)
                         return "cannot set up " + folder;
-                    if (c.acl != nullptr) {
-                        acl_t acl = acl_from_text(c.acl);
-                        const bool set = acl != nullptr && acl_set_file(folder.c_str(), ACL_TYPE_ACCESS, acl) == 0;
-                        if (acl != nullptr)
-                            acl_free(acl);
-                        if (!set)
-                            return std::string("no access-control lists here");
-                    }
+                    if (c.acl != nullptr && !SetAccessList(folder, c.acl))
+                        return std::string("no access-control lists here");
                 }
                 setenv("HOME", "/tmp/r/home", 1);
                 setenv("XDG_RUNTIME_DIR", "/tmp/r/run", 1);
@@ -221,5 +233,104 @@ TEST(UserDataFolder, RootTakesNoFolderOfItsOwnThatAUserMayWrite) {
         // Nothing made in /tmp/r: its four folders only.
         EXPECT_EQ(report, "/tmp/zevuzaEngineering-0/|" + rootHome + "/.local/share/Zaveza Dozudavidiz/|" + rootHome +
                               "|4");
+    }
+}
+
+// Run as root with a user's environment, XDG_RUNTIME_DIR names root's link
+// /tmp/r/run to a folder of root's, private, that stands in a folder above
+// it: inside the user's home, or root's own. Every folder on the name is
+// root's; only above the link's target does the user's home come in, where
+// she can swap root's folder for one of hers once root took it. So a folder
+// reached through a link counts only when every folder above the link's
+// target is root's too; then root's temporary folder is made there, and
+// otherwise under /tmp with root's id in its name, and nothing is made in
+// the user's home.
+TEST(UserDataFolder, RootJudgesTheFoldersAboveALinksTarget) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    struct Case {
+        const char* what;
+        const char* target; // of /tmp/r/run
+        const char* expected; // root's temporary folder
+    };
+    const Case cases[] = {
+        {"a folder of root's inside the user's home", "/tmp/user/roots", "/tmp/zevuzaEngineering-0/"},
+        {"climbing into the user's home", "../user/roots", "/tmp/zevuzaEngineering-0/"},
+        {"root's link inside the user's home", "/tmp/user/link", "/tmp/zevuzaEngineering-0/"},
+        {"a folder of root's under root's own", "/tmp/r/mine", "/tmp/r/run/zevuzaEngineering/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ran = false;
+        const std::string report = RunWithFreshRootFolders(
+            true,
+            [&c] {
+                for (const char* folder : {"/tmp/user", "/tmp/user/roots", "/tmp/r", "/tmp/r/mine"})
+                    if (mkdir(folder, 0700) != 0)
+                        return std::string("cannot make ") + folder;
+                if (chown("/tmp/user", 4246, 4246) != 0 || chmod("/tmp/user", 0755) != 0 ||
+                    symlink("/tmp/user/roots", "/tmp/user/link") != 0 || chmod("/tmp/r", 0755) != 0 ||
+                    symlink(c.target, "/tmp/r/run") != 0)
+                    return std::string("cannot set up the folders");
+                setenv("HOME", "/tmp/user", 1);
+                setenv("XDG_RUNTIME_DIR", "/tmp/r/run", 1);
+                unsetenv("TMPDIR");
+                std::string temp, problem;
+                const bool prepared = PreparePrivateTempFolder(temp, problem);
+                return std::string(prepared ? temp : problem) + "|" + OwnEnvironmentFolder("XDG_RUNTIME_DIR") + "|" +
+                       std::to_string(std::distance(std::filesystem::recursive_directory_iterator("/tmp/user"),
+                                                    std::filesystem::recursive_directory_iterator()));
+            },
+            ran);
+        if (!ran)
+            GTEST_SKIP() << report;
+        const bool taken = std::string(c.expected).rfind("/tmp/r/", 0) == 0;
+        // The user's home holds roots/ and link, and nothing root made.
+        EXPECT_EQ(report, std::string(c.expected) + "|" + (taken ? "/tmp/r/run" : "") + "|2");
+    }
+}
+
+// Root's folder named by the environment has an access-control entry that
+// gives user 4246 write. The entry's rights are cut by the list's mask
+// (acl(5)): with the mask r-x she may not write, and the folder is root's
+// alone (taken); with the mask rwx she may, and it is not (root's data
+// folder goes to root's home from the account database). The mode's group
+// bits show the mask: 0755 and 0775.
+TEST(UserDataFolder, AnAccessEntryCountsForRootOnlyWhereTheMaskLetsItWrite) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    const std::string rootHome = RootsAccountHome();
+    ASSERT_FALSE(rootHome.empty());
+    struct Case {
+        const char* what;
+        const char* acl;
+        mode_t mode; // as the list leaves it
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"write masked", "u::rwx,u:4246:rwx,g::r-x,m::r-x,o::r-x", 0755, "/tmp/r/data/Zaveza Dozudavidiz/"},
+        {"write effective", "u::rwx,u:4246:rwx,g::r-x,m::rwx,o::r-x", 0775,
+         rootHome + "/.local/share/Zaveza Dozudavidiz/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ran = false;
+        const std::string report = RunWithFreshRootFolders(
+            true,
+            [&c] {
+                if (mkdir("/tmp/r", 0755) != 0 || mkdir("/tmp/r/data", 0755) != 0)
+                    return std::string("cannot make /tmp/r/data");
+                if (!SetAccessList("/tmp/r/data", c.acl))
+                    return std::string("no access-control lists here");
+                struct stat info {};
+                if (stat("/tmp/r/data", &info) != 0 || (info.st_mode & 07777) != c.mode)
+                    return std::string("the mode does not show the mask");
+                setenv("XDG_DATA_HOME", "/tmp/r/data", 1);
+                return PrepareUserDataFolder();
+            },
+            ran);
+        if (!ran || report.rfind("no access-control", 0) == 0)
+            GTEST_SKIP() << report;
+        EXPECT_EQ(report, c.expected);
     }
 }

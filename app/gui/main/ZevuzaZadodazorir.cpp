@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     KeepFreedHeapForReuse();
     // What the main window allocates up to its first paint, and some over.
     BackHeapWithLargePages(8 * 1024 * 1024);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = CZevuzaZadodazorirApp::MakeApplication(argc, argv);
     QApplication::setApplicationName("Zaveza Dozudavidiz");
     CZevuzaZadodazorirApp app;
     return app.InitInstance(QApplication::arguments());
