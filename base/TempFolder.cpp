@@ -1,6 +1,7 @@
 #include "base/TempFolder.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/PathWalk.h"
 #include "base/UserDataFolder.h"
 
 #include <algorithm>
@@ -83,21 +84,86 @@ std::string TempFolderBeside(const std::string& path, std::string& problem) {
     return pattern;
 }
 
+// Whether others may rename or replace what is in the folder `base`
+// (NoOneElseMovesEntries): a temporary directory a team shares by group
+// write without the sticky bit, or one of another user's.
+bool TempFolderBaseIsShared(const std::string& base) {
+    const int fd = open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool shared = !NoOneElseMovesEntries(fd);
+    close(fd);
+    return shared;
+}
+
+// In a folder others may rename entries in, a folder of the user's found
+// by its name now may be another's folder, or a link, a moment later, and
+// results written by name would go where someone else points. So a fresh
+// folder is made there (mkdtemp, mode 0700), opened once without following
+// a link, checked to be the user's with mode 0700, and held open for the
+// life of the program; it is named from then on by its descriptor,
+// "/proc/<pid>/fd/<n>/", which the kernel resolves to the folder held, never
+// by a name in the shared folder (and which the user's other programs, a
+// PDF viewer opening a report, resolve the same way while the program
+// runs). Empty with `problem` set when no such folder can be had.
+std::string TempFolderHeldFresh(const std::string& base, std::string& problem) {
+    const std::string prefix =
+        (base == "/" ? std::string() : base) + "/zevuzaEngineering-" + FormatInt(static_cast<long long>(getuid())) + ".";
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::string made = prefix + "XXXXXX";
+        if (mkdtemp(made.data()) == nullptr) {
+            problem = "Could not create a private temporary folder in " + base + ": " + std::strerror(errno);
+            return {};
+        }
+        const int fd = open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && fstat(fd, &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 07777) == 0700) {
+            const std::string named = "/proc/" + FormatInt(static_cast<long long>(getpid())) + "/fd/" +
+                                      FormatInt(static_cast<long long>(fd));
+            struct stat reached {};
+            if (stat(named.c_str(), &reached) == 0 && reached.st_dev == info.st_dev && reached.st_ino == info.st_ino)
+                return named; // the descriptor stays open while the program runs
+            close(fd);
+            problem = "The private temporary folder " + made +
+                      " cannot be held open by its descriptor (is /proc mounted?), and " + base +
+                      " may be changed by other users.";
+            return {};
+        }
+        // Someone else put a folder or a link of theirs in its place
+        // between the making and the opening: try another name.
+        if (fd >= 0)
+            close(fd);
+    }
+    problem = "Could not keep a private temporary folder in " + base +
+              ": other users replaced every folder made there.";
+    return {};
+}
+
 } // namespace
 
 bool PreparePrivateTempFolder(std::string& folder, std::string& problem) {
     folder.clear();
     problem.clear();
     std::string path;
+    std::string base;
     // Root run with a user's environment takes none of that user's folders
     // (OwnEnvironmentFolder): the user could swap them for links.
     const std::string runtime = OwnEnvironmentFolder("XDG_RUNTIME_DIR");
     if (TempFolderIsUsableBase(runtime.c_str())) {
-        path = TempFolderWithoutTrailingSlashes(runtime) + "/zevuzaEngineering";
+        base = TempFolderWithoutTrailingSlashes(runtime);
+        path = (base == "/" ? std::string() : base) + "/zevuzaEngineering";
     } else {
         const std::string tmp = OwnEnvironmentFolder("TMPDIR");
-        const std::string base = TempFolderIsUsableBase(tmp.c_str()) ? TempFolderWithoutTrailingSlashes(tmp) : "/tmp";
-        path = base + "/zevuzaEngineering-" + FormatInt(static_cast<long long>(getuid()));
+        base = TempFolderIsUsableBase(tmp.c_str()) ? TempFolderWithoutTrailingSlashes(tmp) : "/tmp";
+        path = (base == "/" ? std::string() : base) + "/zevuzaEngineering-" +
+               FormatInt(static_cast<long long>(getuid()));
+    }
+    if (TempFolderBaseIsShared(base)) {
+        path = TempFolderHeldFresh(base, problem);
+        if (path.empty())
+            return false;
+        folder = path + "/";
+        return true;
     }
 
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {

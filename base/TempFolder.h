@@ -14,4 +14,11 @@
 // folder of this user beside it, "<name>.XXXXXX", serves instead: the one an
 // earlier start made, or a new one. On success `folder` is its path ending in
 // "/"; otherwise `problem` says why and `folder` is empty.
+// Where others may rename or replace what is in the runtime or temporary
+// directory (group or other write without the sticky bit), a folder there
+// could be swapped for someone else's after it was checked: a fresh private
+// folder is made instead at every start ("zevuzaEngineering-<uid>.XXXXXX"),
+// held open, and `folder` names it by its descriptor,
+// "/proc/<pid>/fd/<n>/", so every file the program writes there reaches
+// the folder made, whatever is renamed in the shared directory.
 bool PreparePrivateTempFolder(std::string& folder, std::string& problem);

@@ -1,12 +1,17 @@
 #include "base/TempFolder.h"
 
+#include "base/TextFiles.h"
+
 #include "tests/support/EnvironmentOverride.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/OtherUsers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <grp.h>
 #include <optional>
 #include <sys/stat.h>
 #include <cerrno>
@@ -178,4 +183,112 @@ TEST(TempFolder, NoFolderAtAllIsToldAsSuch) {
     EXPECT_EQ(report, "refused |The temporary folder " + path +
                           " belongs to another user or is not a folder, and no private folder could be made beside "
                           "it: " + std::strerror(EACCES));
+}
+
+// A temporary directory the team shares by group write without the sticky
+// bit: any member may rename what another made there. The saver's program
+// makes its folder there; the colleague then renames it away and puts in
+// its place a folder of hers open to all, or her link to it. What the
+// program writes into its temporary folder afterwards, a results file
+// replaced as the engines write them and the update request written as the
+// update client writes it, goes into the folder it made (now under the
+// colleague's name for it), never into hers. The folder was made fresh at
+// the start, the saver's with mode 0700, and the next start makes another.
+TEST(TempFolder, AFolderInASharedTemporaryDirectoryCannotBeSwapped) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test acts as the team's members";
+    constexpr gid_t kTeam = 4250;
+    enum class Swap { HerFolder, HerLink };
+    for (const Swap swap : {Swap::HerFolder, Swap::HerLink}) {
+        SCOPED_TRACE(swap == Swap::HerFolder ? "her folder in its place" : "her link in its place");
+        ScratchFolder scratch;
+        ASSERT_EQ(chmod(scratch.Path().c_str(), 0755), 0);
+        const std::string shared = scratch.File("tmp");
+        const std::string hers = shared + "/hers";
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(chown(shared.c_str(), 0, kTeam), 0);
+        ASSERT_EQ(chmod(shared.c_str(), 0770), 0);
+        int made[2];
+        int swapped[2];
+        int report[2];
+        ASSERT_EQ(pipe(made), 0);
+        ASSERT_EQ(pipe(swapped), 0);
+        ASSERT_EQ(pipe(report), 0);
+        std::fflush(nullptr);
+        const pid_t saver = fork();
+        if (saver == 0) {
+            close(made[0]);
+            close(swapped[1]);
+            close(report[0]);
+            const gid_t groups[] = {kTeam};
+            if (setgroups(1, groups) != 0 || setgid(4245) != 0 || setuid(4245) != 0)
+                _exit(77);
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("TMPDIR", shared.c_str(), 1);
+            std::string folder, problem, again;
+            if (!PreparePrivateTempFolder(folder, problem))
+                _exit(10);
+            struct stat info {};
+            const bool own = stat(folder.c_str(), &info) == 0 && info.st_uid == 4245 && (info.st_mode & 07777) == 0700;
+            char signal = 'm';
+            if (write(made[1], &signal, 1) != 1 || read(swapped[0], &signal, 1) != 1)
+                _exit(11);
+            const bool results = ReplaceFileContents(folder + "SPP_Results0.txt", "results");
+            std::ofstream request(folder + "vraxSQL.json", std::ios::binary | std::ios::trunc);
+            request << "request";
+            request.close();
+            const bool fresh = PreparePrivateTempFolder(again, problem) && again != folder;
+            const std::string text = std::string(own ? "own 0700" : "not own") + (results ? " written" : " refused") +
+                                     (request ? " requested" : " unrequested") + (fresh ? " fresh" : " reused");
+            (void)!write(report[1], text.data(), text.size());
+            _exit(0);
+        }
+        close(made[1]);
+        close(swapped[0]);
+        close(report[1]);
+        char signal = 0;
+        const bool isMade = read(made[0], &signal, 1) == 1;
+        // The colleague's swap.
+        const int code = InChildProcess([&] {
+            const gid_t groups[] = {kTeam};
+            if (setgroups(1, groups) != 0 || setgid(4246) != 0 || setuid(4246) != 0)
+                return 77;
+            std::string name;
+            for (const auto& entry : std::filesystem::directory_iterator(shared))
+                name = entry.path().filename().string(); // the one folder there
+            if (name.rfind("zevuzaEngineering-4245", 0) != 0 ||
+                rename((shared + "/" + name).c_str(), (shared + "/moved").c_str()) != 0)
+                return 20;
+            if (mkdir(hers.c_str(), 0777) != 0 || chmod(hers.c_str(), 0777) != 0)
+                return 21;
+            const bool placed = swap == Swap::HerFolder
+                                    ? rename(hers.c_str(), (shared + "/" + name).c_str()) == 0
+                                    : symlink(hers.c_str(), (shared + "/" + name).c_str()) == 0;
+            return placed ? 0 : 22;
+        });
+        (void)!write(swapped[1], "s", 1);
+        close(swapped[1]);
+        close(made[0]);
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        close(report[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) == 77 || code == 77)
+            GTEST_SKIP() << "cannot act as another user here";
+        ASSERT_TRUE(isMade);
+        ASSERT_EQ(code, 0) << "the colleague could rename the saver's folder and put hers there";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(text, "own 0700 written requested fresh");
+        // Her folder holds nothing; the saver's, renamed, holds both files.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shared)) {
+            if (entry.is_regular_file() && entry.path().parent_path().filename() != "moved")
+                ADD_FAILURE() << entry.path() << " written outside the saver's folder";
+        }
+        EXPECT_TRUE(!std::filesystem::exists(hers) || std::filesystem::is_empty(hers));
+        EXPECT_EQ(ReadWholeFile(shared + "/moved/SPP_Results0.txt"), "results");
+        EXPECT_EQ(ReadWholeFile(shared + "/moved/vraxSQL.json"), "request");
+    }
 }
