@@ -34,8 +34,10 @@ void GetWellGeometryTable(const TextRows& grid, TextRows& table, int& lastColumn
                 if (r == 0 && c == 1)
                     out[c] += "         ";
             }
+            // An empty cell shows one blank (appended: GCC 12 warns, wrongly,
+            // of overlapping copies when a one-character literal is assigned).
             if (out[c].empty())
-                out[c] = " ";
+                out[c].push_back(' ');
         }
         table.push_back(std::move(out));
     }

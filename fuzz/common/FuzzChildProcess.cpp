@@ -1,6 +1,7 @@
 #include "fuzz/common/FuzzChildProcess.h"
 
 #include <csignal>
+#include <initializer_list>
 
 #include <pthread.h>
 

@@ -7,17 +7,25 @@
 # checks each unit in full without generating code (cmake/syntax-only.sh),
 # and nothing is linked: the same linker links the usual build's replays.
 #
-#   check-clang-build.sh <source folder> <build folder> <clang++>
+# With warnings as errors (1, as the build that runs it has them), a warning
+# clang gives in the project's own code fails the check too.
+#
+#   check-clang-build.sh <source folder> <build folder> <clang++> [warnings as errors: 0 or 1]
 set -euo pipefail
 source_dir="$1"
 build="$2"
 compiler="$3"
+werror=OFF
+[ "${4:-0}" = 1 ] && werror=ON
 export CCACHE_BASEDIR="$source_dir"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 if ! grep -q '^ZZ_SYNTAX_ONLY:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
   cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_BUILD_TYPE=ClangCheck -DCMAKE_CXX_FLAGS_CLANGCHECK="-O0 -g0" -DZZ_SYNTAX_ONLY=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=ClangCheck -DCMAKE_CXX_FLAGS_CLANGCHECK="-O0 -g0" -DZZ_SYNTAX_ONLY=ON \
+    -DZZ_WERROR=$werror >/dev/null
+elif ! grep -q "^ZZ_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt"; then
+  cmake -S "$source_dir" -B "$build" -DZZ_WERROR=$werror >/dev/null
 fi
 # Every object file the replay programs are linked from, and what these need
 # built first (generated sources).
