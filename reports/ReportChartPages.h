@@ -19,7 +19,7 @@ class PrintDocument;
 class ProjectDocument;
 class Workbook;
 class Worksheet;
-struct ChartFormat;
+class ChartFormat;
 
 // The page furniture a combined report's chart page carries (1 = drawn).
 struct ReportPageFlags {

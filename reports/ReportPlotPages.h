@@ -22,7 +22,7 @@
 class PrintDocument;
 class ProjectDocument;
 class Workbook;
-struct ChartFormat;
+class ChartFormat;
 
 // Where a plot page goes: the PDF document, or (taken first) the workbook.
 struct ReportPlotTarget {

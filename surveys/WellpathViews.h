@@ -16,7 +16,7 @@
 #include <string>
 
 class ProjectDocument;
-struct ChartFormat;
+class ChartFormat;
 
 inline constexpr int kPlanViewSlot = 7;
 inline constexpr int kSectionViewSlot = 8;
