@@ -828,7 +828,10 @@ void CZevuzaZadodazorirDlg::RunUpdateCommand(const UpdateCommand& command, const
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     UpdateContext context = MakeUpdateContext(m_doc);
     context.config.cancelled = cancelled;
-    const QPointer<CZevuzaZadodazorirDlg> window(this);
+    // The window as the callbacks see it, gone once it is deleted; shared,
+    // so that the callbacks and the threads pass it on without copying the
+    // guard itself.
+    const auto window = std::make_shared<const QPointer<CZevuzaZadodazorirDlg>>(this);
     // Each exchange runs on a thread of its own under a progress dialog; it
     // ends by its own deadline or within a tenth of a second of Cancel, and
     // what follows it runs here, on the window's thread. Detached: a service
@@ -836,9 +839,9 @@ void CZevuzaZadodazorirDlg::RunUpdateCommand(const UpdateCommand& command, const
     // that comes when the window has gone is dropped.
     const ExchangeRunner runner = [window, cancelled](const std::string& text, std::function<void()> work,
                                                       std::function<void()> then) {
-        if (!window)
+        if (!*window)
             return;
-        const QPointer<QProgressDialog> dialog = window->ShowUpdateProgress(QString::fromStdString(text), cancelled);
+        const QPointer<QProgressDialog> dialog = (*window)->ShowUpdateProgress(QString::fromStdString(text), cancelled);
         std::thread([window, dialog, work = std::move(work), then = std::move(then)] {
             work();
             QMetaObject::invokeMethod(
@@ -847,25 +850,25 @@ void CZevuzaZadodazorirDlg::RunUpdateCommand(const UpdateCommand& command, const
                     // Gone at once: a dialog left for a later deletion could
                     // be shown again by its own delayed-show timer.
                     delete dialog.data();
-                    if (window)
+                    if (*window)
                         then();
                 },
                 Qt::QueuedConnection);
         }).detach();
     };
     command(context, runner, [window, commands, over](bool mustClose) {
-        if (!window)
+        if (!*window)
             return;
         for (QAction* action : commands)
             if (action != nullptr)
                 action->setEnabled(true);
         if (over)
             over();
-        emit window->UpdateCommandDone();
+        emit (*window)->UpdateCommandDone();
         // The new program runs, or a forced update was declined: this one
         // closes as its close command does.
         if (mustClose)
-            window->OnClose();
+            (*window)->OnClose();
     });
 }
 

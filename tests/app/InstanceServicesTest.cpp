@@ -196,8 +196,9 @@ TEST(InstanceSlot, ATakenTemporaryFolderNameStillStartsOrSaysWhyNot) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) != 77)
+        if (WEXITSTATUS(status) != 77) {
             EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
     }
     if (old)
         setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);

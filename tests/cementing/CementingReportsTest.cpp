@@ -294,10 +294,12 @@ TEST_F(CementingReportsTest, LongTablesPushAPictureBlockOntoAFramedNewPage) {
         if (block->page != page) {
             // A block starts a page 1 cm under the top margin, when it did not fit.
             EXPECT_GT(block->page, page);
-            if (page != 0)
+            if (page != 0) {
                 EXPECT_GT(y + (std::string(title) == "ECD Snapshot" ? 14.0 : 5.0), 28.2 - 0.75);
-            if (block->page != stage100->page)
+            }
+            if (block->page != stage100->page) {
                 EXPECT_DOUBLE_EQ(block->rect.top, 3.0);
+            }
             page = block->page;
         } else {
             EXPECT_DOUBLE_EQ(block->rect.top, y);

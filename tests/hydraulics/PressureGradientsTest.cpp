@@ -295,7 +295,7 @@ TEST(PressureTableEditingTest, ARowPastedIntoTheLastRowIsReadByEveryReader) {
 
     // Saved and opened again; and the same table stored without its blank row.
     SaveToProject(state, doc);
-    for (const std::string stored : {doc.m_pressureGradients.m_strPoreTable,
+    for (const std::string& stored : {doc.m_pressureGradients.m_strPoreTable,
                                      std::string("|2000||8.5|NO$|4000||9.0|YES$|6000||9.5|NO#")}) {
         SCOPED_TRACE(stored);
         doc.m_pressureGradients.m_strPoreTable = stored;

@@ -63,8 +63,9 @@ TEST(DrillingDataFilesTest, CellsHoldingTheSeparatorOrQuotesReadBackWhole) {
         ASSERT_TRUE(ReadDrillingDataFile(c.type, folder.File(c.name), back, error)) << error;
         ASSERT_EQ(back.size(), table.size());
         for (std::size_t i = 1; i < table.size(); ++i) {
-            if (c.type < 4) // no cell more or less
+            if (c.type < 4) { // no cell more or less
                 EXPECT_EQ(back[i].size(), table[i].size()) << i;
+            }
             for (std::size_t j = 0; j < table[i].size(); ++j)
                 EXPECT_EQ(TextRowsCell(back, int(i), int(j)), table[i][j]) << i << "," << j;
         }

@@ -119,8 +119,9 @@ TEST(RheologyChart, NumbersTooLargeToHoldDrawNoLine) {
         const ChartSettings chart = BuildRheologyChart(input);
         for (const ChartSeries& series : chart.series)
             for (std::size_t k = 0; k < series.y.size(); ++k)
-                if (series.shown && !IsMissingChartPoint(series.x[k], series.y[k]))
+                if (series.shown && !IsMissingChartPoint(series.x[k], series.y[k])) {
                     EXPECT_TRUE(std::isfinite(series.y[k])) << series.name << " " << k;
+                }
         EXPECT_TRUE(std::isfinite(chart.yAxis.max));
     }
 }
@@ -137,8 +138,9 @@ TEST(RheologyChart, ASpeedHeadingPastRangeGivesNoPoint) {
     for (std::size_t series = 1; series <= 3; ++series) {
         EXPECT_TRUE(IsMissingChartPoint(chart.series[series].x[0], chart.series[series].y[0])) << series;
         for (std::size_t k = 0; k < chart.series[series].x.size(); ++k)
-            if (!IsMissingChartPoint(chart.series[series].x[k], chart.series[series].y[k]))
+            if (!IsMissingChartPoint(chart.series[series].x[k], chart.series[series].y[k])) {
                 EXPECT_TRUE(std::isfinite(chart.series[series].x[k]) && std::isfinite(chart.series[series].y[k]));
+            }
     }
     EXPECT_DOUBLE_EQ(chart.series[1].x[1], 300.0);
     EXPECT_NEAR(chart.series[1].y[1], 30.89, 0.005);

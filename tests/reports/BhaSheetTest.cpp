@@ -34,7 +34,7 @@ struct BhaRow {
     std::string component; // the grid's Component cell: a type code
     std::string length;
     std::string totalLength;
-    std::map<int, std::string> properties;
+    std::map<int, std::string> properties{};
 };
 
 // The drill-string page holding `rows` and, below them, the blank entry row.

@@ -334,8 +334,6 @@ TEST_F(CombinedReportTest, ExcelReportWritesTheWorkbookInsteadOfThePdf) {
     ASSERT_TRUE(XlsxSheetReader::ReadFirstSheet(workbook, contents, error)) << error;
 }
 
-} // namespace
-
 TEST_F(CombinedReportTest, SectionsOfStaleResultsCarryTheNoteAndPrintingAsksOnce) {
     // A hydraulics run, then the drill string changes (the liner string in
     // place of the drilling string): the bit losses and the string hydraulics
@@ -416,3 +414,5 @@ TEST_F(CombinedReportTest, SurveyCorrectionReportsAskAboutTheirOwnRuns) {
     EXPECT_EQ(StaleResultsOfReport(*doc, kReportNonMagSpacing),
               std::vector<CalculationKind>{CalculationKind::Magnetics});
 }
+
+} // namespace

@@ -77,8 +77,6 @@ protected:
     ProjectDocument doc;
 };
 
-} // namespace
-
 TEST_F(HydraulicsNotCleanTest, DirtyCellsOfTheFlowThatDoesNotCleanSayNotClean) {
     // The summary file: per flow rate SPP, clean ECD, dirty ECD from cell 2;
     // steps 100 to 1,000 ft on lines 3 to 12.
@@ -215,3 +213,5 @@ TEST_F(HydraulicsNotCleanTest, NothingReadsNotCleanAsZero) {
     }
     EXPECT_EQ(notClean, 4) << "700 to 1,000 ft";
 }
+
+} // namespace

@@ -47,7 +47,7 @@ TEST(UpdateCryptoModule, ProgramHoldsNoPathOfTheBuildFolder) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "an instrumented build names its generated sources by design";
 #endif
-    for (const std::string path : {std::string(ZZ_PROGRAM), std::string(ZZ_UPDATE_CRYPTO_MODULE)}) {
+    for (const std::string& path : {std::string(ZZ_PROGRAM), std::string(ZZ_UPDATE_CRYPTO_MODULE)}) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         ASSERT_NE(file, nullptr) << path;
         std::string bytes;
@@ -77,8 +77,9 @@ TEST(UpdateCryptoModule, Ed25519VerifiesThePublishedVectors) {
     for (const Vector& v : vectors) {
         std::string key, message, signature;
         ASSERT_TRUE(DecodeHexDigits(v.publicKey, key));
-        if (*v.message)
+        if (*v.message) {
             ASSERT_TRUE(DecodeHexDigits(v.message, message));
+        }
         ASSERT_TRUE(DecodeHexDigits(v.signature, signature));
         EXPECT_TRUE(VerifyEd25519(message, signature, key)) << v.publicKey;
         std::string changed = signature;
@@ -120,8 +121,9 @@ TEST(UpdateCryptoModule, AModuleOfAnotherVersionIsRefused) {
         const UpdateCryptoFunctions* functions = LoadUpdateCryptoModule(c.path, problem);
         EXPECT_EQ(functions != nullptr, c.used) << c.path;
         EXPECT_EQ(problem, c.problem) << c.path;
-        if (functions != nullptr)
+        if (functions != nullptr) {
             EXPECT_EQ(functions->sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        }
     }
 }
 

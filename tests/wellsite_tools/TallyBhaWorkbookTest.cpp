@@ -211,7 +211,7 @@ TEST_F(TallyBhaWorkbookTest, NumbersAboveZeroAreNumbersAndEverythingElseStaysAsT
         std::string text;
         bool number;
     };
-    for (const Case c : {Case{5, 5, "0", false}, Case{6, 5, "see sheet", false}, Case{7, 5, "8500", true},
+    for (const Case& c : {Case{5, 5, "0", false}, Case{6, 5, "see sheet", false}, Case{7, 5, "8500", true},
                          Case{7, 10, "-1", false}, Case{5, 10, "30", true}, Case{6, 10, "", false}}) {
         EXPECT_EQ(At(cells, c.row, c.column), c.text) << c.row << "," << c.column;
         EXPECT_EQ(IsNumber(cells, c.row, c.column), c.number) << c.row << "," << c.column;

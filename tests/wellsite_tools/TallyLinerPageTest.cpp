@@ -161,8 +161,6 @@ TEST_F(TallyLinerPageTest, NewTableHeadingsFollowTheUnits) {
     EXPECT_EQ(fresh.m_grid.TextMatrix(0, TallyLinerPage::kSealTopCol), "Seal Depth [TOP](Usft)");
 }
 
-} // namespace
-
 // Joints copied from a spreadsheet land cell by cell: joint types by name,
 // sizes evaluated, what the tally cannot take named; Ctrl+Z takes them back.
 TEST_F(TallyLinerPageTest, PastedJointsLandWholeAndWhatIsLeftOutIsNamed) {
@@ -188,3 +186,5 @@ TEST_F(TallyLinerPageTest, PastedJointsLandWholeAndWhatIsLeftOutIsNamed) {
     EXPECT_EQ(Cell(1, TallyLinerPage::kJointCol), "");
     EXPECT_EQ(Cell(2, TallyLinerPage::kOdCol), "");
 }
+
+} // namespace

@@ -289,8 +289,9 @@ TEST_F(ExampleJobs, FieldDrillingJobRunsEveryCalculation) {
     const std::vector<PdfWord> jarWords = PdfWords(jarReport);
     ASSERT_TRUE(FindPdfPhrase(jarWords, "Description: Deviated", 1));
     for (const PdfWord& word : jarWords)
-        if (word.page == 1)
+        if (word.page == 1) {
             EXPECT_LE(PointsToCm(word.xMax), 20.01) << word.text; // the header ends at the margin
+        }
 
     // Casing design of the 9 5/8 in 47 lb/ft L-80 string (wall 0.472 in,
     // D/t 20.392, yield 80,000 psi), API TR 5C3:

@@ -899,8 +899,9 @@ TEST_F(CCasingProgramTest, StringsTypedOneAfterAnotherEachGetARowAndTheDefaults)
             EXPECT_EQ(program.Row(), row);
             EXPECT_EQ(program.Col(), CasingProgramModel::m_nColHoleID);
             EXPECT_EQ(program.LeftCol(), leftCol) << "the grid scrolled sideways";
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_EQ(program.TextMatrix(k, CasingProgramModel::m_nColMW), job.strings[k - 1][4]);
+            }
             if (k == 4)
                 break;
             EXPECT_EQ(load.TextMatrix(CasingProgramModel::m_nRowLeadSlurryWt, 1), job.leadSlurry)

@@ -446,8 +446,6 @@ TEST_F(CCementingResultsTest, TheFileMenusReportsShowTheStepOfTheSlider) {
     }
 }
 
-} // namespace
-
 TEST_F(CCementingResultsTest, AboveTheChartsTheWindowSaysWhetherTheEcdPassesTheFractureGradient) {
     // The fixture job against a fracture line it passes at once (1 ppg from
     // 1 ft) and one it never reaches (100 ppg); the place and strokes of a
@@ -485,3 +483,4 @@ TEST_F(CCementingResultsTest, AboveTheChartsTheWindowSaysWhetherTheEcdPassesTheF
     }
 }
 
+} // namespace

@@ -129,8 +129,9 @@ TEST(ExternalProfilesTest, MinimumFormationPressureWithAMudDrop) {
                             {3000.0, 0.052 * 8.0 * 3000.0, 8.0, "MIN PORE"},
                             {0.0, 14.5, 10.0, "ATMOSPHERIC"}});
     for (const CasingDepthRecord& r : records)
-        if (r.md < 2600.0)
+        if (r.md < 2600.0) {
             EXPECT_EQ(r.externalFluid, "ATMOSPHERIC") << r.md;
+        }
 
     // The level never rises above the prior shoe: with the prior shoe at
     // 2800 ft the record at 2750 ft is atmospheric whatever its drop pressure.
@@ -158,8 +159,9 @@ TEST(ExternalProfilesTest, PermeableZonesWithAMudDrop) {
                              "ABOVE PERMEABLE ZONE"},
                             {4500.0, 0.052 * 9.5 * 4500.0, 9.5, "PERMEABLE ZONE"}});
     for (const CasingDepthRecord& r : records)
-        if (r.md < 2450.0)
+        if (r.md < 2450.0) {
             EXPECT_EQ(r.externalFluid, "ATMOSPHERIC") << r.md;
+        }
 
     // Without zones below the cement: mix water on the column pressure.
     const GridStringTable shallowOnly(pore.begin(), pore.begin() + 3);

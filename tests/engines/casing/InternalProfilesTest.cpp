@@ -153,8 +153,9 @@ TEST(InternalProfilesTest, HandCalculatedColumns) {
         const CasingDepthRecord& r = InsideAt(records, c.md);
         EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.profile << " at " << c.md;
         EXPECT_EQ(r.internalFluid, c.fluid) << c.profile << " at " << c.md;
-        if (r.tvd > 0.0)
+        if (r.tvd > 0.0) {
             EXPECT_NEAR(r.internalEmw, r.internalPressure / (0.052 * r.tvd), 1e-9) << c.profile;
+        }
     }
 }
 

@@ -42,11 +42,13 @@ TEST(AnnularContactTime, PointsEveryHundredFeetAndOneAtTheDeepestDepth) {
         ASSERT_EQ(series.size(), 1u);
         const std::vector<double> depths = Depths(series[0]);
         ASSERT_EQ(depths.size(), c.count);
-        if (c.count > 1)
+        if (c.count > 1) {
             EXPECT_EQ(depths.front(), 0.0);
+        }
         EXPECT_EQ(depths.back(), c.last);
-        if (c.count > 2)
+        if (c.count > 2) {
             EXPECT_EQ(depths[c.count - 2], 100.0 * static_cast<double>(c.count - 2));
+        }
     }
 }
 

@@ -90,8 +90,9 @@ TEST(FractureMarginTest, NamesEveryOpenHoleIntervalAndNothingBehindCasing) {
         EXPECT_EQ(result.m_bCompared, c.compared);
         EXPECT_EQ(result.m_bNoOpenHole, c.noOpenHole);
         EXPECT_EQ(result.m_bTableStartsBelow, c.tableStart > 0.0);
-        if (c.tableStart > 0.0)
+        if (c.tableStart > 0.0) {
             EXPECT_EQ(result.m_dTableStartMd, c.tableStart);
+        }
     }
 }
 

@@ -196,8 +196,6 @@ TEST_F(CombinedReportPdfTest, FullTorqueAndDragReportHoldsEverySectionInTableOrd
               expected);
 }
 
-} // namespace
-
 // The run's fracture notes print with the ECD's table, as text, on a page of
 // their own before its rows; a report without the ECD's table carries none.
 TEST_F(CombinedReportPdfTest, TheEcdTableOpensWithTheRunsFractureNotes) {
@@ -280,10 +278,13 @@ TEST_F(CombinedReportPdfTest, AMetricReportsHeadingsAreInItsUnitsAndNeverOverlap
             const PdfWord& a = words[i];
             const PdfWord& b = words[j];
             const bool sameLine = a.page == b.page && a.yMin < b.yMax - 1.0 && b.yMin < a.yMax - 1.0;
-            if (sameLine)
+            if (sameLine) {
                 EXPECT_FALSE(a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5)
                     << "'" << a.text << "' and '" << b.text << "' overlap on page " << a.page;
+            }
         }
     // The sections come from a run in feet: they say so.
     EXPECT_TRUE(FindPdfPhrase(words, kStaleResultsNote, 2).has_value());
 }
+
+} // namespace

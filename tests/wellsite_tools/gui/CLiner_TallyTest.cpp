@@ -251,8 +251,6 @@ TEST_F(CLiner_TallyTest, PipeTallyAndBhaTablesTypedAndTheSelectorByKeyboard) {
     EXPECT_TRUE(doc.m_bhaSheet.m_bhas[0][1].find("|Motor|4 1/2 IF|6 5/8 REG|") != std::string::npos);
 }
 
-} // namespace
-
 TEST_F(CLiner_TallyTest, ALongLinerPastedShowsEveryJointAndItsWholeRowNumber) {
     // 146 joints of 12.00 pasted into the liner page: every one is taken,
     // the setting depth 10,000 less 146 x 12 = 8,248.00 is joint 1's top
@@ -285,3 +283,4 @@ TEST_F(CLiner_TallyTest, ALongLinerPastedShowsEveryJointAndItsWholeRowNumber) {
     SaveScreenshot(window, "tally-liner-146-joints.png");
 }
 
+} // namespace

@@ -118,8 +118,9 @@ TEST(ChartLineSimplifyLook, TheSimplifiedLineLiesWhereTheFullLineDoesWithTheSame
             const QImage fewerPicture = Stroked(fewer, pen);
             const QImage fullSolid = Stroked(full, solid);
             EXPECT_EQ(StrayPixels(fewerPicture, fullSolid), 0);
-            if (p.dutyCycle == 1.0)
+            if (p.dutyCycle == 1.0) {
                 EXPECT_EQ(StrayPixels(fullPicture, fewerPicture), 0);
+            }
             if (pen.widthF() <= 1.0)
                 continue; // drawn by Qt's one-pixel stroker, whose ink is its own (see below)
             // A stroke's ink is its width times the length it covers: 5,000 to
