@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
 #include "input/CalculationInputs.h"
+#include "engines/surveys/BhaAnalysis.h"
 #include "engines/surveys/CSurveys.h"
 #include "input/SurveyComputations.h"
 #include "input/SurveysPageRules.h"
@@ -16,11 +17,6 @@
 namespace {
 
 SagResultsViewer g_sagResultsViewer;
-
-// Raw-listing columns the engine writes for each station: the corrected
-// inclination ("Inc SAG") and the correction ("Delta Inc").
-constexpr int kRawSagIncColumn = 10;
-constexpr int kRawSagDeltaColumn = 18;
 
 SurveyTable& ChosenListing(SurveysPageData& page) {
     switch (page.m_nListingSelection) {
@@ -74,7 +70,7 @@ int RunBhaSagCorrection(ProjectDocument& doc) {
     in.singleInclination = CAtof(page.m_strSagInc);
     in.toolFace = CAtof(page.m_strSagToolFace);
     const bool raw = page.m_nListingSelection == kRawSurveysListing;
-    in.inclinationColumn = raw ? 8 : 2;
+    in.inclinationColumn = raw ? kSagRawInclinationColumn : 2;
     in.toolFaceColumn = raw ? 17 : 8;
     SurveyTable listing = ChosenListing(page);
 
@@ -103,7 +99,7 @@ int RunBhaSagCorrection(ProjectDocument& doc) {
         GridModel& grid = page.m_surveyGrid;
         if (page.m_nCurrentListing == kRawSurveysListing)
             for (size_t j = 2; j < listing.size() && j < static_cast<size_t>(grid.Rows()); ++j)
-                for (int col : {kRawSagIncColumn, kRawSagDeltaColumn})
+                for (int col : {kSagRawCorrectedColumn, kSagRawDeltaColumn})
                     if (col < grid.Cols())
                         grid.SetTextMatrix(static_cast<int>(j), col, ListingText(listing, j, col));
     }

@@ -39,6 +39,13 @@ struct BhaCallbacks {
 
 enum SagCalculationType : int { kSagSingle = 0, kSagIncRange = 1, kSagSurveys = 2 };
 
+// Columns of the raw survey listing: the measured inclination the SAG run
+// corrects, and where it writes, for every station it corrects, the corrected
+// inclination ("Inc SAG") and the correction ("Delta Inc").
+inline constexpr int kSagRawInclinationColumn = 8;
+inline constexpr int kSagRawCorrectedColumn = 10;
+inline constexpr int kSagRawDeltaColumn = 18;
+
 struct SagInputs {
     int mudWeightUnit = 1;  // 1 ppg, 2 SG, 3 psi/ft, 4 lb/ft3, 5 kg/m3, 6 ...
     int weightUnit = 1;     // 1 klbs, 2 Tons, 3 kdaN
@@ -51,9 +58,11 @@ struct SagInputs {
     double weightOnBit = 0.0;
     int calculationType = kSagSingle;
     double incStart = 0.0, incStop = 0.0, incStep = 0.0; // degrees
-    double singleInclination = 0.0;                      // degrees
+    double singleInclination = 0.0;                      // degrees; not on the raw listing
     double toolFace = 0.0;                               // degrees
-    int inclinationColumn = 2; // 2 actual surveys and well plan, 8 raw surveys
+    // 2 actual surveys and well plan, 8 raw surveys. On the raw listing the
+    // "Single" case is the newest station, at its own inclination.
+    int inclinationColumn = 2;
     int toolFaceColumn = 8;    // 8 actual and plan, 17 raw
     int motorBendOption = 2;   // Include Motor Bend in BHA Analysis: 1 yes
 };

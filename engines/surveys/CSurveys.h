@@ -217,14 +217,34 @@ public:
     BhaSolution& BhaWorkArea();
     const BhaSolution& BhaWorkArea() const;
 
+    // The beam and hole of one deflection solve. Lengths in ft, inclination
+    // in radians, axial load in lbf (tension positive), mud weight in ppg.
+    struct BhaBeam {
+        double od = 0.0;
+        double id = 0.0;
+        double holeDiameter = 0.0;
+        double inclination = 0.0;
+        double radius = 0.0;        // of a curving hole
+        double axialLoad = 0.0;     // at the bit
+        double mudWeight = 0.0;
+        double lengthFactor = 1.0;  // ft per unit of the output points' distances
+        double sensorDistance = 0.0;
+        double doglegSeverity = 0.0; // only its sign counts
+    };
+    // The output points a solve works out.
+    enum class BhaPoints {
+        kEvery,
+        // Points 0, 1 and 100 alone, what a tangent-point search reads (the
+        // bit side force, the bit tilt and the top-end curvature); the other
+        // points stay 0. Only without wall contacts, which need every point.
+        kTangencySearch,
+    };
     // Deflection of the assembly between the bit and support record 1 (the
-    // span) as a beam-column on the low side of the hole. Lengths in ft,
-    // inclination in radians, axial load in lbf (tension positive), mud weight
-    // in ppg. Wall contact 1 adds supports where the beam would pass the wall.
-    // `failed` becomes 1 on a singular system or too many contacts.
-    void SolveBhaDeflection(double* od, double* id, double* holeDiameter, double* inclination, double* radius,
-                            double* axialLoad, int* supportCount, double* mudWeight, double* lengthFactor,
-                            double* sensorDistance, double* doglegSeverity, int wallContact, int* failed);
+    // span) of the work area, records 1..supportCount, as a beam-column on the
+    // low side of the hole. Wall contact 1 adds supports where the beam would
+    // pass the wall (the records are left as they are). False on a singular
+    // system or too many contacts.
+    bool SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallContact, BhaPoints points);
 
     // Dogleg severity in degrees per `perLength` between two directions given
     // in degrees over `courseLength`; 0 for a course of 0 or no change.
@@ -246,31 +266,6 @@ public:
                            SensitivityResults* results, std::string* messages);
 
 private:
-    // The beam and hole of one deflection solve, in SolveBhaDeflection's units.
-    struct BhaBeam {
-        double od = 0.0;
-        double id = 0.0;
-        double holeDiameter = 0.0;
-        double inclination = 0.0;
-        double radius = 0.0;
-        double axialLoad = 0.0;
-        double mudWeight = 0.0;
-        double lengthFactor = 1.0;
-        double sensorDistance = 0.0;
-        double doglegSeverity = 0.0;
-    };
-    // The output points a solve works out.
-    enum class BhaPoints {
-        kEvery,
-        // Points 0, 1 and 100 alone, what a tangent-point search reads (the
-        // bit side force, the bit tilt and the top-end curvature); the other
-        // points stay 0. Only without wall contacts, which need every point.
-        kTangencySearch,
-    };
-    // The solve behind SolveBhaDeflection on support records 1..supportCount
-    // of the work area; false on a singular system or too many contacts.
-    bool SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallContact, BhaPoints points);
-
     // The conditions of one case of a BHA run.
     struct BhaCase {
         double inclination = 0.0;   // radians
@@ -296,7 +291,9 @@ private:
     // (2H - x) x / (2R); with a bend in effect, the supports up to the bend
     // take the bend's offset x sin(bend) cos(tool face). Those offsets only
     // shape the search: the final solve, with wall contacts, takes the
-    // supports' own offsets. False when the solver finds no solution.
+    // supports' own offsets. At inclination 0 there is no low side: every
+    // support stands on the hole's axis (offset 0). False when the solver
+    // finds no solution.
     bool SolveBhaCase(BhaSupports& supports, const BhaCase& conditions);
 
     BhaSolution m_bhaSolution; // left uninitialised: only the BHA solver uses it

@@ -139,21 +139,6 @@ BhaSolution& CSurveys::BhaWorkArea() { return m_bhaSolution; }
 
 const BhaSolution& CSurveys::BhaWorkArea() const { return m_bhaSolution; }
 
-void CSurveys::SolveBhaDeflection(double* od, double* id, double* holeDiameter, double* inclination,
-                                  double* radius, double* axialLoad, int* supportCount, double* mudWeight,
-                                  double* lengthFactor, double* sensorDistance, double* doglegSeverity,
-                                  int wallContact, int* failed) {
-    const BhaBeam beam{*od,        *id,           *holeDiameter,   *inclination,   *radius,
-                       *axialLoad, *mudWeight,    *lengthFactor,   *sensorDistance, *doglegSeverity};
-    const int passedCount = std::clamp(*supportCount, 0, kMaxEquations - kSeriesTerms);
-    if (!SolveBhaSpan(beam, passedCount, wallContact, BhaPoints::kEvery)) {
-        *failed = 1;
-        return;
-    }
-    // The support list as it came in (contacts are not returned).
-    *supportCount = passedCount;
-}
-
 bool CSurveys::SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallContact, BhaPoints wanted) {
     BhaSolution& b = m_bhaSolution;
     const SeriesConstants& series = BhaSeriesConstants();
@@ -174,6 +159,13 @@ bool CSurveys::SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallConta
         supports.push_back({b[static_cast<size_t>(4 * k + 2)], b[static_cast<size_t>(4 * k + 3)]});
     if (supports.empty() || !(supports[0].distance > 0.0))
         return false; // no span to solve
+    // Two supports at one distance hold the beam twice at one point: their
+    // reactions cannot be told apart and the system is singular, whatever
+    // rounding leaves of its zero pivot.
+    for (size_t i = 0; i < supports.size(); ++i)
+        for (size_t j = i + 1; j < supports.size(); ++j)
+            if (supports[i].distance == supports[j].distance)
+                return false;
     const double H = supports[0].distance;
 
     const double w = ((12.0 * OD) * (12.0 * OD) - (12.0 * ID) * (12.0 * ID)) / Units::kDiameterSquaredFeetPerBarrel * 2747.0 * (65.5 - beam.mudWeight) / 65.5;
@@ -240,11 +232,15 @@ bool CSurveys::SolveBhaSpan(const BhaBeam& beam, int supportCount, int wallConta
         double* blockRow = &seriesBlock[static_cast<size_t>(m * (kSeriesTerms + 1))];
         for (int l = 0; l < kSeriesTerms; ++l) {
             if (l == m) {
-                // The third term carries no weight factor: kept as the
-                // assembly model has always been solved.
+                // Bending, the axial load at the bit and the axial share of
+                // the weight: the tension T(x) = P + w cos(I) x of a
+                // beam-column under its own weight (Timoshenko and Gere,
+                // Theory of Elastic Stability, ch. 2) stores
+                // 1/2 int T y'^2 dx, whose diagonal part for the term n_m is
+                // P n_m^2 pi^2 / (8H) + w cos(I) (n_m^2 pi^2 / 16 - 1/4).
                 blockRow[l] = series.fourthPowers[static_cast<size_t>(m)] * EI / (32.0 * H * H * H) +
-                              P * n_m * n_m * pi * pi / (8.0 * H) + 2.0 * cosI * n_m * n_m * pi * pi / 16.0 -
-                              w * cosI / 4.0;
+                              P * n_m * n_m * pi * pi / (8.0 * H) +
+                              w * cosI * (n_m * n_m * pi * pi / 16.0 - 0.25);
             } else {
                 const double n_l = nm[static_cast<size_t>(l)];
                 blockRow[l] = series.coupling[static_cast<size_t>(m)][static_cast<size_t>(l)] * n_l * n_m * w * cosI / 8.0;
@@ -359,11 +355,15 @@ bool CSurveys::SolveBhaCase(BhaSupports& supports, const BhaCase& c) {
     BhaSolution& b = m_bhaSolution;
     const int n = static_cast<int>(supports.position.size());
     const bool adjusted = c.doglegSeverity > 0.0 || c.bendInEffect;
+    // A vertical hole has no low side for the bit, the blades and the collar
+    // to rest on, and no weight acts across the assembly: they stand on the
+    // hole's axis, where only a curving hole or a bend moves them off it.
+    const bool vertical = c.inclination == 0.0;
     auto place = [&](double span, bool adjust) {
         supports.position[0] = span;
         for (int k = 1; k <= n; ++k) {
             const double x = supports.position[static_cast<size_t>(k - 1)];
-            double offset = supports.offset[static_cast<size_t>(k - 1)];
+            double offset = vertical ? 0.0 : supports.offset[static_cast<size_t>(k - 1)];
             if (adjust) {
                 if (c.doglegSeverity > 0.0)
                     offset += (2.0 * span - x) * x / (2.0 * c.radius);

@@ -101,6 +101,17 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
             for (int i = 1; i <= static_cast<int>(count); ++i)
                 cases.push_back({(in.incStart + (i - 1) * in.incStep) * kDegToRad, in.doglegSeverity,
                                  in.toolFace * kDegToRad, 0});
+    } else if (in.inclinationColumn == kSagRawInclinationColumn) {
+        // On the raw listing the single case corrects the newest station, at
+        // that station's own inclination.
+        size_t newest = 0;
+        for (size_t r = 1; r < listing.size() && !SurveyTableText(listing[r], 1).empty(); ++r)
+            newest = r;
+        if (newest == 0)
+            messages.push_back("No surveys, check tie on line is not blank");
+        else
+            cases.push_back({CAtof(SurveyTableText(listing[newest], in.inclinationColumn)) * kDegToRad,
+                             in.doglegSeverity, in.toolFace * kDegToRad, static_cast<int>(newest)});
     } else {
         cases.push_back({in.singleInclination * kDegToRad, in.doglegSeverity, in.toolFace * kDegToRad, 0});
     }
@@ -190,7 +201,11 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
             return fail();
         std::string sagText;
         double sag = 0.0;
-        if (!(sensor < span)) {
+        if (c.inclination == 0.0) {
+            // A vertical hole: the assembly stands straight on the hole's
+            // axis, and a sensor anywhere along it reads the hole's inclination.
+            sagText = FormatFixed(0.0, 4);
+        } else if (!(sensor < span)) {
             sagText = "0.00";
             sensorAboveTangent = true;
         } else {
@@ -199,18 +214,25 @@ int CSurveys::RunSagCorrection(const SagInputs& in, SurveyTable& listing, const 
         }
 
         std::vector<std::string> row{FormatInt(ci + 1)};
-        if (survey) {
+        std::string incText;
+        std::string correctedText;
+        if (c.station > 0) {
+            // A station of the listing: its corrected inclination, which the
+            // raw listing keeps beside the measured one ("Inc SAG").
             SurveyTableRow& station = listing[static_cast<size_t>(c.station)];
-            const std::string incText = SurveyTableText(station, in.inclinationColumn);
+            incText = SurveyTableText(station, in.inclinationColumn);
             const double inc = CAtof(incText);
             const double corrected = inc + sag;
-            const std::string correctedText = (inc == 0.0 || corrected < 0.0) ? "0.0" : FormatFixed(corrected, 3);
-            if (in.inclinationColumn == 8) {
-                if (station.size() < 19)
-                    station.resize(19);
-                station[10] = correctedText;
-                station[18] = FormatFixed(CAtof(sagText), 3);
+            correctedText = (inc == 0.0 || corrected < 0.0) ? "0.0" : FormatFixed(corrected, 3);
+            if (in.inclinationColumn == kSagRawInclinationColumn) {
+                if (station.size() <= static_cast<size_t>(kSagRawDeltaColumn))
+                    station.resize(static_cast<size_t>(kSagRawDeltaColumn) + 1);
+                station[static_cast<size_t>(kSagRawCorrectedColumn)] = correctedText;
+                station[static_cast<size_t>(kSagRawDeltaColumn)] = FormatFixed(CAtof(sagText), 3);
             }
+        }
+        if (survey) {
+            const SurveyTableRow& station = listing[static_cast<size_t>(c.station)];
             row.insert(row.end(), {SurveyTableText(station, 1), incText, correctedText, sagText});
         } else {
             row.insert(row.end(), {FormatFixed(c.inclination * kRadToDeg, 4), sagText});

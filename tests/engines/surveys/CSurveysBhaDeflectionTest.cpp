@@ -1,6 +1,8 @@
 #include "engines/surveys/CSurveys.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/SurveyAngles.h"
+#include "tests/engines/surveys/HandBeamColumn.h"
 #include "tests/engines/surveys/SurveyTestData.h"
 
 #include <algorithm>
@@ -17,24 +19,37 @@ struct Beam {
     double radius = 0.0, axialLoad = 0.0, mudWeight = 0.0, lengthFactor = 1.0, sensor = 30.0, dogleg = 0.0;
 };
 
-int Solve(CSurveys& s, Beam beam, std::vector<std::pair<double, double>> supports, int wallContact,
-          int* count = nullptr) {
+int Solve(CSurveys& s, Beam beam, std::vector<std::pair<double, double>> supports, int wallContact) {
     BhaSolution& b = s.BhaWorkArea();
     std::fill(b.begin(), b.end(), 0.0);
     for (size_t k = 0; k < supports.size(); ++k) {
         b[4 * (k + 1) + 2] = supports[k].first;
         b[4 * (k + 1) + 3] = supports[k].second;
     }
-    int n = static_cast<int>(supports.size());
-    int failed = 0;
-    s.SolveBhaDeflection(&beam.od, &beam.id, &beam.hole, &beam.inclination, &beam.radius, &beam.axialLoad, &n,
-                         &beam.mudWeight, &beam.lengthFactor, &beam.sensor, &beam.dogleg, wallContact, &failed);
-    if (count)
-        *count = n;
-    return failed;
+    const CSurveys::BhaBeam solved{beam.od,        beam.id,        beam.hole,         beam.inclination,
+                                   beam.radius,    beam.axialLoad, beam.mudWeight,    beam.lengthFactor,
+                                   beam.sensor,    beam.dogleg};
+    return s.SolveBhaSpan(solved, static_cast<int>(supports.size()), wallContact, CSurveys::BhaPoints::kEvery) ? 0
+                                                                                                              : 1;
 }
 
 double Deflection(const BhaSolution& b, int v) { return b[static_cast<size_t>(802 + 8 * v)]; }
+
+// A 6.75 x 2.8125 in collar in 8.5 in hole under 10 ppg mud; its buoyed weight
+// (lbf/ft: the steel of 2,747 lb/bbl in (OD^2 - ID^2) / 1029.4 bbl/ft, buoyed
+// by 1 - MW / 65.5) and its bending stiffness (lbf ft^2, E 29.0e6 psi).
+Beam SlickCollar() {
+    Beam beam;
+    beam.od = 6.75 / 12.0;
+    beam.id = 2.8125 / 12.0;
+    beam.hole = 8.5 / 12.0;
+    beam.mudWeight = 10.0;
+    return beam;
+}
+double SlickCollarWeight() { return (6.75 * 6.75 - 2.8125 * 2.8125) / 1029.4 * 2747.0 * (65.5 - 10.0) / 65.5; }
+double SlickCollarStiffness() {
+    return (std::pow(6.75 / 12.0, 4) - std::pow(2.8125 / 12.0, 4)) * kSurveyPi / 64.0 * 4177086847.0;
+}
 
 } // namespace
 
@@ -120,15 +135,11 @@ TEST(CSurveysBhaDeflection, OnlyTheLateralWeightOrOffSupportsBendTheBeam) {
 // / H^2. The 46 terms of the series fall short of the beam by 3 to 4 % of
 // the curvature away from it.
 TEST(CSurveysBhaDeflection, TopSumIsTheCurvatureAtTheTopSupport) {
-    Beam beam;
-    beam.od = 6.75 / 12.0;
-    beam.id = 2.8125 / 12.0;
-    beam.hole = 8.5 / 12.0;
-    beam.mudWeight = 10.0;
+    Beam beam = SlickCollar();
     beam.sensor = 15.0;
     const double delta = 0.072917;
-    const double w = (6.75 * 6.75 - 2.8125 * 2.8125) / 1029.4 * 2747.0 * (65.5 - 10.0) / 65.5;
-    const double EI = (std::pow(beam.od, 4) - std::pow(beam.id, 4)) * kSurveyPi / 64.0 * 4177086847.0;
+    const double w = SlickCollarWeight();
+    const double EI = SlickCollarStiffness();
     struct Case {
         double span, sum;
     } cases[] = {{25.29, 6.2e-6}, {30.0, -2.285e-4}, {37.3, -5.708e-4}};
@@ -158,10 +169,8 @@ TEST(CSurveysBhaDeflection, AContactHoldsTheBeamAtTheWallAndIsNotReturned) {
     beam.od = 6.0 / 12.0;
     beam.id = 2.0 / 12.0;
     beam.hole = 6.5 / 12.0; // a quarter inch each side: a 120 ft span must touch
-    int count = 0;
-    ASSERT_EQ(Solve(s, beam, {{120.0, 0.0}}, 1, &count), 0);
+    ASSERT_EQ(Solve(s, beam, {{120.0, 0.0}}, 1), 0);
     const BhaSolution& b = s.BhaWorkArea();
-    EXPECT_EQ(count, 1);
     EXPECT_EQ(b[10], 0.0); // record 2 stays empty
     for (int v = 0; v <= 100; ++v)
         EXPECT_LE(std::fabs(Deflection(b, v)), (beam.hole - beam.od) / 2.0 + 0.1 + 1e-9) << v;
@@ -218,6 +227,38 @@ TEST(CSurveysBhaDeflection, CurvedHoleAdjustsTheSideForceByTheAxialLoad) {
     ASSERT_EQ(Solve(dropping, beam, {{60.0, 0.0}}, 0), 0);
     EXPECT_NEAR(building.BhaWorkArea()[815] - straight.BhaWorkArea()[815], 60.0 / 1000.0 * -20000.0, 1e-6);
     EXPECT_NEAR(dropping.BhaWorkArea()[815] - straight.BhaWorkArea()[815], 60.0 / 1000.0 * 20000.0, 1e-6);
+}
+
+// The axial share of the weight holds the span straighter: the tension grows
+// from the bit up, T(x) = P + w cos(I) x, as in a column under its own weight
+// (Timoshenko and Gere, Theory of Elastic Stability, ch. 2). A 6.75 x 2.8125
+// in collar in 10 ppg mud, pinned at the bit and held on the low side with no
+// slope 60 ft up, against the beam-column integrated by hand: its slope at
+// the bit, a quarter and half-way up. Without the weight's own axial term the
+// slope at the bit came out 2.2 % too large at 10 deg, 2.0 % at 30 deg (2.4 %
+// with 20 klbs on bit) and 1.1 % at 60 deg.
+TEST(CSurveysBhaDeflection, AxialWeightHoldsTheSpanAsTheBeamColumn) {
+    Beam beam = SlickCollar();
+    const double w = SlickCollarWeight();
+    const double EI = SlickCollarStiffness();
+    struct Case {
+        double inclinationDeg, weightOnBit;
+    } cases[] = {{10.0, 0.0}, {30.0, 0.0}, {30.0, 20000.0}, {60.0, 0.0}, {90.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatShortest(c.inclinationDeg) + " deg, " + FormatShortest(c.weightOnBit) + " lbf on bit");
+        const double inclination = c.inclinationDeg * kDegToRad;
+        beam.inclination = inclination;
+        beam.axialLoad = -c.weightOnBit;
+        CSurveys s;
+        ASSERT_EQ(Solve(s, beam, {{60.0, 0.0}}, 0), 0);
+        // Heights up from the low side, the solver's deflection down toward it.
+        HandBeam hand({{0.0, 0.0}}, 0.0, w * std::sin(inclination), EI, -c.weightOnBit, w * std::cos(inclination));
+        hand.Solve(60.0);
+        for (int v : {0, 25, 50}) {
+            const double expected = -hand.SlopeDegrees(0.6 * v);
+            EXPECT_NEAR(s.BhaWorkArea()[static_cast<size_t>(805 + 8 * v)], expected, 0.0002 * std::fabs(expected)) << v;
+        }
+    }
 }
 
 TEST(CSurveysDoglegByAngles, MatchesTheStationDoglegSeverity) {

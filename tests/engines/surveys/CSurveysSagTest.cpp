@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/BhaModelInputs.h"
 #include "engines/surveys/SurveyAngles.h"
+#include "tests/engines/surveys/HandBeamColumn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -379,8 +380,8 @@ TEST(CSurveysSag, TangentPointWhereTheTopCurvatureVanishes) {
         // The speeds are the pinned span's modes above, spans in ft at 0.3048
         // m: 36.5 ft gives 180.04, 41.5 ft 139.27, 51.5 ft 90.43 and 361.74.
         {"slick 6.75 in, horizontal", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 90.0, 36.5, "-0.2240", {"180.04"}},
-        {"slick 6.75 in, 30 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 30.0, 41.5, "-0.1877", {"139.27"}},
-        {"slick 6.75 in, 10 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 10.0, 51.5, "-0.1347",
+        {"slick 6.75 in, 30 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 30.0, 41.5, "-0.1875", {"139.27"}},
+        {"slick 6.75 in, 10 deg", SlickBha("8.5", "6.75", "2.8125"), 8.5, 15.0, 10.0, 51.5, "-0.1344",
          {"90.43", "361.74"}},
         {"packed 8 in, horizontal", PackedBha(), 12.25, 50.0, 90.0, 81.5, "-0.3983", {"41.88", "167.50", "376.88"}},
         {"slick 4.75 in in 6 in hole", SlickBha("6", "4.75", "2.25"), 6.0, 15.0, 90.0, 29.5, "-0.1890", {"198.10"}},
@@ -404,146 +405,6 @@ TEST(CSurveysSag, TangentPointWhereTheTopCurvatureVanishes) {
 }
 
 namespace {
-
-// A BHA worked by hand as a continuous beam (Timoshenko, Strength of
-// Materials, part I: statically indeterminate beams; Lubinski and Woods'
-// analysis of the bottom-hole assembly): the collar lies on the low side of a
-// straight hole under the lateral share of its buoyed weight, q = w sin(inc),
-// so on every span between supports E I u'''' = -q and u is a quartic. Here u
-// is the height of the collar's centre line above the hole's low side. The
-// bit and every blade hold the beam pinned (no moment at the bit) at the
-// height of their own centre, half their diameter: an under-gauge bit or
-// blade stands off the wall by nothing on the low side and leaves its
-// clearance on the high side. Above the top blade the beam comes down to the
-// wall and meets it tangentially: at the tangent point u = OD / 2, u' = 0 and
-// no moment, u'' = 0, which fixes the span. The slope of the centre line
-// there, du/dx, is the tilt of a sensor against the hole axis: the sag of its
-// inclination, negative where the collar droops toward the low side.
-struct HandBeamSupport {
-    double x;      // ft from the bit
-    double height; // ft above the low side
-};
-
-class HandBeam {
-public:
-    // `supports`: the bit (x 0) and the blades, bottom up; the collar's
-    // centre on the wall at `wallHeight`; `q` lbf/ft, `ei` lbf ft^2.
-    HandBeam(std::vector<HandBeamSupport> supports, double wallHeight, double q, double ei)
-        : m_supports(std::move(supports)), m_wall(wallHeight), m_q(q), m_ei(ei) {}
-
-    // The span at which the beam meets the wall with no moment: the curvature
-    // at the top changes sign there, marched in 0.25 ft and halved 60 times.
-    double TangentSpan() {
-        double low = m_supports.back().x + 0.25;
-        Solve(low);
-        const double lowSign = Derivative(low, 2);
-        double high = low;
-        for (;;) {
-            high = low + 0.25;
-            Solve(high);
-            if (Derivative(high, 2) * lowSign <= 0.0)
-                break;
-            low = high;
-        }
-        for (int i = 0; i < 60; ++i) {
-            const double mid = (low + high) / 2.0;
-            Solve(mid);
-            (Derivative(mid, 2) * lowSign > 0.0 ? low : high) = mid;
-        }
-        m_span = (low + high) / 2.0;
-        Solve(m_span);
-        return m_span;
-    }
-
-    // du/dx in degrees at `x` of the last span solved.
-    double SlopeDegrees(double x) const { return Derivative(x, 1) * 180.0 / 3.14159265358979323846; }
-
-private:
-    // The four coefficients of the cubic part on every span, from the
-    // conditions at the supports and the top, by Gauss elimination.
-    void Solve(double span) {
-        m_span = span;
-        std::vector<double> xs;
-        std::vector<double> heights;
-        for (const HandBeamSupport& s : m_supports) {
-            xs.push_back(s.x);
-            heights.push_back(s.height);
-        }
-        xs.push_back(span);
-        heights.push_back(m_wall);
-        m_knots = xs;
-        const size_t spans = xs.size() - 1;
-        const size_t n = 4 * spans;
-        std::vector<std::vector<double>> a;
-        auto condition = [&](size_t spanIndex, double x, int derivative, double value) {
-            std::vector<double> row(n + 1, 0.0);
-            for (int j = 0; j < 4; ++j)
-                row[4 * spanIndex + static_cast<size_t>(j)] = Power(x, j, derivative);
-            row[n] = value - Load(x, derivative);
-            return row;
-        };
-        a.push_back(condition(0, 0.0, 0, heights[0])); // the bit: at its height,
-        a.push_back(condition(0, 0.0, 2, 0.0));        // pinned
-        for (size_t i = 1; i < spans; ++i) {           // a blade: at its height, slope and moment carried over
-            a.push_back(condition(i - 1, xs[i], 0, heights[i]));
-            a.push_back(condition(i, xs[i], 0, heights[i]));
-            for (int d = 1; d <= 2; ++d) {
-                std::vector<double> below = condition(i - 1, xs[i], d, 0.0);
-                const std::vector<double> above = condition(i, xs[i], d, 0.0);
-                for (size_t c = 0; c <= n; ++c)
-                    below[c] -= above[c];
-                a.push_back(below);
-            }
-        }
-        a.push_back(condition(spans - 1, span, 0, m_wall)); // the tangent point: on the wall,
-        a.push_back(condition(spans - 1, span, 1, 0.0));    // along the hole axis
-        for (size_t c = 0; c < n; ++c) {
-            size_t pivot = c;
-            for (size_t r = c + 1; r < n; ++r)
-                if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
-                    pivot = r;
-            std::swap(a[c], a[pivot]);
-            for (size_t r = 0; r < n; ++r) {
-                if (r == c)
-                    continue;
-                const double f = a[r][c] / a[c][c];
-                for (size_t k = c; k <= n; ++k)
-                    a[r][k] -= f * a[c][k];
-            }
-        }
-        m_coefficients.assign(n, 0.0);
-        for (size_t r = 0; r < n; ++r)
-            m_coefficients[r] = a[r][n] / a[r][r];
-    }
-
-    // d^derivative/dx^derivative of x^power.
-    static double Power(double x, int power, int derivative) {
-        double factor = 1.0;
-        for (int d = 0; d < derivative; ++d)
-            factor *= power - d;
-        return power < derivative ? 0.0 : factor * std::pow(x, power - derivative);
-    }
-    // The particular part -q x^4 / (24 E I) and its derivatives.
-    double Load(double x, int derivative) const { return -m_q / m_ei * Power(x, 4, derivative) / 24.0; }
-
-    double Derivative(double x, int derivative) const {
-        size_t spanIndex = 0;
-        while (spanIndex + 2 < m_knots.size() && x > m_knots[spanIndex + 1])
-            ++spanIndex;
-        double value = Load(x, derivative);
-        for (int j = 0; j < 4; ++j)
-            value += m_coefficients[4 * spanIndex + static_cast<size_t>(j)] * Power(x, j, derivative);
-        return value;
-    }
-
-    std::vector<HandBeamSupport> m_supports;
-    double m_wall;
-    double m_q;
-    double m_ei;
-    double m_span = 0.0;
-    std::vector<double> m_knots;
-    std::vector<double> m_coefficients;
-};
 
 // The collar of the beam from the textbooks: weight in air 2.67 (OD^2 - ID^2)
 // lbf/ft (inches), buoyed by 1 - MW / 65.5 (steel 65.5 ppg); E 200 GPa (29.0e6
@@ -582,15 +443,31 @@ BhaRows GaugeBha(int stabilisers, double bit, double blade, bool metric) {
     return rows;
 }
 
+// GaugeBha in an 8.5 in hole under 10 ppg mud and no weight on bit as the
+// hand beam-column: the bit and the blades on the low side, the collar coming
+// down to the wall, the lateral share of the collar's weight bending it and
+// the axial share, the weight below x, w cos(inc) x, holding it in tension.
+HandBeam HandGaugeBha(int stabilisers, double bit, double blade, double inclinationDeg) {
+    const double hole = 8.5;
+    std::vector<HandBeamSupport> supports{{0.0, std::min(bit, hole) / 24.0}};
+    supports.push_back({4.5, blade / 24.0}); // 1 ft of bit, 2 ft of body, 1.5 ft of blade
+    if (stabilisers == 2)
+        supports.push_back({40.5, blade / 24.0}); // 6 + 30 ft, 2 + 1.5 ft up the string stabiliser
+    const double w = CollarBuoyedWeight(6.75, 2.8125, 10.0);
+    const double inclination = inclinationDeg * kDegToRad;
+    return HandBeam(supports, 6.75 / 24.0, w * std::sin(inclination), CollarStiffness(6.75, 2.8125), 0.0,
+                    w * std::cos(inclination));
+}
+
 } // namespace
 
 // The sag at the sensor against the beam worked by hand, for one and two
 // stabilisers, full-gauge and under-gauge bit and blades, in field and metric
 // units: every height measured from the low side, so that an under-gauge bit
-// lies on the wall and the collar at the tangent point does too. The solver
-// also carries the axial share of the collar's weight, which the hand beam
-// leaves out, and finds the tangent point to its search's tolerance: within
-// 0.5 % of the beam (0.3 % at 30 deg, 0.02 % horizontal). Measured from the
+// lies on the wall and the collar at the tangent point does too. The hand
+// beam carries the axial share of the collar's weight as the solver does; the
+// solver finds the tangent point to its search's tolerance: within 0.5 % of
+// the beam (0.3 % at 30 deg, 0.02 % horizontal). Measured from the
 // hole's axis, the tangent point of an 8.25 in bit put the collar 1/8 in into
 // the wall: -0.2418 deg at 15 ft for the single stabiliser horizontal, where
 // the beam gives -0.2200, and 10 to 13 % too much at every under-gauge bit.
@@ -618,9 +495,9 @@ TEST(CSurveysSag, SagIsTheHandBeamsWithEveryOffsetFromTheLowSide) {
                     std::vector<HandBeamSupport> supports{{0.0, std::min(bit, hole) / 24.0}};
                     for (double x : bladeTops)
                         supports.push_back({x, blade / 24.0});
-                    HandBeam beam(supports, 6.75 / 24.0,
-                                  CollarBuoyedWeight(6.75, 2.8125, 10.0) * std::sin(inclination * kDegToRad),
-                                  CollarStiffness(6.75, 2.8125));
+                    const double w = CollarBuoyedWeight(6.75, 2.8125, 10.0);
+                    HandBeam beam(supports, 6.75 / 24.0, w * std::sin(inclination * kDegToRad),
+                                  CollarStiffness(6.75, 2.8125), 0.0, w * std::cos(inclination * kDegToRad));
                     beam.TangentSpan();
                     const double expected = beam.SlopeDegrees(sensor);
                     for (bool metric : {false, true}) {
@@ -645,4 +522,119 @@ TEST(CSurveysSag, SagIsTheHandBeamsWithEveryOffsetFromTheLowSide) {
                     }
                 }
     }
+}
+
+// A vertical hole has no low side and no weight across the assembly: the bit,
+// the blades and the collar stand on the hole's axis and the sensor reads the
+// hole's inclination, a correction of 0 and a straight shape, whatever the
+// gauge of the bit and the blades. Off vertical, from a degree to past
+// horizontal, the correction is the hand beam-column's with its top on the
+// wall at the program's tangent point, where the beam's moment is within the
+// search's tolerance of none (curvature below 0.00005 1/ft). The search
+// stops short of the exact tangent point by up to 21 ft at 1 deg and 3 ft at
+// 10 deg, which makes the correction 10 to 20 % and 1 % larger there than at
+// the exact one.
+TEST(CSurveysSag, NoSagAtVerticalAndTheHandBeamColumnsAboveIt) {
+    struct Case {
+        int stabilisers;
+        double bit, blade, sensor;
+    } assemblies[] = {{1, 8.25, 8.5, 15.0}, {2, 8.5, 8.25, 50.0}};
+    for (const Case& a : assemblies) {
+        for (double inclination : {0.0, 1.0, 10.0, 30.0, 60.0, 90.0, 95.0}) {
+            SCOPED_TRACE(FormatShortest(a.stabilisers) + " stabilisers at " + FormatShortest(inclination) + " deg");
+            SagInputs in = SingleCase();
+            in.holeSize = 8.5;
+            in.sensorOffset = a.sensor;
+            in.singleInclination = inclination;
+            SagRun run;
+            RunSag(run, in, GaugeBha(a.stabilisers, a.bit, a.blade, false));
+            ASSERT_EQ(run.result, 1) << (run.notices.empty() ? "" : run.notices[0].second);
+            const std::string& sag = run.out.table[1][2];
+            if (inclination == 0.0) {
+                EXPECT_EQ(sag, "0.0000");
+                EXPECT_EQ(run.out.table[1][3], "0.00"); // no side force at the bit
+                for (const std::string& line : run.out.graphLines) {
+                    const size_t deflection = line.find('\t') + 1;
+                    EXPECT_EQ(CAtof(line.substr(deflection, line.find('\t', deflection) - deflection)), 0.0) << line;
+                }
+                EXPECT_TRUE(run.notices.empty()); // nothing to warn of: the sensor reads true anywhere
+            } else {
+                const double span = run.surveys.BhaWorkArea()[1601];
+                HandBeam beam = HandGaugeBha(a.stabilisers, a.bit, a.blade, inclination);
+                beam.Solve(span);
+                EXPECT_LT(std::fabs(beam.Derivative(span, 2)), 0.00005) << span;
+                const double expected = beam.SlopeDegrees(a.sensor);
+                EXPECT_NEAR(CAtof(sag), expected, 0.0005 * std::fabs(expected) + 0.00005) << expected;
+            }
+        }
+    }
+}
+
+namespace {
+
+// A raw listing: tie-on and stations at the given MDs and inclinations.
+SurveyTable SagRawListing(const std::vector<std::pair<const char*, const char*>>& stations) {
+    SurveyTable listing(stations.size() + 2, SurveyTableRow(19));
+    for (size_t r = 0; r < stations.size(); ++r) {
+        listing[r + 1][1] = stations[r].first;
+        listing[r + 1][8] = stations[r].second;
+        listing[r + 1][9] = "45";
+    }
+    return listing;
+}
+
+} // namespace
+
+// The "Single" run on the raw listing corrects the newest station at its own
+// inclination, whatever the page's single inclination says (left at 0 here),
+// and writes the corrected inclination and the correction beside it; the
+// stations above keep theirs. On another listing it is a case at the page's
+// inclination that changes no survey. With no station there is nothing to
+// correct.
+TEST(CSurveysSag, SingleRunOnTheRawListingCorrectsTheNewestStationAtItsInclination) {
+    SagInputs in = SingleCase();
+    in.holeSize = 8.5;
+    in.sensorOffset = 15.0;
+    in.singleInclination = 0.0;
+    in.inclinationColumn = kSagRawInclinationColumn;
+    in.toolFaceColumn = 17;
+    SurveyTable listing = SagRawListing({{"1000", "58"}, {"1100", "59"}, {"1200", "60"}});
+    SurveyTable before = listing;
+    SagRun run;
+    run.result = run.surveys.RunSagCorrection(in, listing, GaugeBha(1, 8.25, 8.5, false), BhaCallbacks{}, &run.out);
+    ASSERT_EQ(run.result, 1);
+    ASSERT_EQ(run.out.table.size(), 2u);
+    EXPECT_EQ(run.out.table[1][1], "60.0000");
+    const double sag = CAtof(run.out.table[1][2]);
+    HandBeam beam = HandGaugeBha(1, 8.25, 8.5, 60.0);
+    beam.Solve(run.surveys.BhaWorkArea()[1601]);
+    const double expected = beam.SlopeDegrees(15.0); // -0.2099 deg, where 0 deg gives 0
+    EXPECT_NEAR(sag, expected, 0.0005 * std::fabs(expected) + 0.00005);
+    EXPECT_NEAR(CAtof(listing[3][10]), 60.0 + expected, 0.0006);
+    EXPECT_EQ(listing[3][10], FormatFixed(60.0 + sag, 3));
+    EXPECT_EQ(listing[3][18], FormatFixed(sag, 3));
+    before[3][10] = listing[3][10];
+    before[3][18] = listing[3][18];
+    EXPECT_EQ(listing, before); // nothing else changed
+
+    // The well plan: the page's inclination, no survey changed.
+    in.inclinationColumn = 2;
+    in.toolFaceColumn = 8;
+    in.singleInclination = 60.0;
+    SurveyTable plan = SagRawListing({{"1000", "58"}, {"1100", "59"}, {"1200", "30"}});
+    const SurveyTable planBefore = plan;
+    SagRun onPlan;
+    ASSERT_EQ(onPlan.surveys.RunSagCorrection(in, plan, GaugeBha(1, 8.25, 8.5, false), BhaCallbacks{}, &onPlan.out), 1);
+    EXPECT_EQ(onPlan.out.table[1][1], "60.0000");
+    EXPECT_EQ(onPlan.out.table[1][2], run.out.table[1][2]);
+    EXPECT_EQ(plan, planBefore);
+
+    // A raw listing without a station.
+    in.inclinationColumn = kSagRawInclinationColumn;
+    in.toolFaceColumn = 17;
+    SagRun empty;
+    RunSag(empty, in, GaugeBha(1, 8.25, 8.5, false), SurveyTable(3, SurveyTableRow(19)));
+    EXPECT_EQ(empty.result, 0);
+    ASSERT_FALSE(empty.notices.empty());
+    EXPECT_EQ(empty.notices.back().second, "No surveys, check tie on line is not blank\n");
 }
