@@ -4,6 +4,7 @@
 // units (ft/s, lbs, HHP per square inch); these give the numbers and the
 // heading units the results page and the reports show.
 
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace Units {
 
 // A nozzle of d/32 in has pi/4 (d/32)^2 = d^2 / 1303.7973 sq in of flow area.
-inline constexpr double kNozzleSquareThirtySecondsPerSquareInch = 1303.7973;
+inline constexpr double kNozzleSquareThirtySecondsPerSquareInch = 4096.0 / std::numbers::pi;
 // Nozzle sizes in 1/32 in per millimetre.
 inline constexpr double kThirtySecondsPerMillimetre = 32.0 / 25.4;
 

@@ -23,10 +23,13 @@ namespace Units {
 
 // ---- Length -----------------------------------------------------------------
 // The international foot is 0.3048 m exactly, so a metre is 3.2808399 ft.
+// The US survey foot is 1200/3937 m exactly (NIST SP 811), 1.000002 ft: a
+// US-foot depth is a little longer than the same number of feet, never
+// shorter.
 inline constexpr double kFeetPerMetre = 1.0 / 0.3048;
 inline constexpr double kSquareFeetPerSquareMetre = kFeetPerMetre * kFeetPerMetre; // 10.7639
-inline constexpr double kFeetPerUsSurveyFoot = 0.99998984;
-inline constexpr double kUsSurveyFeetPerMetre = 3.28083333; // survey-tool files in metres read into US ft
+inline constexpr double kFeetPerUsSurveyFoot = 1200.0 / 3937.0 / 0.3048;           // 1.0000020000
+inline constexpr double kUsSurveyFeetPerMetre = 3937.0 / 1200.0; // 3.2808333: survey-tool files in metres read into US ft
 inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kInchesPerMillimetre = 0.03937007874015748; // 1 / 25.4
 
@@ -44,20 +47,32 @@ inline constexpr double kPsiPerFootPerPpg = 0.052;
 inline constexpr double kPsiPerFootPerPpgWellControl = 0.0519;
 
 // ---- Pressure ---------------------------------------------------------------
-// One bar is 14.5037738 psi (14.696 psi is one atmosphere, not one bar).
-inline constexpr double kPsiPerBar = 14.5037738;
-inline constexpr double kPsiPerKpa = 0.145037681;
+// The pound-force per square inch is 6,894.757293168 Pa (NIST SP 811), so
+// one kPa is 0.1450377377 psi and one bar, 100 kPa exactly, 14.5037738 psi
+// (14.696 psi is one atmosphere, not one bar). The bar is the kPa times 100,
+// so 100 kPa and 1 bar are one pressure to every digit.
+inline constexpr double kPsiPerKpa = 1.0 / 6.894757293168;
+inline constexpr double kPsiPerBar = 100.0 * kPsiPerKpa;
 
 // ---- Flow and volume --------------------------------------------------------
 // The US gallon is 231 cubic inches, 3.785411784 litres exactly.
 inline constexpr double kGallonsPerLitre = 1.0 / 3.785411784; // 0.26417205
-inline constexpr double kGallonsPerCubicMetre = 264.172052;
+inline constexpr double kGallonsPerCubicMetre = 1000.0 * kGallonsPerLitre; // 264.172052
 inline constexpr double kCubicFeetPerGallon = 7.48;      // gpm = SCFM x 7.48
 inline constexpr double kGallonsPerBarrel = 42.0;
 inline constexpr double kBarrelsPerCubicMetre = 6.289822;
 inline constexpr double kCubicMetresPerBarrel = 0.158987; // as the capacity tables give it
 // A bore of D inches holds D^2 / 1029.4 barrels per foot.
 inline constexpr double kDiameterSquaredFeetPerBarrel = 1029.4;
+
+// ---- Jets -------------------------------------------------------------------
+// A gallon is 231 cubic inches, so q gpm through a flow area of A sq in leaves
+// at v = 231 q / (60 x 12 A) = 0.3208333 q / A ft/s (Bourgoyne et al.,
+// Applied Drilling Engineering ch. 4, v = q / 3.117 A).
+inline constexpr double kCubicInchesPerGallon = 231.0;
+inline constexpr double kSecondsPerMinute = 60.0;
+inline constexpr double kJetFeetPerSecondPerGpmPerSquareInch =
+    kCubicInchesPerGallon / (kSecondsPerMinute * kInchesPerFoot); // 0.3208333
 
 // ---- Weight -----------------------------------------------------------------
 inline constexpr double kPoundsPerKip = 1000.0;
@@ -113,7 +128,7 @@ inline constexpr double kRankineAtZeroFahrenheit = 459.67;
 inline constexpr double kKelvinPerRankine = 5.0 / 9.0; // also Celsius degrees per Fahrenheit degree
 
 // ---- Factors by unit code ---------------------------------------------------
-// Feet per length unit: 1 for ft, 0.99998984 for US survey ft, 3.2808399 for m
+// Feet per length unit: 1 for ft, 1.000002 for US survey ft, 3.2808399 for m
 // and any other code.
 double FeetPerLengthUnit(int lengthUnit);
 // Psi per pressure unit: 1 psi, 2 bar, 3 kPa; any other code is psi.

@@ -19,9 +19,6 @@ constexpr double kBuoyancySteelDensity = 65.4;
 // Orifice constant of the bit and float pressure drops: psi = ppg gpm^2 / (10858 sq in^2).
 constexpr double kOrificePressureDropConstant = 10858.0;
 constexpr double kCalculatorPi = 3.141592654;
-// Nozzle term of a typed flow area (sq in); the bit's results take the
-// nozzle term of its area whichever way the area was given.
-constexpr double kNozzleTermPerTypedArea = 1303.793;
 
 std::string CalculatorResultText(double value, int decimals) {
     return std::isfinite(value) && value > 0.0 ? FormatFixed(value, decimals) : std::string();
@@ -68,13 +65,11 @@ BitCalculatorResults CalcBitCalculator(const BitCalculatorInputs& in) {
     BitCalculatorResults out;
     if (in.fixedTfa) {
         out.tfa = Units::NozzleAreaToSquareInches(CAtof(in.tfaText), in.jetSizeUnit);
-        out.nozzleTerm = out.tfa * kNozzleTermPerTypedArea;
     } else {
         const double sizeFactor = in.jetSizeUnit == 2 ? Units::kThirtySecondsPerMillimetre : 1.0;
         for (const auto& [sizeText, countText] : in.nozzles) {
             const double size = CAtof(sizeText) * sizeFactor;
             const double count = CAtof(countText);
-            out.nozzleTerm += size * size * count;
             out.tfa += size * size * count / Units::kNozzleSquareThirtySecondsPerSquareInch;
         }
         out.tfaText = FormatFixed(out.tfa, 4);

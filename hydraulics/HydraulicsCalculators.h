@@ -56,8 +56,7 @@ struct BitCalculatorInputs {
 };
 
 struct BitCalculatorResults {
-    double tfa = 0.0;        // sq in
-    double nozzleTerm = 0.0; // sum of count x size^2, sizes in 1/32 in
+    double tfa = 0.0; // sq in
     // What the TFA edit shows; empty when the typed text stays as typed.
     std::string tfaText;
     // Shown results; empty where the value is not above 0.

@@ -16,7 +16,7 @@ struct BhaWeights {
 
 // Turns a row's length into the length the weight column's unit weight is
 // given per: lb/ft with klbs (3.2808399 ft per m for lengths in m), kg/m with
-// Tons or kdaN (0.3048 m per ft, 1 / 3.28083333 for US ft); 1 for any other
+// Tons or kdaN (0.3048 m per ft, 1200/3937 m per US ft); 1 for any other
 // pair.
 double BhaLengthFactor(int weightUnit, int lengthUnit);
 

@@ -99,8 +99,17 @@ void CHydraulics::CalcBitHydraulics(double tfa, double nozzleSquareSum, double m
     pressureDrop = tfa > 0.0 ? mudWeight * flowRate * flowRate / (10858.0 * tfa * tfa) : 0.0;
     hhp = pressureDrop * flowRate / 1714.0;
     hhpPerSqIn = bitDiameter > 0.0 ? hhp * 1.27 / (bitDiameter * bitDiameter) : 0.0;
-    jetVelocity = nozzleSquareSum > 0.0 ? 417.2 * flowRate / nozzleSquareSum : 0.0;
-    impactForce = jetVelocity * mudWeight * flowRate / 1930.0;
+    // The jets' velocity is the flow over their area, v = q / A; the sum of
+    // the nozzles' squared sizes (32nds) is their area times 4096 / pi.
+    jetVelocity = nozzleSquareSum > 0.0 ? Units::kJetFeetPerSecondPerGpmPerSquareInch * flowRate *
+                                              Units::kNozzleSquareThirtySecondsPerSquareInch / nozzleSquareSum
+                                        : 0.0;
+    // The jets' impact is the momentum they carry each second, F = m v / g:
+    // MW q / 60 lb of mud a second at v ft/s, a pound of mass weighing a
+    // pound-force under standard gravity (Bourgoyne et al., Applied Drilling
+    // Engineering ch. 4: F = MW q v / 1,930, the 1,930 being 60 x 32.17).
+    const double massPerSecond = mudWeight * flowRate / Units::kSecondsPerMinute;
+    impactForce = massPerSecond * jetVelocity / Units::kStandardGravityFeetPerSecondSquared;
 }
 
 BitHydraulics CHydraulics::CalcBitHydraulicsOfFlowArea(double tfa, double mudWeight, double flowRate,

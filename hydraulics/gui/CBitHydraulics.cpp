@@ -180,7 +180,6 @@ void CBitHydraulics::Recompute(bool showTfa) {
         in.nozzles.emplace_back(m_jets.TextMatrix(row, 1), m_jets.TextMatrix(row, 2));
     const BitCalculatorResults out = CalcBitCalculator(in);
     m_dTfa = out.tfa;
-    m_dNozzleTerm = out.nozzleTerm;
     if (showTfa && !out.tfaText.empty())
         m_tfa->setText(QString::fromStdString(out.tfaText));
     const std::string* texts[] = {&out.pressureDrop, &out.hhp, &out.hhpPerSqIn, &out.jetVelocity, &out.impactForce};

@@ -38,8 +38,7 @@ public:
     QComboBox* FlowUnitBox() const { return m_flowUnitBox; }
     QComboBox* MudWeightUnitBox() const { return m_mudWeightUnitBox; }
     QComboBox* PressureUnitBox() const { return m_pressureUnitBox; }
-    // Sum of count x size^2 of the last computation, sizes in 1/32 in.
-    double NozzleTerm() const { return m_dNozzleTerm; }
+    // Total flow area of the last computation, sq in.
     double Tfa() const { return m_dTfa; }
 
 private:
@@ -58,7 +57,6 @@ private:
     int m_nWeightUnit;
     int m_nNozzleRows = 1;
     double m_dTfa = 0.0;
-    double m_dNozzleTerm = 0.0;
     GridModel m_jets{2, 3};
     GridWidget* m_jetsGrid = nullptr;
     QCheckBox* m_fixedTfa = nullptr;

@@ -1,6 +1,10 @@
 #include "base/Units.h"
 
+#include "base/LocaleFreeNumbers.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 // Every conversion must come back to where it started, for every code of its
 // quantity (and for an unknown code, which falls back to the base unit).
@@ -29,16 +33,16 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         double relativeTolerance;
     } cases[] = {
         {"1 m in ft", Units::LengthToFeet(1.0, 3), 1.0 / 0.3048, 1e-15},
-        // The program's US-survey-foot factor (0.99998984) is the one its stored
-        // projects were computed with; it lies 1.2e-5 from the legal definition.
-        {"1 US survey ft in ft", Units::LengthToFeet(1.0, 2), 1200.0 / 3937.0 / 0.3048, 2e-5},
-        {"1 bar in psi", Units::PressureToPsi(1.0, 2), 1e5 / 6894.757293168, 1e-8},
-        {"1 kPa in psi", Units::PressureToPsi(1.0, 3), 1e3 / 6894.757293168, 1e-6},
+        // The US survey foot is 1200/3937 m (NIST SP 811), 2 ppm longer than the foot.
+        {"1 US survey ft in ft", Units::LengthToFeet(1.0, 2), 1200.0 / 3937.0 / 0.3048, 1e-15},
+        {"1 m in US survey ft", Units::FeetToLength(Units::LengthToFeet(1.0, 3), 2), 3937.0 / 1200.0, 1e-15},
+        {"1 bar in psi", Units::PressureToPsi(1.0, 2), 1e5 / 6894.757293168, 1e-15},
+        {"1 kPa in psi", Units::PressureToPsi(1.0, 3), 1e3 / 6894.757293168, 1e-15},
         {"1 sg in ppg", Units::MudWeightToPpg(1.0, 2), 8.345404, 1e-5},
         {"1000 kg/m3 in ppg", Units::MudWeightToPpg(1000.0, 5), 8.345404, 1e-5},
         {"1 lbs/ft3 in ppg", Units::MudWeightToPpg(1.0, 4), 0.13368056, 1e-5},
         {"1 lpm in gpm", Units::FlowToGpm(1.0, 2), 1.0 / 3.785411784, 1e-15},
-        {"1 m3/min in gpm", Units::FlowToGpm(1.0, 3), 264.172052, 1e-9},
+        {"1 m3/min in gpm", Units::FlowToGpm(1.0, 3), 1000.0 / 3.785411784, 1e-15},
         {"1 m3 in bbl", Units::VolumeToBarrels(1.0, 2), 6.2898108, 1e-5},
         {"25.4 mm in in", Units::DiameterToInches(25.4, 2), 1.0, 1e-12},
         {"100 C in F", Units::CelsiusToFahrenheit(100.0), 212.0, 1e-12},
@@ -67,11 +71,40 @@ TEST(Units, FactorsAgreeWithPhysicalDefinitions) {
         {"T&D: 1 kN m in kftlbs", Units::TorqueDragTorquePerKiloNewtonMetre(1), 1.0 / 1.3558179483314, 1e-9},
         {"T&D: 1 kN m in kNm", Units::TorqueDragTorquePerKiloNewtonMetre(2), 1.0, 1e-12},
         {"T&D: 1 kN m in ftlbs", Units::TorqueDragTorquePerKiloNewtonMetre(3), 1000.0 / 1.3558179483314, 1e-6},
-        {"T&D: 1 psi in bar", Units::TorqueDragPressurePerPsi(2), 6894.757293168 / 1e5, 1e-8},
-        {"T&D: 1 psi in kPa", Units::TorqueDragPressurePerPsi(3), 6.894757293168, 1e-6},
+        {"T&D: 1 psi in bar", Units::TorqueDragPressurePerPsi(2), 6894.757293168 / 1e5, 1e-15},
+        {"T&D: 1 psi in kPa", Units::TorqueDragPressurePerPsi(3), 6.894757293168, 1e-15},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.converted, c.physical, c.physical * c.relativeTolerance) << c.what;
+}
+
+// Pairs of units that name one quantity must show one figure, to every digit
+// shown. By hand (NIST SP 811): a psi is 6,894.757293168 Pa, so 16,640 psi
+// (16 ppg over 20,000 ft) is 114,728.76 kPa and 1,147.2876 bar, and one bar,
+// 100 kPa, is 14.503774 psi. A US survey foot is 1200/3937 m = 1.000002 ft:
+// 10,000 US ft are 10,000.02 ft, 3,048.0061 m in the hydraulics' feet and in
+// the torque-and-drag run's metres alike.
+TEST(Units, UnitPairsAgreeToEveryDigitShown) {
+    const struct {
+        const char* what;
+        std::string first, second, byHand;
+    } cases[] = {
+        {"1 bar and 100 kPa in psi", FormatFixed(Units::PressureToPsi(1.0, 2), 6),
+         FormatFixed(Units::PressureToPsi(100.0, 3), 6), "14.503774"},
+        {"16,640 psi in kPa and in bar x 100", FormatFixed(Units::PsiToPressure(16640.0, 3), 2),
+         FormatFixed(Units::PsiToPressure(16640.0, 2) * 100.0, 2), "114728.76"},
+        {"16,640 psi in bar, and in kPa / 100", FormatFixed(Units::PsiToPressure(16640.0, 2), 4),
+         FormatFixed(Units::PsiToPressure(16640.0, 3) / 100.0, 4), "1147.2876"},
+        {"10,000 US ft and 10,000.02 ft in ft", FormatFixed(Units::LengthToFeet(10000.0, 2), 2),
+         FormatFixed(Units::LengthToFeet(10000.02, 1), 2), "10000.02"},
+        {"10,000 US ft in m: hydraulics and torque and drag",
+         FormatFixed(Units::LengthToFeet(10000.0, 2) / Units::kFeetPerMetre, 4),
+         FormatFixed(10000.0 * Units::TorqueDragMetresPerLengthUnit(2), 4), "3048.0061"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.first, c.byHand) << c.what;
+        EXPECT_EQ(c.second, c.byHand) << c.what;
+    }
 }
 
 // The mud-weight codes the stored projects use, each from 10 ppg.

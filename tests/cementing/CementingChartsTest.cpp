@@ -36,7 +36,7 @@ TEST(CementingScheduleChart, TheReferenceJobsTableInEachPressureUnit) {
         {2, {"Strokes", "Pump Pressure (bar)", "ECD (ppg)", "Annular Press (bar)", "Flow Rate (bbl/min)"},
          {"0.00", "3.97", "11.06", "35.85", "5.00"}},
         {3, {"Strokes", "Pump Pressure (Kpa)", "ECD (ppg)", "Annular Press (Kpa)", "Flow Rate (bbl/min)"},
-         {"0.00", "396.68", "11.06", "3585.28", "5.00"}},
+         {"0.00", "396.68", "11.06", "3585.27", "5.00"}}, // 520 psi x 6.894757293168 kPa a psi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);

@@ -89,15 +89,20 @@ BitCalculatorInputs ThreeTwelves() {
     return in;
 }
 
+// Three 12/32 in jets are 3 x pi/4 x 0.375^2 = 0.3313399 sq in. The jets'
+// velocity is the flow over that area: 400 gpm is 400 x 231 = 92,400 cubic
+// inches a minute, 92,400 / (60 x 12 x 0.3313399) = 387.316 ft/s; their
+// impact the momentum they carry, 10 ppg x 400 / 60 = 66.667 lb/s at that
+// velocity over g = 32.174049 ft/s^2: 802.544 lbf.
 TEST(HydraulicsCalculatorsTest, BitHydraulicsOfThreeTwelves) {
     const BitCalculatorResults out = CalcBitCalculator(ThreeTwelves());
     EXPECT_EQ(out.tfaText, "0.3313");
-    EXPECT_DOUBLE_EQ(out.nozzleTerm, 432.0);
+    EXPECT_NEAR(out.tfa, 3.0 * M_PI / 4.0 * 0.375 * 0.375, 1e-12);
     EXPECT_EQ(out.pressureDrop, "1342.2");
     EXPECT_EQ(out.hhp, "313.236");
     EXPECT_EQ(out.hhpPerSqIn, "5.506");
-    EXPECT_EQ(out.jetVelocity, "386.296");
-    EXPECT_EQ(out.impactForce, "800.614");
+    EXPECT_EQ(out.jetVelocity, "387.316");
+    EXPECT_EQ(out.impactForce, "802.544");
 }
 
 TEST(HydraulicsCalculatorsTest, BitHydraulicsCases) {
@@ -112,7 +117,8 @@ TEST(HydraulicsCalculatorsTest, BitHydraulicsCases) {
              in.tfaText = "0.5";
          },
          [](const BitCalculatorResults& out) {
-             EXPECT_EQ(FormatFixed(out.nozzleTerm, 4), "651.8965");
+             // 92,400 cubic inches a minute through 0.5 sq in: 92,400 / 360 ft/s.
+             EXPECT_EQ(out.jetVelocity, "256.667");
              EXPECT_EQ(out.tfaText, "") << "the typed text stays";
          }},
         {"10 mm nozzles",
@@ -121,7 +127,8 @@ TEST(HydraulicsCalculatorsTest, BitHydraulicsCases) {
              in.nozzles = {{"10", "1"}};
          },
          [](const BitCalculatorResults& out) {
-             EXPECT_EQ(FormatFixed(std::sqrt(out.nozzleTerm), 3), "12.598");
+             // A 10 mm jet is pi/4 x 10^2 = 78.5398 mm^2, 0.121737 sq in.
+             EXPECT_EQ(FormatFixed(out.tfa, 6), "0.121737");
              EXPECT_EQ(out.tfaText, FormatFixed(out.tfa * 645.16, 4)) << "square millimetres";
          }},
         {"fixed TFA in mm^2",
@@ -149,6 +156,16 @@ TEST(HydraulicsCalculatorsTest, BitHydraulicsCases) {
              in.flowText = "415.805";
          },
          [](const BitCalculatorResults& out) { EXPECT_EQ(out.pressureDrop, "100.0"); }},
+        // 500 gpm through the three 12/32 in jets, to every digit shown:
+        // 115,500 / (720 x 0.3313399) = 484.145 ft/s, and 83.333 lb/s of
+        // 10 ppg mud at that velocity, 83.333 x 484.145 / 32.174049 =
+        // 1,253.975 lbf.
+        {"500 gpm",
+         [](BitCalculatorInputs& in) { in.flowText = "500"; },
+         [](const BitCalculatorResults& out) {
+             EXPECT_EQ(out.jetVelocity, "484.145");
+             EXPECT_EQ(out.impactForce, "1253.975");
+         }},
         {"no nozzle",
          [](BitCalculatorInputs& in) { in.nozzles.clear(); },
          [](const BitCalculatorResults& out) {

@@ -243,6 +243,25 @@ TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     EXPECT_DOUBLE_EQ(CAtof(f.depths.TextMatrix(1, 6)), 2 * CAtof(hydrostatic));
 }
 
+// A US survey foot is 1200/3937 m, 1.000002 ft: 20,000 US ft are 20,000.04 ft,
+// and the mud column of 16 ppg there is, by the panel's 0.0519 psi/ft a ppg,
+// 0.0519 x 16 x 20,000.04 = 16,608.03 psi whichever foot the project uses.
+TEST(WellControlPanelTest, AUsSurveyFootDepthHasTheMudColumnOfItsFeet) {
+    const struct {
+        int lengthUnit;
+        const char* tvd;
+    } cases[] = {{2, "20000.00"}, {1, "20000.04"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lengthUnit);
+        PanelFixture f;
+        f.formulas = WellControlFormulas({c.lengthUnit, 1, 1, 1});
+        f.depths.SetTextMatrix(1, 2, c.tvd);
+        GridModel pore(2, kPoreColumns), fracture(2, kFractureColumns);
+        UpdateKtDepthGrid(f.depths, true, SurveyTable{}, pore, fracture, "16", f.formulas);
+        EXPECT_EQ(f.depths.TextMatrix(1, 6), "16608.03");
+    }
+}
+
 struct PanelUnitsCase {
     const char* what;
     GradientUnits units;

@@ -456,8 +456,10 @@ TEST_F(CementingReferenceJobTest, TheBackPressureIsAddedInPsi) {
         // Free fall ends once the back pressure holds the pipe column up.
         const double openRaw = open[k].m_dPipeFriction + open[k].m_dAnnulusFriction +
                                open[k].m_dAnnulusHydrostatic - open[k].m_dPipeHydrostatic;
-        EXPECT_NEAR(held[k].m_dPumpPressure, std::max(openRaw + 145.037738, 0.0), 1e-6);
-        EXPECT_NEAR(held[k].m_dEcd - open[k].m_dEcd, 145.037738 / (0.052 * 999.99), 1e-9);
+        // 10 bar = 1,000 kPa = 1,000 / 6.894757293168 psi = 145.037738 psi.
+        const double tenBar = 1000.0 / 6.894757293168;
+        EXPECT_NEAR(held[k].m_dPumpPressure, std::max(openRaw + tenBar, 0.0), 1e-6);
+        EXPECT_NEAR(held[k].m_dEcd - open[k].m_dEcd, tenBar / (0.052 * 999.99), 1e-9);
     }
 }
 

@@ -164,13 +164,14 @@ TEST_F(HydraulicsSummaryTest, SummaryRowsComeFromThePageAndTheDiagnostics) {
                                                   "HSI", "Jet Vel (ft/s)", "Impact (lbf)", ""}));
     // The bit through its nozzles, 10 ppg, TFA 0.3313 sq in, 8.5 in bit, by
     // hand: loss = MW Q^2 / (10858 TFA^2), HHP = loss Q / 1714, HSI = 1.27
-    // HHP / D^2, jet velocity = 0.32 Q / TFA, impact = MW Q Vn / 1930.
-    // 400 gpm: 1342.5 psi, 313.3 hp, 5.51, 386.3 ft/s, 800.7 lbf;
-    // 500 gpm: 2097.7 psi, 611.9 hp, 10.76, 482.9 ft/s, 1251.1 lbf.
-    EXPECT_EQ(table[1], (std::vector<std::string>{"1.0", "1.1", "1.2", "1.3", "1.4", "1343", "313", "5.51", "386",
-                                                  "801", ""}));
-    EXPECT_EQ(table[2], (std::vector<std::string>{"2.0", "2.1", "2.2", "2.3", "2.4", "2098", "612", "10.76", "483",
-                                                  "1251", ""}));
+    // HHP / D^2, jet velocity = Q / TFA = 231 Q / (720 TFA) ft/s, impact =
+    // (MW Q / 60) Vn / 32.174 lbf.
+    // 400 gpm: 1342.5 psi, 313.3 hp, 5.51, 387.4 ft/s, 802.6 lbf;
+    // 500 gpm: 2097.7 psi, 611.9 hp, 10.76, 484.2 ft/s, 1254.1 lbf.
+    EXPECT_EQ(table[1], (std::vector<std::string>{"1.0", "1.1", "1.2", "1.3", "1.4", "1343", "313", "5.51", "387",
+                                                  "803", ""}));
+    EXPECT_EQ(table[2], (std::vector<std::string>{"2.0", "2.1", "2.2", "2.3", "2.4", "2098", "612", "10.76", "484",
+                                                  "1254", ""}));
     // A flow-rate grid whose last row holds no rate gives no summary row.
     doc->m_engineeringPage.m_flowRateGrid.SetTextMatrix(2, 1, "");
     table = GetHydraulicsSummaryTable(*doc, columns, rows);

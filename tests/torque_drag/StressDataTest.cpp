@@ -238,7 +238,7 @@ TEST_F(StressDataTest, UnitsOfTheFilesAndTheStresses) {
     doc.m_nPressureUnit = 3;
     t = Table(0);
     EXPECT_EQ(t[0][kHoop], "Hoop Stress(Kpa)");
-    EXPECT_NEAR(Cell(t, 2, kBending), 10908.3 / 0.145037681, 5.0);
+    EXPECT_NEAR(Cell(t, 2, kBending), 10908.3 * 6.894757293168, 5.0); // 6.894757293168 kPa a psi
 
     // 10 degrees over 30 m is 10 deg/30 m, a little more than 10 deg/100 ft.
     doc.m_nPressureUnit = 1;

@@ -9,7 +9,7 @@
 #include <map>
 
 namespace {
-constexpr double kCasingBar = 14.5037738; // psi per bar
+constexpr double kCasingBar = 1e5 / 6894.757293168; // psi per bar (NIST SP 811), 14.5037738
 
 CCasing_Design Pipe(double od, double id, double yield) {
     CCasing_Design pipe;
@@ -160,10 +160,11 @@ TEST(CCasing_DesignTest, SetUnits) {
     } cases[] = {
         {1, 1, 2, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
         // a tonne is 1000 / 0.45359237 lb, a kdaN 10000 / 4.4482216152605 lbf,
-        // a metre 1 / 0.3048 ft, all exact by definition
-        {2, 2, 1, 2, 2, 2, 0.99998984, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 1000.0 / 0.45359237, 4.4482216152605,
+        // a metre 1 / 0.3048 ft, a US survey foot 1200/3937 m, a psi
+        // 6,894.757293168 Pa, all exact by definition
+        {2, 2, 1, 2, 2, 2, 1200.0 / 3937.0 / 0.3048, kCasingBar, 5.0 / 9.0, 1.0 / 25.4, 1000.0 / 0.45359237, 4.4482216152605,
          0.7375621492772654},
-        {3, 3, 1, 2, 3, 3, 1.0 / 0.3048, 0.145037681, 5.0 / 9.0, 1.0 / 25.4, 10000.0 / 4.4482216152605,
+        {3, 3, 1, 2, 3, 3, 1.0 / 0.3048, 1.0 / 6.894757293168, 5.0 / 9.0, 1.0 / 25.4, 10000.0 / 4.4482216152605,
          4.4482216152605, 0.001},
         // 0 and unknown codes leave the defaults
         {0, 0, 0, 0, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},

@@ -349,8 +349,11 @@ TEST(CHydraulicsRunTest, FixtureWellBitAndMinimumFlowRates) {
     EXPECT_EQ(bit[2], "Bit (TFA 0.3313) HHP:");
     EXPECT_EQ(bit[3], "313.31");
     EXPECT_EQ(bit[5], "5.51");
-    EXPECT_EQ(bit[7], "386.34");
-    EXPECT_EQ(bit[9], "800.71");
+    // 400 gpm through 0.3313 sq in: 92,400 / (720 x 0.3313) = 387.36 ft/s;
+    // 66.667 lb/s of 10 ppg mud at that velocity over 32.174049 ft/s^2 is
+    // 802.64 lbf.
+    EXPECT_EQ(bit[7], "387.36");
+    EXPECT_EQ(bit[9], "802.64");
 
     // The pipe in the casing needs the largest rate to keep the hole clean.
     const std::vector<std::string> expected = {"10000.00", "251.21", "266.09", "277.37", "293.34", "304.10"};

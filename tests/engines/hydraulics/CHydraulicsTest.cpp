@@ -59,17 +59,26 @@ TEST(CHydraulicsTest, DefaultsAreTheRunSettings) {
     EXPECT_EQ(engine.m_workLines.size(), 1000u);
 }
 
+// Jet velocity by hand, v = q / A: q gpm is 231 q cubic inches a minute, so
+// through A sq in the mud leaves at 231 q / (60 x 12 x A) ft/s. Three 12/32 in
+// jets are 3 x pi/4 x 0.375^2 = 0.3313399 sq in: 400 gpm leaves at
+// 92,400 / (720 x 0.3313399) = 387.3163 ft/s. The impact force is the
+// momentum the jets carry each second, F = m v / g: 10 ppg x 400 gpm / 60 =
+// 66.667 lb/s at 387.3163 ft/s over g = 9.80665 / 0.3048 = 32.174049 ft/s^2,
+// 802.5440 lbf. A 0.5 sq in area at 300 gpm: 69,300 / 360 = 192.5 ft/s, and
+// with 12 ppg 60 lb/s x 192.5 / 32.174049 = 358.9850 lbf.
 TEST(CHydraulicsTest, BitHydraulics) {
     struct Case {
         double tfa, nozzleSum, mudWeight, flow, bit;
         double drop, hhp, hsi, jet, impact;
     } cases[] = {
         // three 12/32 in jets, 10 ppg, 400 gpm, 8 1/2 in bit
-        {0.3313, 432.0, 10.0, 400.0, 8.5, 1342.540, 313.3116, 5.507345, 386.2963, 800.6141},
+        {0.3313, 432.0, 10.0, 400.0, 8.5, 1342.540, 313.3116, 5.507345, 387.3163, 802.5440},
         // no flow area: no pressure drop nor horsepower, but the jets still have a velocity
-        {0.0, 432.0, 10.0, 400.0, 8.5, 0.0, 0.0, 0.0, 386.2963, 800.6141},
-        // only the TFA known; no bit diameter
-        {0.5, 1303.793 * 0.5, 12.0, 300.0, 0.0, 397.8633, 69.63769, 0.0, 191.9937, 358.1229},
+        {0.0, 432.0, 10.0, 400.0, 8.5, 0.0, 0.0, 0.0, 387.3163, 802.5440},
+        // only the TFA known, its nozzle term that of 0.5 sq in (4096 / pi a
+        // square inch); no bit diameter
+        {0.5, 0.5 * 4096.0 / M_PI, 12.0, 300.0, 0.0, 397.8633, 69.63769, 0.0, 192.5, 358.9850},
         // no nozzles
         {0.5, 0.0, 12.0, 300.0, 8.5, 397.8633, 69.63769, 1.224081, 0.0, 0.0},
     };

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr double kControlMetres = 1.0 / 0.3048; // ft per m, exact
-constexpr double kControlBar = 14.5037738;     // psi per bar
+constexpr double kControlBar = 1e5 / 6894.757293168; // psi per bar (NIST SP 811), 14.5037738
 constexpr double kControlSg = 8.3454;          // ppg per sg
 
 CWellControl Engine(int mudWeightUnit, int depthUnit, int pressureUnit) {
@@ -37,9 +37,9 @@ TEST(CWellControlTest, HydrostaticPressure) {
     } cases[] = {
         {1, 1, 1, 10000.0, 10.0, 5190.0},
         {1, 1, 2, 10000.0, 10.0, 5190.0 / kControlBar}, // 357.84 bar
-        {1, 1, 3, 10000.0, 10.0, 5190.0 / 0.145037681},
+        {1, 1, 3, 10000.0, 10.0, 5190.0 * 6.894757293168}, // 35,783.79 kPa
         {2, 3, 2, 10000.0 / kControlMetres, 10.0 / kControlSg, 5190.0 / kControlBar},
-        {1, 2, 1, 10000.0, 10.0, 5190.0 * 0.99998984},
+        {1, 2, 1, 10000.0, 10.0, 5190.0 * 1200.0 / 3937.0 / 0.3048}, // a US survey foot is 1200/3937 m
         {1, 1, 1, 0.0, 10.0, -999.25},
         {1, 1, 1, 10000.0, 0.0, -999.25},
     };
@@ -77,12 +77,12 @@ TEST(CWellControlTest, MaspIsTheFormationPressureLessAGasColumnToTheWellhead) {
     //   fracture 15.5 ppg at the 9,000 ft shoe: 7,254 - 0.1 x 7,420 = 6,512 psi
     // Onshore the wellhead is at the rig floor's datum:
     //   8,112 - 0.1 x 12,000 = 6,912 psi; 7,254 - 0.1 x 9,000 = 6,354 psi.
-    // The same wells in metres, sg and kPa or bar (1 psi = 1 / 0.145037681
-    // kPa, 1 bar = 14.5037738 psi; 0.1 psi/ft = 2.26206 kPa/m = 0.0226206
-    // bar/m): 7,070 psi = 48,745.95 kPa = 487.459 bar; 6,512 psi = 44,898.68
-    // kPa; 6,354 psi = 438.093 bar.
+    // The same wells in metres, sg and kPa or bar (1 psi = 6.894757293168
+    // kPa, NIST SP 811, and 1 bar = 100 kPa = 14.5037738 psi; 0.1 psi/ft =
+    // 2.26206 kPa/m = 0.0226206 bar/m): 7,070 psi = 48,745.93 kPa = 487.459
+    // bar; 6,512 psi = 44,898.66 kPa; 6,354 psi = 438.093 bar.
     constexpr double kM = 0.3048;
-    constexpr double kKpa = 0.145037681;
+    constexpr double kKpa = 1.0 / 6.894757293168; // psi per kPa
     struct Case {
         const char* what;
         int mudWeightUnit, depthUnit, pressureUnit;
@@ -93,11 +93,11 @@ TEST(CWellControlTest, MaspIsTheFormationPressureLessAGasColumnToTheWellhead) {
         {"pore, onshore, field", 1, 1, 1, 13.0, 12000.0, 0.1, 0.0, 0.0, 6912.0},
         {"fracture, onshore, field", 1, 1, 1, 15.5, 9000.0, 0.1, 0.0, 0.0, 6354.0},
         {"pore, offshore, kPa", 2, 3, 3, 13.0 / kControlSg, 12000.0 * kM, 0.1 / kKpa * kControlMetres, 1500.0 * kM,
-         80.0 * kM, 48745.95},
+         80.0 * kM, 48745.93},
         {"pore, offshore, bar", 2, 3, 2, 13.0 / kControlSg, 12000.0 * kM, 0.1 / kControlBar * kControlMetres,
          1500.0 * kM, 80.0 * kM, 487.459},
         {"fracture, offshore, kPa", 2, 3, 3, 15.5 / kControlSg, 9000.0 * kM, 0.1 / kKpa * kControlMetres,
-         1500.0 * kM, 80.0 * kM, 44898.68},
+         1500.0 * kM, 80.0 * kM, 44898.66},
         {"fracture, onshore, bar", 2, 3, 2, 15.5 / kControlSg, 9000.0 * kM, 0.1 / kControlBar * kControlMetres, 0.0,
          0.0, 438.093},
     };

@@ -422,12 +422,13 @@ TEST(CTorqueandDragRun, PressureDropsOfTheBitAndTheBha) {
     EXPECT_NEAR(result.m_setup.m_dBhaPressureDrop, 870.0, 1e-9);
     EXPECT_NEAR(result.m_setup.m_dSlackOffMultiplier, 0.75, 1e-12);
 
-    // Typed in bar, 14.5037738 psi each.
+    // Typed in bar, 14.5037738 psi each (100 kPa of 6.894757293168 kPa a psi).
     in.m_nPressureUnit = 2;
     in.m_dPressureFactor = Units::PsiPerPressureUnit(2);
     result = RunSetup(in);
-    EXPECT_NEAR(result.m_setup.m_dBhaPressureDrop, 870.0 * 14.5037738, 1e-6);
-    EXPECT_NEAR(result.m_setup.m_dPressureOutputFactor, 1.0 / 14.5037738, 1e-15);
+    const double psiPerBar = 1e5 / 6894.757293168;
+    EXPECT_NEAR(result.m_setup.m_dBhaPressureDrop, 870.0 * psiPerBar, 1e-6);
+    EXPECT_NEAR(result.m_setup.m_dPressureOutputFactor, 1.0 / psiPerBar, 1e-15);
     EXPECT_EQ(result.m_setup.m_strPressureLabel, "Bar");
 
     in.m_dFlowRate = 0.0;

@@ -139,8 +139,10 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
     EXPECT_EQ(window.ResultEdit(0)->text(), "1342.2");
     EXPECT_EQ(window.ResultEdit(1)->text(), "313.236");
     EXPECT_EQ(window.ResultEdit(2)->text(), "5.506");
-    EXPECT_EQ(window.ResultEdit(3)->text(), "386.296");
-    EXPECT_EQ(window.ResultEdit(4)->text(), "800.614");
+    // 400 gpm through 0.3313399 sq in: 92,400 / (720 x 0.3313399) ft/s; its
+    // impact 66.667 lb/s x 387.316 / 32.174049 lbf.
+    EXPECT_EQ(window.ResultEdit(3)->text(), "387.316");
+    EXPECT_EQ(window.ResultEdit(4)->text(), "802.544");
     SaveShot(window, "bit-hydraulics.png");
 
     window.PressureUnitBox()->setCurrentIndex(1);
@@ -154,7 +156,8 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsCalculator) {
     EXPECT_FALSE(jets->isEnabled());
     Retype(window.TfaEdit(), "0.5");
     EXPECT_EQ(window.TfaEdit()->text(), "0.5");
-    EXPECT_NEAR(window.NozzleTerm(), 651.8965, 1e-4);
+    Retype(window.FlowEdit(), "400");
+    EXPECT_EQ(window.ResultEdit(3)->text(), "256.667") << "400 gpm through the typed 0.5 sq in: 92,400 / 360 ft/s";
 }
 
 // Five 9.525 mm jets (356.2787 mm^2), 1,320 kg/m^3 and 2,000 lpm through a
@@ -219,8 +222,8 @@ TEST_F(HydraulicsWindowsTest, EngineeringPageSaysNotCleanForTheDirtyEcdOfAFlowTh
 // (215.9 mm) bit in a project of metres, millimetres and Tons: the results
 // of the field case above in those units,
 //   HHP per area  5.506 HHP/sqin / 6.4516 sqcm per sqin = 0.8534 HHP/sqcm
-//   jet velocity  386.296 ft/s x 0.3048 m/ft           = 117.743 m/s
-//   impact force  800.614 lb / 2.20462 lb/kg           = 363.15 kg
+//   jet velocity  387.316 ft/s x 0.3048 m/ft           = 118.054 m/s
+//   impact force  802.544 lb / 2.20462 lb/kg           = 364.03 kg
 TEST_F(HydraulicsWindowsTest, BitHydraulicsInMetricUnits) {
     CBitHydraulics window(1, 2, 1, 1, 1, 3, 2);
     window.show();
@@ -240,7 +243,7 @@ TEST_F(HydraulicsWindowsTest, BitHydraulicsInMetricUnits) {
     const struct {
         int result;
         double value;
-    } cases[] = {{2, 0.8534}, {3, 117.743}, {4, 363.15}};
+    } cases[] = {{2, 0.8534}, {3, 118.054}, {4, 364.03}};
     for (const auto& c : cases) // within 0.05 %: the rounding of the hand values
         EXPECT_NEAR(window.ResultEdit(c.result)->text().toDouble(), c.value, 0.0005 * c.value) << c.result;
 }
@@ -474,7 +477,7 @@ TEST_F(HydraulicsWindowsTest, MudCalculationsInOtherUnits) {
         int pressureUnit;
         const char* pressure;
         const char* label;
-    } cases[] = {{2, "358.53", "bar"}, {3, "35852.75", "Kpa"}};
+    } cases[] = {{2, "358.53", "bar"}, {3, "35852.74", "Kpa"}}; // 5,200 psi: / 14.5037738, x 6.894757293168
     for (const auto& c : cases) {
         doc.m_nPressureUnit = c.pressureUnit;
         CMudCalculations window(doc);
