@@ -161,12 +161,6 @@ void GridModel::SetCellBackColorAt(int row, int col, std::uint32_t color)
     Notify(GridChange::Cells);
 }
 
-std::uint32_t GridModel::CellForeColorAt(int row, int col) const
-{
-    const GridCell* cell = CellAt(row, col);
-    return cell ? cell->foreColor : kGridDefaultColor;
-}
-
 void GridModel::SetCellForeColorAt(int row, int col, std::uint32_t color)
 {
     GridCell* cell = MutableCell(row, col);

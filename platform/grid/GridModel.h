@@ -204,7 +204,6 @@ public:
     // ---- look of any cell ----
     std::uint32_t CellBackColorAt(int row, int col) const;
     void SetCellBackColorAt(int row, int col, std::uint32_t color);
-    std::uint32_t CellForeColorAt(int row, int col) const;
     void SetCellForeColorAt(int row, int col, std::uint32_t color);
     int CellAlignmentAt(int row, int col) const;
     void SetCellAlignmentAt(int row, int col, int alignment);

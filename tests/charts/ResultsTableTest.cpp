@@ -105,7 +105,7 @@ TEST(ResultsTable, BucklingDetectionMarksAndYellowLimit) {
     FillResultsTableGrid(table, grid);
     EXPECT_EQ(grid.CellBackColorAt(1, 1), kResultsOrange);
     EXPECT_EQ(grid.CellBackColorAt(1, 2), kResultsRed);
-    EXPECT_EQ(grid.CellForeColorAt(1, 2), kResultsWhite);
+    EXPECT_EQ(grid.CellAt(1, 2)->foreColor, kResultsWhite);
     EXPECT_EQ(grid.CellBackColorAt(2, 2), kResultsRed); // both: red wins
     EXPECT_EQ(grid.CellBackColorAt(2, 1), 0u);
     EXPECT_EQ(grid.CellBackColorAt(1, 4), 0u); // equal is no mark

@@ -144,7 +144,7 @@ TEST_F(SurveyComputationsTest, RawQcColoursAtAndJustPastEveryTolerance) {
         grid.SetTextMatrix(1, qc.col, FormatFixed(qc.limit, 4));
         EXPECT_EQ(computations.ApplyQcLimitsToAllRows(), grid.Rows() - 1);
         EXPECT_EQ(grid.CellBackColorAt(1, qc.col), qc.outside ? kSurveyQcFailBackColor : kGridReadOnlyColor);
-        EXPECT_EQ(grid.CellForeColorAt(1, qc.col), qc.outside ? kSurveyQcFailTextColor : kGridDefaultColor);
+        EXPECT_EQ(grid.CellAt(1, qc.col)->foreColor, qc.outside ? kSurveyQcFailTextColor : kGridDefaultColor);
         grid.SetTextMatrix(1, qc.col, "");
     }
     // A row with a missing sensor reading is never flagged.

@@ -26,10 +26,10 @@ namespace {
 std::string RowColours(const GridModel& grid, int r) {
     std::string runs;
     for (int c = 0; c < grid.Cols();) {
-        const std::uint32_t back = grid.CellBackColorAt(r, c), fore = grid.CellForeColorAt(r, c);
+        const std::uint32_t back = grid.CellBackColorAt(r, c), fore = grid.CellAt(r, c)->foreColor;
         int last = c;
         while (last + 1 < grid.Cols() && grid.CellBackColorAt(r, last + 1) == back &&
-               grid.CellForeColorAt(r, last + 1) == fore)
+               grid.CellAt(r, last + 1)->foreColor == fore)
             ++last;
         if (back != kGridDefaultColor || fore != kGridDefaultColor)
             runs += " " + std::to_string(c) + "-" + std::to_string(last) + ":" + std::to_string(back) + "/" +

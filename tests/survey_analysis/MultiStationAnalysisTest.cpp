@@ -339,7 +339,7 @@ TEST_F(MultiStationAnalysisTest, QcColoursAtAndPastEachBound) {
         grid.SetTextMatrix(2, c.col, c.value);
         msa->ColourQcCells();
         EXPECT_EQ(grid.CellBackColorAt(2, c.col), c.back);
-        EXPECT_EQ(grid.CellForeColorAt(2, c.col), c.text);
+        EXPECT_EQ(grid.CellAt(2, c.col)->foreColor, c.text);
     }
     grid.SetTextMatrix(2, kMsaCorrHl, "60");
     grid.SetTextMatrix(2, kMsaHy, "");

@@ -154,7 +154,7 @@ TEST(ResultsWindows, BucklingDetectionTableIsColouredAndExportsByTheChosenFilter
         if (table) {
             EXPECT_EQ(table->Grid().CellBackColorAt(20, 2), kResultsOrange);
             EXPECT_EQ(table->Grid().CellBackColorAt(30, 2), kResultsRed);
-            EXPECT_EQ(table->Grid().CellForeColorAt(30, 2), kResultsWhite);
+            EXPECT_EQ(table->Grid().CellAt(30, 2)->foreColor, kResultsWhite);
             EXPECT_EQ(table->Grid().CellBackColorAt(30, 3), kResultsOrange);
             SaveResultsShot(dialog, "results-table-buckling-detection.png");
             table->findChild<QAction*>("export")->trigger();

@@ -58,7 +58,7 @@ TEST(GridModel, HeadingRowAndNumberColumnAreOrdinaryCells)
     EXPECT_EQ(grid.TextMatrix(2, 0), "2");
     EXPECT_TRUE(grid.CellFontBoldAt(0, 1));
     EXPECT_EQ(grid.CellBackColorAt(0, 1), 0x00FFFFu);
-    EXPECT_EQ(grid.CellForeColorAt(0, 1), 0x0000FFu);
+    EXPECT_EQ(grid.CellAt(0, 1)->foreColor, 0x0000FFu);
     EXPECT_EQ(grid.CellAlignmentAt(0, 1), kGridAlignCenterCenter);
     EXPECT_FALSE(grid.CellFontBoldAt(0, 2));
 }
