@@ -1,8 +1,10 @@
 #include "wellsite_tools/JarPlacementModel.h"
 
+#include "base/BitUnits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/SharedFormulas.h"
 #include "base/Units.h"
+#include "document/ComponentRecord.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/torque_drag/CTorqueandDrag.h"
 #include "platform/ui/UserInterface.h"
@@ -154,8 +156,13 @@ void JarPlacementModel::FillDrillStringGrid() {
             m_nJarRow = row;
         if (type == kJarTypeAccelerator && m_nAcceleratorRow < 0)
             m_nAcceleratorRow = row;
-        if (type == kJarTypeBit && m_dBitTfa < 0.0)
-            m_dBitTfa = CAtof(m_snapshot.Property(row, 3));
+        if (type == kJarTypeBit && m_dBitTfa < 0.0) {
+            // The bit's flow area as the hydraulics run takes it: square
+            // inches, the nozzles' own area where the TFA text is theirs.
+            const ComponentRecord& bit = m_snapshot.Record(row);
+            m_dBitTfa = Units::BitFlowAreaSquareInches(bit[ComponentRecord::kFlowAreaSlot],
+                                                       bit.NozzleRows(CAtoi(bit[7])), m_snapshot.m_nJetSizeUnit);
+        }
     }
     const int last = grid.Rows() - 1;
     if (last >= 1 && grid.TextMatrix(last, 1).empty() && grid.TextMatrix(last, 2).empty())
@@ -460,7 +467,7 @@ double JarPlacementModel::PumpOpenForceAt(double flowRate) const {
     const double weightPerKlbs = Units::kPoundsPerKip / Units::PoundsPerWeightUnit(m_snapshot.m_nWeightUnit);
     const double pressure =
         ::CalcBitPressureDrop(m_dBitTfa, CAtof(m_drillingDataGrid.TextMatrix(1, 1)), flowRate,
-                              m_snapshot.m_nMudWeightUnit, m_snapshot.m_nFlowUnit, m_snapshot.m_nJetSizeUnit) +
+                              m_snapshot.m_nMudWeightUnit, m_snapshot.m_nFlowUnit) +
         CalcToolPressureDrop();
     return areaFactor * CAtof(m_jarDataGrid.TextMatrix(9, 1)) * pressure / 1000.0 * weightPerKlbs;
 }

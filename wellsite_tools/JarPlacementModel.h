@@ -133,6 +133,7 @@ public:
     int JarRow() const { return m_nJarRow; }
     int AcceleratorRow() const { return m_nAcceleratorRow; }
     double HoleDepth() const { return m_dHoleDepth; }
+    // The bit's flow area, sq in; -1 without a bit.
     double BitTfa() const { return m_dBitTfa; }
     double HelicalBucklingHookload() const { return m_dHelicalBucklingHookload; }
     // The neutral point as the checklist computed it.

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
+#include "engines/hydraulics/CHydraulics.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/SurfaceTieOn.h"
 
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr double kChecklistPi = 3.141592654;
-constexpr double kBitPressureConstant = 10858.0;
-constexpr double kSquareMillimetresPerSquareInchJets = 645.16;
 
 double LastMd(const std::vector<SurveyStation>& stations) {
     return stations.empty() ? 0.0 : stations.back()[kStationMd];
@@ -19,14 +18,12 @@ double LastMd(const std::vector<SurveyStation>& stations) {
 
 } // namespace
 
-double CalcBitPressureDrop(double tfa, double mudWeight, double flowRate, int mudWeightUnit, int flowUnit,
-                           int jetSizeUnit) {
+double CalcBitPressureDrop(double tfa, double mudWeight, double flowRate, int mudWeightUnit, int flowUnit) {
+    if (!(tfa > 0.0))
+        return 0.0;
     const double ppg = Units::MudWeightToPpg(mudWeight, mudWeightUnit);
     const double gpm = Units::FlowToGpm(flowRate, flowUnit);
-    const double area = jetSizeUnit == 2 ? tfa / kSquareMillimetresPerSquareInchJets : tfa;
-    if (!(area > 0.0))
-        return 0.0;
-    return gpm * gpm * ppg / (area * area * kBitPressureConstant);
+    return CHydraulics().CalcBitHydraulicsOfFlowArea(tfa, ppg, gpm, 0.0).pressureDrop;
 }
 
 double CalcToolPressureDrop(const std::vector<JarToolPressure>& tools, int pressureUnit) {

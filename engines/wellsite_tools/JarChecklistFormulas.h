@@ -13,10 +13,10 @@
 
 #include <vector>
 
-// Bit pressure drop in psi: Q^2 MW / (TFA^2 x 10858) with MW in ppg, Q in gpm
-// and TFA in sq in (mm^2 with jet-size unit 2); 0 when the TFA is not positive.
-double CalcBitPressureDrop(double tfa, double mudWeight, double flowRate, int mudWeightUnit, int flowUnit,
-                           int jetSizeUnit);
+// Bit pressure drop in psi of a bit with `tfa` sq in of flow area, the mud
+// weight and flow rate in their units: the hydraulics run's own bit drop
+// (CHydraulics::CalcBitHydraulicsOfFlowArea); 0 when the TFA is not positive.
+double CalcBitPressureDrop(double tfa, double mudWeight, double flowRate, int mudWeightUnit, int flowUnit);
 
 // One tool of the string that takes pressure: its type and the texts of its
 // "Pressure Drop (psi)" and (motors) "Differential Pressure (psi)" properties.

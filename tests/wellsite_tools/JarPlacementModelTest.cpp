@@ -144,6 +144,38 @@ TEST(JarPlacementModel, PumpOpenAreaInEitherDiameterUnitGivesTheSameForce) {
     }
 }
 
+// The bit's flow area is the one the hydraulics run takes: with its nozzles
+// listed, their own area, not the four decimals of the TFA text. Five 12/32 in
+// jets are 5 x pi/4 x 0.375^2 = 0.552233 sq in (the text says 0.5522), and in
+// a project whose jets are sized in mm a typed 500 mm^2 is 500 / 25.4^2 =
+// 0.775001 sq in.
+TEST(JarPlacementModel, TheBitsFlowAreaIsTheHydraulicsRunsOwn) {
+    struct Case {
+        const char* name;
+        int jetSizeUnit;
+        const char* tfaText;
+        int nozzleRows;
+        double squareInches;
+    } cases[] = {
+        {"five 12/32 in jets", 1, "0.5522", 1, 5.0 * M_PI / 4.0 * 0.375 * 0.375},
+        {"a typed area in mm^2", 2, "500", 0, 500.0 / (25.4 * 25.4)},
+    };
+    for (const Case& c : cases) {
+        WellsiteSnapshot s = JarFixtureSnapshot();
+        s.m_nJetSizeUnit = c.jetSizeUnit;
+        SetJarFixtureProperty(s, 1, 3, c.tfaText);
+        ComponentRecord& bit = s.m_componentRecords[1];
+        bit[7] = "0"; // a bit
+        bit[ComponentRecord::kNozzleRowCountSlot] = std::to_string(c.nozzleRows);
+        bit[20] = "12";
+        bit[41] = "5";
+        ScriptedSweep sweep;
+        JarPlacementModel model(s, sweep.Runner());
+        model.FillDrillStringGrid();
+        EXPECT_NEAR(model.BitTfa(), c.squareInches, 1e-9) << c.name;
+    }
+}
+
 TEST(JarPlacementModel, DrillStringCopyMarksTheLowerJarAndTheAccelerator) {
     WellsiteSnapshot s = JarFixtureSnapshot();
     s.m_drillStringGrid[4][7] = "Accelerator";

@@ -1,5 +1,6 @@
 #include "engines/wellsite_tools/JarChecklistFormulas.h"
 
+#include "base/BitUnits.h"
 #include "base/Units.h"
 
 #include <gtest/gtest.h>
@@ -127,12 +128,14 @@ TEST(JarChecklist, InclinationAboveAFirstStationBelowTheSurface) {
 
 TEST(JarChecklist, PressureDrops) {
     // 500^2 x 10 / (0.75^2 x 10858) = 409.325 psi.
-    EXPECT_NEAR(CalcBitPressureDrop(0.75, 10.0, 500.0, 1, 1, 1), 409.3244, 5e-5);
-    // The same in mm^2, sg and lpm (3.785411784 litres a US gallon).
-    EXPECT_NEAR(CalcBitPressureDrop(0.75 * 645.16, 10.0 / 8.3454, 500.0 * 3.785411784, 2, 2, 2), 409.3244, 5e-3);
-    EXPECT_DOUBLE_EQ(CalcBitPressureDrop(0.0, 10.0, 500.0, 1, 1, 1), 0.0);
+    EXPECT_NEAR(CalcBitPressureDrop(0.75, 10.0, 500.0, 1, 1), 409.3244, 5e-5);
+    // The same from mm^2 (jets sized in mm), sg and lpm (3.785411784 litres a US gallon).
+    EXPECT_NEAR(CalcBitPressureDrop(Units::NozzleAreaToSquareInches(0.75 * 645.16, 2), 10.0 / 8.3454,
+                                    500.0 * 3.785411784, 2, 2),
+                409.3244, 5e-3);
+    EXPECT_DOUBLE_EQ(CalcBitPressureDrop(0.0, 10.0, 500.0, 1, 1), 0.0);
     // SCFM to gpm by 7.48 gallons a cubic foot.
-    EXPECT_NEAR(CalcBitPressureDrop(1.0, 10.0, 10.0, 1, 4, 1), 74.8 * 74.8 * 10 / 10858.0, 1e-9);
+    EXPECT_NEAR(CalcBitPressureDrop(1.0, 10.0, 10.0, 1, 4), 74.8 * 74.8 * 10 / 10858.0, 1e-9);
 
     const std::vector<JarToolPressure> tools = {{kJarTypeMwdLwd, 150, 0},
                                                 {kJarTypeMotor, 100, 400},
