@@ -99,7 +99,8 @@ void ShowCompletedRun(ProjectDocument& doc, const HydraulicsRunResults& results)
 
 } // namespace
 
-std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot) {
+std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot,
+                                                 const TextRows& summary) {
     std::vector<std::string> notes;
     const PressureGradientData& gradients = doc.m_pressureGradients;
     GridStringTable table;
@@ -127,8 +128,15 @@ std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, con
     const std::string length = " " + LengthUnitText(doc.m_nLengthUnit) + " MD";
     const std::string weight = " " + MudWeightUnitLabel(doc.m_nMudWeightUnit);
 
-    const std::vector<std::string>& headings = ecdSnapshot.front();
     std::vector<FractureComparison> comparisons;
+    const auto compare = [&](const std::string& heading, const std::vector<DepthValue>& ecd) {
+        comparisons.push_back(CompareEcdWithFracture(ecd, fracture, openHoleTop));
+        for (const FractureExcess& interval : comparisons.back().m_intervals)
+            notes.push_back("Warning: " + heading + " passes the fracture gradient in open hole from " +
+                            FormatFixed(interval.m_dTopMd, 2) + " to " + FormatFixed(interval.m_dBottomMd, 2) +
+                            length + " by up to " + FormatFixed(interval.m_dMaxExcess, 2) + weight);
+    };
+    const std::vector<std::string>& headings = ecdSnapshot.front();
     for (size_t v = 1; v < headings.size(); ++v) {
         std::vector<DepthValue> ecd;
         for (size_t r = 1; r < ecdSnapshot.size(); ++r) {
@@ -136,12 +144,24 @@ std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, con
             if (row.size() > v && !row[0].empty() && !row[v].empty())
                 ecd.push_back({CAtof(row[0]), CAtof(row[v])});
         }
-        comparisons.push_back(CompareEcdWithFracture(ecd, fracture, openHoleTop));
-        const FractureComparison& comparison = comparisons.back();
-        for (const FractureExcess& interval : comparison.m_intervals)
-            notes.push_back("Warning: " + headings[v] + " passes the fracture gradient in open hole from " +
-                            FormatFixed(interval.m_dTopMd, 2) + " to " + FormatFixed(interval.m_dBottomMd, 2) +
-                            length + " by up to " + FormatFixed(interval.m_dMaxExcess, 2) + weight);
+        compare(headings[v], ecd);
+    }
+    // The dirty ECD carries the cuttings' weight: the formation sees it
+    // while drilling, so it meets the fracture line before the clean one.
+    // Its line runs through the bit depths of the steps.
+    const std::string flowLabel = "(" + FlowUnitText(doc.m_nFlowUnit) + ")";
+    for (size_t g = 2; !summary.empty() && g + 2 < summary.front().size(); g += 5) {
+        const std::string& flowText = summary.front()[g];
+        if (flowText.empty())
+            continue;
+        std::vector<DepthValue> dirty;
+        for (size_t r = 2; r < summary.size(); ++r) {
+            const std::vector<std::string>& row = summary[r];
+            if (row.size() > g + 2 && IsNumeric(row[1]) && IsNumeric(row[g + 2]))
+                dirty.push_back({CAtof(row[1]), CAtof(row[g + 2])});
+        }
+        if (!dirty.empty())
+            compare("Dirty ECD @ " + flowText + flowLabel, dirty);
     }
     for (const FractureNote& note :
          FractureCoverageNotes(CombineFractureCoverage(comparisons), LengthUnitText(doc.m_nLengthUnit) + " MD"))
@@ -231,7 +251,8 @@ bool OnHydraulics(ProjectDocument& doc) {
         return false;
     }
     ShowCompletedRun(doc, results);
-    doc.m_engineeringPage.m_hydFractureNotes = HydraulicsFractureNotes(doc, results.m_ecdSnapshot);
+    doc.m_engineeringPage.m_hydFractureNotes =
+        HydraulicsFractureNotes(doc, results.m_ecdSnapshot, results.m_summary);
     RecordCalculationInputs(doc, CalculationKind::Hydraulics);
     std::string message = "Hydraulics calculation complete!";
     for (const std::string& note : results.m_holeCleaningNotes)

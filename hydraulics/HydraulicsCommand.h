@@ -31,6 +31,11 @@ void ApplyStandLengthFloor(ProjectDocument& doc);
 // geometry: one "Warning: ..." line per flow rate and interval, with its MDs
 // and largest excess, and a "Note: ..." for what was not compared (no open
 // hole below the deepest shoe, the fracture table starting below the shoe or
-// ending above the calculation depth). Empty without fracture points, or when
-// the whole open hole was compared and the ECD stays below.
-std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot);
+// ending above the calculation depth). The dirty ECD at the bit of every
+// step (the run's summary table: row 0 the flow rates in cells 2 + 5 v, row 1
+// headings, then bit depth in cell 1 and the dirty ECD in cell 4 + 5 v) is
+// compared the same way, for every flow rate whose hole cleans; a cell that
+// says "not clean" is no point of its line. Empty without fracture points, or
+// when the whole open hole was compared and the ECD stays below.
+std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot,
+                                                 const TextRows& summary);

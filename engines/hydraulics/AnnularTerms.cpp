@@ -35,9 +35,16 @@ CuttingsTransport CalcCuttingsTransport(const CuttingsTransportInputs& in) {
     // are not lifted at all: there is no steady concentration.
     out.transportRatio = out.annularVelocity > 0.0 ? 1.0 - out.slipVelocity / out.annularVelocity : 0.0;
     out.lifted = out.transportRatio > 0.0;
-    if (out.lifted)
-        out.concentration = in.bitDiameter * in.bitDiameter * in.rop / (out.transportRatio * 14.71 * in.annularFlow) *
-                            CuttingsRotarySpeedFactor(in.rpm);
+    if (out.lifted) {
+        const double concentration = in.bitDiameter * in.bitDiameter * in.rop /
+                                     (out.transportRatio * 14.71 * in.annularFlow) * CuttingsRotarySpeedFactor(in.rpm);
+        // The cuttings rise too slowly for the rate they are made at: the
+        // annulus would fill with them before the load came steady.
+        out.fills = !(concentration < 100.0);
+        out.cleans = !out.fills;
+        if (out.cleans)
+            out.concentration = concentration;
+    }
     out.dirtyMudWeight =
         out.concentration / 100.0 * in.cuttingsDensity + (1.0 - out.concentration / 100.0) * in.mudWeight;
     return out;

@@ -40,12 +40,16 @@ struct CuttingsTransport {
     double annularVelocity = 0.0; // ft/s, the lifting velocity
     double transportRatio = 0.0;  // Ft = 1 - vs / va
     bool lifted = false;          // Ft > 0: the cuttings rise
-    double concentration = 0.0;   // percent by volume, with the rotary-speed factor; 0 when not lifted
+    bool fills = false;           // lifted, but too slowly: the concentration would reach 100 %
+    bool cleans = false;          // lifted with a concentration below 100 %: a steady load of cuttings
+    double concentration = 0.0;   // percent by volume, with the rotary-speed factor; 0 unless the hole cleans
     double dirtyMudWeight = 0.0;  // ppg, the mud with that share of cuttings
 };
 
 // Slip velocity, transport ratio Ft = 1 - vs / va, cuttings concentration
 // Ca = ROP Db^2 / (14.71 Ft Q) x the rotary-speed factor, and the mud weight
 // with the cuttings in it (Bourgoyne et al., Applied Drilling Engineering
-// ch. 4; API RP 13D).
+// ch. 4; API RP 13D). The concentration is a volume fraction: where the
+// formula reaches 100 % the annulus would hold nothing but cuttings, so the
+// hole does not clean and there is no concentration nor dirty mud weight.
 CuttingsTransport CalcCuttingsTransport(const CuttingsTransportInputs& in);

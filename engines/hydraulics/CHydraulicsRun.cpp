@@ -54,7 +54,6 @@ constexpr double kRunTopComponentLength = 999999.0;
 constexpr double kRunDeepestBottom = 99999.0;
 // Past this many depth steps a mistyped depth or stand would exhaust memory.
 constexpr double kRunMaxSteps = 1000000.0;
-constexpr double kRunAtmospheric = 14.7;
 constexpr std::array<double, 5> kRunRopMultipliers = {1.0, 1.25, 1.5, 2.0, 2.5};
 // Cells of one flow rate in a diagnostics row.
 constexpr int kRunDiagCellsPerFlow = 12;
@@ -144,7 +143,8 @@ struct RunHoleCleaning {
     double slipVelocity = 0.0;         // ft/s
     std::array<double, 5> transport{}; // ft/s, one per ROP sensitivity
     double annularSquare = 0.0;        // Dh^2 - Dp^2, sq in
-    bool notCleaning = false;          // the cuttings slip at least as fast as the mud rises
+    bool notCleaning = false;          // the cuttings are not carried out at a steady load
+    bool cuttingsFill = false;         // lifted, but the concentration would reach 100 %
 };
 
 // What one hole section and component pair gives at one flow rate: losses
@@ -228,18 +228,20 @@ struct RunState {
 constexpr int kRunSurgeUserDepth = 3;
 
 // Pressure of the sea and mud columns of a riserless well at a TVD, as an
-// equivalent density: atmospheric down to the sea surface, sea water to the
-// sea bed, mud below.
+// equivalent density: nothing down to the sea surface, sea water to the sea
+// bed, mud below. The pressure is gauge, zero at the sea surface, as every
+// pore and fracture EMW it is read against: an atmosphere added here would
+// narrow the margin to the fracture line by 14.7 / (0.052 x TVD) ppg.
 double RunRiserlessDensity(const RunState& s, double tvd, double mudWeight) {
     if (!(tvd > 0.0))
         return 0.0;
     const double a = s.airGapBottom;
     const double w = s.seaBedBottom;
-    double pressure = kRunAtmospheric;
+    double pressure = 0.0;
     if (tvd > a && tvd <= w)
-        pressure = (tvd - a) * s.seaWaterGradient + kRunAtmospheric;
+        pressure = (tvd - a) * s.seaWaterGradient;
     else if (tvd > w)
-        pressure = (w - a) * s.seaWaterGradient + kRunAtmospheric + (tvd - w) * mudWeight * Units::kPsiPerFootPerPpg;
+        pressure = (w - a) * s.seaWaterGradient + (tvd - w) * mudWeight * Units::kPsiPerFootPerPpg;
     return pressure / (Units::kPsiPerFootPerPpg * tvd);
 }
 
@@ -331,11 +333,13 @@ RunHoleCleaning RunCleaning(const CHydraulics& h, RunState& s, double annularFlo
         const double rop = kRunRopMultipliers[j] * s.pageRop;
         out.transport[j] = rop / (areaTerm * (0.01778 * rop + 0.505));
     }
-    // Where the cuttings slip as fast as the mud rises the hole does not
-    // clean, and the run says so; an interval the mud hardly moves through
-    // carries no concentration either.
-    out.notCleaning = velocity >= 0.1 && std::isfinite(transport.transportRatio) && !transport.lifted;
-    if (velocity >= 0.1 && transport.lifted) {
+    // Where the cuttings slip as fast as the mud rises, or rise so slowly
+    // that they would fill the annulus, the hole does not clean, and the run
+    // says so; an interval the mud hardly moves through carries no
+    // concentration either.
+    out.notCleaning = velocity >= 0.1 && std::isfinite(transport.transportRatio) && !transport.cleans;
+    out.cuttingsFill = transport.fills;
+    if (velocity >= 0.1 && transport.cleans) {
         out.concentration = transport.concentration;
         out.dirtyMudWeight = transport.dirtyMudWeight;
     } else {
@@ -789,7 +793,10 @@ void RunFlowRate(const CHydraulics& h, RunState& s, int v, const std::vector<std
             if (cleaning.notCleaning) {
                 const std::string note = "The hole does not clean at " + FormatFixed(s.flowTexts[static_cast<size_t>(v)], 2) +
                                          RunFlowLabel(s.flowUnit) + " around " + component.description + " in " +
-                                         section.name + ": the cuttings slip at least as fast as the mud rises";
+                                         section.name +
+                                         (cleaning.cuttingsFill
+                                              ? ": the cuttings would fill the annulus (a concentration of 100 % or more)"
+                                              : ": the cuttings slip at least as fast as the mud rises");
                 if (std::find(s.notCleaningNotes.begin(), s.notCleaningNotes.end(), note) == s.notCleaningNotes.end())
                     s.notCleaningNotes.push_back(note);
             }

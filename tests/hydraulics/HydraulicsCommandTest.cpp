@@ -138,14 +138,20 @@ TEST_F(HydraulicsCommandTest, AirDrillingIsAnnouncedAndRuns) {
     // The cuttings are lifted by the air itself. 400 SCFM around the collars
     // in the 8.835 in casing rises at 400 x 183.4 / (8.835^2 - 6.5^2) = 2,049
     // ft/min = 34.1 ft/s (around the bit 12,633 ft/min), far above the
-    // cuttings' slip in the mode's 1.5 ppg, PV 5 fluid (0.25 in of 21.7 ppg:
-    // a = 5 / (0.25 x 1.5) = 13.3, vs = 13.3 x 0.45 x (sqrt(36800 x 0.25 /
-    // 13.3^2 x (21.7 / 1.5 - 1) + 1) - 1) / 60 = 2.54 ft/s): Ft = 1 - 2.54 /
-    // 34.1 = 0.93, the hole cleans and nothing is said of it. (Sized by the
-    // 53.5 gpm the SCFM stand for in the losses, the annulus would rise at
-    // 0.61 ft/s and be taken for one that does not clean.)
+    // cuttings' slip in a 1.5 ppg, PV 5 fluid (0.25 in of 21.7 ppg: a = 5 /
+    // (0.25 x 1.5) = 13.3, vs = 13.3 x 0.45 x (sqrt(36800 x 0.25 / 13.3^2 x
+    // (21.7 / 1.5 - 1) + 1) - 1) / 60 = 2.54 ft/s, Ft = 1 - 2.54 / 34.1 =
+    // 0.93). (Sized by the 53.5 gpm the SCFM stand for in the losses, the
+    // annulus would rise at 0.61 ft/s and be taken for one that does not
+    // clean.) At the first stand, though, the air column the run takes from
+    // its gas gradient weighs only 0.000963 ppg: a = 5 / (0.25 x 0.000963) =
+    // 20,777 and vs = 0.45 a (sqrt(36800 x 0.25 / a^2 x (21.7 / 0.000963 -
+    // 1) + 1) - 1) / 60 = 33.77 ft/s, so Ft = 1 - 33.77 / 34.15 = 0.011 and
+    // the load would be 1.8 x 50 x 8.5^2 / (14.71 x 0.011 x 53.5) = 754 %:
+    // more cuttings than annulus, a hole that does not clean there.
     ui.ExpectMessage(kNoTripSpeedsWarning);
-    ui.ExpectMessage("Hydraulics calculation complete!");
+    ui.ExpectMessage("Hydraulics calculation complete!\nThe hole does not clean at 400.00(SCFM) around Collars in "
+                     "Casing: the cuttings would fill the annulus (a concentration of 100 % or more)");
     ASSERT_TRUE(OnHydraulics(doc));
 }
 

@@ -178,6 +178,47 @@ TEST(AnnularTerms, CuttingsThatSlipFasterThanTheMudRisesAreNotLifted) {
     const CuttingsTransport out = CalcCuttingsTransport(in);
     EXPECT_NEAR(out.annularVelocity, 0.432, 0.001);
     EXPECT_FALSE(out.lifted);
+    EXPECT_FALSE(out.cleans);
     EXPECT_DOUBLE_EQ(out.concentration, 0.0);
     EXPECT_DOUBLE_EQ(out.dirtyMudWeight, 10.0);
+}
+
+// The concentration is a share of the annulus. A riserless 26 in hole around
+// 5 in pipe, sea water of 8.55 ppg (PV 1) at 1,000 gpm and 1/8 in cuttings of
+// 21.7 ppg, no rotation (factor 1.8): the mud rises at 24.5 x 1,000 / 651 /
+// 60 = 0.62724 ft/s and the cuttings slip at 0.62386 ft/s (Moore, a = 1 /
+// (0.125 x 8.55) = 0.93567), Ft = 0.0053847. At 6 ft/hr the load is
+// 1.8 x 6 x 676 / (14.71 x 0.0053847 x 1,000) = 92.17 % and the mud with it
+// weighs 0.9217 x 21.7 + 0.0783 x 8.55 = 20.670 ppg; at 60 ft/hr the formula
+// would give 921.7 %, more cuttings than annulus: the hole does not clean,
+// and there is neither a concentration nor a dirty mud weight (it would
+// have been 129.75 ppg).
+TEST(AnnularTerms, ACuttingsLoadOfAWholeAnnulusOrMoreIsAHoleThatDoesNotClean) {
+    struct Case {
+        double rop;
+        bool cleans;
+        double concentration, dirtyMudWeight;
+    } cases[] = {{6.0, true, 92.17, 20.670}, {60.0, false, 0.0, 8.55}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rop);
+        CuttingsTransportInputs in;
+        in.hole = in.bitDiameter = 26.0;
+        in.od = 5.0;
+        in.mudWeight = 8.55;
+        in.plasticViscosity = 1.0;
+        in.cuttingsDiameter = 0.125;
+        in.cuttingsDensity = 21.7;
+        in.rop = c.rop;
+        in.annularFlow = 1000.0;
+        in.rpm = 0;
+        const CuttingsTransport out = CalcCuttingsTransport(in);
+        EXPECT_NEAR(out.annularVelocity, 0.62724, 5e-6);
+        EXPECT_NEAR(out.slipVelocity, 0.62386, 5e-6);
+        EXPECT_NEAR(out.transportRatio, 0.0053847, 5e-8);
+        EXPECT_TRUE(out.lifted);
+        EXPECT_EQ(out.cleans, c.cleans);
+        EXPECT_EQ(out.fills, !c.cleans);
+        EXPECT_NEAR(out.concentration, c.concentration, 0.005);
+        EXPECT_NEAR(out.dirtyMudWeight, c.dirtyMudWeight, 5e-4);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -432,6 +433,10 @@ TextRows RiserlessGeometry() {
 
 } // namespace
 
+// Gauge pressure at 10,000 ft: 3,000 ft of 8.55 ppg sea water and 6,920 ft
+// of 10 ppg mud, 0.052 x (3,000 x 8.55 + 6,920 x 10) = 4,932.2 psi, an EMW
+// of 4,932.2 / 520 = 9.4850 ppg (no atmosphere: pore and fracture EMWs are
+// gauge too).
 TEST(CHydraulicsRunTest, RiserlessWellTakesTheSeaColumn) {
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
@@ -440,8 +445,8 @@ TEST(CHydraulicsRunTest, RiserlessWellTakesTheSeaColumn) {
     const HydraulicsRunResults out = RunWell(in);
     ASSERT_EQ(out.m_bCompleted, 1);
     EXPECT_EQ(out.m_bRiserless, 1);
-    EXPECT_EQ(SummaryCell(out, 100, 0, 1), "9.5133");
-    EXPECT_EQ(out.m_equivalentMudWeights.back(), "9.51");
+    EXPECT_EQ(SummaryCell(out, 100, 0, 1), "9.4850");
+    EXPECT_EQ(out.m_equivalentMudWeights.back(), "9.48");
     // the bit diameter stays the narrowest wall, not the open sea
     EXPECT_FALSE(AnyNonFiniteText(out));
 }
@@ -476,8 +481,94 @@ TEST(CHydraulicsRunTest, RiserlessSeaWaterIsReadInTheMudWeightUnit) {
         const HydraulicsRunResults out = RunWell(in);
         ASSERT_EQ(out.m_bCompleted, 1);
         ASSERT_EQ(out.m_bRiserless, 1);
-        // The ppg run's 9.5133 ppg, within the rounding of the typed texts.
-        EXPECT_NEAR(SummaryNumber(out, 100, 0, 1) * c.ppgPerUnit, 9.5133, 0.002);
+        // The ppg run's 9.4850 ppg, within the rounding of the typed texts.
+        EXPECT_NEAR(SummaryNumber(out, 100, 0, 1) * c.ppgPerUnit, 9.4850, 0.002);
+    }
+}
+
+// A riserless 26 in top hole drilled with sea water: 85 ft of air gap, the sea
+// bed at 1,000 ft, 26 in hole to 2,800 ft; a 26 in bit on 5 in drill pipe;
+// sea water of 8.55 ppg (PV 1, YP 1) as the mud; 1/8 in cuttings of 21.7
+// ppg at 60 ft/hr without rotation; 0 and 1,000 gpm. By hand:
+//  - Gauge pressure, zero at the sea surface: at 2,800 ft the column is
+//    0.052 x 8.55 x (2,800 - 85) psi, an EMW of 8.55 x 2,715 / 2,800 =
+//    8.2904 ppg (0.99342 sg); at 100 ft 8.55 x 15 / 100 = 1.2825 ppg.
+//  - At 1,000 gpm around the pipe in the 26 in hole the mud rises at
+//    24.5 x 1,000 / (676 - 25) / 60 = 0.62724 ft/s. Moore's slip velocity
+//    with a = PV / (dc MW) = 1 / (0.125 x 8.55) = 0.93567:
+//    vs = 0.45 a (sqrt(36,800 x 0.125 / a^2 x (21.7 / 8.55 - 1) + 1) - 1) / 60
+//       = 0.45 x 0.93567 x (sqrt(8,081.7) - 1) / 60 = 0.62386 ft/s,
+//    so Ft = 1 - 0.62386 / 0.62724 = 0.00538 and the concentration would be
+//    1.8 x 60 x 26^2 / (14.71 x 0.00538 x 1,000) = 922 %: an annulus full of
+//    cuttings. The hole does not clean: no concentration, no dirty ECD.
+// The same well in metric units (m, mm, sg, lpm) gives the same figures.
+TEST(CHydraulicsRunTest, ARiserlessTopHoleIsGaugeAndCannotHoldAnAnnulusFullOfCuttings) {
+    const auto run = [](bool metric) {
+        RunLog log;
+        HydraulicsRunInputs in = FixtureWell(log);
+        in.m_strPlasticViscosity = "1";
+        in.m_strYieldPoint = "1";
+        in.m_strMudWeight = "8.55";
+        in.m_strSeaWaterDensity = "8.55";
+        in.m_strRop = "60";
+        in.m_strCalcDepth = "2800";
+        in.m_components = {{},
+                           Component("Bit", "26", "3", "0", "1"),
+                           Component("Drill pipe", "5", "4.276", "10", "2799")};
+        in.m_wellGeometry = {{}, Section("3", "85", ""), Section("4", "1000", ""), Section("0", "2800", "26")};
+        in.m_flowRates = Column({"0", "1000"});
+        in.m_tripSpeeds = Column({});
+        if (metric) {
+            const double metresPerFoot = 0.3048, sg = 8.3454, litresPerGallon = 3.785411784;
+            in.m_nLengthUnit = 3;
+            in.m_nDiameterUnit = 2;
+            in.m_nMudWeightUnit = 2;
+            in.m_nFlowUnit = 2;
+            in.m_nPressureUnit = 2;
+            in.m_strMudWeight = in.m_strSeaWaterDensity = FormatFixed(8.55 / sg, 10);
+            in.m_strCuttingsDensity = FormatFixed(21.7 / sg, 10);
+            in.m_strCuttingsDiameter = "3.175";
+            in.m_strRop = FormatFixed(60.0 * metresPerFoot, 10);
+            in.m_strCalcDepth = FormatFixed(2800.0 * metresPerFoot, 10);
+            in.m_components = {{},
+                               Component("Bit", "660.4", "76.2", "0", FormatFixed(metresPerFoot, 10)),
+                               Component("Drill pipe", "127", "108.6104", "10", FormatFixed(2799 * metresPerFoot, 10))};
+            in.m_wellGeometry = {{},
+                                 Section("3", FormatFixed(85 * metresPerFoot, 10), ""),
+                                 Section("4", FormatFixed(1000 * metresPerFoot, 10), ""),
+                                 Section("0", FormatFixed(2800 * metresPerFoot, 10), "660.4")};
+            in.m_flowRates = Column({"0", FormatFixed(1000 * litresPerGallon, 10)});
+        }
+        return RunWell(in);
+    };
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        const HydraulicsRunResults out = run(metric);
+        ASSERT_EQ(out.m_bCompleted, 1);
+        ASSERT_EQ(out.m_bRiserless, 1);
+        const int steps = StepCount(out);
+        EXPECT_EQ(SummaryCell(out, steps, 0, 1), metric ? "0.9934" : "8.2904") << "the gauge EMW at 2,800 ft";
+        if (!metric) {
+            EXPECT_EQ(SummaryCell(out, 1, 0, 1), "1.2825") << "at 100 ft";
+        }
+        // 1,000 gpm: the dirty ECD says the hole does not clean, in the
+        // summary and in the step's totals.
+        EXPECT_EQ(SummaryCell(out, steps, 1, 2), "not clean");
+        EXPECT_EQ(FinalRow(out, "Flow Rate:", 1).at(7), "not clean") << "dECD";
+        const std::vector<std::vector<std::string>> intervals = FinalIntervals(out, 1);
+        bool pipeInHole = false;
+        for (const std::vector<std::string>& row : intervals)
+            if (row.at(1) == "Drill pipe" && row.at(2) == "Open Hole") {
+                pipeInHole = true;
+                EXPECT_EQ(row.at(7), "") << "no concentration of 100 % or more";
+            }
+        EXPECT_TRUE(pipeInHole);
+        const std::string flow = metric ? "3785.41(lpm)" : "1000.00(gpm)";
+        EXPECT_NE(std::find(out.m_holeCleaningNotes.begin(), out.m_holeCleaningNotes.end(),
+                            "The hole does not clean at " + flow +
+                                " around Drill pipe in Open Hole: the cuttings would fill the annulus (a "
+                                "concentration of 100 % or more)"),
+                  out.m_holeCleaningNotes.end());
     }
 }
 
