@@ -354,7 +354,7 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
         model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, FormatFixed(0.5 / ppg, 6));
         model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");
         model->m_gridKickTolerance.SetTextMatrix(
-            1, Col::m_nColGasGradient, FormatFixed(c.metric ? 0.1 / 0.145037681 * 3.2808 : 0.1, 6));
+            1, Col::m_nColGasGradient, FormatFixed(c.metric ? 0.1 * 6.894757293168 * 3.2808 : 0.1, 6));
         model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickVolume, c.metric ? "3.18" : "20");
         Grid().SetRows(3);
         Grid().SetTextMatrix(1, Col::m_nColMD, FormatFixed(6000 / ft, 4));

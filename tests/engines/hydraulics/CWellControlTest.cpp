@@ -350,10 +350,11 @@ KickToleranceInputs DeviatedKick(double shoeInclination, double bottomInclinatio
 }
 
 // The same kick in m, kg/m^3, kPa and m^3, turned over with the program's
-// unit factors (3.2808 ft a m, 0.0083454 ppg a kg/m^3, 0.145037681 psi a
-// kPa, 0.158987 m^3 a bbl), so that it is the same well to the last digit.
+// unit factors (3.2808 ft a m, 0.0083454 ppg a kg/m^3, 1 / 6.894757293168 psi
+// a kPa, 0.158987 m^3 a bbl), so that it is the same well to the last digit.
 KickToleranceInputs MetricKick(KickToleranceInputs kick) {
-    constexpr double kFtPerM = 3.2808, kPpgPerKgm3 = 0.0083454, kPsiPerKpa = 0.145037681, kM3PerBbl = 0.158987;
+    constexpr double kFtPerM = 3.2808, kPpgPerKgm3 = 0.0083454, kPsiPerKpa = 1.0 / 6.894757293168,
+                     kM3PerBbl = 0.158987;
     kick.shoeFractureEmw /= kPpgPerKgm3;
     kick.shoeTrueVerticalDepth /= kFtPerM;
     kick.kickTrueVerticalDepth /= kFtPerM;
