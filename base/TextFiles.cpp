@@ -11,9 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fnmatch.h>
-#include <grp.h>
 #include <pwd.h>
 #include <sys/acl.h>
 #include <sys/file.h>
@@ -101,8 +102,30 @@ void TextFilesSyncFolder(int folder) {
     close(fd);
 }
 
+// Takes the lock `kind` (flock: LOCK_SH to read, LOCK_EX to save) on the
+// open file `fd`, waiting a few seconds at most for a save of another
+// program or user to let it go: a save that writes into a file holds it for
+// as long as it writes, so no one reads the file half written and no two
+// saves write into it at once. False (errno EWOULDBLOCK) when the lock
+// stayed held; a file system without locks counts as locked, as no save can
+// hold one there either.
+bool TextFilesLock(int fd, int kind) {
+    for (int attempt = 0; attempt < 250; ++attempt) {
+        if (flock(fd, kind | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        const timespec pause{0, 20'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    errno = EWOULDBLOCK;
+    return false;
+}
+
 // Makes "<name>.partialXXXXXX" in `folder`, new and never through a link
-// (O_EXCL, as mkstemp makes its files), open for writing and locked
+// (O_EXCL, as mkstemp makes its files), open for reading and writing and locked
 // (TextFilesRemoveLeftovers), with the permissions `mode` as the system
 // gives them to a new file there (under the umask, or the folder's default
 // access-control list); -1 with errno when it cannot be made.
@@ -122,7 +145,7 @@ int TextFilesMakePartial(int folder, const std::string& name, std::string& parti
         for (const unsigned char byte : bytes)
             candidate += kLetters[byte % (sizeof kLetters - 1)];
         const int fd =
-            openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            openat(folder, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         // A file system without locks (ENOLCK) leaves the file unlocked,
         // and no save removes it either.
         if (fd >= 0 && (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
@@ -210,10 +233,16 @@ bool SplitTextLines(const std::string& text, std::vector<std::string>& lines, si
     return true;
 }
 
-bool WriteAllBytes(int fd, const char* data, size_t size) {
+namespace {
+
+// Writes `size` bytes to the open file `fd` at `offset`, or where it stands
+// for an offset below 0 (a pipe), going on after interruptions and partial
+// writes. False on an error (errno tells).
+bool TextFilesWriteAt(int fd, const char* data, size_t size, off_t offset) {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = write(fd, data + done, size - done);
+        const ssize_t n = offset < 0 ? write(fd, data + done, size - done)
+                                     : pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -222,6 +251,10 @@ bool WriteAllBytes(int fd, const char* data, size_t size) {
     }
     return true;
 }
+
+} // namespace
+
+bool WriteAllBytes(int fd, const char* data, size_t size) { return TextFilesWriteAt(fd, data, size, -1); }
 
 namespace {
 thread_local FileReadReport tLastRead;
@@ -263,6 +296,9 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
         return FileReadStatus::CannotOpen;
     }
     FileReadStatus status = FileReadStatus::Read;
+    // A save writing into the file holds it locked until it is whole; a
+    // lock held past the wait is no reason not to read.
+    TextFilesLock(fd, LOCK_SH);
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         status = FileReadStatus::NotARegularFile;
     else if (static_cast<unsigned long long>(info.st_size) > maxBytes)
@@ -303,78 +339,254 @@ namespace {
 
 thread_local FileReplaceReport tLastReplace;
 
-// Whether the calling process may give a file the group `group`: its own
-// group or one of its supplementary groups.
-bool TextFilesInGroup(gid_t group) {
-    if (getegid() == group)
-        return true;
-    const int count = getgroups(0, nullptr);
-    if (count <= 0)
-        return false;
-    std::vector<gid_t> groups(static_cast<size_t>(count));
-    const int got = getgroups(count, groups.data());
-    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
-}
-
-// The new file of a replacement is the saver's, with the saver's primary
-// group. A project shared through a group must stay the group's, or the
-// owner and the rest of the group can no longer write it: the new file
-// takes the old group where the saver belongs to it, and root gives it the
-// old owner too (only root may give a file away). What could not be kept is
-// recorded for the saver's note.
-void TextFilesKeepOwner(int fd, const struct stat& old) {
-    if (geteuid() == 0)
-        fchown(fd, old.st_uid, old.st_gid);
-    else if (old.st_gid != getegid() && TextFilesInGroup(old.st_gid))
-        fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    struct stat now {};
-    if (fstat(fd, &now) != 0)
-        return;
-    tLastReplace.ownerChanged = now.st_uid != old.st_uid;
-    tLastReplace.groupChanged = now.st_gid != old.st_gid;
-    tLastReplace.oldOwner = old.st_uid;
-    tLastReplace.oldGroup = old.st_gid;
-    tLastReplace.newGroup = now.st_gid;
-    tLastReplace.groupMayWrite = (old.st_mode & S_IWGRP) != 0;
-}
-
-// The access-control list of the file replaced (POSIX.1e ACLs: the named
-// users and groups a team gave rights to beyond owner, group and others),
-// or nullptr when it has none beyond its mode bits.
-acl_t TextFilesExtendedAcl(int folder, const std::string& name) {
-    // The list is read through the file's own descriptor, never by a path a
-    // link could redirect.
-    const int file = openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
-        return nullptr;
-    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(file);
-    acl_t acl = acl_get_file(byDescriptor.c_str(), ACL_TYPE_ACCESS);
-    close(file);
-    if (acl == nullptr)
-        return nullptr;
-    if (acl_equiv_mode(acl, nullptr) == 0) {
-        acl_free(acl);
-        return nullptr; // the mode bits say it all
-    }
-    return acl;
-}
-
-// "name" of a user or a group, or its number where it has no name.
+// "name" of a user, or its number where it has no name.
 std::string TextFilesUserName(uid_t uid) {
     if (const passwd* entry = getpwuid(uid))
         return entry->pw_name;
     return "user " + FormatInt(static_cast<long long>(uid));
 }
 
-std::string TextFilesGroupName(gid_t gid) {
-    if (const group* entry = getgrgid(gid))
-        return entry->gr_name;
-    return FormatInt(static_cast<long long>(gid));
-}
-
 std::string TextFilesFileName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name under which a save that writes into a file keeps the file's old
+// contents while it writes: "<name>.before-save-XXXXXX". Only a complete
+// copy ever bears it (it is filled under a temporary name first), so one
+// found at an open is what the file held before a save that did not finish.
+constexpr const char* kSaveCopyInfix = ".before-save-";
+
+// Copies the whole of the open file `from` over the start of `to`, offset
+// for offset, then cuts `to` to that length and syncs it: the copy a save
+// keeps beside a file, and the way back from it. `size` receives the
+// length copied.
+bool TextFilesCopyWhole(int from, int to, off_t& size) {
+    char buffer[65536];
+    size = 0;
+    for (;;) {
+        const ssize_t n = pread(from, buffer, sizeof buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (!TextFilesWriteAt(to, buffer, static_cast<size_t>(n), size))
+            return false;
+        size += n;
+    }
+    return ftruncate(to, size) == 0 && fsync(to) == 0;
+}
+
+// Gives the complete file `partial` in `folder` the name `wanted`, never in
+// the place of anything already there.
+bool TextFilesNameExclusively(int folder, const std::string& partial, const std::string& wanted) {
+    if (renameat2(folder, partial.c_str(), folder, wanted.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot rename without replacing: a second name,
+    // which is refused where one exists, and the first one taken away.
+    if (linkat(folder, partial.c_str(), folder, wanted.c_str(), 0) != 0)
+        return false;
+    unlinkat(folder, partial.c_str(), 0);
+    return true;
+}
+
+// How a save of an existing file went, or which way it must go on.
+enum class SaveStep { Done, Failed, WriteInto, Again };
+
+// What the new file of a save that renames is to be: new (as the system
+// makes new files in the folder), the old file's permission bits alone
+// (unpacking over a file), or the old file exactly.
+struct NewFileShape {
+    const struct stat* old = nullptr; // the file replaced; nullptr for a new file
+    bool exactly = false;             // its owner, group, mode and list, or its mode alone
+    acl_t acl = nullptr;              // its access-control list; nullptr where the file system keeps none
+    int oldFile = -1;                 // the file replaced, open: held locked while it is renamed over
+};
+
+// Gives the new file `fd` the old file's owner, group, permission bits and
+// access-control list, and tells whether it now has every one of them, as
+// the new file itself shows them: the group it took is read from the file
+// (a set-group-ID folder gives its own group, the saver's primary group is
+// given elsewhere), never assumed from the saver's groups. Only the
+// permission bits are kept: a set-user-ID, set-group-ID or sticky bit is
+// never carried over, or anyone who could put a set-user-ID program of
+// theirs in the file's place would have the saver turn it into one of the
+// saver's. The mode is set after the owner (a change of owner rewrites it)
+// and the list last, as setting the mode rewrites its mask. The list is the
+// old file's exactly: the new file was made in the folder and took the
+// folder's default list, which may name users the owner has since taken
+// off the file.
+bool TextFilesRecreate(int fd, const struct stat& old, acl_t acl) {
+    if (geteuid() == 0 && fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    struct stat now {};
+    if (fstat(fd, &now) != 0 || (now.st_gid != old.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0))
+        return false;
+    if (fchmod(fd, old.st_mode & 0777) != 0)
+        return false;
+    if (acl != nullptr) {
+        if (acl_set_fd(fd, acl) != 0)
+            return false;
+        acl_t given = acl_get_fd(fd);
+        const bool same = given != nullptr && acl_cmp(given, acl) == 0;
+        if (given != nullptr)
+            acl_free(given);
+        if (!same)
+            return false;
+    }
+    return fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 0777);
+}
+
+// The save that renames (G4's way): a new file in the folder, written,
+// synced, given its shape, renamed over the old one and the folder synced,
+// so a failed write leaves the old file and a crash after the return keeps
+// the new one. WriteInto, before anything is written, where the new file
+// cannot be the old one exactly.
+SaveStep TextFilesRenameNew(int folder, const std::string& name,
+                            const std::function<bool(const FileChunkWriter&)>& produce, const NewFileShape& shape) {
+    TextFilesRemoveLeftovers(folder, name);
+    std::string partial;
+    // A file that replaces another is private until it has the old one's
+    // shape; a new one is made as the system makes new files there (the
+    // umask, or the folder's default access-control list).
+    const int fd = TextFilesMakePartial(folder, name, partial, shape.old != nullptr ? 0600 : 0666);
+    if (fd < 0) {
+        tLastReplace.error = errno;
+        return SaveStep::Failed;
+    }
+    if (shape.old != nullptr && shape.exactly && !TextFilesRecreate(fd, *shape.old, shape.acl)) {
+        unlinkat(folder, partial.c_str(), 0);
+        close(fd);
+        return SaveStep::WriteInto;
+    }
+    if (shape.old != nullptr && !shape.exactly)
+        fchmod(fd, shape.old->st_mode & 0777);
+    bool written = true;
+    // The first failing call's errno tells why (a full disk, a quota, ...).
+    const auto failed = [&written](bool ok) {
+        if (!ok && written && tLastReplace.error == 0)
+            tLastReplace.error = errno;
+        written = written && ok;
+    };
+    const FileChunkWriter writer = [fd, &written, &failed](const char* data, size_t size) {
+        if (written)
+            failed(WriteAllBytes(fd, data, size));
+        return written;
+    };
+    written = produce(writer) && written;
+    if (written)
+        failed(fsync(fd) == 0); // space a file system promised may fail only here
+    // The lock stays on a second descriptor of the same open file until the
+    // rename is done, so that no other save takes the file for a leftover.
+    const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    failed(close(fd) == 0);
+    // A colleague's save writing into the old file holds it locked: the
+    // rename waits until that save is complete, and then replaces it.
+    if (written && shape.oldFile >= 0)
+        failed(TextFilesLock(shape.oldFile, LOCK_EX));
+    if (written && renameat(folder, partial.c_str(), folder, name.c_str()) != 0)
+        failed(false);
+    if (!written)
+        unlinkat(folder, partial.c_str(), 0);
+    if (held >= 0)
+        close(held);
+    if (!written)
+        return SaveStep::Failed;
+    TextFilesSyncFolder(folder);
+    return SaveStep::Done;
+}
+
+// The save that writes into the existing file, opened read-write as
+// `file`, where a renamed new file could not be the old one exactly (a
+// member saving a colleague's project through the group's rights or the
+// access-control list: a new file would be the member's, perhaps in a group
+// the old list then opens the file to). The file keeps its owner, group,
+// mode, list, hard links and identity, as nothing but its contents
+// changes. First a complete copy of the old contents is made beside it
+// (exclusively, the saver's, 0600, filled and synced under a temporary name
+// and only then named "<name>.before-save-XXXXXX"); then the new contents
+// are written into the file, cut to their length and synced; then the copy
+// is removed. A failure puts the old contents back from the copy; where
+// even that fails, the copy stays and is named. A save killed part way
+// leaves the copy, which the next open of the file names. The file is held
+// locked throughout, so two such saves, and a renaming save, take turns.
+SaveStep TextFilesWriteInto(int folder, const std::string& name, const std::string& folderPath, int file,
+                            const std::function<bool(const FileChunkWriter&)>& produce) {
+    if ((fcntl(file, F_GETFL) & O_ACCMODE) != O_RDWR) {
+        tLastReplace.error = EACCES; // the old contents cannot be read, so no copy can be kept
+        return SaveStep::Failed;
+    }
+    if (!TextFilesLock(file, LOCK_EX)) {
+        tLastReplace.error = errno;
+        return SaveStep::Failed;
+    }
+    // A renaming save may have put another file in its place meanwhile:
+    // that one is the file to save into.
+    struct stat held {};
+    struct stat named {};
+    if (fstat(file, &held) != 0 || fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return SaveStep::Again;
+    tLastReplace.wroteInto = true;
+    TextFilesRemoveLeftovers(folder, name);
+    std::string partial;
+    const int copy = TextFilesMakePartial(folder, name, partial, 0600);
+    if (copy < 0) {
+        tLastReplace.error = errno;
+        return SaveStep::Failed;
+    }
+    // Private whatever the folder's default list would give it.
+    fchmod(copy, 0600);
+    if (acl_t own = acl_from_mode(0600)) {
+        acl_set_fd(copy, own);
+        acl_free(own);
+    }
+    const std::string copyName = name + kSaveCopyInfix + partial.substr(name.size() + std::strlen(".partial"));
+    off_t oldSize = 0;
+    if (!TextFilesCopyWhole(file, copy, oldSize) || !TextFilesNameExclusively(folder, partial, copyName)) {
+        tLastReplace.error = errno;
+        unlinkat(folder, partial.c_str(), 0);
+        close(copy);
+        return SaveStep::Failed;
+    }
+    TextFilesSyncFolder(folder); // the copy is there before the file changes
+    bool written = true;
+    const auto failed = [&written](bool ok) {
+        if (!ok && written && tLastReplace.error == 0)
+            tLastReplace.error = errno;
+        written = written && ok;
+    };
+    off_t length = 0;
+    const FileChunkWriter writer = [file, &length, &written, &failed](const char* data, size_t size) {
+        if (written) {
+            failed(TextFilesWriteAt(file, data, size, length));
+            length += static_cast<off_t>(size);
+        }
+        return written;
+    };
+    written = produce(writer) && written;
+    if (written)
+        failed(ftruncate(file, length) == 0);
+    if (written)
+        failed(fsync(file) == 0);
+    bool copyGone = written;
+    if (!written) {
+        off_t putBack = 0;
+        tLastReplace.restored = TextFilesCopyWhole(copy, file, putBack) && putBack == oldSize;
+        copyGone = tLastReplace.restored;
+        if (!copyGone)
+            tLastReplace.keptCopy = folderPath + copyName;
+    }
+    if (copyGone)
+        unlinkat(folder, copyName.c_str(), 0);
+    close(copy);
+    TextFilesSyncFolder(folder);
+    return written ? SaveStep::Done : SaveStep::Failed;
 }
 
 } // namespace
@@ -393,31 +605,46 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
     if (tLastReplace.foreignLink)
         return ForeignLinkSaveMessage(tLastReplace.link.empty() ? path : tLastReplace.link, "the file",
                                       tLastReplace.linkMovable);
-    if (!LastFileReplaceFailedForSpace())
-        return otherwise;
-    return "Not enough space on the disk to save " + TextFilesFileName(path);
+    const std::string name = TextFilesFileName(path);
+    std::string message = LastFileReplaceFailedForSpace() ? "Not enough space on the disk to save " + name : otherwise;
+    if (tLastReplace.restored)
+        message += "\n" + name + " holds what it held before this save.";
+    else if (!tLastReplace.keptCopy.empty())
+        message += "\n" + name + " may be incomplete: what it held before this save is kept in " +
+                   tLastReplace.keptCopy + ".";
+    return message;
 }
 
-std::string FileOwnerChangedNote(const std::string& path) {
-    const FileReplaceReport& last = tLastReplace;
-    const std::string name = TextFilesFileName(path);
-    std::string note;
-    if (last.groupChanged) {
-        // Only here can others lose access: the file is no longer the group's.
-        note = "Warning: " + name + " was saved, and now belongs to you and your group " +
-               TextFilesGroupName(last.newGroup) + ": its group " + TextFilesGroupName(last.oldGroup) +
-               " could not be kept. Other members of " + TextFilesGroupName(last.oldGroup) +
-               " may no longer be able to write it.";
-    } else if (last.ownerChanged) {
-        note = "Note: " + name + " was saved, and now belongs to you instead of " +
-               TextFilesUserName(last.oldOwner) + ". Its group " + TextFilesGroupName(last.oldGroup) +
-               (last.groupMayWrite ? " can still write it, as before." : " and its permissions are as before.");
+std::string UnfinishedSaveNote(const std::string& path, const std::string& what) {
+    const ReachedFolder reached = WalkToFolder(path, true);
+    if (!reached.Reached())
+        return {};
+    const std::string prefix = reached.name + kSaveCopyInfix;
+    std::vector<std::string> copies;
+    const int listing = openat(reached.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (dir == nullptr) {
+        if (listing >= 0)
+            close(listing);
+        return {};
     }
-    if (last.aclLost)
-        note += std::string(note.empty() ? "Warning: " + name + " was saved, but" : " But") +
-                " its access-control list could not be kept: users and groups named in it may no longer be able to "
-                "open it.";
-    return note;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        struct stat info {};
+        if (candidate.size() == prefix.size() + 6 && candidate.compare(0, prefix.size(), prefix) == 0 &&
+            fstatat(reached.fd, candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            copies.push_back(reached.folderPath + candidate +
+                             (info.st_uid == geteuid() ? "" : " (" + TextFilesUserName(info.st_uid) + "'s copy)"));
+    }
+    closedir(dir);
+    if (copies.empty())
+        return {};
+    std::sort(copies.begin(), copies.end());
+    std::string kept;
+    for (const std::string& copy : copies)
+        kept += (kept.empty() ? "" : ", ") + copy;
+    return "Warning: a save of " + reached.name + " did not finish, and " + what +
+           " may be incomplete. What the file held before that save is kept in " + kept + ".";
 }
 
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
@@ -444,86 +671,67 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     }
     const int folder = reached.fd;
     const std::string& name = reached.name;
-    struct stat old {};
-    const bool exists = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
-                        (save ? !S_ISLNK(old.st_mode) : S_ISREG(old.st_mode));
-    // A file without write permission is one the user keeps as it is: root
-    // may write it all the same, so the permission bits decide too.
-    if (save && exists &&
-        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || faccessat(folder, name.c_str(), W_OK, 0) != 0))
-        return false;
-    TextFilesRemoveLeftovers(folder, name);
-    std::string partial;
-    // A file that replaces another is private until it takes the old one's
-    // permissions; a new one is made as the system makes new files there.
-    const int fd = TextFilesMakePartial(folder, name, partial, exists ? 0600 : 0666);
-    if (fd < 0) {
-        tLastReplace.error = errno;
-        return false;
-    }
-    bool written = true;
-    // The first failing call's errno tells why (a full disk, a quota, ...).
-    const auto failed = [&written](bool ok) {
-        if (!ok && written && tLastReplace.error == 0)
-            tLastReplace.error = errno;
-        written = written && ok;
-    };
-    const FileChunkWriter writer = [fd, &written, &failed](const char* data, size_t size) {
-        if (written)
-            failed(WriteAllBytes(fd, data, size));
-        return written;
-    };
-    written = produce(writer) && written;
-    if (written)
-        failed(fsync(fd) == 0); // space a file system promised may fail only here
-    // The new file keeps the old one's owner, group, permissions and
-    // access-control list (a private project stays private, a shared one
-    // shared); a new file keeps what the system gave it on making it (the
-    // umask, or the folder's default list). Only the permission bits are
-    // kept: a set-user-ID, set-group-ID or sticky bit is never carried over,
-    // or anyone who could put a set-user-ID program of theirs in the file's
-    // place would have the saver turn it into a set-user-ID program of the
-    // saver's. The mode is set after the owner (a change of owner rewrites
-    // it) and the list last, as setting the mode rewrites its mask. The list
-    // is the old file's exactly, the minimal one its mode makes when it had
-    // none of its own: the new file was made in the folder, so it took the
-    // folder's default list, which may name users the owner has since taken
-    // off the file, and they must not get their access back.
-    acl_t acl = nullptr;
-    bool aclExtended = false;
-    if (exists) {
-        const mode_t mode = old.st_mode & 0777;
-        if (save) {
-            TextFilesKeepOwner(fd, old);
-            acl = TextFilesExtendedAcl(folder, name);
-            aclExtended = acl != nullptr;
-            if (acl == nullptr)
-                acl = acl_from_mode(mode);
+    SaveStep step = SaveStep::Again;
+    for (int attempt = 0; attempt < 3 && step == SaveStep::Again; ++attempt) {
+        struct stat old {};
+        const bool exists = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            (save ? !S_ISLNK(old.st_mode) : S_ISREG(old.st_mode));
+        // A file without write permission is one the user keeps as it is:
+        // root may write it all the same, so the permission bits decide too.
+        if (save && exists &&
+            ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || faccessat(folder, name.c_str(), W_OK, 0) != 0))
+            return false;
+        if (!save || !exists || !S_ISREG(old.st_mode)) {
+            NewFileShape shape;
+            shape.old = exists ? &old : nullptr; // unpacking keeps a replaced file's mode
+            step = TextFilesRenameNew(folder, name, produce, shape);
+            break;
         }
-        fchmod(fd, mode);
+        // The file saved over is opened once, never through a link, and all
+        // that is kept of it is read from that descriptor: its owner, group
+        // and mode, and its access-control list (acl_get_fd, not a path
+        // through /proc, which a container or sandbox may lack: a list read
+        // as none would open the file to the group it had closed).
+        int file = openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0 && errno == EACCES)
+            file = openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0 || fstat(file, &old) != 0 || !S_ISREG(old.st_mode)) {
+            tLastReplace.error = file < 0 ? errno : EINVAL;
+            if (file >= 0)
+                close(file);
+            return false;
+        }
+        // Renaming a new file over it keeps the file only where the new file
+        // can be it exactly: the saver owns it (or is root, who may give it
+        // back to its owner), no other name leads to it (a hard link would
+        // keep the old contents), and its list can be read. The new file's
+        // group and list are then checked on the file itself.
+        NewFileShape shape;
+        shape.old = &old;
+        shape.exactly = true;
+        shape.oldFile = file;
+        bool renames = (geteuid() == 0 || geteuid() == old.st_uid) && old.st_nlink == 1;
+        if (renames) {
+            shape.acl = acl_get_fd(file);
+            // A file system without lists keeps the mode alone.
+            renames = shape.acl != nullptr || errno == ENOTSUP;
+        }
+        step = renames ? TextFilesRenameNew(folder, name, produce, shape) : SaveStep::WriteInto;
+        if (step == SaveStep::WriteInto)
+            step = TextFilesWriteInto(folder, name, reached.folderPath, file, produce);
+        if (shape.acl != nullptr)
+            acl_free(shape.acl);
+        close(file);
     }
-    if (acl != nullptr) {
-        // A file system without lists has the mode alone, which is kept.
-        tLastReplace.aclLost = acl_set_fd(fd, acl) != 0 && (aclExtended || errno != ENOTSUP);
-        acl_free(acl);
-    }
-    // The lock stays on a second descriptor of the same open file until the
-    // rename is done, so that no other save takes the file for a leftover.
-    const int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    failed(close(fd) == 0);
-    if (written && renameat(folder, partial.c_str(), folder, name.c_str()) != 0)
-        failed(false);
-    if (!written)
-        unlinkat(folder, partial.c_str(), 0);
-    if (held >= 0)
-        close(held);
-    if (!written) {
-        const int error = tLastReplace.error;
-        tLastReplace = {};
-        tLastReplace.error = error;
+    if (step != SaveStep::Done) {
+        FileReplaceReport failure;
+        failure.error = tLastReplace.error != 0 ? tLastReplace.error : EAGAIN;
+        failure.wroteInto = tLastReplace.wroteInto;
+        failure.restored = tLastReplace.restored;
+        failure.keptCopy = tLastReplace.keptCopy;
+        tLastReplace = failure;
         return false;
     }
-    TextFilesSyncFolder(folder);
     return true;
 }
 

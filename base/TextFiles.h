@@ -69,24 +69,32 @@ TextRows ReadTabbedTextFile(const std::string& path);
 // the empty entry when nothing matches.
 void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, const std::string& folder);
 
-// Replaces the file at `path` with `bytes`: written to a temporary file made
-// new in the file's folder ("<name>.partialXXXXXX"), synced, then renamed
-// over it within that folder, and the folder synced, so a failed write
-// leaves the old file and a crash after the return keeps the new one.
-// Temporary files of the same target that an earlier, killed save left
-// behind are removed first. The new file keeps the old one's permission
-// bits (never a set-user-ID, set-group-ID or sticky bit), group (where the
-// saver belongs to it) and access-control list, and its owner where the
-// saver may give it (root). The path is walked one folder at
-// a time (PathWalk.h): a symbolic link of the saver's own or of root's, in
-// any folder of the path or at its end, is followed (so a link to the
-// project stays a link and the file it names is replaced); a link that
-// belongs to another user is not followed and nothing is written (false;
-// LastFileReplace().foreignLink and .link tell), as anyone who can write the
-// folder may have planted it. The file is written in the folder the walk
-// reached, never in one swapped in meanwhile. A file without write
-// permission is refused (false, nothing changed), so the caller's "could not
-// save" message reports it.
+// Replaces the file at `path` with `bytes`. A new file, or one the saver
+// can recreate exactly, is replaced by renaming: the bytes are written to a
+// temporary file made new in the file's folder ("<name>.partialXXXXXX"),
+// synced, given the old file's owner, group, permission bits (never a
+// set-user-ID, set-group-ID or sticky bit) and access-control list, then
+// renamed over it within that folder, and the folder synced, so a failed
+// write leaves the old file and a crash after the return keeps the new one.
+// That is done only where the saver owns the file or is root, no other hard
+// link leads to it, its list can be read from its descriptor, and the new
+// file, as it shows itself, took every one of those. Otherwise (a member
+// saving a colleague's project through the group's rights or the access
+// list) the bytes are written into the file itself, which keeps its owner,
+// group, mode, list, links and identity: a complete copy of its old
+// contents is kept beside it meanwhile ("<name>.before-save-XXXXXX", the
+// saver's, 0600), a failure puts them back, and a save killed part way
+// leaves the copy (UnfinishedSaveNote). Temporary files of the same target
+// that an earlier, killed save of the user's left behind are removed first.
+// The path is walked one folder at a time (PathWalk.h): a symbolic link of
+// the saver's own or of root's, in any folder of the path or at its end, is
+// followed (so a link to the project stays a link and the file it names is
+// saved); a link that belongs to another user is not followed and nothing
+// is written (false; LastFileReplace().foreignLink and .link tell), as
+// anyone who can write the folder may have planted it. The file is written
+// in the folder the walk reached, never in one swapped in meanwhile. A file
+// without write permission is refused (false, nothing changed), so the
+// caller's "could not save" message reports it.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 // Whether the path leads, in any of its folders or at its end, through a
@@ -103,21 +111,16 @@ using FileChunkWriter = std::function<bool(const char* data, std::size_t size)>;
 // What the last ReplaceFileContents or ReplaceFileFromChunks of this thread
 // found besides its result: the errno of a failed write, sync, close or
 // rename (0 when none); whether the path was a link of another user's (not
-// followed); and, after a save over an existing file, what of it could not
-// be kept: its owner (the file is now the saver's), its group (the saver is
-// no member of it), its access-control list.
+// followed); whether the save wrote into the existing file, and, where that
+// failed, whether the old contents were put back or where their copy is.
 struct FileReplaceReport {
     int error = 0;
     bool foreignLink = false;
     std::string link; // the link of another user's on the path
     bool linkMovable = false; // that link is the user's or root's, in a folder others may write
-    bool ownerChanged = false;
-    bool groupChanged = false;
-    bool aclLost = false;
-    bool groupMayWrite = false; // the old file's group could write it
-    unsigned oldOwner = 0;
-    unsigned oldGroup = 0;
-    unsigned newGroup = 0;
+    bool wroteInto = false;   // written into the existing file, not renamed over it
+    bool restored = false;    // a failed write into the file was undone: it holds what it held before
+    std::string keptCopy;     // the copy of the old contents a failed write could not put back
 };
 const FileReplaceReport& LastFileReplace();
 // Whether the last replacement failed for want of space (a full disk or an
@@ -130,14 +133,17 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 // The message for a save of `path` that failed: ForeignLinkSaveMessage for
 // "the file" where the path is a link of another user's, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,
-// else `otherwise`.
+// else `otherwise`; followed, where the save was writing into the file, by
+// "<name> holds what it held before this save." or, where that could not
+// be put back, by the copy that holds it.
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise);
-// After a successful save of `path`: what the saver should know where the
-// file could not stay as it was. The file now belongs to the saver (its
-// group, which still has the rights it had, named), its group could not be
-// kept (its other members may have lost access), or its access-control list
-// was lost. Empty when the file kept everything.
-std::string FileOwnerChangedNote(const std::string& path);
+// Where a save writing into the file at `path` did not finish (it was
+// killed, or the machine stopped) and left its copy of the file's old
+// contents beside it: "Warning: a save of <name> did not finish, and <what>
+// may be incomplete. What the file held before that save is kept in
+// <copy>." naming each copy (and its owner where it is not the user's).
+// Empty when there is none.
+std::string UnfinishedSaveNote(const std::string& path, const std::string& what);
 
 // What a replacement replaces: the file the path names (a save: links are
 // followed, a read-only file refused, the old mode kept), or whatever stands

@@ -313,10 +313,6 @@ bool SaveProjectFile(ProjectDocument& doc) {
         return false;
     }
     doc.m_bProjectSaved = 1;
-    if (const std::string note = FileOwnerChangedNote(doc.m_strProjectPath); !note.empty())
-        ShowMessage(note, kProductCaption, MessageButtons::Ok,
-                    LastFileReplace().groupChanged || LastFileReplace().aclLost ? MessageIcon::Warning
-                                                                                : MessageIcon::Information);
     return true;
 }
 
@@ -377,16 +373,27 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text) {
     const FileReadStatus status = ReadRegularFile(
         path, bytes, kLargestProjectFile,
         [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error);
+    // A save that was writing into the file when it was killed left what the
+    // file held before beside it: the engineer hears of it at every open
+    // until the copy is dealt with, whether or not the file reads.
+    const std::string unfinished = UnfinishedSaveNote(path, "the project");
+    const auto tellUnfinished = [&unfinished] {
+        if (!unfinished.empty())
+            ShowMessage(unfinished, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+    };
     if (status == FileReadStatus::CannotOpen || status == FileReadStatus::ReadFailed) {
         ShowMessage(FileReadFailureMessage("the project", "Can't open project file " + path + " , error : " +
                                                               std::to_string(error)));
+        tellUnfinished();
         return false;
     }
     if (status != FileReadStatus::Read) {
         ShowMessage("Error: Selected file is not a valid project file");
+        tellUnfinished();
         return false;
     }
     text = FileBytesToUtf8(bytes);
+    tellUnfinished();
     return true;
 }
 

@@ -38,6 +38,8 @@ void ReapplyLoadedSettings(ProjectDocument& doc);
 // file: a regular file of at most kLargestProjectFile starting with the header
 // line. Any other file is reported ("Can't open project file ...", "Error:
 // Selected file is not a valid project file") and gives false, with no text.
+// Where a save that wrote into the file did not finish, the copy of what the
+// file held before it is named either way (UnfinishedSaveNote).
 bool ReadCheckedProjectFile(const std::string& path, std::string& text);
 
 // Loads a text that ReadCheckedProjectFile accepted into the document (reset

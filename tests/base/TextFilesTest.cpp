@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <acl/libacl.h>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
@@ -18,7 +19,10 @@
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <sched.h>
 #include <sys/acl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -489,7 +493,7 @@ TEST(TextFiles, AReplacedFileKeepsExactlyItsOwnAccessList) {
             const gid_t groups[] = {kTeam};
             if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
                 return kCannotArrange;
-            return ReplaceFileContents(path, "the member's save") && !LastFileReplace().aclLost ? 0 : 10;
+            return ReplaceFileContents(path, "the member's save") ? 0 : 10;
         });
         if (code == kCannotArrange)
             GTEST_SKIP() << "the test cannot act as another user here";
@@ -571,5 +575,276 @@ TEST(TextFiles, TwoSavesOfOneProjectAtOnceBothComplete) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the first save completes too";
         EXPECT_EQ(ReadWholeFile(path), "the first save") << "the last rename wins";
         EXPECT_EQ(FolderNames(team), std::vector<std::string>{"job.peng"});
+    }
+}
+
+namespace {
+
+// The site's group, which every user of the machine is in, and a contractor
+// whose primary group it is: no member of the team's group.
+constexpr gid_t kEveryone = 4260;
+constexpr uid_t kContractor = 4247;
+
+// What a save must leave of a file as it was: owner, group, mode, access
+// list, number of names and identity, as stat and the list show them.
+std::string FileShape(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return "missing";
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "owner " + std::to_string(info.st_uid) + ", group " + std::to_string(info.st_gid) + ", mode " + mode +
+           ", list " + AccessListText(path) + ", links " + std::to_string(info.st_nlink) + ", inode " +
+           std::to_string(info.st_ino);
+}
+
+// The shape without the identity: what a save that renames keeps.
+std::string FileShapeButIdentity(const std::string& path) {
+    const std::string shape = FileShape(path);
+    return shape.substr(0, shape.rfind(", inode "));
+}
+
+// In a forked child of root's: takes the identity of `user` with the
+// primary group `primary` and the groups `groups`, first hiding /proc in a
+// mount namespace of the child's own where asked (as a container or a
+// sandbox without /proc).
+bool ActAs(uid_t user, gid_t primary, const std::vector<gid_t>& groups, bool withoutProc) {
+    if (withoutProc &&
+        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         ::mount("tmpfs", "/proc", "tmpfs", 0, "size=16k") != 0 || ::access("/proc/self/fd", F_OK) == 0))
+        return false;
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(primary) == 0 && ::setuid(user) == 0;
+}
+
+// A folder "team" in `scratch`, root's, of `group`, with `mode` and, where
+// given, the access list `list` (a contractor named in it).
+std::string SharedFolder(const ScratchFolder& scratch, gid_t group, mode_t mode, const char* list) {
+    const std::string team = scratch.File("team");
+    std::filesystem::create_directory(team);
+    const bool made = ::chmod(scratch.Path().c_str(), 0755) == 0 && ::chown(team.c_str(), 0, group) == 0 &&
+                      ::chmod(team.c_str(), mode) == 0 && (list == nullptr || SetAccessList(team, ACL_TYPE_ACCESS, list));
+    return made ? team : std::string();
+}
+
+// A project `path` of `owner` in `group` with the access list `list` (whose
+// group and mask entries give the mode).
+bool PutProject(const std::string& path, uid_t owner, gid_t group, const char* list, const std::string& bytes) {
+    WriteWholeFile(path, bytes);
+    return ::chown(path.c_str(), owner, group) == 0 && SetAccessList(path, ACL_TYPE_ACCESS, list);
+}
+
+} // namespace
+
+// A member saves a colleague's project in a shared folder through the rights
+// the group or the access list gives: a new file would be the member's, in
+// the member's group or the folder's, and the old list copied onto it would
+// then give that group the old group's rights (a contractor's save opened a
+// project to every user of the site and shut its owner out; a set-group-ID
+// folder of the site's group took the project out of the team's group;
+// without /proc the list was read as none and the mode's minimal list opened
+// the file to the group the list had closed). The save writes into the file
+// instead: owner, group, mode, list, names and identity stay exactly as they
+// were, with /proc and without, and nothing is left beside it.
+TEST(TextFiles, AMembersSaveOfAColleaguesProjectKeepsItExactly) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        gid_t folderGroup;
+        mode_t folderMode;
+        const char* folderList;
+        const char* projectList; // the colleague's project, group kTeam
+        uid_t saver;
+        gid_t saverPrimary;
+        std::vector<gid_t> saverGroups;
+        bool secondName; // a hard link beside it
+    };
+    const Case cases[] = {
+        {"a contractor named in the list, a team folder without the set-group-ID bit", kTeam, 0770,
+         "u::rwx,u:4247:rwx,g::rwx,m::rwx,o::---", "u::rw-,u:4247:rw-,g::rw-,m::rw-,o::---", kContractor, kEveryone,
+         {kEveryone}, false},
+        {"a member whose primary group is the team's, a set-group-ID folder of the site's group", kEveryone, 02775,
+         nullptr, "u::rw-,g::rw-,o::---", kSaver, kTeam, {kTeam, kEveryone}, false},
+        {"a member named in a list that closes the group, a set-group-ID team folder", kTeam, 02770, nullptr,
+         "u::rw-,u:4245:rw-,g::---,m::rw-,o::---", kSaver, kSaver, {kTeam}, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool withoutProc : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withoutProc ? ", without /proc" : ", with /proc"));
+            ScratchFolder scratch;
+            const std::string team = SharedFolder(scratch, c.folderGroup, c.folderMode, c.folderList);
+            ASSERT_FALSE(team.empty());
+            const std::string path = team + "/job.peng";
+            if (!PutProject(path, kColleague, kTeam, c.projectList, "the owner's project, as it was\n"))
+                GTEST_SKIP() << "the file system takes no access-control lists";
+            if (c.secondName) {
+                ASSERT_EQ(::link(path.c_str(), (team + "/job-issued.peng").c_str()), 0);
+            }
+            const std::string before = FileShape(path);
+            const std::vector<std::string> names = FolderNames(team);
+            const int code = InChildProcess([&] {
+                if (!ActAs(c.saver, c.saverPrimary, c.saverGroups, withoutProc))
+                    return kCannotArrange;
+                return ReplaceFileContents(path, "the member's save\n") ? 0 : 10;
+            });
+            if (code == kCannotArrange)
+                GTEST_SKIP() << "the test cannot act as another user without /proc here";
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(ReadWholeFile(path), "the member's save\n");
+            EXPECT_EQ(FileShape(path), before);
+            EXPECT_EQ(FolderNames(team), names) << "no copy or temporary file left beside it";
+            if (c.secondName) {
+                EXPECT_EQ(ReadWholeFile(team + "/job-issued.peng"), "the member's save\n");
+            }
+        }
+    }
+}
+
+// The owner's own save (and root's) still replaces the file by renaming a
+// new one over it, which no reader ever sees half written, where the new
+// file can be the old one exactly: its group is the one the new file itself
+// shows, whatever the folder gave it (a set-group-ID folder of the site's
+// group gives its own; the owner's primary group being the team's is no
+// proof of anything). Where it cannot be the same (the owner has left the
+// file's group; a second name leads to it), the save writes into the file.
+TEST(TextFiles, TheOwnersSaveRenamesOnlyWhereTheNewFileCanBeTheOldOne) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        gid_t folderGroup;
+        mode_t folderMode;
+        gid_t projectGroup;
+        const char* projectList;
+        uid_t saver;
+        gid_t saverPrimary;
+        std::vector<gid_t> saverGroups;
+        bool secondName;
+        bool renamed;
+    };
+    const Case cases[] = {
+        {"the owner, a set-group-ID folder of the site's group", kEveryone, 02775, kTeam, "u::rw-,g::rw-,o::---",
+         kSaver, kTeam, {kTeam, kEveryone}, false, true},
+        {"the owner, a team folder, a list naming a reader", kTeam, 0770, kTeam,
+         "u::rw-,u:4251:r--,g::r--,m::r--,o::---", kSaver, kSaver, {kTeam}, false, true},
+        {"root", kTeam, 02770, kTeam, "u::rw-,u:4251:r--,g::rw-,m::rw-,o::---", 0, 0, {0}, false, true},
+        {"the owner, no longer in the project's group", kTeam, 0770, kEveryone, "u::rw-,g::rw-,o::---", kSaver,
+         kSaver, {kTeam}, false, false},
+        {"the owner, a project with a second name", kTeam, 02770, kTeam, "u::rw-,g::rw-,o::---", kSaver, kSaver,
+         {kTeam}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string team = SharedFolder(scratch, c.folderGroup, c.folderMode, nullptr);
+        ASSERT_FALSE(team.empty());
+        const std::string path = team + "/job.peng";
+        const std::string old = "the owner's project, as it was\n";
+        if (!PutProject(path, c.saver == 0 ? kColleague : c.saver, c.projectGroup, c.projectList, old))
+            GTEST_SKIP() << "the file system takes no access-control lists";
+        if (c.secondName) {
+            ASSERT_EQ(::link(path.c_str(), (team + "/job-issued.peng").c_str()), 0);
+        }
+        struct stat first {};
+        ASSERT_EQ(::stat(path.c_str(), &first), 0);
+        const std::string before = FileShapeButIdentity(path);
+        const std::vector<std::string> names = FolderNames(team);
+        const int code = InChildProcess([&] {
+            if (c.saver != 0 && !ActAs(c.saver, c.saverPrimary, c.saverGroups, false))
+                return kCannotArrange;
+            bool untouched = true; // what readers see while the save writes
+            const bool saved = ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                const bool half = write("saved by ", 9);
+                untouched = ReadWholeFile(path) == old;
+                return half && write("the owner\n", 10);
+            });
+            return !saved ? 10 : untouched != c.renamed ? 11 : 0;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(code, 0) << "11: the old file was not whole while the save wrote, or was";
+        EXPECT_EQ(ReadWholeFile(path), "saved by the owner\n");
+        EXPECT_EQ(FileShapeButIdentity(path), before);
+        struct stat saved {};
+        ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_ino != first.st_ino, c.renamed);
+        EXPECT_EQ(FolderNames(team), names);
+    }
+}
+
+// A member's save that cannot be written whole (a full disk; a file-size
+// limit) puts back what the project held from the copy it kept beside it,
+// leaves no copy, and says so.
+TEST(TextFiles, AFailedWriteIntoAProjectPutsItsOldContentsBack) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    const std::string old(40 * 1024, 'o');
+    const std::string bigger(200 * 1024, 'n');
+    struct Case {
+        const char* what;
+        bool fullDisk;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a full disk", true,
+         "Not enough space on the disk to save job.peng\njob.peng holds what it held before this save."},
+        {"a file-size limit", false, "Error: Could not open file\njob.peng holds what it held before this save."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string disk = scratch.File("disk");
+        std::filesystem::create_directory(disk);
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        // In a mount namespace of its own, root mounts a 512 KiB file
+        // system, puts the colleague's project on it and fills it so that
+        // the copy of the project fits and the bigger save does not; a
+        // member saves; root then looks at what is left.
+        const int code = InChildProcess([&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k,mode=0755") != 0)
+                return kCannotArrange;
+            const std::string team = disk + "/team";
+            const std::string path = team + "/job.peng";
+            if (::mkdir(team.c_str(), 0770) != 0 || ::chown(team.c_str(), 0, kTeam) != 0 ||
+                ::chmod(team.c_str(), 02770) != 0 || !PutProject(path, kColleague, kTeam, "u::rw-,g::rw-,o::---", old))
+                return kCannotArrange;
+            if (c.fullDisk) {
+                const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+                const std::string block(4096, 'x');
+                off_t size = 0;
+                while (::write(filler, block.data(), block.size()) > 0)
+                    size += 4096;
+                // Room for the copy and a little more.
+                const bool room = ::ftruncate(filler, size - 64 * 1024) == 0;
+                ::close(filler);
+                if (!room)
+                    return 20;
+            }
+            const std::string before = FileShape(path);
+            const std::vector<std::string> names = FolderNames(team);
+            const int saved = InChildProcess([&] {
+                if (!ActAs(kSaver, kSaver, {kTeam}, false))
+                    return kCannotArrange;
+                if (!c.fullDisk) {
+                    const rlimit limit{64 * 1024, 64 * 1024};
+                    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+                        return kCannotArrange;
+                }
+                if (ReplaceFileContents(path, bigger))
+                    return 21;
+                return FileSaveFailureMessage(path, "Error: Could not open file") == c.message ? 0 : 22;
+            });
+            if (saved != 0)
+                return saved;
+            if (ReadWholeFile(path) != old)
+                return 23;
+            if (FileShape(path) != before)
+                return 24;
+            return FolderNames(team) == names ? 0 : 25;
+        });
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "no small file system can be mounted here (needs root and mount namespaces)";
+        EXPECT_EQ(code, 0) << "21: saved; 22: other message; 23: old contents not back; 24: shape; 25: left over";
     }
 }

@@ -1,3 +1,4 @@
+#include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "project/ProjectFile.h"
@@ -23,6 +24,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <pwd.h>
+#include <csignal>
 #include <sys/acl.h>
 #include <acl/libacl.h>
 #include <sched.h>
@@ -686,14 +689,10 @@ TEST(ProjectFile, ASaveKeepsTheOwnerGroupModeAndAccessListOfASharedProject) {
         uid_t owner;
         const char* note; // told after the save; nullptr for none
     };
-    // Root may give the file back to its owner; a member of the group keeps
-    // the group, the mode and the list, but the file becomes theirs, and they
-    // are told exactly that: the group has lost nothing.
-    for (const Case& c :
-         {Case{"root", false, 4242, nullptr},
-          Case{"a member of the group", true, 4245,
-               "Note: A.peng was saved, and now belongs to you instead of user 4242. Its group 4243 can still write "
-               "it, as before."}}) {
+    // Root gives the new file back to its owner; a member of the group saves
+    // into the file itself, which stays the owner's, the group's, with its
+    // mode and list: nothing changed, so nothing is said.
+    for (const Case& c : {Case{"root", false, 4242, nullptr}, Case{"a member of the group", true, 4242, nullptr}}) {
         SCOPED_TRACE(c.saver);
         ASSERT_TRUE(makeProject()) << "the file system takes no access-control lists";
         const int code = InChildProcess([&path, &c] {
@@ -957,5 +956,101 @@ TEST(ProjectFile, AProjectReadFromADamagedFileSettlesOnItsFirstSave) {
         ASSERT_LT(end, lines.size());
         EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(start), lines.begin() + static_cast<long>(end)),
                   c.innerString);
+    }
+}
+
+// A member saving a colleague's project writes into the file, keeping a copy
+// of what it held beside it. Killed at any instant while it writes (before
+// the first byte, after each quarter, after the last byte), the save leaves
+// the file part old, part new, and the complete old project in the copy,
+// private to the member; the next open of the project names that copy.
+TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTheNextOpenToName) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t team = 4250;
+    const std::string old = Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument()));
+    const std::string fresh = Utf8ToWindowsTextFile(ProjectFileText(*FullProject()));
+    ASSERT_GT(fresh.size(), old.size());
+    const size_t quarter = fresh.size() / 4 + 1;
+    for (size_t killedAt = 0; killedAt <= 4; ++killedAt) {
+        SCOPED_TRACE("killed after " + std::to_string(killedAt) + " quarters");
+        ScratchFolder scratch;
+        const std::string folder = scratch.File("team");
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 0, team), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        const std::string path = folder + "/job.peng";
+        WriteWholeFile(path, old);
+        ASSERT_EQ(::chown(path.c_str(), kColleague, team), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        int reached[2];
+        ASSERT_EQ(::pipe(reached), 0);
+        std::fflush(nullptr);
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            ::close(reached[0]);
+            const gid_t groups[] = {team};
+            if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+                ::_exit(kCannotArrange);
+            ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                for (size_t part = 0;; ++part) {
+                    if (part == killedAt) {
+                        (void)!::write(reached[1], "k", 1);
+                        for (;;)
+                            ::pause();
+                    }
+                    const size_t start = std::min(part * quarter, fresh.size());
+                    write(fresh.data() + start, std::min(quarter, fresh.size() - start));
+                }
+                return true;
+            });
+            ::_exit(1);
+        }
+        ::close(reached[1]);
+        char signal = 0;
+        const bool atTheInstant = ::read(reached[0], &signal, 1) == 1;
+        ::close(reached[0]);
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_TRUE(atTheInstant);
+
+        const std::vector<std::string> names = FolderNames(folder);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0], "job.peng");
+        const std::string copyName = names[1];
+        ASSERT_EQ(copyName.rfind("job.peng.before-save-", 0), 0u) << copyName;
+        const std::string copy = folder + "/" + copyName;
+        EXPECT_EQ(ReadWholeFile(copy), old) << "the copy holds the whole project as it was";
+        struct stat copied {};
+        ASSERT_EQ(::stat(copy.c_str(), &copied), 0);
+        EXPECT_EQ(copied.st_uid, kSaver);
+        EXPECT_EQ(copied.st_mode & 07777, 0600u);
+        const size_t written = std::min(killedAt * quarter, fresh.size());
+        EXPECT_EQ(ReadWholeFile(path), fresh.substr(0, written) + (written < old.size() ? old.substr(written) : ""));
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, kColleague);
+        EXPECT_EQ(after.st_gid, team);
+        EXPECT_EQ(after.st_mode & 07777, 0660u);
+
+        // The colleague, or anyone, opening the project next hears of it.
+        const passwd* member = ::getpwuid(kSaver);
+        const std::string whose = member != nullptr ? member->pw_name : "user " + std::to_string(kSaver);
+        const std::string note = "Warning: a save of job.peng did not finish, and the project may be incomplete. "
+                                 "What the file held before that save is kept in " +
+                                 copy + " (" + whose + "'s copy).";
+        ScriptedUserInterface ui([](const std::string&) {});
+        auto doc = StartedDocument();
+        doc->m_strProjectPath = path;
+        LoadProjectFile(*doc);
+        EXPECT_NE(std::find(ui.Shown().begin(), ui.Shown().end(), "Zaveza Dozudavidiz: " + note), ui.Shown().end())
+            << (ui.Shown().empty() ? "nothing shown" : ui.Shown().back());
     }
 }
