@@ -198,12 +198,14 @@ TEST(ProjectSavesThroughLinks, ALinkExchangedWhileSavingIsNeverTheOneFollowed) {
 }
 
 // A colleague puts a file of hers with set-id bits in the project's place in
-// the team's folder (she may: the folder is the team's). The saver's save
-// makes the file his (only root may give it to another user), and a
-// set-user-ID file of his that the group may write would run anything she
-// wrote into it with his identity: no save carries a set-user-ID, a
-// set-group-ID or a sticky bit, whoever saves, and the permission bits stay
-// as they were.
+// the team's folder (she may: the folder is the team's). Had the saver's
+// save made the file his, a set-user-ID file of his that the group may write
+// would run anything she wrote into it with his identity. The saver writes
+// into her file, which stays hers, and the system takes its set-id bits off
+// as he writes; root's save, and the saver's save of his own file, make a
+// new file that gets the permission bits alone. No save leaves a
+// set-user-ID, a set-group-ID or a sticky bit, whoever saves, and the
+// permission bits stay as they were.
 TEST(ProjectSavesThroughLinks, ASaveCarriesNoSetUserIdSetGroupIdOrStickyBit) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make files of other users here";
@@ -216,9 +218,9 @@ TEST(ProjectSavesThroughLinks, ASaveCarriesNoSetUserIdSetGroupIdOrStickyBit) {
         uid_t newOwner; // after the save
         mode_t newMode;
     } cases[] = {
-        {"a set-user-ID file of a colleague's", kSaver, kColleague, kColleague, 04777, kSaver, 0777},
-        {"a set-group-ID file of a colleague's", kSaver, kColleague, kColleague, 02777, kSaver, 0777},
-        {"both, in the saver's group", kSaver, kColleague, kSaver, 06770, kSaver, 0770},
+        {"a set-user-ID file of a colleague's", kSaver, kColleague, kColleague, 04777, kColleague, 0777},
+        {"a set-group-ID file of a colleague's", kSaver, kColleague, kColleague, 02777, kColleague, 0777},
+        {"both, in the saver's group", kSaver, kColleague, kSaver, 06770, kColleague, 0770},
         {"the saver's own file with the sticky bit", kSaver, kSaver, kSaver, 01640, kSaver, 0640},
         {"root saving a colleague's set-user-ID file", 0, kColleague, kColleague, 04755, kColleague, 0755},
         {"root saving a colleague's set-group-ID file", 0, kColleague, kColleague, 02660, kColleague, 0660},
@@ -237,8 +239,6 @@ TEST(ProjectSavesThroughLinks, ASaveCarriesNoSetUserIdSetGroupIdOrStickyBit) {
         const int code = InChildProcess([&] {
             if (c.saver != 0 && (::setgid(c.saver) != 0 || ::setuid(c.saver) != 0))
                 return kCannotArrange;
-            // The note on a file that is now the saver's is answered; it is
-            // not what this test looks at.
             ScriptedUserInterface ui([](const std::string&) {});
             ProjectDocument doc;
             doc.m_strProjectPath = path;
