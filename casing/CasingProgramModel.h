@@ -303,6 +303,14 @@ public:
     // Before an edit is committed: a row whose Pipe Grade names a grade of
     // the list (other than the last, user-defined one) takes its yield.
     void OnValidateEditCasingProperties(int row, int col);
+    // A text typed into a row's "Connection" cell (the cell holds it now;
+    // `before` is what it held): the connection chosen with the cell's
+    // button stays under its own name (case and blanks aside), an emptied
+    // cell leaves the section without a connection and without the old
+    // connection's grade and ratings, and any other name is refused with a
+    // message naming the cell, since its ratings would stay those of the
+    // connection chosen before. True when the edit is refused.
+    bool RefuseTypedConnection(int row, const std::string& before);
     // Completes an edit: grade yield, diameters, depth order, the row's
     // pipe-body ratings, the blank last row and the Yield shading.
     void OnAfterEditCasingProperties(int row, int col);

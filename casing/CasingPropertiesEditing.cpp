@@ -17,8 +17,10 @@
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridComboList.h"
 #include "platform/grid/GridRows.h"
+#include "platform/ui/UserInterface.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -92,6 +94,28 @@ void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
     grid.Select(row, col);
 }
 
+bool CasingProgramModel::RefuseTypedConnection(int row, const std::string& before) {
+    GridModel& grid = m_gridCasingProperties;
+    if (row < 1 || row >= grid.Rows())
+        return false;
+    const std::string typed = grid.TextMatrix(row, m_nColConnection);
+    if (typed.find_first_not_of(" \t") == std::string::npos) {
+        // No connection: none of the old one's grade and ratings stays.
+        grid.SetTextMatrix(row, m_nColConnection, std::string());
+        for (int col : {m_nColConnGrade, m_nColConnBurst, m_nColConnTension})
+            grid.SetTextMatrix(row, col, std::string());
+        return false;
+    }
+    if (!before.empty() && GridComboItemHasName({before, before}, typed)) {
+        grid.SetTextMatrix(row, m_nColConnection, before);
+        return false;
+    }
+    ShowMessage("Error: Connection, row " + FormatInt(row) + ": \"" + typed +
+                "\" is not the connection chosen for this section; choose a connection with the cell's button "
+                "so that its grade and ratings come with it");
+    return true;
+}
+
 void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     GridModel& grid = m_gridCasingProperties;
     if (col == m_nColPipeGrade) {
@@ -99,9 +123,11 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
         if (grade >= 0)
             grid.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
     }
+    // The connection's name is a text like the description; a number test
+    // would turn it into "0.0" and leave its ratings under no name.
     if (col == m_nColPropOD || col == m_nColPropID)
         EvaluateDiameterCell(grid, row, col);
-    else if (col != 1 && col != m_nColYield && !IsNumeric(grid.TextMatrix(row, col)))
+    else if (col != 1 && col != m_nColYield && col != m_nColConnection && !IsNumeric(grid.TextMatrix(row, col)))
         grid.SetTextMatrix(row, col, "0.0");
 
     const std::string& odText = grid.TextMatrix(row, m_nColPropOD);

@@ -256,8 +256,14 @@ void CCasingProgram::ConnectControls() {
     // The pipe sections of the current string, their ratings and connections.
     connect(m_gridCasingProperties, &GridWidget::beforeEdit, this,
             [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProperties(row, col); });
-    connect(m_gridCasingProperties, &GridWidget::validateEdit, this,
-            [this](int row, int col, bool*) { m_model.OnValidateEditCasingProperties(row, col); });
+    connect(m_gridCasingProperties, &GridWidget::validateEdit, this, [this](int row, int col, bool* cancel) {
+        if (col == CasingProgramModel::m_nColConnection &&
+            m_model.RefuseTypedConnection(row, m_gridCasingProperties->TextBeforeEdit())) {
+            *cancel = true;
+            return;
+        }
+        m_model.OnValidateEditCasingProperties(row, col);
+    });
     connect(m_gridCasingProperties, &GridWidget::afterEdit, this,
             [this](int row, int col) { m_model.OnAfterEditCasingProperties(row, col); });
     connect(m_gridCasingProperties, &GridWidget::selChange, this, [this] { m_model.OnCasingSelChange(); });

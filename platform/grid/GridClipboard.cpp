@@ -67,12 +67,14 @@ std::string GridPasteStandardRule(const GridModel& grid, int, int col, std::stri
         numbered = numbered || item.value != item.text;
     if (!numbered)
         return std::string(); // a plain list stores any text
+    // A copied cell carries the code it stores; a name is taken as a typed
+    // one is (case and blanks aside).
     const std::string wanted = ClipboardLowerTrimmed(text);
-    for (const GridComboItem& item : items) {
-        if (wanted == ClipboardLowerTrimmed(item.value))
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (wanted == ClipboardLowerTrimmed(items[i].value))
             return std::string();
-        if (wanted == ClipboardLowerTrimmed(item.text)) {
-            text = item.value;
+        if (GridComboItemHasName(items[i], text)) {
+            text = items[i].value;
             return std::string();
         }
     }
@@ -207,6 +209,13 @@ bool GridPasteDeferredCells::Holds(int row, int col) const
 {
     return std::any_of(m_cells.begin(), m_cells.end(),
                        [&](const Cell& cell) { return cell.row == row && cell.col == col && !cell.leftOut; });
+}
+
+const std::string* GridPasteDeferredCells::TextBefore(int row, int col) const
+{
+    const auto cell = std::find_if(m_cells.begin(), m_cells.end(),
+                                   [&](const Cell& c) { return c.row == row && c.col == col; });
+    return cell == m_cells.end() ? nullptr : &cell->before;
 }
 
 void GridPasteDeferredCells::LeaveOutCells(GridModel& grid, GridPasteReport& report,

@@ -95,6 +95,9 @@ public:
     GridPasteRule Watch(GridPasteRule rule);
     // Whether the paste wrote the cell and it still stands.
     bool Holds(int row, int col) const;
+    // The text a cell the paste wrote held before it; null when the paste
+    // did not write the cell.
+    const std::string* TextBefore(int row, int col) const;
     // Leaves out, in the order they were pasted, the standing cells for which
     // `reason` gives a text: each gets back what it held before the paste (a
     // paste never empties a value it did not replace), and the report says

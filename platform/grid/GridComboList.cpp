@@ -1,5 +1,34 @@
 #include "platform/grid/GridComboList.h"
 
+#include "platform/grid/GridModel.h"
+
+#include <cctype>
+
+namespace {
+
+// A list item's name as it is compared: lower case, no blanks.
+std::string ComboComparedName(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!std::isspace(u))
+            out.push_back(static_cast<char>(std::tolower(u)));
+    }
+    return out;
+}
+
+// A heading or label as it reads: blanks at either end (padding for
+// width) left out.
+std::string ComboTrimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
 std::vector<GridComboItem> ParseGridComboList(const std::string& list)
 {
     std::vector<GridComboItem> items;
@@ -42,4 +71,33 @@ std::string GridComboDisplayText(const std::string& list, const std::string& val
             return item.text;
     }
     return value;
+}
+
+bool GridComboItemHasName(const GridComboItem& item, const std::string& name)
+{
+    const std::string wanted = ComboComparedName(name);
+    return !wanted.empty() && ComboComparedName(item.text) == wanted;
+}
+
+int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::string& name)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (GridComboItemHasName(items[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string GridListEntryRefusal(const GridModel& grid, int row, int col, const std::string& typed)
+{
+    std::string cell = grid.FixedRows() > 0 && col < grid.Cols() ? ComboTrimmed(grid.TextMatrix(0, col)) : "";
+    if (cell.empty())
+        cell = "column " + std::to_string(col);
+    // A row label names the row better than its number.
+    const std::string label =
+        grid.FixedCols() > 0 && row < grid.Rows() ? ComboTrimmed(grid.TextMatrix(row, 0)) : std::string();
+    const bool numberOnly = label.find_first_not_of("0123456789") == std::string::npos;
+    cell += numberOnly ? ", row " + std::to_string(row) : ", " + label;
+    const std::string kept = GridComboDisplayText(grid.ColComboList(col), grid.TextMatrix(row, col));
+    return "Error: " + cell + ": \"" + ComboTrimmed(typed) + "\" is not an item of the list; the cell keeps " +
+           (kept.empty() ? std::string("nothing") : "\"" + kept + "\"");
 }

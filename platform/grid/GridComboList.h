@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class GridModel;
+
 struct GridComboItem {
     std::string value; // what the cell stores
     std::string text;  // what the list and the cell show
@@ -19,6 +21,17 @@ inline constexpr const char* kGridCellButtonList = "...";
 // Items in list order; empty items are skipped.
 std::vector<GridComboItem> ParseGridComboList(const std::string& list);
 bool IsGridCellButtonList(const std::string& list);
+// The item a text typed or pasted into a list cell names: its text compared
+// without case and blanks ("p-110", " P - 110" and "P-110" name the same
+// grade); -1 when no item has that name.
+bool GridComboItemHasName(const GridComboItem& item, const std::string& name);
+int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::string& name);
+
+// The message that refuses a text typed into a list cell: it names the cell
+// by its column heading and its row (the row's label where the grid has one)
+// and says what the cell keeps.
+std::string GridListEntryRefusal(const GridModel& grid, int row, int col, const std::string& typed);
+
 // What a cell holding `value` shows in a column with `list`: the item's text
 // for a numbered list, otherwise the value itself.
 std::string GridComboDisplayText(const std::string& list, const std::string& value);

@@ -6,6 +6,7 @@
 #include "platform/grid/gui/GridColor.h"
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/SetComboDropHeight.h"
+#include "platform/ui/UserInterface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,7 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -982,7 +985,10 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
     m_textBeforeEdit = m_model->TextMatrix(row, col);
     viewport()->update();
 
-    if (!list.empty() && !IsGridCellButtonList(list)) {
+    // A character typed on a list cell begins the name of an item.
+    const bool dropDown = !list.empty() && !IsGridCellButtonList(list);
+    m_listTextEdit = dropDown && replace && !initialText.isEmpty();
+    if (dropDown && !m_listTextEdit) {
         if (!m_comboEditor) {
             m_comboEditor = new GridComboEditor(viewport());
             connect(m_comboEditor, &QComboBox::activated, this, [this](int index) { FinishComboEdit(index); });
@@ -1065,13 +1071,41 @@ void GridWidget::FinishTextEdit(bool keep)
     const int row = m_editRow;
     const int col = m_editCol;
     const std::string text = m_textEditor->text().toStdString();
+    const bool listText = std::exchange(m_listTextEdit, false);
     m_editRow = m_editCol = -1; // before anything that could re-enter
     m_textEditor->hide();
     setFocus();
     viewport()->update();
     if (!keep)
         return;
+    if (listText) {
+        FinishListTextEdit(row, col, text);
+        return;
+    }
     if (WriteUserText(row, col, text))
+        emit afterEdit(row, col);
+}
+
+// A name typed into a drop-down cell chooses the item it names, as a choice
+// from the list does; a name of no item is refused and said, so the cell
+// never keeps its old item without a word. A text typed and rubbed out
+// again chooses nothing.
+void GridWidget::FinishListTextEdit(int row, int col, const std::string& text)
+{
+    if (!m_model || row >= m_model->Rows() || col >= m_model->Cols())
+        return;
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        emit comboCloseUp(row, col, false);
+        return;
+    }
+    const std::vector<GridComboItem> items = ParseGridComboList(m_model->ColComboList(col));
+    const int named = GridComboItemNamed(items, text);
+    emit comboCloseUp(row, col, named >= 0);
+    if (named < 0) {
+        ShowMessage(GridListEntryRefusal(*m_model, row, col, text));
+        return;
+    }
+    if (WriteUserText(row, col, items[static_cast<size_t>(named)].value))
         emit afterEdit(row, col);
 }
 

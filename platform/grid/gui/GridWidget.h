@@ -34,6 +34,11 @@
 //  Drop-down list cell (column list set): beforeEdit, the list opens;
 //    comboCloseUp(row, col, finish)     finish = true when an item was chosen
 //    validateEdit, cellChanged(row, col), afterEdit(row, col)   when an item was chosen
+//  A character typed on a drop-down cell starts a text edit instead; when it
+//    ends, the item the text names (case and blanks aside) is chosen as from
+//    the list (comboCloseUp with finish = true, then the events above), and a
+//    text that names no item is refused with a message naming the cell
+//    (comboCloseUp with finish = false): the cell keeps its item.
 //  Check-box cell, by click or Space: beforeEdit, the box toggles between
 //    "-1" and "0", validateEdit, cellChanged, afterEdit.
 //  "..." cell: a click on its button raises cellButtonClick(row, col) (after
@@ -214,6 +219,7 @@ private:
     bool AskBeforeEdit(int row, int col);
     void FinishTextEdit(bool keep);
     void FinishComboEdit(int chosenIndex);
+    void FinishListTextEdit(int row, int col, const std::string& text);
     void ToggleCheckBox(int row, int col);
     // Writes the user's text and raises validateEdit (and cellChanged when the
     // text changed); false when validateEdit refused it.
@@ -257,6 +263,9 @@ private:
     int m_editRow = -1;
     int m_editCol = -1;
     std::string m_textBeforeEdit;
+    // The text editor holds a name typed into a drop-down cell, to be found
+    // in its list when the edit ends.
+    bool m_listTextEdit = false;
     std::map<int, QString> m_columnToolTips;
     // Row drag state (a nested event loop runs while the user drags)
     bool m_dragging = false;

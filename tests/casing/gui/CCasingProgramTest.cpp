@@ -934,4 +934,95 @@ TEST_F(CCasingProgramTest, StringsTypedOneAfterAnotherEachGetARowAndTheDefaults)
     }
 }
 
+
+// A name typed into a list cell of the casing grids chooses the item it
+// names, case and blanks aside, as a choice from the list does; a name of no
+// item is refused with a message naming the cell, which keeps its item. The
+// grade typed "P-110" and Tab makes the 9 5/8 in x 8.835 in section P-110:
+// yield 110,000 psi, API burst 0.875 x 2 x 110,000 x 0.395 / 9.625 = 7,900
+// psi (H-40 would give 2,873). "p110" names no grade (the hyphen is part of
+// the name) and is refused. The connection is chosen with its button: a
+// typed name other than the chosen one is refused, since the ratings in the
+// row are the chosen one's; an emptied connection takes its ratings along.
+TEST_F(CCasingProgramTest, ATypedNameChoosesItsListItemOrIsRefused) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridWidget* grid = window.CasingPropertiesGrid();
+    const GridModel& props = *grid->Model();
+    const auto typeAndTab = [](GridWidget* widget, int row, int col, const QString& text) {
+        widget->setFocus();
+        widget->Model()->Select(row, col);
+        QTest::keyClicks(widget, text.left(1));
+        ASSERT_TRUE(widget->IsEditing()) << row << "," << col;
+        QTest::keyClicks(widget->TextEditor(), text.mid(1));
+        QTest::keyClick(widget->TextEditor(), Qt::Key_Tab);
+    };
+    TypeCell(grid, 1, CasingProgramModel::m_nColPropOD, "9 5/8");
+    TypeCell(grid, 1, CasingProgramModel::m_nColPropID, "8.835");
+    PickItem(grid, 1, CasingProgramModel::m_nColPipeGrade, 0); // H-40
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "2873");
+
+    typeAndTab(grid, 1, CasingProgramModel::m_nColPipeGrade, "P-110");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeGrade), "9");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColYield), "110000");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeBurst), "7900");
+    EXPECT_EQ(props.Col(), CasingProgramModel::m_nColYield + 1) << "Tab goes on past the grey yield";
+
+    PickItem(grid, 1, CasingProgramModel::m_nColPipeGrade, 0);
+    ui.ExpectMessage("Error: Pipe Grade, row 1: \"p110\" is not an item of the list; the cell keeps \"H-40\"", IDOK);
+    typeAndTab(grid, 1, CasingProgramModel::m_nColPipeGrade, "p110");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeGrade), "0");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColYield), "40000");
+
+    typeAndTab(grid, 1, CasingProgramModel::m_nColPipeGrade, "p - 110");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColPipeGrade), "9");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColYield), "110000");
+    const struct {
+        GridWidget* grid;
+        int row, col;
+        const char* typed;
+        const char* stored;
+    } taken[] = {
+        {grid, 1, CasingProgramModel::m_nColConnGrade, "n - 80", "4"},
+        {window.LoadDataGrid(), 36, 1, "no", "NO"}, // in words off the current row
+        {window.CasingProgramGrid(), 5, CasingProgramModel::m_nColType, "CASING", "0"},
+    };
+    for (const auto& t : taken) {
+        SCOPED_TRACE(t.typed);
+        typeAndTab(t.grid, t.row, t.col, t.typed);
+        EXPECT_EQ(t.grid->Model()->TextMatrix(t.row, t.col), t.stored);
+    }
+    ui.ExpectMessage("Error: Type, row 5: \"Conductor\" is not an item of the list; the cell keeps \"Casing\"", IDOK);
+    typeAndTab(window.CasingProgramGrid(), 5, CasingProgramModel::m_nColType, "Conductor");
+    EXPECT_EQ(window.CasingProgramGrid()->Model()->TextMatrix(5, CasingProgramModel::m_nColType), "0");
+
+    // The connection chosen with the button (here as the selector writes it),
+    // on string 1 again.
+    SectionOfString(window, 1);
+    GridModel& rows = window.Model().m_gridCasingProperties;
+    rows.SetTextMatrix(1, CasingProgramModel::m_nColConnection, "API BTC");
+    rows.SetTextMatrix(1, CasingProgramModel::m_nColConnBurst, "7900");
+    rows.SetTextMatrix(1, CasingProgramModel::m_nColConnTension, "1266000");
+    ui.ExpectMessage("Error: Connection, row 1: \"VAM TOP\" is not the connection chosen for this section; choose a "
+                     "connection with the cell's button so that its grade and ratings come with it",
+                     IDOK);
+    TypeCell(grid, 1, CasingProgramModel::m_nColConnection, "VAM TOP");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnTension), "1266000");
+    TypeCell(grid, 1, CasingProgramModel::m_nColConnection, "api btc");
+    EXPECT_EQ(props.TextMatrix(1, CasingProgramModel::m_nColConnection), "API BTC") << "its own name, not 0.0";
+    grid->Model()->Select(1, CasingProgramModel::m_nColConnection);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_X);
+    ASSERT_TRUE(grid->IsEditing());
+    grid->TextEditor()->clear();
+    QTest::keyClick(grid->TextEditor(), Qt::Key_Return);
+    for (int col : {CasingProgramModel::m_nColConnection, CasingProgramModel::m_nColConnGrade,
+                    CasingProgramModel::m_nColConnBurst, CasingProgramModel::m_nColConnTension})
+        EXPECT_EQ(props.TextMatrix(1, col), "") << col;
+    window.CancelButton()->click();
+}
+
 } // namespace

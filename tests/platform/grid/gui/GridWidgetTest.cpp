@@ -3,6 +3,7 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/gui/GridComboEditor.h"
 #include "platform/grid/gui/SetComboDropHeight.h"
+#include "tests/support/TestUserInterface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -125,6 +126,43 @@ TEST(GridWidget, GreyCellCannotBeEdited)
     grid.model.Select(3, 1);
     QTest::keyClick(&grid.widget, Qt::Key_7);
     EXPECT_FALSE(grid.widget.IsEditing());
+}
+
+// A name typed on a drop-down cell chooses its item as the list does, case
+// and blanks aside; a name of no item is refused with a message naming the
+// cell by its heading and row, and the cell keeps its item.
+TEST(GridWidget, ANameTypedOnADropDownCellChoosesItsItemOrIsRefused)
+{
+    TestUserInterface ui;
+    GridUnderTest grid;
+    grid.model.SetTextMatrix(0, 2, "Grade");
+    grid.model.SetColComboList(2, "|#0;H-40|#1;P-110|#2;Q-125");
+    grid.model.SetTextMatrix(1, 2, "0");
+    const auto type = [&](const QString& text) {
+        grid.events.clear();
+        grid.model.Select(1, 2);
+        grid.widget.setFocus();
+        QTest::keyClicks(&grid.widget, text.left(1));
+        ASSERT_TRUE(grid.widget.IsEditing());
+        QTest::keyClicks(grid.widget.TextEditor(), text.mid(1));
+        QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Tab);
+    };
+    // The edit's own events, as a choice from the list raises them.
+    const auto editEvents = [&] {
+        std::vector<std::string> kept;
+        for (const std::string& event : grid.events)
+            if (event.find(" 1 2") != std::string::npos)
+                kept.push_back(event);
+        return kept;
+    };
+    type("p - 110");
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
+    EXPECT_EQ(editEvents(), (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 1", "cellChanged 1 2",
+                                                      "afterEdit 1 2"}));
+    ui.ExpectMessage("Error: Grade, row 1: \"P110\" is not an item of the list; the cell keeps \"P-110\"", IDOK);
+    type("P110");
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
+    EXPECT_EQ(editEvents(), (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 0"}));
 }
 
 TEST(GridWidget, DropDownListShowsItemTextsAndStoresItemNumbers)
