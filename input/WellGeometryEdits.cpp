@@ -208,6 +208,24 @@ void GeometryPaste(ProjectDocument& doc) {
     for (int row = 1; row <= page.m_nWellGeometryCount && row < grid.Rows(); ++row)
         GeometryShadeDiameters(grid, row, SectionTypeCode(grid, row));
     diameters.LeaveOutGreyCells(grid, report, [](int) { return "an air gap or open water has no diameters"; });
+    // A pasted ID is judged by the OD its row ends with. An OD the paste did
+    // not write, in a pasted row whose ID before the paste was already not
+    // below it (an open hole's copy of its size under a pasted pipe type),
+    // goes whatever ID the row keeps: it goes first, so it refuses no pasted
+    // ID and the paste lands whole the first time.
+    for (int row = report.top; report.pasted && row < report.top + report.linesPasted && row < grid.Rows(); ++row) {
+        const std::string* idBefore = diameters.TextBefore(row, kGeometryColId);
+        if (idBefore == nullptr || !diameters.Holds(row, kGeometryColId) || diameters.Holds(row, kGeometryColOd))
+            continue;
+        const std::string pastedId = grid.TextMatrix(row, kGeometryColId);
+        grid.SetTextMatrix(row, kGeometryColId, *idBefore);
+        const bool odGoes = GeometryIdNotBelowOd(grid, row);
+        grid.SetTextMatrix(row, kGeometryColId, pastedId);
+        if (odGoes) {
+            report.Emptied(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColOd), kGeometryOdNotAboveId);
+            grid.SetTextMatrix(row, kGeometryColOd, std::string());
+        }
+    }
     diameters.LeaveOutDisagreeingPairs(
         grid, report, kGeometryColOd, kGeometryColId, [&grid](int row) { return GeometryIdNotBelowOd(grid, row); },
         kInnerDiameterReason);

@@ -527,3 +527,57 @@ TEST(WellGeometryEdits, ARefusedPastedIdLeavesTheRowsIdAndSaysSo) {
     EXPECT_EQ(grid.TextMatrix(1, kGeometryColId), "8.835");
     EXPECT_EQ(grid.TextMatrix(1, kGeometryColOd), "9.625");
 }
+
+// A pasted ID is judged by the OD its row ends with: an open hole (OD 8.500,
+// the copy of its 8 1/2 in size) pasted over as a casing with a 9 in ID
+// loses that OD whichever ID it keeps (8.500 is not below 8.500 either), so
+// the OD goes and the pasted 9.000 stays, the first time as the second. A
+// casing whose own OD stands above its old ID keeps the OD and refuses the
+// pasted ID. Either way a second paste of the same text changes nothing more.
+TEST(WellGeometryEdits, APasteLandsWholeTheFirstTime) {
+    const struct {
+        const char* name;
+        const char* type;
+        const char* od; // typed before the ID ("" none)
+        const char* id;
+        const char* clip;
+        const char* firstMessage;
+        std::vector<std::string> row; // type, MD, TVD, ID, OD after either paste
+    } cases[] = {
+        {"open hole pasted as a casing with a wider ID", "0", "", "8 1/2", "Casing\t3000\t\t9",
+         "Cells emptied after the paste:\nOD (in), row 1 (\"8.500\"): OD not above the ID of a pipe section",
+         {"1", "3000.00", "", "9.000", ""}},
+        {"casing with its own OD refuses an ID above it", "1", "9.625", "8.835", "Casing\t3000\t\t10",
+         "Some copied cells were not pasted:\nID (in), row 1 (\"10\"): ID not below its OD; the cell keeps 8.835",
+         {"1", "3000.00", "", "8.835", "9.625"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        SetSections(doc, {c.type});
+        TypeGeometryCell(doc, 1, kGeometryColMd, "3000");
+        if (*c.od)
+            TypeGeometryCell(doc, 1, kGeometryColOd, c.od);
+        TypeGeometryCell(doc, 1, kGeometryColId, c.id);
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        ui.SetClipboardText(c.clip);
+
+        ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+        ui.ExpectMessage(c.firstMessage, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(1, kGeometryColType);
+        OnWellGeometryKey(doc, 22);
+        EXPECT_EQ(GridCells(grid, 1, 1, 1, 5), (std::vector<std::vector<std::string>>{c.row}));
+        const std::vector<std::string> first = GridPicture(grid);
+
+        // The refused ID is refused again, for the same reason; the emptied
+        // OD has nothing left to empty.
+        ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+        const bool refusesAgain = std::string(c.firstMessage).find("not pasted") != std::string::npos;
+        if (refusesAgain)
+            ui.ExpectMessage(c.firstMessage, IDOK, "Zaveza Dozudavidiz");
+        grid.Select(1, kGeometryColType);
+        OnWellGeometryKey(doc, 22);
+        EXPECT_EQ(GridPicture(grid), first) << "the second paste changed the grid";
+    }
+}
