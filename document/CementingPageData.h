@@ -47,6 +47,11 @@ struct CementingPageData {
     // The string, section and circulation tables of the capacity engine, as
     // last built for the page (computed, never stored in the project).
     CementVolumeTables m_volumeTables;
+    // The displacement "Create" last wrote, in bbl, unrounded: the volume to
+    // the float collar of the string, shoe track and float depth it was made
+    // for; below 0 when the schedule is no Create's of this session (a
+    // schedule read from a file is the engineer's own). Never stored.
+    double m_dCreatedDisplacementBbl = -1.0;
 };
 
 // The most data rows of each cementing table.

@@ -3,6 +3,7 @@
 #include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/CementingPageData.h"
 #include "document/ProjectDocument.h"
@@ -70,10 +71,15 @@ bool CementingCellFilled(const GridModel& grid, int row, int col) {
 
 double CementingCell(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
-// The whole part of a quotient, "%d" whatever its size; empty when it is no
-// finite number.
-std::string CementingWholePart(double value) {
-    return std::isfinite(value) ? FormatFixed(std::trunc(value), 0) : std::string();
+// A count of strokes or minutes to the nearest whole one (104.45 bbl at
+// 5 bbl/min is 20.89, 21 minutes; a half goes up), "%d" whatever its size;
+// empty when it is no finite number. The quotient is first taken to a
+// millionth, so that 1,044.5 strokes worked out as 1,044.4999... still
+// round up as by hand.
+std::string CementingRounded(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    return FormatFixed(std::round(std::round(value * 1e6) / 1e6), 0);
 }
 
 void CementingCentreColumns(GridModel& grid, int firstCol, int lastCol) {
@@ -289,8 +295,8 @@ void CementingPageRules::UpdateScheduleStrokesAndTimes() {
             grid.SetTextMatrix(row, kScheduleStrokes, std::string());
             continue;
         }
-        grid.SetTextMatrix(row, kScheduleStrokes, CementingWholePart(volume / pumpOutput));
-        grid.SetTextMatrix(row, kScheduleTime, rate > 0.0 ? CementingWholePart(volume / rate) : std::string());
+        grid.SetTextMatrix(row, kScheduleStrokes, CementingRounded(volume / pumpOutput));
+        grid.SetTextMatrix(row, kScheduleTime, rate > 0.0 ? CementingRounded(volume / rate) : std::string());
     }
     GridRenumberRows(grid);
     GridAutoSizeColumns(grid);
@@ -509,9 +515,29 @@ void CementingPageRules::OnCreatePumpingSchedule() {
     const double shoeTrack = ShoeTrackCapacity();
     if (!stages.empty() && shoeTrack > 0.0)
         stages.back().volume += shoeTrack;
+    const double displacement = DisplacementToFloat();
 
-    // The displacement: down the inner string to the float, or the string's
-    // capacity less its shoe track.
+    const bool spacerRow = m_page.m_bIncludeSpacer == 1 && !spacerStage;
+    schedule.SetRows(1);
+    schedule.SetRows(1 + (spacerRow ? 1 : 0) + static_cast<int>(stages.size()) + 1);
+    int row = 1;
+    if (spacerRow)
+        schedule.SetTextMatrix(row++, kScheduleDescription, "Spacer");
+    for (const Stage& stage : stages) {
+        schedule.SetTextMatrix(row, kScheduleDescription, stage.description);
+        schedule.SetTextMatrix(row++, kScheduleVolume, FormatFixed(stage.volume, 2));
+    }
+    schedule.SetTextMatrix(row, kScheduleDescription, "Displacement Fluid");
+    schedule.SetTextMatrix(row, kScheduleWeight, m_doc.m_drillStringPage.m_strMudWeight);
+    schedule.SetTextMatrix(row, kScheduleVolume, FormatFixed(displacement, 2));
+    m_page.m_dCreatedDisplacementBbl = Units::VolumeToBarrels(displacement, m_doc.m_nVolumeUnit);
+    schedule.Select(1, 1);
+    CementingCentreColumns(schedule, 1, schedule.Cols() - 1);
+    UpdateScheduleStrokesAndTimes();
+    MarkChanged();
+}
+
+double CementingPageRules::DisplacementToFloat() {
     double displacement = 0.0;
     if (m_page.m_bInnerString == 1) {
         const GridModel& inner = m_page.m_innerStringGrid;
@@ -528,28 +554,70 @@ void CementingPageRules::OnCreatePumpingSchedule() {
             displacement += CementingCell(inner, deepest, kInnerCapacity) *
                             (CAtof(m_page.m_strStringDepth) - lengthAbove - CAtof(m_page.m_strShoeToFloat));
     } else {
+        // The string's capacity of the page's table, the capacity the cement
+        // job pumps into, less the shoe track.
         UpdateVolumeTables();
-        displacement = m_page.m_volumeTables.m_dStringCapacity - shoeTrack;
+        displacement = m_page.m_volumeTables.m_dStringCapacity - ShoeTrackCapacity();
     }
-    displacement = std::max(displacement, 0.0);
+    return std::isfinite(displacement) ? std::max(displacement, 0.0) : 0.0;
+}
 
-    const bool spacerRow = m_page.m_bIncludeSpacer == 1 && !spacerStage;
-    schedule.SetRows(1);
-    schedule.SetRows(1 + (spacerRow ? 1 : 0) + static_cast<int>(stages.size()) + 1);
-    int row = 1;
-    if (spacerRow)
-        schedule.SetTextMatrix(row++, kScheduleDescription, "Spacer");
-    for (const Stage& stage : stages) {
-        schedule.SetTextMatrix(row, kScheduleDescription, stage.description);
-        schedule.SetTextMatrix(row++, kScheduleVolume, FormatFixed(stage.volume, 2));
+// The displacement is the schedule's last fluid behind the others: the one
+// that pushes the top plug down to the float collar (a schedule of one fluid
+// has none). Volumes are compared as the schedule shows them, to two
+// decimals of the volume unit.
+std::vector<std::string> CementingPageRules::PumpScheduleWarnings() {
+    const GridModel& schedule = m_page.m_pumpScheduleGrid;
+    int last = 0;
+    int fluids = 0;
+    for (int row = 1; row < schedule.Rows(); ++row)
+        if (CementingCell(schedule, row, kScheduleVolume) > 0.0) {
+            last = row;
+            ++fluids;
+        }
+    if (fluids < 2)
+        return {};
+    const int volumeUnit = m_doc.m_nVolumeUnit;
+    const std::string unit = " " + VolumeUnitText(volumeUnit);
+    const auto shown = [](double volume) { return FormatFixed(volume, 2); };
+    const double pumped = CementingCell(schedule, last, kScheduleVolume);
+    const double needed = DisplacementToFloat();
+    // Without a bore down to the float there is no volume to judge by (no
+    // string, or no string depth): the job's own checks say what is missing.
+    if (!(needed > 0.0))
+        return {};
+    std::vector<std::string> warnings;
+    // Create's displacement, untouched since, for a string that has changed.
+    const double created = m_page.m_dCreatedDisplacementBbl >= 0.0
+                               ? Units::BarrelsToVolume(m_page.m_dCreatedDisplacementBbl, volumeUnit)
+                               : -1.0;
+    if (created >= 0.0 && shown(pumped) == shown(created) && shown(needed) != shown(created))
+        warnings.push_back("Warning: The pumping schedule was made for another string: its displacement of " +
+                           shown(pumped) + unit +
+                           " was the volume to the float collar when it was created; the string, shoe track and "
+                           "float depth now need " +
+                           shown(needed) + unit + ". Create the schedule again or type the displacement.");
+    if (CAtof(shown(pumped)) > CAtof(shown(needed))) {
+        const std::string& name = schedule.TextMatrix(last, kScheduleDescription);
+        warnings.push_back("Warning: Over-displacement: the displacement" + (name.empty() ? "" : " (" + name + ")") +
+                           " of " + shown(pumped) + unit + " is " + shown(pumped - needed) + unit +
+                           " more than the string holds to the float collar (" + shown(needed) + unit +
+                           "): the top plug would be pumped past the float collar and the shoe left wet.");
     }
-    schedule.SetTextMatrix(row, kScheduleDescription, "Displacement Fluid");
-    schedule.SetTextMatrix(row, kScheduleWeight, m_doc.m_drillStringPage.m_strMudWeight);
-    schedule.SetTextMatrix(row, kScheduleVolume, FormatFixed(displacement, 2));
-    schedule.Select(1, 1);
-    CementingCentreColumns(schedule, 1, schedule.Cols() - 1);
-    UpdateScheduleStrokesAndTimes();
-    MarkChanged();
+    return warnings;
+}
+
+std::string CementingPageRules::PumpScheduleNote() {
+    const std::vector<std::string> warnings = PumpScheduleWarnings();
+    if (warnings.empty())
+        return std::string();
+    const std::string unit = " " + VolumeUnitText(m_doc.m_nVolumeUnit);
+    std::string note = warnings.front().find("another string") != std::string::npos
+                           ? "Made for another string"
+                           : "Over-displacement";
+    if (warnings.size() > 1)
+        note += ", over-displacement";
+    return note + ": the string needs " + FormatFixed(DisplacementToFloat(), 2) + unit + " of displacement";
 }
 
 CementJobResult CementingPageRules::OnCalculate() {
@@ -592,6 +660,16 @@ CementJobResult CementingPageRules::OnCalculate() {
                 MarkChanged();
             }
         }
+    }
+
+    // Nothing is pumped on a displacement made for another string or one
+    // past the float collar before the engineer has read so.
+    if (const std::vector<std::string> warnings = PumpScheduleWarnings(); !warnings.empty()) {
+        std::string text;
+        for (const std::string& warning : warnings)
+            text += warning + "\n\n";
+        if (ShowMessage(text + "Pump the schedule as it stands?", kCementingCaption, MessageButtons::YesNo) != IDYES)
+            return {};
     }
 
     CHydraulics engine;
@@ -682,6 +760,8 @@ std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surv
 
 void RefreshCementingPage(ProjectDocument& doc) {
     const int saved = doc.m_bProjectSaved;
+    // A schedule read or reset is no Create's of this session.
+    doc.m_cementingPage.m_dCreatedDisplacementBbl = -1.0;
     CementingPageRules rules(doc);
     // The inner string reopens with every row the file holds, blank ones and
     // joints without a description included, and its entry row made again.

@@ -106,6 +106,19 @@ public:
     // and the displacement become the pumping schedule, after the question
     // when the schedule holds data.
     void OnCreatePumpingSchedule();
+    // The volume that puts the top plug on the float collar, in the volume
+    // unit, unrounded: down the inner string to the float, or the string's
+    // capacity (the page's string table) less its shoe track; never below 0.
+    // What Create writes as the displacement.
+    double DisplacementToFloat();
+    // What the schedule's displacement (its last row with a volume) says
+    // about the string as it stands now: that the schedule was made by
+    // Create for another string, shoe track or float depth, and that the
+    // displacement runs past the float collar; each with the displacement
+    // the string needs now. Empty when neither applies.
+    std::vector<std::string> PumpScheduleWarnings();
+    // The same, as one line for the page; empty when all is well.
+    std::string PumpScheduleNote();
     // Calculate: the cement job gathered, checked and pumped stroke by
     // stroke; every failed check in one "Cementing" message. The MPD back
     // pressure goes to the job in psi, and the survey is carried down to the

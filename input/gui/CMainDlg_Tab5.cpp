@@ -49,6 +49,12 @@ CMainDlg_Tab5::CMainDlg_Tab5(ProjectDocument& doc, QWidget* parent)
     scheduleLayout->addWidget(AddGrid(CementingGrid::PumpSchedule, "pumpScheduleGrid",
                                       "Enter the fluids in pumping order with their volumes, weights, pump rates, "
                                       "PV and YP"));
+    m_scheduleNote = new QLabel(scheduleGroup);
+    m_scheduleNote->setObjectName("scheduleNote");
+    m_scheduleNote->setStyleSheet("color: #b00000;");
+    m_scheduleNote->setWordWrap(true);
+    m_scheduleNote->hide();
+    scheduleLayout->addWidget(m_scheduleNote);
     CementingPageTighten(scheduleLayout);
 
     auto* innerGroup = new QGroupBox("Cement Job Calculation", m_content);
@@ -296,7 +302,10 @@ void CMainDlg_Tab5::RefreshFromDocument() {
     m_rheometerCheck->setChecked(page.m_bUseRheometerReadings == 1);
     for (const auto& [label, text] : m_unitLabels)
         label->setText(QString::fromStdString(*text));
+    const std::string note = m_rules.PumpScheduleNote();
     ShowVolumeTables();
+    m_scheduleNote->setText(QString::fromStdString(note));
+    m_scheduleNote->setVisible(!note.empty());
     for (const auto& [which, grid] : m_grids)
         grid->viewport()->update();
 }

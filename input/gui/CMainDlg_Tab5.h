@@ -51,6 +51,9 @@ public:
     QPushButton* Button(const QString& text) const;
     // The label that carries a unit, by the text it shows for oilfield units.
     QLabel* UnitLabel(const char* name) const;
+    // The line under the pumping schedule that says when its displacement
+    // was made for another string or runs past the float collar.
+    QLabel* ScheduleNote() const { return m_scheduleNote; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +74,7 @@ private:
     std::map<CementingGrid, GridWidget*> m_grids;
     std::vector<std::pair<QLabel*, const std::string*>> m_unitLabels;
     QLineEdit* m_strokeRateEdit = nullptr;
+    QLabel* m_scheduleNote = nullptr;
     QLineEdit* m_shoeTrackEdit = nullptr;
     QComboBox* m_displacementCombo = nullptr;
     QComboBox* m_modelCombo = nullptr;

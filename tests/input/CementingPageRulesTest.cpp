@@ -548,4 +548,130 @@ TEST(CementSurveyStations, ThePlanServesWhenItReachesDeeper) {
     EXPECT_EQ(BuildCementSurveyStations(surveys).size(), 2u) << "no actual surveys";
 }
 
+
+// The schedule follows its string. Create writes 303.04 bbl for the 7 in
+// casing (6.276 in bore: 6.276^2 / 1029.4 = 0.0382632 bbl/ft, 8,000 ft hold
+// 306.1059 bbl, the 80 ft shoe track 3.0611, so 303.0448 to the float).
+// Then the string, the shoe track or the float depth changes:
+//   5 in pipe, 4.276 in bore: 0.0177620 bbl/ft x 8,000 = 142.0958, shoe
+//     track 1.4210, to the float 140.6748: 303.04 is 162.37 past the float;
+//   a 40 ft shoe track: 306.1059 - 1.5305 = 304.5754, short, not over;
+//   the string set at 7,000 ft: 267.8424 - 3.0611 = 264.7813, 38.26 over.
+// Calculate says so before pumping; an answer No pumps nothing. A
+// displacement the engineer types is theirs: only one past the float is told.
+TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
+    const char* const anotherString = "Warning: The pumping schedule was made for another string: its displacement "
+                                      "of 303.04 bbls was the volume to the float collar when it was created; the "
+                                      "string, shoe track and float depth now need ";
+    const auto over = [](const char* pumped, const char* beyond, const char* needed) {
+        return std::string("Warning: Over-displacement: the displacement (Displacement Fluid) of ") + pumped +
+               " bbls is " + beyond + " bbls more than the string holds to the float collar (" + needed +
+               " bbls): the top plug would be pumped past the float collar and the shoe left wet.";
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> stringRow;
+        const char* stringDepth;
+        const char* shoeToFloat;
+        std::string message; // "" none
+        const char* note;
+    } cases[] = {
+        {"as created", {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"}, "8000", "80", "", ""},
+        {"drill pipe instead of the casing",
+         {"DP", "5", "4.276", "6.625", "4.276", "19.5", "10", "8000"},
+         "8000",
+         "80",
+         std::string(anotherString) + "140.67 bbls. Create the schedule again or type the displacement.\n\n" +
+             over("303.04", "162.37", "140.67") + "\n\nPump the schedule as it stands?",
+         "Made for another string, over-displacement: the string needs 140.67 bbls of displacement"},
+        {"a shorter shoe track",
+         {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"},
+         "8000",
+         "40",
+         std::string(anotherString) +
+             "304.58 bbls. Create the schedule again or type the displacement.\n\nPump the schedule as it stands?",
+         "Made for another string: the string needs 304.58 bbls of displacement"},
+        {"the float collar higher up",
+         {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"},
+         "7000",
+         "80",
+         std::string(anotherString) + "264.78 bbls. Create the schedule again or type the displacement.\n\n" +
+             over("303.04", "38.26", "264.78") + "\n\nPump the schedule as it stands?",
+         "Made for another string, over-displacement: the string needs 264.78 bbls of displacement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterJob();
+        schedule.SetRows(2);
+        for (int col = 1; col < schedule.Cols(); ++col)
+            schedule.SetTextMatrix(1, col, "");
+        page.m_bIncludeSpacer = 0;
+        page.m_dCreatedDisplacementBbl = -1.0;
+        SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"});
+        rules.OnFieldChange(CementingField::StringDepth, "8000");
+        rules.OnFieldChange(CementingField::ShoeToFloat, "80");
+        SetRow(volumes, 1, {"Cement", "0", "", "0", "40.00"});
+        rules.OnCreatePumpingSchedule();
+        ASSERT_EQ(schedule.TextMatrix(2, 2), "303.04");
+        // The displacement row made pumpable.
+        for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{{5, "10"}, {6, "5"}, {13, "20"}, {14, "10"}})
+            schedule.SetTextMatrix(2, col, text);
+
+        SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, c.stringRow);
+        rules.OnFieldChange(CementingField::StringDepth, c.stringDepth);
+        rules.OnFieldChange(CementingField::ShoeToFloat, c.shoeToFloat);
+        EXPECT_EQ(rules.PumpScheduleNote(), c.note);
+        if (c.message.empty()) {
+            EXPECT_FALSE(rules.OnCalculate().m_steps.empty());
+            continue;
+        }
+        ui.ExpectMessage(c.message, IDNO, "Cementing");
+        const CementJobResult refused = rules.OnCalculate();
+        EXPECT_TRUE(refused.m_steps.empty() && refused.m_errors.empty()) << "nothing pumped";
+        // Yes pumps the schedule as it stands: 303.04 bbl of displacement
+        // at 0.1 bbl a stroke.
+        ui.ExpectMessage(c.message, IDYES, "Cementing");
+        const CementJobResult pumped = rules.OnCalculate();
+        ASSERT_FALSE(pumped.m_steps.empty());
+        EXPECT_NEAR(pumped.m_steps.back().m_dPumpedVolume, 303.04, 0.1);
+    }
+
+    // The engineer's own displacement for the drill pipe: within the string
+    // it is theirs without a word; past the float it is named.
+    SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"DP", "5", "4.276", "6.625", "4.276", "19.5", "10", "8000"});
+    rules.OnFieldChange(CementingField::StringDepth, "8000");
+    Type(CementingGrid::PumpSchedule, 2, 2, "140.67");
+    EXPECT_EQ(rules.PumpScheduleNote(), "");
+    EXPECT_FALSE(rules.OnCalculate().m_steps.empty());
+    Type(CementingGrid::PumpSchedule, 2, 2, "150");
+    ui.ExpectMessage(over("150.00", "9.33", "140.67") + "\n\nPump the schedule as it stands?", IDNO, "Cementing");
+    EXPECT_TRUE(rules.OnCalculate().m_steps.empty());
+}
+
+// Strokes and minutes to the nearest whole one: 104.45 bbl at 5 bbl/min is
+// 20.89 minutes, shown 21; at 0.1 bbl a stroke 1,044.5 strokes, shown 1,045
+// (a half goes up); 104.44 bbl gives 1,044.4 strokes, 1,044.
+TEST_F(CementingPageRulesTest, StrokesAndMinutesAreRoundedNotCut) {
+    rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+    const struct {
+        const char* volume;
+        const char* rate;
+        const char* strokes;
+        const char* minutes;
+    } cases[] = {
+        {"104.45", "5", "1045", "21"},
+        {"104.44", "5", "1044", "21"},
+        {"102.4", "5", "1024", "20"},  // 20.48 minutes
+        {"100", "10", "1000", "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        Type(CementingGrid::PumpSchedule, 1, 1, "Cement");
+        Type(CementingGrid::PumpSchedule, 1, 2, c.volume);
+        Type(CementingGrid::PumpSchedule, 1, 6, c.rate);
+        EXPECT_EQ(schedule.TextMatrix(1, 3), c.strokes);
+        EXPECT_EQ(schedule.TextMatrix(1, 4), c.minutes);
+    }
+}
+
 } // namespace
