@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/DrillStringPageData.h"
 #include "document/EngineeringPageData.h"
@@ -475,4 +476,14 @@ void EngineeringPageRules::OnLastSvyDepth() {
     case 2: SetBothCalcDepths(std::max(actual, plan)); break;
     default: break;
     }
+}
+
+std::string DrillersTablesFlowNote(const ProjectDocument& doc) {
+    const GridModel& hookloads = doc.m_engineeringPage.m_hookloadGrid;
+    if (hookloads.Rows() < 2 || hookloads.TextMatrix(0, 0).empty())
+        return std::string();
+    if (!(CAtof(doc.m_strTndText) > 0.0))
+        return "Pumps off: hook loads of the string's buoyed weight and friction";
+    return "Pumps on at " + doc.m_strTndText + " " + FlowUnitText(doc.m_nFlowUnit) +
+           ": hook loads lighter by the annular pressure loss on the string's outer area";
 }

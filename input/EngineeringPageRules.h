@@ -18,6 +18,13 @@ struct EngineeringPageData;
 // torque unit, "%.2f".
 void EstimateBitTorque(ProjectDocument& doc);
 
+// The line over the driller's tables that says at which flow rate their hook
+// loads and torques were worked out: with the pumps on the string hangs
+// lighter by the annular pressure loss on its outer area, which a reader of
+// the tables would otherwise take for a unit. Empty while the tables hold no
+// run.
+std::string DrillersTablesFlowNote(const ProjectDocument& doc);
+
 // The page's edit fields.
 enum class EngineeringField {
     SurgeSwabDepth,

@@ -381,6 +381,11 @@ QWidget* CMainDlg_Tab3::BuildDrillersGroup() {
     m_torqueGrid = AddReadOnlyGrid(&p.m_torqueGrid, "torqueGrid");
     m_torqueDragStale = StaleNoteLabel(group, "torqueDragStaleNote");
     layout->addWidget(m_torqueDragStale);
+    m_drillersFlowNote = new QLabel(group);
+    m_drillersFlowNote->setObjectName("drillersFlowNote");
+    m_drillersFlowNote->setWordWrap(true);
+    m_drillersFlowNote->setVisible(false);
+    layout->addWidget(m_drillersFlowNote);
     layout->addWidget(m_hookloadGrid);
     layout->addWidget(m_torqueGrid);
     EngineeringPageTighten(layout);
@@ -440,4 +445,7 @@ void CMainDlg_Tab3::RefreshFromDocument() {
     m_depthSpin->setValue(page.m_nDepthSpinPosition);
     m_hydraulicsStale->setVisible(ResultsAreStale(m_doc, CalculationKind::Hydraulics));
     m_torqueDragStale->setVisible(ResultsAreStale(m_doc, CalculationKind::TorqueDrag));
+    const std::string flowNote = DrillersTablesFlowNote(m_doc);
+    m_drillersFlowNote->setText(QString::fromStdString(flowNote));
+    m_drillersFlowNote->setVisible(!flowNote.empty());
 }

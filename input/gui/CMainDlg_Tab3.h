@@ -58,6 +58,7 @@ public:
     // they come from an earlier calculation than the project now describes.
     QLabel* HydraulicsStaleNote() const { return m_hydraulicsStale; }
     QLabel* TorqueDragStaleNote() const { return m_torqueDragStale; }
+    QLabel* DrillersFlowNote() const { return m_drillersFlowNote; }
     void SetHydraulicsResultsCommands(HydraulicsResultsCommands commands) { m_resultsCommands = std::move(commands); }
     // The label that carries a unit, by the text it shows for oilfield units.
     QLabel* UnitLabel(const char* name) const;
@@ -96,5 +97,6 @@ private:
     QSpinBox* m_depthSpin = nullptr;
     QLabel* m_hydraulicsStale = nullptr;
     QLabel* m_torqueDragStale = nullptr;
+    QLabel* m_drillersFlowNote = nullptr;
     HydraulicsResultsCommands m_resultsCommands;
 };

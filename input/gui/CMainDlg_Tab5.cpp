@@ -54,7 +54,8 @@ CMainDlg_Tab5::CMainDlg_Tab5(ProjectDocument& doc, QWidget* parent)
     m_scheduleNote->setStyleSheet("color: #b00000;");
     m_scheduleNote->setWordWrap(true);
     m_scheduleNote->hide();
-    scheduleLayout->addWidget(m_scheduleNote);
+    // Over the schedule, where it is read before the volumes are.
+    scheduleLayout->insertWidget(0, m_scheduleNote);
     CementingPageTighten(scheduleLayout);
 
     auto* innerGroup = new QGroupBox("Cement Job Calculation", m_content);

@@ -14,6 +14,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
+#include "tests/torque_drag/ResultsFileRows.h"
 #include "tests/torque_drag/TorqueDragFixtureProject.h"
 
 #include <gtest/gtest.h>
@@ -99,19 +100,6 @@ struct UnitSystemsFiles {
     std::vector<std::vector<std::string>> hookloads, torques, offBottomTensions, torqueSnapshot;
 };
 
-std::vector<std::vector<std::string>> UnitSystemsRows(const std::string& path) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(ReadTextFileLines(path, lines)) << path;
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : lines) {
-        if (line.empty())
-            continue;
-        rows.emplace_back();
-        SplitTabLine(line, rows.back());
-    }
-    return rows;
-}
-
 UnitSystemsFiles UnitSystemsRun(const UnitSystemsFill& fill, bool metric) {
     ScriptedUserInterface ui([](const std::string&) {});
     ScratchFolder folder;
@@ -120,8 +108,8 @@ UnitSystemsFiles UnitSystemsRun(const UnitSystemsFill& fill, bool metric) {
     if (metric)
         UnitSystemsTurnIntoMetric(doc);
     EXPECT_TRUE(OnTorqueAndDrag(doc));
-    return {UnitSystemsRows(doc.m_strTndHlResults), UnitSystemsRows(doc.m_strTndTqResults), UnitSystemsRows(doc.m_strTndHlOffBtmSsResults),
-            UnitSystemsRows(doc.m_strTndTqSsResults)};
+    return {ResultsFileRows(doc.m_strTndHlResults), ResultsFileRows(doc.m_strTndTqResults), ResultsFileRows(doc.m_strTndHlOffBtmSsResults),
+            ResultsFileRows(doc.m_strTndTqSsResults)};
 }
 
 // Every value cell of a metric file against the field file's cell times

@@ -4,7 +4,11 @@
 #include "app/MainMenuLayout.h"
 #include "app/gui/CMainTabCtrl.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
+#include "input/WellGeometryEdits.h"
+#include "input/gui/CMainDlg_Tab1.h"
 #include "input/gui/CMainDlg_Tab3.h"
+#include "platform/grid/gui/GridWidget.h"
+#include "tests/input/gui/PageTyping.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/app/gui/ShownMainWindow.h"
 #include "tests/support/Fixtures.h"
@@ -19,6 +23,7 @@
 #include "torque_drag/gui/CStressLoadData.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QDialog>
 #include <QTabBar>
 #include <QTest>
@@ -118,6 +123,80 @@ TEST_F(MainWindowTorqueDragTest, ResultsDataItemsAndStressData) {
     w.CommandAction(32983)->trigger(); // Drilling Data > Hookloads
     EXPECT_EQ(opened, (std::vector<std::string>{"CStressLoadData", "CResultsTable", "CResultsTable"}));
     SetModalInterceptor(previous);
+}
+
+// Calculate > Torque and drag on a project set up with the SI preset and
+// typed as the engineer does: 6 1/2 in collars of 136.9 kg/m in 1.30 sg mud
+// (BF 1 - 1.30 x 8.3454 / 65.5 = 0.834366) weigh 136.9 x 0.834366 = 114.225
+// kg per metre, 3.43 / 6.85 / 10.28 / 13.71 t at 30 / 60 / 90 / 120 m, and
+// the driller's table shows them in tonnes with the pumps off. With the
+// pumps on at 1,000 lpm the same collars hang about 2 % lighter (3.36 / 6.73
+// / 10.09 / 13.46, the annular pressure loss on their outer area), which is
+// no unit: the page says at which flow the tables were worked out.
+TEST_F(MainWindowTorqueDragTest, TheSiPresetShowsTonnesAndSaysWhenThePumpsAreOn) {
+    w.CommandAction(33277)->trigger(); // Units > Set SI Units
+    auto* page = dynamic_cast<CMainDlg_Tab1*>(w.TabCtrl()->Page(0));
+    ASSERT_NE(page, nullptr);
+    GridWidget* geometry = page->WellGeometryGrid();
+    PickItem(geometry, 1, kGeometryColType, 0);
+    TypeCell(geometry, 1, kGeometryColMd, "500");
+    TypeCell(geometry, 1, kGeometryColId, "8 1/2");
+    GridWidget* string = page->DrillStringGrid();
+    TypeCell(string, 1, kStringColDescription, "Collars");
+    TypeCell(string, 1, kStringColOd, "6 1/2");
+    TypeCell(string, 1, kStringColId, "2 13/16");
+    TypeCell(string, 1, kStringColWeight, "136.9");
+    PickItem(string, 1, kStringColComponent, 9);
+    TypeCell(string, 1, kStringColLength, "120");
+    QTest::keyClicks(page->MudWeightEdit(), "1.30");
+    QApplication::processEvents();
+    ProjectDocument& doc = w.m_doc;
+    EngineeringPageData& p3 = doc.m_engineeringPage;
+    p3.m_strTndCalcDepth = "120";
+    p3.m_frictionFactorGrid.SetTextMatrix(1, 1, "0.2");
+    p3.m_frictionFactorGrid.SetTextMatrix(1, 2, "0.3");
+    doc.m_drillStringPage.m_strPlasticViscosity = "20";
+    doc.m_drillStringPage.m_strYieldPoint = "15";
+    doc.m_dTndStepInterval = 30;
+    SetActualSurveys(doc, {{"0", "0", "0", "0"}, {"500", "0", "0", "500"}});
+    QTabBar* bar = w.TabCtrl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    auto* engineering = qobject_cast<CMainDlg_Tab3*>(w.TabCtrl()->BuiltPage(2));
+    ASSERT_NE(engineering, nullptr);
+
+    const auto run = [&](const char* lpm) {
+        for (int r = 1; r <= 5; ++r)
+            p3.m_flowRateGrid.SetTextMatrix(r, 1, lpm);
+        ui.ExpectMessage("Torque and Drag calculation complete");
+        w.CommandAction(MainCommand::kTorqueAndDrag)->trigger();
+        std::vector<double> loads;
+        const GridModel& grid = *engineering->HookloadGrid()->Model();
+        EXPECT_EQ(grid.TextMatrix(0, 1), "Rotating Off Bottom (Tons)");
+        for (int row = 2; row < grid.Rows(); ++row)
+            loads.push_back(CAtof(grid.TextMatrix(row, 1)));
+        return loads;
+    };
+    const std::vector<double> off = run("0");
+    const double perMetre = 136.9 * (1.0 - 1.30 * 8.3454 / 65.5) / 1000.0;
+    ASSERT_EQ(off.size(), 4u);
+    for (size_t k = 0; k < off.size(); ++k)
+        EXPECT_NEAR(off[k], perMetre * 30.0 * static_cast<double>(k + 1), 0.005 + 0.0003 * off[k]) << k;
+    EXPECT_TRUE(engineering->DrillersFlowNote()->isVisibleTo(engineering));
+    EXPECT_EQ(engineering->DrillersFlowNote()->text().toStdString(),
+              "Pumps off: hook loads of the string's buoyed weight and friction");
+
+    const std::vector<double> on = run("1000");
+    ASSERT_EQ(on.size(), 4u);
+    for (size_t k = 0; k < on.size(); ++k) {
+        EXPECT_LT(on[k], off[k]) << k;
+        EXPECT_GT(on[k], 0.95 * off[k]) << k;
+    }
+    EXPECT_EQ(engineering->DrillersFlowNote()->text().toStdString(),
+              "Pumps on at 1000.00 lpm: hook loads lighter by the annular pressure loss on the string's outer area");
+    if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder) + "/main-window-tonnes-pumps-on.png");
+    }
 }
 
 } // namespace

@@ -205,10 +205,17 @@ TEST_F(CementingPageWindowTest, CreateAndCalculate) {
                      IDOK, "Cementing");
     QTest::mouseClick(page.Button("Calculate"), Qt::LeftButton);
 
+    // A shoe track set after Create: the schedule was made for the string
+    // without one, and its displacement now runs 80 ft of bore past the
+    // float collar; the page says so under it.
+    EXPECT_FALSE(page.ScheduleNote()->isVisibleTo(&page));
+    TypeField(CementingField::FlowRate, "420");
+    TypeField(CementingField::PumpOutput, "0.1");
+    TypeField(CementingField::ShoeToFloat, "80");
+    EXPECT_TRUE(page.ScheduleNote()->isVisibleTo(&page));
+    EXPECT_EQ(page.ScheduleNote()->text().toStdString().substr(0, 60),
+              "Made for another string, over-displacement: the string needs");
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        TypeField(CementingField::FlowRate, "420");
-        TypeField(CementingField::PumpOutput, "0.1");
-        TypeField(CementingField::ShoeToFloat, "80");
         QCoreApplication::processEvents();
         page.grab().save(QString::fromUtf8(folder) + "/cementing-page.png");
     }
