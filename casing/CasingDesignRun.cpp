@@ -43,6 +43,8 @@ constexpr double kShownDepthTolerance = 0.005;
 constexpr const char* kNoYieldText = "no yield: not checked";
 // The compression factor of a record the load leaves without compression.
 constexpr const char* kNoCompressionText = "no compression";
+// The note of a record whose axial stress has reached yield.
+constexpr const char* kYieldedInTensionNote = "YIELDED IN TENSION: collapse rating 0";
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
@@ -177,6 +179,14 @@ bool CasingProgramModel::CalculateAndWrite(const std::string& loadCaseName) {
     m_depthRecords.clear();
     ReadLoadInputs();
     const LoadCaseProfiles profiles = ProfilesForLoadCase(loadCase);
+    // A gas kick of no volume (or a negative one, from a file or a paste)
+    // sizes no gas column: its load would lie below the formation pressure
+    // that drives the kick. Nothing is worked from it.
+    constexpr int kGasKickProfile = 5;
+    if (profiles.internalProfile == kGasKickProfile && !(m_profileWork.kickVolume > 0.0)) {
+        ShowMessage(KickVolumeMessage());
+        return false;
+    }
 
     m_depthRecords = CasingDepthGrid(shoeMd);
     AddKeyDepths(m_depthRecords, m_stringRecords, m_profileWork);
@@ -290,7 +300,7 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
                             : w.tailPresent != 0 && w.tailTopMd > 0.0 ? w.tailTopMd
                                                                       : w.shoeMd;
     SumStringTension(m_depthRecords, m_dEndForce, serviceLoads ? &service : nullptr);
-    RateCollapseUnderTension(m_depthRecords);
+    RateUnderTension(m_depthRecords);
     CasingLoadOptions options;
     options.temperatureDerating = m_profileWork.includeTemperatureDerating != 0;
     options.bending = m_profileWork.includeBending != 0;
@@ -346,7 +356,7 @@ std::string CasingProgramModel::MissingPressureMessage(bool pore) const {
 CasingBoreAtMd CasingProgramModel::BoreAtMd() const {
     // The open hole of this string below the shoe before, the bore of the
     // string before above it (its section at that depth, or its deepest).
-    const int row = std::max(m_gridCasingProgram.Row(), 1);
+    const int row = DesignedStringRow();
     const double diameter = m_unitFactors[m_nFactorDiameter];
     const double depth = m_unitFactors[m_nFactorDepth];
     const double hole = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID)) * diameter;
@@ -387,7 +397,7 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     // it. A kick at or below this shoe is taken while the next section is
     // drilled and comes from the next string's hole, even where the pore
     // table put it at this shoe.
-    const int current = std::max(program.Row(), 1);
+    const int current = DesignedStringRow();
     const int first = md >= m_profileWork.shoeMd ? current + 1 : 1;
     for (int r = first; r < program.Rows(); ++r) {
         // A shoe holds a depth typed on it with more decimals than the
@@ -430,7 +440,7 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     }
     if (annulus(hole, bha))
         return {hole, bha, false};
-    const int row = std::max(program.Row(), 1);
+    const int row = DesignedStringRow();
     return {CAtof(program.TextMatrix(row, m_nColHoleID)) * inches, CAtof(program.TextMatrix(row, m_nColBhaOD)) * inches,
             true};
 }
@@ -491,7 +501,7 @@ bool CasingProgramModel::WriteResultsFile() const {
     const bool buckling = m_profileWork.includeBuckling != 0;
     bool failed = false;
     for (const CasingDepthRecord& r : m_depthRecords)
-        failed = failed || r.triaxialFailed || r.compressionFailed;
+        failed = failed || r.triaxialFailed || r.compressionFailed || r.yieldedInTension;
     const bool note = buckling || failed || !m_resultsNotes.empty();
     if (note)
         table.front().push_back("Note");
@@ -538,6 +548,8 @@ bool CasingProgramModel::WriteResultsFile() const {
                 text += text.empty() ? "TRIAXIAL FAIL" : " TRIAXIAL FAIL";
             if (r.compressionFailed)
                 text += text.empty() ? "COMPRESSION FAIL" : " COMPRESSION FAIL";
+            if (r.yieldedInTension)
+                text += text.empty() ? kYieldedInTensionNote : std::string("; ") + kYieldedInTensionNote;
             table.back().push_back(text);
         }
     }
@@ -563,7 +575,11 @@ std::string CasingProgramModel::CalculationStatusText(const std::string& loadCas
         const bool connectionRated = !std::isnan(r.calculatedConnectionDesignFactor);
         connectionUnrated = connectionUnrated || !connectionRated;
         std::string why;
-        if (r.calculatedPipeDesignFactor < r.pipeDesignFactor)
+        // A pipe whose axial stress has reached yield fails whatever this
+        // load case asks of it.
+        if (r.yieldedInTension)
+            why = "the pipe has yielded in tension";
+        else if (r.calculatedPipeDesignFactor < r.pipeDesignFactor)
             why = "pipe design factor " + FormatFixed(r.calculatedPipeDesignFactor, 2) + " below " +
                   FormatFixed(r.pipeDesignFactor, 2);
         else if (connectionRated && r.calculatedConnectionDesignFactor < r.connectionDesignFactor)

@@ -136,7 +136,7 @@ void CasingProgramModel::ReadLoadInputs() {
 
     // The strings around the current one in the casing program.
     const GridModel& program = m_gridCasingProgram;
-    const int r = std::max(program.Row(), 1);
+    const int r = DesignedStringRow();
     w.mudWeight = CAtof(program.TextMatrix(r, m_nColMW)) * mwFactor;
     w.nextMudWeight = w.mudWeight;
     w.nextShoeMd = w.shoeMd;
@@ -271,6 +271,12 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
         }
     }
     m_bInfluxAtShoe = highest == std::numeric_limits<double>::lowest() ? 1 : 0;
+}
+
+int CasingProgramModel::DesignedStringRow() const {
+    if (m_nShownString >= 1 && m_nShownString < m_gridCasingProgram.Rows())
+        return m_nShownString;
+    return std::max(m_gridCasingProgram.Row(), 1);
 }
 
 bool CasingProgramModel::TablesTypedByTvd() const { return m_doc.m_pressureGradients.m_bDepthByMd != 1; }

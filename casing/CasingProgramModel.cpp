@@ -530,7 +530,15 @@ void CasingProgramModel::GetKickToleranceInputs(double* kickIntensity, double* s
 void CasingProgramModel::OnAfterEditKickTolerance(int row, int col) {
     if (!IsNumeric(m_gridKickTolerance.TextMatrix(row, col)))
         m_gridKickTolerance.SetTextMatrix(row, col, "0.0");
+    // The casing program's pass runs over every row; its cursor stays on
+    // the string the engineer chose, whose grids are shown. (Left on the
+    // first row, the next Calculate read that row's muds for the string
+    // shown: a 9 5/8 in string's kick took the mud of the 13 3/8 in section.)
+    const int programRow = m_gridCasingProgram.Row();
+    const int programCol = m_gridCasingProgram.Col();
     OnAfterEditCasingProgram(1, 1);
+    if (programRow >= 1 && programRow < m_gridCasingProgram.Rows())
+        m_gridCasingProgram.Select(programRow, std::max(programCol, 1));
     m_bSaved = 0;
 }
 

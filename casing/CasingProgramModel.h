@@ -251,6 +251,11 @@ public:
     bool TablesTypedByTvd() const;
     // The deepest MD of the survey listing, in the display unit.
     double DeepestListingMd() const;
+    // The casing-program row of the string the calculation designs: the
+    // string whose sections, load data and factors are shown (the cursor's
+    // row only while none is shown). Its muds, shoes and holes, and those of
+    // the rows around it, are the ones the loads take.
+    int DesignedStringRow() const;
     // ---- row and clipboard commands of the list grids ----
     // The grids the right-click menu and the handled keys act on, by their
     // flags in m_menuTargets.
@@ -326,6 +331,12 @@ public:
     // The Yield cell is editable only for the last (user-defined) grade.
     void ShadeYieldCells();
     void OnAfterEditDesignFactors(int row, int col);
+    // Before an edit of the load data is committed: true (the old text is
+    // put back) for a value the calculation cannot take, after telling the
+    // engineer why: a kick volume that is no number above zero.
+    bool OnValidateEditLoadData(int row, int col);
+    // "Kick Volume (bbl) must be above zero: ..." (the row's label as shown).
+    std::string KickVolumeMessage() const;
     void OnAfterEditLoadData(int row, int col);
     // The load-case combo's choice: the rows it uses and the defaults of
     // empty cells.

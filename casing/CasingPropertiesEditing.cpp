@@ -211,6 +211,23 @@ void CasingProgramModel::OnAfterEditDesignFactors(int row, int col) {
     m_bSaved = 0;
 }
 
+std::string CasingProgramModel::KickVolumeMessage() const {
+    return m_gridLoadData.TextMatrix(m_nRowKickVolume, 0) +
+           " must be above zero: a gas kick has a volume, and no load is worked from none";
+}
+
+bool CasingProgramModel::OnValidateEditLoadData(int row, int col) {
+    // A kick of no volume, or of a negative one, sizes no gas column: its
+    // load would fall below the formation pressure that drives the kick.
+    if (row != m_nRowKickVolume || col != 1)
+        return false;
+    const std::string& text = m_gridLoadData.TextMatrix(row, col);
+    if (text.empty() || (IsSignedNumeric(text) && CAtof(text) > 0.0))
+        return false;
+    ShowMessage(KickVolumeMessage());
+    return true;
+}
+
 void CasingProgramModel::OnAfterEditLoadData(int row, int col) {
     // Load data may be negative.
     if (!IsSignedNumeric(m_gridLoadData.TextMatrix(row, col)))

@@ -270,6 +270,8 @@ void CCasingProgram::ConnectControls() {
     connect(m_gridCasingProperties, &GridWidget::cellButtonClick, this, &CCasingProgram::OnCasingCellButton);
     connect(m_gridDesignFactors, &GridWidget::afterEdit, this,
             [&m](int row, int col) { m.OnAfterEditDesignFactors(row, col); });
+    connect(m_gridLoadData, &GridWidget::validateEdit, this,
+            [&m](int row, int col, bool* cancel) { *cancel = m.OnValidateEditLoadData(row, col); });
     connect(m_gridLoadData, &GridWidget::afterEdit, this, [&m](int row, int col) { m.OnAfterEditLoadData(row, col); });
     // The load data: drop-down lists by row, words off the current row.
     connect(m_gridLoadData, &GridWidget::beforeEdit, this,

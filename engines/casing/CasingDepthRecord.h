@@ -84,4 +84,7 @@ struct CasingDepthRecord {
     // No yield strength: neither the triaxial nor the compression check can
     // be made, and the record says so.
     bool noYield = false;
+    // The string tension has brought the axial stress to the yield strength
+    // or beyond: no collapse resistance is left, and the record says so.
+    bool yieldedInTension = false;
 };

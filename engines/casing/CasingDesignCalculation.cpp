@@ -330,18 +330,29 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
     }
 }
 
-void RateCollapseUnderTension(std::vector<CasingDepthRecord>& records) {
+void RateUnderTension(std::vector<CasingDepthRecord>& records) {
     for (CasingDepthRecord& r : records) {
+        r.yieldedInTension = false;
         if (!(r.yieldStrength > 0.0) || !(r.stringTension > 0.0))
             continue;
         CCasing_Design pipe = PipeOf(r);
         pipe.m_dYieldStrength = r.yieldStrength;
         pipe.m_dAxialLoad = r.stringTension;
-        const double underTension = pipe.CollapseRating();
-        if (!std::isfinite(underTension))
-            continue;
-        r.pipeCollapse = std::min(r.pipeCollapse, underTension);
-        r.connectionCollapse = std::min(r.connectionCollapse, underTension);
+        r.yieldedInTension = pipe.YieldedInTension();
+        const double collapse = pipe.CollapseRating();
+        if (std::isfinite(collapse)) {
+            r.pipeCollapse = std::min(r.pipeCollapse, collapse);
+            r.connectionCollapse = std::min(r.connectionCollapse, collapse);
+        }
+        // Burst: the ellipse's upper branch over the unloaded rating. Below
+        // yield it would credit the tension with up to 15 % more; the rating
+        // is not raised (the engineer's rating stands), only lowered where
+        // the branch falls below 1 past yield, and 0 where it ends.
+        const double burst = pipe.BurstRating();
+        pipe.m_dAxialLoad = 0.0;
+        const double unloaded = pipe.BurstRating();
+        if (std::isfinite(burst) && unloaded > 0.0 && burst < unloaded)
+            r.pipeBurst = std::min(r.pipeBurst, r.pipeBurst * burst / unloaded);
     }
 }
 
@@ -438,6 +449,13 @@ void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loa
         r.connectionDesignFactor = connectionFactor;
         r.calculatedPipeDesignFactor = loaded ? pipeRating / load : pipeFactor;
         r.calculatedConnectionDesignFactor = loaded ? connectionRating / load : connectionFactor;
+        // A pipe yielded in tension has no rating left against this load,
+        // loaded or not: its factor is 0, never the required one.
+        if (r.yieldedInTension && loadType != "TENSION" && !(pipeRating > 0.0)) {
+            r.calculatedPipeDesignFactor = 0.0;
+            if (loadType != "BURST")
+                r.calculatedConnectionDesignFactor = 0.0;
+        }
         r.pipeDesignLine = pipeFactor * load;
         r.connectionDesignLine = connectionFactor * load;
 

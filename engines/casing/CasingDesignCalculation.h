@@ -122,11 +122,16 @@ std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records,
 // carried to the records above.
 void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service);
 
-// The collapse rating of each record under its string tension: the pipe
-// collapses as a pipe of the equivalent grade that the axial stress leaves
-// (API 5C3), so a rating held for no axial load falls to that one. Records
-// in compression, or without a yield strength, keep their rating.
-void RateCollapseUnderTension(std::vector<CasingDepthRecord>& records);
+// The ratings of each record under its string tension, on the API ellipse
+// of biaxial yield (API 5C3 / TR 5C3): the pipe collapses as a pipe of the
+// equivalent grade that the axial stress leaves, so a collapse rating held
+// for no axial load falls to that one, and to 0 once the axial stress has
+// reached yield (the record is then marked `yieldedInTension`); the burst
+// rating falls where the ellipse's upper branch drops below its unloaded
+// value past yield, to 0 beyond Sa / Yp = 2 / sqrt(3). A rating is never
+// raised by tension, never negative and never not a number. Records in
+// compression, or without a yield strength, keep their ratings.
+void RateUnderTension(std::vector<CasingDepthRecord>& records);
 
 // The load options of the engineer. Temperature derating multiplies every
 // rating of a record by its derating factor (FillDepthValues sets it). Bending

@@ -8,7 +8,11 @@
 namespace {
 
 constexpr double kHydrostatic = 0.052;     // psi per ft per ppg
-constexpr double kAtmosphericPsi = 14.5;   // an emptied annulus never reads below the atmosphere
+// Every pressure of a profile is gauge, as the pore and fracture pressures it
+// is set against: an emptied annulus holds the atmosphere, 0 psig, as an
+// emptied pipe does (an absolute 14.5 psi there put a phantom 14.5 psi of
+// collapse resistance behind the pipe).
+constexpr double kAtmosphericPsi = 0.0;
 
 // The depths a profile works with: the top of cement and the tail top stand
 // at the shoe when no lead (or tail) slurry was given.

@@ -91,7 +91,15 @@ void InsideColumns::CementDisplacement(std::vector<CasingDepthRecord>& records) 
     }
 }
 
+// The displacement to gas and the gas over mud are kicks below this string's
+// shoe, taken while the next section is drilled: the mud in the hole is the
+// next section's (Bourgoyne et al., Applied Drilling Engineering, ch. 7;
+// Rabia, Well Engineering and Construction, casing design: the kick loads
+// take the mud in use when the kick is taken). With the string's own lighter
+// mud the displacement to gas, whose mud hangs from the gas's surface
+// pressure, was light by 0.052 x the difference x TVD.
 void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) const {
+    const double mw = NextSectionMudWeight(m_w);
     const double pi = m_w.atInflux.porePressure;
     const double pf = m_w.atShoe.fracPressure;
     const double dT = m_w.influxTvd - m_w.shoeTvd;
@@ -106,7 +114,7 @@ void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) c
     const double surface = refP - refTvd * g;
     for (CasingDepthRecord& r : records) {
         if (r.md < m_w.gasMudInterfaceMd) {
-            SetInside(r, surface + kInsideHydrostatic * m_w.mudWeight * r.tvd, m_w.mudWeight, "MUD");
+            SetInside(r, surface + kInsideHydrostatic * mw * r.tvd, mw, "MUD");
             continue;
         }
         g = Gas(surface + g * r.tvd, r.temperature);
@@ -115,7 +123,7 @@ void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) c
 }
 
 void InsideColumns::GasOverMud(std::vector<CasingDepthRecord>& records) const {
-    const double mw = m_w.mudWeight;
+    const double mw = NextSectionMudWeight(m_w);
     const double pi = m_w.atInflux.porePressure;
     const double pf = m_w.atShoe.fracPressure;
     const double x = pi - kInsideHydrostatic * mw * (m_w.influxTvd - m_w.shoeTvd);

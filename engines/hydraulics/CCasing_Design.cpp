@@ -66,11 +66,26 @@ double CCasing_Design::Curvature() const {
     return m_dDogleg * m_dDoglegFactor / kCasingDegreesPer100FtPerRadianPerInch;
 }
 
-// Yield strength reduced by tension (the API ellipse of biaxial yield).
+double CCasing_Design::TensionToYield() const {
+    if (!(m_dAxialLoad * m_dForceFactor > 0.0))
+        return 0.0;
+    return AxialStress() / m_dYieldStrength;
+}
+
+bool CCasing_Design::YieldedInTension() const { return TensionToYield() >= 1.0; }
+
+// Yield strength reduced by tension (the API ellipse of biaxial yield,
+// API 5C3 / TR 5C3): Yp (sqrt(1 - 0.75 r^2) - 0.5 r), r = Sa / Yp. It reaches
+// 0 where the axial stress reaches yield and stays 0 beyond: the ellipse
+// leaves no hoop compression to a pipe that has yielded in tension (between
+// r = 1 and 2 / sqrt(3) the formula goes negative, beyond it the root is of
+// a negative number).
 double CCasing_Design::ReducedYield() const {
     if (m_dAxialLoad * m_dForceFactor <= 0.0)
         return m_dYieldStrength;
-    const double ratio = AxialStress() / m_dYieldStrength;
+    const double ratio = TensionToYield();
+    if (!(ratio < 1.0))
+        return 0.0;
     return (std::sqrt(1.0 - 0.75 * ratio * ratio) - 0.5 * ratio) * m_dYieldStrength;
 }
 
@@ -80,9 +95,14 @@ double CCasing_Design::BurstRating() const {
     const double barlow = 2.0 * m_dYieldStrength * Wall() / Od();
     if (m_dAxialLoad * m_dForceFactor <= 0.0)
         return 0.875 * barlow / m_dPressureFactor;
-    const double ratio = AxialStress() / m_dYieldStrength;
-    return (std::sqrt(1.0 - 0.75 * ratio * ratio) + 0.5 * ratio) * m_dYieldStrength * 1.75 * Wall() / Od() /
-           m_dPressureFactor;
+    // The ellipse's upper branch, 0.5 r + sqrt(1 - 0.75 r^2), ends at
+    // r = 2 / sqrt(3), where the axial stress alone is beyond yield whatever
+    // the hoop stress: the pipe holds no pressure there.
+    const double ratio = TensionToYield();
+    const double root = 1.0 - 0.75 * ratio * ratio;
+    if (!(root >= 0.0))
+        return 0.0;
+    return (std::sqrt(root) + 0.5 * ratio) * m_dYieldStrength * 1.75 * Wall() / Od() / m_dPressureFactor;
 }
 
 // The API collapse factors of a yield strength (psi).
@@ -110,6 +130,12 @@ double CCasing_Design::CollapseFactorF() const { return Factors().f; }
 double CCasing_Design::CollapseFactorG() const { return Factors().g; }
 
 double CCasing_Design::CollapseRating() {
+    if (YieldedInTension()) {
+        // No hoop compression is left on the ellipse: the pipe collapses
+        // under any external load.
+        m_strCollapseRegime = kYieldedInTensionText;
+        return 0.0;
+    }
     const double yield = ReducedYield();
     const CollapseFactors k = FactorsOf(yield);
     const double a = k.a, b = k.b, c = k.c, f = k.f, g = k.g;
@@ -118,28 +144,47 @@ double CCasing_Design::CollapseRating() {
     const double plasticLimit = yield * (a - f) / (c + yield * (b - g));
     const double transitionLimit = (2.0 + b / a) / (3.0 * b / a);
     const double dt = DiameterToWall();
+    double rating = 0.0;
     if (dt <= yieldLimit) {
         m_strCollapseRegime = "Yield Strength";
-        return YieldCollapse();
-    }
-    if (dt <= plasticLimit) {
+        rating = YieldCollapse();
+    } else if (dt <= plasticLimit) {
         m_strCollapseRegime = "Plastic";
-        return PlasticCollapse();
-    }
-    if (dt <= transitionLimit) {
+        rating = PlasticCollapse();
+    } else if (dt <= transitionLimit) {
         m_strCollapseRegime = "Transition";
-        return TransitionCollapse();
+        rating = TransitionCollapse();
+    } else {
+        m_strCollapseRegime = "Elastic";
+        rating = ElasticCollapse();
     }
-    m_strCollapseRegime = "Elastic";
-    return ElasticCollapse();
+    // Near yield in tension the reduced yield falls below the grades the
+    // regime fits were made for, their limits lose their order (the yield
+    // limit turns negative) and a regime may give more than the pipe's
+    // yield-strength collapse, the pressure that yields its bore, above
+    // which no pipe of any D/t holds (API 5C3): the rating is kept under
+    // it, so that it falls to 0 with the reduced yield.
+    if (m_dAxialLoad * m_dForceFactor > 0.0) {
+        const double bore = YieldCollapse();
+        if (!(rating <= bore)) {
+            m_strCollapseRegime = "Yield Strength";
+            rating = bore;
+        }
+        rating = std::max(rating, 0.0);
+    }
+    return rating;
 }
 
 double CCasing_Design::YieldCollapse() const {
+    if (YieldedInTension())
+        return 0.0;
     const double dt = DiameterToWall();
     return 2.0 * ReducedYield() * (dt - 1.0) / (dt * dt) / m_dPressureFactor;
 }
 
 double CCasing_Design::PlasticCollapse() const {
+    if (YieldedInTension())
+        return 0.0;
     const double dt = DiameterToWall();
     const double yield = ReducedYield();
     const CollapseFactors k = FactorsOf(yield);
@@ -147,6 +192,8 @@ double CCasing_Design::PlasticCollapse() const {
 }
 
 double CCasing_Design::TransitionCollapse() const {
+    if (YieldedInTension())
+        return 0.0;
     const double dt = DiameterToWall();
     const double yield = ReducedYield();
     const CollapseFactors k = FactorsOf(yield);
@@ -154,6 +201,8 @@ double CCasing_Design::TransitionCollapse() const {
 }
 
 double CCasing_Design::ElasticCollapse() const {
+    if (YieldedInTension())
+        return 0.0;
     const double dt = DiameterToWall();
     return kCasingElasticCollapse / (dt * (dt - 1.0) * (dt - 1.0)) / m_dPressureFactor;
 }

@@ -9,8 +9,9 @@
 // A caller builds one, sets the members it needs, calls SetUnits and asks for
 // one value after another; each call computes from the members only.
 // Pressures are computed in psi and returned in the display pressure unit.
-// Nothing is checked: an impossible state (axial stress above yield, zero
-// diameters) gives an infinite or not-a-number result, which callers show.
+// An axial stress at or beyond yield gives the ratings the API ellipse gives
+// there (see BurstRating); other impossible states (zero diameters) give an
+// infinite or not-a-number result, which callers show.
 
 #include <string>
 
@@ -24,9 +25,21 @@ public:
     // factor as it is. Also sets the torque divisor from m_nTorqueUnit.
     void SetUnits(int depthUnit, int pressureUnit, int temperatureUnit, int diameterUnit, int forceUnit);
 
+    // Under tension the ratings follow the API ellipse of biaxial yield
+    // (API 5C3 / TR 5C3) to its ends: the burst rating along its upper
+    // branch to Sa / Yp = 2 / sqrt(3) and 0 beyond; the collapse rating, of
+    // the yield the tension leaves, 0 from Sa / Yp = 1 (every collapse
+    // regime then reads 0). Never negative, never not a number.
     double BurstRating() const;
-    // Sets m_strCollapseRegime.
+    // Sets m_strCollapseRegime; kYieldedInTensionText once the axial stress
+    // has reached yield.
     double CollapseRating();
+    // The axial stress of a positive (tensile) axial load over the yield
+    // strength, Sa / Yp; 0 without tension.
+    double TensionToYield() const;
+    // The axial stress has reached the yield strength.
+    bool YieldedInTension() const;
+    static constexpr const char* kYieldedInTensionText = "yielded in tension";
     double YieldCollapse() const;
     double PlasticCollapse() const;
     double TransitionCollapse() const;

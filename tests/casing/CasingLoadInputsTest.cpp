@@ -39,7 +39,7 @@ struct CasingLoadInputs : ::testing::Test {
             program.SetTextMatrix(r, Row::m_nColMD, rows[r - 1][0]);
             program.SetTextMatrix(r, Row::m_nColMW, rows[r - 1][1]);
         }
-        program.Select(2, 1);
+        Current(2);
         model->m_gridKickTolerance.SetTextMatrix(1, Row::m_nColSeawaterDensity, "8.6");
 
         CasingStringRecord section;
@@ -61,6 +61,12 @@ struct CasingLoadInputs : ::testing::Test {
         }
     }
     void Load(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
+    // The string of a casing-program row is chosen: the cursor stands on it
+    // and the window shows its grids, whose load data the tests type.
+    void Current(int row) {
+        model->m_gridCasingProgram.Select(row, 1);
+        model->m_nShownString = row;
+    }
 };
 
 TEST_F(CasingLoadInputs, ValuesTakeTheirUnitFactorsAndFlagsReadYesOrItsIndex) {
@@ -143,7 +149,7 @@ TEST_F(CasingLoadInputs, MinimumOpenHoleEmwUnderEachOptionAndTheInfluxDepth) {
     // The last string has no next shoe: the kick comes from the deepest
     // point of the pore table, 11 ppg at 6,000 ft (3,432 psi), the highest
     // pressure below its shoe.
-    model->m_gridCasingProgram.Select(3, 1);
+    Current(3);
     model->m_depthRecords.clear();
     model->ReadLoadInputs();
     EXPECT_DOUBLE_EQ(w.influxMd, 6000.0);
@@ -153,7 +159,7 @@ TEST_F(CasingLoadInputs, MinimumOpenHoleEmwUnderEachOptionAndTheInfluxDepth) {
 }
 
 TEST_F(CasingLoadInputs, MudAndCementBehindTheStringFromTheLoadData) {
-    model->m_gridCasingProgram.Select(2, 1);
+    Current(2);
     Load(Row::m_nRowTocLead, "3000");
     Load(Row::m_nRowLeadSlurryWt, "13.5");
     Load(Row::m_nRowTailLength, "500"); // the tail from 4500 ft to the 5000 ft shoe

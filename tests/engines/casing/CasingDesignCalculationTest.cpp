@@ -488,7 +488,7 @@ TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
         r.yieldStrength = c.yield;
         r.stringTension = c.tension;
         r.pipeCollapse = r.connectionCollapse = c.typed;
-        RateCollapseUnderTension(records);
+        RateUnderTension(records);
         EXPECT_NEAR(r.pipeCollapse, c.expected, 0.05) << c.yield << " " << c.tension << " " << c.typed;
         EXPECT_NEAR(r.connectionCollapse, c.expected, 0.05) << c.yield << " " << c.tension;
     }

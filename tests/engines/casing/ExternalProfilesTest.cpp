@@ -124,10 +124,14 @@ TEST(ExternalProfilesTest, MinimumFormationPressureWithAMudDrop) {
     w.minEmwFromToc = 1;
     w.minOpenHoleEmw = 8.0;
     // Drop level 5000 - 8 x 3000 / 10 = 2600 ft; O = 0.052 x 8 x 400 = 166.4.
+    // Above the level the annulus is empty: the atmosphere, 0 psi gauge like
+    // every other pressure of the profiles and like the emptied pipe inside
+    // (an absolute 14.5 psi there was 14.5 psi of collapse resistance that
+    // an empty annulus does not give).
     const std::vector<CasingDepthRecord> records = Build(4, w);
     ExpectRecords(records, {{2750.0, 166.4 - 0.52 * 250.0, 36.4 / (0.052 * 2750.0), "MUD DROP PRESSURE"},
                             {3000.0, 0.052 * 8.0 * 3000.0, 8.0, "MIN PORE"},
-                            {0.0, 14.5, 10.0, "ATMOSPHERIC"}});
+                            {0.0, 0.0, 10.0, "ATMOSPHERIC"}});
     for (const CasingDepthRecord& r : records)
         if (r.md < 2600.0) {
             EXPECT_EQ(r.externalFluid, "ATMOSPHERIC") << r.md;
@@ -136,7 +140,7 @@ TEST(ExternalProfilesTest, MinimumFormationPressureWithAMudDrop) {
     // The level never rises above the prior shoe: with the prior shoe at
     // 2800 ft the record at 2750 ft is atmospheric whatever its drop pressure.
     w.priorShoeMd = w.priorShoeTvd = 2800.0;
-    ExpectRecords(Build(4, w), {{2750.0, 14.5, 14.5 / (0.052 * 2750.0), "ATMOSPHERIC"}});
+    ExpectRecords(Build(4, w), {{2750.0, 0.0, 0.0, "ATMOSPHERIC"}});
 }
 
 TEST(ExternalProfilesTest, PermeableZonesWithAMudDrop) {
@@ -151,10 +155,12 @@ TEST(ExternalProfilesTest, PermeableZonesWithAMudDrop) {
                                   {"", "4000", "4000", "1976", "9.5", "YES"},
                                   {"", "", "", "", "", ""}};
     // Drop level 5000 - 8.5 x 3000 / 10 = 2450 ft; Pc = 0.52 x 550 = 286.
+    // Above it the emptied annulus reads the atmosphere, 0 psi gauge (not an
+    // absolute 14.5 psi).
     const std::vector<CasingDepthRecord> records = Build(6, w, pore);
     ExpectRecords(records, {{2500.0, 26.0, 26.0 / (0.052 * 2500.0), "MUD DROP PRESSURE"},
                             {2750.0, 156.0, 156.0 / (0.052 * 2750.0), "MUD DROP PRESSURE"},
-                            {2250.0, 14.5, 14.5 / (0.052 * 2250.0), "ATMOSPHERIC"},
+                            {2250.0, 0.0, 0.0, "ATMOSPHERIC"},
                             {3500.0, 286.0 + (1976.0 - 286.0) * 0.5, 1131.0 / (0.052 * 3500.0),
                              "ABOVE PERMEABLE ZONE"},
                             {4500.0, 0.052 * 9.5 * 4500.0, 9.5, "PERMEABLE ZONE"}});

@@ -172,6 +172,57 @@ TEST(InternalProfilesTest, DrillingAheadHoldsTheNextSectionsMud) {
     EXPECT_NEAR(InsideAt(records, 4000.0).internalEmw, 12.5, 1e-9);
 }
 
+// The displacement to gas and the gas over mud are kicks taken while the
+// next section is drilled, in its 12.0 ppg mud (the string's own hole was
+// drilled with 10.0). Ideal gas at 0.1 psi/ft; shoe 5,000 ft (fracture
+// 14 ppg: 3,640 psi), influx 8,000 ft at 12 ppg: Pp = 4,992 psi.
+// Displacement to gas, gas/mud interface at 3,000 ft MD:
+//  - limited at the shoe (4,992 - 0.1 x 3,000 = 4,692 > 3,640): surface
+//    3,640 - 0.1 x 5,000 = 3,140; 1,000 ft: 3,140 + 0.052 x 12 x 1,000 =
+//    3,764 (own mud 3,660: 104 psi light); 2,000 ft: 4,388 (own 4,180:
+//    208 psi light); 4,000 ft, gas: 3,140 + 400 = 3,540;
+//  - not limited: surface 4,992 - 800 = 4,192; 2,000 ft: 5,440.
+// Gas over mud (X = 4,992 - 0.052 x 12 x 3,000 = 3,120):
+//  - 100 % evacuation, not limited (3,640 > 3,120): Q = 4,992 - 0.052 x 12 x
+//    5,000 = 1,872, gas from the surface: 2,000 ft 2,072 (own mud 2,592:
+//    the heavier mud below the gas gives 520 psi less, as the formation
+//    pressure it balances is the same);
+//  - fracture at the shoe 11 ppg (2,860 < 3,120), 50 % evacuation (L = Lv =
+//    4,000 ft): Q = 2,860 + 0.052 x 12 x 1,000 = 3,484; 2,000 ft mud:
+//    3,484 - 0.052 x 12 x 2,000 = 2,236 (own 2,340); 4,500 ft gas: 3,534
+//    (own 3,430).
+TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud) {
+    struct Case {
+        int profile;
+        bool limit;
+        double shoeFracEmw, evacuation, md, pressure;
+        const char* fluid;
+    } cases[] = {
+        {2, true, 14.0, 100.0, 1000.0, 3764.0, "MUD"},
+        {2, true, 14.0, 100.0, 2000.0, 4388.0, "MUD"},
+        {2, true, 14.0, 100.0, 4000.0, 3540.0, "GAS"},
+        {2, false, 14.0, 100.0, 2000.0, 5440.0, "MUD"},
+        {12, true, 14.0, 100.0, 2000.0, 2072.0, "GAS"},
+        {12, true, 11.0, 50.0, 2000.0, 2236.0, "MUD"},
+        {12, true, 11.0, 50.0, 4500.0, 3534.0, "GAS"},
+    };
+    for (const Case& c : cases) {
+        LoadProfileWork w = InsideWork();
+        w.nextMudWeight = 12.0;
+        w.gasMudInterfaceMd = 3000.0;
+        w.limitToFracAtShoe = c.limit ? 1 : 0;
+        w.casingEvacuation = c.evacuation;
+        w.atShoe.fracEmw = c.shoeFracEmw;
+        w.atShoe.fracPressure = 0.052 * c.shoeFracEmw * 5000.0;
+        w.atInflux.porePressure = 4992.0;
+        std::vector<CasingDepthRecord> records = InsideRecords();
+        BuildInternalProfile(c.profile, {.work = w, .realGas = false}, records);
+        const CasingDepthRecord& r = InsideAt(records, c.md);
+        EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.profile << " at " << c.md;
+        EXPECT_EQ(r.internalFluid, c.fluid) << c.profile << " at " << c.md;
+    }
+}
+
 TEST(InternalProfilesTest, TubingCasesCarryNoLoadBelowThePacker) {
     const LoadProfileWork w = InsideWork();
     const GridStringTable noPoreTable;

@@ -140,6 +140,73 @@ TEST(CCasing_DesignTest, TensionRaisesTheBurstRating) {
     EXPECT_NEAR(Pipe(9.625, 8.681, 80000.0).BurstRating(), 6865.5, 0.1);
 }
 
+// The API ellipse of biaxial yield (API 5C3 / TR 5C3) to its ends, worked by
+// hand for 9 5/8 in 47 lb/ft N-80 (t 0.472 in, As 13.57236 in^2, D/t
+// 20.3919; 6,865.45 psi burst and 4,750 collapse unloaded), r = Sa / Yp:
+//  - r 0.9 (977,210 lbf): Ypa = 80,000 (sqrt(0.3925) - 0.45) = 14,119.86;
+//    A 2.89538, B 0.033379, C -32.078, yield limit 30.87 > D/t: yield
+//    collapse 2 x 14,119.86 x 19.3919 / 20.3919^2 = 1,316.93 psi; burst
+//    (0.62650 + 0.45) x 6,865.45 = 7,390.65.
+//  - r 1.0: the reduced yield is 0: collapse 0; burst 6,865.45 x (0.5 + 0.5).
+//  - r 1.1: collapse 0 (the formula's -19,669 psi of yield is no yield);
+//    burst (sqrt(0.0925) + 0.55) x 6,865.45 = 5,864.05.
+//  - r 1.2: beyond 2 / sqrt(3) the ellipse has ended: burst 0, collapse 0.
+// Once yielded, every collapse regime reads 0 and the regime says why.
+// In a metric engine (mm, kPa, kdaN) the same pipe gives the same psi.
+TEST(CCasing_DesignTest, RatingsAtAndBeyondYieldInTension) {
+    struct Case {
+        double ratio, collapse, burst;
+        const char* regime;
+    } cases[] = {
+        {0.9, 1316.93, 7390.65, "Yield Strength"},
+        {1.0, 0.0, 6865.45, "yielded in tension"},
+        {1.1, 0.0, 5864.05, "yielded in tension"},
+        {1.2, 0.0, 0.0, "yielded in tension"},
+    };
+    const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
+    for (bool metric : {false, true})
+        for (const Case& c : cases) {
+            const double mm = metric ? 25.4 : 1.0;
+            CCasing_Design pipe = Pipe(9.625 * mm, 8.681 * mm, 80000.0);
+            const double kpa = metric ? 6.894757293168 : 1.0;
+            if (metric)
+                pipe.SetUnits(3, 3, 2, 2, 3);
+            const double lbf = c.ratio * 80000.0 * steel;
+            pipe.m_dAxialLoad = metric ? lbf / 2248.0894 : lbf;
+            EXPECT_NEAR(pipe.TensionToYield(), c.ratio, 1e-6) << metric;
+            EXPECT_NEAR(pipe.CollapseRating(), c.collapse * kpa, 0.01 * kpa) << c.ratio << (metric ? " metric" : "");
+            EXPECT_EQ(pipe.m_strCollapseRegime, c.regime) << c.ratio;
+            EXPECT_NEAR(pipe.BurstRating(), c.burst * kpa, 0.01 * kpa) << c.ratio << (metric ? " metric" : "");
+            EXPECT_EQ(pipe.YieldedInTension(), c.ratio >= 1.0) << c.ratio;
+            if (c.ratio >= 1.0) {
+                for (double regime : {pipe.YieldCollapse(), pipe.PlasticCollapse(), pipe.TransitionCollapse(),
+                                      pipe.ElasticCollapse()})
+                    EXPECT_EQ(regime, 0.0) << c.ratio;
+            }
+        }
+}
+
+TEST(CCasing_DesignTest, CollapseFallsSteadilyToZeroAsTensionNearsYield) {
+    // 9 5/8 in 32.3 lb/ft H-40 (D/t 30.85, 1,370 psi unloaded by API) and
+    // 47 lb/ft N-80: more tension never leaves more collapse resistance, and
+    // none is left at yield (a low-grade string under a heavy hang read
+    // -1,689.79 psi at one depth and 80.32 at another below it).
+    for (const auto& [id, yield] : {std::pair{9.001, 40000.0}, std::pair{8.681, 80000.0}}) {
+        CCasing_Design pipe = Pipe(9.625, id, yield);
+        const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - id * id);
+        double before = pipe.CollapseRating();
+        for (int step = 1; step <= 1000; ++step) {
+            pipe.m_dAxialLoad = step / 1000.0 * yield * steel;
+            const double rating = pipe.CollapseRating();
+            ASSERT_TRUE(std::isfinite(rating)) << yield << " at " << step;
+            EXPECT_GE(rating, 0.0) << yield << " at " << step;
+            EXPECT_LE(rating, before + 1e-9) << yield << " at " << step / 1000.0;
+            before = rating;
+        }
+        EXPECT_EQ(before, 0.0) << yield;
+    }
+}
+
 TEST(CCasing_DesignTest, RatingsFollowTheDisplayUnits) {
     CCasing_Design inches = Pipe(9.625, 8.681, 80000.0);
     CCasing_Design millimetres = Pipe(9.625 * 25.4, 8.681 * 25.4, 80000.0);
