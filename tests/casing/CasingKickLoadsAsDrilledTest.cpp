@@ -30,13 +30,6 @@ using Row = CasingProgramModel;
 using namespace textbook_units;
 
 struct KickAsDrilled : CasingModelFixture {
-    std::string Table(std::initializer_list<std::pair<double, double>> rows) const {
-        std::string text;
-        for (const auto& [ft, ppg] : rows)
-            text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
-        return text + "||||#";
-    }
-
     void Open(bool inMetric, double shoeFracEmw = 14.0) {
         metric = inMetric;
         doc = NewCasingTestProject(metric);
@@ -46,20 +39,12 @@ struct KickAsDrilled : CasingModelFixture {
         listing.push_back({"", Text(L(10000)), "0", "0", Text(L(10000)), "0", "0"});
         listing.push_back(SurveyTableRow(7));
         doc->m_surveysPage.m_actualSurveys = listing;
-        doc->m_pressureGradients.m_strPoreTable = Table({{2000, 9.0}, {5000, 9.0}, {8000, 12.0}});
-        doc->m_pressureGradients.m_strFracTable = Table({{2000, 13.0}, {5000, shoeFracEmw}, {8000, 15.0}});
+        doc->m_pressureGradients.m_strPoreTable = VerticalTable({{2000, 9.0}, {5000, 9.0}, {8000, 12.0}});
+        doc->m_pressureGradients.m_strFracTable = VerticalTable({{2000, 13.0}, {5000, shoeFracEmw}, {8000, 15.0}});
         model = std::make_unique<CasingProgramModel>(*doc);
         model->OnInitDialog();
         model->m_gridCasingProgram.SetRows(4);
-        const double rows[2][5] = {{12.25, 9.625, 8.0, 5000.0, 10.0}, {8.5, 7.0, 6.75, 8000.0, 12.0}};
-        for (int r = 1; r <= 2; ++r) {
-            const double* row = rows[r - 1];
-            TypeProgram(r, Row::m_nColHoleID, Text(D(row[0])));
-            TypeProgram(r, Row::m_nColCsgOD, Text(D(row[1])));
-            TypeProgram(r, Row::m_nColBhaOD, Text(D(row[2])));
-            TypeProgram(r, Row::m_nColMD, Text(L(row[3])));
-            TypeProgram(r, Row::m_nColMW, Text(Mw(row[4])));
-        }
+        TypeProgramRows({{12.25, 9.625, 8.0, 5000.0, 10.0}, {8.5, 7.0, 6.75, 8000.0, 12.0}});
         model->m_gridCasingProgram.Select(1, 1);
         model->OnCurrentStringChange(model->m_nShownString, 1);
         TypeNinePointFiveEighthsL80(5000.0);

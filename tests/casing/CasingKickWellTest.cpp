@@ -33,12 +33,7 @@ using namespace textbook_units;
 struct KickWell : CasingModelFixture {
     // A pore or fracture table of (depth ft, EMW ppg) rows, in the order
     // given (MD = TVD in this vertical well).
-    std::string Table(std::initializer_list<std::pair<double, double>> rows) const {
-        std::string text;
-        for (const auto& [ft, ppg] : rows)
-            text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
-        return text + "||||#";
-    }
+    std::string Table(std::initializer_list<std::pair<double, double>> rows) const { return VerticalTable(rows); }
 
     // The well with the 8 1/2 in hole as the third casing-program row
     // (`nextRow`) or not there at all; the 9 5/8 in string current. Without

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct CasingModelFixture : ::testing::Test {
     TestUserInterface ui;
@@ -37,6 +40,29 @@ struct CasingModelFixture : ::testing::Test {
         model->OnAfterEditCasingProgram(row, col);
     }
     void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
+
+    // A pore or fracture table of (depth ft, EMW ppg) rows of a vertical
+    // well (MD = TVD), in the order given.
+    std::string VerticalTable(std::initializer_list<std::pair<double, double>> rows) const {
+        std::string text;
+        for (const auto& [ft, ppg] : rows)
+            text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
+        return text + "||||#";
+    }
+
+    // Casing-program rows from row 1 typed cell by cell: hole, casing and BHA
+    // in in, the shoe MD in ft and the MW in ppg.
+    void TypeProgramRows(std::initializer_list<std::array<double, 5>> rows) {
+        int r = 1;
+        for (const std::array<double, 5>& row : rows) {
+            TypeProgram(r, CasingProgramModel::m_nColHoleID, Text(D(row[0])));
+            TypeProgram(r, CasingProgramModel::m_nColCsgOD, Text(D(row[1])));
+            TypeProgram(r, CasingProgramModel::m_nColBhaOD, Text(D(row[2])));
+            TypeProgram(r, CasingProgramModel::m_nColMD, Text(L(row[3])));
+            TypeProgram(r, CasingProgramModel::m_nColMW, Text(Mw(row[4])));
+            ++r;
+        }
+    }
 
     // The current string of 9 5/8 in 47 lb/ft L-80 (ID 8.681 in) down to a
     // shoe at an MD in ft (1 lb/ft = 1.488164 kg/m; 80,000 psi).
