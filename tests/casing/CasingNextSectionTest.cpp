@@ -556,4 +556,37 @@ TEST_F(NextSection, TheGuidesWorkedGasKickIsTheProgramsFigure) {
     }
 }
 
+TEST_F(NextSection, TheGuidesShoeLevelWithTheInfluxIsTheProgramsFigure) {
+    // The guide's kick again with the 9 5/8 in shoe level with the influx: a
+    // horizontal well built at 6 deg/100 ft (R = 954.93 ft) from 11,045.07 ft
+    // to 90 deg at 12,000 ft TVD, 12,545.07 ft MD, where the shoe stands; the
+    // 8 1/2 in hole runs on at that TVD to TD at 15,545.07 ft, the influx.
+    const std::string guide = CasingChapter();
+    const std::string n = R"(([\d,]+(?:\.\d+)?))";
+    std::smatch level, surface;
+    ASSERT_TRUE(std::regex_search(guide, level,
+                                  std::regex("Shoe level with the influx, x = " + n + R"( ft: .*? the shoe reads the )"
+                                             R"(formation pressure of the kick, )" + n + " psi")))
+        << "the guide no longer gives the shoe level with the influx";
+    ASSERT_TRUE(std::regex_search(guide, surface, std::regex("The surface reads the same " + n + " psi")));
+    const double tvd = GuideValue(level[1]);
+    const double radius = 5729.5780 / 6.0;
+    const double kop = tvd - radius, shoe = kop + 1500.0, td = shoe + 3000.0;
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        metric = metricProject;
+        Open(metricProject,
+             {{0, 0, 0, 0}, {kop, 0, kop, 0}, {shoe, 90.0, tvd, radius}, {td, 90.0, tvd, radius + 3000.0}},
+             {{17.5, 13.375, 9.5, 3000.0, 9.0}, {12.25, 9.625, 8.0, shoe, 10.5}, {8.5, 7.0, 6.5, td, 12.0}},
+             Table({{3000, 3000, 8.8}, {shoe, tvd, 11.0}, {td, tvd, 11.0}}),
+             Table({{3000, 3000, 13.5}, {shoe, tvd, 16.0}, {td, tvd, 16.0}}), true);
+        SetLoad(Row::m_nRowKickVolume, Text(V(25.0)));
+        SetLoad(Row::m_nRowInfluxDepth, Text(L(td)));
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        const double tolerance = metric ? 0.05 : 0.0;
+        EXPECT_NEAR(InsideAt(shoe), GuideValue(level[2]), tolerance + 0.005) << GuidePsi(InsideAt(shoe));
+        EXPECT_NEAR(InsideAt(0.0), GuideValue(surface[1]), tolerance + 0.005) << GuidePsi(InsideAt(0.0));
+    }
+}
+
 } // namespace
