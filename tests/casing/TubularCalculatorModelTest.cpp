@@ -336,6 +336,28 @@ TEST_F(CalculatorTest, BadInputIsReplaced) {
     }
 }
 
+TEST_F(CalculatorTest, BeyondYieldInTensionTheRatingsAreTheEllipsesEnds) {
+    // The default 5 1/2 in E-75 drill pipe, body yield 381,387 lbs (As
+    // 5.08516 in^2): at 1.1 times it (419,526 lbs) the collapse rating is 0
+    // and the burst 7,445.45 x (sqrt(1 - 0.75 x 1.21) + 0.55) = 6,359 psi; at
+    // 1.2 times (457,664 lbs), beyond 2 / sqrt(3), the burst is 0 too. The
+    // collapse mode says why, and no rating is negative or missing.
+    struct Case {
+        const char* tension;
+        const char* burst;
+    } cases[] = {{"419526", "6359"}, {"457664", "0"}};
+    for (const Case& k : cases) {
+        auto c = Open();
+        c->OnChangeAxialTension(k.tension);
+        EXPECT_EQ(c->m_strBurstPressure, k.burst) << k.tension;
+        EXPECT_EQ(c->m_strCollapsePressure, "0") << k.tension;
+        EXPECT_EQ(c->m_strCollapseMode, "yielded in tension") << k.tension;
+        for (const std::string* regime : {&c->m_strYieldCollapse, &c->m_strPlasticCollapse,
+                                          &c->m_strTransitionCollapse, &c->m_strElasticCollapse})
+            EXPECT_EQ(*regime, "0") << k.tension;
+    }
+}
+
 TEST_F(CalculatorTest, TakesTheConnectionOnlyWhenTheSelectorAccepted) {
     auto c = Open();
     c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
