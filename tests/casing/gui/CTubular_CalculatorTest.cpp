@@ -107,6 +107,13 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
     Retype(window.Edit("od"), "5.5");
     Retype(window.Edit("axialTension"), "200000");
     EXPECT_LT(window.Edit("collapsePressure")->text().toDouble(), 6372.0);
+    // Pulled beyond 2 / sqrt(3) of its body yield (1.2 x 381,387 lbs) the
+    // pipe holds neither pressure, and the collapse mode says why.
+    Retype(window.Edit("axialTension"), "457664");
+    EXPECT_EQ(window.Edit("burstPressure")->text(), "0");
+    EXPECT_EQ(window.Edit("collapsePressure")->text(), "0");
+    EXPECT_EQ(window.Edit("collapseMode")->text(), "yielded in tension");
+    SaveScreenshot(window, "tubular-calculator-beyond-yield.png");
 
     // The user-defined drill-pipe grade takes a typed yield.
     ChooseIndex(window.MaterialGradeCombo(), 4);
@@ -221,6 +228,25 @@ TEST_F(CTubularCalculatorTest, ACancelledWarningAndCancelHandNothingBack) {
     }
     EXPECT_EQ(window.Edit("connectionName")->text(), "-");
     EXPECT_EQ(window.Edit("connectionTensile")->text(), "-");
+    window.close();
+}
+
+TEST_F(CTubularCalculatorTest, BeyondYieldInAMetricProject) {
+    // The same drill pipe in mm, kPa and kdaN, pulled to 1.21 times its body
+    // yield: no burst, no collapse, and the collapse mode says why.
+    doc.m_nDiameterUnit = 2;
+    doc.m_nPressureUnit = 3;
+    doc.m_nWeightUnit = 3;
+    CTubular_Calculator window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const double bodyYield = window.Edit("tensileStrength")->text().toDouble();
+    ASSERT_GT(bodyYield, 0.0);
+    Retype(window.Edit("axialTension"), QString::number(1.21 * bodyYield, 'f', 0));
+    EXPECT_EQ(window.Edit("burstPressure")->text(), "0");
+    EXPECT_EQ(window.Edit("collapsePressure")->text(), "0");
+    EXPECT_EQ(window.Edit("collapseMode")->text(), "yielded in tension");
+    SaveScreenshot(window, "tubular-calculator-beyond-yield-metric.png");
     window.close();
 }
 
