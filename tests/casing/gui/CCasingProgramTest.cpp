@@ -178,6 +178,42 @@ protected:
     ProjectDocument doc;
 };
 
+// The engineer clicks the 9 5/8 in string and then types into the kick
+// inputs: the casing program's pass runs again, and its cursor stays on the
+// string shown (on the first row, the next Calculate took that row's muds
+// for the 9 5/8 in string's kick). A kick volume typed as -50 or 0 is
+// refused with a message and the cell keeps what it held.
+TEST_F(CCasingProgramTest, KickInputsKeepTheStringAndAKickOfNoVolumeIsRefused) {
+    FiveStringWell();
+    CCasingProgram window(doc);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GridWidget* program = window.CasingProgramGrid();
+    program->ShowCell(4, CasingProgramModel::m_nColMD);
+    QTest::mouseClick(program->viewport(), Qt::LeftButton, {},
+                      program->CellRect(4, CasingProgramModel::m_nColMD).center());
+    ASSERT_EQ(window.Model().m_nShownString, 4);
+    TypeCell(window.KickToleranceGrid(), 1, CasingProgramModel::m_nColWaterDepth, "350");
+    EXPECT_EQ(window.Model().m_gridCasingProgram.Row(), 4);
+    EXPECT_EQ(window.Model().m_nShownString, 4);
+    EXPECT_EQ(window.Model().DesignedStringRow(), 4);
+
+    GridWidget* loads = window.LoadDataGrid();
+    const std::string before = loads->Model()->TextMatrix(CasingProgramModel::m_nRowKickVolume, 1);
+    ASSERT_FALSE(before.empty());
+    for (const char* typed : {"-50", "0"}) {
+        ui.ExpectMessage("Kick Volume (bbls) must be above zero: a gas kick has a volume, and no load is worked "
+                         "from none");
+        TypeCell(loads, CasingProgramModel::m_nRowKickVolume, 1, typed);
+        ui.VerifyAllUsed();
+        EXPECT_EQ(loads->Model()->TextMatrix(CasingProgramModel::m_nRowKickVolume, 1), before) << typed;
+    }
+    TypeCell(loads, CasingProgramModel::m_nRowKickVolume, 1, "25");
+    EXPECT_EQ(loads->Model()->TextMatrix(CasingProgramModel::m_nRowKickVolume, 1), "25");
+    ui.ExpectMessage("Do you wish to save changes?", IDNO);
+    window.close();
+}
+
 TEST_F(CCasingProgramTest, OpensMaximisedOnTheProgramWithItsChart) {
     FiveStringWell();
     CCasingProgram window(doc);
