@@ -220,11 +220,11 @@ TEST_F(OffshoreHorizontal, TheShoeLevelWithTheInfluxSeesTheKicksFormationPressur
             EXPECT_NEAR(hand.At(kShoeTvd), c.shoe, 0.005);
             EXPECT_NEAR(hand.At(0.0), c.surface, 0.005);
             ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst")) << model->m_strCalculationStatus;
-            // Psi in the results in either project; the metric inputs carry
-            // their conversions (0.05 %).
-            const double tolerance = inMetric ? 0.0005 : 0.00001;
-            EXPECT_NEAR(InternalAt(kShoeMd), c.shoe, tolerance * c.shoe);
-            EXPECT_NEAR(InternalAt(0.0), c.surface, tolerance * c.surface);
+            // Psi to two decimals in either project; the metric inputs carry
+            // their conversions (a hundredth of a psi or so).
+            const double tolerance = inMetric ? 0.02 : 0.01;
+            EXPECT_NEAR(InternalAt(kShoeMd), c.shoe, tolerance);
+            EXPECT_NEAR(InternalAt(0.0), c.surface, tolerance);
         }
 }
 
@@ -253,7 +253,7 @@ TEST_F(OffshoreHorizontal, EveryInfluxTvdAroundTheShoeTakesOneFormationPressure)
                 for (size_t i = 1; i < rows.size(); ++i) {
                     const double tvd = CAtof(rows[i][1]);
                     const double expected = hand.At(tvd);
-                    EXPECT_NEAR(CAtof(rows[i][13]), expected, (inMetric ? 0.0005 : 0.00001) * expected + 0.01)
+                    EXPECT_NEAR(CAtof(rows[i][13]), expected, inMetric ? 0.03 : 0.015)
                         << "at " << rows[i][0] << " ft MD, " << rows[i][1] << " ft TVD";
                 }
             }
