@@ -53,7 +53,9 @@ std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, 
 // own use. Run as root in an environment that is not root's own, the
 // program starts again (the same program file, the same arguments) in
 // RootsOwnEnvironment, so that nothing the loader or a library read from
-// the user's environment before main stays in effect; in root's own
+// the user's environment before main stays in effect (a library LD_PRELOAD
+// names has run in the first start all the same: no program can prevent
+// that, which is why sudo removes LD_* itself, with -E too); in root's own
 // environment it only takes the platform to a local one (a note on stderr
 // says so). Returns true to go on; false with `problem` set when the
 // program could not start again and must end.
