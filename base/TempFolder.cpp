@@ -84,55 +84,106 @@ std::string TempFolderBeside(const std::string& path, std::string& problem) {
     return pattern;
 }
 
-// Whether others may rename or replace what is in the folder `base`
-// (NoOneElseMovesEntries): a temporary directory a team shares by group
-// write without the sticky bit, or one of another user's.
+// Whether others may rename or replace what is in the folder `base` or in
+// any folder above it (NoOneElseMovesEntries): a temporary directory a team
+// shares by group write without the sticky bit, one of another user's, or a
+// folder of the user's own inside such a one, which a member can rename
+// away and replace by one of hers, with a folder of her own at the name
+// the program would use inside. The folders are looked at as the path names
+// them and as its links lead, every one from the root down.
 bool TempFolderBaseIsShared(const std::string& base) {
-    const int fd = open(base.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    const bool shared = !NoOneElseMovesEntries(fd);
-    close(fd);
-    return shared;
+    std::vector<std::string> paths = {base};
+    if (char* real = realpath(base.c_str(), nullptr)) {
+        paths.emplace_back(real);
+        std::free(real);
+    }
+    for (const std::string& path : paths) {
+        std::vector<std::string> folders = {"/"};
+        for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+            const std::string folder = path.substr(0, slash);
+            if (folder.size() > 1)
+                folders.push_back(folder);
+            if (slash == std::string::npos)
+                break;
+        }
+        for (const std::string& folder : folders) {
+            const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0)
+                return true;
+            const bool shared = !NoOneElseMovesEntries(fd);
+            close(fd);
+            if (shared)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Removes the folder `name` in `base` when it is still the one held open
+// as `fd` (an empty folder of the user's the program made and will not
+// use); what stands there otherwise is left alone.
+void TempFolderRemoveMade(const std::string& base, const std::string& name, int fd) {
+    const int folder = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    struct stat held {};
+    struct stat there {};
+    if (fstat(fd, &held) == 0 && fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+        unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    close(folder);
 }
 
 // In a folder others may rename entries in, a folder of the user's found
 // by its name now may be another's folder, or a link, a moment later, and
 // results written by name would go where someone else points. So a fresh
 // folder is made there (mkdtemp, mode 0700), opened once without following
-// a link, checked to be the user's with mode 0700, and held open for the
-// life of the program; it is named from then on by its descriptor,
-// "/proc/<pid>/fd/<n>/", which the kernel resolves to the folder held, never
-// by a name in the shared folder (and which the user's other programs, a
-// PDF viewer opening a report, resolve the same way while the program
-// runs). Empty with `problem` set when no such folder can be had.
+// a link, checked to be the user's with no rights for others, and held
+// open for the life of the program; it is named from then on by its
+// descriptor, "/proc/<pid>/fd/<n>/", which the kernel resolves to the folder
+// held, never by a name in the shared folder (and which the user's other
+// programs, a PDF viewer opening a report, resolve the same way while the
+// program runs). A folder made in a set-group-ID directory inherits the bit
+// (02700): it is the user's own all the same, and the bit is taken off on
+// the descriptor held. Empty with `problem` set when no such folder can be
+// had; a folder made and then given up is removed again.
 std::string TempFolderHeldFresh(const std::string& base, std::string& problem) {
-    const std::string prefix =
-        (base == "/" ? std::string() : base) + "/zevuzaEngineering-" + FormatInt(static_cast<long long>(getuid())) + ".";
+    const std::string folder = base == "/" ? std::string() : base;
+    const std::string prefix = "zevuzaEngineering-" + FormatInt(static_cast<long long>(getuid())) + ".";
     for (int attempt = 0; attempt < 10; ++attempt) {
-        std::string made = prefix + "XXXXXX";
+        std::string made = folder + "/" + prefix + "XXXXXX";
         if (mkdtemp(made.data()) == nullptr) {
             problem = "Could not create a private temporary folder in " + base + ": " + std::strerror(errno);
             return {};
         }
+        const std::string name = made.substr(folder.size() + 1);
         const int fd = open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat info {};
-        if (fd >= 0 && fstat(fd, &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 07777) == 0700) {
-            const std::string named = "/proc/" + FormatInt(static_cast<long long>(getpid())) + "/fd/" +
-                                      FormatInt(static_cast<long long>(fd));
-            struct stat reached {};
-            if (stat(named.c_str(), &reached) == 0 && reached.st_dev == info.st_dev && reached.st_ino == info.st_ino)
-                return named; // the descriptor stays open while the program runs
+        if (fd < 0 || fstat(fd, &info) != 0 || info.st_uid != geteuid() || (info.st_mode & 0077) != 0) {
+            // Someone else put a folder or a link of theirs in its place
+            // between the making and the opening (where the one made went,
+            // only they know): try another name.
+            if (fd >= 0)
+                close(fd);
+            continue;
+        }
+        if ((info.st_mode & 07777) != 0700 && (fchmod(fd, 0700) != 0 || fstat(fd, &info) != 0 ||
+                                                (info.st_mode & 07777) != 0700)) {
+            problem = "Could not make the private temporary folder " + made + " mode 0700: " + std::strerror(errno);
+            TempFolderRemoveMade(folder.empty() ? "/" : folder, name, fd);
             close(fd);
-            problem = "The private temporary folder " + made +
-                      " cannot be held open by its descriptor (is /proc mounted?), and " + base +
-                      " may be changed by other users.";
             return {};
         }
-        // Someone else put a folder or a link of theirs in its place
-        // between the making and the opening: try another name.
-        if (fd >= 0)
-            close(fd);
+        const std::string named = "/proc/" + FormatInt(static_cast<long long>(getpid())) + "/fd/" +
+                                  FormatInt(static_cast<long long>(fd));
+        struct stat reached {};
+        if (stat(named.c_str(), &reached) == 0 && reached.st_dev == info.st_dev && reached.st_ino == info.st_ino)
+            return named; // the descriptor stays open while the program runs
+        TempFolderRemoveMade(folder.empty() ? "/" : folder, name, fd);
+        close(fd);
+        problem = "The private temporary folder cannot be held open by its descriptor (is /proc mounted?), and " +
+                  base + " may be changed by other users.";
+        return {};
     }
     problem = "Could not keep a private temporary folder in " + base +
               ": other users replaced every folder made there.";

@@ -15,10 +15,12 @@
 // earlier start made, or a new one. On success `folder` is its path ending in
 // "/"; otherwise `problem` says why and `folder` is empty.
 // Where others may rename or replace what is in the runtime or temporary
-// directory (group or other write without the sticky bit), a folder there
-// could be swapped for someone else's after it was checked: a fresh private
-// folder is made instead at every start ("zevuzaEngineering-<uid>.XXXXXX"),
-// held open, and `folder` names it by its descriptor,
-// "/proc/<pid>/fd/<n>/", so every file the program writes there reaches
-// the folder made, whatever is renamed in the shared directory.
+// directory or in any folder above it (group or other write without the
+// sticky bit, or another user's folder), a folder there could be swapped
+// for someone else's after it was checked: a fresh private folder is made
+// instead at every start ("zevuzaEngineering-<uid>.XXXXXX", mode 0700, a
+// set-group-ID bit it inherits taken off), held open, and `folder` names it
+// by its descriptor, "/proc/<pid>/fd/<n>/", so every file the program writes
+// there reaches the folder made, whatever is renamed above it. A refusal
+// there leaves no folder of its own behind.
 bool PreparePrivateTempFolder(std::string& folder, std::string& problem);

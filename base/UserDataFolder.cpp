@@ -45,7 +45,7 @@ void UserDataFolderPushSteps(std::vector<std::string>& pending, const std::strin
 // rename or remove there: the folder below it must be root's (looked at
 // next), or missing, and then root makes it itself; a link of root's in it
 // stays where root put it.
-bool UserDataFolderAllRoots(const std::string& path) {
+bool UserDataFolderAllRootsWalk(const std::string& path) {
     std::vector<std::string> pending;
     UserDataFolderPushSteps(pending, path);
     std::string reached; // the folders judged so far, none of them a link
@@ -165,6 +165,8 @@ FolderVerdict UserDataFolderMake(const std::string& path, size_t environment) {
 
 } // namespace
 
+bool IsRootsAloneFolder(const std::string& path) { return UserDataFolderAllRootsWalk(path); }
+
 std::string OwnEnvironmentFolder(const char* name) {
     const char* value = std::getenv(name);
     // A relative folder would put the files wherever the program was started
@@ -172,7 +174,7 @@ std::string OwnEnvironmentFolder(const char* name) {
     if (value == nullptr || value[0] != '/')
         return std::string();
     const std::string path = UserDataFolderTrimmed(value);
-    if (geteuid() == 0 && !UserDataFolderAllRoots(path))
+    if (geteuid() == 0 && !IsRootsAloneFolder(path))
         return std::string();
     return path;
 }
@@ -267,50 +269,4 @@ std::string DownloadsFolderNotPrivateText(const std::string& folder) {
     // package to be written through.
     return "the Downloads folder " + folder +
            " is not the user's alone (another user owns it or may write in it), so nothing is saved there";
-}
-
-bool RootRunWithUserEnvironment() {
-    if (geteuid() != 0)
-        return false;
-    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && value[0] == '/' && !UserDataFolderAllRoots(UserDataFolderTrimmed(value)))
-            return true;
-    }
-    return false;
-}
-
-bool ClearPluginVariablesForRootRun() {
-    if (geteuid() != 0)
-        return false;
-    // Folders Qt loads plugins from, as the path lists name them.
-    bool foreignPlugins = false;
-    for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
-        const char* value = std::getenv(name);
-        const std::string list = value != nullptr ? value : "";
-        for (size_t start = 0; start < list.size() && !foreignPlugins;) {
-            const size_t colon = std::min(list.find(':', start), list.size());
-            const std::string folder = list.substr(start, colon - start);
-            foreignPlugins = !folder.empty() && (folder[0] != '/' || !UserDataFolderAllRoots(folder));
-            start = colon + 1;
-        }
-    }
-    if (!foreignPlugins && !RootRunWithUserEnvironment())
-        return false;
-    // Each names plugins to load or folders to load them from: Qt's own
-    // (platform, platform theme, style, input method, generic input,
-    // window-system integrations) and those of the GTK theme that Qt's
-    // platform theme may load on a GNOME desktop.
-    static const char* const kPluginVariables[] = {
-        "QT_PLUGIN_PATH",        "QT_QPA_PLATFORM_PLUGIN_PATH",      "QT_QPA_PLATFORMTHEME",
-        "QT_QPA_GENERIC_PLUGINS", "QT_STYLE_OVERRIDE",               "QT_IM_MODULE",
-        "QT_IM_MODULES",         "QT_XCB_GL_INTEGRATION",            "QT_QPA_EGLFS_INTEGRATION",
-        "QT_WAYLAND_SHELL_INTEGRATION", "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "QT_WAYLAND_DECORATION",
-        "GTK_MODULES",           "GTK3_MODULES",
-        "GTK_PATH",              "GTK_IM_MODULE",                    "GTK_EXE_PREFIX",
-        "GIO_MODULE_DIR",        "GIO_EXTRA_MODULES",
-    };
-    for (const char* name : kPluginVariables)
-        unsetenv(name);
-    return true;
 }

@@ -26,6 +26,13 @@ std::string PrepareUserDataFolder();
 // a folder counts only when it and every folder above it belong to root.
 std::string OwnEnvironmentFolder(const char* name);
 
+// Whether every folder of `path` that exists, `path` itself included, is
+// root's and written by no one else (group or other write, without the
+// sticky bit, where the folder is not the last), and a link on the way is
+// root's and leads to such folders. What does not exist yet counts, as root
+// makes it itself.
+bool IsRootsAloneFolder(const std::string& path);
+
 // The home folder of the user running: $HOME (OwnEnvironmentFolder), or,
 // where $HOME names a folder that may not be taken (root run with a user's
 // environment), the account database's entry. Empty without $HOME.
@@ -48,17 +55,3 @@ std::string UserDownloadsFolder();
 std::string UserDownloadsFolderProblem();
 // The words for a Downloads folder `folder` that is not the user's alone.
 std::string DownloadsFolderNotPrivateText(const std::string& folder);
-
-// Whether the program runs as root with another user's environment (sudo
-// -E): HOME, XDG_RUNTIME_DIR, XDG_DATA_HOME or XDG_CONFIG_HOME names a
-// folder that is not root's alone (OwnEnvironmentFolder's rule).
-bool RootRunWithUserEnvironment();
-
-// Run as root with another user's environment, or with a Qt plugin folder
-// that is not root's alone, takes away the variables through which Qt and
-// the desktop's theme load code of the user's choosing (QT_PLUGIN_PATH,
-// QT_QPA_PLATFORM_PLUGIN_PATH, QT_QPA_PLATFORMTHEME, QT_STYLE_OVERRIDE,
-// QT_IM_MODULE and the like), so that none of it runs in root's process.
-// To be called before the application object is made, which loads the
-// plugins. Returns whether it took them away.
-bool ClearPluginVariablesForRootRun();

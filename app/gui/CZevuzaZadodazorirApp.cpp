@@ -1,7 +1,6 @@
 #include "app/gui/CZevuzaZadodazorirApp.h"
 
 #include "base/ProgramFile.h"
-#include "base/UserDataFolder.h"
 #include "app/gui/CSplashWindow.h"
 #include "app/gui/CZevuzaZadodazorirDlg.h"
 #include "app/gui/QtScreenMetrics.h"
@@ -17,7 +16,6 @@
 CZevuzaZadodazorirApp::CZevuzaZadodazorirApp() = default;
 
 std::unique_ptr<QApplication> CZevuzaZadodazorirApp::MakeApplication(int& argc, char** argv) {
-    ClearPluginVariablesForRootRun();
     return std::make_unique<QApplication>(argc, argv);
 }
 

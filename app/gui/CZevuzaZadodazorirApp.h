@@ -25,10 +25,10 @@ public:
     CZevuzaZadodazorirApp();
     ~CZevuzaZadodazorirApp();
 
-    // The application object, made once the environment holds nothing that
-    // would have Qt load a user's plugins into root's process
-    // (ClearPluginVariablesForRootRun): making it loads the platform, its
-    // theme and input methods. `argc` and `argv` must outlive it.
+    // The application object. Making it loads the platform, its theme and
+    // input methods, so a root run must be in root's own environment by
+    // then (StartInRootsOwnEnvironment, the first thing main does). `argc`
+    // and `argv` must outlive it.
     static std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
     // Everything up to showing the main window: reads the version, builds the

@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -186,28 +188,51 @@ TEST(TempFolder, NoFolderAtAllIsToldAsSuch) {
 }
 
 // A temporary directory the team shares by group write without the sticky
-// bit: any member may rename what another made there. The saver's program
-// makes its folder there; the colleague then renames it away and puts in
-// its place a folder of hers open to all, or her link to it. What the
-// program writes into its temporary folder afterwards, a results file
-// replaced as the engines write them and the update request written as the
-// update client writes it, goes into the folder it made (now under the
-// colleague's name for it), never into hers. The folder was made fresh at
-// the start, the saver's with mode 0700, and the next start makes another.
+// bit: any member may rename what another made there, or any folder of
+// another's that stands there. The saver's program makes its folder there;
+// the colleague then renames it away, or renames away the saver's own
+// closed folder that TMPDIR names inside the shared one, and puts in its
+// place a folder of hers open to all, or her link to it. What the program
+// writes into its temporary folder afterwards, a results file replaced as
+// the engines write them and the update request written as the update
+// client writes it, goes into the folder it made (now under the colleague's
+// name for it), never into hers. The folder was made fresh at the start, the
+// saver's with mode 0700 (in a set-group-ID directory too, whose bit a new
+// folder inherits), and the next start makes another.
 TEST(TempFolder, AFolderInASharedTemporaryDirectoryCannotBeSwapped) {
     if (geteuid() != 0)
         GTEST_SKIP() << "the test acts as the team's members";
     constexpr gid_t kTeam = 4250;
-    enum class Swap { HerFolder, HerLink };
-    for (const Swap swap : {Swap::HerFolder, Swap::HerLink}) {
-        SCOPED_TRACE(swap == Swap::HerFolder ? "her folder in its place" : "her link in its place");
+    enum class Swap { HerFolder, HerLink, HerFolderAbove };
+    struct Case {
+        const char* what;
+        mode_t sharedMode;
+        Swap swap;
+    };
+    const Case cases[] = {
+        {"her folder in its place", 0770, Swap::HerFolder},
+        {"her link in its place", 0770, Swap::HerLink},
+        {"a set-group-ID directory, her folder in its place", 02770, Swap::HerFolder},
+        {"the saver's closed TMPDIR in the shared one renamed, hers in its place", 0770, Swap::HerFolderAbove},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ScratchFolder scratch;
         ASSERT_EQ(chmod(scratch.Path().c_str(), 0755), 0);
         const std::string shared = scratch.File("tmp");
+        const std::string moved = shared + "/moved";
         const std::string hers = shared + "/hers";
         std::filesystem::create_directory(shared);
         ASSERT_EQ(chown(shared.c_str(), 0, kTeam), 0);
-        ASSERT_EQ(chmod(shared.c_str(), 0770), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.sharedMode), 0);
+        // TMPDIR: the shared folder, or the saver's own closed one inside it.
+        std::string tmpdir = shared;
+        if (c.swap == Swap::HerFolderAbove) {
+            tmpdir = shared + "/mine";
+            std::filesystem::create_directory(tmpdir);
+            ASSERT_EQ(chmod(tmpdir.c_str(), 0700), 0);
+            ASSERT_EQ(chown(tmpdir.c_str(), 4245, 4245), 0);
+        }
         int made[2];
         int swapped[2];
         int report[2];
@@ -224,22 +249,23 @@ TEST(TempFolder, AFolderInASharedTemporaryDirectoryCannotBeSwapped) {
             if (setgroups(1, groups) != 0 || setgid(4245) != 0 || setuid(4245) != 0)
                 _exit(77);
             unsetenv("XDG_RUNTIME_DIR");
-            setenv("TMPDIR", shared.c_str(), 1);
+            setenv("TMPDIR", tmpdir.c_str(), 1);
             std::string folder, problem, again;
-            if (!PreparePrivateTempFolder(folder, problem))
-                _exit(10);
+            const bool prepared = PreparePrivateTempFolder(folder, problem);
             struct stat info {};
-            const bool own = stat(folder.c_str(), &info) == 0 && info.st_uid == 4245 && (info.st_mode & 07777) == 0700;
+            const bool own = prepared && stat(folder.c_str(), &info) == 0 && info.st_uid == 4245 &&
+                             (info.st_mode & 07777) == 0700;
             char signal = 'm';
             if (write(made[1], &signal, 1) != 1 || read(swapped[0], &signal, 1) != 1)
                 _exit(11);
-            const bool results = ReplaceFileContents(folder + "SPP_Results0.txt", "results");
+            const bool results = prepared && ReplaceFileContents(folder + "SPP_Results0.txt", "results");
             std::ofstream request(folder + "vraxSQL.json", std::ios::binary | std::ios::trunc);
             request << "request";
             request.close();
             const bool fresh = PreparePrivateTempFolder(again, problem) && again != folder;
-            const std::string text = std::string(own ? "own 0700" : "not own") + (results ? " written" : " refused") +
-                                     (request ? " requested" : " unrequested") + (fresh ? " fresh" : " reused");
+            const std::string text = std::string(own ? "own 0700" : "not own: " + problem) +
+                                     (results ? " written" : " refused") + (request ? " requested" : " unrequested") +
+                                     (fresh ? " fresh" : " reused");
             (void)!write(report[1], text.data(), text.size());
             _exit(0);
         }
@@ -253,15 +279,26 @@ TEST(TempFolder, AFolderInASharedTemporaryDirectoryCannotBeSwapped) {
             const gid_t groups[] = {kTeam};
             if (setgroups(1, groups) != 0 || setgid(4246) != 0 || setuid(4246) != 0)
                 return 77;
-            std::string name;
-            for (const auto& entry : std::filesystem::directory_iterator(shared))
-                name = entry.path().filename().string(); // the one folder there
-            if (name.rfind("zevuzaEngineering-4245", 0) != 0 ||
-                rename((shared + "/" + name).c_str(), (shared + "/moved").c_str()) != 0)
-                return 20;
             if (mkdir(hers.c_str(), 0777) != 0 || chmod(hers.c_str(), 0777) != 0)
                 return 21;
-            const bool placed = swap == Swap::HerFolder
+            if (c.swap == Swap::HerFolderAbove) {
+                // Her "mine" holds a folder of hers at the name the saver's
+                // program would use there.
+                if (rename(tmpdir.c_str(), moved.c_str()) != 0 ||
+                    mkdir((hers + "/zevuzaEngineering-4245").c_str(), 0777) != 0 ||
+                    chmod((hers + "/zevuzaEngineering-4245").c_str(), 0777) != 0)
+                    return 20;
+                return rename(hers.c_str(), tmpdir.c_str()) == 0 ? 0 : 22;
+            }
+            std::string name;
+            for (const auto& entry : std::filesystem::directory_iterator(shared)) {
+                if (entry.path().filename() != "hers")
+                    name = entry.path().filename().string(); // the saver's one folder there
+            }
+            if (name.rfind("zevuzaEngineering-4245", 0) != 0 ||
+                rename((shared + "/" + name).c_str(), moved.c_str()) != 0)
+                return 20;
+            const bool placed = c.swap == Swap::HerFolder
                                     ? rename(hers.c_str(), (shared + "/" + name).c_str()) == 0
                                     : symlink(hers.c_str(), (shared + "/" + name).c_str()) == 0;
             return placed ? 0 : 22;
@@ -282,13 +319,72 @@ TEST(TempFolder, AFolderInASharedTemporaryDirectoryCannotBeSwapped) {
         ASSERT_EQ(code, 0) << "the colleague could rename the saver's folder and put hers there";
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(text, "own 0700 written requested fresh");
-        // Her folder holds nothing; the saver's, renamed, holds both files.
+        // Nothing of the saver's in a folder of hers; the saver's folder,
+        // renamed, holds both files.
+        std::string results;
+        std::string request;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(shared)) {
-            if (entry.is_regular_file() && entry.path().parent_path().filename() != "moved")
-                ADD_FAILURE() << entry.path() << " written outside the saver's folder";
+            const std::string path = entry.path().string();
+            if (!entry.is_regular_file())
+                continue;
+            if (path.rfind(moved + "/", 0) != 0)
+                ADD_FAILURE() << path << " written outside the saver's folder";
+            else if (entry.path().filename() == "SPP_Results0.txt")
+                results = ReadWholeFile(path);
+            else if (entry.path().filename() == "vraxSQL.json")
+                request = ReadWholeFile(path);
         }
-        EXPECT_TRUE(!std::filesystem::exists(hers) || std::filesystem::is_empty(hers));
-        EXPECT_EQ(ReadWholeFile(shared + "/moved/SPP_Results0.txt"), "results");
-        EXPECT_EQ(ReadWholeFile(shared + "/moved/vraxSQL.json"), "request");
+        EXPECT_EQ(results, "results");
+        EXPECT_EQ(request, "request");
     }
+}
+
+// Where the folder made in a shared temporary directory cannot be held by
+// its descriptor (no /proc, as in some containers), the start is refused
+// with that reason, and the folder made for it is not left behind.
+TEST(TempFolder, ARefusedFolderIsToldWhyAndNotLeftBehind) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test mounts over /proc and acts as a member of the team";
+    constexpr gid_t kTeam = 4250;
+    ScratchFolder scratch;
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0755), 0);
+    const std::string shared = scratch.File("tmp");
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(chown(shared.c_str(), 0, kTeam), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 02770), 0);
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const gid_t groups[] = {kTeam};
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/proc", "tmpfs", 0, "mode=0755") != 0)
+            _exit(78);
+        if (setgroups(1, groups) != 0 || setgid(4245) != 0 || setuid(4245) != 0)
+            _exit(77);
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", shared.c_str(), 1);
+        std::string folder = "old", problem;
+        const bool prepared = PreparePrivateTempFolder(folder, problem);
+        const std::string report = (prepared ? "prepared " : "refused ") + folder + "|" + problem;
+        (void)!write(channel[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 78)
+        GTEST_SKIP() << "no mount namespace of its own here";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot act as another user here";
+    EXPECT_EQ(report, "refused |The private temporary folder cannot be held open by its descriptor (is /proc "
+                      "mounted?), and " + shared + " may be changed by other users.");
+    EXPECT_EQ(FolderNames(shared), std::vector<std::string>());
 }

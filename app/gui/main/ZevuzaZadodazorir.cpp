@@ -2,13 +2,22 @@
 #include "app/gui/CZevuzaZadodazorirApp.h"
 #include "app/gui/CSplashWindow.h"
 #include "base/HeapReuse.h"
+#include "base/RootEnvironment.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 int main(int argc, char** argv) {
+    // Before anything reads the environment: run as root from a user's
+    // session, the program starts again in root's own.
+    std::string problem;
+    if (!StartInRootsOwnEnvironment(argv, problem)) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 2;
+    }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && (!platform || !*platform)) {
         std::fprintf(stderr,

@@ -1,0 +1,203 @@
+#include "base/RootEnvironment.h"
+
+#include "base/UserDataFolder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The value of `name` in `environment`, or none when it is not there.
+std::optional<std::string> RootEnvironmentValue(const std::vector<std::string>& environment, const std::string& name) {
+    for (const std::string& entry : environment) {
+        if (entry.size() > name.size() && entry[name.size()] == '=' && entry.compare(0, name.size(), name) == 0)
+            return entry.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+std::string RootEnvironmentName(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// Whether every path of the list `value` (separated by any of `separators`;
+// empty entries skipped) is absolute and root's alone. A relative one would
+// be found from wherever the program was started.
+bool RootEnvironmentPathsAreRoots(const std::string& value, const char* separators) {
+    for (size_t start = 0; start < value.size();) {
+        size_t end = value.find_first_of(separators, start);
+        if (end == std::string::npos)
+            end = value.size();
+        const std::string path = value.substr(start, end - start);
+        if (!path.empty() && (path[0] != '/' || !IsRootsAloneFolder(path)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool RootEnvironmentIsFolder(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && path[0] == '/' && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The platforms that show a window on the session's own display, or
+// nowhere: none of them opens a port.
+bool RootEnvironmentLocalPlatform(const std::string& name) {
+    return name == "xcb" || name == "wayland" || name == "wayland-egl" || name == "offscreen";
+}
+
+std::vector<std::string> RootEnvironmentCurrent() {
+    std::vector<std::string> environment;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
+        environment.emplace_back(*entry);
+    return environment;
+}
+
+} // namespace
+
+bool IsRootsOwnEnvironment(const std::vector<std::string>& environment) {
+    // Set by sudo, pkexec and doas for the user who started them: whatever
+    // else the environment holds came from that user's session.
+    for (const char* name : {"SUDO_USER", "SUDO_UID", "PKEXEC_UID", "DOAS_USER"}) {
+        if (RootEnvironmentValue(environment, name).has_value())
+            return false;
+    }
+    // Folders the program and its libraries keep or read their files in.
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                             "XDG_STATE_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+        const std::optional<std::string> value = RootEnvironmentValue(environment, name);
+        if (value && !RootEnvironmentPathsAreRoots(*value, ":"))
+            return false;
+    }
+    // Files and folders that code or configuration is loaded from.
+    for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "FONTCONFIG_FILE", "FONTCONFIG_PATH",
+                             "FONTCONFIG_SYSROOT", "GTK_PATH", "GTK_EXE_PREFIX", "GTK_DATA_PREFIX", "GIO_MODULE_DIR",
+                             "GIO_EXTRA_MODULES", "GCONV_PATH", "LOCPATH", "LD_LIBRARY_PATH", "LD_PRELOAD",
+                             "LD_AUDIT"}) {
+        const std::optional<std::string> value = RootEnvironmentValue(environment, name);
+        if (value && !RootEnvironmentPathsAreRoots(*value, ": "))
+            return false;
+    }
+    return true;
+}
+
+std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, bool xDisplay, bool keepOptions) {
+    if (value.empty())
+        return value; // Qt's default
+    std::string kept;
+    bool local = true;
+    for (size_t start = 0; start <= value.size() && local;) {
+        size_t end = value.find(';', start);
+        if (end == std::string::npos)
+            end = value.size();
+        const std::string platform = value.substr(start, end - start);
+        const std::string name = platform.substr(0, platform.find(':'));
+        local = RootEnvironmentLocalPlatform(name);
+        kept += (kept.empty() ? "" : ";") + (keepOptions ? platform : name);
+        start = end + 1;
+    }
+    if (local)
+        return kept;
+    return waylandDisplay ? "wayland" : xDisplay ? "xcb" : "";
+}
+
+std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& environment) {
+    std::vector<std::string> own;
+    for (const std::string& entry : environment) {
+        const std::string name = RootEnvironmentName(entry);
+        const bool kept = name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XAUTHORITY" || name == "LANG" ||
+                          name == "TZ" || name == "TERM" || name.rfind("LC_", 0) == 0;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        const bool sanitizer = name == "ASAN_OPTIONS" || name == "UBSAN_OPTIONS" || name == "LSAN_OPTIONS" ||
+                               name == "TSAN_OPTIONS";
+#else
+        const bool sanitizer = false;
+#endif
+        if (kept || sanitizer)
+            own.push_back(entry);
+    }
+    // Root's account as a login would set it up.
+    const passwd* account = getpwuid(0);
+    const std::string user = account != nullptr && account->pw_name != nullptr ? account->pw_name : "root";
+    const std::string home =
+        account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] == '/' ? account->pw_dir : "/";
+    own.push_back("HOME=" + home);
+    own.push_back("USER=" + user);
+    own.push_back("LOGNAME=" + user);
+    own.push_back("PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin");
+    // The runtime folder is per session, not in the account: the one given
+    // where it is root's alone, else the one the system makes for root's
+    // sessions.
+    const std::optional<std::string> runtime = RootEnvironmentValue(environment, "XDG_RUNTIME_DIR");
+    if (runtime && RootEnvironmentIsFolder(*runtime) && IsRootsAloneFolder(*runtime))
+        own.push_back("XDG_RUNTIME_DIR=" + *runtime);
+    else if (RootEnvironmentIsFolder("/run/user/0") && IsRootsAloneFolder("/run/user/0"))
+        own.push_back("XDG_RUNTIME_DIR=/run/user/0");
+    if (const std::optional<std::string> platform = RootEnvironmentValue(environment, "QT_QPA_PLATFORM")) {
+        const std::string local =
+            LocalDisplayPlatform(*platform, RootEnvironmentValue(environment, "WAYLAND_DISPLAY").has_value(),
+                                 RootEnvironmentValue(environment, "DISPLAY").has_value(), false);
+        if (!local.empty())
+            own.push_back("QT_QPA_PLATFORM=" + local);
+    }
+    std::sort(own.begin(), own.end());
+    return own;
+}
+
+bool StartInRootsOwnEnvironment(char** argv, std::string& problem) {
+    problem.clear();
+    if (geteuid() != 0)
+        return true;
+    const std::vector<std::string> environment = RootEnvironmentCurrent();
+    const std::optional<std::string> platform = RootEnvironmentValue(environment, "QT_QPA_PLATFORM");
+    const bool wayland = RootEnvironmentValue(environment, "WAYLAND_DISPLAY").has_value();
+    const bool x11 = RootEnvironmentValue(environment, "DISPLAY").has_value();
+    const std::string local = platform ? LocalDisplayPlatform(*platform, wayland, x11, true) : "";
+    const bool refused = platform && local != *platform;
+    if (refused) {
+        const std::string instead = local.empty() ? "It needs the session's own display instead."
+                                                  : "It shows on the session's own display (" + local + ") instead.";
+        std::fprintf(stderr,
+                     "Zaveza Dozudavidiz run as root does not take QT_QPA_PLATFORM=%s: it would serve the window "
+                     "where other users can reach it. %s\n",
+                     platform->c_str(), instead.c_str());
+    }
+    if (IsRootsOwnEnvironment(environment)) {
+        if (refused) {
+            if (local.empty())
+                unsetenv("QT_QPA_PLATFORM");
+            else
+                setenv("QT_QPA_PLATFORM", local.c_str(), 1);
+        }
+        return true;
+    }
+    std::vector<std::string> own = RootsOwnEnvironment(environment);
+    std::vector<std::string> sorted = environment;
+    std::sort(sorted.begin(), sorted.end());
+    // Started again already (or started so): the environment is the one
+    // root keeps, and starting once more would change nothing.
+    if (own == sorted)
+        return true;
+    std::vector<char*> entries;
+    for (std::string& entry : own)
+        entries.push_back(entry.data());
+    entries.push_back(nullptr);
+    std::fflush(nullptr);
+    // The program file the kernel started, not a path another user could
+    // have changed since.
+    execve("/proc/self/exe", argv, entries.data());
+    problem = std::string("Zaveza Dozudavidiz was started as root with another user's environment, and could not "
+                          "start again in root's own (") +
+              std::strerror(errno) +
+              "). Start it in root's own environment: sudo without -E, sudo -i, or su -.";
+    return false;
+}

@@ -1,0 +1,402 @@
+// Run as root with a user's environment (sudo -E), the workbench must run
+// none of the user's code or configuration and serve its window nowhere but
+// on the session's display. Qt loads the platform, its theme, the style and
+// input methods while the application object is made, fontconfig reads its
+// configuration and writes its cache when the first font is looked up, the
+// loader reads LD_* before main: all of it before or outside any line of the
+// program's own. Each test starts the start-up probe (the workbench's own
+// start-up, up to its style and fonts) as a separate process, as root or as
+// the user, and looks at what it loaded, wrote and ran with.
+//
+// The probe is run from a copy in a scratch folder every user may enter: the
+// build folder may lie where only root may go (a clone under /root), and the
+// user's run must still find its program.
+
+#include "tests/support/Fixtures.h"
+#include "tests/support/OtherUsers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+struct ProbeRun {
+    int code = -1;      // exit code; -1 when it did not end normally
+    std::string output; // what it printed on stdout
+};
+
+// The start-up probe copied into `scratch` (made enterable by every user),
+// so that any user can run it; empty with `why` set when the user `uid`
+// still cannot.
+std::string ProbeCopyFor(const ScratchFolder& scratch, uid_t uid, std::string& why) {
+    const std::string folder = scratch.File("bin");
+    fs::create_directories(folder);
+    const std::string probe = folder + "/start-up-probe";
+    fs::copy_file(ZZ_START_UP_PROBE, probe, fs::copy_options::overwrite_existing);
+    ::chmod(scratch.Path().c_str(), 0755);
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(probe.c_str(), 0755);
+    const int code = InChildProcess([&] {
+        if (::setgid(uid) != 0 || ::setuid(uid) != 0)
+            return kCannotArrange;
+        return ::access(probe.c_str(), X_OK) == 0 ? 0 : 1;
+    });
+    if (code == kCannotArrange)
+        why = "the test cannot act as another user here";
+    else if (code != 0)
+        why = "user " + std::to_string(uid) + " cannot reach the scratch folder " + scratch.Path().string() +
+              " (a folder above it is closed to other users)";
+    return code == 0 ? probe : std::string();
+}
+
+// Runs `probe` as `uid` (root: 0) with exactly `environment` and waits for
+// it. A sanitized build's test run hands on its sanitizer's options.
+ProbeRun RunProbe(const std::string& probe, uid_t uid, std::vector<std::string> environment) {
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    }
+    std::vector<char*> entries;
+    for (std::string& entry : environment)
+        entries.push_back(entry.data());
+    entries.push_back(nullptr);
+    char* const arguments[] = {const_cast<char*>(probe.c_str()), nullptr};
+    int channel[2];
+    ProbeRun run;
+    if (::pipe(channel) != 0)
+        return run;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::dup2(channel[1], 1);
+        if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0))
+            ::_exit(kCannotArrange);
+        ::execve(probe.c_str(), arguments, entries.data());
+        ::_exit(127);
+    }
+    ::close(channel[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.code = WEXITSTATUS(status);
+    return run;
+}
+
+bool Printed(const ProbeRun& run, const std::string& line) {
+    return ("\n" + run.output).find("\n" + line + "\n") != std::string::npos;
+}
+
+// The lines of the probe's output that begin with `prefix`, without it,
+// leaving out a sanitized build's own options.
+std::vector<std::string> PrintedWith(const ProbeRun& run, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < run.output.size();) {
+        const size_t end = std::min(run.output.find('\n', start), run.output.size());
+        const std::string line = run.output.substr(start, end - start);
+        if (line.rfind(prefix, 0) == 0 && line.find("SAN_OPTIONS=") == std::string::npos)
+            lines.push_back(line.substr(prefix.size()));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string RootsAccountHome() {
+    const passwd* account = ::getpwuid(0);
+    return account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "/";
+}
+
+// A home of the user's and one that stands in for root's, each with its
+// runtime folder, side by side in a scratch folder every user may enter.
+struct Homes {
+    ScratchFolder scratch;
+    std::string user = scratch.File("home");
+    std::string userRun = scratch.File("home/run");
+    std::string root = scratch.File("root");
+    std::string rootRun = scratch.File("root/run");
+
+    Homes() {
+        ::chmod(scratch.Path().c_str(), 0755);
+        for (const std::string& folder : {user, userRun, root, rootRun})
+            fs::create_directory(folder);
+        ::chmod(root.c_str(), 0700);
+        ::chmod(rootRun.c_str(), 0700);
+        ::chmod(userRun.c_str(), 0700);
+        Own(user, kSaver);
+        Own(userRun, kSaver);
+    }
+
+    // HOME and XDG_RUNTIME_DIR: the user's, or root's stand-ins.
+    std::vector<std::string> Folders(bool users) const {
+        return {"HOME=" + (users ? user : root), "XDG_RUNTIME_DIR=" + (users ? userRun : rootRun)};
+    }
+};
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+// A style plugin that writes "uid <real> euid <effective>" to "loaded-by"
+// beside itself when loaded lies in a plugin folder of the user's and in one
+// of root's; the environment asks for that style. The user's own run loads
+// the user's plugin (so the plugin is found and works); root with the
+// user's home and runtime folder, or with root's own home but the user's
+// plugin folder, or with root's folders but started by sudo for the user,
+// loads nothing of the user's; root's own plugin folder, in root's own
+// environment, is root's choice and is loaded.
+TEST(RootRunEnvironment, AUsersPluginNeverRunsInRootsProcess) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root and as a user";
+    Homes homes;
+    std::string why;
+    const std::string probe = ProbeCopyFor(homes.scratch, kSaver, why);
+    if (probe.empty())
+        GTEST_SKIP() << why;
+    const std::string userPlugins = homes.scratch.File("home/plugins");
+    const std::string rootPlugins = homes.scratch.File("rootplugins");
+    for (const std::string& plugins : {userPlugins, rootPlugins}) {
+        fs::create_directories(plugins + "/styles");
+        fs::copy_file(ZZ_UID_RECORDING_STYLE, plugins + "/styles/libuidrecorder.so");
+    }
+    for (const std::string& path : {userPlugins, userPlugins + "/styles", userPlugins + "/styles/libuidrecorder.so"})
+        Own(path, kSaver);
+    struct Case {
+        const char* what;
+        uid_t runAs;
+        bool usersFolders; // HOME and XDG_RUNTIME_DIR the user's, else root's
+        bool usersPlugins; // QT_PLUGIN_PATH the user's folder, else root's
+        const char* sudoUser;
+        const char* usersRecord;
+        const char* rootsRecord;
+    };
+    const Case cases[] = {
+        {"the user's own run", kSaver, true, true, nullptr, "uid 4245 euid 4245\n", ""},
+        {"root with the user's environment", 0, true, true, nullptr, "", ""},
+        {"root with its own home and the user's plugin folder", 0, false, true, nullptr, "", ""},
+        {"root's own folders, started by sudo for the user", 0, false, false, "saver", "", ""},
+        {"root's own plugin folder in root's environment", 0, false, false, nullptr, "", "uid 0 euid 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(userPlugins + "/styles/loaded-by");
+        fs::remove(rootPlugins + "/styles/loaded-by");
+        std::vector<std::string> environment =
+            Joined(homes.Folders(c.usersFolders), {"QT_PLUGIN_PATH=" + (c.usersPlugins ? userPlugins : rootPlugins),
+                                                   "QT_STYLE_OVERRIDE=uidrecorder", "QT_QPA_PLATFORM=offscreen"});
+        if (c.sudoUser != nullptr)
+            environment.push_back(std::string("SUDO_USER=") + c.sudoUser);
+        const ProbeRun run = RunProbe(probe, c.runAs, environment);
+        if (run.code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_EQ(ReadWholeFile(userPlugins + "/styles/loaded-by"), c.usersRecord);
+        EXPECT_EQ(ReadWholeFile(rootPlugins + "/styles/loaded-by"), c.rootsRecord);
+    }
+}
+
+// The user's font configuration adds a font folder of theirs (whose font it
+// renames "ZzUsersOwnFont" as it is scanned) and puts fontconfig's cache in
+// "cache", the user's link to a folder only root may write. Read by root,
+// it would have root scan the user's fonts and write the cache through the
+// link into root's folder. Root with the user's HOME, whose configuration
+// fontconfig reads from ~/.config/fontconfig, and root with its own HOME and
+// FONTCONFIG_FILE naming the user's file neither list the font nor write
+// anything into root's folder; the user's own run, last so that no cache of
+// the user's font folder is there before root's runs, shows the font (the
+// configuration works).
+TEST(RootRunEnvironment, RootReadsNoFontConfigurationOfTheUsers) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root and as a user";
+    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!fs::exists(font))
+        GTEST_SKIP() << "no " << font << " to stand in for the user's font";
+    Homes homes;
+    std::string why;
+    const std::string probe = ProbeCopyFor(homes.scratch, kSaver, why);
+    if (probe.empty())
+        GTEST_SKIP() << why;
+    const std::string config = homes.user + "/.config/fontconfig/fonts.conf";
+    const std::string fonts = homes.user + "/fonts";
+    const std::string rootsOnly = homes.scratch.File("roots-only");
+    fs::create_directories(homes.user + "/.config/fontconfig");
+    fs::create_directory(fonts);
+    fs::create_directory(rootsOnly);
+    ::chmod(rootsOnly.c_str(), 0700);
+    fs::copy_file(font, fonts + "/UsersOwn.ttf");
+    WriteWholeFile(config, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                           "  <dir>" + fonts + "</dir>\n"
+                           "  <cachedir>" + homes.user + "/cache</cachedir>\n"
+                           "  <match target=\"scan\">\n"
+                           "    <test name=\"file\" compare=\"contains\"><string>" + fonts + "</string></test>\n"
+                           "    <edit name=\"family\" mode=\"assign\" binding=\"same\"><string>ZzUsersOwnFont</string></edit>\n"
+                           "  </match>\n</fontconfig>\n");
+    PlantLink(rootsOnly, homes.user + "/cache", kSaver);
+    for (const std::string& path : {homes.user + "/.config", homes.user + "/.config/fontconfig", config, fonts,
+                                    fonts + "/UsersOwn.ttf"})
+        Own(path, kSaver);
+    struct Case {
+        const char* what;
+        uid_t runAs;
+        bool usersFolders;
+        bool fontconfigFile; // FONTCONFIG_FILE names the user's configuration
+        bool usersFont;      // the user's font is listed
+    };
+    const Case cases[] = {
+        {"root with the user's HOME", 0, true, false, false},
+        {"root with its own HOME and FONTCONFIG_FILE naming the user's", 0, false, true, false},
+        {"the user's own run", kSaver, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> environment = Joined(homes.Folders(c.usersFolders), {"QT_QPA_PLATFORM=offscreen"});
+        if (c.fontconfigFile)
+            environment.push_back("FONTCONFIG_FILE=" + config);
+        const ProbeRun run = RunProbe(probe, c.runAs, environment);
+        if (run.code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_TRUE(Printed(run, "family DejaVu Sans")) << run.output;
+        EXPECT_EQ(Printed(run, "family ZzUsersOwnFont"), c.usersFont) << run.output;
+        EXPECT_EQ(FolderNames(rootsOnly), std::vector<std::string>()) << "a font cache written through the user's link";
+    }
+}
+
+// QT_QPA_PLATFORM=vnc would have root's window served on TCP port 5900 of
+// every address without a password: any user who connects sees it and
+// drives root's Open and Save As. Run as root, in the user's environment or
+// in its own, the probe takes the session's display instead (an X server
+// here); a local platform asked for is kept.
+TEST(RootRunEnvironment, RootServesNoWindowOnAPort) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb is not installed: no display to show root's window on";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    // Xvfb picks a free display itself and writes its number when it serves.
+    const std::string fd = std::to_string(ready[1]);
+    const char* const xvfb[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
+                                nullptr};
+    pid_t server = 0;
+    ASSERT_EQ(::posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char* const*>(xvfb), environ), 0);
+    ::close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (::read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    ::close(ready[0]);
+    struct StopServer {
+        pid_t pid;
+        ~StopServer() {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } stop{server};
+    ASSERT_FALSE(number.empty()) << "Xvfb started";
+    const std::string display = "DISPLAY=:" + number;
+    Homes homes;
+    struct Case {
+        const char* what;
+        bool usersFolders;
+        const char* platform;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"root with the user's environment", true, "vnc", "xcb"},
+        {"root in its own environment", false, "vnc", "xcb"},
+        {"a VNC server among the platforms to try", true, "xcb;vnc:port=5901", "xcb"},
+        {"the session's display asked for", true, "xcb", "xcb"},
+        {"no display at all asked for", true, "offscreen", "offscreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0,
+                                      Joined(homes.Folders(c.usersFolders),
+                                             {display, std::string("QT_QPA_PLATFORM=") + c.platform}));
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_EQ(PrintedWith(run, "platform "), std::vector<std::string>{c.expected});
+    }
+}
+
+// Root starts from the few variables it keeps, not by clearing those named
+// so far: a variable no list names (ZZ_NAMED_NOWHERE), the loader's
+// library path and fontconfig's are all gone in the process, HOME is root's
+// own, and the display, language, time zone and terminal are kept. The
+// environment counts as the user's with the user's home, and with root's
+// own folders when sudo or pkexec say a user's session started the program.
+// Root's own environment is root's choice and stays as it is.
+TEST(RootRunEnvironment, RootStartsFromTheVariablesItKeeps) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    Homes homes;
+    const std::vector<std::string> common = {
+        "ZZ_NAMED_NOWHERE=the user's", "LD_LIBRARY_PATH=" + homes.user, "FONTCONFIG_PATH=" + homes.user,
+        "QT_QPA_PLATFORM=offscreen",  "LANG=de_DE.UTF-8",               "LC_NUMERIC=de_DE.UTF-8",
+        "TZ=America/Chicago",         "TERM=xterm-256color"};
+    struct Case {
+        const char* what;
+        bool usersFolders;
+        const char* startedBy;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"the user's home and runtime folder", true, nullptr, true},
+        {"root's folders, started by sudo", false, "SUDO_USER=saver", true},
+        {"root's folders, started by pkexec", false, "PKEXEC_UID=4245", true},
+        {"root's own environment", false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> environment = Joined(homes.Folders(c.usersFolders), common);
+        if (c.startedBy != nullptr)
+            environment.push_back(c.startedBy);
+        if (!c.reset) // root's own: no folder of the user's named
+            environment = Joined(homes.Folders(false), {"ZZ_NAMED_NOWHERE=root's", "QT_QPA_PLATFORM=offscreen",
+                                                        "LANG=de_DE.UTF-8"});
+        const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0, environment);
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        const std::vector<std::string> variables = PrintedWith(run, "env ");
+        const auto has = [&](const std::string& entry) {
+            return std::find(variables.begin(), variables.end(), entry) != variables.end();
+        };
+        if (!c.reset) {
+            EXPECT_TRUE(has("ZZ_NAMED_NOWHERE=root's")) << run.output;
+            EXPECT_TRUE(has("HOME=" + homes.root)) << run.output;
+            continue;
+        }
+        for (const char* gone : {"ZZ_NAMED_NOWHERE", "LD_LIBRARY_PATH", "FONTCONFIG_PATH", "SUDO_USER",
+                                 "PKEXEC_UID"}) {
+            for (const std::string& entry : variables)
+                EXPECT_NE(entry.substr(0, entry.find('=')), gone) << entry;
+        }
+        for (const std::string& kept : {std::string("HOME=") + RootsAccountHome(), std::string("USER=root"),
+                                        std::string("QT_QPA_PLATFORM=offscreen"), std::string("LANG=de_DE.UTF-8"),
+                                        std::string("LC_NUMERIC=de_DE.UTF-8"), std::string("TZ=America/Chicago"),
+                                        std::string("TERM=xterm-256color")})
+            EXPECT_TRUE(has(kept)) << kept << " in\n" << run.output;
+        EXPECT_FALSE(has("XDG_RUNTIME_DIR=" + homes.userRun)) << run.output;
+    }
+}
