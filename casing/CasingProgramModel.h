@@ -30,6 +30,7 @@
 #include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/CasingStringRecord.h"
 #include "engines/casing/LoadProfileWork.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "engines/surveys/SurveyTable.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridCellText.h"
@@ -249,8 +250,9 @@ public:
     // The pore and fracture tables were typed by TVD (a prognosis): they are
     // read at the TVD of every depth asked for.
     bool TablesTypedByTvd() const;
-    // The deepest MD of the survey listing, in the display unit.
-    double DeepestListingMd() const;
+    // The pore and fracture tables read as one prognosis on the survey
+    // listing, by the depth they were typed with (display units).
+    PressurePrognosis Prognosis() const;
     // ---- row and clipboard commands of the list grids ----
     // The grids the right-click menu and the handled keys act on, by their
     // flags in m_menuTargets.
