@@ -112,8 +112,9 @@ TEST_F(ToeUpProgram, TheShoeReadsItsOwnRowAndTheKickToleranceFollows) {
         EXPECT_NEAR(Cell(2, Row::m_nColTVD), L(kShoeTvd), 0.01);
         EXPECT_NEAR(Cell(2, Row::m_nColFrac), Mw(15.0), 0.0005);
         EXPECT_NEAR(Cell(3, Row::m_nColFrac), Mw(16.5), 0.0005) << "TD's own row";
-        if (model->m_bInterpFracPore == 1)
+        if (model->m_bInterpFracPore == 1) {
             EXPECT_NEAR(Cell(2, Row::m_nColPore), Mw(9.6), 0.0005);
+        }
         // The annulus of the hole below, 8 1/2 x 6 3/4 in, as the row shows it.
         const double capacity = metric ? Cell(3, Row::m_nColAnnCap) / kCubicMetresPerBarrel * kMetresPerFoot
                                        : Cell(3, Row::m_nColAnnCap);

@@ -15,6 +15,7 @@
 #include "hydraulics/CasingSeats.h"
 #include "hydraulics/HydraulicsCommand.h"
 #include "hydraulics/WellControlPanel.h"
+#include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
 #include "tests/hydraulics/OffshorePrognosisProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
@@ -100,9 +101,21 @@ TEST(PrognosisReadersTest, ThePanelReadsTheToeUpShoesOwnRow) {
         EXPECT_NEAR(maaspPsi, 1420.98, 0.005);
         const double maasp = u.pressureUnit == 3 ? maaspPsi / kPsiPerKpa : maaspPsi;
         EXPECT_NEAR(CAtof(state.m_wellControlGrid.TextMatrix(3, 0)), maasp, 0.1);
-        // The table's rows stay in MD order, as typed.
+        // The table's rows stay in MD order, as typed, and the chart draws
+        // the fracture curve through them in that order on the MD axis.
         EXPECT_NEAR(CAtof(state.m_fracGrid.TextMatrix(2, 1)), 7500.0 * u.metresPerFoot, 1e-6);
         EXPECT_NEAR(CAtof(state.m_fracGrid.TextMatrix(3, 1)), 14000.0 * u.metresPerFoot, 1e-6);
+        state.m_bChartByMd = 1;
+        state.m_bChartByPressure = 0;
+        const ChartSettings chart = BuildPressureChart(state);
+        ASSERT_GE(chart.series.size(), 3u);
+        const ChartSeries& fracture = chart.series[2];
+        ASSERT_GE(fracture.x.size(), 4u);
+        for (int p = 1; p <= 3; ++p) {
+            const double mds[] = {2000.0, 7500.0, 14000.0}, emws[] = {13.0, 15.0, 16.5};
+            EXPECT_NEAR(fracture.y[static_cast<size_t>(p)], -mds[p - 1] * u.metresPerFoot, 1e-6);
+            EXPECT_NEAR(fracture.x[static_cast<size_t>(p)], emws[p - 1] * u.emwPerPpg, 1e-6);
+        }
     }
 }
 
@@ -336,12 +349,8 @@ TEST(PrognosisReadersTest, TheSensitivityTakesTheShoesInclination) {
         SCOPED_TRACE(inclination);
         const SensitivityWell w = SensitivityWellFor(inclination);
         const double expected = HandKickTolerance(w);
-        if (inclination == 30.0)
-            EXPECT_NEAR(expected, expectedThirty, 0.01);
-        if (inclination == 60.0)
-            EXPECT_NEAR(expected, expectedSixty, 0.01);
-        if (inclination == 90.0)
-            EXPECT_NEAR(expected, expectedNinety, 0.01);
+        const double byHand = inclination == 30.0 ? expectedThirty : inclination == 60.0 ? expectedSixty : expectedNinety;
+        EXPECT_NEAR(expected, byHand, 0.01);
         TestUserInterface ui;
         ProjectDocument doc;
         FillSensitivityProject(doc, w.listing, FormatFixed(w.shoeMd, 4));
