@@ -6,6 +6,8 @@
 // + tangent x cos(inc), R = 18,000 / (pi x build rate per 100 ft)).
 #include "engines/hydraulics/PressurePrognosis.h"
 
+#include "base/LocaleFreeNumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,11 +19,7 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-std::string Text(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    return buffer;
-}
+std::string Text(double value) { return FormatFixed(value, 6); }
 
 // A listing from (MD, inclination, TVD) stations in one plane.
 SurveyTable Listing(const std::vector<std::vector<double>>& stations) {
