@@ -222,29 +222,22 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
     LoadProfileWork& w = m_profileWork;
     const double dFactor = m_unitFactors[m_nFactorDepth];
     const double mwFactor = m_unitFactors[m_nFactorMudWeight];
-    const bool byTvd = GradientTableReadByTvd(m_poreTable, TablesTypedByTvd());
-    double deepest = 0.0; // in the table's unit
-    bool belowTheWell = false;
-    std::vector<double> candidates{w.shoeMd / dFactor};
-    for (size_t i = 1; i < m_poreTable.size(); ++i) {
-        const std::vector<std::string>& cells = m_poreTable[i];
-        if (cells.size() < 5 || cells[4].empty())
-            continue;
-        if (cells[1].empty()) {
-            // A row typed by a TVD the well never reaches: the table holds
-            // the whole well down to TD.
-            belowTheWell = belowTheWell || byTvd;
-            continue;
-        }
-        const double md = CAtof(cells[1]);
-        deepest = std::max(deepest, md);
-        candidates.push_back(md);
-    }
-    if (belowTheWell)
-        deepest = std::max(deepest, DeepestListingMd());
+    // The prognosis as every window reads it: below this shoe down to the
+    // next shoe, or without one as deep along the hole as the pore table
+    // is known (a prognosis typed by TVD with rows below TD: to TD).
+    const PressurePrognosis prognosis = Prognosis();
     const double from = w.shoeMd / dFactor;
-    const double to = nextRow ? w.nextShoeMd / dFactor : deepest;
-    candidates.push_back(to);
+    double tdMd = 0.0, tdTvd = 0.0;
+    if (!prognosis.Td(tdMd, tdTvd))
+        tdMd = from;
+    // A table typed by MD may run below the listing: its rows are hole too.
+    if (!prognosis.CurveOf(PressurePrognosis::Curve::Pore).ReadByTvd())
+        tdMd = std::max(tdMd, prognosis.CurveOf(PressurePrognosis::Curve::Pore).DeepestDepth());
+    const double deepest = prognosis.KnownDownTo(PressurePrognosis::Curve::Pore, from, std::max(from, tdMd));
+    const double to = nextRow ? w.nextShoeMd / dFactor : deepest == kPrognosisMissing ? from : deepest;
+    std::vector<double> candidates{to};
+    for (const PrognosisPoint& point : prognosis.AlongHole(PressurePrognosis::Curve::Pore, from, to))
+        candidates.push_back(point.md);
     for (double md = from + 100.0 / dFactor; md < to; md += 100.0 / dFactor)
         candidates.push_back(md);
     std::sort(candidates.begin(), candidates.end());
@@ -257,7 +250,7 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
         if (md <= from || md > to)
             continue;
         const double tvd = TvdOrMd(md * dFactor);
-        const double emw = InterpolateGradientAt(m_poreTable, TablesTypedByTvd(), md, tvd / dFactor);
+        const double emw = prognosis.AtDepth(PressurePrognosis::Curve::Pore, md, tvd / dFactor);
         if (emw == m_dNullValue)
             continue;
         const double pressure = 0.052 * emw * mwFactor * tvd;
@@ -281,11 +274,7 @@ int CasingProgramModel::DesignedStringRow() const {
 
 bool CasingProgramModel::TablesTypedByTvd() const { return m_doc.m_pressureGradients.m_bDepthByMd != 1; }
 
-double CasingProgramModel::DeepestListingMd() const {
-    // In the display unit, as the tables.
-    double deepest = 0.0;
-    for (const std::vector<std::string>& station : SurveyListing())
-        if (station.size() > 1 && !station[1].empty())
-            deepest = std::max(deepest, CAtof(station[1]));
-    return deepest;
+PressurePrognosis CasingProgramModel::Prognosis() const {
+    return PressurePrognosis(m_poreTable, m_fracTable, TablesTypedByTvd(), SurveyListing());
 }
+

@@ -12,6 +12,7 @@
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CWellControl.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/TvdOnPath.h"
 #include "input/CellExpression.h"
@@ -270,6 +271,7 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
     double totalCost = 0.0;
     const double waterDepth = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColWaterDepth));
     const double inchesPerDiameter = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
+    const PressurePrognosis prognosis = Prognosis();
 
     for (int r = 1; r < grid.Rows(); ++r) {
         for (int c = 1; c < grid.Cols(); ++c)
@@ -284,18 +286,17 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
         }
 
         const double md = CellNumber(grid, r, m_nColMD);
-        // A prognosis typed by TVD is read at the shoe's TVD; a row without
-        // a TVD is read by its MD.
+        // The prognosis at the shoe as every window reads it: a table typed
+        // by MD at the shoe's MD, one typed by TVD at the shoe's TVD (the
+        // row's own, or the listing's where the row has none).
         const bool tvdKnown = CellFilled(grid, r, m_nColTVD);
         const double tvd = CellNumber(grid, r, m_nColTVD);
-        auto emwAt = [&](const GridStringTable& table) {
-            int start = 1;
-            return tvdKnown ? InterpolateGradientAt(table, TablesTypedByTvd(), md, tvd)
-                            : InterpolateGradientAtMd(table, 0.0, &start, md);
+        auto emwAt = [&](PressurePrognosis::Curve curve) {
+            return tvdKnown ? prognosis.AtDepth(curve, md, tvd) : prognosis.AtMd(curve, md);
         };
         if (m_bInterpFracPore == 1)
-            grid.SetTextMatrix(r, m_nColPore, FormatFixed(emwAt(m_poreTable), 3));
-        grid.SetTextMatrix(r, m_nColFrac, FormatFixed(emwAt(m_fracTable), 3));
+            grid.SetTextMatrix(r, m_nColPore, FormatFixed(emwAt(PressurePrognosis::Curve::Pore), 3));
+        grid.SetTextMatrix(r, m_nColFrac, FormatFixed(emwAt(PressurePrognosis::Curve::Fracture), 3));
 
         // Cost: a liner from the shoe above, every other string from the
         // mudline.

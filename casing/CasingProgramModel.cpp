@@ -366,9 +366,12 @@ void CasingProgramModel::OnInitDialog() {
     if (kickRows < 0)
         m_kickTable.clear();
     // Pore and fracture pressures are interpolated between neighbouring rows:
-    // a table stored before its rows were kept in depth order is read in
-    // that order (by TVD, MD where a row has none).
-    const DepthTableLayout byDepth{{2, 1}, {3, 4}};
+    // a table stored before its rows were kept in depth order is put in the
+    // order of the depth it was typed with (by TVD, MD where a row has none,
+    // for a prognosis typed by TVD; by MD for one typed by MD, never by the
+    // TVDs computed from them, which fall as MD grows where a well turns up).
+    const DepthTableLayout byDepth =
+        TablesTypedByTvd() ? DepthTableLayout{{2, 1}, {3, 4}} : DepthTableLayout{{1, 2}, {3, 4}};
     for (GridStringTable* table : {&m_poreTable, &m_fracTable})
         SortByDepth(*table, 1, static_cast<int>(table->size()) - 1, byDepth);
     record.m_nPoreRows = m_nPoreRows;

@@ -30,6 +30,7 @@
 #include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/CasingStringRecord.h"
 #include "engines/casing/LoadProfileWork.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "engines/surveys/SurveyTable.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridCellText.h"
@@ -256,6 +257,9 @@ public:
     // row only while none is shown). Its muds, shoes and holes, and those of
     // the rows around it, are the ones the loads take.
     int DesignedStringRow() const;
+    // The pore and fracture tables read as one prognosis on the survey
+    // listing, by the depth they were typed with (display units).
+    PressurePrognosis Prognosis() const;
     // ---- row and clipboard commands of the list grids ----
     // The grids the right-click menu and the handled keys act on, by their
     // flags in m_menuTargets.

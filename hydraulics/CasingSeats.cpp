@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,12 +261,125 @@ std::string MudWeightLabel(int mudWeightUnit) {
     return mudWeightUnit >= 2 && mudWeightUnit <= 6 ? MudWeightUnitLabel(mudWeightUnit) : "ppg";
 }
 
+// The pore and fracture curves as the staircases walk them: one row per
+// point along the hole (column 1 the MD, 2 the TVD, 3 marked, 4 the EMW),
+// from the shallowest row typed down to TD or to where a table stops,
+// whichever comes first.
+struct SeatProfiles {
+    GridModel pore{1, 5};
+    GridModel fracture{1, 5};
+    // Why the curves stop above TD; empty when they reach it.
+    std::string shortOfTd;
+};
+
+using PrognosisCurveKind = PressurePrognosis::Curve;
+
+std::vector<PrognosisPoint> SeatCurvePoints(const PressurePrognosis& prognosis, PrognosisCurveKind kind, bool byMd,
+                                            double td) {
+    const PrognosisCurve& curve = prognosis.CurveOf(kind);
+    const PrognosisPath& path = prognosis.Path();
+    const std::vector<double> rows = curve.RowDepths();
+    // The shallowest row typed, as an MD along the hole.
+    double firstMd = 0.0;
+    if (!prognosis.FirstRowMd(kind, firstMd))
+        return {};
+    if (byMd)
+        return prognosis.AlongHole(kind, std::min(firstMd, td), td);
+    // On the TVD axis: every TVD the curve bends at, read at that TVD.
+    double firstTvd = rows.front();
+    if (!curve.ReadByTvd() && !path.TvdAt(firstMd, firstTvd))
+        return {};
+    std::vector<double> tvds{firstTvd, td};
+    if (curve.ReadByTvd()) {
+        tvds.insert(tvds.end(), rows.begin(), rows.end());
+    } else {
+        double tdMd = 0.0, tdTvd = 0.0;
+        if (prognosis.Td(tdMd, tdTvd))
+            for (const PrognosisPoint& point : prognosis.AlongHole(kind, firstMd, tdMd))
+                tvds.push_back(point.tvd);
+    }
+    std::sort(tvds.begin(), tvds.end());
+    tvds.erase(std::unique(tvds.begin(), tvds.end()), tvds.end());
+    std::vector<PrognosisPoint> points;
+    for (double tvd : tvds) {
+        const double emw = prognosis.AtTvd(kind, tvd);
+        double md = 0.0;
+        if (tvd < firstTvd || tvd > td || emw == kPrognosisMissing || !path.FirstMdAt(tvd, md))
+            continue;
+        points.push_back({md, tvd, emw});
+    }
+    return points;
+}
+
+void FillSeatProfile(GridModel& grid, const std::vector<PrognosisPoint>& points, double deepest, bool byMd) {
+    int rows = 1;
+    for (const PrognosisPoint& point : points)
+        if ((byMd ? point.md : point.tvd) <= deepest)
+            ++rows;
+    grid.SetRows(rows);
+    int row = 1;
+    for (const PrognosisPoint& point : points) {
+        if ((byMd ? point.md : point.tvd) > deepest)
+            continue;
+        grid.SetTextMatrix(row, 1, FormatFixed(point.md, 9));
+        grid.SetTextMatrix(row, 2, FormatFixed(point.tvd, 9));
+        grid.SetTextMatrix(row, 3, "1");
+        grid.SetTextMatrix(row, 4, FormatFixed(point.emw, 12));
+        ++row;
+    }
+}
+
+void FillSeatProfiles(const PressureGradsState& state, const PressurePrognosis& prognosis, SeatProfiles& profiles) {
+    const bool byMd = state.m_bChartByMd == 1;
+    double tdMd = 0.0, tdTvd = 0.0;
+    if (!prognosis.Td(tdMd, tdTvd))
+        return;
+    double deepestTvd = tdTvd;
+    prognosis.Path().DeepestTvd(deepestTvd);
+    const double td = byMd ? tdMd : deepestTvd;
+    const std::vector<PrognosisPoint> pore = SeatCurvePoints(prognosis, PrognosisCurveKind::Pore, byMd, td);
+    const std::vector<PrognosisPoint> fracture = SeatCurvePoints(prognosis, PrognosisCurveKind::Fracture, byMd, td);
+    const auto deepestOf = [byMd](const std::vector<PrognosisPoint>& points) {
+        return points.empty() ? 0.0 : byMd ? points.back().md : points.back().tvd;
+    };
+    const double poreEnd = deepestOf(pore), fractureEnd = deepestOf(fracture);
+    const double deepest = std::min({poreEnd, fractureEnd, td});
+    // Both curves again down to the depth both reach, each ending on it.
+    FillSeatProfile(profiles.pore, SeatCurvePoints(prognosis, PrognosisCurveKind::Pore, byMd, deepest), deepest,
+                    byMd);
+    FillSeatProfile(profiles.fracture, SeatCurvePoints(prognosis, PrognosisCurveKind::Fracture, byMd, deepest),
+                    deepest, byMd);
+    // Half the last digit a depth shows: a table that ends on TD but for
+    // the rounding of its depth reaches it.
+    constexpr double kShownDepth = 0.005;
+    if (deepest < td - kShownDepth && !pore.empty() && !fracture.empty()) {
+        const std::string unit = state.m_units.lengthUnit == 1   ? " ft"
+                                 : state.m_units.lengthUnit == 2 ? " Usft"
+                                                                 : " m";
+        const std::string kind = byMd ? " MD" : " TVD";
+        const char* table = poreEnd <= fractureEnd ? "pore" : "fracture";
+        profiles.shortOfTd = std::string("The ") + table + " table ends at " + FormatFixed(deepest, 2) + unit + kind +
+                             ", above TD at " + FormatFixed(td, 2) + unit + kind +
+                             ": no pressures are known below it, and the proposal stops there.";
+    }
+}
+
+// Two mud weights written with two decimals, or with as many more (up to
+// four) as it takes to tell them apart: a need that exceeds a limit never
+// reads as the same figure.
+std::pair<std::string, std::string> DistinctMudWeightTexts(double first, double second) {
+    int decimals = 2;
+    while (decimals < 4 && first != second && FormatFixed(first, decimals) == FormatFixed(second, decimals))
+        ++decimals;
+    return {FormatFixed(first, decimals), FormatFixed(second, decimals)};
+}
+
 // More strings than any well carries: the tables then hold curves that
 // nearly touch over a long stretch, and the proposal stops there.
 constexpr int kMostTopDownSections = 50;
 
-void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const GridModel& fracture, int depthCol,
-                      double tripMargin, double kickTolerance) {
+void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, const GridModel& pore,
+                      const GridModel& fracture, int depthCol, double tripMargin, double kickTolerance) {
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     const EmwProfile poreWithTrip = TypedEmwProfile(pore, depthCol, tripMargin, false);
     const EmwProfile fractureLessKick = TypedEmwProfile(fracture, depthCol, -kickTolerance, true);
@@ -327,16 +441,26 @@ void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const Gr
             // hole may carry: both are typed or set figures (a pore table
             // starting below the surface has no entry there to name).
             const std::string label = MudWeightLabel(state.m_units.mudWeightUnit);
-            state.m_strCasingSeatNote =
-                firstPore == 0.0
-                    ? "At the surface the pore EMW plus the trip margin, " + FormatFixed(next.mudWeight, 2) + " " +
-                          label + ", exceeds the heaviest mud the surface hole takes, fresh water less the kick "
-                                  "tolerance, " +
-                          FormatFixed(next.limit, 2) + " " + label + ": no casing seats are proposed."
-                    : "No mud weight drills the surface hole: the fracture EMW or fresh water less the kick "
-                      "tolerance leaves it at most " +
-                          FormatFixed(next.limit, 2) + " " + label +
-                          ", below the trip margin. No casing seats are proposed.";
+            // The need at the surface itself, not where the search stopped
+            // a hair below it (where need and limit meet and read alike).
+            const double surfaceNeed = std::max(firstNeed, EmwProfileAt(poreWithTrip, 0.0, true));
+            const auto [needText, limitText] = DistinctMudWeightTexts(surfaceNeed, next.limit);
+            if (firstPore != 0.0)
+                state.m_strCasingSeatNote = "No mud weight drills the surface hole: the fracture EMW or fresh water "
+                                            "less the kick tolerance leaves it at most " +
+                                            FormatFixed(next.limit, 2) + " " + label +
+                                            ", below the trip margin. No casing seats are proposed.";
+            else if (surfaceNeed > next.limit)
+                state.m_strCasingSeatNote = "At the surface the pore EMW plus the trip margin, " + needText + " " +
+                                            label + ", exceeds the heaviest mud the surface hole takes, fresh water "
+                                                    "less the kick tolerance, " +
+                                            limitText + " " + label + ": no casing seats are proposed.";
+            else
+                state.m_strCasingSeatNote = "Just below the surface the pore EMW plus the trip margin rises from " +
+                                            needText + " " + label +
+                                            " past the heaviest mud the surface hole takes, fresh water less the "
+                                            "kick tolerance, " +
+                                            limitText + " " + label + ": no casing seats are proposed.";
             return;
         }
         if (!next.drillable) {
@@ -346,8 +470,8 @@ void TopDownStaircase(PressureGradsState& state, const GridModel& pore, const Gr
                 "kick tolerance: the proposal stops there.";
             return;
         }
-        seats.push_back(MakeCasingSeatPoint(state, top, next.mudWeight));
-        seats.push_back(MakeCasingSeatPoint(state, next.bottom, next.mudWeight));
+        seats.push_back(MakeCasingSeatPointOnPath(state, path, top, next.mudWeight));
+        seats.push_back(MakeCasingSeatPointOnPath(state, path, next.bottom, next.mudWeight));
         top = next.bottom;
     }
 }
@@ -421,19 +545,23 @@ double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col) {
 }
 
 CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw) {
+    return MakeCasingSeatPointOnPath(state, WindowPrognosis(state).Path(), depth, emw);
+}
+
+CasingSeatPoint MakeCasingSeatPointOnPath(const PressureGradsState& state, const PrognosisPath& path, double depth,
+                                          double emw) {
     CasingSeatPoint point;
-    const SurveyTable& listing = WindowSurveyListing(state);
     if (state.m_bChartByMd == 1) {
         point.md = -depth;
         double tvd = 0.0;
         if (FormatFixed(depth, 2) == "0.00" || FormatFixed(depth, 2) == "-0.00")
             point.tvd = 0.0;
         else
-            point.tvd = TvdFromMd(listing, depth, tvd) ? -tvd : kGradientMissing;
+            point.tvd = path.TvdAt(depth, tvd) ? -tvd : kGradientMissing;
     } else {
         point.tvd = -depth;
         double md = 0.0;
-        point.md = MdFromTvd(listing, depth, md) ? -md : kGradientMissing;
+        point.md = path.FirstMdAt(depth, md) ? -md : kGradientMissing;
     }
     point.emw = emw;
     point.pressure = point.tvd == kGradientMissing ? kGradientMissing : PressureFromEmw(-point.tvd, emw, state.m_units);
@@ -450,12 +578,16 @@ void WriteCasingSeatHeadings(GridModel& grid, const GradientUnits& units) {
 }
 
 bool CalcCasingSeats(PressureGradsState& state) {
-    const auto poreInOrder = DepthOrderedPressureGrid(state.m_poreGrid);
-    const auto fractureInOrder = DepthOrderedPressureGrid(state.m_fracGrid);
-    const GridModel& pore = *poreInOrder;
-    const GridModel& fracture = *fractureInOrder;
-    if (CountRowsWithMdAndPressure(pore) == 0 || CountRowsWithMdAndPressure(fracture) == 0)
+    if (CountRowsWithMdAndPressure(state.m_poreGrid) == 0 || CountRowsWithMdAndPressure(state.m_fracGrid) == 0)
         return false;
+    // Both staircases walk the prognosis as every reader reads it, from the
+    // tables' first rows down to TD: a table typed by TVD is read at the
+    // TVD of each depth, its rows below TD's TVD included.
+    const PressurePrognosis prognosis = WindowPrognosis(state);
+    SeatProfiles profiles;
+    FillSeatProfiles(state, prognosis, profiles);
+    const GridModel& pore = profiles.pore;
+    const GridModel& fracture = profiles.fracture;
     const bool bottomUp = state.m_nCasingSeatAnalysis == 0;
     const double tripMargin = CAtof(state.m_strTripMargin);
     const double kickTolerance = CAtof(state.m_strKickTolerance);
@@ -463,7 +595,7 @@ bool CalcCasingSeats(PressureGradsState& state) {
     const int mudWeightUnit = state.m_units.mudWeightUnit;
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     seats.clear();
-    state.m_strCasingSeatNote.clear();
+    state.m_strCasingSeatNote = profiles.shortOfTd;
     // Every section moves at least one row through a table, so this many
     // sections means the tables hold something no staircase can follow.
     const int sectionLimit = pore.Rows() + fracture.Rows() + 2;
@@ -497,16 +629,16 @@ bool CalcCasingSeats(PressureGradsState& state) {
             if (p >= 1)
                 mudWeight = std::max(mudWeight, MaxInColumn(pore, 1, &p, kSeatEmwColumn) + tripMargin);
             previous = mudWeight;
-            seats.push_back(MakeCasingSeatPoint(state, depth, mudWeight));
+            seats.push_back(MakeCasingSeatPointOnPath(state, prognosis.Path(), depth, mudWeight));
             const double top =
                 InterpolateInTable(fracture, depthCol, kSeatEmwColumn, -kickTolerance, &f, kSearchUp, mudWeight);
             depth = std::max(mudline, std::min(top, depth));
             if (depth <= floorDepth)
                 depth = mudline;
-            seats.push_back(MakeCasingSeatPoint(state, depth, mudWeight));
+            seats.push_back(MakeCasingSeatPointOnPath(state, prognosis.Path(), depth, mudWeight));
         }
     } else {
-        TopDownStaircase(state, pore, fracture, depthCol, tripMargin, kickTolerance);
+        TopDownStaircase(state, prognosis.Path(), pore, fracture, depthCol, tripMargin, kickTolerance);
     }
 
     GridModel& grid = state.m_casingSeatGrid;

@@ -13,11 +13,15 @@
 // No shoe is set in the sea or the air gap. Where the two curves cross no
 // mud weight drills past that depth: top down stops short and says why in
 // m_strCasingSeatNote, as both ways do when the tables hold nothing to drill.
+// Both ways walk the prognosis as every window reads it (WindowPrognosis):
+// a table typed by TVD at the TVD of each depth, its rows below TD's TVD
+// counting, down to TD (the listing's deepest MD); where a table stops
+// above TD the note says so.
 //
 // The table helpers read the grids' texts (column 4 the EMW, column 1 or 2
 // the depth) and return kGradientMissing where they find nothing.
 
-#include "hydraulics/PressureGradients.h"
+#include "hydraulics/PressureGradsState.h"
 
 class GridModel;
 
@@ -37,6 +41,9 @@ double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col);
 // A staircase corner at a depth of the chart's depth kind, converted on the
 // window's listing.
 CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw);
+// The same on a path already read (a vertical hole without a listing).
+CasingSeatPoint MakeCasingSeatPointOnPath(const PressureGradsState& state, const PrognosisPath& path, double depth,
+                                          double emw);
 
 // Column headings of the casing seat grid in the project's units.
 void WriteCasingSeatHeadings(GridModel& grid, const GradientUnits& units);

@@ -2,6 +2,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectPrognosis.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
@@ -102,17 +103,22 @@ void ShowCompletedRun(ProjectDocument& doc, const HydraulicsRunResults& results)
 std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, const TextRows& ecdSnapshot,
                                                  const TextRows& summary) {
     std::vector<std::string> notes;
-    const PressureGradientData& gradients = doc.m_pressureGradients;
-    GridStringTable table;
-    int rows = 0;
-    CellTextToTable(table, gradients.m_strFracTable, rows);
+    if (ecdSnapshot.empty())
+        return notes;
+    // The fracture line along the hole as every window reads the prognosis
+    // (a table typed by TVD at each depth's TVD, its rows below TD's TVD
+    // included), down to the deepest depth the run reports.
+    double deepestMd = 0.0;
+    for (size_t r = 1; r < ecdSnapshot.size(); ++r)
+        if (!ecdSnapshot[r].empty() && IsNumeric(ecdSnapshot[r][0]))
+            deepestMd = std::max(deepestMd, CAtof(ecdSnapshot[r][0]));
+    for (size_t r = 2; r < summary.size(); ++r)
+        if (summary[r].size() > 1 && IsNumeric(summary[r][1]))
+            deepestMd = std::max(deepestMd, CAtof(summary[r][1]));
     std::vector<DepthValue> fracture;
-    for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r) {
-        const std::vector<std::string>& cells = table[static_cast<size_t>(r)];
-        if (cells.size() > 4 && IsNumeric(cells[1]) && IsNumeric(cells[4]))
-            fracture.push_back({CAtof(cells[1]), CAtof(cells[4])});
-    }
-    if (fracture.empty() || ecdSnapshot.empty())
+    for (const PrognosisPoint& point : ProjectFractureAlongHole(doc, deepestMd))
+        fracture.push_back({point.md, point.emw});
+    if (fracture.empty())
         return notes;
 
     const GridModel& geometry = doc.m_drillStringPage.m_wellGeometryGrid;

@@ -33,10 +33,6 @@ constexpr int kMdColumn = 1;
 constexpr int kTvdColumn = 2;
 constexpr int kPressureColumn = 3;
 constexpr int kEmwColumn = 4;
-// Outputs of the interpolation are prefilled with this: a depth outside the
-// listing leaves them untouched, a TVD search that fails writes -999.
-constexpr double kGradientNoDepth = kGradientMissing;
-
 double GradientCellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
 
 std::string PressureUnitHeading(int pressureUnit) {
@@ -47,41 +43,11 @@ std::string PressureUnitHeading(int pressureUnit) {
     }
 }
 
-// A pressure table is read by depth: TVD, or MD where a row has no TVD;
-// its values are the pressure and the EMW.
-const DepthTableLayout kPressureTableLayout{{2, 1}, {3, 4}};
-
-// The rows of a grid from row 1 on, as a table of texts.
-GridStringTable GridDataRows(const GridModel& grid) {
-    GridStringTable rows;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < grid.Cols(); ++c)
-            cells.push_back(grid.TextMatrix(r, c));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
-std::optional<double> SortPressureGrid(GridModel& grid) { return SortGridByDepth(grid, kPressureTableLayout); }
-
-// Puts the data rows of a grid in depth order (the row numbers in column 0
-// stay where they are); true when a row moved.
-bool SortGridRows(GridModel& grid, const DepthTableLayout& layout) {
-    GridStringTable rows = GridDataRows(grid);
-    if (!SortByDepth(rows, 0, static_cast<int>(rows.size()) - 1, layout))
-        return false;
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 1; c < rows[r].size(); ++c)
-            grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
-    return true;
-}
-
 // The window's sort of a table after an entry, typed or pasted: false, with
 // a message naming the depth, when two rows at one depth give different
 // pressures.
-bool SortOrTellConflict(GridModel& grid, bool pore, const GradientUnits& units) {
-    const auto conflict = SortPressureGrid(grid);
+bool SortOrTellConflict(GridModel& grid, bool pore, const GradientUnits& units, bool typedByTvd) {
+    const auto conflict = SortGridByDepth(grid, PressureTableLayout(typedByTvd));
     if (conflict)
         ShowMessage("Two rows at " + FormatFixed(*conflict, 2) + " " + LengthUnitText(units.lengthUnit) +
                     " give different " + (pore ? "pore" : "fracture") +
@@ -97,78 +63,11 @@ void CompleteStoredTable(std::string& stored, int columns, const GradientComplet
     GridModel table(2, columns);
     CellTextToGrid(table, stored);
     CompleteGradientRows(table, 1, table.Rows() - 1, how);
-    SortPressureGrid(table);
+    SortGridByDepth(table, PressureTableLayout(!how.depthByMd));
     GridToCellText(stored, table, 1, 1);
 }
 
 } // namespace
-
-std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& layout) {
-    const GridStringTable rows = GridDataRows(grid);
-    if (const auto conflict = ConflictingDepth(rows, 0, static_cast<int>(rows.size()) - 1, layout))
-        return conflict;
-    SortGridRows(grid, layout);
-    return std::nullopt;
-}
-
-std::unique_ptr<GridModel> DepthOrderedPressureGrid(const GridModel& grid) {
-    auto sorted = std::make_unique<GridModel>(grid.Rows(), grid.Cols());
-    for (int r = 0; r < grid.Rows(); ++r)
-        for (int c = 0; c < grid.Cols(); ++c)
-            sorted->SetTextMatrix(r, c, grid.TextMatrix(r, c));
-    SortGridRows(*sorted, kPressureTableLayout);
-    return sorted;
-}
-
-GradientUnits ProjectGradientUnits(const ProjectDocument& doc) {
-    return {doc.m_nLengthUnit, doc.m_nMudWeightUnit, doc.m_nPressureUnit, doc.m_nVolumeUnit};
-}
-
-double PressureFromEmw(double tvd, double emw, const GradientUnits& units) {
-    return HydrostaticPressure(&tvd, &emw, &units.lengthUnit, &units.pressureUnit, &units.mudWeightUnit);
-}
-
-double EmwFromPressure(double tvd, double pressure, const GradientUnits& units, bool unknownPressureIsKpa) {
-    const double feet = Units::LengthToFeet(tvd, units.lengthUnit);
-    double psi = 0.0;
-    if (units.pressureUnit >= 1 && units.pressureUnit <= 3)
-        psi = Units::PressureToPsi(pressure, units.pressureUnit);
-    else if (unknownPressureIsKpa)
-        psi = Units::PressureToPsi(pressure, 3);
-    if (feet == 0.0)
-        return 0.0;
-    return Units::PpgToMudWeight(psi / (feet * Units::kPsiPerFootPerPpg), units.mudWeightUnit);
-}
-
-const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int listing) {
-    if (listing == 1)
-        return surveys.m_wellPlan;
-    if (listing == 2)
-        return surveys.m_rawSurveys;
-    return surveys.m_actualSurveys;
-}
-
-bool TvdFromMd(const SurveyTable& listing, double md, double& out) {
-    double inclination = kGradientNoDepth, azimuth = kGradientNoDepth, tvd = kGradientNoDepth;
-    double north = kGradientNoDepth, east = kGradientNoDepth, mdOut = kGradientNoDepth;
-    CSurveys surveys;
-    surveys.InterpolateAtMD(listing, &md, &inclination, &azimuth, &tvd, &north, &east, &mdOut);
-    if (tvd == kGradientNoDepth || tvd == -999.0)
-        return false;
-    out = tvd;
-    return true;
-}
-
-bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) {
-    double inclination = kGradientNoDepth, azimuth = kGradientNoDepth, tvdOut = kGradientNoDepth;
-    double north = kGradientNoDepth, east = kGradientNoDepth, md = kGradientNoDepth;
-    CSurveys surveys;
-    surveys.InterpolateAtTVD(listing, &tvd, &inclination, &azimuth, &tvdOut, &north, &east, &md);
-    if (md == kGradientNoDepth || md == -999.0)
-        return false;
-    out = md;
-    return true;
-}
 
 void CompleteGradientRows(GridModel& table, int firstRow, int lastRow, const GradientCompletion& how) {
     static const SurveyTable kNoListing;
@@ -365,12 +264,6 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
 
 // ---- The window's state -------------------------------------------------------
 
-const SurveyTable& WindowSurveyListing(const PressureGradsState& state) {
-    return state.m_nSurveyListing == 1   ? state.m_planSurveys
-           : state.m_nSurveyListing == 2 ? state.m_rawSurveys
-                                         : state.m_actualSurveys;
-}
-
 namespace {
 
 GridModel& ActiveGradientGrid(PressureGradsState& state, bool pore) { return pore ? state.m_poreGrid : state.m_fracGrid; }
@@ -446,8 +339,8 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     GridClearNonNumbers(state.m_fracGrid, kMdColumn, kEmwColumn);
     // A stored table with two pressures at one depth is shown as it was
     // saved, and the engineer told which depth to correct.
-    SortOrTellConflict(state.m_poreGrid, true, state.m_units);
-    SortOrTellConflict(state.m_fracGrid, false, state.m_units);
+    SortOrTellConflict(state.m_poreGrid, true, state.m_units, g.m_bDepthByMd != 1);
+    SortOrTellConflict(state.m_fracGrid, false, state.m_units, g.m_bDepthByMd != 1);
     KeepGradientEntryRow(state.m_poreGrid);
     KeepGradientEntryRow(state.m_fracGrid);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
@@ -581,7 +474,7 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
         grid.TextMatrix(row, 1) + "|" + grid.TextMatrix(row, 2) + "|" + grid.TextMatrix(row, 4);
     const bool finished = (!grid.TextMatrix(row, 1).empty() || !grid.TextMatrix(row, 2).empty()) &&
                           (!grid.TextMatrix(row, 3).empty() || !grid.TextMatrix(row, 4).empty());
-    if (finished && SortOrTellConflict(grid, pore, state.m_units)) {
+    if (finished && SortOrTellConflict(grid, pore, state.m_units, state.m_bDepthByTvd == 1)) {
         // The current cell follows the row it was in.
         for (int r = 1; r < grid.Rows(); ++r)
             if (grid.TextMatrix(r, 1) + "|" + grid.TextMatrix(r, 2) + "|" + grid.TextMatrix(r, 4) == movedRow) {
@@ -638,8 +531,8 @@ void ChangeSurveyListing(PressureGradsState& state, int listing) {
 ChartSettings BuildPressureChart(const PressureGradsState& state) {
     // A table left out of order (two pressures at one depth) is drawn in
     // depth order all the same, as every reader reads it.
-    const auto pore = DepthOrderedPressureGrid(state.m_poreGrid);
-    const auto fracture = DepthOrderedPressureGrid(state.m_fracGrid);
+    const auto pore = DepthOrderedPressureGrid(state.m_poreGrid, state.m_bDepthByTvd == 1);
+    const auto fracture = DepthOrderedPressureGrid(state.m_fracGrid, state.m_bDepthByTvd == 1);
     PressureChartInput input;
     input.pore = pore.get();
     input.fracture = fracture.get();
@@ -660,32 +553,6 @@ ChartSettings BuildPressureChart(const PressureGradsState& state) {
         }
     }
     return BuildPressureChartSettings(input);
-}
-
-std::string RowsBelowTheWellNote(const GridModel& pore, const GridModel& fracture, const SurveyTable& listing,
-                                 bool typedByTvd, int lengthUnit) {
-    if (!typedByTvd)
-        return {};
-    double deepest = -1.0;
-    for (const std::vector<std::string>& station : listing)
-        if (station.size() > 4 && !station[4].empty() && IsFiniteNumeric(station[4], false))
-            deepest = std::max(deepest, CAtof(station[4]));
-    if (deepest < 0.0)
-        return {};
-    const std::string unit = " " + LengthUnitText(lengthUnit);
-    std::string note;
-    for (const GridModel* table : {&pore, &fracture})
-        for (int r = 1; r < table->Rows(); ++r) {
-            const std::string& tvd = table->TextMatrix(r, kTvdColumn);
-            if (tvd.empty() || !table->TextMatrix(r, kMdColumn).empty() || table->TextMatrix(r, kEmwColumn).empty() ||
-                !(CAtof(tvd) > deepest))
-                continue;
-            note += std::string(note.empty() ? "" : " ") + (table == &pore ? "Pore" : "Fracture") + " row " +
-                    std::to_string(r) + " at " + FormatFixed(CAtof(tvd), 2) + unit +
-                    " TVD lies below the well's deepest TVD, " + FormatFixed(deepest, 2) + unit +
-                    ": it has no MD and, read by TVD, counts for the pressures above it.";
-        }
-    return note;
 }
 
 void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
@@ -789,7 +656,7 @@ bool PasteActive(PressureGradsState& state) {
     RecalcActiveGrid(state);
     // Pasted rows take their places by depth as typed ones do, and two
     // pressures at one depth are told the same way.
-    SortOrTellConflict(*grid, grid == &state.m_poreGrid, state.m_units);
+    SortOrTellConflict(*grid, grid == &state.m_poreGrid, state.m_units, state.m_bDepthByTvd == 1);
     KeepGradientEntryRow(*grid);
     ApplyInputModes(state);
     UpdateWellControlPanel(state);

@@ -9,11 +9,7 @@
 #include "document/ChartFormat.h"
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
-#include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/CCementing.h"
-#include "engines/surveys/CSurveys.h"
-#include "engines/surveys/SurveyMdWalk.h"
-#include "hydraulics/CasingSeats.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
@@ -95,16 +91,8 @@ CWellControl WellControlFormulas(const GradientUnits& units) {
     return formulas;
 }
 
-void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
-                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas,
-                       bool typedByTvd) {
-    // A prognosis typed by TVD is read at each depth's TVD: a row below TD
-    // has no MD, and read by MD the table would end above it.
-    GridStringTable poreRows, fractureRows;
-    GridToStringTable(pore, poreRows);
-    GridToStringTable(fracture, fractureRows);
-    const bool poreByTvd = GradientTableReadByTvd(poreRows, typedByTvd);
-    const bool fractureByTvd = GradientTableReadByTvd(fractureRows, typedByTvd);
+void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis& prognosis,
+                       const std::string& mudWeight, const CWellControl& formulas) {
     for (int row = 1; row < ktDepths.Rows(); ++row) {
         if (manual) {
             for (int col = 1; col < ktDepths.Cols(); ++col)
@@ -114,23 +102,16 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& list
         }
         if (!IsFiniteNumeric(ktDepths.TextMatrix(row, 1), false))
             ktDepths.SetTextMatrix(row, 1, "0.0");
-        double md = PanelNumber(ktDepths, row, 1);
-        double inclination = kGradientMissing, azimuth = kGradientMissing, tvd = kGradientMissing;
-        double north = kGradientMissing, east = kGradientMissing, mdOut = kGradientMissing;
-        CSurveys().InterpolateAtMD(listing, &md, &inclination, &azimuth, &tvd, &north, &east, &mdOut);
+        // The depth's TVD and inclination on the well's path (a vertical
+        // hole without a listing), its pressures from the prognosis read
+        // at that depth as every other window reads it.
+        const double md = PanelNumber(ktDepths, row, 1);
+        double tvd = kGradientMissing, inclination = kGradientMissing;
+        prognosis.Path().At(md, tvd, inclination);
         ktDepths.SetTextMatrix(row, 2, PositiveText(tvd));
         ktDepths.SetTextMatrix(row, 3, PositiveText(inclination));
-        int poreRow = 1, fractureRow = 1;
-        const bool tvdKnown = tvd != kGradientMissing && tvd != -999.0;
-        ktDepths.SetTextMatrix(row, 4,
-                               PositiveText(poreByTvd && tvdKnown
-                                                ? InterpolateGradientAtTvd(poreRows, tvd)
-                                                : InterpolateInTable(pore, 4, 1, 0.0, &poreRow, kSearchDown, md)));
-        ktDepths.SetTextMatrix(
-            row, 5,
-            PositiveText(fractureByTvd && tvdKnown
-                             ? InterpolateGradientAtTvd(fractureRows, tvd)
-                             : InterpolateInTable(fracture, 4, 1, 0.0, &fractureRow, kSearchDown, md)));
+        ktDepths.SetTextMatrix(row, 4, PositiveText(prognosis.PoreAtMd(md)));
+        ktDepths.SetTextMatrix(row, 5, PositiveText(prognosis.FractureAtMd(md)));
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -311,9 +292,8 @@ void UpdateWellControlPanel(PressureGradsState& state) {
     state.m_strDepthNote = RowsBelowTheWellNote(state.m_poreGrid, state.m_fracGrid, WindowSurveyListing(state),
                                                 state.m_bDepthByTvd == 1, state.m_units.lengthUnit);
     const CWellControl formulas = WellControlFormulas(state.m_units);
-    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowSurveyListing(state),
-                      *DepthOrderedPressureGrid(state.m_poreGrid), *DepthOrderedPressureGrid(state.m_fracGrid),
-                      state.m_strMudWeight, formulas, state.m_bDepthByMd != 1);
+    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowPrognosis(state), state.m_strMudWeight,
+                      formulas);
     WellControlEdits edits{state.m_strMudWeight, state.m_strWaterDepth, state.m_strAirGap, state.m_strScr,
                            state.m_strSidp, {}, {}, {}, {}};
     UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas);
@@ -394,21 +374,35 @@ TextRows KtSensitivityTable(const PressureGradsState& state) {
         double md, tvd, inclination;
     };
     std::vector<KickDepth> depths;
-    // The listing's depths below the shoe, one step apart, found in one
-    // walk down the listing.
-    SurveyMdWalk walk(WindowSurveyListing(state));
-    ArcStation at;
-    for (double md = shoeMd; static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
-                             walk.At(md, at) && at.tvd > 0.0;
-         md += depthStep)
-        depths.push_back({md, at.tvd, at.inclination});
-    // No listing: a vertical well below the shoe.
-    if (depths.empty())
+    // The listing's depths below the shoe, one step apart, on the path the
+    // panel's own depths come from.
+    const PressurePrognosis prognosis = WindowPrognosis(state);
+    const PrognosisPath& path = prognosis.Path();
+    if (!path.Vertical()) {
+        double tvd = 0.0, inclination = 0.0;
+        for (double md = shoeMd; static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
+                                 path.At(md, tvd, inclination) && tvd > 0.0;
+             md += depthStep)
+            depths.push_back({md, tvd, inclination});
+    }
+    if (depths.empty()) {
+        // No listing (or one that ends above the shoe): the hole below the shoe runs as the panel's two depths
+        // say, straight through the shoe's and the open hole's TVDs at the
+        // open hole's inclination (a vertical hole where the panel derived
+        // them, TVD = MD), so that at the open hole's MD the table gives the
+        // panel's own kick tolerance. The open hole's MD is one of its rows.
+        const bool throughBoth = in.holeMd > shoeMd && in.holeTvd > 0.0 && in.shoeTvd > 0.0;
+        const double slope = throughBoth ? (in.holeTvd - in.shoeTvd) / (in.holeMd - shoeMd) : 1.0;
+        const double inclination = throughBoth ? in.holeInclination : 0.0;
+        const auto tvdAt = [&](double md) { return throughBoth ? in.shoeTvd + slope * (md - shoeMd) : md; };
         for (int k = 1; k <= kKtSensitivityFallbackDepths; ++k) {
             const double md = shoeMd + k * depthStep;
-            if (md > 0.0)
-                depths.push_back({md, md, 0.0});
+            if (throughBoth && in.holeMd > md - depthStep && in.holeMd < md)
+                depths.push_back({in.holeMd, in.holeTvd, inclination});
+            if (md > 0.0 && tvdAt(md) > 0.0)
+                depths.push_back({md, tvdAt(md), inclination});
         }
+    }
 
     // Each cell is the panel's kick tolerance for the kick at that depth
     // with that mud: a volume, or the words the panel would show.

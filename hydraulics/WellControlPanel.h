@@ -15,7 +15,7 @@
 #include "base/TextRows.h"
 #include "engines/hydraulics/CWellControl.h"
 #include "engines/surveys/SurveyTable.h"
-#include "hydraulics/PressureGradients.h"
+#include "hydraulics/PressureGradsState.h"
 
 #include <string>
 
@@ -32,15 +32,13 @@ struct WellControlEdits {
 CWellControl WellControlFormulas(const GradientUnits& units);
 
 // The depths table: while not manual, each row's MD (a text that is no
-// number becomes "0.0") gives its TVD and inclination on the listing and its
-// pore and fracture EMW from the tables (searched down from the surface);
-// when manual, every typed cell that is no number becomes "0.0". Either way
-// column 6 is the mud column's pressure at the row's TVD. Each value is
-// written "%.2f" when above 0, else "0.0". Tables typed by TVD
-// (`typedByTvd`, a prognosis) are read at the row's TVD.
-void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
-                       const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas,
-                       bool typedByTvd = false);
+// number becomes "0.0") gives its TVD and inclination on the prognosis's
+// path (a vertical hole without a listing) and its pore and fracture EMW
+// from the prognosis at that MD; when manual, every typed cell that is no
+// number becomes "0.0". Either way column 6 is the mud column's pressure at
+// the row's TVD. Each value is written "%.2f" when above 0, else "0.0".
+void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis& prognosis,
+                       const std::string& mudWeight, const CWellControl& formulas);
 
 // Inputs that are not signed numbers become "0.0"; every result is written,
 // or reads "0.0" while a depth or fracture EMW of either row is not above 0.

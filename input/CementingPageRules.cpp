@@ -3,10 +3,12 @@
 #include "base/InputLimits.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/CementingPageData.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectPrognosis.h"
 #include "document/SurveysPageData.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
@@ -713,7 +715,9 @@ CementJobResult CementingPageRules::OnCalculate() {
     }
     if (g_cementingResultsViewer)
         g_cementingResultsViewer(m_doc, result.m_steps, inputs.m_stations,
-                                 ReadCementFracturePoints(m_doc.m_pressureGradients));
+                                 ReadCementFracturePoints(m_doc, inputs.m_stations.empty()
+                                                                     ? inputs.m_dStringDepth
+                                                                     : inputs.m_stations.back()[kStationMd]));
     return result;
 }
 
@@ -721,16 +725,19 @@ CementingResultsViewer SetCementingResultsViewer(CementingResultsViewer viewer) 
     return std::exchange(g_cementingResultsViewer, std::move(viewer));
 }
 
-std::vector<GradientPoint> ReadCementFracturePoints(const PressureGradientData& gradients) {
-    GridStringTable table;
-    int rowCount = 0;
-    CellTextToTable(table, gradients.m_strFracTable, rowCount);
+std::vector<GradientPoint> ReadCementFracturePoints(const ProjectDocument& doc, double deepestMd) {
+    // The prognosis as every window reads it: a table typed by TVD at each
+    // depth's TVD, its rows below TD's TVD included, down to the job's
+    // deepest depth.
     std::vector<GradientPoint> points;
-    const auto cell = [](const std::vector<std::string>& row, size_t col) {
-        return col < row.size() ? CAtof(row[col]) : 0.0;
-    };
-    for (size_t r = 1; rowCount > 0 && r < table.size(); ++r)
-        points.push_back({cell(table[r], 1), cell(table[r], 2), cell(table[r], 3), cell(table[r], 4)});
+    int lengthUnit = doc.m_nLengthUnit, pressureUnit = doc.m_nPressureUnit, mudWeightUnit = doc.m_nMudWeightUnit;
+    for (const PrognosisPoint& point : ProjectFractureAlongHole(doc, deepestMd)) {
+        double tvd = point.tvd, emw = point.emw;
+        const double pressure = tvd == kPrognosisMissing
+                                    ? kPrognosisMissing
+                                    : HydrostaticPressure(&tvd, &emw, &lengthUnit, &pressureUnit, &mudWeightUnit);
+        points.push_back({point.md, point.tvd, pressure, point.emw});
+    }
     return points;
 }
 

@@ -144,9 +144,10 @@ std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surv
 // Depths in the stations' own unit.
 std::vector<SurveyStation> ExtendCementSurveyStations(std::vector<SurveyStation> stations, double deepestMd);
 
-// The fracture table of the pressure gradients as points: one per row from
-// row 1, cells 1 to 4 (MD, TVD, pressure, EMW) as typed.
-std::vector<GradientPoint> ReadCementFracturePoints(const PressureGradientData& gradients);
+// The project's fracture prognosis along the hole down to `deepestMd`, as
+// points (MD, TVD, the pressure of the EMW at that TVD, EMW): through every
+// row of the table and along the path's bends (document/ProjectPrognosis.h).
+std::vector<GradientPoint> ReadCementFracturePoints(const ProjectDocument& doc, double deepestMd);
 
 // The cementing page after a project was read or reset: its grids' rules run
 // over the whole page, the inner-string shading, the hidden rheometer columns

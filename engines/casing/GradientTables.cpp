@@ -1,6 +1,7 @@
 #include "engines/casing/GradientTables.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 
 #include <algorithm>
 
@@ -48,77 +49,28 @@ double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset,
     return lowerValue + (upperValue - lowerValue) / (upperDepth - lowerDepth) * (md - lowerDepth);
 }
 
-namespace {
-
-bool GradientRowHasValue(const std::vector<std::string>& cells) {
-    return cells.size() > 4 && !cells[4].empty();
-}
-
-bool GradientRowHasTvd(const std::vector<std::string>& cells) {
-    return cells.size() > 2 && !cells[2].empty();
-}
-
-// Half the last digit of a depth shown with two decimals.
-constexpr double kGradientDepthTolerance = 0.005;
-
-} // namespace
-
 bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd) {
-    if (!typedByTvd)
-        return false;
-    bool any = false;
-    for (size_t i = 1; i < table.size(); ++i) {
-        if (!GradientRowHasValue(table[i]))
-            continue;
-        if (!GradientRowHasTvd(table[i]))
-            return false;
-        any = true;
-    }
-    return any;
+    return PrognosisCurve(table, typedByTvd).ReadByTvd();
 }
 
 double InterpolateGradientAtTvd(const GridStringTable& table, double tvd) {
-    double upperDepth = 0.0, upperValue = 0.0;
-    bool first = true;
-    for (size_t i = 1; i < table.size(); ++i) {
-        const std::vector<std::string>& cells = table[i];
-        if (!GradientRowHasValue(cells) || !GradientRowHasTvd(cells))
-            continue;
-        const double depth = CAtof(cells[2]);
-        const double value = CAtof(cells[4]);
-        if (tvd <= depth) {
-            // Above the first row the EMW grows from 0 at the surface.
-            const double lowerDepth = first ? 0.0 : upperDepth;
-            const double lowerValue = first ? 0.0 : upperValue;
-            if (depth <= lowerDepth)
-                return value;
-            return lowerValue + (value - lowerValue) / (depth - lowerDepth) * (tvd - lowerDepth);
-        }
-        upperDepth = depth;
-        upperValue = value;
-        first = false;
-    }
-    // A depth on the deepest row, but for the rounding of its typed TVD.
-    if (!first && tvd - upperDepth <= kGradientDepthTolerance)
-        return upperValue;
-    return kGradientMissing;
+    return PrognosisCurve(table, true).AtTypedDepth(tvd);
 }
 
 double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd) {
     bool belowTheWell = false;
-    for (size_t i = 1; i < table.size(); ++i)
-        belowTheWell = belowTheWell || (GradientRowHasValue(table[i]) && GradientRowHasTvd(table[i]) &&
-                                        (table[i].size() < 2 || table[i][1].empty()));
-    if (!belowTheWell || !GradientTableReadByTvd(table, typedByTvd))
+    for (size_t i = 1; i < table.size(); ++i) {
+        const std::vector<std::string>& cells = table[i];
+        belowTheWell = belowTheWell || (cells.size() > 4 && !cells[4].empty() && !cells[2].empty() && cells[1].empty());
+    }
+    const PrognosisCurve curve(table, typedByTvd);
+    if (!belowTheWell || !curve.ReadByTvd())
         return kGradientMissing;
-    return InterpolateGradientAtTvd(table, tdTvd);
+    return curve.AtTypedDepth(tdTvd);
 }
 
 double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd) {
-    if (GradientTableReadByTvd(table, typedByTvd))
-        return InterpolateGradientAtTvd(table, tvd);
-    int row = 1;
-    return InterpolateGradientAtMd(table, 0.0, &row, md);
+    return PrognosisCurve(table, typedByTvd).At(md, tvd);
 }
 
 PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,

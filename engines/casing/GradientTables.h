@@ -31,7 +31,9 @@ bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd);
 double InterpolateGradientAtTvd(const GridStringTable& table, double tvd);
 
 // The EMW of the table at a depth given by its MD and TVD (the table's
-// units): by TVD or by MD as GradientTableReadByTvd decides.
+// units): by TVD or by MD as GradientTableReadByTvd decides, as the
+// prognosis reads it (engines/hydraulics/PressurePrognosis.h): a table
+// typed by MD in MD order, never in the order of its computed TVDs.
 double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd);
 
 // Where a chart draws a table on the MD axis: a table read by TVD with a

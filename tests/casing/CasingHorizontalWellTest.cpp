@@ -77,19 +77,16 @@ struct HorizontalWell : CasingModelFixture {
         model = std::make_unique<CasingProgramModel>(*doc);
         model->OnInitDialog();
 
-        model->m_gridCasingProgram.SetRows(5);
-        TypeProgramRows(
-            {{17.5, 13.375, 9.5, 2000.0, 9.0}, {12.25, 9.625, 8.0, 6500.0, 10.0}, {8.5, 7.0, 6.75, 10000.0, 10.0}});
+        TypeProgramRows({
+            {17.5, 13.375, 9.5, 2000.0, 9.0},
+            {12.25, 9.625, 8.0, 6500.0, 10.0},
+            {8.5, 7.0, 6.75, 10000.0, 10.0},
+        });
         model->OnCurrentStringChange(1, 2);
         model->m_gridCasingProgram.Select(2, 1);
 
         TypeNinePointFiveEighthsL80(6500.0);
-        SetLoad(Row::m_nRowKickVolume, Text(V(50.0)));
-        SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
-        // 0.1 psi/ft of gas: 2.2620 kPa/m.
-        SetLoad(Row::m_nRowGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
-        SetLoad(Row::m_nRowRunningSpeed, "0");
-        SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetGasKickLoads(std::string());
     }
 
     const std::string& Cell(int row, int col) const { return model->m_gridCasingProgram.TextMatrix(row, col); }

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -39,6 +38,39 @@ struct CasingModelFixture : ::testing::Test {
         model->m_gridCasingProgram.SetTextMatrix(row, col, text);
         model->OnAfterEditCasingProgram(row, col);
     }
+    // Strings typed row by row from 1: hole ID, casing OD, BHA OD (in), shoe
+    // MD (ft) and mud weight (ppg), each turned into the project's units.
+    struct StringRow {
+        double holeId, casingOd, bhaOd, md, mudWeight;
+    };
+    void TypeProgramRows(std::initializer_list<StringRow> rows) {
+        // Room for the rows and the blank row below them; rows already
+        // there stay.
+        if (model->m_gridCasingProgram.Rows() < static_cast<int>(rows.size()) + 2)
+            model->m_gridCasingProgram.SetRows(static_cast<int>(rows.size()) + 2);
+        int r = 1;
+        for (const StringRow& row : rows) {
+            TypeProgram(r, CasingProgramModel::m_nColHoleID, Text(D(row.holeId)));
+            TypeProgram(r, CasingProgramModel::m_nColCsgOD, Text(D(row.casingOd)));
+            TypeProgram(r, CasingProgramModel::m_nColBhaOD, Text(D(row.bhaOd)));
+            TypeProgram(r, CasingProgramModel::m_nColMD, Text(L(row.md)));
+            TypeProgram(r, CasingProgramModel::m_nColMW, Text(Mw(row.mudWeight)));
+            ++r;
+        }
+    }
+    // The gas-kick load inputs of the current string: a 50 bbl kick of 0.5
+    // ppg intensity, 0.1 psi/ft of gas, no running speed, a mud external
+    // profile and the influx depth `influx` (empty: from the pore table).
+    void SetGasKickLoads(const std::string& influx) {
+        SetLoad(CasingProgramModel::m_nRowKickVolume, Text(V(50.0)));
+        SetLoad(CasingProgramModel::m_nRowKickIntensity, Text(Mw(0.5)));
+        // 0.1 psi/ft of gas: 2.2620 kPa/m.
+        SetLoad(CasingProgramModel::m_nRowGasGradient,
+                Text(metric ? 0.1 / textbook_units::kPsiPerKpa / textbook_units::kMetresPerFoot : 0.1));
+        SetLoad(CasingProgramModel::m_nRowRunningSpeed, "0");
+        SetLoad(CasingProgramModel::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+        SetLoad(CasingProgramModel::m_nRowInfluxDepth, influx);
+    }
     void SetLoad(int row, const std::string& text) { model->m_gridLoadData.SetTextMatrix(row, 1, text); }
 
     // A pore or fracture table of (depth ft, EMW ppg) rows of a vertical
@@ -48,20 +80,6 @@ struct CasingModelFixture : ::testing::Test {
         for (const auto& [ft, ppg] : rows)
             text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
         return text + "||||#";
-    }
-
-    // Casing-program rows from row 1 typed cell by cell: hole, casing and BHA
-    // in in, the shoe MD in ft and the MW in ppg.
-    void TypeProgramRows(std::initializer_list<std::array<double, 5>> rows) {
-        int r = 1;
-        for (const std::array<double, 5>& row : rows) {
-            TypeProgram(r, CasingProgramModel::m_nColHoleID, Text(D(row[0])));
-            TypeProgram(r, CasingProgramModel::m_nColCsgOD, Text(D(row[1])));
-            TypeProgram(r, CasingProgramModel::m_nColBhaOD, Text(D(row[2])));
-            TypeProgram(r, CasingProgramModel::m_nColMD, Text(L(row[3])));
-            TypeProgram(r, CasingProgramModel::m_nColMW, Text(Mw(row[4])));
-            ++r;
-        }
     }
 
     // The current string of 9 5/8 in 47 lb/ft L-80 (ID 8.681 in) down to a

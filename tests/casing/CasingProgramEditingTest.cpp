@@ -247,12 +247,11 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
 
     // No fracture gradient at the shoe: no kick tolerance to show, and the
     // volume column says why in words. The tables are typed by MD here and
-    // read by MD, where a table's last row is the blank one kept for typing.
+    // read by MD.
     doc->m_pressureGradients.m_bDepthByMd = 1;
     const GridStringTable noFracture[] = {
         {{}, {"", "5000", "5000", "", "0"}, {}}, // a zero EMW
         {},                                      // no table
-        {{}, {"", "5000", "5000", "", "14.0"}},  // one row without the blank row: -999.250
     };
     for (const GridStringTable& table : noFracture) {
         model->m_fracTable = table;
@@ -411,10 +410,12 @@ TEST_F(CasingEditing, PoreFromThePoreTableAndTheBlankRow) {
     Type(1, Col::m_nColMD, "3000");
     EXPECT_EQ(Cell(1, Col::m_nColPore), "-999.250");
 
+    // A table stored without the blank row kept for typing: its last row
+    // is a row like any other.
     doc->m_pressureGradients.m_strPoreTable = "2000|2000||9.0|#";
     model->OnInitDialog();
     Type(1, Col::m_nColMD, "1000");
-    EXPECT_EQ(Cell(1, Col::m_nColPore), "-999.250");
+    EXPECT_EQ(Cell(1, Col::m_nColPore), "4.500");
 }
 
 TEST_F(CasingEditing, ABlankRowFollowsACompleteString) {

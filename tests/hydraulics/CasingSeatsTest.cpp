@@ -2,6 +2,8 @@
 // searches they are built from.
 
 #include "hydraulics/CasingSeats.h"
+#include "hydraulics/PressureGradients.h"
+#include "platform/chart/ChartSettings.h"
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +40,25 @@ void SetUpSeats(PressureGradsState& state, int analysis, const char* tripMargin,
     state.m_nCasingSeatAnalysis = analysis;
     state.m_strTripMargin = tripMargin;
     state.m_strKickTolerance = kickTolerance;
+    // The tables are typed by MD (= TVD in the vertical plan).
+    state.m_bDepthByMd = 1;
+    state.m_bDepthByTvd = 0;
+}
+
+// The casing seats of a well whose TD is the deepest depth of its tables:
+// the plan ends there, so that the proposal reaches TD.
+bool CalcSeats(PressureGradsState& state) {
+    double deepest = 0.0;
+    for (const GridModel* grid : {&state.m_poreGrid, &state.m_fracGrid})
+        for (int r = 1; r < grid->Rows(); ++r)
+            for (int c : {1, 2})
+                if (!grid->TextMatrix(r, c).empty())
+                    deepest = std::max(deepest, CAtof(grid->TextMatrix(r, c)));
+    if (deepest > 0.0 && state.m_planSurveys.size() > 2) {
+        const std::string td = FormatFixed(deepest, 3);
+        state.m_planSurveys[2] = {"2", td, "0", "0", td, "0", "0"};
+    }
+    return CalcCasingSeats(state);
 }
 
 // Shallow pore EMW `shallow` to 6,000 ft rising to 12 at 10,000 ft; fracture
@@ -64,7 +86,7 @@ TEST(CasingSeatsTest, BottomUpRaisesAShallowSeatToFreshWater) {
     PressureGradsState state;
     SetUpSeats(state, 0, "0.0", "0.0");
     FillTables(state);
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "4600.00", "4600.00", "8.35"},
                                      {"Casing Seat #2", "10000.00", "10000.00", "12.00"}}));
     ASSERT_EQ(state.m_casingSeats.size(), 4u);
@@ -83,7 +105,7 @@ TEST(CasingSeatsTest, TopDownFromTheSurfaceStartsAtFreshWaterLessKickToleranceAn
     SetUpSeats(state, 1, "0.0", "0.5");
     Fill(state.m_poreGrid, {{0, 7.0}, {6000, 7.0}, {10000, 12.0}});
     Fill(state.m_fracGrid, {{0, 10.0}, {10000, 15.0}});
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     // The surface hole takes fresh water less the kick, 8.3454 - 0.5 =
     // 7.8454, which the pore EMW reaches at 6,000 + 4,000 x 0.8454 / 5 =
     // 6,676.32 ft. The last section's mud is what its open hole needs, the
@@ -103,7 +125,7 @@ TEST(CasingSeatsTest, ASinglePoreRowStillSetsTheMudWeightOverIt) {
     SetUpSeats(state, 0, "0.5", "0.0");
     Fill(state.m_poreGrid, {{5000, 10.0}});
     Fill(state.m_fracGrid, {{1000, 10.0}, {10000, 15.0}});
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     ASSERT_FALSE(state.m_casingSeats.empty());
     EXPECT_DOUBLE_EQ(state.m_casingSeats.front().emw, 10.5);
     EXPECT_DOUBLE_EQ(state.m_casingSeats.front().md, -5000.0);
@@ -139,7 +161,7 @@ TEST_P(CasingSeatsFreshWaterTest, SameWellGivesTheSameSeatsInEveryUnit) {
     SetUpSeats(up, 0, "0.0", "0.0", c.mudWeightUnit);
     Fill(up.m_poreGrid, inUnit({{1000, 0.5}, {6000, 0.5}, {10000, 12.0}}), 6);
     Fill(up.m_fracGrid, inUnit({{1000, 10.0}, {10000, 15.0}}), 6);
-    ASSERT_TRUE(CalcCasingSeats(up));
+    ASSERT_TRUE(CalcSeats(up));
     ASSERT_EQ(up.m_casingSeats.size(), 4u);
     EXPECT_NEAR(-up.m_casingSeats[0].md, 10000.0, 0.01);
     EXPECT_NEAR(-up.m_casingSeats[2].md, 4600.0, 0.01);
@@ -153,7 +175,7 @@ TEST_P(CasingSeatsFreshWaterTest, SameWellGivesTheSameSeatsInEveryUnit) {
     SetUpSeats(down, 1, "0.0", "0.0", c.mudWeightUnit);
     Fill(down.m_poreGrid, inUnit({{0, 8.0}, {6000, 8.0}, {10000, 12.0}}), 6);
     Fill(down.m_fracGrid, inUnit({{0, 10.0}, {10000, 15.0}}), 6);
-    ASSERT_TRUE(CalcCasingSeats(down));
+    ASSERT_TRUE(CalcSeats(down));
     EXPECT_EQ(down.m_strCasingSeatNote, "");
     ASSERT_EQ(down.m_casingSeats.size(), 4u);
     EXPECT_NEAR(-down.m_casingSeats[1].md, 6345.40, 0.01);
@@ -176,7 +198,7 @@ TEST(CasingSeatsTest, AnUnknownMudWeightUnitHasNoFreshWater) {
     PressureGradsState up;
     SetUpSeats(up, 0, "0.0", "0.0", 7);
     FillTables(up, 0.5);
-    ASSERT_TRUE(CalcCasingSeats(up));
+    ASSERT_TRUE(CalcSeats(up));
     ASSERT_EQ(up.m_casingSeats.size(), 4u);
     EXPECT_DOUBLE_EQ(up.m_casingSeats[2].emw, 0.5);
 
@@ -184,7 +206,7 @@ TEST(CasingSeatsTest, AnUnknownMudWeightUnitHasNoFreshWater) {
     SetUpSeats(down, 1, "0.0", "0.0", 7);
     Fill(down.m_poreGrid, {{0, 7.0}, {6000, 7.0}, {10000, 12.0}});
     Fill(down.m_fracGrid, {{1000, 2000.0}, {10000, 3000.0}});
-    ASSERT_TRUE(CalcCasingSeats(down));
+    ASSERT_TRUE(CalcSeats(down));
     EXPECT_EQ(SeatRows(down), (Rows{{"Casing Seat #1", "10000.00", "10000.00", "12.00"}}));
 }
 
@@ -192,13 +214,13 @@ TEST(CasingSeatsTest, TablesWithoutPressuresKeepThePreviousSeats) {
     PressureGradsState state;
     SetUpSeats(state, 0, "0.0", "0.0");
     FillTables(state);
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     const Rows before = SeatRows(state);
     const auto seatsBefore = state.m_casingSeats.size();
     for (int r = 1; r < state.m_fracGrid.Rows(); ++r)
         state.m_fracGrid.SetTextMatrix(r, 3, "");
     state.m_nCasingSeatAnalysis = 1;
-    EXPECT_FALSE(CalcCasingSeats(state));
+    EXPECT_FALSE(CalcSeats(state));
     EXPECT_EQ(SeatRows(state), before);
     EXPECT_EQ(state.m_casingSeats.size(), seatsBefore);
 }
@@ -208,11 +230,13 @@ TEST(CasingSeatsTest, DepthColumnFollowsTheChartAxis) {
     PressureGradsState state;
     SetUpSeats(state, 0, "0.0", "0.0");
     state.m_bChartByMd = 0;
+    state.m_bDepthByMd = 0; // typed by TVD
+    state.m_bDepthByTvd = 1;
     FillTables(state);
     for (GridModel* grid : {&state.m_poreGrid, &state.m_fracGrid})
         for (int r = 1; r + 1 < grid->Rows(); ++r)
             grid->SetTextMatrix(r, 1, "1.000"); // MDs that would give no staircase
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     EXPECT_EQ(SeatRows(state).front(), (std::vector<std::string>{"Casing Seat #1", "4600.00", "4600.00", "8.35"}));
 }
 
@@ -255,7 +279,7 @@ TEST(CasingSeatsTest, ChartDrawsTheWholeStaircase) {
     SetUpSeats(state, 0, "0.0", "0.0");
     FillTables(state);
     EXPECT_EQ(BuildPressureChart(state).series.size(), 4u) << "no seats, no series for them";
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     state.m_bChartByPressure = 0;
     const ChartSettings chart = BuildPressureChart(state);
     ASSERT_EQ(chart.series.size(), 5u);
@@ -317,7 +341,7 @@ TEST_P(TopDownSeatsTest, EverySectionsMudStaysUnderTheFractureOfItsOpenHole) {
     state.m_strAirGap = c.airGap;
     Fill(state.m_poreGrid, c.pore);
     Fill(state.m_fracGrid, c.fracture);
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     EXPECT_EQ(SeatRows(state), c.seats);
     EXPECT_EQ(state.m_strCasingSeatNote, "");
     ASSERT_FALSE(state.m_casingSeats.empty());
@@ -528,7 +552,7 @@ TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
         SetUpSeats(state, 1, "0.3", "0.5");
         Fill(state.m_poreGrid, c.pore);
         Fill(state.m_fracGrid, c.fracture);
-        ASSERT_TRUE(CalcCasingSeats(state));
+        ASSERT_TRUE(CalcSeats(state));
         EXPECT_EQ(state.m_strCasingSeatNote, c.note);
         EXPECT_TRUE(state.m_casingSeats.empty());
         EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << "headings only";
@@ -541,7 +565,7 @@ TEST(CasingSeatsTest, TopDownReadsTablesTypedOutOfOrder) {
     SetUpSeats(state, 1, "0.3", "0.5");
     Fill(state.m_poreGrid, {{12000, 14.5}, {9000, 12.0}, {1000, 8.6}, {6000, 8.6}});
     Fill(state.m_fracGrid, {{8000, 13.0}, {12000, 17.5}, {1000, 11.0}, {9000, 16.5}, {3000, 14.0}, {6000, 15.2}});
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "7411.76", "7411.76", "10.50"},
                                      {"Casing Seat #2", "9240.00", "9240.00", "12.50"},
                                      {"Casing Seat #3", "12000.00", "12000.00", "14.80"}}));
@@ -561,7 +585,7 @@ TEST(CasingSeatsTest, BottomUpOffshoreSetsNoSeatInTheSeaOrAtTheMudline) {
     state.m_strAirGap = "85";
     Fill(state.m_poreGrid, {{1300, 8.6}, {3000, 9.1}, {6000, 11.2}, {8000, 12.6}});
     Fill(state.m_fracGrid, {{0, 8.6}, {1300, 9.8}, {3000, 12.0}, {6000, 14.0}, {8000, 15.5}});
-    ASSERT_TRUE(CalcCasingSeats(state));
+    ASSERT_TRUE(CalcSeats(state));
     EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "3900.00", "3900.00", "9.73"},
                                      {"Casing Seat #2", "8000.00", "8000.00", "12.60"}}));
     ASSERT_FALSE(state.m_casingSeats.empty());
@@ -601,7 +625,7 @@ TEST(CasingSeatsTest, TablesWithNothingBelowTheSurfaceOrTheMudlineAreSaidInWords
         state.m_strWaterDepth = c.waterDepth;
         Fill(state.m_poreGrid, c.pore);
         Fill(state.m_fracGrid, c.fracture);
-        ASSERT_TRUE(CalcCasingSeats(state)) << c.name;
+        ASSERT_TRUE(CalcSeats(state)) << c.name;
         EXPECT_EQ(state.m_strCasingSeatNote, c.note) << c.name;
         EXPECT_TRUE(state.m_casingSeats.empty()) << c.name;
         EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << c.name << ": headings only";

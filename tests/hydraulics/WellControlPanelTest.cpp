@@ -3,12 +3,15 @@
 // kick-tolerance sensitivity table with its chart record.
 
 #include "hydraulics/WellControlPanel.h"
+#include "hydraulics/PressureGradients.h"
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CWellControl.h"
+#include "engines/hydraulics/PressurePrognosis.h"
+#include "platform/grid/GridCellText.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
 #include "tests/support/Fixtures.h"
@@ -223,7 +226,11 @@ TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     }
     f.depths.SetTextMatrix(1, 1, "2000");
     f.depths.SetTextMatrix(2, 1, "x");
-    UpdateKtDepthGrid(f.depths, false, listing, pore, fracture, "10", f.formulas);
+    GridStringTable poreTable, fractureTable;
+    GridToStringTable(pore, poreTable);
+    GridToStringTable(fracture, fractureTable);
+    const PressurePrognosis prognosis(poreTable, fractureTable, false, listing);
+    UpdateKtDepthGrid(f.depths, false, prognosis, "10", f.formulas);
     EXPECT_EQ(f.depths.TextMatrix(1, 2), "2000.00");
     EXPECT_EQ(f.depths.TextMatrix(1, 4), "4.00") << "read from the surface bracket";
     EXPECT_EQ(f.depths.TextMatrix(1, 5), "7.00");
@@ -236,7 +243,7 @@ TEST(WellControlPanelTest, DepthsFollowTheListingUnlessManual) {
     // Manual: the typed TVD stays, the mud column follows it.
     f.depths.SetTextMatrix(1, 2, "4000.00");
     f.depths.SetTextMatrix(1, 4, "abc");
-    UpdateKtDepthGrid(f.depths, true, listing, pore, fracture, "10", f.formulas);
+    UpdateKtDepthGrid(f.depths, true, prognosis, "10", f.formulas);
     EXPECT_EQ(f.depths.TextMatrix(1, 2), "4000.00");
     EXPECT_EQ(f.depths.TextMatrix(1, 1), "2000");
     EXPECT_EQ(f.depths.TextMatrix(1, 4), "0.0");
@@ -256,8 +263,8 @@ TEST(WellControlPanelTest, AUsSurveyFootDepthHasTheMudColumnOfItsFeet) {
         PanelFixture f;
         f.formulas = WellControlFormulas({c.lengthUnit, 1, 1, 1});
         f.depths.SetTextMatrix(1, 2, c.tvd);
-        GridModel pore(2, kPoreColumns), fracture(2, kFractureColumns);
-        UpdateKtDepthGrid(f.depths, true, SurveyTable{}, pore, fracture, "16", f.formulas);
+        const PressurePrognosis none({}, {}, false, SurveyTable{});
+        UpdateKtDepthGrid(f.depths, true, none, "16", f.formulas);
         EXPECT_EQ(f.depths.TextMatrix(1, 6), "16608.03");
     }
 }

@@ -372,7 +372,9 @@ TEST_F(CementingCalculateTest, InputsThatPassArePumpedAndOpenTheResultsWindow) {
     EnterJob();
     // A survey ending above the job and a fracture table of two rows.
     doc.m_surveysPage.m_actualSurveys = {{}, {"1", "0", "0", "0", "0", "0", "0"}, {"2", "5000", "0", "0", "5000", "0", "0"}};
-    doc.m_pressureGradients.m_strFracTable = "5000|4990|3900.5|15.03$9000|8950|7300|15.69#";
+    // Typed by MD, read along the hole down to the job's deepest depth.
+    doc.m_pressureGradients.m_bDepthByMd = 1;
+    doc.m_pressureGradients.m_strFracTable = "5000|5000|3907.8|15.03$9000|8950|7300|15.69#";
     int opened = 0;
     size_t shownSteps = 0;
     std::vector<SurveyStation> shownStations;
@@ -395,12 +397,16 @@ TEST_F(CementingCalculateTest, InputsThatPassArePumpedAndOpenTheResultsWindow) {
     EXPECT_EQ(shownSteps, 101u);
     ASSERT_EQ(shownStations.size(), 3u) << "carried down to 100 ft below the string";
     EXPECT_EQ(shownStations[2][kStationMd], 8100.0);
+    // The first row at 5,000 ft (on the vertical listing, TVD 5,000 ft:
+    // 0.052 x 15.03 x 5,000 = 3,907.80 psi) and the job's bottom at 8,100 ft
+    // MD, below the listing: 15.03 + 0.66 x 3,100 / 4,000 = 15.5415 ppg.
     ASSERT_EQ(shownFracture.size(), 2u);
     EXPECT_EQ(shownFracture[0].m_dMd, 5000.0);
-    EXPECT_EQ(shownFracture[0].m_dTvd, 4990.0);
-    EXPECT_EQ(shownFracture[0].m_dPressure, 3900.5);
+    EXPECT_NEAR(shownFracture[0].m_dTvd, 5000.0, 1e-9);
+    EXPECT_NEAR(shownFracture[0].m_dPressure, 3907.80, 1e-6);
     EXPECT_EQ(shownFracture[0].m_dEmw, 15.03);
-    EXPECT_EQ(shownFracture[1].m_dEmw, 15.69);
+    EXPECT_EQ(shownFracture[1].m_dMd, 8100.0);
+    EXPECT_NEAR(shownFracture[1].m_dEmw, 15.5415, 1e-9);
 
     // Failed checks open nothing.
     page.m_strStringDepth = "0";
@@ -413,13 +419,30 @@ TEST_F(CementingCalculateTest, InputsThatPassArePumpedAndOpenTheResultsWindow) {
 }
 
 TEST(CementFracturePoints, AnEmptyTableGivesNoPoints) {
-    PressureGradientData gradients;
-    EXPECT_TRUE(ReadCementFracturePoints(gradients).empty());
-    gradients.m_strFracTable = "5000|4990#";
-    const std::vector<GradientPoint> partial = ReadCementFracturePoints(gradients);
-    ASSERT_EQ(partial.size(), 1u);
-    EXPECT_EQ(partial[0].m_dTvd, 4990.0);
-    EXPECT_EQ(partial[0].m_dEmw, 0.0) << "a missing cell reads 0";
+    ProjectDocument doc;
+    EXPECT_TRUE(ReadCementFracturePoints(doc, 5000.0).empty());
+    // A row without an EMW is no point of the curve.
+    doc.m_pressureGradients.m_strFracTable = "5000|4990#";
+    EXPECT_TRUE(ReadCementFracturePoints(doc, 5000.0).empty());
+}
+
+TEST(CementFracturePoints, APrognosisByTvdRunsToTheJobsDepth) {
+    // A vertical well to 3,000 ft; fracture 15.0 ppg at 1,000 ft and 18.0
+    // ppg at 4,000 ft TVD, a row below the well without an MD. The curve
+    // runs from the first row to the job's 3,000 ft: 15.0 + 3.0 x 2,000 /
+    // 3,000 = 17.0 ppg there, 0.052 x 17.0 x 3,000 = 2,652 psi.
+    ProjectDocument doc;
+    doc.m_surveysPage.m_actualSurveys = {{}, {"1", "0", "0", "0", "0", "0", "0"}, {"2", "3000", "0", "0", "3000", "0", "0"}};
+    doc.m_pressureGradients.m_nSurveyListing = 0;
+    doc.m_pressureGradients.m_bDepthByMd = 0;
+    doc.m_pressureGradients.m_strFracTable = "1000|1000||15.0$|4000||18.0#";
+    const std::vector<GradientPoint> points = ReadCementFracturePoints(doc, 3000.0);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].m_dMd, 1000.0);
+    EXPECT_EQ(points[0].m_dEmw, 15.0);
+    EXPECT_EQ(points[1].m_dMd, 3000.0);
+    EXPECT_NEAR(points[1].m_dEmw, 17.0, 1e-12);
+    EXPECT_NEAR(points[1].m_dPressure, 2652.0, 1e-9);
 }
 
 // Casing 7 x 6.276 in to 1000 ft in 8.5 in open hole; 20 bbl of cement.

@@ -262,7 +262,10 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     EXPECT_EQ(seats.TextMatrix(1, 3), "12.60");
     EXPECT_EQ(seats.TextMatrix(2, 1), "11500.00");
     EXPECT_EQ(seats.TextMatrix(2, 3), "12.90");
-    EXPECT_TRUE(window.SeatNote()->isHidden());
+    // The plan runs on to 12,000 ft: the note says why the seats stop above.
+    const std::string shortOfTd = "The pore table ends at 11500.00 ft MD, above TD at 12000.00 ft MD: no pressures "
+                                  "are known below it, and the proposal stops there.";
+    EXPECT_EQ(window.SeatNote()->text().toStdString(), shortOfTd);
 
     // A letter in a margin puts the previous text back; a number recalculates:
     // a kick tolerance of 1 holds the first section to 12.1, reached at
@@ -290,7 +293,7 @@ TEST_F(CPressureGradsTest, SeatPanelFollowsTheMarginsAndTheAnalysisType) {
     PressureGradsShot(window, "pressure-gradients-no-seats.png");
     window.TripMarginEdit()->selectAll();
     QTest::keyClicks(window.TripMarginEdit(), "0.5");
-    EXPECT_TRUE(window.SeatNote()->isHidden());
+    EXPECT_EQ(window.SeatNote()->text().toStdString(), shortOfTd);
     EXPECT_EQ(seats.TextMatrix(1, 3), "12.10");
 
     // "Casing Design" offers to save first, then opens the design window
@@ -798,10 +801,10 @@ TEST_F(CPressureGradsTest, OffshoreSeatsStartAtTheMudline) {
     for (const Case& c : cases) {
         doc.m_nLengthUnit = c.lengthUnit;
         doc.m_nMudWeightUnit = c.mudWeightUnit;
-        // A vertical plan deep enough for the metric and the field well.
+        // A vertical plan to TD, the tables' deepest depth (the last seat).
         const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
-        doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"},
-                                        {"2", "20000", "0", "0", "20000", "0", "0"}};
+        const std::string td = c.seats[c.seats.size() - 2];
+        doc.m_surveysPage.m_wellPlan = {headings, {"1", "0", "0", "0", "0", "0", "0"}, {"2", td, "0", "0", td, "0", "0"}};
         PressureGradientData& g = doc.m_pressureGradients;
         g.m_nSurveyListing = 1;
         g.m_nCasingSeatAnalysis = 1;

@@ -1,0 +1,27 @@
+#include "document/ProjectPrognosis.h"
+
+#include "document/DepthConversionListing.h"
+#include "document/ProjectDocument.h"
+#include "platform/grid/GridCellText.h"
+
+#include <algorithm>
+
+PressurePrognosis ProjectPressurePrognosis(const ProjectDocument& doc) {
+    const PressureGradientData& g = doc.m_pressureGradients;
+    GridStringTable pore, fracture;
+    int rows = 0;
+    CellTextToTable(pore, g.m_strPoreTable, rows);
+    CellTextToTable(fracture, g.m_strFracTable, rows);
+    return PressurePrognosis(pore, fracture, g.m_bDepthByMd != 1,
+                             DepthConversionListing(doc.m_surveysPage, g.m_nSurveyListing));
+}
+
+std::vector<PrognosisPoint> ProjectFractureAlongHole(const ProjectDocument& doc, double deepestMd) {
+    const PressurePrognosis prognosis = ProjectPressurePrognosis(doc);
+    double firstMd = 0.0;
+    if (!prognosis.FirstRowMd(PressurePrognosis::Curve::Fracture, firstMd))
+        return {};
+    // A table that starts below `deepestMd` keeps its first row, so that a
+    // comparison can say where it starts.
+    return prognosis.AlongHole(PressurePrognosis::Curve::Fracture, firstMd, std::max(firstMd, deepestMd));
+}

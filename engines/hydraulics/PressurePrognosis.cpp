@@ -1,0 +1,383 @@
+#include "engines/hydraulics/PressurePrognosis.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "engines/surveys/SurveyMdWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Half the last digit of a depth shown with two decimals: a depth on the
+// deepest row but for the rounding of its text still reads that row.
+constexpr double kPrognosisDepthTolerance = 0.005;
+
+bool PrognosisCellNumber(const std::vector<std::string>& cells, size_t cell, double& out) {
+    if (cell >= cells.size() || cells[cell].find_first_not_of(' ') == std::string::npos)
+        return false;
+    out = CAtof(cells[cell]);
+    return std::isfinite(out) && out != kPrognosisMissing;
+}
+
+// The dogleg between two stations, degrees.
+double StationDogleg(const ArcStation& a, const ArcStation& b) {
+    constexpr double kRad = std::numbers::pi / 180.0;
+    const double cosine = std::cos((b.inclination - a.inclination) * kRad) -
+                          std::sin(a.inclination * kRad) * std::sin(b.inclination * kRad) *
+                              (1.0 - std::cos((b.azimuth - a.azimuth) * kRad));
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) / kRad;
+}
+
+// Pieces an arc is cut into so that straight lines between them follow its
+// TVD: one for a straight hole, one more for every half degree it turns.
+int ArcPieces(const ArcStation& a, const ArcStation& b) {
+    const double dogleg = StationDogleg(a, b);
+    return std::clamp(static_cast<int>(std::ceil(dogleg / 0.5)), 1, 64);
+}
+
+} // namespace
+
+// ---- One curve --------------------------------------------------------------------
+
+PrognosisCurve::PrognosisCurve(const GridStringTable& table, bool typedByTvd) {
+    // Typed by TVD, every valued row carries its TVD; a row with an EMW and
+    // no TVD (an older table typed by MD) has the table read by MD.
+    bool byTvd = typedByTvd, anyRow = false;
+    for (size_t r = 1; byTvd && r < table.size(); ++r) {
+        double emw = 0.0, tvd = 0.0;
+        if (!PrognosisCellNumber(table[r], 4, emw))
+            continue;
+        anyRow = true;
+        if (!PrognosisCellNumber(table[r], 2, tvd))
+            byTvd = false;
+    }
+    byTvd = byTvd && anyRow;
+    m_byTvd = byTvd;
+    const size_t depthCell = byTvd ? 2 : 1;
+    for (size_t r = 1; r < table.size(); ++r) {
+        Row row;
+        if (PrognosisCellNumber(table[r], depthCell, row.depth) && PrognosisCellNumber(table[r], 4, row.emw))
+            m_rows.push_back(row);
+    }
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.depth < b.depth; });
+}
+
+double PrognosisCurve::AtTypedDepth(double depth) const {
+    if (m_rows.empty() || !std::isfinite(depth) || depth < 0.0)
+        return kPrognosisMissing;
+    const auto next = std::lower_bound(m_rows.begin(), m_rows.end(), depth,
+                                       [](const Row& row, double d) { return row.depth < d; });
+    if (next == m_rows.end())
+        return depth - m_rows.back().depth <= kPrognosisDepthTolerance ? m_rows.back().emw : kPrognosisMissing;
+    if (next == m_rows.begin())
+        return next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
+    const Row& above = *(next - 1);
+    if (next->depth == above.depth)
+        return next->emw;
+    return above.emw + (next->emw - above.emw) * (depth - above.depth) / (next->depth - above.depth);
+}
+
+double PrognosisCurve::BelowTypedDepth(double depth) const {
+    const auto after = std::upper_bound(m_rows.begin(), m_rows.end(), depth,
+                                        [](double d, const Row& row) { return d < row.depth; });
+    if (after != m_rows.begin() && (after - 1)->depth == depth && after - 1 != m_rows.begin() &&
+        (after - 2)->depth == depth)
+        return (after - 1)->emw;
+    return AtTypedDepth(depth);
+}
+
+double PrognosisCurve::DeepestDepth() const { return m_rows.empty() ? kPrognosisMissing : m_rows.back().depth; }
+
+std::vector<double> PrognosisCurve::RowDepths() const {
+    std::vector<double> depths;
+    for (const Row& row : m_rows)
+        depths.push_back(row.depth);
+    return depths;
+}
+
+// ---- The path -------------------------------------------------------------------------
+
+PrognosisPath::PrognosisPath(const SurveyTable& listing) {
+    bool fromSurface = false;
+    m_stations = SurveyStationsFromSurface(listing, fromSurface);
+}
+
+bool PrognosisPath::PointAt(double md, ArcStation& point) const {
+    if (!std::isfinite(md))
+        return false;
+    if (Vertical()) {
+        if (md < 0.0)
+            return false;
+        point = ArcStation{};
+        point.md = md;
+        point.tvd = md;
+        return true;
+    }
+    const size_t count = m_stations.size();
+    if (md < m_stations[1].md || md > m_stations[count - 1].md)
+        return false;
+    if (md == m_stations[1].md) {
+        point = m_stations[1];
+        return true;
+    }
+    for (size_t r = 2; r < count; ++r) {
+        if (m_stations[r].md < md)
+            continue;
+        if (m_stations[r].md == md) {
+            point = m_stations[r];
+            return true;
+        }
+        return InterpolateOnArc(m_stations[r - 1], m_stations[r], md, point);
+    }
+    return false;
+}
+
+bool PrognosisPath::At(double md, double& tvd, double& inclination) const {
+    ArcStation point;
+    if (!PointAt(md, point))
+        return false;
+    tvd = point.tvd;
+    inclination = point.inclination;
+    return true;
+}
+
+bool PrognosisPath::TvdAt(double md, double& tvd) const {
+    double inclination = 0.0;
+    return At(md, tvd, inclination);
+}
+
+bool PrognosisPath::Td(double& md, double& tvd) const {
+    if (Vertical())
+        return false;
+    md = m_stations.back().md;
+    tvd = m_stations.back().tvd;
+    return true;
+}
+
+bool PrognosisPath::DeepestTvd(double& tvd) const {
+    if (Vertical())
+        return false;
+    tvd = m_stations[1].tvd;
+    for (size_t r = 2; r < m_stations.size(); ++r) {
+        tvd = std::max(tvd, m_stations[r].tvd);
+        // An arc that turns from below to above horizontal is deepest
+        // between its stations.
+        if (m_stations[r - 1].inclination < 90.0 && m_stations[r].inclination > 90.0) {
+            // Where the arc passes horizontal, found by halving.
+            const ArcSegment arc(m_stations[r - 1], m_stations[r]);
+            double shallow = m_stations[r - 1].md, deep = m_stations[r].md;
+            ArcStation point;
+            for (int i = 0; i < 100 && deep - shallow > 1e-9 * std::max(1.0, deep); ++i) {
+                const double mid = 0.5 * (shallow + deep);
+                if (!arc.At(mid, point))
+                    break;
+                (point.inclination < 90.0 ? shallow : deep) = mid;
+            }
+            if (arc.At(0.5 * (shallow + deep), point))
+                tvd = std::max(tvd, point.tvd);
+        }
+    }
+    return true;
+}
+
+std::vector<double> PrognosisPath::StationMdsBetween(double fromMd, double toMd) const {
+    std::vector<double> mds;
+    for (size_t r = 1; r < m_stations.size(); ++r)
+        if (m_stations[r].md > fromMd && m_stations[r].md < toMd)
+            mds.push_back(m_stations[r].md);
+    return mds;
+}
+
+std::vector<double> PrognosisPath::MdsAtTvd(double tvd, double fromMd, double toMd) const {
+    std::vector<double> mds;
+    if (!(toMd >= fromMd))
+        return mds;
+    if (Vertical()) {
+        if (tvd >= fromMd && tvd <= toMd)
+            mds.push_back(tvd);
+        return mds;
+    }
+    // Each arc in short pieces, each piece's ends tested and a crossing
+    // between them found by halving.
+    for (size_t r = 2; r < m_stations.size(); ++r) {
+        const ArcStation& upper = m_stations[r - 1];
+        const ArcStation& lower = m_stations[r];
+        if (lower.md < fromMd || upper.md > toMd || lower.md <= upper.md)
+            continue;
+        const ArcSegment arc(upper, lower);
+        const int pieces = ArcPieces(upper, lower);
+        const double top = std::max(upper.md, fromMd), bottom = std::min(lower.md, toMd);
+        // At a station the listing's own TVD, so that a row typed at a
+        // station's TVD meets it at the station's MD exactly.
+        const auto tvdOn = [&](double md) {
+            if (md == upper.md)
+                return upper.tvd;
+            if (md == lower.md)
+                return lower.tvd;
+            ArcStation point;
+            return arc.At(md, point) ? point.tvd : kPrognosisMissing;
+        };
+        const bool straight = StationDogleg(upper, lower) == 0.0;
+        double a = top, ta = tvdOn(top);
+        if (ta == tvd)
+            mds.push_back(a);
+        for (int k = 1; k <= pieces; ++k) {
+            const double b = k == pieces ? bottom : top + (bottom - top) * k / pieces;
+            const double tb = tvdOn(b);
+            if (tb == tvd) {
+                mds.push_back(b);
+            } else if ((ta - tvd) * (tb - tvd) < 0.0 && straight) {
+                // A straight stretch: TVD is linear in MD.
+                mds.push_back(a + (b - a) * (tvd - ta) / (tb - ta));
+            } else if ((ta - tvd) * (tb - tvd) < 0.0) {
+                double shallow = a, deep = b, tShallow = ta;
+                for (int i = 0; i < 200 && deep - shallow > 1e-12 * std::max(1.0, deep); ++i) {
+                    const double mid = 0.5 * (shallow + deep);
+                    const double tMid = tvdOn(mid);
+                    if ((tShallow - tvd) * (tMid - tvd) <= 0.0)
+                        deep = mid;
+                    else {
+                        shallow = mid;
+                        tShallow = tMid;
+                    }
+                }
+                mds.push_back(0.5 * (shallow + deep));
+            }
+            a = b;
+            ta = tb;
+        }
+    }
+    std::sort(mds.begin(), mds.end());
+    mds.erase(std::unique(mds.begin(), mds.end()), mds.end());
+    return mds;
+}
+
+bool PrognosisPath::FirstMdAt(double tvd, double& md) const {
+    if (!std::isfinite(tvd) || tvd < 0.0)
+        return false;
+    if (Vertical()) {
+        md = tvd;
+        return true;
+    }
+    if (tvd <= m_stations[1].tvd) {
+        // Above the first station only a listing from the surface gives a depth.
+        if (tvd != m_stations[1].tvd)
+            return false;
+        md = m_stations[1].md;
+        return true;
+    }
+    const std::vector<double> mds = MdsAtTvd(tvd, m_stations[1].md, m_stations.back().md);
+    if (mds.empty())
+        return false;
+    md = mds.front();
+    return true;
+}
+
+// ---- The prognosis ------------------------------------------------------------------
+
+PressurePrognosis::PressurePrognosis(const GridStringTable& pore, const GridStringTable& fracture, bool typedByTvd,
+                                     const SurveyTable& listing)
+    : m_pore(pore, typedByTvd), m_fracture(fracture, typedByTvd), m_path(listing) {}
+
+double PressurePrognosis::AtMd(Curve curve, double md) const {
+    const PrognosisCurve& c = CurveOf(curve);
+    if (!c.ReadByTvd())
+        return c.AtTypedDepth(md);
+    double tvd = 0.0;
+    return m_path.TvdAt(md, tvd) ? c.AtTypedDepth(tvd) : kPrognosisMissing;
+}
+
+double PressurePrognosis::AtTvd(Curve curve, double tvd) const {
+    const PrognosisCurve& c = CurveOf(curve);
+    if (c.ReadByTvd())
+        return c.AtTypedDepth(tvd);
+    double md = 0.0;
+    return m_path.FirstMdAt(tvd, md) ? c.AtTypedDepth(md) : kPrognosisMissing;
+}
+
+bool PressurePrognosis::Td(double& md, double& tvd) const {
+    if (m_path.Td(md, tvd))
+        return true;
+    const double deepest = std::max(m_pore.DeepestDepth(), m_fracture.DeepestDepth());
+    if (deepest == kPrognosisMissing || deepest <= 0.0)
+        return false;
+    md = tvd = deepest;
+    return true;
+}
+
+bool PressurePrognosis::FirstRowMd(Curve curve, double& md) const {
+    const PrognosisCurve& c = CurveOf(curve);
+    if (c.Empty())
+        return false;
+    const double first = c.RowDepths().front();
+    if (!c.ReadByTvd()) {
+        md = first;
+        return true;
+    }
+    return m_path.FirstMdAt(first, md);
+}
+
+double PressurePrognosis::KnownDownTo(Curve curve, double fromMd, double toMd) const {
+    if (AtMd(curve, fromMd) == kPrognosisMissing)
+        return kPrognosisMissing;
+    if (AtMd(curve, toMd) != kPrognosisMissing)
+        return toMd;
+    const PrognosisCurve& c = CurveOf(curve);
+    const double deepest = c.DeepestDepth();
+    if (!c.ReadByTvd())
+        return std::clamp(deepest, fromMd, toMd);
+    // Down to where the path first passes below the deepest row's TVD.
+    for (double md : m_path.MdsAtTvd(deepest, fromMd, toMd)) {
+        double below = 0.0;
+        if (m_path.TvdAt(std::min(md + 1e-6 * std::max(1.0, md), toMd), below) && below > deepest)
+            return md;
+    }
+    return fromMd;
+}
+
+std::vector<PrognosisPoint> PressurePrognosis::AlongHole(Curve curve, double fromMd, double toMd) const {
+    std::vector<PrognosisPoint> points;
+    if (!std::isfinite(fromMd) || !std::isfinite(toMd) || toMd < fromMd)
+        return points;
+    const PrognosisCurve& c = CurveOf(curve);
+    std::vector<double> mds{fromMd, toMd};
+    if (!c.ReadByTvd()) {
+        for (double depth : c.RowDepths())
+            if (depth > fromMd && depth < toMd)
+                mds.push_back(depth);
+    } else {
+        for (double depth : c.RowDepths())
+            for (double md : m_path.MdsAtTvd(depth, fromMd, toMd))
+                mds.push_back(md);
+        // Along a curving hole the TVD, and so the EMW, is no straight
+        // line in MD: the arcs are followed in short pieces.
+        std::vector<double> stations{fromMd};
+        for (double station : m_path.StationMdsBetween(fromMd, toMd))
+            stations.push_back(station);
+        stations.push_back(toMd);
+        mds.insert(mds.end(), stations.begin(), stations.end());
+        for (size_t i = 1; i < stations.size(); ++i) {
+            ArcStation top, bottom;
+            if (!m_path.PointAt(stations[i - 1], top) || !m_path.PointAt(stations[i], bottom))
+                continue;
+            const int pieces = ArcPieces(top, bottom);
+            for (int k = 1; k < pieces; ++k)
+                mds.push_back(stations[i - 1] + (stations[i] - stations[i - 1]) * k / pieces);
+        }
+    }
+    std::sort(mds.begin(), mds.end());
+    mds.erase(std::unique(mds.begin(), mds.end()), mds.end());
+    for (double md : mds) {
+        const double emw = AtMd(curve, md);
+        double tvd = kPrognosisMissing;
+        if (emw == kPrognosisMissing || (!m_path.TvdAt(md, tvd) && c.ReadByTvd()))
+            continue;
+        points.push_back({md, tvd, emw});
+        // A depth typed twice with two EMWs is a step: both sides of it.
+        const double below = c.BelowTypedDepth(c.ReadByTvd() ? tvd : md);
+        if (below != emw && md < toMd)
+            points.push_back({md, tvd, below});
+    }
+    return points;
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The pore and fracture pressure prognosis of a well, read one way for every
+// depth asked along the hole: by the well-control panel and its kick
+// tolerance sensitivity, the casing seats, the casing program, the gas
+// kick's influx depth, the fracture notes of the hydraulics and cementing
+// runs and the pressure charts.
+//
+// The two tables hold their rows as the pressure-gradients window keeps
+// them: from row 1 cell 1 the MD, cell 2 the TVD, cell 4 the EMW, as texts in
+// the project's units (row 0, the headings or an empty row, is no row). The
+// engineer typed either the MDs or the TVDs, and the table is read by what
+// was typed:
+// - a table typed by MD is interpolated linearly in MD, in MD order. It is
+//   never re-ordered by its computed TVDs: in a well that turns up (a toe-up
+//   lateral) TVD falls as MD grows, and a TVD-ordered copy read by MD puts
+//   one row's pressure at another row's depth;
+// - a table typed by TVD (a prognosis comes by TVD) is interpolated linearly
+//   in TVD, at the TVD of the depth asked. A row deeper than the well's
+//   deepest TVD has no MD, but it still counts for the pressures above it.
+// Above a table's first row the EMW grows in proportion from 0 at the
+// surface; below its deepest row there is no value (kPrognosisMissing).
+//
+// The well's path is its survey listing (minimum curvature, a listing that
+// starts below the surface tied to a vertical hole above it). Without a
+// station the hole is taken as vertical: TVD = MD, inclination 0.
+
+#include "engines/surveys/ArcInterpolation.h"
+#include "engines/surveys/SurveyTable.h"
+#include "platform/grid/GridCellText.h"
+
+#include <vector>
+
+inline constexpr double kPrognosisMissing = -999.25;
+
+// One of the two curves of a prognosis, as its rows give it.
+class PrognosisCurve {
+public:
+    PrognosisCurve() = default;
+    // `typedByTvd`: the table's depths were typed as TVDs. A table typed by
+    // TVD that has a valued row without a TVD is read by MD.
+    PrognosisCurve(const GridStringTable& table, bool typedByTvd);
+
+    bool ReadByTvd() const { return m_byTvd; }
+    bool Empty() const { return m_rows.empty(); }
+    // The EMW at a depth of the kind the curve is read by.
+    double AtTypedDepth(double depth) const;
+    // The EMW just below a depth: differs from AtTypedDepth only at a depth
+    // typed twice with two EMWs (a step), where the deeper row holds below.
+    double BelowTypedDepth(double depth) const;
+    // The EMW at a depth known by its MD and TVD: the one the curve is read
+    // by counts.
+    double At(double md, double tvd) const { return AtTypedDepth(m_byTvd ? tvd : md); }
+    // The deepest typed depth of the curve; kPrognosisMissing when empty.
+    double DeepestDepth() const;
+    // The typed depths of the rows, shallowest first.
+    std::vector<double> RowDepths() const;
+
+private:
+    struct Row {
+        double depth = 0.0;
+        double emw = 0.0;
+    };
+    std::vector<Row> m_rows; // in typed-depth order, rows of one depth in their order
+    bool m_byTvd = false;
+};
+
+// The well path a prognosis is read along.
+class PrognosisPath {
+public:
+    explicit PrognosisPath(const SurveyTable& listing);
+
+    // True when the listing holds no station: a vertical hole of any depth.
+    bool Vertical() const { return m_stations.size() < 3; }
+    // TVD and inclination (degrees) at an MD; false outside the listing.
+    bool At(double md, double& tvd, double& inclination) const;
+    bool PointAt(double md, ArcStation& point) const;
+    bool TvdAt(double md, double& tvd) const;
+    // The shallowest MD at which the path reaches a TVD; false where it
+    // never does. Along a horizontal or dropping stretch many MDs share a
+    // TVD: this is the first of them.
+    bool FirstMdAt(double tvd, double& md) const;
+    // The listing's deepest MD and its TVD; false for a vertical hole
+    // without a listing.
+    bool Td(double& md, double& tvd) const;
+    // The deepest TVD the path reaches (a well that turns up reaches it
+    // above TD); false for a vertical hole without a listing.
+    bool DeepestTvd(double& tvd) const;
+    // The MDs of the stations strictly between two MDs.
+    std::vector<double> StationMdsBetween(double fromMd, double toMd) const;
+    // Every MD between two MDs where the path's TVD equals `tvd` (a row of
+    // a table typed by TVD): one on a path that goes down through it, more
+    // on a path that comes back.
+    std::vector<double> MdsAtTvd(double tvd, double fromMd, double toMd) const;
+
+private:
+    std::vector<ArcStation> m_stations; // from index 1, as SurveyStationsFromSurface gives them
+};
+
+// One point of a curve along the hole.
+struct PrognosisPoint {
+    double md = 0.0;
+    double tvd = 0.0;
+    double emw = 0.0;
+};
+
+class PressurePrognosis {
+public:
+    enum class Curve { Pore, Fracture };
+
+    PressurePrognosis(const GridStringTable& pore, const GridStringTable& fracture, bool typedByTvd,
+                      const SurveyTable& listing);
+
+    const PrognosisPath& Path() const { return m_path; }
+    const PrognosisCurve& CurveOf(Curve curve) const { return curve == Curve::Pore ? m_pore : m_fracture; }
+
+    // The EMW at an MD along the hole (its TVD from the path; vertical
+    // without a listing); kPrognosisMissing where the table or the path does
+    // not reach.
+    double AtMd(Curve curve, double md) const;
+    double PoreAtMd(double md) const { return AtMd(Curve::Pore, md); }
+    double FractureAtMd(double md) const { return AtMd(Curve::Fracture, md); }
+    // The EMW at a TVD: a table typed by TVD is read there; one typed by MD
+    // at the first MD that reaches the TVD.
+    double AtTvd(Curve curve, double tvd) const;
+    // The EMW at a depth whose MD and TVD the caller holds (a casing
+    // program row): by the depth the table was typed with.
+    double AtDepth(Curve curve, double md, double tvd) const { return CurveOf(curve).At(md, tvd); }
+
+    // The well's TD for the prognosis: the listing's deepest MD and its
+    // TVD; without a listing the deepest depth of either table (vertical).
+    // False when neither gives one.
+    bool Td(double& md, double& tvd) const;
+    // The MD of the curve's shallowest row (for a table typed by TVD, where
+    // the path first reaches its TVD); false for an empty table or a path
+    // that never reaches it.
+    bool FirstRowMd(Curve curve, double& md) const;
+    // The deepest MD at or above `toMd` down to which the curve is known
+    // continuously from `fromMd`; kPrognosisMissing when not even `fromMd`.
+    double KnownDownTo(Curve curve, double fromMd, double toMd) const;
+
+    // The curve along the hole from one MD to another as straight pieces
+    // between MDs: every row's depth (by MD, or every MD where the path
+    // crosses a row's TVD), every station, and close steps where the hole
+    // curves (a table typed by TVD bends with the path's TVD there). Points
+    // where the curve has no value are left out, so a table that stops
+    // above `toMd` ends its line where it stops. A table typed by MD that
+    // runs below the listing keeps its points there, their TVD
+    // kPrognosisMissing.
+    std::vector<PrognosisPoint> AlongHole(Curve curve, double fromMd, double toMd) const;
+
+private:
+    PrognosisCurve m_pore, m_fracture;
+    PrognosisPath m_path;
+};

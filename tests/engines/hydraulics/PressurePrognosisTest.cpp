@@ -1,0 +1,214 @@
+// The pore and fracture prognosis read along wells of every shape: tables
+// typed by MD read by MD in MD order, tables typed by TVD read at the TVD of
+// the depth asked with their rows below TD's TVD counting, and a hole
+// without a listing taken as vertical. Every expected value is worked by
+// hand from the well's geometry (build-and-hold arcs: TVD = KOP + R sin(inc)
+// + tangent x cos(inc), R = 18,000 / (pi x build rate per 100 ft)).
+#include "engines/hydraulics/PressurePrognosis.h"
+
+#include "base/LocaleFreeNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+std::string Text(double value) { return FormatFixed(value, 6); }
+
+// A listing from (MD, inclination, TVD) stations in one plane.
+SurveyTable Listing(const std::vector<std::vector<double>>& stations) {
+    SurveyTable table{{"", "MD", "Inc", "Azi", "TVD", "N", "E"}};
+    int n = 1;
+    for (const std::vector<double>& s : stations)
+        table.push_back({std::to_string(n++), Text(s[0]), Text(s[1]), "0", Text(s[2]), "0", "0"});
+    return table;
+}
+
+// A table of rows {MD or "", TVD or "", EMW} as the window keeps it.
+GridStringTable Table(const std::vector<std::vector<std::string>>& rows) {
+    GridStringTable table{{}};
+    for (const std::vector<std::string>& r : rows)
+        table.push_back({"", r[0], r[1], "", r[2]});
+    table.push_back({"", "", "", "", ""}); // the blank entry row
+    return table;
+}
+
+using Curve = PressurePrognosis::Curve;
+
+// The toe-up lateral: vertical to 5,000 ft, 3 deg/100 ft to 92 deg at
+// 8,066.67 ft MD, on at 92 deg to TD 14,000 ft. R = 1,909.859 ft.
+// The shoe at 7,500 ft MD, 75 deg: TVD 5,000 + R sin 75 = 6,844.78 ft.
+// End of build 5,000 + R sin 92 = 6,908.70 ft; TD 6,908.70 + 5,933.33 x
+// cos 92 = 6,701.63 ft, above the shoe.
+constexpr double kToeUpRadius = 18000.0 / std::numbers::pi / 3.0;
+const double kToeUpShoeTvd = 5000.0 + kToeUpRadius * std::sin(75.0 * kDeg);
+const double kToeUpEndOfBuildTvd = 5000.0 + kToeUpRadius * std::sin(92.0 * kDeg);
+const double kToeUpTdTvd = kToeUpEndOfBuildTvd + (14000.0 - 8066.0 - 2.0 / 3.0) * std::cos(92.0 * kDeg);
+
+SurveyTable ToeUpListing() {
+    return Listing({{0, 0, 0}, {5000, 0, 5000}, {8066.0 + 2.0 / 3.0, 92, kToeUpEndOfBuildTvd}, {14000, 92, kToeUpTdTvd}});
+}
+
+TEST(PressurePrognosisTest, TheToeUpWellsPathIsWorkedByHand) {
+    EXPECT_NEAR(kToeUpShoeTvd, 6844.78, 0.005);
+    EXPECT_NEAR(kToeUpTdTvd, 6701.63, 0.005);
+    const PrognosisPath path(ToeUpListing());
+    double tvd = 0.0, inclination = 0.0;
+    ASSERT_TRUE(path.At(7500.0, tvd, inclination));
+    EXPECT_NEAR(tvd, kToeUpShoeTvd, 1e-6);
+    EXPECT_NEAR(inclination, 75.0, 1e-6);
+    double deepest = 0.0;
+    ASSERT_TRUE(path.DeepestTvd(deepest));
+    EXPECT_NEAR(deepest, 5000.0 + kToeUpRadius, 0.01) << "at 90 deg, 8,000 ft MD";
+}
+
+TEST(PressurePrognosisTest, ATableTypedByMdIsReadByMdInAToeUpWell) {
+    // Rows at 2,000, 7,500 and 14,000 ft MD with the TVDs the window
+    // computes for them: 14,000 ft lies above 7,500 ft by TVD. Read by MD
+    // the shoe's row gives its own 15.0 and 9.6 ppg; half way along the
+    // lateral (10,750 ft) 15.0 + 1.5 x 0.5 = 15.75 ppg.
+    const GridStringTable fracture = Table({{"2000", "2000.00", "13.0"},
+                                            {"7500", "6844.78", "15.0"},
+                                            {"14000", "6701.63", "16.5"}});
+    const GridStringTable pore = Table({{"2000", "2000.00", "8.8"},
+                                        {"7500", "6844.78", "9.6"},
+                                        {"14000", "6701.63", "10.8"}});
+    {
+        const PressurePrognosis prognosis(pore, fracture, false, ToeUpListing());
+        EXPECT_NEAR(prognosis.FractureAtMd(7500.0), 15.0, 1e-12);
+        EXPECT_NEAR(prognosis.PoreAtMd(7500.0), 9.6, 1e-12);
+        EXPECT_NEAR(prognosis.FractureAtMd(10750.0), 15.75, 1e-12);
+        EXPECT_NEAR(prognosis.PoreAtMd(14000.0), 10.8, 1e-12);
+        EXPECT_NEAR(prognosis.FractureAtMd(1000.0), 6.5, 1e-12) << "from 0 at the surface";
+        EXPECT_EQ(prognosis.FractureAtMd(14000.5), kPrognosisMissing) << "below the deepest row";
+        // At the shoe's TVD the first MD that reaches it is the shoe.
+        EXPECT_NEAR(prognosis.AtTvd(Curve::Fracture, kToeUpShoeTvd), 15.0, 1e-6);
+        double md = 0.0, tvd = 0.0;
+        ASSERT_TRUE(prognosis.Td(md, tvd));
+        EXPECT_EQ(md, 14000.0);
+        EXPECT_NEAR(tvd, kToeUpTdTvd, 1e-6);
+    }
+}
+
+// The metric deviated well: vertical to 1,500 m, 0.9 deg/30 m (R =
+// 1,909.859 m) through 30 deg at the shoe, 2,500 m MD, to 60 deg at
+// 3,500 m, on at 60 deg to TD 4,400 m. Shoe TVD 1,500 + R sin 30 =
+// 2,454.93 m; end of build 1,500 + R sin 60 = 3,153.99 m; TD 3,153.99 +
+// 900 cos 60 = 3,603.99 m. The prognosis is typed by TVD from 500 m to
+// 3,750 m, 146.02 m below TD's TVD.
+constexpr double kMetricRadius = 1.0 / (0.03 * kDeg);
+const double kMetricShoeTvd = 1500.0 + kMetricRadius * std::sin(30.0 * kDeg);
+const double kMetricEndOfBuildTvd = 1500.0 + kMetricRadius * std::sin(60.0 * kDeg);
+const double kMetricTdTvd = kMetricEndOfBuildTvd + 900.0 * 0.5;
+
+SurveyTable MetricListing() {
+    return Listing({{0, 0, 0}, {1500, 0, 1500}, {2500, 30, kMetricShoeTvd}, {3500, 60, kMetricEndOfBuildTvd},
+                    {4400, 60, kMetricTdTvd}});
+}
+
+TEST(PressurePrognosisTest, ATableTypedByTvdIsReadAtTheTvdWithRowsBelowTd) {
+    EXPECT_NEAR(kMetricShoeTvd, 2454.93, 0.005);
+    EXPECT_NEAR(kMetricTdTvd, 3603.99, 0.005);
+    // Pore 1.03, 1.08, 1.15, 1.30 sg and fracture 1.45, 1.60, 1.75, 1.90 sg
+    // at 500, 2,000, 3,000 and 3,750 m TVD; the deepest rows have no MD.
+    const GridStringTable pore = Table({{"500.00", "500", "1.03"},
+                                        {"2091.00", "2000", "1.08"},
+                                        {"3153.00", "3000", "1.15"},
+                                        {"", "3750", "1.30"}});
+    const GridStringTable fracture = Table({{"500.00", "500", "1.45"},
+                                            {"2091.00", "2000", "1.60"},
+                                            {"3153.00", "3000", "1.75"},
+                                            {"", "3750", "1.90"}});
+    const PressurePrognosis prognosis(pore, fracture, true, MetricListing());
+    // At TD, 3,603.99 m TVD: pore 1.15 + 0.15 x 603.99 / 750 = 1.2708 sg.
+    const double poreAtTd = 1.15 + 0.15 * (kMetricTdTvd - 3000.0) / 750.0;
+    EXPECT_NEAR(poreAtTd, 1.2708, 0.00005);
+    EXPECT_NEAR(prognosis.PoreAtMd(4400.0), poreAtTd, 1e-9);
+    // At the shoe, 2,454.93 m TVD: fracture 1.60 + 0.15 x 454.93 / 1,000.
+    EXPECT_NEAR(prognosis.FractureAtMd(2500.0), 1.60 + 0.15 * (kMetricShoeTvd - 2000.0) / 1000.0, 1e-9);
+    EXPECT_NEAR(prognosis.AtTvd(Curve::Pore, 3700.0), 1.15 + 0.15 * 700.0 / 750.0, 1e-12) << "below TD's TVD";
+    EXPECT_EQ(prognosis.AtTvd(Curve::Pore, 3760.0), kPrognosisMissing);
+    // Along the hole the curve is known to TD, and ends there.
+    EXPECT_EQ(prognosis.KnownDownTo(Curve::Pore, 2500.0, 4400.0), 4400.0);
+    const std::vector<PrognosisPoint> line = prognosis.AlongHole(Curve::Fracture, 500.0, 4400.0);
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back().md, 4400.0);
+    EXPECT_NEAR(line.back().emw, 1.75 + 0.15 * (kMetricTdTvd - 3000.0) / 750.0, 1e-9);
+    // The line crosses the 3,000 m row where the path does: in the build,
+    // sin(inc) = 1,500 / R, inc = 51.71 deg, MD 1,500 + inc / 0.03.
+    const double crossing = 1500.0 + std::asin(1500.0 / kMetricRadius) / kDeg / 0.03;
+    bool found = false;
+    for (const PrognosisPoint& p : line)
+        if (std::fabs(p.md - crossing) < 1e-4) {
+            found = true;
+            EXPECT_NEAR(p.emw, 1.75, 1e-7);
+        }
+    EXPECT_TRUE(found) << crossing;
+    // Straight pieces between the points follow the curve within a ten
+    // thousandth of an sg everywhere along the build.
+    for (size_t i = 1; i < line.size(); ++i) {
+        const double mid = 0.5 * (line[i - 1].md + line[i].md);
+        EXPECT_NEAR(0.5 * (line[i - 1].emw + line[i].emw), prognosis.FractureAtMd(mid), 1e-4) << mid;
+    }
+}
+
+TEST(PressurePrognosisTest, WithoutAListingTheHoleIsVertical) {
+    const GridStringTable pore = Table({{"", "1000", "9.0"}, {"", "3000", "11.0"}});
+    const PressurePrognosis prognosis(pore, pore, true, SurveyTable{});
+    EXPECT_TRUE(prognosis.Path().Vertical());
+    EXPECT_NEAR(prognosis.PoreAtMd(2000.0), 10.0, 1e-12);
+    EXPECT_NEAR(prognosis.AtTvd(Curve::Pore, 2000.0), 10.0, 1e-12);
+    double md = 0.0, tvd = 0.0;
+    ASSERT_TRUE(prognosis.Td(md, tvd));
+    EXPECT_EQ(md, 3000.0);
+    EXPECT_EQ(tvd, 3000.0);
+}
+
+TEST(PressurePrognosisTest, ATableTypedByMdEndingAboveTdEndsItsLineThere) {
+    const GridStringTable fracture = Table({{"2000", "", "13.0"}, {"9000", "", "16.0"}});
+    const PressurePrognosis prognosis(fracture, fracture, false, ToeUpListing());
+    EXPECT_EQ(prognosis.KnownDownTo(Curve::Fracture, 7500.0, 14000.0), 9000.0);
+    const std::vector<PrognosisPoint> line = prognosis.AlongHole(Curve::Fracture, 2000.0, 14000.0);
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line.back().md, 9000.0);
+}
+
+// A sweep of the hold inclination from 0 to 95 deg, in feet and in metres:
+// vertical to 1,000, a build of 3 deg per 100 ft (per 30.48 m) to the hold,
+// on to 10,000 MD. The prognosis typed by TVD, 9 ppg at 1,000 and 19 ppg at
+// 20,000 (the lower row below every well of the sweep), read at TD equals
+// the table at TD's TVD worked by hand.
+TEST(PressurePrognosisTest, ASweepOfHoldInclinationsReadsAtTheTvdWorkedByHand) {
+    for (double unit : {1.0, 0.3048}) {
+        const double radius = 18000.0 / std::numbers::pi / 3.0 * unit;
+        for (double hold : {0.0, 15.0, 30.0, 45.0, 60.0, 75.0, 89.0, 90.0, 92.0, 95.0}) {
+            SCOPED_TRACE(std::to_string(hold) + " deg, unit " + std::to_string(unit));
+            const double kop = 1000.0 * unit, td = 10000.0 * unit;
+            const double endOfBuild = kop + hold / 3.0 * 100.0 * unit;
+            const double endTvd = kop + radius * std::sin(hold * kDeg);
+            const double tdTvd = endTvd + (td - endOfBuild) * std::cos(hold * kDeg);
+            const SurveyTable listing =
+                hold == 0.0 ? Listing({{0, 0, 0}, {td, 0, td}})
+                            : Listing({{0, 0, 0}, {kop, 0, kop}, {endOfBuild, hold, endTvd}, {td, hold, tdTvd}});
+            const GridStringTable table =
+                Table({{"", Text(1000.0 * unit), "9.0"}, {"", Text(20000.0 * unit), "19.0"}});
+            const PressurePrognosis prognosis(table, table, true, listing);
+            const double expected = 9.0 + 10.0 * (tdTvd - 1000.0 * unit) / (19000.0 * unit);
+            EXPECT_NEAR(prognosis.PoreAtMd(td), expected, 1e-9);
+            // Half way round the build: inc = hold / 2.
+            if (hold > 0.0) {
+                const double midTvd = kop + radius * std::sin(hold / 2.0 * kDeg);
+                EXPECT_NEAR(prognosis.FractureAtMd(kop + hold / 6.0 * 100.0 * unit),
+                            9.0 + 10.0 * (midTvd - 1000.0 * unit) / (19000.0 * unit), 1e-9);
+            }
+        }
+    }
+}
+
+} // namespace
