@@ -499,13 +499,13 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
         CellTextToGridAt(state.m_wellControlGrid, g.m_strWellControlTable, 0, 0);
     } else {
         // The kick rises in this well's annulus, not in a default one. The
-        // capacity keeps the four decimals the casing program's column has,
-        // so that one annulus gives one kick tolerance in both windows.
+        // capacity is shown with the four decimals of the casing program's
+        // column and, as there, the formulas take the capacity itself.
         const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
                                                     doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
                                                     state.m_units);
         if (capacity > 0.0)
-            state.m_wellControlGrid.SetTextMatrix(1, 4, FormatFixed(capacity, 4));
+            state.m_wellControlGrid.SetValueMatrix(1, 4, capacity, FormatFixed(capacity, 4));
     }
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);
