@@ -734,14 +734,15 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityOfAWeakShoeDrawsNoPointForItsWords)
         }
     }
     // At 10,000 ft: MW 9.0 a volume (H = (415.2 - 259.5) / 0.3571 = 436.0
-    // ft, 0.19 x 436.0 x 2,750.7 / 4,930.5 = 46.22 bbl), MW 10.0 none.
+    // ft, 0.19 x 436.0 x 2,765.40 / 4,945.20 = 46.33 bbl, Boyle's law on
+    // absolute pressures), MW 10.0 none.
     // (The depth axis points down: the chart holds depths negated.)
     size_t at10000 = 0;
     for (size_t i = 0; i < drawn.series[0].y.size(); ++i)
         if (std::fabs(drawn.series[0].y[i]) == 10000.0)
             at10000 = i;
     ASSERT_GT(at10000, 0u);
-    EXPECT_NEAR(drawn.series[0].x[at10000], 46.22, 0.01);
+    EXPECT_NEAR(drawn.series[0].x[at10000], 46.33, 0.01);
     EXPECT_EQ(drawn.series[2].x[at10000], kChartMissingValue);
     window.CancelButton()->click();
 }
