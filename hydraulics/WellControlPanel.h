@@ -4,10 +4,13 @@
 // and the kill sheet, from the kick-tolerance depths table (row 1 the shoe,
 // row 2 the open hole: column 2 TVD, 3 inclination, 4 pore EMW, 5 fracture
 // EMW) and the well-control table (row 1 the inputs, rows 3 and 5 the
-// results, cell (5,4) the pit gain). Texts are read as numbers (a text that
-// is no number reads 0) and results written "%.2f"; a result that is not a
-// finite number (a zero depth or capacity, a horizontal open hole) is left
-// empty rather than shown as "nan" or "inf".
+// results, cell (5,4) the pit gain). A cell the panel filled itself (a
+// derived TVD, inclination or EMW, a default in the panel's units) is read
+// as the value kept behind its rounded text; a typed cell as its text (a
+// text that is no number reads 0). Results are written "%.2f", the
+// kick-tolerance intensity rounded down; a result that is not a finite
+// number (a zero depth or capacity, a horizontal open hole) is left empty
+// rather than shown as "nan" or "inf".
 //
 // The panel also draws the kick tolerance against depth for five mud weights
 // around the panel's own (the KT sensitivity table).
@@ -36,7 +39,8 @@ CWellControl WellControlFormulas(const GradientUnits& units);
 // pore and fracture EMW from the tables (searched down from the surface);
 // when manual, every typed cell that is no number becomes "0.0". Either way
 // column 6 is the mud column's pressure at the row's TVD. Each value is
-// written "%.2f" when above 0, else "0.0". Tables typed by TVD
+// written "%.2f" when above 0, with the value itself kept behind the text
+// for the formulas, else "0.0". Tables typed by TVD
 // (`typedByTvd`, a prognosis) are read at the row's TVD.
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& listing, const GridModel& pore,
                        const GridModel& fracture, const std::string& mudWeight, const CWellControl& formulas,
