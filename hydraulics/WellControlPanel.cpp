@@ -120,9 +120,15 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const SurveyTable& list
     const bool fractureByTvd = GradientTableReadByTvd(fractureRows, typedByTvd);
     for (int row = 1; row < ktDepths.Rows(); ++row) {
         if (manual) {
-            for (int col = 1; col < ktDepths.Cols(); ++col)
+            // Typed by the engineer, the table is worked as it stands: a
+            // value derived before Manual was ticked is worked as it shows,
+            // as it is when the project is opened again.
+            for (int col = 1; col < ktDepths.Cols(); ++col) {
                 if (!IsFiniteNumeric(ktDepths.TextMatrix(row, col), false))
                     ktDepths.SetTextMatrix(row, col, "0.0");
+                const std::string shown = ktDepths.TextMatrix(row, col);
+                ktDepths.SetValueMatrix(row, col, CAtof(shown), shown);
+            }
             continue;
         }
         if (!IsFiniteNumeric(ktDepths.TextMatrix(row, 1), false))
@@ -371,6 +377,10 @@ void SetManualDepths(PressureGradsState& state, bool manual) {
     state.m_bManualDepths = manual ? 1 : 0;
     state.m_nSaved = 0;
     ApplyManualMode(state);
+    // From now on the table is worked as it shows: the results follow at
+    // once, not at the next edit.
+    if (manual)
+        UpdateWellControlPanel(state);
 }
 
 double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel) {

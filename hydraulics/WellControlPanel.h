@@ -84,6 +84,7 @@ bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, cons
 // panel worked again, the window unsaved.
 void AfterWellControlEdit(PressureGradsState& state);
 // The "Manual" check: the depths table typed or derived; the window unsaved.
+// Ticked, the table is worked as it shows from then on, and the results with it.
 void SetManualDepths(PressureGradsState& state, bool manual);
 
 // The KT sensitivity table: heading row ("MD (ft)", "KT @ MW 9.000(ppg)" ...

@@ -977,14 +977,24 @@ TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBe
             EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
                 << "cell (" << cells[i][0] << "," << cells[i][1] << ")";
 
-        // Typed in Manual mode a cell is worked as typed: 1.58 sg at the
-        // shoe is (1.58 - 1.30) x 8.3454 x 0.0519 x 6,561.68 psi.
+        // In Manual mode the table is the engineer's and is worked as it
+        // stands, as it reads when the project is opened again: the shoe's
+        // 1.58 sg is (1.58 - 1.30) x 8.3454 x 0.0519 x 6,561.68 psi = 54.87
+        // bar, typed or left as shown.
         if (c.mudWeight == 2) {
+            const std::string asShown =
+                FormatFixed(0.28 * 8.3454 * 0.0519 * 2000.0 / 0.3048 * 6.894757293168 / 100.0, 2);
             SetManualDepths(state, true);
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), asShown);
             state.m_ktDepthGrid.SetTextMatrix(1, 5, "1.580");
             AfterWellControlEdit(state);
-            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0),
-                      FormatFixed(0.28 * 8.3454 * 0.0519 * 2000.0 / 0.3048 * 6.894757293168 / 100.0, 2));
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), asShown);
+            SaveToProject(state, doc);
+            PressureGradsState reopened;
+            LoadPressureGradsState(doc, reopened);
+            for (const auto& cell : cells)
+                EXPECT_EQ(reopened.m_wellControlGrid.TextMatrix(cell[0], cell[1]),
+                          state.m_wellControlGrid.TextMatrix(cell[0], cell[1]));
         }
     }
 }
