@@ -53,6 +53,9 @@ inline constexpr double kPsiPerFootPerPpgWellControl = 0.0519;
 // so 100 kPa and 1 bar are one pressure to every digit.
 inline constexpr double kPsiPerKpa = 1.0 / 6.894757293168;
 inline constexpr double kPsiPerBar = 100.0 * kPsiPerKpa;
+// One standard atmosphere, 101.325 kPa: what a gauge pressure is read
+// against. Every pressure shown is gauge; the gas law takes absolute ones.
+inline constexpr double kPsiPerAtmosphere = 14.696;
 
 // ---- Flow and volume --------------------------------------------------------
 // The US gallon is 231 cubic inches, 3.785411784 litres exactly.

@@ -29,9 +29,20 @@ constexpr int kCasingProgramMaxRows = 100;
 constexpr int kCasingLiner = 1;
 constexpr double kCasingDiameterClearance = 0.1;
 
-double CellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+// The value behind a cell the window computed (a TVD, an EMW, a capacity,
+// shown rounded), else the typed text.
+double CellNumber(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 bool CellFilled(const GridModel& grid, int row, int col) { return !grid.TextMatrix(row, col).empty(); }
+
+// A depth or inclination looked up on the listing: shown with `decimals`,
+// the value kept behind the text; empty where the listing gave none.
+void SetShownValue(GridModel& grid, int row, int col, bool found, double value, int decimals) {
+    if (found)
+        grid.SetValueMatrix(row, col, value, FormatFixed(value, decimals));
+    else
+        grid.SetTextMatrix(row, col, std::string());
+}
 
 } // namespace
 
@@ -170,8 +181,8 @@ void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
     if (m_bInterpTVD == 1 && c == m_nColMD && CellFilled(grid, r, c)) {
         double tvd = 0.0, inc = 0.0;
         const bool found = CasingLookUpMd(SurveyListing(), CellNumber(grid, r, c), tvd, inc);
-        grid.SetTextMatrix(r, m_nColTVD, found ? FormatFixed(tvd, 2) : std::string());
-        grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
+        SetShownValue(grid, r, m_nColTVD, found, tvd, 2);
+        SetShownValue(grid, r, m_nColInc, found, inc, 2);
     }
     if (m_bInterpTVD == 1 && c == m_nColTVD && CellFilled(grid, r, c)) {
         double tvdOfMd = 0.0, incOfMd = 0.0;
@@ -192,8 +203,8 @@ void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
             double md = 0.0, inc = 0.0;
             const bool found =
                 CasingLookUpTvd(SurveyListing(), CellNumber(grid, r, c), md, inc) == CasingTvdPlace::kOneMd;
-            grid.SetTextMatrix(r, m_nColMD, found ? FormatFixed(md, 2) : std::string());
-            grid.SetTextMatrix(r, m_nColInc, found ? FormatFixed(inc, 2) : std::string());
+            SetShownValue(grid, r, m_nColMD, found, md, 2);
+            SetShownValue(grid, r, m_nColInc, found, inc, 2);
         }
     }
 
@@ -262,7 +273,9 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
     kick.pitGain = kickVolume;
     const KickTolerance kt = wellControl.KickToleranceAtShoe(kick, 0);
     grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceText(kt));
-    grid.SetTextMatrix(r - 1, m_nColKTIntensity, std::isfinite(kt.intensity) ? FormatFixed(kt.intensity, 2) : "");
+    // The intensity, the largest kick the shoe takes, is shown rounded down.
+    grid.SetTextMatrix(r - 1, m_nColKTIntensity,
+                       std::isfinite(kt.intensity) ? FormatFixed(RoundKickToleranceIntensityDown(kt.intensity), 2) : "");
 }
 
 void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
@@ -282,7 +295,7 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
             const double capacity = CCementing::AnnularCapacityPerLength(
                 CellNumber(grid, r, m_nColBhaOD) * inchesPerDiameter, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, 1,
                 CellNumber(grid, r, m_nColHoleID) * inchesPerDiameter);
-            grid.SetTextMatrix(r, m_nColAnnCap, FormatFixed(capacity, 4));
+            grid.SetValueMatrix(r, m_nColAnnCap, capacity, FormatFixed(capacity, 4));
         }
 
         const double md = CellNumber(grid, r, m_nColMD);
@@ -294,9 +307,12 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
         auto emwAt = [&](PressurePrognosis::Curve curve) {
             return tvdKnown ? prognosis.AtDepth(curve, md, tvd) : prognosis.AtMd(curve, md);
         };
-        if (m_bInterpFracPore == 1)
-            grid.SetTextMatrix(r, m_nColPore, FormatFixed(emwAt(PressurePrognosis::Curve::Pore), 3));
-        grid.SetTextMatrix(r, m_nColFrac, FormatFixed(emwAt(PressurePrognosis::Curve::Fracture), 3));
+        if (m_bInterpFracPore == 1) {
+            const double pore = emwAt(PressurePrognosis::Curve::Pore);
+            grid.SetValueMatrix(r, m_nColPore, pore, FormatFixed(pore, 3));
+        }
+        const double fracture = emwAt(PressurePrognosis::Curve::Fracture);
+        grid.SetValueMatrix(r, m_nColFrac, fracture, FormatFixed(fracture, 3));
 
         // Cost: a liner from the shoe above, every other string from the
         // mudline.

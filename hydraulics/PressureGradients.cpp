@@ -388,18 +388,20 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
         KtDepthsFromWellGeometry(state.m_ktDepthGrid, doc.m_drillStringPage.m_wellGeometryGrid);
     else
         CellTextToGrid(state.m_ktDepthGrid, g.m_strKtDepthTable);
-    if (!g.m_strWellControlTable.empty()) {
+    // The kick rises in this well's annulus, not in a default one. The
+    // capacity is shown with the four decimals of the casing program's
+    // column and, as there, the formulas take the capacity itself; a stored
+    // panel whose capacity reads as this well's has it too, so that the
+    // project opens again on the results it was saved with.
+    const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
+                                                doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
+                                                state.m_units);
+    const std::string capacityText = capacity > 0.0 ? FormatFixed(capacity, 4) : std::string();
+    if (!g.m_strWellControlTable.empty())
         CellTextToGridAt(state.m_wellControlGrid, g.m_strWellControlTable, 0, 0);
-    } else {
-        // The kick rises in this well's annulus, not in a default one. The
-        // capacity keeps the four decimals the casing program's column has,
-        // so that one annulus gives one kick tolerance in both windows.
-        const double capacity = WellAnnularCapacity(doc.m_drillStringPage.m_wellGeometryGrid,
-                                                    doc.m_drillStringPage.m_drillStringGrid, doc.m_nDiameterUnit,
-                                                    state.m_units);
-        if (capacity > 0.0)
-            state.m_wellControlGrid.SetTextMatrix(1, 4, FormatFixed(capacity, 4));
-    }
+    if (capacity > 0.0 &&
+        (g.m_strWellControlTable.empty() || state.m_wellControlGrid.TextMatrix(1, 4) == capacityText))
+        state.m_wellControlGrid.SetValueMatrix(1, 4, capacity, capacityText);
     state.m_ktDepthGrid.SetRows(kKtDepthRows);
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);
     state.m_wellControlGrid.SetRows(kWellControlRows);

@@ -13,17 +13,30 @@
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-double PanelNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+// A cell's number: the value the panel wrote behind it (a TVD, an EMW, a
+// default in the panel's units), which the cell shows rounded; the text
+// where the engineer typed it or it was read from the project.
+double PanelNumber(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 // A value too large for a number counts as none, never "inf".
 std::string PositiveText(double value) {
     return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string("0.0");
+}
+
+// A derived depth-table value: shown "%.2f" with the value itself kept
+// behind the text for the formulas; "0.0" when there is none.
+void SetPositiveValue(GridModel& grid, int row, int col, double value) {
+    if (std::isfinite(value) && value > 0.0)
+        grid.SetValueMatrix(row, col, value, FormatFixed(value, 2));
+    else
+        grid.SetTextMatrix(row, col, "0.0");
 }
 
 // A result that is not a finite number, or the formulas' missing-value
@@ -95,23 +108,30 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
                        const std::string& mudWeight, const CWellControl& formulas) {
     for (int row = 1; row < ktDepths.Rows(); ++row) {
         if (manual) {
-            for (int col = 1; col < ktDepths.Cols(); ++col)
+            // Typed by the engineer, the table is worked as it stands: a
+            // value derived before Manual was ticked is worked as it shows,
+            // as it is when the project is opened again.
+            for (int col = 1; col < ktDepths.Cols(); ++col) {
                 if (!IsFiniteNumeric(ktDepths.TextMatrix(row, col), false))
                     ktDepths.SetTextMatrix(row, col, "0.0");
+                const std::string shown = ktDepths.TextMatrix(row, col);
+                ktDepths.SetValueMatrix(row, col, CAtof(shown), shown);
+            }
             continue;
         }
         if (!IsFiniteNumeric(ktDepths.TextMatrix(row, 1), false))
             ktDepths.SetTextMatrix(row, 1, "0.0");
         // The depth's TVD and inclination on the well's path (a vertical
         // hole without a listing), its pressures from the prognosis read
-        // at that depth as every other window reads it.
+        // at that depth as every other window reads it; each value is kept
+        // behind the text it shows.
         const double md = PanelNumber(ktDepths, row, 1);
         double tvd = kGradientMissing, inclination = kGradientMissing;
         prognosis.Path().At(md, tvd, inclination);
-        ktDepths.SetTextMatrix(row, 2, PositiveText(tvd));
-        ktDepths.SetTextMatrix(row, 3, PositiveText(inclination));
-        ktDepths.SetTextMatrix(row, 4, PositiveText(prognosis.PoreAtMd(md)));
-        ktDepths.SetTextMatrix(row, 5, PositiveText(prognosis.FractureAtMd(md)));
+        SetPositiveValue(ktDepths, row, 2, tvd);
+        SetPositiveValue(ktDepths, row, 3, inclination);
+        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md));
+        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md));
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -170,7 +190,9 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
         return depthsKnown || shoeFractureMissing ? KickToleranceText(volume) : std::string("0.0");
     };
     wellControl.SetTextMatrix(5, 0, volumeText(kt));
-    wellControl.SetTextMatrix(5, 1, text(kt.intensity));
+    // The kick-tolerance intensity is the largest kick the shoe takes:
+    // shown rounded down, never larger than it is.
+    wellControl.SetTextMatrix(5, 1, text(RoundKickToleranceIntensityDown(kt.intensity)));
     wellControl.SetTextMatrix(5, 2, volumeText(swabbedKt));
     wellControl.SetTextMatrix(5, 3, volumeText(operatorKt));
     edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
@@ -232,12 +254,15 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
     const int volumeUnit = units.volumeUnit == 2 ? 2 : 1;
     const double capacity = Units::BarrelsToVolume(0.19, volumeUnit) * feetPerLength;
     const double pitGain = Units::BarrelsToVolume(50.0, volumeUnit);
-    wellControl.SetTextMatrix(1, 0, FormatFixed(influxGradient, 3));
+    // Each default is kept behind its "%.3f" text (0.11 psi/ft shows 0.025
+    // bar/m), so that one well gives one result in every unit system; a
+    // stored text that is the default's keeps it, a typed one is the text.
+    wellControl.SetValueMatrix(1, 0, influxGradient, FormatFixed(influxGradient, 3));
     wellControl.SetTextMatrix(1, 1, "0.0");
-    wellControl.SetTextMatrix(1, 2, FormatFixed(kickIntensity, 3));
+    wellControl.SetValueMatrix(1, 2, kickIntensity, FormatFixed(kickIntensity, 3));
     wellControl.SetTextMatrix(1, 3, seaWaterDensity);
-    wellControl.SetTextMatrix(1, 4, FormatFixed(capacity, 3));
-    wellControl.SetTextMatrix(5, 4, FormatFixed(pitGain, 3));
+    wellControl.SetValueMatrix(1, 4, capacity, FormatFixed(capacity, 3));
+    wellControl.SetValueMatrix(5, 4, pitGain, FormatFixed(pitGain, 3));
     // The sea-water density comes from the engineering page; rows 2 to 5
     // are headings and results, apart from the pit gain.
     wellControl.SetCellBackColorAt(1, 3, kGridReadOnlyColor);
@@ -335,6 +360,10 @@ void SetManualDepths(PressureGradsState& state, bool manual) {
     state.m_bManualDepths = manual ? 1 : 0;
     state.m_nSaved = 0;
     ApplyManualMode(state);
+    // From now on the table is worked as it shows: the results follow at
+    // once, not at the next edit.
+    if (manual)
+        UpdateWellControlPanel(state);
 }
 
 double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel) {

@@ -4,10 +4,13 @@
 // and the kill sheet, from the kick-tolerance depths table (row 1 the shoe,
 // row 2 the open hole: column 2 TVD, 3 inclination, 4 pore EMW, 5 fracture
 // EMW) and the well-control table (row 1 the inputs, rows 3 and 5 the
-// results, cell (5,4) the pit gain). Texts are read as numbers (a text that
-// is no number reads 0) and results written "%.2f"; a result that is not a
-// finite number (a zero depth or capacity, a horizontal open hole) is left
-// empty rather than shown as "nan" or "inf".
+// results, cell (5,4) the pit gain). A cell the panel filled itself (a
+// derived TVD, inclination or EMW, a default in the panel's units) is read
+// as the value kept behind its rounded text; a typed cell as its text (a
+// text that is no number reads 0). Results are written "%.2f", the
+// kick-tolerance intensity rounded down; a result that is not a finite
+// number (a zero depth or capacity, a horizontal open hole) is left empty
+// rather than shown as "nan" or "inf".
 //
 // The panel also draws the kick tolerance against depth for five mud weights
 // around the panel's own (the KT sensitivity table).
@@ -36,7 +39,8 @@ CWellControl WellControlFormulas(const GradientUnits& units);
 // path (a vertical hole without a listing) and its pore and fracture EMW
 // from the prognosis at that MD; when manual, every typed cell that is no
 // number becomes "0.0". Either way column 6 is the mud column's pressure at
-// the row's TVD. Each value is written "%.2f" when above 0, else "0.0".
+// the row's TVD. Each value is written "%.2f" when above 0, with the value
+// itself kept behind the text for the formulas, else "0.0".
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis& prognosis,
                        const std::string& mudWeight, const CWellControl& formulas);
 
@@ -78,6 +82,7 @@ bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, cons
 // panel worked again, the window unsaved.
 void AfterWellControlEdit(PressureGradsState& state);
 // The "Manual" check: the depths table typed or derived; the window unsaved.
+// Ticked, the table is worked as it shows from then on, and the results with it.
 void SetManualDepths(PressureGradsState& state, bool manual);
 
 // The KT sensitivity table: heading row ("MD (ft)", "KT @ MW 9.000(ppg)" ...

@@ -42,7 +42,8 @@ public:
     double Gas(double pressure, double temperature) const {
         if (!m_in.realGas)
             return m_w.gasGradient;
-        const double g = m_engine.GasZFactor(pressure, temperature, m_w.gasGradient);
+        // The profiles' pressures are gauge; the gas law takes them absolute.
+        const double g = m_engine.GasGradientAtGauge(pressure, temperature, m_w.gasGradient);
         return std::isfinite(g) ? g : m_w.gasGradient;
     }
 

@@ -389,3 +389,7 @@ double CCasing_Design::GasZFactor(double pressure, double temperature, double in
     const double density = gravity * kCasingAirMolarMass * pressure / (z * kCasingGasConstant * rankine);
     return density * Units::kPpgPerLbsPerFt3 * Units::kPsiPerFootPerPpg;
 }
+
+double CCasing_Design::GasGradientAtGauge(double gaugePressure, double temperature, double influxGradient) const {
+    return GasZFactor(gaugePressure + Units::kPsiPerAtmosphere, temperature, influxGradient);
+}

@@ -91,7 +91,12 @@ public:
     // Gradient (psi/ft) at pressure (psi) and temperature (degrees F) of a gas
     // whose gravity is given as the gradient influxGradient (psi/ft) of a
     // liquid of the same relative density.
+    // The pressure is absolute (psia), as the gas law takes it.
     double GasZFactor(double pressure, double temperature, double influxGradient) const;
+    // The same at a gauge pressure (psig), the pressure every well pressure
+    // here is: one atmosphere added, so that gas at the surface weighs
+    // what it does at 14.696 psia, not nothing.
+    double GasGradientAtGauge(double gaugePressure, double temperature, double influxGradient) const;
 
     double m_dTorque = 0.0;
     double m_dExternalPressure = 0.0;     // display pressure unit

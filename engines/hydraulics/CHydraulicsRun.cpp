@@ -972,8 +972,11 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
             const CCasing_Design design;
             const double gradient = s.pageMudWeight * Units::kPsiPerFootPerPpg;
             const double temperature = design.StaticTemperature(at.tvd);
+            // The gas law on absolute pressure and temperature: the column's
+            // gauge pressure plus the atmosphere (the shown pressures stay
+            // gauge).
             const double gasMudWeight =
-                design.GasZFactor(gradient * at.tvd, temperature, gradient) / Units::kPsiPerFootPerPpg;
+                design.GasGradientAtGauge(gradient * at.tvd, temperature, gradient) / Units::kPsiPerFootPerPpg;
             s.mudWeight = std::isfinite(gasMudWeight) && gasMudWeight > 0.0 ? gasMudWeight : s.pageMudWeight;
             ++s.version;
         }

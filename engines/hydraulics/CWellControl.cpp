@@ -12,6 +12,7 @@ namespace {
 constexpr double kWellControlMissing = -999.25;
 constexpr double kWellControlGradient = Units::kPsiPerFootPerPpgWellControl; // 0.0519
 constexpr double kWellControlMudGradient = Units::kPsiPerFootPerPpg;         // 0.052
+constexpr double kWellControlAtmosphere = Units::kPsiPerAtmosphere;          // gauge to absolute
 constexpr double kWellControlRadiansPerDegree = kEnginePi / 180.0;
 
 // Feet per length unit; a code the program does not know leaves the value as it is.
@@ -64,6 +65,14 @@ double RoundKillMudWeightUp(double killMudWeight, int mudWeightUnit) {
     const double scale = std::pow(10.0, KillMudWeightDecimals(mudWeightUnit));
     // A weight that is already a whole step (11.00 from 11.0000000001) stays.
     return std::ceil(killMudWeight * scale - 1e-6) / scale;
+}
+
+double RoundKickToleranceIntensityDown(double intensity, int decimals) {
+    if (!std::isfinite(intensity))
+        return intensity;
+    const double scale = std::pow(10.0, decimals);
+    // A whole step (1.33 from 1.3299999999) stays.
+    return std::floor(intensity * scale + 1e-6) / scale;
 }
 
 CWellControl::~CWellControl() = default;
@@ -153,9 +162,10 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     //   Ps = MAASP + MW x 0.0519 x TVD shoe,
     // and the influx there has expanded from the formation pressure
     //   Pf = (MW + KI) x 0.0519 x TVD
-    // by Boyle's law. Taken back to bottom-hole conditions:
+    // by Boyle's law, which takes absolute pressures (gauge + 14.696 psi:
+    // the well's pressures are gauge). Taken back to bottom-hole conditions:
     //   V1 = H x C / cos(inc at the bottom)
-    //   V2 = H x C / cos(inc below the shoe) x Ps / Pf
+    //   V2 = H x C / cos(inc below the shoe) x (Ps + 14.696) / (Pf + 14.696)
     // and the kick tolerance is the smaller. Hole at 90 degrees or beyond
     // gives an influx no height: it sets no limit there.
     using Outcome = KickToleranceOutcome;
@@ -182,16 +192,19 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     // The kick-tolerance intensity: the largest underbalance P (psi at the
     // bottom) whose pit gain V meets both limits. At the bottom the influx
     // stands V cos(inc) / C high, so P <= MAASP - h1 (MW x 0.0519 - Gi).
-    // Below the shoe it stands k Pf / Ps high, k = V cos(inc) / C, with
-    // Pf = MW x 0.0519 x TVD + P; the limit k (Pf / Ps) (MW x 0.0519 - Gi)
-    // <= MAASP - P gives P <= (MAASP Ps - k a Pmud) / (Ps + k a). The
+    // Below the shoe it stands k (Pf + atm) / (Ps + atm) high, k = V cos(inc)
+    // / C, with Pf = MW x 0.0519 x TVD + P; the limit k (Pf + atm) / (Ps +
+    // atm) (MW x 0.0519 - Gi) <= MAASP - P gives, with a = MW x 0.0519 - Gi,
+    // P <= (MAASP (Ps + atm) - k a (Pmud + atm)) / (Ps + atm + k a). The
     // intensity as an EMW takes 0.052 over the TVD, as the kick tolerance
     // intensity always has (a shade lower than with 0.0519).
     const double pitHeightAtBottom = in.pitGain / capacity * bottomVertical;
     const double pitHeightBelowShoe = in.pitGain / capacity * shoeVertical;
     const double bottomUnderbalance = maasp - pitHeightAtBottom * column;
-    const double shoeUnderbalance = (maasp * shoeLimit - pitHeightBelowShoe * column * mudAtBottom) /
-                                    (shoeLimit + pitHeightBelowShoe * column);
+    const double shoeAbsolute = shoeLimit + kWellControlAtmosphere;
+    const double shoeUnderbalance =
+        (maasp * shoeAbsolute - pitHeightBelowShoe * column * (mudAtBottom + kWellControlAtmosphere)) /
+        (shoeAbsolute + pitHeightBelowShoe * column);
     double intensity = ToMudWeightUnit(mud + std::min(bottomUnderbalance, shoeUnderbalance) /
                                                  (kWellControlMudGradient * depth));
     if (!(in.pitGain >= 0.0) || !(shoeLimit > 0.0) || !(depth > 0.0) || !std::isfinite(intensity))
@@ -208,8 +221,10 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
         return {Outcome::NoLimit, 0.0, intensity};
     constexpr double kNoLimit = std::numeric_limits<double>::infinity();
     const double atBottom = bottomVertical > 0.0 ? height * capacity / bottomVertical : kNoLimit;
-    const double belowShoe =
-        shoeVertical > 0.0 ? height * capacity / shoeVertical * shoeLimit / formation : kNoLimit;
+    const double belowShoe = shoeVertical > 0.0 ? height * capacity / shoeVertical *
+                                                      (shoeLimit + kWellControlAtmosphere) /
+                                                      (formation + kWellControlAtmosphere)
+                                                : kNoLimit;
     // Capacity per foot times feet: the capacity's own volume unit.
     const double volume = std::min(atBottom, belowShoe);
     if (!std::isfinite(volume) || !(formation > 0.0))

@@ -75,6 +75,9 @@ int KillMudWeightDecimals(int mudWeightUnit);
 // The kill mud weight rounded up at those decimals: a kill sheet never
 // mixes the mud lighter than the weight that balances the formation.
 double RoundKillMudWeightUp(double killMudWeight, int mudWeightUnit);
+// A kick-tolerance intensity rounded down at the decimals it is shown with:
+// the largest kick the shoe takes is never shown larger than it is.
+double RoundKickToleranceIntensityDown(double intensity, int decimals = 2);
 
 class CWellControl {
 public:

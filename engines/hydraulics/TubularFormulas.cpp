@@ -73,11 +73,16 @@ double KickFormationPressure(double depth, double kickIntensity, double mudWeigh
 
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,
                          double annularCapacity, double pressure, double porePressure) {
-    const double formation = KickFormationPressure(depth, kickIntensity, mudWeight, porePressure);
+    // Boyle's law takes absolute pressures: the gas expands from the
+    // formation's pressure plus the atmosphere to the top's plus the
+    // atmosphere. Solved for the absolute pressure at the top, returned
+    // gauge like every pressure of the well.
+    const double formation =
+        KickFormationPressure(depth, kickIntensity, mudWeight, porePressure) + Units::kPsiPerAtmosphere;
     const double mudColumn = mudWeight * Units::kPsiPerFootPerPpg * depth - pressure;
     const double half = (formation - mudColumn) / 2.0;
     const double k = formation * Units::kPsiPerFootPerPpg * mudWeight * kickVolume / annularCapacity;
-    return half + std::sqrt(half * half + k);
+    return half + std::sqrt(half * half + k) - Units::kPsiPerAtmosphere;
 }
 
 double GasKickPressureAt(double depth, double kickIntensity, double mudWeight, double kickVolume,

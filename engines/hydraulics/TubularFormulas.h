@@ -21,8 +21,9 @@ double SolveCubicLargestRoot(double a, double b, double c, double d);
 // of annularCapacity bbl/ft) taken at depth (ft) with kickIntensity in mud of
 // mudWeight (ppg) once it has risen to the depth of interest; pressure is the
 // mud's hydrostatic pressure from surface to that depth (0 at surface).
-// Boyle's law for the gas and the mud column below it give
-// m + sqrt(m^2 + k) with m half the underbalance left at that depth.
+// Boyle's law for the gas (on absolute pressures, gauge + 14.696 psi) and
+// the mud column below it give the absolute pressure m + sqrt(m^2 + k),
+// m half the absolute underbalance left at that depth; returned gauge.
 // The formation pressure at the influx is 0.052 x (mudWeight + kickIntensity)
 // x depth, or porePressure (psi) where the pore table gives more there.
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,

@@ -143,7 +143,27 @@ void GridModel::SetTextMatrix(int row, int col, std::string text)
     if (!cell || cell->text == text)
         return;
     cell->text = std::move(text);
+    cell->hasValue = false;
     Notify(GridChange::Cells);
+}
+
+void GridModel::SetValueMatrix(int row, int col, double value, std::string text)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell)
+        return;
+    cell->value = value;
+    cell->hasValue = true;
+    if (cell->text == text)
+        return;
+    cell->text = std::move(text);
+    Notify(GridChange::Cells);
+}
+
+const double* GridModel::ValueMatrix(int row, int col) const
+{
+    const GridCell* cell = CellAt(row, col);
+    return cell && cell->hasValue ? &cell->value : nullptr;
 }
 
 std::uint32_t GridModel::CellBackColorAt(int row, int col) const
@@ -394,6 +414,7 @@ void GridModel::SetClip(const std::string& text)
             GridCell* cell = MutableCell(row, col);
             if (cell && cell->text != cellText) {
                 cell->text.assign(cellText);
+                cell->hasValue = false;
                 changed = true;
             }
             if (tab == std::string_view::npos)

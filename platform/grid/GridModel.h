@@ -73,6 +73,11 @@ inline constexpr const char* kGridUncheckedText = "0";
 
 struct GridCell {
     std::string text;
+    // The number a program wrote together with the text it shows (often
+    // that number rounded): kept until the text changes, so that whatever
+    // computes from the cell takes the number, never its rounded display.
+    double value = 0.0;
+    bool hasValue = false;
     std::uint32_t backColor = kGridDefaultColor;
     std::uint32_t foreColor = kGridDefaultColor;
     int alignment = kGridAlignGeneral;
@@ -162,7 +167,14 @@ public:
     const std::string& TextMatrix(int row, int col) const {
         return IsCell(row, col) ? m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text : kEmptyText;
     }
+    // A new text drops the number kept behind the cell (see SetValueMatrix).
     void SetTextMatrix(int row, int col, std::string text);
+    // Shows `text` and keeps `value` behind it: the number a program computed
+    // and shows rounded. Kept until the cell's text changes (typed, pasted,
+    // loaded), after which the text is all the cell holds.
+    void SetValueMatrix(int row, int col, double value, std::string text);
+    // The number kept behind the cell, or nullptr when its text is all it holds.
+    const double* ValueMatrix(int row, int col) const;
     const std::string& Text() const { return TextMatrix(m_row, m_col); } // current cell
     void SetText(std::string text) { SetTextMatrix(m_row, m_col, std::move(text)); }
 

@@ -155,6 +155,12 @@ void RowsSwapTexts(GridModel& grid, int a, int b)
 
 } // namespace
 
+double GridCellNumber(const GridModel& grid, int row, int col)
+{
+    const double* kept = grid.ValueMatrix(row, col);
+    return kept ? *kept : CAtof(grid.TextMatrix(row, col));
+}
+
 void GridRenumberRows(GridModel& grid)
 {
     for (int r = 1; r < grid.Rows(); ++r)

@@ -13,6 +13,12 @@
 // Column 0 of rows 1..last gets the row's number.
 void GridRenumberRows(GridModel& grid);
 
+// The number a cell stands for: the value a program kept behind its text
+// (GridModel::SetValueMatrix: a computed value shown rounded), else the text
+// read as a number (a text that is no number reads 0). What computes from a
+// table reads it this way, never a rounded display.
+double GridCellNumber(const GridModel& grid, int row, int col);
+
 // After-edit rule of a numbered grid: empties a non-number typed into a
 // counted column, adds a blank row when the last row is filled (up to
 // `maxLastRow`, else "Maximum number of items"), and removes surplus blank rows

@@ -135,8 +135,9 @@ TEST_F(HorizontalWell, EveryShoeStandsAtItsTypedMd) {
 }
 
 // The gas kick, Boyle's law for its top at depth x (Bourgoyne et al.,
-// Applied Drilling Engineering, ch. 7): Px = B/2 + sqrt(B^2/4 + Gm Pf h),
-// B = Pf - Gm (D - x), with the mud below the gas down to the influx at D,
+// Applied Drilling Engineering, ch. 7) on absolute pressures (a = 14.696
+// psi), shown gauge: Px = B/2 + sqrt(B^2/4 + Gm (Pf + a) h) - a,
+// B = Pf + a - Gm (D - x), with the mud below the gas down to the influx at D,
 // and never more than the formation pressure less the 0.1 psi/ft gas column
 // from the influx up to x: gas cannot stand below the hole. 50 bbl taken
 // with 0.5 ppg intensity under 10 ppg mud (Gm = 0.52 psi/ft) in the
@@ -144,21 +145,21 @@ TEST_F(HorizontalWell, EveryShoeStandsAtItsTypedMd) {
 // 0.0259253 bbl/ft: h = 1,928.62 ft where it enters.
 //  - Horizontal, influx at 10,000 ft MD, D = 5,954.93 ft:
 //    Pf = 0.052 x 10.5 x 5,954.93 = 3,251.39 psi (the 9.0 ppg pore
-//    pressure gives less), Gm Pf h = 3,260,760. Surface: B = 154.83,
-//    Px = 77.41 + sqrt(5,993 + 3,260,760) = 1,884.83 psi. At 6,000 ft MD
-//    (60 deg, TVD 5,000 + R sin 60 = 5,826.99 ft) and at the shoe the gas
-//    fills the hole down to the influx: 3,251.39 - 0.1 x 127.94 =
-//    3,238.60 psi and 3,251.39 psi (Boyle's law alone gives 4,000.05 and
-//    4,055.44: 25 % above the formation pressure that drives the kick).
-//    Sized in this string's 12 1/4 x 8 in hole (0.0836045 bbl/ft, where a
-//    next shoe put at the end of the build sends it) the surface would
-//    read 1,085.95 psi, 42 % light.
-//  - Vertical, D = 10,000 ft: Pf = 5,460.00, Gm Pf h = 5,475,733.
-//    Surface: B = 260.00, Px = 130.00 + sqrt(16,900 + 5,475,733) =
-//    2,473.64; 6,000 ft: B = 3,380.00, Px = 1,690.00 + sqrt(2,856,100 +
-//    5,475,733) = 4,576.49; shoe: B = 3,640.00, Px = 1,820.00 +
-//    sqrt(3,312,400 + 5,475,733) = 4,784.48 psi, the gas 2,201 ft high
-//    above 3,500 ft of hole: Boyle's law alone.
+//    pressure gives less), Gm (Pf + a) h = 3,275,499. Surface: B = 169.52,
+//    Px = 84.76 + sqrt(7,185 + 3,275,499) - 14.70 = 1,881.88 psi. At
+//    6,000 ft MD (60 deg, TVD 5,000 + R sin 60 = 5,826.99 ft) and at the
+//    shoe the gas fills the hole down to the influx: 3,251.39 - 0.1 x
+//    127.94 = 3,238.60 psi and 3,251.39 psi (Boyle's law alone gives
+//    4,000.62 and 4,056.04: 25 % above the formation pressure that drives
+//    the kick). Sized in this string's 12 1/4 x 8 in hole (0.0836045
+//    bbl/ft, where a next shoe put at the end of the build sends it) the
+//    surface would read 1,081.45 psi, 42 % light.
+//  - Vertical, D = 10,000 ft: Pf = 5,460.00, Gm (Pf + a) h = 5,490,471.
+//    Surface: B = 274.70, Px = 137.35 + sqrt(18,864 + 5,490,471) - 14.70 =
+//    2,469.85; 6,000 ft: B = 3,394.70, Px = 1,697.35 + sqrt(2,880,990 +
+//    5,490,471) - 14.70 = 4,576.00; shoe: B = 3,654.70, Px = 1,827.35 +
+//    sqrt(3,339,201 + 5,490,471) - 14.70 = 4,784.13 psi, the gas 2,200 ft
+//    high above 3,500 ft of hole: Boyle's law alone.
 // Without a typed influx the kick is taken where the next hole presses
 // hardest: along the horizontal hole every point at the same pressure, so
 // at the same TVD and in the same hole, the shallowest of them the first
@@ -174,13 +175,13 @@ TEST_F(HorizontalWell, TheKickIsSizedInTheHoleAtTheTypedMdAndNeverStandsBelowIt)
         double surface, at6000, shoe;
         const char* note;
     } cases[] = {
-        {false, true, true, 1884.83, 3238.60, 3251.39, ""},
-        {true, true, true, 1884.83, 3238.60, 3251.39, ""},
-        {false, true, false, 1884.83, 3238.60, 3251.39, alongTheHole},
-        {true, true, false, 1884.83, 3238.60, 3251.39, alongTheHoleMetric},
-        {false, false, true, 2473.64, 4576.49, 4784.48, ""},
-        {true, false, true, 2473.64, 4576.49, 4784.48, ""},
-        {false, false, false, 2473.64, 4576.49, 4784.48, atTd},
+        {false, true, true, 1881.88, 3238.60, 3251.39, ""},
+        {true, true, true, 1881.88, 3238.60, 3251.39, ""},
+        {false, true, false, 1881.88, 3238.60, 3251.39, alongTheHole},
+        {true, true, false, 1881.88, 3238.60, 3251.39, alongTheHoleMetric},
+        {false, false, true, 2469.85, 4576.00, 4784.13, ""},
+        {true, false, true, 2469.85, 4576.00, 4784.13, ""},
+        {false, false, false, 2469.85, 4576.00, 4784.13, atTd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric" : "field") + (c.horizontal ? ", horizontal" : ", vertical") +

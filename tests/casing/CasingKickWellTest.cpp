@@ -147,23 +147,25 @@ struct KickWell : CasingModelFixture {
 
 // Boyle's law for the top of a gas kick that has risen to depth x in a shut
 // in well (Bourgoyne et al., Applied Drilling Engineering, ch. 4; the mud
-// below the gas keeps the bottom hole at the formation pressure):
-//   Px = B/2 + sqrt(B^2/4 + Gm Pf h),  B = Pf - Gm (D - x),
+// below the gas keeps the bottom hole at the formation pressure), on
+// absolute pressures (a = 14.696 psi) and shown gauge:
+//   Px = B/2 + sqrt(B^2/4 + Gm (Pf + a) h) - a,  B = Pf + a - Gm (D - x),
 // h the kick's height where it entered, volume / annular capacity. Here
 // D = 17,200 ft, mud 16.2 ppg (Gm = 0.8424 psi/ft), intensity 0.5 ppg:
-// Pf = 0.052 x 16.7 x 17,200 = 14,936.48 psi.
+// Pf = 0.052 x 16.7 x 17,200 = 14,936.48 psi, 14,951.18 psia.
 //  - In the 8 1/2 x 6 3/4 in annulus where the kick enters:
 //    C = (8.5^2 - 6.75^2) / 1029.4 = 0.0259253 bbl/ft, h = 50 / C =
-//    1,928.6 ft. Surface: B = 14,936.48 - 14,489.28 = 447.20,
-//    Gm Pf h = 24,266,822 -> Px = 223.60 + sqrt(49,997 + 24,266,822) =
-//    5,154.8 psi. Shoe (13,800 ft): B = 14,936.48 - 0.8424 x 3,400 =
-//    12,072.32, Px = 6,036.16 + sqrt(36,435,227 + 24,266,822) = 13,827.3 psi.
+//    1,928.6 ft. Surface: B = 14,951.18 - 14,489.28 = 461.90,
+//    Gm (Pf + a) h = 24,290,698 -> Px = 230.95 + sqrt(53,337 + 24,290,698)
+//    - 14.70 = 5,150.2 psi. Shoe (13,800 ft): B = 14,951.18 - 0.8424 x
+//    3,400 = 12,087.02, Px = 6,043.51 + sqrt(36,523,989 + 24,290,698) -
+//    14.70 = 13,827.2 psi.
 //  - In the 12 1/4 x 8 in annulus of the string itself: C = 0.0836045,
-//    h = 598.05 ft; surface Px = 223.60 + sqrt(49,997 + 7,525,165) =
-//    2,975.9 psi (42 % low).
-constexpr double kSurfaceInKickHole = 5154.8;
-constexpr double kShoeInKickHole = 13827.3;
-constexpr double kSurfaceInOwnHole = 2975.9;
+//    h = 598.05 ft; surface Px = 230.95 + sqrt(53,337 + 7,532,410) -
+//    14.70 = 2,970.5 psi (42 % low).
+constexpr double kSurfaceInKickHole = 5150.2;
+constexpr double kShoeInKickHole = 13827.2;
+constexpr double kSurfaceInOwnHole = 2970.5;
 
 TEST_F(KickWell, TheGasColumnIsSizedInTheHoleTheKickComesFrom) {
     struct Case {
@@ -197,7 +199,7 @@ TEST_F(KickWell, TheGasColumnIsSizedInTheHoleTheKickComesFrom) {
         EXPECT_EQ(NoteAtFeet(0.0), c.note);
         if (c.metric) {
             // The pressure chart shows the surface pressure in kPa:
-            // 5,154.8 / 0.145037738 = 35,541 kPa.
+            // 5,150.2 / 0.145037738 = 35,510 kPa.
             const ChartSeries* inside = nullptr;
             CasingResultsCharts shown;
             model->OnViewChart([&](const CasingResultsCharts& charts) { shown = charts; });
@@ -207,7 +209,7 @@ TEST_F(KickWell, TheGasColumnIsSizedInTheHoleTheKickComesFrom) {
             ASSERT_NE(inside, nullptr);
             ASSERT_FALSE(inside->x.empty());
             EXPECT_EQ(inside->y.front(), 0.0);
-            EXPECT_NEAR(inside->x.front(), 35541.0, 0.002 * 35541.0);
+            EXPECT_NEAR(inside->x.front(), 35510.0, 0.002 * 35510.0);
         }
     }
 }
@@ -219,26 +221,27 @@ TEST_F(KickWell, TheKickIsNeverLoadedBelowThePorePressureTypedAtTheInflux) {
     // never below the formation pressure). Pore 16.8 ppg at 16,000 ft
     // against 16.2 + 0.5 = 16.7 ppg: Pf = 0.052 x 16.8 x 16,000 =
     // 13,977.6 psi (13,894.4 at 16.7 ppg). Boyle's law as above in the
-    // 8 1/2 x 6 3/4 in annulus (h = 1,928.62 ft), Gm = 0.8424 psi/ft:
-    //   Gm Pf h = 0.8424 x 13,977.6 x 1,928.62 = 22,708,960;
-    //   surface: B = 13,977.6 - 0.8424 x 16,000 = 499.20,
-    //     Px = 249.60 + sqrt(62,300 + 22,708,960) = 5,021.5 psi;
-    //   shoe (13,800 ft): B = 13,977.6 - 0.8424 x 2,200 = 12,124.32,
-    //     Px = 6,062.16 + sqrt(36,749,783 + 22,708,960) = 13,773.1 psi,
+    // 8 1/2 x 6 3/4 in annulus (h = 1,928.62 ft), Gm = 0.8424 psi/ft, on
+    // absolute pressures (Pf + a = 13,992.30 psia):
+    //   Gm (Pf + a) h = 0.8424 x 13,992.30 x 1,928.62 = 22,732,836;
+    //   surface: B = 13,992.30 - 0.8424 x 16,000 = 513.90,
+    //     Px = 256.95 + sqrt(66,022 + 22,732,836) - 14.70 = 5,017.1 psi;
+    //   shoe (13,800 ft): B = 13,992.30 - 0.8424 x 2,200 = 12,139.02,
+    //     Px = 6,069.51 + sqrt(36,838,927 + 22,732,836) - 14.70 = 13,773.1 psi,
     //     more than the formation pressure less the gas column up to the
     //     shoe (the load data's 0.11 psi/ft): no fluid between weighs less
     //     than gas, so the shoe reads 13,977.6 - 0.11 x 2,200 = 13,735.6 psi.
-    // At 16.7 ppg the surface would read 4,963.7 psi, 58 psi light.
+    // At 16.7 ppg the surface would read 4,959.2 psi, 58 psi light.
     // Where the pore pressure is below MW + KI (15.4 ppg at 17,200 ft) the
-    // mud and intensity still govern: 5,154.8 psi as above.
+    // mud and intensity still govern: 5,150.2 psi as above.
     struct Case {
         const char* name;
         bool metric;
         double influxFt;
         double surface, shoe;
     } cases[] = {
-        {"field, pore above MW + KI", false, 16000, 5021.5, 13735.6},
-        {"metric, pore above MW + KI", true, 16000, 5021.5, 13735.6},
+        {"field, pore above MW + KI", false, 16000, 5017.1, 13735.6},
+        {"metric, pore above MW + KI", true, 16000, 5017.1, 13735.6},
         {"field, pore below MW + KI", false, 17200, kSurfaceInKickHole, kShoeInKickHole},
     };
     for (const Case& c : cases) {

@@ -182,18 +182,19 @@ TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
     // next row's mud, hole and BHA (the guide's hydraulics chapter, after
     // the IWCF syllabus): MAASP = (fracture - MW) x shoe TVD x 0.0519, the
     // influx height H = (MAASP - 0.5 x 0.0519 x TVD) / (0.0519 MW - 0.1),
-    // V1 = H x C at the bottom (C as the grid shows it to four decimals) and
-    // V2 = V1 x (fracture pressure at the shoe) / (0.0519 (MW + 0.5) TVD),
-    // the influx circulated to the shoe taken back to the bottom by Boyle's
-    // law; the smaller counts:
+    // V1 = H x C at the bottom (C the annulus itself, which the grid shows
+    // to four decimals) and V2 = V1 x (fracture pressure at the shoe +
+    // 14.696) / (0.0519 (MW + 0.5) TVD + 14.696), the influx circulated to
+    // the shoe taken back to the bottom by Boyle's law on absolute
+    // pressures; the smaller counts:
     //   shoe 1 (3,000 ft, 13.5 ppg) under 10.5 ppg, TVD 9,000 ft,
-    //     C = 0.0836: MAASP 467.10, V1 = 0.0836 x 233.55 / 0.44495 =
-    //     43.88 bbl, V2 = 43.88 x 2,101.95 / 5,138.10 = 17.95 bbl
-    //     (50.39 with row 1's own 9.0 ppg);
+    //     C = (12.25^2 - 8^2) / 1029.4 = 0.0836045: MAASP 467.10, V1 =
+    //     0.0836045 x 233.55 / 0.44495 = 43.88 bbl, V2 = 43.88 x 2,116.65 /
+    //     5,152.80 = 18.03 bbl (50.39 with row 1's own 9.0 ppg);
     //   shoe 2 (9,000 ft, 15.0 ppg) under 12.0 ppg, TVD 12,000 ft,
-    //     C = 0.0291: MAASP 1,401.30, V1 = 0.0291 x 1,089.90 / 0.5228 =
-    //     60.67 bbl, V2 = 60.67 x 7,006.50 / 7,785.00 = 54.60 bbl (117.10
-    //     with row 2's 10.5 ppg).
+    //     C = (8.5^2 - 6.5^2) / 1029.4 = 0.0291432: MAASP 1,401.30, V1 =
+    //     0.0291432 x 1,089.90 / 0.5228 = 60.76 bbl, V2 = 60.76 x 7,021.20
+    //     / 7,799.70 = 54.69 bbl (117.10 with row 2's 10.5 ppg).
     for (bool metricProject : {false, true}) {
         SCOPED_TRACE(metricProject ? "metric" : "field");
         for (bool typed : {true, false}) {
@@ -201,16 +202,16 @@ TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
             Open(metricProject);
             SetLoad(Row::m_nRowInfluxDepth, typed ? Text(L(12000)) : std::string());
             ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
-            EXPECT_NEAR(InsideAt(0.0), 2205.29, 0.002 * 2205.29);
-            EXPECT_NEAR(InsideAt(9000.0), 6564.08, 0.002 * 6564.08);
+            EXPECT_NEAR(InsideAt(0.0), 2200.43, 0.002 * 2200.43);
+            EXPECT_NEAR(InsideAt(9000.0), 6563.87, 0.002 * 6563.87);
         }
         ASSERT_TRUE(model->OnCalculate("Running In Hole - Axial"));
         const auto rows = Results();
         EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, 0.0), "String Tension (klbs)")), 355.19,
                     0.002 * 355.19);
         const GridModel& program = model->m_gridCasingProgram;
-        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(17.95), V(0.002 * 17.95));
-        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(54.60), V(0.002 * 54.60));
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(18.03), V(0.002 * 18.03));
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(54.69), V(0.002 * 54.69));
     }
 }
 

@@ -235,12 +235,14 @@ TEST_F(CasingEditing, KickToleranceOfEachShoeWhileDrillingTheNextSection) {
     // 0.0519 = 1038 psi; the influx may stand H = (1038 - 0.5 x 0.0519 x
     // 8000) / (10 x 0.0519 - 0.11) = 2,030.32 ft high: 101.52 bbl at the
     // bottom, and circulated below the shoe, at 14 x 0.0519 x 5000 = 3,633
-    // psi against 10.5 x 0.0519 x 8000 = 4,359.6 psi in the formation,
-    // 101.52 x 3,633 / 4,359.6 = 84.60 bbl: the kick tolerance. For the
-    // 50 bbl kick: at the bottom 1038 - 1000 x 0.409 = 629 psi, below the
-    // shoe (1038 x 3,633 - 1000 x 0.409 x 4,152) / (3,633 + 409) = 512.84
-    // psi of underbalance; KI = 10 + 512.84 / (0.052 x 8000) = 11.23 ppg.
-    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "84.60");
+    // psi against 10.5 x 0.0519 x 8000 = 4,359.6 psi in the formation
+    // (Boyle's law on absolute pressures, + 14.696 psi), 101.52 x 3,647.70 /
+    // 4,374.30 = 84.65 bbl: the kick tolerance. For the 50 bbl kick: at the
+    // bottom 1038 - 1000 x 0.409 = 629 psi, below the shoe (1038 x 3,647.70
+    // - 1000 x 0.409 x 4,166.70) / (3,647.70 + 409) = 513.26 psi of
+    // underbalance; KI = 10 + 513.26 / (0.052 x 8000) = 11.2338 ppg, shown
+    // rounded down.
+    EXPECT_EQ(Cell(1, Col::m_nColKTVolume), "84.65");
     EXPECT_EQ(Cell(1, Col::m_nColKTIntensity), "11.23");
     // The last string has no next section.
     EXPECT_EQ(Cell(2, Col::m_nColKTVolume), "");
@@ -273,7 +275,7 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
     // has no height at the bottom or below the shoe, so no volume loads
     // the shoe: said in words. The intensity is the shoe's margin:
     //   field: MAASP (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi; 11.0 +
-    //   690.27 / (0.052 x 7,000) = 12.90 ppg.
+    //   690.27 / (0.052 x 7,000) = 12.896 ppg, shown rounded down 12.89.
     //   metric: MAASP 671.22 psi; 1,320 + 671.22 / (0.052 x 6,801.10 ft) /
     //   0.0083454 = 1,547.42 kg/m^3.
     // Half a degree short of horizontal at the bottom the influx stands
@@ -287,7 +289,7 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
         const char* ktIntensity;
     } cases[] = {
         {false, "5000|5000||12.0|$8090.14|7000||12.9|$13000|7000||13.5|$||||#", "8090.14", "12090.14", "7000", "11.0",
-         "0.5", "0.11", "0.026", "50", "12.90"},
+         "0.5", "0.11", "0.026", "50", "12.89"},
         {true, "1500|1500||1450|$2400.04|2073||1547.86|$4000|2073||1600|$||||#", "2400.04", "3600.04", "2073",
          "1320", "59.913", "2.488", "0.0135", "7.949", "1547.42"},
     };
@@ -330,15 +332,16 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
     // kick-tolerance papers): MAASP 3.0 x 0.0519 x 6,000 = 934.2 psi, H =
     // (934.2 - 246.53) / 0.4709 = 1,460.34 ft, 42.50 bbl / cos(bottom) at
     // the bottom; below the vertical shoe at 4,359.6 psi against 5,670.08
-    // psi in the formation, 42.50 x 0.76887 = 32.67 bbl, whatever the
+    // psi in the formation (Boyle's law on absolute pressures: 4,374.30 /
+    // 5,684.77 = 0.76948), 42.50 x 0.76948 = 32.70 bbl, whatever the
     // bottom's inclination (84.99 bbl was V1 alone at 60 deg, and "more
-    // than the open hole" from 85 deg). A shoe at 30 deg: 32.67 / cos 30 =
-    // 37.73 bbl. In metric (m, kg/m^3, kPa, m^3): x 0.158987 m^3 a bbl.
+    // than the open hole" from 85 deg). A shoe at 30 deg: 32.70 / cos 30 =
+    // 37.76 bbl. In metric (m, kg/m^3, kPa, m^3): x 0.158987 m^3 a bbl.
     struct Case {
         bool metric;
         const char *shoeInc, *bottomInc, *kt;
-    } cases[] = {{false, "0", "0", "32.67"},    {false, "0", "60", "32.67"},   {false, "0", "89.5", "32.67"},
-                 {false, "0", "95", "32.67"},   {false, "30", "60", "37.73"},  {true, "0", "60", "5.19"},
+    } cases[] = {{false, "0", "0", "32.70"},    {false, "0", "60", "32.70"},   {false, "0", "89.5", "32.70"},
+                 {false, "0", "95", "32.70"},   {false, "30", "60", "37.76"},  {true, "0", "60", "5.20"},
                  {true, "30", "89.5", "6.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric " : "field ") + c.shoeInc + " " + c.bottomInc);

@@ -143,15 +143,17 @@ TEST_F(HydraulicsCommandTest, AirDrillingIsAnnouncedAndRuns) {
     // (21.7 / 1.5 - 1) + 1) - 1) / 60 = 2.54 ft/s, Ft = 1 - 2.54 / 34.1 =
     // 0.93). (Sized by the 53.5 gpm the SCFM stand for in the losses, the
     // annulus would rise at 0.61 ft/s and be taken for one that does not
-    // clean.) At the first stand, though, the air column the run takes from
-    // its gas gradient weighs only 0.000963 ppg: a = 5 / (0.25 x 0.000963) =
-    // 20,777 and vs = 0.45 a (sqrt(36800 x 0.25 / a^2 x (21.7 / 0.000963 -
-    // 1) + 1) - 1) / 60 = 33.77 ft/s, so Ft = 1 - 33.77 / 34.15 = 0.011 and
-    // the load would be 1.8 x 50 x 8.5^2 / (14.71 x 0.011 x 53.5) = 754 %:
-    // more cuttings than annulus, a hole that does not clean there.
+    // clean.) At the first stand the air column the run takes from its gas
+    // gradient is worked on absolute pressure: 1.5 x 0.052 x 100 + 14.696 =
+    // 22.50 psia at 66.4 F (526.07 R), 0.0027818 ppg with Z 0.99693, so
+    // a = 5 / (0.25 x 0.0027818) = 7,189 and vs = 0.45 a (sqrt(36800 x 0.25
+    // / a^2 x (21.7 / 0.0027818 - 1) + 1) - 1) / 60 = 29.41 ft/s, Ft = 1 -
+    // 29.41 / 34.15 = 0.139 and the load 1.8 x 50 x 8.5^2 / (14.71 x 0.139 x
+    // 53.5) = 59.5 %: the hole cleans. (On gauge pressure the air weighed
+    // 0.000963 ppg there, its slip came to 33.77 ft/s and the load to 754 %:
+    // a hole that did not clean, an artefact of gas that weighed nothing.)
     ui.ExpectMessage(kNoTripSpeedsWarning);
-    ui.ExpectMessage("Hydraulics calculation complete!\nThe hole does not clean at 400.00(SCFM) around Collars in "
-                     "Casing: the cuttings would fill the annulus (a concentration of 100 % or more)");
+    ui.ExpectMessage("Hydraulics calculation complete!");
     ASSERT_TRUE(OnHydraulics(doc));
 }
 

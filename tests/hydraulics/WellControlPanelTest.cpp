@@ -70,15 +70,17 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     // Handbook, ch. 2), vertical hole: H = (1,038 - 259.5) / 0.409 =
     // 1,903.42 ft, 361.65 bbl at the bottom; circulated below the shoe it
     // stands at 14 x 0.0519 x 5,000 = 3,633 psi against 5,449.5 psi in the
-    // formation: 361.65 x 3,633 / 5,449.5 = 241.10 bbl, the smaller.
-    // Swabbed 482.20 x 3,633 / 5,190 = 337.54; operator (KI 1.0) 241.10 x
-    // 3,633 / 5,709 = 153.43. The intensity for 50 bbl: at the bottom 1,038
-    // - 263.16 x 0.409 = 930.37 psi, below the shoe (1,038 x 3,633 - 263.16
-    // x 0.409 x 5,190) / (3,633 + 107.63) = 858.80 psi; 10 + 858.80 / 520 = 11.65.
-    EXPECT_EQ(f.Cell(5, 0), "241.10") << "kick tolerance";
+    // formation, by Boyle's law on absolute pressures (+ 14.696 psi):
+    // 361.65 x 3,647.70 / 5,464.20 = 241.42 bbl, the smaller. Swabbed
+    // 482.20 x 3,647.70 / 5,204.70 = 337.95; operator (KI 1.0) 241.10 x
+    // 3,647.70 / 5,723.70 = 153.65. The intensity for 50 bbl: at the bottom
+    // 1,038 - 263.16 x 0.409 = 930.37 psi, below the shoe (1,038 x 3,647.70
+    // - 263.16 x 0.409 x 5,204.70) / (3,647.70 + 107.63) = 859.08 psi; 10 +
+    // 859.08 / 520 = 11.652, shown rounded down.
+    EXPECT_EQ(f.Cell(5, 0), "241.42") << "kick tolerance";
     EXPECT_EQ(f.Cell(5, 1), "11.65") << "kick tolerance as a mud weight";
-    EXPECT_EQ(f.Cell(5, 2), "337.54") << "swabbed";
-    EXPECT_EQ(f.Cell(5, 3), "153.43") << "operator";
+    EXPECT_EQ(f.Cell(5, 2), "337.95") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 3), "153.65") << "operator";
     EXPECT_EQ(f.edits.killMudWeight, "11.00");
     EXPECT_EQ(f.edits.icp, "920.00");
     EXPECT_EQ(f.edits.fcp, "440.00");
@@ -185,9 +187,9 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
     //    below zero before any kick: all three volumes.
     //  - MW 13.5: MAASP = +129.75 psi; taken (129.75 - 259.5) x 0.19 /
     //    0.59065 = -41.74; swabbed 129.75 x 0.19 / 0.59065 = 41.74 bbl at
-    //    the bottom, below the shoe x 3,633 / 7,006.5 = 21.64 bbl;
-    //    operator (KI 4.5 ppg, 2,335.5 psi) below zero.
-    //  - MW 10 (the worked well): 241.10, 337.54 and 153.43 bbl.
+    //    the bottom, below the shoe x 3,647.70 / 7,021.20 (absolute) =
+    //    21.68 bbl; operator (KI 4.5 ppg, 2,335.5 psi) below zero.
+    //  - MW 10 (the worked well): 241.42, 337.95 and 153.65 bbl.
     const std::string none = "no kick tolerance: the shoe breaks down first";
     struct Case {
         const char* mudWeight;
@@ -195,8 +197,8 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
         std::string taken, swabbed, operatorKt;
     } cases[] = {
         {"14.5", "-129.75", none, none, none},
-        {"13.5", "129.75", none, "21.64", none},
-        {"10", "1038.00", "241.10", "337.54", "153.43"},
+        {"13.5", "129.75", none, "21.68", none},
+        {"10", "1038.00", "241.42", "337.95", "153.65"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("MW ") + c.mudWeight);
@@ -385,7 +387,7 @@ TEST(WellControlStateTest, OpeningWorksThePanelFromTheGeometryAndTheTables) {
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(1, 5), "14.00");
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 6), "5190.00") << "10 ppg at 10,000 ft";
     EXPECT_EQ(p.Cell(3, 0), "1038.00");
-    EXPECT_EQ(p.Cell(5, 0), "241.10") << "the worked well's, limited below the shoe";
+    EXPECT_EQ(p.Cell(5, 0), "241.42") << "the worked well's, limited below the shoe";
     EXPECT_EQ(p.Cell(1, 3), "8.60") << "the page's density, not the stored copy";
     EXPECT_EQ(p.state.m_wellControlGrid.Rows(), kWellControlRows);
     EXPECT_EQ(p.state.m_strKillMudWeight, "11.00");
@@ -473,18 +475,20 @@ struct SurveyedWell {
 } // namespace
 
 TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
-    // Annulus (8.5^2 - 6.75^2) / 1029.4 = 0.0259 bbl/ft, kept to the four
-    // decimals the casing program's column has. MAASP (14.39 - 12.5) x
-    // 0.0519 x 7671.68 = 752.52 psi lets (752.52 - 0.5 x 0.0519 x 9969.82) /
-    // (12.5 x 0.0519 - 0.11) = 916.6 ft of influx rise, 0.0259 / cos 40 x
-    // 916.6 = 30.99 bbl at the bottom; below the 40 deg shoe it stands at
-    // 752.52 + 12.5 x 0.0519 x 7671.68 = 5,729.53 psi against 13.0 x 0.0519
-    // x 9969.82 = 6,726.63 psi: 30.99 x 0.85177 = 26.40 bbl. Swabbed
-    // 47.23 x 5,729.53 / 6,467.92 = 41.83; operator (KI 0.9) 18.00 x
-    // 5,729.53 / 6,933.61 = 14.87. The 50 bbl pit gain is more than the
-    // margin takes even with no underbalance: 12.5 - 44.21 / (0.052 x
-    // 9,969.82) = 12.41 at the bottom, 12.5 - 128.95 / 518.43 = 12.25 below
-    // the shoe. The default 0.190 bbl/ft made the kick tolerance 227.34 bbl.
+    // Annulus (8.5^2 - 6.75^2) / 1029.4 = 0.0259253 bbl/ft, shown to the four
+    // decimals the casing program's column has and worked as it is. MAASP
+    // (14.39 - 12.5) x 0.0519 x 7671.68 = 752.52 psi lets (752.52 - 0.5 x
+    // 0.0519 x 9969.82) / (12.5 x 0.0519 - 0.11) = 916.58 ft of influx rise,
+    // 0.0259253 / cos 40 x 916.58 = 31.02 bbl at the bottom; below the 40
+    // deg shoe it stands at 752.52 + 12.5 x 0.0519 x 7671.68 = 5,729.53 psi
+    // against 13.0 x 0.0519 x 9969.82 = 6,726.64 psi, by Boyle's law on
+    // absolute pressures (+ 14.696 psi): 31.02 x 0.85209 = 26.43 bbl.
+    // Swabbed 47.27 x 5,744.22 / 6,482.62 = 41.89; operator (KI 0.9) 18.02
+    // x 5,744.22 / 6,948.31 = 14.90. The 50 bbl pit gain is more than the
+    // margin takes even with no underbalance: 12.5 - 43.43 / (0.052 x
+    // 9,969.82) = 12.42 at the bottom, 12.5 - 128.01 / 518.43 = 12.2531
+    // below the shoe, shown rounded down. The default 0.190 bbl/ft would make
+    // the kick tolerance 193.71 bbl.
     SurveyedWell w;
     w.Open();
     EXPECT_EQ(w.state.m_nSurveyListing, 0) << "the empty well plan gives way to the actual surveys";
@@ -495,10 +499,10 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     EXPECT_EQ(w.state.m_strMudWeight, "12.5");
     EXPECT_EQ(w.Cell(1, 4), "0.0259");
     EXPECT_EQ(w.Cell(3, 0), "752.52") << "MAASP";
-    EXPECT_EQ(w.Cell(5, 0), "26.40") << "kick tolerance";
+    EXPECT_EQ(w.Cell(5, 0), "26.43") << "kick tolerance";
     EXPECT_EQ(w.Cell(5, 1), "12.25") << "kick tolerance as a mud weight";
-    EXPECT_EQ(w.Cell(5, 2), "41.83") << "swabbed";
-    EXPECT_EQ(w.Cell(5, 3), "14.87") << "operator";
+    EXPECT_EQ(w.Cell(5, 2), "41.89") << "swabbed";
+    EXPECT_EQ(w.Cell(5, 3), "14.90") << "operator";
     EXPECT_EQ(w.state.m_nSaved, 1) << "opening is no change";
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Scr, "400"));
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Sidp, "200"));
@@ -585,9 +589,10 @@ TEST(KtSensitivityTest, WithoutSurveys99DepthsBelowTheShoe) {
     EXPECT_EQ(table[99][0], "14900.00");
     EXPECT_EQ(table[1][6], "50.000");
     EXPECT_EQ(table[50][0], "10000.00");
-    // The worked well at MW 10: 361.650 bbl at the bottom, 361.650 x 3,633
-    // / 5,449.5 = 241.100 below the shoe, the smaller.
-    EXPECT_EQ(table[50][3], "241.100") << "the worked well's kick tolerance at MW 10";
+    // The worked well at MW 10: 361.650 bbl at the bottom, 361.650 x
+    // 3,647.696 / 5,464.196 = 241.424 below the shoe (absolute pressures),
+    // the smaller.
+    EXPECT_EQ(table[50][3], "241.424") << "the worked well's kick tolerance at MW 10";
 }
 
 TEST(KtSensitivityTest, FollowsTheListingFromTheShoeInMetres) {
@@ -693,29 +698,29 @@ TEST(KtSensitivityTest, EachDepthIsThePanelsKickToleranceAtItsInclination) {
     // well-control syllabus; Santos, SPE kick-tolerance papers). At MW 10,
     // MAASP 1,038 psi: H = (1,038 - 0.5 x 0.0519 x 7,532.70) / 0.409 =
     // 2,059.97 ft; at the bottom 2,059.97 x 0.19 / cos 60 = 782.787 bbl;
-    // below the shoe 2,059.97 x 0.19 x 3,633 / (10.5 x 0.0519 x 7,532.70 =
-    // 4,104.94) = 346.395 bbl, the kick tolerance. At MW 11: H = (778.5 -
-    // 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 194.216 bbl. A table at
-    // inclination 0 would have shown 391.39 bbl for MW 10.
+    // below the shoe 2,059.97 x 0.19 x (3,633 + 14.696) / (10.5 x 0.0519 x
+    // 7,532.70 + 14.696 = 4,119.64) = 346.556 bbl, the kick tolerance. At MW
+    // 11: H = (778.5 - 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 194.366
+    // bbl. A table at inclination 0 would have shown 391.39 bbl for MW 10.
     BuiltWell w;
     w.Open();
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 2), "7532.70");
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "60.00");
-    EXPECT_EQ(w.Cell(5, 0), "346.40") << "the panel";
+    EXPECT_EQ(w.Cell(5, 0), "346.56") << "the panel";
     const TextRows table = KtSensitivityTable(w.state);
     // From the shoe at 5,000 ft to the listing's end at 15,100 ft, 100 ft apart.
     ASSERT_EQ(table.size(), 103u);
     EXPECT_EQ(table[1][0], "5000.00");
     ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51][3], "346.395") << "MW 10, as the panel";
-    EXPECT_EQ(table[51][5], "194.216") << "MW 11";
+    EXPECT_EQ(table[51][3], "346.556") << "MW 10, as the panel";
+    EXPECT_EQ(table[51][5], "194.366") << "MW 11";
 }
 
 TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) {
     // The shoe typed at 10.6 ppg: MAASP (10.6 - MW) x 0.0519 x 5,000.
     //  MW 9.0: 415.2 psi, H = (415.2 - 195.47) / 0.3571 = 615.31 ft, below
-    //    the shoe 615.31 x 0.19 x 2,750.7 / 3,714.00 = 86.586 bbl;
-    //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.402 bbl;
+    //    the shoe 615.31 x 0.19 x 2,765.40 / 3,728.69 (absolute) = 86.706 bbl;
+    //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.451 bbl;
     //  MW 10.0: 155.7 psi against 195.47 psi of kick intensity: the shoe
     //    breaks down before the kick is shut in, and at 10.5 and 11 too.
     const std::string breaks = "no kick tolerance: the shoe breaks down first";
@@ -727,7 +732,7 @@ TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) 
     EXPECT_EQ(w.Cell(5, 0), breaks) << "the panel";
     TextRows table = KtSensitivityTable(w.state);
     ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.586", "31.402", breaks, breaks, breaks, "50.000"}));
+    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.706", "31.451", breaks, breaks, breaks, "50.000"}));
 
     // No fracture EMW at the shoe (the table does not reach it), and no mud
     // weight: words in the panel and in every cell, never a figure worked
@@ -849,9 +854,10 @@ TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd
     // the lateral (90.00 deg): neither place limits the volume, which the
     // three cells say in words. The intensity is the shoe's own margin:
     // field MAASP = (12.9 - 11.0) x 0.0519 x 7,000 = 690.27 psi, 11.0 +
-    // 690.27 / (0.052 x 7,000) = 12.90 ppg; metric MAASP 4,627.92 kPa =
-    // 671.22 psi, 1,320 + 671.22 / (0.052 x 6,801.10 ft) / 0.0083454 =
-    // 1,547.42 kg/m^3, both just under the shoe's fracture EMW and above
+    // 690.27 / (0.052 x 7,000) = 12.896 ppg, shown rounded down 12.89;
+    // metric MAASP 4,627.92 kPa = 671.22 psi, 1,320 + 671.22 / (0.052 x
+    // 6,801.10 ft) / 0.0083454 = 1,547.42 kg/m^3, both just under the
+    // shoe's fracture EMW and above
     // the mud (the vertical-column volume put it at 1,255.99, below the
     // 1,320 mud).
     const std::string noLimit =
@@ -859,7 +865,7 @@ TEST(WellControlStateTest, KickToleranceOfAHorizontalWellWhoseShoeIsAtTheTvdOfTd
     struct Case {
         bool metric;
         const char *tvd, *maasp, *intensity;
-    } cases[] = {{false, "7000.00", "690.27", "12.90"}, {true, "2073.00", "4627.92", "1547.42"}};
+    } cases[] = {{false, "7000.00", "690.27", "12.89"}, {true, "2073.00", "4627.92", "1547.42"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         HorizontalWell w(c.metric);
@@ -911,6 +917,91 @@ TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWo
             EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::MudWeight, metric ? "1600" : "13.5"));
             for (int col : {0, 2, 3})
                 EXPECT_EQ(w.Cell(5, col), "no kick tolerance: the shoe breaks down first") << col;
+        }
+    }
+}
+
+namespace {
+
+// The well of DescribeWellInUnits in one unit system. The panel's defaults
+// stand: influx 0.11 psi/ft, kick intensity 0.5 ppg, no safety margin, pit
+// gain 50 bbl.
+struct UnitSystemCase {
+    const char* name;
+    int length, mudWeight, pressure, volume;
+    // MAASP, MASP (Pore), MASP (Frac), kick pressure, kick tolerance, its
+    // intensity, swabbed and operator KT, as the panel shows them.
+    const char* shown[8];
+};
+
+} // namespace
+
+TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBehindTheCells) {
+    // By hand in field units (shoe 6,561.68 ft, open hole 9,842.52 ft TVD;
+    // fracture at the shoe 1.5807 x 8.3454 = 13.19157 ppg, MW 10.84902 ppg,
+    // pore 10.27986 ppg in the open hole; annulus (8.5^2 - 6.75^2) / 1029.4
+    // = 0.0259253 bbl/ft):
+    //   MAASP = (13.19157 - 10.84902) x 0.0519 x 6,561.68 = 797.76 psi
+    //   (55.00 bar); MASP (Pore) = 0.052 x 10.27986 x 9,842.52 - 0.11 x
+    //   9,842.52 = 4,178.67 psi (288.11 bar); MASP (Frac) = 0.052 x
+    //   13.19157 x 6,561.68 - 0.11 x 6,561.68 = 3,779.28 psi (260.57 bar);
+    //   kick pressure 11.34902 x 0.0519 x 9,842.52 = 5,797.38 psi (399.72
+    //   bar).
+    //   H = (797.76 - 0.5 x 0.0519 x 9,842.52) / (10.84902 x 0.0519 - 0.11)
+    //   = 1,197.06 ft, 31.03 bbl at the bottom; below the shoe the influx
+    //   has expanded from 5,797.38 + 14.696 psia to 797.76 + 10.84902 x
+    //   0.0519 x 6,561.68 + 14.696 = 4,507.10 psia: 31.03 x 4,507.10 /
+    //   5,812.08 = 24.07 bbl (3.83 m^3). Swabbed 37.03 bbl, operator (KI
+    //   0.56916 ppg) 22.36 bbl.
+    //   Intensity for the 50 bbl pit gain: at the bottom 797.76 - 1,928.64 x
+    //   0.45306 = -76.03 psi, below the shoe (797.76 x 4,507.10 - 1,928.64 x
+    //   0.45306 x (5,541.98 + 14.696)) / (4,507.10 + 873.79) = -234.12 psi:
+    //   10.84902 - 234.12 / (0.052 x 9,842.52) = 10.39159 ppg, 1.24519 sg,
+    //   1,245.188 kg/m^3, shown rounded down: 10.39, 1.24, 1245.18.
+    // Read back from its rounded cells (1.58 for 1.5807, 1.23 for 1.2318)
+    // the sg panel gave MAASP 54.87 bar and MASP (Pore) 287.58.
+    const UnitSystemCase cases[] = {
+        {"ft, ppg, psi, bbl", 1, 1, 1, 1,
+         {"797.76", "4178.67", "3779.28", "5797.38", "24.07", "10.39", "37.03", "22.36"}},
+        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "288.11", "260.57", "399.72", "24.07", "1.24", "37.03", "22.36"}},
+        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "288.11", "260.57", "399.72", "3.83", "1.24", "5.89", "3.56"}},
+        {"m, kg/m^3, kPa, m^3", 3, 5, 3, 2,
+         {"5500.36", "28810.92", "26057.20", "39971.55", "3.83", "1245.18", "5.89", "3.56"}},
+    };
+    const int cells[8][2] = {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {5, 0}, {5, 1}, {5, 2}, {5, 3}};
+    for (const UnitSystemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectDocument doc;
+        DescribeWellInUnits(doc, c.length, c.mudWeight, c.pressure, c.volume);
+        PressureGradsState state;
+        LoadPressureGradsState(doc, state);
+        // The depths table shows two decimals and keeps the values.
+        if (c.mudWeight == 2) {
+            EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(1, 5), "1.58");
+            EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.23");
+        }
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
+                << "cell (" << cells[i][0] << "," << cells[i][1] << ")";
+
+        // In Manual mode the table is the engineer's and is worked as it
+        // stands, as it reads when the project is opened again: the shoe's
+        // 1.58 sg is (1.58 - 1.30) x 8.3454 x 0.0519 x 6,561.68 psi = 54.87
+        // bar, typed or left as shown.
+        if (c.mudWeight == 2) {
+            const std::string asShown =
+                FormatFixed(0.28 * 8.3454 * 0.0519 * 2000.0 / 0.3048 * 6.894757293168 / 100.0, 2);
+            SetManualDepths(state, true);
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), asShown);
+            state.m_ktDepthGrid.SetTextMatrix(1, 5, "1.580");
+            AfterWellControlEdit(state);
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), asShown);
+            SaveToProject(state, doc);
+            PressureGradsState reopened;
+            LoadPressureGradsState(doc, reopened);
+            for (const auto& cell : cells)
+                EXPECT_EQ(reopened.m_wellControlGrid.TextMatrix(cell[0], cell[1]),
+                          state.m_wellControlGrid.TextMatrix(cell[0], cell[1]));
         }
     }
 }

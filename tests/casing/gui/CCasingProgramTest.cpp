@@ -860,10 +860,11 @@ TEST_F(CCasingProgramTest, AHorizontalWellKeepsItsShoesAtTheirMdsAndTheKickInIts
         ASSERT_GT(rows.size(), 2u);
         // The file holds psi. At the surface the gas, sized in the
         // 8 1/2 x 6 3/4 in hole (1,928.62 ft high where it enters), has mud
-        // below it: by Boyle's law B = 3,251.39 - 0.52 x 5,954.93 = 154.83,
-        // Px = 77.41 + sqrt(5,993 + 0.52 x 3,251.39 x 1,928.62) = 1,884.83
-        // psi. The shoe's record, the last, holds the formation pressure.
-        EXPECT_NEAR(std::stod(rows[1][13]), 1884.83, 0.002 * 1884.83);
+        // below it: by Boyle's law on absolute pressures (+ 14.696 psi)
+        // B = 3,266.09 - 0.52 x 5,954.93 = 169.52, Px = 84.76 + sqrt(7,185 +
+        // 0.52 x 3,266.09 x 1,928.62) - 14.70 = 1,881.88 psi. The shoe's
+        // record, the last, holds the formation pressure.
+        EXPECT_NEAR(std::stod(rows[1][13]), 1881.88, 0.002 * 1881.88);
         EXPECT_NEAR(std::stod(rows.back()[13]), 3251.39, 0.002 * 3251.39);
         CasingShot(window, metric ? "casing-horizontal-metric.png" : "casing-horizontal-field.png");
         window.CancelButton()->click();

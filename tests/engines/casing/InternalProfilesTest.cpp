@@ -346,21 +346,22 @@ TEST(InternalProfilesTest, GasColumnsStayFinite) {
 
 // The gas kick at 2,500 ft by Boyle's law (Bourgoyne et al., Applied
 // Drilling Engineering, ch. 7): 50 bbl taken at 8,000 ft in a 0.0702 bbl/ft
-// annulus (h = 712.25 ft) under 10 ppg mud (Gm = 0.52 psi/ft),
-// Px = B/2 + sqrt(B^2/4 + Gm Pf h), B = Pf - Gm (8,000 - 2,500). The
-// formation presses with the larger of MW + KI and the pore pressure at the
-// influx:
+// annulus (h = 712.25 ft) under 10 ppg mud (Gm = 0.52 psi/ft), on absolute
+// pressures (a = 14.696 psi) and shown gauge:
+// Px = B/2 + sqrt(B^2/4 + Gm (Pf + a) h) - a, B = Pf + a - Gm (8,000 -
+// 2,500). The formation presses with the larger of MW + KI and the pore
+// pressure at the influx:
 //  - pore 12.0 ppg above 10.5: Pf = 0.052 x 12 x 8,000 = 4,992.0,
-//    B = 4,992.0 - 2,860.0 = 2,132.0, Gm Pf h = 1,848,889,
-//    Px = 1,066.0 + sqrt(1,136,356 + 1,848,889) = 2,793.79 psi;
+//    B = 5,006.696 - 2,860.0 = 2,146.696, Gm (Pf + a) h = 1,854,332,
+//    Px = 1,073.348 + sqrt(1,152,076 + 1,854,332) - 14.696 = 2,792.55 psi;
 //  - pore 9.0 ppg below 10.5: Pf = 0.052 x 10.5 x 8,000 = 4,368.0,
-//    B = 1,508.0, Gm Pf h = 1,617,778,
-//    Px = 754.0 + sqrt(568,516 + 1,617,778) = 2,232.61 psi.
+//    B = 1,522.696, Gm (Pf + a) h = 1,623,221,
+//    Px = 761.348 + sqrt(579,651 + 1,623,221) - 14.696 = 2,230.86 psi.
 TEST(InternalProfilesTest, TheGasKickPressesWithThePorePressureWhereItExceedsMudAndIntensity) {
     struct Case {
         double poreEmw;
         double at2500;
-    } cases[] = {{12.0, 2793.79}, {9.0, 2232.61}};
+    } cases[] = {{12.0, 2792.55}, {9.0, 2230.86}};
     for (const Case& c : cases) {
         LoadProfileWork w = InsideWork();
         w.atInflux.poreEmw = c.poreEmw;
@@ -387,26 +388,27 @@ std::vector<CasingDepthRecord> HorizontalRecords() {
 // A 50 bbl kick of 0.5 ppg intensity under 10 ppg mud (Gm = 0.52 psi/ft) in
 // the 8 1/2 x 6 3/4 in hole (0.0259253 bbl/ft: h = 1,928.62 ft where it
 // enters), gas 0.1 psi/ft. By Boyle's law (Bourgoyne et al., Applied
-// Drilling Engineering, ch. 7) the top at depth x reads
-// Px = B/2 + sqrt(B^2/4 + Gm Pf h), B = Pf - Gm (D - x), with the mud below
+// Drilling Engineering, ch. 7) on absolute pressures the top at depth x reads
+// Px = B/2 + sqrt(B^2/4 + Gm (Pf + a) h) - a, B = Pf + a - Gm (D - x),
+// a = 14.696 psi, with the mud below
 // the gas down to the influx at D; where the gas would need more height than
 // the hole has below x, it fills the hole down to the influx and
 // Px = Pf - 0.1 (D - x): never more than the formation pressure less the gas
 // column.
 //  - Horizontal, D = 5,954.930 ft: Pf = 0.052 x 10.5 x 5,954.930 =
-//    3,251.39 psi. Surface: B = 154.83, Gm Pf h = 3,260,760,
-//    Px = 77.41 + sqrt(5,993 + 3,260,760) = 1,884.83 psi (the gas,
+//    3,251.39 psi. Surface: B = 169.52, Gm (Pf + a) h = 3,275,499,
+//    Px = 84.76 + sqrt(7,185 + 3,275,499) - 14.70 = 1,881.88 psi (the gas,
 //    3,327 ft high there, has the mud below it). At 6,000 ft MD (60 deg,
 //    TVD 5,000 + R sin 60 = 5,826.993 ft) and at the shoe the gas would
-//    reach below the hole (Boyle's law gives 4,000.05 and 4,055.44 psi, 25 %
+//    reach below the hole (Boyle's law gives 4,000.62 and 4,056.04 psi, 25 %
 //    above the formation pressure at the shoe): 3,251.39 - 0.1 x 127.94 =
 //    3,238.60 and 3,251.39 psi.
 //  - The same well drilled vertically to 10,000 ft, shoe at 6,500 ft:
-//    Pf = 5,460.00, Gm Pf h = 5,475,733. Surface: B = 260.00,
-//    Px = 130.00 + sqrt(16,900 + 5,475,733) = 2,473.64 psi; shoe:
-//    B = 3,640.00, Px = 1,820.00 + sqrt(3,312,400 + 5,475,733) = 4,784.48 psi
-//    (the gas 2,201 ft high, 3,500 ft of mud-filled hole below): Boyle's law
-//    alone, as before.
+//    Pf = 5,460.00, Gm (Pf + a) h = 5,490,471. Surface: B = 274.70,
+//    Px = 137.35 + sqrt(18,864 + 5,490,471) - 14.70 = 2,469.85 psi; shoe:
+//    B = 3,654.70, Px = 1,827.35 + sqrt(3,339,201 + 5,490,471) - 14.70 =
+//    4,784.13 psi (the gas 2,200 ft high, 3,500 ft of mud-filled hole
+//    below): Boyle's law alone, as before.
 //  - A well that rises to TD with the influx at 5,900 ft TVD, above the
 //    shoe: Pf = 0.052 x 10.5 x 5,900 = 3,221.40 psi; the gas does not come
 //    down to the shoe, where the mud below the influx adds
@@ -419,8 +421,8 @@ TEST(InternalProfilesTest, TheGasKickNeverStandsBelowTheHole) {
         double influxTvd;
         std::vector<std::pair<double, double>> mdAndPressure;
     } cases[] = {
-        {"horizontal", true, 5000.0 + 5729.5780 / 6.0, {{0.0, 1884.83}, {6000.0, 3238.60}, {6500.0, 3251.39}}},
-        {"vertical", false, 10000.0, {{0.0, 2473.64}, {6500.0, 4784.48}}},
+        {"horizontal", true, 5000.0 + 5729.5780 / 6.0, {{0.0, 1881.88}, {6000.0, 3238.60}, {6500.0, 3251.39}}},
+        {"vertical", false, 10000.0, {{0.0, 2469.85}, {6500.0, 4784.13}}},
         {"rising to TD", true, 5900.0, {{6500.0, 3249.96}}},
     };
     for (const Case& c : cases) {

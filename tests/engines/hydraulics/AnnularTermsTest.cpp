@@ -6,16 +6,21 @@
 #include "engines/hydraulics/AnnularTerms.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
 #include "engines/hydraulics/CHydraulics.h"
+#include "engines/hydraulics/HydraulicsRun.h"
 #include "engines/hydraulics/RheometerReadings.h"
+#include "tests/engines/hydraulics/HydraulicsRunRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,13 +32,18 @@ std::string HydraulicsChapter() {
     return std::regex_replace(text.str(), std::regex(R"(\s+)"), " ");
 }
 
+// A figure as the guide shows it, without its thousands commas.
+std::string Ungrouped(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return text;
+}
+
 // A number as the guide writes it: "1,000", "8.5", or a mixed number "8 1/2".
 double GuideNumber(std::string text) {
     std::smatch mixed;
     if (std::regex_match(text, mixed, std::regex(R"((\d+) (\d+)/(\d+))")))
         return CAtof(mixed[1].str()) + CAtof(mixed[2].str()) / CAtof(mixed[3].str());
-    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-    return CAtof(text); // whatever the desktop's decimal separator
+    return CAtof(Ungrouped(text)); // whatever the desktop's decimal separator
 }
 
 std::smatch Find(const std::string& text, const std::string& pattern) {
@@ -94,6 +104,115 @@ TEST(AnnularTerms, TheGuidesRotationTermIsTheRunsAnnularLossOnTopOfTheFlowingOne
     EXPECT_EQ(AsShown(loss + term, rotation[9]), rotation[9].str());
     // Half the speed, half the term, as the guide says.
     EXPECT_DOUBLE_EQ(AnnularRotationLoss(rpm / 2, length, pipe, hole), term / 2.0);
+}
+
+// The guide's turbulent annulus: 2,000 lpm of 1.30 sg mud up 9 5/8 in
+// casing around drill pipe, read from the guide (flow, mud, annulus and
+// every figure it works) and run through the program: the units module, the
+// rheology, the annular loss with its regime switch at the guide's critical
+// velocity, and a hydraulics run on a vertical well of that annulus.
+TEST(AnnularTerms, TheGuidesTurbulentAnnulusIsTheRunsLoss) {
+    const std::string guide = HydraulicsChapter();
+    const std::string n = kNumber;
+    const std::string size = kSize;
+    const std::smatch example = Find(
+        guide, "For " + n + " lpm \\(" + n + " gpm\\) of " + n + " sg \\(" + n + " ppg\\) mud with PV " + n +
+                   " cP and YP " + n + " lbf/100ft2 up an " + size + " in x " + size +
+                   " in annulus \\([^)]*\\): n = [^=]*= " + n + ", K = [^=]*= " + n + ", v = " + n + " ft/min, d = " + n +
+                   " in and Vc = " + n + " ft/min, so the flow is turbulent and loses " + n +
+                   " psi per 1,000 ft \\(" + n + " bar per 1,000 m; the laminar line would give " + n +
+                   "\\), a friction factor of " + n + " at Re = " + n);
+    ASSERT_EQ(example.size(), 19u);
+    const double lpm = GuideNumber(example[1]), gpm = GuideNumber(example[2]);
+    const double sg = GuideNumber(example[3]), ppg = GuideNumber(example[4]);
+    double pv = GuideNumber(example[5]), yp = GuideNumber(example[6]);
+    const double hole = GuideNumber(example[7]), pipe = GuideNumber(example[8]);
+    // The field figures are the metric ones through the units module.
+    EXPECT_EQ(AsShown(Units::FlowToGpm(lpm, 2), example[2]), example[2].str());
+    EXPECT_EQ(AsShown(Units::MudWeightToPpg(sg, 2), example[4]), example[4].str());
+
+    CHydraulics engine;
+    double nPipe = 0, nAnnulus = 0, kPipe = 0, kAnnulus = 0, nPowerLaw = 0, kPowerLaw = 0;
+    engine.CalcRheologyParams(pv, yp, RheometerReadings{}, kModelBingham, nPipe, nAnnulus, kPipe, kAnnulus, nPowerLaw,
+                              kPowerLaw);
+    EXPECT_EQ(AsShown(nAnnulus, example[9]), example[9].str());
+    EXPECT_EQ(AsShown(kAnnulus, example[10]), example[10].str());
+    EXPECT_EQ(AsShown(hole - pipe, example[12]), example[12].str());
+
+    constexpr double kThousandFeet = 1000.0;
+    double loss = 0.0, velocity = 0.0;
+    std::string regime;
+    engine.CalcAnnularPressureLoss(pv, nAnnulus, kAnnulus, gpm, hole, pipe, ppg, kThousandFeet, loss, velocity,
+                                   regime);
+    EXPECT_EQ(regime, "TUR");
+    EXPECT_EQ(AsShown(velocity, example[11]), example[11].str());
+    EXPECT_EQ(AsShown(loss, example[14]), example[14].str());
+    const double barPerThousandMetres =
+        Units::PsiToPressure(loss / kThousandFeet, 2) * Units::FeetPerLengthUnit(3) * kThousandFeet;
+    EXPECT_EQ(AsShown(barPerThousandMetres, example[15]), example[15].str());
+    // The guide's friction factor and Reynolds number, in the textbook's
+    // slot form dP / L = f MW V^2 / (21.1 d), Re = 757 MW V d / PV.
+    const double feetPerSecond = velocity / 60.0, gap = hole - pipe;
+    EXPECT_EQ(AsShown(loss / kThousandFeet * 21.1 * gap / (ppg * feetPerSecond * feetPerSecond), example[17]),
+              example[17].str());
+    EXPECT_EQ(AsShown(757.0 * ppg * feetPerSecond * gap / pv, example[18]), Ungrouped(example[18]));
+
+    // The regime changes at the guide's critical velocity: a flow a shade
+    // slower is laminar, on the line the guide gives for it.
+    const double critical = GuideNumber(example[13]);
+    const auto regimeAt = [&](double annularVelocity, double* lossOut = nullptr) {
+        double l = 0.0, v = 0.0;
+        std::string r;
+        engine.CalcAnnularPressureLoss(pv, nAnnulus, kAnnulus, gpm * annularVelocity / velocity, hole, pipe, ppg,
+                                       kThousandFeet, l, v, r);
+        if (lossOut)
+            *lossOut = l;
+        return r;
+    };
+    EXPECT_EQ(regimeAt(critical * 0.9995), "LAM");
+    EXPECT_EQ(regimeAt(critical * 1.0005), "TUR");
+    double laminarAtCritical = 0.0, turbulentAtCritical = 0.0;
+    regimeAt(critical * 0.99999, &laminarAtCritical);
+    regimeAt(critical * 1.00001, &turbulentAtCritical);
+    EXPECT_NEAR(laminarAtCritical / turbulentAtCritical, 1.0, 1e-3); // the lines cross there
+    // The laminar line at the example's velocity: the laminar loss at the
+    // critical velocity carried up the power law, (v / Vc)^n.
+    EXPECT_EQ(AsShown(laminarAtCritical * std::pow(velocity / (critical * 0.99999), nAnnulus), example[16]),
+              example[16].str());
+
+    // A hydraulics run down a vertical well of the guide's annulus, 1,000 ft
+    // of casing over open hole, without rotation: the casing interval loses
+    // the guide's figure.
+    HydraulicsRunInputs in;
+    in.m_strPlasticViscosity = example[5].str();
+    in.m_strYieldPoint = example[6].str();
+    in.m_strMudWeight = FormatFixed(ppg, 3);
+    SetRunPageDefaults(in);
+    in.m_strCalcDepth = "2000";
+    in.m_components = {{}, RunComponentRecord("Bit", "8.5", "2", "0", "1", "0.6"),
+                       RunComponentRecord("Drill pipe", FormatFixed(pipe, 3), "4.276", "10", "1999")};
+    in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"},
+                         {"", "1", "1000", "1000", FormatFixed(hole, 3), ""},
+                         {"", "0", "2000", "2000", "8.5", ""}};
+    in.m_rheometer = {{"600", ""}, {"300", ""}, {"200", ""}, {"100", ""}, {"6", ""}, {"3", ""}};
+    in.m_flowRates = {{"", "heading"}, {"1", example[2].str()}};
+    in.m_tripSpeeds = {{"", "heading"}, {"1", "60"}};
+    in.m_bAssumedVertical = 1;
+    in.m_callbacks.askOkCancel = [](const std::string&) { return true; };
+    CHydraulics run;
+    run.m_nComponentCount = static_cast<int>(in.m_components.size()) - 1;
+    const HydraulicsRunResults out = run.CalcHydraulics(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    bool found = false;
+    for (size_t r = static_cast<size_t>(out.m_nDiagBlockStart); r < out.m_diagnostics.size(); ++r) {
+        const std::vector<std::string>& row = out.m_diagnostics[r];
+        if (row.size() > 11 && row[2] == "Drill pipe" && CAtof(row[10]) == 0.0 && CAtof(row[11]) == 1000.0) {
+            EXPECT_EQ(row[5], example[14].str()) << "the casing interval's annular loss";
+            EXPECT_EQ(row[7], "TUR");
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << "no casing interval in the run's last step";
 }
 
 // The guide's table of rotary-speed factors, at both ends of every band.

@@ -450,19 +450,24 @@ TEST(CCasing_DesignTest, GasGradientFromRedlichKwong) {
 
 TEST(CCasing_DesignTest, GasColumnPressureBalancesTheMudColumnBelowTheExpandedGas) {
     // 20 bbl of gas taken at 10,000 ft with 1 ppg intensity in 10 ppg mud,
-    // 0.0459 bbl/ft annulus. At surface the gas at pressure P fills
-    // V Pf / P (Boyle); the mud below it must hold the formation pressure.
+    // 0.0459 bbl/ft annulus. At surface the gas at gauge pressure P fills
+    // V (Pf + 14.696) / (P + 14.696) (Boyle, on absolute pressures); the mud
+    // below it must hold the formation pressure. By hand: B = 5,734.696 -
+    // 5,200 = 534.696, k = 0.52 x 5,734.696 x 20 / 0.0459 = 1,299,364.7,
+    // P = 267.348 + sqrt(71,474.95 + 1,299,364.7) - 14.696 = 1,423.48 psi
+    // (1,427.75 on gauge pressures, which let the gas expand into a vacuum).
+    const double atmosphere = 14.696;
     const double formation = 0.052 * 11.0 * 10000.0;
     const double surface = GasColumnPressure(10000.0, 1.0, 10.0, 20.0, 0.0459, 0.0);
-    const double gasHeight = 20.0 * formation / surface / 0.0459;
+    const double gasHeight = 20.0 * (formation + atmosphere) / (surface + atmosphere) / 0.0459;
     EXPECT_NEAR(surface + 0.052 * 10.0 * (10000.0 - gasHeight), formation, 1e-6);
-    EXPECT_NEAR(surface, 1427.75, 0.01);
+    EXPECT_NEAR(surface, 1423.48, 0.01);
 
     // at 4000 ft (the mud above weighs 0.052 x 10 x 4000 psi) the gas top
     // pressure less that column balances the same way
     const double above = 0.052 * 10.0 * 4000.0;
     const double atDepth = GasColumnPressure(10000.0, 1.0, 10.0, 20.0, 0.0459, above);
-    const double height = 20.0 * formation / atDepth / 0.0459;
+    const double height = 20.0 * (formation + atmosphere) / (atDepth + atmosphere) / 0.0459;
     EXPECT_NEAR(atDepth + 0.052 * 10.0 * (10000.0 - 4000.0 - height), formation, 1e-6);
 }
 

@@ -2,10 +2,13 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "engines/hydraulics/CCasing_Design.h"
+#include "tests/engines/hydraulics/HydraulicsRunRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,19 +25,6 @@ struct RunLog {
     std::vector<int> progress;
     bool answerOk = true;
 };
-
-std::vector<std::string> Component(const std::string& description, const std::string& od, const std::string& id,
-                                   const std::string& type, const std::string& length,
-                                   const std::string& tfa = std::string()) {
-    std::vector<std::string> record(62);
-    record[1] = description;
-    record[2] = od;
-    record[3] = id;
-    record[7] = type;
-    record[8] = length;
-    record[14] = tfa;
-    return record;
-}
 
 std::vector<std::string> Section(const std::string& type, const std::string& md, const std::string& id) {
     return {"", type, md, md, id, ""};
@@ -56,19 +46,12 @@ HydraulicsRunInputs FixtureWell(RunLog& log) {
     in.m_strPlasticViscosity = "15";
     in.m_strYieldPoint = "10";
     in.m_strMudWeight = "10";
-    in.m_strSeaWaterDensity = "8.55";
-    in.m_strCuttingsDensity = "21.7";
-    in.m_strRpm = "0";
-    in.m_strRop = "50";
-    in.m_strEcdAdjustment = "0";
-    in.m_strCuttingsDiameter = "0.125";
-    in.m_strCuttingsThickness = "0.125";
+    SetRunPageDefaults(in);
     in.m_strCalcDepth = "10000";
-    in.m_strSurfaceLoss = "0";
     in.m_components = {{},
-                       Component("Bit", "8.5", "2", "0", "1", "0.3313"),
-                       Component("Collars", "6.5", "2.8125", "9", "600"),
-                       Component("Drill pipe", "5", "4.276", "10", "9399")};
+                       RunComponentRecord("Bit", "8.5", "2", "0", "1", "0.3313"),
+                       RunComponentRecord("Collars", "6.5", "2.8125", "9", "600"),
+                       RunComponentRecord("Drill pipe", "5", "4.276", "10", "9399")};
     in.m_wellGeometry = {
         {"", "Type", "MD", "TVD", "ID", "OD"}, Section("1", "5000", "8.835"), Section("0", "10000", "8.5")};
     in.m_rheometer = {{"600", ""}, {"300", ""}, {"200", ""}, {"100", ""}, {"6", ""}, {"3", ""}};
@@ -236,7 +219,7 @@ TEST(CHydraulicsRunTest, MissingInputsAreCollectedInOneMessage) {
 
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
-    in.m_components = {{}, std::vector<std::string>(62), Component("Collars", "", "2.8125", "9", "600")};
+    in.m_components = {{}, std::vector<std::string>(62), RunComponentRecord("Collars", "", "2.8125", "9", "600")};
     in.m_flowRates = Column({});
     in.m_wellGeometry.resize(1);
     in.m_strCalcDepth = "";
@@ -409,7 +392,7 @@ TEST(CHydraulicsRunTest, RotationAddsToTheAnnularLoss) {
         HydraulicsRunInputs in = FixtureWell(log);
         in.m_wellGeometry = {{}, Section("0", "2000", "8.5")};
         in.m_components = {
-            {}, Component("Bit", "8.5", "2", "0", "1", "0.3313"), Component("Drill pipe", "5", "4.276", "10", "1000")};
+            {}, RunComponentRecord("Bit", "8.5", "2", "0", "1", "0.3313"), RunComponentRecord("Drill pipe", "5", "4.276", "10", "1000")};
         in.m_strCalcDepth = "1001";
         in.m_strRpm = rpm;
         const auto rows = FinalIntervals(RunWell(in));
@@ -513,8 +496,8 @@ TEST(CHydraulicsRunTest, ARiserlessTopHoleIsGaugeAndCannotHoldAnAnnulusFullOfCut
         in.m_strRop = "60";
         in.m_strCalcDepth = "2800";
         in.m_components = {{},
-                           Component("Bit", "26", "3", "0", "1"),
-                           Component("Drill pipe", "5", "4.276", "10", "2799")};
+                           RunComponentRecord("Bit", "26", "3", "0", "1"),
+                           RunComponentRecord("Drill pipe", "5", "4.276", "10", "2799")};
         in.m_wellGeometry = {{}, Section("3", "85", ""), Section("4", "1000", ""), Section("0", "2800", "26")};
         in.m_flowRates = Column({"0", "1000"});
         in.m_tripSpeeds = Column({});
@@ -531,8 +514,8 @@ TEST(CHydraulicsRunTest, ARiserlessTopHoleIsGaugeAndCannotHoldAnAnnulusFullOfCut
             in.m_strRop = FormatFixed(60.0 * metresPerFoot, 10);
             in.m_strCalcDepth = FormatFixed(2800.0 * metresPerFoot, 10);
             in.m_components = {{},
-                               Component("Bit", "660.4", "76.2", "0", FormatFixed(metresPerFoot, 10)),
-                               Component("Drill pipe", "127", "108.6104", "10", FormatFixed(2799 * metresPerFoot, 10))};
+                               RunComponentRecord("Bit", "660.4", "76.2", "0", FormatFixed(metresPerFoot, 10)),
+                               RunComponentRecord("Drill pipe", "127", "108.6104", "10", FormatFixed(2799 * metresPerFoot, 10))};
             in.m_wellGeometry = {{},
                                  Section("3", FormatFixed(85 * metresPerFoot, 10), ""),
                                  Section("4", FormatFixed(1000 * metresPerFoot, 10), ""),
@@ -585,7 +568,7 @@ TEST(CHydraulicsRunTest, StabiliserBladesWidenTheString) {
     for (const Case& c : cases) {
         RunLog log;
         HydraulicsRunInputs in = FixtureWell(log);
-        std::vector<std::string> stabiliser = Component("Stabiliser", "6.5", "2.8125", "8", "30");
+        std::vector<std::string> stabiliser = RunComponentRecord("Stabiliser", "6.5", "2.8125", "8", "30");
         stabiliser[13] = c.bladeOd;
         stabiliser[14] = "18";
         stabiliser[18] = "2.5";
@@ -637,12 +620,12 @@ TEST(CHydraulicsRunTest, BladesAndCentralisersInMillimetres) {
         const char* sameAsOd;
         bool replacesString;
     };
-    std::vector<std::string> stabiliser = Component("Stabiliser", "165.1", "71.4375", "8", "30");
+    std::vector<std::string> stabiliser = RunComponentRecord("Stabiliser", "165.1", "71.4375", "8", "30");
     stabiliser[13] = "209.55";
     stabiliser[14] = "457.2";
     stabiliser[18] = "63.5";
     stabiliser[19] = "3";
-    std::vector<std::string> liner = Component("Liner", "177.8", "157.0736", "14", "1000", "0.5");
+    std::vector<std::string> liner = RunComponentRecord("Liner", "177.8", "157.0736", "14", "1000", "0.5");
     liner[15] = "40";     // spacing, ft
     liner[16] = "208.28"; // blade OD
     liner[17] = "609.6";  // length
@@ -653,7 +636,7 @@ TEST(CHydraulicsRunTest, BladesAndCentralisersInMillimetres) {
         RunLog log;
         HydraulicsRunInputs in = MillimetreWell(log);
         if (c.replacesString)
-            in.m_components = {{}, c.component, Component("Drill pipe", "127", "108.6104", "10", "9000")};
+            in.m_components = {{}, c.component, RunComponentRecord("Drill pipe", "127", "108.6104", "10", "9000")};
         else
             in.m_components.insert(in.m_components.begin() + 2, c.component);
         const size_t widened = c.replacesString ? 1 : 2;
@@ -687,13 +670,13 @@ TEST(CHydraulicsRunTest, CentraliserSpacingInMetres) {
     HydraulicsRunInputs in = FixtureWell(log);
     in.m_nLengthUnit = 3;
     // 1,000 ft of liner = 304.8 m; the rest of the well in metres too.
-    std::vector<std::string> liner = Component("Liner", "7", "6.184", "14", "304.8", "0.5");
+    std::vector<std::string> liner = RunComponentRecord("Liner", "7", "6.184", "14", "304.8", "0.5");
     liner[15] = "12.192";
     liner[16] = "8.2";
     liner[17] = "24";
     liner[18] = "1";
     liner[19] = "6";
-    in.m_components = {{}, liner, Component("Drill pipe", "5", "4.276", "10", "2743.2")};
+    in.m_components = {{}, liner, RunComponentRecord("Drill pipe", "5", "4.276", "10", "2743.2")};
     in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("1", "1524", "8.835"),
                          Section("0", "3048", "8.5")};
     in.m_strCalcDepth = "3048";
@@ -730,7 +713,7 @@ TEST(CHydraulicsRunTest, CuttingsConcentrationByTheTransportRatio) {
         in.m_strRop = "60";
         in.m_strCuttingsDiameter = "0.25";
         in.m_strCalcDepth = "1000";
-        in.m_components = {{}, Component("Drill pipe", "5", "4.276", "10", "1000")};
+        in.m_components = {{}, RunComponentRecord("Drill pipe", "5", "4.276", "10", "1000")};
         in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("0", "10000", "8.5")};
         in.m_flowRates = Column({"300", "400", "500", "50"});
         if (metric) {
@@ -745,7 +728,7 @@ TEST(CHydraulicsRunTest, CuttingsConcentrationByTheTransportRatio) {
             in.m_strCuttingsDiameter = "6.35";
             in.m_strRop = FormatFixed(60.0 * metresPerFoot, 10);
             in.m_strCalcDepth = FormatFixed(1000.0 * metresPerFoot, 10);
-            in.m_components = {{}, Component("Drill pipe", "127", "108.6104", "10", FormatFixed(304.8, 4))};
+            in.m_components = {{}, RunComponentRecord("Drill pipe", "127", "108.6104", "10", FormatFixed(304.8, 4))};
             in.m_wellGeometry = {{"", "Type", "MD", "TVD", "ID", "OD"}, Section("0", "3048", "215.9")};
             in.m_flowRates = Column({FormatFixed(300 * litresPerGallon, 10), FormatFixed(400 * litresPerGallon, 10),
                                      FormatFixed(500 * litresPerGallon, 10), FormatFixed(50 * litresPerGallon, 10)});
@@ -835,8 +818,22 @@ TEST(CHydraulicsRunTest, AirDrillingUsesAirMudProperties) {
 // the 1.5 ppg air-drilling base: the gas gradient of a gas of that gravity
 // at the bit's pressure and static temperature (65 F at surface, 1.4 F per
 // 100 ft), whatever the stand length. Without circulation the clean ECD is
-// that mud weight. By hand (Redlich-Kwong z of 0.99 to 0.95): 0.00948,
-// 0.04396 and 0.07904 ppg at 1,000, 5,000 and 10,000 ft.
+// that mud weight. The gas law takes the absolute pressure, the column's
+// gauge pressure plus 14.696 psi, and the Rankine temperature. By hand at
+// 1,000 ft: p = 1.5 x 0.052 x 1,000 + 14.696 = 92.696 psia, T = 79 + 459.67
+// = 538.67 R, gravity 1.5 / 8.3454 = 0.179740; as an ideal gas
+// rho = 0.179740 x 28.967 x 92.696 / (10.732 x 538.67) = 0.083483 lb/ft3 =
+// 0.011160 ppg; the Redlich-Kwong Z of methane's critical constants there
+// (Tr = 299.26 / 190.8, Pr = 6.3912 / 45.79, the cubic's largest root solved
+// apart) is 0.98842, so 0.011291 ppg. On gauge pressure it was 0.00948.
+struct AirColumnCase {
+    double depth, idealPpg, z;
+};
+constexpr AirColumnCase kAirColumnCases[] = {
+    {500.0, 0.006550, 0.99296},   {1000.0, 0.011160, 0.98842}, {2000.0, 0.020031, 0.98068},
+    {5000.0, 0.044136, 0.96634},  {10000.0, 0.077541, 0.96232},
+};
+
 TEST(CHydraulicsRunTest, AirDrillingMudWeightAtEachDepthFromTheAirBase) {
     for (double stand : {100.0, 500.0, 1000.0}) {
         SCOPED_TRACE(stand);
@@ -846,11 +843,30 @@ TEST(CHydraulicsRunTest, AirDrillingMudWeightAtEachDepthFromTheAirBase) {
         air.m_flowRates = Column({"0"});
         const HydraulicsRunResults out = RunWell(air, [stand](CHydraulics& h) { h.m_dStandLength = stand; });
         ASSERT_EQ(out.m_bCompleted, 1);
-        const int perThousand = static_cast<int>(1000.0 / stand);
-        EXPECT_EQ(SummaryCell(out, perThousand, 0, 1), "0.0095");
-        EXPECT_EQ(SummaryCell(out, 5 * perThousand, 0, 1), "0.0440");
-        EXPECT_EQ(SummaryCell(out, 10 * perThousand, 0, 1), "0.0790");
+        for (const AirColumnCase& c : kAirColumnCases) {
+            const double steps = c.depth / stand;
+            if (steps != std::floor(steps))
+                continue;
+            EXPECT_EQ(SummaryCell(out, static_cast<int>(steps), 0, 1), FormatFixed(c.idealPpg / c.z, 4)) << c.depth;
+        }
     }
+}
+
+// The same gas gradients from the engine to six figures, and the surface:
+// air at 0 psig weighs what it does at one atmosphere, not nothing.
+TEST(CHydraulicsRunTest, TheAirColumnsGasLawTakesAbsolutePressure) {
+    const CCasing_Design design;
+    const double gradient = 1.5 * 0.052;
+    for (const AirColumnCase& c : kAirColumnCases) {
+        const double temperature = 65.0 + 1.4 * c.depth / 100.0;
+        EXPECT_NEAR(design.GasGradientAtGauge(gradient * c.depth, temperature, gradient) / 0.052, c.idealPpg / c.z,
+                    2e-6)
+            << c.depth;
+    }
+    // 14.696 psia and 65 F: 0.179740 x 28.967 x 14.696 / (10.732 x 524.67)
+    // = 0.0135888 lb/ft3 = 0.00181656 ppg as an ideal gas; Z is 0.99798
+    // there.
+    EXPECT_NEAR(design.GasGradientAtGauge(0.0, 65.0, gradient) / 0.052, 0.00181656 / 0.99798, 2e-8);
 }
 
 TEST(CHydraulicsRunTest, ShoeReferenceCountsOnlyTheStringAboveTheShoe) {
@@ -1066,14 +1082,14 @@ TEST(CHydraulicsRunTest, AdditionalFluidsLightenTheColumnUntilTheyOverfillIt) {
 TEST(CHydraulicsRunTest, CentraliserWarningsUseTheirOwnCaption) {
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
-    std::vector<std::string> liner = Component("Liner", "7", "6.184", "14", "1000", "0.5");
+    std::vector<std::string> liner = RunComponentRecord("Liner", "7", "6.184", "14", "1000", "0.5");
     liner[15] = "40";  // spacing, ft
     liner[16] = "8.2"; // blade OD
     liner[17] = "24";  // length, in
     liner[18] = "1";   // blade width
     liner[19] = "6";   // blades
     liner[26] = "6.9"; // body OD below the casing OD
-    in.m_components = {{}, liner, Component("Drill pipe", "5", "4.276", "10", "9000")};
+    in.m_components = {{}, liner, RunComponentRecord("Drill pipe", "5", "4.276", "10", "9000")};
     in.m_nIncludeStabilizers = 1;
     const HydraulicsRunResults out = RunWell(in);
     ASSERT_EQ(log.warnings.size(), 1u);
@@ -1098,8 +1114,8 @@ TEST(CHydraulicsRunTest, ShoeFlowAreaRowsNamedByTheirString) {
         SCOPED_TRACE(c.type);
         RunLog log;
         HydraulicsRunInputs in = FixtureWell(log);
-        in.m_components = {{}, Component("Shoe track", "7", "6.184", c.type, "1000", "0.5"),
-                           Component("Drill pipe", "5", "4.276", "10", "9000")};
+        in.m_components = {{}, RunComponentRecord("Shoe track", "7", "6.184", c.type, "1000", "0.5"),
+                           RunComponentRecord("Drill pipe", "5", "4.276", "10", "9000")};
         const HydraulicsRunResults out = RunWell(in);
         ASSERT_EQ(out.m_bCompleted, 1);
         EXPECT_EQ(FinalRow(out, c.label)[0], c.label);

@@ -374,25 +374,27 @@ TEST(CWellControlTest, KickToleranceIsTheSmallerOfTheInfluxAtTheBottomAndBelowTh
     //   H = (934.2 - 0.5 x 0.0519 x 9,500) / (11.0 x 0.0519 - 0.1)
     //     = 687.675 / 0.4709 = 1,460.34 ft of influx, wherever it stands
     //   at the bottom:    V1 = 1,460.34 x 0.0291 / cos(inc bottom) = 42.50 bbl vertical
-    //   below the shoe:   V2 = 1,460.34 x 0.0291 / cos(inc shoe) x Ps / Pf,
+    //   below the shoe:   V2 = 1,460.34 x 0.0291 / cos(inc shoe) x (Ps + 14.696) / (Pf + 14.696),
     //     Ps = 14.0 x 0.0519 x 6,000 = 4,359.6 psi at the shoe's limit,
-    //     Pf = 11.5 x 0.0519 x 9,500 = 5,670.08 psi in the formation (Boyle's law)
-    //     = 42.50 x 0.76887 = 32.67 bbl under a vertical shoe, 37.73 at 30 deg.
+    //     Pf = 11.5 x 0.0519 x 9,500 = 5,670.08 psi in the formation (Boyle's
+    //     law, on absolute pressures: 4,374.30 / 5,684.77 psia)
+    //     = 42.50 x 0.76948 = 32.70 bbl under a vertical shoe, 37.76 at 30 deg
+    //     (32.67 and 37.73 on gauge pressures, as if the atmosphere were a vacuum).
     // (With 0.052 throughout: MAASP 936, H 1,459.7 ft, V2 = 32.7 bbl.)
     // With the shoe stretch less inclined than the bottom V2 governs, and it
     // does not depend on the bottom's inclination: no jump through 90 deg.
     // Where the well drops back (shoe stretch more inclined) V1 can govern:
-    // a 60 deg shoe stretch over a vertical bottom, V2 = 65.35, V1 = 42.50;
+    // a 60 deg shoe stretch over a vertical bottom, V2 = 65.40, V1 = 42.50;
     // a shoe in the lateral sets no limit, V1 alone: 84.99 at a 60 deg bottom.
     struct Case {
         double shoe, bottom;
         const char *field, *metric; // bbl; m^3 (x 0.158987)
     } cases[] = {
-        {0.0, 0.0, "32.67", "5.19"},   {0.0, 30.0, "32.67", "5.19"},  {0.0, 60.0, "32.67", "5.19"},
-        {0.0, 85.0, "32.67", "5.19"},  {0.0, 89.5, "32.67", "5.19"},  {0.0, 90.0, "32.67", "5.19"},
-        {0.0, 95.0, "32.67", "5.19"},  {30.0, 0.0, "37.73", "6.00"},  {30.0, 30.0, "37.73", "6.00"},
-        {30.0, 60.0, "37.73", "6.00"}, {30.0, 85.0, "37.73", "6.00"}, {30.0, 89.5, "37.73", "6.00"},
-        {30.0, 90.0, "37.73", "6.00"}, {30.0, 95.0, "37.73", "6.00"}, {60.0, 0.0, "42.50", "6.76"},
+        {0.0, 0.0, "32.70", "5.20"},   {0.0, 30.0, "32.70", "5.20"},  {0.0, 60.0, "32.70", "5.20"},
+        {0.0, 85.0, "32.70", "5.20"},  {0.0, 89.5, "32.70", "5.20"},  {0.0, 90.0, "32.70", "5.20"},
+        {0.0, 95.0, "32.70", "5.20"},  {30.0, 0.0, "37.76", "6.00"},  {30.0, 30.0, "37.76", "6.00"},
+        {30.0, 60.0, "37.76", "6.00"}, {30.0, 85.0, "37.76", "6.00"}, {30.0, 89.5, "37.76", "6.00"},
+        {30.0, 90.0, "37.76", "6.00"}, {30.0, 95.0, "37.76", "6.00"}, {60.0, 0.0, "42.50", "6.76"},
         {90.0, 60.0, "84.99", "13.51"},
     };
     const CWellControl field;
@@ -419,15 +421,17 @@ TEST(CWellControlTest, KickToleranceIntensityMeetsBothLimits) {
     // the bottom 11.0 x 0.0519 x 9,500 = 5,423.55 psi.
     //  - at the bottom: height 20 cos(inc) / 0.0291, P <= 934.2 - height x a
     //  - below the shoe: k = 20 cos(inc shoe) / 0.0291 and the influx there
-    //    k Pf / Ps high: P <= (934.2 Ps - k a 5,423.55) / (Ps + k a)
+    //    k (Pf + 14.696) / (Ps + 14.696) high (Boyle's law on absolute
+    //    pressures): P <= (934.2 (Ps + 14.696) - k a (5,423.55 + 14.696)) /
+    //    (Ps + 14.696 + k a)
     // Vertical shoe, 60 deg bottom: 343.64 ft gives 772.38 psi; k 687.29 ft
-    // gives (4,072,738 - 1,755,308) / 4,683.24 = 494.83 psi: 12.00 ppg.
+    // gives (4,086,467 - 1,760,060) / 4,697.94 = 495.20 psi: 12.00 ppg.
     // 60 deg shoe stretch, vertical bottom: 687.29 ft gives 610.56 psi; k
-    // 343.64 ft gives 706.66 psi: 11.0 + 610.56 / 494 = 12.24 ppg.
+    // 343.64 ft gives 706.87 psi: 11.0 + 610.56 / 494 = 12.24 ppg.
     // Both horizontal: only the shoe's margin, 11.0 + 934.2 / 494 = 12.89.
     struct Case {
         double shoe, bottom, intensity;
-    } cases[] = {{0.0, 60.0, 12.0017}, {60.0, 0.0, 12.2359}, {90.0, 90.0, 12.8911}};
+    } cases[] = {{0.0, 60.0, 12.0024}, {60.0, 0.0, 12.2359}, {90.0, 90.0, 12.8911}};
     const CWellControl field;
     CWellControl metric = Engine(5, 3, 3);
     metric.m_nVolumeUnit = 2;
@@ -439,11 +443,11 @@ TEST(CWellControlTest, KickToleranceIntensityMeetsBothLimits) {
             << c.shoe << " " << c.bottom;
     }
     // At the 20 bbl the shoe limit gives, the hand-worked intensity puts
-    // back the pit gain: KI = 494.83 / (0.0519 x 9,500) = 1.00362 ppg,
-    // H = (934.2 - 494.83) / 0.4709 = 933.04 ft, V2 = 933.04 x 0.0291 x
-    // 4,359.6 / (5,423.55 + 494.83) = 20.00 bbl.
+    // back the pit gain: KI = 495.20 / (0.0519 x 9,500) = 1.00436 ppg,
+    // H = (934.2 - 495.20) / 0.4709 = 932.26 ft, V2 = 932.26 x 0.0291 x
+    // 4,374.296 / (5,423.55 + 495.20 + 14.696) = 20.00 bbl.
     KickToleranceInputs atLimit = DeviatedKick(0.0, 60.0);
-    atLimit.kickIntensity = 494.834 / (0.0519 * 9500.0);
+    atLimit.kickIntensity = 495.200 / (0.0519 * 9500.0);
     EXPECT_NEAR(field.KickToleranceAtShoe(atLimit, 0).volume, 20.0, 0.01);
 }
 
@@ -458,7 +462,10 @@ double SweepVolume(double shoeInc, double bottomInc, double kickIntensity) {
     const double height = (maasp - kickIntensity * g * tvd) / (mud * g - 0.1);
     if (height <= 0.0)
         return 0.0;
-    const double shoePressure = 14.0 * g * shoeTvd, formation = (mud + kickIntensity) * g * tvd;
+    // Boyle's law on absolute pressures: each gauge pressure plus 14.696 psi.
+    const double atmosphere = 14.696;
+    const double shoePressure = 14.0 * g * shoeTvd + atmosphere,
+                 formation = (mud + kickIntensity) * g * tvd + atmosphere;
     double volume = std::numeric_limits<double>::infinity();
     const double degree = 3.141592654 / 180.0; // the well-control formulas' radians per degree
     if (bottomInc < 90.0)

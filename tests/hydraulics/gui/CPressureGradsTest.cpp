@@ -450,8 +450,9 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     // MASP onshore: 0.052 x 9 x 10,000 - 0.11 x 10,000 psi (Bourgoyne et
     // al., Applied Drilling Engineering, ch. 4).
     EXPECT_EQ(panel.TextMatrix(3, 1), "3580.00") << "MASP (Pore)";
-    // 361.65 bbl at the bottom, 361.65 x 3,633 / 5,449.5 = 241.10 below the shoe.
-    EXPECT_EQ(panel.TextMatrix(5, 0), "241.10");
+    // 361.65 bbl at the bottom, 361.65 x 3,647.70 / 5,464.20 = 241.42 below
+    // the shoe (Boyle's law on absolute pressures, + 14.696 psi).
+    EXPECT_EQ(panel.TextMatrix(5, 0), "241.42");
     EXPECT_EQ(window.KillMudWeightEdit()->text(), "11.00");
     EXPECT_EQ(window.IcpEdit()->text(), "920.00");
     EXPECT_EQ(window.FcpEdit()->text(), "440.00");
@@ -466,8 +467,9 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
 
     // The pit gain is typed in the table and moves the kick tolerance as a
     // mud weight: 25 bbl stands 131.58 ft high, below the shoe the limit is
-    // (1,038 x 3,633 - 131.58 x 0.409 x 5,190) / (3,633 + 53.82) = 947.07
-    // psi of underbalance (984.18 at the bottom): 10 + 947.07 / 520 = 11.82.
+    // (1,038 x 3,647.70 - 131.58 x 0.409 x 5,204.70) / (3,647.70 + 53.82) =
+    // 947.24 psi of underbalance (984.18 at the bottom): 10 + 947.24 / 520 =
+    // 11.8216, shown rounded down.
     TypeCell(window.WellControlGrid(), 5, 4, "25");
     EXPECT_EQ(panel.TextMatrix(5, 1), "11.82");
 
@@ -546,7 +548,8 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
     // both stand in the lateral: no influx has height there, so the three
     // kick tolerances say in words that none loads the shoe, and the
     // intensity is the shoe's margin (11.0 + 690.27 / (0.052 x 7,000) =
-    // 12.90 ppg; 1,547.42 kg/m^3). Then a fracture table that stops above
+    // 12.896 ppg, shown rounded down 12.89; 1,547.42 kg/m^3). Then a
+    // fracture table that stops above
     // the shoe: words.
     const std::string noLimit =
         "no limit while the kick is within the shoe's margin";
@@ -555,7 +558,7 @@ TEST_F(CPressureGradsTest, AHorizontalWellShowsItsKickTolerancesAndTheKillSheetR
         const char *capacity, *sidp, *scr, *maasp, *intensity, *kill, *fcp;
         const char* shot;
     } cases[] = {
-        {false, "0.026", "520", "400", "690.27", "12.90", "12.43", "452.00",
+        {false, "0.026", "520", "400", "690.27", "12.89", "12.43", "452.00",
          "pressure-gradients-horizontal-well-field.png"},
         {true, "0.0135", "3585.30", "2757.90", "4627.92", "1547.42", "1497", "3127.71",
          "pressure-gradients-horizontal-well-metric.png"},
@@ -693,9 +696,10 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     EXPECT_EQ(file[0][1], "KT @ MW 9.000(ppg)");
     EXPECT_EQ(file[0][6], "Kick Tolerence");
     EXPECT_EQ(file[1][0], "5100.00");
-    // MW 10 at 10,000 ft: 361.650 bbl at the bottom, 361.650 x 3,633 /
-    // 5,449.5 = 241.100 circulated below the shoe, the smaller.
-    EXPECT_EQ(file[50][3], "241.100") << "MW 10 at 10,000 ft";
+    // MW 10 at 10,000 ft: 361.650 bbl at the bottom, 361.650 x 3,647.696 /
+    // 5,464.196 (absolute pressures) = 241.424 circulated below the shoe,
+    // the smaller.
+    EXPECT_EQ(file[50][3], "241.424") << "MW 10 at 10,000 ft";
     const ChartFormat& record = doc.m_chartFormats[30];
     EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
     EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
@@ -733,14 +737,15 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityOfAWeakShoeDrawsNoPointForItsWords)
         }
     }
     // At 10,000 ft: MW 9.0 a volume (H = (415.2 - 259.5) / 0.3571 = 436.0
-    // ft, 0.19 x 436.0 x 2,750.7 / 4,930.5 = 46.22 bbl), MW 10.0 none.
+    // ft, 0.19 x 436.0 x 2,765.40 / 4,945.20 = 46.33 bbl, Boyle's law on
+    // absolute pressures), MW 10.0 none.
     // (The depth axis points down: the chart holds depths negated.)
     size_t at10000 = 0;
     for (size_t i = 0; i < drawn.series[0].y.size(); ++i)
         if (std::fabs(drawn.series[0].y[i]) == 10000.0)
             at10000 = i;
     ASSERT_GT(at10000, 0u);
-    EXPECT_NEAR(drawn.series[0].x[at10000], 46.22, 0.01);
+    EXPECT_NEAR(drawn.series[0].x[at10000], 46.33, 0.01);
     EXPECT_EQ(drawn.series[2].x[at10000], kChartMissingValue);
     window.CancelButton()->click();
 }

@@ -330,6 +330,35 @@ TEST(GridModel, MoveRowCarriesTextsAndLooks)
     EXPECT_EQ(grid.TextMatrix(3, 0), "a");
 }
 
+// A computed value shown rounded keeps the value itself behind its text
+// until the text changes: typed, pasted or read in, the text is all the
+// cell holds. The value travels with its row.
+TEST(GridModel, AValueKeptBehindItsTextLastsUntilTheTextChanges)
+{
+    GridModel grid(3, 3);
+    EXPECT_EQ(grid.ValueMatrix(1, 1), nullptr);
+    grid.SetValueMatrix(1, 1, 1.5807, "1.58");
+    ASSERT_NE(grid.ValueMatrix(1, 1), nullptr);
+    EXPECT_EQ(*grid.ValueMatrix(1, 1), 1.5807);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1.58");
+    grid.SetTextMatrix(1, 1, "1.58"); // the same text read back in
+    ASSERT_NE(grid.ValueMatrix(1, 1), nullptr);
+    grid.SetTextMatrix(1, 1, "1.580"); // typed
+    EXPECT_EQ(grid.ValueMatrix(1, 1), nullptr);
+    EXPECT_EQ(grid.ValueMatrix(5, 5), nullptr) << "outside the grid";
+
+    grid.SetValueMatrix(1, 2, 2.25, "2.3");
+    grid.Select(1, 2);
+    grid.SetClip("2.4");
+    EXPECT_EQ(grid.ValueMatrix(1, 2), nullptr) << "pasted";
+
+    grid.SetValueMatrix(2, 1, 7.125, "7.13");
+    grid.AddItem("new", 1);
+    ASSERT_NE(grid.ValueMatrix(3, 1), nullptr) << "moved down with its row";
+    EXPECT_EQ(*grid.ValueMatrix(3, 1), 7.125);
+    EXPECT_EQ(grid.ValueMatrix(1, 1), nullptr);
+}
+
 TEST(GridModel, ObserverIsToldOfChangesOnceWhileRedrawIsOff)
 {
     GridModel grid(2, 2);
