@@ -45,7 +45,8 @@ constexpr double kKickCapacity = (8.5 * 8.5 - 6.75 * 6.75) / 1029.4;
 // Applied Drilling Engineering, ch. 7): the formation pressure at the
 // influx (TVD D) is the larger of the pore pressure and the kick's mud plus
 // the intensity; at a TVD x above the influx the top of the gas stands at
-// Boyle's law's B/2 + sqrt(B^2/4 + Gm F h Ca), B = F - Gm (D - x), but never
+// Boyle's law on absolute pressures (a = 14.696 psi, Fa = F + a):
+// B/2 + sqrt(B^2/4 + Gm Fa h / Ca) - a, B = Fa - Gm (D - x), but never
 // above F less the gas column from the influx up to x (gas cannot stand
 // below the hole); below the influx's TVD the mud stands between.
 struct HandKick {
@@ -58,8 +59,9 @@ struct HandKick {
         const double gm = 0.052 * mud;
         if (x > influxTvd)
             return f + gm * (x - influxTvd);
-        const double b = f - gm * (influxTvd - x);
-        const double boyle = b / 2.0 + std::sqrt(b * b / 4.0 + gm * f * volume / kKickCapacity);
+        const double a = 14.696;
+        const double b = f + a - gm * (influxTvd - x);
+        const double boyle = b / 2.0 + std::sqrt(b * b / 4.0 + gm * (f + a) * volume / kKickCapacity) - a;
         return std::min(boyle, f - gas * (influxTvd - x));
     }
 };
@@ -199,18 +201,20 @@ struct OffshoreHorizontal : CasingModelFixture {
 //  - 13,500 ft, D = 9,409.93: pore 0.052 x 10.6 x D = 5,186.75 psi; the
 //    kick's F = 0.052 x 11.4 x D = 5,578.21. Shoe (x = 9,409.75): Boyle's
 //    law puts 6,514.18 there, above F less 0.18 ft of gas: 5,578.19.
-//    Surface: B = 5,578.21 - 0.5668 x 9,409.93 = 244.66, Gm F h Ca =
-//    0.5668 x 5,578.21 x 50 / 0.0259253 = 6,097,640: 2,594.72.
+//    Surface, on absolute pressures: Fa = 5,592.90, B = 5,592.90 - 0.5668 x
+//    9,409.93 = 259.35, Gm Fa h / Ca = 0.5668 x 5,592.90 x 50 / 0.0259253 =
+//    6,113,830: 2,605.69 psia, 2,591.00 psi (gauge Boyle's law, which the
+//    gas does not obey, would give 2,594.72).
 //  - 16,000 ft, D = 9,423.02: F = 5,585.97; shoe 5,585.97 - 0.11 x 13.27 =
-//    5,584.51; surface 2,596.62.
+//    5,584.51; surface 2,592.89 (gauge: 2,596.62).
 // With the pore pressure alone standing for F (5,186.75 and 5,194.17 psi)
 // the shoe read 5,186.73 and 5,192.51: 7.0 % light.
 TEST_F(OffshoreHorizontal, TheShoeLevelWithTheInfluxSeesTheKicksFormationPressure) {
     struct Case {
         double influxMd, influxTvd, shoe, surface;
     } cases[] = {
-        {13500.0, 9409.93, 5578.19, 2594.72},
-        {16000.0, 9423.02, 5584.51, 2596.62},
+        {13500.0, 9409.93, 5578.19, 2591.00},
+        {16000.0, 9423.02, 5584.51, 2592.89},
     };
     for (bool inMetric : {false, true})
         for (const Case& c : cases) {

@@ -307,8 +307,10 @@ double HandKickTolerance(const SensitivityWell& w) {
     const double atBottom = height * 0.05 / std::cos(w.kickInclination * kDeg);
     if (w.shoeInclination >= 90.0)
         return atBottom;
+    // Circulated to the shoe and taken back to the bottom by Boyle's law on
+    // absolute pressures (+ 14.696 psi).
     const double belowShoe = height * 0.05 / std::cos(w.shoeInclination * kDeg) *
-                             (maasp + 10.0 * 0.0519 * w.shoeTvd) / (10.5 * 0.0519 * w.kickTvd);
+                             (maasp + 10.0 * 0.0519 * w.shoeTvd + 14.696) / (10.5 * 0.0519 * w.kickTvd + 14.696);
     return std::min(atBottom, belowShoe);
 }
 
@@ -340,11 +342,11 @@ const std::string* SensitivityCell(const TextRows& table, double md, int column)
 }
 
 TEST(PrognosisReadersTest, TheSensitivityTakesTheShoesInclination) {
-    // 30 deg: MAASP 507.30 psi, H 875.13 ft, V1 50.53, V2 26.04 bbl: the
-    // shoe governs. 60 deg: V1 135.55, V2 110.42 bbl. 90 deg: no limit
+    // 30 deg: MAASP 507.30 psi, H 875.13 ft, V1 50.53, V2 26.16 bbl: the
+    // shoe governs. 60 deg: V1 135.55, V2 110.57 bbl. 90 deg: no limit
     // below the shoe, V1 at 60 deg 151.32 bbl. Worked at 0 deg the shoe
     // term gives 22.55, 55.21 and 67.41 bbl.
-    const double expectedThirty = 26.04, expectedSixty = 110.42, expectedNinety = 151.32;
+    const double expectedThirty = 26.16, expectedSixty = 110.57, expectedNinety = 151.32;
     for (double inclination : {30.0, 60.0, 90.0}) {
         SCOPED_TRACE(inclination);
         const SensitivityWell w = SensitivityWellFor(inclination);
@@ -369,8 +371,9 @@ TEST(PrognosisReadersTest, WithoutAListingTheSensitivityGivesThePanelsFigure) {
     // No survey: a vertical hole, the shoe at 5,000 ft and the open hole at
     // 8,050 ft, off the table's 100 ft steps: the row at 8,050 ft is the
     // panel's own kick. By hand: MAASP 1,297.50 psi, H = (1,297.50 -
-    // 208.90) / 0.419 = 2,598.10 ft, V1 129.90 bbl, V2 129.90 x (1,297.50 +
-    // 2,595.00) / 4,386.85 = 115.27 bbl.
+    // 208.90) / 0.419 = 2,598.10 ft, V1 129.90 bbl, V2 on absolute
+    // pressures 129.90 x (1,297.50 + 2,595.00 + 14.696) / (4,386.85 +
+    // 14.696) = 115.31 bbl.
     TestUserInterface ui;
     ProjectDocument doc;
     FillSensitivityProject(doc, SurveyTable{}, "5000");
@@ -379,11 +382,11 @@ TEST(PrognosisReadersTest, WithoutAListingTheSensitivityGivesThePanelsFigure) {
     LoadPressureGradsState(doc, state);
     SetPanelKick(state);
     EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 2), "8050.00");
-    EXPECT_EQ(state.m_wellControlGrid.TextMatrix(5, 0), "115.27");
+    EXPECT_EQ(state.m_wellControlGrid.TextMatrix(5, 0), "115.31");
     const TextRows table = KtSensitivityTable(state);
     const std::string* cell = SensitivityCell(table, 8050.0, 3);
     ASSERT_NE(cell, nullptr);
-    EXPECT_NEAR(CAtof(*cell), 115.266, 0.001);
+    EXPECT_NEAR(CAtof(*cell), 115.315, 0.001);
 }
 
 } // namespace
