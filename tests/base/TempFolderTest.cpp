@@ -157,31 +157,20 @@ TEST(TempFolder, NoFolderAtAllIsToldAsSuch) {
     ASSERT_EQ(chmod(runtime.Path().c_str(), 0755), 0); // the other user may look, not write
     const std::string path = runtime.File("zevuzaEngineering");
     WriteWholeFile(path, "taken");
-    std::fflush(nullptr);
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::string folder = "old", problem;
-        if (setgid(4242) != 0 || setuid(4242) != 0)
-            _exit(77);
-        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-        const bool prepared = PreparePrivateTempFolder(folder, problem);
-        const std::string report = (prepared ? "prepared " : "refused ") + folder + "|" + problem;
-        (void)!write(channel[1], report.data(), report.size());
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    int code = -1;
+    const std::string report = ReportFromChildProcess(
+        [&] {
+            std::string folder = "old", problem;
+            if (setgid(4242) != 0 || setuid(4242) != 0)
+                _exit(kCannotArrange);
+            setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+            const bool prepared = PreparePrivateTempFolder(folder, problem);
+            return (prepared ? "prepared " : "refused ") + folder + "|" + problem;
+        },
+        code);
+    if (code == kCannotArrange)
         GTEST_SKIP() << "cannot act as another user here";
+    ASSERT_EQ(code, 0);
     EXPECT_EQ(report, "refused |The temporary folder " + path +
                           " belongs to another user or is not a folder, and no private folder could be made beside "
                           "it: " + std::strerror(EACCES));
@@ -352,38 +341,27 @@ TEST(TempFolder, ARefusedFolderIsToldWhyAndNotLeftBehind) {
     std::filesystem::create_directory(shared);
     ASSERT_EQ(chown(shared.c_str(), 0, kTeam), 0);
     ASSERT_EQ(chmod(shared.c_str(), 02770), 0);
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const gid_t groups[] = {kTeam};
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", "/proc", "tmpfs", 0, "mode=0755") != 0)
-            _exit(78);
-        if (setgroups(1, groups) != 0 || setgid(4245) != 0 || setuid(4245) != 0)
-            _exit(77);
-        unsetenv("XDG_RUNTIME_DIR");
-        setenv("TMPDIR", shared.c_str(), 1);
-        std::string folder = "old", problem;
-        const bool prepared = PreparePrivateTempFolder(folder, problem);
-        const std::string report = (prepared ? "prepared " : "refused ") + folder + "|" + problem;
-        (void)!write(channel[1], report.data(), report.size());
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 78)
+    int code = -1;
+    const std::string report = ReportFromChildProcess(
+        [&] {
+            const gid_t groups[] = {kTeam};
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", "/proc", "tmpfs", 0, "mode=0755") != 0)
+                _exit(78);
+            if (setgroups(1, groups) != 0 || setgid(4245) != 0 || setuid(4245) != 0)
+                _exit(kCannotArrange);
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("TMPDIR", shared.c_str(), 1);
+            std::string folder = "old", problem;
+            const bool prepared = PreparePrivateTempFolder(folder, problem);
+            return (prepared ? "prepared " : "refused ") + folder + "|" + problem;
+        },
+        code);
+    if (code == 78)
         GTEST_SKIP() << "no mount namespace of its own here";
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    if (code == kCannotArrange)
         GTEST_SKIP() << "cannot act as another user here";
+    ASSERT_EQ(code, 0);
     EXPECT_EQ(report, "refused |The private temporary folder cannot be held open by its descriptor (is /proc "
                       "mounted?), and " + shared + " may be changed by other users.");
     EXPECT_EQ(FolderNames(shared), std::vector<std::string>());

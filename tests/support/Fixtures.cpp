@@ -1,6 +1,7 @@
 #include "tests/support/Fixtures.h"
 
-#include <cstdio>
+#include "tests/support/OtherUsers.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -8,7 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 std::string FixturePath(const std::string& relative) { return std::string(ZZ_FIXTURES_DIR) + "/" + relative; }
@@ -43,34 +43,20 @@ std::string RunWithFreshRootFolders(bool freshTmp, const std::function<std::stri
     if (account == nullptr || account->pw_dir == nullptr)
         return "no account of root's";
     const std::string rootHome = account->pw_dir;
-    int channel[2];
-    if (pipe(channel) != 0)
-        return "no pipe";
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            (freshTmp && mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) ||
-            mount("tmpfs", rootHome.c_str(), "tmpfs", 0, "mode=0700") != 0)
-            _exit(77);
-        const std::string report = work();
-        (void)!write(channel[1], report.data(), report.size());
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        return "no child";
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    int code = -1;
+    const std::string report = ReportFromChildProcess(
+        [&] {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                (freshTmp && mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) ||
+                mount("tmpfs", rootHome.c_str(), "tmpfs", 0, "mode=0700") != 0)
+                _exit(77);
+            return work();
+        },
+        code);
+    if (code == 77)
         return "no mount namespace of its own here";
     ran = true;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (code != 0)
         return "the child failed: " + report;
     return report;
 }

@@ -19,6 +19,31 @@ int InChildProcess(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
+std::string ReportFromChildProcess(const std::function<std::string()>& body, int& code) {
+    code = -1;
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string report = body();
+        (void)!::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        code = WEXITSTATUS(status);
+    return report;
+}
+
 void Own(const std::string& path, uid_t owner) {
     ASSERT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
 }

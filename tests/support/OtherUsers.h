@@ -18,6 +18,13 @@ inline constexpr int kCannotArrange = 77;
 // into the test.
 int InChildProcess(const std::function<int()>& body);
 
+// Runs `body` in a forked child and returns the text it returned, sent back
+// through a pipe; `code` receives the child's exit code: 0 after `body`
+// returned, the code it gave where it ended the child itself with _exit (a
+// set-up the machine does not allow), -1 when the child did not end
+// normally.
+std::string ReportFromChildProcess(const std::function<std::string()>& body, int& code);
+
 // Gives `path` itself (a link: the link, not its target) to `owner` and
 // the group of the same number.
 void Own(const std::string& path, uid_t owner);
