@@ -300,13 +300,13 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
                             : w.tailPresent != 0 && w.tailTopMd > 0.0 ? w.tailTopMd
                                                                       : w.shoeMd;
     SumStringTension(m_depthRecords, m_dEndForce, serviceLoads ? &service : nullptr);
-    RateUnderTension(m_depthRecords);
     CasingLoadOptions options;
     options.temperatureDerating = m_profileWork.includeTemperatureDerating != 0;
     options.bending = m_profileWork.includeBending != 0;
     options.buckling = m_profileWork.includeBuckling != 0;
     options.runningShock = loadCase == kRunningInHoleCase;
     ApplyLoadOptions(m_depthRecords, options, BoreAtMd());
+    RateUnderTension(m_depthRecords, options.temperatureDerating);
 
     const std::string& type = m_loadCases[static_cast<size_t>(loadCase)].type;
     const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;

@@ -330,13 +330,18 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
     }
 }
 
-void RateUnderTension(std::vector<CasingDepthRecord>& records) {
+void RateUnderTension(std::vector<CasingDepthRecord>& records, bool temperatureDerating) {
     for (CasingDepthRecord& r : records) {
         r.yieldedInTension = false;
-        if (!(r.yieldStrength > 0.0) || !(r.stringTension > 0.0))
+        // Hot pipe yields at its derated yield strength, and the ellipse is
+        // of that yield: the axial stress is the larger part of it, so the
+        // equivalent grade is lower and the pipe yields in tension sooner
+        // than a rating of the cold yield scaled by the derating shows.
+        const double yield = r.yieldStrength * (temperatureDerating ? r.temperatureDerating : 1.0);
+        if (!(yield > 0.0) || !(r.stringTension > 0.0))
             continue;
         CCasing_Design pipe = PipeOf(r);
-        pipe.m_dYieldStrength = r.yieldStrength;
+        pipe.m_dYieldStrength = yield;
         pipe.m_dAxialLoad = r.stringTension;
         r.yieldedInTension = pipe.YieldedInTension();
         const double collapse = pipe.CollapseRating();

@@ -131,7 +131,11 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
 // value past yield, to 0 beyond Sa / Yp = 2 / sqrt(3). A rating is never
 // raised by tension, never negative and never not a number. Records in
 // compression, or without a yield strength, keep their ratings.
-void RateUnderTension(std::vector<CasingDepthRecord>& records);
+// With temperature derating the ellipse is that of the derated yield
+// (API TR 5C3 / ISO 10400 take the yield strength at temperature in both
+// the axial ratio and the equivalent grade), and the ratings met are those
+// at temperature: call it after ApplyLoadOptions has derated them.
+void RateUnderTension(std::vector<CasingDepthRecord>& records, bool temperatureDerating);
 
 // The load options of the engineer. Temperature derating multiplies every
 // rating of a record by its derating factor (FillDepthValues sets it). Bending

@@ -308,4 +308,41 @@ TEST_F(OffshoreHorizontal, RatingsOfAPipePulledToAndBeyondYield) {
         }
 }
 
+// The same pipe hot: 50 degF at the surface and 4 degF per 100 ft, ratings
+// derated by 1 - 0.0003 (T - 68). The ellipse is that of the derated yield
+// (API TR 5C3 / ISO 10400 take the yield at temperature): pulled to 0.9 of
+// its cold yield, the pipe at the shoe (about 426 degF, yield x 0.8925) is
+// at r = 0.9 / 0.8925 = 1.008 of its hot yield: yielded, collapse 0 (the
+// cold ellipse scaled by the derating showed 1,316.93 x 0.8925 = 1,175
+// psi), burst on the upper branch 0.5 r + sqrt(1 - 0.75 r^2) < 1. The
+// derating is worked here from the temperature the file shows.
+TEST_F(OffshoreHorizontal, AHotPipeIsRatedOnTheEllipseOfItsDeratedYield) {
+    const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
+    for (bool inMetric : {false, true}) {
+        SCOPED_TRACE(inMetric ? "metric" : "field");
+        Open(inMetric, 16000.0);
+        doc->m_nTemperatureUnit = 2;
+        doc->m_tempGradients.m_strSurfaceTemp = "50";
+        doc->m_tempGradients.m_strTempGradient = "4";
+        const double kpa = inMetric ? 1.0 / kPsiPerKpa : 1.0;
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, Row::m_nColPipeBurst, Text(6865.45 * kpa));
+        props.SetTextMatrix(1, Row::m_nColPipeCollapse, Text(4750.0 * kpa));
+        const double lbf = 0.9 * 80000.0 * steel;
+        SetLoad(Row::m_nRowOverpull, Text(lbf / Units::PoundsPerForceCaption(doc->m_nWeightUnit)));
+        SetLoad(Row::m_nRowTempDerating, "YES");
+        ASSERT_TRUE(model->OnCalculate("Overpull force - Axial"));
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        const std::vector<std::string> shoe = CasingResultAtFeet(rows, kShoeMd);
+        ASSERT_FALSE(shoe.empty());
+        const double derate = 1.0 - (CAtof(CasingResultCell(rows, shoe, "Temp (degF)")) - 68.0) * 0.0003;
+        const double r = 0.9 / derate;
+        ASSERT_GT(r, 1.0) << "the case is beyond the hot yield";
+        EXPECT_NEAR(CAtof(shoe[11]), 0.0, 0.005);
+        EXPECT_NEAR(CAtof(shoe[10]), 6865.45 * derate * (0.5 * r + std::sqrt(1.0 - 0.75 * r * r)),
+                    inMetric ? 0.05 : 0.015);
+        EXPECT_NE(CasingResultCell(rows, shoe, "Note").find("YIELDED IN TENSION"), std::string::npos);
+    }
+}
+
 } // namespace

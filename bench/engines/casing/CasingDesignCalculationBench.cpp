@@ -113,8 +113,8 @@ void BM_CasingDesign30000ft(benchmark::State& state) {
         BuildInternalProfile(2, {.work = w, .tvdAtMd = [&survey](double md) { return survey.At(md).tvd; }}, records);
         ApplyBuoyancy(records);
         SumStringTension(records, 0.0, nullptr);
-        RateUnderTension(records);
         ApplyLoadOptions(records, options, hole);
+        RateUnderTension(records, options.temperatureDerating);
         CheckDesign(records, "BURST", 1.1, 1.1, options);
         benchmark::DoNotOptimize(records.data());
     }

@@ -488,9 +488,54 @@ TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
         r.yieldStrength = c.yield;
         r.stringTension = c.tension;
         r.pipeCollapse = r.connectionCollapse = c.typed;
-        RateUnderTension(records);
+        RateUnderTension(records, false);
         EXPECT_NEAR(r.pipeCollapse, c.expected, 0.05) << c.yield << " " << c.tension << " " << c.typed;
         EXPECT_NEAR(r.connectionCollapse, c.expected, 0.05) << c.yield << " " << c.tension;
+    }
+}
+
+TEST(CasingDesignCalculationTest, HotPipeIsRatedOnTheEllipseOfItsDeratedYield) {
+    // 9 5/8 in 47 lb/ft N-80 (As 13.57236 in^2, D/t 20.39195, (D/t - 1) /
+    // (D/t)^2 = 0.0466341), ratings typed 4,750 psi collapse and 6,870 psi
+    // burst, derated by 0.9 where hot: the yield there is 72,000 psi. Worked
+    // by hand on API TR 5C3's ellipse, r = Sa / Yp:
+    //  - Sa 68,400 psi (0.855 of 80,000): cold, Ypa = 80,000 (sqrt(1 -
+    //    0.75 x 0.855^2) - 0.4275) = 19,568.76, yield-strength collapse
+    //    (D/t under its limit 23.06) 2 x 19,568.76 x 0.0466341 = 1,825.15.
+    //    Hot, r = 0.95: Ypa = 72,000 (0.568441 - 0.475) = 6,727.74, whose
+    //    bore yields at 2 x 6,727.74 x 0.0466341 = 627.48 psi (not the cold
+    //    1,825.15 x 0.9 = 1,642.63); burst not lowered, 6,870 x 0.9.
+    //  - Sa 79,200 psi (0.99): cold, not yet yielded (Ypa 1,576.69, 147.06
+    //    psi) and the burst branch 1.0097 leaves 6,870. Hot, r = 1.1: yielded,
+    //    collapse 0, burst 6,183 x (0.55 + sqrt(0.0925)) = 5,281.14.
+    struct Case {
+        double axialStress;
+        bool derate;
+        double collapse, burst;
+        bool yielded;
+    } cases[] = {
+        {68400.0, false, 1825.15, 6870.0, false},
+        {68400.0, true, 627.48, 6183.0, false},
+        {79200.0, false, 147.06, 6870.0, false},
+        {79200.0, true, 0.0, 5281.14, true},
+    };
+    const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
+    for (const Case& c : cases) {
+        std::vector<CasingDepthRecord> records(1);
+        CasingDepthRecord& r = records[0];
+        r.od = 9.625;
+        r.id = 8.681;
+        r.yieldStrength = 80000.0;
+        r.temperatureDerating = 0.9;
+        r.stringTension = c.axialStress * steel;
+        r.pipeCollapse = r.connectionCollapse = 4750.0;
+        r.pipeBurst = 6870.0;
+        ApplyLoadOptions(records, {.temperatureDerating = c.derate}, [](double) { return 12.25; });
+        RateUnderTension(records, c.derate);
+        EXPECT_NEAR(r.pipeCollapse, c.collapse, 0.01) << c.axialStress << (c.derate ? " hot" : " cold");
+        EXPECT_NEAR(r.connectionCollapse, c.collapse, 0.01) << c.axialStress << (c.derate ? " hot" : " cold");
+        EXPECT_NEAR(r.pipeBurst, c.burst, 0.01) << c.axialStress << (c.derate ? " hot" : " cold");
+        EXPECT_EQ(r.yieldedInTension, c.yielded) << c.axialStress << (c.derate ? " hot" : " cold");
     }
 }
 
