@@ -277,4 +277,3 @@ bool CasingProgramModel::TablesTypedByTvd() const { return m_doc.m_pressureGradi
 PressurePrognosis CasingProgramModel::Prognosis() const {
     return PressurePrognosis(m_poreTable, m_fracTable, TablesTypedByTvd(), SurveyListing());
 }
-

@@ -250,8 +250,6 @@ public:
     // The pore and fracture tables were typed by TVD (a prognosis): they are
     // read at the TVD of every depth asked for.
     bool TablesTypedByTvd() const;
-    // The deepest MD of the survey listing, in the display unit.
-    double DeepestListingMd() const;
     // The casing-program row of the string the calculation designs: the
     // string whose sections, load data and factors are shown (the cursor's
     // row only while none is shown). Its muds, shoes and holes, and those of

@@ -1,5 +1,6 @@
 #include "platform/grid/GridComboList.h"
 
+#include "base/TextFields.h"
 #include "platform/grid/GridModel.h"
 
 #include <cctype>
@@ -17,14 +18,6 @@ std::string ComboComparedName(const std::string& text)
             out.push_back(static_cast<char>(std::tolower(u)));
     }
     return out;
-}
-
-// A heading or label as it reads: blanks at either end (padding for
-// width) left out.
-std::string ComboTrimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace
@@ -89,15 +82,15 @@ int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::strin
 
 std::string GridListEntryRefusal(const GridModel& grid, int row, int col, const std::string& typed)
 {
-    std::string cell = grid.FixedRows() > 0 && col < grid.Cols() ? ComboTrimmed(grid.TextMatrix(0, col)) : "";
+    std::string cell = grid.FixedRows() > 0 && col < grid.Cols() ? TrimBlanks(grid.TextMatrix(0, col)) : "";
     if (cell.empty())
         cell = "column " + std::to_string(col);
     // A row label names the row better than its number.
     const std::string label =
-        grid.FixedCols() > 0 && row < grid.Rows() ? ComboTrimmed(grid.TextMatrix(row, 0)) : std::string();
+        grid.FixedCols() > 0 && row < grid.Rows() ? TrimBlanks(grid.TextMatrix(row, 0)) : std::string();
     const bool numberOnly = label.find_first_not_of("0123456789") == std::string::npos;
     cell += numberOnly ? ", row " + std::to_string(row) : ", " + label;
     const std::string kept = GridComboDisplayText(grid.ColComboList(col), grid.TextMatrix(row, col));
-    return "Error: " + cell + ": \"" + ComboTrimmed(typed) + "\" is not an item of the list; the cell keeps " +
+    return "Error: " + cell + ": \"" + TrimBlanks(typed) + "\" is not an item of the list; the cell keeps " +
            (kept.empty() ? std::string("nothing") : "\"" + kept + "\"");
 }
