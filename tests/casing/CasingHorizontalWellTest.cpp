@@ -58,20 +58,13 @@ struct HorizontalWell : CasingModelFixture {
         doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
         // Stations: MD, inclination, azimuth, TVD, north, east.
-        SurveyTable listing(1);
-        auto station = [&](double md, double inc, double tvd, double north) {
-            listing.push_back({"", Text(L(md)), Text(inc), "0", Text(L(tvd)), Text(L(north)), "0"});
-        };
-        station(0.0, 0.0, 0.0, 0.0);
-        if (horizontal) {
-            station(5000.0, 0.0, 5000.0, 0.0);
-            station(6500.0, 90.0, kHorizontalTvd, kRadius);
-            station(10000.0, 90.0, kHorizontalTvd, kRadius + 3500.0);
-        } else {
-            station(12000.0, 0.0, 12000.0, 0.0);
-        }
-        listing.push_back(SurveyTableRow(7));
-        doc->m_surveysPage.m_actualSurveys = listing;
+        if (horizontal)
+            SetListing({{0.0, 0.0, 0.0, 0.0},
+                        {5000.0, 0.0, 5000.0, 0.0},
+                        {6500.0, 90.0, kHorizontalTvd, kRadius},
+                        {10000.0, 90.0, kHorizontalTvd, kRadius + 3500.0}});
+        else
+            SetListing({{0.0, 0.0, 0.0, 0.0}, {12000.0, 0.0, 12000.0, 0.0}});
         doc->m_pressureGradients.m_strPoreTable = Table(horizontal, {{2000, 8.8}, {6500, 9.0}, {10000, 9.0}});
         doc->m_pressureGradients.m_strFracTable = Table(horizontal, {{2000, 13.0}, {6500, 14.5}, {10000, 14.5}});
         model = std::make_unique<CasingProgramModel>(*doc);
@@ -98,13 +91,6 @@ struct HorizontalWell : CasingModelFixture {
                 return rows[i];
         ADD_FAILURE() << "no results row at " << ft << " ft";
         return std::vector<std::string>(40);
-    }
-    std::string NoteAtSurface() const {
-        const auto rows = CasingResultRows(doc->m_strCasingLoads);
-        for (size_t c = 0; !rows.empty() && c < rows[0].size(); ++c)
-            if (rows[0][c] == "Note")
-                return c < rows[1].size() ? rows[1][c] : std::string();
-        return {};
     }
 };
 

@@ -34,11 +34,7 @@ struct KickAsDrilled : CasingModelFixture {
         metric = inMetric;
         doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        SurveyTable listing(1);
-        listing.push_back({"", Text(0.0), "0", "0", Text(0.0), "0", "0"});
-        listing.push_back({"", Text(L(10000)), "0", "0", Text(L(10000)), "0", "0"});
-        listing.push_back(SurveyTableRow(7));
-        doc->m_surveysPage.m_actualSurveys = listing;
+        SetListing({{0, 0, 0}, {10000, 0, 10000}});
         doc->m_pressureGradients.m_strPoreTable = VerticalTable({{2000, 9.0}, {5000, 9.0}, {8000, 12.0}});
         doc->m_pressureGradients.m_strFracTable = VerticalTable({{2000, 13.0}, {5000, shoeFracEmw}, {8000, 15.0}});
         model = std::make_unique<CasingProgramModel>(*doc);

@@ -45,11 +45,7 @@ struct KickWell : CasingModelFixture {
         doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
         // A vertical survey to 20,000 ft.
-        SurveyTable listing(1);
-        listing.push_back({"", Text(0.0), "0", "0", Text(0.0), "0", "0"});
-        listing.push_back({"", Text(L(20000)), "0", "0", Text(L(20000)), "0", "0"});
-        listing.push_back(SurveyTableRow(7));
-        doc->m_surveysPage.m_actualSurveys = listing;
+        SetListing({{0, 0, 0}, {20000, 0, 20000}});
         doc->m_pressureGradients.m_strPoreTable =
             pore.empty() ? Table({{6000, 9.0}, {13800, 14.0}, {17200, 15.4}}) : pore;
         doc->m_pressureGradients.m_strFracTable = Table({{6000, 14.0}, {13800, 17.0}, {17200, 17.5}});

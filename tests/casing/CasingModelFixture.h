@@ -7,6 +7,8 @@
 #include "base/LocaleFreeNumbers.h"
 #include "casing/CasingProgramModel.h"
 #include "document/ProjectDocument.h"
+#include "engines/surveys/SurveyTable.h"
+#include "tests/casing/CasingResultRows.h"
 #include "tests/casing/TextbookUnits.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct CasingModelFixture : ::testing::Test {
     TestUserInterface ui;
@@ -32,6 +35,21 @@ struct CasingModelFixture : ::testing::Test {
     double D(double in) const { return metric ? in * textbook_units::kMmPerInch : in; }
     double V(double bbl) const { return metric ? bbl * textbook_units::kCubicMetresPerBarrel : bbl; }
     static std::string Text(double v) { return FormatFixed(v, 6); }
+
+    // A survey station in field units: MD (ft), inclination (deg), TVD and
+    // north (ft).
+    struct Station {
+        double md, inc, tvd, north = 0.0;
+    };
+    // The project's survey listing: the stations in its units, azimuth and
+    // east 0, closed by the grid's blank entry row.
+    void SetListing(const std::vector<Station>& stations) {
+        SurveyTable listing(1);
+        for (const Station& s : stations)
+            listing.push_back({"", Text(L(s.md)), Text(s.inc), "0", Text(L(s.tvd)), Text(L(s.north)), "0"});
+        listing.push_back(SurveyTableRow(7));
+        doc->m_surveysPage.m_actualSurveys = listing;
+    }
 
     // A cell of the casing program typed, with the window's after-edit rules.
     void TypeProgram(int row, int col, const std::string& text) {
@@ -80,6 +98,13 @@ struct CasingModelFixture : ::testing::Test {
         for (const auto& [ft, ppg] : rows)
             text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
         return text + "||||#";
+    }
+
+    // The note of the results file's first record (the surface), where the
+    // run says where its influx was taken and what failed.
+    std::string NoteAtSurface() const {
+        const auto rows = CasingResultRows(doc->m_strCasingLoads);
+        return rows.size() > 1 ? CasingResultCell(rows, rows[1], "Note") : std::string();
     }
 
     // The current string of 9 5/8 in 47 lb/ft L-80 (ID 8.681 in) down to a

@@ -46,15 +46,9 @@ using namespace textbook_units;
 
 // A casing-program row in field units: hole, casing OD and BHA OD (in), shoe
 // MD (ft) and the mud its hole is drilled with (ppg).
-struct ProgramRow {
-    double hole, casing, bha, md, mw;
-};
+using ProgramRow = CasingModelFixture::StringRow;
 
-// A survey station in field units: MD (ft), inclination (deg), TVD and
-// north (ft).
-struct Station {
-    double md, inc, tvd, north;
-};
+using Station = CasingModelFixture::Station;
 
 struct NextSection : CasingModelFixture {
     // A project with the survey, the casing program and the pore and
@@ -65,34 +59,18 @@ struct NextSection : CasingModelFixture {
         metric = inMetric;
         doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        SurveyTable listing(1);
-        for (const Station& s : stations)
-            listing.push_back({"", Text(L(s.md)), Text(s.inc), "0", Text(L(s.tvd)), Text(L(s.north)), "0"});
-        listing.push_back(SurveyTableRow(7));
-        doc->m_surveysPage.m_actualSurveys = listing;
+        SetListing(stations);
         doc->m_pressureGradients.m_strPoreTable = pore;
         doc->m_pressureGradients.m_strFracTable = frac;
         doc->m_pressureGradients.m_bDepthByMd = tablesByMd ? 1 : 0;
         model = std::make_unique<CasingProgramModel>(*doc);
         model->OnInitDialog();
 
-        model->m_gridCasingProgram.SetRows(static_cast<int>(rows.size()) + 2);
-        int r = 1;
-        double shoe = 0.0;
-        for (const ProgramRow& row : rows) {
-            TypeProgram(r, Row::m_nColHoleID, Text(D(row.hole)));
-            TypeProgram(r, Row::m_nColCsgOD, Text(D(row.casing)));
-            TypeProgram(r, Row::m_nColBhaOD, Text(D(row.bha)));
-            TypeProgram(r, Row::m_nColMD, Text(L(row.md)));
-            TypeProgram(r, Row::m_nColMW, Text(Mw(row.mw)));
-            if (r == 2)
-                shoe = row.md;
-            ++r;
-        }
+        TypeProgramRows(rows);
         model->OnCurrentStringChange(1, 2);
         model->m_gridCasingProgram.Select(2, 1);
 
-        TypeNinePointFiveEighthsL80(shoe);
+        TypeNinePointFiveEighthsL80(rows.size() > 1 ? rows.begin()[1].md : 0.0);
         SetLoad(Row::m_nRowKickIntensity, Text(Mw(0.5)));
         // 0.1 psi/ft of gas: 2.2621 kPa/m.
         SetLoad(Row::m_nRowGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
@@ -121,10 +99,6 @@ struct NextSection : CasingModelFixture {
         const std::vector<std::string> row = CasingResultAtFeet(rows, ft);
         EXPECT_FALSE(row.empty()) << "no results row at " << ft << " ft";
         return CAtof(CasingResultCell(rows, row, "Internal Press (psi)"));
-    }
-    std::string Note() const {
-        const auto rows = Results();
-        return rows.size() > 1 ? CasingResultCell(rows, rows[1], "Note") : std::string();
     }
 };
 
@@ -329,7 +303,7 @@ TEST_F(MetricHorizontalWell, TheKickTakesTheLateralsMudAndTheShoeSeesTheFormatio
         EXPECT_NEAR(InsideAt(0.0), 2218.36, 0.002 * 2218.36);
         EXPECT_NEAR(InsideAt(7500.0), 4069.21, 0.002 * 4069.21);
         EXPECT_NEAR(InsideAt(Ft(2500)), 4072.91, 0.002 * 4072.91);
-        EXPECT_EQ(Note(), c.note);
+        EXPECT_EQ(NoteAtSurface(), c.note);
     }
 }
 
@@ -423,7 +397,7 @@ TEST_F(ShapeSweep, TheKickAndTheTablesFollowTheWellWhateverItsShape) {
                 const double shoe = typed ? c.typedShoe : c.foundShoe;
                 EXPECT_NEAR(InsideAt(0.0), surface, 0.002 * surface);
                 EXPECT_NEAR(InsideAt(c.shoeFt), shoe, 0.002 * shoe);
-                EXPECT_EQ(Note(), typed ? std::string()
+                EXPECT_EQ(NoteAtSurface(), typed ? std::string()
                                         : "influx at " + std::string(metricProject ? c.foundMetric : c.foundField) +
                                               ": the highest formation pressure below the shoe");
                 // The results file holds ppg in either project.

@@ -95,18 +95,11 @@ struct OffshoreHorizontal : CasingModelFixture {
     // The listing: vertical to 7,500 ft, the build to the shoe, then the
     // horizontal hole through the given (MD, inclination, TVD) stations.
     void TypeSurveys(const std::vector<std::array<double, 3>>& horizontal) {
-        SurveyTable listing(1);
-        auto station = [&](double md, double inc, double tvd) {
-            listing.push_back({"", Text(L(md)), Text(inc), "0", Text(L(tvd)), "0", "0"});
-        };
-        station(0.0, 0.0, 0.0);
-        station(7500.0, 0.0, 7500.0);
         // Radius 5,729.58 / 3 = 1,909.86 ft: 7,500 + R sin 89.40 deg.
-        station(kShoeMd, 89.40, kShoeTvd);
+        std::vector<Station> stations{{0.0, 0.0, 0.0}, {7500.0, 0.0, 7500.0}, {kShoeMd, 89.40, kShoeTvd}};
         for (const auto& [md, inc, tvd] : horizontal)
-            station(md, inc, tvd);
-        listing.push_back(SurveyTableRow(7));
-        doc->m_surveysPage.m_actualSurveys = listing;
+            stations.push_back({md, inc, tvd});
+        SetListing(stations);
     }
 
     // A prognosis typed by TVD: (TVD ft, EMW ppg) rows; the MD column holds

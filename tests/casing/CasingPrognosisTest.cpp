@@ -41,15 +41,8 @@ struct ToeUpProgram : CasingModelFixture {
         metric = inMetric;
         doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        SurveyTable listing(1);
-        auto station = [&](double md, double inc, double tvd) {
-            listing.push_back({"", Text(L(md)), Text(inc), "0", Text(L(tvd)), "0", "0"});
-        };
-        station(0.0, 0.0, 0.0);
-        station(5000.0, 0.0, 5000.0);
-        station(8066.0 + 2.0 / 3.0, 92.0, kEndOfBuildTvd);
-        station(14000.0, 92.0, kTdTvd);
-        doc->m_surveysPage.m_actualSurveys = listing;
+        SetListing({{0.0, 0.0, 0.0}, {5000.0, 0.0, 5000.0}, {8066.0 + 2.0 / 3.0, 92.0, kEndOfBuildTvd},
+                    {14000.0, 92.0, kTdTvd}});
         // Typed by MD: fracture 13.0, 15.0, 16.5 ppg and pore 8.8, 9.6, 10.8
         // ppg at 2,000, 7,500 and 14,000 ft.
         PressureGradientData& g = doc->m_pressureGradients;
@@ -136,15 +129,10 @@ struct OffshorePrognosisProgram : CasingModelFixture {
         metric = inMetric;
         doc = NewCasingTestProject(metric);
         doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
-        SurveyTable listing(1);
-        auto station = [&](double md, double inc, double tvd, double north) {
-            listing.push_back({"", Text(L(md)), Text(inc), "0", Text(L(tvd)), Text(L(north)), "0"});
-        };
-        station(0.0, 0.0, 0.0, 0.0);
-        station(6000.0, 0.0, 6000.0, 0.0);
-        station(6000.0 + 1000.0 * std::numbers::pi, 90.0, 8000.0, 2000.0);
-        station(16000.0, 90.0, 8000.0, 2000.0 + 10000.0 - 1000.0 * std::numbers::pi);
-        doc->m_surveysPage.m_actualSurveys = listing;
+        SetListing({{0.0, 0.0, 0.0, 0.0},
+                    {6000.0, 0.0, 6000.0, 0.0},
+                    {6000.0 + 1000.0 * std::numbers::pi, 90.0, 8000.0, 2000.0},
+                    {16000.0, 90.0, 8000.0, 2000.0 + 10000.0 - 1000.0 * std::numbers::pi}});
         PressureGradientData& g = doc->m_pressureGradients;
         g.m_bDepthByMd = 0;
         g.m_strPoreTable = "|" + Text(L(2000)) + "||" + Text(Mw(8.7)) + "|NO$|" + Text(L(6000)) + "||" +
@@ -162,13 +150,6 @@ struct OffshorePrognosisProgram : CasingModelFixture {
         model->m_gridCasingProgram.Select(2, 1);
         TypeNinePointFiveEighthsL80(7047.20);
         SetGasKickLoads(std::string());
-    }
-    std::string NoteAtSurface() const {
-        const auto rows = CasingResultRows(doc->m_strCasingLoads);
-        for (size_t c = 0; !rows.empty() && c < rows[0].size(); ++c)
-            if (rows[0][c] == "Note")
-                return c < rows[1].size() ? rows[1][c] : std::string();
-        return {};
     }
 };
 
