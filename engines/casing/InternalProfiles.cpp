@@ -268,13 +268,21 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
     case 9: each([&](CasingDepthRecord& r) { SetInside(r, kInsideAtmosphere, 0.0, "ATM"); }); break;
     case 10: Evacuated(w.casingEvacuation, mw, "MUD", records); break;
     case 11:
-        each([&](CasingDepthRecord& r) {
-            const double p =
-                w.atMudLosses.porePressure - kInsideHydrostatic * mw * (w.mudLossesTvd - r.tvd) + kInsideAtmosphere;
+        // Returns are lost below this shoe while the next section is
+        // drilled: its mud stands in the string and falls until it balances
+        // the loss zone's pore pressure, and the heavier the mud, the lower
+        // it stands (Bourgoyne et al., Applied Drilling Engineering, ch. 7;
+        // Rabia, Well Engineering and Construction: the heaviest mud of the
+        // next section). The string's own lighter mud stood higher and
+        // understated the collapse load by 0.052 x the difference x the
+        // column.
+        each([&, lossMud = NextSectionMudWeight(w)](CasingDepthRecord& r) {
+            const double p = w.atMudLosses.porePressure - kInsideHydrostatic * lossMud * (w.mudLossesTvd - r.tvd) +
+                             kInsideAtmosphere;
             if (p < kInsideAtmosphere)
                 SetInside(r, kInsideAtmosphere, 0.0, "ATM");
             else
-                SetInside(r, p, mw, "MUD");
+                SetInside(r, p, lossMud, "MUD");
         });
         break;
     case 12: GasOverMud(records); break;

@@ -189,6 +189,25 @@ TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
     }
 }
 
+TEST_F(ThreeRowProgram, ReturnsLostBelowTheShoeDropTheNextSectionsMud) {
+    // Returns lost at 12,000 ft (pore 11.0 ppg: 0.052 x 11.0 x 12,000 =
+    // 6,864 psi) while the 8 1/2 in hole is drilled with 12.0 ppg: the mud
+    // in the 9 5/8 in string falls until it balances the zone, 6,864 -
+    // 0.624 x (12,000 - TVD): 4,992 psi at the 9,000 ft shoe, 1,248 at
+    // 3,000 ft, empty above 12,000 - 6,864 / 0.624 = 1,000 ft. The string's
+    // own 10.5 ppg stood higher, 5,226 and 1,950 psi (702 psi less collapse
+    // load at 3,000 ft).
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        Open(metricProject);
+        SetLoad(Row::m_nRowMudLossesDepth, Text(L(12000)));
+        ASSERT_TRUE(model->OnCalculate("Lost Returns with mud drop - Collapse")) << model->m_strCalculationStatus;
+        EXPECT_NEAR(InsideAt(9000.0), 4992.0, metricProject ? 0.05 : 0.01);
+        EXPECT_NEAR(InsideAt(3000.0), 1248.0, metricProject ? 0.05 : 0.01);
+        EXPECT_NEAR(InsideAt(0.0), 0.0, 1e-9);
+    }
+}
+
 TEST_F(ThreeRowProgram, TheChartDrawsEachRowsMudDownItsOwnHole) {
     // The chart's mud line in EMW: each row's MW as a vertical step from the
     // shoe above to its own; in pressure the line runs through each row's

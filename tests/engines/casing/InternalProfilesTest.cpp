@@ -306,6 +306,35 @@ TEST(InternalProfilesTest, EvacuationEmptiesTheTopOfThePipe) {
         EXPECT_DOUBLE_EQ(r.internalPressure, 0.0) << r.md;
 }
 
+TEST(InternalProfilesTest, LostReturnsDropTheNextSectionsMud) {
+    // Returns lost into an 8.6 ppg zone at 10,000 ft (4,472 psi) while the
+    // next section is drilled with 12.0 ppg: the mud falls to 4,472 / 0.624
+    // = 7,166.67 ft above the zone, its level at 2,833.33 ft; at 5,000 ft
+    // 4,472 - 0.624 x 5,000 = 1,352 psig, where the string's own 10.5 ppg
+    // stood at 1,810 ft and read 1,742 (390 psi less collapse load); at
+    // 2,000 ft the 12.0 ppg column is empty, the 10.5 ppg one read 104 psig.
+    // Without a next row the string's own mud is the one in the hole.
+    struct Case {
+        double nextMud, md, pressure;
+        const char* fluid;
+    } cases[] = {
+        {12.0, 2000.0, 0.0, "ATM"},
+        {12.0, 5000.0, 1352.0, "MUD"},
+        {12.0, 10000.0, 4472.0, "MUD"},
+        {0.0, 2000.0, 104.0, "MUD"},
+        {0.0, 5000.0, 1742.0, "MUD"},
+    };
+    for (const Case& c : cases) {
+        LoadProfileWork w = DeepWork();
+        w.nextMudWeight = c.nextMud;
+        std::vector<CasingDepthRecord> records = DeepRecords();
+        BuildInternalProfile(11, {.work = w}, records);
+        const CasingDepthRecord& r = InsideAt(records, c.md);
+        EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.nextMud << " ppg at " << c.md;
+        EXPECT_EQ(r.internalFluid, c.fluid) << c.nextMud << " ppg at " << c.md;
+    }
+}
+
 TEST(InternalProfilesTest, LeakAndInjectionColumnsGainPressureDownwards) {
     const LoadProfileWork w = DeepWork();
     std::vector<CasingDepthRecord> records = DeepRecords();
