@@ -187,6 +187,19 @@ struct OffshoreHorizontal : CasingModelFixture {
         return row;
     }
     double InternalAt(double ft) const { return CAtof(ResultAtFeet(ft)[13]); }
+
+    // The shoe's section typed with 6,865.45 psi burst and 4,750 psi
+    // collapse, pulled with an overpull of `lbf`, ratings derated by
+    // temperature or not, and the overpull case run: true when it ran.
+    bool PullTheShoe(double lbf, bool derating) {
+        const double kpa = metric ? 1.0 / kPsiPerKpa : 1.0;
+        GridModel& props = model->m_gridCasingProperties;
+        props.SetTextMatrix(1, Row::m_nColPipeBurst, Text(6865.45 * kpa));
+        props.SetTextMatrix(1, Row::m_nColPipeCollapse, Text(4750.0 * kpa));
+        SetLoad(Row::m_nRowOverpull, Text(lbf / Units::PoundsPerForceCaption(doc->m_nWeightUnit)));
+        SetLoad(Row::m_nRowTempDerating, derating ? "YES" : "NO");
+        return model->OnCalculate("Overpull force - Axial");
+    }
 };
 
 // Field and metric, the influx typed 0.18 ft of TVD below the shoe
@@ -276,16 +289,10 @@ TEST_F(OffshoreHorizontal, RatingsOfAPipePulledToAndBeyondYield) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(inMetric ? "metric" : "field") + ", Sa/Yp " + std::to_string(c.ratio));
             Open(inMetric, 16000.0);
-            const double kpa = inMetric ? 1.0 / kPsiPerKpa : 1.0;
-            GridModel& props = model->m_gridCasingProperties;
-            props.SetTextMatrix(1, Row::m_nColPipeBurst, Text(6865.45 * kpa));
-            props.SetTextMatrix(1, Row::m_nColPipeCollapse, Text(4750.0 * kpa));
             // A thousandth of a pound more than r x As x Yp: the typed
             // overpull's last digit never rounds it below yield.
             const double lbf = c.ratio * 80000.0 * steel + 0.001;
-            SetLoad(Row::m_nRowOverpull, Text(lbf / Units::PoundsPerForceCaption(doc->m_nWeightUnit)));
-            SetLoad(Row::m_nRowTempDerating, "NO");
-            ASSERT_TRUE(model->OnCalculate("Overpull force - Axial"));
+            ASSERT_TRUE(PullTheShoe(lbf, false)) << model->m_strCalculationStatus;
             const auto rows = CasingResultRows(doc->m_strCasingLoads);
             const std::vector<std::string> shoe = CasingResultAtFeet(rows, kShoeMd);
             ASSERT_FALSE(shoe.empty());
@@ -317,14 +324,7 @@ TEST_F(OffshoreHorizontal, AHotPipeIsRatedOnTheEllipseOfItsDeratedYield) {
         doc->m_nTemperatureUnit = 2;
         doc->m_tempGradients.m_strSurfaceTemp = "50";
         doc->m_tempGradients.m_strTempGradient = "4";
-        const double kpa = inMetric ? 1.0 / kPsiPerKpa : 1.0;
-        GridModel& props = model->m_gridCasingProperties;
-        props.SetTextMatrix(1, Row::m_nColPipeBurst, Text(6865.45 * kpa));
-        props.SetTextMatrix(1, Row::m_nColPipeCollapse, Text(4750.0 * kpa));
-        const double lbf = 0.9 * 80000.0 * steel;
-        SetLoad(Row::m_nRowOverpull, Text(lbf / Units::PoundsPerForceCaption(doc->m_nWeightUnit)));
-        SetLoad(Row::m_nRowTempDerating, "YES");
-        ASSERT_TRUE(model->OnCalculate("Overpull force - Axial"));
+        ASSERT_TRUE(PullTheShoe(0.9 * 80000.0 * steel, true)) << model->m_strCalculationStatus;
         const auto rows = CasingResultRows(doc->m_strCasingLoads);
         const std::vector<std::string> shoe = CasingResultAtFeet(rows, kShoeMd);
         ASSERT_FALSE(shoe.empty());
