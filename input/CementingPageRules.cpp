@@ -568,7 +568,7 @@ double CementingPageRules::DisplacementToFloat() {
 // that pushes the top plug down to the float collar (a schedule of one fluid
 // has none). Volumes are compared as the schedule shows them, to two
 // decimals of the volume unit.
-std::vector<std::string> CementingPageRules::PumpScheduleWarnings() {
+CementingPageRules::PumpScheduleCheck CementingPageRules::CheckPumpSchedule() {
     const GridModel& schedule = m_page.m_pumpScheduleGrid;
     int last = 0;
     int fluids = 0;
@@ -577,49 +577,58 @@ std::vector<std::string> CementingPageRules::PumpScheduleWarnings() {
             last = row;
             ++fluids;
         }
+    PumpScheduleCheck check;
     if (fluids < 2)
-        return {};
-    const int volumeUnit = m_doc.m_nVolumeUnit;
-    const std::string unit = " " + VolumeUnitText(volumeUnit);
-    const auto shown = [](double volume) { return FormatFixed(volume, 2); };
-    const double pumped = CementingCell(schedule, last, kScheduleVolume);
-    const double needed = DisplacementToFloat();
+        return check;
+    check.needed = DisplacementToFloat();
     // Without a bore down to the float there is no volume to judge by (no
     // string, or no string depth): the job's own checks say what is missing.
-    if (!(needed > 0.0))
-        return {};
-    std::vector<std::string> warnings;
+    if (!(check.needed > 0.0))
+        return check;
+    const auto shown = [](double volume) { return FormatFixed(volume, 2); };
+    check.pumped = CementingCell(schedule, last, kScheduleVolume);
+    check.displacementName = schedule.TextMatrix(last, kScheduleDescription);
     // Create's displacement, untouched since, for a string that has changed.
-    const double created = m_page.m_dCreatedDisplacementBbl >= 0.0
-                               ? Units::BarrelsToVolume(m_page.m_dCreatedDisplacementBbl, volumeUnit)
-                               : -1.0;
-    if (created >= 0.0 && shown(pumped) == shown(created) && shown(needed) != shown(created))
+    if (m_page.m_dCreatedDisplacementBbl >= 0.0) {
+        const double created = Units::BarrelsToVolume(m_page.m_dCreatedDisplacementBbl, m_doc.m_nVolumeUnit);
+        check.madeForAnotherString = shown(check.pumped) == shown(created) && shown(check.needed) != shown(created);
+    }
+    check.overDisplaced = CAtof(shown(check.pumped)) > CAtof(shown(check.needed));
+    return check;
+}
+
+std::vector<std::string> CementingPageRules::PumpScheduleWarnings() {
+    const PumpScheduleCheck check = CheckPumpSchedule();
+    const std::string unit = " " + VolumeUnitText(m_doc.m_nVolumeUnit);
+    const auto shown = [](double volume) { return FormatFixed(volume, 2); };
+    std::vector<std::string> warnings;
+    if (check.madeForAnotherString)
         warnings.push_back("Warning: The pumping schedule was made for another string: its displacement of " +
-                           shown(pumped) + unit +
+                           shown(check.pumped) + unit +
                            " was the volume to the float collar when it was created; the string, shoe track and "
                            "float depth now need " +
-                           shown(needed) + unit + ". Create the schedule again or type the displacement.");
-    if (CAtof(shown(pumped)) > CAtof(shown(needed))) {
-        const std::string& name = schedule.TextMatrix(last, kScheduleDescription);
+                           shown(check.needed) + unit + ". Create the schedule again or type the displacement.");
+    if (check.overDisplaced) {
+        const std::string& name = check.displacementName;
         warnings.push_back("Warning: Over-displacement: the displacement" + (name.empty() ? "" : " (" + name + ")") +
-                           " of " + shown(pumped) + unit + " is " + shown(pumped - needed) + unit +
-                           " more than the string holds to the float collar (" + shown(needed) + unit +
+                           " of " + shown(check.pumped) + unit + " is " + shown(check.pumped - check.needed) + unit +
+                           " more than the string holds to the float collar (" + shown(check.needed) + unit +
                            "): the top plug would be pumped past the float collar and the shoe left wet.");
     }
     return warnings;
 }
 
 std::string CementingPageRules::PumpScheduleNote() {
-    const std::vector<std::string> warnings = PumpScheduleWarnings();
-    if (warnings.empty())
+    const PumpScheduleCheck check = CheckPumpSchedule();
+    std::string note;
+    if (check.madeForAnotherString)
+        note = check.overDisplaced ? "Made for another string, over-displacement" : "Made for another string";
+    else if (check.overDisplaced)
+        note = "Over-displacement";
+    else
         return std::string();
-    const std::string unit = " " + VolumeUnitText(m_doc.m_nVolumeUnit);
-    std::string note = warnings.front().find("another string") != std::string::npos
-                           ? "Made for another string"
-                           : "Over-displacement";
-    if (warnings.size() > 1)
-        note += ", over-displacement";
-    return note + ": the string needs " + FormatFixed(DisplacementToFloat(), 2) + unit + " of displacement";
+    return note + ": the string needs " + FormatFixed(check.needed, 2) + " " + VolumeUnitText(m_doc.m_nVolumeUnit) +
+           " of displacement";
 }
 
 CementJobResult CementingPageRules::OnCalculate() {

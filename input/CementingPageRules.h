@@ -127,6 +127,17 @@ public:
     CementJobResult OnCalculate();
 
 private:
+    // What the schedule's displacement says about the string as it stands
+    // now; `needed` is the displacement the string needs (0 when there is
+    // nothing to judge by).
+    struct PumpScheduleCheck {
+        bool madeForAnotherString = false;
+        bool overDisplaced = false;
+        double pumped = 0.0;
+        double needed = 0.0;
+        std::string displacementName;
+    };
+    PumpScheduleCheck CheckPumpSchedule();
     void RecomputeCementVolumes();
     void MarkChanged();
 

@@ -115,12 +115,14 @@ bool GeometryMdOutOfOrder(const GridModel& grid, int row, double md) {
 }
 
 // A pipe section whose ID is not below its OD is no pipe (an open hole's OD
-// is its ID).
-bool GeometryIdNotBelowOd(const GridModel& grid, int row) {
-    const std::string& id = grid.TextMatrix(row, kGeometryColId);
-    const std::string& od = grid.TextMatrix(row, kGeometryColOd);
+// is its ID): the row's type with an ID and an OD as the cells hold them.
+bool GeometryIdNotBelowOd(const GridModel& grid, int row, const std::string& id, const std::string& od) {
     return SectionTypeCode(grid, row) != kSectionOpenHole && !id.empty() && !od.empty() && GeometryNumber(od) > 0.0 &&
            GeometryNumber(id) >= GeometryNumber(od);
+}
+
+bool GeometryIdNotBelowOd(const GridModel& grid, int row) {
+    return GeometryIdNotBelowOd(grid, row, grid.TextMatrix(row, kGeometryColId), grid.TextMatrix(row, kGeometryColOd));
 }
 
 constexpr const char* kGeometryOdNotAboveId = "OD not above the ID of a pipe section";
@@ -217,11 +219,7 @@ void GeometryPaste(ProjectDocument& doc) {
         const std::string* idBefore = diameters.TextBefore(row, kGeometryColId);
         if (idBefore == nullptr || !diameters.Holds(row, kGeometryColId) || diameters.Holds(row, kGeometryColOd))
             continue;
-        const std::string pastedId = grid.TextMatrix(row, kGeometryColId);
-        grid.SetTextMatrix(row, kGeometryColId, *idBefore);
-        const bool odGoes = GeometryIdNotBelowOd(grid, row);
-        grid.SetTextMatrix(row, kGeometryColId, pastedId);
-        if (odGoes) {
+        if (GeometryIdNotBelowOd(grid, row, *idBefore, grid.TextMatrix(row, kGeometryColOd))) {
             report.Emptied(row, kGeometryColOd, grid.TextMatrix(row, kGeometryColOd), kGeometryOdNotAboveId);
             grid.SetTextMatrix(row, kGeometryColOd, std::string());
         }

@@ -51,7 +51,7 @@ public:
     QPushButton* Button(const QString& text) const;
     // The label that carries a unit, by the text it shows for oilfield units.
     QLabel* UnitLabel(const char* name) const;
-    // The line under the pumping schedule that says when its displacement
+    // The line over the pumping schedule that says when its displacement
     // was made for another string or runs past the float collar.
     QLabel* ScheduleNote() const { return m_scheduleNote; }
 

@@ -166,6 +166,34 @@ const double* GridModel::ValueMatrix(int row, int col) const
     return cell && cell->hasValue ? &cell->value : nullptr;
 }
 
+void GridModel::CopyCellContent(int fromRow, int toRow, int col)
+{
+    const GridCell* from = CellAt(fromRow, col);
+    GridCell* to = MutableCell(toRow, col);
+    if (!from || !to || from == to)
+        return;
+    to->value = from->value;
+    to->hasValue = from->hasValue;
+    if (to->text == from->text)
+        return;
+    to->text = from->text;
+    Notify(GridChange::Cells);
+}
+
+void GridModel::SwapCellContents(int rowA, int rowB, int col)
+{
+    GridCell* a = MutableCell(rowA, col);
+    GridCell* b = MutableCell(rowB, col);
+    if (!a || !b || a == b)
+        return;
+    std::swap(a->value, b->value);
+    std::swap(a->hasValue, b->hasValue);
+    if (a->text == b->text)
+        return;
+    std::swap(a->text, b->text);
+    Notify(GridChange::Cells);
+}
+
 std::uint32_t GridModel::CellBackColorAt(int row, int col) const
 {
     const GridCell* cell = CellAt(row, col);

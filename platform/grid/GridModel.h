@@ -175,6 +175,13 @@ public:
     void SetValueMatrix(int row, int col, double value, std::string text);
     // The number kept behind the cell, or nullptr when its text is all it holds.
     const double* ValueMatrix(int row, int col) const;
+    // Column `col` of row `toRow` gets what row `fromRow` holds there: its
+    // text and the number kept behind it, or no number where the source has
+    // none. The way rows move their contents (a row opened above them, two
+    // rows swapped): a computed value goes with its text. Looks stay.
+    void CopyCellContent(int fromRow, int toRow, int col);
+    // Rows `rowA` and `rowB` exchange their texts and kept numbers in `col`.
+    void SwapCellContents(int rowA, int rowB, int col);
     const std::string& Text() const { return TextMatrix(m_row, m_col); } // current cell
     void SetText(std::string text) { SetTextMatrix(m_row, m_col, std::move(text)); }
 

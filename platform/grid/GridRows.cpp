@@ -25,11 +25,12 @@ void RowsEmptyRow(GridModel& grid, int row, int firstCol)
         grid.SetTextMatrix(row, c, std::string());
 }
 
-// Copies the texts of columns firstCol.. of `from` into `to`.
+// Copies columns firstCol.. of `from` into `to`: the texts and the values
+// kept behind them.
 void RowsCopyTexts(GridModel& grid, int from, int to, int firstCol)
 {
     for (int c = firstCol; c < grid.Cols(); ++c)
-        grid.SetTextMatrix(to, c, grid.TextMatrix(from, c));
+        grid.CopyCellContent(from, to, c);
 }
 
 void RowsAddShadedRow(GridModel& grid)
@@ -146,11 +147,8 @@ bool RowsInsertBefore(GridModel& grid, int* counter)
 
 void RowsSwapTexts(GridModel& grid, int a, int b)
 {
-    for (int c = 1; c < grid.Cols(); ++c) {
-        std::string keep = grid.TextMatrix(a, c);
-        grid.SetTextMatrix(a, c, grid.TextMatrix(b, c));
-        grid.SetTextMatrix(b, c, std::move(keep));
-    }
+    for (int c = 1; c < grid.Cols(); ++c)
+        grid.SwapCellContents(a, b, c);
 }
 
 } // namespace

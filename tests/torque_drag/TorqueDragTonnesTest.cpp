@@ -88,6 +88,17 @@ void TonnesProject(ProjectDocument& doc, const std::string& folder, int weightUn
         p3.m_flowRateGrid.SetTextMatrix(r, 1, "0");
 }
 
+// Calculate > Torque and drag on that project: the hook-load results file's rows.
+std::vector<std::vector<std::string>> TonnesRun(int weightUnit, bool slant) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+    TonnesProject(doc, folder.Path().string(), weightUnit, slant);
+    ui.ExpectMessage("Torque and Drag calculation complete");
+    EXPECT_TRUE(OnTorqueAndDrag(doc));
+    return ResultsFileRows(doc.m_strTndHlResults);
+}
+
 void ExpectLoad(const std::string& shown, double hand) {
     EXPECT_NEAR(CAtof(shown), hand, 0.005 + 0.0003 * hand) << "shown " << shown << ", by hand " << hand;
 }
@@ -105,13 +116,7 @@ TEST(TorqueDragTonnes, VerticalStepsAndASlantHoleInTonnesKlbsAndKdaN) {
     for (const auto& u : units) {
         SCOPED_TRACE(u.label);
         {
-            TestUserInterface ui;
-            ScratchFolder folder;
-            ProjectDocument doc;
-            TonnesProject(doc, folder.Path().string(), u.weightUnit, false);
-            ui.ExpectMessage("Torque and Drag calculation complete");
-            ASSERT_TRUE(OnTorqueAndDrag(doc));
-            const auto rows = ResultsFileRows(doc.m_strTndHlResults);
+            const auto rows = TonnesRun(u.weightUnit, false);
             ASSERT_EQ(rows.size(), 6u);
             EXPECT_EQ(rows[0][1], std::string("Rotating Off Bottom ") + u.label);
             for (int k = 1; k <= 4; ++k) {
@@ -121,13 +126,7 @@ TEST(TorqueDragTonnes, VerticalStepsAndASlantHoleInTonnesKlbsAndKdaN) {
             }
         }
         {
-            TestUserInterface ui;
-            ScratchFolder folder;
-            ProjectDocument doc;
-            TonnesProject(doc, folder.Path().string(), u.weightUnit, true);
-            ui.ExpectMessage("Torque and Drag calculation complete");
-            ASSERT_TRUE(OnTorqueAndDrag(doc));
-            const auto rows = ResultsFileRows(doc.m_strTndHlResults);
+            const auto rows = TonnesRun(u.weightUnit, true);
             ASSERT_GE(rows.size(), 3u);
             const std::vector<std::string>& bottom = rows.back();
             ASSERT_EQ(bottom[0], "300.00");

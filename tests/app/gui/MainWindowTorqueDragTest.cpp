@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -190,6 +192,27 @@ TEST_F(MainWindowTorqueDragTest, TheSiPresetShowsTonnesAndSaysWhenThePumpsAreOn)
     for (size_t k = 0; k < on.size(); ++k) {
         EXPECT_LT(on[k], off[k]) << k;
         EXPECT_GT(on[k], 0.95 * off[k]) << k;
+    }
+    // By hand, pumps on: the bit and BHA drops press on the bore from below
+    // and from above alike, so the string is lighter by the annular loss at
+    // the bit on its outer area. 1,000 lpm = 264.17 gpm up the 8 1/2 x
+    // 6 1/2 in annulus: v = 24.5 Q / (8.5^2 - 6.5^2) = 215.74 ft/min; with
+    // PV 20 and YP 15, n = log2(55 / 35) = 0.6521 and K = 35 / 511^n; the
+    // flow is laminar (the critical velocity is about 327 ft/min), the
+    // power law's slot flow over the 2 in gap losing
+    // (0.8 (2n + 1) v / (2n))^n K / 600 = 0.04166 psi/ft (4.10 psi per
+    // 30 m step); on pi / 4 x 6.5^2 = 33.18 in2 that is 136.1 lbf, 0.0617 t,
+    // per step: 3.365 / 6.730 / 10.095 / 13.460 t.
+    const double lpmInGpm = 1000.0 / 3.785411784;
+    const double velocity = 24.5 * lpmInGpm / (8.5 * 8.5 - 6.5 * 6.5);
+    const double n = std::log2(55.0 / 35.0);
+    const double k = 35.0 / std::pow(511.0, n);
+    const double psiPerFoot = std::pow(0.8 * (2.0 * n + 1.0) * velocity / (n * 2.0), n) * k / (300.0 * 2.0);
+    const double outerArea = std::numbers::pi / 4.0 * 6.5 * 6.5; // in2
+    const double tonnesLighterPerMetre = psiPerFoot / 0.3048 * outerArea * 0.45359237 / 1000.0;
+    for (size_t step = 0; step < on.size(); ++step) {
+        const double metres = 30.0 * static_cast<double>(step + 1);
+        EXPECT_NEAR(on[step], (perMetre - tonnesLighterPerMetre) * metres, 0.005 + 0.0003 * on[step]) << metres;
     }
     EXPECT_EQ(engineering->DrillersFlowNote()->text().toStdString(),
               "Pumps on at 1000.00 lpm: hook loads lighter by the annular pressure loss on the string's outer area");

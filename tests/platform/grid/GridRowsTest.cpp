@@ -297,6 +297,58 @@ TEST(GridRows, MoveRowUpAndDown)
     }
 }
 
+// A value a program keeps behind a rounded cell (a TVD of 1,234.5678 shown
+// "1234.57") belongs to its row: a row opened above it or a move up or down
+// carries the value with the text, and a row whose text happens to read the
+// same ("2.00" over 1.996 and over 2.004) takes the other row's value, not
+// keeping its own under a text that now stands for another number.
+TEST(GridRows, ValuesKeptBehindTextsMoveWithTheirRows)
+{
+    const auto fill = [](GridModel& grid) {
+        FillGridFromPicture(grid, {kHead, "1,a,,", "2,b,,", "3,c,,"});
+        grid.SetValueMatrix(1, 2, 1234.5678, "1234.57");
+        grid.SetValueMatrix(1, 3, 1.996, "2.00");
+        grid.SetValueMatrix(2, 3, 2.004, "2.00");
+        grid.SetValueMatrix(3, 2, 987.654, "987.65");
+    };
+    const auto kept = [](const GridModel& grid, int row, int col) {
+        const double* value = grid.ValueMatrix(row, col);
+        return value ? *value : -1.0; // -1: the text alone
+    };
+    struct Case {
+        const char* name;
+        void (*command)(GridModel&);
+        int selectedRow;
+        // Column A's text, then the numbers behind columns B and C, of rows 1-4.
+        std::vector<std::string> names;
+        std::vector<double> b, c;
+    } cases[] = {
+        {"a row opened above row 2", [](GridModel& g) { GridInsertRowBeforeNoCount(g); }, 2,
+         {"a", "", "b", "c"}, {1234.5678, -1, -1, 987.654}, {1.996, -1, 2.004, -1}},
+        {"a row opened below row 1", [](GridModel& g) { GridInsertRowAfterNoCount(g); }, 1,
+         {"a", "", "b", "c"}, {1234.5678, -1, -1, 987.654}, {1.996, -1, 2.004, -1}},
+        {"row 2 moved up", [](GridModel& g) { const int n = 3; GridMoveRowUp(0, &n, g); }, 2,
+         {"b", "a", "c"}, {-1, 1234.5678, 987.654}, {2.004, 1.996, -1}},
+        {"row 2 moved down", [](GridModel& g) { const int n = 3; GridMoveRowDown(0, &n, g); }, 2,
+         {"a", "c", "b"}, {1234.5678, 987.654, -1}, {1.996, -1, 2.004}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel grid;
+        fill(grid);
+        grid.Select(c.selectedRow, 1);
+        c.command(grid);
+        ASSERT_GE(grid.Rows(), static_cast<int>(c.names.size()) + 1);
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            SCOPED_TRACE(row);
+            EXPECT_EQ(grid.TextMatrix(row, 1), c.names[i]);
+            EXPECT_EQ(kept(grid, row, 2), c.b[i]);
+            EXPECT_EQ(kept(grid, row, 3), c.c[i]);
+        }
+    }
+}
+
 namespace {
 // Stands in for the user dragging a row to `target`, checking the row is red meanwhile.
 class DraggingView : public GridModelObserver {
