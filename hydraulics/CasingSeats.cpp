@@ -353,13 +353,9 @@ void FillSeatProfiles(const PressureGradsState& state, const PressurePrognosis& 
     // the rounding of its depth reaches it.
     constexpr double kShownDepth = 0.005;
     if (deepest < td - kShownDepth && !pore.empty() && !fracture.empty()) {
-        const std::string unit = state.m_units.lengthUnit == 1   ? " ft"
-                                 : state.m_units.lengthUnit == 2 ? " Usft"
-                                                                 : " m";
-        const std::string kind = byMd ? " MD" : " TVD";
         const char* table = poreEnd <= fractureEnd ? "pore" : "fracture";
-        profiles.shortOfTd = std::string("The ") + table + " table ends at " + FormatFixed(deepest, 2) + unit + kind +
-                             ", above TD at " + FormatFixed(td, 2) + unit + kind +
+        profiles.shortOfTd = std::string("The ") + table + " table ends at " + SeatNoteDepth(state, deepest) +
+                             ", above TD at " + SeatNoteDepth(state, td) +
                              ": no pressures are known below it, and the proposal stops there.";
     }
 }
@@ -470,8 +466,8 @@ void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, cons
                 "kick tolerance: the proposal stops there.";
             return;
         }
-        seats.push_back(MakeCasingSeatPointOnPath(state, path, top, next.mudWeight));
-        seats.push_back(MakeCasingSeatPointOnPath(state, path, next.bottom, next.mudWeight));
+        seats.push_back(MakeCasingSeatPoint(state, path, top, next.mudWeight));
+        seats.push_back(MakeCasingSeatPoint(state, path, next.bottom, next.mudWeight));
         top = next.bottom;
     }
 }
@@ -544,12 +540,8 @@ double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col) {
     return maximum;
 }
 
-CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw) {
-    return MakeCasingSeatPointOnPath(state, WindowPrognosis(state).Path(), depth, emw);
-}
-
-CasingSeatPoint MakeCasingSeatPointOnPath(const PressureGradsState& state, const PrognosisPath& path, double depth,
-                                          double emw) {
+CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, const PrognosisPath& path, double depth,
+                                    double emw) {
     CasingSeatPoint point;
     if (state.m_bChartByMd == 1) {
         point.md = -depth;
@@ -629,13 +621,13 @@ bool CalcCasingSeats(PressureGradsState& state) {
             if (p >= 1)
                 mudWeight = std::max(mudWeight, MaxInColumn(pore, 1, &p, kSeatEmwColumn) + tripMargin);
             previous = mudWeight;
-            seats.push_back(MakeCasingSeatPointOnPath(state, prognosis.Path(), depth, mudWeight));
+            seats.push_back(MakeCasingSeatPoint(state, prognosis.Path(), depth, mudWeight));
             const double top =
                 InterpolateInTable(fracture, depthCol, kSeatEmwColumn, -kickTolerance, &f, kSearchUp, mudWeight);
             depth = std::max(mudline, std::min(top, depth));
             if (depth <= floorDepth)
                 depth = mudline;
-            seats.push_back(MakeCasingSeatPointOnPath(state, prognosis.Path(), depth, mudWeight));
+            seats.push_back(MakeCasingSeatPoint(state, prognosis.Path(), depth, mudWeight));
         }
     } else {
         TopDownStaircase(state, prognosis.Path(), pore, fracture, depthCol, tripMargin, kickTolerance);

@@ -39,11 +39,9 @@ double InterpolateInTable(const GridModel& grid, int resultCol, int searchCol, d
 // table); the shallowest of equal maxima wins and *lastRow becomes its row - 1.
 double MaxInColumn(const GridModel& grid, int firstRow, int* lastRow, int col);
 // A staircase corner at a depth of the chart's depth kind, converted on the
-// window's listing.
-CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, double depth, double emw);
-// The same on a path already read (a vertical hole without a listing).
-CasingSeatPoint MakeCasingSeatPointOnPath(const PressureGradsState& state, const PrognosisPath& path, double depth,
-                                          double emw);
+// prognosis's path (the window's listing; a vertical hole without one).
+CasingSeatPoint MakeCasingSeatPoint(const PressureGradsState& state, const PrognosisPath& path, double depth,
+                                    double emw);
 
 // Column headings of the casing seat grid in the project's units.
 void WriteCasingSeatHeadings(GridModel& grid, const GradientUnits& units);
