@@ -53,10 +53,6 @@ bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd) {
     return PrognosisCurve(table, typedByTvd).ReadByTvd();
 }
 
-double InterpolateGradientAtTvd(const GridStringTable& table, double tvd) {
-    return PrognosisCurve(table, true).AtTypedDepth(tvd);
-}
-
 double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd) {
     bool belowTheWell = false;
     for (size_t i = 1; i < table.size(); ++i) {

@@ -22,14 +22,6 @@ double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset,
 // tells them apart.
 bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd);
 
-// The EMW of the table at its TVD, linear in TVD between rows and from 0 at
-// the surface above the first row. A row deeper than the well still counts
-// for the interpolation above it; rows at one TVD (typed along a horizontal
-// hole) give their value there. -999.25 below the deepest row (within half
-// a hundredth of the table's depth unit, the precision a depth cell shows)
-// and for a table without rows.
-double InterpolateGradientAtTvd(const GridStringTable& table, double tvd);
-
 // The EMW of the table at a depth given by its MD and TVD (the table's
 // units): by TVD or by MD as GradientTableReadByTvd decides, as the
 // prognosis reads it (engines/hydraulics/PressurePrognosis.h): a table
