@@ -93,27 +93,31 @@ const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int lis
     return surveys.m_actualSurveys;
 }
 
-bool TvdFromMd(const SurveyTable& listing, double md, double& out) {
+namespace {
+
+// One depth of a listing converted to the other: the interpolation's
+// outputs start missing, a depth outside the listing leaves them so and a
+// TVD search that fails writes -999.
+bool ConvertOnListing(const SurveyTable& listing, double depth, bool fromTvd, double& out) {
     double inclination = kGradientMissing, azimuth = kGradientMissing, tvd = kGradientMissing;
-    double north = kGradientMissing, east = kGradientMissing, mdOut = kGradientMissing;
+    double north = kGradientMissing, east = kGradientMissing, md = kGradientMissing;
     CSurveys surveys;
-    surveys.InterpolateAtMD(listing, &md, &inclination, &azimuth, &tvd, &north, &east, &mdOut);
-    if (tvd == kGradientMissing || tvd == -999.0)
+    if (fromTvd)
+        surveys.InterpolateAtTVD(listing, &depth, &inclination, &azimuth, &tvd, &north, &east, &md);
+    else
+        surveys.InterpolateAtMD(listing, &depth, &inclination, &azimuth, &tvd, &north, &east, &md);
+    const double converted = fromTvd ? md : tvd;
+    if (converted == kGradientMissing || converted == -999.0)
         return false;
-    out = tvd;
+    out = converted;
     return true;
 }
 
-bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) {
-    double inclination = kGradientMissing, azimuth = kGradientMissing, tvdOut = kGradientMissing;
-    double north = kGradientMissing, east = kGradientMissing, md = kGradientMissing;
-    CSurveys surveys;
-    surveys.InterpolateAtTVD(listing, &tvd, &inclination, &azimuth, &tvdOut, &north, &east, &md);
-    if (md == kGradientMissing || md == -999.0)
-        return false;
-    out = md;
-    return true;
-}
+} // namespace
+
+bool TvdFromMd(const SurveyTable& listing, double md, double& out) { return ConvertOnListing(listing, md, false, out); }
+
+bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) { return ConvertOnListing(listing, tvd, true, out); }
 
 const SurveyTable& WindowSurveyListing(const PressureGradsState& state) {
     return state.m_nSurveyListing == 1   ? state.m_planSurveys
