@@ -321,19 +321,26 @@ bool PressurePrognosis::FirstRowMd(Curve curve, double& md) const {
 double PressurePrognosis::KnownDownTo(Curve curve, double fromMd, double toMd) const {
     if (AtMd(curve, fromMd) == kPrognosisMissing)
         return kPrognosisMissing;
-    if (AtMd(curve, toMd) != kPrognosisMissing)
-        return toMd;
     const PrognosisCurve& c = CurveOf(curve);
     const double deepest = c.DeepestDepth();
     if (!c.ReadByTvd())
-        return std::clamp(deepest, fromMd, toMd);
-    // Down to where the path first passes below the deepest row's TVD.
-    for (double md : m_path.MdsAtTvd(deepest, fromMd, toMd)) {
+        return AtMd(curve, toMd) != kPrognosisMissing ? toMd : std::clamp(deepest, fromMd, toMd);
+    // Read by TVD the curve is known along the path down to where the path
+    // first passes below the deepest row's TVD (but for the rounding of a
+    // shown depth). A well that turns up may come back above that TVD
+    // further on, TD's TVD within the table, but the stretch between holds
+    // no pressure: the curve is known only to where it first leaves the
+    // table.
+    double pathEndMd = toMd, pathEndTvd = 0.0;
+    if (m_path.Td(pathEndMd, pathEndTvd))
+        toMd = std::max(fromMd, std::min(toMd, pathEndMd));
+    const double limit = deepest + kPrognosisDepthTolerance;
+    for (double md : m_path.MdsAtTvd(limit, fromMd, toMd)) {
         double below = 0.0;
-        if (m_path.TvdAt(std::min(md + 1e-6 * std::max(1.0, md), toMd), below) && below > deepest)
+        if (m_path.TvdAt(std::min(md + 1e-6 * std::max(1.0, md), toMd), below) && below > limit)
             return md;
     }
-    return fromMd;
+    return toMd;
 }
 
 std::vector<PrognosisPoint> PressurePrognosis::AlongHole(Curve curve, double fromMd, double toMd) const {

@@ -179,6 +179,64 @@ TEST(PressurePrognosisTest, ATableTypedByMdEndingAboveTdEndsItsLineThere) {
     EXPECT_EQ(line.back().md, 9000.0);
 }
 
+// A prognosis typed by TVD in the toe-up well, its deepest row at 6,800 ft
+// TVD: between TD's TVD and the 6,909.86 ft the hole reaches at 90 deg.
+// The path goes down through 6,800 ft in the build, where sin(inc) =
+// 1,800 / R (inc 70.47 deg, MD 5,000 + inc / 3 x 100 = 7,349.06 ft), and
+// comes back up through it on the 92 deg lateral, 108.70 / sin 2 deg =
+// 3,114.54 ft past the end of the build (11,181.21 ft). Below the row
+// nothing is known; on the lateral above it the table is read again at
+// each depth's TVD.
+TEST(PressurePrognosisTest, ATableTypedByTvdInAToeUpWellIsUnknownWhereTheHoleDipsBelowIt) {
+    const GridStringTable table = Table({{"", "2000", "13.0"}, {"", "6800", "15.0"}});
+    const PressurePrognosis prognosis(table, table, true, ToeUpListing());
+    const double down = 5000.0 + std::asin(1800.0 / kToeUpRadius) / kDeg / 3.0 * 100.0;
+    const double endOfBuild = 8066.0 + 2.0 / 3.0;
+    const double up = endOfBuild + (kToeUpEndOfBuildTvd - 6800.0) / std::sin(2.0 * kDeg);
+    EXPECT_NEAR(down, 7349.06, 0.005);
+    EXPECT_NEAR(up, 11181.21, 0.005);
+    const std::vector<double> crossings = prognosis.Path().MdsAtTvd(6800.0, 0.0, 14000.0);
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_NEAR(crossings[0], down, 1e-6);
+    // The listing's TVDs hold six decimals: 5e-7 ft on a 2 deg slope.
+    EXPECT_NEAR(crossings[1], up, 1e-4);
+    double md = 0.0;
+    ASSERT_TRUE(prognosis.Path().FirstMdAt(6800.0, md));
+    EXPECT_NEAR(md, down, 1e-6);
+    // Known from the surface down to where the hole first passes the row
+    // (and the half hundredth of a foot a shown depth rounds: 0.005 / cos
+    // 70.47 deg = 0.015 ft of MD), not on to TD, whose TVD lies within the
+    // table again.
+    EXPECT_NEAR(prognosis.KnownDownTo(Curve::Pore, 2000.0, 14000.0), down, 0.02);
+    // At 90 deg (8,000 ft MD, 6,909.86 ft TVD) the row is 109.86 ft above.
+    EXPECT_EQ(prognosis.PoreAtMd(8000.0), kPrognosisMissing);
+    // At TD, 6,701.63 ft TVD: 13.0 + 2.0 x 4,701.63 / 4,800.
+    EXPECT_NEAR(prognosis.PoreAtMd(14000.0), 13.0 + 2.0 * (kToeUpTdTvd - 2000.0) / 4800.0, 1e-9);
+    // The line along the hole leaves out the stretch below the row.
+    for (const PrognosisPoint& point : prognosis.AlongHole(Curve::Fracture, 2000.0, 14000.0))
+        EXPECT_FALSE(point.md > down + 1e-4 && point.md < up - 1e-4) << point.md;
+}
+
+// A listing that starts below the surface: its first station at 5,000 ft
+// MD, vertical, then 3 deg/100 ft to 30 deg at 6,000 ft (TVD 5,000 + R sin
+// 30 = 5,954.93 ft). Above the first station the hole is vertical. The
+// prognosis typed by TVD, 9 ppg at 1,000 ft and 12 ppg at 8,000 ft.
+TEST(PressurePrognosisTest, AListingStartingBelowTheSurfaceIsVerticalAboveItsFirstStation) {
+    const double shoeTvd = 5000.0 + kToeUpRadius * 0.5;
+    EXPECT_NEAR(shoeTvd, 5954.93, 0.005);
+    const GridStringTable table = Table({{"", "1000", "9.0"}, {"", "8000", "12.0"}});
+    const PressurePrognosis prognosis(table, table, true, Listing({{5000, 0, 5000}, {6000, 30, shoeTvd}}));
+    EXPECT_NEAR(prognosis.PoreAtMd(3000.0), 9.0 + 3.0 * 2000.0 / 7000.0, 1e-9);
+    EXPECT_NEAR(prognosis.FractureAtMd(6000.0), 9.0 + 3.0 * (shoeTvd - 1000.0) / 7000.0, 1e-9);
+    double md = 0.0;
+    ASSERT_TRUE(prognosis.FirstRowMd(Curve::Pore, md));
+    EXPECT_NEAR(md, 1000.0, 1e-9);
+    double tdMd = 0.0, tdTvd = 0.0;
+    ASSERT_TRUE(prognosis.Td(tdMd, tdTvd));
+    EXPECT_EQ(tdMd, 6000.0);
+    EXPECT_NEAR(tdTvd, shoeTvd, 1e-6);
+}
+
 // A sweep of the hold inclination from 0 to 95 deg, in feet and in metres:
 // vertical to 1,000, a build of 3 deg per 100 ft (per 30.48 m) to the hold,
 // on to 10,000 MD. The prognosis typed by TVD, 9 ppg at 1,000 and 19 ppg at
