@@ -6,7 +6,6 @@
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
-#include "engines/surveys/CSurveys.h"
 #include "platform/grid/GridCellText.h"
 
 #include <algorithm>
@@ -93,31 +92,20 @@ const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int lis
     return surveys.m_actualSurveys;
 }
 
-namespace {
-
-// One depth of a listing converted to the other: the interpolation's
-// outputs start missing, a depth outside the listing leaves them so and a
-// TVD search that fails writes -999.
-bool ConvertOnListing(const SurveyTable& listing, double depth, bool fromTvd, double& out) {
-    double inclination = kGradientMissing, azimuth = kGradientMissing, tvd = kGradientMissing;
-    double north = kGradientMissing, east = kGradientMissing, md = kGradientMissing;
-    CSurveys surveys;
-    if (fromTvd)
-        surveys.InterpolateAtTVD(listing, &depth, &inclination, &azimuth, &tvd, &north, &east, &md);
-    else
-        surveys.InterpolateAtMD(listing, &depth, &inclination, &azimuth, &tvd, &north, &east, &md);
-    const double converted = fromTvd ? md : tvd;
-    if (converted == kGradientMissing || converted == -999.0)
-        return false;
-    out = converted;
-    return true;
+// Both ways on the path the prognosis reads the tables along, so that the
+// depth a table's row shows is the depth every reader puts it at (a listing
+// that starts below the surface tied to a vertical hole above it; a well
+// that turns up reaching a TVD first where it first gets there). An empty
+// listing converts nothing.
+bool TvdFromMd(const SurveyTable& listing, double md, double& out) {
+    const PrognosisPath path(listing);
+    return !path.Vertical() && path.TvdAt(md, out);
 }
 
-} // namespace
-
-bool TvdFromMd(const SurveyTable& listing, double md, double& out) { return ConvertOnListing(listing, md, false, out); }
-
-bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) { return ConvertOnListing(listing, tvd, true, out); }
+bool MdFromTvd(const SurveyTable& listing, double tvd, double& out) {
+    const PrognosisPath path(listing);
+    return !path.Vertical() && path.FirstMdAt(tvd, out);
+}
 
 const SurveyTable& WindowSurveyListing(const PressureGradsState& state) {
     return state.m_nSurveyListing == 1   ? state.m_planSurveys

@@ -59,8 +59,10 @@ double EmwFromPressure(double tvd, double pressure, const GradientUnits& units, 
 // The listing that converts depths: 1 the well plan, 2 the raw surveys, any
 // other choice (0, none) the actual surveys.
 const SurveyTable& GradientSurveyListing(const SurveysPageData& surveys, int listing);
-// TVD at an MD and MD at a TVD on a listing; false (and `out` unchanged)
-// when the depth lies outside the listing or its TVD search does not converge.
+// TVD at an MD and MD at a TVD on a listing, on the prognosis's path
+// (PrognosisPath: above a listing that starts below the surface the hole is
+// vertical; a TVD reached more than once is at its first MD); false (and
+// `out` unchanged) for an empty listing or a depth the path does not reach.
 bool TvdFromMd(const SurveyTable& listing, double md, double& out);
 bool MdFromTvd(const SurveyTable& listing, double tvd, double& out);
 

@@ -8,6 +8,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "document/ProjectDocument.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "hydraulics/WellControlPanel.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
@@ -16,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,61 @@ TEST(PrognosisByTvdTest, TheChartByMdRunsOnToTd) {
     chart = BuildPressureChart(w.state);
     EXPECT_NEAR(last(chart.series[0]).first, 11.0, 1e-9);
     EXPECT_NEAR(last(chart.series[0]).second, -8500.0, 1e-9);
+}
+
+// The MD a row typed by TVD shows is where the prognosis puts it, worked by
+// hand on two listings:
+// - one that starts below the surface, vertical at 5,000 ft and built at
+//   3 deg/100 ft to 30 deg at 6,000 ft: the hole above its first station is
+//   vertical, so 3,000 ft TVD is 3,000 ft MD; 5,500 ft TVD lies in the
+//   build, sin(inc) = 500 / R (R = 1,909.859 ft), MD 5,000 + inc / 3 x 100
+//   = 5,505.90 ft;
+// - the toe-up lateral (vertical to 5,000 ft, 3 deg/100 ft to 92 deg at
+//   8,066.67 ft, on to 14,000 ft): 6,909 ft TVD lies between the end of the
+//   build (6,908.70 ft) and the 6,909.86 ft of 90 deg, reached first at
+//   sin(inc) = 1,909 / R, inc 88.28 deg, MD 7,942.71 ft.
+TEST(PrognosisByTvdTest, TheMdARowShowsIsWhereThePrognosisPutsIt) {
+    constexpr double kDeg = std::numbers::pi / 180.0;
+    const double radius = 18000.0 / std::numbers::pi / 3.0;
+    const auto listing = [](const std::vector<std::vector<double>>& stations) {
+        SurveyTable table{{"", "MD", "Inc", "Azi", "TVD", "N", "E"}};
+        for (const std::vector<double>& s : stations)
+            table.push_back({std::to_string(table.size()), FormatFixed(s[0], 6), FormatFixed(s[1], 6), "0",
+                             FormatFixed(s[2], 6), "0", "0"});
+        return table;
+    };
+    const double endTvd = 5000.0 + radius * std::sin(92.0 * kDeg);
+    const SurveyTable fromBelow = listing({{5000, 0, 5000}, {6000, 30, 5000.0 + radius * 0.5}});
+    const SurveyTable toeUp = listing({{0, 0, 0},
+                                       {5000, 0, 5000},
+                                       {8066.0 + 2.0 / 3.0, 92, endTvd},
+                                       {14000, 92, endTvd + (14000.0 - 8066.0 - 2.0 / 3.0) * std::cos(92.0 * kDeg)}});
+    const double buildMd = 5000.0 + std::asin(500.0 / radius) / kDeg / 3.0 * 100.0;
+    const double toeMd = 5000.0 + std::asin(1909.0 / radius) / kDeg / 3.0 * 100.0;
+    EXPECT_NEAR(buildMd, 5505.90, 0.005);
+    EXPECT_NEAR(toeMd, 7942.71, 0.005);
+    const struct {
+        const char* name;
+        const SurveyTable* listing;
+        double tvd, md;
+    } cases[] = {{"above a listing that starts below the surface", &fromBelow, 3000.0, 3000.0},
+                 {"in its build", &fromBelow, 5500.0, buildMd},
+                 {"near the toe-up well's deepest point", &toeUp, 6909.0, toeMd}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel pore(2, kPoreColumns);
+        pore.SetTextMatrix(1, 2, FormatFixed(c.tvd, 2));
+        pore.SetTextMatrix(1, 4, "10.0");
+        GradientCompletion how;
+        how.listing = c.listing;
+        CompleteGradientRows(pore, 1, 1, how);
+        EXPECT_EQ(pore.TextMatrix(1, 1), FormatFixed(c.md, 2));
+        GridStringTable rows{{}, {"", "", FormatFixed(c.tvd, 2), "", "10.0"}};
+        const PressurePrognosis prognosis(rows, rows, true, *c.listing);
+        double md = 0.0;
+        ASSERT_TRUE(prognosis.FirstRowMd(PressurePrognosis::Curve::Pore, md));
+        EXPECT_NEAR(md, c.md, 1e-4);
+    }
 }
 
 } // namespace
