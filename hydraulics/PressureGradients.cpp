@@ -535,9 +535,33 @@ ChartSettings BuildPressureChart(const PressureGradsState& state) {
     // depth order all the same, as every reader reads it.
     const auto pore = DepthOrderedPressureGrid(state.m_poreGrid, state.m_bDepthByTvd == 1);
     const auto fracture = DepthOrderedPressureGrid(state.m_fracGrid, state.m_bDepthByTvd == 1);
+    // On the MD axis of a well that is not vertical a table read by TVD is
+    // drawn as every reader reads it along the hole: at each MD the value at
+    // that MD's TVD (through a build it bends, along a lateral it stays),
+    // not as straight lines from one row's MD to the next.
+    const PressurePrognosis prognosis = WindowPrognosis(state);
+    const auto alongHole = [&](PressurePrognosis::Curve kind, int columns) -> std::unique_ptr<GridModel> {
+        double firstMd = 0.0, tdMd = 0.0, tdTvd = 0.0;
+        if (state.m_bChartByMd != 1 || prognosis.Path().Vertical() || !prognosis.CurveOf(kind).ReadByTvd() ||
+            !prognosis.FirstRowMd(kind, firstMd) || !prognosis.Td(tdMd, tdTvd))
+            return nullptr;
+        const std::vector<PrognosisPoint> points = prognosis.AlongHole(kind, firstMd, std::max(firstMd, tdMd));
+        auto grid = std::make_unique<GridModel>(static_cast<int>(points.size()) + 1, columns);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            grid->SetTextMatrix(row, kMdColumn, FormatFixed(points[i].md, 9));
+            grid->SetTextMatrix(row, kTvdColumn, FormatFixed(points[i].tvd, 9));
+            grid->SetTextMatrix(row, kPressureColumn,
+                                FormatFixed(PressureFromEmw(points[i].tvd, points[i].emw, state.m_units), 9));
+            grid->SetTextMatrix(row, kEmwColumn, FormatFixed(points[i].emw, 12));
+        }
+        return grid;
+    };
+    const auto poreAlongHole = alongHole(PressurePrognosis::Curve::Pore, kPoreColumns);
+    const auto fractureAlongHole = alongHole(PressurePrognosis::Curve::Fracture, kFractureColumns);
     PressureChartInput input;
-    input.pore = pore.get();
-    input.fracture = fracture.get();
+    input.pore = poreAlongHole ? poreAlongHole.get() : pore.get();
+    input.fracture = fractureAlongHole ? fractureAlongHole.get() : fracture.get();
     input.byMd = state.m_bChartByMd == 1;
     input.byPressure = state.m_bChartByPressure == 1;
     input.tripMargin = CAtof(state.m_strTripMargin);

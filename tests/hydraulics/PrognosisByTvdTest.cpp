@@ -89,9 +89,27 @@ TEST(PrognosisByTvdTest, TheChartByMdRunsOnToTd) {
     };
     EXPECT_NEAR(last(chart.series[0]).first, 10.60, 1e-9);
     EXPECT_NEAR(last(chart.series[0]).second, -16000.0, 1e-9);
-    // Drawn as one curve: the point at TD follows the 6,000 ft row's.
     EXPECT_NEAR(chart.series[0].y[2], -6000.0, 1e-9);
-    EXPECT_NEAR(chart.series[0].y[3], -16000.0, 1e-9);
+    // Between the rows the curve is the prognosis along the hole, as the
+    // panel reads it: at the shoe (7,047.20 ft MD, 7,000 ft TVD) fracture
+    // 14.0 + 2.25 x 1,000 / 2,500 = 14.90 ppg and pore 9.0 + 2.0 x 0.4 =
+    // 9.80; from the landing point (9,141.59 ft MD, 8,000 ft TVD) along the
+    // lateral pore 10.60 and fracture 15.80. Drawn as straight lines from the
+    // 6,000 ft row to TD the curves read 9.17 and 14.19 ppg at the shoe and
+    // 9.50 and 14.57 at the landing point.
+    const auto drawnAt = [](const ChartSeries& s, double md) {
+        for (size_t i = 1; i < s.y.size(); ++i)
+            if (s.y[i - 1] != kGradientMissing && s.y[i] != kGradientMissing && -s.y[i - 1] <= md &&
+                -s.y[i] >= md && s.y[i] != s.y[i - 1])
+                return s.x[i - 1] + (s.x[i] - s.x[i - 1]) * (md + s.y[i - 1]) / (s.y[i - 1] - s.y[i]);
+        return kGradientMissing;
+    };
+    const double landingMd = 6000.0 + 2000.0 * std::numbers::pi / 2.0;
+    EXPECT_NEAR(drawnAt(chart.series[2], 7047.20), 14.90, 0.005);
+    EXPECT_NEAR(drawnAt(chart.series[0], 7047.20), 9.80, 0.005);
+    EXPECT_NEAR(drawnAt(chart.series[0], landingMd), 10.60, 0.005);
+    EXPECT_NEAR(drawnAt(chart.series[0], 12000.0), 10.60, 1e-9);
+    EXPECT_NEAR(drawnAt(chart.series[2], landingMd), 15.80, 0.005);
     EXPECT_NEAR(last(chart.series[2]).first, 15.80, 1e-9);
     EXPECT_NEAR(last(chart.series[2]).second, -16000.0, 1e-9);
     w.state.m_bChartByMd = 0;
