@@ -12,6 +12,7 @@
 #include "hydraulics/WellControlPanel.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
+#include "tests/hydraulics/DrawnCurve.h"
 #include "tests/hydraulics/OffshorePrognosisProject.h"
 #include "tests/support/TestUserInterface.h"
 
@@ -97,19 +98,12 @@ TEST(PrognosisByTvdTest, TheChartByMdRunsOnToTd) {
     // lateral pore 10.60 and fracture 15.80. Drawn as straight lines from the
     // 6,000 ft row to TD the curves read 9.17 and 14.19 ppg at the shoe and
     // 9.50 and 14.57 at the landing point.
-    const auto drawnAt = [](const ChartSeries& s, double md) {
-        for (size_t i = 1; i < s.y.size(); ++i)
-            if (s.y[i - 1] != kGradientMissing && s.y[i] != kGradientMissing && -s.y[i - 1] <= md &&
-                -s.y[i] >= md && s.y[i] != s.y[i - 1])
-                return s.x[i - 1] + (s.x[i] - s.x[i - 1]) * (md + s.y[i - 1]) / (s.y[i - 1] - s.y[i]);
-        return kGradientMissing;
-    };
     const double landingMd = 6000.0 + 2000.0 * std::numbers::pi / 2.0;
-    EXPECT_NEAR(drawnAt(chart.series[2], 7047.20), 14.90, 0.005);
-    EXPECT_NEAR(drawnAt(chart.series[0], 7047.20), 9.80, 0.005);
-    EXPECT_NEAR(drawnAt(chart.series[0], landingMd), 10.60, 0.005);
-    EXPECT_NEAR(drawnAt(chart.series[0], 12000.0), 10.60, 1e-9);
-    EXPECT_NEAR(drawnAt(chart.series[2], landingMd), 15.80, 0.005);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[2], 7047.20), 14.90, 0.005);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[0], 7047.20), 9.80, 0.005);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[0], landingMd), 10.60, 0.005);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[0], 12000.0), 10.60, 1e-9);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[2], landingMd), 15.80, 0.005);
     EXPECT_NEAR(last(chart.series[2]).first, 15.80, 1e-9);
     EXPECT_NEAR(last(chart.series[2]).second, -16000.0, 1e-9);
     w.state.m_bChartByMd = 0;

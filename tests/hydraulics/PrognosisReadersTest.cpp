@@ -17,6 +17,7 @@
 #include "hydraulics/WellControlPanel.h"
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridModel.h"
+#include "tests/hydraulics/DrawnCurve.h"
 #include "tests/hydraulics/OffshorePrognosisProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
 #include "tests/support/TestUserInterface.h"
@@ -188,6 +189,35 @@ TEST(PrognosisReadersTest, MetricSeatsReachTdBothWaysWithAPrognosisByTvd) {
         // The panel reads the same prognosis at TD: 1.27 sg.
         EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.27");
     }
+}
+
+TEST(PrognosisReadersTest, TheMetricChartDrawsThePrognosisThePanelReads) {
+    // On the MD axis the chart draws the prognosis typed by TVD along the
+    // hole: at the 30 deg shoe (2,500 m MD, 2,454.93 m TVD) fracture 1.60 +
+    // 0.15 x 454.93 / 1,000 = 1.6682 sg, the panel's own; half way round the
+    // build, 3,000 m MD at 45 deg, TVD 1,500 + R sin 45 = 2,850.47 m, pore
+    // 1.08 + 0.07 x 850.47 / 1,000 = 1.1395 sg, where a straight line from
+    // the 2,000 m row (MD 2,005.90 m) to the 3,000 m row (MD 3,225.25 m) read
+    // 1.1371.
+    TestUserInterface ui;
+    ProjectDocument doc;
+    FillMetricProject(doc);
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    state.m_bChartByMd = 1;
+    state.m_bChartByPressure = 0;
+    const ChartSettings chart = BuildPressureChart(state);
+    ASSERT_GE(chart.series.size(), 3u);
+    const double radius = 1.0 / (0.03 * kDeg);
+    const double shoeFracture = 1.60 + 0.15 * (radius * 0.5 - 500.0) / 1000.0;
+    EXPECT_NEAR(shoeFracture, 1.6682, 0.00005);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[2], 2500.0), shoeFracture, 1e-4);
+    const double* panelFracture = state.m_ktDepthGrid.ValueMatrix(1, 5);
+    ASSERT_NE(panelFracture, nullptr);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[2], 2500.0), *panelFracture, 1e-4);
+    const double midPore = 1.08 + 0.07 * (radius * std::sin(45.0 * kDeg) - 500.0) / 1000.0;
+    EXPECT_NEAR(midPore, 1.1395, 0.00005);
+    EXPECT_NEAR(DrawnAtDepth(chart.series[0], 3000.0), midPore, 1e-4);
 }
 
 TEST(PrognosisReadersTest, OffshoreSeatsReachTdBothWays) {
