@@ -444,7 +444,13 @@ void CheckDesign(std::vector<CasingDepthRecord>& records, const std::string& loa
             connectionRating = r.connectionBurst;
             loaded = load > 0.1;
         } else {
-            load = r.externalPressure - r.internalPressure;
+            // The pressure inside acts on the bore, smaller than the outer
+            // surface the pressure outside acts on: the equivalent external
+            // pressure is pe - (1 - 2t/D) pi (API 5C3 and ISO 10400,
+            // collapse with internal pressure), more than the plain
+            // difference by 2t/D of the pressure inside.
+            const double boreShare = r.od > 0.0 && r.id > 0.0 ? r.id / r.od : 1.0;
+            load = r.externalPressure - boreShare * r.internalPressure;
             pipeRating = r.pipeCollapse;
             connectionRating = r.connectionCollapse;
             loaded = load > 0.0;

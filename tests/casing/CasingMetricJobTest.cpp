@@ -186,7 +186,12 @@ TEST_F(CasingRealJob, EachLoadCaseGivesItsHandCalculatedLoadWithoutTheVerticalWe
     //    at it: at the surface 200 bar; at the shoe
     //    200 + 0.0981 x (1.30 - 1.10) x 2,301.39 = 245.14 bar.
     //  - Cementing - Collapse, displaced with 1.03 sg, mud 1.30 sg outside:
-    //    at the shoe 0.0981 x (1.30 - 1.03) x 2,301.39 = 60.93 bar.
+    //    the pressure inside acts on the bore only, so the load is the
+    //    equivalent external pressure pe - (ID / OD) pi (API 5C3, ISO 10400,
+    //    collapse with internal pressure): at the shoe
+    //    0.0981 x 2,301.39 x (1.30 - 220.5 / 244.5 x 1.03) = 83.78 bar
+    //    (field: 8.681 / 9.625 in, the same within 0.01 bar). The plain
+    //    difference, 60.93 bar, would be 27 % light.
     struct Case {
         const char* loadCase;
         double md;      // m
@@ -199,7 +204,7 @@ TEST_F(CasingRealJob, EachLoadCaseGivesItsHandCalculatedLoadWithoutTheVerticalWe
         {"Overpull force - Axial", 0.0, 50.0 + hanging, true},
         {"Pressure Test (Drilling) - Burst", 0.0, 200.0, false},
         {"Pressure Test (Drilling) - Burst", 2900.0, 200.0 + g * 0.20 * kShoeTvdMetres, false},
-        {"Cementing - Collapse", 2900.0, g * 0.27 * kShoeTvdMetres, false},
+        {"Cementing - Collapse", 2900.0, g * (1.30 - 220.5 / 244.5 * 1.03) * kShoeTvdMetres, false},
     };
     // The collapse limit under the overpull's tension at the surface, as each
     // unit system rates it (psi in the file): the same pipe, the same limit.

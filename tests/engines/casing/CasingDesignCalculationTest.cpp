@@ -465,6 +465,45 @@ TEST(CasingDesignCalculationTest, DesignCheck) {
     }
 }
 
+// The pressure inside a pipe acts on its bore, the pressure outside on its
+// larger outer surface: what collapses the wall is the equivalent external
+// pressure pe - (1 - 2t/D) pi = pe - (d/D) pi (API 5C3, ISO 10400, collapse
+// with internal pressure), more than the plain difference by 2t/D of the
+// pressure inside. Worked by hand for common strings, empty, part full and
+// full; a record without its geometry keeps the plain difference.
+TEST(CasingDesignCalculationTest, CollapseLoadIsTheEquivalentExternalPressure) {
+    struct Case {
+        const char* what;
+        double od, id, external, internal;
+        double load; // psi, by hand
+    };
+    const Case cases[] = {
+        // d/D = 8.681 / 9.625 = 0.901922
+        {"9 5/8 in 47 lb/ft, evacuated", 9.625, 8.681, 5000.0, 0.0, 5000.0},
+        {"9 5/8 in 47 lb/ft, part full", 9.625, 8.681, 5000.0, 3000.0, 5000.0 - 2705.766},
+        // d/D = 6.276 / 7 = 0.896571: equal pressures still load the wall
+        {"7 in 26 lb/ft, equal pressures", 7.0, 6.276, 6000.0, 6000.0, 620.571},
+        // d/D = 12.415 / 13.375 = 0.928224
+        {"13 3/8 in 72 lb/ft, lighter inside", 13.375, 12.415, 4200.0, 3900.0, 4200.0 - 3620.074},
+        {"no geometry", 0.0, 0.0, 4200.0, 3900.0, 300.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CasingDepthRecord> records(1);
+        CasingDepthRecord& r = records[0];
+        r.od = c.od;
+        r.id = c.id;
+        r.pipeCollapse = 4750.0;
+        r.connectionCollapse = 4000.0;
+        r.externalPressure = c.external;
+        r.internalPressure = c.internal;
+        CheckDesign(records, "COLLAPSE", 1.0, 1.0);
+        EXPECT_NEAR(r.loadLine, c.load, 0.01);
+        EXPECT_NEAR(r.calculatedPipeDesignFactor, 4750.0 / c.load, 1e-4 * 4750.0 / c.load);
+        EXPECT_NEAR(r.calculatedConnectionDesignFactor, 4000.0 / c.load, 1e-4 * 4000.0 / c.load);
+    }
+}
+
 TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
     // 9 5/8 in 47 lb/ft N-80, API collapse 4750 psi without axial load.
     // Under 300,000 lbf, API 5C3's equivalent grade (worked by hand: sa
