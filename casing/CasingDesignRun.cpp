@@ -45,6 +45,8 @@ constexpr const char* kNoYieldText = "no yield: not checked";
 constexpr const char* kNoCompressionText = "no compression";
 // The note of a record whose axial stress has reached yield.
 constexpr const char* kYieldedInTensionNote = "YIELDED IN TENSION: collapse rating 0";
+// The note of a collapse run whose limits are worked at a pressure inside.
+constexpr const char* kCollapseAtInternalPressureNote = "collapse limits at each depth's internal pressure";
 
 // A results-file number; a value that is no number is written as the null
 // value, never as "nan".
@@ -310,6 +312,12 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
 
     const std::string& type = m_loadCases[static_cast<size_t>(loadCase)].type;
     const int factorRow = type == "TENSION" ? 3 : type == "BURST" ? 2 : 1;
+    // A collapse load is checked against a limit worked at the pressure
+    // inside the pipe at each depth: the results say so wherever there is one.
+    if (factorRow == 1 && std::any_of(m_depthRecords.begin(), m_depthRecords.end(), [](const CasingDepthRecord& r) {
+            return r.yieldStrength > 0.0 && r.internalPressure > 0.0;
+        }))
+        AddResultsNote(kCollapseAtInternalPressureNote);
     // Every load case is also checked against the pipe body's triaxial factor.
     CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
                 CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options,

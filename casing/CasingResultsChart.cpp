@@ -55,7 +55,11 @@ struct ResultsChartBuilder {
 
     void AddSeries(ChartSettings& chart, int col, FileUnit unit, const std::string& unitText, int lineStyle = 0) const {
         ChartSeries series;
-        const std::string heading = HeadingWithoutUnit(TextRowsCell(rows, 0, col));
+        std::string heading = HeadingWithoutUnit(TextRowsCell(rows, 0, col));
+        // Each depth's collapse limit is worked at the pressure inside the
+        // pipe at that depth, the internal pressure drawn beside it.
+        if (col == kColCollapseLimit)
+            heading += " at " + HeadingWithoutUnit(TextRowsCell(rows, 0, kColInternal));
         series.name = unitText.empty() ? heading : heading + " (" + unitText + ")";
         series.colour = kResultsColours[chart.series.size() % std::size(kResultsColours)];
         series.lineStyle = lineStyle;

@@ -35,6 +35,7 @@ void CalculatorDesign(CCasing_Design& design, const TubularCalculatorModel& m, i
     // The yield is shown in the pressure unit; the engine takes psi.
     design.m_dYieldStrength = StrengthInPsi(m.m_strYieldStrength, Units::PsiPerPressureUnit(m.m_nPressureUnit));
     design.m_dAxialLoad = CAtof(m.m_strAxialTension); // signed: compression below 0
+    design.m_dInternalPressure = TextToDouble(m.m_strPressureInside); // in the pressure unit
 }
 
 } // namespace
@@ -104,6 +105,7 @@ void TubularCalculatorModel::SetCaptions() {
         m_strTransitionCaption = "Transition" + p;
         m_strPlasticCaption = "Plastic" + p;
         m_strElasticCaption = "Elastic" + p;
+        m_strPressureInsideCaption = "Pressure Inside" + p;
     }
 }
 
@@ -171,6 +173,11 @@ void TubularCalculatorModel::OnChangeYieldStrength(const std::string& text) {
 void TubularCalculatorModel::OnChangeWallPercent(const std::string& text) {
     const double percent = TextToDouble(text);
     m_strWallPercent = IsNumeric(text) && percent <= 100.0 && percent != 0.0 ? text : "100.0";
+    Recalculate();
+}
+
+void TubularCalculatorModel::OnChangePressureInside(const std::string& text) {
+    m_strPressureInside = IsNumeric(text) ? text : "0.0";
     Recalculate();
 }
 

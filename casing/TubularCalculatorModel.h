@@ -1,7 +1,8 @@
 #pragma once
 // The tubular properties calculator without its widgets: one tube (drill
-// pipe, casing or tubing) given by OD, ID, remaining wall, grade and axial
-// tension, and everything shown for it after each edit: the API collapse
+// pipe, casing or tubing) given by OD, ID, remaining wall, grade, axial
+// tension and the pressure inside it, and everything shown for it after each
+// edit: the API collapse
 // factors, polar moment, wall and D/t, the body's tensile, torsional, burst
 // and collapse strengths with the collapse regime and each regime's value,
 // capacity and displacements, the triaxial envelope against the API load
@@ -48,13 +49,18 @@ public:
     void OnMaterialGradeChanged(int index);
     void OnConnectionGradeChanged(int index);
     // The edit rules: a text that is no number is replaced (OD by ID + 0.1,
-    // ID by OD - 0.1, tension and yield by "0.0", a wall outside (0, 100] by
-    // "100.0"); then everything is recalculated.
+    // ID by OD - 0.1, tension, yield and the pressure inside by "0.0", a
+    // wall outside (0, 100] by "100.0"); then everything is recalculated.
     void OnChangeOD(const std::string& text);
     void OnChangeID(const std::string& text);
     void OnChangeAxialTension(const std::string& text);
     void OnChangeYieldStrength(const std::string& text);
     void OnChangeWallPercent(const std::string& text);
+    // The pressure inside the tube, in the pressure unit: the collapse
+    // rating (and the API load window's collapse side) is worked with the
+    // yield that the axial stress and this pressure leave together
+    // (API TR 5C3 / ISO 10400). 0 (the opening value) rates the tube empty.
+    void OnChangePressureInside(const std::string& text);
 
     // Sets up the selector for the tube and the connection grade.
     void PrepareConnectionSelector(CasingConnectionSelectorModel& selector) const;
@@ -82,6 +88,7 @@ public:
     std::string m_strID = "4.876";
     std::string m_strAxialTension = "0.0";
     std::string m_strWallPercent = "100.00";
+    std::string m_strPressureInside = "0.0";
 
     std::string m_strCoeffA = "0.0", m_strCoeffB = "0.0", m_strCoeffC = "0.0", m_strCoeffF = "0.0",
                 m_strCoeffG = "0.0";
@@ -111,7 +118,8 @@ public:
     std::string m_strConnectionTensileCaption = "Tensile Strength (klbs)";
     std::string m_strBurstCaption = "Burst Pressure (psi)", m_strCollapseCaption = "Collapse Pressure (psi)",
                 m_strYieldCaption = "Yield Strength (psi)", m_strTransitionCaption = "Transition (psi)",
-                m_strPlasticCaption = "Plastic (psi)", m_strElasticCaption = "Elastic (psi)";
+                m_strPlasticCaption = "Plastic (psi)", m_strElasticCaption = "Elastic (psi)",
+                m_strPressureInsideCaption = "Pressure Inside (psi)";
     std::string m_strCapacityCaption = "Capacity (bbl/ft)", m_strCloseDispCaption = "Close Disp (bbl/ft)",
                 m_strOpenDispCaption = "Open Disp (bbl/ft)";
 

@@ -39,6 +39,7 @@ const std::vector<CalculatorField>& CalculatorInputs() {
         {"id", &M::m_strID, &M::m_strIdCaption, nullptr},
         {"wallPercent", &M::m_strWallPercent, nullptr, "Wall Thickness (%)"},
         {"axialTension", &M::m_strAxialTension, &M::m_strAxialTensionCaption, nullptr},
+        {"pressureInside", &M::m_strPressureInside, &M::m_strPressureInsideCaption, nullptr},
     };
     return fields;
 }
@@ -220,6 +221,7 @@ void CTubular_Calculator::ConnectControls() {
         {"axialTension", &TubularCalculatorModel::OnChangeAxialTension},
         {"yieldStrength", &TubularCalculatorModel::OnChangeYieldStrength},
         {"wallPercent", &TubularCalculatorModel::OnChangeWallPercent},
+        {"pressureInside", &TubularCalculatorModel::OnChangePressureInside},
     };
     for (const auto& [name, handler] : edits)
         connect(Edit(name), &QLineEdit::textEdited, this, [this, handler = handler](const QString& text) {

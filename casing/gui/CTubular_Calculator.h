@@ -1,12 +1,12 @@
 #pragma once
 // "Tubular Properties Calculator": one drill pipe, casing or tubing given by
-// OD, ID, remaining wall, grade and axial tension, with its API collapse
-// factors, polar moment, wall and D/t, body strengths, collapse regime,
-// capacity and displacements, and a chart of the triaxial envelope against
-// the API load window, all recomputed after every edit. For casing the
-// "Select Connection" button opens the connection selector and shows the
-// connection picked there. Nothing is handed back; Escape or the close box
-// closes it. The window is a view of TubularCalculatorModel.
+// OD, ID, remaining wall, grade, axial tension and the pressure inside it,
+// with its API collapse factors, polar moment, wall and D/t, body strengths,
+// collapse regime, capacity and displacements, and a chart of the triaxial
+// envelope against the API load window, all recomputed after every edit.
+// For casing the "Select Connection" button opens the connection selector
+// and shows the connection picked there. Nothing is handed back; Escape or
+// the close box closes it. The window is a view of TubularCalculatorModel.
 
 #include "casing/TubularCalculatorModel.h"
 

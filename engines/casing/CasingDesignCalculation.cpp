@@ -338,17 +338,24 @@ void RateUnderTension(std::vector<CasingDepthRecord>& records, bool temperatureD
         // equivalent grade is lower and the pipe yields in tension sooner
         // than a rating of the cold yield scaled by the derating shows.
         const double yield = r.yieldStrength * (temperatureDerating ? r.temperatureDerating : 1.0);
-        if (!(yield > 0.0) || !(r.stringTension > 0.0))
+        if (!(yield > 0.0))
             continue;
         CCasing_Design pipe = PipeOf(r);
         pipe.m_dYieldStrength = yield;
         pipe.m_dAxialLoad = r.stringTension;
+        // The collapse rating of the pipe as this load case holds it: its
+        // string tension and the pressure inside it.
+        pipe.m_dInternalPressure = r.internalPressure;
         r.yieldedInTension = pipe.YieldedInTension();
-        const double collapse = pipe.CollapseRating();
-        if (std::isfinite(collapse)) {
-            r.pipeCollapse = std::min(r.pipeCollapse, collapse);
-            r.connectionCollapse = std::min(r.connectionCollapse, collapse);
+        if (pipe.CollapseStressToYield() > 0.0) {
+            const double collapse = pipe.CollapseRating();
+            if (std::isfinite(collapse)) {
+                r.pipeCollapse = std::min(r.pipeCollapse, collapse);
+                r.connectionCollapse = std::min(r.connectionCollapse, collapse);
+            }
         }
+        if (!(r.stringTension > 0.0))
+            continue;
         // Burst: the ellipse's upper branch over the unloaded rating. Below
         // yield it would credit the tension with up to 15 % more; the rating
         // is not raised (the engineer's rating stands), only lowered where

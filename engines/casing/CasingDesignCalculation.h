@@ -123,18 +123,23 @@ std::vector<double> ServiceForces(const std::vector<CasingDepthRecord>& records,
 void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, const ServiceLoadTerms* service);
 
 // The ratings of each record under its string tension, on the API ellipse
-// of biaxial yield (API 5C3 / TR 5C3): the pipe collapses as a pipe of the
-// equivalent grade that the axial stress leaves, so a collapse rating held
-// for no axial load falls to that one, and to 0 once the axial stress has
-// reached yield (the record is then marked `yieldedInTension`); the burst
-// rating falls where the ellipse's upper branch drops below its unloaded
-// value past yield, to 0 beyond Sa / Yp = 2 / sqrt(3). A rating is never
-// raised by tension, never negative and never not a number. Records in
-// compression, or without a yield strength, keep their ratings.
+// of biaxial yield (API 5C3 / TR 5C3). The pipe collapses as a pipe of the
+// equivalent grade that the axial stress and the pressure inside leave,
+// (Sa + pi) / Yp with the record's string tension and internal pressure
+// (API TR 5C3 / ISO 10400), so a collapse rating held for no load falls to
+// that one, and to 0 once Sa + pi reaches yield; this holds in tension,
+// without it and in compression, and without a pressure inside it is the
+// rating of the tension alone. A record whose axial stress alone has
+// reached yield is marked `yieldedInTension`. The burst rating falls where
+// the ellipse's upper branch drops below its unloaded value past yield, to
+// 0 beyond Sa / Yp = 2 / sqrt(3). A rating is never raised, never negative
+// and never not a number: where compression outweighs the pressure inside,
+// or without a yield strength, a record keeps its ratings.
 // With temperature derating the ellipse is that of the derated yield
 // (API TR 5C3 / ISO 10400 take the yield strength at temperature in both
 // the axial ratio and the equivalent grade), and the ratings met are those
-// at temperature: call it after ApplyLoadOptions has derated them.
+// at temperature: call it after ApplyLoadOptions has derated them, and
+// after the load case's pressure profiles have filled the records.
 void RateUnderTension(std::vector<CasingDepthRecord>& records, bool temperatureDerating);
 
 // The load options of the engineer. Temperature derating multiplies every

@@ -74,16 +74,40 @@ double CCasing_Design::TensionToYield() const {
 
 bool CCasing_Design::YieldedInTension() const { return TensionToYield() >= 1.0; }
 
-// Yield strength reduced by tension (the API ellipse of biaxial yield,
-// API 5C3 / TR 5C3): Yp (sqrt(1 - 0.75 r^2) - 0.5 r), r = Sa / Yp. It reaches
-// 0 where the axial stress reaches yield and stays 0 beyond: the ellipse
-// leaves no hoop compression to a pipe that has yielded in tension (between
-// r = 1 and 2 / sqrt(3) the formula goes negative, beyond it the root is of
-// a negative number).
+// The axial stress the collapse rating is reduced by, in psi: the axial
+// stress (tension positive, compression negative) plus the pressure inside.
+// At the bore, where a collapsing pipe yields first, the radial stress is
+// -pi, so the axial stress stands Sa + pi above it and the equivalent grade
+// is that of Sa + pi (API TR 5C3 / ISO 10400, collapse under axial stress
+// and internal pressure). A pressure inside below atmospheric is taken as
+// none: it would credit the pipe with strength the tension takes away.
+double CCasing_Design::CollapseAxialStress() const {
+    const double force = m_dAxialLoad * m_dForceFactor;
+    const double axial = force != 0.0 ? AxialStress() : 0.0;
+    return axial + std::max(m_dInternalPressure * m_dPressureFactor, 0.0);
+}
+
+double CCasing_Design::CollapseStressToYield() const {
+    const double stress = CollapseAxialStress();
+    if (!(stress > 0.0))
+        return 0.0;
+    return stress / m_dYieldStrength;
+}
+
+bool CCasing_Design::CollapseStrengthSpent() const { return CollapseStressToYield() >= 1.0; }
+
+// Yield strength of the axial-stress equivalent grade (the API ellipse of
+// biaxial yield, API 5C3 / TR 5C3): Yp (sqrt(1 - 0.75 r^2) - 0.5 r) with
+// r = (Sa + pi) / Yp. It reaches 0 where Sa + pi reaches yield and stays 0
+// beyond: the ellipse leaves no hoop compression there (between r = 1 and
+// 2 / sqrt(3) the formula goes negative, beyond it the root is of a
+// negative number). Where compression outweighs the pressure inside the
+// grade keeps its yield: the ellipse's gain in that quadrant is not
+// credited.
 double CCasing_Design::ReducedYield() const {
-    if (m_dAxialLoad * m_dForceFactor <= 0.0)
+    const double ratio = CollapseStressToYield();
+    if (!(ratio > 0.0))
         return m_dYieldStrength;
-    const double ratio = TensionToYield();
     if (!(ratio < 1.0))
         return 0.0;
     return (std::sqrt(1.0 - 0.75 * ratio * ratio) - 0.5 * ratio) * m_dYieldStrength;
@@ -130,10 +154,10 @@ double CCasing_Design::CollapseFactorF() const { return Factors().f; }
 double CCasing_Design::CollapseFactorG() const { return Factors().g; }
 
 double CCasing_Design::CollapseRating() {
-    if (YieldedInTension()) {
+    if (CollapseStrengthSpent()) {
         // No hoop compression is left on the ellipse: the pipe collapses
         // under any external load.
-        m_strCollapseRegime = kYieldedInTensionText;
+        m_strCollapseRegime = YieldedInTension() ? kYieldedInTensionText : kYieldedWithPressureInsideText;
         return 0.0;
     }
     const double yield = ReducedYield();
@@ -158,13 +182,13 @@ double CCasing_Design::CollapseRating() {
         m_strCollapseRegime = "Elastic";
         rating = ElasticCollapse();
     }
-    // Near yield in tension the reduced yield falls below the grades the
-    // regime fits were made for, their limits lose their order (the yield
-    // limit turns negative) and a regime may give more than the pipe's
-    // yield-strength collapse, the pressure that yields its bore, above
-    // which no pipe of any D/t holds (API 5C3): the rating is kept under
-    // it, so that it falls to 0 with the reduced yield.
-    if (m_dAxialLoad * m_dForceFactor > 0.0) {
+    // Near yield the reduced yield falls below the grades the regime fits
+    // were made for, their limits lose their order (the yield limit turns
+    // negative) and a regime may give more than the pipe's yield-strength
+    // collapse, the pressure that yields its bore, above which no pipe of
+    // any D/t holds (API 5C3): the rating is kept under it, so that it
+    // falls to 0 with the reduced yield.
+    if (CollapseStressToYield() > 0.0) {
         const double bore = YieldCollapse();
         if (!(rating <= bore)) {
             m_strCollapseRegime = "Yield Strength";
@@ -176,14 +200,14 @@ double CCasing_Design::CollapseRating() {
 }
 
 double CCasing_Design::YieldCollapse() const {
-    if (YieldedInTension())
+    if (CollapseStrengthSpent())
         return 0.0;
     const double dt = DiameterToWall();
     return 2.0 * ReducedYield() * (dt - 1.0) / (dt * dt) / m_dPressureFactor;
 }
 
 double CCasing_Design::PlasticCollapse() const {
-    if (YieldedInTension())
+    if (CollapseStrengthSpent())
         return 0.0;
     const double dt = DiameterToWall();
     const double yield = ReducedYield();
@@ -192,7 +216,7 @@ double CCasing_Design::PlasticCollapse() const {
 }
 
 double CCasing_Design::TransitionCollapse() const {
-    if (YieldedInTension())
+    if (CollapseStrengthSpent())
         return 0.0;
     const double dt = DiameterToWall();
     const double yield = ReducedYield();
@@ -201,7 +225,7 @@ double CCasing_Design::TransitionCollapse() const {
 }
 
 double CCasing_Design::ElasticCollapse() const {
-    if (YieldedInTension())
+    if (CollapseStrengthSpent())
         return 0.0;
     const double dt = DiameterToWall();
     return kCasingElasticCollapse / (dt * (dt - 1.0) * (dt - 1.0)) / m_dPressureFactor;

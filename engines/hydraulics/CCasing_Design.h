@@ -27,19 +27,30 @@ public:
 
     // Under tension the ratings follow the API ellipse of biaxial yield
     // (API 5C3 / TR 5C3) to its ends: the burst rating along its upper
-    // branch to Sa / Yp = 2 / sqrt(3) and 0 beyond; the collapse rating, of
-    // the yield the tension leaves, 0 from Sa / Yp = 1 (every collapse
-    // regime then reads 0). Never negative, never not a number.
+    // branch to Sa / Yp = 2 / sqrt(3) and 0 beyond. The collapse rating is
+    // that of the equivalent grade of the axial stress and the pressure
+    // inside (m_dInternalPressure) together, (Sa + pi) / Yp (API TR 5C3 /
+    // ISO 10400), with tension, without it and under compression alike; it
+    // is 0 from (Sa + pi) / Yp = 1 (every collapse regime then reads 0).
+    // With no pressure inside it is the rating of the tension alone. Never
+    // negative, never not a number.
     double BurstRating() const;
     // Sets m_strCollapseRegime; kYieldedInTensionText once the axial stress
-    // has reached yield.
+    // has reached yield, kYieldedWithPressureInsideText once the axial
+    // stress and the pressure inside have.
     double CollapseRating();
     // The axial stress of a positive (tensile) axial load over the yield
-    // strength, Sa / Yp; 0 without tension.
+    // strength, Sa / Yp; 0 without tension. The pressure inside takes no
+    // part: it is the mark of a pipe pulled to yield.
     double TensionToYield() const;
     // The axial stress has reached the yield strength.
     bool YieldedInTension() const;
+    // (Sa + pi) / Yp, the ratio the collapse rating's equivalent grade is
+    // reduced by (Sa signed, tension positive; pi at least 0); 0 where the
+    // two add up to no tension.
+    double CollapseStressToYield() const;
     static constexpr const char* kYieldedInTensionText = "yielded in tension";
+    static constexpr const char* kYieldedWithPressureInsideText = "yielded: axial stress + pressure inside";
     double YieldCollapse() const;
     double PlasticCollapse() const;
     double TransitionCollapse() const;
@@ -47,8 +58,8 @@ public:
     double TriaxialBurstRating() const;
     double TriaxialCollapseRating() const;
 
-    // API collapse factors of m_dYieldStrength, or under a positive axial
-    // load of the equivalent grade that the tension leaves (API 5C3).
+    // API collapse factors of m_dYieldStrength, or under an axial stress
+    // and a pressure inside of the equivalent grade they leave (API 5C3).
     double CollapseFactorA() const;
     double CollapseFactorB() const;
     double CollapseFactorC() const;
@@ -100,7 +111,7 @@ public:
 
     double m_dTorque = 0.0;
     double m_dExternalPressure = 0.0;     // display pressure unit
-    double m_dInternalPressure = 0.0;
+    double m_dInternalPressure = 0.0;     // display pressure unit; also reduces the collapse rating
     double m_dShearForce = 0.0;
     double m_dDoglegFactor = 1.0;
     double m_dDogleg = 0.0;               // degrees per 100 length units
@@ -142,6 +153,8 @@ private:
     double SecondMoment() const;
     double AxialStress() const;
     double Curvature() const;
+    double CollapseAxialStress() const;
+    bool CollapseStrengthSpent() const;
     double ReducedYield() const;
     double BucklingTerm(double wallRadius) const;
     double HoopStressAt(bool outerWall) const;

@@ -221,10 +221,16 @@ TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
         EXPECT_NEAR(CAtof(rows[2][kColIntervalWeight]), 4.7 * buoyed, 0.006) << u.name;
         tensions.push_back(rows[1][kColTension]);
         // The collapse limit under that tension (API 5C3 equivalent grade,
-        // worked by hand): 299.12 klbf at the top leaves Ypa 66,670 psi and
-        // 4,339.6 psi; the overpull alone at the shoe 4,642.9 psi.
+        // worked by hand): 299.12 klbf at the top, with nothing inside,
+        // leaves Ypa 66,670 psi and 4,339.6 psi. At the shoe the overpull,
+        // Sa = 100,000 / 13.57236 = 7,367.92 psi, and the mud inside,
+        // pi = 0.052 x 10 x 5000 = 2,600 psi, reduce the grade together
+        // (API TR 5C3 / ISO 10400): r = 9,967.92 / 80,000 = 0.124599, Ypa
+        // 74,548.93, A 3.052179, B 0.0639615, C 1,792.237, plastic
+        // 74,548.93 (3.052179 / 20.39195 - 0.0639615) - 1,792.237 =
+        // 4,597.67 psi (the overpull alone: 4,642.85).
         EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4339.58, 0.02) << u.name;
-        EXPECT_NEAR(CAtof(rows.back()[kColCollapseLimit]), 4642.85, 0.02) << u.name;
+        EXPECT_NEAR(CAtof(rows.back()[kColCollapseLimit]), 4597.67, 0.02) << u.name;
     }
     EXPECT_EQ(tensions[1], tensions[0]);
     EXPECT_EQ(tensions[2], tensions[0]);
@@ -236,12 +242,15 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
     // each 100 ft still weighs 4.7 x (1 - 10 / 65.5) = 3.98 klbf and the top
     // holds the buoyed string, 235 x 0.84733 = 199.12 klbf. Taken as an EMW
     // (3,052 psi at 100 ft is 587 ppg) the pressure made the pipe 39 times
-    // heavier near the surface. Under 199.12 klbf the collapse limit at the
-    // top is API 5C3's for the equivalent grade: axial stress 199,122 /
-    // 13.5724 = 14,671 psi, Ypa = (sqrt(1 - 0.75 x 0.18339^2) - 0.5 x
-    // 0.18339) x 80,000 = 71,649 psi; A 3.04252, B 0.062494, C 1,705.45,
-    // F 1.98599, G 0.040792; D/t 20.392 lies between 13.76 and 23.22, so
-    // plastic: 71,649 x (3.04252 / 20.392 - 0.062494) - 1,705.45 = 4,507.1 psi.
+    // heavier near the surface. Under 199.12 klbf and the 3,000 psi test
+    // inside, the collapse limit at the top is API TR 5C3's for the
+    // equivalent grade of the axial stress and the pressure inside: axial
+    // stress 199,122 / 13.5724 = 14,671 psi, r = (14,671 + 3,000) / 80,000 =
+    // 0.220889, Ypa = (sqrt(1 - 0.75 x 0.220889^2) - 0.5 x 0.220889) x 80,000
+    // = 69,687.0 psi; A 3.036081, B 0.0615009, C 1,646.709, F 1.984206,
+    // G 0.0401934; D/t 20.392 lies between 13.87 and 23.41, so plastic:
+    // 69,687.0 x (3.036081 / 20.392 - 0.0615009) - 1,646.709 = 4,442.9 psi
+    // (4,507.1 for the tension alone).
     const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
     for (const ProjectUnits& u : units) {
         Open(u);
@@ -255,7 +264,58 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
         EXPECT_NEAR(CAtof(rows[2][kColIntervalWeight]), 4.7 * buoyed, 0.006) << u.name;
         EXPECT_NEAR(CAtof(rows[1][kColTension]), 235.0 * buoyed, 0.006) << u.name;
         EXPECT_EQ(rows.back()[kColTension], "0.00") << u.name;
-        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4507.1, 0.1) << u.name;
+        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4442.9, 0.1) << u.name;
+    }
+}
+
+// A collapse case rates each depth at its own pressure inside (API TR 5C3 /
+// ISO 10400): the 5000 ft string 40 % evacuated, the 10 ppg mud standing
+// from 2,000 ft inside, 10 ppg mud outside (no cement typed). Below the
+// level the pipe is buoyed by 1 - 10 / 65.5 = 0.847328, so a depth hangs
+// 47 x 0.847328 = 39.8244 lbf per ft of the string below it; As 13.57236
+// in^2, ID / OD 0.901922, typed collapse 4,750 psi. Worked by hand:
+//  - 2,000 ft: 3,000 ft below, 119,473.3 lbf, Sa 8,802.69; nothing inside:
+//    r 0.110034, Ypa 75,234.60, plastic 4,618.33, as for the tension alone;
+//    load 0.052 x 10 x 2000 = 1,040: design factor 4.441.
+//  - 4,000 ft: 39,824.4 lbf, Sa 2,934.23; pi 0.052 x 10 x 2000 = 1,040:
+//    r = 3,974.23 / 80,000 = 0.049678, Ypa 77,938.81, A 3.063668,
+//    B 0.0656771, C 1,893.641: plastic 4,697.03 (4,712.59 empty); load
+//    2,080 - 0.901922 x 1,040 = 1,142.00: design factor 4.113.
+//  - 5,000 ft: no tension, pi 1,560: r 0.0195, Ypa 79,208.59, A 3.068025,
+//    B 0.0663197, C 1,931.613: plastic 4,732.45, below the typed 4,750
+//    (which the tension alone leaves); load 2,600 - 0.901922 x 1,560 =
+//    1,193.00: design factor 3.967.
+// The results say the limits are worked at each depth's internal pressure.
+TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
+    constexpr int kColInternal = 13, kColCalcDfConn = 24;
+    struct Expected {
+        const char* md;
+        double internal, collapse, load;
+        const char* factor;
+    } expected[] = {
+        {"2000.00", 0.0, 4618.33, 1040.0, "4.441"},
+        {"4000.00", 1040.0, 4697.03, 1142.0, "4.113"},
+        {"5000.00", 1560.0, 4732.45, 1193.0, "3.967"},
+    };
+    const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
+    for (const ProjectUnits& u : units) {
+        SCOPED_TRACE(u.name);
+        Open(u);
+        GridModel& load = model->m_gridLoadData;
+        for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
+            load.SetTextMatrix(row, 1, "");
+        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+        load.SetTextMatrix(Row::m_nRowCasingEvacuation, 1, "40");
+        const auto rows = Calculate("Full / Partial Evacuation - Collapse");
+        for (const Expected& e : expected) {
+            const std::vector<std::string>& row = RowAtMd(rows, e.md);
+            EXPECT_NEAR(CAtof(row[kColInternal]), e.internal, 0.005) << e.md;
+            EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.01) << e.md;
+            EXPECT_NEAR(CAtof(row[kColLoadLine]), e.load, 0.01) << e.md;
+            EXPECT_EQ(row[kColCalcDfPipe], e.factor) << e.md;
+            EXPECT_EQ(row[kColCalcDfConn], e.factor) << e.md;
+        }
+        EXPECT_EQ(rows[1][kColNote], "collapse limits at each depth's internal pressure");
     }
 }
 

@@ -272,9 +272,13 @@ TEST_F(OffshoreHorizontal, EveryInfluxTvdAroundTheShoeTakesOneFormationPressure)
 // The ratings the design run compares at the shoe of the 9 5/8 in 47 lb/ft
 // L-80 string (As 13.57236 in^2, 80,000 psi; 6,865.45 psi burst and 4,750
 // collapse typed) pulled with an overpull of r x As x Yp, field and metric.
-// Worked by hand on the API ellipse (API 5C3 / TR 5C3): r 0.9, collapse
-// 1,316.93 psi (the yield-strength collapse of the reduced yield 14,119.86),
-// burst as typed (the ellipse would credit the tension with 7.6 %, which the
+// Worked by hand on the API ellipse (API 5C3 / TR 5C3): r 0.9, with the
+// string's own 9.8 ppg mud inside, 0.052 x 9.8 x 9,409.75 = 4,795.21 psi at
+// the shoe, collapse is rated at (Sa + pi) / Yp = 0.9 + 0.059940 = 0.959940
+// (API TR 5C3 / ISO 10400): reduced yield 6,064.42, whose regime limits have
+// lost their order, so the yield-strength collapse 2 x 6,064.42 x 19.3919 /
+// 20.3919^2 = 565.62 psi (1,316.93 of the tension alone would be 2.3 times
+// that); burst as typed (the ellipse would credit the tension with 7.6 %, which the
 // design does not take); r 1.0, collapse 0, burst 6,865.45; r 1.1, collapse
 // 0, burst 6,865.45 x (sqrt(0.0925) + 0.55) = 5,864.05; r 1.2, both 0. From
 // r 1.0 the shoe says the pipe has yielded. Above the shoe the buoyed
@@ -283,7 +287,7 @@ TEST_F(OffshoreHorizontal, EveryInfluxTvdAroundTheShoeTakesOneFormationPressure)
 TEST_F(OffshoreHorizontal, RatingsOfAPipePulledToAndBeyondYield) {
     struct Case {
         double ratio, collapse, burst;
-    } cases[] = {{0.9, 1316.93, 6865.45}, {1.0, 0.0, 6865.45}, {1.1, 0.0, 5864.05}, {1.2, 0.0, 0.0}};
+    } cases[] = {{0.9, 565.62, 6865.45}, {1.0, 0.0, 6865.45}, {1.1, 0.0, 5864.05}, {1.2, 0.0, 0.0}};
     const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
     for (bool inMetric : {false, true})
         for (const Case& c : cases) {

@@ -228,6 +228,77 @@ TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
     EXPECT_EQ(c->m_strCoeffA, "3.02619");
 }
 
+// The pressure inside the tube reduces the yield the collapse rating is
+// worked with, together with the axial stress: r = (Sa + pi) / Yp (API TR
+// 5C3 / ISO 10400). 7 in 29 lb/ft P-110 (t 0.408 in, As 8.44943 in^2, D/t
+// 17.157) at 371,775 lbs, Sa 44,000 psi, worked by hand: 7,094.18 psi
+// empty (r 0.4, Ypa 81,189.15), 6,899.29 with 4,000 psi inside (r
+// 0.436364, Ypa 77,843.02, A 3.063341), 6,690.09 with 8,000 (r 0.472727,
+// Ypa 74,359.35), all plastic. The burst stays that of the tension alone,
+// 11,220 x (sqrt(1 - 0.75 x 0.4^2) + 0.2) = 12,769 psi. With no tension the
+// API load window's collapse side (at point 300) is the collapse with
+// 4,000 psi inside alone: r 0.036364, Ypa 107,945.44, 8,443.34 psi.
+// In kPa, kdaN and mm the same tube: 4,000 psi is 27,579.03 kPa, 371,774.8
+// lbf 165.37366 kdaN; 6,899.29 psi is 47,568.93 kPa, 6,690.09 psi 46,126.55
+// and 7,094.18 psi 48,912.65.
+TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
+    struct Case {
+        const char* inside;
+        const char* collapse;
+    };
+    const struct Units {
+        const char* name;
+        int pressure, weight, diameter;
+        const char *od, *id, *tension, *caption;
+        std::vector<Case> cases;
+    } units[] = {
+        {"psi, lbs, in", 1, 1, 1, "7", "6.184", "371775", "Pressure Inside (psi)",
+         {{"0.0", "7094"}, {"4000", "6899"}, {"8000", "6690"}}},
+        {"kPa, kdaN, mm", 3, 3, 2, "177.8", "157.0736", "165.37366", "Pressure Inside (Kpa)",
+         {{"0.0", "48913"}, {"27579.03", "47569"}, {"55158.06", "46127"}}},
+    };
+    for (const Units& u : units) {
+        SCOPED_TRACE(u.name);
+        doc.m_nPressureUnit = u.pressure;
+        doc.m_nWeightUnit = u.weight;
+        doc.m_nDiameterUnit = u.diameter;
+        auto c = Open();
+        EXPECT_EQ(c->m_strPressureInside, "0.0");
+        EXPECT_EQ(c->m_strPressureInsideCaption, u.caption);
+        c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+        c->OnMaterialGradeChanged(9); // P-110
+        ASSERT_EQ(TextRowsCell(c->GradeList(), 9, 0), "P-110");
+        c->OnChangeOD(u.od);
+        c->OnChangeID(u.id);
+        c->OnChangeAxialTension(u.tension);
+        const std::string burst = c->m_strBurstPressure;
+        for (const Case& k : u.cases) {
+            c->OnChangePressureInside(k.inside);
+            EXPECT_EQ(c->m_strCollapsePressure, k.collapse) << k.inside;
+            EXPECT_EQ(c->m_strPlasticCollapse, k.collapse) << k.inside;
+            EXPECT_EQ(c->m_strCollapseMode, "Plastic") << k.inside;
+            EXPECT_EQ(c->m_strBurstPressure, burst) << k.inside;
+        }
+    }
+    doc.m_nPressureUnit = doc.m_nWeightUnit = doc.m_nDiameterUnit = 1;
+    auto c = Open();
+    c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+    c->OnMaterialGradeChanged(9);
+    c->OnChangeOD("7");
+    c->OnChangeID("6.184");
+    c->OnChangeAxialTension("371775");
+    c->OnChangePressureInside("4000");
+    EXPECT_EQ(c->m_strBurstPressure, "12769");
+    EXPECT_EQ(c->m_strCoeffA, "3.06334");
+    EXPECT_NEAR(c->m_chart.series[1].y[300], -8443.34, 0.01);
+    // A text that is no pressure inside is replaced by none.
+    for (const char* typed : {"-500", "4ooo", "1.2.3"}) {
+        c->OnChangePressureInside(typed);
+        EXPECT_EQ(c->m_strPressureInside, "0.0") << typed;
+        EXPECT_EQ(c->m_strCollapsePressure, "7094") << typed;
+    }
+}
+
 TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {
     auto c = Open();
     const ChartSettings& chart = c->m_chart;

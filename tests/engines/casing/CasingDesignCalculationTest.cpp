@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -530,6 +531,61 @@ TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
         RateUnderTension(records, false);
         EXPECT_NEAR(r.pipeCollapse, c.expected, 0.05) << c.yield << " " << c.tension << " " << c.typed;
         EXPECT_NEAR(r.connectionCollapse, c.expected, 0.05) << c.yield << " " << c.tension;
+    }
+}
+
+// Each record's collapse rating is worked at its own pressure inside as well
+// as its string tension: API TR 5C3 / ISO 10400 reduce the grade by
+// r = (Sa + pi) / Yp (the engine's hand-worked cases give the figures):
+//  - 7 in 29 lb/ft P-110 typed 8,530 psi at Sa 44,000 psi (371,774.8 lbf
+//    on 8.44943 in^2): 7,094.18 empty, 6,899.29 with 4,000 psi inside,
+//    6,690.09 with 8,000; with no tension and 4,000 inside, 8,443.34.
+//  - 9 5/8 in 47 lb/ft N-80 typed 4,750 psi: at Sa 20,000 and 3,000 inside
+//    4,315.16; in compression (Sa -10,000) 3,000 inside reduces nothing
+//    (r < 0) and the typed rating stays; 15,000 inside leaves r 0.0625 and
+//    4,681.20. At Sa 60,000 and 20,000 inside, r 1: collapse 0, yet the
+//    pipe has not yielded in tension (Sa / Yp 0.75) and is not marked so.
+//  - Hot (derated 0.9, yield 72,000), typed 4,750 x 0.9 = 4,275: at Sa
+//    20,000 and 3,000 inside r = 23,000 / 72,000 = 0.319444, Ypa 57,689.96,
+//    A 2.998498, B 0.0554293, C 1,286.999: plastic 3,998.20 (4,086.39
+//    empty).
+// Burst is that of the tension alone: below yield the typed 6,870 stays.
+TEST(CasingDesignCalculationTest, CollapseRatingAtTheRecordsPressureInside) {
+    struct Case {
+        double od, id, yield, typed, axialStress, inside;
+        bool derate;
+        double collapse;
+    } cases[] = {
+        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 0.0, false, 7094.18},
+        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 4000.0, false, 6899.29},
+        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 8000.0, false, 6690.09},
+        {7.0, 6.184, 110000.0, 8530.0, 0.0, 4000.0, false, 8443.34},
+        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 3000.0, false, 4315.16},
+        {9.625, 8.681, 80000.0, 4750.0, -10000.0, 3000.0, false, 4750.0},
+        {9.625, 8.681, 80000.0, 4750.0, -10000.0, 15000.0, false, 4681.20},
+        {9.625, 8.681, 80000.0, 4750.0, 60000.0, 20000.0, false, 0.0},
+        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 3000.0, true, 3998.20},
+        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 0.0, true, 4086.39},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.od) + " in at Sa " + std::to_string(c.axialStress) + ", pi " +
+                     std::to_string(c.inside) + (c.derate ? ", hot" : ""));
+        std::vector<CasingDepthRecord> records(1);
+        CasingDepthRecord& r = records[0];
+        r.od = c.od;
+        r.id = c.id;
+        r.yieldStrength = c.yield;
+        r.temperatureDerating = 0.9;
+        r.stringTension = c.axialStress * 3.141592654 / 4.0 * (c.od * c.od - c.id * c.id);
+        r.internalPressure = c.inside;
+        r.pipeCollapse = r.connectionCollapse = c.typed;
+        r.pipeBurst = 6870.0;
+        ApplyLoadOptions(records, {.temperatureDerating = c.derate}, [](double) { return 12.25; });
+        RateUnderTension(records, c.derate);
+        EXPECT_NEAR(r.pipeCollapse, c.collapse, 0.01);
+        EXPECT_NEAR(r.connectionCollapse, c.collapse, 0.01);
+        EXPECT_NEAR(r.pipeBurst, c.derate ? 6870.0 * 0.9 : 6870.0, 1e-9);
+        EXPECT_FALSE(r.yieldedInTension);
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace {
 constexpr double kCasingBar = 1e5 / 6894.757293168; // psi per bar (NIST SP 811), 14.5037738
@@ -184,6 +186,108 @@ TEST(CCasing_DesignTest, RatingsAtAndBeyondYieldInTension) {
                     EXPECT_EQ(regime, 0.0) << c.ratio;
             }
         }
+}
+
+// Collapse with the pressure inside (API TR 5C3 / ISO 10400): at the bore
+// the radial stress is -pi, so the equivalent grade is that of Sa + pi,
+// Ypa = Yp (sqrt(1 - 0.75 r^2) - 0.5 r) with r = (Sa + pi) / Yp, and A to G,
+// the D/t limits and the regime follow from Ypa. Worked by hand:
+//  - 7 in 29 lb/ft P-110 (t 0.408 in, As 8.44943 in^2, D/t 17.15686),
+//    unloaded plastic 8,531.64 psi (A 3.180692, B 0.0819029, C 2,851.828):
+//    Sa 44,000, pi 0: r 0.4, Ypa 81,189.15, A 3.074876, B 0.0673220,
+//      C 1,990.830, limits 13.34 / 22.37: plastic 7,094.18;
+//    Sa 44,000, pi 4,000: r 0.436364, Ypa 77,843.02, A 3.063341,
+//      B 0.0656286, C 1,890.776, limits 13.48 / 22.66: plastic 6,899.29
+//      (the tension alone's 7,094.18 is 2.8 % high);
+//    Sa 44,000, pi 8,000: r 0.472727, Ypa 74,359.35, A 3.051543,
+//      B 0.0638655, C 1,786.565: plastic 6,690.09 (6.0 % high);
+//    no tension, pi 4,000: r 0.036364, Ypa 107,945.44, A 3.172849,
+//      B 0.0808631, C 2,790.397: plastic 8,443.34.
+//  - 9 5/8 in 47 lb/ft N-80 (t 0.472, As 13.57236, D/t 20.39195), unloaded
+//    plastic 4,754.04:
+//    Sa 20,000, pi 3,000: r 0.2875, Ypa 65,980.64, A 3.024132, B 0.0596251,
+//      C 1,535.682, limits 14.07 / 23.78: plastic 4,315.16 (4,389.34
+//      without the pressure inside);
+//    Sa -10,000 (compression), pi 3,000: r -0.0875, no tension left to
+//      reduce the grade: 4,754.04 as unloaded;
+//    Sa -10,000, pi 15,000: r 0.0625, Ypa 77,382.73, A 3.061769,
+//      B 0.0653956, C 1,877.009: plastic 4,681.20.
+//  - 13 3/8 in 68 lb/ft J-55 (t 0.480, As 19.44520, D/t 27.86458),
+//    unloaded transition 1,948.55 (F 1.989443, G 0.0359686):
+//    Sa 15,000, pi 1,500: r 0.3, Ypa 44,861.32, F 2.026847, G 0.0334847,
+//      limits 26.32 / 40.69: transition 44,861.32 (2.026847 / 27.86458 -
+//      0.0334847) = 1,761.01 (1,782.42 at pi 0);
+//    no tension, pi 3,000: r 0.054545, Ypa 53,438.60, F 1.992767,
+//      G 0.0355561: transition 1,921.65.
+//  - 7 in 38 lb/ft P-110 (t 0.540, As 10.95913, D/t 12.96296), plastic
+//    13,851.19 at Sa 20,000 alone (yield limit 12.74): with pi 12,000,
+//    r 0.290909, Ypa 90,451.87 moves the yield limit to 12.996, past the
+//    pipe's D/t: yield strength collapse 2 x 90,451.87 x 11.96296 /
+//    12.96296^2 = 12,878.87.
+//  - 9 5/8 in 47 lb/ft N-80 at Sa 60,000 and pi 20,000: r 1, nothing left
+//    to collapse against although the tension alone (r 0.75) has not
+//    yielded the pipe.
+// The burst rating and the mark of a pipe pulled to yield stay those of the
+// axial stress alone. In a metric engine (mm, kPa, kdaN) the same pipes
+// give the same pressures.
+TEST(CCasing_DesignTest, CollapseUnderTheAxialStressAndThePressureInside) {
+    struct Case {
+        double od, id, yield, axialStress, inside, collapse;
+        const char* regime;
+    } cases[] = {
+        {7.0, 6.184, 110000.0, 44000.0, 0.0, 7094.18, "Plastic"},
+        {7.0, 6.184, 110000.0, 44000.0, 4000.0, 6899.29, "Plastic"},
+        {7.0, 6.184, 110000.0, 44000.0, 8000.0, 6690.09, "Plastic"},
+        {7.0, 6.184, 110000.0, 0.0, 4000.0, 8443.34, "Plastic"},
+        {7.0, 6.184, 110000.0, 0.0, 0.0, 8531.64, "Plastic"},
+        {9.625, 8.681, 80000.0, 20000.0, 3000.0, 4315.16, "Plastic"},
+        {9.625, 8.681, 80000.0, -10000.0, 3000.0, 4754.04, "Plastic"},
+        {9.625, 8.681, 80000.0, -10000.0, 15000.0, 4681.20, "Plastic"},
+        {13.375, 12.415, 55000.0, 15000.0, 1500.0, 1761.01, "Transition"},
+        {13.375, 12.415, 55000.0, 15000.0, 0.0, 1782.42, "Transition"},
+        {13.375, 12.415, 55000.0, 0.0, 3000.0, 1921.65, "Transition"},
+        {7.0, 5.920, 110000.0, 20000.0, 0.0, 13851.19, "Plastic"},
+        {7.0, 5.920, 110000.0, 20000.0, 12000.0, 12878.87, "Yield Strength"},
+        {9.625, 8.681, 80000.0, 60000.0, 20000.0, 0.0, "yielded: axial stress + pressure inside"},
+    };
+    const double kpa = 6.894757293168; // per psi
+    for (bool metric : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.od) + " in at Sa " + std::to_string(c.axialStress) + ", pi " +
+                         std::to_string(c.inside) + (metric ? ", metric" : ""));
+            const double mm = metric ? 25.4 : 1.0;
+            const double pressure = metric ? kpa : 1.0;
+            CCasing_Design pipe = Pipe(c.od * mm, c.id * mm, c.yield);
+            if (metric)
+                pipe.SetUnits(3, 3, 2, 2, 3);
+            const double lbf = c.axialStress * 3.141592654 / 4.0 * (c.od * c.od - c.id * c.id);
+            pipe.m_dAxialLoad = metric ? lbf / 2248.0894 : lbf;
+            pipe.m_dInternalPressure = c.inside * pressure;
+            EXPECT_NEAR(pipe.CollapseRating(), c.collapse * pressure, 0.01 * pressure);
+            EXPECT_EQ(pipe.m_strCollapseRegime, c.regime);
+            // The mark and the burst rating know nothing of the pressure
+            // inside: the same as with none.
+            CCasing_Design empty = pipe;
+            empty.m_dInternalPressure = 0.0;
+            EXPECT_FALSE(pipe.YieldedInTension());
+            EXPECT_NEAR(pipe.TensionToYield(), std::max(c.axialStress, 0.0) / c.yield, 1e-6);
+            EXPECT_EQ(pipe.BurstRating(), empty.BurstRating());
+        }
+    // The 7 in example's regime formula and factors at pi 4,000: those of
+    // Ypa 77,843.02, not of the grade or of the tension alone.
+    CCasing_Design pipe = Pipe(7.0, 6.184, 110000.0);
+    pipe.m_dAxialLoad = 44000.0 * 8.449426540;
+    pipe.m_dInternalPressure = 4000.0;
+    EXPECT_NEAR(pipe.PlasticCollapse(), 6899.29, 0.01);
+    EXPECT_NEAR(pipe.CollapseFactorA(), 3.063341, 0.000001);
+    EXPECT_NEAR(pipe.CollapseFactorC(), 1890.776, 0.001);
+    // Where Sa + pi has reached yield every regime reads 0.
+    CCasing_Design spent = Pipe(9.625, 8.681, 80000.0);
+    spent.m_dAxialLoad = 60000.0 * 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
+    spent.m_dInternalPressure = 20000.0;
+    for (double regime : {spent.YieldCollapse(), spent.PlasticCollapse(), spent.TransitionCollapse(),
+                          spent.ElasticCollapse()})
+        EXPECT_EQ(regime, 0.0);
 }
 
 TEST(CCasing_DesignTest, CollapseFallsSteadilyToZeroAsTensionNearsYield) {
