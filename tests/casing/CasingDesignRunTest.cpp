@@ -316,6 +316,21 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
             EXPECT_EQ(row[kColCalcDfConn], e.factor) << e.md;
         }
         EXPECT_EQ(rows[1][kColNote], "collapse limits at each depth's internal pressure");
+        // The chart names the limit by the pressure it is worked at, drawn
+        // beside it: 4,697.03 psi at 4,000 ft in the project's unit.
+        const char* unit = u.pressure == 1 ? "psi" : u.pressure == 2 ? "bar" : "Kpa";
+        std::vector<CasingResultsCharts> shown;
+        model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
+        ASSERT_EQ(shown.size(), 1u);
+        const auto& series = shown[0].pressure.series;
+        const auto limit = std::find_if(series.begin(), series.end(), [&](const ChartSeries& s) {
+            return s.name == std::string("Pipe Collapse Limit at Internal Press (") + unit + ")";
+        });
+        ASSERT_NE(limit, series.end());
+        const auto at = std::find(limit->y.begin(), limit->y.end(), -4000.0);
+        ASSERT_NE(at, limit->y.end());
+        EXPECT_NEAR(limit->x[static_cast<size_t>(at - limit->y.begin())] * Units::PsiPerPressureUnit(u.pressure),
+                    4697.03, 0.01);
     }
 }
 

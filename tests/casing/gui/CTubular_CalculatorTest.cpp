@@ -132,6 +132,51 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
     window.close();
 }
 
+// The pressure inside, typed beside the axial tension, reduces the collapse
+// rating with it (API TR 5C3 / ISO 10400, r = (Sa + pi) / Yp). 7 in 29
+// lb/ft P-110 at 371,775 lbs (Sa 44,000 psi), worked by hand: 7,094.18 psi
+// empty, 6,899.29 with 4,000 psi inside; in bar (14.5037738 psi) 4,000 psi
+// is 275.79 bar and the ratings 489.13 and 475.69 bar; in tonnes 371,775
+// lbs is 168.6342, in mm the tube 177.8 x 157.0736.
+TEST_F(CTubularCalculatorTest, ThePressureInsideLowersTheCollapseRating) {
+    struct Units {
+        const char* name;
+        int pressure, weight, diameter;
+        const char *caption, *od, *id, *tension, *inside, *empty, *withInside;
+    } units[] = {
+        {"field", 1, 1, 1, "Pressure Inside (psi)", "7", "6.184", "371775", "4000", "7094", "6899"},
+        {"metric", 2, 2, 2, "Pressure Inside (bar)", "177.8", "157.0736", "168.6342", "275.7903", "489", "476"},
+    };
+    for (const Units& u : units) {
+        SCOPED_TRACE(u.name);
+        doc.m_nPressureUnit = u.pressure;
+        doc.m_nWeightUnit = u.weight;
+        doc.m_nDiameterUnit = u.diameter;
+        CTubular_Calculator window(doc);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* inside = window.Edit("pressureInside");
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(inside->text(), "0.0");
+        EXPECT_FALSE(inside->isReadOnly());
+        auto* caption = window.findChild<QLabel*>("pressureInsideCaption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), u.caption);
+        ChooseIndex(window.TubularTypeCombo(), 1);
+        ChooseIndex(window.MaterialGradeCombo(), 9);
+        ASSERT_EQ(window.MaterialGradeCombo()->currentText(), "P-110");
+        Retype(window.Edit("od"), u.od);
+        Retype(window.Edit("id"), u.id);
+        Retype(window.Edit("axialTension"), u.tension);
+        EXPECT_EQ(window.Edit("collapsePressure")->text(), u.empty);
+        Retype(inside, u.inside);
+        EXPECT_EQ(window.Edit("collapsePressure")->text(), u.withInside);
+        EXPECT_EQ(window.Edit("collapseMode")->text(), "Plastic");
+        SaveScreenshot(window, (std::string("tubular-calculator-pressure-inside-") + u.name + ".png").c_str());
+        window.close();
+    }
+}
+
 TEST_F(CTubularCalculatorTest, PicksAButtressConnectionFromTheShippedTables) {
     CTubular_Calculator window(doc);
     window.show();
