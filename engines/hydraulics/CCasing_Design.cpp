@@ -104,14 +104,15 @@ bool CCasing_Design::CollapseStrengthSpent() const { return CollapseStressToYiel
 // negative number). Where compression outweighs the pressure inside the
 // grade keeps its yield: the ellipse's gain in that quadrant is not
 // credited.
-double CCasing_Design::ReducedYield() const {
-    const double ratio = CollapseStressToYield();
+double CCasing_Design::ReducedYieldAt(double ratio) const {
     if (!(ratio > 0.0))
         return m_dYieldStrength;
     if (!(ratio < 1.0))
         return 0.0;
     return (std::sqrt(1.0 - 0.75 * ratio * ratio) - 0.5 * ratio) * m_dYieldStrength;
 }
+
+double CCasing_Design::ReducedYield() const { return ReducedYieldAt(CollapseStressToYield()); }
 
 // ---- burst and collapse ---------------------------------------------------------
 
@@ -153,14 +154,25 @@ double CCasing_Design::CollapseFactorC() const { return Factors().c; }
 double CCasing_Design::CollapseFactorF() const { return Factors().f; }
 double CCasing_Design::CollapseFactorG() const { return Factors().g; }
 
+// The regime pressures (psi) of a yield strength and its factors at a D/t.
+double CCasing_Design::YieldCollapseOf(double yield, double dt) { return 2.0 * yield * (dt - 1.0) / (dt * dt); }
+double CCasing_Design::PlasticCollapseOf(double yield, const CollapseFactors& k, double dt) {
+    return yield * (k.a / dt - k.b) - k.c;
+}
+double CCasing_Design::TransitionCollapseOf(double yield, const CollapseFactors& k, double dt) {
+    return yield * (k.f / dt - k.g);
+}
+double CCasing_Design::ElasticCollapseOf(double dt) { return kCasingElasticCollapse / (dt * (dt - 1.0) * (dt - 1.0)); }
+
 double CCasing_Design::CollapseRating() {
-    if (CollapseStrengthSpent()) {
+    const double ratio = CollapseStressToYield();
+    if (ratio >= 1.0) {
         // No hoop compression is left on the ellipse: the pipe collapses
         // under any external load.
         m_strCollapseRegime = YieldedInTension() ? kYieldedInTensionText : kYieldedWithPressureInsideText;
         return 0.0;
     }
-    const double yield = ReducedYield();
+    const double yield = ReducedYieldAt(ratio);
     const CollapseFactors k = FactorsOf(yield);
     const double a = k.a, b = k.b, c = k.c, f = k.f, g = k.g;
     const double yieldLimit = (std::sqrt((a - 2.0) * (a - 2.0) + 8.0 * (b + c / yield)) + (a - 2.0)) /
@@ -168,19 +180,20 @@ double CCasing_Design::CollapseRating() {
     const double plasticLimit = yield * (a - f) / (c + yield * (b - g));
     const double transitionLimit = (2.0 + b / a) / (3.0 * b / a);
     const double dt = DiameterToWall();
+    const double bore = YieldCollapseOf(yield, dt);
     double rating = 0.0;
     if (dt <= yieldLimit) {
         m_strCollapseRegime = "Yield Strength";
-        rating = YieldCollapse();
+        rating = bore;
     } else if (dt <= plasticLimit) {
         m_strCollapseRegime = "Plastic";
-        rating = PlasticCollapse();
+        rating = PlasticCollapseOf(yield, k, dt);
     } else if (dt <= transitionLimit) {
         m_strCollapseRegime = "Transition";
-        rating = TransitionCollapse();
+        rating = TransitionCollapseOf(yield, k, dt);
     } else {
         m_strCollapseRegime = "Elastic";
-        rating = ElasticCollapse();
+        rating = ElasticCollapseOf(dt);
     }
     // Near yield the reduced yield falls below the grades the regime fits
     // were made for, their limits lose their order (the yield limit turns
@@ -188,47 +201,40 @@ double CCasing_Design::CollapseRating() {
     // collapse, the pressure that yields its bore, above which no pipe of
     // any D/t holds (API 5C3): the rating is kept under it, so that it
     // falls to 0 with the reduced yield.
-    if (CollapseStressToYield() > 0.0) {
-        const double bore = YieldCollapse();
+    if (ratio > 0.0) {
         if (!(rating <= bore)) {
             m_strCollapseRegime = "Yield Strength";
             rating = bore;
         }
         rating = std::max(rating, 0.0);
     }
-    return rating;
+    return rating / m_dPressureFactor;
 }
 
 double CCasing_Design::YieldCollapse() const {
     if (CollapseStrengthSpent())
         return 0.0;
-    const double dt = DiameterToWall();
-    return 2.0 * ReducedYield() * (dt - 1.0) / (dt * dt) / m_dPressureFactor;
+    return YieldCollapseOf(ReducedYield(), DiameterToWall()) / m_dPressureFactor;
 }
 
 double CCasing_Design::PlasticCollapse() const {
     if (CollapseStrengthSpent())
         return 0.0;
-    const double dt = DiameterToWall();
     const double yield = ReducedYield();
-    const CollapseFactors k = FactorsOf(yield);
-    return (yield * (k.a / dt - k.b) - k.c) / m_dPressureFactor;
+    return PlasticCollapseOf(yield, FactorsOf(yield), DiameterToWall()) / m_dPressureFactor;
 }
 
 double CCasing_Design::TransitionCollapse() const {
     if (CollapseStrengthSpent())
         return 0.0;
-    const double dt = DiameterToWall();
     const double yield = ReducedYield();
-    const CollapseFactors k = FactorsOf(yield);
-    return yield * (k.f / dt - k.g) / m_dPressureFactor;
+    return TransitionCollapseOf(yield, FactorsOf(yield), DiameterToWall()) / m_dPressureFactor;
 }
 
 double CCasing_Design::ElasticCollapse() const {
     if (CollapseStrengthSpent())
         return 0.0;
-    const double dt = DiameterToWall();
-    return kCasingElasticCollapse / (dt * (dt - 1.0) * (dt - 1.0)) / m_dPressureFactor;
+    return ElasticCollapseOf(DiameterToWall()) / m_dPressureFactor;
 }
 
 // Pressure at which the von Mises stress of the loaded wall reaches yield

@@ -155,7 +155,12 @@ private:
     double Curvature() const;
     double CollapseAxialStress() const;
     bool CollapseStrengthSpent() const;
+    double ReducedYieldAt(double ratio) const;
     double ReducedYield() const;
+    static double YieldCollapseOf(double yield, double diameterToWall);
+    static double PlasticCollapseOf(double yield, const CollapseFactors& k, double diameterToWall);
+    static double TransitionCollapseOf(double yield, const CollapseFactors& k, double diameterToWall);
+    static double ElasticCollapseOf(double diameterToWall);
     double BucklingTerm(double wallRadius) const;
     double HoopStressAt(bool outerWall) const;
     double VonMisesAt(bool outerWall) const;
