@@ -343,7 +343,8 @@ std::string CasingProgramModel::MissingPressureMessage(bool pore) const {
     const GridStringTable& table = pore ? m_poreTable : m_fracTable;
     const double depth = m_unitFactors[m_nFactorDepth];
     auto missingAt = [&](double md) {
-        return InterpolateGradientAt(table, TablesTypedByTvd(), md / depth, TvdOrMd(md) / depth) == m_dNullValue;
+        return InterpolateGradientAt(table, TablesTypedByTvd(), md / depth, TvdOrMd(md) / depth,
+                                     pore ? PrognosisKind::Pore : PrognosisKind::Fracture) == m_dNullValue;
     };
     const double shoeMd = m_profileWork.shoeMd;
     double md = shoeMd;

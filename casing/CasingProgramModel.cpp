@@ -11,6 +11,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -600,6 +602,25 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
         return -1;
     };
 
+    // On the MD axis of a well that is not vertical a table typed by TVD is
+    // drawn as every reader reads it along the hole: at each MD the value at
+    // that MD's TVD (bending through a build, level along a lateral, a step
+    // drawn as a step), not as straight lines from one row's MD to the next
+    // (in a horizontal well those put the pore pressure 1.1 ppg light at the
+    // landing point).
+    const PressurePrognosis prognosis = Prognosis();
+    const auto alongHole = [&](PressurePrognosis::Curve kind) {
+        std::vector<PrognosisPoint> points;
+        double firstMd = 0.0, endMd = 0.0, endTvd = 0.0;
+        if (byMd && !prognosis.Path().Vertical() && prognosis.CurveOf(kind).ReadByTvd() &&
+            prognosis.FirstRowMd(kind, firstMd) && prognosis.Td(endMd, endTvd))
+            points = prognosis.AlongHole(kind, firstMd, std::max(firstMd, endMd));
+        return points;
+    };
+    const std::vector<PrognosisPoint> poreAlongHole = alongHole(PressurePrognosis::Curve::Pore);
+    const std::vector<PrognosisPoint> fracAlongHole = alongHole(PressurePrognosis::Curve::Fracture);
+    n = std::max({n, static_cast<int>(poreAlongHole.size()), static_cast<int>(fracAlongHole.size())});
+
     ChartSettings chart = FixedLookChart();
     chart.title = "Pressure Gradients";
     chart.xAxis.title = PressureChartValueTitle(byPressure, m_doc.m_nPressureUnit, m_doc.m_nMudWeightUnit);
@@ -627,8 +648,12 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     auto plotProfile = [&](const GridStringTable& table, int rows, double shift, ChartSeries& curve,
                            ChartSeries& safety) {
         for (int k = 1; k <= rows && k <= n; ++k) {
-            double depth = 0.0, value = 0.0;
+            double depth = 0.0, value = 0.0, emw = 0.0;
             if (!CasingTableNumber(table, k, depthCell, depth) || !CasingTableNumber(table, k, valueCell, value))
+                continue;
+            // An EMW of 0 or below is no pressure: the row is no point of
+            // the curve, as no reader takes it.
+            if (CasingTableNumber(table, k, 4, emw) && !(emw > 0.0))
                 continue;
             const size_t i = static_cast<size_t>(k - 1);
             curve.x[i] = value;
@@ -637,8 +662,6 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
             safety.y[i] = -depth;
         }
     };
-    plotProfile(m_poreTable, m_nPoreRows, CAtof(record.m_strTripMargin), chart.series[0], chart.series[1]);
-    plotProfile(m_fracTable, m_nFracRows, -CAtof(record.m_strKickTolerance), chart.series[2], chart.series[3]);
     int tdLengthUnit = m_doc.m_nLengthUnit, tdPressureUnit = m_doc.m_nPressureUnit,
         tdMudWeightUnit = m_doc.m_nMudWeightUnit;
     auto plotTd = [&](double emw, int row, double shift, ChartSeries& curve, ChartSeries& safety) {
@@ -653,10 +676,34 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
         safety.x[i] = value + shift;
         safety.y[i] = -tdMd;
     };
-    plotTd(poreAtTd, firstBelowTheWell(m_poreTable, m_nPoreRows), CAtof(record.m_strTripMargin), chart.series[0],
-           chart.series[1]);
-    plotTd(fracAtTd, firstBelowTheWell(m_fracTable, m_nFracRows), -CAtof(record.m_strKickTolerance), chart.series[2],
-           chart.series[3]);
+    // The prognosis's own curve along the hole, as an EMW or as its
+    // pressure at each point's TVD.
+    auto plotAlongHole = [&](const std::vector<PrognosisPoint>& points, double shift, ChartSeries& curve,
+                             ChartSeries& safety) {
+        for (size_t i = 0; i < points.size(); ++i) {
+            double tvd = points[i].tvd, emw = points[i].emw;
+            const double value =
+                byPressure ? HydrostaticPressure(&tvd, &emw, &tdLengthUnit, &tdPressureUnit, &tdMudWeightUnit) : emw;
+            curve.x[i] = value;
+            curve.y[i] = -points[i].md;
+            safety.x[i] = value + shift;
+            safety.y[i] = -points[i].md;
+        }
+    };
+    const double tripMargin = CAtof(record.m_strTripMargin), kickTolerance = CAtof(record.m_strKickTolerance);
+    if (!poreAlongHole.empty()) {
+        plotAlongHole(poreAlongHole, tripMargin, chart.series[0], chart.series[1]);
+    } else {
+        plotProfile(m_poreTable, m_nPoreRows, tripMargin, chart.series[0], chart.series[1]);
+        plotTd(poreAtTd, firstBelowTheWell(m_poreTable, m_nPoreRows), tripMargin, chart.series[0], chart.series[1]);
+    }
+    if (!fracAlongHole.empty()) {
+        plotAlongHole(fracAlongHole, -kickTolerance, chart.series[2], chart.series[3]);
+    } else {
+        plotProfile(m_fracTable, m_nFracRows, -kickTolerance, chart.series[2], chart.series[3]);
+        plotTd(fracAtTd, firstBelowTheWell(m_fracTable, m_nFracRows), -kickTolerance, chart.series[2],
+               chart.series[3]);
+    }
 
     // The mud weight of each string from the previous shoe (the surface for
     // the first) to its own: a hydrostatic line in pressure, a vertical step

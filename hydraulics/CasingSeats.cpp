@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -238,10 +239,15 @@ std::optional<double> DepthNeedPassesLimit(const EmwProfile& poreWithTrip, const
     return std::nullopt;
 }
 
-std::string SeatNoteDepth(const PressureGradsState& state, double depth) {
+// A depth as a note names it: "4250.00 ft MD", by MD or by TVD.
+std::string SeatNoteDepthAs(const PressureGradsState& state, double depth, bool byMd) {
     const int unit = state.m_units.lengthUnit;
-    return FormatFixed(depth, 2) + (unit == 1 ? " ft" : unit == 2 ? " Usft" : " m") +
-           (state.m_bChartByMd == 1 ? " MD" : " TVD");
+    return FormatFixed(depth, 2) + (unit == 1 ? " ft" : unit == 2 ? " Usft" : " m") + (byMd ? " MD" : " TVD");
+}
+
+// A depth of the chart's depth axis, as a note names it.
+std::string SeatNoteDepth(const PressureGradsState& state, double depth) {
+    return SeatNoteDepthAs(state, depth, state.m_bChartByMd == 1);
 }
 
 // The mudline below the rig floor, water depth plus air gap: the sea and the
@@ -261,6 +267,15 @@ std::string MudWeightLabel(int mudWeightUnit) {
     return mudWeightUnit >= 2 && mudWeightUnit <= 6 ? MudWeightUnitLabel(mudWeightUnit) : "ppg";
 }
 
+// Where one curve is known along the chart's depth axis, before the two
+// are cut to the depths both reach.
+struct SeatCurveExtent {
+    bool known = false; // false: the curve has no point to walk
+    double first = 0.0; // its shallowest depth
+    double end = 0.0;   // its deepest depth, TD at most
+    std::string why;    // why it has no point: "the pore table ..."
+};
+
 // The pore and fracture curves as the staircases walk them: one row per
 // point along the hole (column 1 the MD, 2 the TVD, 3 marked, 4 the EMW),
 // from the shallowest row typed down to TD or to where a table stops,
@@ -268,9 +283,18 @@ std::string MudWeightLabel(int mudWeightUnit) {
 struct SeatProfiles {
     GridModel pore{1, 5};
     GridModel fracture{1, 5};
+    SeatCurveExtent poreExtent, fractureExtent;
     // Why the curves stop above TD; empty when they reach it.
     std::string shortOfTd;
 };
+
+// "the pore table", "the fracture table", or both of them, as the subject
+// of a note ("holds" or "hold" follows it).
+std::string SeatTablesNamed(bool pore, bool fracture, const char* verb) {
+    if (pore && fracture)
+        return std::string("the pore and the fracture tables ") + verb;
+    return std::string(pore ? "the pore table " : "the fracture table ") + verb + "s";
+}
 
 using PrognosisCurveKind = PressurePrognosis::Curve;
 
@@ -283,8 +307,12 @@ std::vector<PrognosisPoint> SeatCurvePoints(const PressurePrognosis& prognosis, 
     double firstMd = 0.0;
     if (!prognosis.FirstRowMd(kind, firstMd))
         return {};
+    // A table whose first row lies below TD gives the well no point (read
+    // in proportion from the surface, its EMW at TD would be no row's).
+    constexpr double kShownDepth = 0.005;
     if (byMd)
-        return prognosis.AlongHole(kind, std::min(firstMd, td), td);
+        return firstMd > td + kShownDepth ? std::vector<PrognosisPoint>{}
+                                          : prognosis.AlongHole(kind, std::min(firstMd, td), td);
     // On the TVD axis: every TVD the curve bends at, read at that TVD.
     double firstTvd = rows.front();
     if (!curve.ReadByTvd() && !path.TvdAt(firstMd, firstTvd))
@@ -302,11 +330,20 @@ std::vector<PrognosisPoint> SeatCurvePoints(const PressurePrognosis& prognosis, 
     tvds.erase(std::unique(tvds.begin(), tvds.end()), tvds.end());
     std::vector<PrognosisPoint> points;
     for (double tvd : tvds) {
-        const double emw = prognosis.AtTvd(kind, tvd);
+        // A depth typed twice with two EMWs is a step: both of its sides,
+        // the row above first and the deeper row holding below, as along
+        // the hole. With one reading per TVD the row below a step was lost
+        // and the curve below it ran on from the row above (a pore
+        // regression read as the pressure above it, a section's mud
+        // heavier than its open hole needs).
+        const double emw = prognosis.AtTvd(kind, tvd, PrognosisSide::Above);
         double md = 0.0;
         if (tvd < firstTvd || tvd > td || emw == kPrognosisMissing || !path.FirstMdAt(tvd, md))
             continue;
         points.push_back({md, tvd, emw});
+        const double below = prognosis.AtTvd(kind, tvd, PrognosisSide::OpenHole);
+        if (below != emw && below != kPrognosisMissing && tvd < td)
+            points.push_back({md, tvd, below});
     }
     return points;
 }
@@ -329,20 +366,58 @@ void FillSeatProfile(GridModel& grid, const std::vector<PrognosisPoint>& points,
     }
 }
 
+// Why a curve gives no point to walk: the table holds no EMW on a row with
+// a depth, or the well reaches none of its rows (its first row lies below
+// TD, by the depth the table was typed with).
+std::string SeatCurveMissing(const PressureGradsState& state, const PressurePrognosis& prognosis,
+                             PrognosisCurveKind kind) {
+    const PrognosisCurve& curve = prognosis.CurveOf(kind);
+    const std::string table = kind == PrognosisCurveKind::Pore ? "the pore table" : "the fracture table";
+    if (curve.Empty())
+        return table + " needs an EMW on a row with a depth";
+    const double first = curve.RowDepths().front();
+    const bool byMd = !curve.ReadByTvd();
+    double tdMd = 0.0, tdTvd = 0.0;
+    if (prognosis.Td(tdMd, tdTvd)) {
+        prognosis.Path().DeepestTvd(tdTvd);
+        const double td = byMd ? tdMd : tdTvd;
+        if (first > td)
+            return table + " starts at " + SeatNoteDepthAs(state, first, byMd) + ", below " +
+                   (byMd ? "TD at " : "the well's deepest point at ") + SeatNoteDepthAs(state, td, byMd) +
+                   ": the well reaches none of its rows";
+    }
+    return table + " starts at " + SeatNoteDepthAs(state, first, byMd) +
+           ", where the survey listing gives the well no depth";
+}
+
 void FillSeatProfiles(const PressureGradsState& state, const PressurePrognosis& prognosis, SeatProfiles& profiles) {
     const bool byMd = state.m_bChartByMd == 1;
+    // Tables whose rows all stand at the surface give the well no depth:
+    // they are walked at the surface alone.
     double tdMd = 0.0, tdTvd = 0.0;
-    if (!prognosis.Td(tdMd, tdTvd))
-        return;
+    prognosis.Td(tdMd, tdTvd);
     double deepestTvd = tdTvd;
     prognosis.Path().DeepestTvd(deepestTvd);
     const double td = byMd ? tdMd : deepestTvd;
     const std::vector<PrognosisPoint> pore = SeatCurvePoints(prognosis, PrognosisCurveKind::Pore, byMd, td);
     const std::vector<PrognosisPoint> fracture = SeatCurvePoints(prognosis, PrognosisCurveKind::Fracture, byMd, td);
-    const auto deepestOf = [byMd](const std::vector<PrognosisPoint>& points) {
-        return points.empty() ? 0.0 : byMd ? points.back().md : points.back().tvd;
+    const auto depthOf = [byMd](const PrognosisPoint& point) { return byMd ? point.md : point.tvd; };
+    const auto extentOf = [&](const std::vector<PrognosisPoint>& points, PrognosisCurveKind kind) {
+        SeatCurveExtent extent;
+        extent.known = !points.empty();
+        if (extent.known) {
+            extent.first = depthOf(points.front());
+            extent.end = depthOf(points.back());
+        } else {
+            extent.why = SeatCurveMissing(state, prognosis, kind);
+        }
+        return extent;
     };
-    const double poreEnd = deepestOf(pore), fractureEnd = deepestOf(fracture);
+    profiles.poreExtent = extentOf(pore, PrognosisCurveKind::Pore);
+    profiles.fractureExtent = extentOf(fracture, PrognosisCurveKind::Fracture);
+    if (pore.empty() || fracture.empty())
+        return;
+    const double poreEnd = profiles.poreExtent.end, fractureEnd = profiles.fractureExtent.end;
     const double deepest = std::min({poreEnd, fractureEnd, td});
     // Both curves again down to the depth both reach, each ending on it.
     FillSeatProfile(profiles.pore, SeatCurvePoints(prognosis, PrognosisCurveKind::Pore, byMd, deepest), deepest,
@@ -352,12 +427,33 @@ void FillSeatProfiles(const PressureGradsState& state, const PressurePrognosis& 
     // Half the last digit a depth shows: a table that ends on TD but for
     // the rounding of its depth reaches it.
     constexpr double kShownDepth = 0.005;
-    if (deepest < td - kShownDepth && !pore.empty() && !fracture.empty()) {
+    if (deepest < td - kShownDepth) {
         const char* table = poreEnd <= fractureEnd ? "pore" : "fracture";
         profiles.shortOfTd = std::string("The ") + table + " table ends at " + SeatNoteDepth(state, deepest) +
                              ", above TD at " + SeatNoteDepth(state, td) +
                              ": no pressures are known below it, and the proposal stops there.";
     }
+}
+
+// Why no staircase can be walked at all, or empty: a table gives the
+// well no point, or the two tables share no depth (one ends above where the
+// other starts), where no depth has both a pore and a fracture pressure.
+std::string SeatProfilesUnusable(const PressureGradsState& state, const SeatProfiles& profiles) {
+    const SeatCurveExtent& pore = profiles.poreExtent;
+    const SeatCurveExtent& fracture = profiles.fractureExtent;
+    if (!pore.known || !fracture.known) {
+        std::string why = !pore.known ? pore.why : fracture.why;
+        if (!pore.known && !fracture.known)
+            why += "; " + fracture.why;
+        return "No casing seats: " + why + ".";
+    }
+    for (const auto& [upper, lower, upperName, lowerName] :
+         {std::tuple{&pore, &fracture, "pore", "fracture"}, std::tuple{&fracture, &pore, "fracture", "pore"}})
+        if (upper->end < lower->first)
+            return std::string("No casing seats: the ") + upperName + " table ends at " +
+                   SeatNoteDepth(state, upper->end) + ", above the " + lowerName + " table's first row at " +
+                   SeatNoteDepth(state, lower->first) + ": no depth has both a pore and a fracture pressure.";
+    return {};
 }
 
 // Two mud weights written with two decimals, or with as many more (up to
@@ -374,13 +470,17 @@ std::pair<std::string, std::string> DistinctMudWeightTexts(double first, double 
 // nearly touch over a long stretch, and the proposal stops there.
 constexpr int kMostTopDownSections = 50;
 
-void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, const GridModel& pore,
-                      const GridModel& fracture, int depthCol, double tripMargin, double kickTolerance) {
+void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, const SeatProfiles& profiles,
+                      int depthCol, double tripMargin, double kickTolerance) {
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
-    const EmwProfile poreWithTrip = TypedEmwProfile(pore, depthCol, tripMargin, false);
-    const EmwProfile fractureLessKick = TypedEmwProfile(fracture, depthCol, -kickTolerance, true);
+    const EmwProfile poreWithTrip = TypedEmwProfile(profiles.pore, depthCol, tripMargin, false);
+    const EmwProfile fractureLessKick = TypedEmwProfile(profiles.fracture, depthCol, -kickTolerance, true);
     if (poreWithTrip.rows.empty() || fractureLessKick.rows.empty()) {
-        state.m_strCasingSeatNote = "No casing seats: the pore and the fracture tables need an EMW on a row with a depth.";
+        // Only a fracture EMW of 0 at the surface, read in proportion above
+        // a first row there: no fracture pressure to hold the mud under.
+        state.m_strCasingSeatNote = "No casing seats: " +
+                                    SeatTablesNamed(poreWithTrip.rows.empty(), fractureLessKick.rows.empty(), "need") +
+                                    " an EMW on a row with a depth.";
         return;
     }
     const double totalDepth = std::max(poreWithTrip.rows.back().depth, fractureLessKick.rows.back().depth);
@@ -395,13 +495,20 @@ void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, cons
     const bool fromFirstRows = mudline > 0.0 || (firstPore > 0.0 && firstFracture > 0.0);
     const double start = fromFirstRows ? std::max({mudline, firstPore, firstFracture}) : 0.0;
     if (start >= totalDepth) {
+        // The tables that end where the staircase would start (the other
+        // may run deeper: the proposal needs both).
+        const std::string tables =
+            SeatTablesNamed(profiles.poreExtent.end <= start, profiles.fractureExtent.end <= start, "hold");
+        const bool bothStartThere = firstPore == start && firstFracture == start;
         state.m_strCasingSeatNote =
-            start == 0.0      ? std::string("No casing seats: the pore and the fracture tables hold no depth below the "
-                                            "surface.")
-            : start == mudline ? "No casing seats: the pore and the fracture tables hold no depth below the mudline, " +
+            start == 0.0       ? "No casing seats: " + tables + " no depth below the surface."
+            : start == mudline ? "No casing seats: " + tables + " no depth below the mudline, " +
                                      SeatNoteDepth(state, start) + "."
-                               : "No casing seats: the pore and the fracture tables hold no depth below " +
-                                     SeatNoteDepth(state, start) + ", where both of them start.";
+                               : "No casing seats: " + tables + " no depth below " + SeatNoteDepth(state, start) +
+                                     (bothStartThere ? std::string(", where both tables start.")
+                                                     : std::string(", where the ") +
+                                                           (firstPore == start ? "pore" : "fracture") +
+                                                           " table starts.");
         return;
     }
     // Pore entries between the mudline and the start are drilled by the
@@ -588,6 +695,11 @@ bool CalcCasingSeats(PressureGradsState& state) {
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     seats.clear();
     state.m_strCasingSeatNote = profiles.shortOfTd;
+    if (const std::string unusable = SeatProfilesUnusable(state, profiles); !unusable.empty()) {
+        state.m_strCasingSeatNote = unusable;
+        state.m_casingSeatGrid.SetRows(1);
+        return true;
+    }
     // Every section moves at least one row through a table, so this many
     // sections means the tables hold something no staircase can follow.
     const int sectionLimit = pore.Rows() + fracture.Rows() + 2;
@@ -601,10 +713,15 @@ bool CalcCasingSeats(PressureGradsState& state) {
         int f = DeepestEmwRow(fracture);
         double depth = SeatCellNumber(pore, p, depthCol);
         if (!(depth > floorDepth)) {
-            state.m_strCasingSeatNote =
-                mudline > 0.0 ? "No casing seats: the pore table holds no depth below the mudline, " +
-                                    SeatNoteDepth(state, mudline) + "."
-                              : std::string("No casing seats: the pore table holds no depth below the surface.");
+            // The walk starts from the pore table's deepest depth that the
+            // fracture table reaches too: name the table that ends at the
+            // mudline or above it, the pore table where both do.
+            const bool poreEnds = profiles.poreExtent.end <= floorDepth;
+            const std::string tables =
+                SeatTablesNamed(poreEnds, !poreEnds && profiles.fractureExtent.end <= floorDepth, "hold");
+            state.m_strCasingSeatNote = mudline > 0.0 ? "No casing seats: " + tables + " no depth below the mudline, " +
+                                                            SeatNoteDepth(state, mudline) + "."
+                                                      : "No casing seats: " + tables + " no depth below the surface.";
         }
         double previous = 0.0;
         for (int section = 0; section < sectionLimit && depth > floorDepth; ++section) {
@@ -630,7 +747,7 @@ bool CalcCasingSeats(PressureGradsState& state) {
             seats.push_back(MakeCasingSeatPoint(state, prognosis.Path(), depth, mudWeight));
         }
     } else {
-        TopDownStaircase(state, prognosis.Path(), pore, fracture, depthCol, tripMargin, kickTolerance);
+        TopDownStaircase(state, prognosis.Path(), profiles, depthCol, tripMargin, kickTolerance);
     }
 
     GridModel& grid = state.m_casingSeatGrid;

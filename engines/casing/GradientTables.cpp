@@ -50,7 +50,8 @@ double InterpolateGradientAtMd(const GridStringTable& table, double depthOffset,
 }
 
 bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd) {
-    return PrognosisCurve(table, typedByTvd).ReadByTvd();
+    // Which side of a step errs safe does not decide how the table is read.
+    return PrognosisCurve(table, typedByTvd, PrognosisKind::Pore).ReadByTvd();
 }
 
 double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, double tdTvd) {
@@ -59,25 +60,29 @@ double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, doubl
         const std::vector<std::string>& cells = table[i];
         belowTheWell = belowTheWell || (cells.size() > 4 && !cells[4].empty() && !cells[2].empty() && cells[1].empty());
     }
-    const PrognosisCurve curve(table, typedByTvd);
+    // TD is the bottom of the open hole: at a step there, the deeper row,
+    // whichever curve the table is.
+    const PrognosisCurve curve(table, typedByTvd, PrognosisKind::Pore);
     if (!belowTheWell || !curve.ReadByTvd())
         return kGradientMissing;
-    return curve.AtTypedDepth(tdTvd);
+    return curve.AtTypedDepth(tdTvd, PrognosisSide::OpenHole);
 }
 
-double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd) {
-    return PrognosisCurve(table, typedByTvd).At(md, tvd);
+double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd, PrognosisKind kind,
+                             PrognosisSide side) {
+    return PrognosisCurve(table, typedByTvd, kind).At(md, tvd, side);
 }
 
 PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,
-                                      double tvd, double feetPerDepth, double ppgPerEmw, bool typedByTvd) {
-    auto emwAt = [&](const GridStringTable& table) {
-        const double emw = InterpolateGradientAt(table, typedByTvd, md / feetPerDepth, tvd / feetPerDepth);
+                                      double tvd, double feetPerDepth, double ppgPerEmw, bool typedByTvd,
+                                      PrognosisSide side) {
+    auto emwAt = [&](const GridStringTable& table, PrognosisKind kind) {
+        const double emw = InterpolateGradientAt(table, typedByTvd, md / feetPerDepth, tvd / feetPerDepth, kind, side);
         return emw == kGradientMissing ? emw : emw * ppgPerEmw;
     };
     PoreFracturePressures at;
-    at.poreEmw = emwAt(poreTable);
-    at.fracEmw = emwAt(fracTable);
+    at.poreEmw = emwAt(poreTable, PrognosisKind::Pore);
+    at.fracEmw = emwAt(fracTable, PrognosisKind::Fracture);
     at.porePressure = 0.052 * at.poreEmw * tvd;
     at.fracPressure = 0.052 * at.fracEmw * tvd;
     return at;

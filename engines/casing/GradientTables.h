@@ -6,6 +6,7 @@
 // last row is never a bracket end.
 
 #include "engines/casing/LoadProfileWork.h"
+#include "engines/hydraulics/PressurePrognosis.h"
 #include "platform/grid/GridCellText.h"
 
 // The EMW of the table at an MD, linear in MD between rows and from 0 at
@@ -25,8 +26,11 @@ bool GradientTableReadByTvd(const GridStringTable& table, bool typedByTvd);
 // The EMW of the table at a depth given by its MD and TVD (the table's
 // units): by TVD or by MD as GradientTableReadByTvd decides, as the
 // prognosis reads it (engines/hydraulics/PressurePrognosis.h): a table
-// typed by MD in MD order, never in the order of its computed TVDs.
-double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd);
+// typed by MD in MD order, never in the order of its computed TVDs. At a
+// step (a depth typed twice), the side asked for; `kind` tells which side
+// errs safe.
+double InterpolateGradientAt(const GridStringTable& table, bool typedByTvd, double md, double tvd, PrognosisKind kind,
+                             PrognosisSide side = PrognosisSide::Safe);
 
 // Where a chart draws a table on the MD axis: a table read by TVD with a
 // row below the well (a TVD and no MD) has its curve carried on to TD, with
@@ -38,7 +42,8 @@ double GradientAtTdOnMdAxis(const GridStringTable& table, bool typedByTvd, doubl
 // pressures 0.052 x EMW x TVD (psi, TVD in ft). The tables hold depths and
 // EMWs in the engineer's units: feetPerDepth and ppgPerEmw convert them.
 // Tables typed by TVD are read at the TVD (GradientTableReadByTvd).
-// A depth the tables do not reach keeps the -999.25 marker as its EMW.
+// A depth the tables do not reach keeps the -999.25 marker as its EMW. A
+// shoe, or a depth of the open hole below it, asks PrognosisSide::OpenHole.
 PoreFracturePressures PorePressuresAt(const GridStringTable& poreTable, const GridStringTable& fracTable, double md,
                                       double tvd, double feetPerDepth = 1.0, double ppgPerEmw = 1.0,
-                                      bool typedByTvd = false);
+                                      bool typedByTvd = false, PrognosisSide side = PrognosisSide::Safe);

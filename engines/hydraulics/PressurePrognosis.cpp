@@ -36,17 +36,44 @@ int ArcPieces(const ArcStation& a, const ArcStation& b) {
     return std::clamp(static_cast<int>(std::ceil(dogleg / 0.5)), 1, 64);
 }
 
+// Where an arc that turns through horizontal (one end below 90 degrees, the
+// other above) is horizontal: the deepest point of an arc that turns up, the
+// shallowest of one that turns down. Found by halving on the inclination,
+// which changes one way along an arc. False for an arc that does not turn
+// through horizontal between its ends.
+bool HorizontalOnArc(const ArcStation& upper, const ArcStation& lower, double& md) {
+    const bool turnsUp = upper.inclination < 90.0 && lower.inclination > 90.0;
+    const bool turnsDown = upper.inclination > 90.0 && lower.inclination < 90.0;
+    if (!turnsUp && !turnsDown)
+        return false;
+    const ArcSegment arc(upper, lower);
+    double before = upper.md, after = lower.md;
+    ArcStation point;
+    for (int i = 0; i < 100 && after - before > 1e-9 * std::max(1.0, after); ++i) {
+        const double mid = 0.5 * (before + after);
+        if (!arc.At(mid, point))
+            return false;
+        ((point.inclination < 90.0) == turnsUp ? before : after) = mid;
+    }
+    md = 0.5 * (before + after);
+    return true;
+}
+
 } // namespace
 
 // ---- One curve --------------------------------------------------------------------
 
-PrognosisCurve::PrognosisCurve(const GridStringTable& table, bool typedByTvd) {
+PrognosisCurve::PrognosisCurve(const GridStringTable& table, bool typedByTvd, PrognosisKind kind) : m_kind(kind) {
+    // An EMW of 0 or below is no pressure: such a row is left out, as a row
+    // without an EMW is, so that no reader takes a 0 ppg fracture where
+    // another sees a gap.
+    const auto valued = [&](size_t r, double& emw) { return PrognosisCellNumber(table[r], 4, emw) && emw > 0.0; };
     // Typed by TVD, every valued row carries its TVD; a row with an EMW and
     // no TVD (an older table typed by MD) has the table read by MD.
     bool byTvd = typedByTvd, anyRow = false;
     for (size_t r = 1; byTvd && r < table.size(); ++r) {
         double emw = 0.0, tvd = 0.0;
-        if (!PrognosisCellNumber(table[r], 4, emw))
+        if (!valued(r, emw))
             continue;
         anyRow = true;
         if (!PrognosisCellNumber(table[r], 2, tvd))
@@ -57,34 +84,51 @@ PrognosisCurve::PrognosisCurve(const GridStringTable& table, bool typedByTvd) {
     const size_t depthCell = byTvd ? 2 : 1;
     for (size_t r = 1; r < table.size(); ++r) {
         Row row;
-        if (PrognosisCellNumber(table[r], depthCell, row.depth) && PrognosisCellNumber(table[r], 4, row.emw))
+        if (PrognosisCellNumber(table[r], depthCell, row.depth) && valued(r, row.emw))
             m_rows.push_back(row);
     }
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.depth < b.depth; });
 }
 
-double PrognosisCurve::AtTypedDepth(double depth) const {
+double PrognosisCurve::AtTypedDepth(double depth, PrognosisSide side) const {
     if (m_rows.empty() || !std::isfinite(depth) || depth < 0.0)
         return kPrognosisMissing;
-    const auto next = std::lower_bound(m_rows.begin(), m_rows.end(), depth,
-                                       [](const Row& row, double d) { return row.depth < d; });
+    const auto byDepth = [](const Row& a, const Row& b) { return a.depth < b.depth; };
+    // A depth at a step but for the rounding of a shown depth (a shoe whose
+    // TVD the listing gives to more decimals than the row was typed with)
+    // reads the step.
+    const auto next = std::lower_bound(m_rows.begin(), m_rows.end(), Row{depth, 0.0}, byDepth);
+    for (auto near : {next, next == m_rows.begin() ? next : next - 1}) {
+        if (near == m_rows.end() || std::fabs(near->depth - depth) > kPrognosisDepthTolerance)
+            continue;
+        const auto [first, last] = std::equal_range(m_rows.begin(), m_rows.end(), *near, byDepth);
+        if (last - first < 2)
+            continue;
+        switch (side) {
+        case PrognosisSide::Above:
+            return first->emw;
+        case PrognosisSide::OpenHole:
+            return (last - 1)->emw;
+        case PrognosisSide::Safe:
+            break;
+        }
+        double safe = first->emw;
+        for (auto row = first; row != last; ++row)
+            safe = m_kind == PrognosisKind::Fracture ? std::min(safe, row->emw) : std::max(safe, row->emw);
+        return safe;
+    }
     if (next == m_rows.end())
         return depth - m_rows.back().depth <= kPrognosisDepthTolerance ? m_rows.back().emw : kPrognosisMissing;
     if (next == m_rows.begin())
         return next->depth > 0.0 ? next->emw * depth / next->depth : next->emw;
+    // Between two depths: from the row above (the second row of a step
+    // there) to the first row below.
     const Row& above = *(next - 1);
-    if (next->depth == above.depth)
-        return next->emw;
     return above.emw + (next->emw - above.emw) * (depth - above.depth) / (next->depth - above.depth);
 }
 
-double PrognosisCurve::BelowTypedDepth(double depth) const {
-    const auto after = std::upper_bound(m_rows.begin(), m_rows.end(), depth,
-                                        [](double d, const Row& row) { return d < row.depth; });
-    if (after != m_rows.begin() && (after - 1)->depth == depth && after - 1 != m_rows.begin() &&
-        (after - 2)->depth == depth)
-        return (after - 1)->emw;
-    return AtTypedDepth(depth);
+bool PrognosisCurve::StepAt(double depth) const {
+    return AtTypedDepth(depth, PrognosisSide::Above) != AtTypedDepth(depth, PrognosisSide::OpenHole);
 }
 
 double PrognosisCurve::DeepestDepth() const { return m_rows.empty() ? kPrognosisMissing : m_rows.back().depth; }
@@ -163,20 +207,11 @@ bool PrognosisPath::DeepestTvd(double& tvd) const {
         tvd = std::max(tvd, m_stations[r].tvd);
         // An arc that turns from below to above horizontal is deepest
         // between its stations.
-        if (m_stations[r - 1].inclination < 90.0 && m_stations[r].inclination > 90.0) {
-            // Where the arc passes horizontal, found by halving.
-            const ArcSegment arc(m_stations[r - 1], m_stations[r]);
-            double shallow = m_stations[r - 1].md, deep = m_stations[r].md;
-            ArcStation point;
-            for (int i = 0; i < 100 && deep - shallow > 1e-9 * std::max(1.0, deep); ++i) {
-                const double mid = 0.5 * (shallow + deep);
-                if (!arc.At(mid, point))
-                    break;
-                (point.inclination < 90.0 ? shallow : deep) = mid;
-            }
-            if (arc.At(0.5 * (shallow + deep), point))
-                tvd = std::max(tvd, point.tvd);
-        }
+        double md = 0.0;
+        ArcStation point;
+        if (m_stations[r - 1].inclination < 90.0 && HorizontalOnArc(m_stations[r - 1], m_stations[r], md) &&
+            ArcSegment(m_stations[r - 1], m_stations[r]).At(md, point))
+            tvd = std::max(tvd, point.tvd);
     }
     return true;
 }
@@ -219,11 +254,20 @@ std::vector<double> PrognosisPath::MdsAtTvd(double tvd, double fromMd, double to
             return arc.At(md, point) ? point.tvd : kPrognosisMissing;
         };
         const bool straight = StationDogleg(upper, lower) == 0.0;
+        // The piece ends, and where the arc turns through horizontal: there
+        // its TVD is deepest (or shallowest) without passing the depth asked,
+        // so a depth within a hair of that point lies between no two ends
+        // on opposite sides unless the point is an end itself.
+        std::vector<double> ends;
+        for (int k = 1; k <= pieces; ++k)
+            ends.push_back(k == pieces ? bottom : top + (bottom - top) * k / pieces);
+        double horizontalMd = 0.0;
+        if (HorizontalOnArc(upper, lower, horizontalMd) && horizontalMd > top && horizontalMd < bottom)
+            ends.insert(std::upper_bound(ends.begin(), ends.end(), horizontalMd), horizontalMd);
         double a = top, ta = tvdOn(top);
         if (ta == tvd)
             mds.push_back(a);
-        for (int k = 1; k <= pieces; ++k) {
-            const double b = k == pieces ? bottom : top + (bottom - top) * k / pieces;
+        for (double b : ends) {
             const double tb = tvdOn(b);
             if (tb == tvd) {
                 mds.push_back(b);
@@ -278,22 +322,23 @@ bool PrognosisPath::FirstMdAt(double tvd, double& md) const {
 
 PressurePrognosis::PressurePrognosis(const GridStringTable& pore, const GridStringTable& fracture, bool typedByTvd,
                                      const SurveyTable& listing)
-    : m_pore(pore, typedByTvd), m_fracture(fracture, typedByTvd), m_path(listing) {}
+    : m_pore(pore, typedByTvd, PrognosisKind::Pore), m_fracture(fracture, typedByTvd, PrognosisKind::Fracture),
+      m_path(listing) {}
 
-double PressurePrognosis::AtMd(Curve curve, double md) const {
+double PressurePrognosis::AtMd(Curve curve, double md, PrognosisSide side) const {
     const PrognosisCurve& c = CurveOf(curve);
     if (!c.ReadByTvd())
-        return c.AtTypedDepth(md);
+        return c.AtTypedDepth(md, side);
     double tvd = 0.0;
-    return m_path.TvdAt(md, tvd) ? c.AtTypedDepth(tvd) : kPrognosisMissing;
+    return m_path.TvdAt(md, tvd) ? c.AtTypedDepth(tvd, side) : kPrognosisMissing;
 }
 
-double PressurePrognosis::AtTvd(Curve curve, double tvd) const {
+double PressurePrognosis::AtTvd(Curve curve, double tvd, PrognosisSide side) const {
     const PrognosisCurve& c = CurveOf(curve);
     if (c.ReadByTvd())
-        return c.AtTypedDepth(tvd);
+        return c.AtTypedDepth(tvd, side);
     double md = 0.0;
-    return m_path.FirstMdAt(tvd, md) ? c.AtTypedDepth(md) : kPrognosisMissing;
+    return m_path.FirstMdAt(tvd, md) ? c.AtTypedDepth(md, side) : kPrognosisMissing;
 }
 
 bool PressurePrognosis::Td(double& md, double& tvd) const {
@@ -376,13 +421,13 @@ std::vector<PrognosisPoint> PressurePrognosis::AlongHole(Curve curve, double fro
     std::sort(mds.begin(), mds.end());
     mds.erase(std::unique(mds.begin(), mds.end()), mds.end());
     for (double md : mds) {
-        const double emw = AtMd(curve, md);
+        const double emw = AtMd(curve, md, PrognosisSide::Above);
         double tvd = kPrognosisMissing;
         if (emw == kPrognosisMissing || (!m_path.TvdAt(md, tvd) && c.ReadByTvd()))
             continue;
         points.push_back({md, tvd, emw});
         // A depth typed twice with two EMWs is a step: both sides of it.
-        const double below = c.BelowTypedDepth(c.ReadByTvd() ? tvd : md);
+        const double below = AtMd(curve, md, PrognosisSide::OpenHole);
         if (below != emw && md < toMd)
             points.push_back({md, tvd, below});
     }

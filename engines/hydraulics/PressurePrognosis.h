@@ -18,7 +18,15 @@
 //   in TVD, at the TVD of the depth asked. A row deeper than the well's
 //   deepest TVD has no MD, but it still counts for the pressures above it.
 // Above a table's first row the EMW grows in proportion from 0 at the
-// surface; below its deepest row there is no value (kPrognosisMissing).
+// surface; below its deepest row there is no value (kPrognosisMissing). A
+// row with an EMW of 0 or below gives no pressure and is left out, as a row
+// without an EMW is.
+//
+// A depth typed twice with two EMWs is a step: a formation top, or a
+// leak-off test at a shoe where the open hole below stands in a weaker (or
+// stronger) zone than the casing above. Above the step the curve runs to the
+// first of the two rows, below it from the second. A depth exactly at a step
+// is read on the side the asker stands on (PrognosisSide).
 //
 // The well's path is its survey listing (minimum curvature, a listing that
 // starts below the surface tied to a vertical hole above it). Without a
@@ -32,24 +40,46 @@
 
 inline constexpr double kPrognosisMissing = -999.25;
 
+enum class PrognosisKind { Pore, Fracture };
+
+// Which side of a step a depth exactly at it reads; at any other depth the
+// curve has one value and every side reads it.
+enum class PrognosisSide {
+    // A depth that is neither a shoe nor in the open hole below one: the side
+    // that errs safe, the lower fracture EMW and the higher pore EMW.
+    Safe,
+    // A shoe, or a depth of the open hole below it: the formation the open
+    // hole exposes, the row typed second (the deeper one). Kick tolerance,
+    // MAASP and the casing program's Pore and Frac at a shoe read this side.
+    OpenHole,
+    // The first of the two rows, the side above the step: to draw the step.
+    Above,
+};
+
 // One of the two curves of a prognosis, as its rows give it.
 class PrognosisCurve {
 public:
     PrognosisCurve() = default;
     // `typedByTvd`: the table's depths were typed as TVDs. A table typed by
-    // TVD that has a valued row without a TVD is read by MD.
-    PrognosisCurve(const GridStringTable& table, bool typedByTvd);
+    // TVD that has a valued row without a TVD is read by MD. `kind` tells
+    // which side of a step errs safe.
+    PrognosisCurve(const GridStringTable& table, bool typedByTvd, PrognosisKind kind);
 
     bool ReadByTvd() const { return m_byTvd; }
     bool Empty() const { return m_rows.empty(); }
-    // The EMW at a depth of the kind the curve is read by.
-    double AtTypedDepth(double depth) const;
-    // The EMW just below a depth: differs from AtTypedDepth only at a depth
-    // typed twice with two EMWs (a step), where the deeper row holds below.
-    double BelowTypedDepth(double depth) const;
+    // The EMW at a depth of the kind the curve is read by; at a step the
+    // side asked for.
+    double AtTypedDepth(double depth, PrognosisSide side = PrognosisSide::Safe) const;
+    // The EMW just below a depth: at a step the deeper row
+    // (AtTypedDepth(depth, PrognosisSide::OpenHole)).
+    double BelowTypedDepth(double depth) const { return AtTypedDepth(depth, PrognosisSide::OpenHole); }
+    // True when two rows at the depth give two EMWs.
+    bool StepAt(double depth) const;
     // The EMW at a depth known by its MD and TVD: the one the curve is read
     // by counts.
-    double At(double md, double tvd) const { return AtTypedDepth(m_byTvd ? tvd : md); }
+    double At(double md, double tvd, PrognosisSide side = PrognosisSide::Safe) const {
+        return AtTypedDepth(m_byTvd ? tvd : md, side);
+    }
     // The deepest typed depth of the curve; kPrognosisMissing when empty.
     double DeepestDepth() const;
     // The typed depths of the rows, shallowest first.
@@ -62,6 +92,7 @@ private:
     };
     std::vector<Row> m_rows; // in typed-depth order, rows of one depth in their order
     bool m_byTvd = false;
+    PrognosisKind m_kind = PrognosisKind::Pore;
 };
 
 // The well path a prognosis is read along.
@@ -89,7 +120,8 @@ public:
     std::vector<double> StationMdsBetween(double fromMd, double toMd) const;
     // Every MD between two MDs where the path's TVD equals `tvd` (a row of
     // a table typed by TVD): one on a path that goes down through it, more
-    // on a path that comes back.
+    // on a path that comes back, and the deepest (or shallowest) point of an
+    // arc that turns through horizontal when it lies at that TVD.
     std::vector<double> MdsAtTvd(double tvd, double fromMd, double toMd) const;
 
 private:
@@ -105,7 +137,7 @@ struct PrognosisPoint {
 
 class PressurePrognosis {
 public:
-    enum class Curve { Pore, Fracture };
+    using Curve = PrognosisKind;
 
     PressurePrognosis(const GridStringTable& pore, const GridStringTable& fracture, bool typedByTvd,
                       const SurveyTable& listing);
@@ -115,16 +147,21 @@ public:
 
     // The EMW at an MD along the hole (its TVD from the path; vertical
     // without a listing); kPrognosisMissing where the table or the path does
-    // not reach.
-    double AtMd(Curve curve, double md) const;
-    double PoreAtMd(double md) const { return AtMd(Curve::Pore, md); }
-    double FractureAtMd(double md) const { return AtMd(Curve::Fracture, md); }
+    // not reach. At a step, the side asked for: a shoe and the open hole
+    // below it ask PrognosisSide::OpenHole.
+    double AtMd(Curve curve, double md, PrognosisSide side = PrognosisSide::Safe) const;
+    double PoreAtMd(double md, PrognosisSide side = PrognosisSide::Safe) const { return AtMd(Curve::Pore, md, side); }
+    double FractureAtMd(double md, PrognosisSide side = PrognosisSide::Safe) const {
+        return AtMd(Curve::Fracture, md, side);
+    }
     // The EMW at a TVD: a table typed by TVD is read there; one typed by MD
     // at the first MD that reaches the TVD.
-    double AtTvd(Curve curve, double tvd) const;
+    double AtTvd(Curve curve, double tvd, PrognosisSide side = PrognosisSide::Safe) const;
     // The EMW at a depth whose MD and TVD the caller holds (a casing
     // program row): by the depth the table was typed with.
-    double AtDepth(Curve curve, double md, double tvd) const { return CurveOf(curve).At(md, tvd); }
+    double AtDepth(Curve curve, double md, double tvd, PrognosisSide side = PrognosisSide::Safe) const {
+        return CurveOf(curve).At(md, tvd, side);
+    }
 
     // The well's TD for the prognosis: the listing's deepest MD and its
     // TVD; without a listing the deepest depth of either table (vertical).
@@ -145,7 +182,8 @@ public:
     // where the curve has no value are left out, so a table that stops
     // above `toMd` ends its line where it stops. A table typed by MD that
     // runs below the listing keeps its points there, their TVD
-    // kPrognosisMissing.
+    // kPrognosisMissing. A step gives two points at one MD, the side above
+    // it first (a step at `toMd` only its side above).
     std::vector<PrognosisPoint> AlongHole(Curve curve, double fromMd, double toMd) const;
 
 private:

@@ -208,6 +208,52 @@ TEST_F(ThreeRowProgram, ReturnsLostBelowTheShoeDropTheNextSectionsMud) {
     }
 }
 
+TEST_F(ThreeRowProgram, TheRunTakesTheShownStringsMudsWhereverTheCursorStands) {
+    // The 9 5/8 in string (row 2) shown, the casing program's cursor moved
+    // to row 1 without changing it (as a pass over the grid leaves it). The
+    // loads are the shown string's, worked by hand above: run in its own
+    // 10.5 ppg, 355.19 klbf at the top (row 1's 9.0 ppg gave 364.88); its
+    // gas kick taken drilling the 8 1/2 in hole with 12.0 ppg, 2,205.29 psi
+    // inside at the surface (row 2's 10.5 ppg as the next mud gave 1,955.80).
+    for (bool metricProject : {false, true}) {
+        SCOPED_TRACE(metricProject ? "metric" : "field");
+        Open(metricProject);
+        model->m_gridCasingProgram.Select(1, 1);
+        ASSERT_EQ(model->m_nShownString, 2);
+        SetLoad(Row::m_nRowInfluxDepth, Text(L(12000)));
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        EXPECT_NEAR(InsideAt(0.0), 2205.29, 0.005 * 2205.29);
+        ASSERT_TRUE(model->OnCalculate("Running In Hole - Axial"));
+        const auto rows = Results();
+        EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, 0.0), "String Tension (klbs)")), 355.19,
+                    0.002 * 355.19);
+    }
+}
+
+TEST_F(ThreeRowProgram, ReturnsLostBuoyTheStringByTheMudThatFellInIt) {
+    // The mud standing in the 9 5/8 in 47 lb/ft string below 1,000 ft is the
+    // next section's 12.0 ppg, and it buoys the string as it presses: Ao =
+    // pi/4 x 9.625^2 = 72.7610 in^2, Ai = pi/4 x 8.681^2 = 59.1868 in^2, with
+    // the 10.5 ppg mud outside (steel 65.5 ppg; Bourgoyne et al., Applied
+    // Drilling Engineering, ch. 7):
+    //   BF = ((1 - 10.5/65.5) Ao - (1 - 12.0/65.5) Ai) / (Ao - Ai)
+    //      = (61.0971 - 48.3434) / 13.5742 = 0.93955,
+    // 47 x 100 x 0.93955 = 4.416 klbf for each 100 ft interval. Above 1,000
+    // ft the string is empty: (61.0971 - 59.1868) / 13.5742 = 0.14073, 0.661
+    // klbf. Buoyed by its own 10.5 ppg inside instead, the factor would read
+    // 0.83970, 0.0999 lower, and the tension above understated.
+    Open(false);
+    SetLoad(Row::m_nRowMudLossesDepth, Text(L(12000)));
+    ASSERT_TRUE(model->OnCalculate("Lost Returns with mud drop - Collapse")) << model->m_strCalculationStatus;
+    const auto rows = Results();
+    const auto weightAt = [&](double ft) {
+        return CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, ft), "Interval Weight (klbs)"));
+    };
+    EXPECT_NEAR(weightAt(500.0), 0.661, 0.006);
+    EXPECT_NEAR(weightAt(3000.0), 4.416, 0.006);
+    EXPECT_NEAR(weightAt(5000.0), 4.416, 0.006);
+}
+
 TEST_F(ThreeRowProgram, TheChartDrawsEachRowsMudDownItsOwnHole) {
     // The chart's mud line in EMW: each row's MW as a vertical step from the
     // shoe above to its own; in pressure the line runs through each row's
@@ -464,15 +510,21 @@ TEST_F(NextSection, APrognosisTypedByTvdIsReadByTvdInTheCasingWindow) {
         model->m_nPressureAxis = 1;
         const ChartSettings pressure = model->DrawPressureGradientChart();
         for (const auto& [chart, value] : {std::pair{&emw, Mw(10.60)}, std::pair{&pressure, metric ? 4409.60 / kPsiPerKpa : 4409.60}}) {
-            // The curve runs on from the 6,000 ft row to TD, the next point
-            // (the rows typed here give EMWs, not pressures, to draw).
+            // The curve runs on from the 6,000 ft row along the hole to TD,
+            // its last point.
             const ChartSeries& pore = chart->series[0];
-            ASSERT_GE(pore.x.size(), 3u);
+            size_t last = 0;
+            for (size_t i = 0; i < pore.y.size(); ++i)
+                if (pore.y[i] != -999.25)
+                    last = i;
             if (chart == &emw) {
-                EXPECT_NEAR(pore.y[1], -L(6000.0), L(0.01));
+                bool atTheRow = false;
+                for (size_t i = 0; i < pore.y.size(); ++i)
+                    atTheRow = atTheRow || (std::abs(pore.y[i] + L(6000.0)) < L(0.01) && std::abs(pore.x[i] - Mw(9.0)) < Mw(0.001));
+                EXPECT_TRUE(atTheRow) << "the 6,000 ft row's 9.0 ppg";
             }
-            EXPECT_NEAR(pore.x[2], value, 0.001 * value);
-            EXPECT_NEAR(pore.y[2], -L(16000.0), L(0.01));
+            EXPECT_NEAR(pore.x[last], value, 0.001 * value);
+            EXPECT_NEAR(pore.y[last], -L(16000.0), L(0.01));
         }
     }
 }

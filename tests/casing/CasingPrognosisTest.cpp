@@ -19,6 +19,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +174,93 @@ TEST_F(OffshorePrognosisProgram, TheDefaultInfluxIsTakenAtTdsTvdAlongTheHole) {
         ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
         EXPECT_EQ(model->m_bInfluxAtShoe, 0);
         EXPECT_EQ(NoteAtSurface(), c.note);
+    }
+}
+
+// What the casing window's chart draws at an MD (ft): the straight line
+// between its two points around it, the depths held negated in the
+// project's length unit; a step (two points at one depth) is passed over.
+double DrawnAtMd(const ChartSeries& s, double md) {
+    for (size_t i = 1; i < s.y.size() && i < s.x.size(); ++i)
+        if (s.y[i - 1] != -999.25 && s.y[i] != -999.25 && -s.y[i - 1] <= md && -s.y[i] >= md && s.y[i] != s.y[i - 1])
+            return s.x[i - 1] + (s.x[i] - s.x[i - 1]) * (md + s.y[i - 1]) / (s.y[i - 1] - s.y[i]);
+    return -999.25;
+}
+
+// The values the chart draws exactly at an MD, in their order down the
+// curve: two where it steps.
+std::vector<double> DrawnPointsAt(const ChartSeries& s, double md, double tolerance) {
+    std::vector<double> values;
+    for (size_t i = 0; i < s.y.size() && i < s.x.size(); ++i)
+        if (s.y[i] != -999.25 && std::abs(-s.y[i] - md) <= tolerance)
+            values.push_back(s.x[i]);
+    return values;
+}
+
+TEST_F(OffshorePrognosisProgram, TheChartDrawsThePrognosisAlongTheHole) {
+    // Read by TVD, as the Pore and Frac columns read it: at the shoe (7,047.20
+    // ft MD, 7,000 ft TVD) pore 9.0 + 2.0 x 1,000 / 2,500 = 9.80 ppg and
+    // fracture 14.0 + 2.25 x 1,000 / 2,500 = 14.90; from the landing point
+    // (9,141.59 ft MD, 8,000 ft TVD) along the lateral pore 10.60 and
+    // fracture 15.80. As pressures 0.052 x 9.80 x 7,000 = 3,567.20 psi and
+    // 0.052 x 10.60 x 8,000 = 4,409.60 psi. Straight lines from the 6,000 ft
+    // row to TD drew 9.17 and 9.50 ppg.
+    const double landingMd = 6000.0 + 1000.0 * std::numbers::pi;
+    for (bool inMetric : {false, true}) {
+        SCOPED_TRACE(inMetric ? "metric" : "field");
+        Open(inMetric);
+        model->m_nDepthAxis = 1;
+        model->m_nPressureAxis = 0;
+        const ChartSettings emw = model->DrawPressureGradientChart();
+        const struct {
+            int series;
+            double md, ppg;
+        } emwCases[] = {{0, 7047.20, 9.80}, {0, landingMd, 10.60}, {0, 12000.0, 10.60}, {0, 16000.0, 10.60},
+                        {2, 7047.20, 14.90}, {2, landingMd, 15.80}, {2, 16000.0, 15.80}};
+        for (const auto& c : emwCases)
+            EXPECT_NEAR(DrawnAtMd(emw.series[static_cast<size_t>(c.series)], L(c.md)), Mw(c.ppg), Mw(0.005))
+                << emw.series[static_cast<size_t>(c.series)].name << " at " << c.md << " ft";
+        // The safety curve beside it, by the trip margin typed: 9.80 + 0.5.
+        doc->m_pressureGradients.m_strTripMargin = Text(Mw(0.5));
+        EXPECT_NEAR(DrawnAtMd(model->DrawPressureGradientChart().series[1], L(7047.20)), Mw(10.30), Mw(0.005));
+        model->m_nPressureAxis = 1;
+        const ChartSettings pressure = model->DrawPressureGradientChart();
+        const double psi = inMetric ? 1.0 / kPsiPerKpa : 1.0;
+        EXPECT_NEAR(DrawnAtMd(pressure.series[0], L(7047.20)), 3567.20 * psi, 0.5 * psi);
+        EXPECT_NEAR(DrawnAtMd(pressure.series[0], L(12000.0)), 4409.60 * psi, 0.05 * psi);
+    }
+}
+
+TEST_F(OffshorePrognosisProgram, TheChartDrawsAStepAtTheShoeAsAStep) {
+    // A leak-off at the shoe typed as a step: fracture 14.90 ppg down to
+    // 7,000 ft TVD and 13.80 below it, 16.25 at 8,500 ft. Along the hole the
+    // chart steps from 14.90 to 13.80 at the shoe's 7,047.20 ft MD and
+    // reads 13.80 + 2.45 x 1,000 / 1,500 = 15.43 at the landing point.
+    const double landingMd = 6000.0 + 1000.0 * std::numbers::pi;
+    for (bool inMetric : {false, true}) {
+        SCOPED_TRACE(inMetric ? "metric" : "field");
+        Open(inMetric);
+        doc->m_pressureGradients.m_strFracTable = "|" + Text(L(2000)) + "||" + Text(Mw(12.5)) + "$|" +
+                                                  Text(L(6000)) + "||" + Text(Mw(14.0)) + "$|" + Text(L(7000)) +
+                                                  "||" + Text(Mw(14.9)) + "$|" + Text(L(7000)) + "||" +
+                                                  Text(Mw(13.8)) + "$|" + Text(L(8500)) + "||" + Text(Mw(16.25)) +
+                                                  "$|||#";
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+        model->m_nDepthAxis = 1;
+        model->m_nPressureAxis = 0;
+        const ChartSettings chart = model->DrawPressureGradientChart();
+        const std::vector<double> atShoe = DrawnPointsAt(chart.series[2], L(7047.198), L(0.01));
+        ASSERT_EQ(atShoe.size(), 2u) << "both sides of the step";
+        EXPECT_NEAR(atShoe[0], Mw(14.90), Mw(0.001));
+        EXPECT_NEAR(atShoe[1], Mw(13.80), Mw(0.001));
+        EXPECT_NEAR(DrawnAtMd(chart.series[2], L(landingMd)), Mw(15.4333), Mw(0.005));
+        // On the TVD axis the rows themselves: the step at 7,000 ft.
+        model->m_nDepthAxis = 0;
+        const std::vector<double> byTvd = DrawnPointsAt(model->DrawPressureGradientChart().series[2], L(7000.0), L(0.01));
+        ASSERT_EQ(byTvd.size(), 2u);
+        EXPECT_NEAR(byTvd[0], Mw(14.90), Mw(0.001));
+        EXPECT_NEAR(byTvd[1], Mw(13.80), Mw(0.001));
     }
 }
 

@@ -429,6 +429,26 @@ TEST_F(CalculatorTest, BeyondYieldInTensionTheRatingsAreTheEllipsesEnds) {
     }
 }
 
+TEST_F(CalculatorTest, BeyondYieldInTensionTheCollapseFactorsAreOfNoYieldLeft) {
+    // Past yield in tension the ellipse leaves the pipe no yield for
+    // collapse (API TR 5C3: Ypa = 0 from Sa = Yp on), so the factors shown
+    // are the API fits at a yield of 0: A = 2.8762, B = 0.026233, C =
+    // -465.93, and F and G, whose fit divides by the yield, none. The E-75
+    // pipe's own yield gives A = 2.8762 + 0.080093 + 0.119818 - 0.022415 =
+    // 3.05370, which a pipe beyond yield must not show.
+    for (const char* tension : {"419526", "457664"}) {
+        auto c = Open();
+        c->OnChangeAxialTension(tension);
+        EXPECT_EQ(c->m_strCoeffA, "2.87620") << tension;
+        EXPECT_EQ(c->m_strCoeffB, "0.02623") << tension;
+        EXPECT_EQ(c->m_strCoeffC, "-465.93000") << tension;
+        EXPECT_EQ(c->m_strCoeffF, "-") << tension;
+        EXPECT_EQ(c->m_strCoeffG, "-") << tension;
+    }
+    auto c = Open();
+    EXPECT_EQ(c->m_strCoeffA, "3.05370") << "unloaded";
+}
+
 TEST_F(CalculatorTest, TakesTheConnectionOnlyWhenTheSelectorAccepted) {
     auto c = Open();
     c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);

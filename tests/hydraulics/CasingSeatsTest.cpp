@@ -78,6 +78,14 @@ std::vector<std::vector<std::string>> SeatRows(const PressureGradsState& state) 
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// A calculation that proposes nothing and says why: the note, no staircase
+// and the seat grid's headings alone.
+void ExpectNoSeats(const PressureGradsState& state, const std::string& note) {
+    EXPECT_EQ(state.m_strCasingSeatNote, note);
+    EXPECT_TRUE(state.m_casingSeats.empty());
+    EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << "headings only";
+}
+
 } // namespace
 
 TEST(CasingSeatsTest, BottomUpRaisesAShallowSeatToFreshWater) {
@@ -553,9 +561,7 @@ TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
         Fill(state.m_poreGrid, c.pore);
         Fill(state.m_fracGrid, c.fracture);
         ASSERT_TRUE(CalcSeats(state));
-        EXPECT_EQ(state.m_strCasingSeatNote, c.note);
-        EXPECT_TRUE(state.m_casingSeats.empty());
-        EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << "headings only";
+        ExpectNoSeats(state, c.note);
     }
 }
 
@@ -631,5 +637,143 @@ TEST(CasingSeatsTest, TablesWithNothingBelowTheSurfaceOrTheMudlineAreSaidInWords
         EXPECT_EQ(state.m_casingSeatGrid.Rows(), 1) << c.name << ": headings only";
         EXPECT_EQ(state.m_strCasingSeatNote.find("0.00 ppg"), std::string::npos)
             << c.name << ": no figure from a missing entry";
+    }
+}
+
+// A pore regression typed as a step at 3,000 ft in a vertical well: 12.0
+// ppg above, 9.0 below, then rising to 13.0 at 8,000 ft; fracture 12.5 at
+// 1,000 ft to 16.0 at 8,000 ft; trip margin 0.3, kick tolerance 0.5. By
+// hand, with z the depth (ft):
+//   section 1 from 1,000 ft may carry 12.5 - 0.5 = 12.0 (the fracture
+//   rises below it); the pore EMW plus 0.3, 9.3 + 0.0015 (z - 1,000),
+//   reaches it at 2,800 ft;
+//   section 2 from 2,800 ft may carry 12.0 + 0.0005 x 1,800 = 12.9 and
+//   needs 12.3 at the top of the step; below the step the need is 9.3 +
+//   0.0008 (z - 3,000), which passes 12.9 at 7,500 ft;
+//   section 3 from 7,500 ft needs 13.3 at TD, under 15.25.
+// Read with one value at the step (the row above it) the pore curve below
+// ran 12.3 + 0.0002 (z - 3,000) and the second shoe came at 6,000 ft.
+TEST(CasingSeatsTest, AStepIsReadOnBothSidesOnEitherDepthAxis) {
+    const Rows expected{{"Casing Seat #1", "2800.00", "2800.00", "12.00"},
+                        {"Casing Seat #2", "7500.00", "7500.00", "12.90"},
+                        {"Casing Seat #3", "8000.00", "8000.00", "13.30"}};
+    for (bool typedByTvd : {false, true})
+        for (int chartByMd : {1, 0}) {
+            SCOPED_TRACE(std::string(typedByTvd ? "typed by TVD" : "typed by MD") +
+                         (chartByMd == 1 ? ", MD chart" : ", TVD chart"));
+            PressureGradsState state;
+            SetUpSeats(state, 1, "0.3", "0.5");
+            state.m_bDepthByMd = typedByTvd ? 0 : 1;
+            state.m_bDepthByTvd = typedByTvd ? 1 : 0;
+            state.m_bChartByMd = chartByMd;
+            Fill(state.m_poreGrid, {{1000, 9.0}, {3000, 12.0}, {3000, 9.0}, {8000, 13.0}});
+            Fill(state.m_fracGrid, {{1000, 12.5}, {8000, 16.0}});
+            ASSERT_TRUE(CalcSeats(state));
+            EXPECT_EQ(SeatRows(state), expected);
+            EXPECT_EQ(state.m_strCasingSeatNote, "");
+        }
+}
+
+TEST(CasingSeatsTest, TheNoteNamesTheTableAndTheReasonThatHold) {
+    struct Case {
+        const char* name;
+        int analysis;
+        int chartByMd;
+        double td; // the plan's depth, ft
+        std::vector<std::pair<double, double>> pore, fracture;
+        const char* note;
+    };
+    const std::vector<Case> cases{
+        // Only the fracture table stops at the surface; the pore table runs
+        // on to 5,000 ft.
+        {"top down, the fracture table at the surface only", 1, 1, 5000.0, {{0, 8.6}, {5000, 12.0}}, {{0, 12.0}},
+         "No casing seats: the fracture table holds no depth below the surface."},
+        {"bottom up, the fracture table at the surface only", 0, 1, 5000.0, {{0, 8.6}, {5000, 12.0}}, {{0, 12.0}},
+         "No casing seats: the fracture table holds no depth below the surface."},
+        // The well ends at 5,000 ft; the pore table starts at 6,000 ft. It
+        // has its EMWs: what it lacks is a row the well reaches.
+        {"top down on the TVD chart, a pore table below the well", 1, 0, 5000.0, {{6000, 9.0}, {9000, 12.0}},
+         {{1000, 12.0}, {9000, 16.0}},
+         "No casing seats: the pore table starts at 6000.00 ft MD, below TD at 5000.00 ft MD: the well reaches "
+         "none of its rows."},
+        {"top down on the MD chart, a pore table below the well", 1, 1, 5000.0, {{6000, 9.0}, {9000, 12.0}},
+         {{1000, 12.0}, {9000, 16.0}},
+         "No casing seats: the pore table starts at 6000.00 ft MD, below TD at 5000.00 ft MD: the well reaches "
+         "none of its rows."},
+        // Tables that share no depth: the pore table ends at 3,000 ft, the
+        // fracture table starts at 4,000 ft.
+        {"top down, tables that do not overlap", 1, 1, 8000.0, {{1000, 9.0}, {3000, 10.0}},
+         {{4000, 14.0}, {8000, 16.0}},
+         "No casing seats: the pore table ends at 3000.00 ft MD, above the fracture table's first row at 4000.00 "
+         "ft MD: no depth has both a pore and a fracture pressure."},
+        {"bottom up on the TVD chart, tables that do not overlap", 0, 0, 8000.0, {{1000, 9.0}, {3000, 10.0}},
+         {{4000, 14.0}, {8000, 16.0}},
+         "No casing seats: the pore table ends at 3000.00 ft TVD, above the fracture table's first row at "
+         "4000.00 ft TVD: no depth has both a pore and a fracture pressure."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressureGradsState state;
+        SetUpSeats(state, c.analysis, "0.3", "0.5");
+        state.m_bChartByMd = c.chartByMd;
+        const std::string td = FormatFixed(c.td, 3);
+        state.m_planSurveys[2] = {"2", td, "0", "0", td, "0", "0"};
+        Fill(state.m_poreGrid, c.pore);
+        Fill(state.m_fracGrid, c.fracture);
+        ASSERT_TRUE(CalcCasingSeats(state));
+        ExpectNoSeats(state, c.note);
+    }
+}
+
+// An EMW of 0 or below is no pressure: a stored row holding one is left
+// out, and the seats are those of the table without it. Pore 9.0 at 1,000
+// ft to 12.0 at 5,000 ft, fracture 12.0 at 1,000 ft rising 1 ppg per 1,000
+// ft; trip margin 0.3, kick tolerance 0.5. By hand: the first section may
+// carry 11.5, which the pore EMW plus 0.3, 9.3 + 0.00075 (z - 1,000),
+// reaches at 3,933.33 ft; the next carries the 12.3 that TD needs.
+TEST(CasingSeatsTest, ARowWithoutAPressureIsLeftOut) {
+    const Rows toTd{{"Casing Seat #1", "3933.33", "3933.33", "11.50"},
+                    {"Casing Seat #2", "5000.00", "5000.00", "12.30"}};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> pore, fracture;
+    };
+    const std::vector<Case> midTable{
+        {"no row between", {{1000, 9.0}, {5000, 12.0}}, {{1000, 12.0}, {5000, 16.0}}},
+        {"a fracture EMW of 0 mid-table", {{1000, 9.0}, {5000, 12.0}}, {{1000, 12.0}, {3000, 0.0}, {5000, 16.0}}},
+        {"a pore EMW of 0 mid-table", {{1000, 9.0}, {3000, 0.0}, {5000, 12.0}}, {{1000, 12.0}, {5000, 16.0}}},
+        {"a negative pore EMW mid-table", {{1000, 9.0}, {3000, -2.0}, {5000, 12.0}}, {{1000, 12.0}, {5000, 16.0}}},
+    };
+    for (const Case& c : midTable) {
+        SCOPED_TRACE(c.name);
+        PressureGradsState state;
+        SetUpSeats(state, 1, "0.3", "0.5");
+        Fill(state.m_poreGrid, c.pore);
+        Fill(state.m_fracGrid, c.fracture);
+        ASSERT_TRUE(CalcSeats(state));
+        EXPECT_EQ(SeatRows(state), toTd);
+        EXPECT_EQ(state.m_strCasingSeatNote, "");
+    }
+    // The fracture table ending at 4,600 ft (15.6 ppg) in a well to 5,000
+    // ft: the proposal stops there, the second section needing 9.3 +
+    // 0.00075 x 3,600 = 12.0. A row of 0 below it, at 5,000 ft, changes
+    // nothing (read as 0 ppg, the fracture curve fell below the pore curve
+    // and no seat at all was proposed).
+    const Rows toTableEnd{{"Casing Seat #1", "3933.33", "3933.33", "11.50"},
+                          {"Casing Seat #2", "4600.00", "4600.00", "12.00"}};
+    for (bool zeroRow : {false, true}) {
+        SCOPED_TRACE(zeroRow ? "a fracture EMW of 0 at the bottom" : "no row below 4,600 ft");
+        PressureGradsState state;
+        SetUpSeats(state, 1, "0.3", "0.5");
+        state.m_planSurveys[2] = {"2", "5000.000", "0", "0", "5000.000", "0", "0"};
+        Fill(state.m_poreGrid, {{1000, 9.0}, {5000, 12.0}});
+        std::vector<std::pair<double, double>> fracture{{1000, 12.0}, {4600, 15.6}};
+        if (zeroRow)
+            fracture.push_back({5000, 0.0});
+        Fill(state.m_fracGrid, fracture);
+        ASSERT_TRUE(CalcCasingSeats(state));
+        EXPECT_EQ(SeatRows(state), toTableEnd);
+        EXPECT_EQ(state.m_strCasingSeatNote, "The fracture table ends at 4600.00 ft MD, above TD at 5000.00 ft MD: no "
+                                             "pressures are known below it, and the proposal stops there.");
     }
 }

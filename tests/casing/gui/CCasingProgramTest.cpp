@@ -37,10 +37,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -609,6 +613,76 @@ TEST_F(CCasingProgramTest, GridKeysDeleteClearPasteAndLeaveTheFactorsAlone) {
 // its own in the project's units. With ZZ_SCREENSHOT_DIR set, pictures of
 // the window, the results chart, the connection selector and the tubular
 // calculator at 1280 x 800 are written there.
+TEST_F(CCasingProgramTest, TheChartDrawsAPrognosisTypedByTvdAlongAHorizontalWell) {
+    // The offshore horizontal well: vertical to 6,000 ft, built on a 2,000 ft
+    // radius to 90 deg at 9,141.59 ft MD (8,000 ft TVD), horizontal to
+    // 16,000 ft. Prognosis typed by TVD: pore 8.7, 9.0 and 11.0 ppg at 2,000,
+    // 6,000 and 8,500 ft; fracture 12.5 and 14.0 at 2,000 and 6,000 ft, a
+    // leak-off at the 7,000 ft TVD shoe typed as a step (14.90 over 13.80)
+    // and 16.25 at 8,500 ft. On the MD axis in EMW the chart steps at the
+    // shoe's 7,047.20 ft MD and, along the lateral, reads pore 9.0 + 2.0 x
+    // 2,000 / 2,500 = 10.60 and fracture 13.80 + 2.45 x 1,000 / 1,500 =
+    // 15.43 ppg.
+    const double pi = 3.14159265358979;
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "field");
+        ProjectDocument project;
+        StartProject(project, metric);
+        const ProjectTexts t{metric};
+        const auto sg = [&](double ppg) { return metric ? ppg / 8.3454 : ppg; };
+        project.m_surveysPage.m_actualSurveys = {
+            {},
+            {"", "0", "0", "0", "0", "0", "0"},
+            {"", t.Len(6000), "0", "0", t.Len(6000), "0", "0"},
+            {"", t.Len(6000 + 1000 * pi), "90", "0", t.Len(8000), t.Len(2000), "0"},
+            {"", t.Len(16000), "90", "0", t.Len(8000), t.Len(12000 - 1000 * pi), "0"},
+            SurveyTableRow(7)};
+        PressureGradientData& g = project.m_pressureGradients;
+        g.m_bDepthByMd = 0;
+        auto rows = [&](std::initializer_list<std::pair<double, double>> typed, const char* end) {
+            std::string text;
+            for (const auto& [tvd, ppg] : typed)
+                text += "|" + t.Len(tvd) + "||" + t.Mw(ppg) + end;
+            return text;
+        };
+        g.m_strPoreTable = rows({{2000, 8.7}, {6000, 9.0}, {8500, 11.0}}, "|NO$") + "||||#";
+        g.m_strFracTable =
+            rows({{2000, 12.5}, {6000, 14.0}, {7000, 14.9}, {7000, 13.8}, {8500, 16.25}}, "$") + "|||#";
+        g.m_strCasingProgram =
+            ProgramRow(t.Dia(17.5), t.Dia(13.375), t.Dia(9.5), t.Len(2000), t.Mw(9.0), "0", "", false) +
+            ProgramRow(t.Dia(12.25), t.Dia(9.625), t.Dia(8.0), t.Len(7047.20), t.Mw(9.5), "0", "", false) +
+            ProgramRow(t.Dia(8.5), t.Dia(7.0), t.Dia(6.75), t.Len(16000), t.Mw(10.0), "0", "", true);
+
+        CCasingProgram window(project);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(0, 0, 1280, 800);
+        ASSERT_TRUE(window.MdRadio()->isChecked());
+        QTest::mouseClick(window.PressRadio(), Qt::LeftButton);
+        ASSERT_TRUE(window.EmwRadio()->isChecked());
+        const ChartSettings chart = window.Chart()->Settings();
+        const double length = metric ? 0.3048 : 1.0;
+        // The points the chart holds at an MD (ft), in their order down the curve.
+        const auto pointsAt = [&](const ChartSeries& s, double md) {
+            std::vector<double> values;
+            for (size_t i = 0; i < s.y.size(); ++i)
+                if (s.y[i] != -999.25 && std::abs(-s.y[i] - md * length) < 0.01)
+                    values.push_back(s.x[i]);
+            return values;
+        };
+        const std::vector<double> shoe = pointsAt(chart.series[2], 7047.198);
+        ASSERT_EQ(shoe.size(), 2u);
+        EXPECT_NEAR(shoe[0], sg(14.90), sg(0.001));
+        EXPECT_NEAR(shoe[1], sg(13.80), sg(0.001));
+        const std::vector<double> td = pointsAt(chart.series[0], 16000.0);
+        ASSERT_FALSE(td.empty());
+        EXPECT_NEAR(td.back(), sg(10.60), sg(0.001));
+        EXPECT_NEAR(pointsAt(chart.series[2], 16000.0).back(), sg(15.4333), sg(0.001));
+        CasingShot(window, metric ? "casing-design-horizontal-metric.png" : "casing-design-horizontal.png");
+        window.CancelButton()->click();
+    }
+}
+
 TEST_F(CCasingProgramTest, AMetricAndAFieldJobFromProgramToResultsChart) {
     struct Job {
         const char* name;

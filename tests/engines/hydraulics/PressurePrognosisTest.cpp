@@ -269,4 +269,153 @@ TEST(PressurePrognosisTest, ASweepOfHoldInclinationsReadsAtTheTvdWorkedByHand) {
     }
 }
 
+// ---- Steps: a depth typed twice ----------------------------------------------------
+// Fracture 13.0 ppg at 2,000, then a leak-off step at the 8,000 shoe, then
+// 16.0 at 12,000 (by MD); pore 9.0 at 2,000, a step at 8,000, 10.0 at
+// 12,000. A step reads, at its depth: above it the first row, in the open
+// hole below a shoe the second, anywhere else the lower fracture and the
+// higher pore. Between rows the line runs from the second row of a step:
+// half way down to the next row, half way from the step's second row to
+// 16.0 (or 10.0).
+struct StepCase {
+    const char* name;
+    const char* first;  // EMW typed first at 8,000 ft
+    const char* second; // EMW typed second at 8,000 ft
+    Curve curve;
+    double above, openHole, safe, halfWayDown;
+};
+
+const StepCase kStepCases[] = {
+    {"fracture stepping down", "15.5", "14.2", Curve::Fracture, 15.5, 14.2, 14.2, 15.1},
+    {"fracture stepping up", "14.2", "15.5", Curve::Fracture, 14.2, 15.5, 14.2, 15.75},
+    {"pore stepping up", "9.2", "12.0", Curve::Pore, 9.2, 12.0, 12.0, 11.0},
+    {"pore regression", "12.0", "9.5", Curve::Pore, 12.0, 9.5, 12.0, 9.75},
+};
+
+GridStringTable StepTable(const StepCase& c, bool byTvd, const std::vector<double>& tvds) {
+    const double shallow = c.curve == Curve::Fracture ? 13.0 : 9.0;
+    const double deep = c.curve == Curve::Fracture ? 16.0 : 10.0;
+    // A table typed by TVD has its rows at the listing's TVDs of the same MDs.
+    const auto row = [&](double md, double tvd, std::string emw) {
+        return byTvd ? std::vector<std::string>{"", Text(tvd), emw} : std::vector<std::string>{Text(md), Text(tvd), emw};
+    };
+    return Table({row(2000, tvds[0], Text(shallow)), row(8000, tvds[1], c.first), row(8000, tvds[1], c.second),
+                  row(12000, tvds[2], Text(deep))});
+}
+
+TEST(PressurePrognosisTest, AStepIsReadOnTheSideTheDepthStandsOn) {
+    // Vertical; deviated (vertical to 2,000 ft, 3 deg/100 ft to 30 deg at
+    // 3,000 ft, then straight: TVD at 8,000 ft 2,000 + R sin 30 + 5,000 cos
+    // 30 = 7,285.06 ft); and the toe-up well of this file, its step at the
+    // 7,500 ft shoe (6,844.78 ft TVD). By MD and by TVD the step reads the
+    // same at the shoe, and a table typed by TVD, read at the shoe's TVD,
+    // reads it there whatever MD asked.
+    const double radius = kToeUpRadius;
+    const double deviatedShoeTvd = 2000.0 + radius * 0.5 + 5000.0 * std::cos(30.0 * kDeg);
+    EXPECT_NEAR(deviatedShoeTvd, 7285.06, 0.005);
+    struct Well {
+        const char* name;
+        SurveyTable listing;
+        double shoeMd;
+        std::vector<double> mds, tvds; // of the three depths of the table
+    };
+    const double deviatedEnd = 2000.0 + radius * 0.5 + 9000.0 * std::cos(30.0 * kDeg);
+    const Well wells[] = {
+        {"vertical", Listing({{0, 0, 0}, {12000, 0, 12000}}), 8000.0, {2000, 8000, 12000}, {2000, 8000, 12000}},
+        {"deviated", Listing({{0, 0, 0}, {2000, 0, 2000}, {3000, 30, 2000 + radius * 0.5}, {12000, 30, deviatedEnd}}),
+         8000.0, {2000, 8000, 12000}, {2000, deviatedShoeTvd, deviatedEnd}},
+        {"toe-up", ToeUpListing(), 7500.0, {2000, 7500, 14000}, {2000, kToeUpShoeTvd, kToeUpTdTvd}},
+    };
+    for (const Well& w : wells) {
+        for (const StepCase& c : kStepCases) {
+            for (bool byTvd : {false, true}) {
+                // A toe-up table typed by TVD has its deepest row above the
+                // shoe's TVD: only the table typed by MD tells those apart.
+                if (byTvd && std::string(w.name) == "toe-up")
+                    continue;
+                SCOPED_TRACE(std::string(w.name) + ", " + c.name + (byTvd ? ", by TVD" : ", by MD"));
+                GridStringTable table = StepTable(c, byTvd, w.tvds);
+                if (!byTvd) {
+                    const size_t depthOfRow[] = {0, 0, 1, 1, 2};
+                    for (size_t r = 1; r <= 4; ++r)
+                        table[r][1] = Text(w.mds[depthOfRow[r]]);
+                }
+                const PressurePrognosis prognosis(table, table, byTvd, w.listing);
+                EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd, PrognosisSide::OpenHole), c.openHole, 1e-9);
+                EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd, PrognosisSide::Safe), c.safe, 1e-9);
+                EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd, PrognosisSide::Above), c.above, 1e-9);
+                EXPECT_NEAR(prognosis.AtMd(c.curve, w.shoeMd), c.safe, 1e-9) << "the safe side unless asked";
+                const PrognosisCurve& curve = prognosis.CurveOf(c.curve);
+                EXPECT_NEAR(curve.BelowTypedDepth(byTvd ? w.tvds[1] : w.shoeMd), c.openHole, 1e-9);
+                EXPECT_TRUE(curve.StepAt(byTvd ? w.tvds[1] : w.shoeMd));
+                // Half way from the step's depth to the next row (by the
+                // depth typed): from the second row of the step.
+                const double half = 0.5 * ((byTvd ? w.tvds[1] : w.mds[1]) + (byTvd ? w.tvds[2] : w.mds[2]));
+                EXPECT_NEAR(curve.AtTypedDepth(half), c.halfWayDown, 1e-9);
+                // The line along the hole draws both sides at the shoe, the
+                // upper first.
+                const std::vector<PrognosisPoint> line = prognosis.AlongHole(c.curve, 2000.0, w.mds[2]);
+                size_t atShoe = 0;
+                for (size_t i = 0; i < line.size(); ++i)
+                    if (std::fabs(line[i].md - w.shoeMd) < 1e-5 && atShoe++ == 0) {
+                        EXPECT_NEAR(line[i].emw, c.above, 1e-9);
+                        ASSERT_LT(i + 1, line.size());
+                        EXPECT_NEAR(line[i + 1].emw, c.openHole, 1e-9);
+                    }
+                EXPECT_EQ(atShoe, 2u);
+            }
+        }
+    }
+}
+
+TEST(PressurePrognosisTest, AnEmwOfZeroIsNoPressure) {
+    // Fracture 10.1 ppg at 500 ft, a row of 0 at 700 ft and 12.0 at 1,000
+    // ft: the 0 row is left out, so 600 ft reads 10.1 + 1.9 x 100 / 500 =
+    // 10.48 ppg (the 0 row gave 10.1 x 100 / 200 = 5.05). A 0 at the bottom
+    // ends the table at the row above it: 1,000 ft reads 12.0 and below it
+    // nothing is known.
+    const GridStringTable mid = Table({{"500", "", "10.1"}, {"700", "", "0"}, {"1000", "", "12.0"}});
+    const PressurePrognosis prognosis(mid, mid, false, SurveyTable{});
+    EXPECT_NEAR(prognosis.FractureAtMd(600.0), 10.48, 1e-12);
+    EXPECT_NEAR(prognosis.PoreAtMd(700.0), 10.1 + 1.9 * 200.0 / 500.0, 1e-12);
+    const GridStringTable bottom = Table({{"500", "", "10.1"}, {"1000", "", "12.0"}, {"1500", "", "0.000"},
+                                          {"1600", "", "-2.0"}});
+    const PressurePrognosis ending(bottom, bottom, false, SurveyTable{});
+    EXPECT_NEAR(ending.FractureAtMd(1000.0), 12.0, 1e-12);
+    EXPECT_EQ(ending.FractureAtMd(1200.0), kPrognosisMissing);
+    EXPECT_EQ(ending.CurveOf(Curve::Fracture).DeepestDepth(), 1000.0);
+    // Typed by TVD, a 0 row without a TVD does not turn the table to MD.
+    const GridStringTable byTvd = Table({{"", "500", "10.1"}, {"", "1000", "12.0"}, {"1200.00", "", "0"}});
+    EXPECT_TRUE(PrognosisCurve(byTvd, true, PrognosisKind::Fracture).ReadByTvd());
+}
+
+TEST(PressurePrognosisTest, ATvdAtAnArcsDeepestPointIsFound) {
+    // The toe-up well is deepest at 90 deg, 8,000 ft MD, 5,000 + R =
+    // 6,909.86 ft TVD. 0.06 ft above that the hole passes at inc 90 -+ d,
+    // cos d = (R - 0.06) / R, d = 0.4542 deg: MDs 8,000 -+ d / 3 x 100 =
+    // 7,984.86 and 8,015.14 ft. Cut into 1.44 deg pieces, the arc has no
+    // piece end on either side of that depth.
+    const PrognosisPath path(ToeUpListing());
+    const double deepest = 5000.0 + kToeUpRadius;
+    const double d = std::acos((kToeUpRadius - 0.06) / kToeUpRadius) / kDeg;
+    EXPECT_NEAR(d, 0.4542, 0.00005);
+    const std::vector<double> mds = path.MdsAtTvd(deepest - 0.06, 0.0, 14000.0);
+    ASSERT_EQ(mds.size(), 2u);
+    EXPECT_NEAR(mds[0], 8000.0 - d / 3.0 * 100.0, 1e-4);
+    EXPECT_NEAR(mds[1], 8000.0 + d / 3.0 * 100.0, 1e-4);
+    double md = 0.0;
+    ASSERT_TRUE(path.FirstMdAt(deepest - 0.06, md));
+    EXPECT_NEAR(md, 7984.86, 0.005);
+    // The deepest point itself, as DeepestTvd gives it.
+    double reached = 0.0;
+    ASSERT_TRUE(path.DeepestTvd(reached));
+    ASSERT_TRUE(path.FirstMdAt(reached, md));
+    EXPECT_NEAR(md, 8000.0, 1e-3);
+    // A table typed by MD read at that TVD: at 7,984.86 ft MD, 13.0 + 2.0 x
+    // 5,984.86 / 12,000 ppg.
+    const GridStringTable table = Table({{"2000", "", "13.0"}, {"14000", "", "15.0"}});
+    const PressurePrognosis prognosis(table, table, false, ToeUpListing());
+    EXPECT_NEAR(prognosis.AtTvd(Curve::Fracture, deepest - 0.06), 13.0 + 2.0 * (mds[0] - 2000.0) / 12000.0, 1e-9);
+}
+
 } // namespace
