@@ -449,6 +449,10 @@ void ApplyUnitPreset(ProjectDocument& d, const UnitPreset& p) {
     OnUnitsVolume(d, p.volume);
     OnUnitsTemperature(d, p.temperature);
     OnUnitsDiameter(d, p.diameter);
+    // The weight and torque steps estimated the bit torque from the hole's
+    // diameter read in the diameter unit of before the last step: estimated
+    // again in the units the preset leaves.
+    EstimateBitTorque(d);
 }
 
 void OnUnitsSetApi(ProjectDocument& d) { ApplyUnitPreset(d, kApiUnitPreset); }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -112,8 +113,10 @@ std::unique_ptr<ProjectDocument> TypedFieldJob() {
     g.m_strMudWeight = "10";
     g.m_strScr = "500";
     d.m_tempGradients.m_strWaterDepth = "500";
+    p1.m_strLastBhaItem = "13"; // as the weight and length commands count the rows
     d.m_tempGradients.m_strSurfaceTemp = "32.00"; // 0 degC and 1 degC per 100 ft: exact both ways
     d.m_tempGradients.m_strTempGradient = "1.80";
+    d.m_tempGradients.m_strWaterGradient = "0.00";
     return doc;
 }
 
@@ -181,6 +184,9 @@ TEST(UnitMenuConversion, ASwitchedUnitSwitchedBackReturnsEveryTypedNumber) {
             SCOPED_TRACE(static_cast<int>(c.quantity) * 10 + code);
             TestUserInterface ui;
             auto doc = TypedFieldJob();
+            // The unit in force chosen again repeats the command's own rewrites
+            // (chart titles, the estimated bit torque) and converts nothing.
+            UnitMenuCommand(*doc, c.quantity, 1);
             const std::string before = ProjectFileText(*doc);
             ui.ExpectMessage("", IDYES);
             UnitMenuCommand(*doc, c.quantity, code);
@@ -192,6 +198,7 @@ TEST(UnitMenuConversion, ASwitchedUnitSwitchedBackReturnsEveryTypedNumber) {
     // A whole unit system and back, twice over.
     TestUserInterface ui;
     auto doc = TypedFieldJob();
+    UnitMenuSetApi(*doc);
     const std::string before = ProjectFileText(*doc);
     for (auto preset : {UnitMenuSetSi, UnitMenuSetApi, UnitMenuSetCanadian, UnitMenuSetApi}) {
         ui.ExpectMessage("", IDYES);
@@ -270,10 +277,15 @@ TEST(UnitMenuConversion, EveryHeadingAUnitCommandRewritesOverTypedCellsIsConvert
                 // Kept in square inches whatever it shows; per course length.
                 if (name.rfind("Pump Open Area", 0) == 0 || name.rfind("Max Dogleg Capability", 0) == 0)
                     continue;
+                const auto lower = [](std::string text) {
+                    for (char& ch : text)
+                        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                    return text;
+                };
                 bool found = false;
                 for (const std::string& place : places)
                     if (place.rfind("component property ", 0) == 0 &&
-                        name.rfind(place.substr(19) + " (", 0) == 0)
+                        lower(name).rfind(lower(place.substr(19)) + " (", 0) == 0)
                         found = true;
                 EXPECT_TRUE(found) << kComponentTypeNames[static_cast<size_t>(type)] << ": " << name;
             }
