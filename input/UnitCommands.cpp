@@ -116,8 +116,14 @@ void OnUnitsMudWeight(ProjectDocument& d, int code) {
     const MudWeightDefaults& defaults = kMudWeightDefaults[code - 1];
     p1.m_strCuttingsDensity = *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
                                                         : FormatFixed(defaults.cuttingsDensityValue, 2);
-    p3.m_strSeaWaterDensity = FormatFixed(defaults.seaWaterDensity, 2);
+    p3.m_strSeaWaterDensity = SeaWaterDensityDefault(code);
     d.m_bProjectSaved = 0;
+}
+
+std::string SeaWaterDensityDefault(int mudWeightUnit) {
+    if (mudWeightUnit < 1 || mudWeightUnit > 6)
+        return {};
+    return FormatFixed(kMudWeightDefaults[mudWeightUnit - 1].seaWaterDensity, 2);
 }
 
 void OnUnitsLength(ProjectDocument& d, int code) {

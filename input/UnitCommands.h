@@ -19,6 +19,8 @@ std::vector<int> UnitPropertyIndexes(int type, const std::string& stem);
 
 // One command per quantity and code, as the menu offers them.
 void OnUnitsMudWeight(ProjectDocument& doc, int code); // 1 ppg .. 6 kpa/m
+// The sea-water density the mud-weight command writes for a mud-weight unit.
+std::string SeaWaterDensityDefault(int mudWeightUnit);
 void OnUnitsLength(ProjectDocument& doc, int code);    // 1 ft, 2 US ft, 3 m
 // The Units > Length menu command and the presets: OnUnitsLength, then every
 // survey listing recomputed from its entered values, because DLS, build and

@@ -331,18 +331,22 @@ private:
     }
 
 public:
-    void Field(std::string& text, const TypedUnit& unit, const std::string& where) {
+    // `count` false: converted, but no reason to ask (a default the program
+    // wrote, not a number the engineer typed).
+    void Field(std::string& text, const TypedUnit& unit, const std::string& where, bool count = true) {
         if (Listed(where, unit))
-            TextValue(text, unit, {&text, 0, 0});
+            TextValue(text, unit, {&text, 0, 0}, count);
     }
 
     // A number held without a text is converted exactly as it is.
-    void Number(double& value, const TypedUnit& unit, const std::string& where) {
+    void Number(double& value, const TypedUnit& unit, const std::string& where, bool count = true) {
         if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
             return;
         const double converted = value * ConversionFactor(unit, m_from, m_to);
-        if (m_mode == Mode::Count)
-            CountValue(unit, value, converted);
+        if (m_mode == Mode::Count) {
+            if (count)
+                CountValue(unit, value, converted);
+        }
         else
             value = converted;
     }
@@ -495,7 +499,9 @@ void TypedValueWalk::EngineeringPage() {
         Field(p.m_strSurgeSwabDepth, kLength, "surge and swab depth");
     Field(p.m_strHydRop, kLengthPerHour, "hydraulics ROP");
     Field(p.m_strEcdAdjust, kMudWeight, "ECD adjustment");
-    Field(p.m_strSeaWaterDensity, kMudWeight, "sea-water density");
+    // The mud-weight command writes its unit's default sea water, 8.55 ppg.
+    Field(p.m_strSeaWaterDensity, kMudWeight, "sea-water density",
+          p.m_strSeaWaterDensity != SeaWaterDensityDefault(m_from.mudWeight));
     Field(p.m_strSurfacePressLoss, kPressure, "surface pressure loss");
     Field(p.m_strHydCalcDepth, kLength, "hydraulics calculation depth");
     GridColumn(p.m_flowRateGrid, 1, kFlow, "m_flowRateGrid column 1");
@@ -693,7 +699,7 @@ void TypedValueWalk::OtherRecords() {
         Number(t.m_dTortuosityStartDepth, kLength, "tortuosity start depth");
     if (t.m_dTortuosityEndDepth >= 0.0)
         Number(t.m_dTortuosityEndDepth, kLength, "tortuosity end depth");
-    Number(t.m_dTortuosityPeriod, kLength, "tortuosity period");
+    Number(t.m_dTortuosityPeriod, kLength, "tortuosity period", t.m_dTortuosityPeriod != TortuositySettings{}.m_dTortuosityPeriod);
     Number(m_doc.m_dMpdBackPressure, kPressure, "managed-pressure back pressure");
     Number(m_doc.m_dMpdEmwIncrease, kMudWeight, "managed-pressure EMW increase");
 }
@@ -764,6 +770,8 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
         apply(doc);
         return true;
     }
+    const bool wasDefaultSeaWater =
+        doc.m_engineeringPage.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
     ConvertTypedValues(doc, from, to);
     // The mud-weight command writes the defaults of the new unit into the
     // cuttings density and the sea-water density: converted, they keep the
@@ -775,7 +783,9 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
     if (from.mudWeight != to.mudWeight) {
         if (p1.m_bUserCuttingsDensity != 0)
             p1.m_strCuttingsDensity = cuttingsDensity;
-        doc.m_engineeringPage.m_strSeaWaterDensity = seaWaterDensity;
+        // The sea water of the old unit's default becomes the new unit's.
+        if (!wasDefaultSeaWater)
+            doc.m_engineeringPage.m_strSeaWaterDensity = seaWaterDensity;
     }
     return true;
 }

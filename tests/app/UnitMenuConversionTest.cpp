@@ -77,6 +77,15 @@ std::unique_ptr<ProjectDocument> TypedFieldJob() {
     TypeRow(p1.m_wellGeometryGrid, 1, {"1", "5000", "5000", "12.415", "13.375"});
     TypeRow(p1.m_wellGeometryGrid, 2, {"0", "11000", "11000", "8.5", ""});
     p1.m_strMudWeight = "10";
+    p1.m_bUserCuttingsDensity = 1;
+    p1.m_strCuttingsDensity = "22.5";
+    SurveyTable& plan = d.m_surveysPage.m_wellPlan;
+    plan.assign(4, SurveyTableRow(40));
+    const char* stations[3][4] = {{"0", "0", "0", "0"}, {"1000", "0", "0", "1000"}, {"3000", "30", "45", ""}};
+    for (size_t r = 1; r <= 3; ++r)
+        for (size_t c = 1; c <= 4; ++c)
+            plan[r][c] = stations[r - 1][c - 1];
+    d.m_surveysPage.m_strVsOriginNS = "100";
     TypeRow(p1.m_additionalFluidsGrid, 1, {"100", "12.5"});
     EngineeringPageData& p3 = d.m_engineeringPage;
     p3.m_strOverpull = "50";
@@ -290,4 +299,20 @@ TEST(UnitMenuConversion, EveryHeadingAUnitCommandRewritesOverTypedCellsIsConvert
                 EXPECT_TRUE(found) << kComponentTypeNames[static_cast<size_t>(type)] << ": " << name;
             }
     }
+}
+
+TEST(UnitMenuConversion, ANewProjectChangesItsUnitsWithoutAQuestion) {
+    // Nothing typed yet: the defaults the program wrote follow the units as
+    // they always did (the sea water reads 1.02 sg, 8.55 ppg before).
+    TestUserInterface ui;
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    ResetProject(doc);
+    UnitMenuSetSi(doc);
+    EXPECT_EQ(doc.m_nLengthUnit, 3);
+    EXPECT_EQ(doc.m_engineeringPage.m_strSeaWaterDensity, "1.02");
+    UnitMenuSetCanadian(doc);
+    UnitMenuCommand(doc, UnitQuantity::Weight, 1);
+    UnitMenuSetApi(doc);
+    EXPECT_EQ(doc.m_engineeringPage.m_strSeaWaterDensity, "8.55");
 }
