@@ -16,7 +16,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 UnitCodes DocumentUnitCodes(const ProjectDocument& d) {
     UnitCodes c;
@@ -238,6 +241,10 @@ struct ConvertedValue {
     bool inGrid = false; // a grid cell, whose grid keeps `value` behind `text`
 };
 using ConvertedValues = std::map<CellKey, ConvertedValue>;
+// Kept per document for the program's life (a few entries per number ever
+// converted). An entry serves only while its place still shows the text it
+// wrote, so one left by a closed document can stand, in another opened at
+// the same address, only for a number that reads exactly the same.
 ConvertedValues& ConvertedValuesOf(const ProjectDocument& doc) {
     static std::map<const ProjectDocument*, ConvertedValues> kept;
     return kept[&doc];

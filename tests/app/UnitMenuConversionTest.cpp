@@ -10,6 +10,7 @@
 #include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
+#include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
@@ -315,4 +316,68 @@ TEST(UnitMenuConversion, ANewProjectChangesItsUnitsWithoutAQuestion) {
     UnitMenuCommand(doc, UnitQuantity::Weight, 1);
     UnitMenuSetApi(doc);
     EXPECT_EQ(doc.m_engineeringPage.m_strSeaWaterDensity, "8.55");
+}
+
+namespace {
+std::string StoredCell(const std::string& cellText, int row, int cell) {
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, cellText, rows);
+    return row <= rows && static_cast<size_t>(cell) < table[static_cast<size_t>(row)].size()
+               ? table[static_cast<size_t>(row)][static_cast<size_t>(cell)]
+               : "<none>";
+}
+} // namespace
+
+TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
+    // By hand: 47 lb/ft x 1.4881639 = 69.944 kg/m; 100,000 lbs / 2,204.6226 =
+    // 45.359 t; 200 klbs x 0.45359237 = 90.718 t, 500 klbs 226.80 t;
+    // 11,000 ft x 0.3048 = 3352.80 m, 5,000 ft 1524.00 m, 3,000 ft 914.40 m,
+    // 500 ft 152.40 m; 2,340 psi / 14.5037738 = 161.34 bar, 110,000 psi
+    // 7584.23 bar, 100 psi 6.8948 bar, 0.11 psi/ft 0.0075842 bar/ft;
+    // 11.5 ppg / 8.3454 = 1.3780 sg, 0.5 ppg 0.059913 sg, 10 ppg 1.1983 sg;
+    // 100 bbl x 0.158987 = 15.899 m^3, 150 bbl 23.848 m^3; 8.5 in x 25.4 =
+    // 215.90 mm, 5 in 127.00 mm; 350 gpm x 3.785411784 = 1324.89 lpm.
+    using Read = std::string (*)(const ProjectDocument&);
+    const struct {
+        UnitQuantity quantity;
+        int code;
+        Read read;
+        const char* expected;
+    } cases[] = {
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) { return d.m_drillStringPage.m_drillStringGrid.TextMatrix(1, 6); }, "223.22"},
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_casingProperties[1], 1, 5); }, "69.944"},
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_casingLoadData[1], 18, 1); }, "45.359"},
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) { return d.m_drillingDataPage.m_drillingDataGrid.TextMatrix(1, 20); }, "90.718"},
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) {
+             return d.m_drillStringPage.m_componentRecords[1][ComponentRecord::kFirstPropertySlot +
+                                                              UnitPropertyIndexes(kComponentDrillCollar, "Tensile Yield")[0] - 1];
+         }, "226.80"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 2); }, "3352.80"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_strPoreTable, 1, 1); }, "1524.00"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_strCasingProgram, 1, 4); }, "1524.00"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_surveysPage.m_wellPlan[3][1]; }, "914.40"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_tempGradients.m_strWaterDepth; }, "152.40"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_cementingPage.m_strStringDepth; }, "3352.80"},
+        {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_strPoreTable, 1, 3); }, "161.34"},
+        {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_casingProperties[1], 1, 7); }, "7584.23"},
+        {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return d.m_engineeringPage.m_strSurfacePressLoss; }, "6.8948"},
+        {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_strWellControlTable, 2, 1); }, "0.0075842"},
+        {UnitQuantity::MudWeight, 2, [](const ProjectDocument& d) { return d.m_cementingPage.m_pumpScheduleGrid.TextMatrix(1, 5); }, "1.3780"},
+        {UnitQuantity::MudWeight, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_strWellControlTable, 2, 3); }, "0.059913"},
+        {UnitQuantity::MudWeight, 2, [](const ProjectDocument& d) { return d.m_drillStringPage.m_strMudWeight; }, "1.1983"},
+        {UnitQuantity::Volume, 2, [](const ProjectDocument& d) { return d.m_drillStringPage.m_additionalFluidsGrid.TextMatrix(1, 1); }, "15.899"},
+        {UnitQuantity::Volume, 2, [](const ProjectDocument& d) { return d.m_cementingPage.m_cementVolumeGrid.TextMatrix(1, 5); }, "23.848"},
+        {UnitQuantity::Diameter, 2, [](const ProjectDocument& d) { return d.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 4); }, "215.90"},
+        {UnitQuantity::Diameter, 2, [](const ProjectDocument& d) { return d.m_cementingPage.m_innerStringGrid.TextMatrix(1, 2); }, "127.00"},
+        {UnitQuantity::Flow, 2, [](const ProjectDocument& d) { return d.m_engineeringPage.m_flowRateGrid.TextMatrix(1, 1); }, "1324.89"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TestUserInterface ui;
+        auto doc = TypedFieldJob();
+        ui.ExpectMessage("", IDYES);
+        UnitMenuCommand(*doc, c.quantity, c.code);
+        EXPECT_EQ(c.read(*doc), c.expected);
+    }
 }
