@@ -100,14 +100,15 @@ double ConversionFactor(const TypedUnit& unit, const UnitCodes& from, const Unit
     return factor;
 }
 
-std::string ConvertedNumberText(double value) {
+std::string ConvertedNumberText(double value, int minimumDecimals) {
     const double size = std::fabs(value);
+    const int least = std::clamp(minimumDecimals, 2, 8);
     if (!(size > 0.0) || !std::isfinite(value))
-        return FormatFixed(value, 2);
+        return FormatFixed(value, least);
     const int exponent = static_cast<int>(std::floor(std::log10(size)));
     // Five significant digits: 223.22, 1.1983, 0.024884; never fewer than two
     // decimals (3352.80) nor more than eight.
-    const int decimals = std::clamp(4 - exponent, 2, 8);
+    const int decimals = std::clamp(4 - exponent, least, 8);
     return FormatFixed(value, decimals);
 }
 
@@ -312,7 +313,7 @@ private:
             write(typed.typedText, typed.typedValue);
             return;
         }
-        typed.text = ConvertedNumberText(value);
+        typed.text = ConvertedNumberText(value, m_minimumDecimals);
         typed.value = value;
         typed.inGrid = behind != nullptr || typed.inGrid;
         write(typed.text, value);
@@ -416,6 +417,7 @@ private:
     Mode m_mode;
     UnitCodes m_from, m_to;
     ConvertedValues& m_values;
+    int m_minimumDecimals = 2;
 };
 
 void TypedValueWalk::Walk() {
@@ -533,6 +535,8 @@ void TypedValueWalk::SurveysPage() {
     // The measured depths are typed; the listing's positions follow from
     // them (the length command works every listing again), except at the
     // tie-on station, whose position is typed too.
+    // Survey depths keep at least the decimals the survey precision writes.
+    m_minimumDecimals = CAtoi(m_doc.m_strSurveyPrecision);
     GridColumn(p.m_surveyGrid, 1, kLength, "m_surveyGrid column 1");
     const int tieOnColumns[] = {4, 5, 6, 7, 20, 21, 22, 23};
     if (m_mode == Mode::Places) {
@@ -555,6 +559,7 @@ void TypedValueWalk::SurveysPage() {
                         convert(col);
             }
     }
+    m_minimumDecimals = 2;
     Field(p.m_strVsOriginNS, kLength, "vertical section origin N/S");
     Field(p.m_strVsOriginEW, kLength, "vertical section origin E/W");
     Field(p.m_strSurveyOffset, kLength, "survey offset");

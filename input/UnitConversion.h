@@ -106,8 +106,10 @@ std::string UnitChangeQuestion(const std::string& command, const std::vector<Typ
 void ConvertTypedValues(ProjectDocument& doc, const UnitCodes& from, const UnitCodes& to);
 
 // The text a converted number is written with: five significant digits, at
-// least two decimals ("223.22", "1.1983", "3352.80", "0.024884").
-std::string ConvertedNumberText(double value);
+// least two decimals ("223.22", "1.1983", "3352.80", "0.024884"), or the
+// decimals a table writes when it writes more (a survey depth at the survey
+// precision).
+std::string ConvertedNumberText(double value, int minimumDecimals = 2);
 
 // A stored table (rows and cells from 1, as CellTextToTable reads it) joined
 // back into its GridCellText, row by row from cell 1, so a table keeps its
