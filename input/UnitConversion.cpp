@@ -69,13 +69,14 @@ double BaseUnitsPerUnit(UnitFamily family, const UnitCodes& c) {
     case UnitFamily::TorqueWhole: return c.torque == 2 ? 1.0 / Units::kNewtonMetresPerFootPound : 1.0;
     case UnitFamily::NozzleSize: return c.jetSize == 2 ? Units::kThirtySecondsPerMillimetre : 1.0;
     case UnitFamily::FlowArea: return c.jetSize == 2 ? 1.0 / Units::kSquareMillimetresPerSquareInch : 1.0;
+    case UnitFamily::CourseLength: return Units::FeetPerLengthUnit(c.length) * (c.length == 3 ? 30.0 : 100.0);
     }
     return 1.0;
 }
 
 std::string FamilyUnitText(UnitFamily family, const UnitCodes& c) {
     switch (family) {
-    case UnitFamily::None: return "$";
+    case UnitFamily::None: return {};
     case UnitFamily::Length: return LengthUnitText(c.length);
     case UnitFamily::MudWeight: return MudWeightUnitLabel(c.mudWeight);
     case UnitFamily::Pressure: return PressureUnitText(c.pressure);
@@ -89,6 +90,7 @@ std::string FamilyUnitText(UnitFamily family, const UnitCodes& c) {
     case UnitFamily::TorqueWhole: return c.torque == 2 ? "Nm" : "ftlbs";
     case UnitFamily::NozzleSize: return c.jetSize == 2 ? "mm" : "1/32 in";
     case UnitFamily::FlowArea: return c.jetSize == 2 ? "mm^2" : "sq in";
+    case UnitFamily::CourseLength: return c.length == 3 ? "30m" : c.length == 2 ? "100Usft" : "100ft";
     }
     return {};
 }
@@ -115,7 +117,7 @@ std::string ConvertedNumberText(double value, int minimumDecimals) {
 namespace {
 
 std::string TypedUnitText(const TypedUnit& unit, const UnitCodes& codes) {
-    std::string text = unit.family == UnitFamily::None ? std::string("$") : FamilyUnitText(unit.family, codes);
+    std::string text = unit.family == UnitFamily::None ? std::string(unit.lead) : FamilyUnitText(unit.family, codes);
     if (unit.over != UnitFamily::None)
         text += "/" + FamilyUnitText(unit.over, codes);
     return text + unit.suffix;
@@ -146,6 +148,7 @@ std::string FamilyNoun(const TypedUnit& unit, bool plural) {
     case UnitFamily::TorqueWhole: return plural ? "torques" : "torque";
     case UnitFamily::NozzleSize: return plural ? "nozzle sizes" : "nozzle size";
     case UnitFamily::FlowArea: return plural ? "flow areas" : "flow area";
+    case UnitFamily::CourseLength:
     case UnitFamily::None: break;
     }
     return plural ? "values" : "value";
@@ -170,7 +173,9 @@ constexpr TypedUnit kVolumePerMinute{UnitFamily::Volume, UnitFamily::None, "/min
 constexpr TypedUnit kVolumePerStroke{UnitFamily::Volume, UnitFamily::None, "/stk"};
 constexpr TypedUnit kPressurePerLength{UnitFamily::Pressure, UnitFamily::Length};
 constexpr TypedUnit kVolumePerLength{UnitFamily::Volume, UnitFamily::Length};
-constexpr TypedUnit kCostPerLength{UnitFamily::None, UnitFamily::Length};
+constexpr TypedUnit kCostPerLength{UnitFamily::None, UnitFamily::Length, "", "$"};
+// Temperature gradients and doglegs, per 100 ft or per 30 m.
+constexpr TypedUnit kPerCourseLength{UnitFamily::None, UnitFamily::CourseLength, "", "deg"};
 constexpr TypedUnit kImpulse{UnitFamily::Force, UnitFamily::None, ".s"};
 
 // ---- the drill-string components' properties ----------------------------------
@@ -218,6 +223,7 @@ const std::vector<PropertyUnit>& PropertyUnits() {
         {kCasingLike, "Centralizer Length", kDiameter},
         {kCasingLike, "Centralizer blade width", kDiameter},
         {kAllTypes, "Torsional Yield", kTorque},
+        {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
         {kBitLike, "TFA", kFlowArea},
         {kCasingLike, "Float TFA", kFlowArea},
     };
@@ -705,7 +711,19 @@ void TypedValueWalk::PressureGradients() {
 }
 
 void TypedValueWalk::OtherRecords() {
-    Field(m_doc.m_tempGradients.m_strWaterDepth, kLength, "temperature profile water depth");
+    // The temperature profile: its depths, and its gradients per 100 ft or
+    // per 30 m (the temperature command converts the degrees).
+    TemperatureGradientData& temperature = m_doc.m_tempGradients;
+    Field(temperature.m_strWaterDepth, kLength, "temperature profile water depth");
+    // A new project's gradient (1.30 degF or 0.72 degC per 100 ft) is no
+    // reason to ask.
+    const bool newGradient = temperature.m_strTempGradient == (m_doc.m_nTemperatureUnit == 2 ? "1.30" : "0.72");
+    Field(temperature.m_strTempGradient, kPerCourseLength, "temperature gradient", !newGradient);
+    Field(temperature.m_strWaterGradient, kPerCourseLength, "temperature gradient in water");
+    StoredTable(
+        temperature.m_strGradientTable,
+        [](int, int cell) -> const TypedUnit* { return cell == 1 ? &kLength : cell == 2 ? &kPerCourseLength : nullptr; },
+        "temperature gradient table", {{"cell 1", kLength}, {"cell 2", kPerCourseLength}});
     TortuositySettings& t = m_doc.m_tortuosity;
     if (t.m_dTortuosityStartDepth >= 0.0)
         Number(t.m_dTortuosityStartDepth, kLength, "tortuosity start depth");

@@ -64,6 +64,8 @@ enum class UnitFamily {
     TorqueWhole,
     NozzleSize,
     FlowArea,
+    // The course a gradient or a dogleg is given per: 100 ft, 100 US ft or 30 m.
+    CourseLength,
 };
 // What one unit of `family` is in the oilfield base unit (ft, ppg, psi, gpm,
 // bbl, in, lbf, lb/ft, ft.lbf, in^2), under `codes`.
@@ -72,11 +74,13 @@ double BaseUnitsPerUnit(UnitFamily family, const UnitCodes& codes);
 std::string FamilyUnitText(UnitFamily family, const UnitCodes& codes);
 
 // The unit of a typed value: `over` (none, or a family) divides, `suffix`
-// follows ("/min", "/hr", "/stk").
+// follows ("/min", "/hr", "/stk"); `lead` names a numerator that no unit
+// code changes ("$" per ft, "deg" per 100 ft).
 struct TypedUnit {
     UnitFamily family = UnitFamily::None;
     UnitFamily over = UnitFamily::None;
     const char* suffix = "";
+    const char* lead = "";
 };
 // The factor that turns a value in `unit` under `from` into the same
 // quantity under `to`.

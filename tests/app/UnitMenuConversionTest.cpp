@@ -7,6 +7,7 @@
 #include "input/UnitConversion.h"
 
 #include "app/DocumentCommands.h"
+#include "base/LocaleFreeNumbers.h"
 #include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
@@ -32,6 +33,16 @@ const char* const kWeightToTonsQuestion =
     "1 load typed in klbs: 25 klbs is 11.340 Tons\n\n"
     "Convert: every number typed in the old unit is converted to the new one.\n"
     "Keep the numbers: the numbers stay as typed and are read in the new unit.";
+
+// A cell of a stored window table (rows and cells from 1).
+std::string StoredCell(const std::string& cellText, int row, int cell) {
+    GridStringTable table;
+    int rows = 0;
+    CellTextToTable(table, cellText, rows);
+    return row <= rows && static_cast<size_t>(cell) < table[static_cast<size_t>(row)].size()
+               ? table[static_cast<size_t>(row)][static_cast<size_t>(cell)]
+               : "<none>";
+}
 
 void TypeRow(GridModel& grid, int row, const std::vector<const char*>& cells) {
     if (grid.Rows() <= row + 1)
@@ -127,6 +138,7 @@ std::unique_ptr<ProjectDocument> TypedFieldJob() {
     d.m_tempGradients.m_strSurfaceTemp = "32.00"; // 0 degC and 1 degC per 100 ft: exact both ways
     d.m_tempGradients.m_strTempGradient = "1.80";
     d.m_tempGradients.m_strWaterGradient = "0.00";
+    d.m_tempGradients.m_strGradientTable = "5000|2.20#";
     return doc;
 }
 
@@ -215,6 +227,15 @@ TEST(UnitMenuConversion, ASwitchedUnitSwitchedBackReturnsEveryTypedNumber) {
         preset(*doc);
     }
     EXPECT_EQ(doc->m_drillStringPage.m_drillStringGrid.TextMatrix(1, kStringColWeight), "150");
+    // The temperature unit converts the profile's degrees to 0.01 as it always
+    // has; with the course of its gradients (100 ft, 30 m) converted as well,
+    // a gradient comes back within that rounding for each switch and back.
+    TemperatureGradientData& t = doc->m_tempGradients;
+    EXPECT_NEAR(CAtof(t.m_strTempGradient), 1.80, 0.02);
+    EXPECT_NEAR(CAtof(StoredCell(t.m_strGradientTable, 1, 2)), 2.20, 0.02);
+    EXPECT_EQ(StoredCell(t.m_strGradientTable, 1, 1), "5000");
+    t.m_strTempGradient = "1.80";
+    t.m_strGradientTable = "5000|2.20#";
     EXPECT_EQ(ProjectFileText(*doc), before);
 }
 
@@ -284,8 +305,8 @@ TEST(UnitMenuConversion, EveryHeadingAUnitCommandRewritesOverTypedCellsIsConvert
                 if (now == names[type + 1][static_cast<size_t>(k)])
                     continue;
                 const std::string& name = defaults[type + 1][static_cast<size_t>(k)];
-                // Kept in square inches whatever it shows; per course length.
-                if (name.rfind("Pump Open Area", 0) == 0 || name.rfind("Max Dogleg Capability", 0) == 0)
+                // Kept in square inches whatever it shows.
+                if (name.rfind("Pump Open Area", 0) == 0)
                     continue;
                 const auto lower = [](std::string text) {
                     for (char& ch : text)
@@ -318,17 +339,6 @@ TEST(UnitMenuConversion, ANewProjectChangesItsUnitsWithoutAQuestion) {
     EXPECT_EQ(doc.m_engineeringPage.m_strSeaWaterDensity, "8.55");
 }
 
-namespace {
-std::string StoredCell(const std::string& cellText, int row, int cell) {
-    GridStringTable table;
-    int rows = 0;
-    CellTextToTable(table, cellText, rows);
-    return row <= rows && static_cast<size_t>(cell) < table[static_cast<size_t>(row)].size()
-               ? table[static_cast<size_t>(row)][static_cast<size_t>(cell)]
-               : "<none>";
-}
-} // namespace
-
 TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
     // By hand: 47 lb/ft x 1.4881639 = 69.944 kg/m; 100,000 lbs / 2,204.6226 =
     // 45.359 t; 200 klbs x 0.45359237 = 90.718 t, 500 klbs 226.80 t;
@@ -337,7 +347,8 @@ TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
     // 7584.23 bar, 100 psi 6.8948 bar, 0.11 psi/ft 0.0075842 bar/ft;
     // 11.5 ppg / 8.3454 = 1.3780 sg, 0.5 ppg 0.059913 sg, 10 ppg 1.1983 sg;
     // 100 bbl x 0.158987 = 15.899 m^3, 150 bbl 23.848 m^3; 8.5 in x 25.4 =
-    // 215.90 mm, 5 in 127.00 mm; 350 gpm x 3.785411784 = 1324.89 lpm.
+    // 215.90 mm, 5 in 127.00 mm; 350 gpm x 3.785411784 = 1324.89 lpm;
+    // 1.80 and 2.20 deg per 100 ft (30.48 m) are 1.7717 and 2.1654 per 30 m.
     using Read = std::string (*)(const ProjectDocument&);
     const struct {
         UnitQuantity quantity;
@@ -359,6 +370,8 @@ TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_surveysPage.m_wellPlan[3][1]; }, "914.40"},
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_tempGradients.m_strWaterDepth; }, "152.40"},
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_cementingPage.m_strStringDepth; }, "3352.80"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_tempGradients.m_strTempGradient; }, "1.7717"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_tempGradients.m_strGradientTable, 1, 2); }, "2.1654"},
         {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_strPoreTable, 1, 3); }, "161.34"},
         {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return StoredCell(d.m_pressureGradients.m_casingProperties[1], 1, 7); }, "7584.23"},
         {UnitQuantity::Pressure, 2, [](const ProjectDocument& d) { return d.m_engineeringPage.m_strSurfacePressLoss; }, "6.8948"},
