@@ -3,6 +3,7 @@
 #include "input/OptionCommands.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
+#include "input/UnitConversion.h"
 #include "update/UpdateCommands.h"
 
 #include <vector>
@@ -17,6 +18,13 @@ DocumentCommand Choice(int id, void (*run)(Doc&), Member member, int value) {
     return {id, run, [member, value](const Doc& d) { return d.*member == value; }, true};
 }
 
+// A Units menu item: asks whether the numbers already typed are converted,
+// then runs the unit command (input/UnitConversion.h).
+template <UnitQuantity quantity, int code>
+void FromUnitsMenu(Doc& d) {
+    UnitMenuCommand(d, quantity, code);
+}
+
 DocumentCommand SetTo(int id, int Doc::*member, int value) {
     return {id, [member, value](Doc& d) { d.*member = value; },
             [member, value](const Doc& d) { return d.*member == value; }, true};
@@ -28,42 +36,42 @@ DocumentCommand Toggle(int id, int Doc::*member) {
 
 std::vector<DocumentCommand> BuildDocumentCommands() {
     std::vector<DocumentCommand> c{
-        Choice(32772, OnUnitsMudPpg, &Doc::m_nMudWeightUnit, 1),
-        Choice(32773, OnUnitsMudSg, &Doc::m_nMudWeightUnit, 2),
-        Choice(33216, OnUnitsMudPsiFt3, &Doc::m_nMudWeightUnit, 3),
-        Choice(33230, OnUnitsMudLbsFt3, &Doc::m_nMudWeightUnit, 4),
-        Choice(33267, OnUnitsMudKgM3, &Doc::m_nMudWeightUnit, 5),
-        Choice(33327, OnUnitsMudKpaM, &Doc::m_nMudWeightUnit, 6),
-        Choice(32775, OnUnitsLengthFeet, &Doc::m_nLengthUnit, 1),
-        Choice(32776, OnUnitsLengthUsFeet, &Doc::m_nLengthUnit, 2),
-        Choice(32777, OnUnitsLengthMeters, &Doc::m_nLengthUnit, 3),
-        Choice(32779, OnUnitsFlowGpm, &Doc::m_nFlowUnit, 1),
-        Choice(32780, OnUnitsFlowLpm, &Doc::m_nFlowUnit, 2),
-        Choice(33328, OnUnitsFlowM3Min, &Doc::m_nFlowUnit, 3),
-        Choice(33335, OnUnitsFlowScfm, &Doc::m_nFlowUnit, 4),
-        Choice(32782, OnUnitsPressurePsi, &Doc::m_nPressureUnit, 1),
-        Choice(32783, OnUnitsPressureBar, &Doc::m_nPressureUnit, 2),
-        Choice(33268, OnUnitsPressureKpa, &Doc::m_nPressureUnit, 3),
-        Choice(32785, OnUnitsWeightKlbs, &Doc::m_nWeightUnit, 1),
-        Choice(32786, OnUnitsWeightTons, &Doc::m_nWeightUnit, 2),
-        Choice(33269, OnUnitsWeightKdan, &Doc::m_nWeightUnit, 3),
-        Choice(33271, OnUnitsTorqueKftlbs, &Doc::m_nTorqueUnit, 1),
-        Choice(33272, OnUnitsTorqueKnm, &Doc::m_nTorqueUnit, 2),
-        Choice(33342, OnUnitsTorqueFtlbs, &Doc::m_nTorqueUnit, 3),
-        Choice(32804, OnUnitsVolumeBbls, &Doc::m_nVolumeUnit, 1),
-        Choice(32805, OnUnitsVolumeM3, &Doc::m_nVolumeUnit, 2),
-        Choice(33037, OnUnitsDiameterInches, &Doc::m_nDiameterUnit, 1),
-        Choice(33038, OnUnitsDiameterMm, &Doc::m_nDiameterUnit, 2),
+        Choice(32772, FromUnitsMenu<UnitQuantity::MudWeight, 1>, &Doc::m_nMudWeightUnit, 1),
+        Choice(32773, FromUnitsMenu<UnitQuantity::MudWeight, 2>, &Doc::m_nMudWeightUnit, 2),
+        Choice(33216, FromUnitsMenu<UnitQuantity::MudWeight, 3>, &Doc::m_nMudWeightUnit, 3),
+        Choice(33230, FromUnitsMenu<UnitQuantity::MudWeight, 4>, &Doc::m_nMudWeightUnit, 4),
+        Choice(33267, FromUnitsMenu<UnitQuantity::MudWeight, 5>, &Doc::m_nMudWeightUnit, 5),
+        Choice(33327, FromUnitsMenu<UnitQuantity::MudWeight, 6>, &Doc::m_nMudWeightUnit, 6),
+        Choice(32775, FromUnitsMenu<UnitQuantity::Length, 1>, &Doc::m_nLengthUnit, 1),
+        Choice(32776, FromUnitsMenu<UnitQuantity::Length, 2>, &Doc::m_nLengthUnit, 2),
+        Choice(32777, FromUnitsMenu<UnitQuantity::Length, 3>, &Doc::m_nLengthUnit, 3),
+        Choice(32779, FromUnitsMenu<UnitQuantity::Flow, 1>, &Doc::m_nFlowUnit, 1),
+        Choice(32780, FromUnitsMenu<UnitQuantity::Flow, 2>, &Doc::m_nFlowUnit, 2),
+        Choice(33328, FromUnitsMenu<UnitQuantity::Flow, 3>, &Doc::m_nFlowUnit, 3),
+        Choice(33335, FromUnitsMenu<UnitQuantity::Flow, 4>, &Doc::m_nFlowUnit, 4),
+        Choice(32782, FromUnitsMenu<UnitQuantity::Pressure, 1>, &Doc::m_nPressureUnit, 1),
+        Choice(32783, FromUnitsMenu<UnitQuantity::Pressure, 2>, &Doc::m_nPressureUnit, 2),
+        Choice(33268, FromUnitsMenu<UnitQuantity::Pressure, 3>, &Doc::m_nPressureUnit, 3),
+        Choice(32785, FromUnitsMenu<UnitQuantity::Weight, 1>, &Doc::m_nWeightUnit, 1),
+        Choice(32786, FromUnitsMenu<UnitQuantity::Weight, 2>, &Doc::m_nWeightUnit, 2),
+        Choice(33269, FromUnitsMenu<UnitQuantity::Weight, 3>, &Doc::m_nWeightUnit, 3),
+        Choice(33271, FromUnitsMenu<UnitQuantity::Torque, 1>, &Doc::m_nTorqueUnit, 1),
+        Choice(33272, FromUnitsMenu<UnitQuantity::Torque, 2>, &Doc::m_nTorqueUnit, 2),
+        Choice(33342, FromUnitsMenu<UnitQuantity::Torque, 3>, &Doc::m_nTorqueUnit, 3),
+        Choice(32804, FromUnitsMenu<UnitQuantity::Volume, 1>, &Doc::m_nVolumeUnit, 1),
+        Choice(32805, FromUnitsMenu<UnitQuantity::Volume, 2>, &Doc::m_nVolumeUnit, 2),
+        Choice(33037, FromUnitsMenu<UnitQuantity::Diameter, 1>, &Doc::m_nDiameterUnit, 1),
+        Choice(33038, FromUnitsMenu<UnitQuantity::Diameter, 2>, &Doc::m_nDiameterUnit, 2),
         Choice(33099, OnUnitsTempFahrenheit, &Doc::m_nTemperatureUnit, 2),
         Choice(33100, OnUnitsTempCelsius, &Doc::m_nTemperatureUnit, 1),
-        Choice(33274, OnUnitsJetSize32nds, &Doc::m_nJetSizeUnit, 1),
-        Choice(33275, OnUnitsJetSizeMm, &Doc::m_nJetSizeUnit, 2),
+        Choice(33274, FromUnitsMenu<UnitQuantity::JetSize, 1>, &Doc::m_nJetSizeUnit, 1),
+        Choice(33275, FromUnitsMenu<UnitQuantity::JetSize, 2>, &Doc::m_nJetSizeUnit, 2),
         {33259, [](Doc& d) { OnUnitsAccelerometers(d, 1); }, [](const Doc& d) { return d.m_nAccelUnit == 1; }, true},
         {33260, [](Doc& d) { OnUnitsAccelerometers(d, 2); }, [](const Doc& d) { return d.m_nAccelUnit == 2; }, true},
         {33262, OnUnitsInvertZAxis, [](const Doc& d) { return d.m_nInvertZAxis == -1; }},
-        {33276, OnUnitsSetApi, {}},
-        {33277, OnUnitsSetSi, {}},
-        {33278, OnUnitsSetCanadian, {}},
+        {33276, UnitMenuSetApi, {}},
+        {33277, UnitMenuSetSi, {}},
+        {33278, UnitMenuSetCanadian, {}},
 
         Choice(32795, OnOptionsToolJointsYes, &Doc::m_nIncludeToolJoints, 1),
         Choice(32796, OnOptionsToolJointsNo, &Doc::m_nIncludeToolJoints, 2),

@@ -11,10 +11,36 @@
 #include "input/EngineeringPageRules.h"
 #include "input/StringWeight.h"
 #include "input/SurveysPageRules.h"
+#include "input/UnitConversion.h"
 #include "platform/grid/GridCellText.h"
 
 #include <cctype>
 #include <initializer_list>
+
+std::vector<int> UnitPropertyIndexes(int type, const std::string& stem) {
+    static const ComponentTypeSchema defaults = [] {
+        ComponentTypeSchema schema;
+        schema.FillDefaults();
+        return schema;
+    }();
+    auto startsWith = [](const std::string& text, const std::string& prefix) {
+        if (text.size() < prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+                return false;
+        return true;
+    };
+    std::vector<int> found;
+    if (type < 0 || type >= kComponentTypeCount)
+        return found;
+    const int record = type + 1;
+    const int count = defaults.PropertyCount(type);
+    for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k)
+        if (startsWith(defaults[record][static_cast<size_t>(k)], stem + " ("))
+            found.push_back(k);
+    return found;
+}
 
 namespace {
 
@@ -30,27 +56,10 @@ ChartFormat& ChartSlot(ProjectDocument& d, int slot) { return d.m_chartFormats[s
 // ("Stab OD" finds "Stab OD (in)"), wherever units have renamed it since.
 void RenameProperty(ProjectDocument& d, std::initializer_list<int> types, const std::string& defaultStem,
                     const std::string& name) {
-    static const ComponentTypeSchema defaults = [] {
-        ComponentTypeSchema schema;
-        schema.FillDefaults();
-        return schema;
-    }();
-    auto startsWith = [](const std::string& text, const std::string& prefix) {
-        if (text.size() < prefix.size())
-            return false;
-        for (size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-                return false;
-        return true;
-    };
     ComponentTypeSchema& schema = d.m_drillStringPage.m_componentSchema;
-    for (int type : types) {
-        const int record = type + 1;
-        const int count = defaults.PropertyCount(type);
-        for (int k = 1; k <= count && k < ComponentTypeSchema::kToolJointText; ++k)
-            if (startsWith(defaults[record][static_cast<size_t>(k)], defaultStem + " ("))
-                schema[record][static_cast<size_t>(k)] = name;
-    }
+    for (int type : types)
+        for (int k : UnitPropertyIndexes(type, defaultStem))
+            schema[type + 1][static_cast<size_t>(k)] = name;
 }
 
 void RenameForAllTypes(ProjectDocument& d, const std::string& defaultStem, const std::string& name) {
@@ -107,8 +116,14 @@ void OnUnitsMudWeight(ProjectDocument& d, int code) {
     const MudWeightDefaults& defaults = kMudWeightDefaults[code - 1];
     p1.m_strCuttingsDensity = *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
                                                         : FormatFixed(defaults.cuttingsDensityValue, 2);
-    p3.m_strSeaWaterDensity = FormatFixed(defaults.seaWaterDensity, 2);
+    p3.m_strSeaWaterDensity = SeaWaterDensityDefault(code);
     d.m_bProjectSaved = 0;
+}
+
+std::string SeaWaterDensityDefault(int mudWeightUnit) {
+    if (mudWeightUnit < 1 || mudWeightUnit > 6)
+        return {};
+    return FormatFixed(kMudWeightDefaults[mudWeightUnit - 1].seaWaterDensity, 2);
 }
 
 void OnUnitsLength(ProjectDocument& d, int code) {
@@ -405,19 +420,8 @@ void OnUnitsTemperature(ProjectDocument& d, int code) {
         if (row.size() > 2 && !row[2].empty())
             row[2] = ConvertedTemperatureText(row[2], toFahrenheit, true);
     // Joined back row by row from row 1, cell 1, so the table keeps its shape
-    // however often the unit changes (joining from cell 0 would prefix every
-    // row with an empty cell and add an empty first row on each change).
-    std::string joined;
-    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
-        const auto& cells = table[static_cast<size_t>(row)];
-        for (size_t cell = 1; cell < cells.size(); ++cell) {
-            if (cell > 1)
-                joined += '|';
-            AppendCellText(joined, cells[cell]);
-        }
-        joined += row < rows ? "$" : "#";
-    }
-    t.m_strGradientTable = joined;
+    // however often the unit changes.
+    t.m_strGradientTable = JoinTableText(table, rows);
 }
 
 // The raw survey listing is evaluated from the sensor readings in these units.
@@ -440,10 +444,6 @@ void OnUnitsInvertZAxis(ProjectDocument& d) {
     SurveysPageRules(d).AfterSensorSettingsChange();
 }
 
-namespace {
-struct UnitPreset {
-    int length, mudWeight, flow, pressure, jetSize, weight, torque, volume, temperature, diameter;
-};
 void ApplyUnitPreset(ProjectDocument& d, const UnitPreset& p) {
     ChangeLengthUnit(d, p.length);
     OnUnitsMudWeight(d, p.mudWeight);
@@ -455,9 +455,12 @@ void ApplyUnitPreset(ProjectDocument& d, const UnitPreset& p) {
     OnUnitsVolume(d, p.volume);
     OnUnitsTemperature(d, p.temperature);
     OnUnitsDiameter(d, p.diameter);
+    // The weight and torque steps estimated the bit torque from the hole's
+    // diameter read in the diameter unit of before the last step: estimated
+    // again in the units the preset leaves.
+    EstimateBitTorque(d);
 }
-} // namespace
 
-void OnUnitsSetApi(ProjectDocument& d) { ApplyUnitPreset(d, {1, 1, 1, 1, 1, 1, 1, 1, 2, 1}); }
-void OnUnitsSetSi(ProjectDocument& d) { ApplyUnitPreset(d, {3, 2, 2, 2, 1, 2, 1, 1, 1, 1}); }
-void OnUnitsSetCanadian(ProjectDocument& d) { ApplyUnitPreset(d, {3, 5, 2, 3, 2, 3, 1, 2, 1, 2}); }
+void OnUnitsSetApi(ProjectDocument& d) { ApplyUnitPreset(d, kApiUnitPreset); }
+void OnUnitsSetSi(ProjectDocument& d) { ApplyUnitPreset(d, kSiUnitPreset); }
+void OnUnitsSetCanadian(ProjectDocument& d) { ApplyUnitPreset(d, kCanadianUnitPreset); }

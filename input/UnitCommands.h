@@ -1,15 +1,26 @@
 #pragma once
-// The Units menu: each command sets one quantity's unit code and rewrites
-// every label, grid heading, component property name and chart axis title
-// that shows that unit. Stored numbers are not converted (the temperature
-// profile is the one exception); engines convert when they run. The commands
-// work on any page state, so presets, File > New and the project reader run
-// them directly.
+// The unit commands: each sets one quantity's unit code and rewrites every
+// label, grid heading, component property name and chart axis title that
+// shows that unit. They convert no stored number (the temperature profile is
+// the one exception); engines convert when they run. The commands work on
+// any page state, so File > New and the project reader run them directly;
+// the Units menu runs them through input/UnitConversion.h, which first asks
+// whether the numbers already typed are to be converted.
+
+#include <string>
+#include <vector>
 
 class ProjectDocument;
 
+// The properties (counted from 1) of component type `type` whose default
+// name is `stem` followed by a unit in parentheses ("Stab OD" finds
+// "Stab OD (in)"): the ones the unit commands rename.
+std::vector<int> UnitPropertyIndexes(int type, const std::string& stem);
+
 // One command per quantity and code, as the menu offers them.
 void OnUnitsMudWeight(ProjectDocument& doc, int code); // 1 ppg .. 6 kpa/m
+// The sea-water density the mud-weight command writes for a mud-weight unit.
+std::string SeaWaterDensityDefault(int mudWeightUnit);
 void OnUnitsLength(ProjectDocument& doc, int code);    // 1 ft, 2 US ft, 3 m
 // The Units > Length menu command and the presets: OnUnitsLength, then every
 // survey listing recomputed from its entered values, because DLS, build and
@@ -64,6 +75,13 @@ inline void OnUnitsTempFahrenheit(ProjectDocument& doc) { OnUnitsTemperature(doc
 
 // The presets: ten unit commands in the order length, mud weight, flow,
 // pressure, jet size, weight, torque, volume, temperature, diameter.
+struct UnitPreset {
+    int length, mudWeight, flow, pressure, jetSize, weight, torque, volume, temperature, diameter;
+};
+inline constexpr UnitPreset kApiUnitPreset{1, 1, 1, 1, 1, 1, 1, 1, 2, 1};
+inline constexpr UnitPreset kSiUnitPreset{3, 2, 2, 2, 1, 2, 1, 1, 1, 1};
+inline constexpr UnitPreset kCanadianUnitPreset{3, 5, 2, 3, 2, 3, 1, 2, 1, 2};
+void ApplyUnitPreset(ProjectDocument& doc, const UnitPreset& preset);
 void OnUnitsSetApi(ProjectDocument& doc);
 void OnUnitsSetSi(ProjectDocument& doc);
 void OnUnitsSetCanadian(ProjectDocument& doc);

@@ -22,6 +22,7 @@
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
+#include "input/UnitConversion.h"
 #include "platform/grid/GridModel.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
@@ -136,4 +137,74 @@ TEST(TorqueDragTonnes, VerticalStepsAndASlantHoleInTonnesKlbsAndKdaN) {
             ExpectLoad(bottom[4], weight * (cos30 - 0.25 * 0.5));  // slack-off
         }
     }
+}
+
+// A field job (ft, ppg, lb/ft, klbs) whose engineer switches Units > Weight
+// to Tons to read the hook loads in tonnes and converts the numbers typed.
+// By hand: 1,000 ft of 150 lb/ft collars in 10 ppg mud, BF = 1 - 10 / 65.5
+// = 0.847328, 127,099 lbf buoyed = 57.651 t (2,204.6226 lb per tonne); the
+// hole at 30 deg: rotating 57.651 cos 30 = 49.927 t, pick-up 57.651 (cos 30
+// + 0.25 sin 30) = 57.134 t, slack-off 57.651 (cos 30 - 0.25 sin 30) =
+// 42.721 t. 150 lb/ft is 150 x 0.45359237 / 0.3048 = 223.22 kg/m. Relabelled
+// without converting, the string would weigh 150 kg/m: 1.488 times light.
+TEST(TorqueDragTonnes, AFieldJobSwitchedToTonsAndConvertedReadsItsHookLoadsInTonnes) {
+    TestUserInterface ui;
+    ScratchFolder folder;
+    ProjectDocument doc;
+    doc.ApplyInitialRecordValues();
+    FillTorqueDragFixture(doc, folder.Path().string());
+    OnUnitsSetApi(doc);
+    DrillStringPageData& p1 = doc.m_drillStringPage;
+    for (ComponentRecord& record : p1.m_componentRecords)
+        record = ComponentRecord{};
+    GridModel& string = p1.m_drillStringGrid;
+    string.SetRows(3);
+    const char* collars[] = {"Collars", "6.5", "2.8125", "", "", "150", "9", "1000"};
+    for (int col = 1; col <= 8; ++col) {
+        string.SetTextMatrix(1, col, collars[col - 1]);
+        p1.m_componentRecords[1][col] = collars[col - 1];
+    }
+    p1.m_strMudWeight = "10";
+    GridModel& geometry = p1.m_wellGeometryGrid;
+    geometry.SetRows(2);
+    const char* open[4] = {"0", "10000", "", "8.5"};
+    for (int c = 1; c <= 4; ++c)
+        geometry.SetTextMatrix(1, c, open[c - 1]);
+    SetActualSurveys(doc, {{"0", "30", "0", "0"}, {"10000", "30", "0", "8660.254"}});
+    doc.m_dTndStepInterval = 100.0;
+    EngineeringPageData& p3 = doc.m_engineeringPage;
+    p3.m_strTndCalcDepth = "1000";
+    for (std::string* force : {&p3.m_strBlockWeight, &p3.m_strPickUpWeight, &p3.m_strSlackOffWeight,
+                               &p3.m_strWobRotating, &p3.m_strWobSlide})
+        *force = "0";
+    p3.m_frictionFactorGrid.SetRows(2);
+    p3.m_frictionFactorGrid.SetTextMatrix(1, 1, "0.25");
+    p3.m_frictionFactorGrid.SetTextMatrix(1, 2, "0.25");
+    for (int r = 1; r <= 5; ++r)
+        p3.m_flowRateGrid.SetTextMatrix(r, 1, "0");
+
+    ui.ExpectMessage("Units > Weight > Tons changes the unit of numbers already typed:\n\n"
+                     "1 weight per length typed in lb/ft: 150 lb/ft is 223.22 kg/m\n\n"
+                     "Convert: every number typed in the old unit is converted to the new one.\n"
+                     "Keep the numbers: the numbers stay as typed and are read in the new unit.",
+                     IDYES);
+    UnitMenuCommand(doc, UnitQuantity::Weight, 2);
+    EXPECT_EQ(doc.m_nWeightUnit, 2);
+    EXPECT_EQ(string.TextMatrix(0, kStringColWeight), "Weight (Kg/m)");
+    EXPECT_EQ(string.TextMatrix(1, kStringColWeight), "223.22");
+    EXPECT_EQ(p1.m_componentRecords[1][kStringColWeight], "223.22");
+    EXPECT_EQ(p1.m_strBhaWeight, "BHA Weight (Buoyed) 57.65 tons (Vertical)");
+
+    ui.ExpectMessage("Torque and Drag calculation complete");
+    ASSERT_TRUE(OnTorqueAndDrag(doc));
+    const auto rows = ResultsFileRows(doc.m_strTndHlResults);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0][1], "Rotating Off Bottom (Tons)");
+    const std::vector<std::string>& bottom = rows.back();
+    ASSERT_EQ(bottom[0], "1000.00");
+    const double weight = 150.0 * 1000.0 * (1.0 - 10.0 / 65.5) / kTonnesPoundsPerTonne; // 57.651 t
+    const double cos30 = std::sqrt(3.0) / 2.0;
+    ExpectLoad(bottom[1], weight * cos30);                // 49.927 t rotating
+    ExpectLoad(bottom[3], weight * (cos30 + 0.25 * 0.5)); // 57.134 t pick-up
+    ExpectLoad(bottom[4], weight * (cos30 - 0.25 * 0.5)); // 42.721 t slack-off
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/gui/QtUserInterface.h"
 
+#include "platform/ui/ChoiceQuestion.h"
 #include "platform/ui/gui/RunModal.h"
 
 #include <QApplication>
@@ -12,9 +13,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <vector>
 
 namespace {
 // How long the desktop's opener may take to say whether it opened a file.
@@ -23,7 +26,34 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 } // namespace
 
-void QtUserInterface::SetParentWindow(QWidget* parent) { m_parent = parent; }
+namespace {
+// A message box whose buttons say what they do; the program's active window
+// is its parent.
+int AskChoiceInBox(const std::string& text, const std::string& caption, const std::vector<std::string>& buttons,
+                   int defaultButton, int cancelButton) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(Q(caption));
+    box.setText(Q(text));
+    box.setIcon(QMessageBox::Question);
+    std::vector<QPushButton*> shown;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const bool cancel = static_cast<int>(i) == cancelButton;
+        shown.push_back(box.addButton(Q(buttons[i]), cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (defaultButton >= 0 && defaultButton < static_cast<int>(shown.size()))
+        box.setDefaultButton(shown[static_cast<size_t>(defaultButton)]);
+    if (cancelButton >= 0 && cancelButton < static_cast<int>(shown.size()))
+        box.setEscapeButton(shown[static_cast<size_t>(cancelButton)]);
+    RunModal(box);
+    const auto chosen = std::find(shown.begin(), shown.end(), box.clickedButton());
+    return chosen == shown.end() ? cancelButton : static_cast<int>(chosen - shown.begin());
+}
+} // namespace
+
+void QtUserInterface::SetParentWindow(QWidget* parent) {
+    m_parent = parent;
+    SetChoiceQuestionHandler(this, AskChoiceInBox);
+}
 
 void QtUserInterface::SetStatusWidgets(QLabel* text, QProgressBar* progress) {
     m_statusText = text;

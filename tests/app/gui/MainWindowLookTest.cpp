@@ -20,6 +20,7 @@
 #include "tests/input/gui/PageTyping.h"
 #include "tests/project/TypedWell.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/KeepNumbersUserInterface.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,6 +36,8 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QTest>
+
+#include "tests/support/KeepNumbersUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +165,7 @@ TEST(MainWindowLook, DrillStringAndGeometryColumnsAllInViewAt1280x800) {
          "82.55"},
     };
     for (const Job& job : jobs) {
-        ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+        KeepNumbersUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
         OpenedWell opened(PretendScreen(1280, 800));
         ASSERT_TRUE(opened.saved && opened.initialised);
         CZevuzaZadodazorirDlg& w = *opened.window;
@@ -261,7 +264,7 @@ TEST(MainWindowLook, ComponentDetailsShowNamesAndValuesTogether) {
 
 // The value boxes keep their width under units with long names.
 TEST(MainWindowLook, ValueBoxesKeepTheirWidthUnderCanadianUnits) {
-    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+    KeepNumbersUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
     OpenedWell opened(PretendScreen(1280, 800));
     ASSERT_TRUE(opened.saved && opened.initialised);
     CZevuzaZadodazorirDlg& w = *opened.window;
@@ -329,7 +332,7 @@ TEST(MainWindowLook, DisabledToolButtonsAreGreyed) {
 
 // Alternatives of one menu show radio marks; independent switches keep ticks.
 TEST(MainWindowLook, MenuChoicesShowRadioMarks) {
-    ScriptedUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
+    KeepNumbersUserInterface ui([](const std::string& what) { ADD_FAILURE() << what; });
     OpenedWell opened(PretendScreen(1600, 900));
     ASSERT_TRUE(opened.initialised);
     CZevuzaZadodazorirDlg& w = *opened.window;

@@ -305,10 +305,14 @@ TEST_F(SurveysTabTest, PrecisionAndLengthUnitFromTheMenusRedoEveryRow) {
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(grid.TextMatrix(r, 1).size() - grid.TextMatrix(r, 1).find('.'), 4u) << grid.TextMatrix(r, 1);
     EXPECT_EQ(grid.TextMatrix(2, 1), "1000.120") << "typed as 1000.12 at two decimals";
+    // Converted, the stations stay where they are: the same bend per 30 m,
+    // 30 / 30.48 of the bend per 100 ft (100 ft = 30.48 m).
+    ui.ExpectMessage("", IDYES);
     w.CommandAction(32777)->trigger(); // Units > Length > Meters
     EXPECT_EQ(grid.TextMatrix(0, 9), "DLS deg/30");
     EXPECT_EQ(grid.TextMatrix(0, 12), "CL (m)");
-    EXPECT_NEAR(CAtof(grid.TextMatrix(3, 9)), dlsPer100Ft * 0.3, 1e-4);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(2, 1)), 1000.12 * 0.3048, 1e-3);
+    EXPECT_NEAR(CAtof(grid.TextMatrix(3, 9)), dlsPer100Ft * 30.0 / 30.48, 2e-3);
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QCoreApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder) + "/surveys-after-units.png");
@@ -446,6 +450,7 @@ TEST(CMainDlg_Tab5, TheCementingTabFollowsTheWellAndTheUnitCommands) {
     EXPECT_EQ(page->AnnulusVolumeTable()->item(1, 1)->text(), "Casing 12.415\"");
     EXPECT_EQ(page->StringVolumeTable()->item(1, 2)->text(), "Capacity bbls/ft");
 
+    ui.ExpectMessage("", IDYES); // the volumes typed are converted
     for (QAction* action : window.CommandActions(32805)) { // Units > Volume > m^3
         action->trigger();
         break;

@@ -600,7 +600,12 @@ TEST(MainWindow, UnitsMenuSwitchesAFilledProjectToSiAndBackToTheSameTexts) {
     w.TabCtrl()->ShowPage(0);
     const std::vector<std::string> api = UnitsVisibleTexts(w);
 
+    // The numbers typed are converted (3,000 ft x 0.3048 = 914.40 m,
+    // 10.5 ppg / 8.3454 = 1.2582 sg) and come back as typed.
+    ui.ExpectMessage("", IDYES);
     UnitsRunMenuCommand(w, 33277); // Set SI Units
+    EXPECT_EQ(w.m_doc.m_drillStringPage.m_wellGeometryGrid.TextMatrix(1, 2), "914.40");
+    EXPECT_EQ(page1.m_strMudWeight, "1.2582");
     EXPECT_TRUE(w.CommandAction(32777)->isChecked()); // Meters
     EXPECT_FALSE(w.CommandAction(32775)->isChecked());
     EXPECT_TRUE(w.CommandAction(32773)->isChecked()); // SG
@@ -609,6 +614,7 @@ TEST(MainWindow, UnitsMenuSwitchesAFilledProjectToSiAndBackToTheSameTexts) {
     for (QLabel* label : w.TabCtrl()->Page(0)->findChildren<QLabel*>())
         labels << label->text();
     EXPECT_TRUE(labels.contains("Mud Weight (sg)")) << "the page shows the new unit at once";
+    ui.ExpectMessage("", IDYES);
     UnitsRunMenuCommand(w, 33038); // diameters in millimetres
     labels.clear();
     for (QLabel* label : w.TabCtrl()->Page(0)->findChildren<QLabel*>())
@@ -619,10 +625,11 @@ TEST(MainWindow, UnitsMenuSwitchesAFilledProjectToSiAndBackToTheSameTexts) {
     w.TabCtrl()->ShowPage(1);
     EXPECT_EQ(surveys.TextMatrix(0, 1), "MD (m)");
 
+    ui.ExpectMessage("", IDYES);
     UnitsRunMenuCommand(w, 33276); // and back to API
     w.TabCtrl()->ShowPage(0);
     EXPECT_EQ(UnitsVisibleTexts(w), api);
-    EXPECT_EQ(page1.m_strMudWeight, "10.5"); // typed values are never converted
+    EXPECT_EQ(page1.m_strMudWeight, "10.5"); // the number as typed
     EXPECT_TRUE(w.CommandAction(32775)->isChecked());
 }
 

@@ -21,6 +21,7 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "tests/support/KeepNumbersUserInterface.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/app/gui/ShownMainWindow.h"
 #include "tests/support/Fixtures.h"
@@ -336,9 +337,10 @@ protected:
     }
 
     // Messages are part of what is shown: they are read, not scripted.
-    class ReadingUserInterface : public ScriptedUserInterface {
+    // The job's numbers are relabelled by the units, not converted.
+    class ReadingUserInterface : public KeepNumbersUserInterface {
     public:
-        ReadingUserInterface() : ScriptedUserInterface([](const std::string&) {}) {}
+        ReadingUserInterface() : KeepNumbersUserInterface([](const std::string&) {}) {}
     };
 
     ReadingUserInterface ui;

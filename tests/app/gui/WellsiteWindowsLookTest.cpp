@@ -14,6 +14,7 @@
 #include "platform/grid/gui/GridWidget.h"
 #include "platform/printkit/gui/QtPrintKit.h"
 #include "platform/ui/ScriptedUserInterface.h"
+#include "tests/support/KeepNumbersUserInterface.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/app/gui/ShownMainWindow.h"
 #include "tests/support/Fixtures.h"
@@ -214,8 +215,9 @@ protected:
     }
 
     // Messages are answered OK and logged; none may come before a window opens.
+    // The units relabel the job's numbers rather than convert them.
     std::size_t m_messagesBefore = 0;
-    ScriptedUserInterface ui{[](const std::string& what) { std::printf("message: %s\n", what.c_str()); }};
+    KeepNumbersUserInterface ui{[](const std::string& what) { std::printf("message: %s\n", what.c_str()); }};
     QtPrintKit printKit;
     ScratchFolder program, temp;
     CZevuzaZadodazorirDlg w;

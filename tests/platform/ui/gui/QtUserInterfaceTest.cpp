@@ -1,11 +1,15 @@
 #include "platform/ui/gui/QtUserInterface.h"
 
+#include "platform/ui/ChoiceQuestion.h"
 #include "platform/ui/gui/RunModal.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/gui/Screenshot.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +145,41 @@ TEST(QtUserInterface, OpeningAFileSaysWhetherTheDesktopOpenedIt) {
         EXPECT_EQ(ui.OpenWithDesktop(document), c.opened);
         qputenv("PATH", oldPath);
     }
+}
+
+// A question answered by buttons named for what they do: shown with those
+// buttons, the first the default, and the button clicked is the answer.
+TEST(QtUserInterface, AChoiceQuestionShowsItsButtonsWithTheDefaultAndAnswersTheOneClicked) {
+    QtUserInterface ui;
+    IUserInterface* previous = SetUserInterface(&ui);
+    QWidget parent;
+    ui.SetParentWindow(&parent);
+    const char* const text = "Units > Weight > Tons changes the unit of numbers already typed:\n\n"
+                             "12 weights per length typed in lb/ft: 150 lb/ft is 223.22 kg/m";
+    for (int click = 0; click < 3; ++click) {
+        QStringList shown;
+        QString defaultButton;
+        ModalInterceptor before = SetModalInterceptor([&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            EXPECT_NE(box, nullptr);
+            if (!box)
+                return static_cast<int>(QDialog::Rejected);
+            EXPECT_EQ(box->text(), QString::fromUtf8(text));
+            for (QAbstractButton* button : box->buttons())
+                shown << button->text();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            box->resize(box->sizeHint());
+            SaveScreenshot(*box, "unit-change-question.png");
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == (click == 0 ? "Convert" : click == 1 ? "Keep the numbers" : "Cancel"))
+                    button->click();
+            return box->result();
+        });
+        EXPECT_EQ(AskChoice(text, kProductCaption, {"Convert", "Keep the numbers", "Cancel"}, 0, 2), click);
+        SetModalInterceptor(before);
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{"Cancel", "Convert", "Keep the numbers"}));
+        EXPECT_EQ(defaultButton, "Convert");
+    }
+    SetUserInterface(previous);
 }

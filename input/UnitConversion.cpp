@@ -1,0 +1,878 @@
+#include "input/UnitConversion.h"
+
+#include "base/BitUnits.h"
+#include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
+#include "base/SharedFormulas.h"
+#include "base/UnitTexts.h"
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
+#include "platform/grid/GridCellText.h"
+#include "platform/ui/ChoiceQuestion.h"
+#include "platform/ui/UserInterface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+UnitCodes DocumentUnitCodes(const ProjectDocument& d) {
+    UnitCodes c;
+    c.mudWeight = d.m_nMudWeightUnit;
+    c.length = d.m_nLengthUnit;
+    c.flow = d.m_nFlowUnit;
+    c.pressure = d.m_nPressureUnit;
+    c.weight = d.m_nWeightUnit;
+    c.torque = d.m_nTorqueUnit;
+    c.volume = d.m_nVolumeUnit;
+    c.diameter = d.m_nDiameterUnit;
+    c.jetSize = d.m_nJetSizeUnit;
+    return c;
+}
+
+UnitCodes WithUnit(UnitCodes c, UnitQuantity quantity, int code) {
+    switch (quantity) {
+    case UnitQuantity::MudWeight: c.mudWeight = code; break;
+    case UnitQuantity::Length: c.length = code; break;
+    case UnitQuantity::Flow: c.flow = code; break;
+    case UnitQuantity::Pressure: c.pressure = code; break;
+    case UnitQuantity::Weight: c.weight = code; break;
+    case UnitQuantity::Torque: c.torque = code; break;
+    case UnitQuantity::Volume: c.volume = code; break;
+    case UnitQuantity::Diameter: c.diameter = code; break;
+    case UnitQuantity::JetSize: c.jetSize = code; break;
+    }
+    return c;
+}
+
+double BaseUnitsPerUnit(UnitFamily family, const UnitCodes& c) {
+    switch (family) {
+    case UnitFamily::None: return 1.0;
+    case UnitFamily::Length: return Units::FeetPerLengthUnit(c.length);
+    case UnitFamily::MudWeight: return Units::MudWeightToPpg(1.0, c.mudWeight);
+    case UnitFamily::Pressure: return Units::PsiPerPressureUnit(c.pressure);
+    case UnitFamily::Flow: return Units::GpmPerFlowUnit(c.flow);
+    case UnitFamily::Volume: return Units::BarrelsPerVolumeUnit(c.volume);
+    case UnitFamily::Diameter: return Units::InchesPerDiameterUnit(c.diameter);
+    case UnitFamily::Force: return Units::PoundsPerWeightUnit(c.weight);
+    case UnitFamily::ForceWhole: return Units::PoundsPerForceCaption(c.weight);
+    // The drill string and the casing weigh per length in lb/ft with klbs
+    // and in kg/m with Tons and kdaN.
+    case UnitFamily::WeightPerLength:
+        return c.weight == 2 || c.weight == 3 ? 1.0 / Units::kKilogramsPerMetrePerPoundPerFoot : 1.0;
+    case UnitFamily::Torque: return Units::FootPoundsPerTorqueUnit(c.torque);
+    case UnitFamily::TorqueWhole: return c.torque == 2 ? 1.0 / Units::kNewtonMetresPerFootPound : 1.0;
+    case UnitFamily::NozzleSize: return c.jetSize == 2 ? Units::kThirtySecondsPerMillimetre : 1.0;
+    case UnitFamily::FlowArea: return c.jetSize == 2 ? 1.0 / Units::kSquareMillimetresPerSquareInch : 1.0;
+    case UnitFamily::CourseLength: return Units::FeetPerLengthUnit(c.length) * (c.length == 3 ? 30.0 : 100.0);
+    }
+    return 1.0;
+}
+
+std::string FamilyUnitText(UnitFamily family, const UnitCodes& c) {
+    switch (family) {
+    case UnitFamily::None: return {};
+    case UnitFamily::Length: return LengthUnitText(c.length);
+    case UnitFamily::MudWeight: return MudWeightUnitLabel(c.mudWeight);
+    case UnitFamily::Pressure: return PressureUnitText(c.pressure);
+    case UnitFamily::Flow: return FlowUnitText(c.flow);
+    case UnitFamily::Volume: return VolumeUnitText(c.volume);
+    case UnitFamily::Diameter: return DiameterUnitText(c.diameter);
+    case UnitFamily::Force: return WeightUnitText(c.weight);
+    case UnitFamily::ForceWhole: return UnitTextByCode(c.weight, {"lbs", "Tons", "kdaN"});
+    case UnitFamily::WeightPerLength: return c.weight == 2 || c.weight == 3 ? "kg/m" : "lb/ft";
+    case UnitFamily::Torque: return TorqueUnitText(c.torque);
+    case UnitFamily::TorqueWhole: return c.torque == 2 ? "Nm" : "ftlbs";
+    case UnitFamily::NozzleSize: return c.jetSize == 2 ? "mm" : "1/32 in";
+    case UnitFamily::FlowArea: return c.jetSize == 2 ? "mm^2" : "sq in";
+    case UnitFamily::CourseLength: return c.length == 3 ? "30m" : c.length == 2 ? "100Usft" : "100ft";
+    }
+    return {};
+}
+
+double ConversionFactor(const TypedUnit& unit, const UnitCodes& from, const UnitCodes& to) {
+    double factor = BaseUnitsPerUnit(unit.family, from) / BaseUnitsPerUnit(unit.family, to);
+    if (unit.over != UnitFamily::None)
+        factor *= BaseUnitsPerUnit(unit.over, to) / BaseUnitsPerUnit(unit.over, from);
+    return factor;
+}
+
+std::string ConvertedNumberText(double value, int minimumDecimals) {
+    const double size = std::fabs(value);
+    const int least = std::clamp(minimumDecimals, 2, 8);
+    if (!(size > 0.0) || !std::isfinite(value))
+        return FormatFixed(value, least);
+    const int exponent = static_cast<int>(std::floor(std::log10(size)));
+    // Five significant digits: 223.22, 1.1983, 0.024884; never fewer than two
+    // decimals (3352.80) nor more than eight.
+    const int decimals = std::clamp(4 - exponent, least, 8);
+    return FormatFixed(value, decimals);
+}
+
+namespace {
+
+std::string TypedUnitText(const TypedUnit& unit, const UnitCodes& codes) {
+    std::string text = unit.family == UnitFamily::None ? std::string(unit.lead) : FamilyUnitText(unit.family, codes);
+    if (unit.over != UnitFamily::None)
+        text += "/" + FamilyUnitText(unit.over, codes);
+    return text + unit.suffix;
+}
+
+bool Changes(const TypedUnit& unit, const UnitCodes& from, const UnitCodes& to) {
+    auto differs = [&](UnitFamily f) {
+        return f != UnitFamily::None && BaseUnitsPerUnit(f, from) != BaseUnitsPerUnit(f, to);
+    };
+    return differs(unit.family) || differs(unit.over);
+}
+
+// The noun the question uses for a count of values of one family.
+std::string FamilyNoun(const TypedUnit& unit, bool plural) {
+    if (unit.over != UnitFamily::None || *unit.suffix != '\0' || unit.family == UnitFamily::None)
+        return plural ? "values" : "value";
+    switch (unit.family) {
+    case UnitFamily::Length: return plural ? "lengths and depths" : "length or depth";
+    case UnitFamily::MudWeight: return plural ? "densities" : "density";
+    case UnitFamily::Pressure: return plural ? "pressures" : "pressure";
+    case UnitFamily::Flow: return plural ? "flow rates" : "flow rate";
+    case UnitFamily::Volume: return plural ? "volumes" : "volume";
+    case UnitFamily::Diameter: return plural ? "diameters" : "diameter";
+    case UnitFamily::Force:
+    case UnitFamily::ForceWhole: return plural ? "loads" : "load";
+    case UnitFamily::WeightPerLength: return plural ? "weights per length" : "weight per length";
+    case UnitFamily::Torque:
+    case UnitFamily::TorqueWhole: return plural ? "torques" : "torque";
+    case UnitFamily::NozzleSize: return plural ? "nozzle sizes" : "nozzle size";
+    case UnitFamily::FlowArea: return plural ? "flow areas" : "flow area";
+    case UnitFamily::CourseLength:
+    case UnitFamily::None: break;
+    }
+    return plural ? "values" : "value";
+}
+
+constexpr TypedUnit kLength{UnitFamily::Length};
+constexpr TypedUnit kMudWeight{UnitFamily::MudWeight};
+constexpr TypedUnit kPressure{UnitFamily::Pressure};
+constexpr TypedUnit kFlow{UnitFamily::Flow};
+constexpr TypedUnit kVolume{UnitFamily::Volume};
+constexpr TypedUnit kDiameter{UnitFamily::Diameter};
+constexpr TypedUnit kForce{UnitFamily::Force};
+constexpr TypedUnit kForceWhole{UnitFamily::ForceWhole};
+constexpr TypedUnit kWeightPerLength{UnitFamily::WeightPerLength};
+constexpr TypedUnit kTorque{UnitFamily::Torque};
+constexpr TypedUnit kTorqueWhole{UnitFamily::TorqueWhole};
+constexpr TypedUnit kNozzleSize{UnitFamily::NozzleSize};
+constexpr TypedUnit kFlowArea{UnitFamily::FlowArea};
+constexpr TypedUnit kLengthPerMinute{UnitFamily::Length, UnitFamily::None, "/min"};
+constexpr TypedUnit kLengthPerHour{UnitFamily::Length, UnitFamily::None, "/hr"};
+constexpr TypedUnit kVolumePerMinute{UnitFamily::Volume, UnitFamily::None, "/min"};
+constexpr TypedUnit kVolumePerStroke{UnitFamily::Volume, UnitFamily::None, "/stk"};
+constexpr TypedUnit kPressurePerLength{UnitFamily::Pressure, UnitFamily::Length};
+constexpr TypedUnit kVolumePerLength{UnitFamily::Volume, UnitFamily::Length};
+constexpr TypedUnit kCostPerLength{UnitFamily::None, UnitFamily::Length, "", "$"};
+// Temperature gradients and doglegs, per 100 ft or per 30 m.
+constexpr TypedUnit kPerCourseLength{UnitFamily::None, UnitFamily::CourseLength, "", "deg"};
+constexpr TypedUnit kImpulse{UnitFamily::Force, UnitFamily::None, ".s"};
+
+// ---- the drill-string components' properties ----------------------------------
+// The properties whose names carry the unit of a quantity (by the stem of
+// their default name), as the unit commands rename them. The turbine's
+// "Pressure Drop (psi)" keeps psi, and the jar's pump-open area is kept in
+// square inches whatever the unit shows: neither is listed.
+struct PropertyUnit {
+    std::initializer_list<int> types;
+    const char* stem;
+    TypedUnit unit;
+};
+const std::vector<PropertyUnit>& PropertyUnits() {
+    static const std::initializer_list<int> kAllTypes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    static const std::initializer_list<int> kStabilised = {kComponentRss, kComponentMwdLwd, kComponentMotor,
+                                                           kComponentTurbine, kComponentStabilizer};
+    static const std::initializer_list<int> kBitLike = {kComponentBit, kComponentHoleOpener, kComponentCircSub};
+    static const std::initializer_list<int> kCasingLike = {kComponentLiner, kComponentCasing};
+    static const std::vector<PropertyUnit> kList = {
+        {kStabilised, "Stab Dist From Bottom", kLength},
+        {{kComponentReamer}, "Arm Dist From Btm", kLength},
+        {{kComponentMotor, kComponentTurbine}, "Bit to Bend", kLength},
+        {kCasingLike, "Centralizer Spacing", kLength},
+        {kCasingLike, "Bowspring restoring force", kForce},
+        {kCasingLike, "Running force", kForce},
+        {{kComponentJar}, "Latch Up", kForce},
+        {{kComponentJar}, "Latch Down", kForce},
+        {{kComponentJar}, "Impulse", kImpulse},
+        {kAllTypes, "Tensile Yield", kForce},
+        {{kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentAgitator}, "Pressure Drop", kPressure},
+        {{kComponentMotor}, "Differential Pressure", kPressure},
+        {{kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Burst", kPressure},
+        {{kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Collapse", kPressure},
+        {kBitLike, "Gauge OD", kDiameter},
+        {kStabilised, "Stab OD", kDiameter},
+        {kStabilised, "Stab Blade Length", kDiameter},
+        {kStabilised, "Stab Blade Width", kDiameter},
+        {{kComponentJar, kComponentAccelerator}, "Stroke Length", kDiameter},
+        {{kComponentReamer}, "Arm OD", kDiameter},
+        {{kComponentReamer}, "Arm Length", kDiameter},
+        {{kComponentReamer}, "Arm Width", kDiameter},
+        {kCasingLike, "Centralizer OD", kDiameter},
+        {kCasingLike, "Centralizer Body OD", kDiameter},
+        {kCasingLike, "Running Force Restrict. ID", kDiameter},
+        {kCasingLike, "Centralizer Length", kDiameter},
+        {kCasingLike, "Centralizer blade width", kDiameter},
+        {kAllTypes, "Torsional Yield", kTorque},
+        {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
+        {kBitLike, "TFA", kFlowArea},
+        {kCasingLike, "Float TFA", kFlowArea},
+    };
+    return kList;
+}
+
+// ---- one walk over every place a typed value lives ----------------------------
+
+using CellKey = std::tuple<const void*, int, int>;
+
+// The numbers a conversion wrote rounded, by place (a field's, record's or
+// stored table's text with row and cell, 0 and 0 for a field; a grid with
+// row and column): the exact value and the number as first typed. An entry
+// holds while its place still shows the text written, so converting again
+// starts from the exact value and converting back into the unit a number
+// was typed in shows the typed text again.
+struct ConvertedValue {
+    std::string text;      // as the conversion wrote it
+    double value = 0.0;    // exact
+    std::string typedText; // the number as typed, in its own unit
+    double typedValue = 0.0;
+    bool inGrid = false; // a grid cell, whose grid keeps `value` behind `text`
+};
+using ConvertedValues = std::map<CellKey, ConvertedValue>;
+// Kept per document for the program's life (a few entries per number ever
+// converted). An entry serves only while its place still shows the text it
+// wrote, so one left by a closed document can stand, in another opened at
+// the same address, only for a number that reads exactly the same.
+ConvertedValues& ConvertedValuesOf(const ProjectDocument& doc) {
+    static std::map<const ProjectDocument*, ConvertedValues> kept;
+    return kept[&doc];
+}
+
+// Counts (for the question), converts, or lists the places, walking the same
+// allow-list each time.
+class TypedValueWalk {
+public:
+    enum class Mode { Count, Convert, Places };
+    TypedValueWalk(ProjectDocument& doc, Mode mode, const UnitCodes& from, const UnitCodes& to)
+        : m_doc(doc), m_mode(mode), m_from(from), m_to(to), m_values(ConvertedValuesOf(doc)) {}
+
+    std::vector<TypedValueGroup> m_groups;
+    std::vector<TypedValuePlace> m_places;
+
+    void Walk();
+
+private:
+    bool Listed(const std::string& where, const TypedUnit& unit) {
+        if (m_mode == Mode::Places) {
+            m_places.push_back({where, unit});
+            return false;
+        }
+        return Changes(unit, m_from, m_to);
+    }
+
+    // One value at `key`, showing `text`, with `behind` the number a grid
+    // keeps behind the text (nullptr for a field or a stored table).
+    // `write(text, value)` shows a converted number. A number converted
+    // before starts from its exact value while its text is unchanged, and
+    // a number converted back into the unit it was typed in gets its typed
+    // text again.
+    template <typename Write>
+    void Value(const TypedUnit& unit, const CellKey& key, const std::string& text, const double* behind,
+               bool count, Write&& write) {
+        ConvertedValue typed;
+        double exact = 0.0;
+        auto kept = m_values.find(key);
+        const bool converted = kept != m_values.end() && kept->second.text == text &&
+                               (!kept->second.inGrid || behind);
+        if (converted) {
+            exact = behind ? *behind : kept->second.value;
+            typed = kept->second;
+        } else {
+            if (behind)
+                exact = *behind;
+            else if (!ParseWholeDouble(text, exact))
+                return;
+            typed.typedText = text;
+            typed.typedValue = exact;
+        }
+        if (exact == 0.0 || !std::isfinite(exact))
+            return; // zero reads the same in every unit
+        const double value = exact * ConversionFactor(unit, m_from, m_to);
+        if (m_mode == Mode::Count) {
+            if (count)
+                CountValue(unit, exact, value);
+            return;
+        }
+        if (std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)) {
+            // Back in the unit it was typed in.
+            if (converted)
+                m_values.erase(kept);
+            write(typed.typedText, typed.typedValue);
+            return;
+        }
+        typed.text = ConvertedNumberText(value, m_minimumDecimals);
+        typed.value = value;
+        typed.inGrid = behind != nullptr || typed.inGrid;
+        write(typed.text, value);
+        m_values[key] = typed;
+    }
+
+    void CountValue(const TypedUnit& unit, double exact, double converted) {
+        const std::string fromUnit = TypedUnitText(unit, m_from);
+        const std::string toUnit = TypedUnitText(unit, m_to);
+        const std::string noun = FamilyNoun(unit, true);
+        for (TypedValueGroup& group : m_groups)
+            if (group.fromUnit == fromUnit && group.toUnit == toUnit && group.noun == noun) {
+                ++group.count;
+                return;
+            }
+        m_groups.push_back({noun, FamilyNoun(unit, false), fromUnit, toUnit, 1, exact, converted});
+    }
+
+    // A text in a field, a record or a stored table cell; `key` names the
+    // place. Copies of a value shown elsewhere are converted, not counted.
+    void TextValue(std::string& text, const TypedUnit& unit, const CellKey& key, bool count = true) {
+        Value(unit, key, text, nullptr, count, [&](const std::string& shown, double) { text = shown; });
+    }
+
+public:
+    // `count` false: converted, but no reason to ask (a default the program
+    // wrote, not a number the engineer typed).
+    void Field(std::string& text, const TypedUnit& unit, const std::string& where, bool count = true) {
+        if (Listed(where, unit))
+            TextValue(text, unit, {&text, 0, 0}, count);
+    }
+
+    // A number held without a text is converted exactly as it is.
+    void Number(double& value, const TypedUnit& unit, const std::string& where, bool count = true) {
+        if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
+            return;
+        const double converted = value * ConversionFactor(unit, m_from, m_to);
+        if (m_mode == Mode::Count) {
+            if (count)
+                CountValue(unit, value, converted);
+        }
+        else
+            value = converted;
+    }
+
+    void GridCell(GridModel& grid, int row, int col, const TypedUnit& unit) {
+        const std::string text = grid.TextMatrix(row, col);
+        Value(unit, {&grid, row, col}, text, grid.ValueMatrix(row, col), true,
+              [&](const std::string& shown, double value) { grid.SetValueMatrix(row, col, value, shown); });
+    }
+
+    void GridColumn(GridModel& grid, int col, const TypedUnit& unit, const std::string& where) {
+        if (!Listed(where, unit))
+            return;
+        for (int row = std::max(1, grid.FixedRows()); row < grid.Rows(); ++row)
+            GridCell(grid, row, col, unit);
+    }
+
+    // A stored window table (a GridCellText, rows and cells counted from 1):
+    // `unitOf(row, cell)` gives the unit of the cells it lists, else nullptr.
+    template <typename UnitOf>
+    void StoredTable(std::string& cellText, UnitOf&& unitOf, const std::string& where,
+                     std::initializer_list<std::pair<const char*, TypedUnit>> places) {
+        if (m_mode == Mode::Places) {
+            for (const auto& place : places)
+                m_places.push_back({where + " " + place.first, place.second});
+            return;
+        }
+        GridStringTable table;
+        int rows = -1;
+        CellTextToTable(table, cellText, rows);
+        if (rows < 1)
+            return;
+        const std::string before = cellText;
+        bool changed = false;
+        for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r)
+            for (int c = 1; c < static_cast<int>(table[static_cast<size_t>(r)].size()); ++c) {
+                const TypedUnit* unit = unitOf(r, c);
+                if (!unit || !Changes(*unit, m_from, m_to))
+                    continue;
+                std::string& text = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                const std::string old = text;
+                TextValue(text, *unit, {&cellText, r, c});
+                changed = changed || text != old;
+            }
+        if (changed)
+            cellText = JoinTableText(table, rows);
+    }
+
+private:
+    void DrillStringPage();
+    void ComponentProperties(int row);
+    void EngineeringPage();
+    void SurveysPage();
+    void DrillingDataPage();
+    void CementingPage();
+    void PressureGradients();
+    void OtherRecords();
+
+    ProjectDocument& m_doc;
+    Mode m_mode;
+    UnitCodes m_from, m_to;
+    ConvertedValues& m_values;
+    int m_minimumDecimals = 2;
+};
+
+void TypedValueWalk::Walk() {
+    DrillStringPage();
+    EngineeringPage();
+    SurveysPage();
+    DrillingDataPage();
+    CementingPage();
+    PressureGradients();
+    OtherRecords();
+}
+
+void TypedValueWalk::DrillStringPage() {
+    DrillStringPageData& p = m_doc.m_drillStringPage;
+    GridModel& string = p.m_drillStringGrid;
+    struct Column {
+        int col;
+        TypedUnit unit;
+    };
+    const Column columns[] = {{kStringColOd, kDiameter},        {kStringColId, kDiameter},
+                              {kStringColTjOd, kDiameter},      {kStringColTjId, kDiameter},
+                              {kStringColWeight, kWeightPerLength}, {kStringColLength, kLength},
+                              {kStringColTotalLength, kLength}};
+    for (const Column& column : columns) {
+        const std::string where = "m_drillStringGrid column " + std::to_string(column.col);
+        GridColumn(string, column.col, column.unit, where);
+        // Each row's record keeps a copy of the grid's texts.
+        if (m_mode != Mode::Places && Changes(column.unit, m_from, m_to))
+            for (int row = 1; row < string.Rows() && row < kComponentRecordCount; ++row) {
+                std::string& text = p.m_componentRecords[static_cast<size_t>(row)][column.col];
+                TextValue(text, column.unit, {&text, 0, 0}, false);
+            }
+    }
+    if (m_mode == Mode::Places) {
+        for (const PropertyUnit& property : PropertyUnits())
+            m_places.push_back({std::string("component property ") + property.stem, property.unit});
+        m_places.push_back({"component nozzle sizes", kNozzleSize});
+    } else {
+        for (int row = 1; row < string.Rows() && row < kComponentRecordCount; ++row)
+            ComponentProperties(row);
+    }
+
+    GridColumn(p.m_wellGeometryGrid, kGeometryColMd, kLength, "m_wellGeometryGrid column 2");
+    GridColumn(p.m_wellGeometryGrid, kGeometryColTvd, kLength, "m_wellGeometryGrid column 3");
+    GridColumn(p.m_wellGeometryGrid, kGeometryColId, kDiameter, "m_wellGeometryGrid column 4");
+    GridColumn(p.m_wellGeometryGrid, kGeometryColOd, kDiameter, "m_wellGeometryGrid column 5");
+    GridColumn(p.m_additionalFluidsGrid, 1, kVolume, "m_additionalFluidsGrid column 1");
+    GridColumn(p.m_additionalFluidsGrid, 2, kMudWeight, "m_additionalFluidsGrid column 2");
+    Field(p.m_strMudWeight, kMudWeight, "mud weight");
+    // The cuttings' size and density follow the unit's defaults unless the
+    // engineer ticked the box and typed them.
+    if (p.m_bUserCuttingsDensity != 0)
+        Field(p.m_strCuttingsDensity, kMudWeight, "cuttings density");
+    if (p.m_bUserCuttingsDiameter != 0)
+        Field(p.m_strCuttingsDiameter, kDiameter, "cuttings diameter");
+    if (p.m_bUserCuttingsThickness != 0)
+        Field(p.m_strCuttingsThickness, kDiameter, "cuttings thickness");
+}
+
+void TypedValueWalk::ComponentProperties(int row) {
+    DrillStringPageData& p = m_doc.m_drillStringPage;
+    const std::string& typeText = p.m_drillStringGrid.TextMatrix(row, kStringColComponent);
+    if (typeText.empty())
+        return;
+    const int type = TextToInt(typeText);
+    ComponentRecord& record = p.m_componentRecords[static_cast<size_t>(row)];
+    for (const PropertyUnit& property : PropertyUnits()) {
+        if (std::find(property.types.begin(), property.types.end(), type) == property.types.end() ||
+            !Changes(property.unit, m_from, m_to))
+            continue;
+        for (int k : UnitPropertyIndexes(type, property.stem)) {
+            std::string& text = record[ComponentRecord::kFirstPropertySlot + k - 1];
+            TextValue(text, property.unit, {&text, 0, 0});
+        }
+    }
+    if (Changes(kNozzleSize, m_from, m_to) &&
+        (type == kComponentBit || type == kComponentHoleOpener || type == kComponentCircSub)) {
+        const int nozzles = std::clamp(CAtoi(record[ComponentRecord::kNozzleRowCountSlot]), 0,
+                                       ComponentRecord::kMaxNozzleRows);
+        for (int i = 1; i <= nozzles; ++i)
+            TextValue(record[19 + i], kNozzleSize, {&record[19 + i], 0, 0});
+    }
+}
+
+void TypedValueWalk::EngineeringPage() {
+    EngineeringPageData& p = m_doc.m_engineeringPage;
+    if (p.m_bUserSurgeSwabDepth != 0)
+        Field(p.m_strSurgeSwabDepth, kLength, "surge and swab depth");
+    Field(p.m_strHydRop, kLengthPerHour, "hydraulics ROP");
+    Field(p.m_strEcdAdjust, kMudWeight, "ECD adjustment");
+    // The mud-weight command writes its unit's default sea water, 8.55 ppg.
+    Field(p.m_strSeaWaterDensity, kMudWeight, "sea-water density",
+          p.m_strSeaWaterDensity != SeaWaterDensityDefault(m_from.mudWeight));
+    Field(p.m_strSurfacePressLoss, kPressure, "surface pressure loss");
+    Field(p.m_strHydCalcDepth, kLength, "hydraulics calculation depth");
+    GridColumn(p.m_flowRateGrid, 1, kFlow, "m_flowRateGrid column 1");
+    GridColumn(p.m_tripSpeedGrid, 1, kLengthPerMinute, "m_tripSpeedGrid column 1");
+    Field(p.m_strTndCalcDepth, kLength, "torque and drag calculation depth");
+    Field(p.m_strPipeSpeed, kLengthPerMinute, "pipe speed");
+    Field(p.m_strWobRotating, kForce, "WOB rotating");
+    Field(p.m_strWobSlide, kForce, "WOB slide");
+    Field(p.m_strOverpull, kForce, "overpull");
+    Field(p.m_strBlockWeight, kForce, "block weight");
+    Field(p.m_strPickUpWeight, kForce, "pick-up weight");
+    Field(p.m_strSlackOffWeight, kForce, "slack-off weight");
+    if (p.m_bManualBitTorque != 0)
+        Field(p.m_strBitTorque, kTorque, "bit torque");
+    if (p.m_bUserSideForceLength != 0)
+        Field(p.m_strSideForceLength, kLength, "side force length");
+    Field(p.m_strTndRop, kLengthPerHour, "torque and drag ROP");
+}
+
+void TypedValueWalk::SurveysPage() {
+    SurveysPageData& p = m_doc.m_surveysPage;
+    // The measured depths are typed; the listing's positions follow from
+    // them (the length command works every listing again), except at the
+    // tie-on station, whose position is typed too.
+    // Survey depths keep at least the decimals the survey precision writes.
+    m_minimumDecimals = CAtoi(m_doc.m_strSurveyPrecision);
+    GridColumn(p.m_surveyGrid, 1, kLength, "m_surveyGrid column 1");
+    const int tieOnColumns[] = {4, 5, 6, 7, 20, 21, 22, 23};
+    if (m_mode == Mode::Places) {
+        m_places.push_back({"survey listings column 1", kLength});
+        m_places.push_back({"survey tie-on position", kLength});
+    } else if (Changes(kLength, m_from, m_to)) {
+        for (int col : tieOnColumns)
+            if (p.m_surveyGrid.Rows() > 1)
+                GridCell(p.m_surveyGrid, 1, col, kLength);
+        for (SurveyTable* listing : {&p.m_actualSurveys, &p.m_wellPlan, &p.m_rawSurveys})
+            for (size_t r = 1; r < listing->size(); ++r) {
+                SurveyTableRow& cells = (*listing)[r];
+                auto convert = [&](int col) {
+                    if (static_cast<size_t>(col) < cells.size())
+                        TextValue(cells[static_cast<size_t>(col)], kLength, {&cells[static_cast<size_t>(col)], 0, 0});
+                };
+                convert(1);
+                if (r == 1)
+                    for (int col : tieOnColumns)
+                        convert(col);
+            }
+    }
+    m_minimumDecimals = 2;
+    Field(p.m_strVsOriginNS, kLength, "vertical section origin N/S");
+    Field(p.m_strVsOriginEW, kLength, "vertical section origin E/W");
+    Field(p.m_strSurveyOffset, kLength, "survey offset");
+}
+
+void TypedValueWalk::DrillingDataPage() {
+    GridModel& grid = m_doc.m_drillingDataPage.m_drillingDataGrid;
+    struct Column {
+        int col;
+        TypedUnit unit;
+    };
+    const Column columns[] = {{1, kLength},    {2, kForce},      {3, kFlow},      {5, kTorque},    {6, kTorque},
+                              {7, kPressure},  {8, kPressure},   {9, kMudWeight}, {10, kMudWeight}, {19, kLengthPerHour},
+                              {20, kForce},    {21, kForce},     {22, kForce},    {23, kForce},    {24, kForce},
+                              {25, kForce}};
+    for (const Column& column : columns)
+        GridColumn(grid, column.col, column.unit, "m_drillingDataGrid column " + std::to_string(column.col));
+}
+
+void TypedValueWalk::CementingPage() {
+    CementingPageData& p = m_doc.m_cementingPage;
+    Field(p.m_strStringDepth, kLength, "string depth");
+    Field(p.m_strCementFlowRate, kFlow, "cement flow rate");
+    Field(p.m_strPumpOutput, kVolumePerStroke, "pump output");
+    Field(p.m_strShoeToFloat, kLength, "shoe to float distance");
+    GridColumn(p.m_cementVolumeGrid, 2, kLength, "m_cementVolumeGrid column 2");
+    GridColumn(p.m_cementVolumeGrid, 3, kLength, "m_cementVolumeGrid column 3");
+    GridColumn(p.m_cementVolumeGrid, 5, kVolume, "m_cementVolumeGrid column 5");
+    GridColumn(p.m_pumpScheduleGrid, 2, kVolume, "m_pumpScheduleGrid column 2");
+    GridColumn(p.m_pumpScheduleGrid, 5, kMudWeight, "m_pumpScheduleGrid column 5");
+    // The pump rate is a flow rate or a volume per minute, as its heading says.
+    GridColumn(p.m_pumpScheduleGrid, 6, m_doc.m_nCementFlowAsPumpRate == 1 ? kFlow : kVolumePerMinute,
+               "m_pumpScheduleGrid column 6");
+    GridColumn(p.m_innerStringGrid, 2, kDiameter, "m_innerStringGrid column 2");
+    GridColumn(p.m_innerStringGrid, 3, kDiameter, "m_innerStringGrid column 3");
+    GridColumn(p.m_innerStringGrid, 4, kLength, "m_innerStringGrid column 4");
+    GridColumn(p.m_innerStringGrid, 5, kVolumePerLength, "m_innerStringGrid column 5");
+    GridColumn(p.m_innerStringGrid, 6, kVolume, "m_innerStringGrid column 6");
+}
+
+void TypedValueWalk::PressureGradients() {
+    PressureGradientData& g = m_doc.m_pressureGradients;
+    // Pore and fracture tables: MD, TVD, pressure, EMW.
+    const auto gradientCell = [](int, int cell) -> const TypedUnit* {
+        return cell == 1 || cell == 2 ? &kLength : cell == 3 ? &kPressure : cell == 4 ? &kMudWeight : nullptr;
+    };
+    const std::initializer_list<std::pair<const char*, TypedUnit>> gradientPlaces = {
+        {"cell 1", kLength}, {"cell 2", kLength}, {"cell 3", kPressure}, {"cell 4", kMudWeight}};
+    StoredTable(g.m_strPoreTable, gradientCell, "pore table", gradientPlaces);
+    StoredTable(g.m_strFracTable, gradientCell, "fracture table", gradientPlaces);
+    // The well-control panel's depths table: MD, TVD, inclination, pore and
+    // fracture EMW, the mud column's pressure.
+    StoredTable(
+        g.m_strKtDepthTable,
+        [](int, int cell) -> const TypedUnit* {
+            return cell == 1 || cell == 2 ? &kLength : cell == 4 || cell == 5 ? &kMudWeight
+                                                     : cell == 6               ? &kPressure
+                                                                               : nullptr;
+        },
+        "kick tolerance depths",
+        {{"cell 1", kLength}, {"cell 2", kLength}, {"cell 4", kMudWeight}, {"cell 5", kMudWeight}, {"cell 6", kPressure}});
+    // The panel's inputs (stored from its heading row and column 0, so grid
+    // row 1 is table row 2): influx gradient, safety margin, kick intensity,
+    // sea-water density, annular capacity; and the pit gain (grid row 5,
+    // column 4). Its results are worked again when it opens.
+    StoredTable(
+        g.m_strWellControlTable,
+        [](int row, int cell) -> const TypedUnit* {
+            if (row == 2)
+                return cell == 1 ? &kPressurePerLength : cell == 2 ? &kPressure
+                                                     : cell == 3 || cell == 4 ? &kMudWeight
+                                                     : cell == 5              ? &kVolumePerLength
+                                                                              : nullptr;
+            return row == 6 && cell == 5 ? &kVolume : nullptr;
+        },
+        "well control inputs",
+        {{"influx gradient", kPressurePerLength}, {"safety margin", kPressure}, {"kick intensity", kMudWeight},
+         {"sea-water density", kMudWeight}, {"annular capacity", kVolumePerLength}, {"pit gain", kVolume}});
+    Field(g.m_strTripMargin, kMudWeight, "trip margin");
+    Field(g.m_strKickTolerance, kMudWeight, "kick tolerance");
+    Field(g.m_strMudWeight, kMudWeight, "panel mud weight");
+    Field(g.m_strWaterDepth, kLength, "panel water depth");
+    Field(g.m_strAirGap, kLength, "panel air gap");
+    Field(g.m_strScr, kPressure, "panel SCR");
+    Field(g.m_strClf, kPressure, "panel CLF");
+    Field(g.m_strPumpOut, kVolumePerStroke, "panel pump out");
+    Field(g.m_strSidp, kPressure, "panel SIDP");
+    Field(g.m_strSicp, kPressure, "panel SICP");
+
+    // The casing design window: the casing program, its kick-tolerance
+    // inputs, the lithologies and each string's properties and load data.
+    static const std::map<int, TypedUnit> kProgram = {
+        {1, kDiameter},  {2, kDiameter},  {3, kDiameter},        {4, kLength}, {5, kLength},
+        {7, kMudWeight}, {8, kMudWeight}, {9, kMudWeight},       {10, kVolumePerLength},
+        {11, kVolume},   {12, kMudWeight}, {14, kCostPerLength}};
+    static const std::map<int, TypedUnit> kKick = {{1, kMudWeight}, {2, kVolume},    {3, kPressure},
+                                                   {4, kPressurePerLength}, {5, kMudWeight}, {6, kLength}};
+    static const std::map<int, TypedUnit> kLithology = {{1, kLength}, {2, kLength}};
+    static const std::map<int, TypedUnit> kProperties = {
+        {2, kDiameter}, {3, kDiameter}, {5, kWeightPerLength}, {7, kPressure},       {8, kLength},
+        {9, kPressure}, {10, kPressure}, {11, kForceWhole},     {12, kTorqueWhole}, {14, kPressure},
+        {15, kForceWhole}};
+    static const std::map<int, TypedUnit> kLoadData = {
+        {1, kLength},     {2, kMudWeight},  {3, kLength},         {4, kMudWeight},   {5, kMudWeight},
+        {6, kMudWeight},  {7, kMudWeight},  {8, kLength},         {9, kMudWeight},   {10, kLength},
+        {11, kLength},    {12, kVolume},    {13, kMudWeight},     {14, kPressurePerLength}, {15, kLength},
+        {16, kPressure},  {17, kPressure},  {18, kForceWhole},    {19, kLengthPerMinute}, {20, kForce},
+        {21, kLength},    {22, kPressure},  {23, kMudWeight},     {24, kLength},     {26, kLength},
+        {27, kMudWeight}, {28, kMudWeight}, {29, kPressure},      {30, kLength},     {31, kLength},
+        {33, kForceWhole}, {34, kLength}};
+    const auto byCell = [](const std::map<int, TypedUnit>& list) {
+        return [&list](int, int cell) -> const TypedUnit* {
+            auto found = list.find(cell);
+            return found == list.end() ? nullptr : &found->second;
+        };
+    };
+    const auto places = [this](const std::string& where, const std::map<int, TypedUnit>& list, const char* what) {
+        if (m_mode == Mode::Places)
+            for (const auto& [index, unit] : list)
+                m_places.push_back({where + " " + what + " " + std::to_string(index), unit});
+    };
+    if (m_mode == Mode::Places) {
+        places("casing program", kProgram, "column");
+        places("casing kick tolerance", kKick, "column");
+        places("casing lithologies", kLithology, "column");
+        places("casing properties", kProperties, "column");
+        places("casing load data", kLoadData, "row");
+        return;
+    }
+    StoredTable(g.m_strCasingProgram, byCell(kProgram), "casing program", {});
+    StoredTable(g.m_strCasingKickTolerance, byCell(kKick), "casing kick tolerance", {});
+    StoredTable(g.m_strLithologies, byCell(kLithology), "casing lithologies", {});
+    for (std::string& properties : g.m_casingProperties)
+        StoredTable(properties, byCell(kProperties), "casing properties", {});
+    for (std::string& loadData : g.m_casingLoadData)
+        StoredTable(
+            loadData,
+            [](int row, int cell) -> const TypedUnit* {
+                auto found = kLoadData.find(row);
+                return cell == 1 && found != kLoadData.end() ? &found->second : nullptr;
+            },
+            "casing load data", {});
+}
+
+void TypedValueWalk::OtherRecords() {
+    // The temperature profile: its depths, and its gradients per 100 ft or
+    // per 30 m (the temperature command converts the degrees).
+    TemperatureGradientData& temperature = m_doc.m_tempGradients;
+    Field(temperature.m_strWaterDepth, kLength, "temperature profile water depth");
+    // A new project's gradient (1.30 degF or 0.72 degC per 100 ft) is no
+    // reason to ask.
+    const bool newGradient = temperature.m_strTempGradient == (m_doc.m_nTemperatureUnit == 2 ? "1.30" : "0.72");
+    Field(temperature.m_strTempGradient, kPerCourseLength, "temperature gradient", !newGradient);
+    Field(temperature.m_strWaterGradient, kPerCourseLength, "temperature gradient in water");
+    StoredTable(
+        temperature.m_strGradientTable,
+        [](int, int cell) -> const TypedUnit* { return cell == 1 ? &kLength : cell == 2 ? &kPerCourseLength : nullptr; },
+        "temperature gradient table", {{"cell 1", kLength}, {"cell 2", kPerCourseLength}});
+    TortuositySettings& t = m_doc.m_tortuosity;
+    if (t.m_dTortuosityStartDepth >= 0.0)
+        Number(t.m_dTortuosityStartDepth, kLength, "tortuosity start depth");
+    if (t.m_dTortuosityEndDepth >= 0.0)
+        Number(t.m_dTortuosityEndDepth, kLength, "tortuosity end depth");
+    Number(t.m_dTortuosityPeriod, kLength, "tortuosity period", t.m_dTortuosityPeriod != TortuositySettings{}.m_dTortuosityPeriod);
+    Number(m_doc.m_dMpdBackPressure, kPressure, "managed-pressure back pressure");
+    Number(m_doc.m_dMpdEmwIncrease, kMudWeight, "managed-pressure EMW increase");
+}
+
+} // namespace
+
+std::string JoinTableText(const GridStringTable& table, int rows) {
+    std::string joined;
+    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
+        const auto& cells = table[static_cast<size_t>(row)];
+        for (size_t cell = 1; cell < cells.size(); ++cell) {
+            if (cell > 1)
+                joined += '|';
+            AppendCellText(joined, cells[cell]);
+        }
+        joined += row < rows ? "$" : "#";
+    }
+    return joined;
+}
+
+std::vector<TypedValueGroup> TypedValuesChanged(const ProjectDocument& doc, const UnitCodes& from,
+                                                const UnitCodes& to) {
+    // Counting only reads: the walk writes nothing in this mode.
+    TypedValueWalk walk(const_cast<ProjectDocument&>(doc), TypedValueWalk::Mode::Count, from, to);
+    walk.Walk();
+    return walk.m_groups;
+}
+
+void ConvertTypedValues(ProjectDocument& doc, const UnitCodes& from, const UnitCodes& to) {
+    TypedValueWalk walk(doc, TypedValueWalk::Mode::Convert, from, to);
+    walk.Walk();
+}
+
+std::vector<TypedValuePlace> TypedValuePlaces(const ProjectDocument& doc) {
+    TypedValueWalk walk(const_cast<ProjectDocument&>(doc), TypedValueWalk::Mode::Places, {}, {});
+    walk.Walk();
+    return walk.m_places;
+}
+
+std::string TypedValueGroupText(const TypedValueGroup& group) {
+    return std::to_string(group.count) + " " + (group.count == 1 ? group.singular : group.noun) + " typed in " + group.fromUnit + ": " +
+           FormatShortest(group.example) + " " + group.fromUnit + " is " + ConvertedNumberText(group.exampleConverted) +
+           " " + group.toUnit;
+}
+
+std::string UnitChangeQuestion(const std::string& command, const std::vector<TypedValueGroup>& groups) {
+    std::string text = command + " changes the unit of numbers already typed:\n";
+    for (const TypedValueGroup& group : groups)
+        text += "\n" + TypedValueGroupText(group);
+    text += "\n\nConvert: every number typed in the old unit is converted to the new one."
+            "\nKeep the numbers: the numbers stay as typed and are read in the new unit.";
+    return text;
+}
+
+bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const UnitCodes& to,
+                         const std::function<void(ProjectDocument&)>& apply) {
+    const UnitCodes from = DocumentUnitCodes(doc);
+    const std::vector<TypedValueGroup> groups = TypedValuesChanged(doc, from, to);
+    bool convert = false;
+    if (!groups.empty()) {
+        const int answer = AskChoice(UnitChangeQuestion(command, groups), kProductCaption,
+                                     {"Convert", "Keep the numbers", "Cancel"}, 0, 2);
+        if (answer != 0 && answer != 1)
+            return false;
+        convert = answer == 0;
+    }
+    if (!convert) {
+        apply(doc);
+        return true;
+    }
+    const bool wasDefaultSeaWater =
+        doc.m_engineeringPage.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
+    ConvertTypedValues(doc, from, to);
+    // The mud-weight command writes the defaults of the new unit into the
+    // cuttings density and the sea-water density: converted, they keep the
+    // engineer's values instead.
+    DrillStringPageData& p1 = doc.m_drillStringPage;
+    const std::string cuttingsDensity = p1.m_strCuttingsDensity;
+    const std::string seaWaterDensity = doc.m_engineeringPage.m_strSeaWaterDensity;
+    apply(doc);
+    if (from.mudWeight != to.mudWeight) {
+        if (p1.m_bUserCuttingsDensity != 0)
+            p1.m_strCuttingsDensity = cuttingsDensity;
+        // The sea water of the old unit's default becomes the new unit's.
+        if (!wasDefaultSeaWater)
+            doc.m_engineeringPage.m_strSeaWaterDensity = seaWaterDensity;
+    }
+    return true;
+}
+
+namespace {
+
+struct MenuUnit {
+    UnitQuantity quantity;
+    const char* menu;
+    std::initializer_list<const char*> items;
+    void (*command)(ProjectDocument&, int);
+};
+const MenuUnit& MenuUnitOf(UnitQuantity quantity) {
+    static const MenuUnit kMenus[] = {
+        {UnitQuantity::MudWeight, "Mud", {"PPG", "SG", "psi/ft", "lbs/ft3", "kg/m^3", "kpa/m"}, OnUnitsMudWeight},
+        {UnitQuantity::Length, "Length", {"Feet", "US Feet", "Meters"}, ChangeLengthUnit},
+        {UnitQuantity::Flow, "Flow", {"GPM", "LPM", "m3/min", "SCFM"}, OnUnitsFlow},
+        {UnitQuantity::Pressure, "Pressure", {"PSI", "BAR", "Kpa"}, OnUnitsPressure},
+        {UnitQuantity::Weight, "Weight", {"klbs", "Tons", "kdaN"}, OnUnitsWeight},
+        {UnitQuantity::Torque, "Torque", {"kftlbs", "kNm", "ftlbs"}, OnUnitsTorque},
+        {UnitQuantity::Volume, "Volume", {"bbls", "m^3"}, OnUnitsVolume},
+        {UnitQuantity::Diameter, "Diameter", {"Inches", "Millimeter"}, OnUnitsDiameter},
+        {UnitQuantity::JetSize, "Jet Size", {"1/32 in", "mm"}, OnUnitsJetSize},
+    };
+    for (const MenuUnit& menu : kMenus)
+        if (menu.quantity == quantity)
+            return menu;
+    return kMenus[0];
+}
+
+void UnitMenuPreset(ProjectDocument& doc, const char* name, const UnitPreset& preset) {
+    UnitCodes to = DocumentUnitCodes(doc);
+    to.length = preset.length;
+    to.mudWeight = preset.mudWeight;
+    to.flow = preset.flow;
+    to.pressure = preset.pressure;
+    to.jetSize = preset.jetSize;
+    to.weight = preset.weight;
+    to.torque = preset.torque;
+    to.volume = preset.volume;
+    to.diameter = preset.diameter;
+    ChangeUnitsFromMenu(doc, std::string("Units > ") + name, to,
+                        [&preset](ProjectDocument& d) { ApplyUnitPreset(d, preset); });
+}
+
+} // namespace
+
+void UnitMenuCommand(ProjectDocument& doc, UnitQuantity quantity, int code) {
+    const MenuUnit& menu = MenuUnitOf(quantity);
+    if (code < 1 || code > static_cast<int>(menu.items.size()))
+        return;
+    const std::string command =
+        std::string("Units > ") + menu.menu + " > " + *(menu.items.begin() + (code - 1));
+    ChangeUnitsFromMenu(doc, command, WithUnit(DocumentUnitCodes(doc), quantity, code),
+                        [&menu, code](ProjectDocument& d) { menu.command(d, code); });
+}
+
+void UnitMenuSetApi(ProjectDocument& doc) { UnitMenuPreset(doc, "Set API Units", kApiUnitPreset); }
+void UnitMenuSetSi(ProjectDocument& doc) { UnitMenuPreset(doc, "Set SI Units", kSiUnitPreset); }
+void UnitMenuSetCanadian(ProjectDocument& doc) { UnitMenuPreset(doc, "Set Canadian Units", kCanadianUnitPreset); }
