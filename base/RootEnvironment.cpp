@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -55,6 +56,14 @@ bool RootEnvironmentLocalPlatform(const std::string& name) {
     return name == "xcb" || name == "wayland" || name == "wayland-egl" || name == "offscreen";
 }
 
+// The name of a Qt option as Qt compares it: "--platform" is read as
+// "-platform"; anything else not starting with "-" is no option.
+std::string RootEnvironmentQtOption(const std::string& argument) {
+    if (argument.size() < 2 || argument[0] != '-')
+        return {};
+    return argument[1] == '-' ? argument.substr(1) : argument;
+}
+
 std::vector<std::string> RootEnvironmentCurrent() {
     std::vector<std::string> environment;
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
@@ -63,6 +72,26 @@ std::vector<std::string> RootEnvironmentCurrent() {
 }
 
 } // namespace
+
+bool IsTimeZoneName(const std::string& value) {
+    // The C library and Qt read a TZ that begins with ":" as what follows.
+    const std::string zone = !value.empty() && value[0] == ':' ? value.substr(1) : value;
+    if (!zone.empty() && zone[0] == '/')
+        return false;
+    if (zone.size() >= PATH_MAX)
+        return false;
+    for (size_t i = 0; i < zone.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(zone[i]);
+        if (c <= ' ' || c >= 0x7F)
+            return false;
+        const bool stepStart = i == 0 || zone[i - 1] == '/';
+        if (stepStart && zone.compare(i, 2, "..") == 0 && (i + 2 == zone.size() || zone[i + 2] == '/'))
+            return false;
+    }
+    return true;
+}
+
+bool IsLocaleName(const std::string& value) { return value.find_first_of("/%") == std::string::npos; }
 
 bool IsRootsOwnEnvironment(const std::vector<std::string>& environment) {
     // Set by sudo, pkexec and doas for the user who started them: whatever
@@ -85,6 +114,20 @@ bool IsRootsOwnEnvironment(const std::vector<std::string>& environment) {
                              "LD_AUDIT"}) {
         const std::optional<std::string> value = RootEnvironmentValue(environment, name);
         if (value && !RootEnvironmentPathsAreRoots(*value, ": "))
+            return false;
+    }
+    // The zone file the C library and Qt read for TZ, and the locale data
+    // LANG and LC_* name: a path there must be root's alone too.
+    if (const std::optional<std::string> zone = RootEnvironmentValue(environment, "TZ");
+        zone && !IsTimeZoneName(*zone)) {
+        const std::string path = (*zone)[0] == ':' ? zone->substr(1) : *zone;
+        if (path.empty() || path[0] != '/' || !IsRootsAloneFolder(path))
+            return false;
+    }
+    for (const std::string& entry : environment) {
+        const std::string name = RootEnvironmentName(entry);
+        if ((name == "LANG" || name.rfind("LC_", 0) == 0) &&
+            !IsLocaleName(entry.substr(std::min(name.size() + 1, entry.size()))))
             return false;
     }
     return true;
@@ -114,8 +157,12 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
     std::vector<std::string> own;
     for (const std::string& entry : environment) {
         const std::string name = RootEnvironmentName(entry);
-        const bool kept = name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XAUTHORITY" || name == "LANG" ||
-                          name == "TZ" || name == "TERM" || name.rfind("LC_", 0) == 0;
+        const std::string value = entry.substr(std::min(name.size() + 1, entry.size()));
+        // A time zone and a language by name only, never a file of the
+        // user's to read (sudo's own environment check).
+        const bool kept = name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XAUTHORITY" ||
+                          name == "TERM" || (name == "TZ" && IsTimeZoneName(value)) ||
+                          ((name == "LANG" || name.rfind("LC_", 0) == 0) && IsLocaleName(value));
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         const bool sanitizer = name == "ASAN_OPTIONS" || name == "UBSAN_OPTIONS" || name == "LSAN_OPTIONS" ||
                                name == "TSAN_OPTIONS";
@@ -153,11 +200,58 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
     return own;
 }
 
-bool StartInRootsOwnEnvironment(char** argv, std::string& problem) {
+std::vector<std::string> RootsQtArguments(const std::vector<std::string>& arguments, bool rootsOwnEnvironment,
+                                          bool waylandDisplay, bool xDisplay, std::vector<std::string>& notes) {
+    std::vector<std::string> checked;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string option = i == 0 ? std::string() : RootEnvironmentQtOption(arguments[i]);
+        const bool platform = option == "-platform";
+        const bool pluginFolder = option == "-platformpluginpath";
+        const bool theme = option == "-platformtheme";
+        const bool plugin = option == "-plugin";
+        // Qt takes an option without its value as no option at all.
+        if (!(platform || pluginFolder || theme || plugin) || i + 1 == arguments.size()) {
+            checked.push_back(arguments[i]);
+            continue;
+        }
+        const std::string& value = arguments[++i];
+        const std::string refused = "Zaveza Dozudavidiz run as root does not take " + arguments[i - 1] + " " + value;
+        if (platform) {
+            // As QT_QPA_PLATFORM: a local platform is kept (its options
+            // only in root's own environment), any other gives way.
+            const std::string local = LocalDisplayPlatform(value, waylandDisplay, xDisplay, rootsOwnEnvironment);
+            if (LocalDisplayPlatform(value, waylandDisplay, xDisplay, true) != value)
+                notes.push_back(refused + ": it would serve the window where other users can reach it. " +
+                                (local.empty() ? "It needs the session's own display instead."
+                                               : "It shows on the session's own display (" + local + ") instead."));
+            if (!local.empty()) {
+                checked.push_back(arguments[i - 1]);
+                checked.push_back(local);
+            }
+        } else if (pluginFolder && rootsOwnEnvironment && !value.empty() && RootEnvironmentPathsAreRoots(value, ":")) {
+            checked.push_back(arguments[i - 1]);
+            checked.push_back(value);
+        } else if (theme && rootsOwnEnvironment) {
+            checked.push_back(arguments[i - 1]);
+            checked.push_back(value);
+        } else if (plugin) {
+            notes.push_back(refused + ": it loads no input plugin (one, tuiotouch, takes its input from a network "
+                                      "port, where any user could drive the window).");
+        } else {
+            notes.push_back(refused + (pluginFolder && rootsOwnEnvironment
+                                           ? ": that plugin folder is not root's alone."
+                                           : ": started from a user's session, it loads no plugin the user names."));
+        }
+    }
+    return checked;
+}
+
+bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem) {
     problem.clear();
     if (geteuid() != 0)
         return true;
     const std::vector<std::string> environment = RootEnvironmentCurrent();
+    const bool rootsOwn = IsRootsOwnEnvironment(environment);
     const std::optional<std::string> platform = RootEnvironmentValue(environment, "QT_QPA_PLATFORM");
     const bool wayland = RootEnvironmentValue(environment, "WAYLAND_DISPLAY").has_value();
     const bool x11 = RootEnvironmentValue(environment, "DISPLAY").has_value();
@@ -171,12 +265,36 @@ bool StartInRootsOwnEnvironment(char** argv, std::string& problem) {
                      "where other users can reach it. %s\n",
                      platform->c_str(), instead.c_str());
     }
-    if (IsRootsOwnEnvironment(environment)) {
+    // The command line's platform and plugin options, which Qt reads as it
+    // reads the environment's.
+    std::vector<std::string> notes;
+    const std::vector<std::string> given(argv, argv + argc);
+    const std::vector<std::string> checked = RootsQtArguments(given, rootsOwn, wayland, x11, notes);
+    for (const std::string& note : notes)
+        std::fprintf(stderr, "%s\n", note.c_str());
+    if (checked != given) {
+        // Fewer arguments or other values, kept for the life of the process
+        // as Qt keeps argv.
+        static std::vector<std::string> kept;
+        kept = checked;
+        for (size_t i = 0; i < kept.size(); ++i)
+            argv[i] = kept[i].data();
+        argv[kept.size()] = nullptr;
+        argc = static_cast<int>(kept.size());
+    }
+    if (rootsOwn) {
         if (refused) {
             if (local.empty())
                 unsetenv("QT_QPA_PLATFORM");
             else
                 setenv("QT_QPA_PLATFORM", local.c_str(), 1);
+        }
+        if (const std::optional<std::string> plugins = RootEnvironmentValue(environment, "QT_QPA_GENERIC_PLUGINS")) {
+            std::fprintf(stderr,
+                         "Zaveza Dozudavidiz run as root does not take QT_QPA_GENERIC_PLUGINS=%s: it loads no input "
+                         "plugin (one, tuiotouch, takes its input from a network port).\n",
+                         plugins->c_str());
+            unsetenv("QT_QPA_GENERIC_PLUGINS");
         }
         return true;
     }

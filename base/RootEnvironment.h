@@ -22,13 +22,28 @@
 // configuration to be loaded from (Qt's plugin folders, fontconfig's file
 // and folders, GTK's and GIO's module folders, the loader's libraries), is
 // anyone's but root's alone (IsRootsAloneFolder: it and every folder above
-// it root's and written by no one else), and no SUDO_USER, SUDO_UID,
-// PKEXEC_UID or DOAS_USER says that a user's session started it.
+// it root's and written by no one else), no zone file TZ names is (a TZ
+// that is no zone name must be a path of root's alone), no LANG or LC_*
+// names a path, and no SUDO_USER, SUDO_UID, PKEXEC_UID or DOAS_USER says
+// that a user's session started it.
 bool IsRootsOwnEnvironment(const std::vector<std::string>& environment);
 
+// Whether a TZ `value` names a time zone rather than a file: no "/" first
+// (after the ":" the C library allows before it), no ".." step, nothing but
+// printable characters and no blank. The C library and Qt open a TZ that is
+// a path as the zone file, and resolve a name under the zone folder, which a
+// ".." leaves: either way the program would read a file its user chose (a
+// pipe there holds the process for good).
+bool IsTimeZoneName(const std::string& value);
+
+// Whether a LANG or LC_* `value` is a locale name: no "/" (locale data read
+// from a path) and no "%" (a format directive to a program that prints it).
+bool IsLocaleName(const std::string& value);
+
 // The environment root runs in when the given one is not its own: the
-// display (DISPLAY, WAYLAND_DISPLAY, XAUTHORITY), the language and time
-// (LANG, LC_*, TZ) and TERM are kept; HOME, USER and LOGNAME come from
+// display (DISPLAY, WAYLAND_DISPLAY, XAUTHORITY) and TERM are kept, the
+// language (LANG, LC_*) where it is a locale name (IsLocaleName) and TZ
+// where it is a zone name (IsTimeZoneName), as sudo checks them; HOME, USER and LOGNAME come from
 // root's entry in the account database, PATH is the system's own folders,
 // XDG_RUNTIME_DIR is kept where it is root's alone (else /run/user/0 where
 // that is), the other XDG folders default under root's home; a platform in
@@ -49,6 +64,23 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
 // of every address, where any user of the machine can connect.
 std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, bool xDisplay, bool keepOptions);
 
+// The command line Qt is to read in a root run, `arguments` with the
+// program's name first. Qt takes "-platform", "-platformpluginpath",
+// "-platformtheme" and "-plugin" (each also written "--platform" ...) with
+// its value in the next argument, wherever on the line it stands: it reads
+// no "--" as the end of its options and no "-platform=<name>" form. Each is
+// checked as the environment's variable is: a platform as QT_QPA_PLATFORM
+// (LocalDisplayPlatform, its options kept only in root's own environment);
+// a plugin folder only in root's own environment and where it is root's
+// alone; a platform theme only in root's own environment; no generic plugin
+// at all (input devices of embedded screens, one of which, tuiotouch, takes
+// its input from a network port). A refused option goes with its value, a
+// refused platform gives way to the local one; `notes` gets a line for each
+// refusal, for the terminal. Applied to its own result it gives the same
+// list again.
+std::vector<std::string> RootsQtArguments(const std::vector<std::string>& arguments, bool rootsOwnEnvironment,
+                                          bool waylandDisplay, bool xDisplay, std::vector<std::string>& notes);
+
 // First thing in main, before any library has read the environment for its
 // own use. Run as root in an environment that is not root's own, the
 // program starts again (the same program file, the same arguments) in
@@ -56,7 +88,10 @@ std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, 
 // the user's environment before main stays in effect (a library LD_PRELOAD
 // names has run in the first start all the same: no program can prevent
 // that, which is why sudo removes LD_* itself, with -E too); in root's own
-// environment it only takes the platform to a local one (a note on stderr
-// says so). Returns true to go on; false with `problem` set when the
-// program could not start again and must end.
-bool StartInRootsOwnEnvironment(char** argv, std::string& problem);
+// environment it only takes the platform to a local one and drops
+// QT_QPA_GENERIC_PLUGINS (a note on stderr says so). In either, the command
+// line's platform and plugin options are checked first (RootsQtArguments):
+// `argc` and `argv` are changed in place, and the program started again is
+// given the checked ones. Returns true to go on; false with `problem` set
+// when the program could not start again and must end.
+bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem);

@@ -197,6 +197,7 @@ bool PreparePrivateTempFolder(std::string& folder, std::string& problem) {
     problem.clear();
     std::string path;
     std::string base;
+    const char* variable = "XDG_RUNTIME_DIR";
     // Root run with a user's environment takes none of that user's folders
     // (OwnEnvironmentFolder): the user could swap them for links.
     const std::string runtime = OwnEnvironmentFolder("XDG_RUNTIME_DIR");
@@ -205,9 +206,24 @@ bool PreparePrivateTempFolder(std::string& folder, std::string& problem) {
         path = (base == "/" ? std::string() : base) + "/zevuzaEngineering";
     } else {
         const std::string tmp = OwnEnvironmentFolder("TMPDIR");
+        variable = "TMPDIR";
         base = TempFolderIsUsableBase(tmp.c_str()) ? TempFolderWithoutTrailingSlashes(tmp) : "/tmp";
         path = (base == "/" ? std::string() : base) + "/zevuzaEngineering-" +
                FormatInt(static_cast<long long>(getuid()));
+    }
+    // A link on the way to the directory that the program's saves would
+    // not follow (another user's, whose owner may point it elsewhere at any
+    // time, or one in a folder where anyone could have moved it) is not
+    // followed here either: files written into a folder reached through it
+    // by name would go wherever the link leads at that moment, and the
+    // saves would refuse the link all the same. The start is refused with
+    // the link named, and nothing is made.
+    const ReachedFolder reached = WalkToFolder(base, true);
+    if (!reached.foreignLink.empty()) {
+        problem = RefusedLinkText(reached.foreignLink, reached.linkMovable) +
+                  ": no temporary folder is made through it. Set " + variable +
+                  " to a folder of your own, or unset it.";
+        return false;
     }
     if (TempFolderBaseIsShared(base)) {
         path = TempFolderHeldFresh(base, problem);

@@ -23,4 +23,8 @@
 // by its descriptor, "/proc/<pid>/fd/<n>/", so every file the program writes
 // there reaches the folder made, whatever is renamed above it. A refusal
 // there leaves no folder of its own behind.
+// A runtime or temporary directory reached through a link the program's
+// saves would refuse (another user's, or one in a folder others may rename
+// things in: RefusedLinkText) is refused at the start, naming the link and
+// the variable to set; nothing is made there.
 bool PreparePrivateTempFolder(std::string& folder, std::string& problem);

@@ -81,6 +81,112 @@ TEST(RootEnvironment, RootKeepsOnlyTheListedVariables) {
     EXPECT_EQ(RootsOwnEnvironment(first), first);
 }
 
+// A time zone and a language reach root's environment only as names, as
+// sudo checks them: a TZ that the C library and Qt would open as a file (a
+// path, after the ":" they allow first, or a name that climbs out of the
+// zone folder with "..") and a LANG or LC_* holding "/" (locale data read
+// from a path) or "%" are left out; zone names, POSIX zone rules (whose
+// "/" only gives a change-over time) and locale names are kept.
+TEST(RootEnvironment, TimeZoneAndLanguageAreKeptOnlyAsNames) {
+    struct Case {
+        const char* entry;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"TZ=Europe/Berlin", true},
+        {"TZ=:Asia/Kolkata", true},
+        {"TZ=Etc/GMT+5", true},
+        {"TZ=CET-1CEST,M3.5.0,M10.5.0/3", true},
+        {"TZ=<+0530>-5:30", true},
+        {"TZ=America/..Chicago", true},
+        {"TZ=/home/saver/zone", false},
+        {"TZ=:/home/saver/zone", false},
+        {"TZ=../../../home/saver/zone", false},
+        {"TZ=Europe/../../../../home/saver/zone", false},
+        {"TZ=Europe/..", false},
+        {"TZ=Europe/Berlin x", false},
+        {"TZ=Europe/Berlin\n", false},
+        {"LANG=de_DE.UTF-8", true},
+        {"LC_MONETARY=de_DE.UTF-8@euro", true},
+        {"LC_ALL=C", true},
+        {"LANG=/home/saver/locale", false},
+        {"LC_MESSAGES=../../../../home/saver/locale", false},
+        {"LC_TIME=%n%n%n%s", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::vector<std::string> own = RootsOwnEnvironment({"DISPLAY=:1", c.entry});
+        EXPECT_EQ(std::find(own.begin(), own.end(), c.entry) != own.end(), c.kept);
+        const std::string name = std::string(c.entry).substr(0, std::string(c.entry).find('='));
+        const size_t named = std::count_if(own.begin(), own.end(), [&](const std::string& entry) {
+            return entry.substr(0, entry.find('=')) == name;
+        });
+        EXPECT_EQ(named, c.kept ? 1u : 0u);
+    }
+}
+
+// The platform and plugin options of root's command line, checked as the
+// environment's variables are. Qt reads "-platform <name>" and
+// "--platform <name>" wherever they stand, a "--" before them included, but
+// no "-platform=<name>"; a platform that serves a port gives way to the
+// session's display (with its options only in root's own environment), a
+// generic plugin (tuiotouch listens on a UDP port) is never taken, a plugin
+// folder or a platform theme only in root's own environment and, for the
+// folder, only root's alone. Everything else, the project file included,
+// stays as it was, and the checked line checks to itself.
+TEST(RootEnvironment, TheCommandLinesPlatformAndPluginsAreCheckedAsTheEnvironmentIs) {
+    using Line = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        Line arguments;
+        bool rootsOwn;
+        bool x11;
+        Line expected;
+        size_t notes;
+    };
+    const Case cases[] = {
+        {"a VNC server asked for", {"zz", "-platform", "vnc", "well.peng"}, false, true,
+         {"zz", "-platform", "xcb", "well.peng"}, 1},
+        {"written with two dashes, with options", {"zz", "--platform", "vnc:size=800x600"}, true, true,
+         {"zz", "--platform", "xcb"}, 1},
+        {"after a \"--\"", {"zz", "well.peng", "--", "-platform", "vnc"}, true, true,
+         {"zz", "well.peng", "--", "-platform", "xcb"}, 1},
+        {"without a display", {"zz", "-platform", "vnc", "well.peng"}, true, false, {"zz", "well.peng"}, 1},
+        {"an = form Qt does not read", {"zz", "-platform=vnc"}, false, true, {"zz", "-platform=vnc"}, 0},
+        {"an option without its value", {"zz", "well.peng", "-platform"}, false, true,
+         {"zz", "well.peng", "-platform"}, 0},
+        {"the display's own platform, options left out", {"zz", "-platform", "offscreen:configfile=/home/saver/s.json"},
+         false, true, {"zz", "-platform", "offscreen"}, 0},
+        {"the display's own platform in root's environment", {"zz", "-platform", "xcb;offscreen"}, true, true,
+         {"zz", "-platform", "xcb;offscreen"}, 0},
+        {"a network input plugin", {"zz", "-plugin", "tuiotouch", "well.peng"}, true, true, {"zz", "well.peng"}, 1},
+        {"a plugin in the place of a platform", {"zz", "-plugin", "-platform", "vnc"}, false, true, {"zz", "vnc"}, 1},
+        {"the user's plugin folder", {"zz", "--platformpluginpath", "/home/saver/platforms"}, false, true, {"zz"}, 1},
+        {"a plugin folder that is not root's alone", {"zz", "-platformpluginpath", "relative/platforms"}, true, true,
+         {"zz"}, 1},
+        {"the user's platform theme", {"zz", "-platformtheme", "gtk3"}, false, true, {"zz"}, 1},
+        {"root's own platform theme", {"zz", "-platformtheme", "gtk3"}, true, true, {"zz", "-platformtheme", "gtk3"},
+         0},
+        {"other options of Qt's", {"zz", "-qwindowtitle", "Well 7", "-reverse"}, false, true,
+         {"zz", "-qwindowtitle", "Well 7", "-reverse"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> notes;
+        const Line checked = RootsQtArguments(c.arguments, c.rootsOwn, false, c.x11, notes);
+        EXPECT_EQ(checked, c.expected);
+        EXPECT_EQ(notes.size(), c.notes);
+        std::vector<std::string> again;
+        EXPECT_EQ(RootsQtArguments(checked, c.rootsOwn, false, c.x11, again), checked);
+        EXPECT_EQ(again, std::vector<std::string>());
+    }
+    std::vector<std::string> notes;
+    RootsQtArguments({"zz", "-platform", "vnc"}, false, false, true, notes);
+    EXPECT_EQ(notes, std::vector<std::string>{"Zaveza Dozudavidiz run as root does not take -platform vnc: it would "
+                                              "serve the window where other users can reach it. It shows on the "
+                                              "session's own display (xcb) instead."});
+}
+
 // Which environments are root's own. Folders are judged by who may write
 // them: a scratch folder of root's (0700) stands for root's home, one given
 // to a user for theirs.
@@ -112,6 +218,13 @@ TEST(RootEnvironment, AnEnvironmentNamingAUsersFoldersOrStartedForAUserIsNotRoot
         {{"HOME=" + roots, "QT_PLUGIN_PATH=" + roots + ":" + users}, false},
         {{"HOME=" + roots, "LD_LIBRARY_PATH=relative/lib"}, false},
         {{"HOME=" + roots, "QT_PLUGIN_PATH=" + roots}, true},
+        {{"HOME=" + roots, "TZ=Europe/Berlin", "LANG=de_DE.UTF-8"}, true},
+        {{"HOME=" + roots, "TZ=:" + roots + "/zone"}, true},
+        {{"HOME=" + roots, "TZ=" + users + "/zone"}, false},
+        {{"HOME=" + roots, "TZ=:" + users + "/zone"}, false},
+        {{"HOME=" + roots, "TZ=../../../../" + users + "/zone"}, false},
+        {{"HOME=" + roots, "LANG=" + roots}, false},
+        {{"HOME=" + roots, "LC_TIME=%s"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment.back());

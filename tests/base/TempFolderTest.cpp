@@ -366,3 +366,80 @@ TEST(TempFolder, ARefusedFolderIsToldWhyAndNotLeftBehind) {
                       "mounted?), and " + shared + " may be changed by other users.");
     EXPECT_EQ(FolderNames(shared), std::vector<std::string>());
 }
+
+// TMPDIR names a place in the temporary directory (sticky, open to all)
+// where another user put a link first, to the saver's own private folder.
+// Taken by name, that folder would be reached through her link for as long
+// as the program runs: the saves refuse the link, and whatever is written by
+// name goes wherever she points it next. So the start is refused, naming
+// the link and what to do, and nothing is made on either side of it; the
+// same for a folder of the saver's below her link, and for the saver's own
+// link in a team folder any member may rename things in. The saver's own
+// link in the sticky directory, and root's, lead to the folder as before.
+TEST(TempFolder, ATemporaryDirectoryReachedThroughALinkOthersControlIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test gives links and folders to the team's members";
+    constexpr gid_t kTeam = 4250;
+    struct Case {
+        const char* what;
+        const char* linkFolder; // where the link stands: "tmp" (1777) or "team" (0770, no sticky bit)
+        uid_t linkOwner;
+        const char* below; // TMPDIR below the link: "" or "/sub"
+        const char* refusal; // the problem after the link's path; "" where the folder is made
+    };
+    const Case cases[] = {
+        {"her link to the saver's folder", "tmp", kColleague, "", " is a link owned by another user"},
+        {"the saver's folder below her link", "tmp", kColleague, "/sub", " is a link owned by another user"},
+        {"the saver's own link in a team folder", "team", kSaver, "",
+         " is a link in a folder other users may write, where anyone could have moved it"},
+        {"the saver's own link in the temporary directory", "tmp", kSaver, "", ""},
+        {"root's link in the temporary directory", "tmp", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        ASSERT_EQ(chmod(scratch.Path().c_str(), 0755), 0);
+        const std::string tmp = scratch.File("tmp");
+        const std::string team = scratch.File("team");
+        const std::string mine = scratch.File("mine");
+        std::filesystem::create_directory(tmp);
+        std::filesystem::create_directory(team);
+        std::filesystem::create_directories(mine + "/sub");
+        ASSERT_EQ(chmod(tmp.c_str(), 01777), 0);
+        ASSERT_EQ(chown(team.c_str(), 0, kTeam), 0);
+        ASSERT_EQ(chmod(team.c_str(), 0770), 0);
+        ASSERT_EQ(chmod(mine.c_str(), 0700), 0);
+        Own(mine, kSaver);
+        Own(mine + "/sub", kSaver);
+        const std::string link = scratch.File(c.linkFolder) + "/x";
+        PlantLink(mine, link, c.linkOwner);
+        const std::string tmpdir = link + c.below;
+        int code = -1;
+        const std::string report = ReportFromChildProcess(
+            [&] {
+                const gid_t groups[] = {kTeam};
+                if (setgroups(1, groups) != 0 || setgid(kSaver) != 0 || setuid(kSaver) != 0)
+                    _exit(kCannotArrange);
+                unsetenv("XDG_RUNTIME_DIR");
+                setenv("TMPDIR", tmpdir.c_str(), 1);
+                std::string folder = "old", problem;
+                const bool prepared = PreparePrivateTempFolder(folder, problem);
+                const bool saved = prepared && ReplaceFileContents(folder + "SPP_Results0.txt", "results");
+                return (prepared ? "prepared " : "refused ") + folder + "|" + problem + (saved ? "|saved" : "");
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "cannot act as another user here";
+        ASSERT_EQ(code, 0);
+        if (*c.refusal != '\0') {
+            EXPECT_EQ(report, "refused |" + link + c.refusal +
+                                  ": no temporary folder is made through it. Set TMPDIR to a folder of your own, "
+                                  "or unset it.");
+            EXPECT_EQ(FolderNames(mine), std::vector<std::string>{"sub"});
+            EXPECT_EQ(FolderNames(mine + "/sub"), std::vector<std::string>());
+        } else {
+            EXPECT_EQ(report, "prepared " + link + "/zevuzaEngineering-4245/||saved");
+            EXPECT_EQ(ReadWholeFile(mine + "/zevuzaEngineering-4245/SPP_Results0.txt"), "results");
+        }
+    }
+}

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     // Before anything reads the environment: run as root from a user's
     // session, the program starts again in root's own.
     std::string problem;
-    if (!StartInRootsOwnEnvironment(argv, problem)) {
+    if (!StartInRootsOwnEnvironment(argc, argv, problem)) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }

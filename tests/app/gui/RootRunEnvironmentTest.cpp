@@ -21,11 +21,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,8 +43,9 @@ extern char** environ;
 namespace {
 
 struct ProbeRun {
-    int code = -1;      // exit code; -1 when it did not end normally
-    std::string output; // what it printed on stdout
+    int code = -1;           // exit code; -1 when it did not end normally
+    std::string output;      // what it printed on stdout
+    bool pipeOpened = false; // the watched pipe was opened for reading
 };
 
 // The start-up probe copied into `scratch` (made enterable by every user),
@@ -66,9 +72,15 @@ std::string ProbeCopyFor(const ScratchFolder& scratch, uid_t uid, std::string& w
     return code == 0 ? probe : std::string();
 }
 
-// Runs `probe` as `uid` (root: 0) with exactly `environment` and waits for
-// it. A sanitized build's test run hands on its sanitizer's options.
-ProbeRun RunProbe(const std::string& probe, uid_t uid, std::vector<std::string> environment) {
+// Runs `probe` as `uid` (root: 0) with exactly `environment` and
+// `arguments` after its name, and waits for it. A sanitized build's test
+// run hands on its sanitizer's options. With `pipe` (a named pipe no one
+// writes to), a probe that opens it to read would wait there for good:
+// meanwhile the test opens it to write whenever it can, which it can only
+// while a reader has it open, so such an open is seen (`pipeOpened`) and
+// let go on (it reads an empty pipe), and the test never hangs.
+ProbeRun RunProbe(const std::string& probe, uid_t uid, std::vector<std::string> environment,
+                  const std::vector<std::string>& arguments = {}, const std::string& pipe = {}) {
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name))
             environment.push_back(std::string(name) + "=" + value);
@@ -77,7 +89,10 @@ ProbeRun RunProbe(const std::string& probe, uid_t uid, std::vector<std::string> 
     for (std::string& entry : environment)
         entries.push_back(entry.data());
     entries.push_back(nullptr);
-    char* const arguments[] = {const_cast<char*>(probe.c_str()), nullptr};
+    std::vector<char*> line = {const_cast<char*>(probe.c_str())};
+    for (const std::string& argument : arguments)
+        line.push_back(const_cast<char*>(argument.c_str()));
+    line.push_back(nullptr);
     int channel[2];
     ProbeRun run;
     if (::pipe(channel) != 0)
@@ -89,13 +104,33 @@ ProbeRun RunProbe(const std::string& probe, uid_t uid, std::vector<std::string> 
         ::dup2(channel[1], 1);
         if (uid != 0 && (::setgid(uid) != 0 || ::setuid(uid) != 0))
             ::_exit(kCannotArrange);
-        ::execve(probe.c_str(), arguments, entries.data());
+        ::execve(probe.c_str(), line.data(), entries.data());
         ::_exit(127);
     }
     ::close(channel[1]);
     char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<size_t>(n));
+    if (pipe.empty()) {
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            run.output.append(buffer, static_cast<size_t>(n));
+    } else {
+        ::fcntl(channel[0], F_SETFL, O_NONBLOCK);
+        for (;;) {
+            pollfd ready{channel[0], POLLIN, 0};
+            ::poll(&ready, 1, 10);
+            const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+            if (n > 0) {
+                run.output.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            if (n == 0 || errno != EAGAIN)
+                break; // the probe ended
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                run.pipeOpened = true;
+                ::close(writer);
+            }
+        }
+    }
     ::close(channel[0]);
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
@@ -152,6 +187,23 @@ struct Homes {
     }
 };
 
+// The homes and the probe copy of a test that runs the program as root and
+// as the user; `why` says why that cannot be done here, empty where it can.
+struct ProbeForRootAndUser {
+    std::unique_ptr<Homes> homes;
+    std::string why;
+    std::string path;
+
+    ProbeForRootAndUser() {
+        if (::geteuid() != 0) {
+            why = "the test runs the program as root and as a user";
+            return;
+        }
+        homes = std::make_unique<Homes>();
+        path = ProbeCopyFor(homes->scratch, kSaver, why);
+    }
+};
+
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -168,13 +220,10 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 // loads nothing of the user's; root's own plugin folder, in root's own
 // environment, is root's choice and is loaded.
 TEST(RootRunEnvironment, AUsersPluginNeverRunsInRootsProcess) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the test runs the program as root and as a user";
-    Homes homes;
-    std::string why;
-    const std::string probe = ProbeCopyFor(homes.scratch, kSaver, why);
-    if (probe.empty())
-        GTEST_SKIP() << why;
+    const ProbeForRootAndUser probe;
+    if (!probe.why.empty())
+        GTEST_SKIP() << probe.why;
+    const Homes& homes = *probe.homes;
     const std::string userPlugins = homes.scratch.File("home/plugins");
     const std::string rootPlugins = homes.scratch.File("rootplugins");
     for (const std::string& plugins : {userPlugins, rootPlugins}) {
@@ -208,7 +257,7 @@ TEST(RootRunEnvironment, AUsersPluginNeverRunsInRootsProcess) {
                                                    "QT_STYLE_OVERRIDE=uidrecorder", "QT_QPA_PLATFORM=offscreen"});
         if (c.sudoUser != nullptr)
             environment.push_back(std::string("SUDO_USER=") + c.sudoUser);
-        const ProbeRun run = RunProbe(probe, c.runAs, environment);
+        const ProbeRun run = RunProbe(probe.path, c.runAs, environment);
         if (run.code == kCannotArrange)
             GTEST_SKIP() << "the test cannot act as another user here";
         EXPECT_EQ(run.code, 0) << "the probe started and ended";
@@ -321,23 +370,148 @@ TEST(RootRunEnvironment, RootServesNoWindowOnAPort) {
     struct Case {
         const char* what;
         bool usersFolders;
-        const char* platform;
+        const char* platform; // QT_QPA_PLATFORM, or none
+        std::vector<std::string> arguments;
         const char* expected;
+        std::vector<std::string> left; // the arguments left to the program
     };
     const Case cases[] = {
-        {"root with the user's environment", true, "vnc", "xcb"},
-        {"root in its own environment", false, "vnc", "xcb"},
-        {"a VNC server among the platforms to try", true, "xcb;vnc:port=5901", "xcb"},
-        {"the session's display asked for", true, "xcb", "xcb"},
-        {"no display at all asked for", true, "offscreen", "offscreen"},
+        {"root with the user's environment", true, "vnc", {}, "xcb", {}},
+        {"root in its own environment", false, "vnc", {}, "xcb", {}},
+        {"a VNC server among the platforms to try", true, "xcb;vnc:port=5901", {}, "xcb", {}},
+        {"the session's display asked for", true, "xcb", {}, "xcb", {}},
+        {"no display at all asked for", true, "offscreen", {}, "offscreen", {}},
+        {"-platform vnc on the command line, the user's environment", true, nullptr,
+         {"-platform", "vnc", "well.peng"}, "xcb", {"well.peng"}},
+        {"--platform vnc on the command line, root's own environment", false, nullptr,
+         {"--platform", "vnc:size=640x480", "well.peng"}, "xcb", {"well.peng"}},
+        {"-platform vnc after a \"--\"", false, "xcb", {"--", "-platform", "vnc"}, "xcb", {"--"}},
+        {"the display's own platform on the command line", true, nullptr, {"-platform", "offscreen"}, "offscreen",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0,
-                                      Joined(homes.Folders(c.usersFolders),
-                                             {display, std::string("QT_QPA_PLATFORM=") + c.platform}));
+        std::vector<std::string> environment = Joined(homes.Folders(c.usersFolders), {display});
+        if (c.platform != nullptr)
+            environment.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
+        const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0, environment, c.arguments);
         ASSERT_EQ(run.code, 0) << "the probe started and ended";
         EXPECT_EQ(PrintedWith(run, "platform "), std::vector<std::string>{c.expected});
+        EXPECT_EQ(PrintedWith(run, "argument "), c.left);
+    }
+}
+
+// A free UDP port of this machine, as the system hands one out.
+unsigned short FreeUdpPort() {
+    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    socklen_t size = sizeof address;
+    unsigned short port = 0;
+    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    if (probe >= 0)
+        ::close(probe);
+    return port;
+}
+
+// Qt's TUIO touch plugin takes touches from a UDP port of every address, so
+// "-plugin tuiotouch" would have anyone who can reach the machine touch and
+// drive root's window. The user's own run listens there (the plugin loads
+// and the probe sees its port); root's, in the user's environment or its
+// own, with the option written either way, listens on no port and leaves
+// the project file to the program.
+TEST(RootRunEnvironment, RootTakesNoInputFromAPort) {
+    const ProbeForRootAndUser probe;
+    if (!probe.why.empty())
+        GTEST_SKIP() << probe.why;
+    const Homes& homes = *probe.homes;
+    const unsigned short port = FreeUdpPort();
+    ASSERT_NE(port, 0);
+    const std::string plugin = "tuiotouch:udp=" + std::to_string(port);
+    struct Case {
+        const char* what;
+        uid_t runAs;
+        bool usersFolders;
+        const char* option;
+        std::vector<std::string> ports;
+    };
+    const Case cases[] = {
+        {"the user's own run", kSaver, true, "-plugin", {std::to_string(port)}},
+        {"root with the user's environment", 0, true, "-plugin", {}},
+        {"root in its own environment", 0, false, "--plugin", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProbeRun run =
+            RunProbe(probe.path, c.runAs, Joined(homes.Folders(c.usersFolders), {"QT_QPA_PLATFORM=offscreen"}),
+                     {c.option, plugin, "well.peng"});
+        if (run.code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_EQ(PrintedWith(run, "udp "), c.ports);
+        EXPECT_EQ(PrintedWith(run, "argument "), std::vector<std::string>{"well.peng"});
+    }
+}
+
+// TZ naming a file makes the C library (and Qt) open it as the zone file:
+// root would read the user's file, and a named pipe there, which nobody
+// writes to, would hold root's start for good. Root with the user's
+// environment, or with root's own folders but the user's pipe as TZ (as a
+// path, after ":", or climbing out of the zone folder with ".."), opens
+// nothing of the user's and runs in the system's zone; a zone given by name
+// is kept and used (India has one offset, "IST", all year). LANG and LC_*
+// holding a path or a "%" are left out, a locale name kept.
+TEST(RootRunEnvironment, RootReadsNoZoneOrLocaleTheUserNames) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    if (!fs::exists("/usr/share/zoneinfo/Asia/Kolkata"))
+        GTEST_SKIP() << "no zone data to name a zone from";
+    Homes homes;
+    const std::string pipe = homes.user + "/zone";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Own(pipe, kSaver);
+    // From the zone folder up to "/", then down to the pipe.
+    const std::string climb = "../../..";
+    struct Case {
+        const char* what;
+        bool usersFolders;
+        std::string zone;
+        bool usersLanguage; // LANG a path of the user's, LC_TIME with "%"
+        const char* kept;   // the TZ the probe ran with, or none
+    };
+    const Case cases[] = {
+        {"the user's environment, TZ the user's pipe", true, pipe, true, nullptr},
+        {"root's folders, TZ the user's pipe", false, pipe, false, nullptr},
+        {"root's folders, TZ \":\" and the user's pipe", false, ":" + pipe, false, nullptr},
+        {"root's folders, TZ climbing to the user's pipe", false, climb + pipe, false, nullptr},
+        {"a zone by name", true, "Asia/Kolkata", true, "TZ=Asia/Kolkata"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> environment = Joined(
+            homes.Folders(c.usersFolders), {"QT_QPA_PLATFORM=offscreen", "TZ=" + c.zone, "LC_NUMERIC=de_DE.UTF-8"});
+        if (c.usersLanguage) {
+            environment.push_back("LANG=" + homes.user + "/locale");
+            environment.push_back("LC_TIME=%s%s%s");
+        }
+        const ProbeRun run = RunProbe(ZZ_START_UP_PROBE, 0, environment, {}, pipe);
+        EXPECT_FALSE(run.pipeOpened) << "root's process opened the user's pipe";
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        std::vector<std::string> language;
+        for (const std::string& entry : PrintedWith(run, "env ")) {
+            if (entry.rfind("TZ=", 0) == 0 || entry.rfind("LANG=", 0) == 0 || entry.rfind("LC_", 0) == 0)
+                language.push_back(entry);
+        }
+        std::vector<std::string> expected = {"LC_NUMERIC=de_DE.UTF-8"};
+        if (c.kept != nullptr)
+            expected.push_back(c.kept);
+        std::sort(language.begin(), language.end());
+        EXPECT_EQ(language, expected) << run.output;
+        if (c.kept != nullptr) {
+            EXPECT_EQ(PrintedWith(run, "zone "), std::vector<std::string>{"IST"});
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 //   platform <the platform Qt took>
 //   family <each font family found>
 //   env <each entry of the environment>
+//   argument <each argument left to the program after Qt took its own>
+//   zone <the abbreviation of the time zone local time is shown in>
+//   udp <each UDP port the process listens on>
 #include "app/gui/CZevuzaZadodazorirApp.h"
 #include "base/RootEnvironment.h"
 
@@ -14,14 +17,54 @@
 #include <QStyle>
 
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 extern char** environ;
 
+namespace {
+
+// The local UDP ports of the sockets this process holds open.
+std::set<unsigned long> ProbeUdpPorts() {
+    std::set<std::string> sockets;
+    if (DIR* fds = opendir("/proc/self/fd")) {
+        while (const dirent* entry = readdir(fds)) {
+            char target[64] = {};
+            const std::string path = std::string("/proc/self/fd/") + entry->d_name;
+            const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+            const std::string text(target, n > 0 ? static_cast<size_t>(n) : 0);
+            if (text.rfind("socket:[", 0) == 0)
+                sockets.insert(text.substr(8, text.size() - 9));
+        }
+        closedir(fds);
+    }
+    std::set<unsigned long> ports;
+    for (const char* table : {"/proc/self/net/udp", "/proc/self/net/udp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line); // the heading
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+            if (sockets.count(inode) != 0 && local.find(':') != std::string::npos)
+                ports.insert(std::stoul(local.substr(local.rfind(':') + 1), nullptr, 16));
+        }
+    }
+    return ports;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::string problem;
-    if (!StartInRootsOwnEnvironment(argv, problem)) {
+    if (!StartInRootsOwnEnvironment(argc, argv, problem)) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
@@ -33,5 +76,14 @@ int main(int argc, char** argv) {
         std::printf("family %s\n", family.toLocal8Bit().constData());
     for (char** entry = environ; *entry != nullptr; ++entry)
         std::printf("env %s\n", *entry);
+    for (const QString& argument : QApplication::arguments().mid(1))
+        std::printf("argument %s\n", argument.toLocal8Bit().constData());
+    // Local time, as the reports' dates take it: the C library reads TZ.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::printf("zone %s\n", local.tm_zone != nullptr ? local.tm_zone : "");
+    for (const unsigned long port : ProbeUdpPorts())
+        std::printf("udp %lu\n", port);
     return 0;
 }
