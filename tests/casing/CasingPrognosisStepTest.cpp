@@ -91,4 +91,54 @@ TEST_F(SteppedProgram, TheShoeReadsTheOpenHolesSideOfAStep) {
     }
 }
 
+// The gas kick's default influx, where the next open hole presses hardest: a
+// vertical well, the 9 5/8 in shoe at 8,000 ft, the next at 12,000 ft drilled
+// with 11.0 ppg mud. Pore 9.0 ppg at 2,000 ft, 9.5 at 8,000, 10.0 at 10,000
+// ft where a formation top steps it to 14.0, then 10.0 again at 12,000 ft,
+// typed by TVD. The formation pressure the kick takes at a depth is the
+// larger of the pore pressure and the next mud plus the kick intensity,
+// 0.052 x 11.5 x d (Bourgoyne et al., Applied Drilling Engineering ch. 7):
+// at the step, in the open hole, the deeper row: 0.052 x 14.0 x 10,000 =
+// 7,280 psi, the highest (100 ft below it 0.052 x 13.8 x 10,100 =
+// 7,247.76 psi; at 12,000 ft the mud's 7,176 psi). Read on the row above
+// the step the 10,000 ft depth gave only the mud's 5,980 psi and the kick
+// went 100 ft down.
+struct SteppedInflux : CasingModelFixture {
+    void Open(bool inMetric) {
+        metric = inMetric;
+        doc = NewCasingTestProject(metric);
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        SetListing({{0.0, 0.0, 0.0}, {14000.0, 0.0, 14000.0}});
+        PressureGradientData& g = doc->m_pressureGradients;
+        g.m_bDepthByMd = 0;
+        g.m_strPoreTable =
+            VerticalTable({{2000, 9.0}, {8000, 9.5}, {10000, 10.0}, {10000, 14.0}, {12000, 10.0}});
+        g.m_strFracTable = VerticalTable({{2000, 14.0}, {14000, 17.0}});
+        OpenThreeStrings(8000.0, 12000.0);
+        model->OnCurrentStringChange(1, 2);
+        model->m_gridCasingProgram.Select(2, 1);
+        TypeNinePointFiveEighthsL80(8000.0);
+        SetGasKickLoads(std::string());
+    }
+};
+
+TEST_F(SteppedInflux, TheKickIsTakenAtTheStepOnItsDeeperSide) {
+    EXPECT_NEAR(0.052 * 14.0 * 10000.0, 7280.0, 1e-9);
+    EXPECT_NEAR(0.052 * 13.8 * 10100.0, 7247.76, 1e-9);
+    const struct {
+        bool metric;
+        const char* note;
+    } cases[] = {
+        {false, "influx at 10,000 ft MD, 10,000 ft TVD: the highest formation pressure below the shoe"},
+        {true, "influx at 3,048 m MD, 3,048 m TVD: the highest formation pressure below the shoe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "field");
+        Open(c.metric);
+        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        EXPECT_EQ(model->m_bInfluxAtShoe, 0);
+        EXPECT_EQ(NoteAtSurface(), c.note);
+    }
+}
+
 } // namespace

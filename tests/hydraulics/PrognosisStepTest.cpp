@@ -12,6 +12,7 @@
 #include "base/NumberText.h"
 #include "base/TextRows.h"
 #include "document/ProjectDocument.h"
+#include "hydraulics/CasingSeats.h"
 #include "hydraulics/HydraulicsCommand.h"
 #include "hydraulics/WellControlPanel.h"
 #include "platform/chart/ChartSettings.h"
@@ -240,6 +241,40 @@ TEST(PrognosisStepTest, AStoredEmwOfZeroIsLeftOutByEveryReader) {
     ASSERT_GE(chart.series.size(), 3u);
     for (size_t i = 0; i < chart.series[2].y.size(); ++i)
         EXPECT_NE(chart.series[2].y[i], -700.0) << "no point of " << chart.series[2].x[i] << " ppg at 700 ft";
+}
+
+TEST(PrognosisStepTest, TheSeatsLeaveOutAStoredEmwOfZeroAsThePanelDoes) {
+    // Pore 8.5, 9.0 and 13.0 ppg and fracture 12.0, 14.0 and 16.5 ppg at
+    // 1,000, 6,000 and 10,000 ft of a vertical well. A stored fracture row
+    // of 0 mid-table (4,000 ft) or below the rest (10,500 ft) is no
+    // pressure: both ways the seats are those of the table without it.
+    const auto seatsOf = [](const std::string& fracture, int analysis) {
+        TestUserInterface ui;
+        ProjectDocument doc;
+        doc.m_surveysPage.m_actualSurveys = {{"", "MD", "Inc", "Azi", "TVD", "N", "E"},
+                                             {"1", "0", "0", "0", "0", "0", "0"},
+                                             {"2", "10000", "0", "0", "10000", "0", "0"}};
+        PressureGradientData& g = doc.m_pressureGradients;
+        g.m_nSurveyListing = 0;
+        g.m_bDepthByMd = 1;
+        g.m_strPoreTable = "1000|||8.5|NO$6000|||9.0|NO$10000|||13.0|NO$||||#";
+        g.m_strFracTable = fracture;
+        g.m_nCasingSeatAnalysis = analysis;
+        PressureGradsState state;
+        LoadPressureGradsState(doc, state);
+        EXPECT_TRUE(CalcCasingSeats(state));
+        std::vector<std::string> seats;
+        for (int r = 1; r < state.m_casingSeatGrid.Rows(); ++r)
+            seats.push_back(state.m_casingSeatGrid.TextMatrix(r, 1) + " " + state.m_casingSeatGrid.TextMatrix(r, 3));
+        return seats;
+    };
+    for (int analysis : {0, 1}) {
+        SCOPED_TRACE(analysis == 0 ? "bottom up" : "top down");
+        const std::vector<std::string> without = seatsOf("1000|||12.0$6000|||14.0$10000|||16.5$|||#", analysis);
+        ASSERT_FALSE(without.empty());
+        EXPECT_EQ(seatsOf("1000|||12.0$4000|||0$6000|||14.0$10000|||16.5$|||#", analysis), without);
+        EXPECT_EQ(seatsOf("1000|||12.0$6000|||14.0$10000|||16.5$10500|||0.000$|||#", analysis), without);
+    }
 }
 
 } // namespace prognosis_step_test
