@@ -127,6 +127,14 @@ struct CasingModelFixture : ::testing::Test {
         return text + "||||#";
     }
 
+    // The gas kick's burst loads worked with the influx taken below the
+    // shoe (not at it): the note that says where.
+    std::string GasKickInfluxNote() {
+        EXPECT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        EXPECT_EQ(model->m_bInfluxAtShoe, 0);
+        return NoteAtSurface();
+    }
+
     // The note of the results file's first record (the surface), where the
     // run says where its influx was taken and what failed.
     std::string NoteAtSurface() const {

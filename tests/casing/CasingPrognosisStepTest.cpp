@@ -135,9 +135,7 @@ TEST_F(SteppedInflux, TheKickIsTakenAtTheStepOnItsDeeperSide) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         Open(c.metric);
-        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
-        EXPECT_EQ(model->m_bInfluxAtShoe, 0);
-        EXPECT_EQ(NoteAtSurface(), c.note);
+        EXPECT_EQ(GasKickInfluxNote(), c.note);
     }
 }
 
