@@ -84,9 +84,15 @@ std::string PressureStepsNote(const GridModel& pore, const GridModel& fracture, 
                     safe = isPore ? std::max(safe, rows[r].emw) : std::min(safe, rows[r].emw);
                 note += std::string(note.empty() ? "" : " ") + (isPore ? "Pore" : "Fracture") + " step at " +
                         FormatFixed(rows[first].depth, 2) + unit + ": " + FormatFixed(above, 3) + weight +
-                        " above, " + FormatFixed(below, 3) + weight + " below. A shoe there and the open hole " +
-                        "below it read " + FormatFixed(below, 3) + weight + ", any other depth there the " +
-                        (isPore ? "higher" : "lower") + ", " + FormatFixed(safe, 3) + weight + ".";
+                        " above, " + FormatFixed(below, 3) + weight + " below.";
+                // Where the deeper row is also the side that errs safe, every
+                // depth at the step reads it.
+                if (safe == below)
+                    note += " A depth at the step reads " + FormatFixed(below, 3) + weight + ".";
+                else
+                    note += " A shoe there and the open hole below it read " + FormatFixed(below, 3) + weight +
+                            ", any other depth there the " + (isPore ? "higher" : "lower") + ", " +
+                            FormatFixed(safe, 3) + weight + ".";
             }
             first = last + 1;
         }

@@ -627,8 +627,7 @@ TEST(PressureGradientsWindowTest, TwoPressuresAtOneDepthAreAStepKeptAsTyped) {
     EXPECT_EQ(pore.TextMatrix(2, 4), "9.000");
     EXPECT_EQ(pore.TextMatrix(3, 2), "6000.000");
     EXPECT_EQ(state.m_strDepthNote,
-              "Pore step at 2000.00 ft TVD: 8.500 ppg above, 9.000 ppg below. A shoe there and the open hole below "
-              "it read 9.000 ppg, any other depth there the higher, 9.000 ppg.");
+              "Pore step at 2000.00 ft TVD: 8.500 ppg above, 9.000 ppg below. A depth at the step reads 9.000 ppg.");
     // The same values at one depth are one depth, not a step.
     pore.SetTextMatrix(2, 4, "8.5");
     AfterGradientEdit(state, true, 2, 4);
