@@ -59,6 +59,14 @@ void PressureGradsShot(QWidget& widget, const char* name) {
     widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
 }
 
+// The window shown on a 1280 x 800 screen, as an engineer sees it.
+void ShowAtFullSize(CPressureGrads& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(0, 0, 1280, 800);
+    QCoreApplication::processEvents();
+}
+
 class CPressureGradsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -861,10 +869,7 @@ TEST_F(CPressureGradsTest, APrognosisRowBelowTheWellIsKeptAndExplainedUnderTheTa
     FillOffshorePrognosisProject(project);
     project.m_bProjectSaved = 1;
     CPressureGrads window(project);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.setGeometry(0, 0, 1280, 800);
-    QCoreApplication::processEvents();
+    ShowAtFullSize(window);
     ASSERT_NE(window.DepthNote(), nullptr);
     EXPECT_TRUE(window.DepthNote()->isVisible());
     EXPECT_EQ(window.DepthNote()->text().toStdString().rfind("Pore row 3 at 8500.00 ft TVD lies below the well's "
@@ -924,10 +929,7 @@ TEST_F(CPressureGradsTest, AStepAtTheShoeIsDrawnSaidAndReadOnTheOpenHolesSide) {
                                    FormatFixed(11.0 * c.perPpg, 4).c_str());
         project.m_bProjectSaved = 1;
         CPressureGrads window(project);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.setGeometry(0, 0, 1280, 800);
-        QCoreApplication::processEvents();
+        ShowAtFullSize(window);
         EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 5), FormatFixed(14.2 * c.perPpg, 2));
         const double maasp = 3.2 * 0.0519 * 8000.0 * c.perPsi;
         EXPECT_NEAR(CAtof(window.WellControlGrid()->Model()->TextMatrix(3, 0)), maasp, 0.01);
