@@ -192,9 +192,14 @@ void CasingProgramModel::ReadLoadInputs() {
         DefaultInfluxDepth(r < program.Rows() - 1 && !program.TextMatrix(r + 1, m_nColMD).empty());
     }
 
-    w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor, TablesTypedByTvd());
+    // The shoe, the influx and the losses stand in the open hole below the
+    // shoe: at a step of the prognosis there, the deeper row.
+    constexpr PrognosisSide openHole = PrognosisSide::OpenHole;
+    w.atShoe = PorePressuresAt(m_poreTable, m_fracTable, w.shoeMd, w.shoeTvd, dFactor, mwFactor, TablesTypedByTvd(),
+                               openHole);
     const PoreFracturePressures defaultInflux = w.atInflux;
-    w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor, TablesTypedByTvd());
+    w.atInflux = PorePressuresAt(m_poreTable, m_fracTable, w.influxMd, w.influxTvd, dFactor, mwFactor, TablesTypedByTvd(),
+                                 openHole);
     if (typedInflux <= 0.0 && m_bInfluxAtShoe == 0) {
         // The pore pressure the default was chosen by, not a second look-up
         // that the depth's round trip through the units could put a hair
@@ -202,9 +207,11 @@ void CasingProgramModel::ReadLoadInputs() {
         w.atInflux.porePressure = defaultInflux.porePressure;
         w.atInflux.poreEmw = defaultInflux.poreEmw;
     }
-    w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor, TablesTypedByTvd());
+    w.atMudLosses = PorePressuresAt(m_poreTable, m_fracTable, w.mudLossesMd, w.mudLossesTvd, dFactor, mwFactor, TablesTypedByTvd(),
+                                    openHole);
     w.atPerforation = PorePressuresAt(m_poreTable, m_fracTable, w.perforationMd, w.perforationTvd, dFactor, mwFactor, TablesTypedByTvd());
-    w.atPriorShoe = PorePressuresAt(m_poreTable, m_fracTable, w.priorShoeMd, w.priorShoeTvd, dFactor, mwFactor, TablesTypedByTvd());
+    w.atPriorShoe = PorePressuresAt(m_poreTable, m_fracTable, w.priorShoeMd, w.priorShoeTvd, dFactor, mwFactor, TablesTypedByTvd(),
+                                    openHole);
 }
 
 void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
@@ -250,7 +257,9 @@ void CasingProgramModel::DefaultInfluxDepth(bool nextRow) {
         if (md <= from || md > to)
             continue;
         const double tvd = TvdOrMd(md * dFactor);
-        const double emw = prognosis.AtDepth(PressurePrognosis::Curve::Pore, md, tvd / dFactor);
+        // Every depth here is open hole below the shoe: at a step, the
+        // deeper row (the next shoe's own included).
+        const double emw = prognosis.AtDepth(PressurePrognosis::Curve::Pore, md, tvd / dFactor, PrognosisSide::OpenHole);
         if (emw == m_dNullValue)
             continue;
         const double pressure = 0.052 * emw * mwFactor * tvd;

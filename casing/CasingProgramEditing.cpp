@@ -301,11 +301,14 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
         const double md = CellNumber(grid, r, m_nColMD);
         // The prognosis at the shoe as every window reads it: a table typed
         // by MD at the shoe's MD, one typed by TVD at the shoe's TVD (the
-        // row's own, or the listing's where the row has none).
+        // row's own, or the listing's where the row has none). At a step
+        // there (a leak-off at the shoe) the open hole's side: the row's
+        // kick tolerance is the next section's, drilled below the shoe.
         const bool tvdKnown = CellFilled(grid, r, m_nColTVD);
         const double tvd = CellNumber(grid, r, m_nColTVD);
         auto emwAt = [&](PressurePrognosis::Curve curve) {
-            return tvdKnown ? prognosis.AtDepth(curve, md, tvd) : prognosis.AtMd(curve, md);
+            return tvdKnown ? prognosis.AtDepth(curve, md, tvd, PrognosisSide::OpenHole)
+                            : prognosis.AtMd(curve, md, PrognosisSide::OpenHole);
         };
         if (m_bInterpFracPore == 1) {
             const double pore = emwAt(PressurePrognosis::Curve::Pore);

@@ -161,14 +161,20 @@ GradientTableRows GetGradientTableRows(const ProjectDocument& doc)
         const auto& cells = t[static_cast<size_t>(row)];
         return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : std::string();
     };
+    // A row whose EMW is 0 or below gives no pressure: its curve runs past
+    // it, as every reader of the prognosis does.
+    auto noPressure = [&cell](const GridStringTable& t, int row) {
+        const std::string emw = cell(t, row, 4);
+        return emw.find_first_not_of(' ') != std::string::npos && !(CAtof(emw) > 0.0);
+    };
     for (int r = 1; r <= table.rowCount; ++r) {
         auto& row = table.rows[static_cast<size_t>(r)];
-        if (r < static_cast<int>(pore.size())) {
+        if (r < static_cast<int>(pore.size()) && !noPressure(pore, r)) {
             row[0] = cell(pore, r, 1);
             row[2] = cell(pore, r, 3);
             row[3] = cell(pore, r, 4);
         }
-        if (r < static_cast<int>(fracture.size())) {
+        if (r < static_cast<int>(fracture.size()) && !noPressure(fracture, r)) {
             row[1] = cell(fracture, r, 1);
             row[4] = cell(fracture, r, 3);
             row[5] = cell(fracture, r, 4);

@@ -43,16 +43,18 @@ std::string PressureUnitHeading(int pressureUnit) {
     }
 }
 
-// The window's sort of a table after an entry, typed or pasted: false, with
-// a message naming the depth, when two rows at one depth give different
-// pressures.
-bool SortOrTellConflict(GridModel& grid, bool pore, const GradientUnits& units, bool typedByTvd) {
-    const auto conflict = SortGridByDepth(grid, PressureTableLayout(typedByTvd));
-    if (conflict)
-        ShowMessage("Two rows at " + FormatFixed(*conflict, 2) + " " + LengthUnitText(units.lengthUnit) +
-                    " give different " + (pore ? "pore" : "fracture") +
-                    " pressures: one depth takes one pressure. Correct one of them.");
-    return !conflict;
+// An EMW or pressure of 0 is no pressure: the message a table's value cell
+// gives when one is typed or pasted.
+void TellNoPressure(bool pore) {
+    ShowMessage(std::string("A ") + (pore ? "pore" : "fracture") +
+                " pressure of 0 is no pressure: type a value above 0, or delete the row.");
+}
+
+// True when a value cell (pressure or EMW) holds a number that is no
+// pressure (0; a negative number is no number to the window).
+bool NoPressureCell(const GridModel& grid, int row, int col) {
+    return (col == kPressureColumn || col == kEmwColumn) && !grid.TextMatrix(row, col).empty() &&
+           !(GradientCellNumber(grid, row, col) > 0.0);
 }
 
 // Reads a stored table into a grid of the table's layout and back, so that the
@@ -211,8 +213,12 @@ ChartSettings BuildPressureChartSettings(const PressureChartInput& input) {
     // turned into pressure at the row's TVD on the pressure axis.
     auto plotTable = [&](const GridModel& table, int p, double margin, ChartSeries& curve, ChartSeries& safety) {
         // Row 0 is the heading row: every curve starts at the surface with value 0.
+        // A row of a stored table whose pressure is 0 gives no pressure: the
+        // curve runs past it, as every reader does.
         if (p >= table.Rows() ||
-            (p > 0 && (table.TextMatrix(p, depthColumn).empty() || table.TextMatrix(p, valueColumn).empty())))
+            (p > 0 && (table.TextMatrix(p, depthColumn).empty() || table.TextMatrix(p, valueColumn).empty() ||
+                       !(GradientCellNumber(table, p, valueColumn) > 0.0) ||
+                       (!table.TextMatrix(p, kEmwColumn).empty() && !(GradientCellNumber(table, p, kEmwColumn) > 0.0)))))
             return;
         const double depth = p == 0 ? 0.0 : -GradientCellNumber(table, p, depthColumn);
         const double value = p == 0 ? 0.0 : GradientCellNumber(table, p, valueColumn);
@@ -337,10 +343,10 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     // empty, as a page shows such a cell.
     GridClearNonNumbers(state.m_poreGrid, kMdColumn, kEmwColumn);
     GridClearNonNumbers(state.m_fracGrid, kMdColumn, kEmwColumn);
-    // A stored table with two pressures at one depth is shown as it was
-    // saved, and the engineer told which depth to correct.
-    SortOrTellConflict(state.m_poreGrid, true, state.m_units, g.m_bDepthByMd != 1);
-    SortOrTellConflict(state.m_fracGrid, false, state.m_units, g.m_bDepthByMd != 1);
+    // A depth typed twice with two pressures is a step: its rows stay in
+    // the order typed, the note says how each reader takes it.
+    SortPressureGridByDepth(state.m_poreGrid, g.m_bDepthByMd != 1);
+    SortPressureGridByDepth(state.m_fracGrid, g.m_bDepthByMd != 1);
     KeepGradientEntryRow(state.m_poreGrid);
     KeepGradientEntryRow(state.m_fracGrid);
     state.m_bChartByMd = g.m_bChartByMd == 1 ? 1 : 0;
@@ -453,6 +459,11 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
             grid.SetTextMatrix(row, col, "");
             return false;
         }
+        if (NoPressureCell(grid, row, col)) {
+            grid.SetTextMatrix(row, col, "");
+            TellNoPressure(pore);
+            return false;
+        }
         if (!text.empty())
             grid.SetTextMatrix(row, col, FormatFixed(TextToDouble(text), 3));
     }
@@ -469,14 +480,15 @@ bool AfterGradientEdit(PressureGradsState& state, bool pore, int row, int col) {
         mask[static_cast<size_t>(grid.Cols() - 1)] = 1;
     grid.Select(row, col);
     GridKeepBlankRowMasked(grid, mask, kMaxGradientRows);
-    // A finished row moves to its place by depth. Two rows at one depth with
-    // different pressures are refused: the message names the depth and the
-    // grid keeps what was typed, unsorted, for the engineer to correct.
+    // A finished row moves to its place by depth. A depth typed twice with
+    // two pressures is a step (a formation top, a leak-off at a shoe): the
+    // row typed second stands below the first.
     const std::string movedRow =
         grid.TextMatrix(row, 1) + "|" + grid.TextMatrix(row, 2) + "|" + grid.TextMatrix(row, 4);
     const bool finished = (!grid.TextMatrix(row, 1).empty() || !grid.TextMatrix(row, 2).empty()) &&
                           (!grid.TextMatrix(row, 3).empty() || !grid.TextMatrix(row, 4).empty());
-    if (finished && SortOrTellConflict(grid, pore, state.m_units, state.m_bDepthByTvd == 1)) {
+    if (finished) {
+        SortPressureGridByDepth(grid, state.m_bDepthByTvd == 1);
         // The current cell follows the row it was in.
         for (int r = 1; r < grid.Rows(); ++r)
             if (grid.TextMatrix(r, 1) + "|" + grid.TextMatrix(r, 2) + "|" + grid.TextMatrix(r, 4) == movedRow) {
@@ -673,16 +685,23 @@ bool PasteActive(PressureGradsState& state) {
     GridPasteSelectionNoCount(*grid, kMaxGradientRows);
     state.m_poreGrid.SetRow(poreRow);
     // Pasted words cannot stand for depths or pressures: they would be read
-    // as 0 and give rows at the surface.
+    // as 0 and give rows at the surface. A pasted pressure of 0 is none.
+    bool noPressure = false;
     for (int row = 1; row < grid->Rows(); ++row)
-        for (int col = kMdColumn; col <= kEmwColumn; ++col)
+        for (int col = kMdColumn; col <= kEmwColumn; ++col) {
             if (!IsFiniteNumeric(grid->TextMatrix(row, col), false))
                 grid->SetTextMatrix(row, col, "");
+            if (NoPressureCell(*grid, row, col)) {
+                grid->SetTextMatrix(row, col, "");
+                noPressure = true;
+            }
+        }
+    if (noPressure)
+        TellNoPressure(grid == &state.m_poreGrid);
     GridRenumberRows(*grid);
     RecalcActiveGrid(state);
-    // Pasted rows take their places by depth as typed ones do, and two
-    // pressures at one depth are told the same way.
-    SortOrTellConflict(*grid, grid == &state.m_poreGrid, state.m_units, state.m_bDepthByTvd == 1);
+    // Pasted rows take their places by depth as typed ones do.
+    SortPressureGridByDepth(*grid, state.m_bDepthByTvd == 1);
     KeepGradientEntryRow(*grid);
     ApplyInputModes(state);
     UpdateWellControlPanel(state);

@@ -51,6 +51,55 @@ std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& l
     return std::nullopt;
 }
 
+void SortPressureGridByDepth(GridModel& grid, bool typedByTvd) { SortGridRows(grid, PressureTableLayout(typedByTvd)); }
+
+std::string PressureStepsNote(const GridModel& pore, const GridModel& fracture, bool typedByTvd,
+                              const GradientUnits& units) {
+    const DepthTableLayout layout = PressureTableLayout(typedByTvd);
+    const std::string unit = " " + LengthUnitText(units.lengthUnit) + (typedByTvd ? " TVD" : " MD");
+    const std::string weight = " " + MudWeightUnitLabel(units.mudWeightUnit);
+    std::string note;
+    for (const GridModel* table : {&pore, &fracture}) {
+        const bool isPore = table == &pore;
+        // The rows that give a pressure, in depth order as the readers take
+        // them (an EMW of 0 or below gives none).
+        struct Valued {
+            double depth, emw;
+        };
+        std::vector<Valued> rows;
+        for (const std::vector<std::string>& row : GridDataRows(*DepthOrderedPressureGrid(*table, typedByTvd))) {
+            const std::optional<double> depth = DepthTableRowDepth(row, layout);
+            if (depth && row.size() > kStateEmwColumn && IsFiniteNumeric(row[kStateEmwColumn], false) &&
+                CAtof(row[kStateEmwColumn]) > 0.0)
+                rows.push_back({*depth, CAtof(row[kStateEmwColumn])});
+        }
+        for (size_t first = 0; first < rows.size();) {
+            size_t last = first;
+            while (last + 1 < rows.size() && rows[last + 1].depth == rows[first].depth)
+                ++last;
+            const double above = rows[first].emw, below = rows[last].emw;
+            if (above != below) {
+                double safe = above;
+                for (size_t r = first; r <= last; ++r)
+                    safe = isPore ? std::max(safe, rows[r].emw) : std::min(safe, rows[r].emw);
+                note += std::string(note.empty() ? "" : " ") + (isPore ? "Pore" : "Fracture") + " step at " +
+                        FormatFixed(rows[first].depth, 2) + unit + ": " + FormatFixed(above, 3) + weight +
+                        " above, " + FormatFixed(below, 3) + weight + " below.";
+                // Where the deeper row is also the side that errs safe, every
+                // depth at the step reads it.
+                if (safe == below)
+                    note += " A depth at the step reads " + FormatFixed(below, 3) + weight + ".";
+                else
+                    note += " A shoe there and the open hole below it read " + FormatFixed(below, 3) + weight +
+                            ", any other depth there the " + (isPore ? "higher" : "lower") + ", " +
+                            FormatFixed(safe, 3) + weight + ".";
+            }
+            first = last + 1;
+        }
+    }
+    return note;
+}
+
 DepthTableLayout PressureTableLayout(bool typedByTvd) {
     return typedByTvd ? DepthTableLayout{{2, 1}, {3, 4}} : DepthTableLayout{{1, 2}, {3, 4}};
 }

@@ -30,6 +30,12 @@ DepthTableLayout PressureTableLayout(bool typedByTvd);
 // depth returned.
 std::optional<double> SortGridByDepth(GridModel& grid, const DepthTableLayout& layout);
 
+// Puts the rows of a pore or fracture table (from row 1) in the order of the
+// depth typed, rows of one depth in the order they were typed: a depth
+// typed twice with two pressures is a step (a formation top, a leak-off at
+// a shoe), kept as typed, the row above the step first.
+void SortPressureGridByDepth(GridModel& grid, bool typedByTvd);
+
 // A copy of a pore or fracture table with its rows in the order of the
 // depth typed, rows of one depth in their order: what the chart draws, also
 // while the window's grid keeps two conflicting rows as they were typed.
@@ -83,6 +89,13 @@ inline constexpr int kCasingSeatColumns = 4; // label, MD, TVD, MW
 inline constexpr int kKtDepthRows = 3, kKtDepthColumns = 7;
 inline constexpr int kWellControlRows = 6, kWellControlColumns = 5;
 
+// The steps of the two tables, one sentence each: the depth, the EMW above
+// and below it, and the side each reader takes (a shoe there and the open
+// hole below it the deeper row; any other depth the side that errs safe).
+// Empty when no depth is typed twice with two EMWs.
+std::string PressureStepsNote(const GridModel& pore, const GridModel& fracture, bool typedByTvd,
+                              const GradientUnits& units);
+
 // Why a row of a table typed by TVD has no MD: its TVD lies below the
 // deepest TVD of the window's listing. One sentence per such row, empty when
 // there is none (or the tables are typed by MD).
@@ -117,8 +130,9 @@ struct PressureGradsState {
     // Why the last proposal stops short of the deepest depth; empty when it
     // reaches it.
     std::string m_strCasingSeatNote;
-    // Why a row typed by TVD has no MD (RowsBelowTheWellNote); empty when
-    // every row has one.
+    // Why a row typed by TVD has no MD (RowsBelowTheWellNote) and how each
+    // step of the tables is read (PressureStepsNote); empty when there is
+    // nothing to say.
     std::string m_strDepthNote;
     GradientUnits m_units;
     int m_nSaved = 1; // 1 while nothing is unsaved

@@ -124,14 +124,16 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
         // The depth's TVD and inclination on the well's path (a vertical
         // hole without a listing), its pressures from the prognosis read
         // at that depth as every other window reads it; each value is kept
-        // behind the text it shows.
+        // behind the text it shows. The shoe and the open hole below it
+        // stand in the formation the open hole exposes: at a step (a
+        // leak-off at the shoe) the deeper row, not the cased side's.
         const double md = PanelNumber(ktDepths, row, 1);
         double tvd = kGradientMissing, inclination = kGradientMissing;
         prognosis.Path().At(md, tvd, inclination);
         SetPositiveValue(ktDepths, row, 2, tvd);
         SetPositiveValue(ktDepths, row, 3, inclination);
-        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md));
-        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md));
+        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md, PrognosisSide::OpenHole));
+        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole));
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -316,6 +318,10 @@ void ApplyManualMode(PressureGradsState& state) {
 void UpdateWellControlPanel(PressureGradsState& state) {
     state.m_strDepthNote = RowsBelowTheWellNote(state.m_poreGrid, state.m_fracGrid, WindowSurveyListing(state),
                                                 state.m_bDepthByTvd == 1, state.m_units.lengthUnit);
+    const std::string steps =
+        PressureStepsNote(state.m_poreGrid, state.m_fracGrid, state.m_bDepthByTvd == 1, state.m_units);
+    if (!steps.empty())
+        state.m_strDepthNote += (state.m_strDepthNote.empty() ? "" : " ") + steps;
     const CWellControl formulas = WellControlFormulas(state.m_units);
     UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowPrognosis(state), state.m_strMudWeight,
                       formulas);

@@ -37,6 +37,24 @@ bool LineAt(const std::vector<DepthValue>& line, double md, double& value) {
     return false;
 }
 
+// The fracture line at `md` on either side: `above` as the line comes down
+// to it, `below` as it goes on below it. They differ at a step (two points
+// at one MD: a formation top, a leak-off at a shoe); false outside the line.
+bool FractureSidesAt(const std::vector<DepthValue>& line, double md, double& above, double& below) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i].m_dMd == md) {
+            above = below = line[i].m_dValue;
+            for (size_t j = i + 1; j < line.size() && line[j].m_dMd == md; ++j)
+                below = line[j].m_dValue;
+            return true;
+        }
+    }
+    if (!LineAt(line, md, above))
+        return false;
+    below = above;
+    return true;
+}
+
 } // namespace
 
 double DeepestShoeMd(const std::vector<int>& types, const std::vector<double>& mds) {
@@ -96,16 +114,7 @@ FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, 
     FractureExcess current;
     bool havePrevious = false;
     double previousMd = 0.0, previousMargin = 0.0;
-    for (double md : depths) {
-        double e = 0.0, f = 0.0;
-        if (!LineAt(ecd, md, e) || !LineAt(fracture, md, f)) {
-            if (open)
-                out.m_intervals.push_back(current);
-            open = false;
-            havePrevious = false;
-            continue;
-        }
-        out.m_bCompared = true;
+    const auto compareAt = [&](double md, double e, double f) {
         const double margin = e - f;
         if (margin > 0.0) {
             if (!open) {
@@ -126,6 +135,24 @@ FractureComparison CompareEcdWithFracture(const std::vector<DepthValue>& ecdIn, 
         havePrevious = true;
         previousMd = md;
         previousMargin = margin;
+    };
+    for (double md : depths) {
+        double e = 0.0, fAbove = 0.0, fBelow = 0.0;
+        if (!LineAt(ecd, md, e) || !FractureSidesAt(fracture, md, fAbove, fBelow)) {
+            if (open)
+                out.m_intervals.push_back(current);
+            open = false;
+            havePrevious = false;
+            continue;
+        }
+        out.m_bCompared = true;
+        // At a step of the fracture line the open hole meets both sides,
+        // each compared at the step's depth, so the weaker one is never
+        // passed over. Where the comparison starts (the shoe) the hole
+        // above is cased: only the side below it is open hole.
+        if (md > from && fAbove != fBelow)
+            compareAt(md, e, fAbove);
+        compareAt(md, e, fBelow);
     }
     if (open)
         out.m_intervals.push_back(current);

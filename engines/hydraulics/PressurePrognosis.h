@@ -68,7 +68,8 @@ public:
     bool ReadByTvd() const { return m_byTvd; }
     bool Empty() const { return m_rows.empty(); }
     // The EMW at a depth of the kind the curve is read by; at a step the
-    // side asked for.
+    // side asked for (a depth within half a hundredth of a step, the
+    // rounding of a shown depth, counts as at it).
     double AtTypedDepth(double depth, PrognosisSide side = PrognosisSide::Safe) const;
     // The EMW just below a depth: at a step the deeper row
     // (AtTypedDepth(depth, PrognosisSide::OpenHole)).

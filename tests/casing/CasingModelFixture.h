@@ -76,6 +76,33 @@ struct CasingModelFixture : ::testing::Test {
             ++r;
         }
     }
+    // The window opened on the project and three strings typed: 13 3/8 in
+    // casing at 2,000 ft in 17 1/2 in hole (9.0 ppg), 9 5/8 in at `shoeMd`
+    // in 12 1/4 in hole (10.0 ppg), 7 in to `tdMd` in 8 1/2 in hole around a
+    // 6 3/4 in BHA (11.0 ppg); then the program's kick (SetProgramKick).
+    void OpenThreeStrings(double shoeMd, double tdMd) {
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+        TypeProgramRows({
+            {17.5, 13.375, 9.5, 2000.0, 9.0},
+            {12.25, 9.625, 8.0, shoeMd, 10.0},
+            {8.5, 7.0, 6.75, tdMd, 11.0},
+        });
+        SetProgramKick();
+    }
+    // A casing program cell read as a number.
+    double Cell(int row, int col) const { return CAtof(model->m_gridCasingProgram.TextMatrix(row, col)); }
+    // The casing program's kick-tolerance inputs: a 50 bbl kick of 0.5 ppg
+    // intensity, 0.1 psi/ft of gas, no safety margin; the grid's pass again.
+    void SetProgramKick() {
+        GridModel& kick = model->m_gridKickTolerance;
+        kick.SetTextMatrix(1, CasingProgramModel::m_nColKickVolume, Text(V(50.0)));
+        kick.SetTextMatrix(1, CasingProgramModel::m_nColKickIntensity, Text(Mw(0.5)));
+        kick.SetTextMatrix(1, CasingProgramModel::m_nColGasGradient,
+                           Text(metric ? 0.1 / textbook_units::kPsiPerKpa / textbook_units::kMetresPerFoot : 0.1));
+        kick.SetTextMatrix(1, CasingProgramModel::m_nColSafetyMargin, "0");
+        model->OnAfterEditKickTolerance(1, CasingProgramModel::m_nColKickVolume);
+    }
     // The gas-kick load inputs of the current string: a 50 bbl kick of 0.5
     // ppg intensity, 0.1 psi/ft of gas, no running speed, a mud external
     // profile and the influx depth `influx` (empty: from the pore table).
@@ -98,6 +125,14 @@ struct CasingModelFixture : ::testing::Test {
         for (const auto& [ft, ppg] : rows)
             text += Text(L(ft)) + "|" + Text(L(ft)) + "||" + Text(Mw(ppg)) + "|$";
         return text + "||||#";
+    }
+
+    // The gas kick's burst loads worked with the influx taken below the
+    // shoe (not at it): the note that says where.
+    std::string GasKickInfluxNote() {
+        EXPECT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
+        EXPECT_EQ(model->m_bInfluxAtShoe, 0);
+        return NoteAtSurface();
     }
 
     // The note of the results file's first record (the surface), where the

@@ -54,22 +54,9 @@ struct ToeUpProgram : CasingModelFixture {
         };
         g.m_strFracTable = table(13.0, 15.0, 16.5, "$") + "|||#";
         g.m_strPoreTable = table(8.8, 9.6, 10.8, "|NO$") + "||||#";
-        model = std::make_unique<CasingProgramModel>(*doc);
-        model->OnInitDialog();
-        TypeProgramRows({
-            {17.5, 13.375, 9.5, 2000.0, 9.0},
-            {12.25, 9.625, 8.0, 7500.0, 10.0},
-            {8.5, 7.0, 6.75, 14000.0, 11.0},
-        });
         // The kick: 50 bbl, 0.5 ppg, 0.1 psi/ft of gas, no safety margin.
-        GridModel& kick = model->m_gridKickTolerance;
-        kick.SetTextMatrix(1, Row::m_nColKickVolume, Text(V(50.0)));
-        kick.SetTextMatrix(1, Row::m_nColKickIntensity, Text(Mw(0.5)));
-        kick.SetTextMatrix(1, Row::m_nColGasGradient, Text(metric ? 0.1 / kPsiPerKpa / kMetresPerFoot : 0.1));
-        kick.SetTextMatrix(1, Row::m_nColSafetyMargin, "0");
-        model->OnAfterEditKickTolerance(1, Row::m_nColKickVolume);
+        OpenThreeStrings(7500.0, 14000.0);
     }
-    double Cell(int row, int col) const { return CAtof(model->m_gridCasingProgram.TextMatrix(row, col)); }
 };
 
 // The kick-tolerance intensity of the 9 5/8 in shoe while drilling to TD
@@ -171,9 +158,7 @@ TEST_F(OffshorePrognosisProgram, TheDefaultInfluxIsTakenAtTdsTvdAlongTheHole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "field");
         Open(c.metric);
-        ASSERT_TRUE(model->OnCalculate("Gas Kick Profile - Burst"));
-        EXPECT_EQ(model->m_bInfluxAtShoe, 0);
-        EXPECT_EQ(NoteAtSurface(), c.note);
+        EXPECT_EQ(GasKickInfluxNote(), c.note);
     }
 }
 

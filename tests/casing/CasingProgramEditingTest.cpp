@@ -302,6 +302,9 @@ TEST_F(CasingEditing, KickToleranceOfAHorizontalWellsShoeAtTheTvdOfTd) {
             doc->m_nVolumeUnit = 2;
         }
         doc->m_pressureGradients.m_strFracTable = c.frac;
+        // Typed by MD: along the lateral only the MD tells the shoe's row
+        // from TD's, both at one TVD (typed by TVD they would be a step).
+        doc->m_pressureGradients.m_bDepthByMd = 1;
         Open(false, false);
         model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, c.ki);
         model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");

@@ -292,6 +292,25 @@ TEST_F(BuilderTest, GradientOverlaysTakeTheirOwnDepthColumn)
     EXPECT_EQ(record.m_strSeriesName[0], "");
 }
 
+TEST_F(BuilderTest, AGradientRowOfNoPressureIsNoOverlayPoint)
+{
+    // A stored fracture row of 0 ppg at 2,000 ft (0 psi) gives no pressure:
+    // the fracture curve runs from 14.1 ppg at 1,500 ft to 15.0 at 3,000 ft.
+    PressureGradientData& g = doc->m_pressureGradients;
+    g.m_strFracTable = "1500|1500|1100|14.1$2000|2000|0|0.000$3000|3000|2340|15.0#";
+    g.m_nFracRows = 3;
+    for (const char* id : {"54", "55"}) {
+        ChartFormat record = RecordWithDepths({"3000"});
+        record.m_strSeriesName[3] = id;
+        int count = 2;
+        AddLimitSeries(*doc, record, count);
+        ASSERT_EQ(count, 3) << id;
+        EXPECT_EQ(record.m_series[2][ChartSeriesWord::kPointCount], 2) << id;
+        EXPECT_EQ(Cell(record, 1, 3), "1500") << id;
+        EXPECT_EQ(Cell(record, 2, 3), "3000") << id;
+    }
+}
+
 TEST_F(BuilderTest, GradientOverlaysSeeTheCompletedTables)
 {
     const GradientTablesCompletion before = SetGradientTablesCompletion([](ProjectDocument& d) {

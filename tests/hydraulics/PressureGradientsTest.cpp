@@ -608,7 +608,10 @@ TEST(PressureGradientsWindowTest, RowsTypedOutOfDepthOrderStandInDepthOrder) {
     EXPECT_EQ(CAtof(stored[3][2]), 6000.0);
 }
 
-TEST(PressureGradientsWindowTest, TwoPressuresAtOneDepthAreRefusedNamingTheDepth) {
+TEST(PressureGradientsWindowTest, TwoPressuresAtOneDepthAreAStepKeptAsTyped) {
+    // Pore 8.5 ppg at 2,000 ft, 9.5 at 6,000, then 9.0 at 2,000 again: a
+    // step (a formation top), kept without a message, its second row below
+    // the first, and said in the window's note.
     TestUserInterface ui;
     ProjectDocument doc;
     FillListings(doc);
@@ -616,19 +619,37 @@ TEST(PressureGradientsWindowTest, TwoPressuresAtOneDepthAreRefusedNamingTheDepth
     LoadPressureGradsState(doc, state);
     TypePoreRow(state, "2000", "8.5");
     TypePoreRow(state, "6000", "9.5");
-    ui.ExpectMessage("Two rows at 2000.00 ft give different pore pressures: one depth takes one pressure. "
-                     "Correct one of them.");
     TypePoreRow(state, "2000", "9.0");
-    // The grid keeps what was typed, where it was typed.
     GridModel& pore = state.m_poreGrid;
-    EXPECT_EQ(pore.TextMatrix(3, 2), "2000.000");
-    EXPECT_EQ(pore.TextMatrix(3, 4), "9.000");
-    EXPECT_EQ(pore.TextMatrix(2, 2), "6000.000");
-    // The same values at one depth are one depth, not a conflict.
-    pore.SetTextMatrix(3, 4, "8.5");
-    AfterGradientEdit(state, true, 3, 4);
+    EXPECT_EQ(pore.TextMatrix(1, 2), "2000.000");
+    EXPECT_EQ(pore.TextMatrix(1, 4), "8.500");
     EXPECT_EQ(pore.TextMatrix(2, 2), "2000.000");
+    EXPECT_EQ(pore.TextMatrix(2, 4), "9.000");
     EXPECT_EQ(pore.TextMatrix(3, 2), "6000.000");
+    EXPECT_EQ(state.m_strDepthNote,
+              "Pore step at 2000.00 ft TVD: 8.500 ppg above, 9.000 ppg below. A depth at the step reads 9.000 ppg.");
+    // The same values at one depth are one depth, not a step.
+    pore.SetTextMatrix(2, 4, "8.5");
+    AfterGradientEdit(state, true, 2, 4);
+    EXPECT_EQ(state.m_strDepthNote, "");
+}
+
+TEST(PressureGradientsWindowTest, AnEmwOfZeroIsRefusedAsTyped) {
+    // Typed or pasted, a pressure of 0 is refused with a message and the
+    // cell left empty; the panel reads the table as if it were not there.
+    TestUserInterface ui;
+    ProjectDocument doc;
+    FillListings(doc);
+    PressureGradsState state;
+    LoadPressureGradsState(doc, state);
+    TypeGradientRow(state, false, "1000", "10.0");
+    ui.ExpectMessage("A fracture pressure of 0 is no pressure: type a value above 0, or delete the row.");
+    TypeGradientRow(state, false, "3000", "0");
+    EXPECT_EQ(state.m_fracGrid.TextMatrix(2, 4), "");
+    EXPECT_EQ(state.m_fracGrid.TextMatrix(2, 3), "");
+    ui.ExpectMessage("A pore pressure of 0 is no pressure: type a value above 0, or delete the row.");
+    TypePoreRow(state, "3000", "0.000");
+    EXPECT_EQ(state.m_poreGrid.TextMatrix(1, 4), "");
 }
 
 namespace {
@@ -652,7 +673,7 @@ std::pair<std::string, std::string> PanelReadingAt(PressureGradsState& state, co
 
 } // namespace
 
-TEST(PressureGradientsWindowTest, FractureRowsStandInDepthOrderAndTwoAtOneDepthAreRefused) {
+TEST(PressureGradientsWindowTest, FractureRowsStandInDepthOrderAndTwoAtOneDepthMakeAStep) {
     // Fracture 15.0 ppg at 10,000 ft typed before 10.0 ppg at 1,000 ft: the
     // rows stand in depth order and the panel reads, at 8,000 ft,
     // 10.0 + (15.0 - 10.0) x 7,000 / 9,000 = 13.89 ppg, as from the table
@@ -670,21 +691,25 @@ TEST(PressureGradientsWindowTest, FractureRowsStandInDepthOrderAndTwoAtOneDepthA
         EXPECT_EQ(fracture.TextMatrix(2, 2), "10000.000");
         EXPECT_EQ(PanelReadingAt(state, "8000").second, "13.89");
 
-        // A second fracture pressure at 1,000 ft is refused, naming the depth.
-        ui.ExpectMessage("Two rows at 1000.00 ft give different fracture pressures: one depth takes one pressure. "
-                         "Correct one of them.");
+        // A second fracture pressure at 1,000 ft is a step below the first:
+        // at 8,000 ft 11.0 + 4.0 x 7,000 / 9,000 = 14.11 ppg; a shoe at
+        // 1,000 ft reads the deeper row, 11.0.
         TypeGradientRow(state, false, "1000", "11.0");
-        EXPECT_EQ(fracture.TextMatrix(3, 2), "1000.000") << "the grid keeps what was typed";
+        EXPECT_EQ(fracture.TextMatrix(2, 2), "1000.000");
+        EXPECT_EQ(fracture.TextMatrix(2, 4), "11.000");
+        EXPECT_EQ(PanelReadingAt(state, "8000").second, "14.11");
+        EXPECT_EQ(PanelReadingAt(state, "1000").second, "11.00");
     }
 
-    // A stored table with two fracture pressures at one depth says so when
-    // the window opens.
+    // A stored table with two fracture pressures at one depth opens without
+    // a message, the step in its note.
     ProjectDocument doc;
     doc.m_pressureGradients.m_strFracTable = "|2000||13.0$|2000||14.0$|6000||15.0$||||#";
     PressureGradsState state;
-    ui.ExpectMessage("Two rows at 2000.00 ft give different fracture pressures: one depth takes one pressure. "
-                     "Correct one of them.");
     OpenOnAVerticalPlan(doc, state);
+    EXPECT_EQ(state.m_strDepthNote,
+              "Fracture step at 2000.00 ft TVD: 13.000 ppg above, 14.000 ppg below. A shoe there and the open hole "
+              "below it read 14.000 ppg, any other depth there the lower, 13.000 ppg.");
 }
 
 TEST(PressureTableEditingTest, PastedRowsStandInDepthOrderForEveryReader) {

@@ -174,3 +174,34 @@ TEST(FractureMarginTest, StepsThatPassTheSameDepthsAreOneInterval) {
     EXPECT_EQ(intervals[1].m_dTopMd, 2000.0);
     EXPECT_EQ(steps[1], 7);
 }
+
+TEST(FractureMarginTest, AStepInTheFractureLineIsComparedOnTheOpenHolesSide) {
+    // A leak-off step at 8,000 ft: the fracture line 13.0 ppg at 2,000 ft,
+    // 15.5 ppg down to 8,000 ft, then 14.2 ppg below it rising to 16.0 at
+    // 12,000 ft; an ECD of 14.5 ppg. Below the step the margin is 0.3 - 1.8
+    // x (d - 8,000) / 4,000: the ECD passes the line from 8,000 to 8,666.67
+    // ft by up to 0.30 ppg. With the shoe at the step only the side below
+    // it is open hole; with the shoe at 6,000 ft the open hole meets both
+    // sides and the excess still starts at the step. Stepping up instead
+    // (14.2 above, 15.5 below) the open hole below a shoe at the step is
+    // safe; from a shoe at 6,000 ft the line above the step, 13.0 + 1.2 x
+    // (d - 2,000) / 6,000, lies below the ECD all the way down to the step
+    // (13.80 ppg at 6,000 ft, 0.70 under it), and the excess ends there.
+    const std::vector<DepthValue> down = {{2000, 13.0}, {8000, 15.5}, {8000, 14.2}, {12000, 16.0}};
+    const std::vector<DepthValue> up = {{2000, 13.0}, {8000, 14.2}, {8000, 15.5}, {12000, 16.0}};
+    const std::vector<DepthValue> ecd = {{6000, 14.5}, {10000, 14.5}};
+    for (double shoe : {8000.0, 6000.0}) {
+        SCOPED_TRACE(shoe);
+        const FractureComparison atStep = CompareEcdWithFracture(ecd, down, shoe);
+        ASSERT_EQ(atStep.m_intervals.size(), 1u);
+        EXPECT_NEAR(atStep.m_intervals[0].m_dTopMd, 8000.0, 1e-9);
+        EXPECT_NEAR(atStep.m_intervals[0].m_dBottomMd, 8000.0 + 0.3 / 1.8 * 4000.0, 1e-6);
+        EXPECT_NEAR(atStep.m_intervals[0].m_dMaxExcess, 0.3, 1e-9);
+    }
+    EXPECT_TRUE(CompareEcdWithFracture(ecd, up, 8000.0).m_intervals.empty());
+    const FractureComparison above = CompareEcdWithFracture(ecd, up, 6000.0);
+    ASSERT_EQ(above.m_intervals.size(), 1u);
+    EXPECT_NEAR(above.m_intervals[0].m_dTopMd, 6000.0, 1e-9);
+    EXPECT_NEAR(above.m_intervals[0].m_dBottomMd, 8000.0, 1e-9);
+    EXPECT_NEAR(above.m_intervals[0].m_dMaxExcess, 0.7, 1e-9);
+}

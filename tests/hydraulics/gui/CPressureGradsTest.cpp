@@ -59,6 +59,14 @@ void PressureGradsShot(QWidget& widget, const char* name) {
     widget.grab().save(QString::fromLocal8Bit(folder) + "/" + name);
 }
 
+// The window shown on a 1280 x 800 screen, as an engineer sees it.
+void ShowAtFullSize(CPressureGrads& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(0, 0, 1280, 800);
+    QCoreApplication::processEvents();
+}
+
 class CPressureGradsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -861,10 +869,7 @@ TEST_F(CPressureGradsTest, APrognosisRowBelowTheWellIsKeptAndExplainedUnderTheTa
     FillOffshorePrognosisProject(project);
     project.m_bProjectSaved = 1;
     CPressureGrads window(project);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.setGeometry(0, 0, 1280, 800);
-    QCoreApplication::processEvents();
+    ShowAtFullSize(window);
     ASSERT_NE(window.DepthNote(), nullptr);
     EXPECT_TRUE(window.DepthNote()->isVisible());
     EXPECT_EQ(window.DepthNote()->text().toStdString().rfind("Pore row 3 at 8500.00 ft TVD lies below the well's "
@@ -881,6 +886,58 @@ TEST_F(CPressureGradsTest, APrognosisRowBelowTheWellIsKeptAndExplainedUnderTheTa
     shallow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shallow));
     EXPECT_FALSE(shallow.DepthNote()->isVisible());
+}
+
+TEST_F(CPressureGradsTest, AStepAtTheShoeIsDrawnSaidAndReadOnTheOpenHolesSide) {
+    // Casing to 8,000 ft on the vertical plan, fracture 15.5 and then 14.2
+    // ppg typed there (a leak-off below the shoe), 11.0 ppg mud: the panel
+    // reads 14.20 ppg at the shoe, MAASP (14.2 - 11.0) x 0.0519 x 8,000 =
+    // 1,328.64 psi (the cased side gave 1,868.40); in metric 1,701.54
+    // kg/m3 and 9,160.65 kPa. The note under the tables says how the step
+    // is read.
+    const struct {
+        const char* name;
+        int lengthUnit, mudWeightUnit, pressureUnit;
+        double perFoot, perPpg, perPsi;
+        const char* shot;
+    } cases[] = {
+        {"field", 1, 1, 1, 1.0, 1.0, 1.0, "pressure-gradients-step-field.png"},
+        {"metric", 3, 5, 3, 0.3048, 1000.0 / 8.3454, 6.894757293168, "pressure-gradients-step-metric.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectDocument project;
+        project.m_surveysPage.m_wellPlan = doc.m_surveysPage.m_wellPlan;
+        for (std::vector<std::string>& station : project.m_surveysPage.m_wellPlan)
+            for (int col : {1, 4})
+                if (station.size() > 4 && !station[col].empty() && station[col] != "MD" && station[col] != "TVD")
+                    station[col] = FormatFixed(CAtof(station[col]) * c.perFoot, 4);
+        project.m_nLengthUnit = c.lengthUnit;
+        project.m_nMudWeightUnit = c.mudWeightUnit;
+        project.m_nPressureUnit = c.pressureUnit;
+        PressureGradientData& g = project.m_pressureGradients;
+        g.m_nSurveyListing = 1;
+        g.m_bDepthByMd = 1;
+        const auto row = [&](double ft, double ppg, const char* end) {
+            return FormatFixed(ft * c.perFoot, 4) + "|||" + FormatFixed(ppg * c.perPpg, 4) + end;
+        };
+        g.m_strFracTable = row(2000, 13.0, "$") + row(8000, 15.5, "$") + row(8000, 14.2, "$") + row(12000, 16.0, "$") +
+                           "|||#";
+        g.m_strPoreTable = row(2000, 9.0, "|NO$") + row(12000, 10.8, "|NO$") + "||||#";
+        DescribeWellForWellControl(project, FormatFixed(8000 * c.perFoot, 4).c_str(), "8.681",
+                                   FormatFixed(10000 * c.perFoot, 4).c_str(), "8.500",
+                                   FormatFixed(11.0 * c.perPpg, 4).c_str());
+        project.m_bProjectSaved = 1;
+        CPressureGrads window(project);
+        ShowAtFullSize(window);
+        EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 5), FormatFixed(14.2 * c.perPpg, 2));
+        const double maasp = 3.2 * 0.0519 * 8000.0 * c.perPsi;
+        EXPECT_NEAR(CAtof(window.WellControlGrid()->Model()->TextMatrix(3, 0)), maasp, 0.01);
+        ASSERT_NE(window.DepthNote(), nullptr);
+        EXPECT_TRUE(window.DepthNote()->isVisible());
+        EXPECT_EQ(window.DepthNote()->text().toStdString().rfind("Fracture step at ", 0), 0u);
+        PressureGradsShot(window, c.shot);
+    }
 }
 
 } // namespace
