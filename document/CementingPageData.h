@@ -49,8 +49,10 @@ struct CementingPageData {
     CementVolumeTables m_volumeTables;
     // The displacement "Create" last wrote, in bbl, unrounded: the volume to
     // the float collar of the string, shoe track and float depth it was made
-    // for; below 0 when the schedule is no Create's of this session (a
-    // schedule read from a file is the engineer's own). Never stored.
+    // for; below 0 when the schedule is no Create's of this session. Never
+    // stored: it only names the cause ("made for another string") in the
+    // session that saw it; the displacement itself is checked against what
+    // the string holds now, after reopening too.
     double m_dCreatedDisplacementBbl = -1.0;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -566,8 +567,16 @@ double CementingPageRules::DisplacementToFloat() {
 
 // The displacement is the schedule's last fluid behind the others: the one
 // that pushes the top plug down to the float collar (a schedule of one fluid
-// has none). Volumes are compared as the schedule shows them, to two
-// decimals of the volume unit.
+// has none). It is compared with what the string holds to the float collar
+// as the string, shoe track and float depth stand now, at every look, whether
+// Create wrote it or the engineer typed it and whether or not the string
+// changed in this session (a project reopened keeps no record of that): too
+// little leaves the plug above the float collar and cement in the string, too
+// much pumps the plug past it and wets the shoe. The two match when they read
+// the same to the two decimals the schedule shows volumes with, a rounding
+// tolerance of half a hundredth of the volume unit (0.005 bbl or m^3), so the
+// displacement Create writes always matches and any short plug the schedule
+// can show is named.
 CementingPageRules::PumpScheduleCheck CementingPageRules::CheckPumpSchedule() {
     const GridModel& schedule = m_page.m_pumpScheduleGrid;
     int last = 0;
@@ -580,20 +589,23 @@ CementingPageRules::PumpScheduleCheck CementingPageRules::CheckPumpSchedule() {
     PumpScheduleCheck check;
     if (fluids < 2)
         return check;
-    check.needed = DisplacementToFloat();
+    const double needed = DisplacementToFloat();
     // Without a bore down to the float there is no volume to judge by (no
     // string, or no string depth): the job's own checks say what is missing.
-    if (!(check.needed > 0.0))
+    if (!(needed > 0.0))
         return check;
-    const auto shown = [](double volume) { return FormatFixed(volume, 2); };
-    check.pumped = CementingCell(schedule, last, kScheduleVolume);
+    const auto shown = [](double volume) { return CAtof(FormatFixed(volume, 2)); };
+    check.needed = shown(needed);
+    check.pumped = shown(CementingCell(schedule, last, kScheduleVolume));
     check.displacementName = schedule.TextMatrix(last, kScheduleDescription);
-    // Create's displacement, untouched since, for a string that has changed.
+    check.shortDisplaced = check.pumped < check.needed;
+    check.overDisplaced = check.pumped > check.needed;
+    // Create's displacement, untouched since, for a string that has changed
+    // in this session: the cause, where it is known.
     if (m_page.m_dCreatedDisplacementBbl >= 0.0) {
-        const double created = Units::BarrelsToVolume(m_page.m_dCreatedDisplacementBbl, m_doc.m_nVolumeUnit);
-        check.madeForAnotherString = shown(check.pumped) == shown(created) && shown(check.needed) != shown(created);
+        const double created = shown(Units::BarrelsToVolume(m_page.m_dCreatedDisplacementBbl, m_doc.m_nVolumeUnit));
+        check.madeForAnotherString = check.pumped == created && check.needed != created;
     }
-    check.overDisplaced = CAtof(shown(check.pumped)) > CAtof(shown(check.needed));
     return check;
 }
 
@@ -608,27 +620,34 @@ std::vector<std::string> CementingPageRules::PumpScheduleWarnings() {
                            " was the volume to the float collar when it was created; the string, shoe track and "
                            "float depth now need " +
                            shown(check.needed) + unit + ". Create the schedule again or type the displacement.");
-    if (check.overDisplaced) {
-        const std::string& name = check.displacementName;
-        warnings.push_back("Warning: Over-displacement: the displacement" + (name.empty() ? "" : " (" + name + ")") +
-                           " of " + shown(check.pumped) + unit + " is " + shown(check.pumped - check.needed) + unit +
+    const std::string& name = check.displacementName;
+    const std::string displacement =
+        "the displacement" + (name.empty() ? std::string() : " (" + name + ")") + " of " + shown(check.pumped) + unit;
+    if (check.shortDisplaced)
+        warnings.push_back("Warning: Under-displacement: " + displacement + " is " +
+                           shown(check.needed - check.pumped) + unit +
+                           " less than the string holds to the float collar (" + shown(check.needed) + unit +
+                           "): the top plug would stop above the float collar and leave cement in the string.");
+    if (check.overDisplaced)
+        warnings.push_back("Warning: Over-displacement: " + displacement + " is " +
+                           shown(check.pumped - check.needed) + unit +
                            " more than the string holds to the float collar (" + shown(check.needed) + unit +
                            "): the top plug would be pumped past the float collar and the shoe left wet.");
-    }
     return warnings;
 }
 
 std::string CementingPageRules::PumpScheduleNote() {
     const PumpScheduleCheck check = CheckPumpSchedule();
-    std::string note;
-    if (check.madeForAnotherString)
-        note = check.overDisplaced ? "Made for another string, over-displacement" : "Made for another string";
-    else if (check.overDisplaced)
-        note = "Over-displacement";
-    else
+    if (!check.shortDisplaced && !check.overDisplaced)
         return std::string();
-    return note + ": the string needs " + FormatFixed(check.needed, 2) + " " + VolumeUnitText(m_doc.m_nVolumeUnit) +
-           " of displacement";
+    const std::string unit = " " + VolumeUnitText(m_doc.m_nVolumeUnit);
+    std::string note = std::string(check.shortDisplaced ? "under" : "over") + "-displacement by " +
+                       FormatFixed(std::abs(check.pumped - check.needed), 2) + unit;
+    if (check.madeForAnotherString)
+        note = "Made for another string, " + note;
+    else
+        note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+    return note + ": the string needs " + FormatFixed(check.needed, 2) + unit + " of displacement";
 }
 
 CementJobResult CementingPageRules::OnCalculate() {
@@ -673,13 +692,15 @@ CementJobResult CementingPageRules::OnCalculate() {
         }
     }
 
-    // Nothing is pumped on a displacement made for another string or one
-    // past the float collar before the engineer has read so.
+    // Nothing is pumped on a displacement that stops short of the float
+    // collar or runs past it before the engineer has read so; the question
+    // goes ahead only on a deliberate Yes.
     if (const std::vector<std::string> warnings = PumpScheduleWarnings(); !warnings.empty()) {
         std::string text;
         for (const std::string& warning : warnings)
             text += warning + "\n\n";
-        if (ShowMessage(text + "Pump the schedule as it stands?", kCementingCaption, MessageButtons::YesNo) != IDYES)
+        if (ShowMessage(text + "Pump the schedule as it stands?", kCementingCaption,
+                        MessageButtons::YesNoDefaultNo) != IDYES)
             return {};
     }
 

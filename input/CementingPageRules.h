@@ -112,10 +112,11 @@ public:
     // What Create writes as the displacement.
     double DisplacementToFloat();
     // What the schedule's displacement (its last row with a volume) says
-    // about the string as it stands now: that the schedule was made by
-    // Create for another string, shoe track or float depth, and that the
-    // displacement runs past the float collar; each with the displacement
-    // the string needs now. Empty when neither applies.
+    // about the string as it stands now: that it stops short of the float
+    // collar or runs past it, with its volume, the difference and the
+    // displacement the string needs now (and, where this session saw Create
+    // write it for a string that has changed since, that too). Empty when it
+    // matches.
     std::vector<std::string> PumpScheduleWarnings();
     // The same, as one line for the page; empty when all is well.
     std::string PumpScheduleNote();
@@ -128,10 +129,12 @@ public:
 
 private:
     // What the schedule's displacement says about the string as it stands
-    // now; `needed` is the displacement the string needs (0 when there is
-    // nothing to judge by).
+    // now; `pumped` and `needed` (the displacement the string needs, 0 when
+    // there is nothing to judge by) as the schedule shows them, to two
+    // decimals of the volume unit.
     struct PumpScheduleCheck {
         bool madeForAnotherString = false;
+        bool shortDisplaced = false;
         bool overDisplaced = false;
         double pumped = 0.0;
         double needed = 0.0;

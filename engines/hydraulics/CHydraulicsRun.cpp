@@ -72,6 +72,19 @@ std::string RunCell(double value, int decimals) {
     return std::isfinite(value) ? FormatFixed(value, decimals) : std::string();
 }
 
+// A results cell with as many decimals as it takes to show three significant
+// figures, and never fewer than two: the density of an air column, 0.020425
+// ppg, reads "0.0204" where two decimals would show "0.02"; 0.0024475 sg
+// reads "0.00245" and 2.4475 kg/m3 "2.45". Empty when not finite.
+std::string RunCellThreeFigures(double value) {
+    if (!std::isfinite(value))
+        return std::string();
+    int decimals = 2;
+    if (value != 0.0) // the place of the first significant digit: -2 for 0.0204
+        decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))), 2, 15);
+    return FormatFixed(value, decimals);
+}
+
 const std::string& RunTableText(const TextRows& table, int row, int column) {
     static const std::string kEmpty;
     return row >= 0 && static_cast<size_t>(row) < table.size()
@@ -1028,7 +1041,11 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
         for (int v = 0; v < flowCount; ++v)
             RunFlowRate(h, s, v, overlap, pairValues, shownLosses, at, summaryRow, out.m_diagnostics);
         const double equivalent = s.riserless ? RunRiserlessDensity(s, at.tvd, s.mudWeight) : s.mudWeight;
-        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] = RunCell(equivalent / mwf, 2);
+        // The air column weighs a few hundredths of a ppg (thousandths of an
+        // sg): shown with three significant figures, so that the figure the
+        // run worked with can be read back (0.0204 ppg, not 0.02).
+        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] =
+            h.m_bAirDrilling ? RunCellThreeFigures(equivalent / mwf) : RunCell(equivalent / mwf, 2);
 
         std::vector<std::string>& cleaningRow = out.m_holeCleaning[static_cast<size_t>(step) + 1];
         cleaningRow[0] = FormatFixed(bitMd / lf, 2);

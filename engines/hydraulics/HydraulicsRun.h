@@ -138,7 +138,8 @@ struct HydraulicsRunResults {
     int m_nDiagBlockStart = 0;
     // Drill-string components used.
     int m_nComponentCount = 0;
-    // Equivalent mud weight of every step ("%.2f", mud-weight unit): entry
+    // Equivalent mud weight of every step ("%.2f", mud-weight unit; the
+    // air column of air drilling with three significant figures): entry
     // S - 1 for step S.
     std::vector<std::string> m_equivalentMudWeights;
     // Intervals where the cuttings slip at least as fast as the mud rises, so

@@ -187,7 +187,10 @@ private:
 class AgreeingUser : public IUserInterface {
 public:
     int ShowMessage(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override {
-        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES : IDOK;
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ||
+                       buttons == MessageButtons::YesNoDefaultNo
+                   ? IDYES
+                   : IDOK;
     }
     std::string AskOpenFileName(const std::string&, const std::string&, const std::string&, int*) override {
         return {};

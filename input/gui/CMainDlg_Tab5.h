@@ -52,7 +52,7 @@ public:
     // The label that carries a unit, by the text it shows for oilfield units.
     QLabel* UnitLabel(const char* name) const;
     // The line over the pumping schedule that says when its displacement
-    // was made for another string or runs past the float collar.
+    // stops short of the float collar or runs past it.
     QLabel* ScheduleNote() const { return m_scheduleNote; }
 
 protected:

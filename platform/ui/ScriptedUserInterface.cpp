@@ -31,6 +31,7 @@ void ScriptedUserInterface::VerifyAllUsed() {
 int ScriptedUserInterface::ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                                        MessageIcon) {
     m_shown.push_back(caption + ": " + text);
+    m_shownButtons.push_back(buttons);
     if (m_messages.empty()) {
         m_onUnexpected("unexpected message \"" + text + "\" (caption \"" + caption + "\")");
         return buttons == MessageButtons::Ok ? IDOK : IDCANCEL;

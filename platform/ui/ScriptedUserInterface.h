@@ -30,6 +30,8 @@ public:
 
     // Every message shown so far, in order ("caption: text").
     const std::vector<std::string>& Shown() const { return m_shown; }
+    // The buttons each of those messages offered (which one was the default).
+    const std::vector<MessageButtons>& ShownButtons() const { return m_shownButtons; }
     // Scripted answers not yet used.
     size_t Pending() const { return m_messages.size() + m_files.size(); }
     // Reports every unused scripted answer through the failure callback.
@@ -68,6 +70,7 @@ private:
     std::deque<Question> m_messages;
     std::deque<FileAnswer> m_files;
     std::vector<std::string> m_shown;
+    std::vector<MessageButtons> m_shownButtons;
     std::string m_clipboard;
     IUserInterface* m_previous = nullptr;
 };

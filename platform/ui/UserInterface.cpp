@@ -13,7 +13,8 @@ public:
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         switch (buttons) {
         case MessageButtons::Ok: return IDOK;
-        case MessageButtons::YesNo: return IDNO;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo: return IDNO;
         default: return IDCANCEL;
         }
     }

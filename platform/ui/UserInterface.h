@@ -6,7 +6,10 @@
 
 #include <string>
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo asks like YesNo with No as the default button, so that Enter
+// (or a hurried click on the highlighted button) never confirms a question
+// whose Yes goes ahead with something the message has just warned of.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 
 // Answers, with the values the classic message-box API gives them.

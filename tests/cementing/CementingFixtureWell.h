@@ -9,6 +9,7 @@
 #include "engines/hydraulics/CementJob.h"
 #include "input/CementingPageRules.h"
 #include "platform/grid/GridModel.h"
+#include "platform/ui/UserInterface.h"
 #include "tests/engines/hydraulics/CementJobGrids.h"
 
 #include <string>
@@ -35,9 +36,51 @@ inline void EnterCementingFixtureWell(ProjectDocument& doc, double totalBarrels 
     CementJobRow(schedule, 4, {"Displacement", displacement, "", "", "10", "6", "", "", "", "", "", "", "20", "10"});
 }
 
-// The job as the cementing page's Calculate pumps it (no window installed).
+// Answers Yes to the page's question before it pumps a displacement that
+// does not match the string (the fixture's is whatever its total leaves:
+// 300 bbl of the 306.11 the casing holds, by default) and hands every other
+// question to the interface in force.
+class PumpFixtureScheduleAsItStands final : public IUserInterface {
+public:
+    PumpFixtureScheduleAsItStands() : m_inner(UserInterface()) { m_previous = SetUserInterface(this); }
+    ~PumpFixtureScheduleAsItStands() override { SetUserInterface(m_previous); }
+    PumpFixtureScheduleAsItStands(const PumpFixtureScheduleAsItStands&) = delete;
+    PumpFixtureScheduleAsItStands& operator=(const PumpFixtureScheduleAsItStands&) = delete;
+
+    int ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
+                    MessageIcon icon) override {
+        const std::string question = "Pump the schedule as it stands?";
+        if (text.size() >= question.size() && text.compare(text.size() - question.size(), question.size(), question) == 0)
+            return IDYES;
+        return m_inner.ShowMessage(text, caption, buttons, icon);
+    }
+    std::string AskOpenFileName(const std::string& title, const std::string& filter, const std::string& folder,
+                                int* filterIndex) override {
+        return m_inner.AskOpenFileName(title, filter, folder, filterIndex);
+    }
+    std::string AskSaveFileName(const std::string& title, const std::string& filter, const std::string& defaultName,
+                                const std::string& folder, int* filterIndex) override {
+        return m_inner.AskSaveFileName(title, filter, defaultName, folder, filterIndex);
+    }
+    std::string AskFolder(const std::string& title, const std::string& folder) override {
+        return m_inner.AskFolder(title, folder);
+    }
+    std::string GetClipboardText() override { return m_inner.GetClipboardText(); }
+    void SetClipboardText(const std::string& text) override { m_inner.SetClipboardText(text); }
+    bool OpenWithDesktop(const std::string& pathOrUrl) override { return m_inner.OpenWithDesktop(pathOrUrl); }
+    void SetStatusText(const std::string& text) override { m_inner.SetStatusText(text); }
+    void SetProgress(int percent) override { m_inner.SetProgress(percent); }
+
+private:
+    IUserInterface& m_inner;
+    IUserInterface* m_previous = nullptr;
+};
+
+// The job as the cementing page's Calculate pumps it (no window installed),
+// its schedule as it stands.
 inline std::vector<CementJobStep> CalculateCementingFixtureJob(ProjectDocument& doc) {
     const CementingResultsViewer before = SetCementingResultsViewer({});
+    PumpFixtureScheduleAsItStands pumpAsItStands;
     std::vector<CementJobStep> steps = CementingPageRules(doc).OnCalculate().m_steps;
     SetCementingResultsViewer(before);
     return steps;

@@ -157,6 +157,47 @@ TEST_F(HydraulicsCommandTest, AirDrillingIsAnnouncedAndRuns) {
     ASSERT_TRUE(OnHydraulics(doc));
 }
 
+// The air column as the results show it, at 2,000 SCFM down to 2,000 ft:
+// the gas of gravity 1.5 / 8.3454 = 0.1797 weighed at the pressure of a
+// 1.5 ppg column at the bit, absolute, and the static temperature there. By
+// hand at 2,000 ft: p = 0.052 x 1.5 x 2,000 + 14.696 = 170.696 psia,
+// T = 65 + 1.4 x 20 = 93 F = 552.67 R (307.04 K); Tr = 307.04 / 190.8 =
+// 1.6092, Pr = 170.696 / 14.5038 / 45.79 = 0.25702, A = 0.42747 Pr / Tr^2.5
+// = 0.033446, B = 0.08664 Pr / Tr = 0.013838, and the Redlich-Kwong cubic
+// Z^3 - Z^2 + (A - B - B^2) Z - A B = 0 has its largest root at Z = 0.98068
+// (by Newton's method from 1); rho = 0.17974 x 28.967 x 170.696 / (0.98068
+// x 10.732 x 552.67) = 0.152790 lb/ft3 x 0.133681 = 0.020425 ppg, 0.0024475
+// sg (/ 8.3454), 2.4475 kg/m3 (/ 0.0083454). At 1,000 ft the same steps give
+// 92.696 psia, 538.67 R, Z = 0.98842 and 0.011291 ppg (0.0013530 sg, 1.3530
+// kg/m3). The "Mud Weight" column shows each with three significant figures.
+TEST_F(HydraulicsCommandTest, TheAirColumnIsShownWithTheDecimalsItNeeds) {
+    doc.m_nFlowUnit = 4;
+    SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid, {"2000.00"});
+    doc.m_engineeringPage.m_strHydCalcDepth = "2000";
+    const struct {
+        int mudWeightUnit;
+        const char* at1000;
+        const char* at2000;
+    } cases[] = {{1, "0.0113", "0.0204"}, {2, "0.00135", "0.00245"}, {5, "1.35", "2.45"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mudWeightUnit);
+        doc.m_nMudWeightUnit = c.mudWeightUnit;
+        ui.ExpectMessage("Warning: Air Drilling mode enabled, mud weight will be ignored");
+        ui.ExpectMessage(kNoTripSpeedsWarning);
+        ui.ExpectMessage("Hydraulics calculation complete!");
+        ASSERT_TRUE(OnHydraulics(doc));
+        const std::vector<std::string> ecd = Lines(doc.m_strEcdResults);
+        ASSERT_EQ(Cells(ecd[0])[3], "Mud Weight");
+        std::vector<std::string> shown;
+        for (const std::string& line : ecd) {
+            const std::vector<std::string> cells = Cells(line);
+            if (!cells.empty() && (cells[0] == "1000.00" || cells[0] == "2000.00"))
+                shown.push_back(cells[3]);
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{c.at1000, c.at2000}));
+    }
+}
+
 TEST_F(HydraulicsCommandTest, CancelAtTheVerticalWellQuestionKeepsTheLastResults) {
     RunToCompletion();
     const std::string shownSpp = doc.m_engineeringPage.m_ecdAtDepthGrid.TextMatrix(1, 1);

@@ -578,10 +578,13 @@ TEST(CementSurveyStations, ThePlanServesWhenItReachesDeeper) {
 // Then the string, the shoe track or the float depth changes:
 //   5 in pipe, 4.276 in bore: 0.0177620 bbl/ft x 8,000 = 142.0958, shoe
 //     track 1.4210, to the float 140.6748: 303.04 is 162.37 past the float;
-//   a 40 ft shoe track: 306.1059 - 1.5305 = 304.5754, short, not over;
+//   a 40 ft shoe track: 306.1059 - 1.5305 = 304.5754: 303.04 stops 1.54
+//     short of the float collar;
 //   the string set at 7,000 ft: 267.8424 - 3.0611 = 264.7813, 38.26 over.
-// Calculate says so before pumping; an answer No pumps nothing. A
-// displacement the engineer types is theirs: only one past the float is told.
+// Calculate says so before pumping, and its question's default button is
+// No: an answer No pumps nothing. A displacement the engineer types is
+// theirs and checked the same way: 140.67 for the drill pipe passes, 150 is
+// 9.33 past the float collar, 130 stops 10.67 short of it.
 TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
     const char* const anotherString = "Warning: The pumping schedule was made for another string: its displacement "
                                       "of 303.04 bbls was the volume to the float collar when it was created; the "
@@ -590,6 +593,11 @@ TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
         return std::string("Warning: Over-displacement: the displacement (Displacement Fluid) of ") + pumped +
                " bbls is " + beyond + " bbls more than the string holds to the float collar (" + needed +
                " bbls): the top plug would be pumped past the float collar and the shoe left wet.";
+    };
+    const auto under = [](const char* pumped, const char* less, const char* needed) {
+        return std::string("Warning: Under-displacement: the displacement (Displacement Fluid) of ") + pumped +
+               " bbls is " + less + " bbls less than the string holds to the float collar (" + needed +
+               " bbls): the top plug would stop above the float collar and leave cement in the string.";
     };
     const struct {
         const char* name;
@@ -606,21 +614,21 @@ TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
          "80",
          std::string(anotherString) + "140.67 bbls. Create the schedule again or type the displacement.\n\n" +
              over("303.04", "162.37", "140.67") + "\n\nPump the schedule as it stands?",
-         "Made for another string, over-displacement: the string needs 140.67 bbls of displacement"},
+         "Made for another string, over-displacement by 162.37 bbls: the string needs 140.67 bbls of displacement"},
         {"a shorter shoe track",
          {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"},
          "8000",
          "40",
-         std::string(anotherString) +
-             "304.58 bbls. Create the schedule again or type the displacement.\n\nPump the schedule as it stands?",
-         "Made for another string: the string needs 304.58 bbls of displacement"},
+         std::string(anotherString) + "304.58 bbls. Create the schedule again or type the displacement.\n\n" +
+             under("303.04", "1.54", "304.58") + "\n\nPump the schedule as it stands?",
+         "Made for another string, under-displacement by 1.54 bbls: the string needs 304.58 bbls of displacement"},
         {"the float collar higher up",
          {"Casing", "7", "6.276", "7", "6.276", "26", "10", "8000"},
          "7000",
          "80",
          std::string(anotherString) + "264.78 bbls. Create the schedule again or type the displacement.\n\n" +
              over("303.04", "38.26", "264.78") + "\n\nPump the schedule as it stands?",
-         "Made for another string, over-displacement: the string needs 264.78 bbls of displacement"},
+         "Made for another string, over-displacement by 38.26 bbls: the string needs 264.78 bbls of displacement"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -651,6 +659,7 @@ TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
         ui.ExpectMessage(c.message, IDNO, "Cementing");
         const CementJobResult refused = rules.OnCalculate();
         EXPECT_TRUE(refused.m_steps.empty() && refused.m_errors.empty()) << "nothing pumped";
+        EXPECT_EQ(ui.ShownButtons().back(), MessageButtons::YesNoDefaultNo);
         // Yes pumps the schedule as it stands: 303.04 bbl of displacement
         // at 0.1 bbl a stroke.
         ui.ExpectMessage(c.message, IDYES, "Cementing");
@@ -659,8 +668,9 @@ TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
         EXPECT_NEAR(pumped.m_steps.back().m_dPumpedVolume, 303.04, 0.1);
     }
 
-    // The engineer's own displacement for the drill pipe: within the string
-    // it is theirs without a word; past the float it is named.
+    // The engineer's own displacement for the drill pipe: matching the
+    // string it is pumped without a word; past the float or short of it,
+    // it is named.
     SetRow(doc.m_drillStringPage.m_drillStringGrid, 1, {"DP", "5", "4.276", "6.625", "4.276", "19.5", "10", "8000"});
     rules.OnFieldChange(CementingField::StringDepth, "8000");
     Type(CementingGrid::PumpSchedule, 2, 2, "140.67");
@@ -668,6 +678,10 @@ TEST_F(CementingCalculateTest, TheScheduleFollowsItsString) {
     EXPECT_FALSE(rules.OnCalculate().m_steps.empty());
     Type(CementingGrid::PumpSchedule, 2, 2, "150");
     ui.ExpectMessage(over("150.00", "9.33", "140.67") + "\n\nPump the schedule as it stands?", IDNO, "Cementing");
+    EXPECT_TRUE(rules.OnCalculate().m_steps.empty());
+    Type(CementingGrid::PumpSchedule, 2, 2, "130");
+    EXPECT_EQ(rules.PumpScheduleNote(), "Under-displacement by 10.67 bbls: the string needs 140.67 bbls of displacement");
+    ui.ExpectMessage(under("130.00", "10.67", "140.67") + "\n\nPump the schedule as it stands?", IDNO, "Cementing");
     EXPECT_TRUE(rules.OnCalculate().m_steps.empty());
 }
 

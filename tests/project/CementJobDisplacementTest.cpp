@@ -28,12 +28,17 @@
 #include "input/OptionCommands.h"
 #include "project/ProjectFile.h"
 #include "base/LocaleFreeNumbers.h"
+#include "tests/project/TypedWell.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,5 +131,174 @@ TEST(CementJobDisplacement, MetricLinerExampleDisplacesToTheFloatCollar) {
         for (const FluidSegment& segment : last.m_annulusSegments)
             EXPECT_NE(segment.m_strName, "Displacement Fluid") << "displacement fluid outside the shoe at "
                                                                 << segment.m_dTopMd * kMetresPerFoot << " m";
+    }
+}
+
+// A field liner job whose running string changed after Create, saved and
+// reopened: the schedule's displacement is checked against what the string
+// holds to the float collar now, with nothing kept from the session.
+//
+// 7 in liner (29 lb/ft, ID 6.184 in) from 7,500 ft to 11,000 ft on 7,500 ft
+// of drill pipe; shoe to float 80 ft, so 3,420 ft of liner to the float
+// collar. A bore of D in holds D^2 / 1029.4 bbl/ft; with Include Tool Joints
+// Yes (the default) a pipe's bore is 0.87 x ID + 0.13 x tool-joint ID:
+//   liner          6.184^2 / 1029.4                  = 0.0371497 x 3,420 = 127.0518
+//   5 in DP        (0.87 x 4.276 + 0.13 x 3.25 = 4.14262)^2 / 1029.4
+//                                                    = 0.0166712 x 7,500 = 125.0338
+//   5 1/2 in DP    (0.87 x 4.778 + 0.13 x 4.0 = 4.67686)^2 / 1029.4
+//                                                    = 0.0212483 x 7,500 = 159.3624
+// Create on the 5 in pipe writes 252.0856 ("252.09"); on the 5 1/2 in pipe
+// the string needs 286.4142 ("286.41"): 252.09 stop 34.32 bbl short, the top
+// plug 34.32 / 0.0371497 = 923.8 ft of liner above the float collar at
+// 10,920 ft, at 9,996.2 ft, with cement left in the liner. Made on the
+// 5 1/2 in pipe and run on the 5 in, 286.41 are 34.32 bbl too many: 2.9720
+// bbl fill the shoe track (80 x 0.0371497) and 31.35 bbl of displacement
+// fluid go out into the annulus. With Include Tool Joints No the bodies'
+// bores count: 4.276^2 / 1029.4 = 0.0177618 x 7,500 = 133.2135 and 4.778^2 /
+// 1029.4 = 0.0221771 x 7,500 = 166.3282, so 260.27 against 293.38, 33.11
+// short, the plug 33.11 / 0.0371497 = 891.3 ft above the float, at 10,028.7.
+TEST(CementJobDisplacement, AStaleScheduleIsCheckedAfterReopening) {
+    struct Pipe {
+        const char* description;
+        const char* od;
+        const char* id;
+        const char* tjOd;
+        const char* tjId;
+        const char* weight;
+    };
+    const Pipe fiveInch{"5 DP 19.5", "5", "4.276", "6 5/8", "3 1/4", "19.5"};
+    const Pipe fiveAndAHalf{"5 1/2 DP 21.9", "5 1/2", "4.778", "7", "4", "21.9"};
+    const auto under = [](const char* pumped, const char* less, const char* needed) {
+        return std::string("Warning: Under-displacement: the displacement (Displacement Fluid) of ") + pumped +
+               " bbls is " + less + " bbls less than the string holds to the float collar (" + needed +
+               " bbls): the top plug would stop above the float collar and leave cement in the string.";
+    };
+    const auto over = [](const char* pumped, const char* beyond, const char* needed) {
+        return std::string("Warning: Over-displacement: the displacement (Displacement Fluid) of ") + pumped +
+               " bbls is " + beyond + " bbls more than the string holds to the float collar (" + needed +
+               " bbls): the top plug would be pumped past the float collar and the shoe left wet.";
+    };
+    const struct {
+        const char* name;
+        bool toolJoints;
+        const Pipe* createdOn;
+        const Pipe* runOn;
+        const char* created;      // what Create writes
+        std::string message;      // Calculate's warning after reopening
+        std::string note;         // the page's line after reopening
+        std::string sessionNote;  // its line in the session that saw the change
+        double plugMd;            // ft, where a short plug stops; 0 when over
+        double annulusDisplaced;  // bbl of displacement fluid outside the shoe
+    } cases[] = {
+        {"5 in to 5 1/2 in, tool joints", true, &fiveInch, &fiveAndAHalf, "252.09", under("252.09", "34.32", "286.41"),
+         "Under-displacement by 34.32 bbls: the string needs 286.41 bbls of displacement",
+         "Made for another string, under-displacement by 34.32 bbls: the string needs 286.41 bbls of displacement",
+         9996.2, 0.0},
+        {"5 in to 5 1/2 in, pipe bodies", false, &fiveInch, &fiveAndAHalf, "260.27", under("260.27", "33.11", "293.38"),
+         "Under-displacement by 33.11 bbls: the string needs 293.38 bbls of displacement",
+         "Made for another string, under-displacement by 33.11 bbls: the string needs 293.38 bbls of displacement",
+         10028.7, 0.0},
+        {"5 1/2 in to 5 in, tool joints", true, &fiveAndAHalf, &fiveInch, "286.41", over("286.41", "34.32", "252.09"),
+         "Over-displacement by 34.32 bbls: the string needs 252.09 bbls of displacement",
+         "Made for another string, over-displacement by 34.32 bbls: the string needs 252.09 bbls of displacement",
+         0.0, 31.35},
+    };
+    const auto typePipe = [](ProjectDocument& doc, const Pipe& pipe) {
+        TypeDrillStringCell(doc, 2, kStringColDescription, pipe.description);
+        TypeDrillStringCell(doc, 2, kStringColOd, pipe.od);
+        TypeDrillStringCell(doc, 2, kStringColId, pipe.id);
+        TypeDrillStringCell(doc, 2, kStringColTjOd, pipe.tjOd);
+        TypeDrillStringCell(doc, 2, kStringColTjId, pipe.tjId);
+        TypeDrillStringCell(doc, 2, kStringColWeight, pipe.weight);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ScratchFolder folder;
+        {
+            std::unique_ptr<ProjectDocument> doc = StartedDocument();
+            if (c.toolJoints)
+                OnOptionsToolJointsYes(*doc);
+            else
+                OnOptionsToolJointsNo(*doc);
+            TypeWellGeometryCell(*doc, 1, kGeometryColType, "1");
+            TypeWellGeometryCell(*doc, 1, kGeometryColMd, "7700");
+            TypeWellGeometryCell(*doc, 1, kGeometryColId, "8.681");
+            TypeWellGeometryCell(*doc, 1, kGeometryColOd, "9 5/8");
+            TypeWellGeometryCell(*doc, 2, kGeometryColType, "0");
+            TypeWellGeometryCell(*doc, 2, kGeometryColMd, "11000");
+            TypeWellGeometryCell(*doc, 2, kGeometryColId, "8 1/2");
+            TypeDrillStringCell(*doc, 1, kStringColDescription, "7 in liner 29#");
+            TypeDrillStringCell(*doc, 1, kStringColOd, "7");
+            TypeDrillStringCell(*doc, 1, kStringColId, "6.184");
+            TypeDrillStringCell(*doc, 1, kStringColWeight, "29");
+            TypeDrillStringCell(*doc, 1, kStringColComponent, "14");
+            TypeDrillStringCell(*doc, 1, kStringColLength, "3500");
+            EnsureDrillStringRows(*doc, 2);
+            TypeDrillStringCell(*doc, 2, kStringColComponent, "10");
+            TypeDrillStringCell(*doc, 2, kStringColLength, "7500");
+            typePipe(*doc, *c.createdOn);
+            DrillStringPageData& pageOne = doc->m_drillStringPage;
+            pageOne.m_strMudWeight = "10";
+            pageOne.m_strPlasticViscosity = "20";
+            pageOne.m_strYieldPoint = "10";
+
+            CementingPageRules rules(*doc);
+            rules.OnFieldChange(CementingField::StringDepth, "11000");
+            rules.OnFieldChange(CementingField::ShoeToFloat, "80");
+            rules.OnFieldChange(CementingField::PumpOutput, "0.1");
+            GridModel& volumes = doc->m_cementingPage.m_cementVolumeGrid;
+            volumes.SetTextMatrix(1, 1, "Cement");
+            volumes.SetTextMatrix(1, 2, "7500");
+            volumes.SetTextMatrix(1, 4, "0");
+            rules.OnAfterEditCementVolumes(1, 2);
+            rules.OnCreatePumpingSchedule();
+            GridModel& schedule = doc->m_cementingPage.m_pumpScheduleGrid;
+            ASSERT_EQ(schedule.TextMatrix(ScheduleRow(schedule, "Displacement Fluid"), 2), c.created);
+            for (const char* fluid : {"Cement", "Displacement Fluid"}) {
+                const int row = ScheduleRow(schedule, fluid);
+                for (const auto& [col, text] :
+                     std::vector<std::pair<int, const char*>>{{5, "12"}, {6, "5"}, {13, "20"}, {14, "10"}})
+                    schedule.SetTextMatrix(row, col, text);
+            }
+            EXPECT_EQ(rules.PumpScheduleNote(), "") << "made for this string";
+
+            // The running string changes: this session knows the schedule
+            // was made for another one.
+            typePipe(*doc, *c.runOn);
+            EXPECT_EQ(rules.PumpScheduleNote(), c.sessionNote);
+            doc->m_strProjectPath = folder.File("liner.peng");
+            ASSERT_TRUE(SaveProjectFile(*doc));
+        }
+
+        std::unique_ptr<ProjectDocument> reopened = StartedDocument();
+        reopened->m_strProjectPath = folder.File("liner.peng");
+        ASSERT_TRUE(LoadProjectFile(*reopened));
+        CementingPageRules rules(*reopened);
+        EXPECT_EQ(rules.PumpScheduleNote(), c.note);
+        const std::string question = c.message + "\n\nPump the schedule as it stands?";
+        ui.ExpectMessage(question, IDNO, "Cementing");
+        const CementJobResult refused = rules.OnCalculate();
+        EXPECT_TRUE(refused.m_steps.empty() && refused.m_errors.empty()) << "nothing pumped";
+        EXPECT_EQ(ui.ShownButtons().back(), MessageButtons::YesNoDefaultNo) << "the default button is No";
+
+        // Yes pumps the schedule as it stands, to within a stroke (0.1 bbl:
+        // 2.7 ft of liner).
+        ui.ExpectMessage(question, IDYES, "Cementing");
+        const CementJobResult job = rules.OnCalculate();
+        ASSERT_FALSE(job.m_steps.empty());
+        const CementJobStep& last = job.m_steps.back();
+        double plug = 0.0;
+        for (const FluidSegment& segment : last.m_pipeSegments)
+            if (segment.m_strName == "Displacement Fluid")
+                plug = std::max(plug, segment.m_dBottomMd);
+        double outside = 0.0;
+        for (const FluidSegment& segment : last.m_annulusSegments)
+            if (segment.m_strName == "Displacement Fluid")
+                outside += segment.m_dVolume;
+        if (c.plugMd > 0.0) {
+            EXPECT_NEAR(plug, c.plugMd, 3.0);
+        }
+        EXPECT_NEAR(outside, c.annulusDisplaced, 0.1);
     }
 }

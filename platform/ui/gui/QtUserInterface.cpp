@@ -74,15 +74,23 @@ int QtUserInterface::ShowMessage(const std::string& text, const std::string& cap
     }
     QMessageBox::StandardButtons set;
     QMessageBox::StandardButton escape = QMessageBox::Cancel;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // Qt's choice
     switch (buttons) {
     case MessageButtons::Ok: set = QMessageBox::Ok; escape = QMessageBox::Ok; break;
     case MessageButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     case MessageButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
     case MessageButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case MessageButtons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+    case MessageButtons::YesNoDefaultNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        defaultButton = QMessageBox::No;
+        break;
     }
     box.setStandardButtons(set);
     box.setEscapeButton(escape);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     RunModal(box);
     QAbstractButton* clicked = box.clickedButton();
     switch (clicked ? box.standardButton(clicked) : escape) {

@@ -105,10 +105,16 @@ TEST_F(CCementingResultsTest, CalculateOpensTheWindowWithTheJob) {
                 EXPECT_TRUE(Item(*window, name)->isEnabled()) << name;
             return 1;
         });
-        // The engineer presses the cementing page's Calculate.
+        // The engineer presses the cementing page's Calculate, and pumps the
+        // fixture's 300 bbl of displacement as they stand, 6.11 bbl short of
+        // the 8,000 x 6.276^2 / 1029.4 = 306.11 bbl the casing holds.
         CMainDlg_Tab5 page(doc);
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        ui.ExpectMessage("Warning: Under-displacement: the displacement (Displacement) of 300.00 bbls is 6.11 bbls "
+                         "less than the string holds to the float collar (306.11 bbls): the top plug would stop "
+                         "above the float collar and leave cement in the string.\n\nPump the schedule as it stands?",
+                         IDYES, "Cementing");
         QTest::mouseClick(page.Button("Calculate"), Qt::LeftButton);
     }
     SetCementingResultsViewer({});

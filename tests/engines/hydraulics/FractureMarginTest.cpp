@@ -104,6 +104,12 @@ TEST(FractureMarginTest, WhatWasNotComparedIsSaidAndNeverReadsAsAnAllClear) {
         double openHoleTop;
         std::vector<std::string> notes; // with the MD each is drawn at, in the text
     };
+    const double summedBottom = [] {
+        double md = 1000.0;
+        for (int slug = 0; slug < 11; ++slug)
+            md += 2000.0 / 11.0;
+        return md;
+    }();
     const Case cases[] = {
         // Open hole 1,000 to 3,000 ft, table over all of it: nothing to add.
         {"all compared", {{0, 10}, {3000, 10}}, {{500, 11}, {3000, 11}}, 1000, {}},
@@ -116,6 +122,14 @@ TEST(FractureMarginTest, WhatWasNotComparedIsSaidAndNeverReadsAsAnAllClear) {
         {"table inside the open hole", {{0, 10}, {3000, 10}}, {{1500, 11}, {2500, 11}}, 1000,
          {"fracture table starts at 1500.00 ft MD: not compared above",
           "fracture table ends at 2500.00 ft MD: not compared below"}},
+        // A line whose depths are sums of lengths ends a hair past 3,000 ft
+        // (eleven slugs of 2,000 / 11 ft under 1,000 ft add up to
+        // 3,000.0000000000005): a table to 3,000 ft reaches its bottom. One
+        // stopping a hundredth of a foot short is named at its depth.
+        {"table to the bottom of a summed line", {{0, 10}, {1000, 10}, {summedBottom, 10}},
+         {{500, 11}, {3000, 11}}, 1000, {}},
+        {"table a hundredth short of it", {{0, 10}, {3000, 10}}, {{500, 11}, {2999.99, 11}}, 1000,
+         {"fracture table ends at 2999.99 ft MD: not compared below"}},
         // An ECD line without a single value (every point -999.25).
         {"no ECD values", {{0, -999.25}, {3000, -999.25}}, {{500, 11}, {3000, 11}}, 1000,
          {"ECD not compared with the fracture gradient in open hole"}},

@@ -207,14 +207,17 @@ TEST_F(CementingPageWindowTest, CreateAndCalculate) {
 
     // A shoe track set after Create: the schedule was made for the string
     // without one, and its displacement now runs 80 ft of bore past the
-    // float collar; the page says so under it.
+    // float collar; the page says so under it. 8,000 ft of 6.276 in bore
+    // hold 8,000 x 6.276^2 / 1029.4 = 306.1059 bbl ("306.11"), the 80 ft shoe
+    // track 3.0611, so the float collar is reached with 303.0448 ("303.04").
     EXPECT_FALSE(page.ScheduleNote()->isVisibleTo(&page));
     TypeField(CementingField::FlowRate, "420");
     TypeField(CementingField::PumpOutput, "0.1");
     TypeField(CementingField::ShoeToFloat, "80");
     EXPECT_TRUE(page.ScheduleNote()->isVisibleTo(&page));
-    EXPECT_EQ(page.ScheduleNote()->text().toStdString().substr(0, 60),
-              "Made for another string, over-displacement: the string needs");
+    EXPECT_EQ(page.ScheduleNote()->text().toStdString(),
+              "Made for another string, over-displacement by 3.07 bbls: the string needs 303.04 bbls of "
+              "displacement");
     if (const QByteArray folder = qgetenv("ZZ_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QCoreApplication::processEvents();
         page.grab().save(QString::fromUtf8(folder) + "/cementing-page.png");

@@ -183,3 +183,24 @@ TEST(QtUserInterface, AChoiceQuestionShowsItsButtonsWithTheDefaultAndAnswersTheO
     }
     SetUserInterface(previous);
 }
+
+// A question whose Yes goes ahead with what its message warns of offers No
+// as the default button: Enter answers No.
+TEST(QtUserInterface, AQuestionWithNoAsItsDefaultAnswersNoToEnter) {
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    const ModalInterceptor previous = SetModalInterceptor([&defaultButton](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        EXPECT_NE(box, nullptr);
+        if (!box || !box->defaultButton())
+            return static_cast<int>(QDialog::Rejected);
+        defaultButton = box->standardButton(box->defaultButton());
+        box->defaultButton()->click(); // what Enter presses
+        return box->result();
+    });
+    QtUserInterface ui;
+    EXPECT_EQ(ui.ShowMessage("Warning: the plug stops short. Pump the schedule as it stands?", "Cementing",
+                             MessageButtons::YesNoDefaultNo, MessageIcon::None),
+              IDNO);
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+    SetModalInterceptor(previous);
+}
