@@ -7,14 +7,15 @@
 
 namespace {
 
-// A list item's name as it is compared: lower case, no blanks.
+// A list item's name as it is compared: lower case, no blanks, no hyphens
+// (grades are written "P-110", "P110" and "p 110" alike).
 std::string ComboComparedName(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (!std::isspace(u))
+        if (!std::isspace(u) && c != '-')
             out.push_back(static_cast<char>(std::tolower(u)));
     }
     return out;
@@ -76,6 +77,20 @@ int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::strin
 {
     for (size_t i = 0; i < items.size(); ++i)
         if (GridComboItemHasName(items[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int GridComboItemSought(const std::vector<GridComboItem>& items, const std::string& typed)
+{
+    const int named = GridComboItemNamed(items, typed);
+    if (named >= 0)
+        return named;
+    const std::string wanted = ComboComparedName(typed);
+    if (wanted.empty())
+        return -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (ComboComparedName(items[i].text).rfind(wanted, 0) == 0)
             return static_cast<int>(i);
     return -1;
 }

@@ -47,3 +47,25 @@ TEST(GridComboList, CellShowsTheItemTextOfItsStoredNumber)
     EXPECT_TRUE(IsGridCellButtonList("..."));
     EXPECT_FALSE(IsGridCellButtonList("|#0;..."));
 }
+
+// A name typed into a list cell, or into its open list, finds its item
+// without case, blanks and hyphens; the open list also points at the first
+// item that begins with what has been typed so far.
+TEST(GridComboList, TypedNamesFindTheirItemWithoutCaseBlanksAndHyphens)
+{
+    const std::vector<GridComboItem> grades =
+        ParseGridComboList("|#0;H-40|#1;N-80|#2;P-105|#3;P-110|#4;HCP-110|#5;User Defined");
+    struct Case {
+        const char* typed;
+        int named;  // the whole name
+        int sought; // as typed so far into the open list
+    } cases[] = {
+        {"p110", 3, 3},     {"P-110", 3, 3},  {" p - 105 ", 2, 2}, {"p", -1, 2},  {"p1", -1, 2}, {"p11", -1, 3},
+        {"hcp110", 4, 4},   {"h", -1, 0},     {"user defined", 5, 5}, {"userdef", -1, 5},
+        {"x-95", -1, -1},   {"", -1, -1},     {" - ", -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GridComboItemNamed(grades, c.typed), c.named) << c.typed;
+        EXPECT_EQ(GridComboItemSought(grades, c.typed), c.sought) << c.typed;
+    }
+}
