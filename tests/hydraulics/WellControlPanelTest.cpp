@@ -86,6 +86,54 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     EXPECT_EQ(f.edits.fcp, "440.00");
 }
 
+TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
+    // Shoe at 1,000 m (3,280.84 ft) under 1.60 sg (13.35264 ppg); open hole
+    // at 1,500 m (4,921.26 ft), pore 1.20 sg (10.01448 ppg); mud 1.25 sg
+    // (10.43175 ppg), vertical, an annulus of 0.1 bbl/m (0.03048 bbl/ft).
+    // The panel's metric defaults as they read: influx 0.025 bar/m = 0.025 x
+    // 14.50377 / 3.28084 = 0.1105188 psi/ft, kick intensity 0.060 sg =
+    // 0.500724 ppg, pit gain 50 bbl.
+    //   MAASP = (13.35264 - 10.43175) x 0.0519 x 3,280.84 = 497.36 psi
+    //   = 34.29 bar.
+    //   MASP (Pore) = 0.052 x 10.01448 x 4,921.26 - 0.1105188 x 4,921.26
+    //   = 2,562.76 - 543.89 = 2,018.87 psi = 139.20 bar.
+    //   MASP (Frac) = 0.052 x 13.35264 x 3,280.84 - 0.1105188 x 3,280.84
+    //   = 2,278.01 - 362.59 = 1,915.42 psi = 132.06 bar.
+    //   Kick pressure (10.43175 + 0.500724) x 0.0519 x 4,921.26 = 2,792.30
+    //   psi = 192.52 bar.
+    //   H = (497.36 - 0.500724 x 0.0519 x 4,921.26) / (10.43175 x 0.0519 -
+    //   0.1105188) = (497.36 - 127.89) / 0.430889 = 857.45 ft: 26.13 bbl at
+    //   the bottom; below the shoe 26.13 x (497.36 + 10.43175 x 0.0519 x
+    //   3,280.84 + 14.696) / (2,792.30 + 14.696) = 26.13 x 2,288.32 /
+    //   2,807.00 = 21.31 bbl, the smaller.
+    //   Swabbed: H = 497.36 / 0.430889 = 1,154.26 ft, 35.18 bbl, below the
+    //   shoe 35.18 x 2,288.32 / (2,664.41 + 14.696) = 30.05 bbl.
+    //   Operator (KI = 1.25 - 1.20 sg = 0.41727 ppg): H = (497.36 - 106.58)
+    //   / 0.430889 = 906.92 ft, 27.64 bbl, below the shoe 27.64 x 2,288.32 /
+    //   2,785.54 = 22.71 bbl.
+    PanelFixture f;
+    const GradientUnits metric{3, 2, 2, 1};
+    f.formulas = WellControlFormulas(metric);
+    SetUpWellControlTables(f.depths, f.panel, metric, "1.03");
+    ASSERT_EQ(f.Cell(1, 0), "0.025");
+    ASSERT_EQ(f.Cell(1, 2), "0.060");
+    ASSERT_EQ(f.Cell(5, 4), "50.000");
+    const char* rows[2][6] = {{"1000", "1000", "0", "1.10", "1.60"}, {"1500", "1500", "0", "1.20", "1.70"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 5; ++col)
+            f.depths.SetTypedText(row, col, rows[row - 1][col - 1]);
+    f.panel.SetTypedText(1, 4, "0.1");
+    f.edits.mudWeight = "1.25";
+    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+    EXPECT_EQ(f.Cell(3, 0), "34.29") << "MAASP";
+    EXPECT_EQ(f.Cell(3, 1), "139.20") << "MASP (Pore)";
+    EXPECT_EQ(f.Cell(3, 2), "132.06") << "MASP (Frac)";
+    EXPECT_EQ(f.Cell(3, 3), "192.52") << "kick pressure";
+    EXPECT_EQ(f.Cell(5, 0), "21.31") << "kick tolerance";
+    EXPECT_EQ(f.Cell(5, 2), "30.05") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 3), "22.71") << "operator";
+}
+
 TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
     PanelFixture f;
     f.depths.SetTextMatrix(2, 2, "");

@@ -267,6 +267,27 @@ void ClickRowNumber(GridWidget* grid, int row, Qt::KeyboardModifiers modifiers) 
     QApplication::processEvents();
 }
 
+// A bit on row 1 and components C2 to C<rows> of lengths 2 to <rows> below
+// it, each record with the serial "SN<row>", and the blank entry row; the
+// current cell on `currentRow`.
+void FillStringWithBit(PageUnderTest& t, int rows, int currentRow) {
+    DrillStringPageData& page = t.doc->m_drillStringPage;
+    GridModel& model = page.m_drillStringGrid;
+    model.SetRows(rows + 2);
+    for (int row = 1; row <= rows; ++row) {
+        model.SetTextMatrix(row, kStringColDescription, row == 1 ? "Bit" : "C" + FormatInt(row));
+        model.SetTextMatrix(row, kStringColComponent, row == 1 ? "0" : "9");
+        model.SetTextMatrix(row, kStringColLength, FormatInt(row));
+        page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] =
+            "SN" + FormatInt(row);
+    }
+    page.m_nComponentCount = rows + 1;
+    CopyDrillStringRowsToRecords(page, true);
+    model.Select(currentRow, kStringColDescription);
+    t.page->ShowDocument();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 TEST(CMainDlg_Tab1, ABlockOfRowsChosenByTheirNumbersIsDeletedWithOneQuestion) {
@@ -286,19 +307,7 @@ TEST(CMainDlg_Tab1, ABlockOfRowsChosenByTheirNumbersIsDeletedWithOneQuestion) {
         PageUnderTest t;
         DrillStringPageData& page = t.doc->m_drillStringPage;
         GridModel& model = page.m_drillStringGrid;
-        model.SetRows(11);
-        for (int row = 1; row <= 9; ++row) {
-            model.SetTextMatrix(row, kStringColDescription, row == 1 ? "Bit" : "C" + FormatInt(row));
-            model.SetTextMatrix(row, kStringColComponent, row == 1 ? "0" : "9");
-            model.SetTextMatrix(row, kStringColLength, FormatInt(row));
-            page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] =
-                "SN" + FormatInt(row);
-        }
-        page.m_nComponentCount = 10;
-        CopyDrillStringRowsToRecords(page, true);
-        model.Select(1, kStringColDescription);
-        t.page->ShowDocument();
-        QApplication::processEvents();
+        FillStringWithBit(t, 9, 1);
         GridWidget* grid = t.page->DrillStringGrid();
 
         ClickRowNumber(grid, c.first, Qt::NoModifier);
@@ -333,19 +342,7 @@ TEST(CMainDlg_Tab1, ABlockOfRowsWithTheBitIsChosenByTheirNumbersAndDeletedWithou
     PageUnderTest t;
     DrillStringPageData& page = t.doc->m_drillStringPage;
     GridModel& model = page.m_drillStringGrid;
-    model.SetRows(8);
-    for (int row = 1; row <= 6; ++row) {
-        model.SetTextMatrix(row, kStringColDescription, row == 1 ? "Bit" : "C" + FormatInt(row));
-        model.SetTextMatrix(row, kStringColComponent, row == 1 ? "0" : "9");
-        model.SetTextMatrix(row, kStringColLength, FormatInt(row));
-        page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] =
-            "SN" + FormatInt(row);
-    }
-    page.m_nComponentCount = 7;
-    CopyDrillStringRowsToRecords(page, true);
-    model.Select(2, kStringColDescription);
-    t.page->ShowDocument();
-    QApplication::processEvents();
+    FillStringWithBit(t, 6, 2);
     GridWidget* grid = t.page->DrillStringGrid();
 
     ClickRowNumber(grid, 1, Qt::NoModifier);

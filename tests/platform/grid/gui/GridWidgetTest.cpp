@@ -236,18 +236,22 @@ TEST(GridWidget, ATypedTextReplacesTheValueKeptBehindTheCell)
     ASSERT_NE(grid.model.ValueMatrix(1, 2), nullptr) << "F2 and Enter typed nothing";
     EXPECT_EQ(*grid.model.ValueMatrix(1, 2), 0.0248835);
 
+    const auto type = [&grid](const QString& text) {
+        grid.model.Select(1, 2);
+        QTest::keyClicks(&grid.widget, text.left(1));
+        ASSERT_TRUE(grid.widget.IsEditing());
+        QTest::keyClicks(grid.widget.TextEditor(), text.mid(1));
+        QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    };
     bool refuse = true;
     QObject::connect(&grid.widget, &GridWidget::validateEdit, [&refuse](int, int, bool* cancel) { *cancel = refuse; });
-    grid.model.Select(1, 2);
-    QTest::keyClicks(&grid.widget, "0.025");
-    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    type("0.025");
     ASSERT_NE(grid.model.ValueMatrix(1, 2), nullptr) << "a refused edit keeps the value";
     EXPECT_EQ(*grid.model.ValueMatrix(1, 2), 0.0248835);
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "0.025");
 
     refuse = false;
-    grid.model.Select(1, 2);
-    QTest::keyClicks(&grid.widget, "0.025");
-    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    type("0.025");
     EXPECT_EQ(grid.model.TextMatrix(1, 2), "0.025");
     EXPECT_EQ(grid.model.ValueMatrix(1, 2), nullptr) << "the typed 0.025 is what the cell holds";
 }
