@@ -3,19 +3,19 @@
 #include "base/TextFields.h"
 #include "platform/grid/GridModel.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
-// A list item's name as it is compared: lower case, no blanks, no hyphens
-// (grades are written "P-110", "P110" and "p 110" alike).
+// A list item's name as it is compared: lower case, no blanks.
 std::string ComboComparedName(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (!std::isspace(u) && c != '-')
+        if (!std::isspace(u))
             out.push_back(static_cast<char>(std::tolower(u)));
     }
     return out;
@@ -86,11 +86,18 @@ int GridComboItemSought(const std::vector<GridComboItem>& items, const std::stri
     const int named = GridComboItemNamed(items, typed);
     if (named >= 0)
         return named;
-    const std::string wanted = ComboComparedName(typed);
+    // A search, not a choice: the engineer sees the item it points at
+    // before taking it, so a grade's hyphen need not be typed either.
+    const auto searched = [](const std::string& text) {
+        std::string key = ComboComparedName(text);
+        key.erase(std::remove(key.begin(), key.end(), '-'), key.end());
+        return key;
+    };
+    const std::string wanted = searched(typed);
     if (wanted.empty())
         return -1;
     for (size_t i = 0; i < items.size(); ++i)
-        if (ComboComparedName(items[i].text).rfind(wanted, 0) == 0)
+        if (searched(items[i].text).rfind(wanted, 0) == 0)
             return static_cast<int>(i);
     return -1;
 }

@@ -22,13 +22,14 @@ inline constexpr const char* kGridCellButtonList = "...";
 std::vector<GridComboItem> ParseGridComboList(const std::string& list);
 bool IsGridCellButtonList(const std::string& list);
 // The item a text typed or pasted into a list cell names: its text compared
-// without case, blanks and hyphens ("p110", " P - 110" and "P-110" name the
-// same grade); -1 when no item has that name.
+// without case and blanks ("p-110", " P - 110" and "P-110" name the same
+// grade); -1 when no item has that name.
 bool GridComboItemHasName(const GridComboItem& item, const std::string& name);
 int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::string& name);
-// The item the characters typed into an open list point at, compared the
-// same way: the item of that name, else the first whose name begins with
-// them ("p11" points at P-110, never at P-105); -1 when none does.
+// The item the characters typed into an open list point at: the item of
+// that name, else the first whose name, without case, blanks and hyphens,
+// begins with them ("p110" and "p11" point at P-110, never at P-105); -1
+// when none does.
 int GridComboItemSought(const std::vector<GridComboItem>& items, const std::string& typed);
 
 // The message that refuses a text typed into a list cell: it names the cell

@@ -2,9 +2,9 @@
 // The drop-down list a grid opens over a cell of a column with a list. It tells
 // the grid when its list closes, whether or not an item was chosen.
 //
-// Characters typed into the open list look for the item they name, compared
-// as a name typed into the cell is (without case, blanks and hyphens: "p110"
-// finds P-110), rather than by the first letters of the items' texts. The
+// Characters typed into the open list look for the item they name, without
+// case, blanks and hyphens ("p110" finds P-110), rather than by the first
+// letters of the items' texts (which left "p110" on P-105). The
 // clipboard keys (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) are the grid's: the list
 // hands them on, so that a paste that starts on a list cell lands in the grid.
 

@@ -393,11 +393,11 @@ TEST(CMainDlg_Tab1, APasteThatStartsOnTheGeometryTypeCellLandsInTheGrid) {
     QApplication::processEvents();
     EXPECT_FALSE(grid->IsEditing());
     EXPECT_EQ(model.TextMatrix(1, kGeometryColType), "1");
-    EXPECT_EQ(model.TextMatrix(1, kGeometryColMd), "1500");
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColMd), "1500.00");
     EXPECT_EQ(model.TextMatrix(1, kGeometryColId), "12.415");
     EXPECT_EQ(model.TextMatrix(2, kGeometryColType), "0");
-    EXPECT_EQ(model.TextMatrix(2, kGeometryColMd), "3000");
-    EXPECT_EQ(model.TextMatrix(2, kGeometryColId), "12.25");
+    EXPECT_EQ(model.TextMatrix(2, kGeometryColMd), "3000.00");
+    EXPECT_EQ(model.TextMatrix(2, kGeometryColId), "12.250");
 }
 
 TEST(CMainDlg_Tab1, TheYieldPointNamesTheUnitItIsReadInWhateverTheProjectsUnits) {

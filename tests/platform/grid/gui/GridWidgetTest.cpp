@@ -159,20 +159,16 @@ TEST(GridWidget, ANameTypedOnADropDownCellChoosesItsItemOrIsRefused)
     EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
     EXPECT_EQ(editEvents(), (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 1", "cellChanged 1 2",
                                                       "afterEdit 1 2"}));
-    // A grade written without its hyphen is the same grade.
-    grid.model.SetTextMatrix(1, 2, "0");
+    ui.ExpectMessage("Error: Grade, row 1: \"P110\" is not an item of the list; the cell keeps \"P-110\"", IDOK);
     type("P110");
-    EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
-    ui.ExpectMessage("Error: Grade, row 1: \"P-120\" is not an item of the list; the cell keeps \"P-110\"", IDOK);
-    type("P-120");
     EXPECT_EQ(grid.model.TextMatrix(1, 2), "1");
     EXPECT_EQ(editEvents(), (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 0"}));
 }
 
-// A list opened by a click finds what is typed into it by the name, as a
-// name typed into the cell is found: "p110" is P-110, not the first grade
-// that begins with "p" (P-105), as a search by the items' first letters
-// left it.
+// A list opened by a click finds what is typed into it by the name, case,
+// blanks and hyphens aside: "p110" points at P-110, not at the first grade
+// that begins with "p" (P-105), where a search by the items' first letters
+// left it; Enter takes the item shown.
 TEST(GridWidget, NamesTypedIntoAListOpenedByAClickFindTheirItem)
 {
     GridUnderTest grid;
