@@ -10,6 +10,7 @@
 #include "charts/PressureChartTitles.h"
 #include "document/ProjectDocument.h"
 #include "engines/casing/GradientTables.h"
+#include "engines/hydraulics/CWellControl.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/hydraulics/PressurePrognosis.h"
 #include "platform/grid/GridAppearance.h"
@@ -24,11 +25,7 @@
 
 namespace {
 
-// Kick-tolerance defaults in oilfield units.
-constexpr double kCasingKickIntensityPpg = 0.5;
-// The chart slot that results charts without a stored look of their own share.
-constexpr double kCasingKickVolumeBbl = 50.0;
-constexpr double kCasingGasGradientPsiFt = 0.11;
+// The sea-water density a new kick-tolerance table starts from, in ppg.
 constexpr double kCasingSeawaterPpg = 8.55;
 
 constexpr ChartColour kCasingPoreColour = 0xFF0000FFu;
@@ -421,15 +418,14 @@ void CasingProgramModel::RestoreKickTolerance() {
         return;
     }
     if (!CasingTableReaches(m_kickTable, 2, 0)) {
-        // Built-in defaults in the project's units.
-        double gasGradient = Units::PsiToPressure(kCasingGasGradientPsiFt, m_doc.m_nPressureUnit);
-        gasGradient *= Units::FeetPerLengthUnit(m_doc.m_nLengthUnit);
+        // Built-in defaults in the project's units: the well-control
+        // panel's, so that both windows work one kick from one input.
         const int mudWeightUnit = m_doc.m_nMudWeightUnit;
-        const double kickVolume = Units::BarrelsToVolume(kCasingKickVolumeBbl, m_doc.m_nVolumeUnit);
-        kick.SetTextMatrix(1, m_nColKickIntensity,
-                           FormatFixed(Units::PpgToMudWeight(kCasingKickIntensityPpg, mudWeightUnit), 3));
-        kick.SetTextMatrix(1, m_nColGasGradient, FormatFixed(gasGradient, 3));
-        kick.SetTextMatrix(1, m_nColKickVolume, FormatFixed(kickVolume, 3));
+        const WellControlDefaultTexts defaults =
+            WellControlDefaults(mudWeightUnit, m_doc.m_nLengthUnit, m_doc.m_nPressureUnit, m_doc.m_nVolumeUnit);
+        kick.SetTextMatrix(1, m_nColKickIntensity, defaults.kickIntensity);
+        kick.SetTextMatrix(1, m_nColGasGradient, defaults.influxGradient);
+        kick.SetTextMatrix(1, m_nColKickVolume, defaults.pitGain);
         kick.SetTextMatrix(1, m_nColSeawaterDensity,
                            FormatFixed(Units::PpgToMudWeight(kCasingSeawaterPpg, mudWeightUnit), 3));
         kick.SetTextMatrix(1, m_nColSafetyMargin, FormatFixed(0.0, 3));

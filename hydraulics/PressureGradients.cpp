@@ -593,11 +593,29 @@ ChartSettings BuildPressureChart(const PressureGradsState& state) {
     return BuildPressureChartSettings(input);
 }
 
+namespace {
+
+// The depths table as the project keeps it. A typed table is read back from
+// its texts; a cell that still holds a value the panel derived before
+// Manual was ticked is kept as that value, so that the project opens again
+// on the figures it was saved with.
+void StoreKtDepthTable(std::string& out, const GridModel& depths, bool manual) {
+    GridModel stored(depths.Rows(), depths.Cols());
+    for (int row = 0; row < depths.Rows(); ++row)
+        for (int col = 0; col < depths.Cols(); ++col) {
+            const double* kept = manual ? depths.ValueMatrix(row, col) : nullptr;
+            stored.SetTextMatrix(row, col, kept ? FormatShortest(*kept) : depths.TextMatrix(row, col));
+        }
+    GridToCellText(out, stored, 1, 1);
+}
+
+} // namespace
+
 void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
     PressureGradientData& g = doc.m_pressureGradients;
     GridToCellText(g.m_strPoreTable, state.m_poreGrid, 1, 1);
     GridToCellText(g.m_strFracTable, state.m_fracGrid, 1, 1);
-    GridToCellText(g.m_strKtDepthTable, state.m_ktDepthGrid, 1, 1);
+    StoreKtDepthTable(g.m_strKtDepthTable, state.m_ktDepthGrid, state.m_bManualDepths == 1);
     GridToCellText(g.m_strWellControlTable, state.m_wellControlGrid, 0, 0);
     g.m_nFracRows = state.m_fracGrid.Rows() - 1;
     g.m_nPoreRows = state.m_poreGrid.Rows() - 1;

@@ -20,9 +20,9 @@
 
 namespace {
 
-// A cell's number: the value the panel wrote behind it (a TVD, an EMW, a
-// default in the panel's units), which the cell shows rounded; the text
-// where the engineer typed it or it was read from the project.
+// A cell's number: the value the panel derived behind it (a TVD, an EMW,
+// the well's annular capacity), which the cell shows rounded; the text
+// where the engineer typed it, a default wrote it or the project held it.
 double PanelNumber(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 // A value too large for a number counts as none, never "inf".
@@ -108,15 +108,13 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
                        const std::string& mudWeight, const CWellControl& formulas) {
     for (int row = 1; row < ktDepths.Rows(); ++row) {
         if (manual) {
-            // Typed by the engineer, the table is worked as it stands: a
-            // value derived before Manual was ticked is worked as it shows,
-            // as it is when the project is opened again.
-            for (int col = 1; col < ktDepths.Cols(); ++col) {
+            // The engineer's table: a cell keeps what it holds (a value
+            // derived before Manual was ticked stays behind its rounded
+            // text) until a number is typed over it; a text that is no
+            // number reads "0.0".
+            for (int col = 1; col < ktDepths.Cols(); ++col)
                 if (!IsFiniteNumeric(ktDepths.TextMatrix(row, col), false))
                     ktDepths.SetTextMatrix(row, col, "0.0");
-                const std::string shown = ktDepths.TextMatrix(row, col);
-                ktDepths.SetValueMatrix(row, col, CAtof(shown), shown);
-            }
             continue;
         }
         if (!IsFiniteNumeric(ktDepths.TextMatrix(row, 1), false))
@@ -248,23 +246,20 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
             if (block > 0)
                 wellControl.SetTextMatrix(2 * block + 1, col, "0.0");
         }
-    // 0.11 psi/ft of gas, 0.5 ppg of kick intensity, 0.19 bbl/ft of annulus
-    // and a 50 bbl pit gain, in the panel's units.
-    const double feetPerLength = Units::FeetPerLengthUnit(units.lengthUnit);
-    const double influxGradient = Units::PsiToPressure(0.11, units.pressureUnit) * feetPerLength;
-    const double kickIntensity = Units::PpgToMudWeight(0.5, units.mudWeightUnit);
+    // 0.11 psi/ft of gas (each unit's own round value), 0.5 ppg of kick
+    // intensity, 0.19 bbl/ft of annulus and a 50 bbl pit gain, in the
+    // panel's units. Each default is worked as the text it shows, as the
+    // casing program works the same inputs.
+    const WellControlDefaultTexts defaults =
+        WellControlDefaults(units.mudWeightUnit, units.lengthUnit, units.pressureUnit, units.volumeUnit);
     const int volumeUnit = units.volumeUnit == 2 ? 2 : 1;
-    const double capacity = Units::BarrelsToVolume(0.19, volumeUnit) * feetPerLength;
-    const double pitGain = Units::BarrelsToVolume(50.0, volumeUnit);
-    // Each default is kept behind its "%.3f" text (0.11 psi/ft shows 0.025
-    // bar/m), so that one well gives one result in every unit system; a
-    // stored text that is the default's keeps it, a typed one is the text.
-    wellControl.SetValueMatrix(1, 0, influxGradient, FormatFixed(influxGradient, 3));
+    const double capacity = Units::BarrelsToVolume(0.19, volumeUnit) * Units::FeetPerLengthUnit(units.lengthUnit);
+    wellControl.SetTextMatrix(1, 0, defaults.influxGradient);
     wellControl.SetTextMatrix(1, 1, "0.0");
-    wellControl.SetValueMatrix(1, 2, kickIntensity, FormatFixed(kickIntensity, 3));
+    wellControl.SetTextMatrix(1, 2, defaults.kickIntensity);
     wellControl.SetTextMatrix(1, 3, seaWaterDensity);
-    wellControl.SetValueMatrix(1, 4, capacity, FormatFixed(capacity, 3));
-    wellControl.SetValueMatrix(5, 4, pitGain, FormatFixed(pitGain, 3));
+    wellControl.SetTextMatrix(1, 4, FormatFixed(capacity, 3));
+    wellControl.SetTextMatrix(5, 4, defaults.pitGain);
     // The sea-water density comes from the engineering page; rows 2 to 5
     // are headings and results, apart from the pit gain.
     wellControl.SetCellBackColorAt(1, 3, kGridReadOnlyColor);
@@ -366,10 +361,10 @@ void SetManualDepths(PressureGradsState& state, bool manual) {
     state.m_bManualDepths = manual ? 1 : 0;
     state.m_nSaved = 0;
     ApplyManualMode(state);
-    // From now on the table is worked as it shows: the results follow at
-    // once, not at the next edit.
-    if (manual)
-        UpdateWellControlPanel(state);
+    // Ticked, every cell keeps the value it holds and no figure moves;
+    // unticked, the depths are derived again and the results follow at once,
+    // not at the next edit.
+    UpdateWellControlPanel(state);
 }
 
 double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel) {

@@ -4,10 +4,10 @@
 // and the kill sheet, from the kick-tolerance depths table (row 1 the shoe,
 // row 2 the open hole: column 2 TVD, 3 inclination, 4 pore EMW, 5 fracture
 // EMW) and the well-control table (row 1 the inputs, rows 3 and 5 the
-// results, cell (5,4) the pit gain). A cell the panel filled itself (a
-// derived TVD, inclination or EMW, a default in the panel's units) is read
-// as the value kept behind its rounded text; a typed cell as its text (a
-// text that is no number reads 0). Results are written "%.2f", the
+// results, cell (5,4) the pit gain). A cell the panel derived itself (a
+// TVD, inclination or EMW, this well's annular capacity) is read as the
+// value kept behind its rounded text; a default, a stored or a typed cell
+// as its text (a text that is no number reads 0). Results are written "%.2f", the
 // kick-tolerance intensity rounded down; a result that is not a finite
 // number (a zero depth or capacity, a horizontal open hole) is left empty
 // rather than shown as "nan" or "inf".
@@ -37,8 +37,8 @@ CWellControl WellControlFormulas(const GradientUnits& units);
 // The depths table: while not manual, each row's MD (a text that is no
 // number becomes "0.0") gives its TVD and inclination on the prognosis's
 // path (a vertical hole without a listing) and its pore and fracture EMW
-// from the prognosis at that MD; when manual, every typed cell that is no
-// number becomes "0.0". Either way column 6 is the mud column's pressure at
+// from the prognosis at that MD; when manual, every cell that is no number
+// becomes "0.0" and the others keep what they hold. Either way column 6 is the mud column's pressure at
 // the row's TVD. Each value is written "%.2f" when above 0, with the value
 // itself kept behind the text for the formulas, else "0.0".
 void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis& prognosis,
@@ -49,9 +49,10 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
 void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, WellControlEdits& edits,
                            const CWellControl& formulas);
 
-// Headings, row names, unit defaults (influx gradient 0.11 psi/ft, kick
-// intensity 0.5 ppg, annular capacity 0.19 bbl/ft, pit gain 50 bbl, each
-// converted and written "%.3f") and the grey result cells of both tables.
+// Headings, row names, unit defaults (influx gradient 0.11 psi/ft in each
+// unit's own round value, kick intensity 0.5 ppg, annular capacity 0.19
+// bbl/ft, pit gain 50 bbl, converted and written "%.3f", each worked as the
+// text it shows) and the grey result cells of both tables.
 void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const GradientUnits& units,
                             const std::string& seaWaterDensity);
 // The shoe and open-hole MDs from the well-geometry grid: the open hole is
@@ -82,7 +83,8 @@ bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, cons
 // panel worked again, the window unsaved.
 void AfterWellControlEdit(PressureGradsState& state);
 // The "Manual" check: the depths table typed or derived; the window unsaved.
-// Ticked, the table is worked as it shows from then on, and the results with it.
+// Ticked, each cell keeps the value behind it until a number is typed over
+// it, so no figure moves; unticked, the depths are derived again at once.
 void SetManualDepths(PressureGradsState& state, bool manual);
 
 // The KT sensitivity table: heading row ("MD (ft)", "KT @ MW 9.000(ppg)" ...

@@ -374,13 +374,12 @@ void OnDrillStringKey(ProjectDocument& doc, int key) {
     UpdateBhaWeightText(doc);
 }
 
-bool OnDrillStringMouseDown(ProjectDocument& doc, int row, int col) {
-    DrillStringPageData& page = doc.m_drillStringPage;
-    if (row == 1 && col == 0 && RowsIsBit(page.m_drillStringGrid.TextMatrix(1, kStringColComponent))) {
-        ShowMessage("Error: Cannot move bit from line 1");
-        return false;
-    }
-    return true;
+bool OnDrillStringMouseDown(const ProjectDocument& doc, int row, int col) {
+    // The Bit's number is pressed like any other: a press released on its
+    // own row selects the row (a block of rows with Shift, to be deleted
+    // together), and a drag that takes the Bit off row 1 is undone when it
+    // ends (OnDrillStringRowDragged). Selecting is no move, and says nothing.
+    return col == 0 && row >= 1 && row < doc.m_drillStringPage.m_drillStringGrid.Rows();
 }
 
 void BeginDrillStringRowDrag(DrillStringPageData& page) {
@@ -393,9 +392,11 @@ void OnDrillStringRowDragged(ProjectDocument& doc, int from, int to) {
     const int last = grid.Rows() - 1;
     if (from < 1 || to < 1 || from > last || to > last || from == to)
         return;
-    if (page.m_bBitOnLineOneAtDrag == 1 && to == 1) {
+    // The Bit stays on row 1: neither dragged off it nor displaced by a row
+    // dropped on it. The move is undone.
+    if (page.m_bBitOnLineOneAtDrag == 1 && (to == 1 || from == 1)) {
         ShowMessage("Error: Cannot move bit from line 1");
-        grid.MoveRow(1, from);
+        grid.MoveRow(to, from);
         GridRenumberRows(grid);
         grid.Select(from, grid.Col());
         doc.m_bProjectSaved = 0;

@@ -40,13 +40,16 @@ void OnMoveDown(ProjectDocument& doc);
 // it starts an edit.
 void OnDrillStringKey(ProjectDocument& doc, int key);
 
-// Mouse down on the number cell of `row`: false (after the message) when it
-// is the Bit on row 1, which cannot be dragged.
-bool OnDrillStringMouseDown(ProjectDocument& doc, int row, int col);
+// Mouse down on cell (`row`, `col`): true when it is the number cell of a
+// row, where a row drag begins. The Bit's too, without a word: a press
+// released on its own row selects it, so that it can be deleted with
+// others; only a move is refused.
+bool OnDrillStringMouseDown(const ProjectDocument& doc, int row, int col);
 // A row drag begins: notes whether row 1 holds the Bit.
 void BeginDrillStringRowDrag(DrillStringPageData& page);
-// The grid has moved row `from` to `to`: its record follows; a drop on row 1
-// while the Bit stood there is undone with "Error: Cannot move bit from line 1".
+// The grid has moved row `from` to `to`: its record follows; a drag that
+// takes the Bit off row 1, or drops a row on row 1 while the Bit stood
+// there, is undone with "Error: Cannot move bit from line 1".
 void OnDrillStringRowDragged(ProjectDocument& doc, int from, int to);
 
 // The grid menu. The grid it was opened over is page.m_nMenuGrid: 1 drill

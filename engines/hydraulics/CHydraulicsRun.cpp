@@ -1162,8 +1162,13 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
         std::vector<std::string>& record = records[static_cast<size_t>(k)];
         record = in.m_components[static_cast<size_t>(k)];
         record.resize(kRunRecordSlots);
-        if (!record[1].empty() && (record[2].empty() || record[3].empty()))
-            errors.push_back("One or more components has missing OD ID data\n");
+        // The message names the drill-string row (component k is row k)
+        // and the empty column, so that the engineer finds the cell.
+        if (!record[1].empty() && (record[2].empty() || record[3].empty())) {
+            const char* missing = record[2].empty() && record[3].empty() ? "OD and ID" : record[2].empty() ? "OD" : "ID";
+            errors.push_back("One or more components has missing OD ID data: row " + std::to_string(k) + ", " +
+                             missing + "\n");
+        }
     }
     int componentCount = 0;
     while (componentCount < copied && !records[static_cast<size_t>(componentCount) + 1][1].empty())

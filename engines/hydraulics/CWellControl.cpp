@@ -75,6 +75,22 @@ double RoundKickToleranceIntensityDown(double intensity, int decimals) {
     return std::floor(intensity * scale + 1e-6) / scale;
 }
 
+WellControlDefaultTexts WellControlDefaults(int mudWeightUnit, int lengthUnit, int pressureUnit, int volumeUnit) {
+    constexpr double kInfluxPsiPerFoot = 0.11, kKickIntensityPpg = 0.5, kPitGainBarrels = 50.0;
+    WellControlDefaultTexts texts;
+    // A gas gradient is known to a couple of figures: each unit gets its own
+    // round value rather than the field value converted to many decimals and
+    // shown rounded, so that the cell reads as the number the kick is worked
+    // with in every window.
+    const double gradient = Units::PsiToPressure(kInfluxPsiPerFoot, pressureUnit) * WellControlFeetPerUnit(lengthUnit);
+    const int roundDecimals = std::max(0, 1 - static_cast<int>(std::floor(std::log10(gradient))));
+    const double scale = std::pow(10.0, roundDecimals);
+    texts.influxGradient = FormatFixed(std::round(gradient * scale) / scale, std::max(3, roundDecimals));
+    texts.kickIntensity = FormatFixed(Units::PpgToMudWeight(kKickIntensityPpg, mudWeightUnit), 3);
+    texts.pitGain = FormatFixed(Units::BarrelsToVolume(kPitGainBarrels, volumeUnit == 2 ? 2 : 1), 3);
+    return texts;
+}
+
 CWellControl::~CWellControl() = default;
 
 double CWellControl::Feet(double length) const { return length * WellControlFeetPerUnit(m_nDepthUnit); }

@@ -79,6 +79,18 @@ double RoundKillMudWeightUp(double killMudWeight, int mudWeightUnit);
 // the largest kick the shoe takes is never shown larger than it is.
 double RoundKickToleranceIntensityDown(double intensity, int decimals = 2);
 
+// The well-control inputs a new panel or casing program starts from, as
+// texts that are exactly the numbers worked: the influx gradient is 0.11
+// psi/ft of gas in each unit's own round value (two significant figures:
+// 0.110 psi/ft, 0.025 bar/m, 2.500 kPa/m, 0.0076 bar/ft), the kick
+// intensity 0.5 ppg and the pit gain 50 bbl in the project's units, "%.3f".
+struct WellControlDefaultTexts {
+    std::string influxGradient;
+    std::string kickIntensity;
+    std::string pitGain;
+};
+WellControlDefaultTexts WellControlDefaults(int mudWeightUnit, int lengthUnit, int pressureUnit, int volumeUnit);
+
 class CWellControl {
 public:
     virtual ~CWellControl();

@@ -354,7 +354,10 @@ QWidget* CPressureGrads::BuildWellControlPanel(const std::string& mudWeight, con
             AfterWellControlEdit(m_state);
             ShowWellControl();
         });
-    connect(m_manual, &QCheckBox::clicked, this, [this](bool checked) { SetManualDepths(m_state, checked); });
+    connect(m_manual, &QCheckBox::clicked, this, [this](bool checked) {
+        SetManualDepths(m_state, checked);
+        ShowWellControl();
+    });
     connect(m_pumpOutput, &QPushButton::clicked, this, [this] { OnPumpData(m_doc, this); });
     connect(m_ktSensitivity, &QPushButton::clicked, this, &CPressureGrads::OnKtSensitivity);
     return group;

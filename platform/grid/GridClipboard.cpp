@@ -158,8 +158,7 @@ GridPasteReport GridPasteTable(GridModel& grid, const GridPasteOptions& options)
             else
                 reason = GridPasteStandardRule(grid, r, c, cellText, GridIsCellReadOnly(grid, r, c));
             if (reason.empty()) {
-                if (grid.TextMatrix(r, c) != cellText)
-                    grid.SetTextMatrix(r, c, std::move(cellText));
+                grid.SetTypedText(r, c, std::move(cellText));
             } else if (!cells[k].empty() && cells[k] != grid.TextMatrix(r, c)) {
                 // A cell that already shows what was copied lost nothing.
                 report.leftOut.push_back({r - top, static_cast<int>(k), r, c, cells[k], reason, true});

@@ -3,6 +3,7 @@
 #include "base/TextFields.h"
 #include "platform/grid/GridModel.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -76,6 +77,27 @@ int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::strin
 {
     for (size_t i = 0; i < items.size(); ++i)
         if (GridComboItemHasName(items[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int GridComboItemSought(const std::vector<GridComboItem>& items, const std::string& typed)
+{
+    const int named = GridComboItemNamed(items, typed);
+    if (named >= 0)
+        return named;
+    // A search, not a choice: the engineer sees the item it points at
+    // before taking it, so a grade's hyphen need not be typed either.
+    const auto searched = [](const std::string& text) {
+        std::string key = ComboComparedName(text);
+        key.erase(std::remove(key.begin(), key.end(), '-'), key.end());
+        return key;
+    };
+    const std::string wanted = searched(typed);
+    if (wanted.empty())
+        return -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (searched(items[i].text).rfind(wanted, 0) == 0)
             return static_cast<int>(i);
     return -1;
 }

@@ -26,6 +26,11 @@ bool IsGridCellButtonList(const std::string& list);
 // grade); -1 when no item has that name.
 bool GridComboItemHasName(const GridComboItem& item, const std::string& name);
 int GridComboItemNamed(const std::vector<GridComboItem>& items, const std::string& name);
+// The item the characters typed into an open list point at: the item of
+// that name, else the first whose name, without case, blanks and hyphens,
+// begins with them ("p110" and "p11" point at P-110, never at P-105); -1
+// when none does.
+int GridComboItemSought(const std::vector<GridComboItem>& items, const std::string& typed);
 
 // The message that refuses a text typed into a list cell: it names the cell
 // by its column heading and its row (the row's label where the grid has one)

@@ -160,6 +160,18 @@ void GridModel::SetValueMatrix(int row, int col, double value, std::string text)
     Notify(GridChange::Cells);
 }
 
+void GridModel::SetTypedText(int row, int col, std::string text)
+{
+    GridCell* cell = MutableCell(row, col);
+    if (!cell)
+        return;
+    const bool changed = cell->hasValue || cell->text != text;
+    cell->hasValue = false;
+    cell->text = std::move(text);
+    if (changed)
+        Notify(GridChange::Cells);
+}
+
 const double* GridModel::ValueMatrix(int row, int col) const
 {
     const GridCell* cell = CellAt(row, col);
@@ -440,7 +452,7 @@ void GridModel::SetClip(const std::string& text)
             const std::string_view cellText =
                 line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
             GridCell* cell = MutableCell(row, col);
-            if (cell && cell->text != cellText) {
+            if (cell && (cell->hasValue || cell->text != cellText)) {
                 cell->text.assign(cellText);
                 cell->hasValue = false;
                 changed = true;

@@ -173,6 +173,12 @@ public:
     // and shows rounded. Kept until the cell's text changes (typed, pasted,
     // loaded), after which the text is all the cell holds.
     void SetValueMatrix(int row, int col, double value, std::string text);
+    // Text the engineer typed or pasted: from now on the cell holds that
+    // text and nothing behind it, even where it reads as the cell read
+    // before (typing "0.025" over a value shown as 0.025 means 0.025).
+    // SetTextMatrix keeps the number behind an unchanged text, as loading a
+    // project or rewriting a grid does.
+    void SetTypedText(int row, int col, std::string text);
     // The number kept behind the cell, or nullptr when its text is all it holds.
     const double* ValueMatrix(int row, int col) const;
     // Column `col` of row `toRow` gets what row `fromRow` holds there: its
@@ -283,7 +289,7 @@ public:
     // ---- clip text of the selection: TAB between cells, CR between rows ----
     std::string Clip() const;
     // Writes the text's cells into the selection row by row from its top left,
-    // never outside it. Rows may end with CR, LF or CRLF; a final row break adds
+    // never outside it, as typed (SetTypedText). Rows may end with CR, LF or CRLF; a final row break adds
     // no row; cells the text does not reach keep their text.
     void SetClip(const std::string& text);
 

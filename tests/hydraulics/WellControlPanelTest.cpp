@@ -86,6 +86,54 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     EXPECT_EQ(f.edits.fcp, "440.00");
 }
 
+TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
+    // Shoe at 1,000 m (3,280.84 ft) under 1.60 sg (13.35264 ppg); open hole
+    // at 1,500 m (4,921.26 ft), pore 1.20 sg (10.01448 ppg); mud 1.25 sg
+    // (10.43175 ppg), vertical, an annulus of 0.1 bbl/m (0.03048 bbl/ft).
+    // The panel's metric defaults as they read: influx 0.025 bar/m = 0.025 x
+    // 14.50377 / 3.28084 = 0.1105188 psi/ft, kick intensity 0.060 sg =
+    // 0.500724 ppg, pit gain 50 bbl.
+    //   MAASP = (13.35264 - 10.43175) x 0.0519 x 3,280.84 = 497.36 psi
+    //   = 34.29 bar.
+    //   MASP (Pore) = 0.052 x 10.01448 x 4,921.26 - 0.1105188 x 4,921.26
+    //   = 2,562.76 - 543.89 = 2,018.87 psi = 139.20 bar.
+    //   MASP (Frac) = 0.052 x 13.35264 x 3,280.84 - 0.1105188 x 3,280.84
+    //   = 2,278.01 - 362.59 = 1,915.42 psi = 132.06 bar.
+    //   Kick pressure (10.43175 + 0.500724) x 0.0519 x 4,921.26 = 2,792.30
+    //   psi = 192.52 bar.
+    //   H = (497.36 - 0.500724 x 0.0519 x 4,921.26) / (10.43175 x 0.0519 -
+    //   0.1105188) = (497.36 - 127.89) / 0.430889 = 857.45 ft: 26.13 bbl at
+    //   the bottom; below the shoe 26.13 x (497.36 + 10.43175 x 0.0519 x
+    //   3,280.84 + 14.696) / (2,792.30 + 14.696) = 26.13 x 2,288.32 /
+    //   2,807.00 = 21.31 bbl, the smaller.
+    //   Swabbed: H = 497.36 / 0.430889 = 1,154.26 ft, 35.18 bbl, below the
+    //   shoe 35.18 x 2,288.32 / (2,664.41 + 14.696) = 30.05 bbl.
+    //   Operator (KI = 1.25 - 1.20 sg = 0.41727 ppg): H = (497.36 - 106.58)
+    //   / 0.430889 = 906.92 ft, 27.64 bbl, below the shoe 27.64 x 2,288.32 /
+    //   2,785.54 = 22.71 bbl.
+    PanelFixture f;
+    const GradientUnits metric{3, 2, 2, 1};
+    f.formulas = WellControlFormulas(metric);
+    SetUpWellControlTables(f.depths, f.panel, metric, "1.03");
+    ASSERT_EQ(f.Cell(1, 0), "0.025");
+    ASSERT_EQ(f.Cell(1, 2), "0.060");
+    ASSERT_EQ(f.Cell(5, 4), "50.000");
+    const char* rows[2][6] = {{"1000", "1000", "0", "1.10", "1.60"}, {"1500", "1500", "0", "1.20", "1.70"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 5; ++col)
+            f.depths.SetTypedText(row, col, rows[row - 1][col - 1]);
+    f.panel.SetTypedText(1, 4, "0.1");
+    f.edits.mudWeight = "1.25";
+    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+    EXPECT_EQ(f.Cell(3, 0), "34.29") << "MAASP";
+    EXPECT_EQ(f.Cell(3, 1), "139.20") << "MASP (Pore)";
+    EXPECT_EQ(f.Cell(3, 2), "132.06") << "MASP (Frac)";
+    EXPECT_EQ(f.Cell(3, 3), "192.52") << "kick pressure";
+    EXPECT_EQ(f.Cell(5, 0), "21.31") << "kick tolerance";
+    EXPECT_EQ(f.Cell(5, 2), "30.05") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 3), "22.71") << "operator";
+}
+
 TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
     PanelFixture f;
     f.depths.SetTextMatrix(2, 2, "");
@@ -298,18 +346,28 @@ TEST_P(WellControlTablesTest, DefaultsAndHeadingsFollowTheUnits) {
     EXPECT_EQ(panel.TextMatrix(0, 0), c.influxHeading);
     EXPECT_EQ(depths.TextMatrix(0, 6), c.hydrostaticHeading);
     EXPECT_EQ(depths.TextMatrix(2, 0), "Open Hole");
+    // A default is worked as the figure it shows: nothing is kept behind it.
+    for (const auto& [row, col] : {std::pair{1, 0}, {1, 2}, {1, 4}, {5, 4}})
+        EXPECT_EQ(panel.ValueMatrix(row, col), nullptr) << row << "," << col;
 }
 
-// One bar is 14.5037738 psi: 0.11 psi/ft is 0.0075842 bar/ft.
+// The influx gradient is each unit's own round value of 0.11 psi/ft (one
+// bar is 14.5037738 psi, one metre 3.2808399 ft): 0.0248835 bar/m is 0.025,
+// 2.48835 kPa/m 2.5, 0.0075842 bar/ft 0.0076 (shown with the fourth decimal
+// it needs), 0.3608924 psi/m 0.36.
 INSTANTIATE_TEST_SUITE_P(
     Units, WellControlTablesTest,
     ::testing::Values(
         PanelUnitsCase{"oilfield", {1, 1, 1, 1}, "0.110", "0.500", "0.190", "50.000", "Influx Gradient (psi/ft)",
                        "Hydrostatic (psi)"},
-        PanelUnitsCase{"bar", {1, 1, 2, 1}, "0.008", "0.500", "0.190", "50.000", "Influx Gradient (bar/ft)",
+        PanelUnitsCase{"bar", {1, 1, 2, 1}, "0.0076", "0.500", "0.190", "50.000", "Influx Gradient (bar/ft)",
                        "Hydrostatic (bar)"},
-        PanelUnitsCase{"metric", {3, 2, 3, 2}, "2.488", "0.060", "0.099", "7.949", "Influx Gradient (Kpa/m)",
+        PanelUnitsCase{"metric", {3, 2, 3, 2}, "2.500", "0.060", "0.099", "7.949", "Influx Gradient (Kpa/m)",
                        "Hydrostatic (Kpa)"},
+        PanelUnitsCase{"m, sg, bar", {3, 2, 2, 1}, "0.025", "0.060", "0.623", "50.000", "Influx Gradient (bar/m)",
+                       "Hydrostatic (bar)"},
+        PanelUnitsCase{"m, psi", {3, 1, 1, 1}, "0.360", "0.500", "0.623", "50.000", "Influx Gradient (psi/m)",
+                       "Hydrostatic (psi)"},
         PanelUnitsCase{"US ft, kg/m^3", {2, 5, 1, 1}, "0.110", "59.913", "0.190", "50.000",
                        "Influx Gradient (psi/Usft)", "Hydrostatic (psi)"}),
     [](const auto& info) { return std::to_string(info.index); });
@@ -923,9 +981,10 @@ TEST(WellControlStateTest, KickTolerancesThatAreNoVolumeInTheHorizontalWellAreWo
 
 namespace {
 
-// The well of DescribeWellInUnits in one unit system. The panel's defaults
-// stand: influx 0.11 psi/ft, kick intensity 0.5 ppg, no safety margin, pit
-// gain 50 bbl.
+// The well of DescribeWellInUnits in one unit system, with the panel's
+// defaults as each unit shows them: influx 0.110 psi/ft, 0.025 bar/m or
+// 2.500 kPa/m; kick intensity 0.500 ppg, 0.060 sg or 59.913 kg/m^3; no
+// safety margin; pit gain 50.000 bbl or 7.949 m^3.
 struct UnitSystemCase {
     const char* name;
     int length, mudWeight, pressure, volume;
@@ -936,37 +995,49 @@ struct UnitSystemCase {
 
 } // namespace
 
-TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBehindTheCells) {
+TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBehindTheCellsAndTheInputsShown) {
     // By hand in field units (shoe 6,561.68 ft, open hole 9,842.52 ft TVD;
     // fracture at the shoe 1.5807 x 8.3454 = 13.19157 ppg, MW 10.84902 ppg,
     // pore 10.27986 ppg in the open hole; annulus (8.5^2 - 6.75^2) / 1029.4
     // = 0.0259253 bbl/ft):
     //   MAASP = (13.19157 - 10.84902) x 0.0519 x 6,561.68 = 797.76 psi
     //   (55.00 bar); MASP (Pore) = 0.052 x 10.27986 x 9,842.52 - 0.11 x
-    //   9,842.52 = 4,178.67 psi (288.11 bar); MASP (Frac) = 0.052 x
-    //   13.19157 x 6,561.68 - 0.11 x 6,561.68 = 3,779.28 psi (260.57 bar);
-    //   kick pressure 11.34902 x 0.0519 x 9,842.52 = 5,797.38 psi (399.72
-    //   bar).
+    //   9,842.52 = 4,178.67 psi; MASP (Frac) = 0.052 x 13.19157 x 6,561.68
+    //   - 0.11 x 6,561.68 = 3,779.28 psi; kick pressure 11.34902 x 0.0519 x
+    //   9,842.52 = 5,797.38 psi.
     //   H = (797.76 - 0.5 x 0.0519 x 9,842.52) / (10.84902 x 0.0519 - 0.11)
     //   = 1,197.06 ft, 31.03 bbl at the bottom; below the shoe the influx
     //   has expanded from 5,797.38 + 14.696 psia to 797.76 + 10.84902 x
     //   0.0519 x 6,561.68 + 14.696 = 4,507.10 psia: 31.03 x 4,507.10 /
-    //   5,812.08 = 24.07 bbl (3.83 m^3). Swabbed 37.03 bbl, operator (KI
-    //   0.56916 ppg) 22.36 bbl.
+    //   5,812.08 = 24.07 bbl. Swabbed 37.03 bbl, operator (KI 0.56916 ppg)
+    //   22.36 bbl.
     //   Intensity for the 50 bbl pit gain: at the bottom 797.76 - 1,928.64 x
     //   0.45306 = -76.03 psi, below the shoe (797.76 x 4,507.10 - 1,928.64 x
     //   0.45306 x (5,541.98 + 14.696)) / (4,507.10 + 873.79) = -234.12 psi:
-    //   10.84902 - 234.12 / (0.052 x 9,842.52) = 10.39159 ppg, 1.24519 sg,
-    //   1,245.188 kg/m^3, shown rounded down: 10.39, 1.24, 1245.18.
-    // Read back from its rounded cells (1.58 for 1.5807, 1.23 for 1.2318)
-    // the sg panel gave MAASP 54.87 bar and MASP (Pore) 287.58.
+    //   10.84902 - 234.12 / (0.052 x 9,842.52) = 10.39159 ppg, shown rounded
+    //   down 10.39.
+    // In metric units the same well takes the metric defaults as shown:
+    // 0.025 bar/m (= 2.5 kPa/m) is 0.025 x 14.50377 / 3.28084 = 0.1105188
+    // psi/ft, 0.060 sg of kick intensity 0.500724 ppg:
+    //   MAASP 55.00 bar as above (no influx in it); MASP (Pore) = 4,188.73
+    //   - 0.1105188 x 9,842.52 = 4,173.56 psi = 287.76 bar (28,775.71 kPa);
+    //   MASP (Frac) = 3,779.28 + (0.11 - 0.1105188) x 6,561.68 = 3,775.87
+    //   psi = 260.34 bar (26,033.73 kPa); kick pressure (10.84902 +
+    //   0.500724) x 0.0519 x 9,842.52 = 5,797.75 psi = 399.74 bar; with
+    //   59.913 kg/m^3 (0.499998 ppg) 5,797.38 psi = 39,971.54 kPa.
+    //   H = (797.76 - 0.500724 x 0.0519 x 9,842.52) / (0.563064 - 0.1105188)
+    //   = 1,197.46 ft; the influx taken in from 5,812.45 psia: 31.04 x
+    //   4,507.10 / 5,812.45 = 24.08 bbl (3.83 m^3); swabbed 1,853.74 ft, 37.07
+    //   bbl (5.89 m^3); operator (KI 0.56916 ppg) 22.39 bbl (3.56 m^3).
+    //   Intensity for 50 bbl: 10.39352 ppg = 1.245419 sg, shown 1.24; for
+    //   7.949 m^3 (49.9978 bbl) 1,245.428 kg/m^3, shown 1,245.42.
     const UnitSystemCase cases[] = {
         {"ft, ppg, psi, bbl", 1, 1, 1, 1,
          {"797.76", "4178.67", "3779.28", "5797.38", "24.07", "10.39", "37.03", "22.36"}},
-        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "288.11", "260.57", "399.72", "24.07", "1.24", "37.03", "22.36"}},
-        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "288.11", "260.57", "399.72", "3.83", "1.24", "5.89", "3.56"}},
+        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "287.76", "260.34", "399.74", "24.08", "1.24", "37.07", "22.39"}},
+        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "287.76", "260.34", "399.74", "3.83", "1.24", "5.89", "3.56"}},
         {"m, kg/m^3, kPa, m^3", 3, 5, 3, 2,
-         {"5500.36", "28810.92", "26057.20", "39971.55", "3.83", "1245.18", "5.89", "3.56"}},
+         {"5500.36", "28775.71", "26033.73", "39971.54", "3.83", "1245.42", "5.89", "3.56"}},
     };
     const int cells[8][2] = {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {5, 0}, {5, 1}, {5, 2}, {5, 3}};
     for (const UnitSystemCase& c : cases) {
@@ -984,24 +1055,33 @@ TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBe
             EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
                 << "cell (" << cells[i][0] << "," << cells[i][1] << ")";
 
-        // In Manual mode the table is the engineer's and is worked as it
-        // stands, as it reads when the project is opened again: the shoe's
-        // 1.58 sg is (1.58 - 1.30) x 8.3454 x 0.0519 x 6,561.68 psi = 54.87
-        // bar, typed or left as shown.
+        // Ticking Manual moves no figure: each cell keeps the value behind
+        // its rounded text (1.5807 behind 1.58, 1.2318 behind 1.23), and the
+        // project saved so opens again on the same figures. A number typed
+        // over a cell is worked as typed, even where it reads as the cell
+        // did: the shoe's 1.58 sg gives (1.58 - 1.30) x 8.3454 x 0.0519 x
+        // 6,561.68 = 795.77 psi = 54.87 bar. Unticked, the depths are
+        // derived again at once: 55.00 bar.
         if (c.mudWeight == 2) {
-            const std::string asShown =
-                FormatFixed(0.28 * 8.3454 * 0.0519 * 2000.0 / 0.3048 * 6.894757293168 / 100.0, 2);
             SetManualDepths(state, true);
-            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), asShown);
-            state.m_ktDepthGrid.SetTextMatrix(1, 5, "1.580");
-            AfterWellControlEdit(state);
-            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), asShown);
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
+                    << "ticked: cell (" << cells[i][0] << "," << cells[i][1] << ")";
             SaveToProject(state, doc);
             PressureGradsState reopened;
             LoadPressureGradsState(doc, reopened);
-            for (const auto& cell : cells)
-                EXPECT_EQ(reopened.m_wellControlGrid.TextMatrix(cell[0], cell[1]),
-                          state.m_wellControlGrid.TextMatrix(cell[0], cell[1]));
+            ASSERT_EQ(reopened.m_bManualDepths, 1);
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(reopened.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
+                    << "reopened: cell (" << cells[i][0] << "," << cells[i][1] << ")";
+
+            state.m_ktDepthGrid.SetTypedText(1, 5, "1.58");
+            AfterWellControlEdit(state);
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), "54.87");
+            SetManualDepths(state, false);
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
+                    << "unticked: cell (" << cells[i][0] << "," << cells[i][1] << ")";
         }
     }
 }

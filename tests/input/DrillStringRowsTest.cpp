@@ -240,9 +240,34 @@ TEST(DrillStringRows, DraggingMovesTheRecordAndADropOnTheBitIsRefused) {
     EXPECT_EQ(Description(doc, 1), "C1");
     EXPECT_EQ(Description(doc, 3), "C4");
     EXPECT_EQ(Serial(doc, 3), "SN4");
+    // The Bit dragged off row 1 goes back, with the records in their places.
     ui.ExpectMessage(kBitMessage);
-    EXPECT_FALSE(OnDrillStringMouseDown(doc, 1, 0));
-    EXPECT_TRUE(OnDrillStringMouseDown(doc, 2, 0));
+    BeginDrillStringRowDrag(doc.m_drillStringPage);
+    grid.MoveRow(1, 3);
+    OnDrillStringRowDragged(doc, 1, 3);
+    EXPECT_EQ(Description(doc, 1), "C1");
+    EXPECT_EQ(grid.TextMatrix(1, kStringColComponent), "0");
+    EXPECT_EQ(Description(doc, 3), "C4");
+    EXPECT_EQ(Serial(doc, 1), "SN1");
+}
+
+TEST(DrillStringRows, RowsSelectedWithTheBitByTheirNumbersAreDeletedWithoutTheBitMessage) {
+    // Pressing the Bit's number is the way to select it with the rows below
+    // for deletion: no move, so no "Cannot move bit" (the scripted user
+    // interface fails on any message not expected here).
+    TestUserInterface ui;
+    ProjectDocument doc;
+    BuildString(doc, 5);
+    EXPECT_TRUE(OnDrillStringMouseDown(doc, 1, 0));
+    EXPECT_TRUE(OnDrillStringMouseDown(doc, 3, 0));
+    EXPECT_FALSE(OnDrillStringMouseDown(doc, 3, 2)) << "a data cell begins no row drag";
+    doc.m_drillStringPage.m_drillStringGrid.Select(1, 1, 3, 10);
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    OnDrillStringKey(doc, 46);
+    EXPECT_EQ(Description(doc, 1), "C4");
+    EXPECT_EQ(Serial(doc, 1), "SN4");
+    EXPECT_EQ(Description(doc, 2), "C5");
+    EXPECT_EQ(doc.m_drillStringPage.m_nComponentCount, 3);
 }
 
 TEST(DrillStringRows, KeysInsertDeleteAndPaste) {

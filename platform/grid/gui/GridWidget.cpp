@@ -983,6 +983,7 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
     m_editRow = row;
     m_editCol = col;
     m_textBeforeEdit = m_model->TextMatrix(row, col);
+    m_editReplaced = replace;
     viewport()->update();
 
     // A character typed on a list cell begins the name of an item.
@@ -999,6 +1000,19 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
                         FinishComboEdit(-1);
                 });
             });
+            // Ctrl+V on a list just opened by a click: the list closes with
+            // the cell as it was and the grid pastes from that cell.
+            connect(m_comboEditor, &GridComboEditor::gridKey, this,
+                    [this](int key, Qt::KeyboardModifiers modifiers) {
+                        QPointer<GridWidget> self(this);
+                        m_comboEditor->hidePopup();
+                        FinishComboEdit(-1);
+                        if (!self)
+                            return;
+                        // Sent, not called: a page's key filter on the grid sees it too.
+                        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+                        QApplication::sendEvent(this, &press);
+                    });
         }
         m_comboEditor->clear();
         const std::vector<GridComboItem> items = ParseGridComboList(list);
@@ -1042,18 +1056,29 @@ void GridWidget::StartEdit(const QString& initialText, bool replace)
     m_textEditor->end(false);
 }
 
-bool GridWidget::WriteUserText(int row, int col, const std::string& text)
+bool GridWidget::WriteUserText(int row, int col, const std::string& text, bool typed)
 {
     if (!m_model || row >= m_model->Rows() || col >= m_model->Cols())
         return false;
     const std::string before = m_model->TextMatrix(row, col);
-    m_model->SetTextMatrix(row, col, text);
+    const double* keptBefore = m_model->ValueMatrix(row, col);
+    const bool hadValue = keptBefore != nullptr;
+    const double valueBefore = hadValue ? *keptBefore : 0.0;
+    if (typed)
+        m_model->SetTypedText(row, col, text);
+    else
+        m_model->SetTextMatrix(row, col, text);
     bool cancel = false;
     emit validateEdit(row, col, &cancel);
     if (cancel) {
-        // Refused: the cell keeps what it held before the edit.
-        if (row < m_model->Rows() && col < m_model->Cols())
-            m_model->SetTextMatrix(row, col, before);
+        // Refused: the cell keeps what it held before the edit, the number
+        // behind its text included.
+        if (row < m_model->Rows() && col < m_model->Cols()) {
+            if (hadValue)
+                m_model->SetValueMatrix(row, col, valueBefore, before);
+            else
+                m_model->SetTextMatrix(row, col, before);
+        }
         return false;
     }
     if (before != text) {
@@ -1071,6 +1096,7 @@ void GridWidget::FinishTextEdit(bool keep)
     const int row = m_editRow;
     const int col = m_editCol;
     const std::string text = m_textEditor->text().toStdString();
+    const bool typed = m_editReplaced || m_textEditor->isModified();
     const bool listText = std::exchange(m_listTextEdit, false);
     m_editRow = m_editCol = -1; // before anything that could re-enter
     m_textEditor->hide();
@@ -1082,7 +1108,7 @@ void GridWidget::FinishTextEdit(bool keep)
         FinishListTextEdit(row, col, text);
         return;
     }
-    if (WriteUserText(row, col, text))
+    if (WriteUserText(row, col, text, typed))
         emit afterEdit(row, col);
 }
 

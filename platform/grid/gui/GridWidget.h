@@ -222,8 +222,11 @@ private:
     void FinishListTextEdit(int row, int col, const std::string& text);
     void ToggleCheckBox(int row, int col);
     // Writes the user's text and raises validateEdit (and cellChanged when the
-    // text changed); false when validateEdit refused it.
-    bool WriteUserText(int row, int col, const std::string& text);
+    // text changed); false when validateEdit refused it. A text the user
+    // typed (or chose) is all the cell holds afterwards, even where it reads
+    // as before; an edit opened and closed without typing (F2, Enter) keeps
+    // the number behind an unchanged text.
+    bool WriteUserText(int row, int col, const std::string& text, bool typed = true);
     bool MoveCurrent(int row, int col, bool extend);
     // A click on a row number: that row, or with `extend` the rows from the current one.
     void SelectRowsFromNumber(int row, bool extend);
@@ -266,6 +269,8 @@ private:
     // The text editor holds a name typed into a drop-down cell, to be found
     // in its list when the edit ends.
     bool m_listTextEdit = false;
+    // The edit began with a typed character (its text replaced the cell's).
+    bool m_editReplaced = false;
     std::map<int, QString> m_columnToolTips;
     // Row drag state (a nested event loop runs while the user drags)
     bool m_dragging = false;

@@ -174,8 +174,17 @@ TEST(CHydraulicsRunTest, MissingInputsAreCollectedInOneMessage) {
         std::function<void(HydraulicsRunInputs&)> edit;
         const char* message;
     } cases[] = {
+        // The message names the row and the column to fill.
         {"component without ID", [](HydraulicsRunInputs& in) { in.m_components[2][3] = ""; },
-         "One or more components has missing OD ID data\n"},
+         "One or more components has missing OD ID data: row 2, ID\n"},
+        {"component without OD", [](HydraulicsRunInputs& in) { in.m_components[3][2] = ""; },
+         "One or more components has missing OD ID data: row 3, OD\n"},
+        {"component without either",
+         [](HydraulicsRunInputs& in) {
+             in.m_components[3][2] = "";
+             in.m_components[3][3] = "";
+         },
+         "One or more components has missing OD ID data: row 3, OD and ID\n"},
         {"no flow rate", [](HydraulicsRunInputs& in) { in.m_flowRates = Column({}); }, "No flowrates entered\n"},
         {"no drill string",
          [](HydraulicsRunInputs& in) {
@@ -228,7 +237,7 @@ TEST(CHydraulicsRunTest, MissingInputsAreCollectedInOneMessage) {
     in.m_strMudWeight = "0";
     RunWell(in);
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0], "One or more components has missing OD ID data\n"
+    EXPECT_EQ(log.errors[0], "One or more components has missing OD ID data: row 2, OD\n"
                              "No flowrates entered\n"
                              "No drill string entered\n"
                              "No well geometery\n"

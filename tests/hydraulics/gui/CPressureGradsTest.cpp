@@ -521,6 +521,47 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     EXPECT_NE(g.m_strWellControlTable.find("|25#"), std::string::npos);
 }
 
+// The metric panel reads as it works: its influx default is 0.025 bar/m,
+// worked as 0.025; ticking Manual moves no figure; a number typed over a
+// cell is worked as typed even where it reads as the cell did; unticking
+// derives the depths again. The figures are the unit sweep's, worked by
+// hand in WellControlPanelTest: MAASP (1.5807 - 1.30) x 8.3454 x 0.0519 x
+// 6,561.68 ft = 797.76 psi = 55.00 bar; MASP (Pore) 287.76 bar; 24.08 bbl;
+// with the shoe's fracture typed as 1.58 sg, 795.77 psi = 54.87 bar.
+TEST_F(CPressureGradsTest, TheMetricPanelWorksItsInputsAsTheyReadAndManualMovesNoFigure) {
+    DescribeWellInUnits(doc, 3, 2, 2, 1);
+    doc.m_pressureGradients.m_nSurveyListing = 1;
+    CPressureGrads window(doc);
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const GridModel& depths = *window.KtDepthGrid()->Model();
+    const GridModel& panel = *window.WellControlGrid()->Model();
+    EXPECT_EQ(panel.TextMatrix(0, 0), "Influx Gradient (bar/m)");
+    EXPECT_EQ(panel.TextMatrix(1, 0), "0.025");
+    const auto results = [&panel] {
+        return std::vector<std::string>{panel.TextMatrix(3, 0), panel.TextMatrix(3, 1), panel.TextMatrix(5, 0)};
+    };
+    const std::vector<std::string> derived{"55.00", "287.76", "24.08"};
+    EXPECT_EQ(results(), derived);
+    EXPECT_EQ(depths.TextMatrix(1, 5), "1.58");
+
+    // The default typed over as it reads: the same 0.025, the same figures.
+    TypeCell(window.WellControlGrid(), 1, 0, "0.025");
+    EXPECT_EQ(results(), derived);
+
+    QTest::mouseClick(window.ManualCheck(), Qt::LeftButton);
+    ASSERT_EQ(window.State().m_bManualDepths, 1);
+    EXPECT_EQ(results(), derived) << "ticked, nothing typed";
+    PressureGradsShot(window, "pressure-gradients-well-control-metric.png");
+    TypeCell(window.KtDepthGrid(), 1, 5, "1.58");
+    EXPECT_EQ(panel.TextMatrix(3, 0), "54.87");
+    QTest::mouseClick(window.ManualCheck(), Qt::LeftButton);
+    ASSERT_EQ(window.State().m_bManualDepths, 0);
+    EXPECT_EQ(results(), derived) << "unticked: derived again at once";
+    EXPECT_EQ(depths.TextMatrix(1, 5), "1.58");
+}
+
 TEST_F(CPressureGradsPanelTest, AShoeThatBreaksDownFirstShowsNoKickToleranceInEveryVolume) {
     // 14.5 ppg mud over the 5,000 ft shoe that fractures at 14.0 ppg: MAASP
     // 0.0519 x (14.0 - 14.5) x 5,000 = -129.75 psi, below zero before any

@@ -15,10 +15,12 @@
 #include "tests/support/TestUserInterface.h"
 #include "tests/support/gui/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -265,6 +267,27 @@ void ClickRowNumber(GridWidget* grid, int row, Qt::KeyboardModifiers modifiers) 
     QApplication::processEvents();
 }
 
+// A bit on row 1 and components C2 to C<rows> of lengths 2 to <rows> below
+// it, each record with the serial "SN<row>", and the blank entry row; the
+// current cell on `currentRow`.
+void FillStringWithBit(PageUnderTest& t, int rows, int currentRow) {
+    DrillStringPageData& page = t.doc->m_drillStringPage;
+    GridModel& model = page.m_drillStringGrid;
+    model.SetRows(rows + 2);
+    for (int row = 1; row <= rows; ++row) {
+        model.SetTextMatrix(row, kStringColDescription, row == 1 ? "Bit" : "C" + FormatInt(row));
+        model.SetTextMatrix(row, kStringColComponent, row == 1 ? "0" : "9");
+        model.SetTextMatrix(row, kStringColLength, FormatInt(row));
+        page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] =
+            "SN" + FormatInt(row);
+    }
+    page.m_nComponentCount = rows + 1;
+    CopyDrillStringRowsToRecords(page, true);
+    model.Select(currentRow, kStringColDescription);
+    t.page->ShowDocument();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 TEST(CMainDlg_Tab1, ABlockOfRowsChosenByTheirNumbersIsDeletedWithOneQuestion) {
@@ -284,19 +307,7 @@ TEST(CMainDlg_Tab1, ABlockOfRowsChosenByTheirNumbersIsDeletedWithOneQuestion) {
         PageUnderTest t;
         DrillStringPageData& page = t.doc->m_drillStringPage;
         GridModel& model = page.m_drillStringGrid;
-        model.SetRows(11);
-        for (int row = 1; row <= 9; ++row) {
-            model.SetTextMatrix(row, kStringColDescription, row == 1 ? "Bit" : "C" + FormatInt(row));
-            model.SetTextMatrix(row, kStringColComponent, row == 1 ? "0" : "9");
-            model.SetTextMatrix(row, kStringColLength, FormatInt(row));
-            page.m_componentRecords[static_cast<std::size_t>(row)][ComponentRecord::kFirstPropertySlot] =
-                "SN" + FormatInt(row);
-        }
-        page.m_nComponentCount = 10;
-        CopyDrillStringRowsToRecords(page, true);
-        model.Select(1, kStringColDescription);
-        t.page->ShowDocument();
-        QApplication::processEvents();
+        FillStringWithBit(t, 9, 1);
         GridWidget* grid = t.page->DrillStringGrid();
 
         ClickRowNumber(grid, c.first, Qt::NoModifier);
@@ -320,6 +331,73 @@ TEST(CMainDlg_Tab1, ABlockOfRowsChosenByTheirNumbersIsDeletedWithOneQuestion) {
         EXPECT_EQ(model.TextMatrix(10 - removed, kStringColDescription), "") << "nothing left below";
         EXPECT_EQ(page.m_nComponentCount, 10 - removed);
     }
+}
+
+TEST(CMainDlg_Tab1, ABlockOfRowsWithTheBitIsChosenByTheirNumbersAndDeletedWithoutTheBitMessage) {
+    // The bit's number is clicked and the fourth row's Shift+clicked: the
+    // block is chosen with no word (choosing moves nothing), "Delete" asks
+    // once and the four rows go; C5 and C6 move up with their records. The
+    // scripted user interface fails on any other message.
+    TestUserInterface ui;
+    PageUnderTest t;
+    DrillStringPageData& page = t.doc->m_drillStringPage;
+    GridModel& model = page.m_drillStringGrid;
+    FillStringWithBit(t, 6, 2);
+    GridWidget* grid = t.page->DrillStringGrid();
+
+    ClickRowNumber(grid, 1, Qt::NoModifier);
+    ClickRowNumber(grid, 4, Qt::ShiftModifier);
+    EXPECT_EQ(model.SelectionTop(), 1);
+    EXPECT_EQ(model.SelectionBottom(), 4);
+    EXPECT_EQ(model.TextMatrix(1, kStringColDescription), "Bit") << "no row moved";
+    ui.ExpectMessage("Delete selected rows ?", IDYES);
+    t.Click("Delete");
+    EXPECT_EQ(model.TextMatrix(1, kStringColDescription), "C5");
+    EXPECT_EQ(model.TextMatrix(2, kStringColDescription), "C6");
+    EXPECT_EQ(page.m_componentRecords[1][ComponentRecord::kFirstPropertySlot], "SN5");
+    EXPECT_EQ(page.m_nComponentCount, 3);
+
+    // The bit dragged off row 1 by its number goes back, with the message.
+    model.SetTextMatrix(1, kStringColComponent, "0");
+    const QPoint from = grid->CellRect(1, 0).center();
+    const QPoint to = grid->CellRect(2, 0).center();
+    QWidget* viewport = grid->viewport();
+    auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    ui.ExpectMessage("Error: Cannot move bit from line 1");
+    QTimer::singleShot(0, [&] {
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    });
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(model.TextMatrix(1, kStringColDescription), "C5");
+    EXPECT_EQ(model.TextMatrix(2, kStringColDescription), "C6");
+}
+
+TEST(CMainDlg_Tab1, APasteThatStartsOnTheGeometryTypeCellLandsInTheGrid) {
+    // A click on the Type cell opens its list; Ctrl+V there closes it and
+    // pastes the copied sections from that cell, names and all.
+    TestUserInterface ui;
+    PageUnderTest t;
+    GridWidget* grid = t.page->WellGeometryGrid();
+    GridModel& model = t.doc->m_drillStringPage.m_wellGeometryGrid;
+    ui.SetClipboardText("Casing\t1500\t\t12.415\t13.375\r\nOpen Hole\t3000\t\t12.25\t\r\n");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, kGeometryColType).center());
+    ASSERT_NE(grid->ComboEditor(), nullptr);
+    ASSERT_TRUE(grid->ComboEditor()->view()->isVisible()) << "the click opens the list";
+    QTest::keyClick(grid->ComboEditor()->view(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColType), "1");
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColMd), "1500.00");
+    EXPECT_EQ(model.TextMatrix(1, kGeometryColId), "12.415");
+    EXPECT_EQ(model.TextMatrix(2, kGeometryColType), "0");
+    EXPECT_EQ(model.TextMatrix(2, kGeometryColMd), "3000.00");
+    EXPECT_EQ(model.TextMatrix(2, kGeometryColId), "12.250");
 }
 
 TEST(CMainDlg_Tab1, TheYieldPointNamesTheUnitItIsReadInWhateverTheProjectsUnits) {

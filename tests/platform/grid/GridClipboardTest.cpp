@@ -86,6 +86,24 @@ TEST(GridClipboard, PasteAtTheSelection)
     }
 }
 
+TEST(GridClipboard, APastedTextReplacesTheValueKeptBehindACellThatReadsTheSame)
+{
+    // 0.11 psi/ft kept behind "0.025" bar/m: the engineer who pastes 0.025
+    // means 0.025, as one who types it does.
+    TestUserInterface ui;
+    ui.SetClipboardText("0.025\t2.5");
+    GridModel grid;
+    FillGridFromPicture(grid, {",A,B", "1,,", "2,,"});
+    grid.SetValueMatrix(1, 1, 0.0248835, "0.025");
+    grid.SetValueMatrix(1, 2, 2.48835, "2.488");
+    grid.Select(1, 1);
+    ui.ExpectMessage(kReplaceQuestion, IDYES, "Zaveza Dozudavidiz");
+    GridPasteSelectionNoCount(grid);
+    EXPECT_EQ(grid.ValueMatrix(1, 1), nullptr);
+    EXPECT_EQ(grid.ValueMatrix(1, 2), nullptr);
+    EXPECT_EQ(GridPicture(grid), (Picture{",A,B", "1,0.025,2.5", "2,,"}));
+}
+
 TEST(GridClipboard, PastingOverTextAsksFirst)
 {
     for (int answer : {IDNO, IDYES}) {

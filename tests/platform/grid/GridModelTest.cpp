@@ -352,6 +352,17 @@ TEST(GridModel, AValueKeptBehindItsTextLastsUntilTheTextChanges)
     grid.SetClip("2.4");
     EXPECT_EQ(grid.ValueMatrix(1, 2), nullptr) << "pasted";
 
+    // Typed or pasted, a text that reads as the cell did is what the cell
+    // holds from then on: 0.025 typed over 0.0248835 shown as 0.025 is 0.025.
+    grid.SetValueMatrix(1, 2, 0.0248835, "0.025");
+    grid.SetTypedText(1, 2, "0.025");
+    EXPECT_EQ(grid.ValueMatrix(1, 2), nullptr) << "typed";
+    EXPECT_EQ(grid.TextMatrix(1, 2), "0.025");
+    grid.SetValueMatrix(1, 2, 0.0248835, "0.025");
+    grid.Select(1, 2);
+    grid.SetClip("0.025");
+    EXPECT_EQ(grid.ValueMatrix(1, 2), nullptr) << "pasted";
+
     grid.SetValueMatrix(2, 1, 7.125, "7.13");
     grid.AddItem("new", 1);
     ASSERT_NE(grid.ValueMatrix(3, 1), nullptr) << "moved down with its row";

@@ -165,6 +165,93 @@ TEST(GridWidget, ANameTypedOnADropDownCellChoosesItsItemOrIsRefused)
     EXPECT_EQ(editEvents(), (std::vector<std::string>{"beforeEdit 1 2", "comboCloseUp 1 2 0"}));
 }
 
+// A list opened by a click finds what is typed into it by the name, case,
+// blanks and hyphens aside: "p110" points at P-110, not at the first grade
+// that begins with "p" (P-105), where a search by the items' first letters
+// left it; Enter takes the item shown.
+TEST(GridWidget, NamesTypedIntoAListOpenedByAClickFindTheirItem)
+{
+    GridUnderTest grid;
+    grid.model.SetTextMatrix(0, 2, "Grade");
+    grid.model.SetColComboList(2, "|#0;H-40|#1;N-80|#2;P-105|#3;P-110|#4;Q-125");
+    grid.model.SetTextMatrix(1, 2, "0");
+    const struct Case {
+        const char* typed;
+        const char* stored; // the item chosen with Enter
+    } cases[] = {{"p110", "3"}, {"P 105", "2"}, {"q", "4"}, {"n-8", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid.model.SetTextMatrix(1, 2, "0");
+        grid.model.Select(1, 1);
+        QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(1, 2));
+        GridComboEditor* combo = grid.widget.ComboEditor();
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->view()->isVisible()) << "the click opens the list";
+        QTest::keyClicks(combo->view(), c.typed);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.model.TextMatrix(1, 2), c.stored);
+        EXPECT_FALSE(grid.widget.IsEditing());
+    }
+}
+
+// Ctrl+V on a list cell whose list a click has opened pastes into the grid
+// from that cell: the list closes with the cell as it was and the grid gets
+// the key.
+TEST(GridWidget, APasteOnAListJustOpenedReachesTheGrid)
+{
+    GridUnderTest grid;
+    grid.model.SetColComboList(1, "|#0;Open Hole|#1;Casing");
+    grid.model.SetTextMatrix(2, 1, "0");
+    QTest::mouseClick(grid.widget.viewport(), Qt::LeftButton, {}, grid.Centre(2, 1));
+    ASSERT_NE(grid.widget.ComboEditor(), nullptr);
+    ASSERT_TRUE(grid.widget.ComboEditor()->view()->isVisible());
+    grid.events.clear();
+    QTest::keyClick(grid.widget.ComboEditor()->view(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.widget.IsEditing());
+    EXPECT_EQ(grid.model.TextMatrix(2, 1), "0");
+    EXPECT_NE(std::find(grid.events.begin(), grid.events.end(), "keyPress 22"), grid.events.end())
+        << "the page's paste runs on the key";
+    EXPECT_EQ(grid.model.Row(), 2);
+    EXPECT_EQ(grid.model.Col(), 1);
+}
+
+// A number typed over a cell replaces the value kept behind its text even
+// where it reads the same; opening and closing the edit without typing
+// keeps it; a refused edit gives the value back.
+TEST(GridWidget, ATypedTextReplacesTheValueKeptBehindTheCell)
+{
+    GridUnderTest grid;
+    grid.model.SetValueMatrix(1, 2, 0.0248835, "0.025");
+    grid.model.Select(1, 2);
+    grid.widget.setFocus();
+    QTest::keyClick(&grid.widget, Qt::Key_F2);
+    ASSERT_TRUE(grid.widget.IsEditing());
+    QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    ASSERT_NE(grid.model.ValueMatrix(1, 2), nullptr) << "F2 and Enter typed nothing";
+    EXPECT_EQ(*grid.model.ValueMatrix(1, 2), 0.0248835);
+
+    const auto type = [&grid](const QString& text) {
+        grid.model.Select(1, 2);
+        QTest::keyClicks(&grid.widget, text.left(1));
+        ASSERT_TRUE(grid.widget.IsEditing());
+        QTest::keyClicks(grid.widget.TextEditor(), text.mid(1));
+        QTest::keyClick(grid.widget.TextEditor(), Qt::Key_Return);
+    };
+    bool refuse = true;
+    QObject::connect(&grid.widget, &GridWidget::validateEdit, [&refuse](int, int, bool* cancel) { *cancel = refuse; });
+    type("0.025");
+    ASSERT_NE(grid.model.ValueMatrix(1, 2), nullptr) << "a refused edit keeps the value";
+    EXPECT_EQ(*grid.model.ValueMatrix(1, 2), 0.0248835);
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "0.025");
+
+    refuse = false;
+    type("0.025");
+    EXPECT_EQ(grid.model.TextMatrix(1, 2), "0.025");
+    EXPECT_EQ(grid.model.ValueMatrix(1, 2), nullptr) << "the typed 0.025 is what the cell holds";
+}
+
 TEST(GridWidget, DropDownListShowsItemTextsAndStoresItemNumbers)
 {
     GridUnderTest grid;
