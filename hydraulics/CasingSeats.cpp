@@ -468,21 +468,38 @@ std::pair<std::string, std::string> DistinctMudWeightTexts(double first, double 
 
 // More strings than any well carries: the tables then hold curves that
 // nearly touch over a long stretch, and the proposal stops there.
-constexpr int kMostTopDownSections = 50;
+constexpr int kMostCasingSections = 50;
+
+std::string TooManySectionsNote(const PressureGradsState& state, double depth) {
+    return "More than " + std::to_string(kMostCasingSections) +
+           " casing strings would be needed: the proposal stops at " + SeatNoteDepth(state, depth) + ".";
+}
+
+std::string CurvesCrossNote(const PressureGradsState& state, double depth) {
+    return "At " + SeatNoteDepth(state, depth) +
+           " the pore EMW plus the trip margin exceeds the fracture EMW less the kick tolerance: no mud weight "
+           "drills below it, and no casing seats are proposed.";
+}
+
+// False, with the note said, when a profile holds no EMW: only a fracture
+// EMW of 0 at the surface, read in proportion above a first row there,
+// leaves no fracture pressure to hold the mud under.
+bool ProfilesHoldEmws(PressureGradsState& state, const EmwProfile& pore, const EmwProfile& fracture) {
+    if (!pore.rows.empty() && !fracture.rows.empty())
+        return true;
+    state.m_strCasingSeatNote =
+        "No casing seats: " + SeatTablesNamed(pore.rows.empty(), fracture.rows.empty(), "need") +
+        " an EMW on a row with a depth.";
+    return false;
+}
 
 void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, const SeatProfiles& profiles,
                       int depthCol, double tripMargin, double kickTolerance) {
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     const EmwProfile poreWithTrip = TypedEmwProfile(profiles.pore, depthCol, tripMargin, false);
     const EmwProfile fractureLessKick = TypedEmwProfile(profiles.fracture, depthCol, -kickTolerance, true);
-    if (poreWithTrip.rows.empty() || fractureLessKick.rows.empty()) {
-        // Only a fracture EMW of 0 at the surface, read in proportion above
-        // a first row there: no fracture pressure to hold the mud under.
-        state.m_strCasingSeatNote = "No casing seats: " +
-                                    SeatTablesNamed(poreWithTrip.rows.empty(), fractureLessKick.rows.empty(), "need") +
-                                    " an EMW on a row with a depth.";
+    if (!ProfilesHoldEmws(state, poreWithTrip, fractureLessKick))
         return;
-    }
     const double totalDepth = std::max(poreWithTrip.rows.back().depth, fractureLessKick.rows.back().depth);
     // Where the staircase starts: offshore at the mudline, and wherever both
     // tables start below the rig floor, at their first rows (the deeper of
@@ -522,17 +539,13 @@ void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, cons
         surface == kGradientMissing || start > 0.0 ? std::numeric_limits<double>::infinity() : surface - kickTolerance;
     if (const auto blocked =
             DepthNeedPassesLimit(poreWithTrip, fractureLessKick, std::max(start, firstFracture), totalDepth)) {
-        state.m_strCasingSeatNote = "At " + SeatNoteDepth(state, *blocked) +
-                                    " the pore EMW plus the trip margin exceeds the fracture EMW less the kick "
-                                    "tolerance: no mud weight drills below it, and no casing seats are proposed.";
+        state.m_strCasingSeatNote = CurvesCrossNote(state, *blocked);
         return;
     }
     double top = start;
     for (int section = 0; top < totalDepth; ++section) {
-        if (section == kMostTopDownSections) {
-            state.m_strCasingSeatNote = "More than " + std::to_string(kMostTopDownSections) +
-                                        " casing strings would be needed: the proposal stops at " +
-                                        SeatNoteDepth(state, top) + ".";
+        if (section == kMostCasingSections) {
+            state.m_strCasingSeatNote = TooManySectionsNote(state, top);
             return;
         }
         const bool first = section == 0;
@@ -576,6 +589,112 @@ void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, cons
         seats.push_back(MakeCasingSeatPoint(state, path, top, next.mudWeight));
         seats.push_back(MakeCasingSeatPoint(state, path, next.bottom, next.mudWeight));
         top = next.bottom;
+    }
+}
+
+// The top of a bottom-up section: walking up from its bottom, the shallowest
+// depth down to which the fracture EMW less the kick tolerance holds the
+// section's mud everywhere in the open hole. The whole curve above the
+// bottom is searched, stretch by stretch: where the curve dips under the
+// mud anywhere above the bottom, the shoe goes below that dip, however many
+// rows lie between. A shoe at a step reads its deeper row. Where the curve
+// holds the mud all the way up, the section runs to `floor` (the mudline);
+// above the fracture table's first row no fracture EMW is known to hold it
+// back. The bottom itself comes back when the hole just above it is already
+// weaker than the mud.
+double BottomUpSectionTop(const EmwProfile& fractureLessKick, double mudWeight, double bottom, double floor) {
+    const double first = std::max(floor, fractureLessKick.rows.front().depth);
+    if (!(bottom > first))
+        return floor;
+    std::vector<double> depths = BendDepths(fractureLessKick, fractureLessKick, first, bottom);
+    depths.insert(depths.begin(), first);
+    for (std::size_t i = depths.size() - 1; i > 0; --i) {
+        const double deep = depths[i], shallow = depths[i - 1];
+        const double atDeep = EmwProfileAt(fractureLessKick, deep, false);
+        if (atDeep < mudWeight)
+            return deep;
+        const double atShallow = EmwProfileAt(fractureLessKick, shallow, true);
+        if (atShallow < mudWeight)
+            return shallow + (deep - shallow) * (mudWeight - atShallow) / (atDeep - atShallow);
+    }
+    return floor;
+}
+
+// Bottom up: from the pore table's deepest depth (where the fracture table
+// reaches too) up to the mudline, as the graphical method reads the two
+// curves from the bottom (Bourgoyne et al., Applied Drilling Engineering,
+// ch. 7; Rabia, Well Engineering and Construction, ch. 2). Each section
+// carries the highest pore EMW of the hole above its bottom plus the trip
+// margin, every row above the bottom counted, both sides of a step (every
+// section above the deepest no lighter than fresh water); its shoe goes
+// where the fracture EMW less the kick tolerance, searched over the whole
+// curve above the bottom, would fall under that mud, so that the mud stays
+// under it everywhere in the open hole.
+void BottomUpStaircase(PressureGradsState& state, const PrognosisPath& path, const SeatProfiles& profiles,
+                       int depthCol, double tripMargin, double kickTolerance) {
+    std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
+    // The staircase closes at the mudline (the surface onshore): no shoe is
+    // set in the sea or the air gap, nor at the mudline itself.
+    const double mudline = MudlineDepth(state);
+    const double floorDepth = mudline + 0.005; // a seat shown as the mudline's own depth is none
+    double depth = SeatCellNumber(profiles.pore, DeepestEmwRow(profiles.pore), depthCol);
+    if (!(depth > floorDepth)) {
+        // The walk starts from the pore table's deepest depth that the
+        // fracture table reaches too: name the table that ends at the
+        // mudline or above it, the pore table where both do.
+        const bool poreEnds = profiles.poreExtent.end <= floorDepth;
+        const std::string tables =
+            SeatTablesNamed(poreEnds, !poreEnds && profiles.fractureExtent.end <= floorDepth, "hold");
+        state.m_strCasingSeatNote = mudline > 0.0 ? "No casing seats: " + tables + " no depth below the mudline, " +
+                                                        SeatNoteDepth(state, mudline) + "."
+                                                  : "No casing seats: " + tables + " no depth below the surface.";
+        return;
+    }
+    const EmwProfile pore = TypedEmwProfile(profiles.pore, depthCol, 0.0, false);
+    const EmwProfile poreWithTrip = TypedEmwProfile(profiles.pore, depthCol, tripMargin, false);
+    const EmwProfile fractureLessKick = TypedEmwProfile(profiles.fracture, depthCol, -kickTolerance, true);
+    if (!ProfilesHoldEmws(state, pore, fractureLessKick))
+        return;
+    // Where the curves cross no mud weight drills past, whichever way the
+    // staircase is walked.
+    const double totalDepth = std::max(pore.rows.back().depth, fractureLessKick.rows.back().depth);
+    if (const auto blocked = DepthNeedPassesLimit(
+            poreWithTrip, fractureLessKick, std::max(mudline, fractureLessKick.rows.front().depth), totalDepth)) {
+        state.m_strCasingSeatNote = CurvesCrossNote(state, *blocked);
+        return;
+    }
+    const double shortHole = 1e-6 * std::max(1.0, depth);
+    const int mudWeightUnit = state.m_units.mudWeightUnit;
+    double previous = 0.0;
+    for (int section = 0; depth > floorDepth; ++section) {
+        if (section == kMostCasingSections) {
+            state.m_strCasingSeatNote = TooManySectionsNote(state, depth);
+            return;
+        }
+        // The hole above the bottom: every row, and the bottom itself on
+        // both sides of a step there.
+        const double highest = std::max(HighestOver(pore, 0.0, depth), EmwProfileAt(pore, depth, true));
+        double candidate = 0.0;
+        if (section > 0) {
+            const double atBottom = std::max(EmwProfileAt(pore, depth, false), EmwProfileAt(pore, depth, true));
+            candidate = BottomUpFreshWaterLimit(atBottom, mudWeightUnit);
+            if (candidate <= 0.0)
+                candidate = previous;
+        }
+        const double mudWeight = std::max(candidate, highest) + tripMargin;
+        const double top = BottomUpSectionTop(fractureLessKick, mudWeight, depth, mudline);
+        if (top > depth - shortHole) {
+            state.m_strCasingSeatNote = "Above " + SeatNoteDepth(state, depth) + " the open hole needs " +
+                                        FormatFixed(mudWeight, 2) + " " + MudWeightLabel(mudWeightUnit) +
+                                        ", the highest pore EMW above it plus the trip margin, and the fracture EMW "
+                                        "less the kick tolerance falls under it just above that depth: the proposal "
+                                        "stops there.";
+            return;
+        }
+        previous = mudWeight;
+        seats.push_back(MakeCasingSeatPoint(state, path, depth, mudWeight));
+        depth = top <= floorDepth ? mudline : top;
+        seats.push_back(MakeCasingSeatPoint(state, path, depth, mudWeight));
     }
 }
 
@@ -685,13 +804,10 @@ bool CalcCasingSeats(PressureGradsState& state) {
     const PressurePrognosis prognosis = WindowPrognosis(state);
     SeatProfiles profiles;
     FillSeatProfiles(state, prognosis, profiles);
-    const GridModel& pore = profiles.pore;
-    const GridModel& fracture = profiles.fracture;
     const bool bottomUp = state.m_nCasingSeatAnalysis == 0;
     const double tripMargin = CAtof(state.m_strTripMargin);
     const double kickTolerance = CAtof(state.m_strKickTolerance);
     const int depthCol = state.m_bChartByMd == 1 ? 1 : 2;
-    const int mudWeightUnit = state.m_units.mudWeightUnit;
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     seats.clear();
     state.m_strCasingSeatNote = profiles.shortOfTd;
@@ -700,55 +816,10 @@ bool CalcCasingSeats(PressureGradsState& state) {
         state.m_casingSeatGrid.SetRows(1);
         return true;
     }
-    // Every section moves at least one row through a table, so this many
-    // sections means the tables hold something no staircase can follow.
-    const int sectionLimit = pore.Rows() + fracture.Rows() + 2;
-
-    if (bottomUp) {
-        // The staircase closes at the mudline (the surface onshore): no
-        // shoe is set in the sea or the air gap, nor at the mudline itself.
-        const double mudline = MudlineDepth(state);
-        const double floorDepth = mudline + 0.005; // a seat shown as the mudline's own depth is none
-        int p = DeepestEmwRow(pore);
-        int f = DeepestEmwRow(fracture);
-        double depth = SeatCellNumber(pore, p, depthCol);
-        if (!(depth > floorDepth)) {
-            // The walk starts from the pore table's deepest depth that the
-            // fracture table reaches too: name the table that ends at the
-            // mudline or above it, the pore table where both do.
-            const bool poreEnds = profiles.poreExtent.end <= floorDepth;
-            const std::string tables =
-                SeatTablesNamed(poreEnds, !poreEnds && profiles.fractureExtent.end <= floorDepth, "hold");
-            state.m_strCasingSeatNote = mudline > 0.0 ? "No casing seats: " + tables + " no depth below the mudline, " +
-                                                            SeatNoteDepth(state, mudline) + "."
-                                                      : "No casing seats: " + tables + " no depth below the surface.";
-        }
-        double previous = 0.0;
-        for (int section = 0; section < sectionLimit && depth > floorDepth; ++section) {
-            double candidate = 0.0;
-            if (section > 0) {
-                candidate = InterpolateInTable(pore, kSeatEmwColumn, depthCol, 0.0, &p, kSearchUp, depth);
-                candidate = BottomUpFreshWaterLimit(candidate, mudWeightUnit);
-                if (candidate <= 0.0)
-                    candidate = previous;
-            }
-            double mudWeight = candidate + tripMargin;
-            // The section exposes every pore entry above its bottom; a single
-            // remaining row counts as well, or its pressure would be ignored.
-            if (p >= 1)
-                mudWeight = std::max(mudWeight, MaxInColumn(pore, 1, &p, kSeatEmwColumn) + tripMargin);
-            previous = mudWeight;
-            seats.push_back(MakeCasingSeatPoint(state, prognosis.Path(), depth, mudWeight));
-            const double top =
-                InterpolateInTable(fracture, depthCol, kSeatEmwColumn, -kickTolerance, &f, kSearchUp, mudWeight);
-            depth = std::max(mudline, std::min(top, depth));
-            if (depth <= floorDepth)
-                depth = mudline;
-            seats.push_back(MakeCasingSeatPoint(state, prognosis.Path(), depth, mudWeight));
-        }
-    } else {
+    if (bottomUp)
+        BottomUpStaircase(state, prognosis.Path(), profiles, depthCol, tripMargin, kickTolerance);
+    else
         TopDownStaircase(state, prognosis.Path(), profiles, depthCol, tripMargin, kickTolerance);
-    }
 
     GridModel& grid = state.m_casingSeatGrid;
     const int pairs = static_cast<int>(seats.size()) / 2;

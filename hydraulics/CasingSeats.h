@@ -10,9 +10,14 @@
 // onshore), top down from where the formation starts (the mudline, or the
 // tables' first rows where both start below the rig floor) to the deepest
 // entry of either table, each section carrying the mud its open hole needs.
-// No shoe is set in the sea or the air gap. Where the two curves cross no
-// mud weight drills past that depth: top down stops short and says why in
-// m_strCasingSeatNote, as both ways do when the tables hold nothing to drill.
+// Bottom up, each section's top is searched for over the whole fracture
+// curve above its bottom, so no section's mud passes the fracture EMW less
+// the kick tolerance anywhere in its open hole; where the hole just above a
+// bottom cannot hold the mud the hole above needs, the walk stops and says
+// so. No shoe is set in the sea or the air gap. Where the two curves cross no
+// mud weight drills past that depth: neither way proposes seats, and
+// m_strCasingSeatNote says where, as both ways say why when the tables hold
+// nothing to drill.
 // Both ways walk the prognosis as every window reads it (WindowPrognosis):
 // a table typed by TVD at the TVD of each depth, its rows below TD's TVD
 // counting, down to TD (the listing's deepest MD); where a table stops

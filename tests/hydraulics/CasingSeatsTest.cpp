@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -653,22 +654,35 @@ TEST(CasingSeatsTest, TablesWithNothingBelowTheSurfaceOrTheMudlineAreSaidInWords
 //   section 3 from 7,500 ft needs 13.3 at TD, under 15.25.
 // Read with one value at the step (the row above it) the pore curve below
 // ran 12.3 + 0.0002 (z - 3,000) and the second shoe came at 6,000 ft.
+namespace {
+
+// The seats of the well with the pore step, typed by MD or by TVD (the
+// vertical plan gives both alike) and charted by MD or by TVD.
+void CalcStepWellSeats(PressureGradsState& state, int analysis, bool typedByTvd, int chartByMd) {
+    SetUpSeats(state, analysis, "0.3", "0.5");
+    state.m_bDepthByMd = typedByTvd ? 0 : 1;
+    state.m_bDepthByTvd = typedByTvd ? 1 : 0;
+    state.m_bChartByMd = chartByMd;
+    Fill(state.m_poreGrid, {{1000, 9.0}, {3000, 12.0}, {3000, 9.0}, {8000, 13.0}});
+    Fill(state.m_fracGrid, {{1000, 12.5}, {8000, 16.0}});
+    ASSERT_TRUE(CalcSeats(state));
+}
+
+std::string StepWellTrace(bool typedByTvd, int chartByMd) {
+    return std::string(typedByTvd ? "typed by TVD" : "typed by MD") + (chartByMd == 1 ? ", MD chart" : ", TVD chart");
+}
+
+} // namespace
+
 TEST(CasingSeatsTest, AStepIsReadOnBothSidesOnEitherDepthAxis) {
     const Rows expected{{"Casing Seat #1", "2800.00", "2800.00", "12.00"},
                         {"Casing Seat #2", "7500.00", "7500.00", "12.90"},
                         {"Casing Seat #3", "8000.00", "8000.00", "13.30"}};
     for (bool typedByTvd : {false, true})
         for (int chartByMd : {1, 0}) {
-            SCOPED_TRACE(std::string(typedByTvd ? "typed by TVD" : "typed by MD") +
-                         (chartByMd == 1 ? ", MD chart" : ", TVD chart"));
+            SCOPED_TRACE(StepWellTrace(typedByTvd, chartByMd));
             PressureGradsState state;
-            SetUpSeats(state, 1, "0.3", "0.5");
-            state.m_bDepthByMd = typedByTvd ? 0 : 1;
-            state.m_bDepthByTvd = typedByTvd ? 1 : 0;
-            state.m_bChartByMd = chartByMd;
-            Fill(state.m_poreGrid, {{1000, 9.0}, {3000, 12.0}, {3000, 9.0}, {8000, 13.0}});
-            Fill(state.m_fracGrid, {{1000, 12.5}, {8000, 16.0}});
-            ASSERT_TRUE(CalcSeats(state));
+            CalcStepWellSeats(state, 1, typedByTvd, chartByMd);
             EXPECT_EQ(SeatRows(state), expected);
             EXPECT_EQ(state.m_strCasingSeatNote, "");
         }
@@ -776,4 +790,247 @@ TEST(CasingSeatsTest, ARowWithoutAPressureIsLeftOut) {
         EXPECT_EQ(state.m_strCasingSeatNote, "The fracture table ends at 4600.00 ft MD, above TD at 5000.00 ft MD: no "
                                              "pressures are known below it, and the proposal stops there.");
     }
+}
+
+// The pore regression typed as a step at 3,000 ft above, bottom up. With z
+// the depth (ft), the fracture EMW less the kick tolerance is 12.5 - 0.5 +
+// 3.5 (z - 1,000) / 7,000 = 12.0 + 0.0005 (z - 1,000) from 1,000 ft down;
+// the table gives no fracture EMW above 1,000 ft. By hand:
+//   section 1 from 8,000 ft: the highest pore EMW above it, 13.0 at 8,000
+//   ft, plus 0.3: 13.30; 12.0 + 0.0005 (z - 1,000) = 13.3 at z = 3,600 ft;
+//   section 2 from 3,600 ft: the pore EMW there is 9.0 + 4.0 x 600 / 5,000
+//   = 9.48, but the hole above it holds the 12.0 above the step: 12.30.
+//   The fracture EMW less the kick tolerance is 12.0 at 1,000 ft, under
+//   that mud: the section stops where it is 12.3, 1,000 + 0.3 / 0.0005 =
+//   1,600 ft (it ran to the surface when the search went on from the row
+//   where the last one ended, which lay above the crossing);
+//   section 3 from 1,600 ft: pore 9.0 + 3.0 x 600 / 2,000 = 9.90, plus 0.3:
+//   10.20, under the 12.0 the fracture curve holds from 1,000 ft down: to
+//   the surface.
+TEST(CasingSeatsTest, BottomUpSearchesTheWholeFractureCurveAboveEachSection) {
+    const Rows expected{{"Casing Seat #1", "1600.00", "1600.00", "10.20"},
+                        {"Casing Seat #2", "3600.00", "3600.00", "12.30"},
+                        {"Casing Seat #3", "8000.00", "8000.00", "13.30"}};
+    for (bool typedByTvd : {false, true})
+        for (int chartByMd : {1, 0}) {
+            SCOPED_TRACE(StepWellTrace(typedByTvd, chartByMd));
+            PressureGradsState state;
+            CalcStepWellSeats(state, 0, typedByTvd, chartByMd);
+            EXPECT_EQ(SeatRows(state), expected);
+            EXPECT_EQ(state.m_strCasingSeatNote, "");
+            ASSERT_EQ(state.m_casingSeats.size(), 6u);
+            EXPECT_DOUBLE_EQ(state.m_casingSeats.back().md, 0.0) << "the last section runs to the surface";
+        }
+}
+
+// A fracture table of four rows whose crossings come, section by section,
+// one bracket higher each time: the search that went on from the row where
+// the last one ended found them too, and the seats stay as they were. Pore
+// 7.0 ppg at 1,000 ft, 8.0 at 5,000, 12.0 at 9,000, 14.5 at 12,000;
+// fracture 12.0, 13.5, 15.5 and 17.0 at the same depths; trip 0.3, kick
+// 0.5, so the fracture EMW less the kick tolerance is 11.5, 13.0, 15.0 and
+// 16.5. By hand:
+//   section 1 from 12,000 ft: 14.5 + 0.3 = 14.80; still 15.0 at 9,000 ft,
+//   then 13.0 + 2.0 (z - 5,000) / 4,000 = 14.8 at z = 8,600 ft;
+//   section 2 from 8,600 ft: 8.0 + 4.0 x 3,600 / 4,000 = 11.60, plus 0.3:
+//   11.90; at least 13.0 from 5,000 ft down, then 11.5 + 1.5 (z - 1,000) /
+//   4,000 = 11.9 at z = 1,000 + 4,000 x 0.4 / 1.5 = 2,066.67 ft;
+//   section 3 from 2,066.67 ft: pore 7.0 + 1.0 x 1,066.67 / 4,000 = 7.27,
+//   under fresh water: 8.3454 + 0.3 = 8.65, under 11.5: to the surface.
+TEST(CasingSeatsTest, BottomUpThroughAFractureTableOfManyRows) {
+    PressureGradsState state;
+    SetUpSeats(state, 0, "0.3", "0.5");
+    Fill(state.m_poreGrid, {{1000, 7.0}, {5000, 8.0}, {9000, 12.0}, {12000, 14.5}});
+    Fill(state.m_fracGrid, {{1000, 12.0}, {5000, 13.5}, {9000, 15.5}, {12000, 17.0}});
+    ASSERT_TRUE(CalcSeats(state));
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "2066.67", "2066.67", "8.65"},
+                                     {"Casing Seat #2", "8600.00", "8600.00", "11.90"},
+                                     {"Casing Seat #3", "12000.00", "12000.00", "14.80"}}));
+    EXPECT_EQ(state.m_strCasingSeatNote, "");
+}
+
+namespace {
+
+// A table of rows (MD, TVD, EMW) as the window holds it for a deviated well.
+void FillAlong(GridModel& grid, const std::vector<std::vector<double>>& rows) {
+    grid.SetRows(static_cast<int>(rows.size()) + 2);
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+        const double md = rows[r - 1][0], tvd = rows[r - 1][1], emw = rows[r - 1][2];
+        grid.SetTextMatrix(r, 1, FormatFixed(md, 3));
+        grid.SetTextMatrix(r, 2, FormatFixed(tvd, 3));
+        grid.SetTextMatrix(r, 3, FormatFixed(0.052 * tvd * emw, 3));
+        grid.SetTextMatrix(r, 4, FormatFixed(emw, 3));
+    }
+}
+
+} // namespace
+
+// The same prognosis, typed by TVD, in a deviated well: vertical to 1,800
+// ft, built at 6 deg per 100 ft to 60 deg at 2,800 ft MD, then a 60 deg
+// tangent to TD at 13,546.014 ft MD. The build's radius is 1,000 / (pi / 3)
+// = 954.930 ft, so the end of the build lies at 1,800 + 954.930 x sin 60 =
+// 2,626.993 ft TVD; on the tangent each foot along the hole is cos 60 = 0.5
+// ft deeper. The seats stand at the TVDs worked above, 1,600, 3,600 and
+// 8,000 ft, on the MD chart as on the TVD chart: 1,600 ft is in the
+// vertical hole (MD 1,600), 3,600 ft on the tangent at MD 2,800 + 2 x
+// (3,600 - 2,626.993) = 4,746.01 ft, TD at 2,800 + 2 x (8,000 - 2,626.993)
+// = 13,546.01 ft.
+TEST(CasingSeatsTest, BottomUpInADeviatedWell) {
+    const Rows expected{{"Casing Seat #1", "1600.00", "1600.00", "10.20"},
+                        {"Casing Seat #2", "4746.01", "3600.00", "12.30"},
+                        {"Casing Seat #3", "13546.01", "8000.00", "13.30"}};
+    for (int chartByMd : {1, 0}) {
+        SCOPED_TRACE(chartByMd == 1 ? "MD chart" : "TVD chart");
+        PressureGradsState state;
+        SetUpSeats(state, 0, "0.3", "0.5");
+        const SurveyTableRow headings{"", "MD", "Inc", "Azi", "TVD", "N", "E"};
+        state.m_planSurveys = {headings,
+                               {"1", "0", "0", "0", "0", "0", "0"},
+                               {"2", "1800", "0", "0", "1800", "0", "0"},
+                               {"3", "2800", "60", "0", "2626.9933", "0", "0"},
+                               {"4", "13546.014", "60", "0", "8000.0003", "0", "0"}};
+        state.m_bDepthByMd = 0;
+        state.m_bDepthByTvd = 1;
+        state.m_bChartByMd = chartByMd;
+        FillAlong(state.m_poreGrid,
+                  {{1000, 1000, 9.0}, {3546.013, 3000, 12.0}, {3546.013, 3000, 9.0}, {13546.013, 8000, 13.0}});
+        FillAlong(state.m_fracGrid, {{1000, 1000, 12.5}, {13546.013, 8000, 16.0}});
+        ASSERT_TRUE(CalcCasingSeats(state));
+        EXPECT_EQ(SeatRows(state), expected);
+        EXPECT_EQ(state.m_strCasingSeatNote, "");
+    }
+}
+
+// Where bottom up cannot go on. Trip 0.3, kick 0.5.
+// - The curves cross: pore + trip 8.9 + 1.35e-3 (z - 1,000) meets fracture
+//   - kick 11.5 + 0.55e-3 (z - 1,000) at 1,000 + 2.6 / 0.8e-3 = 4,250 ft,
+//   as top down says.
+// - A depleted zone below a pore peak: pore 9.0, 12.0, 9.0, 10.0 ppg at
+//   1,000, 3,000, 4,000 and 9,000 ft; fracture 13.5, 14.5, 11.0 and 15.0 at
+//   1,000, 5,000, 6,000 and 9,000 ft. Section 1 from 9,000 ft carries the
+//   12.0 above it plus 0.3, 12.30, which the fracture less the kick, 10.5 +
+//   4.0 (z - 6,000) / 3,000, holds up to 7,350 ft. Above 7,350 ft the hole
+//   still needs 12.30 (the 12.0 at 3,000 ft lies above it) while the
+//   fracture less the kick falls under it: no section above is proposed.
+TEST(CasingSeatsTest, BottomUpSaysWhereItStops) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> pore, fracture;
+        Rows seats;
+        const char* note;
+    };
+    const std::vector<Case> cases{
+        {"the curves cross",
+         {{1000, 8.6}, {5000, 14.0}},
+         {{1000, 12.0}, {5000, 14.2}},
+         {},
+         "At 4250.00 ft MD the pore EMW plus the trip margin exceeds the fracture EMW less the kick tolerance: no "
+         "mud weight drills below it, and no casing seats are proposed."},
+        {"a depleted zone below a pore peak",
+         {{1000, 9.0}, {3000, 12.0}, {4000, 9.0}, {9000, 10.0}},
+         {{1000, 13.5}, {5000, 14.5}, {6000, 11.0}, {9000, 15.0}},
+         {{"Casing Seat #1", "9000.00", "9000.00", "12.30"}},
+         "Above 7350.00 ft MD the open hole needs 12.30 ppg, the highest pore EMW above it plus the trip margin, "
+         "and the fracture EMW less the kick tolerance falls under it just above that depth: the proposal stops "
+         "there."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressureGradsState state;
+        SetUpSeats(state, 0, "0.3", "0.5");
+        Fill(state.m_poreGrid, c.pore);
+        Fill(state.m_fracGrid, c.fracture);
+        ASSERT_TRUE(CalcSeats(state));
+        EXPECT_EQ(SeatRows(state), c.seats);
+        EXPECT_EQ(state.m_strCasingSeatNote, c.note);
+    }
+}
+
+// Both ways, over wells of several shapes and several margins, every
+// section proposed is checked against the tables read independently every
+// 5 ft down its open hole (and a hundredth of a foot inside either end):
+// the mud weighs at least the pore EMW plus the trip margin and at most the
+// fracture EMW less the kick tolerance wherever the fracture table gives
+// one. Sections follow one another without a gap, and a proposal that says
+// nothing covers the hole from the surface to the deepest depth.
+TEST(CasingSeatsTest, EverySectionHoldsItsOpenHoleBetweenTheCurves) {
+    struct Shape {
+        const char* name;
+        std::vector<std::pair<double, double>> pore, fracture;
+    };
+    std::vector<std::pair<double, double>> smoothPore, smoothFracture;
+    // Rounded to the three decimals the tables are typed with.
+    const auto typed = [](double emw) { return std::round(emw * 1000.0) / 1000.0; };
+    for (int i = 1; i <= 12; ++i) {
+        const double z = 1000.0 * i, x = z / 12000.0;
+        smoothPore.push_back({z, typed(8.6 + 5.0 * x * x)});
+        smoothFracture.push_back({z, typed(11.0 + 6.0 * std::sqrt(x))});
+    }
+    const std::vector<Shape> shapes{
+        {"a pore step", {{1000, 9.0}, {3000, 12.0}, {3000, 9.0}, {8000, 13.0}}, {{1000, 12.5}, {8000, 16.0}}},
+        {"normal pressure over a ramp", {{1000, 7.0}, {6000, 7.0}, {10000, 12.0}}, {{1000, 10.0}, {10000, 15.0}}},
+        {"four fracture rows",
+         {{1000, 8.6}, {5000, 8.6}, {9000, 12.0}, {12000, 14.5}},
+         {{1000, 12.0}, {5000, 13.5}, {9000, 15.5}, {12000, 17.0}}},
+        {"a depleted zone",
+         {{1000, 8.6}, {6000, 8.6}, {9000, 12.0}, {12000, 14.5}},
+         {{1000, 11.0}, {3000, 14.0}, {6000, 15.2}, {8000, 13.0}, {9000, 16.5}, {12000, 17.5}}},
+        {"a fracture step down",
+         {{1000, 9.0}, {5000, 11.0}, {6000, 9.5}, {9000, 11.5}},
+         {{1000, 13.0}, {6000, 15.0}, {6000, 11.0}, {9000, 16.0}}},
+        {"a pore peak", {{1000, 9.0}, {3000, 12.5}, {4000, 10.0}, {8000, 13.0}}, {{1000, 13.0}, {8000, 16.5}}},
+        {"tables from the surface", {{0, 8.6}, {6000, 9.0}, {10000, 13.0}}, {{0, 10.0}, {3000, 13.0}, {10000, 16.5}}},
+        {"smooth curves", smoothPore, smoothFracture},
+    };
+    const std::vector<std::pair<const char*, const char*>> margins{{"0.0", "0.0"}, {"0.3", "0.5"}, {"0.5", "1.0"}};
+    for (const Shape& shape : shapes)
+        for (const auto& [tripText, kickText] : margins)
+            for (int analysis : {0, 1})
+                for (int chartByMd : {1, 0}) {
+                    SCOPED_TRACE(std::string(shape.name) + ", trip " + tripText + ", kick " + kickText +
+                                 (analysis == 0 ? ", bottom up" : ", top down") +
+                                 (chartByMd == 1 ? ", MD chart" : ", TVD chart"));
+                    PressureGradsState state;
+                    SetUpSeats(state, analysis, tripText, kickText);
+                    state.m_bChartByMd = chartByMd;
+                    Fill(state.m_poreGrid, shape.pore);
+                    Fill(state.m_fracGrid, shape.fracture);
+                    ASSERT_TRUE(CalcSeats(state));
+                    const double trip = CAtof(tripText), kick = CAtof(kickText);
+                    const auto& points = state.m_casingSeats;
+                    ASSERT_EQ(points.size() % 2, 0u);
+                    const double firstFracture = shape.fracture.front().first;
+                    for (std::size_t i = 0; i < points.size(); i += 2) {
+                        const double a = -points[i].md, b = -points[i + 1].md, mud = points[i].emw;
+                        ASSERT_EQ(points[i + 1].emw, mud);
+                        const double top = std::min(a, b), bottom = std::max(a, b);
+                        if (i > 0) {
+                            EXPECT_EQ(-points[i].md, -points[i - 1].md) << "sections follow one another";
+                        }
+                        std::vector<double> depths{top + 0.01, bottom - 0.01};
+                        for (double z = std::ceil(top / 5.0) * 5.0; z < bottom; z += 5.0)
+                            if (z > top)
+                                depths.push_back(z);
+                        for (const double z : depths) {
+                            EXPECT_LE(CurveAt(shape.pore, trip, z), mud + 1e-6)
+                                << "section " << i / 2 + 1 << " at " << z << " ft";
+                            if (z >= firstFracture) {
+                                EXPECT_GE(CurveAt(shape.fracture, -kick, z), mud - 1e-6)
+                                    << "section " << i / 2 + 1 << " at " << z << " ft";
+                            }
+                        }
+                    }
+                    if (state.m_strCasingSeatNote.empty()) {
+                        ASSERT_FALSE(points.empty());
+                        const double deepest = std::max(shape.pore.back().first, shape.fracture.back().first);
+                        const double shallowEnd = analysis == 0 ? -points.back().md : -points.front().md;
+                        const double deepEnd = analysis == 0 ? -points.front().md : -points.back().md;
+                        EXPECT_NEAR(deepEnd, deepest, 1e-6);
+                        // Bottom up closes at the surface; top down starts
+                        // there, or where both tables start below it.
+                        const double firstRows = std::max(shape.pore.front().first, shape.fracture.front().first);
+                        const bool belowSurface = std::min(shape.pore.front().first, firstFracture) > 0.0;
+                        EXPECT_NEAR(shallowEnd, analysis == 1 && belowSurface ? firstRows : 0.0, 1e-6);
+                    }
+                }
 }
