@@ -711,6 +711,8 @@ TEST(ProjectFile, ASaveKeepsTheOwnerGroupModeAndAccessListOfASharedProject) {
                 ui.ExpectMessage(c.note);
             ProjectDocument doc;
             doc.m_strProjectPath = path;
+            std::string opened; // the file the program opened under that name
+            ReadRegularFile(path, opened, kLargestProjectFile);
             if (!SaveProjectFile(doc) || doc.m_bProjectSaved != 1)
                 return 1;
             return ui.Pending() == 0 ? 0 : 2;
@@ -995,6 +997,9 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
             const gid_t groups[] = {team};
             if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
                 ::_exit(kCannotArrange);
+            std::string opened; // the member opened the project first
+            if (ReadRegularFile(path, opened, kLargestProjectFile) != FileReadStatus::Read)
+                ::_exit(2);
             ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
                 for (size_t part = 0;; ++part) {
                     if (part == killedAt) {
@@ -1030,7 +1035,25 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
         struct stat copied {};
         ASSERT_EQ(::stat(copy.c_str(), &copied), 0);
         EXPECT_EQ(copied.st_uid, kSaver);
-        EXPECT_EQ(copied.st_mode & 07777, 0600u);
+        // The copy is for those who could read the project (its owner 4246
+        // rw-, the team 4250 rw-, others ---) with read alone, and the
+        // saver's: its access list names the owner and the team with r--,
+        // its own group entry gives nothing (the copy's group need not be
+        // the project's), others nothing. The saver's own copy, 0600, shut
+        // the owner out.
+        acl_t list = ::acl_get_file(copy.c_str(), ACL_TYPE_ACCESS);
+        char* listText = list != nullptr ? ::acl_to_any_text(list, nullptr, ',', TEXT_ABBREVIATE) : nullptr;
+        EXPECT_EQ(std::string(listText != nullptr ? listText : ""), "u::rw-,u:4246:r--,g::---,g:4250:r--,m::r--,o::---");
+        ::acl_free(listText);
+        ::acl_free(list);
+        const int ownerReads = InChildProcess([&copy, &old] {
+            const gid_t groups[] = {team};
+            if (::setgroups(1, groups) != 0 || ::setgid(kColleague) != 0 || ::setuid(kColleague) != 0)
+                return kCannotArrange;
+            std::string bytes;
+            return ReadRegularFile(copy, bytes, kLargestProjectFile) == FileReadStatus::Read && bytes == old ? 0 : 1;
+        });
+        EXPECT_EQ(ownerReads, 0) << "the project's owner reads the copy";
         const size_t written = std::min(killedAt * quarter, fresh.size());
         EXPECT_EQ(ReadWholeFile(path), fresh.substr(0, written) + (written < old.size() ? old.substr(written) : ""));
         struct stat after {};
@@ -1052,5 +1075,115 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
         LoadProjectFile(*doc);
         EXPECT_NE(std::find(ui.Shown().begin(), ui.Shown().end(), "Zaveza Dozudavidiz: " + note), ui.Shown().end())
             << (ui.Shown().empty() ? "nothing shown" : ui.Shown().back());
+    }
+}
+
+// A member saves a colleague's project on a slow share: the save writes into
+// the file (a member's save keeps the owner's file as it is), in eight
+// pieces. The owner opens the project after the first piece. Where the save
+// goes on writing (a piece every 50 ms), the open waits for it and reads the
+// whole new project; where the save is held up half way, the open does not
+// read the half-written file but says whose save is under way, and once the
+// save is done the next open reads the new project. Neither warns that a
+// save "did not finish".
+TEST(ProjectFile, AnOpenDuringAMembersSaveNeverLoadsAHalfWrittenProject) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t team = 4250;
+    const std::string old = Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument()));
+    const std::string fresh = Utf8ToWindowsTextFile(ProjectFileText(*FullProject()));
+    const passwd* member = ::getpwuid(kSaver);
+    const std::string saverName = member != nullptr ? member->pw_name : "user " + std::to_string(kSaver);
+    struct Case {
+        const char* what;
+        bool heldUp;
+    };
+    for (const Case& c : {Case{"a save that goes on writing", false}, Case{"a save held up half way", true}}) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string folder = scratch.File("team");
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 0, team), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        const std::string path = folder + "/job.peng";
+        WriteWholeFile(path, old);
+        ASSERT_EQ(::chown(path.c_str(), kColleague, team), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        int begun[2];
+        int goOn[2];
+        ASSERT_EQ(::pipe(begun), 0);
+        ASSERT_EQ(::pipe(goOn), 0);
+        std::fflush(nullptr);
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            ::close(begun[0]);
+            ::close(goOn[1]);
+            const gid_t groups[] = {team};
+            if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+                ::_exit(kCannotArrange);
+            std::string opened;
+            if (ReadRegularFile(path, opened, kLargestProjectFile) != FileReadStatus::Read)
+                ::_exit(2);
+            const size_t piece = fresh.size() / 8 + 1;
+            const bool saved = ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                for (size_t start = 0; start < fresh.size(); start += piece) {
+                    if (!write(fresh.data() + start, std::min(piece, fresh.size() - start)))
+                        return false;
+                    char signal = 'p';
+                    if (start == 0 && ::write(begun[1], &signal, 1) != 1)
+                        return false;
+                    if (start == 0 && c.heldUp && ::read(goOn[0], &signal, 1) != 1)
+                        return false;
+                    const timespec slowShare{0, 50'000'000};
+                    ::nanosleep(&slowShare, nullptr);
+                }
+                return true;
+            });
+            ::_exit(saved ? 0 : 1);
+        }
+        ::close(begun[1]);
+        ::close(goOn[0]);
+        char signal = 0;
+        const bool underWay = ::read(begun[0], &signal, 1) == 1;
+        // The owner opens the project: what was loaded, and what was said.
+        const auto ownersOpen = [&] {
+            int code = -1;
+            const std::string report = ReportFromChildProcess(
+                [&]() -> std::string {
+                    const gid_t groups[] = {team};
+                    if (::setgroups(1, groups) != 0 || ::setgid(kColleague) != 0 || ::setuid(kColleague) != 0)
+                        ::_exit(kCannotArrange);
+                    ScriptedUserInterface ui([](const std::string&) {});
+                    std::string text;
+                    std::string seen = !ReadCheckedProjectFile(path, text) ? "not read"
+                                       : text == FileBytesToUtf8(fresh)    ? "the new project"
+                                       : text == FileBytesToUtf8(old)      ? "the old project"
+                                                                           : "a mixture";
+                    for (const std::string& shown : ui.Shown())
+                        seen += "\n" + shown;
+                    return seen;
+                },
+                code);
+            return code == kCannotArrange ? std::string("cannot arrange") : report;
+        };
+        const std::string duringTheSave = ownersOpen();
+        if (c.heldUp)
+            (void)!::write(goOn[1], "g", 1);
+        ::close(goOn[1]);
+        ::close(begun[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        if ((WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange) || duringTheSave == "cannot arrange")
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_TRUE(underWay);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the member's save completes";
+        if (c.heldUp)
+            EXPECT_EQ(duringTheSave, "not read\nZaveza Dozudavidiz: " + path + " is being saved now by " + saverName +
+                                         ": the project was not read. Open it again when that save is done.");
+        else
+            EXPECT_EQ(duringTheSave, "the new project");
+        EXPECT_EQ(ownersOpen(), "the new project") << "once the save is done";
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"job.peng"});
     }
 }
