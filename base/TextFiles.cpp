@@ -1119,7 +1119,7 @@ std::string DelimitedFileText(const TextRows& table, const std::string& separato
 
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator) {
     if (!ReplaceFileContents(path, DelimitedFileText(table, separator))) {
-        ShowMessage("Error: Could not open file");
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not open file"));
         return false;
     }
     return true;

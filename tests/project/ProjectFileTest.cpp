@@ -1187,3 +1187,108 @@ TEST(ProjectFile, AnOpenDuringAMembersSaveNeverLoadsAHalfWrittenProject) {
         EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"job.peng"});
     }
 }
+
+// The owner has the team's project open from a department folder every
+// user of the site may rename entries in (2775, no sticky bit). A
+// contractor moves it aside and puts an empty file of his own, 0666, under
+// its name. The owner's save writes nothing into it and says so, naming
+// whose file stands there; the project stays in the program, and Save As,
+// offered at once, saves it under another name.
+TEST(ProjectFile, AProjectWhoseFileWasReplacedStaysOpenAndGoesToSaveAs) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t team = 4250;
+    constexpr gid_t everyone = 4260;
+    constexpr uid_t contractor = 4247;
+    ScratchFolder scratch;
+    const std::string common = scratch.File("common");
+    std::filesystem::create_directory(common);
+    ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(common.c_str(), 0, everyone), 0);
+    ASSERT_EQ(::chmod(common.c_str(), 02775), 0);
+    const std::string path = common + "/job.peng";
+    const std::string aside = common + "/job-aside.peng";
+    const std::string kept = common + "/job-kept.peng";
+    const std::string old = Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument()));
+    WriteWholeFile(path, old);
+    ASSERT_EQ(::chown(path.c_str(), kSaver, team), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    const passwd* entry = ::getpwuid(contractor);
+    const std::string contractorName = entry != nullptr ? entry->pw_name : "user " + std::to_string(contractor);
+    const std::string told = "Zaveza Dozudavidiz: " + path +
+                             " is not the file that was opened: a file of " + contractorName +
+                             "'s stands under that name now, put there by someone who may rename files in its "
+                             "folder. Nothing was written to it, and the project was not saved. Use Save As to "
+                             "choose a file. The project is kept in the program.\nSave it under another name now?";
+    int opened[2];
+    int goOn[2];
+    int report[2];
+    ASSERT_EQ(::pipe(opened), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    ASSERT_EQ(::pipe(report), 0);
+    std::fflush(nullptr);
+    const pid_t owner = ::fork();
+    if (owner == 0) {
+        ::close(opened[0]);
+        ::close(goOn[1]);
+        ::close(report[0]);
+        const gid_t groups[] = {team, everyone};
+        if (::setgroups(2, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+            ::_exit(kCannotArrange);
+        ScriptedUserInterface ui([](const std::string&) {});
+        auto doc = StartedDocument();
+        doc->m_strProjectPath = path;
+        const bool loaded = LoadProjectFile(*doc);
+        char signal = 'o';
+        (void)!::write(opened[1], &signal, 1);
+        if (::read(goOn[0], &signal, 1) != 1)
+            ::_exit(3);
+        ui.ExpectMessage(told.substr(std::string("Zaveza Dozudavidiz: ").size()), IDYES);
+        ui.ExpectSaveFileName(kept);
+        const bool saved = SaveProjectFile(*doc);
+        std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
+                           ", path " + doc->m_strProjectPath + ", saved flag " + std::to_string(doc->m_bProjectSaved) +
+                           (ui.Pending() == 0 ? ", every answer used" : ", answers left");
+        for (const std::string& shown : ui.Shown())
+            seen += "\n" + shown;
+        (void)!::write(report[1], seen.data(), seen.size());
+        ::_exit(0);
+    }
+    ::close(opened[1]);
+    ::close(goOn[0]);
+    ::close(report[1]);
+    char signal = 0;
+    const bool ownerHasIt = ::read(opened[0], &signal, 1) == 1;
+    const int planted = InChildProcess([&] {
+        const gid_t groups[] = {everyone};
+        if (::setgroups(1, groups) != 0 || ::setgid(everyone) != 0 || ::setuid(contractor) != 0)
+            return kCannotArrange;
+        if (::rename(path.c_str(), aside.c_str()) != 0)
+            return 30;
+        ::umask(0);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        return fd >= 0 && ::close(fd) == 0 ? 0 : 31;
+    });
+    (void)!::write(goOn[1], "g", 1);
+    ::close(goOn[1]);
+    ::close(opened[0]);
+    std::string seen;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(owner, &status, 0), owner);
+    if ((WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange) || planted == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as another user here";
+    ASSERT_TRUE(ownerHasIt);
+    ASSERT_EQ(planted, 0);
+    EXPECT_EQ(seen, "opened, saved, path " + kept + ", saved flag 1, every answer used\n" + told);
+    struct stat left {};
+    ASSERT_EQ(::stat(path.c_str(), &left), 0);
+    EXPECT_EQ(left.st_size, 0) << "nothing written into the contractor's file";
+    EXPECT_EQ(left.st_uid, contractor);
+    EXPECT_EQ(left.st_mode & 07777, 0666u);
+    EXPECT_EQ(ReadWholeFile(aside), old);
+    EXPECT_EQ(ReadWholeFile(kept).rfind("ZAVEZA DOZUDAVIDIZ", 0), 0u) << "the project, saved as another file";
+}
