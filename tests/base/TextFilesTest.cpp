@@ -1,5 +1,6 @@
 #include "base/TextFiles.h"
 
+#include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/OtherUsers.h"
 #include "tests/support/TestUserInterface.h"

@@ -26,6 +26,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <csignal>
+#include <ctime>
 #include <sys/acl.h>
 #include <acl/libacl.h>
 #include <sched.h>
