@@ -15,6 +15,8 @@
 #include <ctime>
 #include <dirent.h>
 #include <fnmatch.h>
+#include <map>
+#include <mutex>
 #include <pwd.h>
 #include <sys/acl.h>
 #include <sys/file.h>
@@ -25,6 +27,7 @@
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,13 +105,13 @@ void TextFilesSyncFolder(int folder) {
     close(fd);
 }
 
-// Takes the lock `kind` (flock: LOCK_SH to read, LOCK_EX to save) on the
-// open file `fd`, waiting a few seconds at most for a save of another
-// program or user to let it go: a save that writes into a file holds it for
-// as long as it writes, so no one reads the file half written and no two
-// saves write into it at once. False (errno EWOULDBLOCK) when the lock
-// stayed held; a file system without locks counts as locked, as no save can
-// hold one there either.
+// Takes the lock `kind` (flock LOCK_EX) on the open file `fd`, waiting a
+// few seconds at most for a save of another program or user to let it go:
+// a save that writes into a file holds it for as long as it writes, so no
+// two saves write into it at once and a renaming save does not take the
+// file away from under one. Readers take no lock. False (errno
+// EWOULDBLOCK) when the lock stayed held; a file system without locks
+// counts as locked, as no save can hold one there either.
 bool TextFilesLock(int fd, int kind) {
     for (int attempt = 0; attempt < 250; ++attempt) {
         if (flock(fd, kind | LOCK_NB) == 0)
@@ -258,11 +261,155 @@ bool WriteAllBytes(int fd, const char* data, size_t size) { return TextFilesWrit
 
 namespace {
 thread_local FileReadReport tLastRead;
+
+// "name" of a user, or its number where it has no name.
+std::string TextFilesUserName(uid_t uid) {
+    if (const passwd* entry = getpwuid(uid))
+        return entry->pw_name;
+    return "user " + FormatInt(static_cast<long long>(uid));
+}
+
+// The name under which a save that writes into a file keeps the file's old
+// contents while it writes: "<name>.before-save-XXXXXX". Only a complete
+// copy ever bears it (it is filled under a temporary name first), so one
+// found at an open is what the file held before a save that did not finish,
+// or the copy of a save still writing, which holds it locked (flock) from
+// its making to its removal.
+constexpr const char* kSaveCopyInfix = ".before-save-";
+
+// The files this program last read or wrote, by the path it named them
+// with and the folder that path reached: the file a save of that path must
+// find there. A save that finds another one under the name (moved there by
+// someone who may rename entries in the folder) must neither write into it
+// nor take its owner or mode for the project's.
+struct TextFilesOpenedFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    uid_t owner = 0;
+};
+std::mutex gTextFilesOpenedLock;
+std::map<std::string, TextFilesOpenedFile> gTextFilesOpened;
+
+// The key of `path` as reached in the open folder `folder`: the folder's
+// identity and the path as the program names it. Empty when the folder
+// cannot be looked at.
+std::string TextFilesOpenedKey(const std::string& path, int folder) {
+    struct stat info {};
+    if (fstat(folder, &info) != 0)
+        return {};
+    return std::to_string(static_cast<unsigned long long>(info.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(info.st_ino)) + ":" + path;
+}
+
+void TextFilesRememberOpened(const std::string& key, const struct stat& file) {
+    if (key.empty())
+        return;
+    const std::lock_guard<std::mutex> hold(gTextFilesOpenedLock);
+    gTextFilesOpened[key] = TextFilesOpenedFile{file.st_dev, file.st_ino, file.st_uid};
+}
+
+bool TextFilesFindOpened(const std::string& key, TextFilesOpenedFile& opened) {
+    const std::lock_guard<std::mutex> hold(gTextFilesOpenedLock);
+    const auto found = gTextFilesOpened.find(key);
+    if (found == gTextFilesOpened.end())
+        return false;
+    opened = found->second;
+    return true;
+}
+
+// Whether the copy `copyName` in `folder` belongs to a save still writing:
+// its saver holds it locked. One this process cannot open (a file system
+// without access lists keeps it private) cannot be told either way: false.
+bool TextFilesCopyHeld(int folder, const std::string& copyName) {
+    const int fd = openat(folder, copyName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool held = false;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        int locked = 0;
+        do
+            locked = flock(fd, LOCK_SH | LOCK_NB);
+        while (locked != 0 && errno == EINTR);
+        held = locked != 0 && errno == EWOULDBLOCK;
+    }
+    close(fd); // lets go of the lock where it was had
+    return held;
+}
+
+// The copies "<name>.before-save-XXXXXX" in `folder`, with their owners.
+std::vector<std::pair<std::string, uid_t>> TextFilesSaveCopies(int folder, const std::string& name) {
+    std::vector<std::pair<std::string, uid_t>> copies;
+    const std::string prefix = name + kSaveCopyInfix;
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (dir == nullptr) {
+        if (listing >= 0)
+            close(listing);
+        return copies;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        struct stat info {};
+        if (candidate.size() == prefix.size() + 6 && candidate.compare(0, prefix.size(), prefix) == 0 &&
+            fstatat(folder, candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            copies.emplace_back(candidate, info.st_uid);
+    }
+    closedir(dir);
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+// Whether a save is writing into `name` in `folder` now; `saver` receives
+// whose save it is.
+bool TextFilesSaveWriting(int folder, const std::string& name, uid_t& saver) {
+    for (const auto& [copy, owner] : TextFilesSaveCopies(folder, name))
+        if (TextFilesCopyHeld(folder, copy)) {
+            saver = owner;
+            return true;
+        }
+    return false;
+}
+
+// Whether the file changed between two looks at it.
+bool TextFilesChanged(const struct stat& before, const struct stat& after) {
+    return before.st_size != after.st_size || before.st_mtim.tv_sec != after.st_mtim.tv_sec ||
+           before.st_mtim.tv_nsec != after.st_mtim.tv_nsec || before.st_ctim.tv_sec != after.st_ctim.tv_sec ||
+           before.st_ctim.tv_nsec != after.st_ctim.tv_nsec;
+}
+
+// Waits while a save writes into the open file `fd` (`name` in `folder`),
+// for as long as it goes on writing: a save on a slow share may take many
+// seconds, each piece changing the file. False when the save wrote nothing
+// for about 5 s (it may be held up, or its program stopped): `saver` names
+// whose it is.
+bool TextFilesWaitForSave(int folder, const std::string& name, int fd, uid_t& saver) {
+    struct stat last {};
+    if (fstat(fd, &last) != 0)
+        return true;
+    int idle = 0;
+    while (TextFilesSaveWriting(folder, name, saver)) {
+        if (++idle > 250)
+            return false;
+        const timespec pause{0, 20'000'000};
+        nanosleep(&pause, nullptr);
+        struct stat now {};
+        if (fstat(fd, &now) == 0 && TextFilesChanged(last, now)) {
+            last = now;
+            idle = 0;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 const FileReadReport& LastFileRead() { return tLastRead; }
 
 std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise) {
+    if (!tLastRead.savingUser.empty())
+        return tLastRead.savingPath + " is being saved now by " + tLastRead.savingUser + ": " + what +
+               " was not read. Open it again when that save is done.";
     return tLastRead.foreignLink.empty() ? otherwise : ForeignLinkReadMessage(tLastRead.foreignLink, what, tLastRead.linkMovable);
 }
 
@@ -295,39 +442,63 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
             *error = errno;
         return FileReadStatus::CannotOpen;
     }
+    // No lock is taken, so no reader ever holds up a save. A save writing
+    // into the file (a member's save of a colleague's project) is waited
+    // for while it writes; a read the file changed under is read again.
     FileReadStatus status = FileReadStatus::Read;
-    // A save writing into the file holds it locked until it is whole; a
-    // lock held past the wait is no reason not to read.
-    TextFilesLock(fd, LOCK_SH);
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        status = FileReadStatus::NotARegularFile;
-    else if (static_cast<unsigned long long>(info.st_size) > maxBytes)
-        status = FileReadStatus::TooLarge;
-    bool lineChecked = !firstLineAccepted;
-    char buffer[65536];
-    while (status == FileReadStatus::Read) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
+    for (int attempt = 0;; ++attempt) {
+        uid_t saver = 0;
+        if (!TextFilesWaitForSave(reached.fd, reached.name, fd, saver)) {
+            tLastRead.savingUser = TextFilesUserName(saver);
+            tLastRead.savingPath = path;
+            close(fd);
             if (error)
-                *error = errno;
-            status = FileReadStatus::ReadFailed;
-            break;
+                *error = EBUSY;
+            return FileReadStatus::CannotOpen;
         }
-        if (static_cast<size_t>(n) > maxBytes - bytes.size()) {
+        status = FileReadStatus::Read;
+        bytes.clear();
+        struct stat before {};
+        if (fstat(fd, &before) != 0 || !S_ISREG(before.st_mode))
+            status = FileReadStatus::NotARegularFile;
+        else if (static_cast<unsigned long long>(before.st_size) > maxBytes)
             status = FileReadStatus::TooLarge;
+        bool lineChecked = !firstLineAccepted;
+        char buffer[65536];
+        while (status == FileReadStatus::Read) {
+            const ssize_t n = pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                if (error)
+                    *error = errno;
+                status = FileReadStatus::ReadFailed;
+                break;
+            }
+            if (static_cast<size_t>(n) > maxBytes - bytes.size()) {
+                status = FileReadStatus::TooLarge;
+                break;
+            }
+            bytes.append(buffer, static_cast<size_t>(n));
+            std::string firstLine;
+            if (!lineChecked && TextFilesFirstLine(bytes, n == 0, firstLine)) {
+                lineChecked = true;
+                if (!firstLineAccepted(firstLine))
+                    status = FileReadStatus::Rejected;
+            }
+            if (n == 0)
+                break;
+        }
+        struct stat after {};
+        const bool steady = fstat(fd, &after) == 0 && !TextFilesChanged(before, after) &&
+                            !TextFilesSaveWriting(reached.fd, reached.name, saver);
+        // A file something other than a save keeps changing is taken as
+        // the third read found it.
+        if (steady || attempt >= 2) {
+            if (status == FileReadStatus::Read)
+                TextFilesRememberOpened(TextFilesOpenedKey(path, reached.fd), after);
             break;
         }
-        bytes.append(buffer, static_cast<size_t>(n));
-        std::string firstLine;
-        if (!lineChecked && TextFilesFirstLine(bytes, n == 0, firstLine)) {
-            lineChecked = true;
-            if (!firstLineAccepted(firstLine))
-                status = FileReadStatus::Rejected;
-        }
-        if (n == 0)
-            break;
     }
     close(fd);
     if (status != FileReadStatus::Read)
@@ -338,24 +509,13 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
 namespace {
 
 thread_local FileReplaceReport tLastReplace;
-
-// "name" of a user, or its number where it has no name.
-std::string TextFilesUserName(uid_t uid) {
-    if (const passwd* entry = getpwuid(uid))
-        return entry->pw_name;
-    return "user " + FormatInt(static_cast<long long>(uid));
-}
+// The file a save that completed left under the name, as it shows itself.
+thread_local struct stat tSavedFile {};
 
 std::string TextFilesFileName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-// The name under which a save that writes into a file keeps the file's old
-// contents while it writes: "<name>.before-save-XXXXXX". Only a complete
-// copy ever bears it (it is filled under a temporary name first), so one
-// found at an open is what the file held before a save that did not finish.
-constexpr const char* kSaveCopyInfix = ".before-save-";
 
 // Copies the whole of the open file `from` over the start of `to`, offset
 // for offset, then cuts `to` to that length and syncs it: the copy a save
@@ -487,8 +647,12 @@ SaveStep TextFilesRenameNew(int folder, const std::string& name,
     failed(close(fd) == 0);
     // A colleague's save writing into the old file holds it locked: the
     // rename waits until that save is complete, and then replaces it.
-    if (written && shape.oldFile >= 0)
-        failed(TextFilesLock(shape.oldFile, LOCK_EX));
+    if (written && shape.oldFile >= 0 && !TextFilesLock(shape.oldFile, LOCK_EX)) {
+        tLastReplace.lockHeld = true;
+        failed(false);
+    }
+    if (written && held >= 0)
+        failed(fstat(held, &tSavedFile) == 0);
     if (written && renameat(folder, partial.c_str(), folder, name.c_str()) != 0)
         failed(false);
     if (!written)
@@ -499,6 +663,78 @@ SaveStep TextFilesRenameNew(int folder, const std::string& name,
         return SaveStep::Failed;
     TextFilesSyncFolder(folder);
     return SaveStep::Done;
+}
+
+// Gives the copy `copy` of the open file `file` (described by `old`) an
+// access-control list that lets read it exactly those who could read the
+// file: the file's owner, its group, the users and groups its list names
+// and others, each with the read right the file gave them (through its
+// mask), and nothing more; the saver, whose copy it is, reads and writes
+// it. The copy's own group entry gives nothing, as the copy may be in
+// another group than the file. Where the file system keeps no lists the
+// copy stays the saver's alone (0600).
+void TextFilesShareCopyWithReaders(int copy, int file, const struct stat& old) {
+    fchmod(copy, 0600);
+    acl_t from = acl_get_fd(file);
+    if (from == nullptr)
+        from = acl_from_mode(old.st_mode & 0777);
+    if (from == nullptr)
+        return;
+    struct Reader {
+        acl_tag_t tag;
+        unsigned id;
+        bool reads;
+    };
+    std::vector<Reader> readers;
+    bool maskReads = true;
+    acl_entry_t entry = nullptr;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        acl_permset_t perms = nullptr;
+        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &perms) != 0)
+            continue;
+        const bool reads = acl_get_perm(perms, ACL_READ) == 1;
+        unsigned id = 0;
+        if (tag == ACL_USER || tag == ACL_GROUP) {
+            void* qualifier = acl_get_qualifier(entry);
+            if (qualifier == nullptr)
+                continue;
+            id = tag == ACL_USER ? *static_cast<uid_t*>(qualifier) : *static_cast<gid_t*>(qualifier);
+            acl_free(qualifier);
+        }
+        if (tag == ACL_MASK)
+            maskReads = reads;
+        else
+            readers.push_back({tag, tag == ACL_USER_OBJ ? old.st_uid : tag == ACL_GROUP_OBJ ? old.st_gid : id, reads});
+    }
+    acl_free(from);
+    // The owner's and others' entries stand outside the mask; the rest read
+    // only where the mask lets them.
+    std::vector<std::string> entries{"u::rw-", "g::---", "m::r--", "o::---"};
+    for (const Reader& reader : readers) {
+        const bool reads = reader.reads && (reader.tag == ACL_USER_OBJ || reader.tag == ACL_OTHER || maskReads);
+        std::string given;
+        if (!reads)
+            continue;
+        if (reader.tag == ACL_OTHER)
+            entries[3] = "o::r--";
+        else if ((reader.tag == ACL_USER_OBJ || reader.tag == ACL_USER) && reader.id != geteuid())
+            given = "u:" + std::to_string(reader.id) + ":r--";
+        else if (reader.tag == ACL_GROUP_OBJ || reader.tag == ACL_GROUP)
+            given = "g:" + std::to_string(reader.id) + ":r--";
+        // A user or group named twice (the owner also named in the list) is one entry.
+        if (!given.empty() && std::find(entries.begin(), entries.end(), given) == entries.end())
+            entries.push_back(given);
+    }
+    std::string text;
+    for (const std::string& given : entries)
+        text += (text.empty() ? "" : ",") + given;
+    acl_t shared = acl_from_text(text.c_str());
+    if (shared == nullptr)
+        return;
+    if (acl_valid(shared) == 0)
+        acl_set_fd(copy, shared);
+    acl_free(shared);
 }
 
 // The save that writes into the existing file, opened read-write as
@@ -523,6 +759,7 @@ SaveStep TextFilesWriteInto(int folder, const std::string& name, const std::stri
     }
     if (!TextFilesLock(file, LOCK_EX)) {
         tLastReplace.error = errno;
+        tLastReplace.lockHeld = true;
         return SaveStep::Failed;
     }
     // A renaming save may have put another file in its place meanwhile:
@@ -540,12 +777,9 @@ SaveStep TextFilesWriteInto(int folder, const std::string& name, const std::stri
         tLastReplace.error = errno;
         return SaveStep::Failed;
     }
-    // Private whatever the folder's default list would give it.
-    fchmod(copy, 0600);
-    if (acl_t own = acl_from_mode(0600)) {
-        acl_set_fd(copy, own);
-        acl_free(own);
-    }
+    // Readable by those who could read the file and by no one else, whatever
+    // the folder's default list would give it.
+    TextFilesShareCopyWithReaders(copy, file, held);
     const std::string copyName = name + kSaveCopyInfix + partial.substr(name.size() + std::strlen(".partial"));
     off_t oldSize = 0;
     if (!TextFilesCopyWhole(file, copy, oldSize) || !TextFilesNameExclusively(folder, partial, copyName)) {
@@ -584,9 +818,37 @@ SaveStep TextFilesWriteInto(int folder, const std::string& name, const std::stri
     }
     if (copyGone)
         unlinkat(folder, copyName.c_str(), 0);
-    close(copy);
+    close(copy); // lets go of the lock that told readers a save was writing
     TextFilesSyncFolder(folder);
+    if (written)
+        fstat(file, &tSavedFile);
     return written ? SaveStep::Done : SaveStep::Failed;
+}
+
+// Whether `found` (nullptr: nothing under the name) is the file `opened`.
+bool TextFilesIsOpened(const struct stat* found, const TextFilesOpenedFile& opened) {
+    return found != nullptr && S_ISREG(found->st_mode) && found->st_dev == opened.device &&
+           found->st_ino == opened.inode && found->st_uid == opened.owner;
+}
+
+// A save that found another file than the one it opened (`found`, nullptr
+// where nothing stands there): nothing written, the report tells what and whose.
+bool TextFilesRefuseReplaced(const struct stat* found) {
+    tLastReplace.replaced = true;
+    tLastReplace.error = EEXIST;
+    if (found == nullptr) {
+        tLastReplace.replacedGone = true;
+        return false;
+    }
+    const mode_t type = found->st_mode & S_IFMT;
+    tLastReplace.replacedKind = type == S_IFREG    ? "a file"
+                                : type == S_IFIFO  ? "a named pipe"
+                                : type == S_IFLNK  ? "a link"
+                                : type == S_IFDIR  ? "a folder"
+                                : type == S_IFSOCK ? "a socket"
+                                                   : "a device";
+    tLastReplace.replacedOwner = found->st_uid;
+    return false;
 }
 
 } // namespace
@@ -601,11 +863,36 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
     return RefusedLinkText(path, movable) + ": " + what + " was not saved there. Use Save As to choose a file.";
 }
 
+std::string ReplacedFileSaveMessage(const std::string& path, const std::string& what) {
+    if (tLastReplace.replacedGone)
+        return path + " is no longer there: someone who may rename files in its folder moved it away since it was "
+                      "opened. Nothing was written, and " + what + " was not saved. Use Save As to choose a file.";
+    const std::string whose = tLastReplace.replacedOwner == geteuid()
+                                  ? "of yours"
+                                  : "of " + TextFilesUserName(tLastReplace.replacedOwner) + "'s";
+    return path + " is not the file that was opened: " + tLastReplace.replacedKind + " " + whose +
+           " stands under that name now, put there by someone who may rename files in its folder. Nothing was "
+           "written to it, and " + what + " was not saved. Use Save As to choose a file.";
+}
+
+std::string ReplaceOthersFileQuestion(const std::string& path, const std::string& owner) {
+    return path + " is a file of " + owner + "'s. Replace it with a new file of your own? Nothing is written into " +
+           owner + "'s file, which is taken out of the folder.";
+}
+
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise) {
     if (tLastReplace.foreignLink)
         return ForeignLinkSaveMessage(tLastReplace.link.empty() ? path : tLastReplace.link, "the file",
                                       tLastReplace.linkMovable);
+    if (tLastReplace.replaced)
+        return ReplacedFileSaveMessage(path, "the file");
+    if (tLastReplace.declined)
+        return path + " is a file of " + TextFilesUserName(tLastReplace.declinedOwner) +
+               "'s, which was kept: nothing was saved there.";
     const std::string name = TextFilesFileName(path);
+    if (tLastReplace.lockHeld)
+        return "Another program holds " + name + " locked, and kept it locked through 5 seconds of waiting: " +
+               name + " was not saved. Nothing was written; save again when that program has let it go.";
     std::string message = LastFileReplaceFailedForSpace() ? "Not enough space on the disk to save " + name : otherwise;
     if (tLastReplace.restored)
         message += "\n" + name + " holds what it held before this save.";
@@ -619,30 +906,14 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     const ReachedFolder reached = WalkToFolder(path, true);
     if (!reached.Reached())
         return {};
-    const std::string prefix = reached.name + kSaveCopyInfix;
-    std::vector<std::string> copies;
-    const int listing = openat(reached.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (dir == nullptr) {
-        if (listing >= 0)
-            close(listing);
-        return {};
-    }
-    while (const dirent* entry = readdir(dir)) {
-        const std::string candidate = entry->d_name;
-        struct stat info {};
-        if (candidate.size() == prefix.size() + 6 && candidate.compare(0, prefix.size(), prefix) == 0 &&
-            fstatat(reached.fd, candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-            copies.push_back(reached.folderPath + candidate +
-                             (info.st_uid == geteuid() ? "" : " (" + TextFilesUserName(info.st_uid) + "'s copy)"));
-    }
-    closedir(dir);
-    if (copies.empty())
-        return {};
-    std::sort(copies.begin(), copies.end());
+    // A copy its save still holds is no leftover: that save is writing now.
     std::string kept;
-    for (const std::string& copy : copies)
-        kept += (kept.empty() ? "" : ", ") + copy;
+    for (const auto& [copy, owner] : TextFilesSaveCopies(reached.fd, reached.name))
+        if (!TextFilesCopyHeld(reached.fd, copy))
+            kept += (kept.empty() ? "" : ", ") + reached.folderPath + copy +
+                    (owner == geteuid() ? "" : " (" + TextFilesUserName(owner) + "'s copy)");
+    if (kept.empty())
+        return {};
     return "Warning: a save of " + reached.name + " did not finish, and " + what +
            " may be incomplete. What the file held before that save is kept in " + kept + ".";
 }
@@ -671,19 +942,54 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     }
     const int folder = reached.fd;
     const std::string& name = reached.name;
+    // The file this program last read or wrote under this path is the only
+    // one a save writes into or takes as the model of the new file.
+    const std::string key = save ? TextFilesOpenedKey(path, folder) : std::string();
+    TextFilesOpenedFile opened;
+    bool known = !key.empty() && TextFilesFindOpened(key, opened);
+    bool asNew = false; // another user's file the user agreed to replace by a new file
     SaveStep step = SaveStep::Again;
     for (int attempt = 0; attempt < 3 && step == SaveStep::Again; ++attempt) {
         struct stat old {};
-        const bool exists = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
-                            (save ? !S_ISLNK(old.st_mode) : S_ISREG(old.st_mode));
+        const bool there = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!there && errno != ENOENT) {
+            tLastReplace.error = errno;
+            return false;
+        }
+        const bool exists = there && (save ? !S_ISLNK(old.st_mode) : S_ISREG(old.st_mode));
+        if (known && !TextFilesIsOpened(there ? &old : nullptr, opened)) {
+            // Something else stands under the name, or nothing. Where no one
+            // else may rename entries in the folder, only the user could have
+            // put a file of the user's own there (another copy of the
+            // program saved it); anywhere else it is refused, whatever it is.
+            if (!NoOneElseMovesEntries(folder) || (there && old.st_uid != geteuid()))
+                return TextFilesRefuseReplaced(there ? &old : nullptr);
+            known = false;
+        }
         // A file without write permission is one the user keeps as it is:
         // root may write it all the same, so the permission bits decide too.
         if (save && exists &&
             ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || faccessat(folder, name.c_str(), W_OK, 0) != 0))
             return false;
-        if (!save || !exists || !S_ISREG(old.st_mode)) {
+        // A first save, or Save As, to a name where another user's file
+        // stands: that file is not the saver's to write into, nor a model
+        // of the saver's file. Replaced only when the user says so, by a
+        // new file of the saver's made as the system makes new files there.
+        if (save && there && !known && !asNew && old.st_uid != geteuid()) {
+            const std::string owner = TextFilesUserName(old.st_uid);
+            if (ShowMessage(ReplaceOthersFileQuestion(path, owner), kProductCaption, MessageButtons::YesNo,
+                            MessageIcon::Question) != IDYES) {
+                tLastReplace.declined = true;
+                tLastReplace.declinedOwner = old.st_uid;
+                return false;
+            }
+            asNew = true;
+        }
+        if (!save || !exists || !S_ISREG(old.st_mode) || asNew) {
             NewFileShape shape;
-            shape.old = exists ? &old : nullptr; // unpacking keeps a replaced file's mode
+            // Unpacking keeps a replaced file's mode; a save takes nothing
+            // from a pipe, a device or another user's file.
+            shape.old = !save && exists ? &old : nullptr;
             step = TextFilesRenameNew(folder, name, produce, shape);
             break;
         }
@@ -700,6 +1006,13 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             if (file >= 0)
                 close(file);
             return false;
+        }
+        // Judged again on the descriptor the save goes through: a file
+        // moved there since the look above is looked at again.
+        if (known && !TextFilesIsOpened(&old, opened)) {
+            close(file);
+            step = SaveStep::Again;
+            continue;
         }
         // Renaming a new file over it keeps the file only where the new file
         // can be it exactly: the saver owns it (or is root, who may give it
@@ -729,9 +1042,13 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         failure.wroteInto = tLastReplace.wroteInto;
         failure.restored = tLastReplace.restored;
         failure.keptCopy = tLastReplace.keptCopy;
+        failure.lockHeld = tLastReplace.lockHeld;
         tLastReplace = failure;
         return false;
     }
+    // The next save of this path must find the file this one left.
+    if (save)
+        TextFilesRememberOpened(key, tSavedFile);
     return true;
 }
 
@@ -802,7 +1119,7 @@ std::string DelimitedFileText(const TextRows& table, const std::string& separato
 
 bool WriteDelimitedFile(const TextRows& table, const std::string& path, const std::string& separator) {
     if (!ReplaceFileContents(path, DelimitedFileText(table, separator))) {
-        ShowMessage("Error: Could not open file");
+        ShowMessage(FileSaveFailureMessage(path, "Error: Could not open file"));
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // The cells of a results-file line that the readers keep.
@@ -69,7 +70,21 @@ TextRows ReadTabbedTextFile(const std::string& path);
 // the empty entry when nothing matches.
 void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, const std::string& folder);
 
-// Replaces the file at `path` with `bytes`. A new file, or one the saver
+// Replaces the file at `path` with `bytes`. The file replaced must be the
+// one this program last read (ReadRegularFile) or wrote under that path:
+// its device, inode and owner are compared on the descriptor the save
+// writes through or renames over. Where something else stands there now
+// (someone who may rename entries in the folder moved the file away and put
+// a file of their own, a pipe or a link in its place, or only moved it
+// away), nothing is written and it is not taken as the model of anything
+// (false; LastFileReplace().replaced tells what stands there and whose).
+// In a folder where no one else may rename entries, a file of the user's
+// own that took its place is the user's doing and is saved over. Where the
+// program never read or wrote the file under that path (a first save, Save
+// As) and it belongs to another user, the user is asked before it is
+// replaced, and it is then replaced by a new file of the saver's, never
+// written into (LastFileReplace().declined when the answer was no).
+// A new file, or one the saver
 // can recreate exactly, is replaced by renaming: the bytes are written to a
 // temporary file made new in the file's folder ("<name>.partialXXXXXX"),
 // synced, given the old file's owner, group, permission bits (never a
@@ -83,7 +98,8 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // list) the bytes are written into the file itself, which keeps its owner,
 // group, mode, list, links and identity: a complete copy of its old
 // contents is kept beside it meanwhile ("<name>.before-save-XXXXXX", the
-// saver's, 0600), a failure puts them back, and a save killed part way
+// saver's, readable by those who could read the file and no one else), a
+// failure puts them back, and a save killed part way
 // leaves the copy (UnfinishedSaveNote). Temporary files of the same target
 // that an earlier, killed save of the user's left behind are removed first.
 // The path is walked one folder at a time (PathWalk.h): a symbolic link of
@@ -121,6 +137,15 @@ struct FileReplaceReport {
     bool wroteInto = false;   // written into the existing file, not renamed over it
     bool restored = false;    // a failed write into the file was undone: it holds what it held before
     std::string keptCopy;     // the copy of the old contents a failed write could not put back
+    // The file under the name is not the one this program last read or
+    // wrote there (ReplaceFileFromChunks): what stands there now, and whose.
+    bool replaced = false;
+    bool replacedGone = false;   // nothing stands there now
+    std::string replacedKind;    // "a file", "a named pipe", "a link", ...
+    uid_t replacedOwner = 0;
+    bool declined = false;       // another user's file stood there, and the user kept it
+    uid_t declinedOwner = 0;
+    bool lockHeld = false;       // another program held the file locked past the wait
 };
 const FileReplaceReport& LastFileReplace();
 // Whether the last replacement failed for want of space (a full disk or an
@@ -131,12 +156,24 @@ bool LastFileReplaceFailedForSpace();
 // folder others may write, `movable`).
 std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what, bool movable);
 // The message for a save of `path` that failed: ForeignLinkSaveMessage for
-// "the file" where the path is a link of another user's, "Not enough space
+// "the file" where the path is a link of another user's,
+// ReplacedFileSaveMessage for "the file" where another file stood in the
+// place of the one opened, the kept file and its owner where the user
+// declined to replace another user's file, "Another program holds <name>
+// locked ..." where a lock held past the wait stopped it, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,
 // else `otherwise`; followed, where the save was writing into the file, by
 // "<name> holds what it held before this save." or, where that could not
 // be put back, by the copy that holds it.
 std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise);
+// After a save the last replacement refused as `replaced`: "<path> is not
+// the file that was opened: <a file, a named pipe, ...> of <user>'s stands
+// under that name now, put there by someone who may rename files in its
+// folder. Nothing was written to it, and <what> was not saved. Use Save As
+// to choose a file.", or, where nothing stands there, that it was moved away.
+std::string ReplacedFileSaveMessage(const std::string& path, const std::string& what);
+// The question a first save asks before replacing another user's file.
+std::string ReplaceOthersFileQuestion(const std::string& path, const std::string& owner);
 // Where a save writing into the file at `path` did not finish (it was
 // killed, or the machine stopped) and left its copy of the file's old
 // contents beside it: "Warning: a save of <name> did not finish, and <what>
@@ -167,9 +204,19 @@ enum class FileReadStatus {
 };
 
 // Reads a regular file whole, reached through links of the user's own and
-// root's only (PathWalk.h; LastFileRead() names a link of another user's
-// that stopped it), refusing one larger than `maxBytes` (its size
-// is checked before reading and again while reading, as a file may grow).
+// root's only. It takes no lock, so it never holds up a save. A save that
+// writes into the file (a member's save of a colleague's project) keeps a
+// copy of the old contents beside it, locked for as long as it writes: the
+// read waits for such a save while it makes progress and reads the file only
+// once it is whole, and reads again where the file changed while it was
+// read. A save that writes nothing for about 5 s ends the wait: the file is
+// not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
+// whose save it is). What was read is remembered as the file a later save
+// of that path must find there (ReplaceFileFromChunks).
+// The links followed are the user's own and root's only (PathWalk.h;
+// LastFileRead() names a link of another user's that stopped it). It refuses
+// one larger than `maxBytes` (its size is checked before reading and again
+// while reading, as a file may grow).
 // `firstLineAccepted`, when given, sees the first line (its line end removed;
 // at most the first 64 KiB when it has none) before the rest is read; a false
 // answer ends the read. `error` receives errno when the file cannot be opened
@@ -184,10 +231,14 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std:
 struct FileReadReport {
     std::string foreignLink;
     bool linkMovable = false; // that link is the user's or root's, in a folder others may write
+    std::string savingUser;   // a save writing into the file went on past the wait: whose save it is
+    std::string savingPath;   // the file it writes
 };
 const FileReadReport& LastFileRead();
 // After a read that failed: "<link> is a link owned by another user: <what>
-// was not read." when the last read met such a link, else `otherwise`.
+// was not read." when the last read met such a link, "<path> is being saved
+// now by <user>: <what> was not read. Open it again when that save is done."
+// when it met a save still writing, else `otherwise`.
 std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise);
 
 // The lines of a text file as UTF-8, LF or CRLF ends removed. False when the

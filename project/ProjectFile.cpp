@@ -13,6 +13,7 @@
 #include "input/UnitCommands.h"
 #include "input/SurveysPageRules.h"
 #include "platform/ui/UserInterface.h"
+#include "project/ProjectCommands.h"
 #include "project/ProjectFileSections.h"
 #include "project/TextTokens.h"
 
@@ -306,6 +307,18 @@ bool SaveProjectFile(ProjectDocument& doc) {
                         MessageButtons::Ok, MessageIcon::Error);
             return false;
         }
+        // Another file stands where the opened project was: the project
+        // stays in the program, unsaved, and may go to another file.
+        if (LastFileReplace().replaced) {
+            if (ShowMessage(ReplacedFileSaveMessage(doc.m_strProjectPath, "the project") +
+                                " The project is kept in the program.\nSave it under another name now?",
+                            kProductCaption, MessageButtons::YesNo, MessageIcon::Warning) == IDYES)
+                return SaveProjectAs(doc);
+            return false;
+        }
+        // The engineer chose to keep another user's file under that name.
+        if (LastFileReplace().declined)
+            return false;
         ShowMessage(FileSaveFailureMessage(doc.m_strProjectPath,
                                            "Error: Could not open project file, check file has not moved or been "
                                            "renamed\n or being saved to a read only location"),

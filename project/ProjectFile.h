@@ -22,8 +22,12 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text);
 
 // Writes the project to doc.m_strProjectPath through a temporary file in the
 // same folder that replaces the old file only once it is complete, so a failed
-// save never destroys the previous version. On success m_bProjectSaved
-// becomes 1; a failure is reported to the user and leaves it as it was.
+// save never destroys the previous version (ReplaceFileContents). On success
+// m_bProjectSaved becomes 1; a failure is reported to the user and leaves it
+// as it was. Where another file now stands in the place of the one opened
+// (someone who may rename files in the folder put it there), nothing is
+// written: the message says so and whose it is, the project stays in the
+// program, and Save As is offered.
 bool SaveProjectFile(ProjectDocument& doc);
 
 // After a file is read: runs the unit and option commands for the loaded
@@ -39,7 +43,9 @@ void ReapplyLoadedSettings(ProjectDocument& doc);
 // line. Any other file is reported ("Can't open project file ...", "Error:
 // Selected file is not a valid project file") and gives false, with no text.
 // Where a save that wrote into the file did not finish, the copy of what the
-// file held before it is named either way (UnfinishedSaveNote).
+// file held before it is named either way (UnfinishedSaveNote). A save still
+// writing into the file is waited for; one held up past the wait is named
+// ("<path> is being saved now by <user>: ...") and nothing is read.
 bool ReadCheckedProjectFile(const std::string& path, std::string& text);
 
 // Loads a text that ReadCheckedProjectFile accepted into the document (reset

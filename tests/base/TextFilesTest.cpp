@@ -1,5 +1,6 @@
 #include "base/TextFiles.h"
 
+#include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/OtherUsers.h"
 #include "tests/support/TestUserInterface.h"
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -493,6 +496,8 @@ TEST(TextFiles, AReplacedFileKeepsExactlyItsOwnAccessList) {
             const gid_t groups[] = {kTeam};
             if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
                 return kCannotArrange;
+            std::string opened; // the member opens the project first, as the program does
+            ReadRegularFile(path, opened, 1u << 20);
             return ReplaceFileContents(path, "the member's save") ? 0 : 10;
         });
         if (code == kCannotArrange)
@@ -558,6 +563,9 @@ TEST(TextFiles, TwoSavesOfOneProjectAtOnceBothComplete) {
         const int second = InChildProcess([&] {
             if (!asMember(c.second))
                 return kCannotArrange;
+            std::string opened;
+            if (ReadRegularFile(path, opened, 1u << 20) != FileReadStatus::Read)
+                return 12;
             return ReplaceFileContents(path, "the second save") ? 0 : 11;
         });
         const std::string afterSecond = ReadWholeFile(path);
@@ -685,6 +693,9 @@ TEST(TextFiles, AMembersSaveOfAColleaguesProjectKeepsItExactly) {
             const int code = InChildProcess([&] {
                 if (!ActAs(c.saver, c.saverPrimary, c.saverGroups, withoutProc))
                     return kCannotArrange;
+                std::string opened;
+                if (ReadRegularFile(path, opened, 1u << 20) != FileReadStatus::Read)
+                    return 12;
                 return ReplaceFileContents(path, "the member's save\n") ? 0 : 10;
             });
             if (code == kCannotArrange)
@@ -734,41 +745,48 @@ TEST(TextFiles, TheOwnersSaveRenamesOnlyWhereTheNewFileCanBeTheOldOne) {
          {kTeam}, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScratchFolder scratch;
-        const std::string team = SharedFolder(scratch, c.folderGroup, c.folderMode, nullptr);
-        ASSERT_FALSE(team.empty());
-        const std::string path = team + "/job.peng";
-        const std::string old = "the owner's project, as it was\n";
-        if (!PutProject(path, c.saver == 0 ? kColleague : c.saver, c.projectGroup, c.projectList, old))
-            GTEST_SKIP() << "the file system takes no access-control lists";
-        if (c.secondName) {
-            ASSERT_EQ(::link(path.c_str(), (team + "/job-issued.peng").c_str()), 0);
-        }
-        struct stat first {};
-        ASSERT_EQ(::stat(path.c_str(), &first), 0);
-        const std::string before = FileShapeButIdentity(path);
-        const std::vector<std::string> names = FolderNames(team);
-        const int code = InChildProcess([&] {
-            if (c.saver != 0 && !ActAs(c.saver, c.saverPrimary, c.saverGroups, false))
-                return kCannotArrange;
-            bool untouched = true; // what readers see while the save writes
-            const bool saved = ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
-                const bool half = write("saved by ", 9);
-                untouched = ReadWholeFile(path) == old;
-                return half && write("the owner\n", 10);
+        // Without /proc too (a container, a sandbox): the list is read from the
+        // file's descriptor, or a list read as none would lose its named reader.
+        for (const bool withoutProc : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withoutProc ? ", without /proc" : ", with /proc"));
+            ScratchFolder scratch;
+            const std::string team = SharedFolder(scratch, c.folderGroup, c.folderMode, nullptr);
+            ASSERT_FALSE(team.empty());
+            const std::string path = team + "/job.peng";
+            const std::string old = "the owner's project, as it was\n";
+            if (!PutProject(path, c.saver == 0 ? kColleague : c.saver, c.projectGroup, c.projectList, old))
+                GTEST_SKIP() << "the file system takes no access-control lists";
+            if (c.secondName) {
+                ASSERT_EQ(::link(path.c_str(), (team + "/job-issued.peng").c_str()), 0);
+            }
+            struct stat first {};
+            ASSERT_EQ(::stat(path.c_str(), &first), 0);
+            const std::string before = FileShapeButIdentity(path);
+            const std::vector<std::string> names = FolderNames(team);
+            const int code = InChildProcess([&] {
+                if ((c.saver != 0 || withoutProc) && !ActAs(c.saver, c.saverPrimary, c.saverGroups, withoutProc))
+                    return kCannotArrange;
+                std::string opened;
+                if (ReadRegularFile(path, opened, 1u << 20) != FileReadStatus::Read)
+                    return 12;
+                bool untouched = true; // what readers see while the save writes
+                const bool saved = ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                    const bool half = write("saved by ", 9);
+                    untouched = ReadWholeFile(path) == old;
+                    return half && write("the owner\n", 10);
+                });
+                return !saved ? 10 : untouched != c.renamed ? 11 : 0;
             });
-            return !saved ? 10 : untouched != c.renamed ? 11 : 0;
-        });
-        if (code == kCannotArrange)
-            GTEST_SKIP() << "the test cannot act as another user here";
-        EXPECT_EQ(code, 0) << "11: the old file was not whole while the save wrote, or was";
-        EXPECT_EQ(ReadWholeFile(path), "saved by the owner\n");
-        EXPECT_EQ(FileShapeButIdentity(path), before);
-        struct stat saved {};
-        ASSERT_EQ(::stat(path.c_str(), &saved), 0);
-        EXPECT_EQ(saved.st_ino != first.st_ino, c.renamed);
-        EXPECT_EQ(FolderNames(team), names);
+            if (code == kCannotArrange)
+                GTEST_SKIP() << "the test cannot act as another user here";
+            EXPECT_EQ(code, 0) << "11: the old file was not whole while the save wrote, or was";
+            EXPECT_EQ(ReadWholeFile(path), "saved by the owner\n");
+            EXPECT_EQ(FileShapeButIdentity(path), before);
+            struct stat saved {};
+            ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+            EXPECT_EQ(saved.st_ino != first.st_ino, c.renamed);
+            EXPECT_EQ(FolderNames(team), names);
+        }
     }
 }
 
@@ -826,6 +844,9 @@ TEST(TextFiles, AFailedWriteIntoAProjectPutsItsOldContentsBack) {
             const int saved = InChildProcess([&] {
                 if (!ActAs(kSaver, kSaver, {kTeam}, false))
                     return kCannotArrange;
+                std::string opened;
+                if (ReadRegularFile(path, opened, 1u << 20) != FileReadStatus::Read)
+                    return 26;
                 if (!c.fullDisk) {
                     const rlimit limit{64 * 1024, 64 * 1024};
                     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
@@ -847,4 +868,270 @@ TEST(TextFiles, AFailedWriteIntoAProjectPutsItsOldContentsBack) {
             GTEST_SKIP() << "no small file system can be mounted here (needs root and mount namespaces)";
         EXPECT_EQ(code, 0) << "21: saved; 22: other message; 23: old contents not back; 24: shape; 25: left over";
     }
+}
+
+namespace {
+
+// "name" of a user as the program names it, or "user <number>".
+std::string UserShownAs(uid_t user) {
+    const passwd* entry = ::getpwuid(user);
+    return entry != nullptr ? entry->pw_name : "user " + std::to_string(user);
+}
+
+// In a forked child: takes an identity (`actAs`), opens `path` as the
+// program opens a project (reads it whole), lets the parent run `between`
+// (another user at work in the folder), then saves `bytes` over it. The
+// child's report: "saved", or the failure message the save gives, or why
+// nothing was tried.
+std::string OpenThenSave(const std::function<bool()>& actAs, const std::string& path,
+                         const std::function<void()>& between, const std::string& bytes) {
+    int ready[2];
+    int go[2];
+    int report[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0 || ::pipe(report) != 0)
+        return "no pipes";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(go[1]);
+        ::close(report[0]);
+        std::string result;
+        std::string opened;
+        if (!actAs())
+            result = "cannot arrange";
+        else if (ReadRegularFile(path, opened, 1u << 20) != FileReadStatus::Read)
+            result = "not opened";
+        (void)!::write(ready[1], "r", 1);
+        char signal = 0;
+        const bool goOn = ::read(go[0], &signal, 1) == 1;
+        if (result.empty() && goOn)
+            result = ReplaceFileContents(path, bytes) ? "saved" : FileSaveFailureMessage(path, "failed");
+        (void)!::write(report[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    ::close(report[1]);
+    char signal = 0;
+    if (::read(ready[0], &signal, 1) == 1)
+        between();
+    (void)!::write(go[1], "g", 1);
+    ::close(go[1]);
+    ::close(ready[0]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+// Type, owner, mode and size of what stands at `path` itself.
+std::string EntryShape(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "missing";
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return std::string(S_ISFIFO(info.st_mode)  ? "pipe"
+                       : S_ISREG(info.st_mode) ? "file"
+                                               : "other") +
+           ", owner " + std::to_string(info.st_uid) + ", mode " + mode + ", size " + std::to_string(info.st_size);
+}
+
+} // namespace
+
+// A department folder "common" (the site's group, 2775: every user of the
+// site may rename entries in it, as team folders usually are) holds the
+// team's project: its owner's, group team, 0660. A contractor of the site,
+// outside the team, cannot read it. While the project is open, the
+// contractor moves it aside and puts a file (or a named pipe) of his own,
+// 0666, under its name. Whoever saves (the owner, a member, root) must not
+// write into the contractor's file nor take its owner or mode: the save
+// writes nothing, says the file was replaced and whose the new one is, and
+// leaves both as they were, so the contractor never reads the project.
+TEST(TextFiles, ASaveWritesOnlyIntoTheFileItOpened) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        uid_t saver; // 0: root
+        bool pipe;   // a named pipe planted, else an empty file
+    };
+    const Case cases[] = {
+        {"the owner's save, a planted file", kSaver, false},
+        {"a member's save, a planted file", kColleague, false},
+        {"root's save, a planted file", 0, false},
+        {"a member's save, a planted pipe", kColleague, true},
+        {"root's save, a planted pipe", 0, true},
+    };
+    const std::string project = "the team's project\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string common = SharedFolder(scratch, kEveryone, 02775, nullptr);
+        ASSERT_FALSE(common.empty());
+        const std::string path = common + "/job.peng";
+        const std::string aside = common + "/job-aside.peng";
+        WriteWholeFile(path, project);
+        ASSERT_EQ(::chown(path.c_str(), kSaver, kTeam), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        const auto saverIdentity = [&c] { return c.saver == 0 || ActAs(c.saver, c.saver, {kTeam, kEveryone}, false); };
+        int planted = -1;
+        const auto contractorAtWork = [&] {
+            planted = InChildProcess([&] {
+                if (!ActAs(kContractor, kEveryone, {kEveryone}, false))
+                    return kCannotArrange;
+                if (::rename(path.c_str(), aside.c_str()) != 0)
+                    return 30;
+                ::umask(0);
+                if (c.pipe)
+                    return ::mkfifo(path.c_str(), 0666) == 0 ? 0 : 31;
+                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                return fd >= 0 && ::close(fd) == 0 ? 0 : 32;
+            });
+        };
+        const std::string result = OpenThenSave(saverIdentity, path, contractorAtWork, "saved by the team\n");
+        if (result == "cannot arrange" || planted == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(planted, 0);
+        const std::string kind = c.pipe ? "a named pipe" : "a file";
+        EXPECT_EQ(result, path + " is not the file that was opened: " + kind + " of " + UserShownAs(kContractor) +
+                              "'s stands under that name now, put there by someone who may rename files in its "
+                              "folder. Nothing was written to it, and the file was not saved. Use Save As to "
+                              "choose a file.");
+        EXPECT_EQ(EntryShape(path), std::string(c.pipe ? "pipe" : "file") + ", owner 4247, mode 0666, size 0")
+            << "the contractor's file, untouched";
+        EXPECT_EQ(ReadWholeFile(aside), project);
+        EXPECT_EQ(FolderNames(common), (std::vector<std::string>{"job-aside.peng", "job.peng"}));
+    }
+}
+
+// A first save, or Save As, to a name where another user's file stands: in
+// a folder open to all with the sticky bit, a contractor made "job.peng"
+// first, 0666. The saver is asked; answered no, nothing is written; answered
+// yes, the file is replaced by a new one of the saver's, never written into,
+// which the sticky bit refuses there (only an entry's owner may replace it),
+// and which in a team folder without it leaves the saver's file, made as
+// the system makes new files (0666 less the umask 022: 0644, in the folder's
+// set-group-ID group).
+TEST(TextFiles, AFirstSaveOverAnotherUsersFileAsksAndNeverWritesIntoIt) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    struct Case {
+        const char* what;
+        gid_t folderGroup;
+        mode_t folderMode;
+        int answer;
+        bool saved;
+        const char* left; // what stands under the name after the save
+    };
+    const Case cases[] = {
+        {"a sticky folder open to all, answered no", 0, 01777, IDNO, false, "file, owner 4247, mode 0666, size 0"},
+        {"a sticky folder open to all, answered yes", 0, 01777, IDYES, false, "file, owner 4247, mode 0666, size 0"},
+        {"a team folder, answered yes", kTeam, 02770, IDYES, true, "file, owner 4245, mode 0644, size 15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string folder = SharedFolder(scratch, c.folderGroup, c.folderMode, nullptr);
+        ASSERT_FALSE(folder.empty());
+        const std::string path = folder + "/job.peng";
+        const int made = InChildProcess([&] {
+            if (!ActAs(kContractor, kTeam, {kTeam}, false))
+                return kCannotArrange;
+            ::umask(0);
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            return fd >= 0 && ::close(fd) == 0 ? 0 : 30;
+        });
+        if (made == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(made, 0);
+        const std::string question = path + " is a file of " + UserShownAs(kContractor) +
+                                     "'s. Replace it with a new file of your own? Nothing is written into " +
+                                     UserShownAs(kContractor) + "'s file, which is taken out of the folder.";
+        int code = -1;
+        const std::string report = ReportFromChildProcess(
+            [&]() -> std::string {
+                if (!ActAs(kSaver, kSaver, {kTeam}, false))
+                    ::_exit(kCannotArrange);
+                ::umask(022);
+                ScriptedUserInterface ui([](const std::string& unexpected) { (void)unexpected; });
+                ui.ExpectMessage(question, c.answer);
+                const bool saved = ReplaceFileContents(path, "the saver's job");
+                return std::string(saved ? "saved" : "not saved") + (ui.Pending() == 0 ? ", asked" : ", not asked");
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(report, std::string(c.saved ? "saved" : "not saved") + ", asked");
+        EXPECT_EQ(EntryShape(path), c.left);
+        EXPECT_EQ(ReadWholeFile(path), c.saved ? "the saver's job" : "");
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"job.peng"});
+    }
+}
+
+// Reading takes no lock, so no reader holds up a save: while a read is under
+// way (its first line is being looked at) a save can take the file's lock at
+// once. A lock some other program holds past the wait stops a save with a
+// message saying so, and nothing is written.
+TEST(TextFiles, ReadersHoldUpNoSaveAndAHeldLockIsNamed) {
+    ScratchFolder scratch;
+    const std::string path = scratch.File("job.peng");
+    WriteWholeFile(path, "first line\nthe rest\n");
+    bool lockFree = false;
+    std::string bytes;
+    ASSERT_EQ(ReadRegularFile(path, bytes, 1024,
+                              [&](const std::string&) {
+                                  const int other = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+                                  lockFree = other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0;
+                                  if (other >= 0)
+                                      ::close(other);
+                                  return true;
+                              }),
+              FileReadStatus::Read);
+    EXPECT_TRUE(lockFree) << "the read held the file locked";
+
+    const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    EXPECT_FALSE(ReplaceFileContents(path, "saved")) << "the owner's save, which renames";
+    EXPECT_EQ(FileSaveFailureMessage(path, "Error: Could not open file"),
+              "Another program holds job.peng locked, and kept it locked through 5 seconds of waiting: job.peng "
+              "was not saved. Nothing was written; save again when that program has let it go.");
+    EXPECT_EQ(ReadWholeFile(path), "first line\nthe rest\n");
+    ::close(holder);
+    if (::geteuid() != 0)
+        return; // only root can act as the team's members here
+    const std::string team = SharedFolder(scratch, kTeam, 02770, nullptr);
+    ASSERT_FALSE(team.empty());
+    const std::string shared = team + "/job.peng";
+    WriteWholeFile(shared, "the owner's project\n");
+    ASSERT_EQ(::chown(shared.c_str(), kColleague, kTeam), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0660), 0);
+    const int sharedHolder = ::open(shared.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(sharedHolder, 0);
+    ASSERT_EQ(::flock(sharedHolder, LOCK_SH), 0);
+    int code = -1;
+    const std::string message = ReportFromChildProcess(
+        [&]() -> std::string {
+            std::string opened;
+            if (!ActAs(kSaver, kSaver, {kTeam}, false))
+                ::_exit(kCannotArrange);
+            if (ReadRegularFile(shared, opened, 1024) != FileReadStatus::Read)
+                return "not opened";
+            return ReplaceFileContents(shared, "the member's save\n") ? "saved"
+                                                                      : FileSaveFailureMessage(shared, "failed");
+        },
+        code);
+    ::close(sharedHolder);
+    if (code == kCannotArrange)
+        return;
+    EXPECT_EQ(message, "Another program holds job.peng locked, and kept it locked through 5 seconds of waiting: "
+                       "job.peng was not saved. Nothing was written; save again when that program has let it go.")
+        << "a member's save, which writes into the file";
+    EXPECT_EQ(ReadWholeFile(shared), "the owner's project\n");
 }

@@ -26,6 +26,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <csignal>
+#include <ctime>
 #include <sys/acl.h>
 #include <acl/libacl.h>
 #include <sched.h>
@@ -711,6 +712,8 @@ TEST(ProjectFile, ASaveKeepsTheOwnerGroupModeAndAccessListOfASharedProject) {
                 ui.ExpectMessage(c.note);
             ProjectDocument doc;
             doc.m_strProjectPath = path;
+            std::string opened; // the file the program opened under that name
+            ReadRegularFile(path, opened, kLargestProjectFile);
             if (!SaveProjectFile(doc) || doc.m_bProjectSaved != 1)
                 return 1;
             return ui.Pending() == 0 ? 0 : 2;
@@ -995,6 +998,9 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
             const gid_t groups[] = {team};
             if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
                 ::_exit(kCannotArrange);
+            std::string opened; // the member opened the project first
+            if (ReadRegularFile(path, opened, kLargestProjectFile) != FileReadStatus::Read)
+                ::_exit(2);
             ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
                 for (size_t part = 0;; ++part) {
                     if (part == killedAt) {
@@ -1030,7 +1036,25 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
         struct stat copied {};
         ASSERT_EQ(::stat(copy.c_str(), &copied), 0);
         EXPECT_EQ(copied.st_uid, kSaver);
-        EXPECT_EQ(copied.st_mode & 07777, 0600u);
+        // The copy is for those who could read the project (its owner 4246
+        // rw-, the team 4250 rw-, others ---) with read alone, and the
+        // saver's: its access list names the owner and the team with r--,
+        // its own group entry gives nothing (the copy's group need not be
+        // the project's), others nothing. The saver's own copy, 0600, shut
+        // the owner out.
+        acl_t list = ::acl_get_file(copy.c_str(), ACL_TYPE_ACCESS);
+        char* listText = list != nullptr ? ::acl_to_any_text(list, nullptr, ',', TEXT_ABBREVIATE) : nullptr;
+        EXPECT_EQ(std::string(listText != nullptr ? listText : ""), "u::rw-,u:4246:r--,g::---,g:4250:r--,m::r--,o::---");
+        ::acl_free(listText);
+        ::acl_free(list);
+        const int ownerReads = InChildProcess([&copy, &old] {
+            const gid_t groups[] = {team};
+            if (::setgroups(1, groups) != 0 || ::setgid(kColleague) != 0 || ::setuid(kColleague) != 0)
+                return kCannotArrange;
+            std::string bytes;
+            return ReadRegularFile(copy, bytes, kLargestProjectFile) == FileReadStatus::Read && bytes == old ? 0 : 1;
+        });
+        EXPECT_EQ(ownerReads, 0) << "the project's owner reads the copy";
         const size_t written = std::min(killedAt * quarter, fresh.size());
         EXPECT_EQ(ReadWholeFile(path), fresh.substr(0, written) + (written < old.size() ? old.substr(written) : ""));
         struct stat after {};
@@ -1053,4 +1077,219 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
         EXPECT_NE(std::find(ui.Shown().begin(), ui.Shown().end(), "Zaveza Dozudavidiz: " + note), ui.Shown().end())
             << (ui.Shown().empty() ? "nothing shown" : ui.Shown().back());
     }
+}
+
+// A member saves a colleague's project on a slow share: the save writes into
+// the file (a member's save keeps the owner's file as it is), in eight
+// pieces. The owner opens the project after the first piece. Where the save
+// goes on writing (a piece every 50 ms), the open waits for it and reads the
+// whole new project; where the save is held up half way, the open does not
+// read the half-written file but says whose save is under way, and once the
+// save is done the next open reads the new project. Neither warns that a
+// save "did not finish".
+TEST(ProjectFile, AnOpenDuringAMembersSaveNeverLoadsAHalfWrittenProject) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t team = 4250;
+    const std::string old = Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument()));
+    const std::string fresh = Utf8ToWindowsTextFile(ProjectFileText(*FullProject()));
+    const passwd* member = ::getpwuid(kSaver);
+    const std::string saverName = member != nullptr ? member->pw_name : "user " + std::to_string(kSaver);
+    struct Case {
+        const char* what;
+        bool heldUp;
+    };
+    for (const Case& c : {Case{"a save that goes on writing", false}, Case{"a save held up half way", true}}) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder scratch;
+        const std::string folder = scratch.File("team");
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 0, team), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+        const std::string path = folder + "/job.peng";
+        WriteWholeFile(path, old);
+        ASSERT_EQ(::chown(path.c_str(), kColleague, team), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        int begun[2];
+        int goOn[2];
+        ASSERT_EQ(::pipe(begun), 0);
+        ASSERT_EQ(::pipe(goOn), 0);
+        std::fflush(nullptr);
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            ::close(begun[0]);
+            ::close(goOn[1]);
+            const gid_t groups[] = {team};
+            if (::setgroups(1, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+                ::_exit(kCannotArrange);
+            std::string opened;
+            if (ReadRegularFile(path, opened, kLargestProjectFile) != FileReadStatus::Read)
+                ::_exit(2);
+            const size_t piece = fresh.size() / 8 + 1;
+            const bool saved = ReplaceFileFromChunks(path, [&](const FileChunkWriter& write) {
+                for (size_t start = 0; start < fresh.size(); start += piece) {
+                    if (!write(fresh.data() + start, std::min(piece, fresh.size() - start)))
+                        return false;
+                    char signal = 'p';
+                    if (start == 0 && ::write(begun[1], &signal, 1) != 1)
+                        return false;
+                    if (start == 0 && c.heldUp && ::read(goOn[0], &signal, 1) != 1)
+                        return false;
+                    const timespec slowShare{0, 50'000'000};
+                    ::nanosleep(&slowShare, nullptr);
+                }
+                return true;
+            });
+            ::_exit(saved ? 0 : 1);
+        }
+        ::close(begun[1]);
+        ::close(goOn[0]);
+        char signal = 0;
+        const bool underWay = ::read(begun[0], &signal, 1) == 1;
+        // The owner opens the project: what was loaded, and what was said.
+        const auto ownersOpen = [&] {
+            int code = -1;
+            const std::string report = ReportFromChildProcess(
+                [&]() -> std::string {
+                    const gid_t groups[] = {team};
+                    if (::setgroups(1, groups) != 0 || ::setgid(kColleague) != 0 || ::setuid(kColleague) != 0)
+                        ::_exit(kCannotArrange);
+                    ScriptedUserInterface ui([](const std::string&) {});
+                    std::string text;
+                    std::string seen = !ReadCheckedProjectFile(path, text) ? "not read"
+                                       : text == FileBytesToUtf8(fresh)    ? "the new project"
+                                       : text == FileBytesToUtf8(old)      ? "the old project"
+                                                                           : "a mixture";
+                    for (const std::string& shown : ui.Shown())
+                        seen += "\n" + shown;
+                    return seen;
+                },
+                code);
+            return code == kCannotArrange ? std::string("cannot arrange") : report;
+        };
+        const std::string duringTheSave = ownersOpen();
+        if (c.heldUp)
+            (void)!::write(goOn[1], "g", 1);
+        ::close(goOn[1]);
+        ::close(begun[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        if ((WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange) || duringTheSave == "cannot arrange")
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_TRUE(underWay);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the member's save completes";
+        if (c.heldUp)
+            EXPECT_EQ(duringTheSave, "not read\nZaveza Dozudavidiz: " + path + " is being saved now by " + saverName +
+                                         ": the project was not read. Open it again when that save is done.");
+        else
+            EXPECT_EQ(duringTheSave, "the new project");
+        EXPECT_EQ(ownersOpen(), "the new project") << "once the save is done";
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"job.peng"});
+    }
+}
+
+// The owner has the team's project open from a department folder every
+// user of the site may rename entries in (2775, no sticky bit). A
+// contractor moves it aside and puts an empty file of his own, 0666, under
+// its name. The owner's save writes nothing into it and says so, naming
+// whose file stands there; the project stays in the program, and Save As,
+// offered at once, saves it under another name.
+TEST(ProjectFile, AProjectWhoseFileWasReplacedStaysOpenAndGoesToSaveAs) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members here";
+    constexpr gid_t team = 4250;
+    constexpr gid_t everyone = 4260;
+    constexpr uid_t contractor = 4247;
+    ScratchFolder scratch;
+    const std::string common = scratch.File("common");
+    std::filesystem::create_directory(common);
+    ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(common.c_str(), 0, everyone), 0);
+    ASSERT_EQ(::chmod(common.c_str(), 02775), 0);
+    const std::string path = common + "/job.peng";
+    const std::string aside = common + "/job-aside.peng";
+    const std::string kept = common + "/job-kept.peng";
+    const std::string old = Utf8ToWindowsTextFile(ProjectFileText(*StartedDocument()));
+    WriteWholeFile(path, old);
+    ASSERT_EQ(::chown(path.c_str(), kSaver, team), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    const passwd* entry = ::getpwuid(contractor);
+    const std::string contractorName = entry != nullptr ? entry->pw_name : "user " + std::to_string(contractor);
+    const std::string told = "Zaveza Dozudavidiz: " + path +
+                             " is not the file that was opened: a file of " + contractorName +
+                             "'s stands under that name now, put there by someone who may rename files in its "
+                             "folder. Nothing was written to it, and the project was not saved. Use Save As to "
+                             "choose a file. The project is kept in the program.\nSave it under another name now?";
+    int opened[2];
+    int goOn[2];
+    int report[2];
+    ASSERT_EQ(::pipe(opened), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    ASSERT_EQ(::pipe(report), 0);
+    std::fflush(nullptr);
+    const pid_t owner = ::fork();
+    if (owner == 0) {
+        ::close(opened[0]);
+        ::close(goOn[1]);
+        ::close(report[0]);
+        const gid_t groups[] = {team, everyone};
+        if (::setgroups(2, groups) != 0 || ::setgid(kSaver) != 0 || ::setuid(kSaver) != 0)
+            ::_exit(kCannotArrange);
+        ScriptedUserInterface ui([](const std::string&) {});
+        auto doc = StartedDocument();
+        doc->m_strProjectPath = path;
+        const bool loaded = LoadProjectFile(*doc);
+        char signal = 'o';
+        (void)!::write(opened[1], &signal, 1);
+        if (::read(goOn[0], &signal, 1) != 1)
+            ::_exit(3);
+        ui.ExpectMessage(told.substr(std::string("Zaveza Dozudavidiz: ").size()), IDYES);
+        ui.ExpectSaveFileName(kept);
+        const bool saved = SaveProjectFile(*doc);
+        std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
+                           ", path " + doc->m_strProjectPath + ", saved flag " + std::to_string(doc->m_bProjectSaved) +
+                           (ui.Pending() == 0 ? ", every answer used" : ", answers left");
+        for (const std::string& shown : ui.Shown())
+            seen += "\n" + shown;
+        (void)!::write(report[1], seen.data(), seen.size());
+        ::_exit(0);
+    }
+    ::close(opened[1]);
+    ::close(goOn[0]);
+    ::close(report[1]);
+    char signal = 0;
+    const bool ownerHasIt = ::read(opened[0], &signal, 1) == 1;
+    const int planted = InChildProcess([&] {
+        const gid_t groups[] = {everyone};
+        if (::setgroups(1, groups) != 0 || ::setgid(everyone) != 0 || ::setuid(contractor) != 0)
+            return kCannotArrange;
+        if (::rename(path.c_str(), aside.c_str()) != 0)
+            return 30;
+        ::umask(0);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        return fd >= 0 && ::close(fd) == 0 ? 0 : 31;
+    });
+    (void)!::write(goOn[1], "g", 1);
+    ::close(goOn[1]);
+    ::close(opened[0]);
+    std::string seen;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(owner, &status, 0), owner);
+    if ((WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange) || planted == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as another user here";
+    ASSERT_TRUE(ownerHasIt);
+    ASSERT_EQ(planted, 0);
+    EXPECT_EQ(seen, "opened, saved, path " + kept + ", saved flag 1, every answer used\n" + told);
+    struct stat left {};
+    ASSERT_EQ(::stat(path.c_str(), &left), 0);
+    EXPECT_EQ(left.st_size, 0) << "nothing written into the contractor's file";
+    EXPECT_EQ(left.st_uid, contractor);
+    EXPECT_EQ(left.st_mode & 07777, 0666u);
+    EXPECT_EQ(ReadWholeFile(aside), old);
+    EXPECT_EQ(ReadWholeFile(kept).rfind("ZAVEZA DOZUDAVIDIZ", 0), 0u) << "the project, saved as another file";
 }

@@ -4,6 +4,7 @@
 // in the project's place, and the saver's own folder links in the shapes
 // shells and people make them.
 
+#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalogFile.h"
 #include "input/FluidCatalogFile.h"
@@ -242,6 +243,8 @@ TEST(ProjectSavesThroughLinks, ASaveCarriesNoSetUserIdSetGroupIdOrStickyBit) {
             ScriptedUserInterface ui([](const std::string&) {});
             ProjectDocument doc;
             doc.m_strProjectPath = path;
+            std::string opened; // the file the program opened under that name
+            ReadRegularFile(path, opened, kLargestProjectFile);
             return SaveProjectFile(doc) ? 0 : 1;
         });
         if (code == kCannotArrange)
