@@ -248,8 +248,8 @@ bool OnHydraulics(ProjectDocument& doc) {
     const bool written = WriteHydraulicsRunFiles(results, paths) &&
                          ReadHydraulicsResults(doc.m_nLengthUnit, doc.m_nPressureUnit, doc.m_nMudWeightUnit,
                                                doc.m_nFlowUnit, results.m_ecdSnapshot,
-                                               results.m_equivalentMudWeights, doc.m_drillStringPage.m_strMudWeight,
-                                               paths, results.m_bRiserless);
+                                               results.m_equivalentMudWeights, results.m_surgeSwabMudWeights,
+                                               doc.m_drillStringPage.m_strMudWeight, paths, results.m_bRiserless);
     if (!written) {
         DeleteHydraulicsResultsFiles(paths);
         ClearHydraulicsResults(doc.m_engineeringPage);

@@ -52,6 +52,7 @@ const std::vector<std::string> kResultsSpeedLabels = {"ft/min", "Usft/min", "m/m
 const std::vector<std::string> kResultsMudWeightLabels = {"(ppg)",     "(sg)",      "(psi/ft)",
                                                           "(lbs/ft3)", "(kg/m^3)", "(kpa/m)"};
 const std::vector<std::string> kResultsFlowLabels = {"(gpm)", "(lpm)", "(m3/min)", "(SCFM)"};
+constexpr int kResultsAirFlowUnit = 4; // SCFM: air drilling
 const std::vector<std::string> kResultsPressureLabels = {"(psi)", "(bar)", "(Kpa)"};
 
 // How many groups of five summary cells starting at `first` the line holds.
@@ -97,7 +98,8 @@ bool WriteHydraulicsRunFiles(const HydraulicsRunResults& results, const Hydrauli
 
 bool ReadHydraulicsResults(int lengthUnit, int pressureUnit, int mudWeightUnit, int flowUnit,
                            const TextRows& ecdSnapshot, const std::vector<std::string>& equivalentMudWeights,
-                           const std::string& mudWeightText, const HydraulicsResultsPaths& paths, int riserless) {
+                           const std::vector<std::string>& surgeSwabMudWeights, const std::string& mudWeightText,
+                           const HydraulicsResultsPaths& paths, int riserless) {
     const std::string& lengthLabel = ResultsUnitLabel(kResultsLengthLabels, lengthUnit);
     const std::string& speedLabel = ResultsUnitLabel(kResultsSpeedLabels, lengthUnit);
     const std::string& mudWeightLabel = ResultsUnitLabel(kResultsMudWeightLabels, mudWeightUnit);
@@ -177,7 +179,13 @@ bool ReadHydraulicsResults(int lengthUnit, int pressureUnit, int mudWeightUnit, 
             ssRow.push_back(cell(5 + 5 * (k - 1)));
             ssRow.push_back(cell(6 + 5 * (k - 1)));
         }
-        ssRow.push_back(haveMudWeight ? (riserless == 1 ? stepMudWeight : mudWeightText) : std::string());
+        // The surge and swab beside it were worked on the typed mud weight,
+        // on the column of sea water and mud of a riserless well, or, with
+        // air, on the air-drilling base: the typed weight plays no part then.
+        const bool worked = riserless == 1 || flowUnit == kResultsAirFlowUnit;
+        const std::string& surgeSwabMudWeight =
+            worked && step <= surgeSwabMudWeights.size() ? surgeSwabMudWeights[step - 1] : kResultsNoCell;
+        ssRow.push_back(haveMudWeight ? (worked ? surgeSwabMudWeight : mudWeightText) : std::string());
         ss.push_back(std::move(ssRow));
     }
 

@@ -45,12 +45,16 @@ bool WriteHydraulicsRunFiles(const HydraulicsRunResults& results, const Hydrauli
 // Reads the summary file back and writes ECD_Results, SS_Results and
 // SPP_Results: depth and, per flow rate, the pump pressure; clean and dirty
 // ECD, the step's equivalent mud weight ("Mud Weight") and the snapshot ECDs;
-// surge and swab EMW per tripping speed and the "Mud Weight" column. Unit
-// codes as in base/Units.h. `ecdSnapshot` and `equivalentMudWeights` are the
-// run's (HydraulicsRunResults); `mudWeightText` the mud weight as typed.
+// surge and swab EMW per tripping speed and the "Mud Weight" column: the
+// density the surge and swab were worked on, which is `mudWeightText`, the
+// mud weight as typed, unless the well is riserless or drilled with air
+// (flow unit SCFM), when it is the step's entry of `surgeSwabMudWeights`.
+// Unit codes as in base/Units.h. `ecdSnapshot`, `equivalentMudWeights` and
+// `surgeSwabMudWeights` are the run's (HydraulicsRunResults).
 // A summary that cannot be read shows "Error: No results to display" and
 // writes nothing; false then and when any of the three could not be written
 // (none of the three is left behind then).
 bool ReadHydraulicsResults(int lengthUnit, int pressureUnit, int mudWeightUnit, int flowUnit,
                            const TextRows& ecdSnapshot, const std::vector<std::string>& equivalentMudWeights,
-                           const std::string& mudWeightText, const HydraulicsResultsPaths& paths, int riserless);
+                           const std::vector<std::string>& surgeSwabMudWeights, const std::string& mudWeightText,
+                           const HydraulicsResultsPaths& paths, int riserless);

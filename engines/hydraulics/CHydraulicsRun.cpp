@@ -85,6 +85,12 @@ std::string RunCellThreeFigures(double value) {
     return FormatFixed(value, decimals);
 }
 
+// A density as the results show it: an air-drilling run's with three
+// significant figures, a liquid mud's with two decimals.
+std::string RunCellOfDensity(const CHydraulics& h, double density) {
+    return h.m_bAirDrilling ? RunCellThreeFigures(density) : RunCell(density, 2);
+}
+
 const std::string& RunTableText(const TextRows& table, int row, int column) {
     static const std::string kEmpty;
     return row >= 0 && static_cast<size_t>(row) < table.size()
@@ -537,9 +543,10 @@ bool RunEcdSnapshot(const CHydraulics& h, const HydraulicsRunInputs& in, const R
 
 // Surge and swab equivalent mud weights of one step for every tripping
 // speed, over the string above the reference depth.
+// `baseText` receives the density they were worked on, as shown.
 void RunSurgeAndSwab(const CHydraulics& h, const HydraulicsRunInputs& in, const RunState& s, int step, int steps,
                      double bitMd, double bitTvd, double lastFlow, const std::vector<std::vector<double>>& overlap,
-                     std::vector<std::string>& summaryRow) {
+                     std::vector<std::string>& summaryRow, std::string& baseText) {
     const bool atBit = s.surgeReference == kSurgeReferenceBit;
     const double referenceMd = atBit ? bitMd : s.surgeMd;
     const double referenceTvd = atBit ? bitTvd : s.surgeTvd;
@@ -547,6 +554,7 @@ void RunSurgeAndSwab(const CHydraulics& h, const HydraulicsRunInputs& in, const 
     const int sectionCount = static_cast<int>(s.sections.size());
     const int componentCount = static_cast<int>(s.components.size()) - 1;
     const double base = s.riserless ? RunRiserlessDensity(s, referenceTvd, s.pageMudWeight) : s.pageMudWeight;
+    baseText = RunCellOfDensity(h, base / s.mudWeightFactor);
     for (size_t j = 0; j < s.tripSpeeds.size(); ++j) {
         const double speed = s.tripSpeeds[j];
         double surgeTotal = 0.0;
@@ -925,6 +933,7 @@ void RunStartTables(const HydraulicsRunInputs& in, const RunState& s, int steps,
 
     out.m_depthIndex.assign(static_cast<size_t>(steps) + 1, HydraulicsDepthIndexEntry{});
     out.m_equivalentMudWeights.assign(static_cast<size_t>(steps), std::string());
+    out.m_surgeSwabMudWeights.assign(static_cast<size_t>(steps), std::string());
 }
 
 // The depth loop: every stand down to the calculation depth, every flow rate
@@ -1044,8 +1053,7 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
         // The air column weighs a few hundredths of a ppg (thousandths of an
         // sg): shown with three significant figures, so that the figure the
         // run worked with can be read back (0.0204 ppg, not 0.02).
-        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] =
-            h.m_bAirDrilling ? RunCellThreeFigures(equivalent / mwf) : RunCell(equivalent / mwf, 2);
+        out.m_equivalentMudWeights[static_cast<size_t>(step) - 1] = RunCellOfDensity(h, equivalent / mwf);
 
         std::vector<std::string>& cleaningRow = out.m_holeCleaning[static_cast<size_t>(step) + 1];
         cleaningRow[0] = FormatFixed(bitMd / lf, 2);
@@ -1053,7 +1061,8 @@ bool RunDepthSteps(CHydraulics& h, const HydraulicsRunInputs& in, RunState& s, i
             for (size_t j = 0; j < at.minimumFlow.size(); ++j)
                 cleaningRow[j + 1] = RunCell(at.minimumFlow[j] / s.flowFactor, 2);
 
-        RunSurgeAndSwab(h, in, s, step, steps, bitMd, at.tvd, lastFlow, overlap, summaryRow);
+        RunSurgeAndSwab(h, in, s, step, steps, bitMd, at.tvd, lastFlow, overlap, summaryRow,
+                        out.m_surgeSwabMudWeights[static_cast<size_t>(step) - 1]);
     }
 
     // The surface row repeats the first stand's minimum rates.
@@ -1409,6 +1418,7 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
         out.m_holeCleaning.clear();
         out.m_depthIndex.clear();
         out.m_equivalentMudWeights.clear();
+        out.m_surgeSwabMudWeights.clear();
         out.m_nDiagBlockStart = 0;
         return out;
     }

@@ -142,6 +142,11 @@ struct HydraulicsRunResults {
     // air column of air drilling with three significant figures): entry
     // S - 1 for step S.
     std::vector<std::string> m_equivalentMudWeights;
+    // The density every step's surge and swab were worked on (the base the
+    // surge and swab pressures are added to and taken from), in the
+    // mud-weight unit, with the decimals of m_equivalentMudWeights: entry
+    // S - 1 for step S.
+    std::vector<std::string> m_surgeSwabMudWeights;
     // Intervals where the cuttings slip at least as fast as the mud rises, so
     // that the hole does not clean (their concentration cells are empty):
     // one text per flow rate and interval.

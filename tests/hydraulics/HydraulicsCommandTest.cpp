@@ -170,6 +170,10 @@ TEST_F(HydraulicsCommandTest, AirDrillingIsAnnouncedAndRuns) {
 // sg (/ 8.3454), 2.4475 kg/m3 (/ 0.0083454). At 1,000 ft the same steps give
 // 92.696 psia, 538.67 R, Z = 0.98842 and 0.011291 ppg (0.0013530 sg, 1.3530
 // kg/m3). The "Mud Weight" column shows each with three significant figures.
+// Surge and swab are added to and taken from the air-drilling base of 1.5
+// ppg at every depth, not the 10 ppg typed on the page, which plays no part:
+// their "Mud Weight" column shows that base, 1.50 ppg, 1.5 / 8.3454 = 0.17974
+// sg (0.180) and 179.74 kg/m3.
 TEST_F(HydraulicsCommandTest, TheAirColumnIsShownWithTheDecimalsItNeeds) {
     doc.m_nFlowUnit = 4;
     SetHydraulicsFixtureColumn(doc.m_engineeringPage.m_flowRateGrid, {"2000.00"});
@@ -178,7 +182,8 @@ TEST_F(HydraulicsCommandTest, TheAirColumnIsShownWithTheDecimalsItNeeds) {
         int mudWeightUnit;
         const char* at1000;
         const char* at2000;
-    } cases[] = {{1, "0.0113", "0.0204"}, {2, "0.00135", "0.00245"}, {5, "1.35", "2.45"}};
+        const char* surgeSwabBase;
+    } cases[] = {{1, "0.0113", "0.0204", "1.50"}, {2, "0.00135", "0.00245", "0.180"}, {5, "1.35", "2.45", "179.74"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mudWeightUnit);
         doc.m_nMudWeightUnit = c.mudWeightUnit;
@@ -186,15 +191,23 @@ TEST_F(HydraulicsCommandTest, TheAirColumnIsShownWithTheDecimalsItNeeds) {
         ui.ExpectMessage(kNoTripSpeedsWarning);
         ui.ExpectMessage("Hydraulics calculation complete!");
         ASSERT_TRUE(OnHydraulics(doc));
+        // The column's cells in the rows of the bit at 1,000 and 2,000 ft.
+        const auto at1000And2000 = [this](const std::vector<std::string>& lines, size_t column) {
+            std::vector<std::string> shown;
+            for (const std::string& line : lines) {
+                const std::vector<std::string> cells = Cells(line);
+                if (cells.size() > column && (cells[0] == "1000.00" || cells[0] == "2000.00"))
+                    shown.push_back(cells[column]);
+            }
+            return shown;
+        };
         const std::vector<std::string> ecd = Lines(doc.m_strEcdResults);
         ASSERT_EQ(Cells(ecd[0])[3], "Mud Weight");
-        std::vector<std::string> shown;
-        for (const std::string& line : ecd) {
-            const std::vector<std::string> cells = Cells(line);
-            if (!cells.empty() && (cells[0] == "1000.00" || cells[0] == "2000.00"))
-                shown.push_back(cells[3]);
-        }
-        EXPECT_EQ(shown, (std::vector<std::string>{c.at1000, c.at2000}));
+        EXPECT_EQ(at1000And2000(ecd, 3), (std::vector<std::string>{c.at1000, c.at2000}));
+
+        const std::vector<std::string> ss = Lines(doc.m_strSsResults);
+        ASSERT_EQ(Cells(ss[0]), (std::vector<std::string>{"Depth (ft)", "Mud Weight"}));
+        EXPECT_EQ(at1000And2000(ss, 1), (std::vector<std::string>{c.surgeSwabBase, c.surgeSwabBase}));
     }
 }
 

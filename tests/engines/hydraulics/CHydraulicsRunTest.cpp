@@ -443,6 +443,28 @@ TEST(CHydraulicsRunTest, RiserlessWellTakesTheSeaColumn) {
     EXPECT_FALSE(AnyNonFiniteText(out));
 }
 
+// Surge and swab referred to the shoe of a riserless well are worked on the
+// column above the shoe, whatever the bit depth: 3,000 ft of 8.55 ppg sea
+// water and 1,920 ft of 10 ppg mud over 5,000 ft, (3,000 x 8.55 + 1,920 x
+// 10) / 5,000 = 8.97 ppg. The bit's own column differs: 9.48 ppg at 10,000 ft
+// (above) and, with the bit at 100 ft, 20 ft of sea water under the 80 ft air
+// gap, 20 x 8.55 / 100 = 1.71 ppg.
+TEST(CHydraulicsRunTest, RiserlessSurgeAndSwabAreWorkedOnTheColumnAtTheirReference) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_wellGeometry = RiserlessGeometry();
+    in.m_flowRates = Column({"0"});
+    in.m_nSurgeReferenceIndex = kSurgeReferenceShoe;
+    const HydraulicsRunResults out = RunWell(in);
+    ASSERT_EQ(out.m_bCompleted, 1);
+    ASSERT_EQ(out.m_bRiserless, 1);
+    ASSERT_EQ(out.m_surgeSwabMudWeights.size(), 100u);
+    EXPECT_EQ(out.m_equivalentMudWeights.front(), "1.71");
+    EXPECT_EQ(out.m_surgeSwabMudWeights.front(), "8.97");
+    EXPECT_EQ(out.m_equivalentMudWeights.back(), "9.48");
+    EXPECT_EQ(out.m_surgeSwabMudWeights.back(), "8.97");
+}
+
 // "SW Den" is typed in the mud-weight unit its label names. The same well
 // typed in ppg, sg and kg/m3 (10 ppg mud = 1.1983 sg = 1,198.3 kg/m3; 8.55
 // ppg sea water = 1.0245 sg = 1,024.5 kg/m3; 21.7 ppg cuttings = 2.6002 sg)
