@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -70,6 +71,7 @@ double BaseUnitsPerUnit(UnitFamily family, const UnitCodes& c) {
     case UnitFamily::NozzleSize: return c.jetSize == 2 ? Units::kThirtySecondsPerMillimetre : 1.0;
     case UnitFamily::FlowArea: return c.jetSize == 2 ? 1.0 / Units::kSquareMillimetresPerSquareInch : 1.0;
     case UnitFamily::CourseLength: return Units::FeetPerLengthUnit(c.length) * (c.length == 3 ? 30.0 : 100.0);
+    case UnitFamily::BhaSheetTorque: return c.weight == 2 ? 1.0 / Units::kNewtonMetresPerFootPound : 1.0;
     }
     return 1.0;
 }
@@ -91,6 +93,7 @@ std::string FamilyUnitText(UnitFamily family, const UnitCodes& c) {
     case UnitFamily::NozzleSize: return c.jetSize == 2 ? "mm" : "1/32 in";
     case UnitFamily::FlowArea: return c.jetSize == 2 ? "mm^2" : "sq in";
     case UnitFamily::CourseLength: return c.length == 3 ? "30m" : c.length == 2 ? "100Usft" : "100ft";
+    case UnitFamily::BhaSheetTorque: return c.weight == 2 ? "Nm" : "ft-lbs";
     }
     return {};
 }
@@ -145,7 +148,8 @@ std::string FamilyNoun(const TypedUnit& unit, bool plural) {
     case UnitFamily::ForceWhole: return plural ? "loads" : "load";
     case UnitFamily::WeightPerLength: return plural ? "weights per length" : "weight per length";
     case UnitFamily::Torque:
-    case UnitFamily::TorqueWhole: return plural ? "torques" : "torque";
+    case UnitFamily::TorqueWhole:
+    case UnitFamily::BhaSheetTorque: return plural ? "torques" : "torque";
     case UnitFamily::NozzleSize: return plural ? "nozzle sizes" : "nozzle size";
     case UnitFamily::FlowArea: return plural ? "flow areas" : "flow area";
     case UnitFamily::CourseLength:
@@ -177,6 +181,10 @@ constexpr TypedUnit kCostPerLength{UnitFamily::None, UnitFamily::Length, "", "$"
 // Temperature gradients and doglegs, per 100 ft or per 30 m.
 constexpr TypedUnit kPerCourseLength{UnitFamily::None, UnitFamily::CourseLength, "", "deg"};
 constexpr TypedUnit kImpulse{UnitFamily::Force, UnitFamily::None, ".s"};
+constexpr TypedUnit kBhaSheetTorque{UnitFamily::BhaSheetTorque};
+// The pipe tallies' Input: a length typed in hundredths of the length unit
+// (3125 for 31.25 ft); it scales with the unit as a length does.
+constexpr TypedUnit kTallyInput{UnitFamily::Length, UnitFamily::None, " hundredths"};
 
 // ---- the drill-string components' properties ----------------------------------
 // The properties whose names carry the unit of a quantity (by the stem of
@@ -352,7 +360,9 @@ public:
             TextValue(text, unit, {&text, 0, 0}, count);
     }
 
-    // A number held without a text is converted exactly as it is.
+    // A number held without a text is converted exactly as it is; converted
+    // back into the unit it was typed in, it is the typed number again (not
+    // 499.99999999999994 for 500).
     void Number(double& value, const TypedUnit& unit, const std::string& where, bool count = true) {
         if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
             return;
@@ -360,9 +370,19 @@ public:
         if (m_mode == Mode::Count) {
             if (count)
                 CountValue(unit, value, converted);
+            return;
         }
-        else
-            value = converted;
+        const CellKey key{&value, -1, -1};
+        auto kept = m_values.find(key);
+        const bool wasConverted = kept != m_values.end() && !kept->second.inGrid && kept->second.value == value;
+        const double typed = wasConverted ? kept->second.typedValue : value;
+        if (wasConverted && std::fabs(converted - typed) <= 1e-9 * std::fabs(typed)) {
+            value = typed;
+            m_values.erase(kept);
+            return;
+        }
+        value = converted;
+        m_values[key] = {"", converted, "", typed, false};
     }
 
     void GridCell(GridModel& grid, int row, int col, const TypedUnit& unit) {
@@ -380,9 +400,12 @@ public:
 
     // A stored window table (a GridCellText, rows and cells counted from 1):
     // `unitOf(row, cell)` gives the unit of the cells it lists, else nullptr.
+    // `counted(row, cell)` false: a cell the window works from the others
+    // (a running total), converted with them but no reason to ask.
     template <typename UnitOf>
     void StoredTable(std::string& cellText, UnitOf&& unitOf, const std::string& where,
-                     std::initializer_list<std::pair<const char*, TypedUnit>> places) {
+                     std::initializer_list<std::pair<const char*, TypedUnit>> places,
+                     const std::function<bool(int, int)>& counted = nullptr) {
         if (m_mode == Mode::Places) {
             for (const auto& place : places)
                 m_places.push_back({where + " " + place.first, place.second});
@@ -402,7 +425,7 @@ public:
                     continue;
                 std::string& text = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
                 const std::string old = text;
-                TextValue(text, *unit, {&cellText, r, c});
+                TextValue(text, *unit, {&cellText, r, c}, !counted || counted(r, c));
                 changed = changed || text != old;
             }
         if (changed)
@@ -418,6 +441,7 @@ private:
     void CementingPage();
     void PressureGradients();
     void OtherRecords();
+    void WellsiteTools();
 
     ProjectDocument& m_doc;
     Mode m_mode;
@@ -434,6 +458,7 @@ void TypedValueWalk::Walk() {
     CementingPage();
     PressureGradients();
     OtherRecords();
+    WellsiteTools();
 }
 
 void TypedValueWalk::DrillStringPage() {
@@ -732,6 +757,65 @@ void TypedValueWalk::OtherRecords() {
     Number(t.m_dTortuosityPeriod, kLength, "tortuosity period", t.m_dTortuosityPeriod != TortuositySettings{}.m_dTortuosityPeriod);
     Number(m_doc.m_dMpdBackPressure, kPressure, "managed-pressure back pressure");
     Number(m_doc.m_dMpdEmwIncrease, kMudWeight, "managed-pressure EMW increase");
+    // The managed-pressure TVD is typed under the length unit's label and
+    // read in it; the torque-and-drag fluid level is an MD in the length unit.
+    Number(m_doc.m_dMpdTvd, kLength, "managed-pressure TVD");
+    Number(m_doc.m_dFluidLevel, kLength, "torque-and-drag fluid level");
+}
+
+void TypedValueWalk::WellsiteTools() {
+    // The packer setting window shows and reads its kept weight in the weight
+    // unit (klbs, tons, kdaN) and its distance from the bottom of the string
+    // in the length unit.
+    Number(m_doc.m_dPackerSettingWeight, kForce, "packer setting weight");
+    Number(m_doc.m_dPackerDistanceFromBottom, kLength, "packer distance from bottom");
+
+    // The tally window. Its job-sheet depths carry no label: they are read
+    // with the setting depth and printed under the length unit in force.
+    BhaSheetData& sheet = m_doc.m_bhaSheet;
+    for (std::string* depth : {&sheet.m_strBtmOfProblem, &sheet.m_strTopOfProblem, &sheet.m_strTagDepth,
+                               &sheet.m_strLsCollarBelow, &sheet.m_strLsCollarAbove, &sheet.m_strUsCollarBelow,
+                               &sheet.m_strUsCollarAbove, &sheet.m_strKbCorrection, &sheet.m_strKb})
+        Field(*depth, kLength, "tally job-sheet depth");
+    // The saved BHAs, stored with the heading row and the row numbers (grid
+    // column c is cell c + 1), are shown under the headings of the units in
+    // force: torque, OD, ID, fishing-neck OD, fishing-neck length, length and
+    // the running total length, which the page works again from the lengths.
+    const auto bhaCell = [](int row, int cell) -> const TypedUnit* {
+        if (row < 2)
+            return nullptr;
+        return cell == 6 ? &kBhaSheetTorque : cell >= 7 && cell <= 9 ? &kDiameter : cell >= 10 && cell <= 12 ? &kLength
+                                                                                                            : nullptr;
+    };
+    const auto notTotal = [](int, int cell) { return cell != 12; };
+    if (m_mode == Mode::Places) {
+        for (int col = 5; col <= 11; ++col)
+            m_places.push_back({"BHA sheet column " + std::to_string(col), *bhaCell(2, col + 1)});
+        m_places.push_back({"BHA sheet length crossovers", kLength});
+    } else {
+        for (std::vector<std::string>& bha : sheet.m_bhas) {
+            if (bha.size() > 1)
+                StoredTable(bha[1], bhaCell, "BHA sheet", {}, notTotal);
+            if (bha.size() > 2)
+                Field(bha[2], kLength, "BHA sheet length crossovers");
+        }
+    }
+    // The work-string and inner-string tallies likewise show their stored
+    // tables under the length unit in force: Input (in hundredths of it),
+    // then Actual and Cumulative Length, which the page works from Input.
+    // The liner tally is left as stored: it keeps the heading row of the
+    // unit it was typed in and shows it, so its numbers still say what they
+    // are.
+    const auto pipeCell = [](int row, int cell) -> const TypedUnit* {
+        if (row < 2)
+            return nullptr;
+        return cell == 3 ? &kTallyInput : cell == 4 || cell == 6 ? &kLength : nullptr;
+    };
+    const auto inputOnly = [](int, int cell) { return cell == 3; };
+    for (auto [tally, where] : {std::pair{&sheet.m_strWorkStringTally, "work-string tally"},
+                                std::pair{&sheet.m_strInnerStringTally, "inner-string tally"}})
+        StoredTable(*tally, pipeCell, where,
+                    {{"column 2", kTallyInput}, {"column 3", kLength}, {"column 5", kLength}}, inputOnly);
 }
 
 } // namespace

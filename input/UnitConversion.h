@@ -66,6 +66,10 @@ enum class UnitFamily {
     FlowArea,
     // The course a gradient or a dogleg is given per: 100 ft, 100 US ft or 30 m.
     CourseLength,
+    // The make-up torques of the tally window's BHA sheet: ft-lbs, or Nm when
+    // the weight unit is Tons (the sheet follows the weight code, not the
+    // torque code).
+    BhaSheetTorque,
 };
 // What one unit of `family` is in the oilfield base unit (ft, ppg, psi, gpm,
 // bbl, in, lbf, lb/ft, ft.lbf, in^2), under `codes`.

@@ -8,6 +8,7 @@
 
 #include "app/DocumentCommands.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/NumberText.h"
 #include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
@@ -16,6 +17,8 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
 #include "tests/support/TestUserInterface.h"
+#include "wellsite_tools/TallyBhaPage.h"
+#include "wellsite_tools/TallyPipePage.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,15 @@ const char* const kWeightToTonsQuestion =
     "Convert: every number typed in the old unit is converted to the new one.\n"
     "Keep the numbers: the numbers stay as typed and are read in the new unit.";
 
+// A BHA of the tally window as its page stores it, headings and row numbers
+// included, typed in field units; and a work-string tally of one joint.
+const char* const kSavedBha =
+    "|Component Type|Description|Connection Up|Connection Dn|Torque(ft-lbs)|OD(in)|ID(in)|Fish Neck OD(in)|"
+    "Fish Neck Length(ft)|Length(ft)|Total Length(ft)$1|12|Collar|NC50|NC50|20000|6.5|2.8125|6.25|2|30|30.00$"
+    "|||||||||||#";
+const char* const kWorkStringTally = "|Description|Input|Actual(ft)|Exclude from Tally|Cumulative Length(ft)|"
+                                     "Comments$1|DP|3125|31.25||31.25|$|||||||#";
+
 // A cell of a stored window table (rows and cells from 1).
 std::string StoredCell(const std::string& cellText, int row, int cell) {
     GridStringTable table;
@@ -42,6 +54,27 @@ std::string StoredCell(const std::string& cellText, int row, int cell) {
     return row <= rows && static_cast<size_t>(cell) < table[static_cast<size_t>(row)].size()
                ? table[static_cast<size_t>(row)][static_cast<size_t>(cell)]
                : "<none>";
+}
+
+// The headings the tally window's BHA page (0), work-string (1) and
+// inner-string (2) tally pages write under the document's units.
+std::vector<std::string> TallyHeadings(ProjectDocument& doc, size_t page) {
+    int saved = 1;
+    const GridModel* grid = nullptr;
+    TallyBhaPage bha;
+    TallyPipePage pipe;
+    if (page == 0) {
+        bha.SetUpPage(doc, &saved);
+        grid = &bha.m_grid;
+    } else {
+        pipe.m_bInnerString = page == 2 ? 1 : 0;
+        pipe.SetUpPage(doc, &saved);
+        grid = &pipe.m_grid;
+    }
+    std::vector<std::string> headings;
+    for (int col = 0; col < grid->Cols(); ++col)
+        headings.push_back(grid->TextMatrix(0, col));
+    return headings;
 }
 
 void TypeRow(GridModel& grid, int row, const std::vector<const char*>& cells) {
@@ -139,6 +172,19 @@ std::unique_ptr<ProjectDocument> TypedFieldJob() {
     d.m_tempGradients.m_strTempGradient = "1.80";
     d.m_tempGradients.m_strWaterGradient = "0.00";
     d.m_tempGradients.m_strGradientTable = "5000|2.20#";
+    // The option windows and the well-site tools: a managed-pressure TVD, a
+    // fluid level, a packer set with 20 klbs 100 ft above the bottom of the
+    // string, a tag depth, a saved BHA (a collar of 20,000 ft-lbs make-up
+    // torque, 6.5 in OD, 2 ft fishing neck, 30 ft long) with 5 ft of
+    // crossovers, and one work-string joint tallied 3125 (31.25 ft).
+    d.m_dMpdTvd = 10000.0;
+    d.m_dFluidLevel = 500.0;
+    d.m_dPackerSettingWeight = 20.0;
+    d.m_dPackerDistanceFromBottom = 100.0;
+    d.m_bhaSheet.m_strTagDepth = "10000";
+    d.m_bhaSheet.m_bhas[0][1] = kSavedBha;
+    d.m_bhaSheet.m_bhas[0][2] = "5";
+    d.m_bhaSheet.m_strWorkStringTally = kWorkStringTally;
     return doc;
 }
 
@@ -285,6 +331,9 @@ TEST(UnitMenuConversion, EveryHeadingAUnitCommandRewritesOverTypedCellsIsConvert
                 headings.back().push_back(grid.grid->TextMatrix(0, col));
         }
         const ComponentTypeSchema names = doc.m_drillStringPage.m_componentSchema;
+        std::vector<std::vector<std::string>> tallyHeadings;
+        for (size_t t = 0; t < 3; ++t)
+            tallyHeadings.push_back(TallyHeadings(doc, t));
         change.command(doc, change.code);
         size_t g = 0;
         for (const auto& grid : doc.PageGrids()) {
@@ -296,6 +345,18 @@ TEST(UnitMenuConversion, EveryHeadingAUnitCommandRewritesOverTypedCellsIsConvert
                 EXPECT_TRUE(places.count(where)) << where << " now " << grid.grid->TextMatrix(0, col);
             }
             ++g;
+        }
+        // The tally window's BHA sheet and pipe tallies write their headings
+        // with the units in force over the stored tables.
+        for (size_t t = 0; t < tallyHeadings.size(); ++t) {
+            const std::vector<std::string> now = TallyHeadings(doc, t);
+            for (size_t col = 1; col < now.size(); ++col) {
+                if (now[col] == tallyHeadings[t][col])
+                    continue;
+                const std::string where = std::string(t == 0 ? "BHA sheet" : t == 1 ? "work-string tally" : "inner-string tally") +
+                                          " column " + std::to_string(col);
+                EXPECT_TRUE(places.count(where)) << where << " now " << now[col];
+            }
         }
         ComponentTypeSchema defaults;
         defaults.FillDefaults();
@@ -384,6 +445,23 @@ TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
         {UnitQuantity::Diameter, 2, [](const ProjectDocument& d) { return d.m_drillStringPage.m_wellGeometryGrid.TextMatrix(2, 4); }, "215.90"},
         {UnitQuantity::Diameter, 2, [](const ProjectDocument& d) { return d.m_cementingPage.m_innerStringGrid.TextMatrix(1, 2); }, "127.00"},
         {UnitQuantity::Flow, 2, [](const ProjectDocument& d) { return d.m_engineeringPage.m_flowRateGrid.TextMatrix(1, 1); }, "1324.89"},
+        // The option windows and the well-site tools, as their windows show
+        // them: 10,000 ft x 0.3048 = 3048.00 m; 500 ft 152.40 m; 100 ft
+        // 30.48 m; 30 ft 9.1440 m, 2 ft 0.60960 m, 5 ft 1.5240 m; 3125
+        // hundredths of a foot are 952.50 hundredths of a metre (9.53 m);
+        // 20 klbs x 0.45359237 = 9.0718 t; 20,000 ft-lbs x 1.3558179 =
+        // 27116.36 Nm; 6.5 in x 25.4 = 165.10 mm.
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dMpdTvd, 2); }, "3048.00"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dFluidLevel, 2); }, "152.40"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dPackerDistanceFromBottom, 2); }, "30.48"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_bhaSheet.m_strTagDepth; }, "3048.00"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_bhaSheet.m_bhas[0][1], 2, 11); }, "9.1440"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_bhaSheet.m_bhas[0][1], 2, 10); }, "0.60960"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_bhaSheet.m_bhas[0][2]; }, "1.5240"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_bhaSheet.m_strWorkStringTally, 2, 3); }, "952.50"},
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) { return FormatFixed(d.m_dPackerSettingWeight, 4); }, "9.0718"},
+        {UnitQuantity::Weight, 2, [](const ProjectDocument& d) { return StoredCell(d.m_bhaSheet.m_bhas[0][1], 2, 6); }, "27116.36"},
+        {UnitQuantity::Diameter, 2, [](const ProjectDocument& d) { return StoredCell(d.m_bhaSheet.m_bhas[0][1], 2, 7); }, "165.10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -393,4 +471,50 @@ TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
         UnitMenuCommand(*doc, c.quantity, c.code);
         EXPECT_EQ(c.read(*doc), c.expected);
     }
+}
+
+TEST(UnitMenuConversion, TheWellSiteToolsValuesAreAskedAboutAndKeptOrConvertedWithTheRest) {
+    // Only a packer distance of 100 ft typed: the question names it (100 x
+    // 0.3048 = 30.480 m, at five significant digits), Keep the numbers reads
+    // 100 m, Convert 30.48 m as the packer window shows it.
+    const char* const question =
+        "Units > Length > Meters changes the unit of numbers already typed:\n\n"
+        "1 length or depth typed in ft: 100 ft is 30.480 m\n\n"
+        "Convert: every number typed in the old unit is converted to the new one.\n"
+        "Keep the numbers: the numbers stay as typed and are read in the new unit.";
+    for (const int answer : {IDNO, IDYES}) {
+        TestUserInterface ui;
+        ProjectDocument doc;
+        doc.ApplyInitialRecordValues();
+        ResetProject(doc);
+        doc.m_dPackerDistanceFromBottom = 100.0;
+        ui.ExpectMessage(question, answer);
+        UnitMenuCommand(doc, UnitQuantity::Length, 3);
+        EXPECT_EQ(doc.m_nLengthUnit, 3);
+        EXPECT_EQ(FormatFixed(doc.m_dPackerDistanceFromBottom, 2), answer == IDNO ? "100.00" : "30.48");
+    }
+
+    // A saved BHA and the work-string tally reopen under the metre headings,
+    // their numbers converted: 30 ft is 9.1440 m, and 3125 hundredths of a
+    // foot are 952.50 hundredths of a metre, 9.53 m. The liner tally keeps
+    // the heading row it was typed under, so it is left as stored.
+    TestUserInterface ui;
+    auto doc = TypedFieldJob();
+    const std::string liner = "|     Joint     |PO|SN|OD(in)|ID(in)|Length(ft)|Length After Expansion(ft)|"
+                              "Connection Depth(ft)|Box to Seal(ft)|Seal Length(ft)|Seal Depth [TOP](ft)|"
+                              "Seal Depth [BOTTOM](ft)|Comments$1|12|1|A|5.5|4.892|40|40|||||||#";
+    doc->m_bhaSheet.m_strLinerTally = liner;
+    ui.ExpectMessage("", IDYES);
+    UnitMenuCommand(*doc, UnitQuantity::Length, 3);
+    int saved = 1;
+    TallyBhaPage bha;
+    bha.SetUpPage(*doc, &saved);
+    EXPECT_EQ(bha.m_grid.TextMatrix(0, bha.m_nLengthCol), "Length(m)");
+    EXPECT_EQ(bha.m_grid.TextMatrix(1, bha.m_nLengthCol), "9.1440");
+    EXPECT_EQ(bha.m_strLengthCrossovers, "1.5240");
+    TallyPipePage work;
+    work.SetUpPage(*doc, &saved);
+    EXPECT_EQ(work.m_grid.TextMatrix(1, TallyPipePage::kInputCol), "952.50");
+    EXPECT_EQ(work.m_grid.TextMatrix(1, TallyPipePage::kActualCol), "9.53");
+    EXPECT_EQ(doc->m_bhaSheet.m_strLinerTally, liner);
 }
