@@ -761,6 +761,18 @@ void TypedValueWalk::OtherRecords() {
     // read in it; the torque-and-drag fluid level is an MD in the length unit.
     Number(m_doc.m_dMpdTvd, kLength, "managed-pressure TVD");
     Number(m_doc.m_dFluidLevel, kLength, "torque-and-drag fluid level");
+    // The surge-and-swab stand and pipe acceleration are typed under the
+    // length unit's labels (ft, m; ft/s2, m/s2) and the hydraulics run reads
+    // them in it; the torque-and-drag step and the standoff search's spacing
+    // and step are lengths in the user's unit too. Left at the values a new
+    // project starts with, they do not count as typed for the question.
+    Number(m_doc.m_dStandLength, kLength, "surge and swab stand length", m_doc.m_dStandLength != 100.0);
+    Number(m_doc.m_dPipeAcceleration, kLength, "surge and swab pipe acceleration",
+           m_doc.m_dPipeAcceleration != 4.5);
+    Number(m_doc.m_dTndStepInterval, kLength, "torque-and-drag step interval",
+           m_doc.m_dTndStepInterval != 30.0 && m_doc.m_dTndStepInterval != 10.0);
+    Number(m_doc.m_dStandoffMaxSpacing, kLength, "standoff maximum spacing", m_doc.m_dStandoffMaxSpacing != 400.0);
+    Number(m_doc.m_dStandoffMinStep, kLength, "standoff minimum step", m_doc.m_dStandoffMinStep != 15.0);
 }
 
 void TypedValueWalk::WellsiteTools() {

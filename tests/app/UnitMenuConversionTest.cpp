@@ -179,6 +179,13 @@ std::unique_ptr<ProjectDocument> TypedFieldJob() {
     // crossovers, and one work-string joint tallied 3125 (31.25 ft).
     d.m_dMpdTvd = 10000.0;
     d.m_dFluidLevel = 500.0;
+    // The surge-and-swab stand and pipe acceleration, the torque-and-drag
+    // step and the standoff search's spacing and step, typed in ft.
+    d.m_dStandLength = 93.0;
+    d.m_dPipeAcceleration = 5.0;
+    d.m_dTndStepInterval = 50.0;
+    d.m_dStandoffMaxSpacing = 250.0;
+    d.m_dStandoffMinStep = 20.0;
     d.m_dPackerSettingWeight = 20.0;
     d.m_dPackerDistanceFromBottom = 100.0;
     d.m_bhaSheet.m_strTagDepth = "10000";
@@ -453,6 +460,17 @@ TEST(UnitMenuConversion, ConvertReachesEveryPageGridAndStoredWindowTable) {
         // 27116.36 Nm; 6.5 in x 25.4 = 165.10 mm.
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dMpdTvd, 2); }, "3048.00"},
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dFluidLevel, 2); }, "152.40"},
+        // 93 ft x 0.3048 = 28.3464 m; 5 ft/s2 = 1.524 m/s2; 50 ft = 15.24 m;
+        // 250 ft = 76.2 m; 20 ft = 6.096 m.
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dStandLength, 4); }, "28.3464"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dPipeAcceleration, 3); },
+         "1.524"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dTndStepInterval, 2); },
+         "15.24"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dStandoffMaxSpacing, 2); },
+         "76.20"},
+        {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dStandoffMinStep, 3); },
+         "6.096"},
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return FormatFixed(d.m_dPackerDistanceFromBottom, 2); }, "30.48"},
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return d.m_bhaSheet.m_strTagDepth; }, "3048.00"},
         {UnitQuantity::Length, 3, [](const ProjectDocument& d) { return StoredCell(d.m_bhaSheet.m_bhas[0][1], 2, 11); }, "9.1440"},
