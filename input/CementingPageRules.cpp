@@ -496,8 +496,10 @@ void CementingPageRules::OnCreatePumpingSchedule() {
     GridModel& schedule = m_page.m_pumpScheduleGrid;
     const bool holdsData = schedule.Rows() > 2 || (schedule.Rows() == 2 && CementingRowHoldsText(schedule, 1, 1,
                                                                                                   schedule.Cols() - 1));
+    // Create throws away what the schedule holds, an engineer's own typed
+    // volumes and rates included: Enter (the default button) keeps them.
     if (holdsData && ShowMessage("Warning: This action will reset pumping schedule do you wish to continue?",
-                                 kCementingCaption, MessageButtons::YesNo) != IDYES)
+                                 kCementingCaption, MessageButtons::YesNoDefaultNo) != IDYES)
         return;
 
     struct Stage {

@@ -316,13 +316,16 @@ TEST_F(CementingPageRulesTest, CreateAddsTheShoeTrackToTheLastStageAndDisplacesT
     rules.OnCreatePumpingSchedule();
     EXPECT_EQ(schedule.TextMatrix(3, 2), "0.00");
 
-    // No at the question changes nothing.
+    // No at the question changes nothing, and No is what Enter answers: the
+    // question offers it as its default button.
     ui.ExpectMessage(kCreateWarning, IDNO, "Cementing");
     schedule.SetTextMatrix(3, 2, "77.00");
     doc.m_bProjectSaved = 1;
     rules.OnCreatePumpingSchedule();
     EXPECT_EQ(schedule.TextMatrix(3, 2), "77.00");
     EXPECT_EQ(doc.m_bProjectSaved, 1);
+    ASSERT_FALSE(ui.ShownButtons().empty());
+    EXPECT_EQ(ui.ShownButtons().back(), MessageButtons::YesNoDefaultNo);
 }
 
 TEST_F(CementingPageRulesTest, CreateDisplacesDownTheInnerStringToTheFloat) {
