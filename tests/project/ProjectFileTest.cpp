@@ -962,11 +962,31 @@ TEST(ProjectFile, AProjectReadFromADamagedFileSettlesOnItsFirstSave) {
     }
 }
 
+namespace {
+
+// A colleague's project as a team keeps it: "team/job.peng" in `scratch`, a
+// set-group-ID folder 2770 of the team's, the file the colleague's, 0660 in
+// the team's group, holding `contents`.
+void PlaceColleaguesTeamProject(const ScratchFolder& scratch, gid_t team, const std::string& contents) {
+    const std::string folder = scratch.File("team");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 0, team), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+    const std::string path = folder + "/job.peng";
+    WriteWholeFile(path, contents);
+    ASSERT_EQ(::chown(path.c_str(), kColleague, team), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+}
+
+} // namespace
+
 // A member saving a colleague's project writes into the file, keeping a copy
 // of what it held beside it. Killed at any instant while it writes (before
 // the first byte, after each quarter, after the last byte), the save leaves
 // the file part old, part new, and the complete old project in the copy,
-// private to the member; the next open of the project names that copy.
+// which those who could read the project may read and only the member may
+// write; the next open of the project names that copy.
 TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTheNextOpenToName) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
@@ -979,14 +999,8 @@ TEST(ProjectFile, ASaveKilledWhileWritingIntoTheProjectLeavesItsOldContentsForTh
         SCOPED_TRACE("killed after " + std::to_string(killedAt) + " quarters");
         ScratchFolder scratch;
         const std::string folder = scratch.File("team");
-        std::filesystem::create_directory(folder);
-        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
-        ASSERT_EQ(::chown(folder.c_str(), 0, team), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
         const std::string path = folder + "/job.peng";
-        WriteWholeFile(path, old);
-        ASSERT_EQ(::chown(path.c_str(), kColleague, team), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        ASSERT_NO_FATAL_FAILURE(PlaceColleaguesTeamProject(scratch, team, old));
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
         int reached[2];
@@ -1103,14 +1117,8 @@ TEST(ProjectFile, AnOpenDuringAMembersSaveNeverLoadsAHalfWrittenProject) {
         SCOPED_TRACE(c.what);
         ScratchFolder scratch;
         const std::string folder = scratch.File("team");
-        std::filesystem::create_directory(folder);
-        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
-        ASSERT_EQ(::chown(folder.c_str(), 0, team), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
         const std::string path = folder + "/job.peng";
-        WriteWholeFile(path, old);
-        ASSERT_EQ(::chown(path.c_str(), kColleague, team), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        ASSERT_NO_FATAL_FAILURE(PlaceColleaguesTeamProject(scratch, team, old));
         int begun[2];
         int goOn[2];
         ASSERT_EQ(::pipe(begun), 0);
