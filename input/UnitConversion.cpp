@@ -277,7 +277,10 @@ private:
         KeptNumber typed;
         double exact = 0.0;
         KeptNumber* kept = m_values.Entry(key);
-        const bool converted = kept && kept->text == text && (!kept->inGrid || behind);
+        // A grid cell the page has shown again with other decimals (a
+        // running total) still holds the number the conversion wrote.
+        const bool converted = kept && (!kept->inGrid || behind) &&
+                               (kept->text == text || (behind && *behind == kept->value));
         if (converted) {
             exact = behind ? *behind : kept->value;
             typed = *kept;

@@ -33,6 +33,7 @@
 #include "casing/CasingProgramModel.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/PressureGradients.h"
+#include "input/DrillStringEntry.h"
 #include "input/UnitConversion.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
@@ -315,11 +316,17 @@ TEST(ConvertedProjectResults, AMetricWellSwitchedToFieldUnitsAndBackReadsAsTyped
     const std::vector<std::string> typed = TypedTexts(*doc);
     const WellFigures metric = WorkedFigures(*doc);
 
+    // The page works its running total again after each change, as it does
+    // whenever it is shown: 0.98 ft in field units.
     ui.ExpectMessage("", IDYES);
     UnitMenuSetApi(*doc);
+    UpdateTotalLengths(p1);
     EXPECT_EQ(p1.m_strMudWeight, "13.520");
+    EXPECT_EQ(string.TextMatrix(1, kStringColTotalLength), "0.98");
     ui.ExpectMessage("", IDYES);
     UnitMenuSetSi(*doc);
+    EXPECT_EQ(string.TextMatrix(1, kStringColTotalLength), "0.30") << "not 0.29870, before the page works it again";
+    UpdateTotalLengths(p1);
     EXPECT_EQ(p1.m_strMudWeight, "1.62");
     EXPECT_EQ(string.TextMatrix(2, kStringColWeight), "200");
     EXPECT_EQ(string.TextMatrix(1, kStringColLength), "0.30");
