@@ -10,6 +10,7 @@
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/ChoiceQuestion.h"
 #include "platform/ui/UserInterface.h"
 
@@ -250,30 +251,7 @@ const std::vector<PropertyUnit>& PropertyUnits() {
 
 // ---- one walk over every place a typed value lives ----------------------------
 
-using CellKey = std::tuple<const void*, int, int>;
-
-// The numbers a conversion wrote rounded, by place (a field's, record's or
-// stored table's text with row and cell, 0 and 0 for a field; a grid with
-// row and column): the exact value and the number as first typed. An entry
-// holds while its place still shows the text written, so converting again
-// starts from the exact value and converting back into the unit a number
-// was typed in shows the typed text again.
-struct ConvertedValue {
-    std::string text;      // as the conversion wrote it
-    double value = 0.0;    // exact
-    std::string typedText; // the number as typed, in its own unit
-    double typedValue = 0.0;
-    bool inGrid = false; // a grid cell, whose grid keeps `value` behind `text`
-};
-using ConvertedValues = std::map<CellKey, ConvertedValue>;
-// Kept per document for the program's life (a few entries per number ever
-// converted). An entry serves only while its place still shows the text it
-// wrote, so one left by a closed document can stand, in another opened at
-// the same address, only for a number that reads exactly the same.
-ConvertedValues& ConvertedValuesOf(const ProjectDocument& doc) {
-    static std::map<const ProjectDocument*, ConvertedValues> kept;
-    return kept[&doc];
-}
+using CellKey = KeptPlace;
 
 // Counts (for the question), converts, or lists the places, walking the same
 // allow-list each time.
@@ -281,7 +259,7 @@ class TypedValueWalk {
 public:
     enum class Mode { Count, Convert, Places };
     TypedValueWalk(ProjectDocument& doc, Mode mode, const UnitCodes& from, const UnitCodes& to)
-        : m_doc(doc), m_mode(mode), m_from(from), m_to(to), m_values(ConvertedValuesOf(doc)) {}
+        : m_doc(doc), m_mode(mode), m_from(from), m_to(to), m_values(doc.m_keptNumbers) {}
 
     std::vector<TypedValueGroup> m_groups;
     std::vector<TypedValuePlace> m_places;
@@ -306,14 +284,16 @@ private:
     template <typename Write>
     void Value(const TypedUnit& unit, const CellKey& key, const std::string& text, const double* behind,
                bool count, Write&& write) {
-        ConvertedValue typed;
+        KeptNumber typed;
         double exact = 0.0;
-        auto kept = m_values.find(key);
-        const bool converted = kept != m_values.end() && kept->second.text == text &&
-                               (!kept->second.inGrid || behind);
+        KeptNumber* kept = m_values.Entry(key);
+        // A grid cell the page has shown again with other decimals (a
+        // running total) still holds the number the conversion wrote.
+        const bool converted = kept && (!kept->inGrid || behind) &&
+                               (kept->text == text || (behind && *behind == kept->value));
         if (converted) {
-            exact = behind ? *behind : kept->second.value;
-            typed = kept->second;
+            exact = behind ? *behind : kept->value;
+            typed = *kept;
         } else {
             if (behind)
                 exact = *behind;
@@ -337,17 +317,22 @@ private:
             return;
         }
         if (std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)) {
-            // Back in the unit it was typed in.
+            // Back in the unit it was typed in. A number a window worked and
+            // showed rounded (a capacity of 0.0259 bbl/ft for 0.025925)
+            // keeps its figure behind the text it had.
             if (converted)
-                m_values.erase(kept);
+                m_values.Forget(key);
             write(typed.typedText, typed.typedValue);
+            double shown = 0.0;
+            if (!behind && !(ParseWholeDouble(typed.typedText, shown) && shown == typed.typedValue))
+                m_values.Keep(key, {typed.typedText, typed.typedValue, typed.typedText, typed.typedValue, false});
             return;
         }
         typed.text = ConvertedNumberText(value, m_minimumDecimals);
         typed.value = value;
         typed.inGrid = behind != nullptr || typed.inGrid;
         write(typed.text, value);
-        m_values[key] = typed;
+        m_values.Keep(key, typed);
     }
 
     void CountValue(const TypedUnit& unit, double exact, double converted, const std::string& exactText,
@@ -375,7 +360,7 @@ public:
     // wrote, not a number the engineer typed).
     void Field(std::string& text, const TypedUnit& unit, const std::string& where, bool count = true) {
         if (Listed(where, unit))
-            TextValue(text, unit, {&text, 0, 0}, count);
+            TextValue(text, unit, KeptNumbers::FieldPlace(text), count);
     }
 
     // A number held without a text is converted exactly as it is; converted
@@ -385,10 +370,10 @@ public:
         if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
             return;
         const double converted = value * ConversionFactor(unit, m_from, m_to);
-        const CellKey key{&value, -1, -1};
-        auto kept = m_values.find(key);
-        const bool wasConverted = kept != m_values.end() && !kept->second.inGrid && kept->second.value == value;
-        const double typed = wasConverted ? kept->second.typedValue : value;
+        const CellKey key{&value, 0, -1, -1};
+        KeptNumber* kept = m_values.Entry(key);
+        const bool wasConverted = kept && !kept->inGrid && kept->value == value;
+        const double typed = wasConverted ? kept->typedValue : value;
         const bool backAsTyped = wasConverted && std::fabs(converted - typed) <= 1e-9 * std::fabs(typed);
         if (m_mode == Mode::Count) {
             if (count)
@@ -398,16 +383,16 @@ public:
         }
         if (backAsTyped) {
             value = typed;
-            m_values.erase(kept);
+            m_values.Forget(key);
             return;
         }
         value = converted;
-        m_values[key] = {"", converted, "", typed, false};
+        m_values.Keep(key, {"", converted, "", typed, false});
     }
 
     void GridCell(GridModel& grid, int row, int col, const TypedUnit& unit) {
         const std::string text = grid.TextMatrix(row, col);
-        Value(unit, {&grid, row, col}, text, grid.ValueMatrix(row, col), true,
+        Value(unit, {&grid, 0, row, col}, text, grid.ValueMatrix(row, col), true,
               [&](const std::string& shown, double value) { grid.SetValueMatrix(row, col, value, shown); });
     }
 
@@ -425,7 +410,9 @@ public:
     template <typename UnitOf>
     void StoredTable(std::string& cellText, UnitOf&& unitOf, const std::string& where,
                      std::initializer_list<std::pair<const char*, TypedUnit>> places,
-                     const std::function<bool(int, int)>& counted = nullptr) {
+                     const std::function<bool(int, int)>& counted = nullptr,
+                     const KeptPlace* place = nullptr) {
+        const KeptPlace tablePlace = place ? *place : TablePlace(cellText);
         if (m_mode == Mode::Places) {
             for (const auto& place : places)
                 m_places.push_back({where + " " + place.first, place.second});
@@ -445,7 +432,7 @@ public:
                     continue;
                 std::string& text = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
                 const std::string old = text;
-                TextValue(text, *unit, {&cellText, r, c}, !counted || counted(r, c));
+                TextValue(text, *unit, {tablePlace.place, tablePlace.index, r, c}, !counted || counted(r, c));
                 changed = changed || text != old;
             }
         if (changed)
@@ -466,7 +453,7 @@ private:
     ProjectDocument& m_doc;
     Mode m_mode;
     UnitCodes m_from, m_to;
-    ConvertedValues& m_values;
+    KeptNumbers& m_values;
     int m_minimumDecimals = 2;
 };
 
@@ -499,7 +486,7 @@ void TypedValueWalk::DrillStringPage() {
         if (m_mode != Mode::Places && Changes(column.unit, m_from, m_to))
             for (int row = 1; row < string.Rows() && row < kComponentRecordCount; ++row) {
                 std::string& text = p.m_componentRecords[static_cast<size_t>(row)][column.col];
-                TextValue(text, column.unit, {&text, 0, 0}, false);
+                TextValue(text, column.unit, KeptNumbers::FieldPlace(text), false);
             }
     }
     if (m_mode == Mode::Places) {
@@ -541,7 +528,7 @@ void TypedValueWalk::ComponentProperties(int row) {
             continue;
         for (int k : UnitPropertyIndexes(type, property.stem)) {
             std::string& text = record[ComponentRecord::kFirstPropertySlot + k - 1];
-            TextValue(text, property.unit, {&text, 0, 0});
+            TextValue(text, property.unit, KeptNumbers::FieldPlace(text));
         }
     }
     if (Changes(kNozzleSize, m_from, m_to) &&
@@ -549,7 +536,7 @@ void TypedValueWalk::ComponentProperties(int row) {
         const int nozzles = std::clamp(CAtoi(record[ComponentRecord::kNozzleRowCountSlot]), 0,
                                        ComponentRecord::kMaxNozzleRows);
         for (int i = 1; i <= nozzles; ++i)
-            TextValue(record[19 + i], kNozzleSize, {&record[19 + i], 0, 0});
+            TextValue(record[19 + i], kNozzleSize, KeptNumbers::FieldPlace(record[19 + i]));
     }
 }
 
@@ -602,7 +589,7 @@ void TypedValueWalk::SurveysPage() {
                 SurveyTableRow& cells = (*listing)[r];
                 auto convert = [&](int col) {
                     if (static_cast<size_t>(col) < cells.size())
-                        TextValue(cells[static_cast<size_t>(col)], kLength, {&cells[static_cast<size_t>(col)], 0, 0});
+                        TextValue(cells[static_cast<size_t>(col)], kLength, KeptNumbers::FieldPlace(cells[static_cast<size_t>(col)]));
                 };
                 convert(1);
                 if (r == 1)
@@ -743,16 +730,22 @@ void TypedValueWalk::PressureGradients() {
     StoredTable(g.m_strCasingProgram, byCell(kProgram), "casing program", {});
     StoredTable(g.m_strCasingKickTolerance, byCell(kKick), "casing kick tolerance", {});
     StoredTable(g.m_strLithologies, byCell(kLithology), "casing lithologies", {});
-    for (std::string& properties : g.m_casingProperties)
-        StoredTable(properties, byCell(kProperties), "casing properties", {});
-    for (std::string& loadData : g.m_casingLoadData)
+    // Each string's properties and load data, kept by the string's place in
+    // the list, as the casing design window reads them.
+    for (size_t i = 0; i < g.m_casingProperties.size(); ++i) {
+        const KeptPlace place = TablePlace(&g.m_casingProperties, static_cast<int>(i));
+        StoredTable(g.m_casingProperties[i], byCell(kProperties), "casing properties", {}, nullptr, &place);
+    }
+    for (size_t i = 0; i < g.m_casingLoadData.size(); ++i) {
+        const KeptPlace place = TablePlace(&g.m_casingLoadData, static_cast<int>(i));
         StoredTable(
-            loadData,
+            g.m_casingLoadData[i],
             [](int row, int cell) -> const TypedUnit* {
                 auto found = kLoadData.find(row);
                 return cell == 1 && found != kLoadData.end() ? &found->second : nullptr;
             },
-            "casing load data", {});
+            "casing load data", {}, nullptr, &place);
+    }
 }
 
 void TypedValueWalk::OtherRecords() {

@@ -170,8 +170,11 @@ TEST(UnitCommands, TemperatureConvertsTheProfileOnlyWhenTheUnitChanges) {
     EXPECT_EQ(d->m_tempGradients.m_strGradientTable, "1000|1.00|$5000||#");
     OnUnitsSetSi(*d); // already Celsius: nothing converts twice
     EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "15.56");
+    // Back to degF from the exact 15.5556 degC kept behind "15.56": 60 degF
+    // again, not the 60.01 of the text.
     OnUnitsTempFahrenheit(*d);
-    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.01");
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.00");
+    EXPECT_EQ(d->m_tempGradients.m_strTempGradient, "1.80");
 }
 
 TEST(UnitCommands, ANewProjectsTemperatureDefaultsAreCelsiusAndConvertToSixtyFahrenheit) {
