@@ -256,6 +256,9 @@ TEST(CCasing_DesignTest, CollapseUnderTheAxialStressAndThePressureInside) {
         {7.0, 6.184, 110000.0, 44000.0, 8000.0, 6690.09, "Plastic"},
         {7.0, 6.184, 110000.0, 0.0, 4000.0, 8443.34, "Plastic"},
         {7.0, 6.184, 110000.0, 0.0, 0.0, 8531.64, "Plastic"},
+        // a pressure inside below 0 is taken as none: never 7,231.61 (the
+        // grade of r 0.372727 it would leave)
+        {7.0, 6.184, 110000.0, 44000.0, -3000.0, 7094.18, "Plastic"},
         {9.625, 8.681, 80000.0, 20000.0, 3000.0, 4315.16, "Plastic"},
         {9.625, 8.681, 80000.0, -10000.0, 3000.0, 4754.04, "Plastic"},
         {9.625, 8.681, 80000.0, -10000.0, 15000.0, 4681.20, "Plastic"},
