@@ -344,14 +344,18 @@ void RateUnderTension(std::vector<CasingDepthRecord>& records, bool temperatureD
         pipe.m_dYieldStrength = yield;
         pipe.m_dAxialLoad = r.stringTension;
         // The collapse rating of the pipe as this load case holds it: its
-        // string tension and the pressure inside it.
+        // string tension and the pressure inside it. The rating in the grid
+        // (the API one, or one the engineer typed for a derated pipe) is
+        // reduced in the proportion the load reduces the API rating: the
+        // lesser of a typed figure and the loaded API rating would let a
+        // typed figure below the API one keep its whole value under any load.
         pipe.m_dInternalPressure = r.internalPressure;
         r.yieldedInTension = pipe.YieldedInTension();
         if (pipe.CollapseStressToYield() > 0.0) {
-            const double collapse = pipe.CollapseRating();
-            if (std::isfinite(collapse)) {
-                r.pipeCollapse = std::min(r.pipeCollapse, collapse);
-                r.connectionCollapse = std::min(r.connectionCollapse, collapse);
+            for (double* collapse : {&r.pipeCollapse, &r.connectionCollapse}) {
+                const double loaded = pipe.CollapseRatingFrom(*collapse);
+                if (std::isfinite(loaded))
+                    *collapse = loaded;
             }
         }
         if (!(r.stringTension > 0.0))

@@ -126,8 +126,10 @@ void SumStringTension(std::vector<CasingDepthRecord>& records, double endForce, 
 // of biaxial yield (API 5C3 / TR 5C3). The pipe collapses as a pipe of the
 // equivalent grade that the axial stress and the pressure inside leave,
 // (Sa + pi) / Yp with the record's string tension and internal pressure
-// (API TR 5C3 / ISO 10400), so a collapse rating held for no load falls to
-// that one, and to 0 once Sa + pi reaches yield; this holds in tension,
+// (API TR 5C3 / ISO 10400). The collapse ratings in the records (the API
+// rating or one typed for a derated pipe) fall in the proportion the load
+// takes off the API rating, rating x API(loaded) / API(unloaded), and to 0
+// once Sa + pi reaches yield; this holds in tension,
 // without it and in compression, and without a pressure inside it is the
 // rating of the tension alone. A record whose axial stress alone has
 // reached yield is marked `yieldedInTension`. The burst rating falls where

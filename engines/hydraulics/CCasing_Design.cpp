@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr double kCasingOnshore = -999.25;
@@ -164,6 +165,118 @@ double CCasing_Design::TransitionCollapseOf(double yield, const CollapseFactors&
 }
 double CCasing_Design::ElasticCollapseOf(double dt) { return kCasingElasticCollapse / (dt * (dt - 1.0) * (dt - 1.0)); }
 
+namespace {
+constexpr const char* kCasingRegimeNames[] = {"Yield Strength", "Plastic", "Transition", "Elastic"};
+// The yields (psi) between the reduced yield and the grade's are searched on
+// a grid of this many steps of the grade's yield, the least of each stretch
+// between two points then sought where the regimes change or a curve turns.
+constexpr int kCasingLeastCollapseSteps = 1024;
+constexpr int kCasingBisections = 200;
+} // namespace
+
+int CCasing_Design::RegimeOf(double yield, const CollapseFactors& k, double dt) {
+    const double a = k.a, b = k.b, c = k.c, f = k.f, g = k.g;
+    const double yieldLimit = (std::sqrt((a - 2.0) * (a - 2.0) + 8.0 * (b + c / yield)) + (a - 2.0)) /
+                              (2.0 * (b + c / yield));
+    const double plasticLimit = yield * (a - f) / (c + yield * (b - g));
+    const double transitionLimit = (2.0 + b / a) / (3.0 * b / a);
+    if (dt <= yieldLimit)
+        return kYieldRegime;
+    if (dt <= plasticLimit)
+        return kPlasticRegime;
+    if (dt <= transitionLimit)
+        return kTransitionRegime;
+    return kElasticRegime;
+}
+
+double CCasing_Design::RegimeCollapseOf(int regime, double yield, const CollapseFactors& k, double dt) {
+    switch (regime) {
+    case kYieldRegime: return YieldCollapseOf(yield, dt);
+    case kPlasticRegime: return PlasticCollapseOf(yield, k, dt);
+    case kTransitionRegime: return TransitionCollapseOf(yield, k, dt);
+    default: return ElasticCollapseOf(dt);
+    }
+}
+
+CCasing_Design::RegimeCollapse CCasing_Design::ApiCollapseOf(double yield, double dt) {
+    const CollapseFactors k = FactorsOf(yield);
+    const int regime = RegimeOf(yield, k, dt);
+    return {regime, RegimeCollapseOf(regime, yield, k, dt)};
+}
+
+// The least API collapse pressure of the grades from `low` up to `high`
+// (psi) at a D/t. Within one regime each formula is smooth in the yield, so
+// the least lies at an end, where the regime changes (the one-sided values
+// there, the formulas part where the limits have lost their order) or where
+// a curve turns; the grid finds the changes and turns, bisection and a
+// golden-section search place them. The grid is fixed by `high` alone, so a
+// lower `low` only adds yields to the search and never finds more.
+CCasing_Design::RegimeCollapse CCasing_Design::LeastApiCollapse(double low, double high, double dt) {
+    struct Point {
+        double yield;
+        RegimeCollapse at;
+    };
+    auto at = [dt](double yield) { return Point{yield, ApiCollapseOf(yield, dt)}; };
+    auto lessOf = [](const RegimeCollapse& a, const RegimeCollapse& b) {
+        return b.psi < a.psi || std::isnan(a.psi) ? b : a;
+    };
+
+    const double step = high / kCasingLeastCollapseSteps;
+    std::vector<Point> points{at(low)};
+    for (int i = static_cast<int>(std::floor(low / step)) + 1; i * step < high; ++i) {
+        const Point next = at(i * step);
+        const Point& last = points.back();
+        if (next.at.regime != last.at.regime) {
+            // The change of regime: both sides of it.
+            double below = last.yield, above = next.yield;
+            for (int k = 0; k < kCasingBisections; ++k) {
+                const double middle = 0.5 * (below + above);
+                if (!(middle > below && middle < above))
+                    break;
+                (RegimeOf(middle, FactorsOf(middle), dt) == last.at.regime ? below : above) = middle;
+            }
+            points.push_back(at(below));
+            points.push_back(at(above));
+        }
+        points.push_back(next);
+    }
+    points.push_back(at(high));
+
+    RegimeCollapse least = points.front().at;
+    for (const Point& p : points)
+        least = lessOf(least, p.at);
+    // A curve that turns between grid points: its bottom.
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const Point &before = points[i - 1], &here = points[i], &after = points[i + 1];
+        const int regime = here.at.regime;
+        if (before.at.regime != regime || after.at.regime != regime || !(here.at.psi < before.at.psi) ||
+            !(here.at.psi <= after.at.psi))
+            continue;
+        auto curve = [regime, dt](double yield) { return RegimeCollapseOf(regime, yield, FactorsOf(yield), dt); };
+        constexpr double kGolden = 0.6180339887498949;
+        double left = before.yield, right = after.yield;
+        double x1 = right - kGolden * (right - left), x2 = left + kGolden * (right - left);
+        double f1 = curve(x1), f2 = curve(x2);
+        for (int k = 0; k < kCasingBisections && right - left > 1e-9 * high; ++k) {
+            if (f1 < f2) {
+                right = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = right - kGolden * (right - left);
+                f1 = curve(x1);
+            } else {
+                left = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = left + kGolden * (right - left);
+                f2 = curve(x2);
+            }
+        }
+        least = lessOf(least, {regime, std::min(f1, f2)});
+    }
+    return least;
+}
+
 double CCasing_Design::CollapseRating() {
     const double ratio = CollapseStressToYield();
     if (ratio >= 1.0) {
@@ -172,43 +285,45 @@ double CCasing_Design::CollapseRating() {
         m_strCollapseRegime = YieldedInTension() ? kYieldedInTensionText : kYieldedWithPressureInsideText;
         return 0.0;
     }
-    const double yield = ReducedYieldAt(ratio);
-    const CollapseFactors k = FactorsOf(yield);
-    const double a = k.a, b = k.b, c = k.c, f = k.f, g = k.g;
-    const double yieldLimit = (std::sqrt((a - 2.0) * (a - 2.0) + 8.0 * (b + c / yield)) + (a - 2.0)) /
-                              (2.0 * (b + c / yield));
-    const double plasticLimit = yield * (a - f) / (c + yield * (b - g));
-    const double transitionLimit = (2.0 + b / a) / (3.0 * b / a);
     const double dt = DiameterToWall();
+    if (!(ratio > 0.0)) {
+        const RegimeCollapse unloaded = ApiCollapseOf(m_dYieldStrength, dt);
+        m_strCollapseRegime = kCasingRegimeNames[unloaded.regime];
+        return unloaded.psi / m_dPressureFactor;
+    }
+    // Under load the rating never rises as the load grows. The API factor
+    // fits hold for grades down to about 17 ksi; below it (Sa + pi near
+    // yield) their regime limits lose their order and the plastic and
+    // transition formulas rise as the grade falls (the plastic one towards
+    // -C = 465.93 psi at no yield), so a pipe of a lower equivalent grade
+    // would rate above one of a higher: a 20 in 94 lb/ft K-55 with 1,000 psi
+    // inside by 6.5 % between Sa 0.85 and 0.867 Yp, a 7 in x 6.76 in 55 ksi
+    // tube at 0.9 Yp 34 % above its unloaded rating. The rating is the least
+    // of the API ratings of every equivalent grade between this one and the
+    // pipe's own, the ratings at every smaller Sa + pi, and never above the
+    // yield-strength collapse of the equivalent grade, the pressure that
+    // yields the bore, above which no pipe of any D/t holds (API 5C3); that
+    // falls with the reduced yield, continuously to 0 at (Sa + pi) = Yp.
+    const double yield = ReducedYieldAt(ratio);
+    RegimeCollapse rating = LeastApiCollapse(yield, m_dYieldStrength, dt);
     const double bore = YieldCollapseOf(yield, dt);
-    double rating = 0.0;
-    if (dt <= yieldLimit) {
-        m_strCollapseRegime = "Yield Strength";
-        rating = bore;
-    } else if (dt <= plasticLimit) {
-        m_strCollapseRegime = "Plastic";
-        rating = PlasticCollapseOf(yield, k, dt);
-    } else if (dt <= transitionLimit) {
-        m_strCollapseRegime = "Transition";
-        rating = TransitionCollapseOf(yield, k, dt);
-    } else {
-        m_strCollapseRegime = "Elastic";
-        rating = ElasticCollapseOf(dt);
-    }
-    // Near yield the reduced yield falls below the grades the regime fits
-    // were made for, their limits lose their order (the yield limit turns
-    // negative) and a regime may give more than the pipe's yield-strength
-    // collapse, the pressure that yields its bore, above which no pipe of
-    // any D/t holds (API 5C3): the rating is kept under it, so that it
-    // falls to 0 with the reduced yield.
-    if (ratio > 0.0) {
-        if (!(rating <= bore)) {
-            m_strCollapseRegime = "Yield Strength";
-            rating = bore;
-        }
-        rating = std::max(rating, 0.0);
-    }
-    return rating / m_dPressureFactor;
+    if (!(rating.psi <= bore))
+        rating = {kYieldRegime, bore};
+    m_strCollapseRegime = kCasingRegimeNames[rating.regime];
+    return std::max(rating.psi, 0.0) / m_dPressureFactor;
+}
+
+double CCasing_Design::CollapseRatingFrom(double unloadedRating) {
+    const double dt = DiameterToWall();
+    const double unloaded = ApiCollapseOf(m_dYieldStrength, dt).psi / m_dPressureFactor;
+    const double loaded = CollapseRating();
+    if (!(CollapseStressToYield() > 0.0))
+        return unloadedRating;
+    // Without a positive unloaded API rating there is no proportion to take:
+    // the lesser of the two figures stands.
+    if (!(unloaded > 0.0) || !std::isfinite(loaded))
+        return std::min(unloadedRating, loaded);
+    return unloadedRating * (loaded / unloaded);
 }
 
 double CCasing_Design::YieldCollapse() const {
@@ -237,16 +352,22 @@ double CCasing_Design::ElasticCollapse() const {
     return ElasticCollapseOf(DiameterToWall()) / m_dPressureFactor;
 }
 
-// Pressure at which the von Mises stress of the loaded wall reaches yield
-// under the current axial stress.
+// Pressure at which the von Mises stress of the bore reaches yield under
+// the current axial stress. Burst: the pressure inside with none outside.
+// Collapse with a pressure inside pi: von Mises is blind to a pressure all
+// round, so taking pi off the three stresses leaves the bore as an empty
+// pipe's under the axial stress Sa + pi and the outside pressure pe - pi;
+// the root is that pe - pi, and pe - (1 - 2t/D) pi = (pe - pi) + 2 pi / (D/t)
+// the equivalent external pressure it is rated as.
 double CCasing_Design::TriaxialRating(bool burst) const {
     const double m = DiameterToWall();
     const double e = m * m / (2.0 * (m - 1.0));
-    const double sa = AxialStress();
+    const double inside = burst ? 0.0 : std::max(m_dInternalPressure * m_dPressureFactor, 0.0);
+    const double sa = AxialStress() + inside;
     const double b = burst ? (2.0 - e) * sa : sa * e;
     const double c = burst ? e * e - e + 1.0 : e * e;
-    return (std::sqrt(b * b - 4.0 * c * (sa * sa - m_dYieldStrength * m_dYieldStrength)) - b) / (2.0 * c) /
-           m_dPressureFactor;
+    const double root = (std::sqrt(b * b - 4.0 * c * (sa * sa - m_dYieldStrength * m_dYieldStrength)) - b) / (2.0 * c);
+    return (root + 2.0 * inside / m) / m_dPressureFactor;
 }
 
 double CCasing_Design::TriaxialBurstRating() const { return TriaxialRating(true); }

@@ -35,10 +35,23 @@ public:
     // With no pressure inside it is the rating of the tension alone. Never
     // negative, never not a number.
     double BurstRating() const;
-    // Sets m_strCollapseRegime; kYieldedInTensionText once the axial stress
-    // has reached yield, kYieldedWithPressureInsideText once the axial
-    // stress and the pressure inside have.
+    // Under load the rating never rises as Sa + pi grows: it is the least
+    // of the API ratings of every equivalent grade from the reduced yield
+    // up to the pipe's own, and never above the yield-strength collapse of
+    // the reduced yield, so it falls continuously to 0 at (Sa + pi) = Yp
+    // (see the .cpp for the fits' low-grade range).
+    // Sets m_strCollapseRegime (the regime the rating comes from);
+    // kYieldedInTensionText once the axial stress has reached yield,
+    // kYieldedWithPressureInsideText once the axial stress and the pressure
+    // inside have.
     double CollapseRating();
+    // A collapse rating given for the pipe unloaded (display unit: one the
+    // engineer typed for a derated or proprietary pipe) under the axial
+    // stress and the pressure inside: reduced in the proportion they reduce
+    // the API rating, given x CollapseRating() / the API rating unloaded.
+    // Unchanged where Sa + pi leaves the grade as it is; 0 from yield. Sets
+    // m_strCollapseRegime as CollapseRating does.
+    double CollapseRatingFrom(double unloadedRating);
     // The axial stress of a positive (tensile) axial load over the yield
     // strength, Sa / Yp; 0 without tension. The pressure inside takes no
     // part: it is the mark of a pipe pulled to yield.
@@ -55,6 +68,11 @@ public:
     double PlasticCollapse() const;
     double TransitionCollapse() const;
     double ElasticCollapse() const;
+    // Pressure at which the von Mises stress of the bore reaches yield
+    // under the axial stress: burst with nothing outside; collapse as the
+    // equivalent external pressure pe - (1 - 2t/D) pi (API TR 5C3 /
+    // ISO 10400) with the pressure inside m_dInternalPressure (a pressure
+    // below 0 taken as none), the figure the collapse rating stands against.
     double TriaxialBurstRating() const;
     double TriaxialCollapseRating() const;
 
@@ -143,6 +161,18 @@ private:
     struct CollapseFactors {
         double a = 0.0, b = 0.0, c = 0.0, f = 0.0, g = 0.0;
     };
+    static constexpr int kYieldRegime = 0;
+    static constexpr int kPlasticRegime = 1;
+    static constexpr int kTransitionRegime = 2;
+    static constexpr int kElasticRegime = 3;
+    struct RegimeCollapse {
+        int regime = kYieldRegime;
+        double psi = 0.0;
+    };
+    static int RegimeOf(double yield, const CollapseFactors& k, double diameterToWall);
+    static double RegimeCollapseOf(int regime, double yield, const CollapseFactors& k, double diameterToWall);
+    static RegimeCollapse ApiCollapseOf(double yield, double diameterToWall);
+    static RegimeCollapse LeastApiCollapse(double low, double high, double diameterToWall);
     static CollapseFactors FactorsOf(double yield);
     CollapseFactors Factors() const;
     double Od() const;

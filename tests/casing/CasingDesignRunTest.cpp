@@ -115,6 +115,16 @@ struct CasingDesignRun : ::testing::Test {
             model->m_gridLoadData.SetTextMatrix(row, 1, "NO");
     }
 
+    // The string 40 % evacuated, 10 ppg mud outside and no cement typed.
+    std::vector<std::vector<std::string>> CalculateFortyPercentEvacuated() {
+        GridModel& load = model->m_gridLoadData;
+        for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
+            load.SetTextMatrix(row, 1, "");
+        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
+        load.SetTextMatrix(Row::m_nRowCasingEvacuation, 1, "40");
+        return Calculate("Full / Partial Evacuation - Collapse");
+    }
+
     std::vector<std::vector<std::string>> Calculate(const std::string& loadCase) {
         ui.ExpectMessage(kVerticalMessage);
         EXPECT_TRUE(model->OnCalculate(loadCase));
@@ -228,9 +238,11 @@ TEST_F(CasingDesignRun, OverpullHangsBelowTheStringWeightInEveryUnit) {
         // (API TR 5C3 / ISO 10400): r = 9,967.92 / 80,000 = 0.124599, Ypa
         // 74,548.93, A 3.052179, B 0.0639615, C 1,792.237, plastic
         // 74,548.93 (3.052179 / 20.39195 - 0.0639615) - 1,792.237 =
-        // 4,597.67 psi (the overpull alone: 4,642.85).
-        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4339.58, 0.02) << u.name;
-        EXPECT_NEAR(CAtof(rows.back()[kColCollapseLimit]), 4597.67, 0.02) << u.name;
+        // 4,597.67 psi (the overpull alone: 4,642.85). The collapse rating
+        // typed, 4,750 (the API table's rounding of 4,754.04), falls in that
+        // proportion: 4,335.89 at the top and 4,593.76 at the shoe.
+        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4335.89, 0.02) << u.name;
+        EXPECT_NEAR(CAtof(rows.back()[kColCollapseLimit]), 4593.76, 0.02) << u.name;
     }
     EXPECT_EQ(tensions[1], tensions[0]);
     EXPECT_EQ(tensions[2], tensions[0]);
@@ -250,7 +262,8 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
     // = 69,687.0 psi; A 3.036081, B 0.0615009, C 1,646.709, F 1.984206,
     // G 0.0401934; D/t 20.392 lies between 13.87 and 23.41, so plastic:
     // 69,687.0 x (3.036081 / 20.392 - 0.0615009) - 1,646.709 = 4,442.9 psi
-    // (4,507.1 for the tension alone).
+    // (4,507.1 for the tension alone), and the typed 4,750 falls with it:
+    // 4,750 x 4,442.92 / 4,754.04 = 4,439.15.
     const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
     for (const ProjectUnits& u : units) {
         Open(u);
@@ -264,7 +277,7 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
         EXPECT_NEAR(CAtof(rows[2][kColIntervalWeight]), 4.7 * buoyed, 0.006) << u.name;
         EXPECT_NEAR(CAtof(rows[1][kColTension]), 235.0 * buoyed, 0.006) << u.name;
         EXPECT_EQ(rows.back()[kColTension], "0.00") << u.name;
-        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4442.9, 0.1) << u.name;
+        EXPECT_NEAR(CAtof(rows[1][kColCollapseLimit]), 4439.15, 0.1) << u.name;
     }
 }
 
@@ -276,15 +289,17 @@ TEST_F(CasingDesignRun, APressureHeldAtTheSurfaceBuoysNothing) {
 // in^2, ID / OD 0.901922, typed collapse 4,750 psi. Worked by hand:
 //  - 2,000 ft: 3,000 ft below, 119,473.3 lbf, Sa 8,802.69; nothing inside:
 //    r 0.110034, Ypa 75,234.60, plastic 4,618.33, as for the tension alone;
-//    load 0.052 x 10 x 2000 = 1,040: design factor 4.441.
+//    load 0.052 x 10 x 2000 = 1,040.
 //  - 4,000 ft: 39,824.4 lbf, Sa 2,934.23; pi 0.052 x 10 x 2000 = 1,040:
 //    r = 3,974.23 / 80,000 = 0.049678, Ypa 77,938.81, A 3.063668,
 //    B 0.0656771, C 1,893.641: plastic 4,697.03 (4,712.59 empty); load
-//    2,080 - 0.901922 x 1,040 = 1,142.00: design factor 4.113.
+//    2,080 - 0.901922 x 1,040 = 1,142.00.
 //  - 5,000 ft: no tension, pi 1,560: r 0.0195, Ypa 79,208.59, A 3.068025,
-//    B 0.0663197, C 1,931.613: plastic 4,732.45, below the typed 4,750
-//    (which the tension alone leaves); load 2,600 - 0.901922 x 1,560 =
-//    1,193.00: design factor 3.967.
+//    B 0.0663197, C 1,931.613: plastic 4,732.45; load 2,600 - 0.901922 x
+//    1,560 = 1,193.00.
+// The typed 4,750 (the API table's rounding of 4,754.04) falls as the API
+// rating does: 4,750 / 4,754.04 of each, 4,614.41, 4,693.04 and 4,728.43
+// psi, design factors 4.437, 4.109 and 3.963.
 // The results say the limits are worked at each depth's internal pressure.
 TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
     constexpr int kColInternal = 13, kColCalcDfConn = 24;
@@ -293,20 +308,15 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         double internal, collapse, load;
         const char* factor;
     } expected[] = {
-        {"2000.00", 0.0, 4618.33, 1040.0, "4.441"},
-        {"4000.00", 1040.0, 4697.03, 1142.0, "4.113"},
-        {"5000.00", 1560.0, 4732.45, 1193.0, "3.967"},
+        {"2000.00", 0.0, 4614.41, 1040.0, "4.437"},
+        {"4000.00", 1040.0, 4693.04, 1142.0, "4.109"},
+        {"5000.00", 1560.0, 4728.43, 1193.0, "3.963"},
     };
     const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
     for (const ProjectUnits& u : units) {
         SCOPED_TRACE(u.name);
         Open(u);
-        GridModel& load = model->m_gridLoadData;
-        for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength, Row::m_nRowTailSlurryWt})
-            load.SetTextMatrix(row, 1, "");
-        load.SetTextMatrix(Row::m_nRowExternalProfile, 1, "Mud / Cement Slurry (Collapse Only)");
-        load.SetTextMatrix(Row::m_nRowCasingEvacuation, 1, "40");
-        const auto rows = Calculate("Full / Partial Evacuation - Collapse");
+        const auto rows = CalculateFortyPercentEvacuated();
         for (const Expected& e : expected) {
             const std::vector<std::string>& row = RowAtMd(rows, e.md);
             EXPECT_NEAR(CAtof(row[kColInternal]), e.internal, 0.005) << e.md;
@@ -317,7 +327,7 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         }
         EXPECT_EQ(rows[1][kColNote], "collapse limits at each depth's internal pressure");
         // The chart names the limit by the pressure it is worked at, drawn
-        // beside it: 4,697.03 psi at 4,000 ft in the project's unit.
+        // beside it: 4,693.04 psi at 4,000 ft in the project's unit.
         const char* unit = u.pressure == 1 ? "psi" : u.pressure == 2 ? "bar" : "Kpa";
         std::vector<CasingResultsCharts> shown;
         model->OnViewChart([&](const CasingResultsCharts& charts) { shown.push_back(charts); });
@@ -330,7 +340,45 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         const auto at = std::find(limit->y.begin(), limit->y.end(), -4000.0);
         ASSERT_NE(at, limit->y.end());
         EXPECT_NEAR(limit->x[static_cast<size_t>(at - limit->y.begin())] * Units::PsiPerPressureUnit(u.pressure),
-                    4697.03, 0.01);
+                    4693.04, 0.01);
+    }
+}
+
+// A collapse rating typed for a derated pipe keeps its share of the load
+// (API TR 5C3 / ISO 10400 equivalent grade of Sa + pi): the string above,
+// 40 % evacuated, with 4,000 psi typed for its collapse, is rated at each
+// depth typed x API(Ypa) / API(Yp), the API figures worked by hand above:
+// 4,000 x 4,618.33 / 4,754.04 = 3,885.82 at 2,000 ft, 4,000 x 4,697.03 /
+// 4,754.04 = 3,952.03 at 4,000 ft and, with 1,560 psi inside and no
+// tension at the shoe, 4,000 x 4,732.45 / 4,754.04 = 3,981.84 (the least of
+// the typed and the API figure kept 4,000 at every depth). The connection's
+// collapse rating, the pipe's as typed, falls alike: design factors 3.736,
+// 3.461 and 3.338 against the loads 1,040, 1,142 and 1,193.
+TEST_F(CasingDesignRun, ATypedCollapseRatingFallsAsTheApiRatingDoes) {
+    constexpr int kColCalcDfConn = 24;
+    struct Expected {
+        const char* md;
+        double collapse;
+        const char* factor;
+    } expected[] = {
+        {"2000.00", 3885.82, "3.736"},
+        {"4000.00", 3952.03, "3.461"},
+        {"5000.00", 3981.84, "3.338"},
+    };
+    const ProjectUnits units[] = {{"psi, lbs", 1, 1}, {"bar, Tons", 2, 2}, {"kPa, kdaN", 3, 3}};
+    for (const ProjectUnits& u : units) {
+        SCOPED_TRACE(u.name);
+        Open(u);
+        model->m_gridCasingProperties.SetTextMatrix(1, Row::m_nColPipeCollapse,
+                                                    FormatFixed(4000.0 / Units::PsiPerPressureUnit(u.pressure), 9));
+        const auto rows = CalculateFortyPercentEvacuated();
+        for (const Expected& e : expected) {
+            const std::vector<std::string>& row = RowAtMd(rows, e.md);
+            ASSERT_GT(row.size(), static_cast<size_t>(kColCalcDfConn)) << e.md;
+            EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.01) << e.md;
+            EXPECT_EQ(row[kColCalcDfPipe], e.factor) << e.md;
+            EXPECT_EQ(row[kColCalcDfConn], e.factor) << e.md;
+        }
     }
 }
 

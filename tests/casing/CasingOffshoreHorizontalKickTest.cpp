@@ -278,7 +278,8 @@ TEST_F(OffshoreHorizontal, EveryInfluxTvdAroundTheShoeTakesOneFormationPressure)
 // (API TR 5C3 / ISO 10400): reduced yield 6,064.42, whose regime limits have
 // lost their order, so the yield-strength collapse 2 x 6,064.42 x 19.3919 /
 // 20.3919^2 = 565.62 psi (1,316.93 of the tension alone would be 2.3 times
-// that); burst as typed (the ellipse would credit the tension with 7.6 %, which the
+// that), which takes the typed 4,750 (the API table's rounding of 4,754.04)
+// down to 4,750 x 565.62 / 4,754.04 = 565.14; burst as typed (the ellipse would credit the tension with 7.6 %, which the
 // design does not take); r 1.0, collapse 0, burst 6,865.45; r 1.1, collapse
 // 0, burst 6,865.45 x (sqrt(0.0925) + 0.55) = 5,864.05; r 1.2, both 0. From
 // r 1.0 the shoe says the pipe has yielded. Above the shoe the buoyed
@@ -287,7 +288,7 @@ TEST_F(OffshoreHorizontal, EveryInfluxTvdAroundTheShoeTakesOneFormationPressure)
 TEST_F(OffshoreHorizontal, RatingsOfAPipePulledToAndBeyondYield) {
     struct Case {
         double ratio, collapse, burst;
-    } cases[] = {{0.9, 565.62, 6865.45}, {1.0, 0.0, 6865.45}, {1.1, 0.0, 5864.05}, {1.2, 0.0, 0.0}};
+    } cases[] = {{0.9, 565.14, 6865.45}, {1.0, 0.0, 6865.45}, {1.1, 0.0, 5864.05}, {1.2, 0.0, 0.0}};
     const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);
     for (bool inMetric : {false, true})
         for (const Case& c : cases) {

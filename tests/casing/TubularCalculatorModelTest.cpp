@@ -35,6 +35,16 @@ struct CalculatorTest : ::testing::Test {
         calculator->OnInitDialog();
         return calculator;
     }
+    // Opened for casing in a project of these pressure, weight and diameter
+    // units.
+    std::unique_ptr<TubularCalculatorModel> OpenForCasing(int pressure, int weight, int diameter) {
+        doc.m_nPressureUnit = pressure;
+        doc.m_nWeightUnit = weight;
+        doc.m_nDiameterUnit = diameter;
+        auto calculator = Open();
+        calculator->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
+        return calculator;
+    }
 };
 
 // Every text the calculator shows.
@@ -259,13 +269,9 @@ TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
     };
     for (const Units& u : units) {
         SCOPED_TRACE(u.name);
-        doc.m_nPressureUnit = u.pressure;
-        doc.m_nWeightUnit = u.weight;
-        doc.m_nDiameterUnit = u.diameter;
-        auto c = Open();
+        auto c = OpenForCasing(u.pressure, u.weight, u.diameter);
         EXPECT_EQ(c->m_strPressureInside, "0.0");
         EXPECT_EQ(c->m_strPressureInsideCaption, u.caption);
-        c->OnTubularTypeChanged(TubularCalculatorModel::m_nCasing);
         c->OnMaterialGradeChanged(9); // P-110
         ASSERT_EQ(TextRowsCell(c->GradeList(), 9, 0), "P-110");
         c->OnChangeOD(u.od);
@@ -339,6 +345,69 @@ TEST_F(CalculatorTest, EnvelopeHas401PointsAndClosesOnItself) {
     doc.m_nWeightUnit = 2;
     auto tons = Open();
     EXPECT_NEAR(tons->m_chart.series[0].x[150], 0.5 * span * 0.45359237 / 1000.0, 0.01); // 0.45359237 kg a lb
+}
+
+// The triaxial envelope drawn at the pressure inside typed: every point of
+// its collapse side is a state whose bore stands at yield by von Mises,
+// worked here from the Lame stresses at the bore (radial -pi, hoop
+// (pi (ro^2 + ri^2) - 2 ro^2 pe) / (ro^2 - ri^2), axial F / As) with the
+// outside pressure pe = -y + (1 - 2t/D) pi that the equivalent external
+// pressure on the chart stands for (the figure the API window's collapse
+// side, the collapse rating, is set against); the burst side is the empty
+// pipe's and does not move. 9 5/8 in 47 lb/ft L-80 (As 13.57236 in^2,
+// D/t 20.39195) with 3,000 psi inside, no tension: 7,611.86 psi, against
+// the empty pipe's 7,461.46 (the engine's hand-worked case). In kPa, kdaN
+// and mm the same points in those units.
+TEST_F(CalculatorTest, TheTriaxialEnvelopeIsDrawnAtThePressureInside) {
+    const struct Units {
+        const char* name;
+        int pressure, weight, diameter;
+        double psiPer, lbfPer;
+        const char *od, *id, *inside;
+    } units[] = {
+        {"psi, lbs, in", 1, 1, 1, 1.0, 1.0, "9.625", "8.681", "3000"},
+        {"kPa, kdaN, mm", 3, 3, 2, 0.1450377377, 2248.0894, "244.475", "220.4974", "20684.2719"},
+    };
+    const double ro = 9.625 / 2.0, ri = 8.681 / 2.0;
+    const double steel = 3.141592654 * (ro * ro - ri * ri);
+    const double share = 1.0 - (9.625 - 8.681) / 9.625; // 1 - 2t/D
+    for (const Units& u : units) {
+        SCOPED_TRACE(u.name);
+        auto c = OpenForCasing(u.pressure, u.weight, u.diameter);
+        c->OnMaterialGradeChanged(3); // L-80
+        ASSERT_EQ(TextRowsCell(c->GradeList(), 3, 0), "L-80");
+        c->OnChangeOD(u.od);
+        c->OnChangeID(u.id);
+        const std::vector<double> emptyBurst = c->m_chart.series.at(0).y;
+        EXPECT_NEAR(c->m_chart.series.at(0).y.at(300) * u.psiPer, -7461.46, 0.01);
+        c->OnChangePressureInside(u.inside);
+        const double pi = 3000.0;
+        const ChartSeries& envelope = c->m_chart.series.at(0);
+        ASSERT_EQ(envelope.x.size(), 401u);
+        EXPECT_NEAR(envelope.y.at(300) * u.psiPer, -7611.86, 0.01) << "no tension, 3,000 psi inside";
+        int checked = 0;
+        for (int i = 0; i < 400; ++i) {
+            if (envelope.x[i] == TubularCalculatorModel::m_dChartNull)
+                continue;
+            const double axial = envelope.x[i] * u.lbfPer / steel;
+            const double y = envelope.y[i] * u.psiPer;
+            const bool collapse = i >= 200;
+            if (!collapse) {
+                EXPECT_EQ(envelope.y[i], emptyBurst[i]) << i;
+                continue;
+            }
+            const double outside = -y + share * pi;
+            const double radial = -pi;
+            const double hoop = (pi * (ro * ro + ri * ri) - 2.0 * ro * ro * outside) / (ro * ro - ri * ri);
+            const double vonMises = std::sqrt(0.5 * ((axial - radial) * (axial - radial) + (radial - hoop) * (radial - hoop) +
+                                                     (hoop - axial) * (hoop - axial)));
+            EXPECT_NEAR(vonMises, 80000.0, 0.5) << "point " << i << " at " << envelope.x[i];
+            ++checked;
+        }
+        EXPECT_GT(checked, 100);
+        // The API window's collapse side beside it: the collapse rating shown.
+        EXPECT_EQ(FormatFixed(-c->m_chart.series.at(1).y.at(300), 0), c->m_strCollapsePressure);
+    }
 }
 
 // The API load window's burst side is the API burst rating (API TR 5C3 /

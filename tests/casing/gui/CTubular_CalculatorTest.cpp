@@ -138,14 +138,22 @@ TEST_F(CTubularCalculatorTest, RecalculatesAsTheEngineerTypes) {
 // empty, 6,899.29 with 4,000 psi inside; in bar (14.5037738 psi) 4,000 psi
 // is 275.79 bar and the ratings 489.13 and 475.69 bar; in tonnes 371,775
 // lbs is 168.6342, in mm the tube 177.8 x 157.0736.
+// The triaxial envelope is drawn at the pressure inside too: at no tension
+// the bore of 7 in 29 lb/ft P-110 (D/t 17.15686, e 9.109378) yields by von
+// Mises at an equivalent external pressure of 12,075.47 psi empty and, with
+// 4,000 psi inside, 11,849.92 + 2 x 4,000 / 17.15686 = 12,316.21 psi
+// (849.17 bar): the root of e^2 q^2 + 4,000 e q + 4,000^2 - Yp^2 = 0, q =
+// pe - pi, plus the 2t/D share of pi that pe - (1 - 2t/D) pi keeps.
 TEST_F(CTubularCalculatorTest, ThePressureInsideLowersTheCollapseRating) {
     struct Units {
         const char* name;
         int pressure, weight, diameter;
         const char *caption, *od, *id, *tension, *inside, *empty, *withInside;
+        double psiPer;
     } units[] = {
-        {"field", 1, 1, 1, "Pressure Inside (psi)", "7", "6.184", "371775", "4000", "7094", "6899"},
-        {"metric", 2, 2, 2, "Pressure Inside (bar)", "177.8", "157.0736", "168.6342", "275.7903", "489", "476"},
+        {"field", 1, 1, 1, "Pressure Inside (psi)", "7", "6.184", "371775", "4000", "7094", "6899", 1.0},
+        {"metric", 2, 2, 2, "Pressure Inside (bar)", "177.8", "157.0736", "168.6342", "275.7903", "489", "476",
+         14.5037738},
     };
     for (const Units& u : units) {
         SCOPED_TRACE(u.name);
@@ -169,9 +177,13 @@ TEST_F(CTubularCalculatorTest, ThePressureInsideLowersTheCollapseRating) {
         Retype(window.Edit("id"), u.id);
         Retype(window.Edit("axialTension"), u.tension);
         EXPECT_EQ(window.Edit("collapsePressure")->text(), u.empty);
+        const auto* chart = window.findChild<ChartWidget*>("strengthChart");
+        ASSERT_NE(chart, nullptr);
+        EXPECT_NEAR(chart->Settings().series.at(0).y.at(300) * u.psiPer, -12075.47, 0.5) << "empty, no tension";
         Retype(inside, u.inside);
         EXPECT_EQ(window.Edit("collapsePressure")->text(), u.withInside);
         EXPECT_EQ(window.Edit("collapseMode")->text(), "Plastic");
+        EXPECT_NEAR(chart->Settings().series.at(0).y.at(300) * u.psiPer, -12316.21, 0.5) << "4,000 psi inside";
         SaveScreenshot(window, (std::string("tubular-calculator-pressure-inside-") + u.name + ".png").c_str());
         window.close();
     }

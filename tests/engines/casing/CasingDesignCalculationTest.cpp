@@ -506,19 +506,23 @@ TEST(CasingDesignCalculationTest, CollapseLoadIsTheEquivalentExternalPressure) {
 }
 
 TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
-    // 9 5/8 in 47 lb/ft N-80, API collapse 4750 psi without axial load.
-    // Under 300,000 lbf, API 5C3's equivalent grade (worked by hand: sa
-    // 22,104 psi, Ypa 66,624 psi, A 3.02619, B 0.059951, C 1554.97, plastic)
-    // leaves 4,338 psi; compression and a section without a yield keep the
-    // rating, and a lower rating typed by the engineer stays.
+    // 9 5/8 in 47 lb/ft N-80, API collapse 4,754.04 psi without axial load
+    // (typed 4,750, the API table's rounding). Under 300,000 lbf, API 5C3's
+    // equivalent grade (worked by hand: sa 22,104 psi, Ypa 66,624 psi,
+    // A 3.02619, B 0.059951, C 1554.97, plastic) leaves 4,337.95 psi, 91.25 %
+    // of the unloaded rating; a typed rating falls in that proportion:
+    // 4,750 x 4,337.95 / 4,754.04 = 4,334.27, and a derated pipe typed 4,000
+    // rates 3,649.91 (the least of the typed and the loaded API figure kept
+    // the whole 4,000). Compression and a section without a yield keep the
+    // rating.
     struct Case {
         double yield, tension, typed, expected;
     } cases[] = {
-        {80000.0, 300000.0, 4750.0, 4337.95},
+        {80000.0, 300000.0, 4750.0, 4334.27},
         {80000.0, 0.0, 4750.0, 4750.0},
         {80000.0, -300000.0, 4750.0, 4750.0},
         {0.0, 300000.0, 4750.0, 4750.0},
-        {80000.0, 300000.0, 4000.0, 4000.0},
+        {80000.0, 300000.0, 4000.0, 3649.91},
     };
     for (const Case& c : cases) {
         std::vector<CasingDepthRecord> records(1);
@@ -548,24 +552,29 @@ TEST(CasingDesignCalculationTest, CollapseRatingUnderTheStringTension) {
 //  - Hot (derated 0.9, yield 72,000), typed 4,750 x 0.9 = 4,275: at Sa
 //    20,000 and 3,000 inside r = 23,000 / 72,000 = 0.319444, Ypa 57,689.96,
 //    A 2.998498, B 0.0554293, C 1,286.999: plastic 3,998.20 (4,086.39
-//    empty).
+//    empty); the API rating of the hot pipe unloaded is 72,000 (3.043682 /
+//    20.39195 - 0.0626715) - 1,715.956 = 4,518.34.
+// The typed ratings (8,530 and 4,750 are the API tables' roundings of
+// 8,531.64 and 4,754.04) fall in the proportion the API rating falls,
+// typed x API(Ypa) / API(Yp): 4,750 x 4,315.16 / 4,754.04 = 4,311.50, and
+// hot 4,275 x 3,998.20 / 4,518.34 = 3,782.87.
 // Burst is that of the tension alone: below yield the typed 6,870 stays.
 TEST(CasingDesignCalculationTest, CollapseRatingAtTheRecordsPressureInside) {
     struct Case {
         double od, id, yield, typed, axialStress, inside;
         bool derate;
-        double collapse;
+        double collapse, unloaded; // API, loaded and unloaded (at temperature)
     } cases[] = {
-        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 0.0, false, 7094.18},
-        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 4000.0, false, 6899.29},
-        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 8000.0, false, 6690.09},
-        {7.0, 6.184, 110000.0, 8530.0, 0.0, 4000.0, false, 8443.34},
-        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 3000.0, false, 4315.16},
-        {9.625, 8.681, 80000.0, 4750.0, -10000.0, 3000.0, false, 4750.0},
-        {9.625, 8.681, 80000.0, 4750.0, -10000.0, 15000.0, false, 4681.20},
-        {9.625, 8.681, 80000.0, 4750.0, 60000.0, 20000.0, false, 0.0},
-        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 3000.0, true, 3998.20},
-        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 0.0, true, 4086.39},
+        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 0.0, false, 7094.18, 8531.64},
+        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 4000.0, false, 6899.29, 8531.64},
+        {7.0, 6.184, 110000.0, 8530.0, 44000.0, 8000.0, false, 6690.09, 8531.64},
+        {7.0, 6.184, 110000.0, 8530.0, 0.0, 4000.0, false, 8443.34, 8531.64},
+        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 3000.0, false, 4315.16, 4754.04},
+        {9.625, 8.681, 80000.0, 4750.0, -10000.0, 3000.0, false, 4754.04, 4754.04},
+        {9.625, 8.681, 80000.0, 4750.0, -10000.0, 15000.0, false, 4681.20, 4754.04},
+        {9.625, 8.681, 80000.0, 4750.0, 60000.0, 20000.0, false, 0.0, 4754.04},
+        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 3000.0, true, 3998.20, 4518.34},
+        {9.625, 8.681, 80000.0, 4750.0, 20000.0, 0.0, true, 4086.39, 4518.34},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.od) + " in at Sa " + std::to_string(c.axialStress) + ", pi " +
@@ -582,8 +591,9 @@ TEST(CasingDesignCalculationTest, CollapseRatingAtTheRecordsPressureInside) {
         r.pipeBurst = 6870.0;
         ApplyLoadOptions(records, {.temperatureDerating = c.derate}, [](double) { return 12.25; });
         RateUnderTension(records, c.derate);
-        EXPECT_NEAR(r.pipeCollapse, c.collapse, 0.01);
-        EXPECT_NEAR(r.connectionCollapse, c.collapse, 0.01);
+        const double typed = c.typed * (c.derate ? 0.9 : 1.0);
+        EXPECT_NEAR(r.pipeCollapse, typed * c.collapse / c.unloaded, 0.01);
+        EXPECT_NEAR(r.connectionCollapse, typed * c.collapse / c.unloaded, 0.01);
         EXPECT_NEAR(r.pipeBurst, c.derate ? 6870.0 * 0.9 : 6870.0, 1e-9);
         EXPECT_FALSE(r.yieldedInTension);
     }
@@ -603,15 +613,19 @@ TEST(CasingDesignCalculationTest, HotPipeIsRatedOnTheEllipseOfItsDeratedYield) {
     //  - Sa 79,200 psi (0.99): cold, not yet yielded (Ypa 1,576.69, 147.06
     //    psi) and the burst branch 1.0097 leaves 6,870. Hot, r = 1.1: yielded,
     //    collapse 0, burst 6,183 x (0.55 + sqrt(0.0925)) = 5,281.14.
+    // The typed collapse ratings fall as the API rating does at their
+    // temperature: cold 4,750 x 1,825.15 / 4,754.04 = 1,823.60 and
+    // 4,750 x 147.06 / 4,754.04 = 146.93; hot 4,275 x 627.48 / 4,518.34
+    // (the API rating of 72,000 psi unloaded) = 593.69.
     struct Case {
         double axialStress;
         bool derate;
         double collapse, burst;
         bool yielded;
     } cases[] = {
-        {68400.0, false, 1825.15, 6870.0, false},
-        {68400.0, true, 627.48, 6183.0, false},
-        {79200.0, false, 147.06, 6870.0, false},
+        {68400.0, false, 1823.60, 6870.0, false},
+        {68400.0, true, 593.69, 6183.0, false},
+        {79200.0, false, 146.93, 6870.0, false},
         {79200.0, true, 0.0, 5281.14, true},
     };
     const double steel = 3.141592654 / 4.0 * (9.625 * 9.625 - 8.681 * 8.681);

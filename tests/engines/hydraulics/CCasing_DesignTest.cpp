@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr double kCasingBar = 1e5 / 6894.757293168; // psi per bar (NIST SP 811), 14.5037738
@@ -18,6 +19,21 @@ CCasing_Design Pipe(double od, double id, double yield) {
     pipe.m_dOuterDiameter = od;
     pipe.m_dInnerDiameter = id;
     pipe.m_dYieldStrength = yield;
+    return pipe;
+}
+
+constexpr double kCasingKpa = 6.894757293168; // per psi
+
+// A pipe (in, psi) at an axial stress and a pressure inside (psi), in a
+// field engine or in a metric one (mm, kPa, kdaN) holding the same loads.
+CCasing_Design LoadedPipe(double od, double id, double yield, double axialStress, double inside, bool metric) {
+    const double mm = metric ? 25.4 : 1.0;
+    CCasing_Design pipe = Pipe(od * mm, id * mm, yield);
+    if (metric)
+        pipe.SetUnits(3, 3, 2, 2, 3);
+    const double lbf = axialStress * 3.141592654 / 4.0 * (od * od - id * id);
+    pipe.m_dAxialLoad = metric ? lbf / 2248.0894 : lbf;
+    pipe.m_dInternalPressure = inside * (metric ? kCasingKpa : 1.0);
     return pipe;
 }
 } // namespace
@@ -240,6 +256,9 @@ TEST(CCasing_DesignTest, CollapseUnderTheAxialStressAndThePressureInside) {
         {7.0, 6.184, 110000.0, 44000.0, 8000.0, 6690.09, "Plastic"},
         {7.0, 6.184, 110000.0, 0.0, 4000.0, 8443.34, "Plastic"},
         {7.0, 6.184, 110000.0, 0.0, 0.0, 8531.64, "Plastic"},
+        // a pressure inside below 0 is taken as none: never 7,231.61 (the
+        // grade of r 0.372727 it would leave)
+        {7.0, 6.184, 110000.0, 44000.0, -3000.0, 7094.18, "Plastic"},
         {9.625, 8.681, 80000.0, 20000.0, 3000.0, 4315.16, "Plastic"},
         {9.625, 8.681, 80000.0, -10000.0, 3000.0, 4754.04, "Plastic"},
         {9.625, 8.681, 80000.0, -10000.0, 15000.0, 4681.20, "Plastic"},
@@ -250,19 +269,12 @@ TEST(CCasing_DesignTest, CollapseUnderTheAxialStressAndThePressureInside) {
         {7.0, 5.920, 110000.0, 20000.0, 12000.0, 12878.87, "Yield Strength"},
         {9.625, 8.681, 80000.0, 60000.0, 20000.0, 0.0, "yielded: axial stress + pressure inside"},
     };
-    const double kpa = 6.894757293168; // per psi
     for (bool metric : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.od) + " in at Sa " + std::to_string(c.axialStress) + ", pi " +
                          std::to_string(c.inside) + (metric ? ", metric" : ""));
-            const double mm = metric ? 25.4 : 1.0;
-            const double pressure = metric ? kpa : 1.0;
-            CCasing_Design pipe = Pipe(c.od * mm, c.id * mm, c.yield);
-            if (metric)
-                pipe.SetUnits(3, 3, 2, 2, 3);
-            const double lbf = c.axialStress * 3.141592654 / 4.0 * (c.od * c.od - c.id * c.id);
-            pipe.m_dAxialLoad = metric ? lbf / 2248.0894 : lbf;
-            pipe.m_dInternalPressure = c.inside * pressure;
+            const double pressure = metric ? kCasingKpa : 1.0;
+            CCasing_Design pipe = LoadedPipe(c.od, c.id, c.yield, c.axialStress, c.inside, metric);
             EXPECT_NEAR(pipe.CollapseRating(), c.collapse * pressure, 0.01 * pressure);
             EXPECT_EQ(pipe.m_strCollapseRegime, c.regime);
             // The mark and the burst rating know nothing of the pressure
@@ -309,6 +321,273 @@ TEST(CCasing_DesignTest, CollapseFallsSteadilyToZeroAsTensionNearsYield) {
         }
         EXPECT_EQ(before, 0.0) << yield;
     }
+}
+
+namespace {
+
+// An independent reference of the API collapse rating (API Bull 5C3 /
+// ISO 10400), written here apart from the engine: the factor fits of a
+// yield y (psi), the D/t limits between the four regimes and the regime
+// formulas, and the equivalent grade of the API ellipse of biaxial yield.
+struct ApiCollapseReference {
+    double yield = 0.0, psi = 0.0;
+    int regime = 0; // 0 yield strength, 1 plastic, 2 transition, 3 elastic
+
+    ApiCollapseReference(double y, double dt) : yield(y) {
+        const double a = 2.8762 + 0.10679e-5 * y + 0.21301e-10 * y * y - 0.53132e-16 * y * y * y;
+        const double b = 0.026233 + 0.50609e-6 * y;
+        const double c = -465.93 + 0.030867 * y - 0.10483e-7 * y * y + 0.36989e-13 * y * y * y;
+        const double ba = b / a;
+        const double s = 3.0 * ba / (2.0 + ba);
+        const double f = 46.95e6 * s * s * s / (y * (s - ba) * (1.0 - s) * (1.0 - s));
+        const double g = f * ba;
+        const double yieldToPlastic =
+            (std::sqrt((a - 2.0) * (a - 2.0) + 8.0 * (b + c / y)) + (a - 2.0)) / (2.0 * (b + c / y));
+        const double plasticToTransition = y * (a - f) / (c + y * (b - g));
+        const double transitionToElastic = (2.0 + ba) / (3.0 * ba);
+        if (dt <= yieldToPlastic) {
+            regime = 0;
+            psi = 2.0 * y * (dt - 1.0) / (dt * dt);
+        } else if (dt <= plasticToTransition) {
+            regime = 1;
+            psi = y * (a / dt - b) - c;
+        } else if (dt <= transitionToElastic) {
+            regime = 2;
+            psi = y * (f / dt - g);
+        } else {
+            regime = 3;
+            psi = 46.95e6 / (dt * (dt - 1.0) * (dt - 1.0));
+        }
+    }
+};
+
+double EllipseGrade(double yield, double ratio) {
+    return ratio <= 0.0 ? yield : ratio >= 1.0 ? 0.0 : yield * (std::sqrt(1.0 - 0.75 * ratio * ratio) - 0.5 * ratio);
+}
+
+double BoreYieldCollapse(double yield, double dt) { return 2.0 * yield * (dt - 1.0) / (dt * dt); }
+
+// The collapse rating past the fits as a running minimum: walking the
+// equivalent grade down from the pipe's own in steps of `step` psi, the
+// least API rating met so far, and at the grade reached the least of that,
+// the grade's own API rating and the yield-strength collapse of that grade.
+// The engine finds the exact least between the steps, so it may lie below
+// this by what the curve falls within one step, never above it.
+struct RunningLeast {
+    double dt, yield, step, grade, least;
+    RunningLeast(double dToT, double y, double stepPsi)
+        : dt(dToT), yield(y), step(stepPsi), grade(y), least(ApiCollapseReference(y, dToT).psi) {}
+    double At(double ratio) {
+        const double reduced = EllipseGrade(yield, ratio);
+        for (; grade - step > reduced; grade -= step)
+            least = std::min(least, ApiCollapseReference(grade - step, dt).psi);
+        if (!(ratio > 0.0))
+            return least;
+        if (!(reduced > 0.0))
+            return 0.0;
+        return std::min({least, ApiCollapseReference(reduced, dt).psi, BoreYieldCollapse(reduced, dt)});
+    }
+};
+
+// API 5CT casing sizes: OD and wall (in).
+constexpr std::pair<double, double> kApiCasingSizes[] = {
+    {4.5, 0.205},    {4.5, 0.250},    {4.5, 0.290},    {4.5, 0.337},    {5.0, 0.220},    {5.0, 0.253},
+    {5.0, 0.296},    {5.0, 0.362},    {5.0, 0.437},    {5.0, 0.478},    {5.5, 0.244},    {5.5, 0.275},
+    {5.5, 0.304},    {5.5, 0.361},    {5.5, 0.415},    {6.625, 0.288},  {6.625, 0.352},  {6.625, 0.417},
+    {6.625, 0.475},  {7.0, 0.231},    {7.0, 0.272},    {7.0, 0.317},    {7.0, 0.362},    {7.0, 0.408},
+    {7.0, 0.453},    {7.0, 0.498},    {7.0, 0.540},    {7.625, 0.300},  {7.625, 0.328},  {7.625, 0.375},
+    {7.625, 0.430},  {7.625, 0.500},  {8.625, 0.264},  {8.625, 0.304},  {8.625, 0.352},  {8.625, 0.400},
+    {8.625, 0.450},  {8.625, 0.500},  {9.625, 0.312},  {9.625, 0.352},  {9.625, 0.395},  {9.625, 0.435},
+    {9.625, 0.472},  {9.625, 0.545},  {9.625, 0.595},  {10.75, 0.279},  {10.75, 0.350},  {10.75, 0.400},
+    {10.75, 0.450},  {10.75, 0.495},  {10.75, 0.545},  {11.75, 0.333},  {11.75, 0.375},  {11.75, 0.435},
+    {11.75, 0.489},  {13.375, 0.330}, {13.375, 0.380}, {13.375, 0.430}, {13.375, 0.480}, {13.375, 0.514},
+    {16.0, 0.375},   {16.0, 0.438},   {16.0, 0.495},   {16.0, 0.656},   {18.625, 0.435}, {20.0, 0.438},
+    {20.0, 0.500},   {20.0, 0.635},
+};
+// H-40, J-55 / K-55, M-65, N-80 / L-80, C-90, T-95, P-110, Q-125.
+constexpr double kApiGrades[] = {40000.0, 55000.0, 65000.0, 80000.0, 90000.0, 95000.0, 110000.0, 125000.0};
+
+// The engine's rating with the axial stress and the pressure inside (psi)
+// of a ratio (Sa + pi) / Yp: pi up to `inside`, the rest tension.
+double RatingAt(CCasing_Design pipe, double ratio, double inside) {
+    const double total = ratio * pipe.m_dYieldStrength;
+    const double pi = std::min(inside, total);
+    const double od = pipe.m_dOuterDiameter, id = pipe.m_dInnerDiameter;
+    pipe.m_dInternalPressure = pi;
+    pipe.m_dAxialLoad = (total - pi) * 3.141592654 / 4.0 * (od * od - id * id);
+    return pipe.CollapseRating();
+}
+
+} // namespace
+
+// Past the API fits the formula rose with the load: below an equivalent
+// grade of about 17 ksi the regime limits lose their order (the yield
+// limit passes the plastic one) and the plastic and transition formulas
+// rise as the grade falls. Over every API size and grade, with 1,000 psi
+// inside and the tension up to yield, the rating never rises as Sa + pi
+// grows, follows the reference's running least of every smaller load
+// capped by the yield-strength collapse of the equivalent grade, and falls
+// continuously to 0 at (Sa + pi) = Yp.
+TEST(CCasing_DesignTest, TheCollapseRatingNeverRisesWithLoadForEveryApiSizeAndGrade) {
+    constexpr int kSteps = 200;
+    for (const auto& [od, wall] : kApiCasingSizes)
+        for (double yield : kApiGrades) {
+            SCOPED_TRACE(std::to_string(od) + " x " + std::to_string(wall) + " in at " + std::to_string(yield));
+            const CCasing_Design pipe = Pipe(od, od - 2.0 * wall, yield);
+            const double dt = od / wall;
+            RunningLeast reference(dt, yield, 5.0);
+            double before = RatingAt(pipe, 0.0, 0.0);
+            EXPECT_NEAR(before, ApiCollapseReference(yield, dt).psi, 1e-6) << "unloaded";
+            for (int step = 1; step <= kSteps; ++step) {
+                const double ratio = static_cast<double>(step) / kSteps;
+                const double rating = RatingAt(pipe, ratio, 1000.0);
+                const double expected = reference.At(ratio);
+                ASSERT_TRUE(std::isfinite(rating)) << ratio;
+                ASSERT_LE(rating, before + 1e-9) << "rose at " << ratio;
+                ASSERT_LE(rating, expected + 1e-6) << ratio;
+                ASSERT_GE(rating, expected - 0.5) << ratio;
+                before = rating;
+            }
+            EXPECT_NEAR(before, 0.0, 1e-9) << "at yield";
+            // Continuously to 0: a millionth short of yield the equivalent
+            // grade is about 2e-6 Yp, and so is what is left to collapse.
+            EXPECT_LT(RatingAt(pipe, 1.0 - 1e-6, 1000.0), 2.0 * 2.1e-6 * yield * (dt - 1.0) / (dt * dt));
+        }
+}
+
+// The two strings of the low-grade range, swept finely against the
+// reference, and worked by hand:
+//  - 20 in 94 lb/ft K-55 (t 0.438 in, D/t 45.6621, elastic 515.47 psi
+//    unloaded) with 1,000 psi inside. At Sa 0.85 Yp, r 0.868182, Ypa
+//    12,387.28: A 2.892596, B 0.0325021, C -85.110, F 3.341431,
+//    G 0.0375453, limits 36.94 / 37.67 / 59.66: transition 441.38. At Sa
+//    0.867 Yp, r 0.885182, Ypa 10,975.03, the yield limit 46.46 has passed
+//    both the pipe's D/t and the plastic limit 36.70: yield strength 470.18
+//    by the formula, 6.5 % above the lighter load's. The yield limit meets
+//    the D/t at Ypa 11,060.87 (Sa 0.86598 Yp): there the transition formula
+//    gives 11,060.87 (3.591802 / 45.6621 - 0.0395530) = 432.56, the least of
+//    every smaller load, which the rating keeps until the yield-strength
+//    collapse of the equivalent grade falls below it: 347.07 at Sa 0.9 Yp
+//    (Ypa 8,101.35).
+//  - 7 in x 6.76 in, 55 ksi (t 0.12, D/t 58.3333, elastic 244.85
+//    unloaded): at Sa 0.9 Yp, Ypa 9,707.40, yield limit 66.02: yield
+//    strength 327.12 by the formula, 34 % above its unloaded rating. On the
+//    way the plastic limit's denominator C + Ypa (B - G) crosses 0 at Ypa
+//    15,413.86 (Sa 0.82997 Yp; A 2.897527, B 0.0340338, C 7.494): the
+//    plastic formula takes over from the elastic one at 15,413.86
+//    (2.897527 / 58.3333 - 0.0340338) - 7.494 = 233.55, which holds at
+//    0.9 Yp; at 0.95 Yp the yield-strength collapse of Ypa 5,139.25, 173.18,
+//    below the transition formula's 233.35 there.
+// Metric (mm, kPa, kdaN) gives the same pressures.
+TEST(CCasing_DesignTest, TheLowGradeRangeKeepsTheLeastOfEverySmallerLoad) {
+    struct Case {
+        double od, id, inside, axialRatio, collapse, formula;
+        const char* regime;
+    } cases[] = {
+        {20.0, 19.124, 1000.0, 0.85, 441.38, 441.38, "Transition"},
+        {20.0, 19.124, 1000.0, 0.867, 432.56, 470.18, "Transition"},
+        {20.0, 19.124, 1000.0, 0.9, 347.07, 347.07, "Yield Strength"},
+        {7.0, 6.76, 0.0, 0.0, 244.85, 244.85, "Elastic"},
+        {7.0, 6.76, 0.0, 0.9, 233.55, 327.12, "Plastic"},
+        {7.0, 6.76, 0.0, 0.95, 173.18, 233.35, "Yield Strength"},
+    };
+    for (bool metric : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.od) + " in at Sa " + std::to_string(c.axialRatio) + " Yp" +
+                         (metric ? ", metric" : ""));
+            const double pressure = metric ? kCasingKpa : 1.0;
+            CCasing_Design pipe = LoadedPipe(c.od, c.id, 55000.0, c.axialRatio * 55000.0, c.inside, metric);
+            EXPECT_NEAR(pipe.CollapseRating(), c.collapse * pressure, 0.005 * pressure);
+            EXPECT_EQ(pipe.m_strCollapseRegime, c.regime);
+            const double dt = 2.0 * c.od / (c.od - c.id);
+            EXPECT_NEAR(ApiCollapseReference(EllipseGrade(55000.0, c.axialRatio + c.inside / 55000.0), dt).psi,
+                        c.formula, 0.005)
+                << "the formula at that load";
+        }
+    // The sweeps, a 2,000th of yield at a time, against the reference
+    // walked down a psi of equivalent grade at a time.
+    for (const auto& [id, inside] : {std::pair{19.124, 1000.0}, std::pair{6.76, 0.0}}) {
+        const double od = id > 10.0 ? 20.0 : 7.0;
+        SCOPED_TRACE(std::to_string(od) + " in");
+        const CCasing_Design pipe = Pipe(od, id, 55000.0);
+        RunningLeast reference(2.0 * od / (od - id), 55000.0, 1.0);
+        double before = RatingAt(pipe, 0.0, 0.0);
+        for (int step = 1; step < 2000; ++step) {
+            const double ratio = step / 2000.0;
+            const double rating = RatingAt(pipe, ratio, inside);
+            const double expected = reference.At(ratio);
+            ASSERT_LE(rating, before + 1e-9) << ratio;
+            ASSERT_LE(rating, expected + 1e-6) << ratio;
+            ASSERT_GE(rating, expected - 0.05) << ratio;
+            before = rating;
+        }
+    }
+}
+
+// A collapse rating typed for a derated pipe is reduced as the grade's API
+// rating is, typed x rating(Ypa) / rating(Yp) (API TR 5C3 / ISO 10400
+// equivalent grade of Sa + pi). 9 5/8 in 47 lb/ft N-80, API plastic
+// 4,754.04 psi unloaded, typed 4,000:
+//  - 3,000 psi inside, no tension: r 0.0375, Ypa 78,457.80, A 3.065446,
+//    B 0.0659397, C 1,909.162: plastic 4,711.62; 4,000 x 4,711.62 /
+//    4,754.04 = 3,964.31 (the least of the typed and the API figure kept
+//    4,000, the load's share lost);
+//  - Sa 20,000 and 3,000 inside: 4,315.16 by API, 4,000 x 4,315.16 /
+//    4,754.04 = 3,630.73;
+//  - compression outweighing the pressure inside: 4,000 as typed;
+//  - Sa + pi at yield: 0.
+// A figure typed above the API one (a proprietary high-collapse pipe)
+// scales alike: 5,000 at 3,000 inside rates 4,955.39.
+TEST(CCasing_DesignTest, ATypedCollapseRatingIsReducedAsTheGradesIs) {
+    struct Case {
+        double typed, axialStress, inside, collapse;
+    } cases[] = {
+        {4000.0, 0.0, 3000.0, 3964.31},   {4000.0, 20000.0, 3000.0, 3630.73}, {4000.0, -10000.0, 3000.0, 4000.0},
+        {4000.0, 60000.0, 20000.0, 0.0},  {5000.0, 0.0, 3000.0, 4955.39},     {4000.0, 0.0, 0.0, 4000.0},
+    };
+    for (bool metric : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.typed) + " typed at Sa " + std::to_string(c.axialStress) + ", pi " +
+                         std::to_string(c.inside) + (metric ? ", metric" : ""));
+            const double pressure = metric ? kCasingKpa : 1.0;
+            CCasing_Design pipe = LoadedPipe(9.625, 8.681, 80000.0, c.axialStress, c.inside, metric);
+            EXPECT_NEAR(pipe.CollapseRatingFrom(c.typed * pressure), c.collapse * pressure, 0.005 * pressure);
+        }
+}
+
+// The triaxial collapse limit with a pressure inside (von Mises at the
+// bore, API TR 5C3 / ISO 10400 triaxial yield), as the equivalent external
+// pressure pe - (1 - 2t/D) pi it is set against. 9 5/8 in 47 lb/ft N-80
+// (D/t 20.39195, e = (D/t)^2 / (2 (D/t - 1)) = 10.721758), no tension:
+// empty, e^2 q^2 + 0 + (0 - Yp^2) = 0 gives 7,461.46 psi; with 3,000 psi
+// inside the stresses less 3,000 all round are an empty pipe's under 3,000
+// psi of axial stress: e^2 q^2 + 3,000 e q + 3,000^2 - Yp^2 = 0, q =
+// 7,317.62 = pe - pi, so pe 10,317.62 and the equivalent external pressure
+// 7,317.62 + 2 x 3,000 / 20.39195 = 7,611.86. At 300,000 lbf (Sa
+// 22,103.75): 6,009.97 + 294.23 = 6,304.20 (6,213.92 empty). Where the
+// rating says, the bore's von Mises stress is the yield: at pe 10,317.62
+// and pi 3,000 the Lame hoop stress is -81,457.80, the radial -3,000.
+TEST(CCasing_DesignTest, TheTriaxialCollapseLimitTakesThePressureInside) {
+    struct Case {
+        double load, inside, limit;
+    } cases[] = {
+        {0.0, 0.0, 7461.46}, {0.0, 3000.0, 7611.86}, {300000.0, 0.0, 6213.92}, {300000.0, 3000.0, 6304.20},
+        {0.0, -3000.0, 7461.46}, // a pressure inside below 0 is taken as none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.load) + " lbf, pi " + std::to_string(c.inside));
+        CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
+        pipe.m_dAxialLoad = c.load;
+        pipe.m_dInternalPressure = c.inside;
+        const double burst = pipe.TriaxialBurstRating();
+        EXPECT_NEAR(pipe.TriaxialCollapseRating(), c.limit, 0.005);
+        pipe.m_dInternalPressure = 0.0;
+        EXPECT_EQ(pipe.TriaxialBurstRating(), burst) << "the burst limit knows no pressure inside";
+    }
+    CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
+    pipe.m_dInternalPressure = 3000.0;
+    pipe.m_dExternalPressure = 10317.62;
+    EXPECT_NEAR(pipe.VonMisesAtID(), 80000.0, 0.1);
 }
 
 TEST(CCasing_DesignTest, RatingsFollowTheDisplayUnits) {
