@@ -111,7 +111,38 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // in the folder the walk reached, never in one swapped in meanwhile. A file
 // without write permission is refused (false, nothing changed), so the
 // caller's "could not save" message reports it.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+//
+// With `held` (HeldFile below) holding the file read or saved under `path`,
+// the save works in the folder held, not in the one the path reaches now:
+// the path must still lead to that folder and the name in it to the file
+// held, or nothing is written (false; LastFileReplace() tells what stands
+// there now and whose). A `held` that holds nothing, or a file under another
+// path (Save As), makes the save a first save of `path`; a save that
+// succeeds leaves `held` holding the folder and the file it saved.
+struct HeldFile;
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, HeldFile* held = nullptr);
+
+// A file held by descriptor from its reading (ReadRegularFile) or its first
+// save to the end of its use: the folder the path reached and the file
+// itself. While it is held its inode is not freed, so no file made later
+// can be given its number, and the folder is known by what it is, not by
+// the name that leads to it: a folder or file put in the place of either
+// by someone who may rename entries is never taken for it.
+struct HeldFile {
+    HeldFile() = default;
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile();
+    bool Holds() const { return file >= 0 && folder >= 0; }
+    // Lets both descriptors go: the file is no longer the program's.
+    void Release();
+
+    std::string path;       // the path the program named it by
+    std::string folderPath; // its folder's path as walked, ending in "/"
+    std::string name;       // its name in that folder
+    int folder = -1;        // the folder, O_PATH
+    int file = -1;          // the file, open for reading or O_PATH
+};
 
 // Whether the path leads, in any of its folders or at its end, through a
 // symbolic link that belongs neither to the user running nor to root: such a
@@ -143,6 +174,10 @@ struct FileReplaceReport {
     bool replacedGone = false;   // nothing stands there now
     std::string replacedKind;    // "a file", "a named pipe", "a link", ...
     uid_t replacedOwner = 0;
+    // The path no longer leads to the folder held (HeldFile): what stands at
+    // the folder's path now (replacedGone, replacedKind, replacedOwner tell).
+    bool folderReplaced = false;
+    std::string replacedFolder;  // the folder's path, without its last "/"
     bool declined = false;       // another user's file stood there, and the user kept it
     uid_t declinedOwner = 0;
     bool lockHeld = false;       // another program held the file locked past the wait
@@ -191,7 +226,12 @@ enum class ReplaceTarget { FileNamed, PathItself };
 // `produce` hands them to the writer piece by piece and returns false to
 // abandon the new file, which then leaves the old one as it was.
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce,
-                           ReplaceTarget what = ReplaceTarget::FileNamed);
+                           ReplaceTarget what = ReplaceTarget::FileNamed, HeldFile* held = nullptr);
+
+// For tests: runs between a save's look at the file under the name and its
+// opening of that name, where someone who may rename entries in the folder
+// could swap another file in. An empty function removes it.
+void SetSaveOpenHookForTesting(std::function<void()> hook);
 
 // What reading a file whole found.
 enum class FileReadStatus {
@@ -221,9 +261,11 @@ enum class FileReadStatus {
 // at most the first 64 KiB when it has none) before the rest is read; a false
 // answer ends the read. `error` receives errno when the file cannot be opened
 // or read. `bytes` is empty unless the result is Read.
+// With `held`, a file read whole is held from then on (HeldFile): a later
+// save given it writes into that file, in that folder, or nothing.
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
                                const std::function<bool(const std::string& firstLine)>& firstLineAccepted = {},
-                               int* error = nullptr);
+                               int* error = nullptr, HeldFile* held = nullptr);
 
 // What the last ReadRegularFile of this thread found besides its result: the
 // link of another user's that the path led through (not followed; nothing

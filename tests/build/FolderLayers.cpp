@@ -148,6 +148,33 @@ std::vector<std::string> CheckFolderLayers(const FolderLayerTable& table, const 
     return problems;
 }
 
+std::vector<std::string> CheckFileCircles(const std::vector<SourceFile>& files, const std::vector<std::string>& folders) {
+    const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\.h\")");
+    const auto unitOf = [](const std::string& path) { return path.substr(0, path.rfind('.')); };
+    const auto folderOf = [](const std::string& unit) { return unit.substr(0, unit.rfind('/')); };
+    std::map<std::string, std::vector<std::string>> edges;
+    for (const SourceFile& file : files) {
+        const std::string unit = unitOf(file.path);
+        if (std::find(folders.begin(), folders.end(), folderOf(unit)) == folders.end())
+            continue;
+        std::istringstream lines(file.text);
+        std::string line;
+        std::smatch match;
+        while (std::getline(lines, line))
+            if (std::regex_search(line, match, includeLine) && match[1] != unit && folderOf(match[1]) == folderOf(unit))
+                edges[unit].push_back(match[1]);
+    }
+    std::vector<std::string> problems;
+    for (const auto& [unit, targets] : edges)
+        for (const std::string& target : targets)
+            if (Reach(edges, target).count(unit))
+                problems.push_back(std::min(unit, target) + " <-> " + std::max(unit, target) +
+                                   " closes a circle of files");
+    std::sort(problems.begin(), problems.end());
+    problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+    return problems;
+}
+
 std::vector<SourceFile> ReadSourceTree(const std::string& root) {
     namespace fs = std::filesystem;
     std::vector<SourceFile> files;

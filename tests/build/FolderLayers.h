@@ -28,5 +28,12 @@ struct SourceFile {
 // Every broken rule, one line each, naming the file and the include.
 std::vector<std::string> CheckFolderLayers(const FolderLayerTable& table, const std::vector<SourceFile>& files);
 
+// Circles of files within each of `folders`: a file (its .h and .cpp taken
+// as one) that includes, through other files of the same folder, a file
+// that includes it back, as "project/A <-> project/B closes a circle of
+// files". Folders whose files depend one way only keep the lower file free
+// of what calls it (a save that never reaches back into its command).
+std::vector<std::string> CheckFileCircles(const std::vector<SourceFile>& files, const std::vector<std::string>& folders);
+
 // The project's own .h and .cpp files below `root` (build folders left out).
 std::vector<SourceFile> ReadSourceTree(const std::string& root);

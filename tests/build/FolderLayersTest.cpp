@@ -101,6 +101,31 @@ TEST(FolderLayers, TwoFeatureFoldersIncludingEachOtherCloseACircle) {
     EXPECT_NE(text.find("input/Page.cpp: #include \"charts/Chart.h\" closes a circle"), std::string::npos) << text;
 }
 
+// The project file's reading and writing stand below the File menu's
+// commands: a save reports what happened and the command decides what to
+// offer, so no file of the folder calls back into the one that calls it.
+TEST(FolderLayers, TheProjectAndBaseFoldersHaveNoCircleOfFiles) {
+    EXPECT_EQ(Lines(CheckFileCircles(ReadSourceTree(ZZ_SOURCE_DIR), {"base", "project"})), "");
+}
+
+TEST(FolderLayers, TwoFilesOfAFolderIncludingEachOtherCloseACircle) {
+    const std::vector<SourceFile> files{
+        {"project/ProjectFile.cpp", "#include \"project/ProjectFile.h\"\n#include \"project/ProjectCommands.h\"\n"},
+        {"project/ProjectCommands.cpp", "#include \"project/ProjectFile.h\"\n"},
+        {"project/BhaFile.cpp", "#include \"project/ProjectFile.h\"\n#include \"input/Page.h\"\n"},
+        // Through a third file of the folder.
+        {"base/A.cpp", "#include \"base/B.h\"\n"},
+        {"base/B.h", "#include \"base/C.h\"\n"},
+        {"base/C.cpp", "#include \"base/A.h\"\n"},
+    };
+    EXPECT_EQ(Lines(CheckFileCircles(files, {"project", "base"})),
+              "base/A <-> base/B closes a circle of files\n"
+              "base/A <-> base/C closes a circle of files\n"
+              "base/B <-> base/C closes a circle of files\n"
+              "project/ProjectCommands <-> project/ProjectFile closes a circle of files\n");
+    EXPECT_EQ(Lines(CheckFileCircles(files, {"input"})), "") << "only the folders asked for";
+}
+
 TEST(FolderLayers, AFaultyTableIsRefused) {
     const struct {
         const char* table;
