@@ -79,7 +79,9 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // away), nothing is written and it is not taken as the model of anything
 // (false; LastFileReplace().replaced tells what stands there and whose).
 // In a folder where no one else may rename entries, a file of the user's
-// own that took its place is the user's doing and is saved over. Where the
+// own that took its place is the user's doing and is saved over; in one
+// where others may, a first save onto a file of the user's own makes a new
+// file as new files are made there, taking nothing from that file. Where the
 // program never read or wrote the file under that path (a first save, Save
 // As) and it belongs to another user, the user is asked before it is
 // replaced, and it is then replaced by a new file of the saver's, never
@@ -98,8 +100,10 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // list) the bytes are written into the file itself, which keeps its owner,
 // group, mode, list, links and identity: a complete copy of its old
 // contents is kept beside it meanwhile ("<name>.before-save-XXXXXX", the
-// saver's, readable by those who could read the file and no one else), a
-// failure puts them back, and a save killed part way
+// saver's, readable by exactly those who could read the file: its denials
+// stay denials, and where the file system keeps no access lists it takes
+// the file's group and read bits), a failure puts them back, and a save
+// killed part way
 // leaves the copy (UnfinishedSaveNote). Temporary files of the same target
 // that an earlier, killed save of the user's left behind are removed first.
 // The path is walked one folder at a time (PathWalk.h): a symbolic link of
@@ -141,7 +145,7 @@ struct HeldFile {
     std::string folderPath; // its folder's path as walked, ending in "/"
     std::string name;       // its name in that folder
     int folder = -1;        // the folder, O_PATH
-    int file = -1;          // the file, open for reading or O_PATH
+    int file = -1;          // the file, open (as the read or the last save left it)
 };
 
 // Whether the path leads, in any of its folders or at its end, through a
@@ -247,10 +251,11 @@ enum class FileReadStatus {
 // root's only. It takes no lock, so it never holds up a save. A save that
 // writes into the file (a member's save of a colleague's project) keeps a
 // copy of the old contents beside it, locked for as long as it writes: the
-// read waits for such a save while it makes progress and reads the file only
-// once it is whole, and reads again where the file changed while it was
-// read. A save that writes nothing for about 5 s ends the wait: the file is
-// not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
+// read waits for such a save while it makes progress (a minute at most)
+// and reads the file only once it is whole, and reads again where the file
+// changed while it was read. Only a save's write lock on the file is waited
+// for, which no one who may only read or rename the file can hold. A save
+// that writes nothing for about 5 s ends the wait: the file is not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
 // whose save it is). What was read is remembered as the file a later save
 // of that path must find there (ReplaceFileFromChunks).
 // The links followed are the user's own and root's only (PathWalk.h;
