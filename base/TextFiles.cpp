@@ -105,23 +105,50 @@ void TextFilesSyncFolder(int folder) {
     close(fd);
 }
 
-// Takes the lock `kind` (flock LOCK_EX) on the open file `fd`, waiting a
-// few seconds at most for a save of another program or user to let it go:
-// a save that writes into a file holds it for as long as it writes, so no
-// two saves write into it at once and a renaming save does not take the
-// file away from under one. Readers take no lock. False (errno
-// EWOULDBLOCK) when the lock stayed held; a file system without locks
-// counts as locked, as no save can hold one there either.
-bool TextFilesLock(int fd, int kind) {
-    for (int attempt = 0; attempt < 250; ++attempt) {
-        if (flock(fd, kind | LOCK_NB) == 0)
+// Whether someone holds a write lock (fcntl) on the open file `fd`. Only a
+// save holds one, as a write lock can be had only on a file open for
+// writing: no one who may only read the file, or only rename it, can give
+// this sign. The lock of `fd`'s own open file is not seen.
+bool TextFilesWriterLocked(int fd) {
+    struct flock probe {};
+    probe.l_type = F_RDLCK; // meets write locks alone
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_WRLCK;
+}
+
+// Locks the open file `fd` for a save, waiting a few seconds at most for
+// another save to let it go: a save that writes into a file holds it for
+// as long as it writes, so no two saves write into it at once and a
+// renaming save does not take the file away from under one. A save holds
+// two locks: flock LOCK_EX, which keeps saves apart, and a write lock
+// (fcntl, on its open file), which tells readers and other saves that a
+// save is writing. A reader may hold either kind of lock too (a read lock
+// or a flock needs only read access), but never a write lock: a lock held
+// with no write lock beside it is a reader's, and is not waited for. The
+// save then goes on without the lock the reader holds. False (errno
+// EWOULDBLOCK) when another save kept its locks through the wait; a file
+// system without locks counts as locked, as no save can hold one there.
+bool TextFilesLockForSave(int fd) {
+    const timespec pause{0, 20'000'000};
+    int attempt = 0;
+    for (; attempt < 250; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EINTR && errno != EWOULDBLOCK))
+            break;
+        if (errno == EWOULDBLOCK && !TextFilesWriterLocked(fd))
+            break; // a reader's flock
+        if (errno == EWOULDBLOCK)
+            nanosleep(&pause, nullptr);
+    }
+    for (; attempt < 250; ++attempt) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fcntl(fd, F_OFD_SETLK, &lock) == 0 || (errno != EINTR && errno != EAGAIN && errno != EACCES))
             return true;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return true;
-        const timespec pause{0, 20'000'000};
-        nanosleep(&pause, nullptr);
+        if (errno != EINTR && !TextFilesWriterLocked(fd))
+            return true; // a reader's read lock
+        if (errno != EINTR)
+            nanosleep(&pause, nullptr);
     }
     errno = EWOULDBLOCK;
     return false;
@@ -360,15 +387,21 @@ std::vector<std::pair<std::string, uid_t>> TextFilesSaveCopies(int folder, const
     return copies;
 }
 
-// Whether a save is writing into `name` in `folder` now; `saver` receives
-// whose save it is.
-bool TextFilesSaveWriting(int folder, const std::string& name, uid_t& saver) {
+// Whether a save is writing into the open file `fd` (`name` in `folder`)
+// now: someone holds a write lock on it, which only a save can. `saver`
+// receives whose save it is: the owner of a copy its save holds beside the
+// file, or the file's owner where none is seen.
+bool TextFilesSaveWriting(int fd, int folder, const std::string& name, uid_t& saver) {
+    if (!TextFilesWriterLocked(fd))
+        return false;
+    struct stat file {};
+    saver = fstat(fd, &file) == 0 ? file.st_uid : 0;
     for (const auto& [copy, owner] : TextFilesSaveCopies(folder, name))
         if (TextFilesCopyHeld(folder, copy)) {
             saver = owner;
-            return true;
+            break;
         }
-    return false;
+    return true;
 }
 
 // Whether the file changed between two looks at it.
@@ -380,26 +413,49 @@ bool TextFilesChanged(const struct stat& before, const struct stat& after) {
 
 // Waits while a save writes into the open file `fd` (`name` in `folder`),
 // for as long as it goes on writing: a save on a slow share may take many
-// seconds, each piece changing the file. False when the save wrote nothing
-// for about 5 s (it may be held up, or its program stopped): `saver` names
-// whose it is.
+// seconds, each piece changing the file's contents. False when the save
+// wrote nothing for about 5 s (it may be held up, or its program stopped),
+// or after a minute in all: `saver` names whose it is. Only a save's write
+// lock is waited for, so no one who may only read or rename the file can
+// hold an open up.
 bool TextFilesWaitForSave(int folder, const std::string& name, int fd, uid_t& saver) {
     struct stat last {};
     if (fstat(fd, &last) != 0)
         return true;
     int idle = 0;
-    while (TextFilesSaveWriting(folder, name, saver)) {
-        if (++idle > 250)
+    for (int waited = 0; TextFilesSaveWriting(fd, folder, name, saver); ++waited) {
+        if (++idle > 250 || waited > 3000)
             return false;
         const timespec pause{0, 20'000'000};
         nanosleep(&pause, nullptr);
         struct stat now {};
-        if (fstat(fd, &now) == 0 && TextFilesChanged(last, now)) {
+        if (fstat(fd, &now) == 0 && (now.st_size != last.st_size || now.st_mtim.tv_sec != last.st_mtim.tv_sec ||
+                                     now.st_mtim.tv_nsec != last.st_mtim.tv_nsec)) {
             last = now;
             idle = 0;
         }
     }
     return true;
+}
+
+// Holds the file `fd` that the walk `reached` found under `path` (both
+// descriptors duplicated), letting go of what `held` held before.
+void TextFilesHold(HeldFile& held, const std::string& path, const ReachedFolder& reached, int fd) {
+    const int folder = fcntl(reached.fd, F_DUPFD_CLOEXEC, 0);
+    const int file = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    held.Release();
+    if (folder < 0 || file < 0) {
+        if (folder >= 0)
+            close(folder);
+        if (file >= 0)
+            close(file);
+        return;
+    }
+    held.path = path;
+    held.folderPath = reached.folderPath;
+    held.name = reached.name;
+    held.folder = folder;
+    held.file = file;
 }
 
 } // namespace
@@ -413,8 +469,22 @@ std::string FileReadFailureMessage(const std::string& what, const std::string& o
     return tLastRead.foreignLink.empty() ? otherwise : ForeignLinkReadMessage(tLastRead.foreignLink, what, tLastRead.linkMovable);
 }
 
+HeldFile::~HeldFile() { Release(); }
+
+void HeldFile::Release() {
+    if (file >= 0)
+        close(file);
+    if (folder >= 0)
+        close(folder);
+    file = folder = -1;
+    path.clear();
+    folderPath.clear();
+    name.clear();
+}
+
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size_t maxBytes,
-                               const std::function<bool(const std::string&)>& firstLineAccepted, int* error) {
+                               const std::function<bool(const std::string&)>& firstLineAccepted, int* error,
+                               HeldFile* held) {
     bytes.clear();
     if (error)
         *error = 0;
@@ -491,12 +561,15 @@ FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, size
         }
         struct stat after {};
         const bool steady = fstat(fd, &after) == 0 && !TextFilesChanged(before, after) &&
-                            !TextFilesSaveWriting(reached.fd, reached.name, saver);
+                            !TextFilesSaveWriting(fd, reached.fd, reached.name, saver);
         // A file something other than a save keeps changing is taken as
         // the third read found it.
         if (steady || attempt >= 2) {
-            if (status == FileReadStatus::Read)
+            if (status == FileReadStatus::Read) {
                 TextFilesRememberOpened(TextFilesOpenedKey(path, reached.fd), after);
+                if (held != nullptr)
+                    TextFilesHold(*held, path, reached, fd);
+            }
             break;
         }
     }
@@ -511,6 +584,19 @@ namespace {
 thread_local FileReplaceReport tLastReplace;
 // The file a save that completed left under the name, as it shows itself.
 thread_local struct stat tSavedFile {};
+// That file, open (-1 when none): what a save given a HeldFile holds next.
+thread_local int tSavedFd = -1;
+
+void TextFilesKeepSaved(int fd) {
+    if (tSavedFd >= 0)
+        close(tSavedFd);
+    tSavedFd = fd;
+}
+
+std::function<void()>& TextFilesSaveOpenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 std::string TextFilesFileName(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -647,7 +733,7 @@ SaveStep TextFilesRenameNew(int folder, const std::string& name,
     failed(close(fd) == 0);
     // A colleague's save writing into the old file holds it locked: the
     // rename waits until that save is complete, and then replaces it.
-    if (written && shape.oldFile >= 0 && !TextFilesLock(shape.oldFile, LOCK_EX)) {
+    if (written && shape.oldFile >= 0 && !TextFilesLockForSave(shape.oldFile)) {
         tLastReplace.lockHeld = true;
         failed(false);
     }
@@ -657,10 +743,12 @@ SaveStep TextFilesRenameNew(int folder, const std::string& name,
         failed(false);
     if (!written)
         unlinkat(folder, partial.c_str(), 0);
-    if (held >= 0)
-        close(held);
-    if (!written)
+    if (!written) {
+        if (held >= 0)
+            close(held);
         return SaveStep::Failed;
+    }
+    TextFilesKeepSaved(held);
     TextFilesSyncFolder(folder);
     return SaveStep::Done;
 }
@@ -670,9 +758,15 @@ SaveStep TextFilesRenameNew(int folder, const std::string& name,
 // file: the file's owner, its group, the users and groups its list names
 // and others, each with the read right the file gave them (through its
 // mask), and nothing more; the saver, whose copy it is, reads and writes
-// it. The copy's own group entry gives nothing, as the copy may be in
-// another group than the file. Where the file system keeps no lists the
-// copy stays the saver's alone (0600).
+// it. Every denial of the file's stays one: a user or group the file names
+// without read (its owner and owning group included) is named on the copy
+// with nothing, as otherwise they would read it as "others". The copy's own
+// group entry gives nothing, as the copy may be in another group than the
+// file. Where the file system keeps no lists, the copy takes the file's
+// group (where the saver may give it) and the file's read bits for its
+// group and others, so whoever reads the project through them reads the
+// copy, and a copy whose group could not be the file's gives its group
+// nothing.
 void TextFilesShareCopyWithReaders(int copy, int file, const struct stat& old) {
     fchmod(copy, 0600);
     acl_t from = acl_get_fd(file);
@@ -680,20 +774,26 @@ void TextFilesShareCopyWithReaders(int copy, int file, const struct stat& old) {
         from = acl_from_mode(old.st_mode & 0777);
     if (from == nullptr)
         return;
-    struct Reader {
-        acl_tag_t tag;
-        unsigned id;
-        bool reads;
-    };
-    std::vector<Reader> readers;
+    std::map<uid_t, bool> users;  // who is named, and whether they read
+    std::map<gid_t, bool> groups; // a member reads where any group of theirs does
+    bool othersRead = false;
     bool maskReads = true;
     acl_entry_t entry = nullptr;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_permset_t perms = nullptr;
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK && acl_get_permset(entry, &perms) == 0)
+            maskReads = acl_get_perm(perms, ACL_READ) == 1;
+    }
     for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
         acl_tag_t tag = ACL_UNDEFINED_TAG;
         acl_permset_t perms = nullptr;
         if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &perms) != 0)
             continue;
-        const bool reads = acl_get_perm(perms, ACL_READ) == 1;
+        const bool granted = acl_get_perm(perms, ACL_READ) == 1;
+        // The owner's and others' entries stand outside the mask; the rest
+        // read only where the mask lets them.
+        const bool reads = granted && (tag == ACL_USER_OBJ || tag == ACL_OTHER || maskReads);
         unsigned id = 0;
         if (tag == ACL_USER || tag == ACL_GROUP) {
             void* qualifier = acl_get_qualifier(entry);
@@ -702,39 +802,32 @@ void TextFilesShareCopyWithReaders(int copy, int file, const struct stat& old) {
             id = tag == ACL_USER ? *static_cast<uid_t*>(qualifier) : *static_cast<gid_t*>(qualifier);
             acl_free(qualifier);
         }
-        if (tag == ACL_MASK)
-            maskReads = reads;
-        else
-            readers.push_back({tag, tag == ACL_USER_OBJ ? old.st_uid : tag == ACL_GROUP_OBJ ? old.st_gid : id, reads});
+        if (tag == ACL_USER_OBJ)
+            users[old.st_uid] = reads; // the owner's own entry decides for the owner
+        else if (tag == ACL_USER)
+            users.emplace(id, reads);
+        else if (tag == ACL_GROUP_OBJ || tag == ACL_GROUP)
+            groups[tag == ACL_GROUP_OBJ ? old.st_gid : id] |= reads;
+        else if (tag == ACL_OTHER)
+            othersRead = reads;
     }
     acl_free(from);
-    // The owner's and others' entries stand outside the mask; the rest read
-    // only where the mask lets them.
-    std::vector<std::string> entries{"u::rw-", "g::---", "m::r--", "o::---"};
-    for (const Reader& reader : readers) {
-        const bool reads = reader.reads && (reader.tag == ACL_USER_OBJ || reader.tag == ACL_OTHER || maskReads);
-        std::string given;
-        if (!reads)
-            continue;
-        if (reader.tag == ACL_OTHER)
-            entries[3] = "o::r--";
-        else if ((reader.tag == ACL_USER_OBJ || reader.tag == ACL_USER) && reader.id != geteuid())
-            given = "u:" + std::to_string(reader.id) + ":r--";
-        else if (reader.tag == ACL_GROUP_OBJ || reader.tag == ACL_GROUP)
-            given = "g:" + std::to_string(reader.id) + ":r--";
-        // A user or group named twice (the owner also named in the list) is one entry.
-        if (!given.empty() && std::find(entries.begin(), entries.end(), given) == entries.end())
-            entries.push_back(given);
-    }
-    std::string text;
-    for (const std::string& given : entries)
-        text += (text.empty() ? "" : ",") + given;
+    std::string text = std::string("u::rw-,g::---,m::r--,o::") + (othersRead ? "r--" : "---");
+    for (const auto& [uid, reads] : users)
+        if (uid != geteuid())
+            text += ",u:" + std::to_string(uid) + (reads ? ":r--" : ":---");
+    for (const auto& [gid, reads] : groups)
+        text += ",g:" + std::to_string(gid) + (reads ? ":r--" : ":---");
     acl_t shared = acl_from_text(text.c_str());
-    if (shared == nullptr)
+    const bool listed = shared != nullptr && acl_valid(shared) == 0 && acl_set_fd(copy, shared) == 0;
+    if (shared != nullptr)
+        acl_free(shared);
+    if (listed)
         return;
-    if (acl_valid(shared) == 0)
-        acl_set_fd(copy, shared);
-    acl_free(shared);
+    struct stat now {};
+    const bool grouped = fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0 && fstat(copy, &now) == 0 &&
+                         now.st_gid == old.st_gid;
+    fchmod(copy, static_cast<mode_t>(0600 | (old.st_mode & S_IROTH) | (grouped ? old.st_mode & S_IRGRP : 0)));
 }
 
 // The save that writes into the existing file, opened read-write as
@@ -757,7 +850,7 @@ SaveStep TextFilesWriteInto(int folder, const std::string& name, const std::stri
         tLastReplace.error = EACCES; // the old contents cannot be read, so no copy can be kept
         return SaveStep::Failed;
     }
-    if (!TextFilesLock(file, LOCK_EX)) {
+    if (!TextFilesLockForSave(file)) {
         tLastReplace.error = errno;
         tLastReplace.lockHeld = true;
         return SaveStep::Failed;
@@ -820,8 +913,10 @@ SaveStep TextFilesWriteInto(int folder, const std::string& name, const std::stri
         unlinkat(folder, copyName.c_str(), 0);
     close(copy); // lets go of the lock that told readers a save was writing
     TextFilesSyncFolder(folder);
-    if (written)
+    if (written) {
         fstat(file, &tSavedFile);
+        TextFilesKeepSaved(fcntl(file, F_DUPFD_CLOEXEC, 0));
+    }
     return written ? SaveStep::Done : SaveStep::Failed;
 }
 
@@ -851,6 +946,34 @@ bool TextFilesRefuseReplaced(const struct stat* found) {
     return false;
 }
 
+// Whether the walk of a held file's path (`reached`) came to the folder
+// held and to the same name in it. Where it did not, nothing is written
+// (false): the report tells what stands at the folder's path now, and
+// whose, or what the name leads to now.
+bool TextFilesReachesHeldFolder(const ReachedFolder& reached, const HeldFile& held) {
+    struct stat heldFolder {};
+    struct stat now {};
+    const bool sameFolder = reached.Reached() && fstat(held.folder, &heldFolder) == 0 &&
+                            fstat(reached.fd, &now) == 0 && now.st_dev == heldFolder.st_dev &&
+                            now.st_ino == heldFolder.st_ino;
+    if (sameFolder && reached.name == held.name)
+        return true;
+    if (sameFolder) {
+        // A link of the user's own at the end of the path leads elsewhere now.
+        struct stat found {};
+        return TextFilesRefuseReplaced(fstatat(reached.fd, reached.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0
+                                           ? &found
+                                           : nullptr);
+    }
+    TextFilesRefuseReplaced(reached.Reached() ? &now : nullptr);
+    tLastReplace.folderReplaced = true;
+    std::string folder = held.folderPath;
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    tLastReplace.replacedFolder = folder;
+    return false;
+}
+
 } // namespace
 
 const FileReplaceReport& LastFileReplace() { return tLastReplace; }
@@ -864,6 +987,19 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 }
 
 std::string ReplacedFileSaveMessage(const std::string& path, const std::string& what) {
+    if (tLastReplace.folderReplaced) {
+        const std::string& folder = tLastReplace.replacedFolder;
+        if (tLastReplace.replacedGone)
+            return folder + " no longer leads to the folder " + what + " was opened from: someone who may rename "
+                   "entries in the folder above it moved that folder away. Nothing was written, and " + what +
+                   " was not saved. Use Save As to choose a file.";
+        const std::string whose = tLastReplace.replacedOwner == geteuid()
+                                      ? "of yours"
+                                      : "of " + TextFilesUserName(tLastReplace.replacedOwner) + "'s";
+        return folder + " is not the folder " + what + " was opened from: " + tLastReplace.replacedKind + " " +
+               whose + " stands under that name now, put there by someone who may rename entries in the folder "
+               "above it. Nothing was written there, and " + what + " was not saved. Use Save As to choose a file.";
+    }
     if (tLastReplace.replacedGone)
         return path + " is no longer there: someone who may rename files in its folder moved it away since it was "
                       "opened. Nothing was written, and " + what + " was not saved. Use Save As to choose a file.";
@@ -906,10 +1042,22 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     const ReachedFolder reached = WalkToFolder(path, true);
     if (!reached.Reached())
         return {};
-    // A copy its save still holds is no leftover: that save is writing now.
+    // A copy its save still holds is no leftover: that save is writing now,
+    // and holds its write lock on the file. A copy held without that lock
+    // (a reader may lock a killed save's copy) is a leftover all the same.
+    bool writing = false;
+    struct stat named {};
+    const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
+                         ? openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                         : -1;
+    if (file >= 0) {
+        struct stat info {};
+        writing = fstat(file, &info) == 0 && S_ISREG(info.st_mode) && TextFilesWriterLocked(file);
+        close(file);
+    }
     std::string kept;
     for (const auto& [copy, owner] : TextFilesSaveCopies(reached.fd, reached.name))
-        if (!TextFilesCopyHeld(reached.fd, copy))
+        if (!writing || !TextFilesCopyHeld(reached.fd, copy))
             kept += (kept.empty() ? "" : ", ") + reached.folderPath + copy +
                     (owner == geteuid() ? "" : " (" + TextFilesUserName(owner) + "'s copy)");
     if (kept.empty())
@@ -918,9 +1066,12 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
            " may be incomplete. What the file held before that save is kept in " + kept + ".";
 }
 
+void SetSaveOpenHookForTesting(std::function<void()> hook) { TextFilesSaveOpenHook() = std::move(hook); }
+
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter&)>& produce,
-                           ReplaceTarget what) {
+                           ReplaceTarget what, HeldFile* held) {
     tLastReplace = {};
+    TextFilesKeepSaved(-1);
     // A save follows links of the saver's own and of root's, in every folder
     // of the path and at its last step, so a link of the saver's stays a
     // link and the file it names takes the new text; a link of another
@@ -928,7 +1079,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // done relative to the folder the walk reached, so a folder swapped for
     // a link meanwhile is never written into.
     const bool save = what == ReplaceTarget::FileNamed;
-    const ReachedFolder reached = WalkToFolder(path, save);
+    ReachedFolder reached = WalkToFolder(path, save);
     if (!reached.foreignLink.empty()) {
         tLastReplace.foreignLink = true;
         tLastReplace.link = reached.foreignLink;
@@ -936,17 +1087,37 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         tLastReplace.error = EPERM;
         return false;
     }
+    // A file held since it was opened is saved in the folder held, and only
+    // while the path the user sees still leads there: a folder put in the
+    // place of the held one (by someone who may rename entries in the folder
+    // above it) receives nothing, whoever saves.
+    const bool heldSave = save && held != nullptr && held->Holds() && held->path == path;
+    if (heldSave && !TextFilesReachesHeldFolder(reached, *held))
+        return false;
     if (!reached.Reached()) {
         tLastReplace.error = reached.error;
         return false;
     }
-    const int folder = reached.fd;
-    const std::string& name = reached.name;
-    // The file this program last read or wrote under this path is the only
-    // one a save writes into or takes as the model of the new file.
+    const int folder = heldSave ? held->folder : reached.fd;
+    const std::string name = heldSave ? held->name : reached.name;
+    // The file held, or else the file this program last read or wrote under
+    // this path, is the only one a save writes into or takes as the model of
+    // the new file. A held file cannot give its inode number to another, as
+    // its inode is not freed while it is held.
     const std::string key = save ? TextFilesOpenedKey(path, folder) : std::string();
     TextFilesOpenedFile opened;
-    bool known = !key.empty() && TextFilesFindOpened(key, opened);
+    bool known = false;
+    if (heldSave) {
+        struct stat file {};
+        known = fstat(held->file, &file) == 0;
+        opened = TextFilesOpenedFile{file.st_dev, file.st_ino, file.st_uid};
+    } else {
+        known = !key.empty() && TextFilesFindOpened(key, opened);
+    }
+    // In a folder where others may rename entries, no file but the one
+    // opened is a model of the new file: a file of the saver's own under the
+    // name may have been moved there by anyone.
+    const bool othersMoveEntries = save && !NoOneElseMovesEntries(folder);
     bool asNew = false; // another user's file the user agreed to replace by a new file
     SaveStep step = SaveStep::Again;
     for (int attempt = 0; attempt < 3 && step == SaveStep::Again; ++attempt) {
@@ -962,7 +1133,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             // else may rename entries in the folder, only the user could have
             // put a file of the user's own there (another copy of the
             // program saved it); anywhere else it is refused, whatever it is.
-            if (!NoOneElseMovesEntries(folder) || (there && old.st_uid != geteuid()))
+            if (othersMoveEntries || (there && old.st_uid != geteuid()))
                 return TextFilesRefuseReplaced(there ? &old : nullptr);
             known = false;
         }
@@ -985,6 +1156,10 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             }
             asNew = true;
         }
+        // A first save onto a file of the saver's own, where others may
+        // rename entries, makes its file as new files are made there.
+        if (save && there && !known && othersMoveEntries)
+            asNew = true;
         if (!save || !exists || !S_ISREG(old.st_mode) || asNew) {
             NewFileShape shape;
             // Unpacking keeps a replaced file's mode; a save takes nothing
@@ -993,6 +1168,8 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
             step = TextFilesRenameNew(folder, name, produce, shape);
             break;
         }
+        if (TextFilesSaveOpenHook())
+            TextFilesSaveOpenHook()();
         // The file saved over is opened once, never through a link, and all
         // that is kept of it is read from that descriptor: its owner, group
         // and mode, and its access-control list (acl_get_fd, not a path
@@ -1031,7 +1208,7 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         }
         step = renames ? TextFilesRenameNew(folder, name, produce, shape) : SaveStep::WriteInto;
         if (step == SaveStep::WriteInto)
-            step = TextFilesWriteInto(folder, name, reached.folderPath, file, produce);
+            step = TextFilesWriteInto(folder, name, heldSave ? held->folderPath : reached.folderPath, file, produce);
         if (shape.acl != nullptr)
             acl_free(shape.acl);
         close(file);
@@ -1044,18 +1221,33 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
         failure.keptCopy = tLastReplace.keptCopy;
         failure.lockHeld = tLastReplace.lockHeld;
         tLastReplace = failure;
+        TextFilesKeepSaved(-1);
         return false;
     }
     // The next save of this path must find the file this one left.
     if (save)
         TextFilesRememberOpened(key, tSavedFile);
+    // The file saved is held from now on, in the folder it was saved in.
+    if (held != nullptr && save && tSavedFd >= 0) {
+        if (!heldSave) {
+            held->Release();
+            held->path = path;
+            held->folderPath = reached.folderPath;
+            held->name = reached.name;
+            held->folder = std::exchange(reached.fd, -1);
+        } else if (held->file >= 0) {
+            close(held->file);
+        }
+        held->file = std::exchange(tSavedFd, -1);
+    }
+    TextFilesKeepSaved(-1);
     return true;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
-    return ReplaceFileFromChunks(path, [&bytes](const FileChunkWriter& write) {
-        return write(bytes.data(), bytes.size());
-    });
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, HeldFile* held) {
+    return ReplaceFileFromChunks(
+        path, [&bytes](const FileChunkWriter& write) { return write(bytes.data(), bytes.size()); },
+        ReplaceTarget::FileNamed, held);
 }
 
 const char* ResultsFileMissingMessage(const std::string& path) {

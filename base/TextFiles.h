@@ -79,7 +79,9 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // away), nothing is written and it is not taken as the model of anything
 // (false; LastFileReplace().replaced tells what stands there and whose).
 // In a folder where no one else may rename entries, a file of the user's
-// own that took its place is the user's doing and is saved over. Where the
+// own that took its place is the user's doing and is saved over; in one
+// where others may, a first save onto a file of the user's own makes a new
+// file as new files are made there, taking nothing from that file. Where the
 // program never read or wrote the file under that path (a first save, Save
 // As) and it belongs to another user, the user is asked before it is
 // replaced, and it is then replaced by a new file of the saver's, never
@@ -98,8 +100,10 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // list) the bytes are written into the file itself, which keeps its owner,
 // group, mode, list, links and identity: a complete copy of its old
 // contents is kept beside it meanwhile ("<name>.before-save-XXXXXX", the
-// saver's, readable by those who could read the file and no one else), a
-// failure puts them back, and a save killed part way
+// saver's, readable by exactly those who could read the file: its denials
+// stay denials, and where the file system keeps no access lists it takes
+// the file's group and read bits), a failure puts them back, and a save
+// killed part way
 // leaves the copy (UnfinishedSaveNote). Temporary files of the same target
 // that an earlier, killed save of the user's left behind are removed first.
 // The path is walked one folder at a time (PathWalk.h): a symbolic link of
@@ -111,7 +115,38 @@ void ListFilesByMask(std::vector<std::string>& names, const std::string& mask, c
 // in the folder the walk reached, never in one swapped in meanwhile. A file
 // without write permission is refused (false, nothing changed), so the
 // caller's "could not save" message reports it.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+//
+// With `held` (HeldFile below) holding the file read or saved under `path`,
+// the save works in the folder held, not in the one the path reaches now:
+// the path must still lead to that folder and the name in it to the file
+// held, or nothing is written (false; LastFileReplace() tells what stands
+// there now and whose). A `held` that holds nothing, or a file under another
+// path (Save As), makes the save a first save of `path`; a save that
+// succeeds leaves `held` holding the folder and the file it saved.
+struct HeldFile;
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, HeldFile* held = nullptr);
+
+// A file held by descriptor from its reading (ReadRegularFile) or its first
+// save to the end of its use: the folder the path reached and the file
+// itself. While it is held its inode is not freed, so no file made later
+// can be given its number, and the folder is known by what it is, not by
+// the name that leads to it: a folder or file put in the place of either
+// by someone who may rename entries is never taken for it.
+struct HeldFile {
+    HeldFile() = default;
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile();
+    bool Holds() const { return file >= 0 && folder >= 0; }
+    // Lets both descriptors go: the file is no longer the program's.
+    void Release();
+
+    std::string path;       // the path the program named it by
+    std::string folderPath; // its folder's path as walked, ending in "/"
+    std::string name;       // its name in that folder
+    int folder = -1;        // the folder, O_PATH
+    int file = -1;          // the file, open (as the read or the last save left it)
+};
 
 // Whether the path leads, in any of its folders or at its end, through a
 // symbolic link that belongs neither to the user running nor to root: such a
@@ -143,6 +178,10 @@ struct FileReplaceReport {
     bool replacedGone = false;   // nothing stands there now
     std::string replacedKind;    // "a file", "a named pipe", "a link", ...
     uid_t replacedOwner = 0;
+    // The path no longer leads to the folder held (HeldFile): what stands at
+    // the folder's path now (replacedGone, replacedKind, replacedOwner tell).
+    bool folderReplaced = false;
+    std::string replacedFolder;  // the folder's path, without its last "/"
     bool declined = false;       // another user's file stood there, and the user kept it
     uid_t declinedOwner = 0;
     bool lockHeld = false;       // another program held the file locked past the wait
@@ -191,7 +230,12 @@ enum class ReplaceTarget { FileNamed, PathItself };
 // `produce` hands them to the writer piece by piece and returns false to
 // abandon the new file, which then leaves the old one as it was.
 bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(const FileChunkWriter& write)>& produce,
-                           ReplaceTarget what = ReplaceTarget::FileNamed);
+                           ReplaceTarget what = ReplaceTarget::FileNamed, HeldFile* held = nullptr);
+
+// For tests: runs between a save's look at the file under the name and its
+// opening of that name, where someone who may rename entries in the folder
+// could swap another file in. An empty function removes it.
+void SetSaveOpenHookForTesting(std::function<void()> hook);
 
 // What reading a file whole found.
 enum class FileReadStatus {
@@ -207,10 +251,11 @@ enum class FileReadStatus {
 // root's only. It takes no lock, so it never holds up a save. A save that
 // writes into the file (a member's save of a colleague's project) keeps a
 // copy of the old contents beside it, locked for as long as it writes: the
-// read waits for such a save while it makes progress and reads the file only
-// once it is whole, and reads again where the file changed while it was
-// read. A save that writes nothing for about 5 s ends the wait: the file is
-// not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
+// read waits for such a save while it makes progress (a minute at most)
+// and reads the file only once it is whole, and reads again where the file
+// changed while it was read. Only a save's write lock on the file is waited
+// for, which no one who may only read or rename the file can hold. A save
+// that writes nothing for about 5 s ends the wait: the file is not read (CannotOpen, `error` EBUSY, LastFileRead().savingUser names
 // whose save it is). What was read is remembered as the file a later save
 // of that path must find there (ReplaceFileFromChunks).
 // The links followed are the user's own and root's only (PathWalk.h;
@@ -221,9 +266,11 @@ enum class FileReadStatus {
 // at most the first 64 KiB when it has none) before the rest is read; a false
 // answer ends the read. `error` receives errno when the file cannot be opened
 // or read. `bytes` is empty unless the result is Read.
+// With `held`, a file read whole is held from then on (HeldFile): a later
+// save given it writes into that file, in that folder, or nothing.
 FileReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
                                const std::function<bool(const std::string& firstLine)>& firstLineAccepted = {},
-                               int* error = nullptr);
+                               int* error = nullptr, HeldFile* held = nullptr);
 
 // What the last ReadRegularFile of this thread found besides its result: the
 // link of another user's that the path led through (not followed; nothing

@@ -19,8 +19,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct HeldFile;
 
 class ProjectDocument {
 public:
@@ -191,6 +194,10 @@ public:
     std::string m_strProjectDescription;
     std::string m_strProjectName;
     std::string m_strProjectPath;
+    // The project's folder and file, held by descriptor from the open (or
+    // the first save) until the project is closed or saved under another
+    // name: its saves go there, or nowhere.
+    std::shared_ptr<HeldFile> m_heldProjectFile;
     std::string m_strLastFolder;
     std::string m_strCommandLineFile;
     std::string m_strVersion = "1.0.0";

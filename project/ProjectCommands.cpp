@@ -1,9 +1,13 @@
 #include "project/ProjectCommands.h"
 
+#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+
+#include <memory>
+#include <utility>
 
 std::string FolderPartOfPath(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -26,12 +30,30 @@ bool SaveChangedProjectFirst(ProjectDocument& doc) {
     return true;
 }
 
+// Saves to doc.m_strProjectPath. Where another file or folder stands in
+// the place of the project's, the engineer is told what and whose, the
+// project stays in the program, and Save As is offered (`offerSaveAs`; a
+// save that is itself a Save As only says so).
+bool SaveAndOfferSaveAs(ProjectDocument& doc, bool offerSaveAs) {
+    const ProjectSaveResult result = SaveProjectFile(doc);
+    if (result.outcome != ProjectSaveOutcome::Replaced)
+        return static_cast<bool>(result);
+    if (!offerSaveAs) {
+        ShowMessage(result.message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    if (ShowMessage(result.message + " The project is kept in the program.\nSave it under another name now?",
+                    kProductCaption, MessageButtons::YesNo, MessageIcon::Warning) == IDYES)
+        return SaveProjectAs(doc);
+    return false;
+}
+
 } // namespace
 
 bool OnFileSave(ProjectDocument& doc) {
     if (doc.m_strProjectPath.empty())
         return SaveProjectAs(doc);
-    return SaveProjectFile(doc);
+    return SaveAndOfferSaveAs(doc, true);
 }
 
 bool SaveProjectAs(ProjectDocument& doc) {
@@ -46,7 +68,7 @@ bool SaveProjectAs(ProjectDocument& doc) {
         path += ".peng"; // the default extension
     const std::string previous = doc.m_strProjectPath;
     doc.m_strProjectPath = path;
-    if (!SaveProjectFile(doc)) {
+    if (!SaveAndOfferSaveAs(doc, false)) {
         doc.m_strProjectPath = previous; // the project still belongs where it was
         return false;
     }
@@ -71,10 +93,12 @@ bool OpenProject(ProjectDocument& doc) {
         return false;
     doc.m_strLastFolder = FolderPartOfPath(path);
     std::string text;
-    if (!ReadCheckedProjectFile(path, text))
+    auto held = std::make_shared<HeldFile>();
+    if (!ReadCheckedProjectFile(path, text, held.get()))
         return false;
-    ResetProject(doc);
+    ResetProject(doc); // lets go of the project that was open
     doc.m_strProjectPath = path;
+    doc.m_heldProjectFile = std::move(held);
     LoadCheckedProjectText(doc, text);
     return true;
 }

@@ -14,14 +14,15 @@
 #include "input/UnitCommands.h"
 #include "input/SurveysPageRules.h"
 #include "platform/ui/UserInterface.h"
-#include "project/ProjectCommands.h"
 #include "project/ProjectFileSections.h"
 #include "project/TextTokens.h"
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -302,34 +303,38 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
     return true;
 }
 
-bool SaveProjectFile(ProjectDocument& doc) {
+ProjectSaveResult SaveProjectFile(ProjectDocument& doc) {
+    ProjectSaveResult result;
     const std::string bytes = Utf8ToWindowsTextFile(ProjectFileText(doc));
-    if (doc.m_strProjectPath.empty() || !ReplaceFileContents(doc.m_strProjectPath, bytes)) {
-        if (LastFileReplace().foreignLink) {
-            ShowMessage(ForeignLinkSaveMessage(LastFileReplace().link, "the project", LastFileReplace().linkMovable), kProductCaption,
-                        MessageButtons::Ok, MessageIcon::Error);
-            return false;
-        }
-        // Another file stands where the opened project was: the project
-        // stays in the program, unsaved, and may go to another file.
-        if (LastFileReplace().replaced) {
-            if (ShowMessage(ReplacedFileSaveMessage(doc.m_strProjectPath, "the project") +
-                                " The project is kept in the program.\nSave it under another name now?",
-                            kProductCaption, MessageButtons::YesNo, MessageIcon::Warning) == IDYES)
-                return SaveProjectAs(doc);
-            return false;
-        }
-        // The engineer chose to keep another user's file under that name.
-        if (LastFileReplace().declined)
-            return false;
-        ShowMessage(FileSaveFailureMessage(doc.m_strProjectPath,
-                                           "Error: Could not open project file, check file has not moved or been "
-                                           "renamed\n or being saved to a read only location"),
-                    kProductCaption, MessageButtons::Ok, MessageIcon::Error);
-        return false;
+    if (!doc.m_heldProjectFile)
+        doc.m_heldProjectFile = std::make_shared<HeldFile>();
+    if (!doc.m_strProjectPath.empty() && ReplaceFileContents(doc.m_strProjectPath, bytes, doc.m_heldProjectFile.get())) {
+        doc.m_bProjectSaved = 1;
+        result.outcome = ProjectSaveOutcome::Saved;
+        return result;
     }
-    doc.m_bProjectSaved = 1;
-    return true;
+    if (LastFileReplace().foreignLink) {
+        ShowMessage(ForeignLinkSaveMessage(LastFileReplace().link, "the project", LastFileReplace().linkMovable),
+                    kProductCaption, MessageButtons::Ok, MessageIcon::Error);
+        return result;
+    }
+    // Another file or folder stands where the opened project was: the
+    // project stays in the program, unsaved, and may go to another file.
+    if (LastFileReplace().replaced) {
+        result.outcome = ProjectSaveOutcome::Replaced;
+        result.message = ReplacedFileSaveMessage(doc.m_strProjectPath, "the project");
+        return result;
+    }
+    // The engineer chose to keep another user's file under that name.
+    if (LastFileReplace().declined) {
+        result.outcome = ProjectSaveOutcome::Declined;
+        return result;
+    }
+    ShowMessage(FileSaveFailureMessage(doc.m_strProjectPath,
+                                       "Error: Could not open project file, check file has not moved or been "
+                                       "renamed\n or being saved to a read only location"),
+                kProductCaption, MessageButtons::Ok, MessageIcon::Error);
+    return result;
 }
 
 void ReapplyLoadedSettings(ProjectDocument& doc) {
@@ -379,7 +384,7 @@ void ReapplyLoadedSettings(ProjectDocument& doc) {
     RefreshInputPages(doc);
 }
 
-bool ReadCheckedProjectFile(const std::string& path, std::string& text) {
+bool ReadCheckedProjectFile(const std::string& path, std::string& text, HeldFile* held) {
     text.clear();
     // Only a regular file of a project's size whose first line is the header
     // is read whole: a device, a pipe or some large unrelated file chosen by
@@ -388,7 +393,7 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text) {
     int error = 0;
     const FileReadStatus status = ReadRegularFile(
         path, bytes, kLargestProjectFile,
-        [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error);
+        [](const std::string& firstLine) { return firstLine == kProjectFileHeader; }, &error, held);
     // A save that was writing into the file when it was killed left what the
     // file held before beside it: the engineer hears of it at every open
     // until the copy is dealt with, whether or not the file reads.
@@ -415,11 +420,14 @@ bool ReadCheckedProjectFile(const std::string& path, std::string& text) {
 
 bool LoadProjectFile(ProjectDocument& doc) {
     std::string text;
-    if (!ReadCheckedProjectFile(doc.m_strProjectPath, text)) {
+    auto held = std::make_shared<HeldFile>();
+    if (!ReadCheckedProjectFile(doc.m_strProjectPath, text, held.get())) {
         // A later Save must not overwrite the refused file.
         doc.m_strProjectPath.clear();
+        doc.m_heldProjectFile.reset();
         return false;
     }
+    doc.m_heldProjectFile = std::move(held);
     LoadCheckedProjectText(doc, text);
     return true;
 }

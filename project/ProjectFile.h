@@ -20,15 +20,31 @@ std::string ProjectFileText(ProjectDocument& doc);
 // first line is not the project header.
 bool ReadProjectFileText(ProjectDocument& doc, const std::string& text);
 
+// What a save of the project did.
+enum class ProjectSaveOutcome {
+    Saved,
+    Failed,   // reported to the user
+    Replaced, // another file or folder stands where the project was: nothing written, nothing said yet
+    Declined, // the engineer kept another user's file under that name
+};
+struct ProjectSaveResult {
+    ProjectSaveOutcome outcome = ProjectSaveOutcome::Failed;
+    std::string message; // for Replaced: what stands there now, and whose
+    explicit operator bool() const { return outcome == ProjectSaveOutcome::Saved; }
+};
+
 // Writes the project to doc.m_strProjectPath through a temporary file in the
 // same folder that replaces the old file only once it is complete, so a failed
-// save never destroys the previous version (ReplaceFileContents). On success
-// m_bProjectSaved becomes 1; a failure is reported to the user and leaves it
-// as it was. Where another file now stands in the place of the one opened
-// (someone who may rename files in the folder put it there), nothing is
-// written: the message says so and whose it is, the project stays in the
-// program, and Save As is offered.
-bool SaveProjectFile(ProjectDocument& doc);
+// save never destroys the previous version (ReplaceFileContents). A project
+// opened or saved before is saved only in the folder and file held since
+// (doc.m_heldProjectFile). On success m_bProjectSaved becomes 1 and the
+// file saved is held; a failure is reported to the user and leaves it as it
+// was. Where another file or folder now stands in the place of the one
+// opened (someone who may rename entries put it there), nothing is written
+// and nothing said: the result is Replaced with the message, and the
+// command that saved (ProjectCommands) tells the engineer and offers Save
+// As, while the project stays in the program.
+ProjectSaveResult SaveProjectFile(ProjectDocument& doc);
 
 // After a file is read: runs the unit and option commands for the loaded
 // codes so every label, heading and shading follows them, keeping the texts
@@ -46,14 +62,16 @@ void ReapplyLoadedSettings(ProjectDocument& doc);
 // file held before it is named either way (UnfinishedSaveNote). A save still
 // writing into the file is waited for; one held up past the wait is named
 // ("<path> is being saved now by <user>: ...") and nothing is read.
-bool ReadCheckedProjectFile(const std::string& path, std::string& text);
+// With `held`, the file read is held from then on (HeldFile).
+struct HeldFile;
+bool ReadCheckedProjectFile(const std::string& path, std::string& text, HeldFile* held = nullptr);
 
 // Loads a text that ReadCheckedProjectFile accepted into the document (reset
 // first by the caller) and re-applies its settings; the project then counts as
 // unchanged, since it is what the file holds.
 void LoadCheckedProjectText(ProjectDocument& doc, const std::string& text);
 
-// Reads doc.m_strProjectPath into the document. A project read counts as
+// Reads doc.m_strProjectPath into the document, and holds it there. A project read counts as
 // unchanged (m_bProjectSaved 1): it is what the file holds. A file that
 // cannot be opened or is not a project file (not a regular file, larger than
 // kLargestProjectFile, or not starting with the header line) is reported,

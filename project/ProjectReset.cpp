@@ -66,6 +66,7 @@ void ResetMainWindowValues(ProjectDocument& d) {
     d.m_dRiserBoostRate = 0.0;
     d.m_strAnalysisText.clear();
     d.m_strProjectPath.clear();
+    d.m_heldProjectFile.reset(); // the project closed lets go of its file
     d.m_strProjectName.clear();
     d.m_strProjectDescription.clear();
     d.m_strLogoFile.clear(); // a new project prints no company logo

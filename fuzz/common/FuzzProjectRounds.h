@@ -37,7 +37,7 @@ inline std::string FuzzShowAndSaveProject(ProjectDocument& doc, const std::strin
                                           const std::function<void(ProjectDocument&)>& show) {
     show(doc);
     doc.m_strProjectPath = FuzzScratch::Folder() + name;
-    FuzzCheck(SaveProjectFile(doc), "a project shown in the " + window + " cannot be saved");
+    FuzzCheck(static_cast<bool>(SaveProjectFile(doc)), "a project shown in the " + window + " cannot be saved");
     std::ifstream file(doc.m_strProjectPath, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }

@@ -1076,9 +1076,12 @@ TEST(TextFiles, AFirstSaveOverAnotherUsersFileAsksAndNeverWritesIntoIt) {
 
 // Reading takes no lock, so no reader holds up a save: while a read is under
 // way (its first line is being looked at) a save can take the file's lock at
-// once. A lock some other program holds past the wait stops a save with a
+// once. A lock held by someone who may only read the file (a flock and a
+// read lock, on a descriptor open for reading) is not a save's, and holds
+// no save up. A save's locks (a flock and a write lock, which only someone
+// who may write the file can take) held past the wait stop a save with a
 // message saying so, and nothing is written.
-TEST(TextFiles, ReadersHoldUpNoSaveAndAHeldLockIsNamed) {
+TEST(TextFiles, ReadersHoldUpNoSaveAndAWritersLockIsNamed) {
     ScratchFolder scratch;
     const std::string path = scratch.File("job.peng");
     WriteWholeFile(path, "first line\nthe rest\n");
@@ -1095,14 +1098,29 @@ TEST(TextFiles, ReadersHoldUpNoSaveAndAHeldLockIsNamed) {
               FileReadStatus::Read);
     EXPECT_TRUE(lockFree) << "the read held the file locked";
 
-    const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Locks as a program holds them: a reader's, or a save's.
+    const auto holdLocks = [](const std::string& file, bool writer) {
+        const int fd = ::open(file.c_str(), (writer ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = writer ? F_WRLCK : F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        if (fd >= 0 && (::flock(fd, writer ? LOCK_EX : LOCK_SH) != 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    };
+    const int reader = holdLocks(path, false);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(ReplaceFileContents(path, "saved by the owner\n")) << "a reader's locks hold up no save";
+    ::close(reader);
+    const int holder = holdLocks(path, true);
     ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
     EXPECT_FALSE(ReplaceFileContents(path, "saved")) << "the owner's save, which renames";
     EXPECT_EQ(FileSaveFailureMessage(path, "Error: Could not open file"),
               "Another program holds job.peng locked, and kept it locked through 5 seconds of waiting: job.peng "
               "was not saved. Nothing was written; save again when that program has let it go.");
-    EXPECT_EQ(ReadWholeFile(path), "first line\nthe rest\n");
+    EXPECT_EQ(ReadWholeFile(path), "saved by the owner\n");
     ::close(holder);
     if (::geteuid() != 0)
         return; // only root can act as the team's members here
@@ -1112,22 +1130,39 @@ TEST(TextFiles, ReadersHoldUpNoSaveAndAHeldLockIsNamed) {
     WriteWholeFile(shared, "the owner's project\n");
     ASSERT_EQ(::chown(shared.c_str(), kColleague, kTeam), 0);
     ASSERT_EQ(::chmod(shared.c_str(), 0660), 0);
-    const int sharedHolder = ::open(shared.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(sharedHolder, 0);
-    ASSERT_EQ(::flock(sharedHolder, LOCK_SH), 0);
+    // The member opens the project; then another program's save holds it
+    // locked while the member saves.
+    int opened[2];
+    int locked[2];
+    ASSERT_EQ(::pipe(opened), 0);
+    ASSERT_EQ(::pipe(locked), 0);
+    int sharedHolder = -1;
+    std::thread lockAfterTheOpen([&] {
+        char signal = 0;
+        if (::read(opened[0], &signal, 1) == 1)
+            sharedHolder = holdLocks(shared, true);
+        (void)!::write(locked[1], "l", 1);
+    });
     int code = -1;
     const std::string message = ReportFromChildProcess(
         [&]() -> std::string {
-            std::string opened;
+            std::string bytes;
             if (!ActAs(kSaver, kSaver, {kTeam}, false))
                 ::_exit(kCannotArrange);
-            if (ReadRegularFile(shared, opened, 1024) != FileReadStatus::Read)
+            const bool read = ReadRegularFile(shared, bytes, 1024) == FileReadStatus::Read;
+            char signal = 'o';
+            if (!read || ::write(opened[1], &signal, 1) != 1 || ::read(locked[0], &signal, 1) != 1)
                 return "not opened";
             return ReplaceFileContents(shared, "the member's save\n") ? "saved"
                                                                       : FileSaveFailureMessage(shared, "failed");
         },
         code);
-    ::close(sharedHolder);
+    ::close(opened[1]);
+    lockAfterTheOpen.join();
+    for (const int fd : {opened[0], locked[0], locked[1]})
+        ::close(fd);
+    if (sharedHolder >= 0)
+        ::close(sharedHolder);
     if (code == kCannotArrange)
         return;
     EXPECT_EQ(message, "Another program holds job.peng locked, and kept it locked through 5 seconds of waiting: "

@@ -51,10 +51,10 @@ TEST(FolderLayers, TheTableIsSound) {
 // Circles between the files of one folder that the tree held when that
 // check came in, each still to be broken; no other may appear. The unit
 // commands and the Units menu's conversion are not among them: the menu
-// calls the commands, never the other way.
+// calls the commands, never the other way, and the project file's reading
+// and writing report to the File menu's commands without calling them.
 const std::set<std::string> kKnownFileCircles = {
     "document/SurveyGridColumns", "document/SurveysPageData",
-    "project/ProjectCommands", "project/ProjectFile",
     "platform/spreadsheet/Workbook", "platform/spreadsheet/XlsxWorkbookWriter",
     "hydraulics/gui/CPressureGrads", "hydraulics/gui/HydraulicsWindows",
     "platform/printkit/FixedPitchPrintMeasurer", "platform/printkit/PrintMeasurer",

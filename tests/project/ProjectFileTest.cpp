@@ -1,6 +1,7 @@
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
+#include "project/ProjectCommands.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileSections.h"
 #include "project/ProjectReset.h"
@@ -789,7 +790,7 @@ TEST(ProjectFile, ASaveNeverWritesThroughALinkOfAnotherUser) {
             ProjectDocument doc;
             doc.m_strProjectPath = path;
             doc.m_bProjectSaved = 0;
-            const bool saved = SaveProjectFile(doc);
+            const bool saved = static_cast<bool>(SaveProjectFile(doc));
             if (saved != c.followed || doc.m_bProjectSaved != (c.followed ? 1 : 0))
                 return 1;
             return ui.Pending() == 0 ? 0 : 2;
@@ -1254,7 +1255,7 @@ TEST(ProjectFile, AProjectWhoseFileWasReplacedStaysOpenAndGoesToSaveAs) {
             ::_exit(3);
         ui.ExpectMessage(told.substr(std::string("Zaveza Dozudavidiz: ").size()), IDYES);
         ui.ExpectSaveFileName(kept);
-        const bool saved = SaveProjectFile(*doc);
+        const bool saved = OnFileSave(*doc);
         std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
                            ", path " + doc->m_strProjectPath + ", saved flag " + std::to_string(doc->m_bProjectSaved) +
                            (ui.Pending() == 0 ? ", every answer used" : ", answers left");

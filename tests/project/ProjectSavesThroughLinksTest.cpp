@@ -150,7 +150,7 @@ TEST(ProjectSavesThroughLinks, ALinkExchangedWhileSavingIsNeverTheOneFollowed) {
                 ProjectDocument doc;
                 doc.m_strProjectPath = path;
                 doc.m_strProjectName = "save " + std::to_string(i);
-                const bool saved = SaveProjectFile(doc);
+                const bool saved = static_cast<bool>(SaveProjectFile(doc));
                 // A refused save says why and names the link; a save that
                 // went through says nothing.
                 if (saved ? ui.Shown().size() != shown

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <sched.h>
+#include <sys/mount.h>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +45,34 @@ std::string ReportFromChildProcess(const std::function<std::string()>& body, int
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
         code = WEXITSTATUS(status);
     return report;
+}
+
+std::string InMountedFileSystem(const std::string& mountPoint, TestFileSystem kind,
+                                const std::function<std::string()>& body, int& code) {
+    return ReportFromChildProcess(
+        [&]() -> std::string {
+            if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                ::_exit(kCannotArrange);
+            if (kind == TestFileSystem::WithoutAccessLists) {
+                if (::mount("ramfs", mountPoint.c_str(), "ramfs", 0, nullptr) != 0)
+                    ::_exit(kCannotArrange);
+            } else {
+                const std::string image = mountPoint + ".img";
+                const std::string path = "PATH=\"$PATH:/usr/sbin:/sbin\"; ";
+                const std::string make =
+                    path + "truncate -s 4M '" + image + "' && mkfs.ext4 -q -F '" + image + "' >/dev/null 2>&1";
+                const std::string mount =
+                    path + "mount -o loop '" + image + "' '" + mountPoint + "' >/dev/null 2>&1";
+                if (std::system(make.c_str()) != 0 || std::system(mount.c_str()) != 0)
+                    ::_exit(kCannotArrange);
+                ::unlink(image.c_str()); // the loop device keeps it while mounted
+            }
+            const std::string report = body();
+            ::umount2(mountPoint.c_str(), MNT_DETACH);
+            return report;
+        },
+        code);
 }
 
 void Own(const std::string& path, uid_t owner) {

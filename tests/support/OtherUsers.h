@@ -25,6 +25,21 @@ int InChildProcess(const std::function<int()>& body);
 // normally.
 std::string ReportFromChildProcess(const std::function<std::string()>& body, int& code);
 
+// File systems a test mounts for itself: a small ext4 (4 MiB, in an image
+// file beside the mount point), which gives a freed inode number to the
+// next new file at once as tmpfs never does; and a ramfs, which keeps no
+// access-control lists (this kernel's ext4 and tmpfs always keep them).
+enum class TestFileSystem { SmallExt4, WithoutAccessLists };
+
+// Runs `body` in a forked child that has a mount namespace of its own, in
+// which `kind` is mounted at `mountPoint` (an existing empty folder), and
+// returns the text `body` returned. Children `body` forks share the file
+// system; it goes with the child. `code` is as ReportFromChildProcess gives
+// it, kCannotArrange where the file system cannot be made or mounted (not
+// root, no mkfs.ext4, no loop device).
+std::string InMountedFileSystem(const std::string& mountPoint, TestFileSystem kind,
+                                const std::function<std::string()>& body, int& code);
+
 // Gives `path` itself (a link: the link, not its target) to `owner` and
 // the group of the same number.
 void Own(const std::string& path, uid_t owner);

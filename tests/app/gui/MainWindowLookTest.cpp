@@ -56,7 +56,7 @@ public:
         auto typed = StartedDocument();
         TypeSmallWell(*typed);
         typed->m_strProjectPath = m_wells.File("well-a.peng");
-        saved = SaveProjectFile(*typed);
+        saved = static_cast<bool>(SaveProjectFile(*typed));
         window = std::make_unique<CZevuzaZadodazorirDlg>();
         window->m_doc.m_strProgramFolder = m_program.Path().string() + "/";
         window->m_doc.m_strTempFolder = m_temp.Path().string() + "/";
