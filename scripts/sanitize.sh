@@ -11,9 +11,10 @@
 # BHA sensitivity sweep's, so that is where to point it.
 #
 # With --core, only the programs that need no display are built and run: the
-# test programs of the core folders and the replays of the fuzzing
-# harnesses' seeds and reproducers (ctest's label "core"). CI (.ci/run) runs
-# "scripts/sanitize.sh --core" after ./test.sh.
+# test programs of the core folders (but update's, which look at the built
+# workbench program) and the replays of the fuzzing harnesses' seeds and
+# reproducers (ctest's label "core"), without the windows' libraries. CI
+# (.ci/run) runs "scripts/sanitize.sh --core" after ./test.sh.
 #
 #   scripts/sanitize.sh [ctest arguments...]     e.g. scripts/sanitize.sh -R platform/grid
 #   scripts/sanitize.sh --thread [ctest arguments...]   e.g. scripts/sanitize.sh --thread -R torque_drag
