@@ -3,8 +3,10 @@
 # inside a minimal Debian 12 root made with debootstrap: a machine on which
 # nothing of the project is installed, as a new user's is. A package missing
 # from scripts/install-deps.sh fails here even where it was installed by hand.
-#   usage: scripts/fresh-debian.sh
-# Exit: 0 green, 1 the test command failed, 3 no such root can be made here
+# A command given after it runs next in the same root, once ./test.sh is
+# green (CI: scripts/sanitize.sh --core).
+#   usage: scripts/fresh-debian.sh [command [arguments...]]
+# Exit: 0 green, 1 the test command (or the one given) failed, 3 no such root can be made here
 # (not root, no debootstrap, no Debian mirror, no chroot mounts).
 # Cached between runs in ${ZZ_FRESH_CACHE:-$XDG_CACHE_HOME/zz-fresh-debian}: the
 # minimal root as a tar (unpacked afresh for every run), the downloaded
@@ -56,15 +58,19 @@ mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" && mount --mak
   mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives" &&
   mount --bind "$cache/ccache" "$root/ccache" || cannot "cannot mount /proc, /dev and the caches in the root"
 
-echo "fresh-debian: running ./test.sh in a minimal Debian 12 root (log: $cache/fresh-debian.log)"
+echo "fresh-debian: running ./test.sh${*:+ and then $*} in a minimal Debian 12 root (log: $cache/fresh-debian.log)"
 SECONDS=0
 # Packages downloaded once stay in the cache: apt keeps them when told to.
 echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' >"$root/etc/apt/apt.conf.d/99keep-debs"
+# Each step's time is written to the log after it ends.
 chroot "$root" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin CI=true CCACHE_DIR=/ccache \
-  ZZ_JOBS="${ZZ_JOBS:-$(nproc)}" bash -c 'cd /src && ./test.sh' >"$cache/fresh-debian.log" 2>&1
+  ZZ_JOBS="${ZZ_JOBS:-$(nproc)}" bash -c 'cd /src && ./test.sh && echo "fresh-debian: ./test.sh green after ${SECONDS} s" &&
+    { [ $# -eq 0 ] || { "$@" && echo "fresh-debian: $* green after ${SECONDS} s"; }; }' fresh-debian "$@" \
+  >"$cache/fresh-debian.log" 2>&1
 rc=$?
 if [ $rc -eq 0 ]; then
-  echo "fresh-debian: green in ${SECONDS} s: $(grep -E 'tests passed' "$cache/fresh-debian.log" | tail -1)"
+  echo "fresh-debian: green in ${SECONDS} s:"
+  grep -E '^fresh-debian: |tests passed' "$cache/fresh-debian.log"
   exit 0
 fi
 echo "fresh-debian: FAILED after ${SECONDS} s; the end of the log:"

@@ -10,11 +10,19 @@
 # report. The work spread over threads is the torque-and-drag run's and the
 # BHA sensitivity sweep's, so that is where to point it.
 #
+# With --core, only the programs that need no display are built and run: the
+# test programs of the core folders (but update's, which look at the built
+# workbench program) and the replays of the fuzzing harnesses' seeds and
+# reproducers (ctest's label "core"), without the windows' libraries. CI
+# (.ci/run) runs "scripts/sanitize.sh --core" after ./test.sh.
+#
 #   scripts/sanitize.sh [ctest arguments...]     e.g. scripts/sanitize.sh -R platform/grid
 #   scripts/sanitize.sh --thread [ctest arguments...]   e.g. scripts/sanitize.sh --thread -R torque_drag
+#   scripts/sanitize.sh --core [ctest arguments...]
 #
 # ZZ_JOBS sets the build and test jobs (default: all cores); ZZ_ASAN_BUILD_DIR
-# and ZZ_TSAN_BUILD_DIR the build folders.
+# and ZZ_TSAN_BUILD_DIR the build folders. With CI set, as in scripts/build.sh,
+# a compiler warning from the project's own code fails the build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -22,10 +30,17 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 mode=address
-if [ "${1-}" = "--thread" ]; then
-  mode=thread
+core=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --thread) mode=thread ;;
+    --core) core=true ;;
+    *) break ;;
+  esac
   shift
-fi
+done
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
 jobs="${ZZ_JOBS:-$(nproc)}"
 if [ "$mode" = thread ]; then
   build="${ZZ_TSAN_BUILD_DIR:-$root/build-tsan}"
@@ -40,9 +55,16 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_CXX_COMPILER=g++ \
     -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $flags" \
     -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$flags" \
-    -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags"
+    -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$flags" -DZZ_WERROR=$werror
+elif [ "$werror" = ON ]; then
+  cmake -S "$root" -B "$build" -DZZ_WERROR=ON >/dev/null
 fi
-cmake --build "$build" -j "$jobs"
+if $core; then
+  cmake --build "$build" -j "$jobs" --target zz_core_tests
+  set -- -L '^core$' "$@"
+else
+  cmake --build "$build" -j "$jobs"
+fi
 
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"

@@ -79,11 +79,22 @@ std::string ProbeCopyFor(const ScratchFolder& scratch, uid_t uid, std::string& w
 // meanwhile the test opens it to write whenever it can, which it can only
 // while a reader has it open, so such an open is seen (`pipeOpened`) and
 // let go on (it reads an empty pipe), and the test never hangs.
+//
+// Under AddressSanitizer the probe records every allocation's whole stack
+// (fast_unwind_on_malloc=0): Debian builds Qt without frame pointers, so the
+// fast unwinder stops at the first frame inside Qt, and a leak of a plugin
+// Qt loads (the TUIO touch plugin) would be reported with no frame that
+// names it, so not told apart from one of ours. The probe's run is short;
+// the slower unwinding costs it little.
 ProbeRun RunProbe(const std::string& probe, uid_t uid, std::vector<std::string> environment,
                   const std::vector<std::string>& arguments = {}, const std::string& pipe = {}) {
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name))
-            environment.push_back(std::string(name) + "=" + value);
+        if (const char* value = std::getenv(name)) {
+            std::string entry = std::string(name) + "=" + value;
+            if (std::string(name) == "ASAN_OPTIONS")
+                entry += ":fast_unwind_on_malloc=0";
+            environment.push_back(entry);
+        }
     }
     std::vector<char*> entries;
     for (std::string& entry : environment)
