@@ -60,6 +60,11 @@ public:
 
 private:
     void CementDisplacement(std::vector<CasingDepthRecord>& records) const;
+    double GasColumn(double pressure, double fromTvd, double fromTemperature, double toTvd,
+                     double toTemperature) const;
+    double Column(bool gas, double mw, double pressure, double fromTvd, double fromTemperature, double toTvd,
+                  double toTemperature) const;
+    void MudOverGas(double shoePressure, double boundaryMd, double mw, std::vector<CasingDepthRecord>& records) const;
     void DisplacementToGas(std::vector<CasingDepthRecord>& records) const;
     void GasOverMud(std::vector<CasingDepthRecord>& records) const;
     void Evacuated(double evacuation, double density, const char* fluid, std::vector<CasingDepthRecord>& records) const;
@@ -92,56 +97,128 @@ void InsideColumns::CementDisplacement(std::vector<CasingDepthRecord>& records) 
     }
 }
 
+// The pressure (psi) at the far end of a gas column, from a pressure at one
+// TVD (ft) to another, up or down: the gas's weight changes with its
+// pressure and temperature, so its gradient is integrated along the column
+// (dP/dz = g(P, T(z)), fourth-order Runge-Kutta in steps of at most 10 ft,
+// the temperature straight between the two ends). An ideal gas of the typed
+// gradient needs no steps.
+double InsideColumns::GasColumn(double pressure, double fromTvd, double fromTemperature, double toTvd,
+                                double toTemperature) const {
+    const double height = toTvd - fromTvd;
+    if (!m_in.realGas || height == 0.0)
+        return pressure + m_w.gasGradient * height;
+    constexpr double kLongestStep = 10.0; // ft
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(height) / kLongestStep)));
+    const double h = height / steps;
+    const auto temperatureAt = [&](double z) {
+        return fromTemperature + (toTemperature - fromTemperature) * (z - fromTvd) / height;
+    };
+    double p = pressure;
+    for (int i = 0; i < steps; ++i) {
+        const double z = fromTvd + i * h;
+        const double k1 = Gas(p, temperatureAt(z));
+        const double k2 = Gas(p + 0.5 * h * k1, temperatureAt(z + 0.5 * h));
+        const double k3 = Gas(p + 0.5 * h * k2, temperatureAt(z + 0.5 * h));
+        const double k4 = Gas(p + h * k3, temperatureAt(z + h));
+        p += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+    }
+    return p;
+}
+
+// The pressure at the far end of a column of gas or of mud of mw ppg.
+double InsideColumns::Column(bool gas, double mw, double pressure, double fromTvd, double fromTemperature,
+                             double toTvd, double toTemperature) const {
+    if (gas)
+        return GasColumn(pressure, fromTvd, fromTemperature, toTvd, toTemperature);
+    return pressure + kInsideHydrostatic * mw * (toTvd - fromTvd);
+}
+
+// A static column inside the string hung from one pressure at the shoe: gas
+// from the shoe up to the boundary MD, mud of mw ppg above it. Each stretch
+// between two records takes the weight of what stands in it (split at the
+// boundary where it falls between them), so the pressure is continuous
+// through the column and the shoe reads the pressure it hangs from: no
+// depth above a shoe held at its fracture pressure can read more than that
+// pressure, and no gas column returns to less.
+void InsideColumns::MudOverGas(double shoePressure, double boundaryMd, double mw,
+                               std::vector<CasingDepthRecord>& records) const {
+    if (records.empty())
+        return;
+    const auto gasAt = [boundaryMd](const CasingDepthRecord& r) { return r.md >= boundaryMd; };
+    const auto set = [&](CasingDepthRecord& r, double p) {
+        if (gasAt(r))
+            SetInside(r, p, Gas(p, r.temperature) / kInsideHydrostatic, "GAS");
+        else
+            SetInside(r, p, mw, "MUD");
+    };
+    // From the shoe to the deepest record (the shoe itself in a run).
+    CasingDepthRecord& deepest = records.back();
+    double p = Column(gasAt(deepest), mw, shoePressure, m_w.shoeTvd, deepest.temperature, deepest.tvd,
+                      deepest.temperature);
+    set(deepest, p);
+    for (size_t i = records.size() - 1; i > 0; --i) {
+        const CasingDepthRecord& lower = records[i];
+        CasingDepthRecord& upper = records[i - 1];
+        if (gasAt(lower) == gasAt(upper)) {
+            p = Column(gasAt(lower), mw, p, lower.tvd, lower.temperature, upper.tvd, upper.temperature);
+        } else {
+            // Gas below the boundary, mud above it.
+            const double share = (boundaryMd - upper.md) / (lower.md - upper.md);
+            const double boundaryTemperature = upper.temperature + share * (lower.temperature - upper.temperature);
+            const double boundaryTvd = boundaryMd == lower.md ? lower.tvd : Tvd(boundaryMd);
+            p = GasColumn(p, lower.tvd, lower.temperature, boundaryTvd, boundaryTemperature);
+            p = Column(false, mw, p, boundaryTvd, boundaryTemperature, upper.tvd, upper.temperature);
+        }
+        set(upper, p);
+    }
+}
+
 // The displacement to gas and the gas over mud are kicks below this string's
 // shoe, taken while the next section is drilled: the mud in the hole is the
 // next section's (Bourgoyne et al., Applied Drilling Engineering, ch. 7;
 // Rabia, Well Engineering and Construction, casing design: the kick loads
-// take the mud in use when the kick is taken). With the string's own lighter
-// mud the displacement to gas, whose mud hangs from the gas's surface
-// pressure, was light by 0.052 x the difference x TVD.
+// take the mud in use when the kick is taken).
+//
+// Displacement to gas: the formation's pressure at the influx, the gas
+// standing from there up to the gas/mud interface and the mud above it.
+// The shoe reads the influx pressure less the open hole's column (at the
+// deepest record's temperature); where that is above the shoe's fracture
+// pressure and the limit is asked for, the shoe breaks down and holds its
+// fracture pressure. The string's column then hangs from the shoe.
 void InsideColumns::DisplacementToGas(std::vector<CasingDepthRecord>& records) const {
     const double mw = NextSectionMudWeight(m_w);
-    const double pi = m_w.atInflux.porePressure;
     const double pf = m_w.atShoe.fracPressure;
-    const double dT = m_w.influxTvd - m_w.shoeTvd;
-    const double deepestT = records.empty() ? 0.0 : records.back().temperature;
-    double g = Gas(pi - dT * m_w.gasGradient, deepestT);
-    const double atShoe = pi - dT * g;
-    double refTvd = m_w.influxTvd, refP = pi;
-    if (m_w.limitToFracAtShoe != 0 && atShoe > pf) {
-        refTvd = m_w.shoeTvd;
-        refP = pf;
+    const double t = records.empty() ? 0.0 : records.back().temperature;
+    const double interface = m_w.gasMudInterfaceMd;
+    double atShoe = m_w.atInflux.porePressure;
+    if (interface > m_w.shoeMd && interface < m_w.influxMd) {
+        // The interface stands in the open hole: gas below it, mud above.
+        const double interfaceTvd = Tvd(interface);
+        atShoe = GasColumn(atShoe, m_w.influxTvd, t, interfaceTvd, t);
+        atShoe = Column(false, mw, atShoe, interfaceTvd, t, m_w.shoeTvd, t);
+    } else {
+        atShoe = Column(interface <= m_w.shoeMd, mw, atShoe, m_w.influxTvd, t, m_w.shoeTvd, t);
     }
-    const double surface = refP - refTvd * g;
-    for (CasingDepthRecord& r : records) {
-        if (r.md < m_w.gasMudInterfaceMd) {
-            SetInside(r, surface + kInsideHydrostatic * mw * r.tvd, mw, "MUD");
-            continue;
-        }
-        g = Gas(surface + g * r.tvd, r.temperature);
-        SetInside(r, surface + g * r.tvd, g / kInsideHydrostatic, "GAS");
-    }
+    if (m_w.limitToFracAtShoe != 0 && atShoe > pf)
+        atShoe = pf;
+    MudOverGas(atShoe, interface, mw, records);
 }
 
+// Gas over mud: the formation's pressure at the influx with the mud
+// standing between the influx and the shoe; where that is above the shoe's
+// fracture pressure and the limit is asked for, the shoe holds its fracture
+// pressure. From the shoe the gas stands up to the level L, a share of the
+// next shoe's MD, and the mud above it: each worked from the shoe's pressure
+// with its own weight, so nothing above the shoe reads more than the shoe.
 void InsideColumns::GasOverMud(std::vector<CasingDepthRecord>& records) const {
     const double mw = NextSectionMudWeight(m_w);
-    const double pi = m_w.atInflux.porePressure;
     const double pf = m_w.atShoe.fracPressure;
-    const double x = pi - kInsideHydrostatic * mw * (m_w.influxTvd - m_w.shoeTvd);
-    const double l = (1.0 - m_w.casingEvacuation / 100.0) * m_w.nextShoeMd;
-    const double lv = Tvd(l);
-    const double q = m_w.limitToFracAtShoe != 0 && pf < x
-                         ? pf + kInsideHydrostatic * mw * std::fabs(m_w.shoeTvd - lv)
-                         : pi - kInsideHydrostatic * mw * (m_w.shoeTvd - lv);
-    for (CasingDepthRecord& r : records) {
-        if (r.md < l) {
-            SetInside(r, q - kInsideHydrostatic * mw * (lv - r.tvd), mw, "MUD");
-            continue;
-        }
-        const double first = q + m_w.gasGradient * (r.tvd - lv);
-        const double g = Gas(first, r.temperature);
-        SetInside(r, q + g * (r.tvd - lv), g / kInsideHydrostatic, "GAS");
-    }
+    double atShoe = m_w.atInflux.porePressure - kInsideHydrostatic * mw * (m_w.influxTvd - m_w.shoeTvd);
+    if (m_w.limitToFracAtShoe != 0 && atShoe > pf)
+        atShoe = pf;
+    const double level = (1.0 - m_w.casingEvacuation / 100.0) * m_w.nextShoeMd;
+    MudOverGas(atShoe, level, mw, records);
 }
 
 // An evacuation of e % empties the top e % of the pipe: the fluid level
@@ -224,11 +301,9 @@ void InsideColumns::Build(int profile, std::vector<CasingDepthRecord>& records) 
         break;
     }
     case 4:
-        each([&](CasingDepthRecord& r) {
-            const double first = pfShoe - (w.shoeTvd - r.tvd) * w.gasGradient;
-            const double g = Gas(first, r.temperature);
-            SetInside(r, pfShoe - (w.shoeTvd - r.tvd) * g, g / kInsideHydrostatic, "GAS");
-        });
+        // The shoe at its fracture pressure with gas above it to the
+        // surface: the displacement to gas's column where the limit governs.
+        MudOverGas(pfShoe, 0.0, mw, records);
         break;
     case 5:
         // The gas column never reaches below the hole: where the hole's

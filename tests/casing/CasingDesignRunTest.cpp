@@ -132,13 +132,16 @@ struct CasingDesignRun : ::testing::Test {
     }
 };
 
-// The results row at an MD ("1000.00"); the heading row when none.
+// The results row at an MD ("1000.00"); when none, a failure and a row of
+// empty cells as wide as the file's, so that a check of a cell fails
+// plainly instead of reading past the rows.
 const std::vector<std::string>& RowAtMd(const std::vector<std::vector<std::string>>& rows, const std::string& md) {
     for (const auto& row : rows)
         if (!row.empty() && row[0] == md)
             return row;
     ADD_FAILURE() << "no row at " << md;
-    return rows.front();
+    static const std::vector<std::string> kNoRow(64);
+    return kNoRow;
 }
 
 constexpr int kColMd = 0, kColTvd = 1, kColBurstLimit = 10, kColCollapseLimit = 11, kColTensionLimit = 12,
@@ -317,14 +320,17 @@ TEST_F(CasingDesignRun, ACollapseCaseRatesEachDepthAtItsPressureInside) {
         SCOPED_TRACE(u.name);
         Open(u);
         const auto rows = CalculateFortyPercentEvacuated();
+        ASSERT_GE(rows.size(), 2u) << "no results written";
         for (const Expected& e : expected) {
             const std::vector<std::string>& row = RowAtMd(rows, e.md);
+            ASSERT_GT(row.size(), static_cast<size_t>(kColCalcDfConn)) << e.md;
             EXPECT_NEAR(CAtof(row[kColInternal]), e.internal, 0.005) << e.md;
             EXPECT_NEAR(CAtof(row[kColCollapseLimit]), e.collapse, 0.01) << e.md;
             EXPECT_NEAR(CAtof(row[kColLoadLine]), e.load, 0.01) << e.md;
             EXPECT_EQ(row[kColCalcDfPipe], e.factor) << e.md;
             EXPECT_EQ(row[kColCalcDfConn], e.factor) << e.md;
         }
+        ASSERT_GT(rows[1].size(), static_cast<size_t>(kColNote));
         EXPECT_EQ(rows[1][kColNote], "collapse limits at each depth's internal pressure");
         // The chart names the limit by the pressure it is worked at, drawn
         // beside it: 4,693.04 psi at 4,000 ft in the project's unit.

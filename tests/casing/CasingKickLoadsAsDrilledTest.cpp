@@ -64,30 +64,33 @@ struct KickAsDrilled : CasingModelFixture {
     }
 };
 
-// Worked by hand (0.052 x ppg x ft, gas 0.1 psi/ft):
+// Worked by hand (0.052 x ppg x ft, gas 0.1 psi/ft), each column hung from
+// the shoe with the weight of what stands in it (0.624 psi/ft of the next
+// section's 12.0 ppg mud):
 // Displacement to gas, gas/mud interface at 3,000 ft: the gas at the shoe
 // (4,992 - 0.1 x 3,000 = 4,692) exceeds the 3,640 psi fracture pressure, so
-// the surface stands at 3,640 - 0.1 x 5,000 = 3,140 psi and the next
-// section's 12.0 ppg hangs from it: 1,000 ft 3,764, 2,000 ft 4,388 (with the
-// string's own 10.0 ppg 3,660 and 4,180: 104 and 208 psi, 4.7 %, light);
-// gas below the interface, 4,000 ft: 3,540.
-// Gas over mud, 100 % evacuation: X = 4,992 - 0.052 x 12 x 3,000 = 3,120 is
-// below the fracture pressure, Q = 4,992 - 0.052 x 12 x 5,000 = 1,872 and
-// the gas from the surface reads 2,072 at 2,000 ft. With the fracture
-// pressure at the shoe 11.0 ppg (2,860 psi, below X) and 50 % evacuation
-// (L = 4,000 ft): Q = 2,860 + 0.052 x 12 x 1,000 = 3,484; mud above L,
-// 2,000 ft: 2,236; gas below it, 4,500 ft: 3,534.
+// the shoe holds 3,640 and the gas above it reads 3,540 at 4,000 ft and
+// 3,440 at the interface; the next section's mud stands on it: 2,000 ft
+// 2,816, 1,000 ft 2,192 (the string's own 10.0 ppg would read 104 and 208
+// psi more).
+// Gas over mud, 100 % evacuation: X = 4,992 - 0.624 x 3,000 = 3,120 at the
+// shoe is below the fracture pressure; the gas from the shoe reads 2,820 at
+// 2,000 ft. With the fracture pressure at the shoe 11.0 ppg (2,860 psi,
+// below X) and 50 % evacuation (L = 4,000 ft): the shoe 2,860, gas up to L,
+// 4,500 ft: 2,810, L: 2,760; mud above L, 2,000 ft: 1,512.
 TEST_F(KickAsDrilled, DisplacementToGasAndGasOverMudInTheNextSectionsMud) {
     struct Case {
         const char* loadCase;
         double shoeFrac, evacuation, ft, psi;
     } cases[] = {
-        {"Displacement to Gas - Burst", 14.0, 100.0, 1000.0, 3764.0},
-        {"Displacement to Gas - Burst", 14.0, 100.0, 2000.0, 4388.0},
+        {"Displacement to Gas - Burst", 14.0, 100.0, 1000.0, 2192.0},
+        {"Displacement to Gas - Burst", 14.0, 100.0, 2000.0, 2816.0},
         {"Displacement to Gas - Burst", 14.0, 100.0, 4000.0, 3540.0},
-        {"Gas Over Mud - Burst", 14.0, 100.0, 2000.0, 2072.0},
-        {"Gas Over Mud - Burst", 11.0, 50.0, 2000.0, 2236.0},
-        {"Gas Over Mud - Burst", 11.0, 50.0, 4500.0, 3534.0},
+        {"Displacement to Gas - Burst", 14.0, 100.0, 5000.0, 3640.0},
+        {"Gas Over Mud - Burst", 14.0, 100.0, 2000.0, 2820.0},
+        {"Gas Over Mud - Burst", 11.0, 50.0, 2000.0, 1512.0},
+        {"Gas Over Mud - Burst", 11.0, 50.0, 4500.0, 2810.0},
+        {"Gas Over Mud - Burst", 11.0, 50.0, 5000.0, 2860.0},
     };
     for (bool inMetric : {false, true})
         for (const Case& c : cases) {

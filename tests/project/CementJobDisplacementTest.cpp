@@ -280,6 +280,7 @@ TEST(CementJobDisplacement, AStaleScheduleIsCheckedAfterReopening) {
         ui.ExpectMessage(question, IDNO, "Cementing");
         const CementJobResult refused = rules.OnCalculate();
         EXPECT_TRUE(refused.m_steps.empty() && refused.m_errors.empty()) << "nothing pumped";
+        ASSERT_FALSE(ui.ShownButtons().empty()) << "no question was asked";
         EXPECT_EQ(ui.ShownButtons().back(), MessageButtons::YesNoDefaultNo) << "the default button is No";
 
         // Yes pumps the schedule as it stands, to within a stroke (0.1 bbl:

@@ -5,10 +5,14 @@
 
 #include "engines/casing/CasingLoadCases.h"
 #include "engines/casing/ExternalProfiles.h"
+#include "engines/hydraulics/CCasing_Design.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -175,22 +179,22 @@ TEST(InternalProfilesTest, DrillingAheadHoldsTheNextSectionsMud) {
 // The displacement to gas and the gas over mud are kicks taken while the
 // next section is drilled, in its 12.0 ppg mud (the string's own hole was
 // drilled with 10.0). Ideal gas at 0.1 psi/ft; shoe 5,000 ft (fracture
-// 14 ppg: 3,640 psi), influx 8,000 ft at 12 ppg: Pp = 4,992 psi.
+// 14 ppg: 3,640 psi), influx 8,000 ft at 12 ppg: Pp = 4,992 psi. Each
+// column hangs from the shoe's pressure, with the weight of what stands in
+// it (0.052 x 12 = 0.624 psi/ft of mud).
 // Displacement to gas, gas/mud interface at 3,000 ft MD:
-//  - limited at the shoe (4,992 - 0.1 x 3,000 = 4,692 > 3,640): surface
-//    3,640 - 0.1 x 5,000 = 3,140; 1,000 ft: 3,140 + 0.052 x 12 x 1,000 =
-//    3,764 (own mud 3,660: 104 psi light); 2,000 ft: 4,388 (own 4,180:
-//    208 psi light); 4,000 ft, gas: 3,140 + 400 = 3,540;
-//  - not limited: surface 4,992 - 800 = 4,192; 2,000 ft: 5,440.
-// Gas over mud (X = 4,992 - 0.052 x 12 x 3,000 = 3,120):
-//  - 100 % evacuation, not limited (3,640 > 3,120): Q = 4,992 - 0.052 x 12 x
-//    5,000 = 1,872, gas from the surface: 2,000 ft 2,072 (own mud 2,592:
-//    the heavier mud below the gas gives 520 psi less, as the formation
-//    pressure it balances is the same);
-//  - fracture at the shoe 11 ppg (2,860 < 3,120), 50 % evacuation (L = Lv =
-//    4,000 ft): Q = 2,860 + 0.052 x 12 x 1,000 = 3,484; 2,000 ft mud:
-//    3,484 - 0.052 x 12 x 2,000 = 2,236 (own 2,340); 4,500 ft gas: 3,534
-//    (own 3,430).
+//  - limited at the shoe (4,992 - 0.1 x 3,000 = 4,692 > 3,640): the shoe
+//    3,640; gas up to the interface: 4,000 ft 3,540, 3,000 ft 3,440; the
+//    mud above: 2,000 ft 3,440 - 0.624 x 1,000 = 2,816, 1,000 ft 2,192 (the
+//    string's own mud would stand 104 and 208 psi higher);
+//  - not limited: the shoe 4,692, the interface 4,492, 2,000 ft 3,868.
+// Gas over mud (X = 4,992 - 0.624 x 3,000 = 3,120 at the shoe):
+//  - 100 % evacuation (gas from the surface), not limited (3,640 > 3,120):
+//    2,000 ft 3,120 - 0.1 x 3,000 = 2,820 (own mud: X = 3,432, 2,000 ft
+//    3,132);
+//  - fracture at the shoe 11 ppg (2,860 < 3,120), 50 % evacuation (L =
+//    4,000 ft): the shoe 2,860, gas up to L: 4,500 ft 2,810, 4,000 ft
+//    2,760; mud above: 2,000 ft 2,760 - 0.624 x 2,000 = 1,512.
 TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud) {
     struct Case {
         int profile;
@@ -198,13 +202,17 @@ TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud)
         double shoeFracEmw, evacuation, md, pressure;
         const char* fluid;
     } cases[] = {
-        {2, true, 14.0, 100.0, 1000.0, 3764.0, "MUD"},
-        {2, true, 14.0, 100.0, 2000.0, 4388.0, "MUD"},
+        {2, true, 14.0, 100.0, 1000.0, 2192.0, "MUD"},
+        {2, true, 14.0, 100.0, 2000.0, 2816.0, "MUD"},
         {2, true, 14.0, 100.0, 4000.0, 3540.0, "GAS"},
-        {2, false, 14.0, 100.0, 2000.0, 5440.0, "MUD"},
-        {12, true, 14.0, 100.0, 2000.0, 2072.0, "GAS"},
-        {12, true, 11.0, 50.0, 2000.0, 2236.0, "MUD"},
-        {12, true, 11.0, 50.0, 4500.0, 3534.0, "GAS"},
+        {2, true, 14.0, 100.0, 5000.0, 3640.0, "GAS"},
+        {2, false, 14.0, 100.0, 2000.0, 3868.0, "MUD"},
+        {2, false, 14.0, 100.0, 5000.0, 4692.0, "GAS"},
+        {12, true, 14.0, 100.0, 2000.0, 2820.0, "GAS"},
+        {12, true, 14.0, 100.0, 5000.0, 3120.0, "GAS"},
+        {12, true, 11.0, 50.0, 2000.0, 1512.0, "MUD"},
+        {12, true, 11.0, 50.0, 4500.0, 2810.0, "GAS"},
+        {12, true, 11.0, 50.0, 5000.0, 2860.0, "GAS"},
     };
     for (const Case& c : cases) {
         LoadProfileWork w = InsideWork();
@@ -221,6 +229,125 @@ TEST(InternalProfilesTest, DisplacementToGasAndGasOverMudHoldTheNextSectionsMud)
         EXPECT_NEAR(r.internalPressure, c.pressure, 1e-9) << c.profile << " at " << c.md;
         EXPECT_EQ(r.internalFluid, c.fluid) << c.profile << " at " << c.md;
     }
+}
+
+// An independent column for the displacement to gas (profile 2), the gas
+// over mud (profile 12) and the fracture at the shoe with gas above it
+// (profile 4, all gas from the shoe's fracture pressure) of the InsideWork
+// string, vertical, with the next
+// section's 12.0 ppg mud: the open hole's column from the influx to the
+// shoe (at the shoe's temperature), the fracture pressure at the shoe where
+// the limit governs, then up the string gas below the boundary MD (the
+// gas/mud interface, or the gas over mud's level) and mud above it. Gas by
+// Heun's rule in 1 ft steps on the gas law of the tubular engine, the
+// temperature straight from the records' 60 degF at the surface.
+struct ReferenceColumn {
+    int profile;
+    LoadProfileWork w;
+    bool realGas;
+    CCasing_Design gasLaw;
+
+    static double TemperatureAt(double tvd, double shoeTvd) { return 60.0 + 0.013 * std::min(tvd, shoeTvd); }
+    double Gradient(double p, double tvd) const {
+        return realGas ? gasLaw.GasGradientAtGauge(p, TemperatureAt(tvd, w.shoeTvd), w.gasGradient) : w.gasGradient;
+    }
+    // From a pressure at one TVD to another through one fluid.
+    double Through(double p, double from, double to, bool gas) const {
+        if (!gas)
+            return p + 0.052 * w.nextMudWeight * (to - from);
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from))));
+        const double h = (to - from) / steps;
+        for (int i = 0; i < steps; ++i) {
+            const double z = from + i * h;
+            const double k1 = Gradient(p, z);
+            const double k2 = Gradient(p + h * k1, z + h);
+            p += 0.5 * h * (k1 + k2);
+        }
+        return p;
+    }
+    double Boundary() const {
+        if (profile == 4)
+            return 0.0;
+        return profile == 2 ? w.gasMudInterfaceMd : (1.0 - w.casingEvacuation / 100.0) * w.nextShoeMd;
+    }
+    double AtShoe() const {
+        if (profile == 4)
+            return w.atShoe.fracPressure;
+        double p = w.atInflux.porePressure;
+        if (profile == 12) {
+            p -= 0.052 * w.nextMudWeight * (w.influxTvd - w.shoeTvd);
+        } else {
+            const double b = std::clamp(Boundary(), w.shoeTvd, w.influxTvd);
+            p = Through(Through(p, w.influxTvd, b, true), b, w.shoeTvd, false);
+        }
+        return w.limitToFracAtShoe != 0 ? std::min(p, w.atShoe.fracPressure) : p;
+    }
+    // The pressure at every TVD of `tvds` (deepest last), walked up once.
+    std::vector<double> Up(const std::vector<double>& tvds) const {
+        std::vector<double> out(tvds.size());
+        double p = AtShoe(), z = w.shoeTvd;
+        const double b = Boundary();
+        for (size_t i = tvds.size(); i-- > 0;) {
+            const double to = tvds[i];
+            if (z > b && to < b) {
+                p = Through(p, z, b, true);
+                z = b;
+            }
+            p = Through(p, z, to, z > b || (z == b && to >= b));
+            z = to;
+            out[i] = p;
+        }
+        return out;
+    }
+};
+
+// Each depth of the two columns against the reference over a sweep of the
+// fracture pressure at the shoe (the limit governing and not), the
+// interface or mud level (above the shoe, at it, below it, between two
+// records), the limit on and off and the ideal and the real gas: the shoe
+// always reads the pressure the column hangs from, nothing above a shoe
+// held at its fracture pressure reads more, and a record is "GAS" below the
+// boundary and "MUD" above it.
+TEST(InternalProfilesTest, InsideColumnsHangFromTheShoeWithTheWeightOfWhatStandsInThem) {
+    const double interfaces[] = {0.0, 1600.0, 3125.0, 5000.0, 6500.0};
+    const double evacuations[] = {100.0, 70.0, 45.0, 37.5, 20.0, 0.0};
+    for (int profile : {2, 4, 12})
+        for (bool realGas : {false, true})
+            for (bool limit : {true, false})
+                for (double fracEmw : {10.0, 11.5, 12.5, 14.0, 16.0, 19.0, 21.0})
+                    for (size_t k = 0; k < (profile == 2 ? std::size(interfaces)
+                                            : profile == 12 ? std::size(evacuations)
+                                                            : 1);
+                         ++k) {
+                        LoadProfileWork w = InsideWork();
+                        w.nextMudWeight = 12.0;
+                        w.limitToFracAtShoe = limit ? 1 : 0;
+                        w.atShoe.fracEmw = fracEmw;
+                        w.atShoe.fracPressure = 0.052 * fracEmw * 5000.0;
+                        w.atInflux.porePressure = 0.052 * 12.8 * 8000.0;
+                        if (profile == 2)
+                            w.gasMudInterfaceMd = interfaces[k];
+                        else
+                            w.casingEvacuation = evacuations[k];
+                        std::vector<CasingDepthRecord> records = InsideRecords();
+                        BuildInternalProfile(profile, {.work = w, .realGas = realGas}, records);
+                        const ReferenceColumn reference{profile, w, realGas, {}};
+                        std::vector<double> tvds;
+                        for (const CasingDepthRecord& r : records)
+                            tvds.push_back(r.tvd);
+                        const std::vector<double> expected = reference.Up(tvds);
+                        const double atShoe = reference.AtShoe();
+                        SCOPED_TRACE("profile " + std::to_string(profile) + (realGas ? ", real gas" : ", ideal gas") +
+                                     (limit ? ", limited" : "") + ", fracture " + std::to_string(fracEmw) +
+                                     " ppg, boundary " + std::to_string(reference.Boundary()) + " ft");
+                        EXPECT_NEAR(records.back().internalPressure, atShoe, 1e-6);
+                        for (size_t i = 0; i < records.size(); ++i) {
+                            const CasingDepthRecord& r = records[i];
+                            EXPECT_NEAR(r.internalPressure, expected[i], 0.01) << "at " << r.md;
+                            EXPECT_LE(r.internalPressure, atShoe + 1e-6) << "at " << r.md;
+                            EXPECT_EQ(r.internalFluid, r.md >= reference.Boundary() ? "GAS" : "MUD") << "at " << r.md;
+                        }
+                    }
 }
 
 TEST(InternalProfilesTest, TubingCasesCarryNoLoadBelowThePacker) {
