@@ -11,7 +11,7 @@
 #include "input/EngineeringPageRules.h"
 #include "input/StringWeight.h"
 #include "input/SurveysPageRules.h"
-#include "input/UnitConversion.h"
+#include "input/StoredTableHeadings.h"
 #include "platform/grid/GridCellText.h"
 
 #include <cctype>
@@ -117,6 +117,8 @@ void OnUnitsMudWeight(ProjectDocument& d, int code) {
     p1.m_strCuttingsDensity = *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
                                                         : FormatFixed(defaults.cuttingsDensityValue, 2);
     p3.m_strSeaWaterDensity = SeaWaterDensityDefault(code);
+    // The well-control table kept in the project names the units in force.
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -192,6 +194,7 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     ChartSlot(d, 5).m_strXAxisTitle = "AV (" + u + "/min)";
     ChartSlot(d, 26).m_strXAxisTitle = "Dogleg Severity (deg/" + per + ")";
     RefreshShownProperties(d);
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -295,6 +298,7 @@ void OnUnitsPressure(ProjectDocument& d, int code) {
     RenameProperty(d, {kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Collapse",
                    InParentheses("Collapse", u));
     RefreshShownProperties(d);
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -315,6 +319,7 @@ void OnUnitsVolume(ProjectDocument& d, int code) {
     UnitHeading(p5.m_innerStringGrid, 5, "Cap. " + CCementing::GetCapacityUnitLabel(code, d.m_nLengthUnit));
     UnitHeading(p5.m_innerStringGrid, 6, InParentheses("Total Cap.", u));
     p5.m_strShoeTrackCapacityLabel = InParentheses("Shoe Track Capacity", u);
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -421,7 +426,7 @@ void OnUnitsTemperature(ProjectDocument& d, int code) {
             row[2] = ConvertedTemperatureText(row[2], toFahrenheit, true);
     // Joined back row by row from row 1, cell 1, so the table keeps its shape
     // however often the unit changes.
-    t.m_strGradientTable = JoinTableText(table, rows);
+    t.m_strGradientTable = TableToCellText(table, rows);
 }
 
 // The raw survey listing is evaluated from the sensor readings in these units.

@@ -30,5 +30,9 @@ void CellTextToGridAt(GridModel& grid, const std::string& text, int firstRow, in
 // cell 0 empty); rowCount is the number of rows, -1 for an empty text (the
 // table is then left as it was).
 void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCount);
+// The inverse: rows 1..rowCount of such a table, each from cell 1, joined
+// back into one GridCellText, so a table keeps its shape however often it
+// is read and written.
+std::string TableToCellText(const GridStringTable& table, int rowCount);
 // Every cell of every row, headings and column 0 included.
 void GridToStringTable(const GridModel& grid, GridStringTable& table);
