@@ -95,11 +95,9 @@ std::unique_ptr<ProjectDocument> WellProject(bool si) {
 }
 
 // Opens the pressure gradients window and leaves it with Save & Exit.
-PressureGradsState OpenAndSave(ProjectDocument& doc) {
-    PressureGradsState state;
+void OpenAndSave(ProjectDocument& doc, PressureGradsState& state) {
     LoadPressureGradsState(doc, state);
     SaveToProject(state, doc);
-    return state;
 }
 
 struct Direction {
@@ -117,7 +115,7 @@ struct Direction {
 // change: the headings follow the units in the window opened again, in the
 // project's stored table, in the saved file and in another user's open of
 // it; the numbers under them are the converted ones (MAASP in psi is the bar
-// figure x 14.5037738, to the rounding of the two texts).
+// figure x 14.5037738: 55.00 bar, 797.7 psi).
 TEST(WellControlHeadings, FollowAUnitChangeAfterSaveAndExitInBothDirections) {
     const Direction directions[] = {
         {"SI to field", true, UnitMenuSetApi, &kFieldHeadings, &kFieldDepthHeadings, 14.5037738},
@@ -128,7 +126,8 @@ TEST(WellControlHeadings, FollowAUnitChangeAfterSaveAndExitInBothDirections) {
         TestUserInterface ui;
         ScratchFolder scratch;
         auto doc = WellProject(d.fromSi);
-        const PressureGradsState before = OpenAndSave(*doc);
+        PressureGradsState before;
+        OpenAndSave(*doc, before);
         EXPECT_EQ(GridHeadings(before.m_wellControlGrid), d.fromSi ? kSiHeadings : kFieldHeadings);
         const double maasp = CAtof(before.m_wellControlGrid.TextMatrix(3, 0));
         ASSERT_GT(maasp, 0.0);
@@ -143,7 +142,9 @@ TEST(WellControlHeadings, FollowAUnitChangeAfterSaveAndExitInBothDirections) {
         EXPECT_EQ(GridHeadings(reopened.m_wellControlGrid), *d.headings);
         EXPECT_EQ(DepthHeadings(reopened.m_ktDepthGrid), *d.depthHeadings);
         const double converted = maasp * d.pressureFactor;
-        EXPECT_NEAR(CAtof(reopened.m_wellControlGrid.TextMatrix(3, 0)), converted, 0.01 * (1.0 + d.pressureFactor))
+        // In the unit its heading names: within 0.1 % of the converted
+        // figure (read as the old unit it would be 14.5 times off).
+        EXPECT_NEAR(CAtof(reopened.m_wellControlGrid.TextMatrix(3, 0)), converted, 1e-3 * converted)
             << "MAASP under its heading";
         // Closing the window again (Save & Exit) and opening it once more.
         SaveToProject(reopened, *doc);
@@ -210,7 +211,8 @@ TEST(WellControlHeadings, EveryUnitCommandAndPresetWritesThem) {
         SCOPED_TRACE(c.name);
         TestUserInterface ui;
         auto doc = WellProject(false);
-        OpenAndSave(*doc);
+        PressureGradsState saved;
+        OpenAndSave(*doc, saved);
         ui.ExpectMessage("", c.answer);
         c.command(*doc);
         const Rows expected = {c.inputs, c.results, c.tolerances};
