@@ -17,6 +17,8 @@
 #include "engines/casing/InternalProfiles.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -88,7 +90,7 @@ bool CasingProgramModel::BuildStringRecords() {
     const double psi = m_unitFactors[m_nFactorPressure];
     const double lbf = m_unitFactors[m_nFactorForce];
     const double diameter = m_unitFactors[m_nFactorDiameter];
-    auto number = [this](int row, int col) { return CAtof(m_gridCasingProperties.TextMatrix(row, col)); };
+    auto number = [this](int row, int col) { return GridCellNumber(m_gridCasingProperties, row, col); };
     // A connection rating left empty (or "-", the selector's unrated mark)
     // is no rating at all: no number, so its design factor reads "not rated",
     // never a factor of 0 that would read as a failure.
@@ -125,16 +127,18 @@ bool CasingProgramModel::BuildStringRecords() {
 CasingTemperatureInputs CasingProgramModel::TemperatureInputs() const {
     const TemperatureGradientData& t = m_doc.m_tempGradients;
     CasingTemperatureInputs in;
-    in.surfaceTemperature = CAtof(t.m_strSurfaceTemp);
-    in.gradient = CAtof(t.m_strTempGradient);
-    in.waterDepth = CAtof(t.m_strWaterDepth);
-    in.waterGradient = CAtof(t.m_strWaterGradient);
+    // A profile converted to the other temperature unit works its exact
+    // values, not the "%.2f" texts it shows.
+    in.surfaceTemperature = m_kept.Number(t.m_strSurfaceTemp);
+    in.gradient = m_kept.Number(t.m_strTempGradient);
+    in.waterDepth = m_kept.Number(t.m_strWaterDepth);
+    in.waterGradient = m_kept.Number(t.m_strWaterGradient);
     in.multipleGradients = t.m_bMultipleGradients != 0;
     // The gradient table replaces the single gradient and its sea-water
     // section, as in the temperature window.
     in.offshore = t.m_bOffshore != 0 && !in.multipleGradients;
     int rows = 0;
-    CellTextToTable(in.gradientTable, t.m_strGradientTable, rows);
+    in.gradientTable = m_kept.WorkingTable(TablePlace(t.m_strGradientTable), t.m_strGradientTable, rows);
     // The layers are summed from the surface down: a table stored out of
     // depth order is read in depth order.
     SortByDepth(in.gradientTable, 1, static_cast<int>(in.gradientTable.size()) - 1, DepthTableLayout{{1}, {2}});
@@ -319,10 +323,10 @@ void CasingProgramModel::ComputeLoads(int loadCase, const LoadCaseProfiles& prof
         }))
         AddResultsNote(kCollapseAtInternalPressureNote);
     // Every load case is also checked against the pipe body's triaxial factor.
-    CheckDesign(m_depthRecords, type, CAtof(m_gridDesignFactors.TextMatrix(factorRow, 1)),
-                CAtof(m_gridDesignFactors.TextMatrix(factorRow, 2)), options,
-                CAtof(m_gridDesignFactors.TextMatrix(kTriaxialFactorRow, 1)),
-                CAtof(m_gridDesignFactors.TextMatrix(kCompressionFactorRow, 1)));
+    CheckDesign(m_depthRecords, type, GridCellNumber(m_gridDesignFactors, factorRow, 1),
+                GridCellNumber(m_gridDesignFactors, factorRow, 2), options,
+                GridCellNumber(m_gridDesignFactors, kTriaxialFactorRow, 1),
+                GridCellNumber(m_gridDesignFactors, kCompressionFactorRow, 1));
     // The sections that could not be checked for want of a yield strength.
     for (const std::string& note : UncheckedSectionNotes())
         AddResultsNote(note);
@@ -368,13 +372,14 @@ CasingBoreAtMd CasingProgramModel::BoreAtMd() const {
     const int row = DesignedStringRow();
     const double diameter = m_unitFactors[m_nFactorDiameter];
     const double depth = m_unitFactors[m_nFactorDepth];
-    const double hole = CAtof(m_gridCasingProgram.TextMatrix(row, m_nColHoleID)) * diameter;
+    const double hole = GridCellNumber(m_gridCasingProgram, row, m_nColHoleID) * diameter;
     std::vector<std::pair<double, double>> prior; // bottom MD (ft), ID (in)
     const size_t before = static_cast<size_t>(row - 1);
     if (row >= 2 && before < m_rowProperties.size()) {
-        GridStringTable table;
         int rows = 0;
-        CellTextToTable(table, m_rowProperties[before], rows);
+        const GridStringTable table = m_kept.WorkingTable(
+            TablePlace(&m_doc.m_pressureGradients.m_casingProperties, static_cast<int>(before)),
+            m_rowProperties[before], rows);
         for (int r = 1; r <= rows && static_cast<size_t>(r) < table.size(); ++r) {
             const std::vector<std::string>& cells = table[static_cast<size_t>(r)];
             if (static_cast<size_t>(m_nColPropMD) >= cells.size() || cells[static_cast<size_t>(m_nColPropID)].empty())
@@ -412,10 +417,10 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
         // A shoe holds a depth typed on it with more decimals than the
         // grid's two.
         if (program.TextMatrix(r, m_nColMD).empty() ||
-            (CAtof(program.TextMatrix(r, m_nColMD)) + kShownDepthTolerance) * depth < md)
+            (GridCellNumber(program, r, m_nColMD) + kShownDepthTolerance) * depth < md)
             continue;
-        const double hole = CAtof(program.TextMatrix(r, m_nColHoleID)) * inches;
-        const double bha = CAtof(program.TextMatrix(r, m_nColBhaOD)) * inches;
+        const double hole = GridCellNumber(program, r, m_nColHoleID) * inches;
+        const double bha = GridCellNumber(program, r, m_nColBhaOD) * inches;
         if (annulus(hole, bha))
             return {hole, bha, false};
         break;
@@ -430,9 +435,9 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
     for (int r = 1; r < page.m_wellGeometryGrid.Rows(); ++r) {
         const std::string& id = page.m_wellGeometryGrid.TextMatrix(r, kGeometryColId);
         const std::string& bottom = page.m_wellGeometryGrid.TextMatrix(r, kGeometryColMd);
-        if (id.empty() || bottom.empty() || CAtof(bottom) * depth < md)
+        if (id.empty() || bottom.empty() || GridCellNumber(page.m_wellGeometryGrid, r, kGeometryColMd) * depth < md)
             continue;
-        hole = CAtof(id) * inches;
+        hole = GridCellNumber(page.m_wellGeometryGrid, r, kGeometryColId) * inches;
         break;
     }
     double bha = 0.0;
@@ -445,12 +450,12 @@ CasingProgramModel::KickAnnulus CasingProgramModel::KickAnnulusAt(double md) con
             break;
         if (type != kComponentBit && type != kComponentHoleOpener && type != kComponentStabilizer &&
             type != kComponentReamer)
-            bha = std::max(bha, CAtof(od) * inches);
+            bha = std::max(bha, GridCellNumber(page.m_drillStringGrid, r, kStringColOd) * inches);
     }
     if (annulus(hole, bha))
         return {hole, bha, false};
     const int row = DesignedStringRow();
-    return {CAtof(program.TextMatrix(row, m_nColHoleID)) * inches, CAtof(program.TextMatrix(row, m_nColBhaOD)) * inches,
+    return {GridCellNumber(program, row, m_nColHoleID) * inches, GridCellNumber(program, row, m_nColBhaOD) * inches,
             true};
 }
 

@@ -5,9 +5,11 @@
 
 #include "casing/CasingProgramModel.h"
 
+#include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 
@@ -70,6 +72,10 @@ void CasingProgramModel::InsertRow(bool after) {
                                    kCasingEmptyProperties);
             for (auto* list : {&m_rowLoadData, &m_rowDesignFactors})
                 list->insert(list->begin() + static_cast<std::ptrdiff_t>(std::min(at, list->size())), kCasingEmptyEntry);
+            // The numbers kept behind each string's texts move with it.
+            for (const void* list : {static_cast<const void*>(&m_doc.m_pressureGradients.m_casingProperties),
+                                     static_cast<const void*>(&m_doc.m_pressureGradients.m_casingLoadData)})
+                m_kept.InsertTable(list, static_cast<int>(at));
         }
         OnCurrentStringChange(0, grid->Row());
     } else {
@@ -93,13 +99,17 @@ void CasingProgramModel::DeleteRows() {
         OnCurrentStringChange(m_nShownString, 0);
         int deleted = 0, first = 0, last = 0;
         GridDeleteSelectedRowsEx(*grid, &deleted, &first, &last);
-        if (deleted == 1 && first >= 1 && last >= first)
+        if (deleted == 1 && first >= 1 && last >= first) {
             for (auto* list : {&m_rowProperties, &m_rowLoadData, &m_rowDesignFactors}) {
                 const size_t from = std::min(static_cast<size_t>(first), list->size());
                 const size_t to = std::min(static_cast<size_t>(last) + 1, list->size());
                 list->erase(list->begin() + static_cast<std::ptrdiff_t>(from),
                             list->begin() + static_cast<std::ptrdiff_t>(to));
             }
+            for (const void* list : {static_cast<const void*>(&m_doc.m_pressureGradients.m_casingProperties),
+                                     static_cast<const void*>(&m_doc.m_pressureGradients.m_casingLoadData)})
+                m_kept.EraseTables(list, first, last);
+        }
         OnCurrentStringChange(0, grid->Row());
     } else {
         m_bEditingPropertyRows = grid == &m_gridCasingProperties ? 1 : 0;

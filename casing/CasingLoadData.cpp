@@ -10,6 +10,7 @@
 #include "document/ProjectDocument.h"
 #include "engines/casing/CasingLoadCases.h"
 #include "platform/grid/GridAppearance.h"
+#include "platform/grid/GridRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +144,8 @@ void CasingProgramModel::FillLoadDataDefaults() {
     SetLoadDataDefault(1.92 * w, m_nRowOilGasWt);
     SetLoadDataDefault(100.0 * d, m_nRowRunningSpeed);
     SetLoadDataDefault(Units::BarrelsToVolume(50.0, m_doc.m_nVolumeUnit), m_nRowKickVolume);
-    SetLoadDataDefault(TextToDouble(m_gridKickTolerance.TextMatrix(1, m_nColKickIntensity)), m_nRowKickIntensity);
-    SetLoadDataDefault(TextToDouble(m_gridKickTolerance.TextMatrix(1, m_nColGasGradient)), m_nRowGasGradient);
+    SetLoadDataDefault(GridCellNumber(m_gridKickTolerance, 1, m_nColKickIntensity), m_nRowKickIntensity);
+    SetLoadDataDefault(GridCellNumber(m_gridKickTolerance, 1, m_nColGasGradient), m_nRowGasGradient);
     // 100000 lbs of overpull under the force caption: 45.37 Tons, 44.48 kdaN.
     SetLoadDataDefault(100000.0 / Units::PoundsPerForceCaption(m_doc.m_nWeightUnit), m_nRowOverpull);
     SetLoadDataDefault(100.0, m_nRowCasingEvacuation);

@@ -8,6 +8,7 @@
 #include "engines/casing/ExternalProfiles.h"
 #include "engines/casing/GradientTables.h"
 #include "engines/casing/InternalProfiles.h"
+#include "platform/grid/GridRows.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,7 +22,7 @@ constexpr double kCasingTestAreaFactor = 0.7853981635; // pi / 4
 } // namespace
 
 double CasingProgramModel::LoadDataValue(double factor, int row) const {
-    return CAtof(m_gridLoadData.TextMatrix(row, 1)) * factor;
+    return GridCellNumber(m_gridLoadData, row, 1) * factor;
 }
 
 int CasingProgramModel::LoadDataFlag(int row) const {
@@ -67,8 +68,8 @@ void CasingProgramModel::ReadLoadInputs() {
     const double vFactor = m_unitFactors[m_nFactorVolume];
     auto value = [this](double factor, int row) { return LoadDataValue(factor, row); };
 
-    w.seawaterDensity = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColSeawaterDensity)) * mwFactor;
-    w.waterDepth = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColWaterDepth)) * dFactor;
+    w.seawaterDensity = GridCellNumber(m_gridKickTolerance, 1, m_nColSeawaterDensity) * mwFactor;
+    w.waterDepth = GridCellNumber(m_gridKickTolerance, 1, m_nColWaterDepth) * dFactor;
     w.tocMd = value(dFactor, m_nRowTocLead);
     w.leadSlurryWeight = value(mwFactor, m_nRowLeadSlurryWt);
     w.tailSlurryWeight = value(mwFactor, m_nRowTailSlurryWt);
@@ -137,17 +138,17 @@ void CasingProgramModel::ReadLoadInputs() {
     // The strings around the current one in the casing program.
     const GridModel& program = m_gridCasingProgram;
     const int r = DesignedStringRow();
-    w.mudWeight = CAtof(program.TextMatrix(r, m_nColMW)) * mwFactor;
+    w.mudWeight = GridCellNumber(program, r, m_nColMW) * mwFactor;
     w.nextMudWeight = w.mudWeight;
     w.nextShoeMd = w.shoeMd;
     if (r < program.Rows() - 1) {
         if (!program.TextMatrix(r + 1, m_nColMW).empty())
-            w.nextMudWeight = CAtof(program.TextMatrix(r + 1, m_nColMW)) * mwFactor;
+            w.nextMudWeight = GridCellNumber(program, r + 1, m_nColMW) * mwFactor;
         if (!program.TextMatrix(r + 1, m_nColMD).empty())
-            w.nextShoeMd = CAtof(program.TextMatrix(r + 1, m_nColMD)) * dFactor;
+            w.nextShoeMd = GridCellNumber(program, r + 1, m_nColMD) * dFactor;
     }
-    w.priorShoeMd = r >= 2 ? CAtof(program.TextMatrix(r - 1, m_nColMD)) * dFactor : 0.0;
-    w.priorMudWeight = r >= 2 ? CAtof(program.TextMatrix(r - 1, m_nColMW)) * mwFactor : w.mudWeight;
+    w.priorShoeMd = r >= 2 ? GridCellNumber(program, r - 1, m_nColMD) * dFactor : 0.0;
+    w.priorMudWeight = r >= 2 ? GridCellNumber(program, r - 1, m_nColMW) * mwFactor : w.mudWeight;
     if (w.mudWaterInterfaceMd == 0.0)
         w.mudWaterInterfaceMd = w.priorShoeMd;
 

@@ -272,7 +272,11 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
     kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
     kick.pitGain = kickVolume;
     const KickTolerance kt = wellControl.KickToleranceAtShoe(kick, 0);
-    grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceText(kt));
+    // A volume keeps the figure behind its two decimals, as the panel's does.
+    if (kt.outcome == KickToleranceOutcome::Volume && std::isfinite(kt.volume))
+        grid.SetValueMatrix(r - 1, m_nColKTVolume, kt.volume, KickToleranceText(kt));
+    else
+        grid.SetTextMatrix(r - 1, m_nColKTVolume, KickToleranceText(kt));
     // The intensity, the largest kick the shoe takes, is shown rounded down.
     grid.SetTextMatrix(r - 1, m_nColKTIntensity,
                        std::isfinite(kt.intensity) ? FormatFixed(RoundKickToleranceIntensityDown(kt.intensity), 2) : "");
@@ -282,7 +286,7 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
     m_bSaved = 0;
     GridModel& grid = m_gridCasingProgram;
     double totalCost = 0.0;
-    const double waterDepth = CAtof(m_gridKickTolerance.TextMatrix(1, m_nColWaterDepth));
+    const double waterDepth = GridCellNumber(m_gridKickTolerance, 1, m_nColWaterDepth);
     const double inchesPerDiameter = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
     const PressurePrognosis prognosis = Prognosis();
 

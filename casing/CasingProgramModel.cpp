@@ -18,6 +18,7 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -279,6 +280,7 @@ void CasingProgramModel::WriteLoadDataLabels() {
 
 void CasingProgramModel::OnInitDialog() {
     PressureGradientData& record = m_doc.m_pressureGradients;
+    m_kept = m_doc.m_keptNumbers;
 
     // The chart always opens on MD and pressure; the boxes come from the record.
     m_nDepthAxis = 1;
@@ -321,7 +323,7 @@ void CasingProgramModel::OnInitDialog() {
     m_gridLithologies.SetRows(2);
     m_gridLithologies.SetCols(4);
     if (!record.m_strLithologies.empty())
-        CellTextToGrid(m_gridLithologies, record.m_strLithologies);
+        m_kept.TableToGrid(TablePlace(record.m_strLithologies), record.m_strLithologies, m_gridLithologies, 1, 1);
 
     WriteLoadDataLabels();
 
@@ -352,10 +354,11 @@ void CasingProgramModel::OnInitDialog() {
     if (chosen != m_loadCaseList.end())
         m_nLoadCaseIndex = static_cast<int>(chosen - m_loadCaseList.begin());
 
-    CellTextToTable(m_poreTable, record.m_strPoreTable, m_nPoreRows);
-    CellTextToTable(m_fracTable, record.m_strFracTable, m_nFracRows);
+    m_poreTable = m_kept.WorkingTable(TablePlace(record.m_strPoreTable), record.m_strPoreTable, m_nPoreRows);
+    m_fracTable = m_kept.WorkingTable(TablePlace(record.m_strFracTable), record.m_strFracTable, m_nFracRows);
     int kickRows = -1;
-    CellTextToTable(m_kickTable, record.m_strWellControlTable, kickRows);
+    m_kickTable =
+        m_kept.WorkingTable(TablePlace(record.m_strWellControlTable), record.m_strWellControlTable, kickRows);
     if (m_nPoreRows < 0)
         m_poreTable.clear();
     if (m_nFracRows < 0)
@@ -377,7 +380,8 @@ void CasingProgramModel::OnInitDialog() {
     RestoreKickTolerance();
 
     if (!record.m_strCasingProgram.empty())
-        CellTextToGrid(m_gridCasingProgram, record.m_strCasingProgram);
+        m_kept.TableToGrid(TablePlace(record.m_strCasingProgram), record.m_strCasingProgram, m_gridCasingProgram, 1,
+                           1);
     m_gridCasingProgram.Select(1, 1);
     OnAfterEditCasingProgram(1, 1);
 
@@ -411,7 +415,7 @@ void CasingProgramModel::RestoreKickTolerance() {
     const PressureGradientData& record = m_doc.m_pressureGradients;
     GridModel& kick = m_gridKickTolerance;
     if (!record.m_strCasingKickTolerance.empty()) {
-        CellTextToGrid(kick, record.m_strCasingKickTolerance);
+        m_kept.TableToGrid(TablePlace(record.m_strCasingKickTolerance), record.m_strCasingKickTolerance, kick, 1, 1);
         kick.SetRows(2);
         ShowSeaWaterDensity();
         return;
@@ -481,21 +485,24 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         return;
     m_nShownString = r;
     const size_t entry = static_cast<size_t>(r);
+    const PressureGradientData& record = m_doc.m_pressureGradients;
     if (entry < m_rowProperties.size() && !m_rowProperties[entry].empty()) {
-        CellTextToGrid(m_gridCasingProperties, m_rowProperties[entry]);
+        m_kept.TableToGrid(TablePlace(&record.m_casingProperties, static_cast<int>(entry)), m_rowProperties[entry],
+                           m_gridCasingProperties, 1, 1);
         // The pipe-body ratings follow from OD, ID and yield in the units in
         // force, whatever a stored text says; a grade of the list gives its
         // yield in the pressure unit in force.
         for (int row = 1; row < m_gridCasingProperties.Rows(); ++row) {
             const int grade = CellGradeIndex(row, m_nColPipeGrade);
             if (grade >= 0 && grade != m_nLastGradeIndex)
-                m_gridCasingProperties.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
+                ShowGradeYield(row, grade);
             ComputePipeRatings(row);
         }
         ShadeYieldCells();
     }
     if (entry < m_rowLoadData.size() && CasingEntryHoldsText(m_rowLoadData[entry])) {
-        CellTextToGrid(m_gridLoadData, m_rowLoadData[entry]);
+        m_kept.TableToGrid(TablePlace(&record.m_casingLoadData, static_cast<int>(entry)), m_rowLoadData[entry],
+                           m_gridLoadData, 1, 1);
         m_gridLoadData.SetRows(m_nLoadDataRows);
         // Stored labels never override the units in force.
         for (int row = 1; row < m_nLoadDataRows; ++row)
@@ -536,7 +543,7 @@ void CasingProgramModel::GetKickToleranceInputs(double* kickIntensity, double* s
                                                {kickVolume, m_nColKickVolume}};
     for (const auto& [out, col] : outputs)
         if (out)
-            *out = CAtof(m_gridKickTolerance.TextMatrix(1, col));
+            *out = GridCellNumber(m_gridKickTolerance, 1, col);
 }
 
 void CasingProgramModel::OnAfterEditKickTolerance(int row, int col) {
@@ -700,7 +707,8 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
             safety.y[i] = -points[i].md;
         }
     };
-    const double tripMargin = CAtof(record.m_strTripMargin), kickTolerance = CAtof(record.m_strKickTolerance);
+    const double tripMargin = m_kept.Number(record.m_strTripMargin),
+                 kickTolerance = m_kept.Number(record.m_strKickTolerance);
     if (!poreAlongHole.empty()) {
         plotAlongHole(poreAlongHole, tripMargin, chart.series[0], chart.series[1]);
     } else {
@@ -728,16 +736,16 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
         if (program.TextMatrix(i, m_nColMW).empty() || program.TextMatrix(i, m_nColMD).empty() ||
             program.TextMatrix(i, m_nColTVD).empty())
             continue;
-        const double mw = CAtof(program.TextMatrix(i, m_nColMW));
-        const double tvd = CAtof(program.TextMatrix(i, m_nColTVD));
+        const double mw = GridCellNumber(program, i, m_nColMW);
+        const double tvd = GridCellNumber(program, i, m_nColTVD);
         const int depthCol = byMd ? m_nColMD : m_nColTVD;
-        const double depth = CAtof(program.TextMatrix(i, depthCol));
-        const double previousDepth = i == 1 ? 0.0 : CAtof(program.TextMatrix(i - 1, depthCol));
+        const double depth = GridCellNumber(program, i, depthCol);
+        const double previousDepth = i == 1 ? 0.0 : GridCellNumber(program, i - 1, depthCol);
         double x1 = mw, x2 = mw;
         if (byPressure) {
             x1 = i == 1 ? 0.0
-                        : hydrostatic(CAtof(program.TextMatrix(i - 1, m_nColTVD)),
-                                      CAtof(program.TextMatrix(i - 1, m_nColMW)));
+                        : hydrostatic(GridCellNumber(program, i - 1, m_nColTVD),
+                                      GridCellNumber(program, i - 1, m_nColMW));
             x2 = hydrostatic(tvd, mw);
         }
         const size_t first = static_cast<size_t>(2 * (i - 1));
@@ -751,7 +759,7 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     if (m_bShowCasings == 1)
         for (int i = 1; i < program.Rows(); ++i) {
             ChartHorizontalLine line;
-            line.y = -CAtof(program.TextMatrix(i, byMd ? m_nColMD : m_nColTVD));
+            line.y = -GridCellNumber(program, i, byMd ? m_nColMD : m_nColTVD);
             const std::string& od = program.TextMatrix(i, m_nColCsgOD);
             line.text = CAtof(od) > 0.0 ? "|l" + od : std::string();
             line.lineStyle = 0;
@@ -761,7 +769,7 @@ ChartSettings CasingProgramModel::DrawPressureGradientChart() const {
     if (m_bShowLithologies == 1)
         for (int i = 1; i < m_gridLithologies.Rows(); ++i) {
             ChartHorizontalLine line;
-            line.y = -CAtof(m_gridLithologies.TextMatrix(i, byMd ? 1 : 2));
+            line.y = -GridCellNumber(m_gridLithologies, i, byMd ? 1 : 2);
             const std::string& description = m_gridLithologies.TextMatrix(i, 3);
             line.text = description.empty() ? std::string() : "|r" + description;
             line.lineStyle = 3;
@@ -795,11 +803,13 @@ void CasingProgramModel::SaveToMainWindow() {
     const size_t rows = std::max(static_cast<size_t>(m_gridCasingProgram.Rows()), r + 1);
     for (auto* list : {&m_rowProperties, &m_rowLoadData, &m_rowDesignFactors})
         list->resize(rows);
-    GridToCellText(m_rowProperties[r], m_gridCasingProperties, 1, 1);
-    GridToCellText(m_rowLoadData[r], m_gridLoadData, 1, 1);
+    PressureGradientData& record = m_doc.m_pressureGradients;
+    m_kept.GridToTable(m_gridCasingProperties, 1, 1, TablePlace(&record.m_casingProperties, static_cast<int>(r)),
+                       m_rowProperties[r]);
+    m_kept.GridToTable(m_gridLoadData, 1, 1, TablePlace(&record.m_casingLoadData, static_cast<int>(r)),
+                       m_rowLoadData[r]);
     GridToCellText(m_rowDesignFactors[r], m_gridDesignFactors, 1, 1);
 
-    PressureGradientData& record = m_doc.m_pressureGradients;
     record.m_nInterpTVD = m_bInterpTVD;
     record.m_nCalcAnnCap = m_bCalcAnnCap;
     record.m_nInterpFracPore = m_bInterpFracPore;
@@ -810,10 +820,13 @@ void CasingProgramModel::SaveToMainWindow() {
     record.m_casingProperties = m_rowProperties;
     record.m_casingLoadData = m_rowLoadData;
     record.m_casingDesignFactors = m_rowDesignFactors;
-    GridToCellText(record.m_strCasingProgram, m_gridCasingProgram, 1, 1);
-    GridToCellText(record.m_strCasingKickTolerance, m_gridKickTolerance, 1, 1);
+    m_kept.GridToTable(m_gridCasingProgram, 1, 1, TablePlace(record.m_strCasingProgram), record.m_strCasingProgram);
+    m_kept.GridToTable(m_gridKickTolerance, 1, 1, TablePlace(record.m_strCasingKickTolerance),
+                       record.m_strCasingKickTolerance);
     GridToCellText(record.m_strDesignFactors, m_gridDesignFactors, 1, 1);
-    GridToCellText(record.m_strLithologies, m_gridLithologies, 1, 1);
+    m_kept.GridToTable(m_gridLithologies, 1, 1, TablePlace(record.m_strLithologies), record.m_strLithologies);
+    // The numbers behind the texts saved go to the project with them.
+    m_doc.m_keptNumbers = m_kept;
     if (m_nLoadCaseIndex >= 0 && m_nLoadCaseIndex < static_cast<int>(m_loadCaseList.size()))
         record.m_strCasingLoadCase = m_loadCaseList[static_cast<size_t>(m_nLoadCaseIndex)];
     // The casing design is project data: the project now differs from its file.

@@ -35,6 +35,7 @@
 #include "platform/chart/ChartSettings.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <array>
 #include <functional>
@@ -333,6 +334,10 @@ public:
     // The yield of a grade of the list in the pressure unit of the Yield
     // column's caption.
     std::string GradeYieldText(int grade) const;
+    // The yield cell of a properties row shows the grade's yield in the
+    // pressure unit, with the list's psi converted exactly behind the text
+    // (110,000 psi shows 7584.2 bar and rates the pipe as 110,000 psi).
+    void ShowGradeYield(int row, int grade);
     // The Yield cell is editable only for the last (user-defined) grade.
     void ShadeYieldCells();
     void OnAfterEditDesignFactors(int row, int col);
@@ -571,4 +576,9 @@ private:
     void KickToleranceOfShoe(int r);
 
     ProjectDocument& m_doc;
+    // The exact numbers behind the window's stored texts (the project's, as
+    // the window opened them, with the window's own changes; given back on
+    // save): each string's properties and load data while another string is
+    // shown, the tables it reads without a grid and the record's fields.
+    KeptNumbers m_kept;
 };

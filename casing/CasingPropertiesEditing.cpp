@@ -17,6 +17,7 @@
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridComboList.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <cmath>
@@ -49,8 +50,11 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         const size_t entry = static_cast<size_t>(oldRow);
         m_rowLoadData.resize(m_rowProperties.size());
         m_rowDesignFactors.resize(m_rowProperties.size());
-        GridToCellText(m_rowProperties[entry], m_gridCasingProperties, 1, 1);
-        GridToCellText(m_rowLoadData[entry], m_gridLoadData, 1, 1);
+        const PressureGradientData& record = m_doc.m_pressureGradients;
+        m_kept.GridToTable(m_gridCasingProperties, 1, 1,
+                           TablePlace(&record.m_casingProperties, static_cast<int>(entry)), m_rowProperties[entry]);
+        m_kept.GridToTable(m_gridLoadData, 1, 1, TablePlace(&record.m_casingLoadData, static_cast<int>(entry)),
+                           m_rowLoadData[entry]);
         GridToCellText(m_rowDesignFactors[entry], m_gridDesignFactors, 1, 1);
     }
     m_bRowListsShifted = 0;
@@ -89,7 +93,7 @@ void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
     const int grade = PropertiesGradeIndex(grid.TextMatrix(row, m_nColPipeGrade), m_grades);
     // A yield typed for the last, user-defined grade stays until the grade changes.
     if (grade >= 0 && grade != m_nLastGradeIndex)
-        grid.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
+        ShowGradeYield(row, grade);
     GridAutoSizeColumns(grid);
     grid.Select(row, col);
 }
@@ -121,7 +125,7 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     if (col == m_nColPipeGrade) {
         const int grade = PropertiesGradeIndex(grid.TextMatrix(row, col), m_grades);
         if (grade >= 0)
-            grid.SetTextMatrix(row, m_nColYield, GradeYieldText(grade));
+            ShowGradeYield(row, grade);
     }
     // The connection's name is a text like the description; a number test
     // would turn it into "0.0" and leave its ratings under no name.
@@ -142,7 +146,7 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     }
     // Sections run down the string: an MD above the section before it takes its MD.
     if (col == m_nColPropMD && row > 1 && !grid.TextMatrix(row, col).empty() &&
-        TextToDouble(grid.TextMatrix(row - 1, col)) > TextToDouble(grid.TextMatrix(row, col)))
+        GridCellNumber(grid, row - 1, col) > GridCellNumber(grid, row, col))
         grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, col));
 
     ComputePipeRatings(row);
@@ -167,13 +171,27 @@ std::string CasingProgramModel::GradeYieldText(int grade) const {
     return StrengthInPressureUnit(TextRowsCell(m_grades, grade, 1), Units::PsiPerPressureUnit(m_doc.m_nPressureUnit));
 }
 
+void CasingProgramModel::ShowGradeYield(int row, int grade) {
+    GridModel& grid = m_gridCasingProperties;
+    const std::string text = GradeYieldText(grade);
+    const std::string& psi = TextRowsCell(m_grades, grade, 1);
+    if (GradeStrengthIsNumber(psi) && GradeStrengthIsNumber(text))
+        grid.SetValueMatrix(row, m_nColYield, TextToDouble(psi) / Units::PsiPerPressureUnit(m_doc.m_nPressureUnit),
+                            text);
+    else
+        grid.SetTextMatrix(row, m_nColYield, text);
+}
+
 void CasingProgramModel::ComputePipeRatings(int row) {
     GridModel& grid = m_gridCasingProperties;
-    const double od = TextToDouble(grid.TextMatrix(row, m_nColPropOD));
-    const double id = TextToDouble(grid.TextMatrix(row, m_nColPropID));
-    // The Yield column is in the pressure unit; the engine takes psi.
+    const double od = GridCellNumber(grid, row, m_nColPropOD);
+    const double id = GridCellNumber(grid, row, m_nColPropID);
+    // The Yield column is in the pressure unit; the engine takes psi. A
+    // grade's yield is worked as the list gives it, not as shown.
+    const double psiPerUnit = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
+    const double* keptYield = grid.ValueMatrix(row, m_nColYield);
     const double yield =
-        StrengthInPsi(grid.TextMatrix(row, m_nColYield), Units::PsiPerPressureUnit(m_doc.m_nPressureUnit));
+        keptYield ? *keptYield * psiPerUnit : StrengthInPsi(grid.TextMatrix(row, m_nColYield), psiPerUnit);
     if (!(od > 0.0 && id > 0.0 && yield > 0.0))
         return;
     CCasing_Design design;
@@ -188,11 +206,19 @@ void CasingProgramModel::ComputePipeRatings(int row) {
     const double f = design.m_dDiameterFactor;
     // The body's yield load in lbf, written under the force caption.
     const double tension = kPropertiesPi / 4.0 * ((f * od) * (f * od) - (f * id) * (f * id)) * yield;
-    grid.SetTextMatrix(row, m_nColPipeTension,
-                       PropertiesRatingText(tension / Units::PoundsPerForceCaption(m_doc.m_nWeightUnit)));
-    grid.SetTextMatrix(row, m_nColPipeTorsion, PropertiesRatingText(design.TorsionalYield()));
-    grid.SetTextMatrix(row, m_nColPipeBurst, PropertiesRatingText(design.BurstRating()));
-    grid.SetTextMatrix(row, m_nColPipeCollapse, PropertiesRatingText(design.CollapseRating()));
+    // Each rating shown whole with its exact value behind it: the design
+    // takes the pipe's rating, not the rounded text (9,440 psi showed 651 bar
+    // and was rated 9,441.96 psi in bar).
+    const auto showRating = [&grid, row](int col, double value) {
+        if (std::isfinite(value))
+            grid.SetValueMatrix(row, col, value, PropertiesRatingText(value));
+        else
+            grid.SetTextMatrix(row, col, PropertiesRatingText(value));
+    };
+    showRating(m_nColPipeTension, tension / Units::PoundsPerForceCaption(m_doc.m_nWeightUnit));
+    showRating(m_nColPipeTorsion, design.TorsionalYield());
+    showRating(m_nColPipeBurst, design.BurstRating());
+    showRating(m_nColPipeCollapse, design.CollapseRating());
 }
 
 void CasingProgramModel::ShadeYieldCells() {
@@ -261,7 +287,7 @@ void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentC
         for (std::size_t g = 0; g < m_grades.size(); ++g)
             if (!m_grades[g].empty() && m_grades[g][0] == chosen[2]) {
                 grid.SetTextMatrix(row, m_nColPipeGrade, FormatInt(static_cast<long long>(g)));
-                grid.SetTextMatrix(row, m_nColYield, GradeYieldText(static_cast<int>(g)));
+                ShowGradeYield(row, static_cast<int>(g));
                 break;
             }
         OnAfterEditCasingProperties(row, 1);

@@ -15,6 +15,7 @@
 #include "document/DrillingDataPageData.h"
 #include "document/EngineeringPageData.h"
 #include "document/SurveysPageData.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <array>
 #include <cstdint>
@@ -294,6 +295,10 @@ public:
     std::string m_strDoglegBmp = "Dogleg.bmp";
 
     // ---- Records and tables ------------------------------------------------------
+    // The exact numbers behind the texts a unit conversion or a window wrote
+    // rounded into the fields and stored tables of this document (never
+    // saved: a reopened project works from its texts).
+    KeptNumbers m_keptNumbers;
     PressureGradientData m_pressureGradients;
     TemperatureGradientData m_tempGradients;
     BhaSheetData m_bhaSheet;

@@ -3,15 +3,17 @@
 #include "document/DepthConversionListing.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 
 PressurePrognosis ProjectPressurePrognosis(const ProjectDocument& doc) {
     const PressureGradientData& g = doc.m_pressureGradients;
-    GridStringTable pore, fracture;
+    // The tables as stored, each converted cell at its exact value.
     int rows = 0;
-    CellTextToTable(pore, g.m_strPoreTable, rows);
-    CellTextToTable(fracture, g.m_strFracTable, rows);
+    const GridStringTable pore = doc.m_keptNumbers.WorkingTable(TablePlace(g.m_strPoreTable), g.m_strPoreTable, rows);
+    const GridStringTable fracture =
+        doc.m_keptNumbers.WorkingTable(TablePlace(g.m_strFracTable), g.m_strFracTable, rows);
     return PressurePrognosis(pore, fracture, g.m_bDepthByMd != 1,
                              DepthConversionListing(doc.m_surveysPage, g.m_nSurveyListing));
 }

@@ -4,6 +4,8 @@
 #include "base/SharedFormulas.h"
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,7 @@ constexpr int kSeatMdColumn = 1;
 constexpr int kSeatPressureColumn = 3;
 constexpr int kSeatEmwColumn = 4;
 
-double SeatCellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+double SeatCellNumber(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 // Linear interpolation of the result between two rows of a bracket.
 double InterpolateBracket(double resultLow, double resultHigh, double valueLow, double valueHigh, double target) {
@@ -256,7 +258,7 @@ std::string SeatNoteDepth(const PressureGradsState& state, double depth) {
 double MudlineDepth(const PressureGradsState& state) {
     double depth = 0.0;
     for (const std::string* text : {&state.m_strWaterDepth, &state.m_strAirGap}) {
-        const double value = CAtof(*text);
+        const double value = state.m_kept.Number(*text);
         if (std::isfinite(value) && value > 0.0)
             depth += value;
     }
@@ -805,8 +807,8 @@ bool CalcCasingSeats(PressureGradsState& state) {
     SeatProfiles profiles;
     FillSeatProfiles(state, prognosis, profiles);
     const bool bottomUp = state.m_nCasingSeatAnalysis == 0;
-    const double tripMargin = CAtof(state.m_strTripMargin);
-    const double kickTolerance = CAtof(state.m_strKickTolerance);
+    const double tripMargin = state.m_kept.Number(state.m_strTripMargin);
+    const double kickTolerance = state.m_kept.Number(state.m_strKickTolerance);
     const int depthCol = state.m_bChartByMd == 1 ? 1 : 2;
     std::vector<CasingSeatPoint>& seats = state.m_casingSeats;
     seats.clear();

@@ -13,6 +13,7 @@
 #include "hydraulics/HydraulicsResultsFiles.h"
 #include "input/CalculationInputs.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 #include "surveys/SurveySetSelection.h"
@@ -22,9 +23,11 @@
 
 namespace {
 
+// A grid's texts as the engine reads them: a number kept behind a rounded
+// text (a converted or computed value) in full.
 TextRows CommandGridTable(const GridModel& grid) {
     GridStringTable table;
-    GridToStringTable(grid, table);
+    GridToWorkingTable(grid, table);
     return table;
 }
 
@@ -33,6 +36,8 @@ HydraulicsRunInputs GatherRunInputs(const ProjectDocument& doc, SurveyTable surv
     const DrillStringPageData& p1 = doc.m_drillStringPage;
     const EngineeringPageData& p3 = doc.m_engineeringPage;
     HydraulicsRunInputs in;
+    // The numbers behind converted texts, in full.
+    const KeptNumbers& kept = doc.m_keptNumbers;
     in.m_nMudWeightUnit = doc.m_nMudWeightUnit;
     in.m_nLengthUnit = doc.m_nLengthUnit;
     in.m_nPressureUnit = doc.m_nPressureUnit;
@@ -45,21 +50,26 @@ HydraulicsRunInputs GatherRunInputs(const ProjectDocument& doc, SurveyTable surv
     in.m_nUseDrillingData = doc.m_nUseDrillingData;
     in.m_nModelIndex = p3.m_hydraulicsModelCombo;
     in.m_nPipeEndIndex = p3.m_surgeSwabPipeCombo;
-    in.m_strPlasticViscosity = p1.m_strPlasticViscosity;
-    in.m_strYieldPoint = p1.m_strYieldPoint;
-    in.m_strMudWeight = p1.m_strMudWeight;
-    in.m_strSeaWaterDensity = p3.m_strSeaWaterDensity;
-    in.m_strCuttingsDensity = p1.m_strCuttingsDensity;
-    in.m_strRpm = p3.m_strHydRpm;
-    in.m_strRop = p3.m_strHydRop;
-    in.m_strEcdAdjustment = p3.m_strEcdAdjust;
-    in.m_strCuttingsDiameter = p1.m_strCuttingsDiameter;
-    in.m_strCuttingsThickness = p1.m_strCuttingsThickness;
-    in.m_strCalcDepth = p3.m_strHydCalcDepth;
-    in.m_strSurfaceLoss = p3.m_strSurfacePressLoss;
+    in.m_strPlasticViscosity = kept.WorkingText(p1.m_strPlasticViscosity);
+    in.m_strYieldPoint = kept.WorkingText(p1.m_strYieldPoint);
+    in.m_strMudWeight = kept.WorkingText(p1.m_strMudWeight);
+    in.m_strSeaWaterDensity = kept.WorkingText(p3.m_strSeaWaterDensity);
+    in.m_strCuttingsDensity = kept.WorkingText(p1.m_strCuttingsDensity);
+    in.m_strRpm = kept.WorkingText(p3.m_strHydRpm);
+    in.m_strRop = kept.WorkingText(p3.m_strHydRop);
+    in.m_strEcdAdjustment = kept.WorkingText(p3.m_strEcdAdjust);
+    in.m_strCuttingsDiameter = kept.WorkingText(p1.m_strCuttingsDiameter);
+    in.m_strCuttingsThickness = kept.WorkingText(p1.m_strCuttingsThickness);
+    in.m_strCalcDepth = kept.WorkingText(p3.m_strHydCalcDepth);
+    in.m_strSurfaceLoss = kept.WorkingText(p3.m_strSurfacePressLoss);
     in.m_components.reserve(p1.m_componentRecords.size());
-    for (const ComponentRecord& record : p1.m_componentRecords)
-        in.m_components.emplace_back(record.m_strSlots.begin(), record.m_strSlots.end());
+    for (const ComponentRecord& record : p1.m_componentRecords) {
+        std::vector<std::string> slots;
+        slots.reserve(record.m_strSlots.size());
+        for (const std::string& slot : record.m_strSlots)
+            slots.push_back(kept.WorkingText(slot));
+        in.m_components.push_back(std::move(slots));
+    }
     in.m_surveys = std::move(surveys);
     in.m_wellGeometry = CommandGridTable(p1.m_wellGeometryGrid);
     in.m_rheometer = CommandGridTable(p1.m_rheometerGrid);
@@ -71,7 +81,7 @@ HydraulicsRunInputs GatherRunInputs(const ProjectDocument& doc, SurveyTable surv
     in.m_bAssumedVertical = assumedVertical;
     in.m_bUserSurgeDepth = p3.m_bUserSurgeSwabDepth;
     in.m_nSurgeReferenceIndex = p3.m_surgeSwabRefCombo;
-    in.m_strSurgeDepth = p3.m_strSurgeSwabDepth;
+    in.m_strSurgeDepth = kept.WorkingText(p3.m_strSurgeSwabDepth);
     in.m_strUserN = p1.m_rheometerGrid.TextMatrix(6, 1);
     in.m_strUserK = p1.m_rheometerGrid.TextMatrix(7, 1);
     in.m_bUserNK = p1.m_bUserDefinedNK;

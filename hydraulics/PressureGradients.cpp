@@ -19,14 +19,17 @@
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,7 +38,7 @@ constexpr int kMdColumn = 1;
 constexpr int kTvdColumn = 2;
 constexpr int kPressureColumn = 3;
 constexpr int kEmwColumn = 4;
-double GradientCellNumber(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+double GradientCellNumber(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 std::string PressureUnitHeading(int pressureUnit) {
     switch (pressureUnit) {
@@ -61,14 +64,14 @@ bool NoPressureCell(const GridModel& grid, int row, int col) {
 
 // Reads a stored table into a grid of the table's layout and back, so that the
 // stored form keeps the rows and columns it had; its rows in depth order.
-void CompleteStoredTable(std::string& stored, int columns, const GradientCompletion& how) {
+void CompleteStoredTable(KeptNumbers& kept, std::string& stored, int columns, const GradientCompletion& how) {
     if (stored.empty())
         return;
     GridModel table(2, columns);
-    CellTextToGrid(table, stored);
+    kept.TableToGrid(TablePlace(stored), stored, table, 1, 1);
     CompleteGradientRows(table, 1, table.Rows() - 1, how);
     SortGridByDepth(table, PressureTableLayout(!how.depthByMd));
-    GridToCellText(stored, table, 1, 1);
+    kept.GridToTable(table, 1, 1, TablePlace(stored), stored);
 }
 
 } // namespace
@@ -117,9 +120,9 @@ void CompleteGradientTables(ProjectDocument& doc) {
     how.units = ProjectGradientUnits(doc);
     how.depthByMd = g.m_bDepthByMd == 1;
     how.byPressure = g.m_bPoreByPressure == 1;
-    CompleteStoredTable(g.m_strPoreTable, kPoreColumns, how);
+    CompleteStoredTable(doc.m_keptNumbers, g.m_strPoreTable, kPoreColumns, how);
     how.byPressure = g.m_bFracByPressure == 1;
-    CompleteStoredTable(g.m_strFracTable, kFractureColumns, how);
+    CompleteStoredTable(doc.m_keptNumbers, g.m_strFracTable, kFractureColumns, how);
 }
 
 void InstallGradientTablesCompletion() { SetGradientTablesCompletion([](ProjectDocument& doc) { CompleteGradientTables(doc); }); }
@@ -306,6 +309,21 @@ namespace {
 
 // A table ends on the blank row kept for typing the next depth: after a
 // paste into the last row, and for a table saved without it.
+// The panel's edits and the record's fields they are kept in.
+std::array<std::pair<const std::string*, const std::string*>, 10> PanelFields(const PressureGradsState& state,
+                                                                              const PressureGradientData& g) {
+    return {{{&state.m_strMudWeight, &g.m_strMudWeight},
+             {&state.m_strWaterDepth, &g.m_strWaterDepth},
+             {&state.m_strAirGap, &g.m_strAirGap},
+             {&state.m_strScr, &g.m_strScr},
+             {&state.m_strClf, &g.m_strClf},
+             {&state.m_strPumpOut, &g.m_strPumpOut},
+             {&state.m_strSidp, &g.m_strSidp},
+             {&state.m_strSicp, &g.m_strSicp},
+             {&state.m_strTripMargin, &g.m_strTripMargin},
+             {&state.m_strKickTolerance, &g.m_strKickTolerance}}};
+}
+
 void KeepGradientEntryRow(GridModel& grid) {
     const int last = grid.Rows() - 1;
     if (last < 1 || last >= kMaxGradientRows)
@@ -339,8 +357,9 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     // The permeable zone holds the words themselves: the casing design finds
     // a permeable zone by the text "YES", not by a list index.
     state.m_poreGrid.SetColComboList(5, "NO|YES");
-    CellTextToGrid(state.m_poreGrid, g.m_strPoreTable);
-    CellTextToGrid(state.m_fracGrid, g.m_strFracTable);
+    state.m_kept = doc.m_keptNumbers;
+    state.m_kept.TableToGrid(TablePlace(g.m_strPoreTable), g.m_strPoreTable, state.m_poreGrid, 1, 1);
+    state.m_kept.TableToGrid(TablePlace(g.m_strFracTable), g.m_strFracTable, state.m_fracGrid, 1, 1);
     // A depth or pressure that is no finite number ("nan", "1e999") is shown
     // empty, as a page shows such a cell.
     GridClearNonNumbers(state.m_poreGrid, kMdColumn, kEmwColumn);
@@ -372,12 +391,16 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     take(state.m_strSicp, g.m_strSicp);
     take(state.m_strTripMargin, g.m_strTripMargin);
     take(state.m_strKickTolerance, g.m_strKickTolerance);
+    for (auto [member, stored] : PanelFields(state, g))
+        state.m_kept.CopyField(*stored, *member);
     // A new project's panel has no mud weight of its own: the mud on the
     // first page is the mud in the hole.
     const std::string& pageMudWeight = doc.m_drillStringPage.m_strMudWeight;
     if (CAtof(state.m_strMudWeight) == 0.0 && IsFiniteNumeric(pageMudWeight, false) == 1 &&
-        CAtof(pageMudWeight) > 0.0)
+        CAtof(pageMudWeight) > 0.0) {
         state.m_strMudWeight = pageMudWeight;
+        state.m_kept.CopyField(pageMudWeight, state.m_strMudWeight);
+    }
     ApplyInputModes(state);
     state.m_poreGrid.Select(1, 1);
     state.m_fracGrid.Select(1, 1);
@@ -395,7 +418,7 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     if (state.m_bManualDepths != 1)
         KtDepthsFromWellGeometry(state.m_ktDepthGrid, doc.m_drillStringPage.m_wellGeometryGrid);
     else
-        CellTextToGrid(state.m_ktDepthGrid, g.m_strKtDepthTable);
+        state.m_kept.TableToGrid(TablePlace(g.m_strKtDepthTable), g.m_strKtDepthTable, state.m_ktDepthGrid, 1, 1);
     // The kick rises in this well's annulus, not in a default one. The
     // capacity is shown with the four decimals of the casing program's
     // column and, as there, the formulas take the capacity itself; a stored
@@ -406,7 +429,8 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
                                                 state.m_units);
     const std::string capacityText = capacity > 0.0 ? FormatFixed(capacity, 4) : std::string();
     if (!g.m_strWellControlTable.empty())
-        CellTextToGridAt(state.m_wellControlGrid, g.m_strWellControlTable, 0, 0);
+        state.m_kept.TableToGrid(TablePlace(g.m_strWellControlTable), g.m_strWellControlTable, state.m_wellControlGrid,
+                                 0, 0);
     if (capacity > 0.0 &&
         (g.m_strWellControlTable.empty() || state.m_wellControlGrid.TextMatrix(1, 4) == capacityText))
         state.m_wellControlGrid.SetValueMatrix(1, 4, capacity, capacityText);
@@ -582,8 +606,8 @@ ChartSettings BuildPressureChart(const PressureGradsState& state) {
     input.fracture = fractureAlongHole ? fractureAlongHole.get() : fracture.get();
     input.byMd = state.m_bChartByMd == 1;
     input.byPressure = state.m_bChartByPressure == 1;
-    input.tripMargin = CAtof(state.m_strTripMargin);
-    input.kickTolerance = CAtof(state.m_strKickTolerance);
+    input.tripMargin = state.m_kept.Number(state.m_strTripMargin);
+    input.kickTolerance = state.m_kept.Number(state.m_strKickTolerance);
     input.units = state.m_units;
     input.casingSeats = &state.m_casingSeats;
     input.typedByTvd = state.m_bDepthByTvd == 1;
@@ -619,10 +643,12 @@ void StoreKtDepthTable(std::string& out, const GridModel& depths, bool manual) {
 
 void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
     PressureGradientData& g = doc.m_pressureGradients;
-    GridToCellText(g.m_strPoreTable, state.m_poreGrid, 1, 1);
-    GridToCellText(g.m_strFracTable, state.m_fracGrid, 1, 1);
+    KeptNumbers kept = state.m_kept;
+    kept.GridToTable(state.m_poreGrid, 1, 1, TablePlace(g.m_strPoreTable), g.m_strPoreTable);
+    kept.GridToTable(state.m_fracGrid, 1, 1, TablePlace(g.m_strFracTable), g.m_strFracTable);
     StoreKtDepthTable(g.m_strKtDepthTable, state.m_ktDepthGrid, state.m_bManualDepths == 1);
-    GridToCellText(g.m_strWellControlTable, state.m_wellControlGrid, 0, 0);
+    kept.ForgetTable(TablePlace(g.m_strKtDepthTable));
+    kept.GridToTable(state.m_wellControlGrid, 0, 0, TablePlace(g.m_strWellControlTable), g.m_strWellControlTable);
     g.m_nFracRows = state.m_fracGrid.Rows() - 1;
     g.m_nPoreRows = state.m_poreGrid.Rows() - 1;
     g.m_strMudWeight = state.m_strMudWeight;
@@ -635,6 +661,10 @@ void SaveToProject(const PressureGradsState& state, ProjectDocument& doc) {
     g.m_strSicp = state.m_strSicp;
     g.m_strTripMargin = state.m_strTripMargin;
     g.m_strKickTolerance = state.m_strKickTolerance;
+    for (auto [member, stored] : PanelFields(state, g))
+        kept.CopyField(*member, *stored);
+    // The numbers behind the texts saved go to the project with them.
+    doc.m_keptNumbers = std::move(kept);
     g.m_nCasingSeatAnalysis = state.m_nCasingSeatAnalysis;
     g.m_nSurveyListing = state.m_nSurveyListing;
     g.m_bManualDepths = state.m_bManualDepths;

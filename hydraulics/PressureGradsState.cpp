@@ -7,6 +7,7 @@
 #include "base/Units.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <algorithm>
 #include <optional>
@@ -164,8 +165,8 @@ const SurveyTable& WindowSurveyListing(const PressureGradsState& state) {
 
 PressurePrognosis WindowPrognosis(const PressureGradsState& state) {
     GridStringTable pore, fracture;
-    GridToStringTable(state.m_poreGrid, pore);
-    GridToStringTable(state.m_fracGrid, fracture);
+    GridToWorkingTable(state.m_poreGrid, pore);
+    GridToWorkingTable(state.m_fracGrid, fracture);
     return PressurePrognosis(pore, fracture, state.m_bDepthByTvd == 1, WindowSurveyListing(state));
 }
 

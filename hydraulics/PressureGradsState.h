@@ -9,6 +9,7 @@
 #include "engines/hydraulics/PressurePrognosis.h"
 #include "engines/surveys/SurveyTable.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <memory>
 #include <optional>
@@ -135,6 +136,10 @@ struct PressureGradsState {
     // nothing to say.
     std::string m_strDepthNote;
     GradientUnits m_units;
+    // The exact numbers behind the window's texts (the project's as the
+    // window opened them, given back on save): the tables' cells keep
+    // theirs in the grids, the edits' are kept here.
+    KeptNumbers m_kept;
     int m_nSaved = 1; // 1 while nothing is unsaved
 };
 

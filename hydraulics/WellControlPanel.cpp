@@ -16,6 +16,7 @@
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <cmath>
 #include <vector>
@@ -180,9 +181,18 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
 
     const bool depthsKnown = holeFracture > 0.0 && holeTvd > 0.0 && shoeFracture > 0.0 && shoeTvd > 0.0;
     auto text = [depthsKnown](double value) { return depthsKnown ? ResultText(value, 2) : std::string("0.0"); };
+    // Each result shows its decimals with the figure itself kept behind the
+    // text: what reads a result (a test, a report, the other window) takes
+    // the figure, not the rounded text.
+    const auto result = [&](int row, int col, double value, const std::string& shown) {
+        if (depthsKnown && std::isfinite(value) && shown == ResultText(value, 2))
+            wellControl.SetValueMatrix(row, col, value, shown);
+        else
+            wellControl.SetTextMatrix(row, col, shown);
+    };
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 0; col < 5; ++col)
-        wellControl.SetTextMatrix(3, col, text(row3[col]));
+        result(3, col, row3[col], text(row3[col]));
     // The three kick tolerance volumes (taken, swabbed and the operator's)
     // are a volume or words: the shoe breaking down first, and a fracture
     // table that stops above the shoe while both depths are known, say so.
@@ -190,12 +200,17 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     auto volumeText = [&](const KickTolerance& volume) {
         return depthsKnown || shoeFractureMissing ? KickToleranceText(volume) : std::string("0.0");
     };
-    wellControl.SetTextMatrix(5, 0, volumeText(kt));
+    const auto volumeResult = [&](int col, const KickTolerance& volume) {
+        result(5, col, volume.outcome == KickToleranceOutcome::Volume ? volume.volume : kGradientMissing,
+               volumeText(volume));
+    };
+    volumeResult(0, kt);
     // The kick-tolerance intensity is the largest kick the shoe takes:
     // shown rounded down, never larger than it is.
-    wellControl.SetTextMatrix(5, 1, text(RoundKickToleranceIntensityDown(kt.intensity)));
-    wellControl.SetTextMatrix(5, 2, volumeText(swabbedKt));
-    wellControl.SetTextMatrix(5, 3, volumeText(operatorKt));
+    const double intensity = RoundKickToleranceIntensityDown(kt.intensity);
+    result(5, 1, intensity, text(intensity));
+    volumeResult(2, swabbedKt);
+    volumeResult(3, operatorKt);
     edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
                                                                       : text(killMudWeight);
     edits.icp = text(icp);
@@ -260,8 +275,8 @@ void KtDepthsFromWellGeometry(GridModel& ktDepths, const GridModel& wellGeometry
     const int lastSection = DeepestGeometrySection(wellGeometry);
     if (lastSection <= 1)
         return;
-    ktDepths.SetTextMatrix(2, 1, wellGeometry.TextMatrix(lastSection, kGeometryColMd));
-    ktDepths.SetTextMatrix(1, 1, wellGeometry.TextMatrix(lastSection - 1, kGeometryColMd));
+    GridCopyCell(wellGeometry, lastSection, kGeometryColMd, ktDepths, 2, 1);
+    GridCopyCell(wellGeometry, lastSection - 1, kGeometryColMd, ktDepths, 1, 1);
 }
 
 double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drillString, int diameterUnit,
@@ -270,9 +285,9 @@ double WellAnnularCapacity(const GridModel& wellGeometry, const GridModel& drill
     const int section = DeepestGeometrySection(wellGeometry);
     if (section < 1 || drillString.Rows() <= kComponentAboveBit)
         return 0.0;
-    const double hole = Units::DiameterToInches(CAtof(wellGeometry.TextMatrix(section, kGeometryColId)), diameterUnit);
+    const double hole = Units::DiameterToInches(GridCellNumber(wellGeometry, section, kGeometryColId), diameterUnit);
     const double pipe =
-        Units::DiameterToInches(CAtof(drillString.TextMatrix(kComponentAboveBit, kStringColOd)), diameterUnit);
+        Units::DiameterToInches(GridCellNumber(drillString, kComponentAboveBit, kStringColOd), diameterUnit);
     if (!(hole > pipe && pipe > 0.0))
         return 0.0;
     const double capacity = CCementing::AnnularCapacityPerLength(pipe, units.volumeUnit == 2 ? 2 : 1,
@@ -294,10 +309,13 @@ void UpdateWellControlPanel(PressureGradsState& state) {
     if (!steps.empty())
         state.m_strDepthNote += (state.m_strDepthNote.empty() ? "" : " ") + steps;
     const CWellControl formulas = WellControlFormulas(state.m_units);
-    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowPrognosis(state), state.m_strMudWeight,
-                      formulas);
-    WellControlEdits edits{state.m_strMudWeight, state.m_strWaterDepth, state.m_strAirGap, state.m_strScr,
-                           state.m_strSidp, {}, {}, {}, {}};
+    // The edits as their numbers: a converted input's exact value.
+    const KeptNumbers& kept = state.m_kept;
+    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowPrognosis(state),
+                      kept.WorkingText(state.m_strMudWeight), formulas);
+    WellControlEdits edits{kept.WorkingText(state.m_strMudWeight), kept.WorkingText(state.m_strWaterDepth),
+                           kept.WorkingText(state.m_strAirGap), kept.WorkingText(state.m_strScr),
+                           kept.WorkingText(state.m_strSidp), {}, {}, {}, {}};
     UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas);
     state.m_strKillMudWeight = edits.killMudWeight;
     state.m_strIcp = edits.icp;
@@ -321,8 +339,13 @@ std::string& WellControlEditText(PressureGradsState& state, WellControlEdit edit
 
 bool ChangeWellControlEdit(PressureGradsState& state, WellControlEdit edit, const std::string& typed) {
     const bool kept = IsFiniteNumeric(typed, false) == 1;
-    if (kept)
-        WellControlEditText(state, edit) = typed;
+    if (kept) {
+        // Typed over: the text is all the edit holds, even where it reads as
+        // before.
+        std::string& text = WellControlEditText(state, edit);
+        text = typed;
+        state.m_kept.ForgetField(text);
+    }
     state.m_nSaved = 0;
     UpdateWellControlPanel(state);
     return kept;
@@ -359,7 +382,7 @@ double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel) {
 TextRows KtSensitivityTable(const PressureGradsState& state) {
     const PanelInputs in = ReadPanelInputs(state.m_ktDepthGrid, state.m_wellControlGrid);
     const double shoeMd = in.shoeMd;
-    const double mudWeight = CAtof(state.m_strMudWeight);
+    const double mudWeight = state.m_kept.Number(state.m_strMudWeight);
     std::string unitLabel;
     const double step = KtSensitivityStep(state.m_units.mudWeightUnit, &unitLabel);
     const double depthStep = state.m_units.lengthUnit == 3 ? 30.0 : 100.0;

@@ -96,11 +96,16 @@ int CheckDiameterPairs(DrillStringPageData& page, int row, int col) {
 void UpdateTotalLengths(DrillStringPageData& page) {
     GridModel& grid = page.m_drillStringGrid;
     double total = 0.0;
+    // The running total is worked from the lengths' own numbers (a length
+    // converted to another unit is kept exactly behind its five digits) and
+    // kept behind its two decimals, so that converting it again starts from
+    // the total, not from the text (0.98 ft read back as 0.29870 m for a
+    // 0.30 m bit).
     for (int row = 1; row < grid.Rows(); ++row) {
         const std::string& length = grid.TextMatrix(row, kStringColLength);
-        total += CAtof(length);
+        total += GridCellNumber(grid, row, kStringColLength);
         if (!length.empty())
-            grid.SetTextMatrix(row, kStringColTotalLength, FormatFixed(total, 2));
+            grid.SetValueMatrix(row, kStringColTotalLength, total, FormatFixed(total, 2));
     }
 }
 

@@ -89,5 +89,5 @@ void WriteStoredTableHeadings(ProjectDocument& doc) {
     }
     if (!changed)
         return;
-    stored = TableToCellText(table, rows);
+    stored = JoinTableText(table, rows);
 }

@@ -13,6 +13,7 @@
 #include "input/SurveysPageRules.h"
 #include "input/StoredTableHeadings.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 
 #include <cctype>
 #include <initializer_list>
@@ -179,7 +180,10 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     RenameProperty(d, {kComponentRss}, "Max Dogleg Capability", "Max Dogleg Capability (deg/" + per + ")");
     RenameProperty(d, {kComponentLiner, kComponentCasing}, "Centralizer Spacing", InParentheses("Centralizer Spacing", u));
 
-    for (int slot : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+    // The snapshot overpull and weight-on-bit charts (slots 21 and 23) plot
+    // the actual load up their Y axis, not a depth: the weight command titles
+    // it in its own unit, and a length change leaves it alone.
+    for (int slot : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28})
         ChartSlot(d, slot).m_strYAxisTitle = InParentheses("Depth", u);
     if (code == 2) { // these charts have always spelt US feet their own way
         for (int slot : {10, 11, 12})
@@ -393,14 +397,22 @@ void OnUnitsJetSize(ProjectDocument& d, int code) {
 }
 
 namespace {
-std::string ConvertedTemperatureText(const std::string& text, bool toFahrenheit, bool isGradient) {
-    const double value = CAtof(text);
+// A temperature or temperature gradient in the other unit, written "%.2f"
+// with the exact value kept behind the text, so that the profile works the
+// same temperatures in degC and degF (1.30 degF per 100 ft is 0.72 degC
+// shown and 0.7222 worked; read back as 0.72 it put the shoe of a 10,000 ft
+// well 0.4 degF cool).
+void ConvertTemperatureText(KeptNumbers& kept, const KeptPlace& place, std::string& text, bool toFahrenheit,
+                            bool isGradient) {
+    const double* exact = kept.Find(place, text);
+    const double value = exact ? *exact : CAtof(text);
     double converted;
     if (isGradient)
         converted = toFahrenheit ? value * 1.8 : value / 1.8;
     else
         converted = toFahrenheit ? value * 1.8 + 32.0 : (value - 32.0) / 1.8;
-    return FormatFixed(converted, 2);
+    text = FormatFixed(converted, 2);
+    kept.Keep(place, {text, converted, text, converted, false});
 }
 } // namespace
 
@@ -413,20 +425,25 @@ void OnUnitsTemperature(ProjectDocument& d, int code) {
         return;
     const bool toFahrenheit = code == 2;
     TemperatureGradientData& t = d.m_tempGradients;
-    t.m_strSurfaceTemp = ConvertedTemperatureText(t.m_strSurfaceTemp, toFahrenheit, false);
-    t.m_strTempGradient = ConvertedTemperatureText(t.m_strTempGradient, toFahrenheit, true);
-    t.m_strWaterGradient = ConvertedTemperatureText(t.m_strWaterGradient, toFahrenheit, true);
+    KeptNumbers& kept = d.m_keptNumbers;
+    ConvertTemperatureText(kept, KeptNumbers::FieldPlace(t.m_strSurfaceTemp), t.m_strSurfaceTemp, toFahrenheit, false);
+    ConvertTemperatureText(kept, KeptNumbers::FieldPlace(t.m_strTempGradient), t.m_strTempGradient, toFahrenheit,
+                           true);
+    ConvertTemperatureText(kept, KeptNumbers::FieldPlace(t.m_strWaterGradient), t.m_strWaterGradient, toFahrenheit,
+                           true);
     GridStringTable table;
     int rows = -1;
     CellTextToTable(table, t.m_strGradientTable, rows);
     if (rows < 1)
         return; // an empty table stays as it is
-    for (auto& row : table)
-        if (row.size() > 2 && !row[2].empty())
-            row[2] = ConvertedTemperatureText(row[2], toFahrenheit, true);
+    const KeptPlace gradientTable = TablePlace(t.m_strGradientTable);
+    for (size_t r = 1; r < table.size(); ++r)
+        if (table[r].size() > 2 && !table[r][2].empty())
+            ConvertTemperatureText(kept, {gradientTable.place, 0, static_cast<int>(r), 2}, table[r][2],
+                                   toFahrenheit, true);
     // Joined back row by row from row 1, cell 1, so the table keeps its shape
     // however often the unit changes.
-    t.m_strGradientTable = TableToCellText(table, rows);
+    t.m_strGradientTable = JoinTableText(table, rows);
 }
 
 // The raw survey listing is evaluated from the sensor readings in these units.

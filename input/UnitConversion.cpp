@@ -6,9 +6,11 @@
 #include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
+#include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/ChoiceQuestion.h"
 #include "platform/ui/UserInterface.h"
 
@@ -191,79 +193,65 @@ constexpr TypedUnit kTallyInput{UnitFamily::Length, UnitFamily::None, " hundredt
 // their default name), as the unit commands rename them. The turbine's
 // "Pressure Drop (psi)" keeps psi, and the jar's pump-open area is kept in
 // square inches whatever the unit shows: neither is listed.
+//
+// Each entry owns its list of component types (a vector, not a braced list
+// whose array would die with the statement that built the table), and the
+// table itself is built once and kept for the program's life.
 struct PropertyUnit {
-    std::initializer_list<int> types;
+    std::vector<int> types;
     const char* stem;
     TypedUnit unit;
 };
 const std::vector<PropertyUnit>& PropertyUnits() {
-    static const std::initializer_list<int> kAllTypes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    static const std::initializer_list<int> kStabilised = {kComponentRss, kComponentMwdLwd, kComponentMotor,
-                                                           kComponentTurbine, kComponentStabilizer};
-    static const std::initializer_list<int> kBitLike = {kComponentBit, kComponentHoleOpener, kComponentCircSub};
-    static const std::initializer_list<int> kCasingLike = {kComponentLiner, kComponentCasing};
-    static const std::vector<PropertyUnit> kList = {
-        {kStabilised, "Stab Dist From Bottom", kLength},
-        {{kComponentReamer}, "Arm Dist From Btm", kLength},
-        {{kComponentMotor, kComponentTurbine}, "Bit to Bend", kLength},
-        {kCasingLike, "Centralizer Spacing", kLength},
-        {kCasingLike, "Bowspring restoring force", kForce},
-        {kCasingLike, "Running force", kForce},
-        {{kComponentJar}, "Latch Up", kForce},
-        {{kComponentJar}, "Latch Down", kForce},
-        {{kComponentJar}, "Impulse", kImpulse},
-        {kAllTypes, "Tensile Yield", kForce},
-        {{kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentAgitator}, "Pressure Drop", kPressure},
-        {{kComponentMotor}, "Differential Pressure", kPressure},
-        {{kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Burst", kPressure},
-        {{kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Collapse", kPressure},
-        {kBitLike, "Gauge OD", kDiameter},
-        {kStabilised, "Stab OD", kDiameter},
-        {kStabilised, "Stab Blade Length", kDiameter},
-        {kStabilised, "Stab Blade Width", kDiameter},
-        {{kComponentJar, kComponentAccelerator}, "Stroke Length", kDiameter},
-        {{kComponentReamer}, "Arm OD", kDiameter},
-        {{kComponentReamer}, "Arm Length", kDiameter},
-        {{kComponentReamer}, "Arm Width", kDiameter},
-        {kCasingLike, "Centralizer OD", kDiameter},
-        {kCasingLike, "Centralizer Body OD", kDiameter},
-        {kCasingLike, "Running Force Restrict. ID", kDiameter},
-        {kCasingLike, "Centralizer Length", kDiameter},
-        {kCasingLike, "Centralizer blade width", kDiameter},
-        {kAllTypes, "Torsional Yield", kTorque},
-        {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
-        {kBitLike, "TFA", kFlowArea},
-        {kCasingLike, "Float TFA", kFlowArea},
-    };
+    static const std::vector<PropertyUnit> kList = [] {
+        std::vector<int> allTypes;
+        for (int type = 0; type < kComponentTypeCount; ++type)
+            allTypes.push_back(type);
+        const std::vector<int> stabilised = {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentTurbine,
+                                             kComponentStabilizer};
+        const std::vector<int> bitLike = {kComponentBit, kComponentHoleOpener, kComponentCircSub};
+        const std::vector<int> casingLike = {kComponentLiner, kComponentCasing};
+        const std::vector<int> pipeAndCasing = {kComponentDrillPipe, kComponentLiner, kComponentCasing};
+        return std::vector<PropertyUnit>{
+            {stabilised, "Stab Dist From Bottom", kLength},
+            {{kComponentReamer}, "Arm Dist From Btm", kLength},
+            {{kComponentMotor, kComponentTurbine}, "Bit to Bend", kLength},
+            {casingLike, "Centralizer Spacing", kLength},
+            {casingLike, "Bowspring restoring force", kForce},
+            {casingLike, "Running force", kForce},
+            {{kComponentJar}, "Latch Up", kForce},
+            {{kComponentJar}, "Latch Down", kForce},
+            {{kComponentJar}, "Impulse", kImpulse},
+            {allTypes, "Tensile Yield", kForce},
+            {{kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentAgitator}, "Pressure Drop", kPressure},
+            {{kComponentMotor}, "Differential Pressure", kPressure},
+            {pipeAndCasing, "Burst", kPressure},
+            {pipeAndCasing, "Collapse", kPressure},
+            {bitLike, "Gauge OD", kDiameter},
+            {stabilised, "Stab OD", kDiameter},
+            {stabilised, "Stab Blade Length", kDiameter},
+            {stabilised, "Stab Blade Width", kDiameter},
+            {{kComponentJar, kComponentAccelerator}, "Stroke Length", kDiameter},
+            {{kComponentReamer}, "Arm OD", kDiameter},
+            {{kComponentReamer}, "Arm Length", kDiameter},
+            {{kComponentReamer}, "Arm Width", kDiameter},
+            {casingLike, "Centralizer OD", kDiameter},
+            {casingLike, "Centralizer Body OD", kDiameter},
+            {casingLike, "Running Force Restrict. ID", kDiameter},
+            {casingLike, "Centralizer Length", kDiameter},
+            {casingLike, "Centralizer blade width", kDiameter},
+            {allTypes, "Torsional Yield", kTorque},
+            {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
+            {bitLike, "TFA", kFlowArea},
+            {casingLike, "Float TFA", kFlowArea},
+        };
+    }();
     return kList;
 }
 
 // ---- one walk over every place a typed value lives ----------------------------
 
-using CellKey = std::tuple<const void*, int, int>;
-
-// The numbers a conversion wrote rounded, by place (a field's, record's or
-// stored table's text with row and cell, 0 and 0 for a field; a grid with
-// row and column): the exact value and the number as first typed. An entry
-// holds while its place still shows the text written, so converting again
-// starts from the exact value and converting back into the unit a number
-// was typed in shows the typed text again.
-struct ConvertedValue {
-    std::string text;      // as the conversion wrote it
-    double value = 0.0;    // exact
-    std::string typedText; // the number as typed, in its own unit
-    double typedValue = 0.0;
-    bool inGrid = false; // a grid cell, whose grid keeps `value` behind `text`
-};
-using ConvertedValues = std::map<CellKey, ConvertedValue>;
-// Kept per document for the program's life (a few entries per number ever
-// converted). An entry serves only while its place still shows the text it
-// wrote, so one left by a closed document can stand, in another opened at
-// the same address, only for a number that reads exactly the same.
-ConvertedValues& ConvertedValuesOf(const ProjectDocument& doc) {
-    static std::map<const ProjectDocument*, ConvertedValues> kept;
-    return kept[&doc];
-}
+using CellKey = KeptPlace;
 
 // Counts (for the question), converts, or lists the places, walking the same
 // allow-list each time.
@@ -271,7 +259,7 @@ class TypedValueWalk {
 public:
     enum class Mode { Count, Convert, Places };
     TypedValueWalk(ProjectDocument& doc, Mode mode, const UnitCodes& from, const UnitCodes& to)
-        : m_doc(doc), m_mode(mode), m_from(from), m_to(to), m_values(ConvertedValuesOf(doc)) {}
+        : m_doc(doc), m_mode(mode), m_from(from), m_to(to), m_values(doc.m_keptNumbers) {}
 
     std::vector<TypedValueGroup> m_groups;
     std::vector<TypedValuePlace> m_places;
@@ -296,14 +284,16 @@ private:
     template <typename Write>
     void Value(const TypedUnit& unit, const CellKey& key, const std::string& text, const double* behind,
                bool count, Write&& write) {
-        ConvertedValue typed;
+        KeptNumber typed;
         double exact = 0.0;
-        auto kept = m_values.find(key);
-        const bool converted = kept != m_values.end() && kept->second.text == text &&
-                               (!kept->second.inGrid || behind);
+        KeptNumber* kept = m_values.Entry(key);
+        // A grid cell the page has shown again with other decimals (a
+        // running total) still holds the number the conversion wrote.
+        const bool converted = kept && (!kept->inGrid || behind) &&
+                               (kept->text == text || (behind && *behind == kept->value));
         if (converted) {
-            exact = behind ? *behind : kept->second.value;
-            typed = kept->second;
+            exact = behind ? *behind : kept->value;
+            typed = *kept;
         } else {
             if (behind)
                 exact = *behind;
@@ -316,25 +306,37 @@ private:
             return; // zero reads the same in every unit
         const double value = exact * ConversionFactor(unit, m_from, m_to);
         if (m_mode == Mode::Count) {
+            // The example shows the number as its place shows it now and as
+            // the conversion will write it: the typed text again when it goes
+            // back into the unit it was typed in.
             if (count)
-                CountValue(unit, exact, value);
+                CountValue(unit, exact, value, text,
+                           converted && std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)
+                               ? typed.typedText
+                               : ConvertedNumberText(value, m_minimumDecimals));
             return;
         }
         if (std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)) {
-            // Back in the unit it was typed in.
+            // Back in the unit it was typed in. A number a window worked and
+            // showed rounded (a capacity of 0.0259 bbl/ft for 0.025925)
+            // keeps its figure behind the text it had.
             if (converted)
-                m_values.erase(kept);
+                m_values.Forget(key);
             write(typed.typedText, typed.typedValue);
+            double shown = 0.0;
+            if (!behind && !(ParseWholeDouble(typed.typedText, shown) && shown == typed.typedValue))
+                m_values.Keep(key, {typed.typedText, typed.typedValue, typed.typedText, typed.typedValue, false});
             return;
         }
         typed.text = ConvertedNumberText(value, m_minimumDecimals);
         typed.value = value;
         typed.inGrid = behind != nullptr || typed.inGrid;
         write(typed.text, value);
-        m_values[key] = typed;
+        m_values.Keep(key, typed);
     }
 
-    void CountValue(const TypedUnit& unit, double exact, double converted) {
+    void CountValue(const TypedUnit& unit, double exact, double converted, const std::string& exactText,
+                    const std::string& convertedText) {
         const std::string fromUnit = TypedUnitText(unit, m_from);
         const std::string toUnit = TypedUnitText(unit, m_to);
         const std::string noun = FamilyNoun(unit, true);
@@ -343,7 +345,8 @@ private:
                 ++group.count;
                 return;
             }
-        m_groups.push_back({noun, FamilyNoun(unit, false), fromUnit, toUnit, 1, exact, converted});
+        m_groups.push_back(
+            {noun, FamilyNoun(unit, false), fromUnit, toUnit, 1, exact, converted, exactText, convertedText});
     }
 
     // A text in a field, a record or a stored table cell; `key` names the
@@ -357,7 +360,7 @@ public:
     // wrote, not a number the engineer typed).
     void Field(std::string& text, const TypedUnit& unit, const std::string& where, bool count = true) {
         if (Listed(where, unit))
-            TextValue(text, unit, {&text, 0, 0}, count);
+            TextValue(text, unit, KeptNumbers::FieldPlace(text), count);
     }
 
     // A number held without a text is converted exactly as it is; converted
@@ -367,27 +370,29 @@ public:
         if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
             return;
         const double converted = value * ConversionFactor(unit, m_from, m_to);
+        const CellKey key{&value, 0, -1, -1};
+        KeptNumber* kept = m_values.Entry(key);
+        const bool wasConverted = kept && !kept->inGrid && kept->value == value;
+        const double typed = wasConverted ? kept->typedValue : value;
+        const bool backAsTyped = wasConverted && std::fabs(converted - typed) <= 1e-9 * std::fabs(typed);
         if (m_mode == Mode::Count) {
             if (count)
-                CountValue(unit, value, converted);
+                CountValue(unit, value, converted, wasConverted ? ConvertedNumberText(value) : FormatShortest(value),
+                           backAsTyped ? FormatShortest(typed) : ConvertedNumberText(converted));
             return;
         }
-        const CellKey key{&value, -1, -1};
-        auto kept = m_values.find(key);
-        const bool wasConverted = kept != m_values.end() && !kept->second.inGrid && kept->second.value == value;
-        const double typed = wasConverted ? kept->second.typedValue : value;
-        if (wasConverted && std::fabs(converted - typed) <= 1e-9 * std::fabs(typed)) {
+        if (backAsTyped) {
             value = typed;
-            m_values.erase(kept);
+            m_values.Forget(key);
             return;
         }
         value = converted;
-        m_values[key] = {"", converted, "", typed, false};
+        m_values.Keep(key, {"", converted, "", typed, false});
     }
 
     void GridCell(GridModel& grid, int row, int col, const TypedUnit& unit) {
         const std::string text = grid.TextMatrix(row, col);
-        Value(unit, {&grid, row, col}, text, grid.ValueMatrix(row, col), true,
+        Value(unit, {&grid, 0, row, col}, text, grid.ValueMatrix(row, col), true,
               [&](const std::string& shown, double value) { grid.SetValueMatrix(row, col, value, shown); });
     }
 
@@ -405,7 +410,9 @@ public:
     template <typename UnitOf>
     void StoredTable(std::string& cellText, UnitOf&& unitOf, const std::string& where,
                      std::initializer_list<std::pair<const char*, TypedUnit>> places,
-                     const std::function<bool(int, int)>& counted = nullptr) {
+                     const std::function<bool(int, int)>& counted = nullptr,
+                     const KeptPlace* place = nullptr) {
+        const KeptPlace tablePlace = place ? *place : TablePlace(cellText);
         if (m_mode == Mode::Places) {
             for (const auto& place : places)
                 m_places.push_back({where + " " + place.first, place.second});
@@ -425,7 +432,7 @@ public:
                     continue;
                 std::string& text = table[static_cast<size_t>(r)][static_cast<size_t>(c)];
                 const std::string old = text;
-                TextValue(text, *unit, {&cellText, r, c}, !counted || counted(r, c));
+                TextValue(text, *unit, {tablePlace.place, tablePlace.index, r, c}, !counted || counted(r, c));
                 changed = changed || text != old;
             }
         if (changed)
@@ -446,7 +453,7 @@ private:
     ProjectDocument& m_doc;
     Mode m_mode;
     UnitCodes m_from, m_to;
-    ConvertedValues& m_values;
+    KeptNumbers& m_values;
     int m_minimumDecimals = 2;
 };
 
@@ -479,7 +486,7 @@ void TypedValueWalk::DrillStringPage() {
         if (m_mode != Mode::Places && Changes(column.unit, m_from, m_to))
             for (int row = 1; row < string.Rows() && row < kComponentRecordCount; ++row) {
                 std::string& text = p.m_componentRecords[static_cast<size_t>(row)][column.col];
-                TextValue(text, column.unit, {&text, 0, 0}, false);
+                TextValue(text, column.unit, KeptNumbers::FieldPlace(text), false);
             }
     }
     if (m_mode == Mode::Places) {
@@ -521,7 +528,7 @@ void TypedValueWalk::ComponentProperties(int row) {
             continue;
         for (int k : UnitPropertyIndexes(type, property.stem)) {
             std::string& text = record[ComponentRecord::kFirstPropertySlot + k - 1];
-            TextValue(text, property.unit, {&text, 0, 0});
+            TextValue(text, property.unit, KeptNumbers::FieldPlace(text));
         }
     }
     if (Changes(kNozzleSize, m_from, m_to) &&
@@ -529,7 +536,7 @@ void TypedValueWalk::ComponentProperties(int row) {
         const int nozzles = std::clamp(CAtoi(record[ComponentRecord::kNozzleRowCountSlot]), 0,
                                        ComponentRecord::kMaxNozzleRows);
         for (int i = 1; i <= nozzles; ++i)
-            TextValue(record[19 + i], kNozzleSize, {&record[19 + i], 0, 0});
+            TextValue(record[19 + i], kNozzleSize, KeptNumbers::FieldPlace(record[19 + i]));
     }
 }
 
@@ -582,7 +589,7 @@ void TypedValueWalk::SurveysPage() {
                 SurveyTableRow& cells = (*listing)[r];
                 auto convert = [&](int col) {
                     if (static_cast<size_t>(col) < cells.size())
-                        TextValue(cells[static_cast<size_t>(col)], kLength, {&cells[static_cast<size_t>(col)], 0, 0});
+                        TextValue(cells[static_cast<size_t>(col)], kLength, KeptNumbers::FieldPlace(cells[static_cast<size_t>(col)]));
                 };
                 convert(1);
                 if (r == 1)
@@ -723,16 +730,22 @@ void TypedValueWalk::PressureGradients() {
     StoredTable(g.m_strCasingProgram, byCell(kProgram), "casing program", {});
     StoredTable(g.m_strCasingKickTolerance, byCell(kKick), "casing kick tolerance", {});
     StoredTable(g.m_strLithologies, byCell(kLithology), "casing lithologies", {});
-    for (std::string& properties : g.m_casingProperties)
-        StoredTable(properties, byCell(kProperties), "casing properties", {});
-    for (std::string& loadData : g.m_casingLoadData)
+    // Each string's properties and load data, kept by the string's place in
+    // the list, as the casing design window reads them.
+    for (size_t i = 0; i < g.m_casingProperties.size(); ++i) {
+        const KeptPlace place = TablePlace(&g.m_casingProperties, static_cast<int>(i));
+        StoredTable(g.m_casingProperties[i], byCell(kProperties), "casing properties", {}, nullptr, &place);
+    }
+    for (size_t i = 0; i < g.m_casingLoadData.size(); ++i) {
+        const KeptPlace place = TablePlace(&g.m_casingLoadData, static_cast<int>(i));
         StoredTable(
-            loadData,
+            g.m_casingLoadData[i],
             [](int row, int cell) -> const TypedUnit* {
                 auto found = kLoadData.find(row);
                 return cell == 1 && found != kLoadData.end() ? &found->second : nullptr;
             },
-            "casing load data", {});
+            "casing load data", {}, nullptr, &place);
+    }
 }
 
 void TypedValueWalk::OtherRecords() {
@@ -815,9 +828,6 @@ void TypedValueWalk::WellsiteTools() {
     // The work-string and inner-string tallies likewise show their stored
     // tables under the length unit in force: Input (in hundredths of it),
     // then Actual and Cumulative Length, which the page works from Input.
-    // The liner tally is left as stored: it keeps the heading row of the
-    // unit it was typed in and shows it, so its numbers still say what they
-    // are.
     const auto pipeCell = [](int row, int cell) -> const TypedUnit* {
         if (row < 2)
             return nullptr;
@@ -828,11 +838,69 @@ void TypedValueWalk::WellsiteTools() {
                                 std::pair{&sheet.m_strInnerStringTally, "inner-string tally"}})
         StoredTable(*tally, pipeCell, where,
                     {{"column 2", kTallyInput}, {"column 3", kLength}, {"column 5", kLength}}, inputOnly);
+    // The liner tally keeps its heading row, which names the units of its
+    // numbers: OD and ID (grid columns 4 and 5), then the lengths and depths
+    // (columns 6 to 12), of which the page works 7, 8, 11 and 12 from the
+    // others and the setting depth. A column whose heading names another
+    // unit than the one changing (a table kept from before) is left for the
+    // page, which reads it in the unit its heading names.
+    GridStringTable linerHeadings;
+    int linerRows = -1;
+    CellTextToTable(linerHeadings, sheet.m_strLinerTally, linerRows);
+    const auto headingNames = [&](int cell, UnitFamily family) {
+        if (linerRows < 1 || static_cast<size_t>(cell) >= linerHeadings[1].size())
+            return false;
+        const std::string& heading = linerHeadings[1][static_cast<size_t>(cell)];
+        const std::string unit = "(" + FamilyUnitText(family, m_from) + ")";
+        return heading.size() >= unit.size() && heading.compare(heading.size() - unit.size(), unit.size(), unit) == 0;
+    };
+    const bool linerLengths = headingNames(7, UnitFamily::Length);
+    const bool linerDiameters = headingNames(5, UnitFamily::Diameter);
+    const auto linerCell = [linerLengths, linerDiameters](int row, int cell) -> const TypedUnit* {
+        if (row < 2)
+            return nullptr;
+        if (cell == 5 || cell == 6)
+            return linerDiameters ? &kDiameter : nullptr;
+        return cell >= 7 && cell <= 13 && linerLengths ? &kLength : nullptr;
+    };
+    const auto linerTyped = [](int, int cell) { return cell == 5 || cell == 6 || cell == 7 || cell == 10 || cell == 11; };
+    StoredTable(sheet.m_strLinerTally, linerCell, "liner tally",
+                {{"column 4", kDiameter}, {"column 5", kDiameter}, {"column 6", kLength}, {"column 9", kLength},
+                 {"column 10", kLength}},
+                linerTyped);
 }
 
 } // namespace
 
-std::string JoinTableText(const GridStringTable& table, int rows) { return TableToCellText(table, rows); }
+namespace {
+
+// The liner tally's stored heading row after a change from the Units menu,
+// converted or kept: a heading that named the old unit names the new one,
+// so the table still says the unit of the numbers it holds.
+void RelabelStoredLinerTally(ProjectDocument& doc, const UnitCodes& from, const UnitCodes& to) {
+    std::string& stored = doc.m_bhaSheet.m_strLinerTally;
+    GridStringTable table;
+    int rows = -1;
+    CellTextToTable(table, stored, rows);
+    if (rows < 1)
+        return;
+    bool changed = false;
+    for (std::string& heading : table[1])
+        for (UnitFamily family : {UnitFamily::Length, UnitFamily::Diameter}) {
+            const std::string old = "(" + FamilyUnitText(family, from) + ")";
+            const std::string now = "(" + FamilyUnitText(family, to) + ")";
+            if (old != now && heading.size() > old.size() &&
+                heading.compare(heading.size() - old.size(), old.size(), old) == 0) {
+                heading.replace(heading.size() - old.size(), old.size(), now);
+                changed = true;
+                break;
+            }
+        }
+    if (changed)
+        stored = JoinTableText(table, rows);
+}
+
+} // namespace
 
 std::vector<TypedValueGroup> TypedValuesChanged(const ProjectDocument& doc, const UnitCodes& from,
                                                 const UnitCodes& to) {
@@ -855,7 +923,10 @@ std::vector<TypedValuePlace> TypedValuePlaces(const ProjectDocument& doc) {
 
 std::string TypedValueGroupText(const TypedValueGroup& group) {
     return std::to_string(group.count) + " " + (group.count == 1 ? group.singular : group.noun) + " typed in " + group.fromUnit + ": " +
-           FormatShortest(group.example) + " " + group.fromUnit + " is " + ConvertedNumberText(group.exampleConverted) +
+           (group.exampleText.empty() ? FormatShortest(group.example) : group.exampleText) + " " + group.fromUnit +
+           " is " +
+           (group.exampleConvertedText.empty() ? ConvertedNumberText(group.exampleConverted)
+                                               : group.exampleConvertedText) +
            " " + group.toUnit;
 }
 
@@ -893,6 +964,7 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
     const bool wasDefaultSeaWater = p3.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
     if (convert)
         ConvertTypedValues(doc, from, to);
+    RelabelStoredLinerTally(doc, from, to);
     const std::string cuttingsDensity = p1.m_strCuttingsDensity;
     const std::string seaWaterDensity = p3.m_strSeaWaterDensity;
     apply(doc);
@@ -908,7 +980,7 @@ namespace {
 struct MenuUnit {
     UnitQuantity quantity;
     const char* menu;
-    std::initializer_list<const char*> items;
+    std::vector<const char*> items;
     void (*command)(ProjectDocument&, int);
 };
 const MenuUnit& MenuUnitOf(UnitQuantity quantity) {
@@ -951,7 +1023,7 @@ void UnitMenuCommand(ProjectDocument& doc, UnitQuantity quantity, int code) {
     if (code < 1 || code > static_cast<int>(menu.items.size()))
         return;
     const std::string command =
-        std::string("Units > ") + menu.menu + " > " + *(menu.items.begin() + (code - 1));
+        std::string("Units > ") + menu.menu + " > " + menu.items[static_cast<size_t>(code - 1)];
     ChangeUnitsFromMenu(doc, command, WithUnit(DocumentUnitCodes(doc), quantity, code),
                         [&menu, code](ProjectDocument& d) { menu.command(d, code); });
 }

@@ -2,6 +2,7 @@
 
 #include "document/ChartFormat.h"
 #include "document/ProjectDocument.h"
+#include "platform/grid/KeptNumbers.h"
 #include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
 #include "base/TextEncoding.h"
@@ -85,7 +86,7 @@ void ConvertOldGradientCells(std::string& cellText, const std::function<bool(int
     }
     if (!changed)
         return;
-    cellText = TableToCellText(table, rows);
+    cellText = JoinTableText(table, rows);
 }
 
 template <size_t N>
@@ -253,6 +254,8 @@ bool ReadProjectFileText(ProjectDocument& doc, const std::string& text) {
     // temperatures: a file that does not name its unit is read as degC, and
     // one without a temperature profile gets the degC defaults.
     doc.m_nTemperatureUnit = 1;
+    // The file holds texts: what it reads is worked as it reads.
+    doc.m_keptNumbers = KeptNumbers();
     const TemperatureGradientData celsius;
     doc.m_tempGradients.m_strSurfaceTemp = celsius.m_strSurfaceTemp;
     doc.m_tempGradients.m_strTempGradient = celsius.m_strTempGradient;

@@ -1,6 +1,7 @@
 #include "project/ProjectReset.h"
 
 #include "document/ProjectDocument.h"
+#include "platform/grid/KeptNumbers.h"
 #include "document/TempFileNames.h"
 #include "input/InputPageRefresh.h"
 #include "input/OptionCommands.h"
@@ -289,6 +290,7 @@ void ResetCementingPage(CementingPageData& p) {
 
 void ResetProject(ProjectDocument& d) {
     ResetMainWindowValues(d);
+    d.m_keptNumbers = KeptNumbers();
     // The charts' own titles first: the unit commands below then word the
     // axis titles as they word them when a project is opened.
     for (int slot = 1; slot <= 28; ++slot) {

@@ -10,6 +10,7 @@
 #include "engines/torque_drag/TorqueDragRun.h"
 #include "input/CalculationInputs.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"
 #include "surveys/SurveyDataCommand.h"
@@ -26,9 +27,11 @@ namespace {
 // The driller's grids keep the first 50 cells of a results line.
 constexpr int kTndDrillerColumns = 50;
 
+// A grid's texts as the engine reads them: a number kept behind a rounded
+// text (a converted or computed value) in full.
 TextRows TndGridTable(const GridModel& grid) {
     GridStringTable table;
-    GridToStringTable(grid, table);
+    GridToWorkingTable(grid, table);
     return table;
 }
 
@@ -54,28 +57,35 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     const DrillStringPageData& p1 = doc.m_drillStringPage;
     const EngineeringPageData& p3 = doc.m_engineeringPage;
     TorqueDragInputs in;
+    // The numbers behind converted texts, in full.
+    const KeptNumbers& kept = doc.m_keptNumbers;
     in.m_stations = std::move(stations);
     in.m_nStationCount = count;
     in.m_components.reserve(p1.m_componentRecords.size());
-    for (const ComponentRecord& record : p1.m_componentRecords)
-        in.m_components.emplace_back(record.m_strSlots.begin(), record.m_strSlots.end());
+    for (const ComponentRecord& record : p1.m_componentRecords) {
+        std::vector<std::string> slots;
+        slots.reserve(record.m_strSlots.size());
+        for (const std::string& slot : record.m_strSlots)
+            slots.push_back(kept.WorkingText(slot));
+        in.m_components.push_back(std::move(slots));
+    }
     in.m_wellGeometry = TndGridTable(p1.m_wellGeometryGrid);
     in.m_frictionFactors = TndGridTable(p3.m_frictionFactorGrid);
-    in.m_strMudWeight = p1.m_strMudWeight;
-    in.m_strRpm = p3.m_strTndRpm;
-    in.m_strCalcDepth = p3.m_strTndCalcDepth;
-    in.m_strPipeSpeed = p3.m_strPipeSpeed;
-    in.m_strBlockPickUp = p3.m_strPickUpWeight;
-    in.m_strBlockSlackOff = p3.m_strSlackOffWeight;
-    in.m_strBlockWeight = p3.m_strBlockWeight;
-    in.m_strWobRotating = p3.m_strWobRotating;
-    in.m_strWobSliding = p3.m_strWobSlide;
-    in.m_strBitTorque = p3.m_strBitTorque;
-    in.m_strSideForceLength = p3.m_strSideForceLength;
-    in.m_strRop = p3.m_strTndRop;
-    in.m_strPv = p1.m_strPlasticViscosity;
-    in.m_strOverpull = p3.m_strOverpull;
-    in.m_strCasingWearFactor = p3.m_strCasingWearFactor;
+    in.m_strMudWeight = kept.WorkingText(p1.m_strMudWeight);
+    in.m_strRpm = kept.WorkingText(p3.m_strTndRpm);
+    in.m_strCalcDepth = kept.WorkingText(p3.m_strTndCalcDepth);
+    in.m_strPipeSpeed = kept.WorkingText(p3.m_strPipeSpeed);
+    in.m_strBlockPickUp = kept.WorkingText(p3.m_strPickUpWeight);
+    in.m_strBlockSlackOff = kept.WorkingText(p3.m_strSlackOffWeight);
+    in.m_strBlockWeight = kept.WorkingText(p3.m_strBlockWeight);
+    in.m_strWobRotating = kept.WorkingText(p3.m_strWobRotating);
+    in.m_strWobSliding = kept.WorkingText(p3.m_strWobSlide);
+    in.m_strBitTorque = kept.WorkingText(p3.m_strBitTorque);
+    in.m_strSideForceLength = kept.WorkingText(p3.m_strSideForceLength);
+    in.m_strRop = kept.WorkingText(p3.m_strTndRop);
+    in.m_strPv = kept.WorkingText(p1.m_strPlasticViscosity);
+    in.m_strOverpull = kept.WorkingText(p3.m_strOverpull);
+    in.m_strCasingWearFactor = kept.WorkingText(p3.m_strCasingWearFactor);
     in.m_nLengthUnit = doc.m_nLengthUnit;
     in.m_nIncludeToolJoints = doc.m_nIncludeToolJoints;
     in.m_nWeightUnit = doc.m_nWeightUnit;
@@ -96,7 +106,7 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     in.m_dStepInterval = step;
     in.m_pipeClassPercentages = TndPipeClassPercentages(doc);
     in.m_bOptimiseStandoff = p3.m_bOptimiseStandoff;
-    in.m_strDesiredStandoff = p3.m_strStandoffValue;
+    in.m_strDesiredStandoff = kept.WorkingText(p3.m_strStandoffValue);
     in.m_dStandoffMaxSpacing = doc.m_dStandoffMaxSpacing;
     in.m_dStandoffMinStep = doc.m_dStandoffMinStep;
     in.m_bSnapshot = doc.m_bSnapshotRun;

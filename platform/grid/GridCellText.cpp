@@ -128,17 +128,16 @@ void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCo
     rowCount = static_cast<int>(row);
 }
 
-std::string TableToCellText(const GridStringTable& table, int rowCount)
-{
+std::string JoinTableText(const GridStringTable& table, int rows) {
     std::string joined;
-    for (int row = 1; row <= rowCount && row < static_cast<int>(table.size()); ++row) {
+    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
         const auto& cells = table[static_cast<size_t>(row)];
         for (size_t cell = 1; cell < cells.size(); ++cell) {
             if (cell > 1)
                 joined += '|';
             AppendCellText(joined, cells[cell]);
         }
-        joined += row < rowCount ? "$" : "#";
+        joined += row < rows ? "$" : "#";
     }
     return joined;
 }

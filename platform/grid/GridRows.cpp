@@ -159,6 +159,14 @@ double GridCellNumber(const GridModel& grid, int row, int col)
     return kept ? *kept : CAtof(grid.TextMatrix(row, col));
 }
 
+void GridCopyCell(const GridModel& from, int row, int col, GridModel& to, int toRow, int toCol)
+{
+    if (const double* kept = from.ValueMatrix(row, col))
+        to.SetValueMatrix(toRow, toCol, *kept, from.TextMatrix(row, col));
+    else
+        to.SetTextMatrix(toRow, toCol, from.TextMatrix(row, col));
+}
+
 void GridRenumberRows(GridModel& grid)
 {
     for (int r = 1; r < grid.Rows(); ++r)

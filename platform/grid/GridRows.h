@@ -18,6 +18,9 @@ void GridRenumberRows(GridModel& grid);
 // read as a number (a text that is no number reads 0). What computes from a
 // table reads it this way, never a rounded display.
 double GridCellNumber(const GridModel& grid, int row, int col);
+// Cell (toRow, toCol) of `to` shows what cell (row, col) of `from` shows,
+// with the number kept behind it, or its text alone where it keeps none.
+void GridCopyCell(const GridModel& from, int row, int col, GridModel& to, int toRow, int toCol);
 
 // After-edit rule of a numbered grid: empties a non-number typed into a
 // counted column, adds a blank row when the last row is filled (up to

@@ -94,7 +94,13 @@ TEST(UnitCommands, ChartTitlesFollowTheUnits) {
         {OnUnitsWeightTons, 19, true, "Sideforce (kN)"},
         {OnUnitsWeightKdan, 10, true, "Hookload (kdaN)"},
         {OnUnitsWeightKlbs, 21, false, "Actual OP (klbs)"},
-        {OnUnitsLengthMeters, 21, false, "Depth (m)"}, // the last command run wins
+        // The snapshot charts plot the actual load up the Y axis: no depth,
+        // so a length change leaves its title in the weight unit.
+        {OnUnitsLengthMeters, 21, false, "Actual OP (klbs)"},
+        {OnUnitsLengthMeters, 23, false, "Actual WOB (klbs)"},
+        {OnUnitsLengthMeters, 22, false, "Depth (m)"},
+        {OnUnitsWeightTons, 23, false, "Actual WOB (Tons)"},
+        {OnUnitsLengthUsFeet, 21, false, "Actual OP (Tons)"},
         {OnUnitsLengthUsFeet, 10, false, "Depth (USft)"},
         {OnUnitsLengthUsFeet, 28, false, "Depth (UsFt)"},
         {OnUnitsLengthUsFeet, 9, false, "Depth (Usft)"},
@@ -164,8 +170,11 @@ TEST(UnitCommands, TemperatureConvertsTheProfileOnlyWhenTheUnitChanges) {
     EXPECT_EQ(d->m_tempGradients.m_strGradientTable, "1000|1.00|$5000||#");
     OnUnitsSetSi(*d); // already Celsius: nothing converts twice
     EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "15.56");
+    // Back to degF from the exact 15.5556 degC kept behind "15.56": 60 degF
+    // again, not the 60.01 of the text.
     OnUnitsTempFahrenheit(*d);
-    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.01");
+    EXPECT_EQ(d->m_tempGradients.m_strSurfaceTemp, "60.00");
+    EXPECT_EQ(d->m_tempGradients.m_strTempGradient, "1.80");
 }
 
 TEST(UnitCommands, ANewProjectsTemperatureDefaultsAreCelsiusAndConvertToSixtyFahrenheit) {
