@@ -128,7 +128,7 @@ TEST(UnitDensities, ThePanelAndTheCasingProgramReadOneSeaWaterDensity) {
     EXPECT_EQ(kick.TextMatrix(1, sw), "8.5123");
     double seaWater = 0.0;
     program.GetKickToleranceInputs(nullptr, nullptr, nullptr, &seaWater, nullptr);
-    EXPECT_DOUBLE_EQ(seaWater, 8.5123);
+    EXPECT_NEAR(seaWater, 1.02 * 8.3454, 1e-9) << "worked from the value behind its text";
 
     EXPECT_TRUE(program.OnBeforeEditKickTolerance(1, sw));
     EXPECT_TRUE(GridIsCellReadOnly(kick, 1, sw));

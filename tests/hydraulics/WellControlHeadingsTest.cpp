@@ -164,7 +164,9 @@ TEST(WellControlHeadings, FollowAUnitChangeAfterSaveAndExitInBothDirections) {
         PressureGradsState theirs;
         LoadPressureGradsState(other, theirs);
         EXPECT_EQ(GridHeadings(theirs.m_wellControlGrid), *d.headings);
-        EXPECT_EQ(theirs.m_wellControlGrid.TextMatrix(3, 0), reopened.m_wellControlGrid.TextMatrix(3, 0));
+        // The file holds the converted texts, which the reader works as
+        // they read: the same MAASP to their rounding.
+        EXPECT_NEAR(CAtof(theirs.m_wellControlGrid.TextMatrix(3, 0)), converted, 1e-3 * converted);
     }
 }
 
