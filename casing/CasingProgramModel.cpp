@@ -13,6 +13,7 @@
 #include "engines/hydraulics/CWellControl.h"
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/hydraulics/PressurePrognosis.h"
+#include "input/EngineeringPageRules.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridKeys.h"
@@ -25,9 +26,6 @@
 #include <vector>
 
 namespace {
-
-// The sea-water density a new kick-tolerance table starts from, in ppg.
-constexpr double kCasingSeawaterPpg = 8.55;
 
 constexpr ChartColour kCasingPoreColour = 0xFF0000FFu;
 constexpr ChartColour kCasingFractureColour = 0xFF00FF00u;
@@ -419,6 +417,7 @@ void CasingProgramModel::RestoreKickTolerance() {
     if (!record.m_strCasingKickTolerance.empty()) {
         m_kept.TableToGrid(TablePlace(record.m_strCasingKickTolerance), record.m_strCasingKickTolerance, kick, 1, 1);
         kick.SetRows(2);
+        ShowSeaWaterDensity();
         return;
     }
     if (!CasingTableReaches(m_kickTable, 2, 0)) {
@@ -430,18 +429,16 @@ void CasingProgramModel::RestoreKickTolerance() {
         kick.SetTextMatrix(1, m_nColKickIntensity, defaults.kickIntensity);
         kick.SetTextMatrix(1, m_nColGasGradient, defaults.influxGradient);
         kick.SetTextMatrix(1, m_nColKickVolume, defaults.pitGain);
-        kick.SetTextMatrix(1, m_nColSeawaterDensity,
-                           FormatFixed(Units::PpgToMudWeight(kCasingSeawaterPpg, mudWeightUnit), 3));
         kick.SetTextMatrix(1, m_nColSafetyMargin, FormatFixed(0.0, 3));
     } else {
         // The pressure-gradients window's well-control inputs: row 2 holds
-        // the influx gradient, safety margin, kick intensity and sea-water
-        // density, row 6 cell 5 the pit gain.
+        // the influx gradient, safety margin and kick intensity (and the
+        // panel's copy of the sea-water density, which is the page's), row 6
+        // cell 5 the pit gain.
         if (CasingTableReaches(m_kickTable, 2, 4)) {
             const std::pair<int, int> copies[] = {{3, m_nColKickIntensity},
                                                   {2, m_nColSafetyMargin},
-                                                  {1, m_nColGasGradient},
-                                                  {4, m_nColSeawaterDensity}};
+                                                  {1, m_nColGasGradient}};
             for (const auto& [cell, col] : copies)
                 if (!CasingTableText(m_kickTable, 2, cell).empty())
                     kick.SetTextMatrix(1, col, CasingTableText(m_kickTable, 2, cell));
@@ -450,6 +447,20 @@ void CasingProgramModel::RestoreKickTolerance() {
         }
     }
     kick.SetTextMatrix(1, m_nColWaterDepth, record.m_strWaterDepth.empty() ? "0.0" : record.m_strWaterDepth);
+    ShowSeaWaterDensity();
+}
+
+void CasingProgramModel::ShowSeaWaterDensity() {
+    // One sea water for the whole project: the engineering page's, which the
+    // well-control panel shows and the hydraulics take too. A copy typed or
+    // kept here could differ from it (after a unit change the panel read
+    // 8.55 ppg where this table read 8.5123), so the cell only shows it.
+    m_gridKickTolerance.SetTextMatrix(1, m_nColSeawaterDensity, ProjectSeaWaterDensity(m_doc));
+    m_gridKickTolerance.SetCellBackColorAt(1, m_nColSeawaterDensity, kGridReadOnlyColor);
+}
+
+bool CasingProgramModel::OnBeforeEditKickTolerance(int row, int col) const {
+    return GridIsCellReadOnly(m_gridKickTolerance, row, col);
 }
 
 void CasingProgramModel::WriteDefaultDesignFactors() {
@@ -538,6 +549,7 @@ void CasingProgramModel::GetKickToleranceInputs(double* kickIntensity, double* s
 void CasingProgramModel::OnAfterEditKickTolerance(int row, int col) {
     if (!IsNumeric(m_gridKickTolerance.TextMatrix(row, col)))
         m_gridKickTolerance.SetTextMatrix(row, col, "0.0");
+    ShowSeaWaterDensity();
     // The casing program's pass runs over every row; its cursor stays on
     // the string the engineer chose, whose grids are shown. (Left on the
     // first row, the next Calculate read that row's muds for the string
@@ -553,8 +565,10 @@ void CasingProgramModel::OnAfterEditKickTolerance(int row, int col) {
 void CasingProgramModel::OnKeyPressKickTolerance(int keyCode) {
     if (keyCode == kGridCharCopy)
         GridCopySelection(m_gridKickTolerance);
-    else if (keyCode == kGridCharPaste && m_gridKickTolerance.Col() != 0)
+    else if (keyCode == kGridCharPaste && m_gridKickTolerance.Col() != 0) {
         GridPasteSelectionNoCount(m_gridKickTolerance, 1); // one row of inputs, never more
+        ShowSeaWaterDensity(); // a paste across it leaves the page's density
+    }
     m_bSaved = 0;
 }
 

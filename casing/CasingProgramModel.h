@@ -200,6 +200,9 @@ public:
     // pointer is skipped.
     void GetKickToleranceInputs(double* kickIntensity, double* safetyMargin, double* gasGradient,
                                 double* seawaterDensity, double* kickVolume) const;
+    // True (the edit is refused) on a grey cell: the sea-water density,
+    // which is the project's (the engineering page's), shown here read-only.
+    bool OnBeforeEditKickTolerance(int row, int col) const;
     // A text that is no unsigned number becomes "0.0"; the casing program
     // follows and the window is marked changed.
     void OnAfterEditKickTolerance(int row, int col);
@@ -558,6 +561,8 @@ private:
     void WriteDefaultDesignFactors();
     void WriteLoadDataLabels();
     void RestoreKickTolerance();
+    // The project's sea-water density in the kick-tolerance grid, grey.
+    void ShowSeaWaterDensity();
     // The grids of string `row` (the casing-program grid's current row when -1).
     void ShowCurrentString(int stringRow = -1);
     void InsertRow(bool after);

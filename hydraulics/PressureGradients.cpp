@@ -12,6 +12,8 @@
 #include "engines/hydraulics/DepthOrderedTables.h"
 #include "engines/surveys/CSurveys.h"
 #include "hydraulics/WellControlPanel.h"
+#include "input/EngineeringPageRules.h"
+#include "input/StoredTableHeadings.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridClipboard.h"
@@ -411,7 +413,7 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
 
     // The well-control panel: the depths derived from the well geometry
     // unless they were typed, the stored inputs over the defaults.
-    const std::string& seaWaterDensity = doc.m_engineeringPage.m_strSeaWaterDensity;
+    const std::string& seaWaterDensity = ProjectSeaWaterDensity(doc);
     SetUpWellControlTables(state.m_ktDepthGrid, state.m_wellControlGrid, state.m_units, seaWaterDensity);
     if (state.m_bManualDepths != 1)
         KtDepthsFromWellGeometry(state.m_ktDepthGrid, doc.m_drillStringPage.m_wellGeometryGrid);
@@ -436,6 +438,10 @@ void LoadPressureGradsState(ProjectDocument& doc, PressureGradsState& state) {
     state.m_ktDepthGrid.SetCols(kKtDepthColumns);
     state.m_wellControlGrid.SetRows(kWellControlRows);
     state.m_wellControlGrid.SetCols(kWellControlColumns);
+    // The stored table's numbers are in the units in force (a unit change
+    // converts or relabels them): its headings say so, whatever units it
+    // was saved under.
+    WriteWellControlHeadings(state.m_wellControlGrid, PanelUnits(state.m_units));
     // The sea-water density is the engineering page's, read-only here: a
     // stored copy would hide a later change of it.
     state.m_wellControlGrid.SetTextMatrix(1, 3, seaWaterDensity);

@@ -4,12 +4,14 @@
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "charts/ResultsChartBuilder.h"
 #include "document/ChartFormat.h"
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCementing.h"
+#include "input/StoredTableHeadings.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridModel.h"
@@ -46,11 +48,6 @@ std::string ResultText(double value, int decimals) {
     return std::isfinite(value) && value != kGradientMissing ? FormatFixed(value, decimals) : std::string();
 }
 
-std::string PanelLengthText(int lengthUnit) { return lengthUnit == 2 ? "Usft" : lengthUnit == 3 ? "m" : "ft"; }
-std::string PanelPressureText(int pressureUnit) {
-    return pressureUnit == 2 ? "bar" : pressureUnit == 3 ? "Kpa" : "psi";
-}
-std::string PanelVolumeText(int volumeUnit) { return volumeUnit == 2 ? "m^3" : "bbls"; }
 
 // The panel's numbers: the shoe and open-hole rows of the depths table and
 // the inputs of the well-control table.
@@ -95,6 +92,10 @@ constexpr int kKtSensitivityMaxRows = 100000;
 constexpr int kKtSensitivityFallbackDepths = 99;
 
 } // namespace
+
+PanelUnitCodes PanelUnits(const GradientUnits& units) {
+    return {units.mudWeightUnit, units.lengthUnit, units.pressureUnit, units.volumeUnit};
+}
 
 CWellControl WellControlFormulas(const GradientUnits& units) {
     CWellControl formulas;
@@ -219,24 +220,9 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
 
 void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const GradientUnits& units,
                             const std::string& seaWaterDensity) {
-    const std::string length = PanelLengthText(units.lengthUnit);
-    const std::string pressure = PanelPressureText(units.pressureUnit);
-    const std::string mudWeight = MudWeightUnitLabel(units.mudWeightUnit);
-    const std::string volume = PanelVolumeText(units.volumeUnit);
-    const bool ppg = !(units.mudWeightUnit >= 2 && units.mudWeightUnit <= 6);
-
     ktDepths.SetRows(kKtDepthRows);
     ktDepths.SetCols(kKtDepthColumns);
-    const std::string depthHeadings[kKtDepthColumns] = {
-        "",
-        "MD (" + length + ")",
-        "TVD (" + length + ")",
-        "Inc (deg)",
-        ppg ? std::string("Pore Press (ppg)") : "Pore Press(" + mudWeight + ")",
-        ppg ? std::string("Frac Press (ppg)") : "Frac / LOT Press(" + mudWeight + ")",
-        "Hydrostatic (" + pressure + ")"};
-    for (int col = 0; col < kKtDepthColumns; ++col)
-        ktDepths.SetTextMatrix(0, col, depthHeadings[col]);
+    WriteKtDepthHeadings(ktDepths, PanelUnits(units));
     ktDepths.SetTextMatrix(1, 0, "Shoe");
     ktDepths.SetTextMatrix(2, 0, "Open Hole");
     for (int row = 1; row < kKtDepthRows; ++row)
@@ -247,20 +233,10 @@ void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const G
 
     wellControl.SetRows(kWellControlRows);
     wellControl.SetCols(kWellControlColumns);
-    const std::string headings[3][kWellControlColumns] = {
-        {"Influx Gradient (" + pressure + "/" + length + ")", "Safety Margin (" + pressure + ")",
-         "Kick IF (" + mudWeight + ")", "SW Density (" + mudWeight + ")",
-         "Ann Cap (" + volume + "/" + length + ")"},
-        {"MAASP (" + pressure + ")", "MASP (Pore) (" + pressure + ")", "MASP (Frac) (" + pressure + ")",
-         "Kick Pressure (" + pressure + ")", "Kick Pressure (" + mudWeight + ")"},
-        {"Kick Tolerance (" + volume + ")", "Kick Tolerance (" + mudWeight + ")", "Swabbed KT (" + volume + ")",
-         "Operator KT (" + volume + ")", "Pit Gain (" + volume + ")"}};
-    for (int block = 0; block < 3; ++block)
-        for (int col = 0; col < kWellControlColumns; ++col) {
-            wellControl.SetTextMatrix(2 * block, col, headings[block][col]);
-            if (block > 0)
-                wellControl.SetTextMatrix(2 * block + 1, col, "0.0");
-        }
+    WriteWellControlHeadings(wellControl, PanelUnits(units));
+    for (int row : {3, 5})
+        for (int col = 0; col < kWellControlColumns; ++col)
+            wellControl.SetTextMatrix(row, col, "0.0");
     // 0.11 psi/ft of gas (each unit's own round value), 0.5 ppg of kick
     // intensity, 0.19 bbl/ft of annulus and a 50 bbl pit gain, in the
     // panel's units. Each default is worked as the text it shows, as the
@@ -416,7 +392,7 @@ TextRows KtSensitivityTable(const PressureGradsState& state) {
         mudWeights[i] = mudWeight + (i - 2) * step;
 
     TextRows table;
-    std::vector<std::string> headings{"MD (" + PanelLengthText(state.m_units.lengthUnit) + ")"};
+    std::vector<std::string> headings{"MD (" + LengthUnitText(state.m_units.lengthUnit) + ")"};
     for (double weight : mudWeights)
         headings.push_back("KT @ MW " + FormatFixed(weight, 3) + unitLabel);
     headings.push_back("Kick Tolerence");

@@ -19,6 +19,7 @@
 #include "engines/hydraulics/CWellControl.h"
 #include "engines/surveys/SurveyTable.h"
 #include "hydraulics/PressureGradsState.h"
+#include "input/StoredTableHeadings.h"
 
 #include <string>
 
@@ -31,6 +32,8 @@ struct WellControlEdits {
     std::string killMudWeight, icp, fcp, riserMargin;     // results
 };
 
+// The units the panel's headings name.
+PanelUnitCodes PanelUnits(const GradientUnits& units);
 // The formulas in the panel's units.
 CWellControl WellControlFormulas(const GradientUnits& units);
 

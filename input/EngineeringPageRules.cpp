@@ -478,6 +478,10 @@ void EngineeringPageRules::OnLastSvyDepth() {
     }
 }
 
+const std::string& ProjectSeaWaterDensity(const ProjectDocument& doc) {
+    return doc.m_engineeringPage.m_strSeaWaterDensity;
+}
+
 std::string DrillersTablesFlowNote(const ProjectDocument& doc) {
     const GridModel& hookloads = doc.m_engineeringPage.m_hookloadGrid;
     if (hookloads.Rows() < 2 || hookloads.TextMatrix(0, 0).empty())

@@ -25,6 +25,11 @@ void EstimateBitTorque(ProjectDocument& doc);
 // run.
 std::string DrillersTablesFlowNote(const ProjectDocument& doc);
 
+// The project's sea-water density, in the mud-weight unit, as typed on this
+// page: the one every window reads (the well-control panel's riser margin,
+// the casing program's sea-water loads, the riserless hydraulics).
+const std::string& ProjectSeaWaterDensity(const ProjectDocument& doc);
+
 // The page's edit fields.
 enum class EngineeringField {
     SurgeSwabDepth,

@@ -11,6 +11,7 @@
 #include "input/EngineeringPageRules.h"
 #include "input/StringWeight.h"
 #include "input/SurveysPageRules.h"
+#include "input/StoredTableHeadings.h"
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/KeptNumbers.h"
 
@@ -117,6 +118,8 @@ void OnUnitsMudWeight(ProjectDocument& d, int code) {
     p1.m_strCuttingsDensity = *defaults.cuttingsDensity ? std::string(defaults.cuttingsDensity)
                                                         : FormatFixed(defaults.cuttingsDensityValue, 2);
     p3.m_strSeaWaterDensity = SeaWaterDensityDefault(code);
+    // The well-control table kept in the project names the units in force.
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -195,6 +198,7 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     ChartSlot(d, 5).m_strXAxisTitle = "AV (" + u + "/min)";
     ChartSlot(d, 26).m_strXAxisTitle = "Dogleg Severity (deg/" + per + ")";
     RefreshShownProperties(d);
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -298,6 +302,7 @@ void OnUnitsPressure(ProjectDocument& d, int code) {
     RenameProperty(d, {kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Collapse",
                    InParentheses("Collapse", u));
     RefreshShownProperties(d);
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 
@@ -318,6 +323,7 @@ void OnUnitsVolume(ProjectDocument& d, int code) {
     UnitHeading(p5.m_innerStringGrid, 5, "Cap. " + CCementing::GetCapacityUnitLabel(code, d.m_nLengthUnit));
     UnitHeading(p5.m_innerStringGrid, 6, InParentheses("Total Cap.", u));
     p5.m_strShoeTrackCapacityLabel = InParentheses("Shoe Track Capacity", u);
+    WriteStoredTableHeadings(d);
     d.m_bProjectSaved = 0;
 }
 

@@ -951,29 +951,27 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
             return false;
         convert = answer == 0;
     }
-    if (!convert) {
-        RelabelStoredLinerTally(doc, from, to);
-        apply(doc);
-        return true;
-    }
-    const bool wasDefaultSeaWater =
-        doc.m_engineeringPage.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
-    ConvertTypedValues(doc, from, to);
-    RelabelStoredLinerTally(doc, from, to);
-    // The mud-weight command writes the defaults of the new unit into the
-    // cuttings density and the sea-water density: converted, they keep the
-    // engineer's values instead.
+    // The mud-weight command writes its unit's defaults over the cuttings
+    // and sea-water densities, as File > New and the project reader need.
+    // The engineer's own command never resets what was typed: the cuttings
+    // density (its box ticked) and the sea-water density are converted with
+    // the rest on Convert and read as they stand with Keep the numbers,
+    // whether the mud-weight unit changes or not (the unit in force chosen
+    // again, a preset applied twice). Only a sea-water density still at the
+    // old unit's default, left unconverted, takes the new unit's default.
     DrillStringPageData& p1 = doc.m_drillStringPage;
+    EngineeringPageData& p3 = doc.m_engineeringPage;
+    const bool wasDefaultSeaWater = p3.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
+    if (convert)
+        ConvertTypedValues(doc, from, to);
+    RelabelStoredLinerTally(doc, from, to);
     const std::string cuttingsDensity = p1.m_strCuttingsDensity;
-    const std::string seaWaterDensity = doc.m_engineeringPage.m_strSeaWaterDensity;
+    const std::string seaWaterDensity = p3.m_strSeaWaterDensity;
     apply(doc);
-    if (from.mudWeight != to.mudWeight) {
-        if (p1.m_bUserCuttingsDensity != 0)
-            p1.m_strCuttingsDensity = cuttingsDensity;
-        // The sea water of the old unit's default becomes the new unit's.
-        if (!wasDefaultSeaWater)
-            doc.m_engineeringPage.m_strSeaWaterDensity = seaWaterDensity;
-    }
+    if (p1.m_bUserCuttingsDensity != 0)
+        p1.m_strCuttingsDensity = cuttingsDensity;
+    if (convert || !wasDefaultSeaWater)
+        p3.m_strSeaWaterDensity = seaWaterDensity;
     return true;
 }
 

@@ -87,17 +87,7 @@ void ConvertOldGradientCells(std::string& cellText, const std::function<bool(int
     }
     if (!changed)
         return;
-    std::string out;
-    for (int r = 1; r <= rows && r < static_cast<int>(table.size()); ++r) {
-        const std::vector<std::string>& cells = table[static_cast<size_t>(r)];
-        for (size_t c = 1; c < cells.size(); ++c) {
-            if (c > 1)
-                out += "|";
-            AppendCellText(out, cells[c]);
-        }
-        out += r < rows ? "$" : "#";
-    }
-    cellText = out;
+    cellText = JoinTableText(table, rows);
 }
 
 template <size_t N>

@@ -234,6 +234,8 @@ void CCasingProgram::ConnectControls() {
         m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
         DrawPressureGradientChart();
     });
+    connect(m_gridKickTolerance, &GridWidget::beforeEdit, this,
+            [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditKickTolerance(row, col); });
     connect(m_gridKickTolerance, &GridWidget::keyPress, this,
             [this](int code) { m_model.OnKeyPressKickTolerance(code); });
     connect(m_gridCasingProgram, &GridWidget::beforeEdit, this,

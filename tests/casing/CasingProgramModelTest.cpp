@@ -52,8 +52,9 @@ TEST(CasingProgramModelTest, ANewProjectOpensOnTheDefaultsInApiUnits) {
     CasingProgramModel model(*doc);
     model.OnInitDialog();
 
+    // The sea water is the project's, the engineering page's 8.55 ppg.
     EXPECT_EQ(RowTexts(model.m_gridKickTolerance, 1, 1, 6),
-              (std::vector<std::string>{"0.500", "50.000", "0.000", "0.110", "8.550", "0.0"}));
+              (std::vector<std::string>{"0.500", "50.000", "0.000", "0.110", "8.55", "0.0"}));
     EXPECT_EQ(RowTexts(model.m_gridDesignFactors, 0, 0, 2),
               (std::vector<std::string>{"Design Load", "Pipe Body", "Connection"}));
     const std::vector<std::string> factors{"1.0", "1.25", "1.6", "1.2", "1.25"};
@@ -115,11 +116,13 @@ TEST(CasingProgramModelTest, HeadingsAndDefaultsFollowTheUnits) {
     doc->m_nDiameterUnit = 2;
     doc->m_nWeightUnit = 3;
     doc->m_nTorqueUnit = 2;
+    doc->m_engineeringPage.m_strSeaWaterDensity = "1.02"; // as the sg command writes it
     CasingProgramModel model(*doc);
     model.OnInitDialog();
-    // 0.11 psi/ft is 0.11 / 14.5037738 bar per ft, times 3.2808399 ft per m.
+    // 0.11 psi/ft is 0.11 / 14.5037738 bar per ft, times 3.2808399 ft per m;
+    // the sea water is the engineering page's.
     EXPECT_EQ(RowTexts(model.m_gridKickTolerance, 1, 1, 5),
-              (std::vector<std::string>{"0.060", "7.949", "0.000", "0.025", "1.025"}));
+              (std::vector<std::string>{"0.060", "7.949", "0.000", "0.025", "1.02"}));
     const std::pair<int, const char*> loadRows[] = {{18, "Overpull (kdaN)"},
                                                     {20, "Applied force (kdaN)"},
                                                     {33, "Surface Force (kdaN)"},
@@ -173,14 +176,17 @@ TEST(CasingProgramModelTest, KickInputsComeFromTheWellControlTableUnlessTheWindo
         std::string casingKick;
         std::vector<std::string> expected; // columns 1 to 6
     };
+    // The sea water is the project's one (the engineering page's 8.65),
+    // whatever copy the panel's table or the window's own row kept.
     const Case cases[] = {
-        {"five rows", fiveRows, "", {"0.5", "", "200", "0.1", "8.6", "0.0"}},
-        {"six rows", sixRows, "", {"0.5", "25", "200", "0.1", "8.6", "0.0"}},
-        {"one row", "h1|h2|h3|h4|h5#", "", {"0.500", "50.000", "0.000", "0.110", "8.550", "0.0"}},
-        {"stored", sixRows, "0.7|30|50|0.1|8.5|100#", {"0.7", "30", "50", "0.1", "8.5", "100"}},
+        {"five rows", fiveRows, "", {"0.5", "", "200", "0.1", "8.65", "0.0"}},
+        {"six rows", sixRows, "", {"0.5", "25", "200", "0.1", "8.65", "0.0"}},
+        {"one row", "h1|h2|h3|h4|h5#", "", {"0.500", "50.000", "0.000", "0.110", "8.65", "0.0"}},
+        {"stored", sixRows, "0.7|30|50|0.1|8.5|100#", {"0.7", "30", "50", "0.1", "8.65", "100"}},
     };
     for (const Case& c : cases) {
         auto doc = NewProject();
+        doc->m_engineeringPage.m_strSeaWaterDensity = "8.65";
         doc->m_pressureGradients.m_strWellControlTable = c.wellControl;
         doc->m_pressureGradients.m_strCasingKickTolerance = c.casingKick;
         CasingProgramModel model(*doc);
@@ -189,6 +195,7 @@ TEST(CasingProgramModelTest, KickInputsComeFromTheWellControlTableUnlessTheWindo
     }
 
     auto doc = NewProject();
+    doc->m_engineeringPage.m_strSeaWaterDensity = "8.65";
     doc->m_pressureGradients.m_strWellControlTable = sixRows;
     doc->m_pressureGradients.m_strWaterDepth = "1500";
     CasingProgramModel model(*doc);
@@ -198,7 +205,7 @@ TEST(CasingProgramModelTest, KickInputsComeFromTheWellControlTableUnlessTheWindo
     EXPECT_EQ(ki, 0.5);
     EXPECT_EQ(margin, 200.0);
     EXPECT_EQ(gas, 0.1);
-    EXPECT_EQ(seawater, 8.6);
+    EXPECT_EQ(seawater, 8.65);
     EXPECT_EQ(volume, 25.0);
     EXPECT_EQ(model.m_gridKickTolerance.TextMatrix(1, 6), "1500");
 

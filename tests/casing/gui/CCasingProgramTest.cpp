@@ -245,6 +245,18 @@ TEST_F(CCasingProgramTest, OpensMaximisedOnTheProgramWithItsChart) {
     EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColAnnCap), "0.1517"); // (17.5^2 - 12.25^2) / 1029.4
     EXPECT_EQ(program.TextMatrix(3, CasingProgramModel::m_nColTVD), "4000.00");
     EXPECT_EQ(window.KickToleranceGrid()->toolTip(), "Specify data used in kick tolerence calculation");
+    // The sea water is the project's, from the engineering page, greyed: an
+    // edit started on it does not open.
+    GridWidget& kick = *window.KickToleranceGrid();
+    EXPECT_EQ(kick.Model()->TextMatrix(1, CasingProgramModel::m_nColSeawaterDensity),
+              doc.m_engineeringPage.m_strSeaWaterDensity);
+    kick.Model()->Select(1, CasingProgramModel::m_nColSeawaterDensity);
+    kick.StartEdit();
+    EXPECT_FALSE(kick.IsEditing());
+    kick.Model()->Select(1, CasingProgramModel::m_nColKickIntensity);
+    kick.StartEdit();
+    EXPECT_TRUE(kick.IsEditing());
+    QTest::keyClick(kick.TextEditor(), Qt::Key_Escape);
     // The MW heading says which mud the column holds: the row's own hole's.
     EXPECT_EQ(window.CasingProgramGrid()->ColumnToolTip(CasingProgramModel::m_nColMW).toStdString(),
               CasingProgramModel::kMudWeightColumnTip);

@@ -10,6 +10,8 @@
 #include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/gui/HydraulicsWindows.h"
+#include "input/UnitConversion.h"
+#include "platform/ui/UserInterface.h"
 #include "platform/chart/gui/ChartWidget.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/gui/GridWidget.h"
@@ -519,6 +521,42 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     EXPECT_EQ(g.m_strMudWeight, "10");
     EXPECT_EQ(g.m_strKtDepthTable.substr(0, 5), "5000|");
     EXPECT_NE(g.m_strWellControlTable.find("|25#"), std::string::npos);
+}
+
+// Left with Save & Exit in field units, then Set SI Units > Convert: the
+// window opened again shows the well-control table under SI headings over
+// the converted figures (MAASP 1038.00 psi is 71.57 bar), as the depth table
+// above it does.
+TEST_F(CPressureGradsPanelTest, TheWellControlHeadingsFollowAUnitChangeAfterSaveAndExit) {
+    doc.m_pressureGradients.m_strMudWeight = "10";
+    {
+        CPressureGrads window(doc);
+        ShowAtFullSize(window);
+        const GridModel& panel = *window.WellControlGrid()->Model();
+        EXPECT_EQ(panel.TextMatrix(2, 0), "MAASP (psi)");
+        EXPECT_EQ(panel.TextMatrix(3, 0), "1038.00");
+        PressureGradsShot(window, "pressure-gradients-panel-field.png");
+        window.SaveButton()->click();
+    }
+    ui.ExpectMessage("", IDYES);
+    UnitMenuSetSi(doc);
+    CPressureGrads window(doc);
+    ShowAtFullSize(window);
+    const GridModel& panel = *window.WellControlGrid()->Model();
+    const GridModel& depths = *window.KtDepthGrid()->Model();
+    EXPECT_EQ(depths.TextMatrix(0, 1), "MD (m)");
+    const char* headings[3][5] = {
+        {"Influx Gradient (bar/m)", "Safety Margin (bar)", "Kick IF (sg)", "SW Density (sg)", "Ann Cap (bbls/m)"},
+        {"MAASP (bar)", "MASP (Pore) (bar)", "MASP (Frac) (bar)", "Kick Pressure (bar)", "Kick Pressure (sg)"},
+        {"Kick Tolerance (bbls)", "Kick Tolerance (sg)", "Swabbed KT (bbls)", "Operator KT (bbls)", "Pit Gain (bbls)"}};
+    for (int block = 0; block < 3; ++block)
+        for (int col = 0; col < 5; ++col) {
+            EXPECT_EQ(panel.TextMatrix(2 * block, col), headings[block][col]);
+            EXPECT_FALSE(window.WellControlGrid()->CellRect(2 * block, col).isEmpty()) << "in sight";
+        }
+    EXPECT_NEAR(CAtof(panel.TextMatrix(3, 0)), 1038.0 / 14.5037738, 0.011);
+    EXPECT_EQ(panel.TextMatrix(1, 3), doc.m_engineeringPage.m_strSeaWaterDensity);
+    PressureGradsShot(window, "pressure-gradients-panel-si.png");
 }
 
 // The metric panel reads as it works: its influx default is 0.025 bar/m,
