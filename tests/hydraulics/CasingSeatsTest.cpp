@@ -1034,3 +1034,22 @@ TEST(CasingSeatsTest, EverySectionHoldsItsOpenHoleBetweenTheCurves) {
                     }
                 }
 }
+
+TEST(CasingSeatsTest, ASectionsMudIsShownRoundedUpNeverUnderWhatTheHoleNeeds) {
+    // In sg: pore 1.05 to 6,000 ft rising to 1.5326 at 10,000 ft, trip
+    // margin 0.03: the deepest section needs 1.5326 + 0.03 = 1.5626 sg,
+    // shown 1.57 (a mud mixed to 1.56 would stand under it). Fracture 1.40
+    // at 1,000 ft rising to 1.90 at 10,000 ft, no kick tolerance: its shoe
+    // goes where 1.40 + 0.5 x (d - 1,000) / 9,000 = 1.5626, d = 3,926.80
+    // ft; the hole above needs 1.05 + 0.03 = 1.08 sg. The value behind the
+    // text, which the chart draws, stays 1.5626.
+    PressureGradsState state;
+    SetUpSeats(state, 0, "0.03", "0.0", 2);
+    Fill(state.m_poreGrid, {{1000, 1.05}, {6000, 1.05}, {10000, 1.5326}}, 4);
+    Fill(state.m_fracGrid, {{1000, 1.40}, {10000, 1.90}}, 4);
+    ASSERT_TRUE(CalcSeats(state));
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "3926.80", "3926.80", "1.08"},
+                                     {"Casing Seat #2", "10000.00", "10000.00", "1.57"}}));
+    ASSERT_FALSE(state.m_casingSeats.empty());
+    EXPECT_NEAR(state.m_casingSeats.front().emw, 1.5626, 1e-12);
+}
