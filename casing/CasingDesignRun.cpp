@@ -5,7 +5,6 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
-#include "base/SafeRounding.h"
 #include "base/TextFiles.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
@@ -53,10 +52,6 @@ constexpr const char* kCollapseAtInternalPressureNote = "collapse limits at each
 // value, never as "nan".
 std::string ResultText(double value, int decimals) {
     return FormatFixed(std::isfinite(value) ? value : kSurveyNull, decimals);
-}
-// A limit the loads stay under (a fracture EMW or pressure): rounded down.
-std::string LimitText(double value, int decimals) {
-    return std::isfinite(value) && value != kSurveyNull ? FormatFixedDown(value, decimals) : ResultText(value, decimals);
 }
 
 // A depth as a message names it: whole units, with ',' between the groups
@@ -532,9 +527,8 @@ bool CasingProgramModel::WriteResultsFile() const {
                                                  ? std::string(kNotRatedText)
                                                  : ResultText(r.calculatedConnectionDesignFactor, 3);
         table.push_back({ResultText(r.md, 2), ResultText(r.tvd, 2), ResultText(r.inclination, 2),
-                         // The fracture EMW and pressure are limits: rounded down.
-                         ResultText(r.poreEmw, 2), LimitText(r.fracEmw, 2), ResultText(r.porePressure, 2),
-                         LimitText(r.fracPressure, 2), ResultText(r.unitWeight, 2), ResultText(r.od, 2),
+                         ResultText(r.poreEmw, 2), ResultText(r.fracEmw, 2), ResultText(r.porePressure, 2),
+                         ResultText(r.fracPressure, 2), ResultText(r.unitWeight, 2), ResultText(r.od, 2),
                          ResultText(r.id, 2), ResultText(r.pipeBurst, 2), ResultText(r.pipeCollapse, 2),
                          ResultText(r.pipeTension / 1000.0, 2), ResultText(r.internalPressure, 2),
                          ResultText(r.externalPressure, 2), ResultText(r.intervalWeight / 1000.0, 2),

@@ -85,7 +85,9 @@ TEST(KickIntensityAgreement, ThePanelTheCasingProgramAndTheCasingLoadsTakeOneKic
         const double panelKt = CAtof(wc.TextMatrix(5, 0));
         EXPECT_LE(panelKt, kickTolerance + 1e-9) << "shown rounded down";
         EXPECT_GT(panelKt, kickTolerance - 0.01);
-        EXPECT_EQ(panel.m_strKickNote.empty(), !(12.0 - mud > 0.5));
+        // The note speaks wherever a kick was raised: the swabbed one and the
+        // operator's wherever the pore stands above the mud at all.
+        EXPECT_EQ(panel.m_strKickNote.empty(), !(12.0 > mud + 1e-9));
         SaveToProject(panel, doc);
 
         // The casing program: the 9 5/8 in string at the shoe, the 8 1/2 in
@@ -106,7 +108,7 @@ TEST(KickIntensityAgreement, ThePanelTheCasingProgramAndTheCasingLoadsTakeOneKic
         }
         program.OnAfterEditCasingProgram(2, CasingProgramModel::m_nColMW);
         EXPECT_EQ(grid.TextMatrix(1, CasingProgramModel::m_nColKTVolume), wc.TextMatrix(5, 0));
-        EXPECT_EQ(program.m_strKickNote.empty(), panel.m_strKickNote.empty());
+        EXPECT_EQ(program.m_strKickNote.empty(), !(12.0 - mud > 0.5 + 1e-9)) << "the typed kick raised";
 
         // The casing loads of the 9 5/8 in string: the gas kick below its
         // shoe, taken where the formation presses hardest (10,000 ft).

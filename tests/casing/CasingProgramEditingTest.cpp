@@ -6,6 +6,7 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/MaterialGrades.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridModel.h"
@@ -343,8 +344,10 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
     struct Case {
         bool metric;
         const char *shoeInc, *bottomInc, *kt;
-    } cases[] = {{false, "0", "0", "32.70"},    {false, "0", "60", "32.70"},   {false, "0", "89.5", "32.70"},
-                 {false, "0", "95", "32.70"},   {false, "30", "60", "37.76"},  {true, "0", "60", "5.20"},
+    // Shown rounded down: 32.6996 bbl (5.1988 m^3) reads 32.69 (5.19),
+    // 37.7583 reads 37.75.
+    } cases[] = {{false, "0", "0", "32.69"},    {false, "0", "60", "32.69"},   {false, "0", "89.5", "32.69"},
+                 {false, "0", "95", "32.69"},   {false, "30", "60", "37.75"},  {true, "0", "60", "5.19"},
                  {true, "30", "89.5", "6.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric " : "field ") + c.shoeInc + " " + c.bottomInc);
@@ -371,7 +374,7 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
         Grid().SetTextMatrix(2, Col::m_nColInc, c.bottomInc);
         Grid().SetTextMatrix(2, Col::m_nColAnnCap, FormatFixed(c.metric ? 0.0291 * 0.158987 * 3.2808 : 0.0291, 6));
         model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
-        EXPECT_EQ(Cell(1, Col::m_nColFrac), FormatFixed(14.0 / ppg, 3));
+        EXPECT_EQ(Cell(1, Col::m_nColFrac), FormatFixedDown(14.0 / ppg, 3)) << "a limit, rounded down";
         EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
     }
 }

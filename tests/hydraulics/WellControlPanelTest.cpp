@@ -699,7 +699,12 @@ TEST(KtSensitivityTest, WritesTheFileAndOnlyTheChartFieldsItOwns) {
     EXPECT_EQ(record.m_strXAxisTitle, "Kick Tolerence (bbls)");
     EXPECT_EQ(record.m_strYAxisTitle, "MD (ft)");
     EXPECT_EQ(record.m_bYFlags[ChartAxisFlag::kInverted], 1);
-    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
+    // Below 10,000 ft the pore rises from 9.0 to 12.0 ppg at 11,500 ft: it
+    // passes the lightest mud, 9.0 ppg, plus the 0.5 typed where 9.0 + 3.0 x
+    // (MD - 10,000) / 1,500 > 9.5, MD > 10,250 ft: from the 10,300 ft row
+    // that kick is the pore's, and the title says so.
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
+                                 "sets the kick intensity from 10300.00 ft MD)");
     EXPECT_EQ(record.m_series[3][ChartSeriesWord::kFlag1], 3);
     EXPECT_EQ(record.m_series[3][ChartSeriesWord::kLineStyle], 9);
     EXPECT_EQ(record.m_series[6][ChartSeriesWord::kLineStyle], 22);
@@ -764,27 +769,29 @@ TEST(KtSensitivityTest, EachDepthIsThePanelsKickToleranceAtItsInclination) {
     // MAASP 1,038 psi: H = (1,038 - 0.5 x 0.0519 x 7,532.70) / 0.409 =
     // 2,059.97 ft; at the bottom 2,059.97 x 0.19 / cos 60 = 782.787 bbl;
     // below the shoe 2,059.97 x 0.19 x (3,633 + 14.696) / (10.5 x 0.0519 x
-    // 7,532.70 + 14.696 = 4,119.64) = 346.556 bbl, the kick tolerance. At MW
+    // 7,532.70 + 14.696 = 4,119.64) = 346.5558 bbl, the kick tolerance
+    // (shown rounded down, 346.55 and 346.555). At MW
     // 11: H = (778.5 - 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 194.366
     // bbl. A table at inclination 0 would have shown 391.39 bbl for MW 10.
     BuiltWell w;
     w.Open();
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 2), "7532.70");
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "60.00");
-    EXPECT_EQ(w.Cell(5, 0), "346.56") << "the panel";
+    EXPECT_EQ(w.Cell(5, 0), "346.55") << "the panel";
     const TextRows table = KtSensitivityTable(w.state);
     // From the shoe at 5,000 ft to the listing's end at 15,100 ft, 100 ft apart.
     ASSERT_EQ(table.size(), 103u);
     EXPECT_EQ(table[1][0], "5000.00");
     ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51][3], "346.556") << "MW 10, as the panel";
+    EXPECT_EQ(table[51][3], "346.555") << "MW 10, as the panel";
     EXPECT_EQ(table[51][5], "194.366") << "MW 11";
 }
 
 TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) {
     // The shoe typed at 10.6 ppg: MAASP (10.6 - MW) x 0.0519 x 5,000.
     //  MW 9.0: 415.2 psi, H = (415.2 - 195.47) / 0.3571 = 615.31 ft, below
-    //    the shoe 615.31 x 0.19 x 2,765.40 / 3,728.69 (absolute) = 86.706 bbl;
+    //    the shoe 615.31 x 0.19 x 2,765.40 / 3,728.69 (absolute) = 86.7055
+    //    bbl, written rounded down 86.705;
     //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.451 bbl;
     //  MW 10.0: 155.7 psi against 195.47 psi of kick intensity: the shoe
     //    breaks down before the kick is shut in, and at 10.5 and 11 too.
@@ -797,7 +804,7 @@ TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) 
     EXPECT_EQ(w.Cell(5, 0), breaks) << "the panel";
     TextRows table = KtSensitivityTable(w.state);
     ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.706", "31.451", breaks, breaks, breaks, "50.000"}));
+    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.705", "31.451", breaks, breaks, breaks, "50.000"}));
 
     // No fracture EMW at the shoe (the table does not reach it), and no mud
     // weight: words in the panel and in every cell, never a figure worked
