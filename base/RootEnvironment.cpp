@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <pwd.h>
 #include <string>
@@ -202,45 +203,81 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
 
 std::vector<std::string> RootsQtArguments(const std::vector<std::string>& arguments, bool rootsOwnEnvironment,
                                           bool waylandDisplay, bool xDisplay, std::vector<std::string>& notes) {
+    // What Qt reads from the command line, sorted by what root's process
+    // does with it. Passed on: the platform (checked), the window's title
+    // and geometry, the widget style by name and right-to-left layout, none
+    // of which names a file. Refused with the value Qt would take with it:
+    // every option that names a file or folder to read (a style sheet, a
+    // window icon, a plugin folder, a session file), loads a plugin (a
+    // generic input plugin, a platform theme from a user's session) or
+    // reaches another display. Any other option is refused on its own: what
+    // Qt may make of it is not known here, so it is not passed on.
+    static const char* const kPassedWithValue[] = {"-qwindowtitle", "-title", "-qwindowgeometry", "-geometry",
+                                                   "-style"};
+    static const char* const kRefusedWithValue[] = {"-platformpluginpath", "-platformtheme", "-plugin",
+                                                    "-stylesheet",         "-qwindowicon",   "-icon",
+                                                    "-session",            "-display",       "-name",
+                                                    "-visual",             "-ncols",         "-cmap"};
+    const auto listed = [](const std::string& option, const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&](const char* entry) { return option == entry; });
+    };
     std::vector<std::string> checked;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string option = i == 0 ? std::string() : RootEnvironmentQtOption(arguments[i]);
-        const bool platform = option == "-platform";
-        const bool pluginFolder = option == "-platformpluginpath";
-        const bool theme = option == "-platformtheme";
-        const bool plugin = option == "-plugin";
-        // Qt takes an option without its value as no option at all.
-        if (!(platform || pluginFolder || theme || plugin) || i + 1 == arguments.size()) {
+        // The program's name, a project file, "-" and "--": no option of Qt's.
+        if (option.empty() || option == "-") {
             checked.push_back(arguments[i]);
             continue;
         }
+        const std::string prefix = "Zaveza Dozudavidiz run as root does not take " + arguments[i];
+        if (option == "-reverse") {
+            checked.push_back(arguments[i]);
+            continue;
+        }
+        const bool platform = option == "-platform";
+        const bool passed = platform || listed(option, kPassedWithValue);
+        const bool refused = listed(option, kRefusedWithValue);
+        if ((!passed && !refused) || i + 1 == arguments.size()) {
+            // Qt takes an option without its value as no option at all;
+            // root's process takes it as no argument either.
+            notes.push_back(prefix + ": root's process passes Qt only the options it knows to name no file.");
+            continue;
+        }
         const std::string& value = arguments[++i];
-        const std::string refused = "Zaveza Dozudavidiz run as root does not take " + arguments[i - 1] + " " + value;
+        const std::string refusal = prefix + " " + value;
         if (platform) {
             // As QT_QPA_PLATFORM: a local platform is kept (its options
             // only in root's own environment), any other gives way.
             const std::string local = LocalDisplayPlatform(value, waylandDisplay, xDisplay, rootsOwnEnvironment);
             if (LocalDisplayPlatform(value, waylandDisplay, xDisplay, true) != value)
-                notes.push_back(refused + ": it would serve the window where other users can reach it. " +
+                notes.push_back(refusal + ": it would serve the window where other users can reach it. " +
                                 (local.empty() ? "It needs the session's own display instead."
                                                : "It shows on the session's own display (" + local + ") instead."));
             if (!local.empty()) {
                 checked.push_back(arguments[i - 1]);
                 checked.push_back(local);
             }
-        } else if (pluginFolder && rootsOwnEnvironment && !value.empty() && RootEnvironmentPathsAreRoots(value, ":")) {
+        } else if (passed) {
             checked.push_back(arguments[i - 1]);
             checked.push_back(value);
-        } else if (theme && rootsOwnEnvironment) {
+        } else if (option == "-platformpluginpath" && rootsOwnEnvironment && !value.empty() &&
+                   RootEnvironmentPathsAreRoots(value, ":")) {
             checked.push_back(arguments[i - 1]);
             checked.push_back(value);
-        } else if (plugin) {
-            notes.push_back(refused + ": it loads no input plugin (one, tuiotouch, takes its input from a network "
+        } else if (option == "-platformtheme" && rootsOwnEnvironment) {
+            checked.push_back(arguments[i - 1]);
+            checked.push_back(value);
+        } else if (option == "-plugin") {
+            notes.push_back(refusal + ": it loads no input plugin (one, tuiotouch, takes its input from a network "
                                       "port, where any user could drive the window).");
-        } else {
-            notes.push_back(refused + (pluginFolder && rootsOwnEnvironment
+        } else if (option == "-platformpluginpath" || option == "-platformtheme") {
+            notes.push_back(refusal + (option == "-platformpluginpath" && rootsOwnEnvironment
                                            ? ": that plugin folder is not root's alone."
                                            : ": started from a user's session, it loads no plugin the user names."));
+        } else if (option == "-display") {
+            notes.push_back(refusal + ": it shows its window on the session's own display only.");
+        } else {
+            notes.push_back(refusal + ": it reads no file, and takes no setting, named for Qt on its command line.");
         }
     }
     return checked;

@@ -65,19 +65,25 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
 std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, bool xDisplay, bool keepOptions);
 
 // The command line Qt is to read in a root run, `arguments` with the
-// program's name first. Qt takes "-platform", "-platformpluginpath",
-// "-platformtheme" and "-plugin" (each also written "--platform" ...) with
-// its value in the next argument, wherever on the line it stands: it reads
-// no "--" as the end of its options and no "-platform=<name>" form. Each is
-// checked as the environment's variable is: a platform as QT_QPA_PLATFORM
-// (LocalDisplayPlatform, its options kept only in root's own environment);
-// a plugin folder only in root's own environment and where it is root's
-// alone; a platform theme only in root's own environment; no generic plugin
-// at all (input devices of embedded screens, one of which, tuiotouch, takes
-// its input from a network port). A refused option goes with its value, a
-// refused platform gives way to the local one; `notes` gets a line for each
-// refusal, for the terminal. Applied to its own result it gives the same
-// list again.
+// program's name first, taken from a list of the options Qt may have, none
+// of which names a file. Qt reads its options (each also written "--name")
+// wherever on the line they stand, with the value in the next argument: it
+// reads no "--" as the end of its options. Passed on are "-reverse", the
+// window's title and geometry ("-qwindowtitle", "-title", "-qwindowgeometry",
+// "-geometry") and a style by name ("-style"); "-platform" is checked as
+// QT_QPA_PLATFORM is (LocalDisplayPlatform, its options kept only in root's
+// own environment); a plugin folder is passed only in root's own environment
+// and where it is root's alone, a platform theme only in root's own
+// environment. Refused with their values are the options that name a file
+// or folder to read ("-stylesheet", "-qwindowicon", "-icon", "-session", a
+// plugin folder), load a plugin ("-plugin": one, tuiotouch, takes its input
+// from a network port) or reach another display ("-display" and the X
+// options "-name", "-visual", "-ncols", "-cmap"); any other option, the
+// "=" forms Qt reads for a style and a style sheet among them, and an option
+// without its value are refused on their own. The program's name, its
+// project file, "-" and "--" stay where they are. `notes` gets a line for
+// each refusal, for the terminal. Applied to its own result it gives the
+// same list again.
 std::vector<std::string> RootsQtArguments(const std::vector<std::string>& arguments, bool rootsOwnEnvironment,
                                           bool waylandDisplay, bool xDisplay, std::vector<std::string>& notes);
 

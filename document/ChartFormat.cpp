@@ -4,6 +4,7 @@
 #include "base/TextFields.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +18,12 @@ public:
 
     void Token(const std::string& text) { m_text += text + "\t"; }
     void Int(int value) { Token(FormatInt(value)); }
-    void Double(double value) { Token(FormatFixed(value, 2)); }
+    // An axis end; one that is no number a chart can draw to (infinite, not
+    // a number: a range typed as 1e310) is never written: the record's
+    // default end stands in its place, as a reader would take it.
+    void AxisEnd(double value, double defaultValue) {
+        Token(FormatFixed(std::isfinite(value) ? value : defaultValue, 2));
+    }
     void Flag(int value) { Token(TrueFalse(value)); }
     void Colour(ChartColour colour) {
         Int(static_cast<int>(colour & 0xFF));
@@ -81,6 +87,22 @@ void ReadUnsignedIfPresent(const std::vector<std::string>& tokens, size_t i, Cha
     target = static_cast<ChartColour>(static_cast<long long>(value));
 }
 
+// An axis end as stored. A token that names no finite number ("inf",
+// "nan", or 1e310, which no double holds) is refused: the end keeps what the
+// record held, so a damaged range never opens a chart at 0 or at infinity.
+void ReadAxisEnd(const std::vector<std::string>& tokens, size_t i, double& target) {
+    const std::string& token = TokenAt(tokens, i);
+    size_t start = token.find_first_not_of(" +-");
+    const std::string word = start == std::string::npos ? std::string() : token.substr(start, 3);
+    std::string lower;
+    for (char c : word)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const double value = CAtof(token);
+    if (lower == "inf" || lower == "nan" || !std::isfinite(value))
+        return;
+    target = value;
+}
+
 void ReadHeaderLine(ChartFormat& r, const std::vector<std::string>& t) {
     if (TokenAt(t, 0).empty() && TokenAt(t, 1).empty())
         return; // an empty first line leaves the record as it is
@@ -92,8 +114,8 @@ void ReadHeaderLine(ChartFormat& r, const std::vector<std::string>& t) {
     r.m_strLegendPosition = TokenAt(t, 8);
     r.m_crColour1 = ColourFromTokens(t, 9, 0);
     r.m_crColour2 = ColourFromTokens(t, 12, 0);
-    r.m_dXMax = CAtof(TokenAt(t, 15));
-    r.m_dXMin = CAtof(TokenAt(t, 16));
+    ReadAxisEnd(t, 15, r.m_dXMax);
+    ReadAxisEnd(t, 16, r.m_dXMin);
     r.m_dXStep = CAtof(TokenAt(t, 17));
     r.m_crColour3 = ColourFromTokens(t, 18, 0);
     r.m_crColour4 = ColourFromTokens(t, 21, 0);
@@ -101,8 +123,8 @@ void ReadHeaderLine(ChartFormat& r, const std::vector<std::string>& t) {
     for (size_t i = 0; i < 4; ++i)
         r.m_bXFlags[i] = IsTrueToken(t, 27 + i);
     // token 31, the X title, is not read back
-    r.m_dYMax = CAtof(TokenAt(t, 32));
-    r.m_dYMin = CAtof(TokenAt(t, 33));
+    ReadAxisEnd(t, 32, r.m_dYMax);
+    ReadAxisEnd(t, 33, r.m_dYMin);
     r.m_dYStep = CAtof(TokenAt(t, 34));
     r.m_crColour6 = ColourFromTokens(t, 35, 0);
     r.m_crColour7 = ColourFromTokens(t, 38, 0);
@@ -194,6 +216,7 @@ void ResetChartFormat(ChartFormat* record) {
 }
 
 std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
+    static const ChartFormat defaults;
     ChartBlockWriter w(eol);
     // Line 0: the header.
     w.Flag(r.m_bAutoScale);
@@ -204,8 +227,8 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
     w.Token(TabFieldText(r.m_strLegendPosition));
     w.Colour(r.m_crColour1);
     w.Colour(r.m_crColour2);
-    w.Double(r.m_dXMax);
-    w.Double(r.m_dXMin);
+    w.AxisEnd(r.m_dXMax, defaults.m_dXMax);
+    w.AxisEnd(r.m_dXMin, defaults.m_dXMin);
     w.Token("0"); // the X step is always stored as 0
     w.Colour(r.m_crColour3);
     w.Colour(r.m_crColour4);
@@ -213,8 +236,8 @@ std::string ChartFormatText(const ChartFormat& r, const std::string& eol) {
     for (int flag : r.m_bXFlags)
         w.Flag(flag);
     w.Token(TabFieldText(r.m_strXAxisTitle));
-    w.Double(r.m_dYMax);
-    w.Double(r.m_dYMin);
+    w.AxisEnd(r.m_dYMax, defaults.m_dYMax);
+    w.AxisEnd(r.m_dYMin, defaults.m_dYMin);
     w.Token("0"); // the Y step is always stored as 0
     w.Colour(r.m_crColour6);
     w.Colour(r.m_crColour7);

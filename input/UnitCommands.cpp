@@ -11,7 +11,6 @@
 #include "input/EngineeringPageRules.h"
 #include "input/StringWeight.h"
 #include "input/SurveysPageRules.h"
-#include "input/UnitConversion.h"
 #include "platform/grid/GridCellText.h"
 
 #include <cctype>
@@ -177,7 +176,10 @@ void OnUnitsLength(ProjectDocument& d, int code) {
     RenameProperty(d, {kComponentRss}, "Max Dogleg Capability", "Max Dogleg Capability (deg/" + per + ")");
     RenameProperty(d, {kComponentLiner, kComponentCasing}, "Centralizer Spacing", InParentheses("Centralizer Spacing", u));
 
-    for (int slot : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+    // The snapshot overpull and weight-on-bit charts (slots 21 and 23) plot
+    // the actual load up their Y axis, not a depth: the weight command titles
+    // it in its own unit, and a length change leaves it alone.
+    for (int slot : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28})
         ChartSlot(d, slot).m_strYAxisTitle = InParentheses("Depth", u);
     if (code == 2) { // these charts have always spelt US feet their own way
         for (int slot : {10, 11, 12})

@@ -6,6 +6,7 @@
 #include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
+#include "document/ComponentTypeSchema.h"
 #include "document/ProjectDocument.h"
 #include "input/UnitCommands.h"
 #include "platform/grid/GridCellText.h"
@@ -191,50 +192,59 @@ constexpr TypedUnit kTallyInput{UnitFamily::Length, UnitFamily::None, " hundredt
 // their default name), as the unit commands rename them. The turbine's
 // "Pressure Drop (psi)" keeps psi, and the jar's pump-open area is kept in
 // square inches whatever the unit shows: neither is listed.
+//
+// Each entry owns its list of component types (a vector, not a braced list
+// whose array would die with the statement that built the table), and the
+// table itself is built once and kept for the program's life.
 struct PropertyUnit {
-    std::initializer_list<int> types;
+    std::vector<int> types;
     const char* stem;
     TypedUnit unit;
 };
 const std::vector<PropertyUnit>& PropertyUnits() {
-    static const std::initializer_list<int> kAllTypes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    static const std::initializer_list<int> kStabilised = {kComponentRss, kComponentMwdLwd, kComponentMotor,
-                                                           kComponentTurbine, kComponentStabilizer};
-    static const std::initializer_list<int> kBitLike = {kComponentBit, kComponentHoleOpener, kComponentCircSub};
-    static const std::initializer_list<int> kCasingLike = {kComponentLiner, kComponentCasing};
-    static const std::vector<PropertyUnit> kList = {
-        {kStabilised, "Stab Dist From Bottom", kLength},
-        {{kComponentReamer}, "Arm Dist From Btm", kLength},
-        {{kComponentMotor, kComponentTurbine}, "Bit to Bend", kLength},
-        {kCasingLike, "Centralizer Spacing", kLength},
-        {kCasingLike, "Bowspring restoring force", kForce},
-        {kCasingLike, "Running force", kForce},
-        {{kComponentJar}, "Latch Up", kForce},
-        {{kComponentJar}, "Latch Down", kForce},
-        {{kComponentJar}, "Impulse", kImpulse},
-        {kAllTypes, "Tensile Yield", kForce},
-        {{kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentAgitator}, "Pressure Drop", kPressure},
-        {{kComponentMotor}, "Differential Pressure", kPressure},
-        {{kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Burst", kPressure},
-        {{kComponentDrillPipe, kComponentLiner, kComponentCasing}, "Collapse", kPressure},
-        {kBitLike, "Gauge OD", kDiameter},
-        {kStabilised, "Stab OD", kDiameter},
-        {kStabilised, "Stab Blade Length", kDiameter},
-        {kStabilised, "Stab Blade Width", kDiameter},
-        {{kComponentJar, kComponentAccelerator}, "Stroke Length", kDiameter},
-        {{kComponentReamer}, "Arm OD", kDiameter},
-        {{kComponentReamer}, "Arm Length", kDiameter},
-        {{kComponentReamer}, "Arm Width", kDiameter},
-        {kCasingLike, "Centralizer OD", kDiameter},
-        {kCasingLike, "Centralizer Body OD", kDiameter},
-        {kCasingLike, "Running Force Restrict. ID", kDiameter},
-        {kCasingLike, "Centralizer Length", kDiameter},
-        {kCasingLike, "Centralizer blade width", kDiameter},
-        {kAllTypes, "Torsional Yield", kTorque},
-        {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
-        {kBitLike, "TFA", kFlowArea},
-        {kCasingLike, "Float TFA", kFlowArea},
-    };
+    static const std::vector<PropertyUnit> kList = [] {
+        std::vector<int> allTypes;
+        for (int type = 0; type < kComponentTypeCount; ++type)
+            allTypes.push_back(type);
+        const std::vector<int> stabilised = {kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentTurbine,
+                                             kComponentStabilizer};
+        const std::vector<int> bitLike = {kComponentBit, kComponentHoleOpener, kComponentCircSub};
+        const std::vector<int> casingLike = {kComponentLiner, kComponentCasing};
+        const std::vector<int> pipeAndCasing = {kComponentDrillPipe, kComponentLiner, kComponentCasing};
+        return std::vector<PropertyUnit>{
+            {stabilised, "Stab Dist From Bottom", kLength},
+            {{kComponentReamer}, "Arm Dist From Btm", kLength},
+            {{kComponentMotor, kComponentTurbine}, "Bit to Bend", kLength},
+            {casingLike, "Centralizer Spacing", kLength},
+            {casingLike, "Bowspring restoring force", kForce},
+            {casingLike, "Running force", kForce},
+            {{kComponentJar}, "Latch Up", kForce},
+            {{kComponentJar}, "Latch Down", kForce},
+            {{kComponentJar}, "Impulse", kImpulse},
+            {allTypes, "Tensile Yield", kForce},
+            {{kComponentRss, kComponentMwdLwd, kComponentMotor, kComponentAgitator}, "Pressure Drop", kPressure},
+            {{kComponentMotor}, "Differential Pressure", kPressure},
+            {pipeAndCasing, "Burst", kPressure},
+            {pipeAndCasing, "Collapse", kPressure},
+            {bitLike, "Gauge OD", kDiameter},
+            {stabilised, "Stab OD", kDiameter},
+            {stabilised, "Stab Blade Length", kDiameter},
+            {stabilised, "Stab Blade Width", kDiameter},
+            {{kComponentJar, kComponentAccelerator}, "Stroke Length", kDiameter},
+            {{kComponentReamer}, "Arm OD", kDiameter},
+            {{kComponentReamer}, "Arm Length", kDiameter},
+            {{kComponentReamer}, "Arm Width", kDiameter},
+            {casingLike, "Centralizer OD", kDiameter},
+            {casingLike, "Centralizer Body OD", kDiameter},
+            {casingLike, "Running Force Restrict. ID", kDiameter},
+            {casingLike, "Centralizer Length", kDiameter},
+            {casingLike, "Centralizer blade width", kDiameter},
+            {allTypes, "Torsional Yield", kTorque},
+            {{kComponentRss}, "Max Dogleg Capability", kPerCourseLength},
+            {bitLike, "TFA", kFlowArea},
+            {casingLike, "Float TFA", kFlowArea},
+        };
+    }();
     return kList;
 }
 
@@ -316,8 +326,14 @@ private:
             return; // zero reads the same in every unit
         const double value = exact * ConversionFactor(unit, m_from, m_to);
         if (m_mode == Mode::Count) {
+            // The example shows the number as its place shows it now and as
+            // the conversion will write it: the typed text again when it goes
+            // back into the unit it was typed in.
             if (count)
-                CountValue(unit, exact, value);
+                CountValue(unit, exact, value, text,
+                           converted && std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)
+                               ? typed.typedText
+                               : ConvertedNumberText(value, m_minimumDecimals));
             return;
         }
         if (std::fabs(value - typed.typedValue) <= 1e-9 * std::fabs(typed.typedValue)) {
@@ -334,7 +350,8 @@ private:
         m_values[key] = typed;
     }
 
-    void CountValue(const TypedUnit& unit, double exact, double converted) {
+    void CountValue(const TypedUnit& unit, double exact, double converted, const std::string& exactText,
+                    const std::string& convertedText) {
         const std::string fromUnit = TypedUnitText(unit, m_from);
         const std::string toUnit = TypedUnitText(unit, m_to);
         const std::string noun = FamilyNoun(unit, true);
@@ -343,7 +360,8 @@ private:
                 ++group.count;
                 return;
             }
-        m_groups.push_back({noun, FamilyNoun(unit, false), fromUnit, toUnit, 1, exact, converted});
+        m_groups.push_back(
+            {noun, FamilyNoun(unit, false), fromUnit, toUnit, 1, exact, converted, exactText, convertedText});
     }
 
     // A text in a field, a record or a stored table cell; `key` names the
@@ -367,16 +385,18 @@ public:
         if (!Listed(where, unit) || value == 0.0 || !std::isfinite(value))
             return;
         const double converted = value * ConversionFactor(unit, m_from, m_to);
-        if (m_mode == Mode::Count) {
-            if (count)
-                CountValue(unit, value, converted);
-            return;
-        }
         const CellKey key{&value, -1, -1};
         auto kept = m_values.find(key);
         const bool wasConverted = kept != m_values.end() && !kept->second.inGrid && kept->second.value == value;
         const double typed = wasConverted ? kept->second.typedValue : value;
-        if (wasConverted && std::fabs(converted - typed) <= 1e-9 * std::fabs(typed)) {
+        const bool backAsTyped = wasConverted && std::fabs(converted - typed) <= 1e-9 * std::fabs(typed);
+        if (m_mode == Mode::Count) {
+            if (count)
+                CountValue(unit, value, converted, wasConverted ? ConvertedNumberText(value) : FormatShortest(value),
+                           backAsTyped ? FormatShortest(typed) : ConvertedNumberText(converted));
+            return;
+        }
+        if (backAsTyped) {
             value = typed;
             m_values.erase(kept);
             return;
@@ -815,9 +835,6 @@ void TypedValueWalk::WellsiteTools() {
     // The work-string and inner-string tallies likewise show their stored
     // tables under the length unit in force: Input (in hundredths of it),
     // then Actual and Cumulative Length, which the page works from Input.
-    // The liner tally is left as stored: it keeps the heading row of the
-    // unit it was typed in and shows it, so its numbers still say what they
-    // are.
     const auto pipeCell = [](int row, int cell) -> const TypedUnit* {
         if (row < 2)
             return nullptr;
@@ -828,23 +845,69 @@ void TypedValueWalk::WellsiteTools() {
                                 std::pair{&sheet.m_strInnerStringTally, "inner-string tally"}})
         StoredTable(*tally, pipeCell, where,
                     {{"column 2", kTallyInput}, {"column 3", kLength}, {"column 5", kLength}}, inputOnly);
+    // The liner tally keeps its heading row, which names the units of its
+    // numbers: OD and ID (grid columns 4 and 5), then the lengths and depths
+    // (columns 6 to 12), of which the page works 7, 8, 11 and 12 from the
+    // others and the setting depth. A column whose heading names another
+    // unit than the one changing (a table kept from before) is left for the
+    // page, which reads it in the unit its heading names.
+    GridStringTable linerHeadings;
+    int linerRows = -1;
+    CellTextToTable(linerHeadings, sheet.m_strLinerTally, linerRows);
+    const auto headingNames = [&](int cell, UnitFamily family) {
+        if (linerRows < 1 || static_cast<size_t>(cell) >= linerHeadings[1].size())
+            return false;
+        const std::string& heading = linerHeadings[1][static_cast<size_t>(cell)];
+        const std::string unit = "(" + FamilyUnitText(family, m_from) + ")";
+        return heading.size() >= unit.size() && heading.compare(heading.size() - unit.size(), unit.size(), unit) == 0;
+    };
+    const bool linerLengths = headingNames(7, UnitFamily::Length);
+    const bool linerDiameters = headingNames(5, UnitFamily::Diameter);
+    const auto linerCell = [linerLengths, linerDiameters](int row, int cell) -> const TypedUnit* {
+        if (row < 2)
+            return nullptr;
+        if (cell == 5 || cell == 6)
+            return linerDiameters ? &kDiameter : nullptr;
+        return cell >= 7 && cell <= 13 && linerLengths ? &kLength : nullptr;
+    };
+    const auto linerTyped = [](int, int cell) { return cell == 5 || cell == 6 || cell == 7 || cell == 10 || cell == 11; };
+    StoredTable(sheet.m_strLinerTally, linerCell, "liner tally",
+                {{"column 4", kDiameter}, {"column 5", kDiameter}, {"column 6", kLength}, {"column 9", kLength},
+                 {"column 10", kLength}},
+                linerTyped);
 }
 
 } // namespace
 
-std::string JoinTableText(const GridStringTable& table, int rows) {
-    std::string joined;
-    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
-        const auto& cells = table[static_cast<size_t>(row)];
-        for (size_t cell = 1; cell < cells.size(); ++cell) {
-            if (cell > 1)
-                joined += '|';
-            AppendCellText(joined, cells[cell]);
+namespace {
+
+// The liner tally's stored heading row after a change from the Units menu,
+// converted or kept: a heading that named the old unit names the new one,
+// so the table still says the unit of the numbers it holds.
+void RelabelStoredLinerTally(ProjectDocument& doc, const UnitCodes& from, const UnitCodes& to) {
+    std::string& stored = doc.m_bhaSheet.m_strLinerTally;
+    GridStringTable table;
+    int rows = -1;
+    CellTextToTable(table, stored, rows);
+    if (rows < 1)
+        return;
+    bool changed = false;
+    for (std::string& heading : table[1])
+        for (UnitFamily family : {UnitFamily::Length, UnitFamily::Diameter}) {
+            const std::string old = "(" + FamilyUnitText(family, from) + ")";
+            const std::string now = "(" + FamilyUnitText(family, to) + ")";
+            if (old != now && heading.size() > old.size() &&
+                heading.compare(heading.size() - old.size(), old.size(), old) == 0) {
+                heading.replace(heading.size() - old.size(), old.size(), now);
+                changed = true;
+                break;
+            }
         }
-        joined += row < rows ? "$" : "#";
-    }
-    return joined;
+    if (changed)
+        stored = JoinTableText(table, rows);
 }
+
+} // namespace
 
 std::vector<TypedValueGroup> TypedValuesChanged(const ProjectDocument& doc, const UnitCodes& from,
                                                 const UnitCodes& to) {
@@ -867,7 +930,10 @@ std::vector<TypedValuePlace> TypedValuePlaces(const ProjectDocument& doc) {
 
 std::string TypedValueGroupText(const TypedValueGroup& group) {
     return std::to_string(group.count) + " " + (group.count == 1 ? group.singular : group.noun) + " typed in " + group.fromUnit + ": " +
-           FormatShortest(group.example) + " " + group.fromUnit + " is " + ConvertedNumberText(group.exampleConverted) +
+           (group.exampleText.empty() ? FormatShortest(group.example) : group.exampleText) + " " + group.fromUnit +
+           " is " +
+           (group.exampleConvertedText.empty() ? ConvertedNumberText(group.exampleConverted)
+                                               : group.exampleConvertedText) +
            " " + group.toUnit;
 }
 
@@ -893,12 +959,14 @@ bool ChangeUnitsFromMenu(ProjectDocument& doc, const std::string& command, const
         convert = answer == 0;
     }
     if (!convert) {
+        RelabelStoredLinerTally(doc, from, to);
         apply(doc);
         return true;
     }
     const bool wasDefaultSeaWater =
         doc.m_engineeringPage.m_strSeaWaterDensity == SeaWaterDensityDefault(from.mudWeight);
     ConvertTypedValues(doc, from, to);
+    RelabelStoredLinerTally(doc, from, to);
     // The mud-weight command writes the defaults of the new unit into the
     // cuttings density and the sea-water density: converted, they keep the
     // engineer's values instead.
@@ -921,7 +989,7 @@ namespace {
 struct MenuUnit {
     UnitQuantity quantity;
     const char* menu;
-    std::initializer_list<const char*> items;
+    std::vector<const char*> items;
     void (*command)(ProjectDocument&, int);
 };
 const MenuUnit& MenuUnitOf(UnitQuantity quantity) {
@@ -964,7 +1032,7 @@ void UnitMenuCommand(ProjectDocument& doc, UnitQuantity quantity, int code) {
     if (code < 1 || code > static_cast<int>(menu.items.size()))
         return;
     const std::string command =
-        std::string("Units > ") + menu.menu + " > " + *(menu.items.begin() + (code - 1));
+        std::string("Units > ") + menu.menu + " > " + menu.items[static_cast<size_t>(code - 1)];
     ChangeUnitsFromMenu(doc, command, WithUnit(DocumentUnitCodes(doc), quantity, code),
                         [&menu, code](ProjectDocument& d) { menu.command(d, code); });
 }

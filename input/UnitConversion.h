@@ -99,6 +99,9 @@ struct TypedValueGroup {
     int count = 0;
     double example = 0.0;
     double exampleConverted = 0.0;
+    // The example as its place shows it and as the conversion will write it
+    // ("215.90" mm, "8.5" in): never every digit of the value behind it.
+    std::string exampleText, exampleConvertedText;
 };
 std::vector<TypedValueGroup> TypedValuesChanged(const ProjectDocument& doc, const UnitCodes& from,
                                                 const UnitCodes& to);
@@ -118,11 +121,6 @@ void ConvertTypedValues(ProjectDocument& doc, const UnitCodes& from, const UnitC
 // decimals a table writes when it writes more (a survey depth at the survey
 // precision).
 std::string ConvertedNumberText(double value, int minimumDecimals = 2);
-
-// A stored table (rows and cells from 1, as CellTextToTable reads it) joined
-// back into its GridCellText, row by row from cell 1, so a table keeps its
-// shape however often it is converted.
-std::string JoinTableText(const GridStringTable& table, int rows);
 
 // A Units menu command as the engineer runs it: asks when typed values
 // change (Convert / Keep the numbers / Cancel), converts on Convert, then

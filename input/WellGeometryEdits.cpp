@@ -109,9 +109,19 @@ std::string GeometryMdRefusal(std::string& text, int lengthUnit) {
 }
 
 // The sections go down the well in order: an MD (not 0) above the MD of
-// the row above is out of order.
+// the nearest row above that has one is out of order. A row above without
+// an MD (one a paste left out) is passed over, so a shallower MD below it
+// is refused as it would be beside that row, and a paste lands the same
+// whatever the rows held before it.
 bool GeometryMdOutOfOrder(const GridModel& grid, int row, double md) {
-    return row > 1 && md != 0.0 && GeometryNumber(grid.TextMatrix(row - 1, kGeometryColMd)) > md;
+    if (row <= 1 || md == 0.0)
+        return false;
+    for (int above = row - 1; above >= 1; --above) {
+        const std::string& text = grid.TextMatrix(above, kGeometryColMd);
+        if (!text.empty())
+            return GeometryNumber(text) > md;
+    }
+    return false;
 }
 
 // A pipe section whose ID is not below its OD is no pipe (an open hole's OD

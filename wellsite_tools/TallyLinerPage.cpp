@@ -1,10 +1,15 @@
 #include "wellsite_tools/TallyLinerPage.h"
 
+#include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/Units.h"
 #include "document/ProjectDocument.h"
+#include "input/UnitConversion.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridRows.h"
 #include "wellsite_tools/TallyGridRules.h"
+
+#include <initializer_list>
 
 const std::vector<std::string>& TallyLinerPage::JointTypes() {
     static const std::vector<std::string> types{
@@ -45,12 +50,56 @@ void TallyLinerPage::SetUpPage(ProjectDocument& doc, int* saved) {
     m_grid.SetRedraw(false);
     m_grid.SetCols(kColumns);
     m_grid.SetRows(2);
-    WriteHeadings();
     GridSetColumnListFromVector(m_grid, JointTypes(), kJointCol);
-    // The stored table brings its own headings, in the unit it was typed in.
     LoadStoredTally(m_grid, doc.m_bhaSheet.m_strLinerTally, {kJointCol, kLengthCol});
+    // The stored heading row names the units the table's numbers are in. The
+    // setting depth is in the project's length unit, so a table kept in
+    // another unit is read into it first: a connection depth is never the
+    // setting depth in metres less a joint length in feet.
+    ReadStoredUnits();
+    WriteHeadings();
     CalcJointDepths();
     m_grid.SetRedraw(true);
+}
+
+namespace {
+
+// The unit code whose text a heading ends with in parentheses ("Length(ft)"
+// is 1 of {"ft", "Usft", "m"}), else 0.
+int HeadingUnitCode(const std::string& heading, std::initializer_list<const char*> units) {
+    int code = 1;
+    for (const char* unit : units) {
+        const std::string label = "(" + std::string(unit) + ")";
+        if (heading.size() >= label.size() && heading.compare(heading.size() - label.size(), label.size(), label) == 0)
+            return code;
+        ++code;
+    }
+    return 0;
+}
+
+// Every number of `columns` times `factor`, written as a converted number.
+void ScaleColumns(GridModel& grid, std::initializer_list<int> columns, double factor) {
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col : columns) {
+            double value = 0.0;
+            if (ParseWholeDouble(grid.TextMatrix(row, col), value) && value != 0.0)
+                grid.SetTextMatrix(row, col, ConvertedNumberText(value * factor));
+        }
+}
+
+} // namespace
+
+void TallyLinerPage::ReadStoredUnits() {
+    const int length = HeadingUnitCode(m_grid.TextMatrix(0, kLengthCol), {"ft", "Usft", "m"});
+    if (length != 0 && length != m_pDoc->m_nLengthUnit)
+        ScaleColumns(m_grid,
+                     {kLengthCol, kExpandedLengthCol, kConnectionDepthCol, kBoxToSealCol, kSealLengthCol, kSealTopCol,
+                      kSealBottomCol},
+                     Units::FeetPerLengthUnit(length) / Units::FeetPerLengthUnit(m_pDoc->m_nLengthUnit));
+    const int diameter = HeadingUnitCode(m_grid.TextMatrix(0, kOdCol), {"in", "mm"});
+    if (diameter != 0 && diameter != m_pDoc->m_nDiameterUnit)
+        ScaleColumns(m_grid, {kOdCol, kIdCol},
+                     Units::InchesPerDiameterUnit(diameter) / Units::InchesPerDiameterUnit(m_pDoc->m_nDiameterUnit));
 }
 
 void TallyLinerPage::WriteHeadings() {
@@ -80,23 +129,28 @@ void TallyLinerPage::CalcJointDepths() {
     const double settingDepth = SettingDepth();
     const double shrinkage = ShrinkagePercent();
     const int lastRow = m_grid.Rows() - 1;
+    // Each joint starts from the connection of the joint below as worked
+    // here, not from its cell rounded to two decimals, so the depths carry
+    // no rounding up the string.
+    bool belowWorked = false;
+    double below = 0.0;
     for (int row = lastRow; row >= 1; --row) {
         const std::string name = JointName(m_grid.TextMatrix(row, kJointCol));
         const std::string& lengthText = m_grid.TextMatrix(row, kLengthCol);
+        double connection = 0.0;
         if (!lengthText.empty()) {
             const double length = TallyNumber(lengthText);
             const double expanded = KeepsItsLength(name) ? length : length - shrinkage / 100.0 * length;
             GridSetNumberCell(m_grid, row, kExpandedLengthCol, "2", expanded);
-            double below = settingDepth;
-            if (row != lastRow && !m_grid.TextMatrix(row + 1, kConnectionDepthCol).empty())
-                below = TallyNumber(m_grid.TextMatrix(row + 1, kConnectionDepthCol));
-            GridSetNumberCell(m_grid, row, kConnectionDepthCol, "2", below - length);
+            connection = (belowWorked ? below : settingDepth) - length;
+            GridSetNumberCell(m_grid, row, kConnectionDepthCol, "2", connection);
         } else {
             m_grid.SetTextMatrix(row, kConnectionDepthCol, "");
         }
+        belowWorked = !lengthText.empty();
+        below = connection;
         if (HasSealElement(name)) {
-            const double top = TallyNumber(m_grid.TextMatrix(row, kConnectionDepthCol)) +
-                               TallyNumber(m_grid.TextMatrix(row, kBoxToSealCol));
+            const double top = connection + TallyNumber(m_grid.TextMatrix(row, kBoxToSealCol));
             GridSetNumberCell(m_grid, row, kSealTopCol, "2", top);
             GridSetNumberCell(m_grid, row, kSealBottomCol, "2",
                               top + TallyNumber(m_grid.TextMatrix(row, kSealLengthCol)));

@@ -13,7 +13,8 @@
 // (computed), except Box to Seal and Seal Length on seal, anchor and
 // diverter joints, where the engineer types them.
 //
-// Depths and lengths are in the project's length unit. The bottom joint's
+// Depths and lengths are in the project's length unit, and the headings say
+// so; a stored table kept in another unit is read into it. The bottom joint's
 // top connection lies its length (before expansion) above the setting depth,
 // and each joint above lies its own length above the connection of the joint
 // below: expansion shortens the joints (by the shrinkage percentage, but not
@@ -63,6 +64,9 @@ public:
     static bool KeepsItsLength(const std::string& name); // seal or exit joint: no shrinkage
 
     void SetUpPage(ProjectDocument& doc, int* saved);
+    // Reads a stored table whose heading row names another length or
+    // diameter unit than the project's into the project's units.
+    void ReadStoredUnits();
     void WriteHeadings();
     // Works every row from the setting depth and shrinkage of the moment,
     // then renumbers, sizes, shades and aligns.

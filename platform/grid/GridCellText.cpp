@@ -128,6 +128,20 @@ void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCo
     rowCount = static_cast<int>(row);
 }
 
+std::string JoinTableText(const GridStringTable& table, int rows) {
+    std::string joined;
+    for (int row = 1; row <= rows && row < static_cast<int>(table.size()); ++row) {
+        const auto& cells = table[static_cast<size_t>(row)];
+        for (size_t cell = 1; cell < cells.size(); ++cell) {
+            if (cell > 1)
+                joined += '|';
+            AppendCellText(joined, cells[cell]);
+        }
+        joined += row < rows ? "$" : "#";
+    }
+    return joined;
+}
+
 void GridToStringTable(const GridModel& grid, GridStringTable& table)
 {
     table.clear();

@@ -30,5 +30,9 @@ void CellTextToGridAt(GridModel& grid, const std::string& text, int firstRow, in
 // cell 0 empty); rowCount is the number of rows, -1 for an empty text (the
 // table is then left as it was).
 void CellTextToTable(GridStringTable& table, const std::string& text, int& rowCount);
+// The inverse of CellTextToTable: rows 1..rows of the table, each from cell
+// 1, joined back into a GridCellText, so a table read, changed and written
+// back keeps its shape however often that is done.
+std::string JoinTableText(const GridStringTable& table, int rows);
 // Every cell of every row, headings and column 0 included.
 void GridToStringTable(const GridModel& grid, GridStringTable& table);

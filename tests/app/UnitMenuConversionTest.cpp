@@ -515,7 +515,8 @@ TEST(UnitMenuConversion, TheWellSiteToolsValuesAreAskedAboutAndKeptOrConvertedWi
     // A saved BHA and the work-string tally reopen under the metre headings,
     // their numbers converted: 30 ft is 9.1440 m, and 3125 hundredths of a
     // foot are 952.50 hundredths of a metre, 9.53 m. The liner tally keeps
-    // the heading row it was typed under, so it is left as stored.
+    // its heading row, which now names metres over its joint's 40 ft =
+    // 12.192 m (the OD and ID stay inches: the diameter did not change).
     TestUserInterface ui;
     auto doc = TypedFieldJob();
     const std::string liner = "|     Joint     |PO|SN|OD(in)|ID(in)|Length(ft)|Length After Expansion(ft)|"
@@ -534,5 +535,8 @@ TEST(UnitMenuConversion, TheWellSiteToolsValuesAreAskedAboutAndKeptOrConvertedWi
     work.SetUpPage(*doc, &saved);
     EXPECT_EQ(work.m_grid.TextMatrix(1, TallyPipePage::kInputCol), "952.50");
     EXPECT_EQ(work.m_grid.TextMatrix(1, TallyPipePage::kActualCol), "9.53");
-    EXPECT_EQ(doc->m_bhaSheet.m_strLinerTally, liner);
+    EXPECT_EQ(doc->m_bhaSheet.m_strLinerTally,
+              "|     Joint     |PO|SN|OD(in)|ID(in)|Length(m)|Length After Expansion(m)|"
+              "Connection Depth(m)|Box to Seal(m)|Seal Length(m)|Seal Depth [TOP](m)|"
+              "Seal Depth [BOTTOM](m)|Comments$1|12|1|A|5.5|4.892|12.192|12.192|||||||#");
 }

@@ -125,15 +125,17 @@ TEST(RootEnvironment, TimeZoneAndLanguageAreKeptOnlyAsNames) {
     }
 }
 
-// The platform and plugin options of root's command line, checked as the
-// environment's variables are. Qt reads "-platform <name>" and
-// "--platform <name>" wherever they stand, a "--" before them included, but
-// no "-platform=<name>"; a platform that serves a port gives way to the
-// session's display (with its options only in root's own environment), a
-// generic plugin (tuiotouch listens on a UDP port) is never taken, a plugin
-// folder or a platform theme only in root's own environment and, for the
-// folder, only root's alone. Everything else, the project file included,
-// stays as it was, and the checked line checks to itself.
+// Root's command line passes Qt only the options on its list, none of
+// which names a file. Qt reads "-platform <name>" and "--platform <name>"
+// wherever they stand, a "--" before them included: a platform that serves
+// a port gives way to the session's display (with its options only in
+// root's own environment), a generic plugin (tuiotouch listens on a UDP
+// port) is never taken, a plugin folder or a platform theme only in root's
+// own environment and, for the folder, only root's alone. A style sheet, a
+// window icon, a session file or another display is refused with its value;
+// an option not on the list, an "=" form and an option without its value
+// are refused alone. The project file, "-" and "--" stay where they are, and
+// the checked line checks to itself.
 TEST(RootEnvironment, TheCommandLinesPlatformAndPluginsAreCheckedAsTheEnvironmentIs) {
     using Line = std::vector<std::string>;
     struct Case {
@@ -152,9 +154,8 @@ TEST(RootEnvironment, TheCommandLinesPlatformAndPluginsAreCheckedAsTheEnvironmen
         {"after a \"--\"", {"zz", "well.peng", "--", "-platform", "vnc"}, true, true,
          {"zz", "well.peng", "--", "-platform", "xcb"}, 1},
         {"without a display", {"zz", "-platform", "vnc", "well.peng"}, true, false, {"zz", "well.peng"}, 1},
-        {"an = form Qt does not read", {"zz", "-platform=vnc"}, false, true, {"zz", "-platform=vnc"}, 0},
-        {"an option without its value", {"zz", "well.peng", "-platform"}, false, true,
-         {"zz", "well.peng", "-platform"}, 0},
+        {"an = form", {"zz", "-platform=vnc"}, false, true, {"zz"}, 1},
+        {"an option without its value", {"zz", "well.peng", "-platform"}, false, true, {"zz", "well.peng"}, 1},
         {"the display's own platform, options left out", {"zz", "-platform", "offscreen:configfile=/home/saver/s.json"},
          false, true, {"zz", "-platform", "offscreen"}, 0},
         {"the display's own platform in root's environment", {"zz", "-platform", "xcb;offscreen"}, true, true,
@@ -167,8 +168,33 @@ TEST(RootEnvironment, TheCommandLinesPlatformAndPluginsAreCheckedAsTheEnvironmen
         {"the user's platform theme", {"zz", "-platformtheme", "gtk3"}, false, true, {"zz"}, 1},
         {"root's own platform theme", {"zz", "-platformtheme", "gtk3"}, true, true, {"zz", "-platformtheme", "gtk3"},
          0},
-        {"other options of Qt's", {"zz", "-qwindowtitle", "Well 7", "-reverse"}, false, true,
+        {"a window title and right to left", {"zz", "-qwindowtitle", "Well 7", "-reverse"}, false, true,
          {"zz", "-qwindowtitle", "Well 7", "-reverse"}, 0},
+        {"a title written the X way", {"zz", "--title", "Well 7"}, false, true, {"zz", "--title", "Well 7"}, 0},
+        {"a window geometry", {"zz", "-qwindowgeometry", "800x600+0+0", "well.peng"}, false, true,
+         {"zz", "-qwindowgeometry", "800x600+0+0", "well.peng"}, 0},
+        {"a geometry written the X way", {"zz", "-geometry", "800x600"}, false, true, {"zz", "-geometry", "800x600"},
+         0},
+        {"a style by name", {"zz", "-style", "fusion"}, false, true, {"zz", "-style", "fusion"}, 0},
+        {"a style sheet of the user's", {"zz", "-stylesheet", "/home/saver/look.qss", "well.peng"}, false, true,
+         {"zz", "well.peng"}, 1},
+        {"a style sheet in root's own environment", {"zz", "--stylesheet", "/root/look.qss"}, true, true, {"zz"},
+         1},
+        {"a style sheet in the = form", {"zz", "-stylesheet=/home/saver/look.qss", "well.peng"}, false, true,
+         {"zz", "well.peng"}, 1},
+        {"a style in the = form", {"zz", "-style=fusion"}, false, true, {"zz"}, 1},
+        {"a window icon", {"zz", "-qwindowicon", "/home/saver/icon.png", "well.peng"}, false, true,
+         {"zz", "well.peng"}, 1},
+        {"an icon written the X way", {"zz", "-icon", "/home/saver/icon.png"}, true, true, {"zz"}, 1},
+        {"a session file", {"zz", "-session", "saver_1", "well.peng"}, false, true, {"zz", "well.peng"}, 1},
+        {"another display", {"zz", "-display", "far.example:0", "well.peng"}, true, true, {"zz", "well.peng"}, 1},
+        {"the X options of a name and a visual", {"zz", "-name", "zz", "-visual", "TrueColor"}, false, true, {"zz"},
+         2},
+        {"the X options of a colour map", {"zz", "-ncols", "16", "-cmap", "x", "well.peng"}, false, true,
+         {"zz", "well.peng"}, 2},
+        {"a debugger's port", {"zz", "-qmljsdebugger=port:3768", "well.peng"}, true, true, {"zz", "well.peng"}, 1},
+        {"an option not on the list", {"zz", "-testability", "well.peng"}, false, true, {"zz", "well.peng"}, 1},
+        {"a lone dash and two", {"zz", "-", "--"}, false, true, {"zz", "-", "--"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,6 +211,11 @@ TEST(RootEnvironment, TheCommandLinesPlatformAndPluginsAreCheckedAsTheEnvironmen
     EXPECT_EQ(notes, std::vector<std::string>{"Zaveza Dozudavidiz run as root does not take -platform vnc: it would "
                                               "serve the window where other users can reach it. It shows on the "
                                               "session's own display (xcb) instead."});
+    notes.clear();
+    RootsQtArguments({"zz", "-stylesheet", "/home/saver/look.qss"}, false, false, true, notes);
+    EXPECT_EQ(notes, std::vector<std::string>{"Zaveza Dozudavidiz run as root does not take -stylesheet "
+                                              "/home/saver/look.qss: it reads no file, and takes no setting, named "
+                                              "for Qt on its command line."});
 }
 
 // Which environments are root's own. Folders are judged by who may write

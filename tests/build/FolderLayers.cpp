@@ -49,6 +49,14 @@ std::set<std::string> Reach(const std::map<std::string, std::vector<std::string>
     return reached;
 }
 
+// A header and its source are one unit: "input/UnitCommands.h" and
+// "input/UnitCommands.cpp" are "input/UnitCommands".
+std::string UnitOf(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
+}
+
 struct Include {
     const SourceFile* file;
     std::string target; // the included path
@@ -101,6 +109,9 @@ std::vector<std::string> CheckFolderLayers(const FolderLayerTable& table, const 
     const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Include> includes;
     std::map<std::string, std::vector<std::string>> includeEdges;
+    // Within a folder, the units (a header with its source) must not include
+    // each other round a circle either: one calls the other, not both.
+    std::map<std::string, std::vector<std::string>> unitEdges;
     for (const SourceFile& file : files) {
         const Place from = PlaceOf(table, file.path);
         if (!from.known) {
@@ -123,14 +134,22 @@ std::vector<std::string> CheckFolderLayers(const FolderLayerTable& table, const 
             includes.push_back({&file, target, from, to});
             if (to.folder != from.folder)
                 includeEdges[from.folder].push_back(to.folder);
+            else if (UnitOf(target) != UnitOf(file.path))
+                unitEdges[UnitOf(file.path)].push_back(UnitOf(target));
         }
     }
     for (const Include& inc : includes) {
         const std::string where = inc.file->path + ": #include \"" + inc.target + "\" ";
         if (inc.to.gui && !inc.from.gui)
             problems.push_back(where + "brings a gui/ header into core code");
-        if (inc.to.folder == inc.from.folder)
+        if (inc.to.folder == inc.from.folder) {
+            const std::string fromUnit = UnitOf(inc.file->path);
+            const std::string toUnit = UnitOf(inc.target);
+            if (toUnit != fromUnit && Reach(unitEdges, toUnit).count(fromUnit))
+                problems.push_back(where + "closes a circle inside " + inc.from.folder + ": " + toUnit +
+                                   " includes back from " + fromUnit);
             continue;
+        }
         const int fromLayer = table.layerOfFolder.at(inc.from.folder);
         const int toLayer = table.layerOfFolder.at(inc.to.folder);
         if (toLayer > fromLayer) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -46,12 +48,43 @@ TEST(FolderLayers, TheTableIsSound) {
     EXPECT_GE(table.layers.size(), 5u);
 }
 
+// Circles between the files of one folder that the tree held when that
+// check came in, each still to be broken; no other may appear. The unit
+// commands and the Units menu's conversion are not among them: the menu
+// calls the commands, never the other way.
+const std::set<std::string> kKnownFileCircles = {
+    "document/SurveyGridColumns", "document/SurveysPageData",
+    "project/ProjectCommands", "project/ProjectFile",
+    "platform/spreadsheet/Workbook", "platform/spreadsheet/XlsxWorkbookWriter",
+    "hydraulics/gui/CPressureGrads", "hydraulics/gui/HydraulicsWindows",
+    "platform/printkit/FixedPitchPrintMeasurer", "platform/printkit/PrintMeasurer",
+    "platform/printkit/gui/QtPrintGlyphTable", "platform/printkit/gui/QtPrintGlyphTables",
+    "platform/printkit/gui/QtPrintMeasurer",
+    "wellsite_tools/LinerTallyWorkbook", "wellsite_tools/StringTallyWorkbook", "wellsite_tools/TallyBhaWorkbook",
+    "wellsite_tools/TallySchematicWorkbooks", "wellsite_tools/TallySheet",
+};
+
+bool IsKnownFileCircle(const std::string& problem) {
+    const size_t at = problem.find(" closes a circle inside ");
+    if (at == std::string::npos)
+        return false;
+    const size_t back = problem.find(": ", at);
+    const size_t from = problem.find(" includes back from ", back);
+    if (back == std::string::npos || from == std::string::npos)
+        return false;
+    const std::string target = problem.substr(back + 2, from - back - 2);
+    const std::string source = problem.substr(from + 20);
+    return kKnownFileCircles.count(target) > 0 && kKnownFileCircles.count(source) > 0;
+}
+
 TEST(FolderLayers, EveryIncludeOfTheTreeKeepsTheLayers) {
     std::vector<std::string> errors;
     const FolderLayerTable table = ParseFolderLayerTable(ReadTable(), errors);
     const std::vector<SourceFile> files = ReadSourceTree(ZZ_SOURCE_DIR);
     ASSERT_GT(files.size(), 100u);
-    EXPECT_EQ(Lines(CheckFolderLayers(table, files)), "");
+    std::vector<std::string> problems = CheckFolderLayers(table, files);
+    problems.erase(std::remove_if(problems.begin(), problems.end(), IsKnownFileCircle), problems.end());
+    EXPECT_EQ(Lines(problems), "");
 }
 
 TEST(FolderLayers, BrokenIncludesAreNamedWithTheirFile) {
@@ -99,6 +132,38 @@ TEST(FolderLayers, TwoFeatureFoldersIncludingEachOtherCloseACircle) {
     const std::string text = Lines(problems);
     EXPECT_NE(text.find("charts/Chart.cpp: #include \"input/Page.h\" closes a circle"), std::string::npos) << text;
     EXPECT_NE(text.find("input/Page.cpp: #include \"charts/Chart.h\" closes a circle"), std::string::npos) << text;
+}
+
+TEST(FolderLayers, TwoFilesOfAFolderIncludingEachOtherCloseACircle) {
+    // The Units menu's conversion calls the unit commands and the commands
+    // called the conversion back: a circle inside one folder.
+    std::vector<std::string> errors;
+    const FolderLayerTable table = ParseFolderLayerTable(kSmallTable, errors);
+    const std::vector<std::string> problems =
+        CheckFolderLayers(table, {{"input/UnitConversion.cpp", "#include \"input/UnitCommands.h\"\n"},
+                                  {"input/UnitCommands.h", "#include <string>\n"},
+                                  {"input/UnitCommands.cpp", "#include \"input/UnitCommands.h\"\n"
+                                                             "#include \"input/UnitConversion.h\"\n"}});
+    const std::string text = Lines(problems);
+    EXPECT_NE(text.find("input/UnitCommands.cpp: #include \"input/UnitConversion.h\" closes a circle inside input: "
+                        "input/UnitConversion includes back from input/UnitCommands"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("input/UnitConversion.cpp: #include \"input/UnitCommands.h\" closes a circle inside input"),
+              std::string::npos)
+        << text;
+    // One way only, through a third file too, is no circle.
+    EXPECT_EQ(Lines(CheckFolderLayers(table, {{"input/UnitConversion.cpp", "#include \"input/UnitCommands.h\"\n"},
+                                              {"input/UnitCommands.cpp", "#include \"input/UnitCommands.h\"\n"
+                                                                         "#include \"input/Labels.h\"\n"},
+                                              {"input/Labels.cpp", "#include \"input/Labels.h\"\n"}})),
+              "");
+    // A circle through three files is named too.
+    const std::string three = Lines(CheckFolderLayers(table, {{"input/A.cpp", "#include \"input/B.h\"\n"},
+                                                              {"input/B.cpp", "#include \"input/C.h\"\n"},
+                                                              {"input/C.cpp", "#include \"input/A.h\"\n"}}));
+    EXPECT_NE(three.find("input/C.cpp: #include \"input/A.h\" closes a circle inside input"), std::string::npos)
+        << three;
 }
 
 TEST(FolderLayers, AFaultyTableIsRefused) {

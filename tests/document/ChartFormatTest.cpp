@@ -1,8 +1,12 @@
+#include "base/LocaleFreeNumbers.h"
 #include "base/TextSplit.h"
 #include "document/ChartFormat.h"
 #include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -206,4 +210,58 @@ TEST(ChartFormat, TabsAndLineBreaksInTextsBecomeBlanks) {
     ReadChartBlock(back, ChartFormatText(f));
     EXPECT_EQ(back.m_strTitle, "Two parts  of a title");
     EXPECT_EQ(back.m_strLabels[0][3], "label with tab");
+}
+
+TEST(ChartFormat, AnAxisEndNoChartCanDrawIsRefusedWhenReadAndNeverWritten) {
+    // A project file whose X max reads 1e310 (more than any double holds):
+    // it was taken as infinity, saved as "inf" and reopened as 0.00. Each
+    // such end is refused and keeps what the record held; a finite end next
+    // to it still reads.
+    const struct {
+        const char* token;
+        bool refused;
+    } cases[] = {{"1e310", true}, {"-1e310", true}, {"inf", true},   {"-inf", true}, {"nan", true},
+                 {"INF", true},   {"1e308", false}, {"2500.5", false}, {"-30.00", false}};
+    for (const auto& c : cases) {
+        std::vector<std::string> tokens;
+        SplitAtChar(ChartBlockLines(ChartFormatText(ChartFormat()))[0], "\t", tokens);
+        tokens[15] = c.token; // X max
+        tokens[32] = c.token; // Y max
+        tokens[16] = "-20.00"; // X min beside it
+        ChartFormat record;
+        record.m_dXMax = 1200.0; // as the project held it before
+        record.m_dYMax = 9000.0;
+        ReadChartFormatTokens(record, tokens, 0);
+        EXPECT_EQ(record.m_dXMin, -20.0) << c.token;
+        if (c.refused) {
+            EXPECT_EQ(record.m_dXMax, 1200.0) << c.token;
+            EXPECT_EQ(record.m_dYMax, 9000.0) << c.token;
+        } else {
+            EXPECT_EQ(record.m_dXMax, CAtof(c.token)) << c.token;
+            EXPECT_TRUE(std::isfinite(record.m_dYMax)) << c.token;
+        }
+    }
+
+    // A record that came to hold an end no chart can draw (typed in the
+    // chart window, say) is written with the default end, and reads back as
+    // a range: never "inf" or "nan" in the file.
+    ChartFormat record;
+    record.m_dXMax = std::numeric_limits<double>::infinity();
+    record.m_dXMin = -std::numeric_limits<double>::infinity();
+    record.m_dYMax = std::numeric_limits<double>::quiet_NaN();
+    record.m_dYMin = 100.0;
+    const std::string text = ChartFormatText(record);
+    const std::vector<std::string> lines = ChartBlockLines(text);
+    std::vector<std::string> tokens;
+    SplitAtChar(lines[0], "\t", tokens);
+    EXPECT_EQ(tokens[15], "500.00");
+    EXPECT_EQ(tokens[16], "0.00");
+    EXPECT_EQ(tokens[32], "500.00");
+    EXPECT_EQ(tokens[33], "100.00");
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    ChartFormat reread;
+    ReadChartBlock(reread, text);
+    EXPECT_EQ(reread.m_dXMax, 500.0);
+    EXPECT_EQ(reread.m_dYMin, 100.0);
 }

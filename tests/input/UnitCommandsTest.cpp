@@ -94,7 +94,13 @@ TEST(UnitCommands, ChartTitlesFollowTheUnits) {
         {OnUnitsWeightTons, 19, true, "Sideforce (kN)"},
         {OnUnitsWeightKdan, 10, true, "Hookload (kdaN)"},
         {OnUnitsWeightKlbs, 21, false, "Actual OP (klbs)"},
-        {OnUnitsLengthMeters, 21, false, "Depth (m)"}, // the last command run wins
+        // The snapshot charts plot the actual load up the Y axis: no depth,
+        // so a length change leaves its title in the weight unit.
+        {OnUnitsLengthMeters, 21, false, "Actual OP (klbs)"},
+        {OnUnitsLengthMeters, 23, false, "Actual WOB (klbs)"},
+        {OnUnitsLengthMeters, 22, false, "Depth (m)"},
+        {OnUnitsWeightTons, 23, false, "Actual WOB (Tons)"},
+        {OnUnitsLengthUsFeet, 21, false, "Actual OP (Tons)"},
         {OnUnitsLengthUsFeet, 10, false, "Depth (USft)"},
         {OnUnitsLengthUsFeet, 28, false, "Depth (UsFt)"},
         {OnUnitsLengthUsFeet, 9, false, "Depth (Usft)"},

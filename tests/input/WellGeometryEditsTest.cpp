@@ -581,3 +581,51 @@ TEST(WellGeometryEdits, APasteLandsWholeTheFirstTime) {
         EXPECT_EQ(GridPicture(grid), first) << "the second paste changed the grid";
     }
 }
+
+TEST(WellGeometryEdits, ThePasteGivesTheSameGridWhateverWasPastedBefore) {
+    // A row whose MD the paste leaves out (10.00 ft under 12.00 ft) must not
+    // open the way for a shallower MD below it: 4.62 ft is out of order
+    // beside the 12.00 ft above, whether the row between was left blank by
+    // this paste or an earlier one. Pasted twice, or over a grid whose rows
+    // the paste replaces, the same copy gives the same grid. (A cell whose
+    // pasted text is refused keeps what it held, as every paste does.)
+    const std::string clip = "Casing\t12\t\t12.415\t13.375\r\nCasing\t10.00\t\t8.835\t9.625\r\n"
+                             "Open Hole\t4.62\t\t8 1/2\t8.5\r\nOpen Hole\t15\t\t8 1/2\t8.5\r\n";
+    const std::vector<std::vector<std::string>> expected = {{"1", "12.00", "", "12.415", "13.375"},
+                                                            {"1", "", "", "8.835", "9.625"},
+                                                            {"0", "", "", "8.500", "8.500"},
+                                                            {"0", "15.00", "", "8.500", "8.500"}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> before; // type and MD typed first
+    } cases[] = {
+        {"an empty grid", {}},
+        {"a grid holding shallower rows", {{"1", "5"}, {"1", "8"}, {"0", "9"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUserInterface ui;
+        ProjectDocument doc;
+        GridModel& grid = doc.m_drillStringPage.m_wellGeometryGrid;
+        if (!c.before.empty()) {
+            std::vector<const char*> types;
+            for (const auto& row : c.before)
+                types.push_back(row.first);
+            SetSections(doc, types);
+            for (size_t i = 0; i < c.before.size(); ++i)
+                TypeGeometryCell(doc, static_cast<int>(i) + 1, kGeometryColMd, c.before[i].second);
+        }
+        ui.SetClipboardText(clip);
+        std::vector<std::vector<std::string>> pictures;
+        for (int paste = 0; paste < 2; ++paste) {
+            if (!grid.TextMatrix(1, kGeometryColType).empty() || !grid.TextMatrix(1, kGeometryColMd).empty())
+                ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
+            ui.ExpectMessage("", IDOK); // what the paste left out
+            grid.Select(1, kGeometryColType);
+            OnWellGeometryKey(doc, 22);
+            EXPECT_EQ(GridCells(grid, 1, 4, 1, 5), expected) << "paste " << paste + 1;
+            pictures.push_back(GridPicture(grid));
+        }
+        EXPECT_EQ(pictures[1], pictures[0]) << "the second paste changed the grid";
+    }
+}

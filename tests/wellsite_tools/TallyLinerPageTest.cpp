@@ -6,6 +6,7 @@
 // shrink; the standard joint 40 above that (9910) shrinks to 40 - 0.4.
 
 #include "document/ProjectDocument.h"
+#include "input/UnitConversion.h"
 #include "platform/grid/GridCellText.h"
 #include "tests/support/TestUserInterface.h"
 #include "wellsite_tools/TallyLinerPage.h"
@@ -130,7 +131,7 @@ TEST_F(TallyLinerPageTest, JointNamesByIndexOrText) {
     EXPECT_TRUE(TallyLinerPage::KeepsItsLength("Upper Seal Jt"));
 }
 
-TEST_F(TallyLinerPageTest, StoredTableReopensWithOneEntryRowAndItsOwnHeadings) {
+TEST_F(TallyLinerPageTest, StoredTableReopensWithOneEntryRowInTheProjectsUnits) {
     TypeWorkedTable();
     std::string stored;
     // Five empty rows below the last joint, stored while the unit was feet.
@@ -139,16 +140,78 @@ TEST_F(TallyLinerPageTest, StoredTableReopensWithOneEntryRowAndItsOwnHeadings) {
     ASSERT_EQ(page.m_grid.Rows(), 9);
     GridToCellText(stored, page.m_grid, 0, 0);
     doc.m_bhaSheet.m_strLinerTally = stored;
+    // Reopened in a project whose lengths are metres, set at 3,000 m: the
+    // table's headings said feet, so its lengths are read as feet (20 ft =
+    // 6.096 m, 30 ft = 9.144 m, 40 ft = 12.192 m, 2 ft = 0.6096 m, 5 ft =
+    // 1.524 m) and the depths are worked in metres: the anchor's connection
+    // 3000 - 6.096 = 2993.90, the seal joint's 2993.904 - 9.144 = 2984.76
+    // (its seal bottom 2984.76 + 0.6096 + 1.524 = 2986.89), the standard
+    // joint's 2984.76 - 12.192 = 2972.57. Taken as typed, the page worked
+    // 3000 m less 20 ft and showed 2980.00 under a feet heading.
     doc.m_nLengthUnit = 3;
     doc.m_engineeringPage.m_strTndCalcDepth = "3000";
     TallyLinerPage reopened;
     reopened.SetUpPage(doc, &saved);
     EXPECT_EQ(reopened.m_grid.Rows(), 5);
-    EXPECT_EQ(reopened.m_grid.TextMatrix(0, TallyLinerPage::kLengthCol), "Length(ft)");
-    // Worked again from the setting depth of the moment: every depth moves by the same.
-    EXPECT_EQ(reopened.m_grid.TextMatrix(3, TallyLinerPage::kConnectionDepthCol), "2980.00");
-    EXPECT_EQ(reopened.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "2910.00");
-    EXPECT_EQ(reopened.m_grid.TextMatrix(2, TallyLinerPage::kSealBottomCol), "2957.00");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(0, TallyLinerPage::kLengthCol), "Length(m)");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(0, TallyLinerPage::kSealBottomCol), "Seal Depth [BOTTOM](m)");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(3, TallyLinerPage::kLengthCol), "6.0960");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(3, TallyLinerPage::kConnectionDepthCol), "2993.90");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(2, TallyLinerPage::kConnectionDepthCol), "2984.76");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "2972.57");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(2, TallyLinerPage::kSealBottomCol), "2986.89");
+    EXPECT_EQ(reopened.m_grid.TextMatrix(2, TallyLinerPage::kExpandedLengthCol), "9.14"); // a seal joint keeps its length
+
+    // Stored again and reopened in the same units, nothing moves.
+    std::string again;
+    GridToCellText(again, reopened.m_grid, 0, 0);
+    doc.m_bhaSheet.m_strLinerTally = again;
+    TallyLinerPage third;
+    third.SetUpPage(doc, &saved);
+    EXPECT_EQ(third.m_grid.TextMatrix(3, TallyLinerPage::kLengthCol), "6.0960");
+    EXPECT_EQ(third.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "2972.57");
+}
+
+TEST_F(TallyLinerPageTest, UnitsMenuConvertOrKeepLeavesOneUnitInEveryDepth) {
+    // The worked table at 10,000 ft, stored; Units > Length > Meters,
+    // Convert: the setting depth becomes 3048.00 m and the joints 6.096,
+    // 9.144 and 12.192 m, so the anchor's connection is 3048 - 6.096 =
+    // 3041.90 m and the standard joint's 3048 - 27.432 = 3020.57 m (9910 ft
+    // x 0.3048). Before, the stored joints stayed in feet under their feet
+    // headings and the page took 3048 m less 20 "ft": 3028.00.
+    TypeWorkedTable();
+    std::string stored;
+    GridToCellText(stored, page.m_grid, 0, 0);
+    doc.m_bhaSheet.m_strLinerTally = stored;
+    ui.ExpectMessage("", IDYES); // Convert
+    UnitMenuCommand(doc, UnitQuantity::Length, 3);
+    TallyLinerPage metric;
+    metric.SetUpPage(doc, &saved);
+    EXPECT_EQ(doc.m_engineeringPage.m_strTndCalcDepth, "3048.00");
+    EXPECT_EQ(metric.m_grid.TextMatrix(0, TallyLinerPage::kConnectionDepthCol), "Connection Depth(m)");
+    EXPECT_EQ(metric.m_grid.TextMatrix(3, TallyLinerPage::kLengthCol), "6.0960");
+    EXPECT_EQ(metric.m_grid.TextMatrix(3, TallyLinerPage::kConnectionDepthCol), "3041.90");
+    EXPECT_EQ(metric.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "3020.57");
+    EXPECT_EQ(metric.m_grid.TextMatrix(3, TallyLinerPage::kSealTopCol), "3042.21"); // + 1 ft = 0.3048 m
+
+    // Back to feet, Convert: the numbers typed come back as typed.
+    ui.ExpectMessage("", IDYES);
+    UnitMenuCommand(doc, UnitQuantity::Length, 1);
+    TallyLinerPage field;
+    field.SetUpPage(doc, &saved);
+    EXPECT_EQ(field.m_grid.TextMatrix(0, TallyLinerPage::kLengthCol), "Length(ft)");
+    EXPECT_EQ(field.m_grid.TextMatrix(3, TallyLinerPage::kLengthCol), "20");
+    EXPECT_EQ(field.m_grid.TextMatrix(1, TallyLinerPage::kConnectionDepthCol), "9910.00");
+
+    // Keep the numbers: every number stays and is read in metres, the
+    // table's included: 10000 - 20 = 9980.00 m.
+    ui.ExpectMessage("", IDNO);
+    UnitMenuCommand(doc, UnitQuantity::Length, 3);
+    TallyLinerPage kept;
+    kept.SetUpPage(doc, &saved);
+    EXPECT_EQ(kept.m_grid.TextMatrix(0, TallyLinerPage::kLengthCol), "Length(m)");
+    EXPECT_EQ(kept.m_grid.TextMatrix(3, TallyLinerPage::kLengthCol), "20");
+    EXPECT_EQ(kept.m_grid.TextMatrix(3, TallyLinerPage::kConnectionDepthCol), "9980.00");
 }
 
 TEST_F(TallyLinerPageTest, NewTableHeadingsFollowTheUnits) {

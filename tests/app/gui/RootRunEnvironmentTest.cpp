@@ -455,6 +455,49 @@ TEST(RootRunEnvironment, RootTakesNoInputFromAPort) {
     }
 }
 
+// Qt reads the file "-stylesheet" names as the application's style sheet
+// and the one "-qwindowicon" names as every window's icon, both while the
+// application object is made: a named pipe of the user's there, which no one
+// writes to, would hold root's start for good, and any other file of the
+// user's would be read with root's rights. The user's own run opens each
+// (the options work); root's, with the user's environment or its own, opens
+// neither and leaves the project file to the program.
+TEST(RootRunEnvironment, RootReadsNoFileItsCommandLineNamesForQt) {
+    const ProbeForRootAndUser probe;
+    if (!probe.why.empty())
+        GTEST_SKIP() << probe.why;
+    const Homes& homes = *probe.homes;
+    const std::string pipe = homes.user + "/look";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Own(pipe, kSaver);
+    struct Case {
+        const char* what;
+        uid_t runAs;
+        bool usersFolders;
+        const char* option;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"the user's own style sheet", kSaver, true, "-stylesheet", true},
+        {"root with the user's environment, a style sheet", 0, true, "-stylesheet", false},
+        {"root in its own environment, a style sheet", 0, false, "--stylesheet", false},
+        {"the user's own window icon", kSaver, true, "-qwindowicon", true},
+        {"root with the user's environment, a window icon", 0, true, "-qwindowicon", false},
+        {"root in its own environment, a window icon", 0, false, "--qwindowicon", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProbeRun run =
+            RunProbe(probe.path, c.runAs, Joined(homes.Folders(c.usersFolders), {"QT_QPA_PLATFORM=offscreen"}),
+                     {c.option, pipe, "well.peng"}, pipe);
+        if (run.code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_EQ(run.pipeOpened, c.opened) << run.output;
+        EXPECT_EQ(PrintedWith(run, "argument "), std::vector<std::string>{"well.peng"});
+    }
+}
+
 // TZ naming a file makes the C library (and Qt) open it as the zone file:
 // root would read the user's file, and a named pipe there, which nobody
 // writes to, would hold root's start for good. Root with the user's

@@ -1,5 +1,6 @@
 // Starts as the workbench starts, up to its application object, the style
-// its windows are drawn with and the fonts they are drawn in, and ends:
+// its windows are drawn with, the look of a first window and the fonts they
+// are drawn in, and ends:
 // whatever the start-up loads, reads or writes (a plugin, the font
 // configuration and its cache, the platform) it does here as it would in the
 // workbench. Then it tells on stdout what the process ran with:
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStyle>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -71,6 +73,12 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = CZevuzaZadodazorirApp::MakeApplication(argc, argv);
     if (QApplication::style() == nullptr)
         return 1;
+    // The first window drawn: an application style sheet is read when the
+    // first widget takes its look.
+    {
+        QWidget first;
+        first.ensurePolished();
+    }
     std::printf("platform %s\n", QGuiApplication::platformName().toLocal8Bit().constData());
     for (const QString& family : QFontDatabase::families())
         std::printf("family %s\n", family.toLocal8Bit().constData());
