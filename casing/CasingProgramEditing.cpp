@@ -4,7 +4,9 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/NumberText.h"
+#include "base/SharedFormulas.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "document/DepthConversionListing.h"
@@ -12,6 +14,7 @@
 #include "engines/casing/GradientTables.h"
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CWellControl.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "engines/hydraulics/PressurePrognosis.h"
 #include "engines/surveys/CSurveys.h"
 #include "engines/surveys/TvdOnPath.h"
@@ -230,7 +233,7 @@ void CasingProgramModel::CheckCasingProgramCell(int r, int c) {
     }
 }
 
-void CasingProgramModel::KickToleranceOfShoe(int r) {
+void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& prognosis) {
     GridModel& grid = m_gridCasingProgram;
     const double fracEmw = CellNumber(grid, r - 1, m_nColFrac);
     const double mudWeight = CellNumber(grid, r, m_nColMW);
@@ -271,7 +274,25 @@ void CasingProgramModel::KickToleranceOfShoe(int r) {
     kick.annularCapacity = capacity;
     kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
     kick.pitGain = kickVolume;
+    // The kick is worked with at least the intensity the open hole's pore
+    // pressure gives over this row's mud, as the panel's is: the Pore column
+    // at the shoe and at the row's depth and, while it follows the pore
+    // table, every depth of the table between.
+    const double shoeMd = CellNumber(grid, r - 1, m_nColMD), md = CellNumber(grid, r, m_nColMD);
+    OpenHolePore pore;
+    pore.Take(CellNumber(grid, r - 1, m_nColPore), shoeMd);
+    if (m_bInterpFracPore == 1) {
+        const OpenHolePore along = HighestPoreInOpenHole(prognosis, shoeMd, md);
+        pore.Take(along.emw, along.md);
+    }
+    pore.Take(CellNumber(grid, r, m_nColPore), md);
+    kick.poreEmw = pore.Known() ? pore.emw : 0.0;
     const KickTolerance kt = wellControl.KickToleranceAtShoe(kick, 0);
+    if (kt.poreGoverns)
+        m_kickNotes.push_back(PoreKickNote(pore, mudWeight, MudWeightUnitLabel(m_doc.m_nMudWeightUnit),
+                                           FormatFixed(pore.md, 2) + " " + LengthUnitText(m_doc.m_nLengthUnit) +
+                                               " MD",
+                                           "the KT volume of casing row " + std::to_string(r - 1) + " takes"));
     // A volume keeps the figure behind its two decimals, as the panel's does.
     if (kt.outcome == KickToleranceOutcome::Volume && std::isfinite(kt.volume))
         grid.SetValueMatrix(r - 1, m_nColKTVolume, kt.volume, KickToleranceText(kt));
@@ -289,6 +310,7 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
     const double waterDepth = GridCellNumber(m_gridKickTolerance, 1, m_nColWaterDepth);
     const double inchesPerDiameter = Units::InchesPerDiameterUnit(m_doc.m_nDiameterUnit);
     const PressurePrognosis prognosis = Prognosis();
+    m_kickNotes.clear();
 
     for (int r = 1; r < grid.Rows(); ++r) {
         for (int c = 1; c < grid.Cols(); ++c)
@@ -318,8 +340,10 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
             const double pore = emwAt(PressurePrognosis::Curve::Pore);
             grid.SetValueMatrix(r, m_nColPore, pore, FormatFixed(pore, 3));
         }
+        // The fracture EMW is a limit the mud stays under: shown rounded
+        // down, worked as it is.
         const double fracture = emwAt(PressurePrognosis::Curve::Fracture);
-        grid.SetValueMatrix(r, m_nColFrac, fracture, FormatFixed(fracture, 3));
+        grid.SetValueMatrix(r, m_nColFrac, fracture, FormatFixedDown(fracture, 3));
 
         // Cost: a liner from the shoe above, every other string from the
         // mudline.
@@ -336,9 +360,12 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
         }
 
         if (r > 1)
-            KickToleranceOfShoe(r);
+            KickToleranceOfShoe(r, prognosis);
     }
     m_strTotalCost = FormatFixed(totalCost, 2);
+    m_strKickNote.clear();
+    for (const std::string& note : m_kickNotes)
+        m_strKickNote += (m_strKickNote.empty() ? "" : " ") + note;
 
     // A blank entry row follows the last string as soon as it has its hole,
     // its casing and its depth, whatever else the engineer types or leaves

@@ -492,6 +492,11 @@ public:
     std::array<int, 5> m_menuTargets{}; // by MenuTarget: 1 for the grid the commands act on
     int m_bRealGas = 1;
     std::string m_strTotalCost = "0.0";
+    // Where the open hole's pore pressure below a shoe stands above the next
+    // row's mud plus the kick intensity, so that the shoe's KT volume is
+    // worked with that larger intensity: each such shoe, the depth and the
+    // intensity. Empty otherwise.
+    std::string m_strKickNote;
 
     // ---- combos and tables ----
     std::vector<std::string> m_loadTypes;  // "BURST" ... "ALL"
@@ -572,8 +577,10 @@ private:
     double TvdOrMd(double md) const;
     // The casing-program steps of one row, cell by cell.
     void CheckCasingProgramCell(int r, int c);
-    // Kick tolerance of the shoe of row r - 1 while drilling row r.
-    void KickToleranceOfShoe(int r);
+    // Kick tolerance of the shoe of row r - 1 while drilling row r; a kick
+    // the open hole's pore pressure raised adds its note to m_kickNotes.
+    void KickToleranceOfShoe(int r, const PressurePrognosis& prognosis);
+    std::vector<std::string> m_kickNotes;
 
     ProjectDocument& m_doc;
     // The exact numbers behind the window's stored texts (the project's, as

@@ -1,6 +1,7 @@
 #include "hydraulics/CasingSeats.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/SharedFormulas.h"
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
@@ -458,14 +459,15 @@ std::string SeatProfilesUnusable(const PressureGradsState& state, const SeatProf
     return {};
 }
 
-// Two mud weights written with two decimals, or with as many more (up to
-// four) as it takes to tell them apart: a need that exceeds a limit never
-// reads as the same figure.
-std::pair<std::string, std::string> DistinctMudWeightTexts(double first, double second) {
+// A need and a limit written with two decimals, or with as many more (up
+// to four) as it takes to tell them apart: a need that exceeds a limit
+// never reads as the same figure. Each on its safe side: the need rounded
+// up, the limit down.
+std::pair<std::string, std::string> DistinctMudWeightTexts(double need, double limit) {
     int decimals = 2;
-    while (decimals < 4 && first != second && FormatFixed(first, decimals) == FormatFixed(second, decimals))
+    while (decimals < 4 && need != limit && FormatFixedUp(need, decimals) == FormatFixedDown(limit, decimals))
         ++decimals;
-    return {FormatFixed(first, decimals), FormatFixed(second, decimals)};
+    return {FormatFixedUp(need, decimals), FormatFixedDown(limit, decimals)};
 }
 
 // More strings than any well carries: the tables then hold curves that
@@ -566,7 +568,7 @@ void TopDownStaircase(PressureGradsState& state, const PrognosisPath& path, cons
             if (firstPore != 0.0)
                 state.m_strCasingSeatNote = "No mud weight drills the surface hole: the fracture EMW or fresh water "
                                             "less the kick tolerance leaves it at most " +
-                                            FormatFixed(next.limit, 2) + " " + label +
+                                            FormatFixedDown(next.limit, 2) + " " + label +
                                             ", below the trip margin. No casing seats are proposed.";
             else if (surfaceNeed > next.limit)
                 state.m_strCasingSeatNote = "At the surface the pore EMW plus the trip margin, " + needText + " " +
@@ -687,7 +689,7 @@ void BottomUpStaircase(PressureGradsState& state, const PrognosisPath& path, con
         const double top = BottomUpSectionTop(fractureLessKick, mudWeight, depth, mudline);
         if (top > depth - shortHole) {
             state.m_strCasingSeatNote = "Above " + SeatNoteDepth(state, depth) + " the open hole needs " +
-                                        FormatFixed(mudWeight, 2) + " " + MudWeightLabel(mudWeightUnit) +
+                                        FormatFixedUp(mudWeight, 2) + " " + MudWeightLabel(mudWeightUnit) +
                                         ", the highest pore EMW above it plus the trip margin, and the fracture EMW "
                                         "less the kick tolerance falls under it just above that depth: the proposal "
                                         "stops there.";
@@ -834,7 +836,9 @@ bool CalcCasingSeats(PressureGradsState& state) {
         grid.SetTextMatrix(row, 0, label);
         grid.SetTextMatrix(row, 1, SeatDepthText(seat.md));
         grid.SetTextMatrix(row, 2, SeatDepthText(seat.tvd));
-        grid.SetTextMatrix(row, 3, FormatFixed(seat.emw, 2));
+        // The section's mud weight is a figure the mud must reach: shown
+        // rounded up (1.5626 sg shows 1.57), as the kill mud weight is.
+        grid.SetTextMatrix(row, 3, FormatFixedUp(seat.emw, 2));
     }
     return true;
 }

@@ -135,6 +135,10 @@ struct PressureGradsState {
     // step of the tables is read (PressureStepsNote); empty when there is
     // nothing to say.
     std::string m_strDepthNote;
+    // Where the open hole's pore pressure raised a kick of the well-control
+    // panel above the intensity asked for: the depth and the intensity
+    // worked; empty otherwise.
+    std::string m_strKickNote;
     GradientUnits m_units;
     // The exact numbers behind the window's texts (the project's as the
     // window opened them, given back on save): the tables' cells keep

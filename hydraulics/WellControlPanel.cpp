@@ -1,6 +1,7 @@
 #include "hydraulics/WellControlPanel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/NumberText.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
@@ -11,6 +12,7 @@
 #include "document/DrillStringPageData.h"
 #include "document/ProjectDocument.h"
 #include "engines/hydraulics/CCementing.h"
+#include "engines/hydraulics/KickIntensity.h"
 #include "input/StoredTableHeadings.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
@@ -35,9 +37,9 @@ std::string PositiveText(double value) {
 
 // A derived depth-table value: shown "%.2f" with the value itself kept
 // behind the text for the formulas; "0.0" when there is none.
-void SetPositiveValue(GridModel& grid, int row, int col, double value) {
+void SetPositiveValue(GridModel& grid, int row, int col, double value, bool limit = false) {
     if (std::isfinite(value) && value > 0.0)
-        grid.SetValueMatrix(row, col, value, FormatFixed(value, 2));
+        grid.SetValueMatrix(row, col, value, limit ? FormatFixedDown(value, 2) : FormatFixed(value, 2));
     else
         grid.SetTextMatrix(row, col, "0.0");
 }
@@ -52,24 +54,41 @@ std::string ResultText(double value, int decimals) {
 // The panel's numbers: the shoe and open-hole rows of the depths table and
 // the inputs of the well-control table.
 struct PanelInputs {
-    double shoeMd, shoeTvd, shoeInclination, shoeFracture;
+    double shoeMd, shoeTvd, shoeInclination, shoePore, shoeFracture;
     double holeMd, holeTvd, holeInclination, holePore, holeFracture;
     double influxGradient, safetyMargin, kickIntensity, seaWaterDensity, capacity, pitGain;
 };
 
 PanelInputs ReadPanelInputs(const GridModel& ktDepths, const GridModel& wellControl) {
     return {PanelNumber(ktDepths, 1, 1),    PanelNumber(ktDepths, 1, 2),    PanelNumber(ktDepths, 1, 3),
-            PanelNumber(ktDepths, 1, 5),    PanelNumber(ktDepths, 2, 1),    PanelNumber(ktDepths, 2, 2),
+            PanelNumber(ktDepths, 1, 4),    PanelNumber(ktDepths, 1, 5),    PanelNumber(ktDepths, 2, 1),
+            PanelNumber(ktDepths, 2, 2),
             PanelNumber(ktDepths, 2, 3),    PanelNumber(ktDepths, 2, 4),    PanelNumber(ktDepths, 2, 5),
             PanelNumber(wellControl, 1, 0), PanelNumber(wellControl, 1, 1), PanelNumber(wellControl, 1, 2),
             PanelNumber(wellControl, 1, 3), PanelNumber(wellControl, 1, 4), PanelNumber(wellControl, 5, 4)};
 }
 
+// The highest pore EMW of the open hole from the panel's shoe down to a
+// kick at `kickMd`: the shoe's and (for a kick at or below it) the open
+// hole's pore cells, and the prognosis between, read as every reader reads
+// it (none without one).
+OpenHolePore PanelOpenHolePore(const PanelInputs& in, const PressurePrognosis* prognosis, double kickMd) {
+    OpenHolePore pore;
+    pore.Take(in.shoePore, in.shoeMd);
+    if (prognosis) {
+        const OpenHolePore along = HighestPoreInOpenHole(*prognosis, in.shoeMd, kickMd);
+        pore.Take(along.emw, along.md);
+    }
+    if (kickMd >= in.holeMd)
+        pore.Take(in.holePore, in.holeMd);
+    return pore;
+}
+
 // The kick against the panel's shoe: every value the panel gives, the kick
 // at `kickTvd` in hole of `kickInclination` with `mudWeight`, the open hole
-// from the shoe down to `kickMd`.
+// from the shoe down to `kickMd` with its highest pore EMW.
 KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double kickMd, double kickTvd,
-                              double kickInclination) {
+                              double kickInclination, const OpenHolePore& pore) {
     KickToleranceInputs kick;
     kick.shoeFractureEmw = in.shoeFracture;
     kick.shoeTrueVerticalDepth = in.shoeTvd;
@@ -83,7 +102,25 @@ KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double ki
     kick.annularCapacity = in.capacity;
     kick.openHoleLength = kickMd - in.shoeMd;
     kick.pitGain = in.pitGain;
+    kick.poreEmw = pore.Known() ? pore.emw : 0.0;
     return kick;
+}
+
+// The kicks the pore pressure raised, named for the note.
+std::string RaisedKicksText(bool typed, bool swabbed, bool operators) {
+    std::vector<std::string> names;
+    if (typed) {
+        names.emplace_back("the kick pressure");
+        names.emplace_back("the kick tolerance");
+    }
+    if (swabbed)
+        names.emplace_back("the swabbed kick tolerance");
+    if (operators)
+        names.emplace_back("the operator's kick tolerance");
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text + " take";
 }
 
 // Depth rows beyond this end the sensitivity: a listing thousands of miles
@@ -133,7 +170,9 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
         SetPositiveValue(ktDepths, row, 2, tvd);
         SetPositiveValue(ktDepths, row, 3, inclination);
         SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md, PrognosisSide::OpenHole));
-        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole));
+        // The fracture EMW is a limit the mud stays under: shown rounded
+        // down (1.5807 sg shows 1.58, 1.5899 shows 1.58 too).
+        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole), true);
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -141,7 +180,7 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
 }
 
 void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, WellControlEdits& edits,
-                           const CWellControl& formulas) {
+                           const CWellControl& formulas, const PressurePrognosis* prognosis) {
     for (int row : {1, 3, 5})
         for (int col = 0; col < wellControl.Cols(); ++col)
             if (!IsFiniteNumeric(wellControl.TextMatrix(row, col), true))
@@ -162,14 +201,23 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double maspPore = formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap);
     const double maspFrac =
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
-    const double kickMudWeight = mudWeight + in.kickIntensity;
-    const double kickPressure = formulas.CalcHydrostaticPressure(holeTvd, kickMudWeight);
-    const KickToleranceInputs kick = PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination);
+    // Every kick of the panel is worked with at least the intensity the
+    // open hole's pore pressure gives over the mud: the kick pressure is the
+    // formation's, as the pore table and the casing loads give it (0.052
+    // psi/ft per ppg), never less than the pore pressure there.
+    const OpenHolePore pore = PanelOpenHolePore(in, prognosis, in.holeMd);
+    const double operatorIntensity = mudWeight - holePore;
+    const GoverningKick typedKick = GoverningKickIntensity(in.kickIntensity, mudWeight, pore.emw);
+    const GoverningKick swabbedKick = GoverningKickIntensity(0.0, mudWeight, pore.emw);
+    const GoverningKick operatorKick = GoverningKickIntensity(operatorIntensity, mudWeight, pore.emw);
+    const double kickMudWeight = mudWeight + typedKick.intensity;
+    const double kickPressure = formulas.CalcFormationPressure(holeTvd, kickMudWeight);
+    const KickToleranceInputs kick = PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination, pore);
     const KickTolerance kt = formulas.KickToleranceAtShoe(kick, 0);
     const KickTolerance swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
-    KickToleranceInputs operatorKick = kick;
-    operatorKick.kickIntensity = mudWeight - holePore;
-    const KickTolerance operatorKt = formulas.KickToleranceAtShoe(operatorKick, 0);
+    KickToleranceInputs operatorInputs = kick;
+    operatorInputs.kickIntensity = operatorIntensity;
+    const KickTolerance operatorKt = formulas.KickToleranceAtShoe(operatorInputs, 0);
     const double riserMargin = formulas.CalcRiserMargin(holeTvd, in.seaWaterDensity, airGap, waterDepth, mudWeight);
     // The kill sheet weighs the mud up at the decimals it shows, never down,
     // and the schedule pumps that weight (IWCF kill sheet; API RP 59).
@@ -184,15 +232,26 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     // Each result shows its decimals with the figure itself kept behind the
     // text: what reads a result (a test, a report, the other window) takes
     // the figure, not the rounded text.
-    const auto result = [&](int row, int col, double value, const std::string& shown) {
-        if (depthsKnown && std::isfinite(value) && shown == ResultText(value, 2))
+    const auto result = [&](int row, int col, double value, const std::string& shown, bool worked) {
+        if (worked && std::isfinite(value))
             wellControl.SetValueMatrix(row, col, value, shown);
         else
             wellControl.SetTextMatrix(row, col, shown);
     };
+    // MAASP is a limit the engineer stays under: shown rounded down.
+    const bool maaspKnown = std::isfinite(maasp) && maasp != kGradientMissing;
+    result(3, 0, maasp, depthsKnown && maaspKnown ? FormatFixedDown(maasp, 2) : text(maasp), depthsKnown && maaspKnown);
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
-    for (int col = 0; col < 5; ++col)
-        result(3, col, row3[col], text(row3[col]));
+    for (int col = 1; col < 5; ++col)
+        result(3, col, row3[col], text(row3[col]), depthsKnown && text(row3[col]) == ResultText(row3[col], 2));
+    // Where the pore pressure raised a kick, the note says so and names the
+    // depth that set it.
+    edits.kickNote.clear();
+    if (depthsKnown && (typedKick.poreGoverns || swabbedKick.poreGoverns || operatorKick.poreGoverns))
+        edits.kickNote = PoreKickNote(pore, mudWeight, MudWeightUnitLabel(formulas.m_nMudWeightUnit),
+                                      FormatFixed(pore.md, 2) + " " + PanelLengthText(formulas.m_nDepthUnit) + " MD",
+                                      RaisedKicksText(typedKick.poreGoverns, swabbedKick.poreGoverns,
+                                                      operatorKick.poreGoverns));
     // The three kick tolerance volumes (taken, swabbed and the operator's)
     // are a volume or words: the shoe breaking down first, and a fracture
     // table that stops above the shoe while both depths are known, say so.
@@ -311,12 +370,14 @@ void UpdateWellControlPanel(PressureGradsState& state) {
     const CWellControl formulas = WellControlFormulas(state.m_units);
     // The edits as their numbers: a converted input's exact value.
     const KeptNumbers& kept = state.m_kept;
-    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, WindowPrognosis(state),
+    const PressurePrognosis prognosis = WindowPrognosis(state);
+    UpdateKtDepthGrid(state.m_ktDepthGrid, state.m_bManualDepths == 1, prognosis,
                       kept.WorkingText(state.m_strMudWeight), formulas);
     WellControlEdits edits{kept.WorkingText(state.m_strMudWeight), kept.WorkingText(state.m_strWaterDepth),
                            kept.WorkingText(state.m_strAirGap), kept.WorkingText(state.m_strScr),
-                           kept.WorkingText(state.m_strSidp), {}, {}, {}, {}};
-    UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas);
+                           kept.WorkingText(state.m_strSidp), {}, {}, {}, {}, {}};
+    UpdateWellControlGrid(state.m_ktDepthGrid, state.m_wellControlGrid, edits, formulas, &prognosis);
+    state.m_strKickNote = edits.kickNote;
     state.m_strKillMudWeight = edits.killMudWeight;
     state.m_strIcp = edits.icp;
     state.m_strFcp = edits.fcp;
@@ -379,7 +440,7 @@ double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel) {
     }
 }
 
-TextRows KtSensitivityTable(const PressureGradsState& state) {
+TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNote) {
     const PanelInputs in = ReadPanelInputs(state.m_ktDepthGrid, state.m_wellControlGrid);
     const double shoeMd = in.shoeMd;
     const double mudWeight = state.m_kept.Number(state.m_strMudWeight);
@@ -435,16 +496,24 @@ TextRows KtSensitivityTable(const PressureGradsState& state) {
 
     // Each cell is the panel's kick tolerance for the kick at that depth
     // with that mud: a volume, or the words the panel would show.
+    // Each kick is worked with at least the intensity the open hole's pore
+    // pressure down to its depth gives over that mud, as the panel's is; a
+    // volume is shown rounded down.
     const CWellControl formulas = WellControlFormulas(state.m_units);
     for (const KickDepth& depth : depths) {
         std::vector<std::string> row(kMudWeights + 2);
         row[0] = FormatFixed(depth.md, 2);
+        const OpenHolePore pore = PanelOpenHolePore(in, &prognosis, depth.md);
         for (int i = 0; i < kMudWeights; ++i) {
             const KickTolerance kt = formulas.KickToleranceAtShoe(
-                PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination), 0);
+                PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination, pore), 0);
             row[static_cast<size_t>(i) + 1] = kt.outcome == KickToleranceOutcome::Volume
-                                                  ? FormatFixed(kt.volume, 3)
+                                                  ? FormatFixedDown(kt.volume, 3)
                                                   : KickToleranceText(kt);
+            if (poreNote && poreNote->empty() &&
+                GoverningKickIntensity(in.kickIntensity, mudWeights[i], pore.emw).poreGoverns)
+                *poreNote = "pore pressure sets the kick intensity from " + FormatFixed(depth.md, 2) + " " +
+                            PanelLengthText(state.m_units.lengthUnit) + " MD";
         }
         row[kMudWeights + 1] = FormatFixed(in.pitGain, 3);
         table.push_back(std::move(row));
@@ -472,13 +541,19 @@ void SetKtSensitivityChartFormat(ChartFormat& record, const std::string& depthHe
 }
 
 bool WriteKtSensitivity(ProjectDocument& doc, const PressureGradsState& state) {
-    const TextRows table = KtSensitivityTable(state);
+    std::string poreNote;
+    const TextRows table = KtSensitivityTable(state, &poreNote);
     if (!WriteTabbedFile(table, doc.m_strKtFile))
         return false;
     std::string unitLabel;
     KtSensitivityStep(state.m_units.mudWeightUnit, &unitLabel);
-    SetKtSensitivityChartFormat(doc.m_chartFormats[kKtSensitivityChartSlot], table[0][0],
-                                state.m_wellControlGrid.TextMatrix(1, 2), unitLabel, state.m_units.volumeUnit);
+    ChartFormat& record = doc.m_chartFormats[kKtSensitivityChartSlot];
+    SetKtSensitivityChartFormat(record, table[0][0], state.m_wellControlGrid.TextMatrix(1, 2), unitLabel,
+                                state.m_units.volumeUnit);
+    // Where the pore pressure of the open hole outweighs a mud and the kick
+    // intensity typed, the title says from which depth the kicks are larger.
+    if (!poreNote.empty())
+        record.m_strTitle += " (" + poreNote + ")";
     return true;
 }
 

@@ -30,6 +30,9 @@ class ProjectDocument;
 struct WellControlEdits {
     std::string mudWeight, waterDepth, airGap, scr, sidp; // inputs
     std::string killMudWeight, icp, fcp, riserMargin;     // results
+    // Where the open hole's pore pressure raised a kick's intensity: what
+    // it raised, the depth and the intensity; empty otherwise.
+    std::string kickNote;
 };
 
 // The units the panel's headings name.
@@ -49,8 +52,14 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
 
 // Inputs that are not signed numbers become "0.0"; every result is written,
 // or reads "0.0" while a depth or fracture EMW of either row is not above 0.
+// Every kick (the kick pressure, the kick tolerance, the swabbed one of
+// intensity 0 and the operator's of MW - PP) is worked with at least the
+// open hole's highest pore EMW less the mud weight: the pore cells of both
+// rows and, with a prognosis, every depth between the shoe and the open
+// hole's MD. MAASP and the kick tolerances are shown rounded down, the kill
+// mud weight rounded up.
 void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, WellControlEdits& edits,
-                           const CWellControl& formulas);
+                           const CWellControl& formulas, const PressurePrognosis* prognosis = nullptr);
 
 // Headings, row names, unit defaults (influx gradient 0.11 psi/ft in each
 // unit's own round value, kick intensity 0.5 ppg, annular capacity 0.19
@@ -94,8 +103,13 @@ void SetManualDepths(PressureGradsState& state, bool manual);
 // for MW - 2 steps to MW + 2 steps, "Kick Tolerence"), then one row per
 // depth step from the shoe down while the listing reaches, each with the
 // kick tolerance of the five mud weights and the pit gain. Without a
-// listing, 99 depths below the shoe, each taken as its own TVD.
-TextRows KtSensitivityTable(const PressureGradsState& state);
+// listing, 99 depths below the shoe, each taken as its own TVD. Each kick
+// is worked with at least the intensity the open hole's highest pore EMW
+// down to its depth gives over that mud; `poreNote`, when given, says from
+// which depth that raised a kick of the intensity typed ("pore pressure sets
+// the kick intensity from 9600.00 ft MD"), empty where it raised none.
+// Volumes are written "%.3f" rounded down.
+TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNote = nullptr);
 // The mud-weight step of the sensitivity and its unit label, "(ppg)" ....
 double KtSensitivityStep(int mudWeightUnit, std::string* unitLabel = nullptr);
 // Sets the fields of the sensitivity chart's record that the chart needs

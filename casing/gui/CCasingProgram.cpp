@@ -141,6 +141,12 @@ void CCasingProgram::BuildControls() {
     programLayout->setContentsMargins(4, 4, 4, 4);
     programLayout->addWidget(m_gridKickTolerance);
     programLayout->addWidget(m_gridCasingProgram, 1);
+    // Where the open hole's pore pressure raised a shoe's kick.
+    m_kickNote = new QLabel(programGroup);
+    m_kickNote->setObjectName("kickNote");
+    m_kickNote->setWordWrap(true);
+    m_kickNote->setVisible(false);
+    programLayout->addWidget(m_kickNote);
     programLayout->addLayout(options);
 
     m_gridCasingProperties = CasingGrid(m.m_gridCasingProperties, "casingProperties", this);
@@ -227,11 +233,17 @@ void CCasingProgram::BuildControls() {
     main->addWidget(m_chart, 2);
 }
 
+void CCasingProgram::ShowTotals() {
+    m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+    m_kickNote->setText(QString::fromStdString(m_model.m_strKickNote));
+    m_kickNote->setVisible(!m_model.m_strKickNote.empty());
+}
+
 void CCasingProgram::ConnectControls() {
     CasingProgramModel& m = m_model;
     connect(m_gridKickTolerance, &GridWidget::afterEdit, this, [this](int row, int col) {
         m_model.OnAfterEditKickTolerance(row, col);
-        m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+        ShowTotals();
         DrawPressureGradientChart();
     });
     connect(m_gridKickTolerance, &GridWidget::beforeEdit, this,
@@ -242,7 +254,7 @@ void CCasingProgram::ConnectControls() {
             [this](int row, int col, bool* cancel) { *cancel = m_model.OnBeforeEditCasingProgram(row, col); });
     connect(m_gridCasingProgram, &GridWidget::afterEdit, this, [this](int row, int col) {
         m_model.OnAfterEditCasingProgram(row, col);
-        m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+        ShowTotals();
         DrawPressureGradientChart();
     });
     connect(m_gridLithologies, &GridWidget::afterEdit, this, [this](int row, int col) {
@@ -347,7 +359,7 @@ void CCasingProgram::WriteControls() {
     m_tvd->setChecked(m_model.m_nDepthAxis != 1);
     m_press->setChecked(m_model.m_nPressureAxis == 1);
     m_emw->setChecked(m_model.m_nPressureAxis != 1);
-    m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+    ShowTotals();
     const QSignalBlocker blockType(m_comboLoadType), blockOperation(m_comboOperation), blockCase(m_comboLoadCase);
     m_comboLoadType->setCurrentIndex(m_model.m_nLoadTypeIndex);
     m_comboOperation->setCurrentIndex(m_model.m_nOperationIndex);
@@ -471,7 +483,7 @@ void CCasingProgram::AfterGridCommand() {
         grid->viewport()->update();
         grid->updateGeometry();
     }
-    m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+    ShowTotals();
     DrawPressureGradientChart();
 }
 

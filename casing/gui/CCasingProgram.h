@@ -81,6 +81,8 @@ private:
     void ConnectControls();
     void ReadControls();
     void WriteControls();
+    // The total cost and the kick note of the casing program as the model holds them.
+    void ShowTotals();
     void OnDepthAxis();
     void OnPressureAxis();
     void OnInterpOptions();
@@ -114,6 +116,7 @@ private:
     QRadioButton* m_press = nullptr;
     QRadioButton* m_emw = nullptr;
     QLineEdit* m_totalCost = nullptr;
+    QLabel* m_kickNote = nullptr; // where the pore pressure raised a shoe's kick
     QComboBox* m_comboLoadType = nullptr;
     QComboBox* m_comboOperation = nullptr;
     QComboBox* m_comboLoadCase = nullptr;

@@ -1,8 +1,10 @@
 #include "engines/hydraulics/CWellControl.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/Units.h"
 #include "engines/hydraulics/EngineConstants.h"
+#include "engines/hydraulics/KickIntensity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +40,8 @@ double VerticalPerAlongHole(double inclinationDegrees) {
 
 std::string KickToleranceText(const KickTolerance& kickTolerance) {
     switch (kickTolerance.outcome) {
-    case KickToleranceOutcome::Volume: return FormatFixed(kickTolerance.volume, 2);
+    // The largest kick the shoe takes, never shown larger than it is.
+    case KickToleranceOutcome::Volume: return FormatFixedDown(kickTolerance.volume, 2);
     case KickToleranceOutcome::ShoeBreaksDown: return kNoKickToleranceText;
     case KickToleranceOutcome::NoShoeFracture: return "not known: no fracture pressure at the shoe";
     case KickToleranceOutcome::NoAnnulus: return "not known: no annular capacity";
@@ -60,19 +63,13 @@ int KillMudWeightDecimals(int mudWeightUnit) {
 }
 
 double RoundKillMudWeightUp(double killMudWeight, int mudWeightUnit) {
-    if (!std::isfinite(killMudWeight))
-        return killMudWeight;
-    const double scale = std::pow(10.0, KillMudWeightDecimals(mudWeightUnit));
     // A weight that is already a whole step (11.00 from 11.0000000001) stays.
-    return std::ceil(killMudWeight * scale - 1e-6) / scale;
+    return RoundUpAt(killMudWeight, KillMudWeightDecimals(mudWeightUnit));
 }
 
 double RoundKickToleranceIntensityDown(double intensity, int decimals) {
-    if (!std::isfinite(intensity))
-        return intensity;
-    const double scale = std::pow(10.0, decimals);
     // A whole step (1.33 from 1.3299999999) stays.
-    return std::floor(intensity * scale + 1e-6) / scale;
+    return RoundDownAt(intensity, decimals);
 }
 
 WellControlDefaultTexts WellControlDefaults(int mudWeightUnit, int lengthUnit, int pressureUnit, int volumeUnit) {
@@ -105,6 +102,12 @@ double CWellControl::CalcHydrostaticPressure(double trueVerticalDepth, double mu
     if (trueVerticalDepth == 0.0 || mudWeight == 0.0)
         return kWellControlMissing;
     return ToPressureUnit(Ppg(mudWeight) * Feet(trueVerticalDepth) * kWellControlGradient);
+}
+
+double CWellControl::CalcFormationPressure(double trueVerticalDepth, double equivalentMudWeight) const {
+    if (trueVerticalDepth == 0.0 || equivalentMudWeight == 0.0)
+        return kWellControlMissing;
+    return ToPressureUnit(Ppg(equivalentMudWeight) * Feet(trueVerticalDepth) * kWellControlMudGradient);
 }
 
 double CWellControl::CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth,
@@ -187,15 +190,15 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     using Outcome = KickToleranceOutcome;
     constexpr double kNotKnown = std::numeric_limits<double>::quiet_NaN();
     if (!(in.shoeFractureEmw > 0.0))
-        return {Outcome::NoShoeFracture, 0.0, kNotKnown};
+        return {Outcome::NoShoeFracture, 0.0, kNotKnown, 0.0, false};
     if (!(in.mudWeight > 0.0))
-        return {Outcome::NoMudWeight, 0.0, kNotKnown};
+        return {Outcome::NoMudWeight, 0.0, kNotKnown, 0.0, false};
     if (!(in.annularCapacity > 0.0))
-        return {Outcome::NoAnnulus, 0.0, kNotKnown};
+        return {Outcome::NoAnnulus, 0.0, kNotKnown, 0.0, false};
     const double mud = Ppg(in.mudWeight);
     const double column = mud * kWellControlGradient - PsiPerFoot(in.influxGradient);
     if (!(column > 0.0))
-        return {Outcome::InfluxNotLighter, 0.0, kNotKnown};
+        return {Outcome::InfluxNotLighter, 0.0, kNotKnown, 0.0, false};
 
     const double maasp = Psi(CalcMaasp(in.shoeFractureEmw, in.mudWeight, in.shoeTrueVerticalDepth, in.safetyMargin));
     const double depth = Feet(in.kickTrueVerticalDepth);
@@ -226,15 +229,24 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     if (!(in.pitGain >= 0.0) || !(shoeLimit > 0.0) || !(depth > 0.0) || !std::isfinite(intensity))
         intensity = kNotKnown;
 
-    const double kick = swabbed == 1 ? 0.0 : Ppg(in.kickIntensity);
+    // The kick asked for (none for a swabbed one), raised to the pore EMW
+    // less the mud where the open hole already presses with more: a kick is
+    // never worked smaller than the well holds (Bourgoyne et al., Applied
+    // Drilling Engineering, ch. 4).
+    const GoverningKick governing =
+        GoverningKickIntensity(swabbed == 1 ? 0.0 : in.kickIntensity, in.mudWeight, in.poreEmw);
+    const double kick = Ppg(governing.intensity);
     const double height = (maasp - kick * kWellControlGradient * depth) / column;
     const double formation = mudAtBottom + kick * kWellControlGradient * depth;
+    auto result = [&](Outcome outcome, double volume) {
+        return KickTolerance{outcome, volume, intensity, governing.intensity, governing.poreGoverns};
+    };
     if (!std::isfinite(height) || !std::isfinite(shoeLimit) || !(depth > 0.0))
-        return {Outcome::NotFinite, height, intensity};
+        return result(Outcome::NotFinite, height);
     if (height <= 0.0)
-        return {Outcome::ShoeBreaksDown, height * capacity, intensity};
+        return result(Outcome::ShoeBreaksDown, height * capacity);
     if (bottomVertical == 0.0 && shoeVertical == 0.0)
-        return {Outcome::NoLimit, 0.0, intensity};
+        return result(Outcome::NoLimit, 0.0);
     constexpr double kNoLimit = std::numeric_limits<double>::infinity();
     const double atBottom = bottomVertical > 0.0 ? height * capacity / bottomVertical : kNoLimit;
     const double belowShoe = shoeVertical > 0.0 ? height * capacity / shoeVertical *
@@ -244,10 +256,10 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     // Capacity per foot times feet: the capacity's own volume unit.
     const double volume = std::min(atBottom, belowShoe);
     if (!std::isfinite(volume) || !(formation > 0.0))
-        return {Outcome::NotFinite, volume, intensity};
+        return result(Outcome::NotFinite, volume);
     if (volume <= 0.0)
-        return {Outcome::ShoeBreaksDown, volume, intensity};
+        return result(Outcome::ShoeBreaksDown, volume);
     if (in.openHoleLength > 0.0 && volume > in.annularCapacity * in.openHoleLength)
-        return {Outcome::MoreThanOpenHole, volume, intensity};
-    return {Outcome::Volume, volume, intensity};
+        return result(Outcome::MoreThanOpenHole, volume);
+    return result(Outcome::Volume, volume);
 }

@@ -41,6 +41,11 @@ struct KickTolerance {
     // finite number when it cannot be worked (no fracture EMW at the shoe,
     // no mud weight, no annulus, an influx not lighter than the mud).
     double intensity = 0.0;
+    // The kick intensity the volume was worked with (mud-weight unit): the
+    // one asked for, or the open hole's pore EMW less the mud weight where
+    // that is larger (poreGoverns).
+    double kickIntensity = 0.0;
+    bool poreGoverns = false;
 };
 
 // One kick tolerance at a shoe, in the project's units: the shoe (its
@@ -50,7 +55,10 @@ struct KickTolerance {
 // in, the kick intensity, the influx gradient, the hole's inclination at
 // the bottom), the annular capacity (one value for both places), the MD of
 // open hole from the shoe to the kick (0 when not known: then the volume is
-// not checked against it) and the pit gain the intensity is worked for.
+// not checked against it), the pit gain the intensity is worked for, and
+// the highest pore EMW of the open hole from the shoe to the kick (0 when
+// not known): the kick is worked with at least the intensity that pore
+// pressure gives over the mud, whatever intensity is asked for.
 struct KickToleranceInputs {
     double shoeFractureEmw = 0.0;
     double shoeTrueVerticalDepth = 0.0;
@@ -64,9 +72,11 @@ struct KickToleranceInputs {
     double annularCapacity = 0.0;
     double openHoleLength = 0.0;
     double pitGain = 0.0;
+    double poreEmw = 0.0;
 };
 
-// A kick tolerance as shown: the volume with two decimals, or words.
+// A kick tolerance as shown: the volume with two decimals, rounded down
+// (the largest kick the shoe takes is never shown larger), or words.
 std::string KickToleranceText(const KickTolerance& kickTolerance);
 
 // Decimals the kill mud weight is shown with in a mud-weight unit (ppg,
@@ -97,6 +107,11 @@ public:
 
     // -999.25 when the depth or the mud weight is 0.
     double CalcHydrostaticPressure(double trueVerticalDepth, double mudWeight) const;
+    // The pressure of a formation of the given EMW at a TVD, 0.052 psi/ft
+    // per ppg as the pore and fracture tables and the casing loads give it
+    // (the kick pressure: the formation a kick comes from); -999.25 when
+    // the depth or the EMW is 0.
+    double CalcFormationPressure(double trueVerticalDepth, double equivalentMudWeight) const;
     // -999.25 when the fracture EMW or the mud weight is 0 or the depth
     // negative; the safety margin is in the pressure unit.
     double CalcMaasp(double fractureEmw, double mudWeight, double shoeTrueVerticalDepth, double safetyMargin) const;
@@ -129,8 +144,11 @@ public:
     // The kick tolerance at a shoe, MAASP from the shoe's fracture EMW, by
     // both limits: the influx at the bottom, and the same influx circulated
     // to just below the shoe at constant bottom-hole pressure; with every way
-    // it can fail to be a volume. The one computation behind the well-control
-    // panel, the casing program and the kick-tolerance sensitivity.
+    // it can fail to be a volume. The kick is worked with the intensity asked
+    // for (0 for a swabbed kick), or with the open hole's pore EMW less the
+    // mud weight where that is larger. The one computation behind the
+    // well-control panel, the casing program and the kick-tolerance
+    // sensitivity.
     KickTolerance KickToleranceAtShoe(const KickToleranceInputs& inputs, int swabbed) const;
 
     int m_nMudWeightUnit = 1; // 1 ppg, 2 sg, 3 psi/ft, 4 lbs/ft3, 5 kg/m^3, 6 kpa/m

@@ -1,6 +1,7 @@
 #include "engines/hydraulics/TubularFormulas.h"
 
 #include "base/Units.h"
+#include "engines/hydraulics/KickIntensity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,9 +67,15 @@ double SolveCubicLargestRoot(double a, double b, double c, double d) {
 
 double KickFormationPressure(double depth, double kickIntensity, double mudWeight, double porePressure) {
     // The formation presses at least with the mud and the kick intensity,
-    // and never less than the pore pressure known at that depth.
-    const double formation = (kickIntensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
-    return std::isfinite(porePressure) && porePressure > formation ? porePressure : formation;
+    // and never less than the pore pressure known at that depth: the kick
+    // takes the intensity the pore EMW gives where that is the larger, as
+    // every kick of the program does.
+    const double poreEmw = std::isfinite(porePressure) && depth > 0.0
+                               ? porePressure / (Units::kPsiPerFootPerPpg * depth)
+                               : kPrognosisMissing;
+    const GoverningKick kick = GoverningKickIntensity(kickIntensity, mudWeight, poreEmw);
+    // The pore pressure itself where it governs, not its EMW taken back.
+    return kick.poreGoverns ? porePressure : (kick.intensity + mudWeight) * depth * Units::kPsiPerFootPerPpg;
 }
 
 double GasColumnPressure(double depth, double kickIntensity, double mudWeight, double kickVolume,

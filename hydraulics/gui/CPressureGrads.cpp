@@ -417,8 +417,12 @@ void CPressureGrads::ShowWellControl() {
     for (size_t i = 0; i < m_killSheet.size(); ++i)
         m_killSheet[i]->setText(QString::fromStdString(*results[i]));
     if (m_depthNote) {
-        m_depthNote->setText(QString::fromStdString(m_state.m_strDepthNote));
-        m_depthNote->setVisible(!m_state.m_strDepthNote.empty());
+        // How the tables are read, and where the pore pressure raised a kick.
+        std::string note = m_state.m_strDepthNote;
+        if (!m_state.m_strKickNote.empty())
+            note += (note.empty() ? "" : " ") + m_state.m_strKickNote;
+        m_depthNote->setText(QString::fromStdString(note));
+        m_depthNote->setVisible(!note.empty());
     }
 }
 

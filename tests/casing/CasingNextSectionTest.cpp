@@ -184,8 +184,10 @@ TEST_F(ThreeRowProgram, EveryReaderTakesTheMudOfTheRowItMeans) {
         EXPECT_NEAR(CAtof(CasingResultCell(rows, CasingResultAtFeet(rows, 0.0), "String Tension (klbs)")), 355.19,
                     0.002 * 355.19);
         const GridModel& program = model->m_gridCasingProgram;
-        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(18.03), V(0.002 * 18.03));
-        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(54.69), V(0.002 * 54.69));
+        // Shown rounded down at two decimals of the volume unit (2.8665 m^3
+        // shows 2.86): within that step below the hand figure.
+        EXPECT_NEAR(CAtof(program.TextMatrix(1, Row::m_nColKTVolume)), V(18.03), V(0.002 * 18.03) + 0.01);
+        EXPECT_NEAR(CAtof(program.TextMatrix(2, Row::m_nColKTVolume)), V(54.69), V(0.002 * 54.69) + 0.01);
     }
 }
 

@@ -78,14 +78,16 @@ TEST_F(SteppedProgram, TheShoeReadsTheOpenHolesSideOfAStep) {
         for (bool inMetric : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (inMetric ? ", metric" : ", field"));
             Open(inMetric, c.above, c.below);
-            EXPECT_NEAR(Cell(2, Row::m_nColFrac), Mw(c.below), 0.0005);
+            // The Frac column, a limit, is shown rounded down at three decimals.
+            EXPECT_NEAR(Cell(2, Row::m_nColFrac), Mw(c.below), 0.001);
             EXPECT_NEAR(Cell(2, Row::m_nColPore), Mw(10.5), 0.0005);
             // At 12,000 ft the table's last rows.
-            EXPECT_NEAR(Cell(3, Row::m_nColFrac), Mw(16.0), 0.0005);
+            EXPECT_NEAR(Cell(3, Row::m_nColFrac), Mw(16.0), 0.001);
             EXPECT_NEAR(Cell(3, Row::m_nColPore), Mw(10.8), 0.0005);
             const double kt = metric ? Cell(2, Row::m_nColKTVolume) / textbook_units::kCubicMetresPerBarrel
                                      : Cell(2, Row::m_nColKTVolume);
-            EXPECT_NEAR(kt, HandKickTolerance(c.below), metric ? 0.05 : 0.006)
+            // Shown rounded down: within one shown step (0.01 m^3 is 0.063 bbl).
+            EXPECT_NEAR(kt, HandKickTolerance(c.below), metric ? 0.07 : 0.011)
                 << model->m_gridCasingProgram.TextMatrix(2, Row::m_nColKTVolume);
         }
     }

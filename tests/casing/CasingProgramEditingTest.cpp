@@ -6,6 +6,7 @@
 #include "casing/CasingProgramModel.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/MaterialGrades.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridModel.h"
@@ -343,8 +344,10 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
     struct Case {
         bool metric;
         const char *shoeInc, *bottomInc, *kt;
-    } cases[] = {{false, "0", "0", "32.70"},    {false, "0", "60", "32.70"},   {false, "0", "89.5", "32.70"},
-                 {false, "0", "95", "32.70"},   {false, "30", "60", "37.76"},  {true, "0", "60", "5.20"},
+    // Shown rounded down: 32.6996 bbl (5.1988 m^3) reads 32.69 (5.19),
+    // 37.7583 reads 37.75.
+    } cases[] = {{false, "0", "0", "32.69"},    {false, "0", "60", "32.69"},   {false, "0", "89.5", "32.69"},
+                 {false, "0", "95", "32.69"},   {false, "30", "60", "37.75"},  {true, "0", "60", "5.19"},
                  {true, "30", "89.5", "6.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric " : "field ") + c.shoeInc + " " + c.bottomInc);
@@ -371,7 +374,7 @@ TEST_F(CasingEditing, KickToleranceOfADeviatedWellIsLimitedBelowTheShoe) {
         Grid().SetTextMatrix(2, Col::m_nColInc, c.bottomInc);
         Grid().SetTextMatrix(2, Col::m_nColAnnCap, FormatFixed(c.metric ? 0.0291 * 0.158987 * 3.2808 : 0.0291, 6));
         model->OnAfterEditCasingProgram(2, Col::m_nColAnnCap);
-        EXPECT_EQ(Cell(1, Col::m_nColFrac), FormatFixed(14.0 / ppg, 3));
+        EXPECT_EQ(Cell(1, Col::m_nColFrac), FormatFixedDown(14.0 / ppg, 3)) << "a limit, rounded down";
         EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
     }
 }
@@ -469,6 +472,52 @@ TEST_F(CasingEditing, LithologiesAndTheDepthLookupsInFeet) {
     tvd = 123.0;
     model->TvdAtMd(&tvd, &md, nullptr);
     EXPECT_NEAR(tvd, 123.0, 1e-9);
+}
+
+
+TEST_F(CasingEditing, AShoesKickToleranceTakesAtLeastThePoreOfTheOpenHoleBelowIt) {
+    // The shoe at 6,000 ft under 15.0 ppg, the next section to 10,000 ft
+    // with pore 8.6, 10.5 and 12.0 ppg at 6,000, 8,000 and 10,000 ft, an
+    // annulus of 0.0291 bbl/ft, 0.10 psi/ft of gas, kick intensity 0.5, no
+    // safety margin. With 11.0 ppg mud the pore at 10,000 ft stands 1.0 ppg
+    // above it: by hand (Bourgoyne et al., ch. 4) MAASP = 4.0 x 0.0519 x
+    // 6,000 = 1,245.6 psi, H = (1,245.6 - 1.0 x 519) / 0.4709 = 1,543.00
+    // ft, V1 = 44.90 bbl, V2 = 44.90 x 4,685.70 / 6,242.70 = 33.7025 bbl,
+    // shown 33.70 (47.72 with the 0.5 typed). With 12.8 ppg mud over it
+    // the typed 0.5 stands: MAASP = 685.08 psi, H = (685.08 - 259.5) /
+    // 0.56432 = 754.15 ft, V2 = 21.95 x 4,685.70 / 6,917.40 = 14.8655,
+    // shown 14.86, and nothing is said.
+    doc->m_pressureGradients.m_bDepthByMd = 1;
+    doc->m_pressureGradients.m_strPoreTable = "6000|6000||8.6|NO$8000|8000||10.5|NO$10000|10000||12.0|NO$||||#";
+    doc->m_pressureGradients.m_strFracTable = "6000|6000||15.0|$10000|10000||16.0|$||||#";
+    Open(false, false);
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickIntensity, "0.5");
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColSafetyMargin, "0");
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColGasGradient, "0.10");
+    model->m_gridKickTolerance.SetTextMatrix(1, Col::m_nColKickVolume, "50");
+    Grid().SetRows(3);
+    Grid().SetTextMatrix(1, Col::m_nColMD, "6000");
+    Grid().SetTextMatrix(1, Col::m_nColTVD, "6000");
+    Grid().SetTextMatrix(2, Col::m_nColMD, "10000");
+    Grid().SetTextMatrix(2, Col::m_nColTVD, "10000");
+    Grid().SetTextMatrix(2, Col::m_nColInc, "0");
+    Grid().SetTextMatrix(2, Col::m_nColAnnCap, "0.0291");
+    struct Case {
+        const char *mud, *kt, *note;
+    } cases[] = {
+        {"11.0", "33.70",
+         "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 11.00 ppg mud: the KT volume of "
+         "casing row 1 takes a kick intensity of at least 1.00 ppg."},
+        {"12.8", "14.86", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mud);
+        Type(2, Col::m_nColMW, c.mud);
+        EXPECT_EQ(Cell(1, Col::m_nColFrac), "15.000");
+        EXPECT_EQ(Cell(2, Col::m_nColPore), "12.000");
+        EXPECT_EQ(Cell(1, Col::m_nColKTVolume), c.kt);
+        EXPECT_EQ(model->m_strKickNote, c.note);
+    }
 }
 
 } // namespace

@@ -473,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.3",
                     "0.5",
                     {{"Casing Seat #1", "2599.49", "2599.49", "8.70"},
-                     {"Casing Seat #2", "6900.91", "6900.91", "9.56"},
-                     {"Casing Seat #3", "10970.24", "10970.24", "12.31"},
+                     {"Casing Seat #2", "6900.91", "6900.91", "9.57"},
+                     {"Casing Seat #3", "10970.24", "10970.24", "12.32"},
                      {"Casing Seat #4", "14000.00", "14000.00", "14.30"}},
                     1580.0,
                     "1500",
@@ -496,10 +496,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {4267.2, 1.953}},
                     "0.036",
                     "0.060",
-                    {{"Casing Seat #1", "785.48", "785.48", "1.04"},
-                     {"Casing Seat #2", "2092.36", "2092.36", "1.14"},
-                     {"Casing Seat #3", "3335.57", "3335.57", "1.47"},
-                     {"Casing Seat #4", "4267.20", "4267.20", "1.71"}},
+                    {{"Casing Seat #1", "785.48", "785.48", "1.05"},
+                     {"Casing Seat #2", "2092.36", "2092.36", "1.15"},
+                     {"Casing Seat #3", "3335.57", "3335.57", "1.48"},
+                     {"Casing Seat #4", "4267.20", "4267.20", "1.72"}},
                     481.584,
                     "457.2",
                     "24.384"},
@@ -546,7 +546,7 @@ TEST(CasingSeatsTest, TopDownSaysWhereNoMudWeightCanDrill) {
         {{{0, 8.6}, {5000, 12.0}},
          {{1000, 12.0}, {5000, 16.0}},
          "At the surface the pore EMW plus the trip margin, 8.90 ppg, exceeds the heaviest mud the surface hole "
-         "takes, fresh water less the kick tolerance, 7.85 ppg: no casing seats are proposed."},
+         "takes, fresh water less the kick tolerance, 7.84 ppg: no casing seats are proposed."},
         // A weak zone: the fracture EMW typed twice at 6,000 ft, 14.0 above
         // and 11.2 below, where the pore EMW is 11.0. Below 6,000 ft the
         // hole needs 11.3 and may carry 10.7: no mud drills it (no section
@@ -620,11 +620,12 @@ TEST(CasingSeatsTest, TablesWithNothingBelowTheSurfaceOrTheMudlineAreSaidInWords
          "No casing seats: the pore table holds no depth below the mudline, 1500.00 ft MD."},
         // The pore table starts at 1,000 ft: at the surface it has no entry.
         // A kick tolerance heavier than fresh water leaves the surface hole
-        // 8.3454 - 8.5 = -0.15 ppg, a figure of the typed numbers.
+        // 8.3454 - 8.5 = -0.1546 ppg, a figure of the typed numbers, shown
+        // rounded down as the limit it is.
         {"top down, a kick tolerance heavier than fresh water", 1, "0.0", {{1000, 8.6}, {5000, 12.0}},
          {{0, 20.0}, {5000, 25.0}}, "8.5",
          "No mud weight drills the surface hole: the fracture EMW or fresh water less the kick tolerance leaves it "
-         "at most -0.15 ppg, below the trip margin. No casing seats are proposed."},
+         "at most -0.16 ppg, below the trip margin. No casing seats are proposed."},
     };
     for (const Case& c : cases) {
         PressureGradsState state;
@@ -1033,4 +1034,23 @@ TEST(CasingSeatsTest, EverySectionHoldsItsOpenHoleBetweenTheCurves) {
                         EXPECT_NEAR(shallowEnd, analysis == 1 && belowSurface ? firstRows : 0.0, 1e-6);
                     }
                 }
+}
+
+TEST(CasingSeatsTest, ASectionsMudIsShownRoundedUpNeverUnderWhatTheHoleNeeds) {
+    // In sg: pore 1.05 to 6,000 ft rising to 1.5326 at 10,000 ft, trip
+    // margin 0.03: the deepest section needs 1.5326 + 0.03 = 1.5626 sg,
+    // shown 1.57 (a mud mixed to 1.56 would stand under it). Fracture 1.40
+    // at 1,000 ft rising to 1.90 at 10,000 ft, no kick tolerance: its shoe
+    // goes where 1.40 + 0.5 x (d - 1,000) / 9,000 = 1.5626, d = 3,926.80
+    // ft; the hole above needs 1.05 + 0.03 = 1.08 sg. The value behind the
+    // text, which the chart draws, stays 1.5626.
+    PressureGradsState state;
+    SetUpSeats(state, 0, "0.03", "0.0", 2);
+    Fill(state.m_poreGrid, {{1000, 1.05}, {6000, 1.05}, {10000, 1.5326}}, 4);
+    Fill(state.m_fracGrid, {{1000, 1.40}, {10000, 1.90}}, 4);
+    ASSERT_TRUE(CalcSeats(state));
+    EXPECT_EQ(SeatRows(state), (Rows{{"Casing Seat #1", "3926.80", "3926.80", "1.08"},
+                                     {"Casing Seat #2", "10000.00", "10000.00", "1.57"}}));
+    ASSERT_FALSE(state.m_casingSeats.empty());
+    EXPECT_NEAR(state.m_casingSeats.front().emw, 1.5626, 1e-12);
 }

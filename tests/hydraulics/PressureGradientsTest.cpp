@@ -689,7 +689,8 @@ TEST(PressureGradientsWindowTest, FractureRowsStandInDepthOrderAndTwoAtOneDepthM
         const GridModel& fracture = state.m_fracGrid;
         EXPECT_EQ(fracture.TextMatrix(1, 2), "1000.000");
         EXPECT_EQ(fracture.TextMatrix(2, 2), "10000.000");
-        EXPECT_EQ(PanelReadingAt(state, "8000").second, "13.89");
+        // 13.889 ppg, a limit: shown rounded down.
+        EXPECT_EQ(PanelReadingAt(state, "8000").second, "13.88");
 
         // A second fracture pressure at 1,000 ft is a step below the first:
         // at 8,000 ft 11.0 + 4.0 x 7,000 / 9,000 = 14.11 ppg; a shoe at
@@ -747,7 +748,7 @@ TEST(PressureTableEditingTest, PastedRowsStandInDepthOrderForEveryReader) {
     EXPECT_EQ(CAtof(state.m_fracGrid.TextMatrix(1, 2)), 1000.0);
     const auto [poreEmw, fractureEmw] = PanelReadingAt(state, "8000");
     EXPECT_EQ(poreEmw, "9.50");
-    EXPECT_EQ(fractureEmw, "13.89");
+    EXPECT_EQ(fractureEmw, "13.88") << "13.889, a limit shown rounded down";
 
     state.m_nCasingSeatAnalysis = 0;
     ASSERT_TRUE(CalcCasingSeats(state));

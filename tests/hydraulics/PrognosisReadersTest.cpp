@@ -9,6 +9,7 @@
 #include "hydraulics/PressureGradients.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/NumberText.h"
 #include "base/TextRows.h"
 #include "document/ProjectDocument.h"
@@ -95,9 +96,9 @@ TEST(PrognosisReadersTest, ThePanelReadsTheToeUpShoesOwnRow) {
         LoadPressureGradsState(doc, state);
         const GridModel& depths = state.m_ktDepthGrid;
         EXPECT_NEAR(CAtof(depths.TextMatrix(1, 2)), 6844.78 * u.metresPerFoot, 0.006);
-        EXPECT_EQ(depths.TextMatrix(1, 5), FormatFixed(15.0 * u.emwPerPpg, 2));
+        EXPECT_EQ(depths.TextMatrix(1, 5), FormatFixedDown(15.0 * u.emwPerPpg, 2)) << "a limit, rounded down";
         EXPECT_EQ(depths.TextMatrix(1, 4), FormatFixed(9.6 * u.emwPerPpg, 2));
-        EXPECT_EQ(depths.TextMatrix(2, 5), FormatFixed(16.5 * u.emwPerPpg, 2)) << "TD's own row";
+        EXPECT_EQ(depths.TextMatrix(2, 5), FormatFixedDown(16.5 * u.emwPerPpg, 2)) << "TD's own row";
         const double maaspPsi = (15.0 - 11.0) * 0.0519 * 6844.78;
         EXPECT_NEAR(maaspPsi, 1420.98, 0.005);
         const double maasp = u.pressureUnit == 3 ? maaspPsi / kPsiPerKpa : maaspPsi;
@@ -172,7 +173,8 @@ TEST(PrognosisReadersTest, MetricSeatsReachTdBothWaysWithAPrognosisByTvd) {
     // The open hole from 500 m down needs at most the pore EMW at TD plus
     // the trip margin: 1.15 + 0.15 x 603.99 / 750 + 0.03 = 1.3008 sg, well
     // below the weakest fracture EMW (1.45 sg at 500 m): one section to TD,
-    // 4,400 m MD and 3,603.99 m TVD, both ways.
+    // 4,400 m MD and 3,603.99 m TVD, both ways. Its mud is shown rounded
+    // up: 1.31 sg, never the 1.30 that would stand under the need.
     for (int analysis : {0, 1}) {
         SCOPED_TRACE(analysis == 0 ? "bottom up" : "top down");
         TestUserInterface ui;
@@ -184,7 +186,7 @@ TEST(PrognosisReadersTest, MetricSeatsReachTdBothWaysWithAPrognosisByTvd) {
         ASSERT_TRUE(CalcCasingSeats(state));
         ASSERT_EQ(state.m_casingSeatGrid.Rows(), 2) << state.m_strCasingSeatNote;
         EXPECT_EQ(SeatRow(state.m_casingSeatGrid, 1),
-                  (std::vector<std::string>{"Casing Seat #1", "4400.00", "3603.99", "1.30"}));
+                  (std::vector<std::string>{"Casing Seat #1", "4400.00", "3603.99", "1.31"}));
         EXPECT_EQ(state.m_strCasingSeatNote, "");
         // The panel reads the same prognosis at TD: 1.27 sg.
         EXPECT_EQ(state.m_ktDepthGrid.TextMatrix(2, 4), "1.27");
@@ -271,7 +273,7 @@ TEST(PrognosisReadersTest, TopDownNamesTheSurfaceNeedItCannotCarry) {
     // margin 0.3: the surface hole needs 8.30 ppg, and a hair below it more
     // than fresh water (8.3454 ppg, no kick tolerance) carries. The note
     // names the 8.30 ppg the surface needs, not the 8.35 ppg where the
-    // search met the limit.
+    // search met the limit; the limit, 8.3454 ppg, is shown rounded down.
     TestUserInterface ui;
     ProjectDocument doc;
     doc.m_surveysPage.m_actualSurveys = PlaneListing({{0, 0, 0}, {10000, 0, 10000}});
@@ -287,7 +289,7 @@ TEST(PrognosisReadersTest, TopDownNamesTheSurfaceNeedItCannotCarry) {
     ASSERT_TRUE(CalcCasingSeats(state));
     EXPECT_EQ(state.m_strCasingSeatNote,
               "Just below the surface the pore EMW plus the trip margin rises from 8.30 ppg past the heaviest mud "
-              "the surface hole takes, fresh water less the kick tolerance, 8.35 ppg: no casing seats are "
+              "the surface hole takes, fresh water less the kick tolerance, 8.34 ppg: no casing seats are "
               "proposed.");
 }
 
@@ -416,7 +418,8 @@ TEST(PrognosisReadersTest, WithoutAListingTheSensitivityGivesThePanelsFigure) {
     const TextRows table = KtSensitivityTable(state);
     const std::string* cell = SensitivityCell(table, 8050.0, 3);
     ASSERT_NE(cell, nullptr);
-    EXPECT_NEAR(CAtof(*cell), 115.315, 0.001);
+    // Written with three decimals, rounded down.
+    EXPECT_NEAR(CAtof(*cell), 115.3145, 0.0006);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "hydraulics/PressureGradients.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/NumberText.h"
 #include "base/TextRows.h"
 #include "document/ProjectDocument.h"
@@ -150,7 +151,7 @@ TEST(PrognosisStepTest, ThePanelReadsTheOpenHolesSideOfAStepAtTheShoe) {
                     LoadPressureGradsState(doc, state);
                     const GridModel& depths = state.m_ktDepthGrid;
                     EXPECT_NEAR(CAtof(depths.TextMatrix(1, 2)), w.shoeTvd * u.perFoot, 0.006);
-                    EXPECT_EQ(depths.TextMatrix(1, 5), FormatFixed(s.fractureSecond * u.perPpg, 2));
+                    EXPECT_EQ(depths.TextMatrix(1, 5), FormatFixedDown(s.fractureSecond * u.perPpg, 2));
                     EXPECT_EQ(depths.TextMatrix(1, 4), FormatFixed(s.poreSecond * u.perPpg, 2));
                     const double maasp = (s.fractureSecond - 11.0) * 0.0519 * w.shoeTvd * u.perPsi;
                     EXPECT_NEAR(CAtof(state.m_wellControlGrid.TextMatrix(3, 0)), maasp, maasp * 1e-5 + 0.01);

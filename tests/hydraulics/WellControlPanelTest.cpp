@@ -65,21 +65,24 @@ TEST(WellControlPanelTest, ResultsOfTheWorkedWell) {
     EXPECT_EQ(f.Cell(3, 1), "3580.00") << "MASP (Pore)";
     EXPECT_EQ(f.Cell(3, 2), "3090.00") << "MASP (Frac)";
     EXPECT_EQ(f.Cell(3, 4), "10.50") << "kick EMW";
-    EXPECT_EQ(f.Cell(3, 3), "5449.50") << "kick pressure";
+    // The kick pressure is the formation's, 0.052 x 10.5 x 10,000, as the
+    // pore table and the casing loads give it.
+    EXPECT_EQ(f.Cell(3, 3), "5460.00") << "kick pressure";
     // Kick tolerance by both limits (Grace, Blowout and Well Control
     // Handbook, ch. 2), vertical hole: H = (1,038 - 259.5) / 0.409 =
     // 1,903.42 ft, 361.65 bbl at the bottom; circulated below the shoe it
     // stands at 14 x 0.0519 x 5,000 = 3,633 psi against 5,449.5 psi in the
     // formation, by Boyle's law on absolute pressures (+ 14.696 psi):
     // 361.65 x 3,647.70 / 5,464.20 = 241.42 bbl, the smaller. Swabbed
-    // 482.20 x 3,647.70 / 5,204.70 = 337.95; operator (KI 1.0) 241.10 x
+    // 482.20 x 3,647.70 / 5,204.70 = 337.9488, shown rounded down 337.94;
+    // operator (KI 1.0) 241.10 x
     // 3,647.70 / 5,723.70 = 153.65. The intensity for 50 bbl: at the bottom
     // 1,038 - 263.16 x 0.409 = 930.37 psi, below the shoe (1,038 x 3,647.70
     // - 263.16 x 0.409 x 5,204.70) / (3,647.70 + 107.63) = 859.08 psi; 10 +
     // 859.08 / 520 = 11.652, shown rounded down.
     EXPECT_EQ(f.Cell(5, 0), "241.42") << "kick tolerance";
     EXPECT_EQ(f.Cell(5, 1), "11.65") << "kick tolerance as a mud weight";
-    EXPECT_EQ(f.Cell(5, 2), "337.95") << "swabbed";
+    EXPECT_EQ(f.Cell(5, 2), "337.94") << "swabbed";
     EXPECT_EQ(f.Cell(5, 3), "153.65") << "operator";
     EXPECT_EQ(f.edits.killMudWeight, "11.00");
     EXPECT_EQ(f.edits.icp, "920.00");
@@ -99,8 +102,8 @@ TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
     //   = 2,562.76 - 543.89 = 2,018.87 psi = 139.20 bar.
     //   MASP (Frac) = 0.052 x 13.35264 x 3,280.84 - 0.1105188 x 3,280.84
     //   = 2,278.01 - 362.59 = 1,915.42 psi = 132.06 bar.
-    //   Kick pressure (10.43175 + 0.500724) x 0.0519 x 4,921.26 = 2,792.30
-    //   psi = 192.52 bar.
+    //   Kick pressure, the formation's: (10.43175 + 0.500724) x 0.052 x
+    //   4,921.26 = 2,797.68 psi = 192.89 bar.
     //   H = (497.36 - 0.500724 x 0.0519 x 4,921.26) / (10.43175 x 0.0519 -
     //   0.1105188) = (497.36 - 127.89) / 0.430889 = 857.45 ft: 26.13 bbl at
     //   the bottom; below the shoe 26.13 x (497.36 + 10.43175 x 0.0519 x
@@ -128,10 +131,11 @@ TEST(WellControlPanelTest, ASmallMetricWellOnTheMetricDefaultsAsTheyRead) {
     EXPECT_EQ(f.Cell(3, 0), "34.29") << "MAASP";
     EXPECT_EQ(f.Cell(3, 1), "139.20") << "MASP (Pore)";
     EXPECT_EQ(f.Cell(3, 2), "132.06") << "MASP (Frac)";
-    EXPECT_EQ(f.Cell(3, 3), "192.52") << "kick pressure";
-    EXPECT_EQ(f.Cell(5, 0), "21.31") << "kick tolerance";
+    EXPECT_EQ(f.Cell(3, 3), "192.89") << "kick pressure";
+    // 21.302 and 22.706 bbl, shown rounded down.
+    EXPECT_EQ(f.Cell(5, 0), "21.30") << "kick tolerance";
     EXPECT_EQ(f.Cell(5, 2), "30.05") << "swabbed";
-    EXPECT_EQ(f.Cell(5, 3), "22.71") << "operator";
+    EXPECT_EQ(f.Cell(5, 3), "22.70") << "operator";
 }
 
 TEST(WellControlPanelTest, ClearedOpenHoleDepthAndLettersReadZero) {
@@ -237,7 +241,7 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
     //    0.59065 = -41.74; swabbed 129.75 x 0.19 / 0.59065 = 41.74 bbl at
     //    the bottom, below the shoe x 3,647.70 / 7,021.20 (absolute) =
     //    21.68 bbl; operator (KI 4.5 ppg, 2,335.5 psi) below zero.
-    //  - MW 10 (the worked well): 241.42, 337.95 and 153.65 bbl.
+    //  - MW 10 (the worked well): 241.42, 337.94 and 153.65 bbl (rounded down).
     const std::string none = "no kick tolerance: the shoe breaks down first";
     struct Case {
         const char* mudWeight;
@@ -246,7 +250,7 @@ TEST(WellControlPanelTest, AShoeThatBreaksDownFirstHasNoKickToleranceAndSaysSo) 
     } cases[] = {
         {"14.5", "-129.75", none, none, none},
         {"13.5", "129.75", none, "21.68", none},
-        {"10", "1038.00", "241.42", "337.95", "153.65"},
+        {"10", "1038.00", "241.42", "337.94", "153.65"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("MW ") + c.mudWeight);
@@ -484,7 +488,10 @@ TEST(WellControlStateTest, ManualDepthsAreKeptAndReopened) {
     AfterWellControlEdit(p.state);
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 2), "8000");
     EXPECT_EQ(p.state.m_ktDepthGrid.TextMatrix(2, 6), "4152.00");
-    EXPECT_EQ(p.Cell(3, 3), "4359.60") << "the kick pressure at the typed TVD";
+    // The open hole now reaches 11,000 ft MD, where the pore table gives
+    // 9.0 + 3.0 x 1,000 / 1,500 = 11.0 ppg, 1.0 over the 10 ppg mud: the
+    // kick is the formation's, 0.052 x 11.0 x 8,000 at the typed TVD.
+    EXPECT_EQ(p.Cell(3, 3), "4576.00") << "the kick pressure at the typed TVD";
     SaveToProject(p.state, p.doc);
     p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "12000");
     PressureGradsState reopened;
@@ -541,8 +548,8 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     // deg shoe it stands at 752.52 + 12.5 x 0.0519 x 7671.68 = 5,729.53 psi
     // against 13.0 x 0.0519 x 9969.82 = 6,726.64 psi, by Boyle's law on
     // absolute pressures (+ 14.696 psi): 31.02 x 0.85209 = 26.43 bbl.
-    // Swabbed 47.27 x 5,744.22 / 6,482.62 = 41.89; operator (KI 0.9) 18.02
-    // x 5,744.22 / 6,948.31 = 14.90. The 50 bbl pit gain is more than the
+    // Swabbed 47.27 x 5,744.22 / 6,482.62 = 41.886; operator (KI 0.9)
+    // 18.02 x 5,744.22 / 6,948.31 = 14.897: shown rounded down. The 50 bbl pit gain is more than the
     // margin takes even with no underbalance: 12.5 - 43.43 / (0.052 x
     // 9,969.82) = 12.42 at the bottom, 12.5 - 128.01 / 518.43 = 12.2531
     // below the shoe, shown rounded down. The default 0.190 bbl/ft would make
@@ -559,8 +566,8 @@ TEST(WellControlStateTest, ANewPanelTakesTheMudAndTheAnnulusOfTheWell) {
     EXPECT_EQ(w.Cell(3, 0), "752.52") << "MAASP";
     EXPECT_EQ(w.Cell(5, 0), "26.43") << "kick tolerance";
     EXPECT_EQ(w.Cell(5, 1), "12.25") << "kick tolerance as a mud weight";
-    EXPECT_EQ(w.Cell(5, 2), "41.89") << "swabbed";
-    EXPECT_EQ(w.Cell(5, 3), "14.90") << "operator";
+    EXPECT_EQ(w.Cell(5, 2), "41.88") << "swabbed";
+    EXPECT_EQ(w.Cell(5, 3), "14.89") << "operator";
     EXPECT_EQ(w.state.m_nSaved, 1) << "opening is no change";
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Scr, "400"));
     EXPECT_TRUE(ChangeWellControlEdit(w.state, WellControlEdit::Sidp, "200"));
@@ -692,7 +699,12 @@ TEST(KtSensitivityTest, WritesTheFileAndOnlyTheChartFieldsItOwns) {
     EXPECT_EQ(record.m_strXAxisTitle, "Kick Tolerence (bbls)");
     EXPECT_EQ(record.m_strYAxisTitle, "MD (ft)");
     EXPECT_EQ(record.m_bYFlags[ChartAxisFlag::kInverted], 1);
-    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
+    // Below 10,000 ft the pore rises from 9.0 to 12.0 ppg at 11,500 ft: it
+    // passes the lightest mud, 9.0 ppg, plus the 0.5 typed where 9.0 + 3.0 x
+    // (MD - 10,000) / 1,500 > 9.5, MD > 10,250 ft: from the 10,300 ft row
+    // that kick is the pore's, and the title says so.
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
+                                 "sets the kick intensity from 10300.00 ft MD)");
     EXPECT_EQ(record.m_series[3][ChartSeriesWord::kFlag1], 3);
     EXPECT_EQ(record.m_series[3][ChartSeriesWord::kLineStyle], 9);
     EXPECT_EQ(record.m_series[6][ChartSeriesWord::kLineStyle], 22);
@@ -757,27 +769,29 @@ TEST(KtSensitivityTest, EachDepthIsThePanelsKickToleranceAtItsInclination) {
     // MAASP 1,038 psi: H = (1,038 - 0.5 x 0.0519 x 7,532.70) / 0.409 =
     // 2,059.97 ft; at the bottom 2,059.97 x 0.19 / cos 60 = 782.787 bbl;
     // below the shoe 2,059.97 x 0.19 x (3,633 + 14.696) / (10.5 x 0.0519 x
-    // 7,532.70 + 14.696 = 4,119.64) = 346.556 bbl, the kick tolerance. At MW
+    // 7,532.70 + 14.696 = 4,119.64) = 346.5558 bbl, the kick tolerance
+    // (shown rounded down, 346.55 and 346.555). At MW
     // 11: H = (778.5 - 195.47) / 0.4609 = 1,264.97 ft, 480.690 and 194.366
     // bbl. A table at inclination 0 would have shown 391.39 bbl for MW 10.
     BuiltWell w;
     w.Open();
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 2), "7532.70");
     EXPECT_EQ(w.state.m_ktDepthGrid.TextMatrix(2, 3), "60.00");
-    EXPECT_EQ(w.Cell(5, 0), "346.56") << "the panel";
+    EXPECT_EQ(w.Cell(5, 0), "346.55") << "the panel";
     const TextRows table = KtSensitivityTable(w.state);
     // From the shoe at 5,000 ft to the listing's end at 15,100 ft, 100 ft apart.
     ASSERT_EQ(table.size(), 103u);
     EXPECT_EQ(table[1][0], "5000.00");
     ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51][3], "346.556") << "MW 10, as the panel";
+    EXPECT_EQ(table[51][3], "346.555") << "MW 10, as the panel";
     EXPECT_EQ(table[51][5], "194.366") << "MW 11";
 }
 
 TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) {
     // The shoe typed at 10.6 ppg: MAASP (10.6 - MW) x 0.0519 x 5,000.
     //  MW 9.0: 415.2 psi, H = (415.2 - 195.47) / 0.3571 = 615.31 ft, below
-    //    the shoe 615.31 x 0.19 x 2,765.40 / 3,728.69 (absolute) = 86.706 bbl;
+    //    the shoe 615.31 x 0.19 x 2,765.40 / 3,728.69 (absolute) = 86.7055
+    //    bbl, written rounded down 86.705;
     //  MW 9.5: 285.45 psi, H = 234.89 ft, 31.451 bbl;
     //  MW 10.0: 155.7 psi against 195.47 psi of kick intensity: the shoe
     //    breaks down before the kick is shut in, and at 10.5 and 11 too.
@@ -790,7 +804,7 @@ TEST(KtSensitivityTest, AWeakShoeAnUnknownFractureAndNoMudAreWordsNeverNumbers) 
     EXPECT_EQ(w.Cell(5, 0), breaks) << "the panel";
     TextRows table = KtSensitivityTable(w.state);
     ASSERT_EQ(table[51][0], "10000.00");
-    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.706", "31.451", breaks, breaks, breaks, "50.000"}));
+    EXPECT_EQ(table[51], (std::vector<std::string>{"10000.00", "86.705", "31.451", breaks, breaks, breaks, "50.000"}));
 
     // No fracture EMW at the shoe (the table does not reach it), and no mud
     // weight: words in the panel and in every cell, never a figure worked
@@ -1031,13 +1045,18 @@ TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBe
     //   bbl (5.89 m^3); operator (KI 0.56916 ppg) 22.39 bbl (3.56 m^3).
     //   Intensity for 50 bbl: 10.39352 ppg = 1.245419 sg, shown 1.24; for
     //   7.949 m^3 (49.9978 bbl) 1,245.428 kg/m^3, shown 1,245.42.
+    // Shown as the panel shows them: MAASP and the kick tolerances rounded
+    // down (797.755 psi shows 797.75, 24.067 bbl 24.06), the kick pressure
+    // the formation's at 0.052 psi/ft per ppg: 0.052 x 11.34902 x 9,842.52
+    // = 5,808.55 psi; with 0.500724 ppg 5,808.92 psi = 400.51 bar; with
+    // 59.913 kg/m^3 5,808.55 psi = 40,048.56 kPa.
     const UnitSystemCase cases[] = {
         {"ft, ppg, psi, bbl", 1, 1, 1, 1,
-         {"797.76", "4178.67", "3779.28", "5797.38", "24.07", "10.39", "37.03", "22.36"}},
-        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "287.76", "260.34", "399.74", "24.08", "1.24", "37.07", "22.39"}},
-        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "287.76", "260.34", "399.74", "3.83", "1.24", "5.89", "3.56"}},
+         {"797.75", "4178.67", "3779.28", "5808.55", "24.06", "10.39", "37.02", "22.36"}},
+        {"m, sg, bar, bbl", 3, 2, 2, 1, {"55.00", "287.76", "260.34", "400.51", "24.07", "1.24", "37.06", "22.38"}},
+        {"m, sg, bar, m^3", 3, 2, 2, 2, {"55.00", "287.76", "260.34", "400.51", "3.82", "1.24", "5.89", "3.55"}},
         {"m, kg/m^3, kPa, m^3", 3, 5, 3, 2,
-         {"5500.36", "28775.71", "26033.73", "39971.54", "3.83", "1245.42", "5.89", "3.56"}},
+         {"5500.35", "28775.71", "26033.73", "40048.56", "3.83", "1245.42", "5.89", "3.55"}},
     };
     const int cells[8][2] = {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {5, 0}, {5, 1}, {5, 2}, {5, 3}};
     for (const UnitSystemCase& c : cases) {
@@ -1077,11 +1096,140 @@ TEST(WellControlStateTest, OneWellGivesOneResultInEveryUnitSystemFromTheValuesBe
 
             state.m_ktDepthGrid.SetTypedText(1, 5, "1.58");
             AfterWellControlEdit(state);
-            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), "54.87");
+            EXPECT_EQ(state.m_wellControlGrid.TextMatrix(3, 0), "54.86") << "54.866 bar, rounded down";
             SetManualDepths(state, false);
             for (int i = 0; i < 8; ++i)
                 EXPECT_EQ(state.m_wellControlGrid.TextMatrix(cells[i][0], cells[i][1]), c.shown[i])
                     << "unticked: cell (" << cells[i][0] << "," << cells[i][1] << ")";
         }
     }
+}
+
+TEST(WellControlPanelTest, EveryKickTakesAtLeastTheIntensityTheOpenHolesPoreGives) {
+    // Vertical, the shoe at 6,000 ft under 15.0 ppg, the open hole at 10,000
+    // ft with pore 12.0 ppg, mud 11.0 ppg, kick intensity 0.5, influx 0.10
+    // psi/ft, annulus 0.0291 bbl/ft, no safety margin. The pore stands 1.0
+    // ppg above the mud: the kick pressure is the formation's, 0.052 x 12.0
+    // x 10,000 = 6,240.00 psi, not 0.0519 x 11.5 x 10,000 = 5,968.50; and
+    // every kick tolerance takes 1.0 ppg (Bourgoyne et al., ch. 4): MAASP =
+    // 4.0 x 0.0519 x 6,000 = 1,245.6 psi, H = (1,245.6 - 519.0) / (11.0 x
+    // 0.0519 - 0.10) = 1,543.00 ft, V1 = 44.90 bbl, V2 = 44.90 x (4,671.0 +
+    // 14.696) / (6,228.0 + 14.696) = 33.7025 bbl, shown 33.70 for the kick
+    // tolerance, the swabbed one and the operator's alike (they read 47.72,
+    // 63.01 and 98.17 with 0.5, 0 and MW - PP = -1.0).
+    // In m, sg, bar and m^3 the same well typed exactly: 6,240 psi =
+    // 430.2329 bar, MAASP 85.8811 bar (shown rounded down), 33.7025 bbl x
+    // 0.158987 = 5.3583 m^3 (the volume is the capacity's, typed as 0.0291
+    // bbl/ft in m^3/m), the kick EMW 12.0 / 8.3454 = 1.4379 sg.
+    struct Case {
+        const char* name;
+        GradientUnits units;
+        double perFoot, perPpg, psiPerUnit, capacityPerBblFt;
+        const char *maasp, *kickPressure, *kickEmw, *kt, *note;
+    } cases[] = {
+        {"ft, ppg, psi, bbl", {1, 1, 1, 1}, 1.0, 1.0, 1.0, 1.0, "1245.60", "6240.00", "12.00", "33.70",
+         "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 11.00 ppg mud: the kick pressure, "
+         "the kick tolerance, the swabbed kick tolerance and the operator's kick tolerance take a kick intensity "
+         "of at least 1.00 ppg."},
+        {"m, sg, bar, m^3", {3, 2, 2, 2}, 0.3048, 1.0 / 8.3454, 100.0 / 6.894757293168, 0.158987 / 0.3048,
+         "85.88", "430.23", "1.44", "5.35",
+         "Pore pressure 1.44 sg at 3048.00 m MD stands 0.12 sg above the 1.32 sg mud: the kick pressure, the kick "
+         "tolerance, the swabbed kick tolerance and the operator's kick tolerance take a kick intensity of at least "
+         "0.12 sg."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFixture f;
+        f.formulas = WellControlFormulas(c.units);
+        auto depth = [&](double ft) { return FormatFixed(ft * c.perFoot, 8); };
+        auto emw = [&](double ppg) { return FormatFixed(ppg * c.perPpg, 10); };
+        const std::string rows[2][5] = {{depth(6000), depth(6000), "0", emw(8.6), emw(15.0)},
+                                        {depth(10000), depth(10000), "0", emw(12.0), emw(16.0)}};
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 5; ++col)
+                f.depths.SetTypedText(row, col, rows[row - 1][col - 1]);
+        f.panel.SetTypedText(1, 0, FormatFixed(0.10 / c.psiPerUnit / c.perFoot, 12));
+        f.panel.SetTypedText(1, 2, emw(0.5));
+        f.panel.SetTypedText(1, 4, FormatFixed(0.0291 * c.capacityPerBblFt, 12));
+        f.edits.mudWeight = emw(11.0);
+        UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+        EXPECT_EQ(f.Cell(3, 0), c.maasp) << "MAASP";
+        EXPECT_EQ(f.Cell(3, 3), c.kickPressure) << "kick pressure";
+        EXPECT_EQ(f.Cell(3, 4), c.kickEmw) << "kick EMW";
+        EXPECT_EQ(f.Cell(5, 0), c.kt) << "kick tolerance";
+        EXPECT_EQ(f.Cell(5, 2), c.kt) << "swabbed";
+        EXPECT_EQ(f.Cell(5, 3), c.kt) << "operator";
+        EXPECT_EQ(f.edits.kickNote, c.note);
+    }
+}
+
+TEST(WellControlPanelTest, TheOperatorsMwLessPpIsKeptWhereTheMudStandsAboveThePore) {
+    // The same well with 12.8 ppg mud over the 12.0 ppg pore: no kick is
+    // raised and nothing is said. MAASP = 2.2 x 0.0519 x 6,000 = 685.08
+    // psi; 12.8 x 0.0519 - 0.10 = 0.56432 psi/ft; Ps + 14.696 = 4,685.70.
+    //   Kick tolerance (0.5): H = (685.08 - 259.5) / 0.56432 = 754.15 ft,
+    //   V1 = 21.95 bbl, V2 = 21.95 x 4,685.70 / (6,902.70 + 14.696) =
+    //   14.8655, shown 14.86.
+    //   Swabbed: H = 1,213.99 ft, V1 = 35.33, V2 = 35.33 x 4,685.70 /
+    //   6,657.90 = 24.8626, shown 24.86.
+    //   Operator's (MW - PP = 0.8): H = 478.24 ft, V1 = 13.92, V2 = 13.92 x
+    //   4,685.70 / 7,073.10 = 9.2194, shown 9.21.
+    //   Kick pressure 0.052 x 13.3 x 10,000 = 6,916.00 psi.
+    PanelFixture f;
+    const char* rows[2][5] = {{"6000", "6000", "0", "8.6", "15.0"}, {"10000", "10000", "0", "12.0", "16.0"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 5; ++col)
+            f.depths.SetTypedText(row, col, rows[row - 1][col - 1]);
+    f.panel.SetTypedText(1, 0, "0.10");
+    f.panel.SetTypedText(1, 4, "0.0291");
+    f.edits.mudWeight = "12.8";
+    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+    EXPECT_EQ(f.Cell(3, 3), "6916.00");
+    EXPECT_EQ(f.Cell(5, 0), "14.86");
+    EXPECT_EQ(f.Cell(5, 2), "24.86");
+    EXPECT_EQ(f.Cell(5, 3), "9.21");
+    EXPECT_EQ(f.edits.kickNote, "");
+}
+
+TEST(KtSensitivityTest, EachKickTakesAtLeastThePoreOfItsOpenHoleAndTheTitleSaysFromWhere) {
+    // The well of the kick the panel worked too small: a vertical plan to
+    // 12,000 ft, casing to 6,000 ft, open hole to 10,000 ft; pore 8.6, 10.5
+    // and 12.0 ppg and fracture 15.0 and 16.0 ppg at 6,000, 8,000 and 10,000
+    // ft; mud 11.0 ppg, kick intensity 0.5, 0.10 psi/ft of gas, 0.0291
+    // bbl/ft of annulus. At 10,000 ft with 11.0 ppg the kick takes the 1.0
+    // ppg the pore stands above the mud: 33.7025 bbl (the panel's, by hand
+    // above), written 33.702. The lightest mud, 10.0 ppg, is outweighed
+    // with the 0.5 typed where the pore passes 10.5 ppg, below 8,000 ft:
+    // from 8,100 ft.
+    TestUserInterface ui;
+    ScratchFolder folder;
+    PanelProject p;
+    PressureGradientData& g = p.doc.m_pressureGradients;
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(1, 2, "6000");
+    p.doc.m_drillStringPage.m_wellGeometryGrid.SetTextMatrix(2, 2, "10000");
+    g.m_strPoreTable = "6000|||8.6|NO$8000|||10.5|NO$10000|||12.0|NO$||||#";
+    g.m_strFracTable = "6000|||15.0$10000|||16.0$|||#";
+    g.m_strMudWeight = "11.0";
+    p.doc.m_strKtFile = folder.File("KT0.txt");
+    p.Open();
+    p.state.m_wellControlGrid.SetTypedText(1, 0, "0.10");
+    p.state.m_wellControlGrid.SetTypedText(1, 4, "0.0291");
+    AfterWellControlEdit(p.state);
+    EXPECT_EQ(p.Cell(5, 0), "33.70");
+    EXPECT_NE(p.state.m_strKickNote.find("at 10000.00 ft MD"), std::string::npos) << p.state.m_strKickNote;
+
+    std::string note;
+    const TextRows table = KtSensitivityTable(p.state, &note);
+    EXPECT_EQ(note, "pore pressure sets the kick intensity from 8100.00 ft MD");
+    bool found = false;
+    for (const std::vector<std::string>& row : table)
+        if (row[0] == "10000.00") {
+            found = true;
+            EXPECT_EQ(row[3], "33.702") << "11.0 ppg";
+        }
+    EXPECT_TRUE(found);
+    ASSERT_TRUE(WriteKtSensitivity(p.doc, p.state));
+    EXPECT_EQ(p.doc.m_chartFormats[kKtSensitivityChartSlot].m_strTitle,
+              "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure sets the kick "
+              "intensity from 8100.00 ft MD)");
 }

@@ -6,6 +6,7 @@
 #include "hydraulics/gui/CPressureGrads.h"
 
 #include "base/LocaleFreeNumbers.h"
+#include "base/SafeRounding.h"
 #include "base/TextFiles.h"
 #include "charts/gui/ResultsChartViewer.h"
 #include "document/ProjectDocument.h"
@@ -580,7 +581,8 @@ TEST_F(CPressureGradsTest, TheMetricPanelWorksItsInputsAsTheyReadAndManualMovesN
     const auto results = [&panel] {
         return std::vector<std::string>{panel.TextMatrix(3, 0), panel.TextMatrix(3, 1), panel.TextMatrix(5, 0)};
     };
-    const std::vector<std::string> derived{"55.00", "287.76", "24.08"};
+    // The kick tolerance 24.079 bbl, shown rounded down.
+    const std::vector<std::string> derived{"55.00", "287.76", "24.07"};
     EXPECT_EQ(results(), derived);
     EXPECT_EQ(depths.TextMatrix(1, 5), "1.58");
 
@@ -593,7 +595,7 @@ TEST_F(CPressureGradsTest, TheMetricPanelWorksItsInputsAsTheyReadAndManualMovesN
     EXPECT_EQ(results(), derived) << "ticked, nothing typed";
     PressureGradsShot(window, "pressure-gradients-well-control-metric.png");
     TypeCell(window.KtDepthGrid(), 1, 5, "1.58");
-    EXPECT_EQ(panel.TextMatrix(3, 0), "54.87");
+    EXPECT_EQ(panel.TextMatrix(3, 0), "54.86") << "54.866 bar, MAASP rounded down";
     QTest::mouseClick(window.ManualCheck(), Qt::LeftButton);
     ASSERT_EQ(window.State().m_bManualDepths, 0);
     EXPECT_EQ(results(), derived) << "unticked: derived again at once";
@@ -788,7 +790,10 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     // the smaller.
     EXPECT_EQ(file[50][3], "241.424") << "MW 10 at 10,000 ft";
     const ChartFormat& record = doc.m_chartFormats[30];
-    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg)");
+    // The fixture's pore rises to 12.0 ppg at 11,500 ft: past the lightest
+    // mud (9.0 ppg) plus the 0.5 typed from the 10,300 ft row.
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
+                                 "sets the kick intensity from 10300.00 ft MD)");
     EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
     window.CancelButton()->click();
 }
@@ -881,13 +886,14 @@ TEST_F(CPressureGradsTest, OffshoreSeatsStartAtTheMudline) {
         {"field", 1, 1,
          "|1580||8.12|NO$|3000||8.51|NO$|6000||8.73|NO$|9000||10.5|NO$|12000||12.8|NO$|14000||14.0|NO$||||#",
          "|1580||9.2$|3000||10.4$|6000||12.3$|9000||14.0$|12000||15.6$|14000||16.3$|||#", "0.3", "0.5", "1500", "80",
-         {"2599.49", "8.70", "6900.91", "9.56", "10970.24", "12.31", "14000.00", "14.30"},
+         // Each mud shown rounded up (9.5615 shows 9.57, 12.3105 12.32).
+         {"2599.49", "8.70", "6900.91", "9.57", "10970.24", "12.32", "14000.00", "14.30"},
          "pressure-gradients-offshore-field.png"},
         {"metric", 3, 2,
          "|481.584||0.973|NO$|914.4||1.020|NO$|1828.8||1.046|NO$|2743.2||1.258|NO$|3657.6||1.534|NO$|4267.2||1.678|"
          "NO$||||#",
          "|481.584||1.102$|914.4||1.246$|1828.8||1.474$|2743.2||1.678$|3657.6||1.869$|4267.2||1.953$|||#", "0.036",
-         "0.060", "457.2", "24.384", {"785.48", "1.04", "2092.36", "1.14", "3335.57", "1.47", "4267.20", "1.71"},
+         "0.060", "457.2", "24.384", {"785.48", "1.05", "2092.36", "1.15", "3335.57", "1.48", "4267.20", "1.72"},
          "pressure-gradients-offshore-metric.png"},
     };
     for (const Case& c : cases) {
@@ -1009,7 +1015,7 @@ TEST_F(CPressureGradsTest, AStepAtTheShoeIsDrawnSaidAndReadOnTheOpenHolesSide) {
         project.m_bProjectSaved = 1;
         CPressureGrads window(project);
         ShowAtFullSize(window);
-        EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 5), FormatFixed(14.2 * c.perPpg, 2));
+        EXPECT_EQ(window.KtDepthGrid()->Model()->TextMatrix(1, 5), FormatFixedDown(14.2 * c.perPpg, 2));
         const double maasp = 3.2 * 0.0519 * 8000.0 * c.perPsi;
         EXPECT_NEAR(CAtof(window.WellControlGrid()->Model()->TextMatrix(3, 0)), maasp, 0.01);
         ASSERT_NE(window.DepthNote(), nullptr);
@@ -1017,6 +1023,30 @@ TEST_F(CPressureGradsTest, AStepAtTheShoeIsDrawnSaidAndReadOnTheOpenHolesSide) {
         EXPECT_EQ(window.DepthNote()->text().toStdString().rfind("Fracture step at ", 0), 0u);
         PressureGradsShot(window, c.shot);
     }
+}
+
+
+TEST_F(CPressureGradsPanelTest, AKickTheOpenHolesPoreRaisesIsSaidUnderTheTables) {
+    // The fixture's open hole at 10,000 ft has pore 9.0 ppg: with 8.0 ppg
+    // mud it stands 1.0 ppg above the mud plus nothing and 0.5 ppg above the
+    // mud plus the 0.5 typed, so every kick of the panel takes 1.0 ppg and
+    // the note under the tables names the depth; the kick pressure is the
+    // formation's, 0.052 x 9.0 x 10,000 = 4,680.00 psi. With 10 ppg mud
+    // above the pore nothing is raised and the note is gone.
+    CPressureGrads window(doc);
+    ShowAtFullSize(window);
+    RetypeEdit(window.WellControlEditField(WellControlEdit::MudWeight), "8");
+    const GridModel& panel = *window.WellControlGrid()->Model();
+    EXPECT_EQ(panel.TextMatrix(3, 3), "4680.00");
+    ASSERT_NE(window.DepthNote(), nullptr);
+    EXPECT_TRUE(window.DepthNote()->isVisible());
+    EXPECT_NE(window.DepthNote()->text().toStdString().find(
+                  "Pore pressure 9.00 ppg at 10000.00 ft MD stands 1.00 ppg above the 8.00 ppg mud"),
+              std::string::npos)
+        << window.DepthNote()->text().toStdString();
+    PressureGradsShot(window, "pressure-gradients-kick-note.png");
+    RetypeEdit(window.WellControlEditField(WellControlEdit::MudWeight), "10");
+    EXPECT_FALSE(window.DepthNote()->isVisible());
 }
 
 } // namespace
