@@ -232,24 +232,24 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     // Each result shows its decimals with the figure itself kept behind the
     // text: what reads a result (a test, a report, the other window) takes
     // the figure, not the rounded text.
-    const auto result = [&](int row, int col, double value, const std::string& shown, bool worked) {
-        if (worked && std::isfinite(value))
+    const auto result = [&](int row, int col, double value, const std::string& shown, bool worked = true) {
+        if (worked && depthsKnown && std::isfinite(value) && value != kGradientMissing)
             wellControl.SetValueMatrix(row, col, value, shown);
         else
             wellControl.SetTextMatrix(row, col, shown);
     };
     // MAASP is a limit the engineer stays under: shown rounded down.
     const bool maaspKnown = std::isfinite(maasp) && maasp != kGradientMissing;
-    result(3, 0, maasp, depthsKnown && maaspKnown ? FormatFixedDown(maasp, 2) : text(maasp), depthsKnown && maaspKnown);
+    result(3, 0, maasp, depthsKnown && maaspKnown ? FormatFixedDown(maasp, 2) : text(maasp), maaspKnown);
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 1; col < 5; ++col)
-        result(3, col, row3[col], text(row3[col]), depthsKnown && text(row3[col]) == ResultText(row3[col], 2));
+        result(3, col, row3[col], text(row3[col]), text(row3[col]) == ResultText(row3[col], 2));
     // Where the pore pressure raised a kick, the note says so and names the
     // depth that set it.
     edits.kickNote.clear();
     if (depthsKnown && (typedKick.poreGoverns || swabbedKick.poreGoverns || operatorKick.poreGoverns))
         edits.kickNote = PoreKickNote(pore, mudWeight, MudWeightUnitLabel(formulas.m_nMudWeightUnit),
-                                      FormatFixed(pore.md, 2) + " " + PanelLengthText(formulas.m_nDepthUnit) + " MD",
+                                      FormatFixed(pore.md, 2) + " " + LengthUnitText(formulas.m_nDepthUnit) + " MD",
                                       RaisedKicksText(typedKick.poreGoverns, swabbedKick.poreGoverns,
                                                       operatorKick.poreGoverns));
     // The three kick tolerance volumes (taken, swabbed and the operator's)
@@ -513,7 +513,7 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
             if (poreNote && poreNote->empty() &&
                 GoverningKickIntensity(in.kickIntensity, mudWeights[i], pore.emw).poreGoverns)
                 *poreNote = "pore pressure sets the kick intensity from " + FormatFixed(depth.md, 2) + " " +
-                            PanelLengthText(state.m_units.lengthUnit) + " MD";
+                            LengthUnitText(state.m_units.lengthUnit) + " MD";
         }
         row[kMudWeights + 1] = FormatFixed(in.pitGain, 3);
         table.push_back(std::move(row));

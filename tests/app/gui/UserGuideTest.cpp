@@ -78,7 +78,10 @@ QString HtmlText(const QString& html) {
 
 // The PDF's text layer; ligatures ("fi" drawn as one glyph) as their letters.
 QString PdfText(const QString& path) {
-    const QString text = QString::fromStdString(CommandOutput("pdftotext -enc UTF-8 '" + path.toStdString() + "' -"));
+    QString text = QString::fromStdString(CommandOutput("pdftotext -enc UTF-8 '" + path.toStdString() + "' -"));
+    // A paragraph runs on over a page break: the page's number at its foot
+    // (a line of digits before the form feed) is no part of the text.
+    text.replace(QRegularExpression("\\n\\d+\\n*\\f"), "\n");
     QString letters;
     for (const QChar c : text)
         letters += c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06 ? QString(c).normalized(QString::NormalizationForm_KC)
