@@ -63,13 +63,8 @@ HydraulicsRunInputs GatherRunInputs(const ProjectDocument& doc, SurveyTable surv
     in.m_strCalcDepth = kept.WorkingText(p3.m_strHydCalcDepth);
     in.m_strSurfaceLoss = kept.WorkingText(p3.m_strSurfacePressLoss);
     in.m_components.reserve(p1.m_componentRecords.size());
-    for (const ComponentRecord& record : p1.m_componentRecords) {
-        std::vector<std::string> slots;
-        slots.reserve(record.m_strSlots.size());
-        for (const std::string& slot : record.m_strSlots)
-            slots.push_back(kept.WorkingText(slot));
-        in.m_components.push_back(std::move(slots));
-    }
+    for (const ComponentRecord& record : p1.m_componentRecords)
+        in.m_components.push_back(kept.WorkingTexts(record.m_strSlots));
     in.m_surveys = std::move(surveys);
     in.m_wellGeometry = CommandGridTable(p1.m_wellGeometryGrid);
     in.m_rheometer = CommandGridTable(p1.m_rheometerGrid);

@@ -62,13 +62,8 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     in.m_stations = std::move(stations);
     in.m_nStationCount = count;
     in.m_components.reserve(p1.m_componentRecords.size());
-    for (const ComponentRecord& record : p1.m_componentRecords) {
-        std::vector<std::string> slots;
-        slots.reserve(record.m_strSlots.size());
-        for (const std::string& slot : record.m_strSlots)
-            slots.push_back(kept.WorkingText(slot));
-        in.m_components.push_back(std::move(slots));
-    }
+    for (const ComponentRecord& record : p1.m_componentRecords)
+        in.m_components.push_back(kept.WorkingTexts(record.m_strSlots));
     in.m_wellGeometry = TndGridTable(p1.m_wellGeometryGrid);
     in.m_frictionFactors = TndGridTable(p3.m_frictionFactorGrid);
     in.m_strMudWeight = kept.WorkingText(p1.m_strMudWeight);

@@ -24,6 +24,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 class GridModel;
 
@@ -62,6 +63,16 @@ public:
     // A field's text as the readers parse it: the kept number in full, else
     // the text itself.
     std::string WorkingText(const std::string& field) const;
+    // Each field of a record (a drill-string row's texts) as WorkingText
+    // gives it.
+    template <typename Fields>
+    std::vector<std::string> WorkingTexts(const Fields& fields) const {
+        std::vector<std::string> texts;
+        texts.reserve(fields.size());
+        for (const std::string& field : fields)
+            texts.push_back(WorkingText(field));
+        return texts;
+    }
     // A field's number as its text reads it, or the kept one.
     const double* FieldValue(const std::string& field) const { return Find(FieldPlace(field), field); }
     static KeptPlace FieldPlace(const std::string& field) { return {&field, 0, 0, 0}; }
