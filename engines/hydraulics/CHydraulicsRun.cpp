@@ -1385,9 +1385,14 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     s.riserBoost = s.sections[0].type == kRunRiser && m_dRiserBoostRate > 0.0;
     out.m_bRiserless = s.riserless ? 1 : 0;
 
+    // A depth that is a whole number of stands is stepped in whole stands: a
+    // remainder within a millionth of the length unit is the rounding of a
+    // converted depth and stand (12,000 ft and 100 ft in metres come back as
+    // 12,000 and 99.99999999999999 ft), not a step of its own that would
+    // report the last depth twice.
     const double fullSteps = std::floor(s.calcDepth / stand);
     s.stepLengths.assign(static_cast<size_t>(fullSteps) + 1, stand);
-    if (s.calcDepth > fullSteps * stand)
+    if (s.calcDepth - fullSteps * stand > 1e-6 * s.lengthFactor)
         s.stepLengths.push_back(s.calcDepth - fullSteps * stand);
     const int steps = static_cast<int>(s.stepLengths.size()) - 1;
 
