@@ -152,8 +152,9 @@ namespace {
 // to 1,500 ft, 8 1/2 in hole to 5,000 ft, five components (bit, collars,
 // stabiliser, HWDP, drill pipe), 10 ppg mud, two friction-factor pairs, no
 // surveys (a vertical well, as the run proposes), bit depths every 10 ft to
-// 5,000 ft.
-std::unique_ptr<ProjectDocument> FieldTorqueDragJob(const std::string& folder) {
+// 5,000 ft; with `outer`, a 7 in 26 lb/ft outer string of 1,000 ft with its
+// own friction factors (0.25, 0.30).
+std::unique_ptr<ProjectDocument> FieldTorqueDragJob(const std::string& folder, bool outer) {
     auto doc = std::make_unique<ProjectDocument>();
     doc->ApplyInitialRecordValues();
     ResetProject(*doc);
@@ -161,6 +162,15 @@ std::unique_ptr<ProjectDocument> FieldTorqueDragJob(const std::string& folder) {
     doc->m_surveysPage.m_actualSurveys.assign(1, SurveyTableRow(40));
     doc->m_engineeringPage.m_surveySelectionCombo = kCalcCompositeListing;
     doc->m_engineeringPage.m_strTndCalcDepth = "5000";
+    if (outer) {
+        OuterStringData& string = doc->m_outerString;
+        string.m_dLength = 1000.0;
+        string.m_dOd = 7.0;
+        string.m_dId = 6.276;
+        string.m_dWeight = 26.0;
+        string.m_dPickUpFriction = 0.25;
+        string.m_dSlackOffFriction = 0.30;
+    }
     // The grid shows what the records hold.
     DrillStringPageData& p1 = doc->m_drillStringPage;
     for (int row = 1; row < p1.m_drillStringGrid.Rows(); ++row)
@@ -193,9 +203,11 @@ std::vector<double> HookLoads(ProjectDocument& doc, std::vector<double>* depths,
 
 // klbs are 0.45359237 t (SI: Tons) and 0.44482216152605 kdaN (Canadian).
 TEST(ConvertedRuns, TorqueAndDragAfterConvertGivesTheFieldHookLoads) {
+  for (const bool outer : {false, true}) {
+    SCOPED_TRACE(outer ? "with an outer string" : "drill string alone");
     TestUserInterface ui;
     ScratchFolder folder;
-    auto field = FieldTorqueDragJob(folder.Path().string());
+    auto field = FieldTorqueDragJob(folder.Path().string(), outer);
     std::vector<double> fieldDepths;
     const std::vector<double> expected = HookLoads(*field, &fieldDepths, ui);
     ASSERT_FALSE(expected.empty());
@@ -207,7 +219,7 @@ TEST(ConvertedRuns, TorqueAndDragAfterConvertGivesTheFieldHookLoads) {
     } presets[] = {{"SI", UnitMenuSetSi, 0.45359237}, {"Canadian", UnitMenuSetCanadian, 0.44482216152605}};
     for (const auto& preset : presets) {
         SCOPED_TRACE(preset.name);
-        auto doc = FieldTorqueDragJob(folder.Path().string());
+        auto doc = FieldTorqueDragJob(folder.Path().string(), outer);
         ui.ExpectMessage("", IDYES); // Convert
         preset.preset(*doc);
         std::vector<double> depths;
@@ -220,6 +232,7 @@ TEST(ConvertedRuns, TorqueAndDragAfterConvertGivesTheFieldHookLoads) {
             EXPECT_NEAR(loads[k], expected[k] * preset.forcePerKlbs, 1e-6 * std::fabs(expected[k] * preset.forcePerKlbs))
                 << "load " << k << ": field " << expected[k] << " klbs";
     }
+  }
 }
 
 // A field project whose hydraulics run ends at a whole number of stands
