@@ -152,8 +152,8 @@ namespace {
 // to 1,500 ft, 8 1/2 in hole to 5,000 ft, five components (bit, collars,
 // stabiliser, HWDP, drill pipe), 10 ppg mud, two friction-factor pairs, no
 // surveys (a vertical well, as the run proposes), bit depths every 10 ft to
-// 5,000 ft; with `outer`, a 7 in 26 lb/ft outer string of 1,000 ft with its
-// own friction factors (0.25, 0.30).
+// 5,000 ft; the pumps off, or with `outer` at 450 gpm with a 7 in 26 lb/ft
+// outer string of 1,000 ft with its own friction factors (0.25, 0.30).
 std::unique_ptr<ProjectDocument> FieldTorqueDragJob(const std::string& folder, bool outer) {
     auto doc = std::make_unique<ProjectDocument>();
     doc->ApplyInitialRecordValues();
@@ -162,7 +162,11 @@ std::unique_ptr<ProjectDocument> FieldTorqueDragJob(const std::string& folder, b
     doc->m_surveysPage.m_actualSurveys.assign(1, SurveyTableRow(40));
     doc->m_engineeringPage.m_surveySelectionCombo = kCalcCompositeListing;
     doc->m_engineeringPage.m_strTndCalcDepth = "5000";
-    if (outer) {
+    if (!outer) {
+        // The pumps off: the hook carries the string's buoyed weight.
+        doc->m_engineeringPage.m_bManualFlowIncrement = 1;
+        doc->m_engineeringPage.m_flowRateGrid.SetTextMatrix(1, 1, "0");
+    } else {
         OuterStringData& string = doc->m_outerString;
         string.m_dLength = 1000.0;
         string.m_dOd = 7.0;
@@ -211,6 +215,14 @@ TEST(ConvertedRuns, TorqueAndDragAfterConvertGivesTheFieldHookLoads) {
     std::vector<double> fieldDepths;
     const std::vector<double> expected = HookLoads(*field, &fieldDepths, ui);
     ASSERT_FALSE(expected.empty());
+    if (!outer) {
+        // Hanging straight at 5,000 ft (rotating off bottom, two pairs of
+        // pick-up and slack-off after it): 100 x 1 + 91.8 x 306 + 49.3 x 600
+        // + 19.5 x 4,093 = 137,584.3 lb in air, x (1 - 0.052 x 10 / 3.403)
+        // = 116,560.9 lb buoyed, + the 50 klbs block = 166.56 klbs.
+        ASSERT_GE(expected.size(), 5u);
+        EXPECT_NEAR(expected[expected.size() - 5], 166.56, 0.005);
+    }
 
     const struct {
         const char* name;
