@@ -4,6 +4,7 @@
 #include "engines/hydraulics/AnnularTerms.h"
 
 #include "base/BitUnits.h"
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
@@ -1237,8 +1238,17 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     s.tripSpeedTexts = RunColumnValues(in.m_tripSpeeds);
 
     // ---- Checks -------------------------------------------------------------
+    // A depth at the listing's last station is at it, even a hair past it as
+    // a converted depth reads (12,000 ft is 3,657.6000000000004 m against a
+    // station written 3,657.60 m): compared in the length unit, within a
+    // millionth of it.
+    const auto atLastStation = [&s](double& md) {
+        if (SameDepth(md / s.lengthFactor, s.largestSurveyMd / s.lengthFactor))
+            md = s.largestSurveyMd;
+    };
     if (in.m_bUserSurgeDepth == 1) {
         s.surgeMd = CAtof(in.m_strSurgeDepth) * s.lengthFactor;
+        atLastStation(s.surgeMd);
         if (s.surgeMd <= 0.0 || s.surgeMd > s.largestSurveyMd) {
             warn("Warning: Surge and swab depth reference outwith survey range bit depth will be used", kRunCaption);
             s.surgeReference = kSurgeReferenceBit;
@@ -1270,6 +1280,8 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     }
     const double calcDepthText = CAtof(in.m_strCalcDepth);
     s.calcDepth = calcDepthText * s.lengthFactor;
+    if (!s.vertical)
+        atLastStation(s.calcDepth);
     if (!s.vertical && s.calcDepth > s.largestSurveyMd)
         errors.push_back("Calculation depth outwith Survey Range\n");
     if (s.calcDepth <= 0.0)
