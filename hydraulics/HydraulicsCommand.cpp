@@ -15,6 +15,7 @@
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/KeptNumbers.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 #include "surveys/SurveySetSelection.h"
 
@@ -133,7 +134,7 @@ std::vector<std::string> HydraulicsFractureNotes(const ProjectDocument& doc, con
         if (geometry.TextMatrix(r, 1).empty() || geometry.TextMatrix(r, 2).empty())
             continue;
         types.push_back(IsNumeric(geometry.TextMatrix(r, 1)) ? TextToInt(geometry.TextMatrix(r, 1)) : -1);
-        mds.push_back(CAtof(geometry.TextMatrix(r, 2)));
+        mds.push_back(GridCellNumber(geometry, r, 2));
     }
     const double openHoleTop = DeepestShoeMd(types, mds);
     const std::string length = " " + LengthUnitText(doc.m_nLengthUnit) + " MD";

@@ -18,6 +18,7 @@
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridRows.h"
+#include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
@@ -72,7 +73,9 @@ bool CementingCellFilled(const GridModel& grid, int row, int col) {
     return grid.TextMatrix(row, col).find_first_not_of(" \t") != std::string::npos;
 }
 
-double CementingCell(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+// A cell's number: the exact value behind a converted or computed text, else
+// the text.
+double CementingCell(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 // A count of strokes or minutes to the nearest whole one (104.45 bbl at
 // 5 bbl/min is 20.89, 21 minutes; a half goes up), "%d" whatever its size;
@@ -114,16 +117,20 @@ void CementingKeepEntryRow(GridModel& grid, const std::vector<int>& mask) {
 }
 
 // The schedule rows for one listing's stations: every row with an MD.
-std::vector<SurveyStation> CementingStations(const SurveyTable& listing) {
+// Each cell is the number kept behind its text where a conversion kept one.
+std::vector<SurveyStation> CementingStations(const SurveyTable& listing, const KeptNumbers& kept) {
     std::vector<SurveyStation> stations;
+    const auto number = [&](const SurveyTableRow& cells, int col) {
+        return static_cast<size_t>(col) < cells.size() ? kept.Number(cells[static_cast<size_t>(col)]) : 0.0;
+    };
     for (size_t row = 1; row < listing.size(); ++row) {
         if (SurveyTableText(listing[row], 1).empty())
             continue;
         SurveyStation station;
         for (int slot : {kStationMd, kStationInclination, kStationAzimuth})
-            station[slot] = CAtof(SurveyTableText(listing[row], slot + 1));
+            station[slot] = number(listing[row], slot + 1);
         for (int slot : {kStationTvd, kStationNorth, kStationEast})
-            station[slot] = CAtof(SurveyTableText(listing[row], slot));
+            station[slot] = number(listing[row], slot);
         stations.push_back(station);
     }
     return stations;
@@ -134,6 +141,12 @@ std::vector<SurveyStation> CementingStations(const SurveyTable& listing) {
 CementingPageRules::CementingPageRules(ProjectDocument& doc) : m_doc(doc), m_page(doc.m_cementingPage) {}
 
 void CementingPageRules::MarkChanged() { m_doc.m_bProjectSaved = 0; }
+
+double CementingPageRules::Number(const std::string& field) const { return m_doc.m_keptNumbers.Number(field); }
+
+std::string CementingPageRules::WorkingText(const std::string& field) const {
+    return m_doc.m_keptNumbers.WorkingText(field);
+}
 
 GridModel& CementingPageRules::Grid(CementingGrid which) const {
     switch (which) {
@@ -175,7 +188,7 @@ std::string CementingPageRules::OnFieldChange(CementingField field, const std::s
         double deepest = 0.0;
         for (int row = 1; row < geometry.Rows(); ++row)
             deepest = std::max(deepest, CementingCell(geometry, row, kPageOneGeometryMd));
-        if (deepest > 0.0 && CAtof(m_page.m_strStringDepth) > deepest)
+        if (deepest > 0.0 && Number(m_page.m_strStringDepth) > deepest)
             m_page.m_strStringDepth = FormatFixed(deepest, 2);
         MarkChanged();
         UpdateVolumeTables();
@@ -247,7 +260,7 @@ double CementingPageRules::ShoeTrackCapacity() const {
     const GridModel& string = m_doc.m_drillStringPage.m_drillStringGrid;
     const double id = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringId), m_doc.m_nDiameterUnit);
     const double tjId = Units::DiameterToInches(CementingCell(string, 1, kPageOneStringTjId), m_doc.m_nDiameterUnit);
-    const double length = CAtof(m_page.m_strShoeToFloat);
+    const double length = Number(m_page.m_strShoeToFloat);
     if (!(id > 0.0 && length > 0.0))
         return 0.0;
     return CCementing::CapacityVolume(m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit, length,
@@ -264,7 +277,8 @@ void CementingPageRules::UpdateVolumeTables() {
     m_page.m_volumeTables = CCementing::BuildVolumeTables(
         pageOne.m_drillStringGrid, pageOne.m_wellGeometryGrid, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit,
         m_doc.m_nIncludeToolJoints, m_doc.m_nDiameterUnit, m_page.m_displacementTypeCombo + 1,
-        m_page.m_strStringDepth, m_page.m_strCementFlowRate, m_page.m_strStrokeRate, m_doc.m_nFlowUnit);
+        WorkingText(m_page.m_strStringDepth), WorkingText(m_page.m_strCementFlowRate), m_page.m_strStrokeRate,
+        m_doc.m_nFlowUnit);
     // The shoe track's bore follows the tool-joint option as the string's does.
     UpdateShoeTrackCapacity();
 }
@@ -272,8 +286,8 @@ void CementingPageRules::UpdateVolumeTables() {
 // Barrels per minute over barrels per stroke, both converted by their units.
 void CementingPageRules::UpdateStrokeRate() {
     const double barrelsPerMinute =
-        Units::FlowToGpm(CAtof(m_page.m_strCementFlowRate), m_doc.m_nFlowUnit) / Units::kGallonsPerBarrel;
-    const double barrelsPerStroke = Units::VolumeToBarrels(CAtof(m_page.m_strPumpOutput), m_doc.m_nVolumeUnit);
+        Units::FlowToGpm(Number(m_page.m_strCementFlowRate), m_doc.m_nFlowUnit) / Units::kGallonsPerBarrel;
+    const double barrelsPerStroke = Units::VolumeToBarrels(Number(m_page.m_strPumpOutput), m_doc.m_nVolumeUnit);
     const double strokesPerMinute = barrelsPerStroke > 0.0 ? barrelsPerMinute / barrelsPerStroke : 0.0;
     m_page.m_strStrokeRate = FormatFixed(std::isfinite(strokesPerMinute) ? strokesPerMinute : 0.0, 2);
 }
@@ -287,7 +301,7 @@ double CementingPageRules::PumpRateToVolumeFactor() const {
 
 void CementingPageRules::UpdateScheduleStrokesAndTimes() {
     GridModel& grid = m_page.m_pumpScheduleGrid;
-    const double pumpOutput = CAtof(m_page.m_strPumpOutput);
+    const double pumpOutput = Number(m_page.m_strPumpOutput);
     const double rateFactor = PumpRateToVolumeFactor();
     CementingGreyColumn(grid, kScheduleStrokes);
     CementingGreyColumn(grid, kScheduleTime);
@@ -316,12 +330,14 @@ void CementingPageRules::UpdateInnerStringCapacities() {
         const double id = Units::DiameterToInches(CementingCell(grid, row, kInnerId), m_doc.m_nDiameterUnit);
         const double length = CementingCell(grid, row, kInnerLength);
         if (od > 0.0 && id > 0.0) {
-            grid.SetTextMatrix(row, kInnerCapacity,
-                               FormatFixed(CCementing::CapacityPerLength(0.0, id, volumeUnit, lengthUnit, 0), 7));
-            grid.SetTextMatrix(row, kInnerTotalCapacity,
-                               length > 0.0
-                                   ? FormatFixed(CCementing::CapacityVolume(volumeUnit, lengthUnit, length, id), 5)
-                                   : std::string());
+            // Shown rounded, worked in full.
+            const double capacity = CCementing::CapacityPerLength(0.0, id, volumeUnit, lengthUnit, 0);
+            grid.SetValueMatrix(row, kInnerCapacity, capacity, FormatFixed(capacity, 7));
+            const double total = CCementing::CapacityVolume(volumeUnit, lengthUnit, length, id);
+            if (length > 0.0)
+                grid.SetValueMatrix(row, kInnerTotalCapacity, total, FormatFixed(total, 5));
+            else
+                grid.SetTextMatrix(row, kInnerTotalCapacity, std::string());
         } else {
             grid.SetTextMatrix(row, kInnerCapacity, std::string());
             grid.SetTextMatrix(row, kInnerTotalCapacity, std::string());
@@ -356,11 +372,18 @@ void CementingPageRules::RecomputeCementVolumes() {
             grid.SetTextMatrix(row, kVolumeBottom, std::string());
             continue;
         }
+        // The Bottom is the next Top or the string depth, with the exact
+        // value behind its text where one is kept.
         const bool nextTop = row + 1 < grid.Rows() && !grid.TextMatrix(row + 1, kVolumeTop).empty();
-        const std::string bottom = nextTop ? grid.TextMatrix(row + 1, kVolumeTop) : m_page.m_strStringDepth;
-        grid.SetTextMatrix(row, kVolumeBottom, bottom);
-        if (!bottom.empty() && CAtof(grid.TextMatrix(row, kVolumeTop)) > CAtof(bottom))
-            grid.SetTextMatrix(row, kVolumeTop, bottom);
+        if (nextTop)
+            GridCopyCell(grid, row + 1, kVolumeTop, grid, row, kVolumeBottom);
+        else if (const double* kept = m_doc.m_keptNumbers.FieldValue(m_page.m_strStringDepth))
+            grid.SetValueMatrix(row, kVolumeBottom, *kept, m_page.m_strStringDepth);
+        else
+            grid.SetTextMatrix(row, kVolumeBottom, m_page.m_strStringDepth);
+        if (!grid.TextMatrix(row, kVolumeBottom).empty() &&
+            CementingCell(grid, row, kVolumeTop) > CementingCell(grid, row, kVolumeBottom))
+            GridCopyCell(grid, row, kVolumeBottom, grid, row, kVolumeTop);
     }
     for (int row = 1; row <= lastWithTop; ++row) {
         if (grid.TextMatrix(row, kVolumeTop).empty() || grid.TextMatrix(row, kVolumeBottom).empty())
@@ -368,8 +391,8 @@ void CementingPageRules::RecomputeCementVolumes() {
         const double volume = CCementing::CalcCementVolumes(
             pageOne.m_drillStringGrid, pageOne.m_wellGeometryGrid, m_doc.m_nVolumeUnit, m_doc.m_nLengthUnit,
             m_doc.m_nIncludeToolJoints, m_doc.m_nDiameterUnit, m_page.m_displacementTypeCombo + 1,
-            m_page.m_strStringDepth, grid.TextMatrix(row, kVolumeTop), grid.TextMatrix(row, kVolumeBottom),
-            grid.TextMatrix(row, kVolumeExcess));
+            WorkingText(m_page.m_strStringDepth), FormatShortest(CementingCell(grid, row, kVolumeTop)),
+            FormatShortest(CementingCell(grid, row, kVolumeBottom)), grid.TextMatrix(row, kVolumeExcess));
         grid.SetTextMatrix(row, kVolumeVolume, FormatFixed(volume, 2));
     }
 }
@@ -557,7 +580,7 @@ double CementingPageRules::DisplacementToFloat() {
         }
         if (deepest > 0)
             displacement += CementingCell(inner, deepest, kInnerCapacity) *
-                            (CAtof(m_page.m_strStringDepth) - lengthAbove - CAtof(m_page.m_strShoeToFloat));
+                            (Number(m_page.m_strStringDepth) - lengthAbove - Number(m_page.m_strShoeToFloat));
     } else {
         // The string's capacity of the page's table, the capacity the cement
         // job pumps into, less the shoe track.
@@ -659,15 +682,15 @@ CementJobResult CementingPageRules::OnCalculate() {
     FluidStage mud = NewCementFluidStage();
     for (int reading = 0; reading < 6; ++reading)
         mud[kStageR600 + reading] = CementingCell(pageOne.m_rheometerGrid, reading, 1);
-    mud[kStageDensity] = CAtof(pageOne.m_strMudWeight);
-    mud[kStagePlasticViscosity] = CAtof(pageOne.m_strPlasticViscosity);
-    mud[kStageYieldPoint] = CAtof(pageOne.m_strYieldPoint);
+    mud[kStageDensity] = Number(pageOne.m_strMudWeight);
+    mud[kStagePlasticViscosity] = Number(pageOne.m_strPlasticViscosity);
+    mud[kStageYieldPoint] = Number(pageOne.m_strYieldPoint);
 
     // The inner string reaches the float collar: the last section entered is
     // given the length that remains.
     if (m_page.m_bInnerString == 1) {
         GridModel& inner = m_page.m_innerStringGrid;
-        const double toFloat = CAtof(m_page.m_strStringDepth) - CAtof(m_page.m_strShoeToFloat);
+        const double toFloat = Number(m_page.m_strStringDepth) - Number(m_page.m_strShoeToFloat);
         const int lastRow = inner.Rows() - 1;
         int first = 1;
         while (first < lastRow && !inner.TextMatrix(first, kInnerLength).empty())
@@ -685,9 +708,12 @@ CementJobResult CementingPageRules::OnCalculate() {
         }
         // A row without a pipe size is no section to lengthen.
         if (target >= 1 && (CementingCellFilled(inner, target, kInnerOd) || CementingCellFilled(inner, target, kInnerId))) {
-            const std::string length = FormatFixed(toFloat - above, 2);
-            if (length != inner.TextMatrix(target, kInnerLength)) {
-                inner.SetTextMatrix(target, kInnerLength, length);
+            // The length kept exact behind the text it shows.
+            const double exact = toFloat - above;
+            const std::string length = FormatFixed(exact, 2);
+            if (length != inner.TextMatrix(target, kInnerLength) ||
+                std::fabs(CementingCell(inner, target, kInnerLength) - exact) > 1e-9 * std::max(1.0, std::fabs(exact))) {
+                inner.SetValueMatrix(target, kInnerLength, exact, length);
                 UpdateInnerStringCapacities();
                 MarkChanged();
             }
@@ -722,13 +748,13 @@ CementJobResult CementingPageRules::OnCalculate() {
     inputs.m_drillString = &pageOne.m_drillStringGrid;
     inputs.m_pumpSchedule = &m_page.m_pumpScheduleGrid;
     inputs.m_innerString = &m_page.m_innerStringGrid;
-    inputs.m_dPumpOutput = CAtof(m_page.m_strPumpOutput);
-    inputs.m_dShoeToFloat = CAtof(m_page.m_strShoeToFloat);
+    inputs.m_dPumpOutput = Number(m_page.m_strPumpOutput);
+    inputs.m_dShoeToFloat = Number(m_page.m_strShoeToFloat);
     // The job reaches 100 ft below the string: the survey is carried down
     // that far.
-    inputs.m_dStringDepth = CAtof(m_page.m_strStringDepth);
+    inputs.m_dStringDepth = Number(m_page.m_strStringDepth);
     inputs.m_stations = ExtendCementSurveyStations(
-        BuildCementSurveyStations(m_doc.m_surveysPage),
+        BuildCementSurveyStations(m_doc.m_surveysPage, m_doc.m_keptNumbers),
         inputs.m_dStringDepth + Units::FeetToLength(kCementJobBelowString, m_doc.m_nLengthUnit));
     inputs.m_mud = mud;
     inputs.m_nFlowAsPumpRate = m_doc.m_nCementFlowAsPumpRate;
@@ -789,9 +815,9 @@ std::vector<SurveyStation> ExtendCementSurveyStations(std::vector<SurveyStation>
     return stations;
 }
 
-std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys) {
-    std::vector<SurveyStation> actual = CementingStations(surveys.m_actualSurveys);
-    std::vector<SurveyStation> plan = CementingStations(surveys.m_wellPlan);
+std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys, const KeptNumbers& kept) {
+    std::vector<SurveyStation> actual = CementingStations(surveys.m_actualSurveys, kept);
+    std::vector<SurveyStation> plan = CementingStations(surveys.m_wellPlan, kept);
     if (actual.empty() || (!plan.empty() && plan.back()[kStationMd] > actual.back()[kStationMd]))
         return plan;
     return actual;

@@ -21,6 +21,7 @@
 #include <vector>
 
 class GridModel;
+class KeptNumbers;
 class ProjectDocument;
 struct CementingPageData;
 struct PressureGradientData;
@@ -143,6 +144,10 @@ private:
     PumpScheduleCheck CheckPumpSchedule();
     void RecomputeCementVolumes();
     void MarkChanged();
+    // A field's number and its text as the calculations read it: the exact
+    // value kept behind a converted text, else the text.
+    double Number(const std::string& field) const;
+    std::string WorkingText(const std::string& field) const;
 
     ProjectDocument& m_doc;
     CementingPageData& m_page;
@@ -150,8 +155,9 @@ private:
 
 // The survey stations of the cement job: the actual surveys, or the well plan
 // when there are no actual surveys or the plan reaches deeper. Slots 0 to 2
-// MD, inclination and azimuth, 4 to 6 TVD, north and east, as typed.
-std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys);
+// MD, inclination and azimuth, 4 to 6 TVD, north and east, as typed or as
+// the exact values `kept` holds behind converted texts.
+std::vector<SurveyStation> BuildCementSurveyStations(const SurveysPageData& surveys, const KeptNumbers& kept);
 
 // The stations with one more at deepestMd, straight on from the last one
 // (its inclination and azimuth), when they end above it; none stay none.

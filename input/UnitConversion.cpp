@@ -774,6 +774,14 @@ void TypedValueWalk::OtherRecords() {
     // read in it; the torque-and-drag fluid level is an MD in the length unit.
     Number(m_doc.m_dMpdTvd, kLength, "managed-pressure TVD");
     Number(m_doc.m_dFluidLevel, kLength, "torque-and-drag fluid level");
+    // The outer string of the torque-and-drag run keeps its length, OD, ID
+    // and weight per length as its window shows them, in the units in force
+    // (its strengths in psi and its drift and expanded sizes in inches).
+    OuterStringData& outer = m_doc.m_outerString;
+    Number(outer.m_dLength, kLength, "outer string length");
+    Number(outer.m_dOd, kDiameter, "outer string OD");
+    Number(outer.m_dId, kDiameter, "outer string ID");
+    Number(outer.m_dWeight, kWeightPerLength, "outer string weight per length");
     // The surge-and-swab stand and pipe acceleration are typed under the
     // length unit's labels (ft, m; ft/s2, m/s2) and the hydraulics run reads
     // them in it; the torque-and-drag step and the standoff search's spacing

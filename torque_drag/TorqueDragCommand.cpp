@@ -12,6 +12,7 @@
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/KeptNumbers.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 #include "platform/ui/UserInterface.h"
 #include "surveys/SurveyDataCommand.h"
 #include "surveys/SurveySetSelection.h"
@@ -39,9 +40,14 @@ TextRows TndGridTable(const GridModel& grid) {
 // The bit's flow area in sq in (from mm^2 when its jets are sized in mm, and
 // the nozzles' own area where the TFA text is theirs rounded), as the
 // hydraulics run takes it.
-double TndBitFlowArea(const ComponentRecord& bit, int jetSizeUnit) {
-    return Units::BitFlowAreaSquareInches(bit[ComponentRecord::kFlowAreaSlot], bit.NozzleRows(CAtoi(bit[7])),
-                                          jetSizeUnit);
+double TndBitFlowArea(const ComponentRecord& bit, const KeptNumbers& kept, int jetSizeUnit) {
+    // The nozzle sizes and the typed area as the exact values behind
+    // converted texts.
+    ComponentRecord working;
+    const std::vector<std::string> texts = kept.WorkingTexts(bit.m_strSlots);
+    std::copy(texts.begin(), texts.end(), working.m_strSlots.begin());
+    return Units::BitFlowAreaSquareInches(working[ComponentRecord::kFlowAreaSlot],
+                                          working.NozzleRows(CAtoi(working[7])), jetSizeUnit);
 }
 
 std::vector<double> TndPipeClassPercentages(const ProjectDocument& doc) {
@@ -94,9 +100,9 @@ TorqueDragInputs TndGatherInputs(const ProjectDocument& doc, NumericSurveyTable 
     in.m_nBucklingModel = doc.m_nBucklingModel;
     in.m_nBucklingLines = doc.m_nBucklingLines;
     in.m_nIncludeOverpullInStretch = doc.m_nIncludeOverpullInStretch;
-    in.m_dYp = CAtof(p1.m_strYieldPoint);
+    in.m_dYp = kept.Number(p1.m_strYieldPoint);
     in.m_dFlowRate = flowGpm;
-    in.m_dBitNozzleArea = TndBitFlowArea(p1.m_componentRecords[1], doc.m_nJetSizeUnit);
+    in.m_dBitNozzleArea = TndBitFlowArea(p1.m_componentRecords[1], kept, doc.m_nJetSizeUnit);
     in.m_dPressureFactor = Units::PsiPerPressureUnit(doc.m_nPressureUnit);
     in.m_dStepInterval = step;
     in.m_pipeClassPercentages = TndPipeClassPercentages(doc);
@@ -149,7 +155,7 @@ bool TndLoadDrillerGrid(GridModel& grid, const std::string& path, bool quiet) {
 
 } // namespace
 
-bool OnTorqueAndDrag(ProjectDocument& doc) {
+bool RunTorqueAndDragOnProject(ProjectDocument& doc, TorqueDragRunResult& run, double& flowGpm) {
     EngineeringPageData& page = doc.m_engineeringPage;
     if (doc.m_dTndStepInterval < 1.0)
         doc.m_dTndStepInterval = 10.0;
@@ -165,7 +171,7 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
     NumericSurveyTable stations;
     int count = 0;
     if (assumeVertical) {
-        stations = VerticalWellRows(CAtof(page.m_strTndCalcDepth), &count, step);
+        stations = VerticalWellRows(doc.m_keptNumbers.Number(page.m_strTndCalcDepth), &count, step);
     } else {
         CSurveys surveys;
         surveys.ResampleSurveys(&listing, &stations, &count, &step, 0, 1);
@@ -179,7 +185,7 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
     // The flow rate of the run: the typed one, or the middle of the stepped
     // five, in gpm.
     const int flowRow = page.m_bManualFlowIncrement ? 1 : 3;
-    const double flowGpm = Units::FlowToGpm(CAtof(page.m_flowRateGrid.TextMatrix(flowRow, 1)), doc.m_nFlowUnit);
+    flowGpm = Units::FlowToGpm(GridCellNumber(page.m_flowRateGrid, flowRow, 1), doc.m_nFlowUnit);
 
     CTorqueandDrag engine;
     engine.m_nTorqueUnit = doc.m_nTorqueUnit;
@@ -187,7 +193,16 @@ bool OnTorqueAndDrag(ProjectDocument& doc) {
     engine.m_dAirStandpipePressure = doc.m_dAirStandpipePressure;
     engine.m_bAirDrilling = doc.m_bAirDrilling;
     engine.m_bBowSpringForce = doc.m_bBowSpringForce;
-    const TorqueDragRunResult run = engine.RunTorqueAndDrag(TndGatherInputs(doc, std::move(stations), count, step, flowGpm));
+    run = engine.RunTorqueAndDrag(TndGatherInputs(doc, std::move(stations), count, step, flowGpm));
+    return true;
+}
+
+bool OnTorqueAndDrag(ProjectDocument& doc) {
+    EngineeringPageData& page = doc.m_engineeringPage;
+    TorqueDragRunResult run;
+    double flowGpm = 0.0;
+    if (!RunTorqueAndDragOnProject(doc, run, flowGpm))
+        return false;
     UserInterface().SetProgress(0);
     for (const std::string& warning : run.m_warnings)
         ShowMessage(warning);

@@ -5,7 +5,17 @@
 // torque-and-drag engine, writes its results files and fills the driller's
 // hookload and torque grids of the engineering page.
 
+#include "engines/torque_drag/TorqueDragRun.h"
+
 class ProjectDocument;
+
+// The run the command makes, before anything is written or shown: the
+// stations of the survey set (or a vertical well) at the step interval, the
+// inputs of the pages as the numbers behind their texts, the engine's
+// results in the user's units. `flowGpm` is the run's flow rate. False when
+// there are no stations (a refused listing, or Cancel at the vertical-well
+// question), with nothing run.
+bool RunTorqueAndDragOnProject(ProjectDocument& doc, TorqueDragRunResult& run, double& flowGpm);
 
 // The command. A step interval below 1 is raised to 10 in the document
 // first. Errors and warnings of the run go through ShowMessage, progress to

@@ -3,6 +3,7 @@
 #include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 
 #include <algorithm>
 #include <array>
@@ -91,10 +92,10 @@ std::vector<CementSection> CementReadSections(const GridModel& geometry, int cou
         const std::string& typeText = geometry.TextMatrix(row, kCementGeometryType);
         const int type = CementListIndex(typeText, kCementSectionNames);
         section.top = previousMd;
-        section.bottom = CAtof(geometry.TextMatrix(row, kCementGeometryMd));
+        section.bottom = GridCellNumber(geometry, row, kCementGeometryMd);
         section.diameter = (type == kCementAirGap || type == kCementOpenWater)
                                ? 0.0
-                               : Units::DiameterToInches(CAtof(geometry.TextMatrix(row, kCementGeometryId)),
+                               : Units::DiameterToInches(GridCellNumber(geometry, row, kCementGeometryId),
                                                          diameterUnit);
         const std::string typeName = type >= 0 && type < static_cast<int>(kCementSectionNames.size())
                                          ? kCementSectionNames[static_cast<size_t>(type)]
@@ -116,19 +117,19 @@ std::vector<CementComponent> CementReadComponents(const GridModel& string, int c
     for (int row = 1; row <= count; ++row) {
         CementComponent component;
         component.description = string.TextMatrix(row, kCementStringDescription);
-        double od = CAtof(string.TextMatrix(row, kCementStringOd));
-        double id = CAtof(string.TextMatrix(row, kCementStringId));
+        double od = GridCellNumber(string, row, kCementStringOd);
+        double id = GridCellNumber(string, row, kCementStringId);
         // a joint of pipe is 87 % body and 13 % tool joint
         if (CementCellFilled(string, row, kCementStringTjOd) && toolJointOption == 1)
-            od = 0.87 * od + 0.13 * CAtof(string.TextMatrix(row, kCementStringTjOd));
-        id = CCementing::StringBore(id, CAtof(string.TextMatrix(row, kCementStringTjId)), toolJointOption);
+            od = 0.87 * od + 0.13 * GridCellNumber(string, row, kCementStringTjOd);
+        id = CCementing::StringBore(id, GridCellNumber(string, row, kCementStringTjId), toolJointOption);
         component.od = Units::DiameterToInches(od, diameterUnit);
         component.id = Units::DiameterToInches(id, diameterUnit);
         const int type = CementListIndex(string.TextMatrix(row, kCementStringType), kCementReducedOdTypes);
         if (type >= 0 && type < static_cast<int>(kCementReducedOdTypes.size()))
             component.od -= 0.5;
         const double length =
-            row == count ? kCementTopComponentLength : CAtof(string.TextMatrix(row, kCementStringLength));
+            row == count ? kCementTopComponentLength : GridCellNumber(string, row, kCementStringLength);
         component.bottom = bottom;
         component.top = bottom - length;
         bottom = component.top;
@@ -394,9 +395,8 @@ CementVolumeTables CCementing::BuildVolumeTables(const GridModel& drillString, c
     circulation.SetText(1, 0, "Top down");
     circulation.SetText(2, 0, "Bottoms Up");
     circulation.SetText(3, 0, "Full Circulation");
-    double pumpRate = Units::FlowToGpm(CAtof(flowRate), flowUnit) / Units::kGallonsPerBarrel;
-    if (volumeUnit != 1)
-        pumpRate *= Units::kCubicMetresPerBarrel;
+    const double pumpRate =
+        Units::BarrelsToVolume(Units::FlowToGpm(CAtof(flowRate), flowUnit) / Units::kGallonsPerBarrel, volumeUnit);
     double topDown = 0.0;
     double bottomsUp = 0.0;
     if (pumpRate > 0.0) {

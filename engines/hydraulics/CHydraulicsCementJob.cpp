@@ -3,9 +3,9 @@
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
 
-#include "base/LocaleFreeNumbers.h"
 #include "base/Units.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -48,7 +48,9 @@ bool JobCellsFilled(const GridModel& grid, int row, std::initializer_list<int> c
     return true;
 }
 
-double JobCell(const GridModel& grid, int row, int col) { return CAtof(grid.TextMatrix(row, col)); }
+// The number a cell stands for: the exact value behind a converted or
+// computed text, else the text.
+double JobCell(const GridModel& grid, int row, int col) { return GridCellNumber(grid, row, col); }
 
 // Rows from 1 to last; none for a grid that is not there.
 int JobLastRow(const GridModel* grid) { return grid == nullptr ? 0 : grid->Rows() - 1; }

@@ -11,6 +11,7 @@
 #include "engines/hydraulics/CCementing.h"
 #include "engines/hydraulics/CHydraulics.h"
 
+#include "base/DepthPlacement.h"
 #include "base/Units.h"
 #include "engines/surveys/CSurveys.h"
 
@@ -331,9 +332,12 @@ FluidSegment CHydraulics::CalcSegmentHydrostatic(FluidSegment segment,
                                                  const std::vector<SurveyStation>& stations) const {
     if (stations.empty())
         return segment;
-    if (stations.front()[kStationMd] > segment.m_dTopMd)
+    // A slug reaching past the survey by a hair is at its end: a slug laid
+    // from the surface of a converted job starts at -1e-13 ft, and moved
+    // 0.01 ft down it read 0.005 psi light where the same job in feet did not.
+    if (!DepthReaches(segment.m_dTopMd, stations.front()[kStationMd]))
         segment.m_dTopMd += kCementEcdDepthOffset;
-    if (segment.m_dBottomMd > stations.back()[kStationMd])
+    if (!DepthReaches(stations.back()[kStationMd], segment.m_dBottomMd))
         segment.m_dBottomMd -= kCementEcdDepthOffset;
     CSurveys surveys;
     SurveyStation at;

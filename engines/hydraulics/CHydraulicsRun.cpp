@@ -4,6 +4,7 @@
 #include "engines/hydraulics/AnnularTerms.h"
 
 #include "base/BitUnits.h"
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/UnitTexts.h"
 #include "base/Units.h"
@@ -1237,8 +1238,17 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     s.tripSpeedTexts = RunColumnValues(in.m_tripSpeeds);
 
     // ---- Checks -------------------------------------------------------------
+    // A depth at the listing's last station is at it, even a hair past it as
+    // a converted depth reads (12,000 ft is 3,657.6000000000004 m against a
+    // station written 3,657.60 m): compared in the length unit, within a
+    // millionth of it.
+    const auto atLastStation = [&s](double& md) {
+        if (SameDepth(md / s.lengthFactor, s.largestSurveyMd / s.lengthFactor))
+            md = s.largestSurveyMd;
+    };
     if (in.m_bUserSurgeDepth == 1) {
         s.surgeMd = CAtof(in.m_strSurgeDepth) * s.lengthFactor;
+        atLastStation(s.surgeMd);
         if (s.surgeMd <= 0.0 || s.surgeMd > s.largestSurveyMd) {
             warn("Warning: Surge and swab depth reference outwith survey range bit depth will be used", kRunCaption);
             s.surgeReference = kSurgeReferenceBit;
@@ -1270,6 +1280,8 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     }
     const double calcDepthText = CAtof(in.m_strCalcDepth);
     s.calcDepth = calcDepthText * s.lengthFactor;
+    if (!s.vertical)
+        atLastStation(s.calcDepth);
     if (!s.vertical && s.calcDepth > s.largestSurveyMd)
         errors.push_back("Calculation depth outwith Survey Range\n");
     if (s.calcDepth <= 0.0)
@@ -1385,9 +1397,14 @@ HydraulicsRunResults CHydraulics::CalcHydraulics(const HydraulicsRunInputs& in) 
     s.riserBoost = s.sections[0].type == kRunRiser && m_dRiserBoostRate > 0.0;
     out.m_bRiserless = s.riserless ? 1 : 0;
 
+    // A depth that is a whole number of stands is stepped in whole stands: a
+    // remainder within a millionth of the length unit is the rounding of a
+    // converted depth and stand (12,000 ft and 100 ft in metres come back as
+    // 12,000 and 99.99999999999999 ft), not a step of its own that would
+    // report the last depth twice.
     const double fullSteps = std::floor(s.calcDepth / stand);
     s.stepLengths.assign(static_cast<size_t>(fullSteps) + 1, stand);
-    if (s.calcDepth > fullSteps * stand)
+    if (s.calcDepth - fullSteps * stand > 1e-6 * s.lengthFactor)
         s.stepLengths.push_back(s.calcDepth - fullSteps * stand);
     const int steps = static_cast<int>(s.stepLengths.size()) - 1;
 

@@ -1,6 +1,7 @@
 // A survey listing resampled at a fixed measured-depth step.
 #include "engines/surveys/CSurveys.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "engines/surveys/ArcInterpolation.h"
 #include "engines/surveys/SurfaceTieOn.h"
@@ -83,7 +84,7 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
     bool endPhase = false;
     for (;;) {
         if (endPhase) {
-            if (rows->back()[1] == largest)
+            if (SameDepth(rows->back()[1], largest))
                 break;
             t = largest;
         }
@@ -103,10 +104,22 @@ void CSurveys::ResampleSurveys(const SurveyTable* table, NumericSurveyTable* row
         rows->push_back(std::move(row));
         if (endPhase)
             break;
-        while (t + s >= numbers[d + 1][1] && d < lastPair)
+        while (DepthReaches(t + s, numbers[d + 1][1]) && d < lastPair)
             ++d;
         t += s;
-        if (t >= largest)
+        // A step that lands within a millionth of a station is the station.
+        // Steps of 3.048 m summed do not land on the kick-off at 304.80 m
+        // exactly as steps of 10 ft land on 1,000 ft: a row a hair off it
+        // was worked on the other arc, with the vertical part's azimuth or
+        // one pointing back up the build, and the element after it took
+        // that turn at its small inclination as side force: pick-up loads
+        // 1.5e-5 low and slack-off 1.5e-5 high against the same well in feet
+        // (4e-5 and 3e-5 on a 30,000 ft well).
+        if (SameDepth(t, numbers[d][1]))
+            t = numbers[d][1];
+        else if (SameDepth(t, numbers[d + 1][1]))
+            t = numbers[d + 1][1];
+        if (DepthReaches(t, largest))
             endPhase = true;
     }
     *count = static_cast<int>(rows->size()) - 1;

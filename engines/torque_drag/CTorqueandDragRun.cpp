@@ -2,6 +2,7 @@
 // friction-factor and station set-up, and the elements of every bit depth.
 #include "engines/torque_drag/CTorqueandDrag.h"
 
+#include "base/DepthPlacement.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextRows.h"
 #include "base/UnitTexts.h"
@@ -698,6 +699,11 @@ TorqueDragRunResult CTorqueandDrag::RunTorqueAndDrag(const TorqueDragInputs& in)
     // ---- Checks ---------------------------------------------------------------
     s.m_dCalcDepth = CAtof(in.m_strCalcDepth) * s.m_dLengthFactor;
     const double step = in.m_dStepInterval * s.m_dLengthFactor;
+    // A calculation depth at the deepest station is at it, even a hair past
+    // it as a converted depth reads (12,000 ft is 3,657.6000000000004 m
+    // against a station written 3,657.60 m): compared in the length unit.
+    if (SameDepth(s.m_dCalcDepth / s.m_dLengthFactor, s.m_dDeepestStationMd / s.m_dLengthFactor))
+        s.m_dCalcDepth = s.m_dDeepestStationMd;
     if (s.m_dCalcDepth > s.m_dDeepestStationMd)
         errors.push_back("Calculation depth exceeds maximum survey depth\n");
     if (s.m_frictionPairs.empty())

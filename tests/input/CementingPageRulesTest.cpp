@@ -5,6 +5,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/grid/GridKeys.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/KeptNumbers.h"
 #include "tests/support/TestUserInterface.h"
 
 #include <gtest/gtest.h>
@@ -560,7 +561,7 @@ TEST(CementSurveyStations, ThePlanServesWhenItReachesDeeper) {
     const SurveyTable deeperPlan = {{}, {"1", "0", "0", "0", "0", "0", "0"}, {"2", "9000", "0", "0", "9000", "0", "0"}};
     surveys.m_actualSurveys = actual;
     surveys.m_wellPlan = {{}};
-    std::vector<SurveyStation> stations = BuildCementSurveyStations(surveys);
+    std::vector<SurveyStation> stations = BuildCementSurveyStations(surveys, KeptNumbers());
     ASSERT_EQ(stations.size(), 2u);
     EXPECT_EQ(stations[1][kStationMd], 3000.0);
     EXPECT_EQ(stations[1][kStationInclination], 10.0);
@@ -569,9 +570,9 @@ TEST(CementSurveyStations, ThePlanServesWhenItReachesDeeper) {
     EXPECT_EQ(stations[1][kStationNorth], 5.0);
     EXPECT_EQ(stations[1][kStationEast], 6.0);
     surveys.m_wellPlan = deeperPlan;
-    EXPECT_EQ(BuildCementSurveyStations(surveys)[1][kStationMd], 9000.0);
+    EXPECT_EQ(BuildCementSurveyStations(surveys, KeptNumbers())[1][kStationMd], 9000.0);
     surveys.m_actualSurveys = {{}};
-    EXPECT_EQ(BuildCementSurveyStations(surveys).size(), 2u) << "no actual surveys";
+    EXPECT_EQ(BuildCementSurveyStations(surveys, KeptNumbers()).size(), 2u) << "no actual surveys";
 }
 
 

@@ -145,6 +145,19 @@ TEST_F(TorqueDragCommandTest, StepIntervalBelowOneBecomesTenAndStays) {
     EXPECT_EQ(Lines(doc.m_strTndHlResults).size(), 152u);
 }
 
+// A calculation depth a hair past the deepest station, as a converted depth
+// reads (12,000 ft is 3,657.6000000000004 m against a station written
+// 3,657.60 m), is at the station: bit depths every 10 ft down to 2,000 ft,
+// where the run said "Calculation depth exceeds maximum survey depth".
+TEST_F(TorqueDragCommandTest, ACalculationDepthAHairPastTheDeepestStationIsAtIt) {
+    doc.m_engineeringPage.m_strTndCalcDepth = "2000.0000000000005";
+    RunToCompletion();
+    const std::vector<std::string> lines = Lines(doc.m_strTndHlResults);
+    EXPECT_EQ(lines.size(), 202u) << "the headings and 200 bit depths";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Cells(lines.back())[0], "2000.00");
+}
+
 TEST_F(TorqueDragCommandTest, FlowRateRowAndUnit) {
     struct Case {
         int manual;

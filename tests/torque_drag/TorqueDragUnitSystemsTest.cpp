@@ -7,6 +7,8 @@
 
 #include "torque_drag/TorqueDragCommand.h"
 
+#include "engines/torque_drag/TorqueDragResults.h"
+
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -100,13 +103,18 @@ struct UnitSystemsFiles {
     std::vector<std::vector<std::string>> hookloads, torques, offBottomTensions, torqueSnapshot;
 };
 
+// The job `fill` types, in field units or turned into metric ones.
+void UnitSystemsType(ProjectDocument& doc, const UnitSystemsFill& fill, bool metric, const ScratchFolder& folder) {
+    fill(doc, folder.Path().string());
+    if (metric)
+        UnitSystemsTurnIntoMetric(doc);
+}
+
 UnitSystemsFiles UnitSystemsRun(const UnitSystemsFill& fill, bool metric) {
     ScriptedUserInterface ui([](const std::string&) {});
     ScratchFolder folder;
     ProjectDocument doc;
-    fill(doc, folder.Path().string());
-    if (metric)
-        UnitSystemsTurnIntoMetric(doc);
+    UnitSystemsType(doc, fill, metric, folder);
     EXPECT_TRUE(OnTorqueAndDrag(doc));
     return {ResultsFileRows(doc.m_strTndHlResults), ResultsFileRows(doc.m_strTndTqResults), ResultsFileRows(doc.m_strTndHlOffBtmSsResults),
             ResultsFileRows(doc.m_strTndTqSsResults)};
@@ -142,11 +150,8 @@ void UnitSystemsExpectSameFigures(const std::vector<std::vector<std::string>>& f
 
 // The fixture's string and hole in a well that builds 1 deg/100 ft at 45
 // degrees azimuth from the surface (R = 5,729.58 ft: TVD R sin 10 deg =
-// 994.93 ft at 1,000 ft, R sin 20 deg = 1,959.63 ft at 2,000 ft). (The
-// resampled stations of a vertical part carry no azimuth, so a turn to the
-// build's azimuth lands in the element above or below the kick-off station
-// as the last bits of the stepped depth fall: a few thousandths of a ton of
-// friction in one system and not in the other, which is not a unit's.)
+// 994.93 ft at 1,000 ft, R sin 20 deg = 1,959.63 ft at 2,000 ft). A well
+// vertical down to its kick-off is the fixture's own, below.
 void UnitSystemsDeviatedWell(ProjectDocument& doc, const std::string& folder) {
     FillTorqueDragFixture(doc, folder);
     SetActualSurveys(doc, {{"0", "0", "45", "0"}, {"1000", "10", "45", "994.93"}, {"2000", "20", "45", "1959.63"}});
@@ -253,4 +258,79 @@ TEST(TorqueDragUnitSystems, VerticalStringHangsItsBuoyedWeightAtTwoDepths) {
         EXPECT_NEAR(UnitSystemsRotatingOffBottomAt(metric.hookloads, c.feet * kUsFoot), c.tonnes, 0.005 + 1e-9);
     }
     UnitSystemsExpectSameFigures(field.hookloads, metric.hookloads, kUsPound, "hookloads");
+}
+
+namespace {
+
+// The surface figures of a run at every bit depth, as the engine gives them
+// (not rounded to the files' two decimals).
+struct UnitSystemsSurface {
+    std::vector<double> depths, rotatingOffBottom, pickUps, slackOffs, offBottomTorques;
+};
+
+UnitSystemsSurface UnitSystemsExactRun(const UnitSystemsFill& fill, bool metric) {
+    ScriptedUserInterface ui([](const std::string&) {});
+    ScratchFolder folder;
+    ProjectDocument doc;
+    UnitSystemsType(doc, fill, metric, folder);
+    TorqueDragRunResult run;
+    double flowGpm = 0.0;
+    EXPECT_TRUE(RunTorqueAndDragOnProject(doc, run, flowGpm));
+    EXPECT_EQ(run.m_bSuccess, 1) << run.m_strErrorMessage;
+    UnitSystemsSurface surface;
+    for (const TorqueDragDepthRow& row : run.m_results.m_depths) {
+        surface.depths.push_back(row.m_dBitDepth);
+        surface.rotatingOffBottom.push_back(row.m_dRotatingOffBottom);
+        for (const TorqueDragPairSurface& pair : row.m_pairs) {
+            surface.pickUps.push_back(pair.m_dPickUp);
+            surface.slackOffs.push_back(pair.m_dSlackOff);
+            surface.offBottomTorques.push_back(pair.m_dOffBottomTorque);
+        }
+    }
+    return surface;
+}
+
+void UnitSystemsExpectExact(const std::vector<double>& field, const std::vector<double>& metric, double factor,
+                            const char* what) {
+    ASSERT_EQ(metric.size(), field.size()) << what;
+    ASSERT_FALSE(field.empty()) << what;
+    for (size_t k = 0; k < field.size(); ++k)
+        EXPECT_NEAR(metric[k], field[k] * factor, 1e-6 * std::max(std::fabs(field[k] * factor), 1e-3))
+            << what << " " << k << ": field " << field[k] << ", metric " << metric[k];
+}
+
+} // namespace
+
+// The same job typed in metric units works the field job's numbers: every
+// hook load and torque of the run equals the field one converted to one part
+// in a million (a tonne is 1,000 / 0.45359237 lb; a kN m 0.7375621 kft lbf),
+// a well vertical to its kick-off included: 10 ft steps land on the kick-off
+// at 1,000 ft, 3.048 m steps summed land a hair off 304.80 m, and the
+// resampled row there must still be the kick-off station.
+// The vertical string checks the field figures by hand as above: at 10,000
+// ft 215.27 klbs rotating off bottom, and in a vertical hole pick-up and
+// slack-off are the same weight (no side force, no friction).
+TEST(TorqueDragUnitSystems, OneWellInFieldAndMetricUnitsGivesTheSameLoadsToAMillionth) {
+    const struct {
+        const char* name;
+        UnitSystemsFill fill;
+    } cases[] = {{"vertical string", UnitSystemsVerticalString},
+                 {"deviated well", UnitSystemsDeviatedWell},
+                 {"kick-off at 1,000 ft", FillTorqueDragFixture},
+                 {"every option", UnitSystemsEveryOption}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnitSystemsSurface field = UnitSystemsExactRun(c.fill, false);
+        const UnitSystemsSurface metric = UnitSystemsExactRun(c.fill, true);
+        UnitSystemsExpectExact(field.depths, metric.depths, kUsFoot, "bit depth");
+        UnitSystemsExpectExact(field.rotatingOffBottom, metric.rotatingOffBottom, kUsPound, "rotating off bottom");
+        UnitSystemsExpectExact(field.pickUps, metric.pickUps, kUsPound, "pick-up");
+        UnitSystemsExpectExact(field.slackOffs, metric.slackOffs, kUsPound, "slack-off");
+        UnitSystemsExpectExact(field.offBottomTorques, metric.offBottomTorques, kUsKiloFootPoundInKiloNewtonMetres,
+                               "off-bottom torque");
+    }
+    const UnitSystemsSurface vertical = UnitSystemsExactRun(UnitSystemsVerticalString, false);
+    ASSERT_FALSE(vertical.depths.empty());
+    EXPECT_NEAR(vertical.rotatingOffBottom.back(), 215.27, 0.005);
+    EXPECT_NEAR(vertical.pickUps.back(), vertical.slackOffs.back(), 1e-9);
 }

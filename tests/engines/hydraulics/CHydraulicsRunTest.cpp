@@ -152,6 +152,25 @@ TEST(CHydraulicsRunTest, StandsGiveTheDepthSteps) {
     EXPECT_DOUBLE_EQ(out.m_depthIndex[13].m_dStartRow, out.m_nDiagBlockStart + 3.0);
 }
 
+// A calculation depth a hair past the listing's last station, as a depth
+// converted from another unit reads (12,000 ft is 3,657.6000000000004 m
+// against a station written 3,657.60 m), is at the station: the run goes
+// down to it in 100 stands of 100 ft, where it said "Calculation depth
+// outwith Survey Range".
+TEST(CHydraulicsRunTest, ACalculationDepthAHairPastTheLastStationIsAtIt) {
+    RunLog log;
+    HydraulicsRunInputs in = FixtureWell(log);
+    in.m_bAssumedVertical = 0;
+    in.m_surveys = {SurveyTableRow(7), {"1", "0", "0", "0", "0", "0", "0"},
+                    {"2", "10000", "0", "0", "10000", "0", "0"}};
+    in.m_strCalcDepth = "10000.000000000002";
+    const HydraulicsRunResults out = RunWell(in);
+    EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+    EXPECT_EQ(out.m_bCompleted, 1);
+    ASSERT_EQ(StepCount(out), 100);
+    EXPECT_EQ(out.m_summary[101][1], "10000.00");
+}
+
 TEST(CHydraulicsRunTest, TenFootStandsOver30000FeetRun) {
     RunLog log;
     HydraulicsRunInputs in = FixtureWell(log);
