@@ -73,11 +73,13 @@ int AsPerson(const Person& person, const std::function<bool()>& action) {
 
 // A user's copy of the program in a child process (umask 077): it opens the
 // project, marks it changed, tells the test, waits to be told to go on,
-// saves with File > Save (declining the Save As it may offer) and reports
-// what it did and every message it showed.
+// saves with File > Save (declining the Save As it may offer, unless
+// `script` sets the user's answers first) and reports what it did, every
+// message it showed and the folder each save dialog started in.
 class UsersProgram {
 public:
-    UsersProgram(const Person& person, const std::string& path) {
+    UsersProgram(const Person& person, const std::string& path,
+                 const std::function<void(ScriptedUserInterface&)>& script = {}) {
         int opened[2];
         int goOn[2];
         int report[2];
@@ -100,12 +102,16 @@ public:
             char signal = 'o';
             if (::write(opened[1], &signal, 1) != 1 || ::read(goOn[0], &signal, 1) != 1)
                 ::_exit(3);
+            if (script)
+                script(ui);
             const bool saved = OnFileSave(*doc);
             std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
                                ", saved flag " + std::to_string(doc->m_bProjectSaved) + ", path " +
                                (doc->m_strProjectPath == path ? "kept" : doc->m_strProjectPath);
             for (const std::string& shown : ui.Shown())
                 seen += "\n" + shown;
+            for (const std::string& folder : ui.m_saveFolders)
+                seen += "\nSave As in " + folder;
             (void)!::write(report[1], seen.data(), seen.size());
             ::_exit(0);
         }
@@ -181,6 +187,29 @@ std::string OnScratchDisk(TestFileSystem kind, const std::function<std::string(c
         code);
 }
 
+// A department folder "common" (2775, root's, every user of the site may
+// rename entries) holding the team's folder "wells" (the owner's, the
+// team's, 2770) and in it the project "job.peng" (0660) holding `bytes`.
+struct TeamFolder {
+    ScratchFolder scratch;
+    std::string common = scratch.File("common");
+    std::string wells = common + "/wells";
+    std::string away = common + "/wells-away"; // where the outsider renames "wells"
+    std::string path = wells + "/job.peng";
+
+    explicit TeamFolder(const std::string& bytes) {
+        ::chmod(scratch.Path().c_str(), 0755);
+        std::filesystem::create_directories(wells);
+        (void)!::chown(common.c_str(), 0, kEveryone);
+        ::chmod(common.c_str(), 02775);
+        (void)!::chown(wells.c_str(), kColleague, kTeam);
+        ::chmod(wells.c_str(), 02770);
+        WriteWholeFile(path, bytes);
+        (void)!::chown(path.c_str(), kColleague, kTeam);
+        ::chmod(path.c_str(), 0660);
+    }
+};
+
 } // namespace
 
 // A department folder "common" (2775, every user of the site may rename
@@ -201,20 +230,10 @@ TEST(ProjectHeldFile, AFolderPutInThePlaceOfTheProjectsFolderReceivesNothing) {
     };
     for (const Case& c : {Case{kOwner, true}, Case{kMember, true}, Case{kRoot, true}, Case{kMember, false}}) {
         SCOPED_TRACE(std::string(c.saver.who) + (c.planted ? ", a folder planted" : ", the folder moved away"));
-        ScratchFolder scratch;
-        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
-        const std::string common = scratch.File("common");
-        const std::string wells = common + "/wells";
-        const std::string away = common + "/wells-away";
-        const std::string path = wells + "/job.peng";
-        std::filesystem::create_directories(wells);
-        ASSERT_EQ(::chown(common.c_str(), 0, kEveryone), 0);
-        ASSERT_EQ(::chmod(common.c_str(), 02775), 0);
-        ASSERT_EQ(::chown(wells.c_str(), kColleague, kTeam), 0);
-        ASSERT_EQ(::chmod(wells.c_str(), 02770), 0);
-        WriteWholeFile(path, old);
-        ASSERT_EQ(::chown(path.c_str(), kColleague, kTeam), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        const TeamFolder team(old);
+        const std::string& wells = team.wells;
+        const std::string& away = team.away;
+        const std::string& path = team.path;
 
         UsersProgram program(c.saver, path);
         const bool opened = program.Opened();
@@ -251,6 +270,52 @@ TEST(ProjectHeldFile, AFolderPutInThePlaceOfTheProjectsFolderReceivesNothing) {
         EXPECT_EQ(FolderNames(away), std::vector<std::string>{"job.peng"});
         EXPECT_EQ(ReadWholeFile(away + "/job.peng"), old);
     }
+}
+
+// After a save refused because someone who may rename entries in the
+// department folder put a folder of her own (2777) in the place of the
+// team's, holding a file of hers, the Save As offered starts in the
+// member's own home, never in that folder, where her file would be listed
+// and a name typed would be written at once into a folder she may read,
+// rename and delete in. A name in the home is saved there.
+TEST(ProjectHeldFile, TheSaveAsOfferedAfterAReplacedFolderStartsAtHome) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members and an outsider here";
+    const std::string old = ProjectBytes();
+    const TeamFolder team(old);
+    const std::string& wells = team.wells;
+    const std::string& away = team.away;
+    const std::string& path = team.path;
+    const std::string home = team.scratch.File("home");
+    std::filesystem::create_directory(home);
+    ASSERT_EQ(::chown(home.c_str(), kSaver, kSaver), 0);
+    ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
+    const std::string told = wells + " is not the folder the project was opened from: a folder of " +
+                             NameOf(kOutsider) +
+                             "'s stands under that name now, put there by someone who may rename entries in the "
+                             "folder above it. Nothing was written there, and the project was not saved. Use Save "
+                             "As to choose a file.";
+    UsersProgram program(kMember, path, [&](ScriptedUserInterface& ui) {
+        ::setenv("HOME", home.c_str(), 1);
+        ui.ExpectMessage(told + kOffer, IDYES);
+        ui.ExpectSaveFileName(home + "/mine.peng");
+    });
+    const bool opened = program.Opened();
+    const int moved = AsPerson(kOutsiderPerson, [&] {
+        ::umask(0);
+        return ::rename(wells.c_str(), away.c_str()) == 0 && ::mkdir(wells.c_str(), 02777) == 0 &&
+               ::close(::open((wells + "/planted.peng").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
+    });
+    const std::string seen = program.SaveAndReport();
+    if (program.code == kCannotArrange || moved == kCannotArrange)
+        GTEST_SKIP() << "the test cannot act as another user here";
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(moved, 0) << "the outsider may rename entries in common";
+    EXPECT_EQ(seen, "opened, saved, saved flag 1, path " + home + "/mine.peng\n" + kCaption + told + kOffer +
+                        "\nSave As in " + home);
+    EXPECT_EQ(FolderNames(wells), std::vector<std::string>{"planted.peng"});
+    EXPECT_EQ(ReadWholeFile(home + "/mine.peng").rfind("ZAVEZA DOZUDAVIDIZ", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(away + "/job.peng"), old);
 }
 
 // ext4 gives a freed inode number to the next new file at once. While a
