@@ -1,7 +1,8 @@
 #include "base/DataFileDefaults.h"
 
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
 #include "base/PathWalk.h"
-#include "base/TextFiles.h"
 #include "platform/ui/UserInterface.h"
 
 #include <fcntl.h>

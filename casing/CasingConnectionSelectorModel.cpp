@@ -1,9 +1,10 @@
 #include "casing/CasingConnectionSelectorModel.h"
 
+#include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
-#include "base/TextFields.h"
 #include "base/TextEncoding.h"
+#include "base/TextFields.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
 #include "casing/GradeStrengthText.h"

@@ -1,7 +1,9 @@
 #include "charts/ResultsTableContent.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"

@@ -1,10 +1,11 @@
 #include "input/ComponentCatalog.h"
 
 #include "base/DataFileDefaults.h"
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
-#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentProperties.h"
 #include "input/DrillStringEntry.h"

@@ -1,6 +1,8 @@
 #include "input/ComponentCatalogFile.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"

@@ -1,5 +1,8 @@
 #include "input/DrillingDataFiles.h"
 
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFiles.h"
 #include "platform/spreadsheet/WorkbookFiles.h"

@@ -1,8 +1,8 @@
 #include "input/FluidList.h"
 
 #include "base/DataFileDefaults.h"
-#include "base/TextFiles.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextFields.h"
 #include "base/Units.h"
 #include "document/ProjectDocument.h"

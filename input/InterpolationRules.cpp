@@ -1,7 +1,9 @@
 #include "input/InterpolationRules.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/SaveMessages.h"
 #include "base/TextFiles.h"
 #include "base/TextRows.h"
 #include "base/UnitTexts.h"

@@ -1,5 +1,8 @@
 #include "project/BhaFile.h"
 
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
 #include "base/TextFiles.h"

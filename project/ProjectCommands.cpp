@@ -1,6 +1,6 @@
 #include "project/ProjectCommands.h"
 
-#include "base/TextFiles.h"
+#include "base/HeldFile.h"
 #include "base/UserDataFolder.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"

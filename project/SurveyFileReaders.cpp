@@ -1,5 +1,6 @@
 #include "project/SurveyFileReaders.h"
 
+#include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/TextEncoding.h"

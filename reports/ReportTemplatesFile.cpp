@@ -1,9 +1,11 @@
 #include "reports/ReportTemplatesFile.h"
 
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"
-#include "base/TextFiles.h"
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>

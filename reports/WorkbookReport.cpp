@@ -1,5 +1,6 @@
 #include "reports/WorkbookReport.h"
 
+#include "base/FileSave.h"
 #include "base/SharedFormulas.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"

@@ -1,10 +1,11 @@
 #include "survey_analysis/BhaSensitivity.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
 #include "base/ParallelInOrder.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
-#include "base/TextFiles.h"
 #include "charts/ResultsChartBuilder.h"
 #include "document/ProjectDocument.h"
 #include "engines/surveys/CSurveys.h"

@@ -1,5 +1,6 @@
 #include "survey_analysis/SagFiles.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextEncoding.h"
 #include "base/TextFields.h"

@@ -1,6 +1,7 @@
 #include "survey_analysis/SurveyCorrectionFiles.h"
 
-#include "base/TextFiles.h"
+#include "base/FileSave.h"
+#include "base/SaveMessages.h"
 #include "document/DrillStringPageData.h"
 #include "platform/ui/UserInterface.h"
 

@@ -1,6 +1,8 @@
 #include "torque_drag/StressData.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextFiles.h"
 #include "base/Units.h"
 #include "charts/ResultsChartBuilder.h"

@@ -1,5 +1,6 @@
 #include "torque_drag/TorqueDragResultsFiles.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
 #include "base/TextFiles.h"
 #include "document/ProjectDocument.h"

@@ -1,6 +1,6 @@
 #include "update/CSendVRAXRequest.h"
 
-#include "base/TextFiles.h"
+#include "base/FileSave.h"
 #include "platform/zip/ZipFiles.h"
 #include "update/PayloadPacking.h"
 

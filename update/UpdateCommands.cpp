@@ -1,7 +1,9 @@
 #include "update/UpdateCommands.h"
 
 #include "base/CKeyValueList.h"
-#include "base/TextFiles.h"
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
+#include "base/PartialFiles.h"
 #include "base/UserDataFolder.h"
 #include "platform/ui/ProgramStart.h"
 #include "platform/ui/UserInterface.h"

@@ -1,6 +1,6 @@
 #include "update/UpdateRelease.h"
 
-#include "base/TextFiles.h"
+#include "base/PartialFiles.h"
 #include "platform/zip/ZipFiles.h"
 #include "update/UpdateCryptoFunctions.h"
 #include "update/UpdateDigest.h"

@@ -1,5 +1,6 @@
 #include "wellsite_tools/JarResultsExport.h"
 
+#include "base/FileSave.h"
 #include "base/TextFiles.h"
 #include "platform/grid/GridModel.h"
 #include "platform/ui/UserInterface.h"

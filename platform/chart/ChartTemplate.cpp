@@ -2,7 +2,7 @@
 
 #include "platform/chart/ChartSettings.h"
 
-#include "base/TextFiles.h"
+#include "base/FileSave.h"
 
 #include <nlohmann/json.hpp>
 

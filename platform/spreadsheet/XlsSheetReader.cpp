@@ -1,7 +1,7 @@
 #include "platform/spreadsheet/XlsSheetReader.h"
 
 #include "base/LocaleFreeNumbers.h"
-#include "base/TextFiles.h"
+#include "base/PartialFiles.h"
 #include "platform/spreadsheet/SheetContents.h"
 #include "platform/spreadsheet/SpreadsheetDates.h"
 

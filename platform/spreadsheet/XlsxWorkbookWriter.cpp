@@ -1,8 +1,9 @@
 #include "platform/spreadsheet/XlsxWorkbookWriter.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
+#include "base/SaveMessages.h"
 #include "base/TextEncoding.h"
-#include "base/TextFiles.h"
 #include "platform/spreadsheet/ExcelPalette.h"
 #include "platform/spreadsheet/Workbook.h"
 

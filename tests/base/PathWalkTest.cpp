@@ -5,8 +5,10 @@
 // written into.
 
 #include "base/DataFileDefaults.h"
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
 #include "base/PathWalk.h"
-#include "base/TextFiles.h"
+#include "base/SaveMessages.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/OtherUsers.h"

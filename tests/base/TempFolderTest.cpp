@@ -1,6 +1,6 @@
 #include "base/TempFolder.h"
 
-#include "base/TextFiles.h"
+#include "base/FileSave.h"
 
 #include "tests/support/EnvironmentOverride.h"
 #include "tests/support/Fixtures.h"

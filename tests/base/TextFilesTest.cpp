@@ -1,3 +1,6 @@
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
+#include "base/SaveMessages.h"
 #include "base/TextFiles.h"
 
 #include "platform/ui/ScriptedUserInterface.h"

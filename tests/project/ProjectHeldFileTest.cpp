@@ -5,8 +5,9 @@
 // not enter the team's folder or read the project) puts something else in
 // its place. No save writes into what the outsider put there, each says
 // what changed and whose it is, and the project stays in the program.
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
 #include "base/TextEncoding.h"
-#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/ScriptedUserInterface.h"
 #include "project/ProjectCommands.h"

@@ -4,7 +4,7 @@
 // in the project's place, and the saver's own folder links in the shapes
 // shells and people make them.
 
-#include "base/TextFiles.h"
+#include "base/HeldFile.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalogFile.h"
 #include "input/FluidCatalogFile.h"

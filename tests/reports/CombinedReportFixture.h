@@ -6,8 +6,8 @@
 // of the Torque and Drag report, the standoff data, the summary tables),
 // written as that run writes them: tab-separated tables of depth rows.
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
-#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "hydraulics/HydraulicsCommand.h"
 #include "tests/hydraulics/HydraulicsFixtureProject.h"

@@ -6,8 +6,8 @@
 
 #include "bench/charts/gui/WindowBenchSupport.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
-#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "platform/grid/gui/GridWidget.h"
 

@@ -4,8 +4,8 @@
 // and choosing a type in the filter with the window open.
 #include "input/gui/CCatalog.h"
 
+#include "base/FileSave.h"
 #include "base/LocaleFreeNumbers.h"
-#include "base/TextFiles.h"
 #include "document/ProjectDocument.h"
 #include "input/ComponentCatalog.h"
 

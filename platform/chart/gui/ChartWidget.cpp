@@ -1,6 +1,6 @@
 #include "platform/chart/gui/ChartWidget.h"
 
-#include "base/TextFiles.h"
+#include "base/FileSave.h"
 #include "platform/chart/ChartLineStyles.h"
 #include "platform/chart/ChartPicturePng.h"
 #include "platform/chart/gui/ChartCustomizeDialog.h"
@@ -9,8 +9,8 @@
 #include "platform/chart/gui/ChartOverlayItem.h"
 #include "platform/chart/gui/ChartPens.h"
 #include "platform/chart/gui/ChartSeriesItem.h"
-#include "platform/ui/UserInterface.h"
 #include "platform/ui/gui/RunModal.h"
+#include "platform/ui/UserInterface.h"
 
 #include <QAbstractAxis>
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "platform/printkit/gui/QtPrintWriter.h"
 
-#include "base/TextFiles.h"
-#include "platform/printkit/PrintDocument.h"
+#include "base/FileSave.h"
 #include "platform/printkit/gui/QtPrintGlyphTables.h"
 #include "platform/printkit/gui/QtPrintMeasurer.h"
+#include "platform/printkit/PrintDocument.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

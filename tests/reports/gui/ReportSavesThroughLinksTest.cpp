@@ -3,9 +3,10 @@
 // folder of the path by a link: such a link is never followed, only the
 // saver's own.
 
-#include "base/TextFiles.h"
-#include "platform/printkit/PrintDocument.h"
+#include "base/FileSave.h"
+#include "base/SaveMessages.h"
 #include "platform/printkit/gui/QtPrintKit.h"
+#include "platform/printkit/PrintDocument.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/OtherUsers.h"

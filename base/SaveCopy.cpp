@@ -1,0 +1,139 @@
+#include "base/SaveCopy.h"
+
+#include "base/PartialFiles.h"
+
+#include <acl/libacl.h>
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <sys/acl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+// The copies "<name>.before-save-XXXXXX" in `folder`, with their owners.
+std::vector<std::pair<std::string, uid_t>> ListSaveCopies(int folder, const std::string& name) {
+    std::vector<std::pair<std::string, uid_t>> copies;
+    const std::string prefix = name + kSaveCopyInfix;
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (dir == nullptr) {
+        if (listing >= 0)
+            close(listing);
+        return copies;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        struct stat info {};
+        if (candidate.size() == prefix.size() + 6 && candidate.compare(0, prefix.size(), prefix) == 0 &&
+            fstatat(folder, candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            copies.emplace_back(candidate, info.st_uid);
+    }
+    closedir(dir);
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+// Copies the whole of the open file `from` over the start of `to`, offset
+// for offset, then cuts `to` to that length and syncs it: the copy a save
+// keeps beside a file, and the way back from it. `size` receives the
+// length copied.
+bool CopyFileWhole(int from, int to, off_t& size) {
+    char buffer[65536];
+    size = 0;
+    for (;;) {
+        const ssize_t n = pread(from, buffer, sizeof buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (!WriteBytesAt(to, buffer, static_cast<size_t>(n), size))
+            return false;
+        size += n;
+    }
+    return ftruncate(to, size) == 0 && fsync(to) == 0;
+}
+
+// Gives the copy `copy` of the open file `file` (described by `old`) an
+// access-control list that lets read it exactly those who could read the
+// file: the file's owner, its group, the users and groups its list names
+// and others, each with the read right the file gave them (through its
+// mask), and nothing more; the saver, whose copy it is, reads and writes
+// it. Every denial of the file's stays one: a user or group the file names
+// without read (its owner and owning group included) is named on the copy
+// with nothing, as otherwise they would read it as "others". The copy's own
+// group entry gives nothing, as the copy may be in another group than the
+// file. Where the file system keeps no lists, the copy takes the file's
+// group (where the saver may give it) and the file's read bits for its
+// group and others, so whoever reads the project through them reads the
+// copy, and a copy whose group could not be the file's gives its group
+// nothing.
+void ShareCopyWithReaders(int copy, int file, const struct stat& old) {
+    fchmod(copy, 0600);
+    acl_t from = acl_get_fd(file);
+    if (from == nullptr)
+        from = acl_from_mode(old.st_mode & 0777);
+    if (from == nullptr)
+        return;
+    std::map<uid_t, bool> users;  // who is named, and whether they read
+    std::map<gid_t, bool> groups; // a member reads where any group of theirs does
+    bool othersRead = false;
+    bool maskReads = true;
+    acl_entry_t entry = nullptr;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_permset_t perms = nullptr;
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_MASK && acl_get_permset(entry, &perms) == 0)
+            maskReads = acl_get_perm(perms, ACL_READ) == 1;
+    }
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(from, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        acl_permset_t perms = nullptr;
+        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &perms) != 0)
+            continue;
+        const bool granted = acl_get_perm(perms, ACL_READ) == 1;
+        // The owner's and others' entries stand outside the mask; the rest
+        // read only where the mask lets them.
+        const bool reads = granted && (tag == ACL_USER_OBJ || tag == ACL_OTHER || maskReads);
+        unsigned id = 0;
+        if (tag == ACL_USER || tag == ACL_GROUP) {
+            void* qualifier = acl_get_qualifier(entry);
+            if (qualifier == nullptr)
+                continue;
+            id = tag == ACL_USER ? *static_cast<uid_t*>(qualifier) : *static_cast<gid_t*>(qualifier);
+            acl_free(qualifier);
+        }
+        if (tag == ACL_USER_OBJ)
+            users[old.st_uid] = reads; // the owner's own entry decides for the owner
+        else if (tag == ACL_USER)
+            users.emplace(id, reads);
+        else if (tag == ACL_GROUP_OBJ || tag == ACL_GROUP)
+            groups[tag == ACL_GROUP_OBJ ? old.st_gid : id] |= reads;
+        else if (tag == ACL_OTHER)
+            othersRead = reads;
+    }
+    acl_free(from);
+    std::string text = std::string("u::rw-,g::---,m::r--,o::") + (othersRead ? "r--" : "---");
+    for (const auto& [uid, reads] : users)
+        if (uid != geteuid())
+            text += ",u:" + std::to_string(uid) + (reads ? ":r--" : ":---");
+    for (const auto& [gid, reads] : groups)
+        text += ",g:" + std::to_string(gid) + (reads ? ":r--" : ":---");
+    acl_t shared = acl_from_text(text.c_str());
+    const bool listed = shared != nullptr && acl_valid(shared) == 0 && acl_set_fd(copy, shared) == 0;
+    if (shared != nullptr)
+        acl_free(shared);
+    if (listed)
+        return;
+    struct stat now {};
+    const bool grouped = fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0 && fstat(copy, &now) == 0 &&
+                         now.st_gid == old.st_gid;
+    fchmod(copy, static_cast<mode_t>(0600 | (old.st_mode & S_IROTH) | (grouped ? old.st_mode & S_IRGRP : 0)));
+}

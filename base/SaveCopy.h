@@ -1,0 +1,27 @@
+#pragma once
+// The copy of a file's old contents that a save writing into the file keeps
+// beside it while it writes ("<name>.before-save-XXXXXX"), and the access
+// list that lets exactly the file's readers read it.
+
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+// The name under which a save that writes into a file keeps the file's old
+// contents while it writes: "<name>.before-save-XXXXXX". Only a complete
+// copy ever bears it (it is filled under a temporary name first), so one
+// found at an open is what the file held before a save that did not finish,
+// or the copy of a save still writing, which holds it locked (flock) from
+// its making to its removal.
+inline constexpr const char* kSaveCopyInfix = ".before-save-";
+
+// The copies "<name>.before-save-XXXXXX" in `folder`, with their owners, in name order.
+std::vector<std::pair<std::string, uid_t>> ListSaveCopies(int folder, const std::string& name);
+// Copies the whole of the open file `from` over the start of `to`, then
+// cuts `to` to that length and syncs it; `size` receives the length copied.
+bool CopyFileWhole(int from, int to, off_t& size);
+// Gives the copy `copy` of the open file `file` (described by `old`) the
+// rights that let exactly those who could read the file read it.
+void ShareCopyWithReaders(int copy, int file, const struct stat& old);

@@ -1,0 +1,110 @@
+#include "base/SaveMessages.h"
+
+#include "base/FileSave.h"
+#include "base/HeldFile.h"
+#include "base/PathWalk.h"
+#include "base/SaveCopy.h"
+#include "base/SaveLocks.h"
+#include "base/UserNames.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+std::string SaveMessagesFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise) {
+    if (!LastFileRead().savingUser.empty())
+        return LastFileRead().savingPath + " is being saved now by " + LastFileRead().savingUser + ": " + what +
+               " was not read. Open it again when that save is done.";
+    return LastFileRead().foreignLink.empty() ? otherwise : ForeignLinkReadMessage(LastFileRead().foreignLink, what, LastFileRead().linkMovable);
+}
+
+std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what, bool movable) {
+    return RefusedLinkText(path, movable) + ": " + what + " was not saved there. Use Save As to choose a file.";
+}
+
+std::string ReplacedFileSaveMessage(const std::string& path, const std::string& what) {
+    if (LastFileReplace().folderReplaced) {
+        const std::string& folder = LastFileReplace().replacedFolder;
+        if (LastFileReplace().replacedGone)
+            return folder + " no longer leads to the folder " + what + " was opened from: someone who may rename "
+                   "entries in the folder above it moved that folder away. Nothing was written, and " + what +
+                   " was not saved. Use Save As to choose a file.";
+        const std::string whose = LastFileReplace().replacedOwner == geteuid()
+                                      ? "of yours"
+                                      : "of " + UserNameText(LastFileReplace().replacedOwner) + "'s";
+        return folder + " is not the folder " + what + " was opened from: " + LastFileReplace().replacedKind + " " +
+               whose + " stands under that name now, put there by someone who may rename entries in the folder "
+               "above it. Nothing was written there, and " + what + " was not saved. Use Save As to choose a file.";
+    }
+    if (LastFileReplace().replacedGone)
+        return path + " is no longer there: someone who may rename files in its folder moved it away since it was "
+                      "opened. Nothing was written, and " + what + " was not saved. Use Save As to choose a file.";
+    const std::string whose = LastFileReplace().replacedOwner == geteuid()
+                                  ? "of yours"
+                                  : "of " + UserNameText(LastFileReplace().replacedOwner) + "'s";
+    return path + " is not the file that was opened: " + LastFileReplace().replacedKind + " " + whose +
+           " stands under that name now, put there by someone who may rename files in its folder. Nothing was "
+           "written to it, and " + what + " was not saved. Use Save As to choose a file.";
+}
+
+std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise) {
+    if (LastFileReplace().foreignLink)
+        return ForeignLinkSaveMessage(LastFileReplace().link.empty() ? path : LastFileReplace().link, "the file",
+                                      LastFileReplace().linkMovable);
+    if (LastFileReplace().replaced)
+        return ReplacedFileSaveMessage(path, "the file");
+    if (LastFileReplace().declined)
+        return path + " is a file of " + UserNameText(LastFileReplace().declinedOwner) +
+               "'s, which was kept: nothing was saved there.";
+    const std::string name = SaveMessagesFileName(path);
+    if (LastFileReplace().lockHeld)
+        return "Another program holds " + name + " locked, and kept it locked through 5 seconds of waiting: " +
+               name + " was not saved. Nothing was written; save again when that program has let it go.";
+    std::string message = LastFileReplaceFailedForSpace() ? "Not enough space on the disk to save " + name : otherwise;
+    if (LastFileReplace().restored)
+        message += "\n" + name + " holds what it held before this save.";
+    else if (!LastFileReplace().keptCopy.empty())
+        message += "\n" + name + " may be incomplete: what it held before this save is kept in " +
+                   LastFileReplace().keptCopy + ".";
+    return message;
+}
+
+std::string UnfinishedSaveNote(const std::string& path, const std::string& what) {
+    const ReachedFolder reached = WalkToFolder(path, true);
+    if (!reached.Reached())
+        return {};
+    // A copy its save still holds is no leftover: that save is writing now,
+    // and holds its write lock on the file. A copy held without that lock
+    // (a reader may lock a killed save's copy) is a leftover all the same.
+    bool writing = false;
+    struct stat named {};
+    const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
+                         ? openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                         : -1;
+    if (file >= 0) {
+        struct stat info {};
+        writing = fstat(file, &info) == 0 && S_ISREG(info.st_mode) && IsWriterLocked(file);
+        close(file);
+    }
+    std::string kept;
+    for (const auto& [copy, owner] : ListSaveCopies(reached.fd, reached.name))
+        if (!writing || !IsCopyHeld(reached.fd, copy))
+            kept += (kept.empty() ? "" : ", ") + reached.folderPath + copy +
+                    (owner == geteuid() ? "" : " (" + UserNameText(owner) + "'s copy)");
+    if (kept.empty())
+        return {};
+    return "Warning: a save of " + reached.name + " did not finish, and " + what +
+           " may be incomplete. What the file held before that save is kept in " + kept + ".";
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the user is told about a save or a read of a file that did not go as
+// asked: the texts built from the last save's (FileSave.h) and the last
+// read's (HeldFile.h) reports of this thread.
+
+#include <string>
+
+// "<path> is a link owned by another user: <what> was not saved there. Use
+// Save As to choose a file." (RefusedLinkText of PathWalk.h for a link in a
+// folder others may write, `movable`).
+std::string ForeignLinkSaveMessage(const std::string& path, const std::string& what, bool movable);
+// The message for a save of `path` that failed: ForeignLinkSaveMessage for
+// "the file" where the path is a link of another user's,
+// ReplacedFileSaveMessage for "the file" where another file stood in the
+// place of the one opened, the kept file and its owner where the user
+// declined to replace another user's file, "Another program holds <name>
+// locked ..." where a lock held past the wait stopped it, "Not enough space
+// on the disk to save <name>" where the last replacement failed for space,
+// else `otherwise`; followed, where the save was writing into the file, by
+// "<name> holds what it held before this save." or, where that could not
+// be put back, by the copy that holds it.
+std::string FileSaveFailureMessage(const std::string& path, const std::string& otherwise);
+// After a save the last replacement refused as `replaced`: "<path> is not
+// the file that was opened: <a file, a named pipe, ...> of <user>'s stands
+// under that name now, put there by someone who may rename files in its
+// folder. Nothing was written to it, and <what> was not saved. Use Save As
+// to choose a file.", or, where nothing stands there, that it was moved away.
+std::string ReplacedFileSaveMessage(const std::string& path, const std::string& what);
+// Where a save writing into the file at `path` did not finish (it was
+// killed, or the machine stopped) and left its copy of the file's old
+// contents beside it: "Warning: a save of <name> did not finish, and <what>
+// may be incomplete. What the file held before that save is kept in
+// <copy>." naming each copy (and its owner where it is not the user's).
+// Empty when there is none.
+std::string UnfinishedSaveNote(const std::string& path, const std::string& what);
+// After a read that failed: "<link> is a link owned by another user: <what>
+// was not read." when the last read met such a link, "<path> is being saved
+// now by <user>: <what> was not read. Open it again when that save is done."
+// when it met a save still writing, else `otherwise`.
+std::string FileReadFailureMessage(const std::string& what, const std::string& otherwise);
