@@ -13,7 +13,8 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 // "the file" where the path is a link of another user's,
 // ReplacedFileSaveMessage for "the file" where another file stood in the
 // place of the one opened, the kept file and its owner where the user
-// declined to replace another user's file, "Another program holds <name>
+// declined to replace another user's file, the folder and its owner where
+// the user declined to save into another user's folder others may write, "Another program holds <name>
 // locked ..." where a lock held past the wait stopped it, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,
 // else `otherwise`; followed, where the save was writing into the file, by
