@@ -101,15 +101,14 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
         return {};
     struct stat info {};
     uid_t owner = 0;
-    const std::string copy = fstat(file, &info) == 0 && S_ISREG(info.st_mode) ? MarkedSaveCopy(file, reached.fd, owner)
-                                                                               : std::string();
+    const std::string copy =
+        fstat(file, &info) == 0 && S_ISREG(info.st_mode) ? MarkedSaveCopy(file, reached.fd, owner) : std::string();
     const bool writing = !copy.empty() && IsWriterLocked(file) && IsCopyHeld(reached.fd, copy);
     close(file);
-    const std::string kept = copy.empty() || writing ? std::string()
-                                                     : reached.folderPath + copy +
-                                                           (owner == geteuid() ? "" : " (" + UserNameText(owner) + "'s copy)");
-    if (kept.empty())
+    if (copy.empty() || writing)
         return {};
+    const std::string kept =
+        reached.folderPath + copy + (owner == geteuid() ? "" : " (" + UserNameText(owner) + "'s copy)");
     return "Warning: a save of " + reached.name + " did not finish, and " + what +
            " may be incomplete. What the file held before that save is kept in " + kept + ".";
 }

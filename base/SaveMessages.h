@@ -31,8 +31,9 @@ std::string ReplacedFileSaveMessage(const std::string& path, const std::string& 
 // killed, or the machine stopped) and left its copy of the file's old
 // contents beside it: "Warning: a save of <name> did not finish, and <what>
 // may be incomplete. What the file held before that save is kept in
-// <copy>." naming each copy (and its owner where it is not the user's).
-// Empty when there is none.
+// <copy>." naming the copy the file itself names as its save's
+// (MarkedSaveCopy), and its owner where it is not the user's; a file that
+// only bears a copy's name is never named. Empty when there is none.
 std::string UnfinishedSaveNote(const std::string& path, const std::string& what);
 // After a read that failed: "<link> is a link owned by another user: <what>
 // was not read." when the last read met such a link, "<path> is being saved

@@ -79,7 +79,8 @@ bool OnFileSave(ProjectDocument& doc) {
 }
 
 bool SaveProjectAs(ProjectDocument& doc) {
-    return SaveProjectAsFrom(doc, doc.m_strProjectPath.empty() ? std::string() : FolderPartOfPath(doc.m_strProjectPath));
+    const std::string folder = doc.m_strProjectPath.empty() ? std::string() : FolderPartOfPath(doc.m_strProjectPath);
+    return SaveProjectAsFrom(doc, folder);
 }
 
 bool NewProject(ProjectDocument& doc) {

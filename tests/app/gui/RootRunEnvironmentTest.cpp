@@ -784,8 +784,8 @@ TEST(RootRunEnvironment, RootOpensNoDisplayAuthorityButTheUsersOwnFile) {
         for (const std::string& entry : PrintedWith(run, "env "))
             if (entry.rfind("XAUTHORITY=", 0) == 0)
                 authority.push_back(entry.substr(0, entry.find_last_of('/') + 1));
-        EXPECT_EQ(authority, c.kept ? std::vector<std::string>{"XAUTHORITY=/proc/self/fd/"} : std::vector<std::string>())
-            << run.output;
+        const std::vector<std::string> held = {"XAUTHORITY=/proc/self/fd/"};
+        EXPECT_EQ(authority, c.kept ? held : std::vector<std::string>()) << run.output;
         EXPECT_EQ(PrintedWith(run, "authority "),
                   c.kept ? std::vector<std::string>{std::to_string(cookie.size())} : std::vector<std::string>());
     }
