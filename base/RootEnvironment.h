@@ -76,9 +76,8 @@ std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, 
 // list of option names can say where Qt's reading of the line takes a
 // user's value for an option of its own. The project file is the first
 // argument that is no option ("-" and "--" alone are none, as for Qt) and
-// not the value an option before it may take; one that
-// begins with "-" is given as "./" followed by it, the same file, which Qt
-// reads as no option. `notes` gets a line for each argument left out, for
+// not the value an option before it may take; one that begins with "-" is
+// given as "./" followed by it, the same file, which Qt reads as no option. `notes` gets a line for each argument left out, for
 // the terminal. Applied to its own result it gives the same list again.
 std::vector<std::string> RootsCommandLine(const std::vector<std::string>& arguments, bool waylandDisplay, bool xDisplay,
                                           std::vector<std::string>& notes);
@@ -101,13 +100,15 @@ int RootsCopyOfUsersFile(const std::string& path, long user, std::string& proble
 // own use. Run as root in an environment that is not root's own, the
 // program starts again (the same program file) in RootsOwnEnvironment, with
 // the display's authority file the user names as root's copy of it
-// (RootsCopyOfUsersFile) or without one, so that nothing the loader or a library read from
-// the user's environment before main stays in effect (a library LD_PRELOAD
+// (RootsCopyOfUsersFile) or without one, so that nothing the loader or a
+// library read from the user's environment before main stays in effect
+// (a library LD_PRELOAD
 // names has run in the first start all the same: no program can prevent
 // that, which is why sudo removes LD_* itself, with -E too); in root's own
 // environment it only takes the platform to a local one and drops
 // QT_QPA_GENERIC_PLUGINS (a note on stderr says so). In either, the command
 // line is the one the program builds (RootsCommandLine): `argc` and `argv`
-// are changed in place, and the program started again is given that line. Returns true to go on; false with `problem`
-// set when the program could not start again and must end.
+// are changed in place, and the program started again is given that line.
+// Returns true to go on; false with `problem` set when the program could
+// not start again and must end.
 bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem);
