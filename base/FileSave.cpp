@@ -204,6 +204,8 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
         close(copy);
         return SaveStep::Failed;
     }
+    // Named on the file, by one who may write it, before the file changes.
+    MarkSaveCopy(file, copyName, copy);
     SyncFolderEntries(folder); // the copy is there before the file changes
     bool written = true;
     const auto failed = [&written](bool ok) {
@@ -232,8 +234,10 @@ SaveStep FileSaveWriteInto(int folder, const std::string& name, const std::strin
         if (!copyGone)
             tLastReplace.keptCopy = folderPath + copyName;
     }
-    if (copyGone)
+    if (copyGone) {
         unlinkat(folder, copyName.c_str(), 0);
+        UnmarkSaveCopy(file);
+    }
     close(copy); // lets go of the lock that told readers a save was writing
     SyncFolderEntries(folder);
     if (written) {
@@ -357,6 +361,25 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
     // opened is a model of the new file: a file of the saver's own under the
     // name may have been moved there by anyone.
     const bool othersMoveEntries = save && !NoOneElseMovesEntries(folder);
+    // A first save, or Save As, into a folder of another user's that others
+    // may write in (one put in the place of the project's folder, say): its
+    // owner may read what is saved there, and anyone who may write in it
+    // may replace or remove it. Saved there only when the user says so. A
+    // folder of root's is the system's, made for those it lets write there.
+    struct stat place {};
+    if (save && !known && fstat(folder, &place) == 0 && place.st_uid != geteuid() && place.st_uid != 0 &&
+        (place.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        std::string folderPath = reached.folderPath;
+        if (folderPath.size() > 1 && folderPath.back() == '/')
+            folderPath.pop_back();
+        if (ShowMessage(SaveIntoOthersFolderQuestion(folderPath, name, UserNameText(place.st_uid)), kProductCaption,
+                        MessageButtons::YesNo, MessageIcon::Question) != IDYES) {
+            tLastReplace.declined = true;
+            tLastReplace.declinedOwner = place.st_uid;
+            tLastReplace.declinedFolder = folderPath;
+            return false;
+        }
+    }
     bool asNew = false; // another user's file the user agreed to replace by a new file
     SaveStep step = SaveStep::Again;
     for (int attempt = 0; attempt < 3 && step == SaveStep::Again; ++attempt) {
@@ -492,4 +515,11 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, Held
 std::string ReplaceOthersFileQuestion(const std::string& path, const std::string& owner) {
     return path + " is a file of " + owner + "'s. Replace it with a new file of your own? Nothing is written into " +
            owner + "'s file, which is taken out of the folder.";
+}
+
+std::string SaveIntoOthersFolderQuestion(const std::string& folder, const std::string& name,
+                                         const std::string& owner) {
+    return folder + " is a folder of " + owner + "'s that others may write in: " + owner +
+           " may read what is saved there, and anyone who may write in it may replace or remove it. Save " + name +
+           " there all the same?";
 }

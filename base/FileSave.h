@@ -27,7 +27,11 @@ struct HeldFile;
 // program never read or wrote the file under that path (a first save, Save
 // As) and it belongs to another user, the user is asked before it is
 // replaced, and it is then replaced by a new file of the saver's, never
-// written into (LastFileReplace().declined when the answer was no).
+// written into (LastFileReplace().declined when the answer was no). Such a
+// save into a folder of another user's (not root's) that others may write
+// in asks first too, naming the folder's owner, who may read what is saved
+// there, while anyone who may write in it may replace or remove it
+// (LastFileReplace().declinedFolder when the answer was no).
 // A new file, or one the saver
 // can recreate exactly, is replaced by renaming: the bytes are written to a
 // temporary file made new in the file's folder ("<name>.partialXXXXXX"),
@@ -99,6 +103,9 @@ struct FileReplaceReport {
     std::string replacedFolder;  // the folder's path, without its last "/"
     bool declined = false;       // another user's file stood there, and the user kept it
     uid_t declinedOwner = 0;
+    // Declined for the folder: another user's that others may write in,
+    // its path without its last "/".
+    std::string declinedFolder;
     bool lockHeld = false;       // another program held the file locked past the wait
 };
 const FileReplaceReport& LastFileReplace();
@@ -119,6 +126,10 @@ bool ReplaceFileFromChunks(const std::string& path, const std::function<bool(con
 
 // The question a first save asks before replacing another user's file.
 std::string ReplaceOthersFileQuestion(const std::string& path, const std::string& owner);
+// The question a first save of `name` asks before saving into `folder`, a
+// folder of `owner`'s that others may write in.
+std::string SaveIntoOthersFolderQuestion(const std::string& folder, const std::string& name,
+                                         const std::string& owner);
 
 // For tests: runs between a save's look at the file under the name and its
 // opening of that name, where someone who may rename entries in the folder

@@ -7,10 +7,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <iterator>
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -63,6 +65,19 @@ std::string RootEnvironmentQtOption(const std::string& argument) {
     if (argument.size() < 2 || argument[0] != '-')
         return {};
     return argument[1] == '-' ? argument.substr(1) : argument;
+}
+
+// Whether `value` names a copy root holds (RootsCopyOfUsersFile) as the
+// process started again sees it: "/proc/self/fd/<n>", open on a regular
+// file of root's.
+bool RootEnvironmentHeldCopy(const std::string& value) {
+    const std::string folder = "/proc/self/fd/";
+    if (value.size() <= folder.size() || value.size() > folder.size() + 6 ||
+        value.compare(0, folder.size(), folder) != 0 ||
+        value.find_first_not_of("0123456789", folder.size()) != std::string::npos)
+        return false;
+    struct stat held {};
+    return fstat(std::stoi(value.substr(folder.size())), &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == 0;
 }
 
 std::vector<std::string> RootEnvironmentCurrent() {
@@ -161,9 +176,11 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
         const std::string value = entry.substr(std::min(name.size() + 1, entry.size()));
         // A time zone and a language by name only, never a file of the
         // user's to read (sudo's own environment check).
-        const bool kept = name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XAUTHORITY" ||
-                          name == "TERM" || (name == "TZ" && IsTimeZoneName(value)) ||
-                          ((name == "LANG" || name.rfind("LC_", 0) == 0) && IsLocaleName(value));
+        // The display's authority file only as root's own copy of it.
+        const bool kept = name == "DISPLAY" || name == "WAYLAND_DISPLAY" ||
+                          (name == "XAUTHORITY" && RootEnvironmentHeldCopy(value)) ||
+                          (name == "TZ" && IsTimeZoneName(value)) ||
+                          ((name == "TERM" || name == "LANG" || name.rfind("LC_", 0) == 0) && IsLocaleName(value));
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         const bool sanitizer = name == "ASAN_OPTIONS" || name == "UBSAN_OPTIONS" || name == "LSAN_OPTIONS" ||
                                name == "TSAN_OPTIONS";
@@ -201,86 +218,150 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
     return own;
 }
 
-std::vector<std::string> RootsQtArguments(const std::vector<std::string>& arguments, bool rootsOwnEnvironment,
-                                          bool waylandDisplay, bool xDisplay, std::vector<std::string>& notes) {
-    // What Qt reads from the command line, sorted by what root's process
-    // does with it. Passed on: the platform (checked), the window's title
-    // and geometry, the widget style by name and right-to-left layout, none
-    // of which names a file. Refused with the value Qt would take with it:
-    // every option that names a file or folder to read (a style sheet, a
-    // window icon, a plugin folder, a session file), loads a plugin (a
-    // generic input plugin, a platform theme from a user's session) or
-    // reaches another display. Any other option is refused on its own: what
-    // Qt may make of it is not known here, so it is not passed on.
-    static const char* const kPassedWithValue[] = {"-qwindowtitle", "-title", "-qwindowgeometry", "-geometry",
-                                                   "-style"};
-    static const char* const kRefusedWithValue[] = {"-platformpluginpath", "-platformtheme", "-plugin",
-                                                    "-stylesheet",         "-qwindowicon",   "-icon",
-                                                    "-session",            "-display",       "-name",
-                                                    "-visual",             "-ncols",         "-cmap"};
-    const auto listed = [](const std::string& option, const auto& list) {
-        return std::any_of(std::begin(list), std::end(list), [&](const char* entry) { return option == entry; });
-    };
-    std::vector<std::string> checked;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string option = i == 0 ? std::string() : RootEnvironmentQtOption(arguments[i]);
-        // The program's name, a project file, "-" and "--": no option of Qt's.
+std::vector<std::string> RootsCommandLine(const std::vector<std::string>& arguments, bool waylandDisplay, bool xDisplay,
+                                          std::vector<std::string>& notes) {
+    // The options Qt takes a value for on one platform or another (the X
+    // ones on xcb only): the argument after one is taken as its value, not
+    // as the project file, as Qt reads the line on an X session.
+    static const char* const kTakesValue[] = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
+        "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-style", "-stylesheet", "-session", "-display", "-name",
+        "-visual", "-ncols", "-cmap"};
+    std::vector<std::string> line;
+    if (arguments.empty())
+        return line;
+    line.push_back(arguments[0]);
+    std::optional<std::string> platform;
+    std::optional<std::string> project;
+    const std::string prefix = "Zaveza Dozudavidiz run as root does not take ";
+    const std::string why = ": root's process is given no option of its command line, only the project file "
+                            "and a platform of the session's own display.";
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string option = RootEnvironmentQtOption(arguments[i]);
         if (option.empty() || option == "-") {
-            checked.push_back(arguments[i]);
+            if (!project)
+                project = arguments[i];
+            else
+                notes.push_back(prefix + arguments[i] + ": it opens the first project file named only.");
             continue;
         }
-        const std::string prefix = "Zaveza Dozudavidiz run as root does not take " + arguments[i];
-        if (option == "-reverse") {
-            checked.push_back(arguments[i]);
-            continue;
-        }
-        const bool platform = option == "-platform";
-        const bool passed = platform || listed(option, kPassedWithValue);
-        const bool refused = listed(option, kRefusedWithValue);
-        if ((!passed && !refused) || i + 1 == arguments.size()) {
-            // Qt takes an option without its value as no option at all;
-            // root's process takes it as no argument either.
-            notes.push_back(prefix + ": root's process passes Qt only the options it knows to name no file.");
+        const bool takesValue = std::any_of(std::begin(kTakesValue), std::end(kTakesValue),
+                                            [&](const char* entry) { return option == entry; });
+        if (!takesValue || i + 1 == arguments.size()) {
+            notes.push_back(prefix + arguments[i] + why);
             continue;
         }
         const std::string& value = arguments[++i];
-        const std::string refusal = prefix + " " + value;
-        if (platform) {
-            // As QT_QPA_PLATFORM: a local platform is kept (its options
-            // only in root's own environment), any other gives way.
-            const std::string local = LocalDisplayPlatform(value, waylandDisplay, xDisplay, rootsOwnEnvironment);
-            if (LocalDisplayPlatform(value, waylandDisplay, xDisplay, true) != value)
-                notes.push_back(refusal + ": it would serve the window where other users can reach it. " +
-                                (local.empty() ? "It needs the session's own display instead."
-                                               : "It shows on the session's own display (" + local + ") instead."));
-            if (!local.empty()) {
-                checked.push_back(arguments[i - 1]);
-                checked.push_back(local);
+        if (option == "-platform") {
+            if (platform)
+                notes.push_back(prefix + "-platform " + *platform + ": it takes the last platform named.");
+            platform = value;
+        } else
+            notes.push_back(prefix + arguments[i - 1] + " " + value + why);
+    }
+    if (platform) {
+        // Written from the program's own names, whatever the line held.
+        static const char* const kLocal[] = {"xcb", "wayland", "wayland-egl", "offscreen"};
+        const std::string local = LocalDisplayPlatform(*platform, waylandDisplay, xDisplay, false);
+        std::string built;
+        for (size_t start = 0; start < local.size();) {
+            const size_t end = std::min(local.find(';', start), local.size());
+            const std::string name = local.substr(start, end - start);
+            for (const char* entry : kLocal) {
+                if (name == entry)
+                    built += std::string(built.empty() ? "" : ";") + entry;
             }
-        } else if (passed) {
-            checked.push_back(arguments[i - 1]);
-            checked.push_back(value);
-        } else if (option == "-platformpluginpath" && rootsOwnEnvironment && !value.empty() &&
-                   RootEnvironmentPathsAreRoots(value, ":")) {
-            checked.push_back(arguments[i - 1]);
-            checked.push_back(value);
-        } else if (option == "-platformtheme" && rootsOwnEnvironment) {
-            checked.push_back(arguments[i - 1]);
-            checked.push_back(value);
-        } else if (option == "-plugin") {
-            notes.push_back(refusal + ": it loads no input plugin (one, tuiotouch, takes its input from a network "
-                                      "port, where any user could drive the window).");
-        } else if (option == "-platformpluginpath" || option == "-platformtheme") {
-            notes.push_back(refusal + (option == "-platformpluginpath" && rootsOwnEnvironment
-                                           ? ": that plugin folder is not root's alone."
-                                           : ": started from a user's session, it loads no plugin the user names."));
-        } else if (option == "-display") {
-            notes.push_back(refusal + ": it shows its window on the session's own display only.");
+            start = end + 1;
+        }
+        if (LocalDisplayPlatform(*platform, waylandDisplay, xDisplay, true) == *platform) {
+            if (built != *platform)
+                notes.push_back(prefix + "-platform " + *platform + ": it takes a platform's name (" + built +
+                                ") from its command line, none of its options.");
         } else {
-            notes.push_back(refusal + ": it reads no file, and takes no setting, named for Qt on its command line.");
+            notes.push_back(prefix + "-platform " + *platform +
+                            ": it would serve the window where other users can reach it. " +
+                            (built.empty() ? "It needs the session's own display instead."
+                                           : "It shows on the session's own display (" + built + ") instead."));
+        }
+        if (!built.empty()) {
+            line.push_back("-platform");
+            line.push_back(built);
         }
     }
-    return checked;
+    if (project)
+        line.push_back(!project->empty() && (*project)[0] == '-' ? "./" + *project : *project);
+    return line;
+}
+
+long SessionUserOf(const std::vector<std::string>& environment) {
+    for (const char* name : {"SUDO_UID", "PKEXEC_UID"}) {
+        const std::optional<std::string> value = RootEnvironmentValue(environment, name);
+        if (value && !value->empty() && value->find_first_not_of("0123456789") == std::string::npos &&
+            value->size() < 10)
+            return std::stol(*value);
+    }
+    if (const std::optional<std::string> name = RootEnvironmentValue(environment, "DOAS_USER")) {
+        const passwd* account = getpwnam(name->c_str());
+        return account != nullptr ? static_cast<long>(account->pw_uid) : -1;
+    }
+    struct stat home {};
+    const std::optional<std::string> folder = RootEnvironmentValue(environment, "HOME");
+    if (folder && !folder->empty() && (*folder)[0] == '/' && stat(folder->c_str(), &home) == 0)
+        return static_cast<long>(home.st_uid);
+    return -1;
+}
+
+int RootsCopyOfUsersFile(const std::string& path, long user, std::string& problem) {
+    problem.clear();
+    // Looked at before it is opened: opening a pipe or a device does
+    // something of its own (a pipe no one writes to holds the open).
+    struct stat named {};
+    if (path.empty() || path[0] != '/' || lstat(path.c_str(), &named) != 0) {
+        problem = "it is no file";
+        return -1;
+    }
+    if (!S_ISREG(named.st_mode) || user < 0 || named.st_uid != static_cast<uid_t>(user)) {
+        problem = S_ISREG(named.st_mode) ? "it is not the user's own file" : "it is not a regular file";
+        return -1;
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    if (file < 0 || fstat(file, &opened) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino ||
+        !S_ISREG(opened.st_mode) || opened.st_uid != named.st_uid) {
+        if (file >= 0)
+            close(file);
+        problem = "it was replaced while it was looked at";
+        return -1;
+    }
+    // Small: a few entries of a host, a display and a key each.
+    constexpr off_t kLargest = 1 << 20;
+    std::string content;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (static_cast<off_t>(content.size()) <= kLargest && (n = read(file, buffer, sizeof buffer)) > 0)
+        content.append(buffer, static_cast<size_t>(n));
+    close(file);
+    if (n < 0 || static_cast<off_t>(content.size()) > kLargest) {
+        problem = n < 0 ? std::string("it could not be read (") + std::strerror(errno) + ")" : "it is too large";
+        return -1;
+    }
+    // No MFD_CLOEXEC: the process started again reads it.
+    const int copy = memfd_create("display authority", 0);
+    if (copy < 0) {
+        problem = std::string("no copy could be made (") + std::strerror(errno) + ")";
+        return -1;
+    }
+    for (size_t written = 0; written < content.size();) {
+        const ssize_t w = write(copy, content.data() + written, content.size() - written);
+        if (w <= 0) {
+            close(copy);
+            problem = std::string("no copy could be made (") + std::strerror(errno) + ")";
+            return -1;
+        }
+        written += static_cast<size_t>(w);
+    }
+    lseek(copy, 0, SEEK_SET);
+    return copy;
 }
 
 bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem) {
@@ -302,11 +383,11 @@ bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem) {
                      "where other users can reach it. %s\n",
                      platform->c_str(), instead.c_str());
     }
-    // The command line's platform and plugin options, which Qt reads as it
-    // reads the environment's.
+    // The command line the program builds: Qt reads its options there as
+    // it reads the environment's.
     std::vector<std::string> notes;
     const std::vector<std::string> given(argv, argv + argc);
-    const std::vector<std::string> checked = RootsQtArguments(given, rootsOwn, wayland, x11, notes);
+    const std::vector<std::string> checked = RootsCommandLine(given, wayland, x11, notes);
     for (const std::string& note : notes)
         std::fprintf(stderr, "%s\n", note.c_str());
     if (checked != given) {
@@ -335,7 +416,23 @@ bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem) {
         }
         return true;
     }
-    std::vector<std::string> own = RootsOwnEnvironment(environment);
+    // The display's authority file: a copy of the user's own regular file,
+    // or none. Read by the X library as root, a pipe of the user's there
+    // would hold the start for good.
+    std::vector<std::string> handed = environment;
+    for (std::string& entry : handed) {
+        if (RootEnvironmentName(entry) != "XAUTHORITY" || RootEnvironmentHeldCopy(entry.substr(11)))
+            continue;
+        std::string why;
+        const int copy = RootsCopyOfUsersFile(entry.substr(11), SessionUserOf(environment), why);
+        if (copy >= 0) {
+            entry = "XAUTHORITY=/proc/self/fd/" + std::to_string(copy);
+        } else {
+            std::fprintf(stderr, "Zaveza Dozudavidiz run as root does not take %s: %s.\n", entry.c_str(), why.c_str());
+            entry.clear();
+        }
+    }
+    std::vector<std::string> own = RootsOwnEnvironment(handed);
     std::vector<std::string> sorted = environment;
     std::sort(sorted.begin(), sorted.end());
     // Started again already (or started so): the environment is the one

@@ -41,9 +41,11 @@ bool IsTimeZoneName(const std::string& value);
 bool IsLocaleName(const std::string& value);
 
 // The environment root runs in when the given one is not its own: the
-// display (DISPLAY, WAYLAND_DISPLAY, XAUTHORITY) and TERM are kept, the
-// language (LANG, LC_*) where it is a locale name (IsLocaleName) and TZ
-// where it is a zone name (IsTimeZoneName), as sudo checks them; HOME, USER and LOGNAME come from
+// display (DISPLAY, WAYLAND_DISPLAY) is kept, XAUTHORITY only where it names
+// a copy root holds (RootsCopyOfUsersFile: "/proc/self/fd/<n>" open on a
+// regular file of root's), TERM and the language (LANG, LC_*) where they
+// are names (IsLocaleName) and TZ where it is a zone name (IsTimeZoneName),
+// as sudo checks them; HOME, USER and LOGNAME come from
 // root's entry in the account database, PATH is the system's own folders,
 // XDG_RUNTIME_DIR is kept where it is root's alone (else /run/user/0 where
 // that is), the other XDG folders default under root's home; a platform in
@@ -64,40 +66,49 @@ std::vector<std::string> RootsOwnEnvironment(const std::vector<std::string>& env
 // of every address, where any user of the machine can connect.
 std::string LocalDisplayPlatform(const std::string& value, bool waylandDisplay, bool xDisplay, bool keepOptions);
 
-// The command line Qt is to read in a root run, `arguments` with the
-// program's name first, taken from a list of the options Qt may have, none
-// of which names a file. Qt reads its options (each also written "--name")
-// wherever on the line they stand, with the value in the next argument: it
-// reads no "--" as the end of its options. Passed on are "-reverse", the
-// window's title and geometry ("-qwindowtitle", "-title", "-qwindowgeometry",
-// "-geometry") and a style by name ("-style"); "-platform" is checked as
-// QT_QPA_PLATFORM is (LocalDisplayPlatform, its options kept only in root's
-// own environment); a plugin folder is passed only in root's own environment
-// and where it is root's alone, a platform theme only in root's own
-// environment. Refused with their values are the options that name a file
-// or folder to read ("-stylesheet", "-qwindowicon", "-icon", "-session", a
-// plugin folder), load a plugin ("-plugin": one, tuiotouch, takes its input
-// from a network port) or reach another display ("-display" and the X
-// options "-name", "-visual", "-ncols", "-cmap"); any other option, the
-// "=" forms Qt reads for a style and a style sheet among them, and an option
-// without its value are refused on their own. The program's name, its
-// project file, "-" and "--" stay where they are. `notes` gets a line for
-// each refusal, for the terminal. Applied to its own result it gives the
-// same list again.
-std::vector<std::string> RootsQtArguments(const std::vector<std::string>& arguments, bool rootsOwnEnvironment,
-                                          bool waylandDisplay, bool xDisplay, std::vector<std::string>& notes);
+// The command line root's process is given, from `arguments` (the program's
+// name first): the program's name, "-platform" with a platform the program
+// names itself (where the line asked for one, checked as QT_QPA_PLATFORM is
+// and written from the program's own list of local platforms, without
+// options) and the project file. Nothing else of the line reaches Qt: Qt
+// takes a value for some of its options only on some platforms (-title,
+// -geometry and -icon only while the platform named so far is xcb), so no
+// list of option names can say where Qt's reading of the line takes a
+// user's value for an option of its own. The project file is the first
+// argument that is no option ("-" and "--" alone are none, as for Qt) and
+// not the value an option before it may take; one that begins with "-" is
+// given as "./" followed by it, the same file, which Qt reads as no option. `notes` gets a line for each argument left out, for
+// the terminal. Applied to its own result it gives the same list again.
+std::vector<std::string> RootsCommandLine(const std::vector<std::string>& arguments, bool waylandDisplay, bool xDisplay,
+                                          std::vector<std::string>& notes);
+
+// The user of the session that started root's process with its environment:
+// the one SUDO_UID, PKEXEC_UID or DOAS_USER names, else the owner of HOME;
+// -1 when none is named.
+long SessionUserOf(const std::vector<std::string>& environment);
+
+// A copy root holds of the user's file at `path` (the display's
+// authority file XAUTHORITY names): a descriptor of a file of root's that
+// no path reaches, holding what the file held, or -1 with `problem` set when
+// `path` is not a regular file that `user` owns (a pipe there would hold
+// root's start for good; another user's file is not the user's to give) or
+// cannot be read. The descriptor is left open across exec, so the process
+// started again reads the copy as "/proc/self/fd/<descriptor>".
+int RootsCopyOfUsersFile(const std::string& path, long user, std::string& problem);
 
 // First thing in main, before any library has read the environment for its
 // own use. Run as root in an environment that is not root's own, the
-// program starts again (the same program file, the same arguments) in
-// RootsOwnEnvironment, so that nothing the loader or a library read from
-// the user's environment before main stays in effect (a library LD_PRELOAD
+// program starts again (the same program file) in RootsOwnEnvironment, with
+// the display's authority file the user names as root's copy of it
+// (RootsCopyOfUsersFile) or without one, so that nothing the loader or a
+// library read from the user's environment before main stays in effect
+// (a library LD_PRELOAD
 // names has run in the first start all the same: no program can prevent
 // that, which is why sudo removes LD_* itself, with -E too); in root's own
 // environment it only takes the platform to a local one and drops
 // QT_QPA_GENERIC_PLUGINS (a note on stderr says so). In either, the command
-// line's platform and plugin options are checked first (RootsQtArguments):
-// `argc` and `argv` are changed in place, and the program started again is
-// given the checked ones. Returns true to go on; false with `problem` set
-// when the program could not start again and must end.
+// line is the one the program builds (RootsCommandLine): `argc` and `argv`
+// are changed in place, and the program started again is given that line.
+// Returns true to go on; false with `problem` set when the program could
+// not start again and must end.
 bool StartInRootsOwnEnvironment(int& argc, char** argv, std::string& problem);

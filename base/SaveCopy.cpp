@@ -12,9 +12,52 @@
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// "user." attributes are set only by those who may write the file.
+constexpr const char* kSaveCopyAttribute = "user.zaveza.save-copy";
+
+std::string SaveCopyIdentity(const struct stat& info) {
+    return std::to_string(static_cast<unsigned long long>(info.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(info.st_ino));
+}
+
+} // namespace
+
+void MarkSaveCopy(int file, const std::string& copyName, int copy) {
+    struct stat info {};
+    if (fstat(copy, &info) != 0)
+        return;
+    const std::string value = copyName + "\n" + SaveCopyIdentity(info);
+    // Where the file system keeps no such attributes, the copy is named to no one.
+    fsetxattr(file, kSaveCopyAttribute, value.data(), value.size(), 0);
+}
+
+void UnmarkSaveCopy(int file) { fremovexattr(file, kSaveCopyAttribute); }
+
+std::string MarkedSaveCopy(int file, int folder, uid_t& owner) {
+    char value[512];
+    const ssize_t size = fgetxattr(file, kSaveCopyAttribute, value, sizeof value);
+    if (size <= 0)
+        return {};
+    const std::string text(value, static_cast<size_t>(size));
+    const size_t line = text.find('\n');
+    if (line == std::string::npos)
+        return {};
+    const std::string name = text.substr(0, line);
+    struct stat info {};
+    if (name.empty() || name.find('/') != std::string::npos ||
+        fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        SaveCopyIdentity(info) != text.substr(line + 1))
+        return {};
+    owner = info.st_uid;
+    return name;
+}
 
 // The copies "<name>.before-save-XXXXXX" in `folder`, with their owners.
 std::vector<std::pair<std::string, uid_t>> ListSaveCopies(int folder, const std::string& name) {

@@ -17,6 +17,18 @@
 // its making to its removal.
 inline constexpr const char* kSaveCopyInfix = ".before-save-";
 
+// The copy a save writing into a file keeps is named on the file itself,
+// in an extended attribute (its name and identity) that only someone who
+// may write the file can set: MarkSaveCopy before the file changes,
+// UnmarkSaveCopy once the copy is gone. A file anyone else puts under a
+// copy's name, or renames over a copy, is not the one the file names.
+void MarkSaveCopy(int file, const std::string& copyName, int copy);
+void UnmarkSaveCopy(int file);
+// The copy in `folder` the open file `file` names as its save's (MarkSaveCopy),
+// with its owner in `owner`; empty when it names none or the file under
+// that name is not the copy it names.
+std::string MarkedSaveCopy(int file, int folder, uid_t& owner);
+
 // The copies "<name>.before-save-XXXXXX" in `folder`, with their owners, in name order.
 std::vector<std::pair<std::string, uid_t>> ListSaveCopies(int folder, const std::string& name);
 // Copies the whole of the open file `from` over the start of `to`, then

@@ -65,6 +65,9 @@ std::string FileSaveFailureMessage(const std::string& path, const std::string& o
                                       LastFileReplace().linkMovable);
     if (LastFileReplace().replaced)
         return ReplacedFileSaveMessage(path, "the file");
+    if (LastFileReplace().declined && !LastFileReplace().declinedFolder.empty())
+        return LastFileReplace().declinedFolder + " is a folder of " + UserNameText(LastFileReplace().declinedOwner) +
+               "'s that others may write in: nothing was saved there.";
     if (LastFileReplace().declined)
         return path + " is a file of " + UserNameText(LastFileReplace().declinedOwner) +
                "'s, which was kept: nothing was saved there.";
@@ -85,26 +88,27 @@ std::string UnfinishedSaveNote(const std::string& path, const std::string& what)
     const ReachedFolder reached = WalkToFolder(path, true);
     if (!reached.Reached())
         return {};
-    // A copy its save still holds is no leftover: that save is writing now,
-    // and holds its write lock on the file. A copy held without that lock
-    // (a reader may lock a killed save's copy) is a leftover all the same.
-    bool writing = false;
+    // Only the copy the file names as its save's (a file under a copy's
+    // name may be anyone's) is what the file held. A copy its save still
+    // holds is no leftover: that save is writing now, and holds its write
+    // lock on the file. A copy held without that lock (a reader may lock a
+    // killed save's copy) is a leftover all the same.
     struct stat named {};
     const int file = fstatat(reached.fd, reached.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode)
                          ? openat(reached.fd, reached.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
                          : -1;
-    if (file >= 0) {
-        struct stat info {};
-        writing = fstat(file, &info) == 0 && S_ISREG(info.st_mode) && IsWriterLocked(file);
-        close(file);
-    }
-    std::string kept;
-    for (const auto& [copy, owner] : ListSaveCopies(reached.fd, reached.name))
-        if (!writing || !IsCopyHeld(reached.fd, copy))
-            kept += (kept.empty() ? "" : ", ") + reached.folderPath + copy +
-                    (owner == geteuid() ? "" : " (" + UserNameText(owner) + "'s copy)");
-    if (kept.empty())
+    if (file < 0)
         return {};
+    struct stat info {};
+    uid_t owner = 0;
+    const std::string copy =
+        fstat(file, &info) == 0 && S_ISREG(info.st_mode) ? MarkedSaveCopy(file, reached.fd, owner) : std::string();
+    const bool writing = !copy.empty() && IsWriterLocked(file) && IsCopyHeld(reached.fd, copy);
+    close(file);
+    if (copy.empty() || writing)
+        return {};
+    const std::string kept =
+        reached.folderPath + copy + (owner == geteuid() ? "" : " (" + UserNameText(owner) + "'s copy)");
     return "Warning: a save of " + reached.name + " did not finish, and " + what +
            " may be incomplete. What the file held before that save is kept in " + kept + ".";
 }

@@ -13,7 +13,8 @@ std::string ForeignLinkSaveMessage(const std::string& path, const std::string& w
 // "the file" where the path is a link of another user's,
 // ReplacedFileSaveMessage for "the file" where another file stood in the
 // place of the one opened, the kept file and its owner where the user
-// declined to replace another user's file, "Another program holds <name>
+// declined to replace another user's file, the folder and its owner where
+// the user declined to save into another user's folder others may write, "Another program holds <name>
 // locked ..." where a lock held past the wait stopped it, "Not enough space
 // on the disk to save <name>" where the last replacement failed for space,
 // else `otherwise`; followed, where the save was writing into the file, by
@@ -30,8 +31,9 @@ std::string ReplacedFileSaveMessage(const std::string& path, const std::string& 
 // killed, or the machine stopped) and left its copy of the file's old
 // contents beside it: "Warning: a save of <name> did not finish, and <what>
 // may be incomplete. What the file held before that save is kept in
-// <copy>." naming each copy (and its owner where it is not the user's).
-// Empty when there is none.
+// <copy>." naming the copy the file itself names as its save's
+// (MarkedSaveCopy), and its owner where it is not the user's; a file that
+// only bears a copy's name is never named. Empty when there is none.
 std::string UnfinishedSaveNote(const std::string& path, const std::string& what);
 // After a read that failed: "<link> is a link owned by another user: <what>
 // was not read." when the last read met such a link, "<path> is being saved

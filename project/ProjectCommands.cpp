@@ -1,6 +1,7 @@
 #include "project/ProjectCommands.h"
 
 #include "base/HeldFile.h"
+#include "base/UserDataFolder.h"
 #include "document/ProjectDocument.h"
 #include "platform/ui/UserInterface.h"
 #include "project/ProjectFile.h"
@@ -15,6 +16,9 @@ std::string FolderPartOfPath(const std::string& path) {
 }
 
 namespace {
+
+// Save As, its dialog starting in `folder`.
+bool SaveProjectAsFrom(ProjectDocument& doc, const std::string& folder);
 
 // Offers to save a changed project. False when the command must stop: the
 // user cancelled, or the save failed or was cancelled, so no work is lost.
@@ -33,7 +37,9 @@ bool SaveChangedProjectFirst(ProjectDocument& doc) {
 // Saves to doc.m_strProjectPath. Where another file or folder stands in
 // the place of the project's, the engineer is told what and whose, the
 // project stays in the program, and Save As is offered (`offerSaveAs`; a
-// save that is itself a Save As only says so).
+// save that is itself a Save As only says so). The Save As offered starts
+// in the user's own home: the project's folder, or what now stands under
+// its name, may be another user's, who would read what is saved there.
 bool SaveAndOfferSaveAs(ProjectDocument& doc, bool offerSaveAs) {
     const ProjectSaveResult result = SaveProjectFile(doc);
     if (result.outcome != ProjectSaveOutcome::Replaced)
@@ -44,23 +50,12 @@ bool SaveAndOfferSaveAs(ProjectDocument& doc, bool offerSaveAs) {
     }
     if (ShowMessage(result.message + " The project is kept in the program.\nSave it under another name now?",
                     kProductCaption, MessageButtons::YesNo, MessageIcon::Warning) == IDYES)
-        return SaveProjectAs(doc);
+        return SaveProjectAsFrom(doc, UserHomeFolder());
     return false;
 }
 
-} // namespace
-
-bool OnFileSave(ProjectDocument& doc) {
-    if (doc.m_strProjectPath.empty())
-        return SaveProjectAs(doc);
-    return SaveAndOfferSaveAs(doc, true);
-}
-
-bool SaveProjectAs(ProjectDocument& doc) {
-    std::string path = UserInterface().AskSaveFileName("Save Project File As", kProjectFileFilter, "",
-                                                       doc.m_strProjectPath.empty()
-                                                           ? std::string()
-                                                           : FolderPartOfPath(doc.m_strProjectPath));
+bool SaveProjectAsFrom(ProjectDocument& doc, const std::string& folder) {
+    std::string path = UserInterface().AskSaveFileName("Save Project File As", kProjectFileFilter, "", folder);
     if (path.empty())
         return false;
     const size_t slash = path.find_last_of('/');
@@ -73,6 +68,19 @@ bool SaveProjectAs(ProjectDocument& doc) {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OnFileSave(ProjectDocument& doc) {
+    if (doc.m_strProjectPath.empty())
+        return SaveProjectAs(doc);
+    return SaveAndOfferSaveAs(doc, true);
+}
+
+bool SaveProjectAs(ProjectDocument& doc) {
+    const std::string folder = doc.m_strProjectPath.empty() ? std::string() : FolderPartOfPath(doc.m_strProjectPath);
+    return SaveProjectAsFrom(doc, folder);
 }
 
 bool NewProject(ProjectDocument& doc) {

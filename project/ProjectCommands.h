@@ -10,7 +10,8 @@ class ProjectDocument;
 std::string FolderPartOfPath(const std::string& path);
 
 // Save: to the current path, or through Save As when the project has none.
-// True only when the file was written.
+// Where the file or its folder was replaced, the Save As offered starts in
+// the user's home. True only when the file was written.
 bool OnFileSave(ProjectDocument& doc);
 // Save As: asks for a name (starting in the current project's folder) and saves there.
 bool SaveProjectAs(ProjectDocument& doc);

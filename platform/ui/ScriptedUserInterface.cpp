@@ -65,7 +65,8 @@ std::string ScriptedUserInterface::AskOpenFileName(const std::string& title, con
 }
 
 std::string ScriptedUserInterface::AskSaveFileName(const std::string& title, const std::string&, const std::string&,
-                                                   const std::string&, int* filterIndex) {
+                                                   const std::string& folder, int* filterIndex) {
+    m_saveFolders.push_back(folder);
     return TakeFile(FileKind::Save, "save-file question \"" + title + "\"", filterIndex);
 }
 

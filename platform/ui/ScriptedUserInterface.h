@@ -56,6 +56,8 @@ public:
     bool m_desktopOpens = true;
     std::vector<std::string> m_statusTexts;
     int m_lastProgress = 0;
+    // The folder each save-file question started in, in order.
+    std::vector<std::string> m_saveFolders;
 
 private:
     enum class FileKind { Open, Save, Folder };

@@ -44,7 +44,9 @@ TEST(RootEnvironment, OnlyAPlatformOfTheSessionsOwnDisplayIsTaken) {
 }
 
 // What root keeps of a user's environment: the display, language, time zone
-// and terminal, and a local platform without its options; everything else,
+// and terminal, and a local platform without its options; the display's
+// authority file only as root's own copy (the user's path is left out);
+// everything else,
 // named anywhere or not, is left out; HOME, USER and LOGNAME are root's own
 // account's, PATH the system's folders. Applied again, the list is the same,
 // so the program that started again in it does not start once more.
@@ -72,8 +74,7 @@ TEST(RootEnvironment, RootKeepsOnlyTheListedVariables) {
                                          "TERM=xterm",
                                          "TZ=Europe/Berlin",
                                          "USER=" + std::string(account->pw_name),
-                                         "WAYLAND_DISPLAY=wayland-0",
-                                         "XAUTHORITY=/home/saver/.Xauthority"};
+                                         "WAYLAND_DISPLAY=wayland-0"};
     // A sanitized build keeps its sanitizer's options, which this list has none of.
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(own, expected);
@@ -84,7 +85,7 @@ TEST(RootEnvironment, RootKeepsOnlyTheListedVariables) {
 // A time zone and a language reach root's environment only as names, as
 // sudo checks them: a TZ that the C library and Qt would open as a file (a
 // path, after the ":" they allow first, or a name that climbs out of the
-// zone folder with "..") and a LANG or LC_* holding "/" (locale data read
+// zone folder with "..") and a LANG, LC_* or TERM holding "/" (data read
 // from a path) or "%" are left out; zone names, POSIX zone rules (whose
 // "/" only gives a change-over time) and locale names are kept.
 TEST(RootEnvironment, TimeZoneAndLanguageAreKeptOnlyAsNames) {
@@ -112,6 +113,9 @@ TEST(RootEnvironment, TimeZoneAndLanguageAreKeptOnlyAsNames) {
         {"LANG=/home/saver/locale", false},
         {"LC_MESSAGES=../../../../home/saver/locale", false},
         {"LC_TIME=%n%n%n%s", false},
+        {"TERM=xterm-256color", true},
+        {"TERM=/home/saver/terminfo/x", false},
+        {"TERM=%s", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -125,97 +129,80 @@ TEST(RootEnvironment, TimeZoneAndLanguageAreKeptOnlyAsNames) {
     }
 }
 
-// Root's command line passes Qt only the options on its list, none of
-// which names a file. Qt reads "-platform <name>" and "--platform <name>"
-// wherever they stand, a "--" before them included: a platform that serves
-// a port gives way to the session's display (with its options only in
-// root's own environment), a generic plugin (tuiotouch listens on a UDP
-// port) is never taken, a plugin folder or a platform theme only in root's
-// own environment and, for the folder, only root's alone. A style sheet, a
-// window icon, a session file or another display is refused with its value;
-// an option not on the list, an "=" form and an option without its value
-// are refused alone. The project file, "-" and "--" stay where they are, and
-// the checked line checks to itself.
-TEST(RootEnvironment, TheCommandLinesPlatformAndPluginsAreCheckedAsTheEnvironmentIs) {
+// Root's process is given the line the program builds: the program's name,
+// "-platform" with a local platform written from the program's own names
+// (a platform that serves a port gives way to the session's display, and
+// options are left out), and the first argument that is no option nor the
+// value of one as the project file. Every other argument is left out with
+// a note, whatever Qt would make of it: Qt takes a value for -title,
+// -geometry and -icon only on xcb, so after "-platform offscreen" the
+// argument after one of them is read as an option of its own. A project
+// beginning with "-" is given as "./" and it. The built line builds to itself.
+TEST(RootEnvironment, RootsLineHoldsOnlyWhatTheProgramBuilds) {
     using Line = std::vector<std::string>;
     struct Case {
         const char* what;
         Line arguments;
-        bool rootsOwn;
         bool x11;
-        Line expected;
-        size_t notes;
+        Line built;
     };
     const Case cases[] = {
-        {"a VNC server asked for", {"zz", "-platform", "vnc", "well.peng"}, false, true,
-         {"zz", "-platform", "xcb", "well.peng"}, 1},
-        {"written with two dashes, with options", {"zz", "--platform", "vnc:size=800x600"}, true, true,
-         {"zz", "--platform", "xcb"}, 1},
-        {"after a \"--\"", {"zz", "well.peng", "--", "-platform", "vnc"}, true, true,
-         {"zz", "well.peng", "--", "-platform", "xcb"}, 1},
-        {"without a display", {"zz", "-platform", "vnc", "well.peng"}, true, false, {"zz", "well.peng"}, 1},
-        {"an = form", {"zz", "-platform=vnc"}, false, true, {"zz"}, 1},
-        {"an option without its value", {"zz", "well.peng", "-platform"}, false, true, {"zz", "well.peng"}, 1},
-        {"the display's own platform, options left out", {"zz", "-platform", "offscreen:configfile=/home/saver/s.json"},
-         false, true, {"zz", "-platform", "offscreen"}, 0},
-        {"the display's own platform in root's environment", {"zz", "-platform", "xcb;offscreen"}, true, true,
-         {"zz", "-platform", "xcb;offscreen"}, 0},
-        {"a network input plugin", {"zz", "-plugin", "tuiotouch", "well.peng"}, true, true, {"zz", "well.peng"}, 1},
-        {"a plugin in the place of a platform", {"zz", "-plugin", "-platform", "vnc"}, false, true, {"zz", "vnc"}, 1},
-        {"the user's plugin folder", {"zz", "--platformpluginpath", "/home/saver/platforms"}, false, true, {"zz"}, 1},
-        {"a plugin folder that is not root's alone", {"zz", "-platformpluginpath", "relative/platforms"}, true, true,
-         {"zz"}, 1},
-        {"the user's platform theme", {"zz", "-platformtheme", "gtk3"}, false, true, {"zz"}, 1},
-        {"root's own platform theme", {"zz", "-platformtheme", "gtk3"}, true, true, {"zz", "-platformtheme", "gtk3"},
-         0},
-        {"a window title and right to left", {"zz", "-qwindowtitle", "Well 7", "-reverse"}, false, true,
-         {"zz", "-qwindowtitle", "Well 7", "-reverse"}, 0},
-        {"a title written the X way", {"zz", "--title", "Well 7"}, false, true, {"zz", "--title", "Well 7"}, 0},
-        {"a window geometry", {"zz", "-qwindowgeometry", "800x600+0+0", "well.peng"}, false, true,
-         {"zz", "-qwindowgeometry", "800x600+0+0", "well.peng"}, 0},
-        {"a geometry written the X way", {"zz", "-geometry", "800x600"}, false, true, {"zz", "-geometry", "800x600"},
-         0},
-        {"a style by name", {"zz", "-style", "fusion"}, false, true, {"zz", "-style", "fusion"}, 0},
-        {"a style sheet of the user's", {"zz", "-stylesheet", "/home/saver/look.qss", "well.peng"}, false, true,
-         {"zz", "well.peng"}, 1},
-        {"a style sheet in root's own environment", {"zz", "--stylesheet", "/root/look.qss"}, true, true, {"zz"},
-         1},
-        {"a style sheet in the = form", {"zz", "-stylesheet=/home/saver/look.qss", "well.peng"}, false, true,
-         {"zz", "well.peng"}, 1},
-        {"a style in the = form", {"zz", "-style=fusion"}, false, true, {"zz"}, 1},
-        {"a window icon", {"zz", "-qwindowicon", "/home/saver/icon.png", "well.peng"}, false, true,
-         {"zz", "well.peng"}, 1},
-        {"an icon written the X way", {"zz", "-icon", "/home/saver/icon.png"}, true, true, {"zz"}, 1},
-        {"a session file", {"zz", "-session", "saver_1", "well.peng"}, false, true, {"zz", "well.peng"}, 1},
-        {"another display", {"zz", "-display", "far.example:0", "well.peng"}, true, true, {"zz", "well.peng"}, 1},
-        {"the X options of a name and a visual", {"zz", "-name", "zz", "-visual", "TrueColor"}, false, true, {"zz"},
-         2},
-        {"the X options of a colour map", {"zz", "-ncols", "16", "-cmap", "x", "well.peng"}, false, true,
-         {"zz", "well.peng"}, 2},
-        {"a debugger's port", {"zz", "-qmljsdebugger=port:3768", "well.peng"}, true, true, {"zz", "well.peng"}, 1},
-        {"an option not on the list", {"zz", "-testability", "well.peng"}, false, true, {"zz", "well.peng"}, 1},
-        {"a lone dash and two", {"zz", "-", "--"}, false, true, {"zz", "-", "--"}, 0},
+        {"a plugin folder and a platform after titles",
+         {"zz", "-platform", "offscreen", "-title", "-platformpluginpath", "/home/saver/p", "-title", "-platform",
+          "key"},
+         true,
+         {"zz", "-platform", "offscreen", "/home/saver/p"}},
+        {"a VNC server after a title", {"zz", "-title", "-platform", "vnc:port=5901"}, true, {"zz", "vnc:port=5901"}},
+        {"a style sheet in the = form after a title", {"zz", "-title", "-stylesheet=/home/saver/s", "well.peng"},
+         false,
+         {"zz", "well.peng"}},
+        {"a window icon after a geometry", {"zz", "-geometry", "-qwindowicon", "/home/saver/i", "well.peng"}, true,
+         {"zz", "/home/saver/i"}},
+        {"a VNC server asked for", {"zz", "-platform", "vnc", "well.peng"}, true,
+         {"zz", "-platform", "xcb", "well.peng"}},
+        {"a VNC server without a display", {"zz", "-platform", "vnc", "well.peng"}, false, {"zz", "well.peng"}},
+        {"two dashes and options", {"zz", "--platform", "offscreen:configfile=/home/saver/s.json"}, true,
+         {"zz", "-platform", "offscreen"}},
+        {"platforms repeated, the last taken",
+         {"zz", "-platform", "offscreen", "well.peng", "--platform", "xcb;offscreen"},
+         true,
+         {"zz", "-platform", "xcb;offscreen", "well.peng"}},
+        {"= forms", {"zz", "-platform=vnc", "-style=fusion", "-stylesheet=/home/saver/s", "-qmljsdebugger=port:3768"},
+         true,
+         {"zz"}},
+        {"options that name no file", {"zz", "-reverse", "-qwindowtitle", "Well 7", "-style", "fusion", "well.peng"},
+         true,
+         {"zz", "well.peng"}},
+        {"plugins, themes, sessions and displays",
+         {"zz", "-plugin", "tuiotouch", "-platformtheme", "gtk3", "-session", "s_1", "-display", "far:0", "well.peng"},
+         true,
+         {"zz", "well.peng"}},
+        {"an option without its value", {"zz", "well.peng", "-platform"}, true, {"zz", "well.peng"}},
+        {"a project file \"--\"", {"zz", "--", "-platform", "vnc"}, true, {"zz", "-platform", "xcb", "./--"}},
+        {"a project file \"-\", a second one left out", {"zz", "-", "well.peng"}, true, {"zz", "./-"}},
+        {"the program's name alone", {"zz"}, true, {"zz"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> notes;
-        const Line checked = RootsQtArguments(c.arguments, c.rootsOwn, false, c.x11, notes);
-        EXPECT_EQ(checked, c.expected);
-        EXPECT_EQ(notes.size(), c.notes);
+        const Line built = RootsCommandLine(c.arguments, false, c.x11, notes);
+        EXPECT_EQ(built, c.built);
+        EXPECT_EQ(notes.empty(), built == c.arguments);
         std::vector<std::string> again;
-        EXPECT_EQ(RootsQtArguments(checked, c.rootsOwn, false, c.x11, again), checked);
+        EXPECT_EQ(RootsCommandLine(built, false, c.x11, again), built);
         EXPECT_EQ(again, std::vector<std::string>());
     }
     std::vector<std::string> notes;
-    RootsQtArguments({"zz", "-platform", "vnc"}, false, false, true, notes);
+    RootsCommandLine({"zz", "-platform", "vnc"}, false, true, notes);
     EXPECT_EQ(notes, std::vector<std::string>{"Zaveza Dozudavidiz run as root does not take -platform vnc: it would "
                                               "serve the window where other users can reach it. It shows on the "
                                               "session's own display (xcb) instead."});
     notes.clear();
-    RootsQtArguments({"zz", "-stylesheet", "/home/saver/look.qss"}, false, false, true, notes);
+    RootsCommandLine({"zz", "-stylesheet", "/home/saver/look.qss"}, false, true, notes);
     EXPECT_EQ(notes, std::vector<std::string>{"Zaveza Dozudavidiz run as root does not take -stylesheet "
-                                              "/home/saver/look.qss: it reads no file, and takes no setting, named "
-                                              "for Qt on its command line."});
+                                              "/home/saver/look.qss: root's process is given no option of its "
+                                              "command line, only the project file and a platform of the "
+                                              "session's own display."});
 }
 
 // Which environments are root's own. Folders are judged by who may write

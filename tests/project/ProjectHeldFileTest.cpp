@@ -74,11 +74,13 @@ int AsPerson(const Person& person, const std::function<bool()>& action) {
 
 // A user's copy of the program in a child process (umask 077): it opens the
 // project, marks it changed, tells the test, waits to be told to go on,
-// saves with File > Save (declining the Save As it may offer) and reports
-// what it did and every message it showed.
+// saves with File > Save (declining the Save As it may offer, unless
+// `script` sets the user's answers first) and reports what it did, every
+// message it showed and the folder each save dialog started in.
 class UsersProgram {
 public:
-    UsersProgram(const Person& person, const std::string& path) {
+    UsersProgram(const Person& person, const std::string& path,
+                 const std::function<void(ScriptedUserInterface&)>& script = {}) {
         int opened[2];
         int goOn[2];
         int report[2];
@@ -101,12 +103,16 @@ public:
             char signal = 'o';
             if (::write(opened[1], &signal, 1) != 1 || ::read(goOn[0], &signal, 1) != 1)
                 ::_exit(3);
+            if (script)
+                script(ui);
             const bool saved = OnFileSave(*doc);
             std::string seen = std::string(loaded ? "opened" : "not opened") + (saved ? ", saved" : ", not saved") +
                                ", saved flag " + std::to_string(doc->m_bProjectSaved) + ", path " +
                                (doc->m_strProjectPath == path ? "kept" : doc->m_strProjectPath);
             for (const std::string& shown : ui.Shown())
                 seen += "\n" + shown;
+            for (const std::string& folder : ui.m_saveFolders)
+                seen += "\nSave As in " + folder;
             (void)!::write(report[1], seen.data(), seen.size());
             ::_exit(0);
         }
@@ -182,6 +188,29 @@ std::string OnScratchDisk(TestFileSystem kind, const std::function<std::string(c
         code);
 }
 
+// A department folder "common" (2775, root's, every user of the site may
+// rename entries) holding the team's folder "wells" (the owner's, the
+// team's, 2770) and in it the project "job.peng" (0660) holding `bytes`.
+struct TeamFolder {
+    ScratchFolder scratch;
+    std::string common = scratch.File("common");
+    std::string wells = common + "/wells";
+    std::string away = common + "/wells-away"; // where the outsider renames "wells"
+    std::string path = wells + "/job.peng";
+
+    explicit TeamFolder(const std::string& bytes) {
+        ::chmod(scratch.Path().c_str(), 0755);
+        std::filesystem::create_directories(wells);
+        (void)!::chown(common.c_str(), 0, kEveryone);
+        ::chmod(common.c_str(), 02775);
+        (void)!::chown(wells.c_str(), kColleague, kTeam);
+        ::chmod(wells.c_str(), 02770);
+        WriteWholeFile(path, bytes);
+        (void)!::chown(path.c_str(), kColleague, kTeam);
+        ::chmod(path.c_str(), 0660);
+    }
+};
+
 } // namespace
 
 // A department folder "common" (2775, every user of the site may rename
@@ -202,20 +231,10 @@ TEST(ProjectHeldFile, AFolderPutInThePlaceOfTheProjectsFolderReceivesNothing) {
     };
     for (const Case& c : {Case{kOwner, true}, Case{kMember, true}, Case{kRoot, true}, Case{kMember, false}}) {
         SCOPED_TRACE(std::string(c.saver.who) + (c.planted ? ", a folder planted" : ", the folder moved away"));
-        ScratchFolder scratch;
-        ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);
-        const std::string common = scratch.File("common");
-        const std::string wells = common + "/wells";
-        const std::string away = common + "/wells-away";
-        const std::string path = wells + "/job.peng";
-        std::filesystem::create_directories(wells);
-        ASSERT_EQ(::chown(common.c_str(), 0, kEveryone), 0);
-        ASSERT_EQ(::chmod(common.c_str(), 02775), 0);
-        ASSERT_EQ(::chown(wells.c_str(), kColleague, kTeam), 0);
-        ASSERT_EQ(::chmod(wells.c_str(), 02770), 0);
-        WriteWholeFile(path, old);
-        ASSERT_EQ(::chown(path.c_str(), kColleague, kTeam), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+        const TeamFolder team(old);
+        const std::string& wells = team.wells;
+        const std::string& away = team.away;
+        const std::string& path = team.path;
 
         UsersProgram program(c.saver, path);
         const bool opened = program.Opened();
@@ -251,6 +270,78 @@ TEST(ProjectHeldFile, AFolderPutInThePlaceOfTheProjectsFolderReceivesNothing) {
         }
         EXPECT_EQ(FolderNames(away), std::vector<std::string>{"job.peng"});
         EXPECT_EQ(ReadWholeFile(away + "/job.peng"), old);
+    }
+}
+
+// After a save refused because someone who may rename entries in the
+// department folder put a folder of her own (2777) in the place of the
+// team's, holding a file of hers, the Save As offered starts in the
+// member's own home, never in that folder, where her file would be listed
+// and a name typed would be written at once into a folder she may read,
+// rename and delete in. A name in the home is saved there without a
+// question; a name typed into her folder all the same asks first, naming
+// her, and is saved there only when the member says yes.
+TEST(ProjectHeldFile, TheSaveAsOfferedAfterAReplacedFolderStartsAtHome) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members and an outsider here";
+    const std::string old = ProjectBytes();
+    struct Case {
+        const char* what;
+        bool intoHerFolder; // the name typed is in the outsider's folder, else in the home
+        int answer;         // to the question a save into her folder asks
+    };
+    const Case cases[] = {
+        {"a name in the member's home", false, IDNO},
+        {"a name in her folder, declined", true, IDNO},
+        {"a name in her folder, agreed", true, IDYES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TeamFolder team(old);
+        const std::string& wells = team.wells;
+        const std::string home = team.scratch.File("home");
+        std::filesystem::create_directory(home);
+        ASSERT_EQ(::chown(home.c_str(), kSaver, kSaver), 0);
+        ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
+        const std::string typed = (c.intoHerFolder ? wells : home) + "/mine.peng";
+        const std::string told = wells + " is not the folder the project was opened from: a folder of " +
+                                 NameOf(kOutsider) +
+                                 "'s stands under that name now, put there by someone who may rename entries in "
+                                 "the folder above it. Nothing was written there, and the project was not saved. "
+                                 "Use Save As to choose a file.";
+        const std::string asked = wells + " is a folder of " + NameOf(kOutsider) +
+                                  "'s that others may write in: " + NameOf(kOutsider) +
+                                  " may read what is saved there, and anyone who may write in it may replace or "
+                                  "remove it. Save mine.peng there all the same?";
+        UsersProgram program(kMember, team.path, [&](ScriptedUserInterface& ui) {
+            ::setenv("HOME", home.c_str(), 1);
+            ui.ExpectMessage(told + kOffer, IDYES);
+            ui.ExpectSaveFileName(typed);
+            if (c.intoHerFolder)
+                ui.ExpectMessage(asked, c.answer);
+        });
+        const bool opened = program.Opened();
+        const int moved = AsPerson(kOutsiderPerson, [&] {
+            ::umask(0);
+            return ::rename(wells.c_str(), team.away.c_str()) == 0 && ::mkdir(wells.c_str(), 02777) == 0 &&
+                   ::close(::open((wells + "/planted.peng").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) == 0;
+        });
+        const std::string seen = program.SaveAndReport();
+        if (program.code == kCannotArrange || moved == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(moved, 0) << "the outsider may rename entries in common";
+        const bool saved = !c.intoHerFolder || c.answer == IDYES;
+        EXPECT_EQ(seen, std::string(saved ? "opened, saved, saved flag 1, path " + typed
+                                          : "opened, not saved, saved flag 0, path kept") +
+                            "\n" + kCaption + told + kOffer + (c.intoHerFolder ? "\n" + kCaption + asked : "") +
+                            "\nSave As in " + home);
+        const std::vector<std::string> inHerFolder =
+            c.intoHerFolder && saved ? std::vector<std::string>{"mine.peng", "planted.peng"}
+                                     : std::vector<std::string>{"planted.peng"};
+        EXPECT_EQ(FolderNames(wells), inHerFolder);
+        EXPECT_EQ(std::filesystem::exists(home + "/mine.peng"), !c.intoHerFolder);
+        EXPECT_EQ(ReadWholeFile(team.away + "/job.peng"), old);
     }
 }
 
@@ -617,13 +708,84 @@ TEST(ProjectHeldFile, ASaveAsOntoAFileOfTheSaversOwnInASharedFolderMakesANewFile
     EXPECT_EQ(ReadWholeFile(path).rfind("ZAVEZA DOZUDAVIDIZ", 0), 0u);
 }
 
+// What a save that did not finish leaves beside the project, its own copy
+// of the old contents, is named at the next open as what the project held;
+// a file that only bears a copy's name is not. The outsider may create and
+// rename files in the team's folder (its list), not read the project. A
+// file she plants under a copy's name is never named to the owner as her
+// project's old contents, nor is one she renames over the copy a member's
+// killed save left; that copy itself is named, with whose it is.
+TEST(ProjectHeldFile, OnlyASavesOwnCopyIsNamedAsTheProjectsOldContents) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as the team's members and an outsider here";
+    const std::string old = ProjectBytes();
+    struct Case {
+        const char* what;
+        bool killedSave; // a member's save was killed after making its copy
+        bool planted;    // the outsider's file stands under a copy's name
+        bool named;      // the owner's open names the copy
+    };
+    const Case cases[] = {
+        {"a file planted under a copy's name", false, true, false},
+        {"a killed save's own copy", true, false, true},
+        {"a file renamed over a killed save's copy", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TeamFolder team(old);
+        acl_t folderList = ::acl_from_text("u::rwx,u:4247:rwx,g::rwx,m::rwx,o::---");
+        ASSERT_EQ(::acl_set_file(team.wells.c_str(), ACL_TYPE_ACCESS, folderList), 0);
+        ::acl_free(folderList);
+        int code = 0;
+        std::string copy = team.path + ".before-save-AbCdEf";
+        if (c.killedSave) {
+            const pid_t saver = MembersSaveStoppedAfterItsCopy(kMember, team.path, code);
+            if (code == kCannotArrange)
+                GTEST_SKIP() << "the test cannot act as another user here";
+            ASSERT_GT(saver, 0) << "the member's save wrote into the file (" << code << ")";
+            EndSave(saver);
+            copy = SaveCopyBeside(team.path);
+            ASSERT_FALSE(copy.empty());
+        }
+        if (c.planted) {
+            const int planted = AsPerson(kOutsiderPerson, [&] {
+                const std::string mine = team.wells + "/notes";
+                WriteWholeFile(mine, "the outsider's own text\r\n");
+                return ::chmod(mine.c_str(), 0644) == 0 && ::rename(mine.c_str(), copy.c_str()) == 0;
+            });
+            if (planted == kCannotArrange)
+                GTEST_SKIP() << "the test cannot act as another user here";
+            ASSERT_EQ(planted, 0);
+        }
+        const std::string seen = ReportFromChildProcess(
+            [&]() -> std::string {
+                if (!Become(kOwner))
+                    ::_exit(kCannotArrange);
+                ScriptedUserInterface ui([](const std::string&) {});
+                std::string text;
+                std::string report = ReadCheckedProjectFile(team.path, text) ? "read" : "not read";
+                for (const std::string& shown : ui.Shown())
+                    report += "\n" + shown;
+                return report;
+            },
+            code);
+        if (code == kCannotArrange)
+            GTEST_SKIP() << "the test cannot act as another user here";
+        EXPECT_EQ(seen, c.named ? "read\n" + kCaption +
+                                      "Warning: a save of job.peng did not finish, and the project may be "
+                                      "incomplete. What the file held before that save is kept in " +
+                                      copy + " (" + NameOf(kSaver) + "'s copy)."
+                                : std::string("read"));
+    }
+}
+
 // Only a save holds a write lock on the project, as only someone who may
 // write the file can take one. A reader of the project holds a flock and a
 // read lock on it; an outsider who may rename entries in the team's folder
 // plants a copy of her own under a save copy's name and holds it locked.
-// Neither is a save: the owner's open reads the project at once (naming the
-// planted copy as what it looks like, a killed save's leftover, and whose it
-// is), and the member's and the owner's saves complete.
+// Neither is a save: the owner's open reads the project at once, naming
+// nothing (the planted file is no copy the project names as its save's),
+// and the member's and the owner's saves complete.
 TEST(ProjectHeldFile, NoReaderOrRenamerHoldsAnOpenOrASave) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can act as the team's members here";
@@ -721,10 +883,7 @@ TEST(ProjectHeldFile, NoReaderOrRenamerHoldsAnOpenOrASave) {
         (WIFEXITED(outsiderStatus) && WEXITSTATUS(outsiderStatus) == kCannotArrange))
         GTEST_SKIP() << "the test cannot act as another user here";
     ASSERT_TRUE(held) << "the reader and the outsider hold their locks";
-    EXPECT_EQ(seen, "read\n" + kCaption +
-                        "Warning: a save of job.peng did not finish, and the project may be incomplete. What the "
-                        "file held before that save is kept in " +
-                        planted + " (" + NameOf(kOutsider) + "'s copy).");
+    EXPECT_EQ(seen, "read");
     EXPECT_EQ(membersSave, 0) << "a reader's locks hold no save";
     EXPECT_EQ(membersBytes, "the member's project\r\n");
     EXPECT_EQ(ownersSave, 0);

@@ -220,6 +220,50 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
+// An X server of the test's own (Xvfb), for root's window to show on; its
+// DISPLAY entry in `display`, empty with `why` set where none can be had.
+struct XServer {
+    std::string display;
+    std::string why;
+    pid_t pid = 0;
+
+    XServer() {
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+            why = "Xvfb is not installed: no display to show root's window on";
+            return;
+        }
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            why = "no pipe to hear from Xvfb";
+            return;
+        }
+        // Xvfb picks a free display itself and writes its number when it serves.
+        const std::string fd = std::to_string(ready[1]);
+        const char* const xvfb[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                                    "640x480x24", nullptr};
+        if (::posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char* const*>(xvfb), environ) != 0)
+            pid = 0;
+        ::close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (pid != 0 && ::read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(ready[0]);
+        if (number.empty())
+            why = "Xvfb did not start";
+        else
+            display = "DISPLAY=:" + number;
+    }
+    ~XServer() {
+        if (pid != 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+};
+
 } // namespace
 
 // A style plugin that writes "uid <real> euid <effective>" to "loaded-by"
@@ -352,31 +396,10 @@ TEST(RootRunEnvironment, RootReadsNoFontConfigurationOfTheUsers) {
 TEST(RootRunEnvironment, RootServesNoWindowOnAPort) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the test runs the program as root";
-    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "Xvfb is not installed: no display to show root's window on";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    // Xvfb picks a free display itself and writes its number when it serves.
-    const std::string fd = std::to_string(ready[1]);
-    const char* const xvfb[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x480x24",
-                                nullptr};
-    pid_t server = 0;
-    ASSERT_EQ(::posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char* const*>(xvfb), environ), 0);
-    ::close(ready[1]);
-    std::string number;
-    char c = 0;
-    while (::read(ready[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(ready[0]);
-    struct StopServer {
-        pid_t pid;
-        ~StopServer() {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-    } stop{server};
-    ASSERT_FALSE(number.empty()) << "Xvfb started";
-    const std::string display = "DISPLAY=:" + number;
+    const XServer server;
+    if (server.display.empty())
+        GTEST_SKIP() << server.why;
+    const std::string display = server.display;
     Homes homes;
     struct Case {
         const char* what;
@@ -396,7 +419,7 @@ TEST(RootRunEnvironment, RootServesNoWindowOnAPort) {
          {"-platform", "vnc", "well.peng"}, "xcb", {"well.peng"}},
         {"--platform vnc on the command line, root's own environment", false, nullptr,
          {"--platform", "vnc:size=640x480", "well.peng"}, "xcb", {"well.peng"}},
-        {"-platform vnc after a \"--\"", false, "xcb", {"--", "-platform", "vnc"}, "xcb", {"--"}},
+        {"-platform vnc after a \"--\"", false, "xcb", {"--", "-platform", "vnc"}, "xcb", {"./--"}},
         {"the display's own platform on the command line", true, nullptr, {"-platform", "offscreen"}, "offscreen",
          {}},
     };
@@ -626,5 +649,144 @@ TEST(RootRunEnvironment, RootStartsFromTheVariablesItKeeps) {
                                         std::string("TERM=xterm-256color")})
             EXPECT_TRUE(has(kept)) << kept << " in\n" << run.output;
         EXPECT_FALSE(has("XDG_RUNTIME_DIR=" + homes.userRun)) << run.output;
+    }
+}
+
+// Qt takes a value for -title, -geometry and -icon only while the platform
+// named so far is xcb: after "-platform offscreen", or with offscreen in
+// the environment, they stand alone and what follows them is read as an
+// option of its own, a plugin folder of the user's and a platform to load
+// from it, a VNC server, a style sheet or a window icon (the user's pipe
+// here). Root's process is given only what the program builds: the
+// program's name, "-platform" with a name of its own list where the line
+// asked for a platform, and the first argument that is no option nor the
+// value of one, as the project ("--" given as "./--", which Qt reads as no
+// option). On an X session and without one, in the user's environment
+// (started again: the process is started with that line) and in root's own
+// (the line changed in place).
+TEST(RootRunEnvironment, RootsProcessIsGivenOnlyTheLineTheProgramBuilds) {
+    const ProbeForRootAndUser probe;
+    if (!probe.why.empty())
+        GTEST_SKIP() << probe.why;
+    const XServer server;
+    if (server.display.empty())
+        GTEST_SKIP() << server.why;
+    const Homes& homes = *probe.homes;
+    const std::string plugins = homes.user + "/plugins";
+    const std::string pipe = homes.user + "/look";
+    fs::create_directory(plugins);
+    Own(plugins, kSaver);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Own(pipe, kSaver);
+    using Line = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        bool display;
+        bool usersEnvironment;
+        Line arguments;
+        Line built;
+    };
+    const Case cases[] = {
+        {"a plugin folder and a platform after titles, on X", true, true,
+         {"-platform", "offscreen", "-title", "-platformpluginpath", plugins, "-title", "-platform", "uidrecorder"},
+         {"-platform", "offscreen", plugins}},
+        {"a plugin folder and a platform after titles, no display", false, true,
+         {"-platform", "offscreen", "-title", "-platformpluginpath", plugins, "-title", "-platform", "uidrecorder"},
+         {"-platform", "offscreen", plugins}},
+        {"a VNC server after a title, on X", true, true, {"-title", "-platform", "vnc:port=5977"}, {"vnc:port=5977"}},
+        {"a VNC server after a title, no display", false, true, {"-title", "-platform", "vnc:port=5977"},
+         {"vnc:port=5977"}},
+        {"a style sheet in the = form after a title", false, true, {"-title", "-stylesheet=" + pipe, "well.peng"},
+         {"well.peng"}},
+        {"a window icon after a geometry", false, true, {"-geometry", "-qwindowicon", pipe, "well.peng"}, {pipe}},
+        {"the = forms", true, true,
+         {"-stylesheet=" + pipe, "-style=fusion", "--platform=vnc", "-qwindowicon=" + pipe, "well.peng"},
+         {"well.peng"}},
+        {"platforms repeated, the project first", false, true,
+         {"well.peng", "-platform", "vnc:port=5977", "-platform", "offscreen", "other.peng"},
+         {"-platform", "offscreen", "well.peng"}},
+        {"the platform last, after options Qt would take", true, true,
+         {"-reverse", "-qwindowtitle", "Well 7", "-style", "fusion", "well.peng", "-platform", "xcb"},
+         {"-platform", "xcb", "well.peng"}},
+        {"root's own environment, a plugin folder, a theme and a project \"--\"", true, false,
+         {"--platformpluginpath", plugins, "--platformtheme", "gtk3", "-platform", "offscreen", "--", "-"},
+         {"-platform", "offscreen", "./--"}},
+        {"root's own environment, a title before a style sheet", false, false,
+         {"-platform", "offscreen", "-title", "-stylesheet", pipe}, {"-platform", "offscreen", pipe}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> environment = homes.Folders(c.usersEnvironment);
+        environment.push_back(c.display ? server.display : "QT_QPA_PLATFORM=offscreen");
+        if (c.usersEnvironment)
+            environment.push_back("SUDO_UID=4245");
+        const ProbeRun run = RunProbe(probe.path, 0, environment, c.arguments, pipe);
+        EXPECT_FALSE(run.pipeOpened) << "root's process opened the user's pipe";
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_EQ(PrintedWith(run, "qt "), c.built) << run.output;
+        EXPECT_EQ(PrintedWith(run, "started "), c.usersEnvironment ? c.built : c.arguments) << run.output;
+        EXPECT_EQ(PrintedWith(run, "udp "), Line()) << run.output;
+    }
+}
+
+// The X library reads the file XAUTHORITY names when it connects to the
+// display: a pipe there, which no one writes to, held root's start for good,
+// and another user's file is not the user's to hand to root. Root, started
+// from the user's session, takes the user's own regular file only, as a copy
+// it holds (the process started again reads it through its descriptor, of
+// the same size); a pipe of the user's or of another user, another user's
+// file and the user's link to it are neither opened nor passed on, and the
+// window still shows on the display.
+TEST(RootRunEnvironment, RootOpensNoDisplayAuthorityButTheUsersOwnFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test runs the program as root";
+    const XServer server;
+    if (server.display.empty())
+        GTEST_SKIP() << server.why;
+    Homes homes;
+    const std::string usersPipe = homes.user + "/authority-pipe";
+    const std::string othersPipe = homes.scratch.File("others-pipe");
+    const std::string othersFile = homes.scratch.File("others-authority");
+    const std::string usersLink = homes.user + "/authority-link";
+    const std::string usersFile = homes.user + "/.Xauthority";
+    const std::string cookie = "the user's display cookie\n";
+    ASSERT_EQ(::mkfifo(usersPipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(othersPipe.c_str(), 0600), 0);
+    WriteWholeFile(othersFile, cookie);
+    WriteWholeFile(usersFile, cookie);
+    for (const std::string& path : {usersPipe, usersFile})
+        Own(path, kSaver);
+    for (const std::string& path : {othersPipe, othersFile})
+        Own(path, kColleague);
+    PlantLink(othersFile, usersLink, kSaver);
+    struct Case {
+        const char* what;
+        std::string authority;
+        std::string pipe;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a pipe of the user's", usersPipe, usersPipe, false},
+        {"a pipe of another user's", othersPipe, othersPipe, false},
+        {"another user's file", othersFile, "", false},
+        {"the user's link to another user's file", usersLink, "", false},
+        {"the user's own file", usersFile, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProbeRun run = RunProbe(
+            ZZ_START_UP_PROBE, 0,
+            Joined(homes.Folders(true), {server.display, "SUDO_UID=4245", "XAUTHORITY=" + c.authority}), {}, c.pipe);
+        EXPECT_FALSE(run.pipeOpened) << "root's process opened the pipe";
+        ASSERT_EQ(run.code, 0) << "the probe started and ended";
+        EXPECT_EQ(PrintedWith(run, "platform "), std::vector<std::string>{"xcb"});
+        std::vector<std::string> authority;
+        for (const std::string& entry : PrintedWith(run, "env "))
+            if (entry.rfind("XAUTHORITY=", 0) == 0)
+                authority.push_back(entry.substr(0, entry.find_last_of('/') + 1));
+        const std::vector<std::string> held = {"XAUTHORITY=/proc/self/fd/"};
+        EXPECT_EQ(authority, c.kept ? held : std::vector<std::string>()) << run.output;
+        EXPECT_EQ(PrintedWith(run, "authority "),
+                  c.kept ? std::vector<std::string>{std::to_string(cookie.size())} : std::vector<std::string>());
     }
 }

@@ -4,12 +4,15 @@
 // whatever the start-up loads, reads or writes (a plugin, the font
 // configuration and its cache, the platform) it does here as it would in the
 // workbench. Then it tells on stdout what the process ran with:
+//   started <each argument this process was started with, after its name>
+//   qt <each argument handed to Qt, after the program's name>
 //   platform <the platform Qt took>
 //   family <each font family found>
 //   env <each entry of the environment>
 //   argument <each argument left to the program after Qt took its own>
 //   zone <the abbreviation of the time zone local time is shown in>
 //   udp <each UDP port the process listens on>
+//   authority <the size of the regular file XAUTHORITY names>
 #include "app/gui/CZevuzaZadodazorirApp.h"
 #include "base/RootEnvironment.h"
 
@@ -19,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
@@ -26,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -70,6 +75,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
+    // As the kernel started this process (the arguments a process started
+    // again was given), and as Qt reads them.
+    {
+        std::ifstream line("/proc/self/cmdline", std::ios::binary);
+        std::string argument;
+        for (bool name = true; std::getline(line, argument, '\0'); name = false) {
+            if (!name)
+                std::printf("started %s\n", argument.c_str());
+        }
+    }
+    for (int i = 1; i < argc; ++i)
+        std::printf("qt %s\n", argv[i]);
     const std::unique_ptr<QApplication> application = CZevuzaZadodazorirApp::MakeApplication(argc, argv);
     if (QApplication::style() == nullptr)
         return 1;
@@ -93,5 +110,10 @@ int main(int argc, char** argv) {
     std::printf("zone %s\n", local.tm_zone != nullptr ? local.tm_zone : "");
     for (const unsigned long port : ProbeUdpPorts())
         std::printf("udp %lu\n", port);
+    // Looked at, not opened: a pipe there is the case to show.
+    struct stat authority {};
+    if (const char* path = std::getenv("XAUTHORITY"); path != nullptr && stat(path, &authority) == 0 &&
+                                                       S_ISREG(authority.st_mode))
+        std::printf("authority %lld\n", static_cast<long long>(authority.st_size));
     return 0;
 }
