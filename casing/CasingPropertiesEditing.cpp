@@ -62,15 +62,17 @@ double PropertiesHalfStep(const std::string& text) {
 // reads as that figure to the digits its text shows, or as the figure the
 // window writes for it ("%.0f") in any pressure unit, converted since into
 // the unit in force (a project saved in bar and converted to psi shows 263
-// bar as 3,814.49 psi: still the API figure, not one the engineer typed).
+// bar as 3,814.49 psi: still the API figure, not one the engineer typed) or
+// kept as it read when the unit changed without converting the numbers
+// (4754 written in psi, now read in bar).
 bool PropertiesShowsApiFigure(double number, const std::string& text, double apiPsi, double psiPerUnit) {
     const double halfStep = PropertiesHalfStep(text);
     const auto near = [&](double figure) { return std::fabs(number - figure) <= halfStep + 1e-4 * std::fabs(figure); };
     if (near(apiPsi / psiPerUnit))
         return true;
     for (int unit = 1; unit <= 3; ++unit) {
-        const double psiPer = Units::PsiPerPressureUnit(unit);
-        if (near(std::round(apiPsi / psiPer) * psiPer / psiPerUnit))
+        const double written = std::round(apiPsi / Units::PsiPerPressureUnit(unit));
+        if (near(written * Units::PsiPerPressureUnit(unit) / psiPerUnit) || near(written))
             return true;
     }
     return false;
@@ -374,7 +376,8 @@ void CasingProgramModel::ComputePipeRatings(int row, bool inputsChanged) {
                                               {m_nColPipeCollapse, design.CollapseRating()}};
     for (const auto& [col, api] : ratings) {
         const bool typed = !inputsChanged && CellHoldsTypedRating(row, col, api);
-        if (inputsChanged && RatingIsTyped(row, col))
+        // A typed figure that is the new pipe's API rating loses nothing.
+        if (inputsChanged && RatingIsTyped(row, col) && CellHoldsTypedRating(row, col, api))
             replaced += std::string(replaced.empty() ? "" : "; ") + "the typed " +
                         (col == m_nColPipeBurst ? "Pipe Burst" : "Pipe Collapse") + " of " + grid.TextMatrix(row, col) +
                         " " + unit + " is now " + PropertiesRatingText(api) + " " + unit;

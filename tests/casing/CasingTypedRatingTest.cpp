@@ -194,6 +194,21 @@ TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges
         model->OnSave();
     }
     EXPECT_EQ(Collapse(), "3200");
+
+    // Changed to bar keeping the numbers, the section would read 3,200 bar
+    // (46,412 psi) and its yield 80,000 bar; the grade's yield in bar
+    // (5,515.81) makes it a new pipe: the typed figure goes, in words, for
+    // the API 263 bar. The burst, 6327 as written in psi, is the API figure
+    // and goes without a word.
+    model.reset();
+    ui.ExpectMessage("", IDNO); // Keep the numbers
+    UnitMenuCommand(*doc, UnitQuantity::Pressure, 2);
+    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 263 bar, the API rating of the section's "
+                     "new OD, ID, grade or yield");
+    Reopen();
+    EXPECT_EQ(Collapse(), "263");
+    ExpectTyped(Row::m_nColPipeCollapse, false);
+    EXPECT_EQ(Burst(), "436");
 }
 
 // Every load case rates the section on the typed figure, reduced under load
