@@ -84,6 +84,8 @@ void CasingProgramModel::InsertRow(bool after) {
             GridInsertRowAfterNoCount(*grid);
         else
             GridInsertRowBeforeNoCount(*grid);
+        if (grid == &m_gridCasingProperties)
+            RelookPropertyRows();
     }
     GridRenumberRows(*grid);
     ShadeCasingProgramColumns();
@@ -114,11 +116,21 @@ void CasingProgramModel::DeleteRows() {
     } else {
         m_bEditingPropertyRows = grid == &m_gridCasingProperties ? 1 : 0;
         GridDeleteSelectedRowsNoCount(*grid);
+        if (grid == &m_gridCasingProperties)
+            RelookPropertyRows();
     }
     GridRenumberRows(*grid);
     ShadeCasingProgramColumns();
     m_bSaved = 0;
     m_bEditingPropertyRows = 0;
+}
+
+void CasingProgramModel::RelookPropertyRows() {
+    // Rows moved with their texts, but a cell's look stays where it was: the
+    // typed ratings and the Yield shading are found again row by row.
+    for (int row = 1; row < m_gridCasingProperties.Rows(); ++row)
+        ComputePipeRatings(row);
+    ShadeYieldCells();
 }
 
 void CasingProgramModel::PasteIntoGrid() {
@@ -127,12 +139,19 @@ void CasingProgramModel::PasteIntoGrid() {
         return;
     const int programRow = m_gridCasingProgram.Row();
     const int programCol = m_gridCasingProgram.Col();
-    GridPasteSelectionNoCount(*grid);
+    if (grid == &m_gridCasingProperties)
+        PastePropertyRows();
+    else
+        GridPasteSelectionNoCount(*grid);
     m_gridCasingProgram.Select(programRow, programCol);
     GridRenumberRows(*grid);
     ShadeCasingProgramColumns();
-    // The recalculation pass of the casing program runs from string 1.
+    // The recalculation pass of the casing program runs from string 1. A
+    // paste into the grids of the string shown leaves that string shown:
+    // moved to string 1, the pasted sections went out of sight, as if lost.
     OnAfterEditCasingProgram(1, 1);
+    if (grid != &m_gridCasingProgram && programRow >= 1 && programRow < m_gridCasingProgram.Rows())
+        m_gridCasingProgram.Select(programRow, programCol);
     OnCurrentStringChange(m_nShownString, m_gridCasingProgram.Row());
     m_bSaved = 0;
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/UserInterface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -492,11 +493,20 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         // The pipe-body ratings follow from OD, ID and yield in the units in
         // force, whatever a stored text says; a grade of the list gives its
         // yield in the pressure unit in force.
+        // A burst or collapse figure that is not the API rating of the
+        // stored OD, ID and yield was typed: it stays, unless the grade's
+        // yield in the list has changed since.
+        m_ratedPipeInputs.clear();
         for (int row = 1; row < m_gridCasingProperties.Rows(); ++row) {
-            const int grade = CellGradeIndex(row, m_nColPipeGrade);
-            if (grade >= 0 && grade != m_nLastGradeIndex)
-                ShowGradeYield(row, grade);
             ComputePipeRatings(row);
+            const int grade = CellGradeIndex(row, m_nColPipeGrade);
+            if (grade < 0 || grade == m_nLastGradeIndex)
+                continue;
+            const double stored = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
+            ShowGradeYield(row, grade);
+            const double listed = GridCellNumber(m_gridCasingProperties, row, m_nColYield);
+            if (std::fabs(listed - stored) > 1e-4 * std::fabs(listed))
+                ComputePipeRatings(row, true);
         }
         ShadeYieldCells();
     }
@@ -512,6 +522,18 @@ void CasingProgramModel::ShowCurrentString(int stringRow) {
         CellTextToGrid(m_gridDesignFactors, m_rowDesignFactors[entry]);
         m_gridDesignFactors.SetRows(m_nDesignFactorRows);
     }
+}
+
+std::string CasingProgramModel::ShownStringCaption() const {
+    const int r = m_nShownString;
+    if (r < 1 || r >= m_gridCasingProgram.Rows())
+        return "No casing string shown: choose a row of the casing program";
+    const CasingUnitWords w = CasingUnitWordsOf(m_doc);
+    const std::string& od = m_gridCasingProgram.TextMatrix(r, m_nColCsgOD);
+    const std::string& md = m_gridCasingProgram.TextMatrix(r, m_nColMD);
+    return "String " + FormatInt(r) + " (" + (od.empty() ? std::string("no casing OD") : od + " " + w.dia + " casing") +
+           ", shoe " + (md.empty() ? std::string("not set") : md + " " + w.len + " MD") +
+           "): its sections, load data and design factors";
 }
 
 void CasingProgramModel::ShadeCasingProgramColumns() {

@@ -39,6 +39,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,9 @@ public:
     // row only while none is shown). Its muds, shoes and holes, and those of
     // the rows around it, are the ones the loads take.
     int DesignedStringRow() const;
+    // Names the string whose sections, load data and design factors the
+    // window shows (and Calculate designs): its row, casing OD and shoe MD.
+    std::string ShownStringCaption() const;
     // The pore and fracture tables read as one prognosis on the survey
     // listing, by the depth they were typed with (display units).
     PressurePrognosis Prognosis() const;
@@ -325,9 +329,22 @@ public:
     // Completes an edit: grade yield, diameters, depth order, the row's
     // pipe-body ratings, the blank last row and the Yield shading.
     void OnAfterEditCasingProperties(int row, int col);
+    // Pastes the clipboard into the casing properties at the current cell:
+    // every pasted row is taken as its cells would be typed (a burst or
+    // collapse figure that is not the API rating of the pasted pipe stays as
+    // typed), and what the grid could not take is named in a message, as is
+    // a paste refused on a read-only cell.
+    void PastePropertyRows();
     // Pipe Burst, Collapse, Tension and Torsion of a row from its OD, ID and
     // yield, in the units of the column captions; nothing while one is 0.
-    void ComputePipeRatings(int row);
+    // A burst or collapse figure that is not the pipe's API rating (to the
+    // digits it shows) was typed by the engineer for a derated or worn pipe:
+    // it stays and its cell is marked, unless `inputsChanged` (the row's OD,
+    // ID, grade or yield changed), when the API rating replaces it and a
+    // message names the figure replaced.
+    void ComputePipeRatings(int row, bool inputsChanged = false);
+    // The rating cell holds a figure the engineer typed (bold, dark blue).
+    bool RatingIsTyped(int row, int col) const;
     // The grade a Pipe Grade or Conn Grade cell of the casing properties
     // names; -1 when its text is no index of the grade list.
     int CellGradeIndex(int row, int col) const;
@@ -557,6 +574,23 @@ public:
     int m_bServiceResults = 0;
 
 private:
+    // A rating cell's number stands apart from the API figure `api` (in the
+    // column's unit) beyond the digits it shows: the engineer typed it.
+    bool CellHoldsTypedRating(int row, int col, double api) const;
+    // The after-edit of one properties cell up to the ratings (grade yield,
+    // diameters, depth order), and what follows them (blank last row,
+    // numbering, Yield shading, the window changed).
+    void CompletePropertiesCell(int row, int col);
+    void FinishPropertiesEdit(int row, int col);
+    // After rows of the casing properties were inserted or deleted.
+    void RelookPropertyRows();
+    void MarkTypedRating(int row, int col, bool typed);
+    // The OD, ID, grade and yield texts of a properties row, and those each
+    // row's ratings were last worked for (by grid row), so that an
+    // after-edit knows whether the pipe changed.
+    std::array<std::string, 4> PipeInputTexts(int row) const;
+    bool PipeInputsChangedByEdit(int row, int col) const;
+    std::vector<std::optional<std::array<std::string, 4>>> m_ratedPipeInputs;
     // A pore or fracture value the tables do not give becomes the missing
     // EMW above (pressure likewise).
     void MarkMissing(PoreFracturePressures& at) const;

@@ -7,6 +7,7 @@
 
 #include "base/LocaleFreeNumbers.h"
 #include "base/NumberText.h"
+#include "base/UnitTexts.h"
 #include "base/Units.h"
 #include "casing/CasingConnectionSelectorModel.h"
 #include "casing/GradeStrengthText.h"
@@ -15,13 +16,18 @@
 #include "engines/hydraulics/CCasing_Design.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridCellText.h"
+#include "platform/grid/GridClipboard.h"
 #include "platform/grid/GridComboList.h"
 #include "platform/grid/GridRows.h"
 #include "platform/grid/KeptNumbers.h"
 #include "platform/ui/UserInterface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,6 +45,42 @@ int PropertiesGradeIndex(const std::string& text, const std::vector<std::vector<
 
 // "%.0f"; a value that is no finite number leaves the cell empty.
 std::string PropertiesRatingText(double value) { return std::isfinite(value) ? FormatFixed(value, 0) : ""; }
+
+// Half a step of the last digit a number text shows: 0.5 for "3810", 0.005
+// for "262.69".
+double PropertiesHalfStep(const std::string& text) {
+    const size_t point = text.find('.');
+    if (point == std::string::npos)
+        return 0.5;
+    size_t decimals = 0;
+    for (size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        ++decimals;
+    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+}
+
+// A rating cell holds the pipe's API figure (`apiPsi`, psi) when its number
+// reads as that figure to the digits its text shows, or as the figure the
+// window writes for it ("%.0f") in any pressure unit, converted since into
+// the unit in force (a project saved in bar and converted to psi shows 263
+// bar as 3,814.49 psi: still the API figure, not one the engineer typed) or
+// kept as it read when the unit changed without converting the numbers
+// (4754 written in psi, now read in bar).
+bool PropertiesShowsApiFigure(double number, const std::string& text, double apiPsi, double psiPerUnit) {
+    const double halfStep = PropertiesHalfStep(text);
+    const auto near = [&](double figure) { return std::fabs(number - figure) <= halfStep + 1e-4 * std::fabs(figure); };
+    if (near(apiPsi / psiPerUnit))
+        return true;
+    for (int unit = 1; unit <= 3; ++unit) {
+        const double written = std::round(apiPsi / Units::PsiPerPressureUnit(unit));
+        if (near(written * Units::PsiPerPressureUnit(unit) / psiPerUnit) || near(written))
+            return true;
+    }
+    return false;
+}
+
+// The look of a rating cell that holds a figure the engineer typed over the
+// pipe's API rating (a derated or worn pipe): bold, in dark blue.
+constexpr std::uint32_t kTypedRatingColor = 0xA00000;
 
 } // namespace
 
@@ -66,6 +108,9 @@ void CasingProgramModel::OnCurrentStringChange(int oldRow, int newRow) {
         props.SetTextMatrix(1, col, "");
         props.SetCellBackColorAt(1, col, kGridDefaultColor);
     }
+    for (int col : {m_nColPipeBurst, m_nColPipeCollapse})
+        MarkTypedRating(1, col, false);
+    m_ratedPipeInputs.clear();
     for (int row = 1; row < m_gridLoadData.Rows(); ++row)
         m_gridLoadData.SetTextMatrix(row, 1, "");
     WriteDefaultDesignFactors();
@@ -98,6 +143,47 @@ void CasingProgramModel::OnValidateEditCasingProperties(int row, int col) {
     grid.Select(row, col);
 }
 
+std::array<std::string, 4> CasingProgramModel::PipeInputTexts(int row) const {
+    const GridModel& grid = m_gridCasingProperties;
+    return {grid.TextMatrix(row, m_nColPropOD), grid.TextMatrix(row, m_nColPropID),
+            grid.TextMatrix(row, m_nColPipeGrade), grid.TextMatrix(row, m_nColYield)};
+}
+
+bool CasingProgramModel::PipeInputsChangedByEdit(int row, int col) const {
+    // The ratings remember the pipe they were worked for; without that, an
+    // edit of one of its inputs counts as a change.
+    const size_t at = static_cast<size_t>(row);
+    if (row >= 0 && at < m_ratedPipeInputs.size() && m_ratedPipeInputs[at])
+        return PipeInputTexts(row) != *m_ratedPipeInputs[at];
+    return col == m_nColPropOD || col == m_nColPropID || col == m_nColPipeGrade || col == m_nColYield;
+}
+
+bool CasingProgramModel::RatingIsTyped(int row, int col) const {
+    return row >= 1 && row < m_gridCasingProperties.Rows() && m_gridCasingProperties.CellFontBoldAt(row, col);
+}
+
+void CasingProgramModel::MarkTypedRating(int row, int col, bool typed) {
+    GridModel& grid = m_gridCasingProperties;
+    grid.SetCellFontBoldAt(row, col, typed);
+    grid.SetCellForeColorAt(row, col, typed ? kTypedRatingColor : kGridDefaultColor);
+}
+
+bool CasingProgramModel::CellHoldsTypedRating(int row, int col, double api) const {
+    const GridModel& grid = m_gridCasingProperties;
+    const std::string& text = grid.TextMatrix(row, col);
+    const double* kept = grid.ValueMatrix(row, col);
+    if (text.empty() || (!kept && !IsNumeric(text)))
+        return false;
+    const double number = kept ? *kept : TextToDouble(text);
+    // An empty or zero rating is no pipe's: the API figure stands.
+    if (!(number > 0.0))
+        return false;
+    if (!std::isfinite(api))
+        return true;
+    const double psiPerUnit = Units::PsiPerPressureUnit(m_doc.m_nPressureUnit);
+    return !PropertiesShowsApiFigure(number, text, api * psiPerUnit, psiPerUnit);
+}
+
 bool CasingProgramModel::RefuseTypedConnection(int row, const std::string& before) {
     GridModel& grid = m_gridCasingProperties;
     if (row < 1 || row >= grid.Rows())
@@ -120,7 +206,7 @@ bool CasingProgramModel::RefuseTypedConnection(int row, const std::string& befor
     return true;
 }
 
-void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
+void CasingProgramModel::CompletePropertiesCell(int row, int col) {
     GridModel& grid = m_gridCasingProperties;
     if (col == m_nColPipeGrade) {
         const int grade = PropertiesGradeIndex(grid.TextMatrix(row, col), m_grades);
@@ -148,8 +234,10 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     if (col == m_nColPropMD && row > 1 && !grid.TextMatrix(row, col).empty() &&
         GridCellNumber(grid, row - 1, col) > GridCellNumber(grid, row, col))
         grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, col));
+}
 
-    ComputePipeRatings(row);
+void CasingProgramModel::FinishPropertiesEdit(int row, int col) {
+    GridModel& grid = m_gridCasingProperties;
     // Every column but the row number and the description counts.
     std::vector<int> mask(static_cast<size_t>(grid.Cols()), 0);
     mask[0] = 1;
@@ -161,6 +249,56 @@ void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
     ShadeYieldCells();
     grid.Select(row, col);
     m_bSaved = 0;
+}
+
+void CasingProgramModel::OnAfterEditCasingProperties(int row, int col) {
+    CompletePropertiesCell(row, col);
+    ComputePipeRatings(row, PipeInputsChangedByEdit(row, col));
+    FinishPropertiesEdit(row, col);
+}
+
+void CasingProgramModel::PastePropertyRows() {
+    GridModel& grid = m_gridCasingProperties;
+    if (UserInterface().GetClipboardText().empty())
+        return;
+    const int row = grid.Row(), col = grid.Col();
+    if (GridIsCellReadOnly(grid, row, col)) {
+        ShowMessage("Nothing was pasted: the cell at row " + FormatInt(row) +
+                    " of the casing properties is read-only. Paste from a row's Description or any white cell.");
+        return;
+    }
+    GridPasteOptions options;
+    options.maxLastRow = kPropertiesMaxRows;
+    // A pasted section brings its yield with its grade: the Yield cell takes
+    // it whatever its shade, and the grade's yield replaces it below unless
+    // the grade is the user-defined one.
+    options.rule = [this, &grid](int r, int c, std::string& text, bool readOnly) {
+        if (c == m_nColYield)
+            return std::string();
+        return GridPasteStandardRule(grid, r, c, text, readOnly);
+    };
+    const GridPasteReport report = GridPasteTable(grid, options);
+    if (report.pasted) {
+        // Each pasted row is taken as if its cells were typed one by one: the
+        // grade's yield, the diameters and the depth order first, then the
+        // ratings, where a pasted burst or collapse figure that is not the API
+        // rating of the pasted pipe is the engineer's and stays.
+        const int last = std::min(report.top + report.linesPasted, grid.Rows()) - 1;
+        for (int r = std::max(report.top, 1); r <= last; ++r) {
+            for (int c : {m_nColPipeGrade, m_nColPropOD, m_nColPropID, m_nColPropMD})
+                CompletePropertiesCell(r, c);
+            for (int c = 1; c < grid.Cols(); ++c)
+                if (c != m_nColPipeGrade && c != m_nColPropOD && c != m_nColPropID && c != m_nColPropMD &&
+                    !grid.TextMatrix(r, c).empty())
+                    CompletePropertiesCell(r, c);
+            for (int c : {m_nColPipeBurst, m_nColPipeCollapse})
+                MarkTypedRating(r, c, false);
+            ComputePipeRatings(r);
+        }
+        FinishPropertiesEdit(std::max(report.top, 1), std::max(report.left, 1));
+    }
+    if (const std::string message = GridPasteLeftOutMessage(grid, report); !message.empty())
+        ShowMessage(message, kProductCaption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 int CasingProgramModel::CellGradeIndex(int row, int col) const {
@@ -182,8 +320,13 @@ void CasingProgramModel::ShowGradeYield(int row, int grade) {
         grid.SetTextMatrix(row, m_nColYield, text);
 }
 
-void CasingProgramModel::ComputePipeRatings(int row) {
+void CasingProgramModel::ComputePipeRatings(int row, bool inputsChanged) {
     GridModel& grid = m_gridCasingProperties;
+    if (row < 0)
+        return;
+    if (m_ratedPipeInputs.size() <= static_cast<size_t>(row))
+        m_ratedPipeInputs.resize(static_cast<size_t>(row) + 1);
+    m_ratedPipeInputs[static_cast<size_t>(row)] = PipeInputTexts(row);
     const double od = GridCellNumber(grid, row, m_nColPropOD);
     const double id = GridCellNumber(grid, row, m_nColPropID);
     // The Yield column is in the pressure unit; the engine takes psi. A
@@ -192,8 +335,14 @@ void CasingProgramModel::ComputePipeRatings(int row) {
     const double* keptYield = grid.ValueMatrix(row, m_nColYield);
     const double yield =
         keptYield ? *keptYield * psiPerUnit : StrengthInPsi(grid.TextMatrix(row, m_nColYield), psiPerUnit);
-    if (!(od > 0.0 && id > 0.0 && yield > 0.0))
+    if (!(od > 0.0 && id > 0.0 && yield > 0.0)) {
+        // No API figure to tell a typed one from: a rating in the cell is
+        // the engineer's until the pipe is known.
+        if (!inputsChanged)
+            for (int col : {m_nColPipeBurst, m_nColPipeCollapse})
+                MarkTypedRating(row, col, CellHoldsTypedRating(row, col, std::numeric_limits<double>::quiet_NaN()));
         return;
+    }
     CCasing_Design design;
     // Torsion in ft lbf under "ftlbs", N m under "Nm".
     design.m_nTorqueUnit = m_doc.m_nTorqueUnit == 2 ? 2 : 1;
@@ -217,8 +366,28 @@ void CasingProgramModel::ComputePipeRatings(int row) {
     };
     showRating(m_nColPipeTension, tension / Units::PoundsPerForceCaption(m_doc.m_nWeightUnit));
     showRating(m_nColPipeTorsion, design.TorsionalYield());
-    showRating(m_nColPipeBurst, design.BurstRating());
-    showRating(m_nColPipeCollapse, design.CollapseRating());
+    // A burst or collapse rating typed over the API one (a derated or worn
+    // pipe) stays through every edit of the row but its OD, ID, grade or
+    // yield; a new pipe is rated afresh, and the engineer is told which
+    // typed figure went.
+    const std::string unit = PressureUnitText(m_doc.m_nPressureUnit);
+    std::string replaced;
+    const std::pair<int, double> ratings[] = {{m_nColPipeBurst, design.BurstRating()},
+                                              {m_nColPipeCollapse, design.CollapseRating()}};
+    for (const auto& [col, api] : ratings) {
+        const bool typed = !inputsChanged && CellHoldsTypedRating(row, col, api);
+        // A typed figure that is the new pipe's API rating loses nothing.
+        if (inputsChanged && RatingIsTyped(row, col) && CellHoldsTypedRating(row, col, api))
+            replaced += std::string(replaced.empty() ? "" : "; ") + "the typed " +
+                        (col == m_nColPipeBurst ? "Pipe Burst" : "Pipe Collapse") + " of " + grid.TextMatrix(row, col) +
+                        " " + unit + " is now " + PropertiesRatingText(api) + " " + unit;
+        if (!typed)
+            showRating(col, api);
+        MarkTypedRating(row, col, typed);
+    }
+    if (!replaced.empty())
+        ShowMessage("Section " + FormatInt(row) + ": " + replaced +
+                    ", the API rating of the section's new OD, ID, grade or yield");
 }
 
 void CasingProgramModel::ShadeYieldCells() {
@@ -278,6 +447,8 @@ void CasingProgramModel::OnInsertFromLibrary(const std::function<void(ComponentC
     GridModel& grid = m_gridCasingProperties;
     const int row = grid.Row();
     if (row >= 1 && !chosen[0].empty()) {
+        // Another pipe: a rating typed for the old one goes, and the
+        // after-edit says so.
         grid.SetTextMatrix(row, m_nColPropOD, chosen[0]);
         grid.SetTextMatrix(row, m_nColPropID, chosen[1]);
         grid.SetTextMatrix(row, m_nColPropMD, chosen[3]);

@@ -151,6 +151,10 @@ void CCasingProgram::BuildControls() {
 
     m_gridCasingProperties = CasingGrid(m.m_gridCasingProperties, "casingProperties", this);
     auto* propertiesGroup = CasingGroup("Casing Properties", m_gridCasingProperties, this);
+    // The string whose sections, load data and design factors are shown.
+    m_shownString = new QLabel(propertiesGroup);
+    m_shownString->setObjectName("shownString");
+    static_cast<QVBoxLayout*>(propertiesGroup->layout())->insertWidget(0, m_shownString);
 
     m_gridLithologies = CasingGrid(m.m_gridLithologies, "lithologies", this);
     m_gridLithologies->SetFillColumn(3);
@@ -235,6 +239,7 @@ void CCasingProgram::BuildControls() {
 
 void CCasingProgram::ShowTotals() {
     m_totalCost->setText(QString::fromStdString(m_model.m_strTotalCost));
+    m_shownString->setText(QString::fromStdString(m_model.ShownStringCaption()));
     m_kickNote->setText(QString::fromStdString(m_model.m_strKickNote));
     m_kickNote->setVisible(!m_model.m_strKickNote.empty());
 }
@@ -266,6 +271,7 @@ void CCasingProgram::ConnectControls() {
         m_model.OnCurrentStringChange(m_model.m_nShownString, m_model.m_gridCasingProgram.Row());
         for (GridWidget* grid : {m_gridCasingProperties, m_gridLoadData, m_gridDesignFactors})
             grid->viewport()->update();
+        ShowTotals();
     });
     // The pipe sections of the current string, their ratings and connections.
     connect(m_gridCasingProperties, &GridWidget::beforeEdit, this,

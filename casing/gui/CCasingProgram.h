@@ -56,6 +56,7 @@ public:
     QPushButton* ViewChartButton() const { return m_viewChart; }
     QPushButton* ViewReportButton() const { return m_viewReport; }
     QLabel* CalculationStatusLabel() const { return m_calculationStatus; }
+    QLabel* ShownStringLabel() const { return m_shownString; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* SaveAndExitButton() const { return m_saveAndExit; }
     QPushButton* CancelButton() const { return m_cancel; }
@@ -117,6 +118,7 @@ private:
     QRadioButton* m_emw = nullptr;
     QLineEdit* m_totalCost = nullptr;
     QLabel* m_kickNote = nullptr; // where the pore pressure raised a shoe's kick
+    QLabel* m_shownString = nullptr; // the string whose sections and loads are shown
     QComboBox* m_comboLoadType = nullptr;
     QComboBox* m_comboOperation = nullptr;
     QComboBox* m_comboLoadCase = nullptr;

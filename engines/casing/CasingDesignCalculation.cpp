@@ -360,15 +360,15 @@ void RateUnderTension(std::vector<CasingDepthRecord>& records, bool temperatureD
         }
         if (!(r.stringTension > 0.0))
             continue;
-        // Burst: the ellipse's upper branch over the unloaded rating. Below
-        // yield it would credit the tension with up to 15 % more; the rating
-        // is not raised (the engineer's rating stands), only lowered where
-        // the branch falls below 1 past yield, and 0 where it ends.
+        // Burst: the rating in the grid (the API one or one typed) in the
+        // proportion the pipe's rating under this tension bears to its
+        // unloaded one: 1 up to yield (no credit for tension), falling past
+        // it along the ellipse's upper branch, 0 where it ends.
         const double burst = pipe.BurstRating();
         pipe.m_dAxialLoad = 0.0;
         const double unloaded = pipe.BurstRating();
         if (std::isfinite(burst) && unloaded > 0.0 && burst < unloaded)
-            r.pipeBurst = std::min(r.pipeBurst, r.pipeBurst * burst / unloaded);
+            r.pipeBurst *= burst / unloaded;
     }
 }
 

@@ -121,14 +121,19 @@ double CCasing_Design::BurstRating() const {
     const double barlow = 2.0 * m_dYieldStrength * Wall() / Od();
     if (m_dAxialLoad * m_dForceFactor <= 0.0)
         return 0.875 * barlow / m_dPressureFactor;
-    // The ellipse's upper branch, 0.5 r + sqrt(1 - 0.75 r^2), ends at
-    // r = 2 / sqrt(3), where the axial stress alone is beyond yield whatever
-    // the hoop stress: the pipe holds no pressure there.
+    // Tension earns no burst strength: below yield the ellipse's upper
+    // branch, 0.5 r + sqrt(1 - 0.75 r^2), stands above 1 (up to 15 % more at
+    // r = 0.58) and is not taken; the API rating, Barlow on 87.5 % of the
+    // wall, stands (API 5C3; Bourgoyne et al., Applied Drilling Engineering,
+    // ch. 7, take no credit for tension in burst). Past yield the branch
+    // falls below 1 and lowers the rating, and it ends at r = 2 / sqrt(3),
+    // where the axial stress alone is beyond yield whatever the hoop stress:
+    // the pipe holds no pressure there.
     const double ratio = TensionToYield();
     const double root = 1.0 - 0.75 * ratio * ratio;
     if (!(root >= 0.0))
         return 0.0;
-    return (std::sqrt(root) + 0.5 * ratio) * m_dYieldStrength * 1.75 * Wall() / Od() / m_dPressureFactor;
+    return std::min(1.0, std::sqrt(root) + 0.5 * ratio) * 0.875 * barlow / m_dPressureFactor;
 }
 
 // The API collapse factors of a yield strength (psi).

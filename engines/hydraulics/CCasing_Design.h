@@ -26,8 +26,10 @@ public:
     void SetUnits(int depthUnit, int pressureUnit, int temperatureUnit, int diameterUnit, int forceUnit);
 
     // Under tension the ratings follow the API ellipse of biaxial yield
-    // (API 5C3 / TR 5C3) to its ends: the burst rating along its upper
-    // branch to Sa / Yp = 2 / sqrt(3) and 0 beyond. The collapse rating is
+    // (API 5C3 / TR 5C3) to its ends, never above the unloaded rating: the
+    // burst rating is the API one (0.875 x 2 Yp t / D) up to yield, then
+    // falls along the upper branch to Sa / Yp = 2 / sqrt(3) and is 0 beyond;
+    // below yield the branch would raise it and is not taken. The collapse rating is
     // that of the equivalent grade of the axial stress and the pressure
     // inside (m_dInternalPressure) together, (Sa + pi) / Yp (API TR 5C3 /
     // ISO 10400), with tension, without it and under compression alike; it

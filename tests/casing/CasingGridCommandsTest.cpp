@@ -129,18 +129,22 @@ TEST_F(CasingGridCommands, BackspaceOverCellsClearsThemAndSpaceInsertsWhereRowsA
     EXPECT_EQ(model->m_bSaved, 0) << "but any key marks the window changed";
 }
 
-TEST_F(CasingGridCommands, PasteIntoSectionsRecalculatesAndShowsStringOne) {
+// A paste into the sections recalculates the program and leaves the string
+// it was pasted into on view: moved to string 1, the pasted section went out
+// of sight as if the paste had been lost.
+TEST_F(CasingGridCommands, PasteIntoSectionsRecalculatesAndKeepsTheStringShown) {
     Open();
     Show(3);
     ui.SetClipboardText("Liner top\t7\t6.276\r\n");
     model->m_gridCasingProperties.Select(1, 1);
     ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
     model->OnKeyPressGrid(Model::m_nTargetProperties, 22);
-    EXPECT_EQ(Program().Row(), 1);
-    EXPECT_EQ(ShownOd(), "20");
-    Show(3);
+    EXPECT_EQ(Program().Row(), 3);
+    EXPECT_EQ(model->m_nShownString, 3);
     EXPECT_EQ(model->m_gridCasingProperties.TextMatrix(1, 1), "Liner top");
     EXPECT_EQ(ShownOd(), "7");
+    Show(1);
+    EXPECT_EQ(ShownOd(), "20");
 }
 
 // A long run of everything an engineer does to the program, checked after
@@ -198,7 +202,7 @@ TEST_F(CasingGridCommands, NoStringEverShowsAnotherStringsSections) {
                 ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
             model->OnKeyPressGrid(Model::m_nTargetProperties, 22);
             plain[static_cast<size_t>(string)] = name;
-            ASSERT_EQ(model->m_nShownString, 1) << step;
+            ASSERT_EQ(model->m_nShownString, string) << step;
         } else if (action == 5) { // another string
             Show(pick(1, strings));
         } else { // Save, then the window opened again

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -244,8 +246,8 @@ TEST_F(CalculatorTest, CasingUnderTensionCollapsesAsItsEquivalentGrade) {
 // 17.157) at 371,775 lbs, Sa 44,000 psi, worked by hand: 7,094.18 psi
 // empty (r 0.4, Ypa 81,189.15), 6,899.29 with 4,000 psi inside (r
 // 0.436364, Ypa 77,843.02, A 3.063341), 6,690.09 with 8,000 (r 0.472727,
-// Ypa 74,359.35), all plastic. The burst stays that of the tension alone,
-// 11,220 x (sqrt(1 - 0.75 x 0.4^2) + 0.2) = 12,769 psi. With no tension the
+// Ypa 74,359.35), all plastic. The burst stays API's, 0.875 x 2 x 110,000
+// x 0.408 / 7 = 11,220 psi, whatever the tension. With no tension the
 // API load window's collapse side (at point 300) is the collapse with
 // 4,000 psi inside alone: r 0.036364, Ypa 107,945.44, 8,443.34 psi.
 // In kPa, kdaN and mm the same tube: 4,000 psi is 27,579.03 kPa, 371,774.8
@@ -294,7 +296,7 @@ TEST_F(CalculatorTest, ThePressureInsideReducesTheCollapseRating) {
     c->OnChangeID("6.184");
     c->OnChangeAxialTension("371775");
     c->OnChangePressureInside("4000");
-    EXPECT_EQ(c->m_strBurstPressure, "12769");
+    EXPECT_EQ(c->m_strBurstPressure, "11220");
     EXPECT_EQ(c->m_strCoeffA, "3.06334");
     EXPECT_NEAR(c->m_chart.series[1].y[300], -8443.34, 0.01);
     // A text that is no pressure inside is replaced by none.
@@ -473,6 +475,42 @@ TEST_F(CalculatorTest, BadInputIsReplaced) {
         auto c = Open();
         ((*c).*(k.edit))(k.typed);
         EXPECT_EQ((*c).*(k.text), k.kept) << k.typed;
+    }
+}
+
+// Tension earns no burst strength (API 5C3): 9 5/8 in 43.5 lb/ft L-80 (t
+// 0.435 in, As 12.55899 in^2, body yield 1,004,719 lbs) shows API's 0.875 x
+// 2 x 80,000 x 0.435 / 9.625 = 6,327.27 psi (436.25 bar at 14.5037738
+// psi/bar) at every tension up to yield; the ellipse's upper branch gave
+// 7,077.57 psi, 488 bar, at 312,600 lbs (141.79 t). The triaxial envelope
+// keeps its von Mises burst, which does rise with tension up to a point.
+TEST_F(CalculatorTest, TheBurstStrengthIsTheApiRatingWhateverTheTension) {
+    const struct Units {
+        const char* name;
+        int pressure, weight;
+        const char* burst;
+        std::vector<const char*> tensions;
+    } units[] = {
+        {"psi, lbs", 1, 1, "6327", {"0.0", "100000", "312600", "800000", "-300000"}},
+        {"bar, Tons", 2, 2, "436", {"0.0", "45.36", "141.79", "362.87", "-136.08"}},
+    };
+    for (const Units& u : units) {
+        SCOPED_TRACE(u.name);
+        auto c = OpenForCasing(u.pressure, u.weight, 1);
+        c->OnMaterialGradeChanged(3); // L-80
+        ASSERT_EQ(TextRowsCell(c->GradeList(), 3, 0), "L-80");
+        c->OnChangeOD("9.625");
+        c->OnChangeID("8.755");
+        std::vector<double> envelope;
+        for (const char* tension : u.tensions) {
+            c->OnChangeAxialTension(tension);
+            EXPECT_EQ(c->m_strBurstPressure, u.burst) << tension;
+            envelope = c->m_chart.series.at(0).y;
+        }
+        // The envelope's upper half is the von Mises burst along the tension
+        // axis: above API's at some tension, so it is not flattened with it.
+        const double api = CAtof(u.burst);
+        EXPECT_TRUE(std::any_of(envelope.begin(), envelope.begin() + 200, [api](double y) { return y > 1.05 * api; }));
     }
 }
 

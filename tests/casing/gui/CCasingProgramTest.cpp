@@ -607,15 +607,20 @@ TEST_F(CCasingProgramTest, GridKeysDeleteClearPasteAndLeaveTheFactorsAlone) {
     EXPECT_EQ(SectionOfString(window, 2), "String 5");
     EXPECT_EQ(SectionOfString(window, 1), "String 1");
 
-    // Ctrl+V in the sections of string 2: pasted there, recalculated, string 1 current.
+    // Ctrl+V in the sections of string 2: pasted there and recalculated,
+    // string 2 still shown and named above its sections.
     EXPECT_EQ(SectionOfString(window, 2), "String 5");
     ui.SetClipboardText("Liner top\r\n");
     window.CasingPropertiesGrid()->Model()->Select(1, 1);
     ui.ExpectMessage("Are you sure you want to replace the contents of selected cells?", IDYES);
     QTest::keyClick(window.CasingPropertiesGrid(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(program.Row(), 1);
-    EXPECT_EQ(window.CasingPropertiesGrid()->Model()->TextMatrix(1, 1), "String 1");
+    EXPECT_EQ(program.Row(), 2);
+    EXPECT_EQ(window.CasingPropertiesGrid()->Model()->TextMatrix(1, 1), "Liner top");
+    EXPECT_EQ(window.ShownStringLabel()->text().left(9), "String 2 ");
     EXPECT_EQ(SectionOfString(window, 2), "Liner top");
+    // The arrow keys move to string 1: the label names it with its sections.
+    EXPECT_EQ(SectionOfString(window, 1), "String 1");
+    EXPECT_EQ(window.ShownStringLabel()->text().left(9), "String 1 ");
     window.CancelButton()->click();
 }
 

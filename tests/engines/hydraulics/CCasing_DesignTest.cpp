@@ -148,14 +148,31 @@ TEST(CCasing_DesignTest, TensionCollapsesThePipeAsItsEquivalentGrade) {
     EXPECT_NEAR(compressed.CollapseFactorA(), 3.0708, 0.00005);
 }
 
-TEST(CCasing_DesignTest, TensionRaisesTheBurstRating) {
-    // API 5C3 burst with axial stress: (sqrt(1 - 0.75 r^2) + 0.5 r) Yp x
-    // 0.875 x 2t/D; at r = 0.25, 1.10128 x 80,000 x 0.875 x 0.944 / 9.625
-    // = 7,560.8 psi, against 6,865.5 without load.
-    CCasing_Design pipe = Pipe(9.625, 8.681, 80000.0);
-    pipe.m_dAxialLoad = 20000.0 * 13.5723588;
-    EXPECT_NEAR(pipe.BurstRating(), 7560.8, 0.1);
-    EXPECT_NEAR(Pipe(9.625, 8.681, 80000.0).BurstRating(), 6865.5, 0.1);
+// Tension earns no burst strength: up to yield the rating is API's, 0.875 x
+// 2 Yp t / D whatever the tension. 9 5/8 in 43.5 lb/ft L-80 (t 0.435 in):
+// 0.875 x 2 x 80,000 x 0.435 / 9.625 = 6,327.27 psi = 436.25 bar
+// (14.5037738 psi/bar), where the ellipse's upper branch at 312,600 lbf
+// (Sa 24,890.5 psi on As 12.55899 in^2, r 0.31113: factor 1.11859) read
+// 7,077.57 psi; 9 5/8 in 47 lb/ft N-80 (t 0.472 in): 6,865.45 psi.
+TEST(CCasing_DesignTest, TensionNeverRaisesTheBurstRating) {
+    struct Case {
+        double id, yield, axial, burst;
+    } cases[] = {
+        {8.755, 80000.0, 0.0, 6327.27},      {8.755, 80000.0, 100000.0, 6327.27},
+        {8.755, 80000.0, 312600.0, 6327.27}, {8.755, 80000.0, 0.58 * 80000.0 * 12.558988, 6327.27},
+        {8.755, 80000.0, 0.99 * 80000.0 * 12.558988, 6327.27}, {8.681, 80000.0, 271447.2, 6865.45},
+        {8.755, 80000.0, -300000.0, 6327.27},
+    };
+    for (const Case& c : cases) {
+        CCasing_Design pipe = Pipe(9.625, c.id, c.yield);
+        pipe.m_dAxialLoad = c.axial;
+        EXPECT_NEAR(pipe.BurstRating(), c.burst, 0.005) << c.id << " at " << c.axial << " lbf";
+    }
+    // In bar and tonnes: 141.79 t, 436 bar (not 488).
+    CCasing_Design bar = Pipe(9.625, 8.755, 80000.0);
+    bar.SetUnits(1, 2, 1, 1, 2);
+    bar.m_dAxialLoad = 141.79;
+    EXPECT_NEAR(bar.BurstRating(), 436.25, 0.005);
 }
 
 // The API ellipse of biaxial yield (API 5C3 / TR 5C3) to its ends, worked by
@@ -164,7 +181,8 @@ TEST(CCasing_DesignTest, TensionRaisesTheBurstRating) {
 //  - r 0.9 (977,210 lbf): Ypa = 80,000 (sqrt(0.3925) - 0.45) = 14,119.86;
 //    A 2.89538, B 0.033379, C -32.078, yield limit 30.87 > D/t: yield
 //    collapse 2 x 14,119.86 x 19.3919 / 20.3919^2 = 1,316.93 psi; burst
-//    (0.62650 + 0.45) x 6,865.45 = 7,390.65.
+//    6,865.45, the upper branch's (0.62650 + 0.45) x 6,865.45 = 7,390.65
+//    not taken (no credit for tension).
 //  - r 1.0: the reduced yield is 0: collapse 0; burst 6,865.45 x (0.5 + 0.5).
 //  - r 1.1: collapse 0 (the formula's -19,669 psi of yield is no yield);
 //    burst (sqrt(0.0925) + 0.55) x 6,865.45 = 5,864.05.
@@ -176,7 +194,7 @@ TEST(CCasing_DesignTest, RatingsAtAndBeyondYieldInTension) {
         double ratio, collapse, burst;
         const char* regime;
     } cases[] = {
-        {0.9, 1316.93, 7390.65, "Yield Strength"},
+        {0.9, 1316.93, 6865.45, "Yield Strength"},
         {1.0, 0.0, 6865.45, "yielded in tension"},
         {1.1, 0.0, 5864.05, "yielded in tension"},
         {1.2, 0.0, 0.0, "yielded in tension"},
@@ -553,6 +571,20 @@ TEST(CCasing_DesignTest, ATypedCollapseRatingIsReducedAsTheGradesIs) {
             CCasing_Design pipe = LoadedPipe(9.625, 8.681, 80000.0, c.axialStress, c.inside, metric);
             EXPECT_NEAR(pipe.CollapseRatingFrom(c.typed * pressure), c.collapse * pressure, 0.005 * pressure);
         }
+}
+
+// 9 5/8 in 43.5 lb/ft L-80 (t 0.435 in, D/t 22.1264, As 12.55899 in^2; API
+// plastic 3,809.68 psi unloaded) typed 3,200 psi, in a pressure test at
+// 312,600 lbf with 3,000 psi inside: Sa 24,890.54, r (24,890.54 + 3,000) /
+// 80,000 = 0.348632, Ypa 62,321.29: A 3.012624, B 0.0577732, C 1,425.98,
+// still plastic (D/t limits 14.29 and 24.17): 3,458.87 psi by API; typed
+// 3,200 x 3,458.87 / 3,809.68 = 2,905.34.
+TEST(CCasing_DesignTest, ATypedCollapseRatingInAPressureTest) {
+    CCasing_Design pipe = Pipe(9.625, 8.755, 80000.0);
+    pipe.m_dAxialLoad = 312600.0;
+    pipe.m_dInternalPressure = 3000.0;
+    EXPECT_NEAR(pipe.CollapseRating(), 3458.87, 0.005);
+    EXPECT_NEAR(pipe.CollapseRatingFrom(3200.0), 2905.34, 0.005);
 }
 
 // The triaxial collapse limit with a pressure inside (von Mises at the

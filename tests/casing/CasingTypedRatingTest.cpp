@@ -1,0 +1,380 @@
+// A burst or collapse rating the engineer types over a section's API rating
+// (a derated or worn pipe), through the casing design window's own model as
+// a user types: it stays through the row's other edits, Calculate, a save
+// and an open and a unit change; a new OD, ID, grade or yield rates the pipe
+// afresh and says which typed figure went; every load case rates the
+// section on it; a pasted section row is taken as typed cells are.
+//
+// The pipe: 9 5/8 in 43.5 lb/ft L-80 (ID 8.755 in, t 0.435 in, D/t 22.1264,
+// As 12.55899 in^2, Yp 80,000 psi), worked by hand with API 5C3 / TR 5C3:
+//  - burst 0.875 x 2 x 80,000 x 0.435 / 9.625 = 6,327.27 psi;
+//  - collapse, plastic (D/t between 14.03 and 23.71 at 80 ksi: A 3.07075,
+//    B 0.066720, C 1,955.28): 80,000 (3.07075 / 22.1264 - 0.066720) -
+//    1,955.28 = 3,809.68 psi.
+// With ID 8.681 in (47 lb/ft, t 0.472 in, D/t 20.3919): burst 6,865.45,
+// collapse 4,754.04 psi. 1 bar = 14.5037738 psi, 1 kPa = 1/6.894757293168
+// psi: 3,200 psi is 220.63 bar and 22,063.22 kPa; 5,500 psi 379.21 bar and
+// 37,921.17 kPa; 3,809.68 psi 262.67 bar ("263") and 26,266.82 kPa.
+
+#include "casing/CasingProgramModel.h"
+
+#include "base/LocaleFreeNumbers.h"
+#include "base/Units.h"
+#include "document/ProjectDocument.h"
+#include "input/UnitCommands.h"
+#include "input/UnitConversion.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
+#include "tests/casing/CasingModelFixture.h"
+#include "tests/casing/CasingResultRows.h"
+#include "tests/casing/CasingTestProject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Row = CasingProgramModel;
+
+constexpr const char* kVerticalMessage = "Shoe depth outwith survey range, assume vertical well";
+constexpr int kL80 = 3; // index of L-80 in the built-in grade list
+
+struct TypedRating : CasingModelFixture {
+    // A vertical well: 9 5/8 in casing to 8,000 ft in 12 1/4 in hole drilled
+    // with 8.6 ppg, then 7 in to 10,000 ft with 9.8 ppg; string 1 shown.
+    void Open(int pressureUnit) {
+        doc = NewCasingTestProject(false);
+        OpenProject(pressureUnit);
+    }
+    void OpenProject(int pressureUnit) {
+        if (pressureUnit != doc->m_nPressureUnit)
+            OnUnitsPressure(*doc, pressureUnit);
+        doc->m_strCasingLoads = scratch.File("Casing_Loads0.txt");
+        doc->m_pressureGradients.m_strPoreTable = VerticalTable({{1000.0, 8.6}, {10000.0, 9.0}});
+        doc->m_pressureGradients.m_strFracTable = VerticalTable({{1000.0, 14.0}, {10000.0, 16.0}});
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+        TypeProgramRows({{12.25, 9.625, 8.0, 8000.0, 8.6}, {8.5, 7.0, 6.75, 10000.0, 9.8}});
+        model->m_gridCasingProgram.Select(1, 1);
+        model->OnCurrentStringChange(model->m_nShownString, 1);
+    }
+    // The window opened again on the project as it stands.
+    void Reopen() {
+        model = std::make_unique<CasingProgramModel>(*doc);
+        model->OnInitDialog();
+    }
+
+    GridModel& Props() { return model->m_gridCasingProperties; }
+    // A cell typed as the window does: validation, the text, the after-edit.
+    void Type(int row, int col, const std::string& text) {
+        model->OnValidateEditCasingProperties(row, col);
+        Props().SetTextMatrix(row, col, text);
+        model->OnAfterEditCasingProperties(row, col);
+    }
+    // One section of 9 5/8 in 43.5 lb/ft L-80 to the shoe at 8,000 ft.
+    void TypeSection() {
+        Type(1, 1, "9 5/8 43.5# L-80");
+        Type(1, Row::m_nColPropOD, "9.625");
+        Type(1, Row::m_nColPropID, "8.755");
+        Type(1, Row::m_nColWeight, "43.5");
+        Type(1, Row::m_nColPipeGrade, FormatInt(kL80));
+        Type(1, Row::m_nColPropMD, "8000");
+    }
+    const std::string& Collapse() { return Props().TextMatrix(1, Row::m_nColPipeCollapse); }
+    const std::string& Burst() { return Props().TextMatrix(1, Row::m_nColPipeBurst); }
+    // The cell looks typed: bold, in dark blue; and the model says so.
+    void ExpectTyped(int col, bool typed) {
+        EXPECT_EQ(model->RatingIsTyped(1, col), typed) << col;
+        EXPECT_EQ(Props().CellFontBoldAt(1, col), typed) << col;
+        ASSERT_NE(Props().CellAt(1, col), nullptr);
+        EXPECT_EQ(Props().CellAt(1, col)->foreColor, typed ? 0xA00000u : kGridDefaultColor) << col;
+    }
+};
+
+struct UnitFigures {
+    int pressure;
+    const char* unit;
+    const char *typedCollapse, *typedBurst;
+    const char *apiCollapse, *apiBurst; // 43.5 lb/ft
+    const char *newCollapse, *newBurst; // 47 lb/ft
+    const char* p110Collapse;           // 47 lb/ft P-110
+};
+// 47 lb/ft P-110 (110,000 psi: A 3.18069, B 0.081903, C 2,851.83; plastic):
+// 110,000 (3.18069 / 20.3919 - 0.081903) - 2,851.83 = 5,296.42 psi.
+const UnitFigures kUnits[] = {
+    {1, "psi", "3200", "5500", "3810", "6327", "4754", "6865", "5296"},
+    {2, "bar", "220.63", "379.21", "263", "436", "328", "473", "365"},
+    {3, "Kpa", "22063.22", "37921.17", "26267", "43625", "32778", "47336", "36518"},
+};
+
+TEST_F(TypedRating, StaysThroughTheRowsEditsAndGoesWithANewPipeWithAWord) {
+    for (const UnitFigures& u : kUnits) {
+        SCOPED_TRACE(u.unit);
+        Open(u.pressure);
+        TypeSection();
+        EXPECT_EQ(Collapse(), u.apiCollapse);
+        EXPECT_EQ(Burst(), u.apiBurst);
+        ExpectTyped(Row::m_nColPipeCollapse, false);
+
+        Type(1, Row::m_nColPipeCollapse, u.typedCollapse);
+        Type(1, Row::m_nColPipeBurst, u.typedBurst);
+        // Every other edit of the row, the OD typed again as it was included.
+        Type(1, 1, "9 5/8 43.5# L-80, worn");
+        Type(1, Row::m_nColWeight, "43.50");
+        Type(1, Row::m_nColPropMD, "8000");
+        Type(1, Row::m_nColPropOD, "9 5/8");
+        EXPECT_EQ(Collapse(), u.typedCollapse);
+        EXPECT_EQ(Burst(), u.typedBurst);
+        ExpectTyped(Row::m_nColPipeCollapse, true);
+        ExpectTyped(Row::m_nColPipeBurst, true);
+
+        // Typed as the API figure shows it, it is the API rating again.
+        Type(1, Row::m_nColPipeBurst, u.apiBurst);
+        ExpectTyped(Row::m_nColPipeBurst, false);
+        Type(1, Row::m_nColPipeBurst, u.typedBurst);
+
+        // A new ID is a new pipe: both ratings afresh, and the engineer told.
+        ui.ExpectMessage(std::string("Section 1: the typed Pipe Burst of ") + u.typedBurst + " " + u.unit +
+                         " is now " + u.newBurst + " " + u.unit + "; the typed Pipe Collapse of " + u.typedCollapse +
+                         " " + u.unit + " is now " + u.newCollapse + " " + u.unit +
+                         ", the API rating of the section's new OD, ID, grade or yield");
+        Type(1, Row::m_nColPropID, "8.681");
+        EXPECT_EQ(Collapse(), u.newCollapse);
+        EXPECT_EQ(Burst(), u.newBurst);
+        ExpectTyped(Row::m_nColPipeCollapse, false);
+        ExpectTyped(Row::m_nColPipeBurst, false);
+
+        // So does a new grade: P-110 (110,000 psi) over a typed collapse.
+        Type(1, Row::m_nColPipeCollapse, u.typedCollapse);
+        ui.ExpectMessage(std::string("Section 1: the typed Pipe Collapse of ") + u.typedCollapse + " " + u.unit +
+                         " is now " + u.p110Collapse + " " + u.unit +
+                         ", the API rating of the section's new OD, ID, grade or yield");
+        Type(1, Row::m_nColPipeGrade, "9");
+        EXPECT_EQ(Collapse(), u.p110Collapse);
+        ExpectTyped(Row::m_nColPipeCollapse, false);
+    }
+}
+
+TEST_F(TypedRating, StaysThroughCalculateASaveTheWindowOpenedAgainAndUnitChanges) {
+    Open(1);
+    TypeSection();
+    Type(1, Row::m_nColPipeCollapse, "3200");
+    ui.ExpectMessage(kVerticalMessage);
+    EXPECT_TRUE(model->OnCalculate("Full / Partial Evacuation - Collapse"));
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+
+    model->OnSave();
+    Reopen();
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    EXPECT_EQ(Burst(), "6327");
+    ExpectTyped(Row::m_nColPipeBurst, false);
+
+    // Converted to bar and to kPa: 220.63 bar and 22,063.22 kPa typed, the
+    // API burst 436 bar and 43,625 kPa; back in psi, 3,200 as typed.
+    const struct {
+        int unit;
+        double typed;
+        const char* burst;
+    } units[] = {{2, 220.6322, "436"}, {3, 22063.2233, "43625"}, {1, 3200.0, "6327"}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.unit);
+        model.reset();
+        ui.ExpectMessage("", IDYES); // Convert
+        UnitMenuCommand(*doc, UnitQuantity::Pressure, u.unit);
+        Reopen();
+        EXPECT_NEAR(GridCellNumber(Props(), 1, Row::m_nColPipeCollapse), u.typed, 1e-4 * u.typed);
+        ExpectTyped(Row::m_nColPipeCollapse, true);
+        EXPECT_EQ(Burst(), u.burst);
+        ExpectTyped(Row::m_nColPipeBurst, false);
+        model->OnSave();
+    }
+    EXPECT_EQ(Collapse(), "3200");
+
+    // Changed to bar keeping the numbers, the section would read 3,200 bar
+    // (46,412 psi) and its yield 80,000 bar; the grade's yield in bar
+    // (5,515.81) makes it a new pipe: the typed figure goes, in words, for
+    // the API 263 bar. The burst, 6327 as written in psi, is the API figure
+    // and goes without a word.
+    model.reset();
+    ui.ExpectMessage("", IDNO); // Keep the numbers
+    UnitMenuCommand(*doc, UnitQuantity::Pressure, 2);
+    ui.ExpectMessage("Section 1: the typed Pipe Collapse of 3200 bar is now 263 bar, the API rating of the section's "
+                     "new OD, ID, grade or yield");
+    Reopen();
+    EXPECT_EQ(Collapse(), "263");
+    ExpectTyped(Row::m_nColPipeCollapse, false);
+    EXPECT_EQ(Burst(), "436");
+}
+
+// Every load case rates the section on the typed figure, reduced under load
+// as the API rating is: typed x API(Ypa) / API(Yp), Ypa the equivalent grade
+// of Sa + pi (API TR 5C3 / ISO 10400).
+//
+// Full evacuation, 8.6 ppg outside, nothing inside: the empty string is
+// buoyed by ((1 - 8.6 / 65.5) 72.7599 - 60.2011) / 12.55899 = 0.239334, so
+// it hangs 43.5 x 0.239334 = 10.41104 lbf per ft; the depth point at the
+// shoe, where the emptied column ends, takes the mud below the level, so its
+// 100 ft hang 43.5 x (1 - 8.6 / 65.5) x 100 = 3,778.85 lbf (a little more
+// tension, the safe side for collapse). The load is 0.052 x 8.6 x TVD. By
+// hand:
+//  - 7,000 ft: 10,411.04 x 900 / 100 + 3,778.85 = 13,148.79 lbf, Sa
+//    1,046.96, Ypa 79,471.38, API 3,802.10, typed 3,200 x 3,802.10 /
+//    3,809.68 = 3,193.63; load 3,130.40: DF 1.020.
+//  - 7,200 ft: 11,066.58 lbf, Sa 881.17, Ypa 79,555.78: API 3,803.32, typed
+//    3,194.66; load 3,219.84: DF 0.992, below 1.0.
+//  - 8,000 ft: no tension: 3,200 against 3,577.60: DF 0.894.
+// The API 3,809.68 passes the shoe at 1.065. The typed figure fails from
+// about 7,143 ft down (DF 1.006 at 7,100 ft): the first failing record is
+// at 7,200 ft.
+//
+// Pressure test, 3,000 psi at the surface over 8.6 ppg inside and outside:
+// the string hangs 43.5 x (1 - 8.6 / 65.5) = 37.7885 lbf/ft, 302,308.4 lbf
+// at the top; Sa 24,071.08 + pi 3,000 = 27,071.08, r 0.338388, Ypa
+// 62,952.16: API 3,474.89 psi (plastic), typed 3,200 x 3,474.89 / 3,809.68
+// = 2,918.79 psi.
+TEST_F(TypedRating, EveryLoadCaseRatesTheSectionOnTheTypedFigure) {
+    constexpr int kColCollapseLimit = 11, kColCalcDfPipe = 23;
+    struct Case {
+        const char* loadCase;
+        const char* md;
+        double typedLimit, apiLimit;
+        const char *typedFactor, *apiFactor;
+    } cases[] = {
+        {"Full / Partial Evacuation - Collapse", "7000.00", 3193.63, 3802.10, "1.020", "1.215"},
+        {"Full / Partial Evacuation - Collapse", "7200.00", 3194.66, 3803.32, "0.992", "1.181"},
+        {"Full / Partial Evacuation - Collapse", "8000.00", 3200.00, 3809.68, "0.894", "1.065"},
+        {"Pressure Test (Drilling) - Burst", "0.00", 2918.79, 3474.89, nullptr, nullptr},
+    };
+    for (const UnitFigures& u : kUnits) {
+        SCOPED_TRACE(u.unit);
+        const double psi = Units::PsiPerPressureUnit(u.pressure);
+        for (bool typed : {true, false}) {
+            Open(u.pressure);
+            TypeSection();
+            if (typed)
+                Type(1, Row::m_nColPipeCollapse, u.typedCollapse);
+            for (int row : {Row::m_nRowTocLead, Row::m_nRowLeadSlurryWt, Row::m_nRowTailLength,
+                            Row::m_nRowTailSlurryWt})
+                SetLoad(row, "");
+            SetLoad(Row::m_nRowExternalProfile, "Mud / Cement Slurry (Collapse Only)");
+            SetLoad(Row::m_nRowCasingEvacuation, "100");
+            SetLoad(Row::m_nRowSurfacePressure, Text(3000.0 / psi));
+            for (int row : {Row::m_nRowIncBuckling, Row::m_nRowIncBending, Row::m_nRowTempDerating})
+                SetLoad(row, "NO");
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.loadCase) + " at " + c.md + (typed ? ", typed" : ", API"));
+                ui.ExpectMessage(kVerticalMessage);
+                ASSERT_TRUE(model->OnCalculate(c.loadCase));
+                const auto rows = CasingResultRows(doc->m_strCasingLoads);
+                const std::vector<std::string>* found = nullptr;
+                for (const auto& row : rows)
+                    if (!row.empty() && row[0] == c.md)
+                        found = &row;
+                ASSERT_NE(found, nullptr);
+                ASSERT_GT(found->size(), static_cast<size_t>(kColCalcDfPipe));
+                // 220.63 bar typed is 3,199.97 psi: the limits scale with it.
+                const double typedPsi = CAtof(u.typedCollapse) * psi;
+                EXPECT_NEAR(CAtof((*found)[kColCollapseLimit]), typed ? c.typedLimit * typedPsi / 3200.0 : c.apiLimit,
+                            0.01);
+                if (c.typedFactor) {
+                    EXPECT_EQ((*found)[kColCalcDfPipe], typed ? c.typedFactor : c.apiFactor);
+                    EXPECT_EQ(model->m_strCalculationStatus,
+                              typed ? std::string(c.loadCase) + ": first failing record at 7,200 ft MD, pipe design "
+                                                                "factor 0.99 below 1.00"
+                                    : std::string(c.loadCase) + ": all records pass");
+                }
+            }
+        }
+    }
+}
+
+// A section row copied from elsewhere (a tally, another string) and pasted
+// into the grid is taken as its cells would be typed: the grade's yield, the
+// ratings of the pasted pipe, and a pasted collapse figure that is not its
+// API rating kept as typed. The string shown stays shown.
+TEST_F(TypedRating, APastedSectionRowIsTakenAsTyped) {
+    Open(1);
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 2);
+    ASSERT_EQ(model->m_nShownString, 2);
+    model->SetMenuTarget(Row::m_nTargetProperties);
+    Props().Select(1, 1);
+    // Description, OD, ID, connection, weight, grade, yield, MD, burst,
+    // collapse: the copied pipe's API burst and a derated collapse.
+    ui.SetClipboardText("9 5/8 43.5# L-80\t9.625\t8.755\t\t43.5\t3\t80000\t8000\t6327\t3200\r\n");
+    model->PasteIntoGrid();
+    EXPECT_EQ(model->m_nShownString, 2);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "9.625");
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColYield), "80000");
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+    ExpectTyped(Row::m_nColPipeBurst, false);
+    // pi/4 (9.625^2 - 8.755^2) 80,000 = 1,004,719 lbf, worked from the pipe.
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPipeTension), "1004719");
+    // The section belongs to string 2 alone.
+    model->m_gridCasingProgram.Select(1, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 1);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "");
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 2);
+    EXPECT_EQ(Collapse(), "3200");
+    ExpectTyped(Row::m_nColPipeCollapse, true);
+
+    // On a grey cell nothing can be pasted, and the engineer is told.
+    Props().Select(1, Row::m_nColYield);
+    ui.ExpectMessage("Nothing was pasted: the cell at row 1 of the casing properties is read-only. Paste from a "
+                     "row's Description or any white cell.");
+    model->PasteIntoGrid();
+}
+
+} // namespace
+
+namespace {
+
+// The window names the string whose sections, load data and design factors
+// it shows and Calculate designs, and a section typed belongs to that string
+// alone. The pressure test of the 7 in string (row 2, drilled with 9.8 ppg)
+// holds 3,000 + 0.052 x 9.8 x 10,000 = 8,096 psi inside at its shoe; with
+// the 9 5/8 in row's 8.6 ppg it would read 7,472.
+using ShownString = TypedRating;
+
+TEST_F(ShownString, TheWindowNamesTheStringAndASectionBelongsToItAlone) {
+    Open(1);
+    EXPECT_EQ(model->ShownStringCaption(),
+              "String 1 (9.625000 in casing, shoe 8000.000000 ft MD): its sections, load data and design factors");
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 2);
+    EXPECT_EQ(model->ShownStringCaption(),
+              "String 2 (7.000000 in casing, shoe 10000.000000 ft MD): its sections, load data and design factors");
+    // 7 in 26 lb/ft L-80 (ID 6.276 in) to 10,000 ft.
+    Type(1, Row::m_nColPropOD, "7");
+    Type(1, Row::m_nColPropID, "6.276");
+    Type(1, Row::m_nColWeight, "26");
+    Type(1, Row::m_nColPipeGrade, FormatInt(kL80));
+    Type(1, Row::m_nColPropMD, "10000");
+    SetLoad(Row::m_nRowSurfacePressure, "3000");
+    ui.ExpectMessage(kVerticalMessage);
+    ASSERT_TRUE(model->OnCalculate("Pressure Test (Drilling) - Burst"));
+    const auto rows = CasingResultRows(doc->m_strCasingLoads);
+    ASSERT_GT(rows.size(), 1u);
+    constexpr int kColInternal = 13;
+    ASSERT_GT(rows.back().size(), static_cast<size_t>(kColInternal));
+    EXPECT_EQ(rows.back()[0], "10000.00");
+    EXPECT_NEAR(CAtof(rows.back()[kColInternal]), 8096.0, 0.005);
+
+    // String 1 has no section of its own; string 2 keeps its section.
+    model->m_gridCasingProgram.Select(1, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 1);
+    EXPECT_EQ(model->ShownStringCaption().rfind("String 1 ", 0), 0u);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "");
+    model->m_gridCasingProgram.Select(2, 1);
+    model->OnCurrentStringChange(model->m_nShownString, 2);
+    EXPECT_EQ(Props().TextMatrix(1, Row::m_nColPropOD), "7");
+}
+
+} // namespace
