@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -274,25 +275,32 @@ void CasingProgramModel::KickToleranceOfShoe(int r, const PressurePrognosis& pro
     kick.annularCapacity = capacity;
     kick.openHoleLength = CellNumber(grid, r, m_nColMD) - CellNumber(grid, r - 1, m_nColMD);
     kick.pitGain = kickVolume;
-    // The kick is worked with at least the intensity the open hole's pore
-    // pressure gives over this row's mud, as the panel's is: the Pore column
-    // at the shoe and at the row's depth and, while it follows the pore
-    // table, every depth of the table between.
+    // The kick at the row's depth presses with the formation there, the
+    // larger of its Pore and this row's mud plus the intensity; a depth of
+    // the open hole above it whose pore stands above that (the Pore column
+    // at the shoe and, while it follows the pore table, every depth of the
+    // table between) gives a kick of its own at its depth: the smallest
+    // kick tolerance governs, as the panel's does.
     const double shoeMd = CellNumber(grid, r - 1, m_nColMD), md = CellNumber(grid, r, m_nColMD);
-    OpenHolePore pore;
-    pore.Take(CellNumber(grid, r - 1, m_nColPore), shoeMd);
-    if (m_bInterpFracPore == 1) {
-        const OpenHolePore along = HighestPoreInOpenHole(prognosis, shoeMd, md);
-        pore.Take(along.emw, along.md);
-    }
-    pore.Take(CellNumber(grid, r, m_nColPore), md);
-    kick.poreEmw = pore.Known() ? pore.emw : 0.0;
-    const KickTolerance kt = wellControl.KickToleranceAtShoe(kick, 0);
-    if (kt.poreGoverns)
+    kick.poreEmw = std::max(0.0, CellNumber(grid, r, m_nColPore));
+    std::vector<OpenHoleKickDepth> above{
+        {shoeMd, shoeTvd, kick.shoeInclination, std::max(0.0, CellNumber(grid, r - 1, m_nColPore)), 0.0}};
+    if (m_bInterpFracPore == 1)
+        for (const PrognosisPoint& point : OpenHolePorePoints(prognosis, shoeMd, md)) {
+            double pointTvd = 0.0, pointInclination = 0.0;
+            if (point.md > shoeMd && point.md < md && prognosis.Path().At(point.md, pointTvd, pointInclination) &&
+                pointTvd > 0.0)
+                above.push_back({point.md, pointTvd, pointInclination, point.emw, point.md - shoeMd});
+        }
+    const OpenHoleKickTolerance openHole = wellControl.KickToleranceOfOpenHole(kick, above, 0);
+    const KickTolerance& kt = openHole.kickTolerance;
+    if (kt.poreGoverns) {
+        const OpenHolePore pore = GoverningKickPore(openHole, kick.poreEmw, md, above);
         m_kickNotes.push_back(PoreKickNote(pore, mudWeight, MudWeightUnitLabel(m_doc.m_nMudWeightUnit),
                                            FormatFixed(pore.md, 2) + " " + LengthUnitText(m_doc.m_nLengthUnit) +
                                                " MD",
                                            "the KT volume of casing row " + std::to_string(r - 1) + " takes"));
+    }
     // A volume keeps the figure behind its two decimals, as the panel's does.
     if (kt.outcome == KickToleranceOutcome::Volume && std::isfinite(kt.volume))
         grid.SetValueMatrix(r - 1, m_nColKTVolume, kt.volume, KickToleranceText(kt));
@@ -336,9 +344,11 @@ void CasingProgramModel::OnAfterEditCasingProgram(int row, int col) {
             return tvdKnown ? prognosis.AtDepth(curve, md, tvd, PrognosisSide::OpenHole)
                             : prognosis.AtMd(curve, md, PrognosisSide::OpenHole);
         };
+        // The pore EMW is what the mud must reach: shown rounded up, worked
+        // as it is.
         if (m_bInterpFracPore == 1) {
             const double pore = emwAt(PressurePrognosis::Curve::Pore);
-            grid.SetValueMatrix(r, m_nColPore, pore, FormatFixed(pore, 3));
+            grid.SetValueMatrix(r, m_nColPore, pore, FormatFixedUp(pore, 3));
         }
         // The fracture EMW is a limit the mud stays under: shown rounded
         // down, worked as it is.

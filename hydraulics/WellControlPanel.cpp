@@ -20,6 +20,7 @@
 #include "platform/grid/GridRows.h"
 #include "platform/grid/KeptNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,11 +36,24 @@ std::string PositiveText(double value) {
     return std::isfinite(value) && value > 0.0 ? FormatFixed(value, 2) : std::string("0.0");
 }
 
+// How a derived figure is shown at its decimals: to nearest, or on its
+// safe side (up for what the mud or the wellhead must reach, down for a
+// limit to stay under).
+enum class Shown { Nearest, Up, Down };
+std::string ShownText(double value, int decimals, Shown shown) {
+    switch (shown) {
+    case Shown::Up: return FormatFixedUp(value, decimals);
+    case Shown::Down: return FormatFixedDown(value, decimals);
+    case Shown::Nearest: break;
+    }
+    return FormatFixed(value, decimals);
+}
+
 // A derived depth-table value: shown "%.2f" with the value itself kept
 // behind the text for the formulas; "0.0" when there is none.
-void SetPositiveValue(GridModel& grid, int row, int col, double value, bool limit = false) {
+void SetPositiveValue(GridModel& grid, int row, int col, double value, Shown shown = Shown::Nearest) {
     if (std::isfinite(value) && value > 0.0)
-        grid.SetValueMatrix(row, col, value, limit ? FormatFixedDown(value, 2) : FormatFixed(value, 2));
+        grid.SetValueMatrix(row, col, value, ShownText(value, 2, shown));
     else
         grid.SetTextMatrix(row, col, "0.0");
 }
@@ -68,27 +82,43 @@ PanelInputs ReadPanelInputs(const GridModel& ktDepths, const GridModel& wellCont
             PanelNumber(wellControl, 1, 3), PanelNumber(wellControl, 1, 4), PanelNumber(wellControl, 5, 4)};
 }
 
-// The highest pore EMW of the open hole from the panel's shoe down to a
-// kick at `kickMd`: the shoe's and (for a kick at or below it) the open
-// hole's pore cells, and the prognosis between, read as every reader reads
-// it (none without one).
-OpenHolePore PanelOpenHolePore(const PanelInputs& in, const PressurePrognosis* prognosis, double kickMd) {
-    OpenHolePore pore;
-    pore.Take(in.shoePore, in.shoeMd);
-    if (prognosis) {
-        const OpenHolePore along = HighestPoreInOpenHole(*prognosis, in.shoeMd, kickMd);
-        pore.Take(along.emw, along.md);
-    }
-    if (kickMd >= in.holeMd)
-        pore.Take(in.holePore, in.holeMd);
-    return pore;
+// The depths of the open hole above a kick at `kickMd` that a kick of
+// their own may come from: the panel's shoe row, every row and bend of the
+// prognosis below it and, for a kick below the panel's open hole, the open
+// hole row; each with its TVD and inclination on the path.
+std::vector<OpenHoleKickDepth> PanelKickDepths(const PanelInputs& in, const PressurePrognosis* prognosis,
+                                               double kickMd) {
+    std::vector<OpenHoleKickDepth> depths{{in.shoeMd, in.shoeTvd, in.shoeInclination, in.shoePore, 0.0}};
+    if (prognosis)
+        for (const PrognosisPoint& point : OpenHolePorePoints(*prognosis, in.shoeMd, kickMd)) {
+            double tvd = 0.0, inclination = 0.0;
+            if (point.md > in.shoeMd && point.md != in.holeMd && prognosis->Path().At(point.md, tvd, inclination) &&
+                tvd > 0.0)
+                depths.push_back({point.md, tvd, inclination, point.emw, point.md - in.shoeMd});
+        }
+    if (kickMd > in.holeMd)
+        depths.push_back({in.holeMd, in.holeTvd, in.holeInclination, in.holePore, in.holeMd - in.shoeMd});
+    return depths;
 }
 
-// The kick against the panel's shoe: every value the panel gives, the kick
-// at `kickTvd` in hole of `kickInclination` with `mudWeight`, the open hole
-// from the shoe down to `kickMd` with its highest pore EMW.
+// The pore EMW at a kick's own depth: the prognosis's on the open hole's
+// side and, for the kick at the panel's open hole, its row's pore cell (a
+// typed one while Manual), the higher of the two.
+double PanelPoreAt(const PanelInputs& in, const PressurePrognosis* prognosis, double kickMd) {
+    OpenHolePore pore;
+    if (prognosis)
+        pore.Take(prognosis->PoreAtMd(kickMd, PrognosisSide::OpenHole), kickMd);
+    if (kickMd == in.holeMd)
+        pore.Take(in.holePore, kickMd);
+    return pore.Known() ? pore.emw : 0.0;
+}
+
+// The kick at the bottom against the panel's shoe: every value the panel
+// gives, the kick at `kickTvd` in hole of `kickInclination` with
+// `mudWeight`, the open hole from the shoe down to `kickMd`, the pore EMW
+// at that depth.
 KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double kickMd, double kickTvd,
-                              double kickInclination, const OpenHolePore& pore) {
+                              double kickInclination, double poreEmw) {
     KickToleranceInputs kick;
     kick.shoeFractureEmw = in.shoeFracture;
     kick.shoeTrueVerticalDepth = in.shoeTvd;
@@ -102,17 +132,17 @@ KickToleranceInputs PanelKick(const PanelInputs& in, double mudWeight, double ki
     kick.annularCapacity = in.capacity;
     kick.openHoleLength = kickMd - in.shoeMd;
     kick.pitGain = in.pitGain;
-    kick.poreEmw = pore.Known() ? pore.emw : 0.0;
+    kick.poreEmw = std::isfinite(poreEmw) && poreEmw > 0.0 && poreEmw != kPrognosisMissing ? poreEmw : 0.0;
     return kick;
 }
 
 // The kicks the pore pressure raised, named for the note.
-std::string RaisedKicksText(bool typed, bool swabbed, bool operators) {
+std::string RaisedKicksText(bool kickPressure, bool typed, bool swabbed, bool operators) {
     std::vector<std::string> names;
-    if (typed) {
+    if (kickPressure)
         names.emplace_back("the kick pressure");
+    if (typed)
         names.emplace_back("the kick tolerance");
-    }
     if (swabbed)
         names.emplace_back("the swabbed kick tolerance");
     if (operators)
@@ -120,7 +150,7 @@ std::string RaisedKicksText(bool typed, bool swabbed, bool operators) {
     std::string text;
     for (size_t i = 0; i < names.size(); ++i)
         text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text + " take";
+    return text + (names.size() == 1 ? " takes" : " take");
 }
 
 // Depth rows beyond this end the sensitivity: a listing thousands of miles
@@ -169,10 +199,13 @@ void UpdateKtDepthGrid(GridModel& ktDepths, bool manual, const PressurePrognosis
         prognosis.Path().At(md, tvd, inclination);
         SetPositiveValue(ktDepths, row, 2, tvd);
         SetPositiveValue(ktDepths, row, 3, inclination);
-        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md, PrognosisSide::OpenHole));
+        // The pore EMW is what the mud must reach: shown rounded up (1.5801
+        // sg shows 1.59: to nearest a pore reads up to 0.005 sg low, 21 psi
+        // under the formation at 10,000 ft).
+        SetPositiveValue(ktDepths, row, 4, prognosis.PoreAtMd(md, PrognosisSide::OpenHole), Shown::Up);
         // The fracture EMW is a limit the mud stays under: shown rounded
         // down (1.5807 sg shows 1.58, 1.5899 shows 1.58 too).
-        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole), true);
+        SetPositiveValue(ktDepths, row, 5, prognosis.FractureAtMd(md, PrognosisSide::OpenHole), Shown::Down);
     }
     const double mud = CAtof(mudWeight);
     for (int row = 1; row < ktDepths.Rows(); ++row)
@@ -201,23 +234,24 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     const double maspPore = formulas.CalcColumnDifferential(holePore, holeTvd, influxGradient, waterDepth, airGap);
     const double maspFrac =
         formulas.CalcColumnDifferential(shoeFracture, shoeTvd, influxGradient, waterDepth, airGap);
-    // Every kick of the panel is worked with at least the intensity the
-    // open hole's pore pressure gives over the mud: the kick pressure is the
-    // formation's, as the pore table and the casing loads give it (0.052
-    // psi/ft per ppg), never less than the pore pressure there.
-    const OpenHolePore pore = PanelOpenHolePore(in, prognosis, in.holeMd);
+    // Every kick of the panel presses with the formation it comes from: the
+    // larger of the pore pressure there and the mud plus the intensity
+    // asked for, as the casing loads take it (0.052 psi/ft per ppg). The
+    // kick pressure is the bottom's; each kick tolerance is the smallest of
+    // the kick at the bottom and the kicks from the depths above it whose
+    // pore stands above the mud and that intensity, each at its own depth.
     const double operatorIntensity = mudWeight - holePore;
-    const GoverningKick typedKick = GoverningKickIntensity(in.kickIntensity, mudWeight, pore.emw);
-    const GoverningKick swabbedKick = GoverningKickIntensity(0.0, mudWeight, pore.emw);
-    const GoverningKick operatorKick = GoverningKickIntensity(operatorIntensity, mudWeight, pore.emw);
+    const KickToleranceInputs kick =
+        PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination, PanelPoreAt(in, prognosis, in.holeMd));
+    const std::vector<OpenHoleKickDepth> above = PanelKickDepths(in, prognosis, in.holeMd);
+    const GoverningKick typedKick = GoverningKickIntensity(in.kickIntensity, mudWeight, kick.poreEmw);
     const double kickMudWeight = mudWeight + typedKick.intensity;
     const double kickPressure = formulas.CalcFormationPressure(holeTvd, kickMudWeight);
-    const KickToleranceInputs kick = PanelKick(in, mudWeight, in.holeMd, holeTvd, holeInclination, pore);
-    const KickTolerance kt = formulas.KickToleranceAtShoe(kick, 0);
-    const KickTolerance swabbedKt = formulas.KickToleranceAtShoe(kick, 1);
+    const OpenHoleKickTolerance kt = formulas.KickToleranceOfOpenHole(kick, above, 0);
+    const OpenHoleKickTolerance swabbedKt = formulas.KickToleranceOfOpenHole(kick, above, 1);
     KickToleranceInputs operatorInputs = kick;
     operatorInputs.kickIntensity = operatorIntensity;
-    const KickTolerance operatorKt = formulas.KickToleranceAtShoe(operatorInputs, 0);
+    const OpenHoleKickTolerance operatorKt = formulas.KickToleranceOfOpenHole(operatorInputs, above, 0);
     const double riserMargin = formulas.CalcRiserMargin(holeTvd, in.seaWaterDensity, airGap, waterDepth, mudWeight);
     // The kill sheet weighs the mud up at the decimals it shows, never down,
     // and the schedule pumps that weight (IWCF kill sheet; API RP 59).
@@ -229,6 +263,11 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
 
     const bool depthsKnown = holeFracture > 0.0 && holeTvd > 0.0 && shoeFracture > 0.0 && shoeTvd > 0.0;
     auto text = [depthsKnown](double value) { return depthsKnown ? ResultText(value, 2) : std::string("0.0"); };
+    // A figure on its safe side: what the wellhead or the mud must reach
+    // (MASP, the kick pressure, the riser margin) shown rounded up.
+    auto needText = [&](double value) {
+        return text(value).empty() || !depthsKnown ? text(value) : FormatFixedUp(value, 2);
+    };
     // Each result shows its decimals with the figure itself kept behind the
     // text: what reads a result (a test, a report, the other window) takes
     // the figure, not the rounded text.
@@ -243,15 +282,41 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
     result(3, 0, maasp, depthsKnown && maaspKnown ? FormatFixedDown(maasp, 2) : text(maasp), maaspKnown);
     const double row3[5] = {maasp, maspPore, maspFrac, kickPressure, kickMudWeight};
     for (int col = 1; col < 5; ++col)
-        result(3, col, row3[col], text(row3[col]), text(row3[col]) == ResultText(row3[col], 2));
+        result(3, col, row3[col], needText(row3[col]), text(row3[col]) == ResultText(row3[col], 2));
     // Where the pore pressure raised a kick, the note says so and names the
-    // depth that set it.
+    // depth that set it, one sentence for each depth.
     edits.kickNote.clear();
-    if (depthsKnown && (typedKick.poreGoverns || swabbedKick.poreGoverns || operatorKick.poreGoverns))
-        edits.kickNote = PoreKickNote(pore, mudWeight, MudWeightUnitLabel(formulas.m_nMudWeightUnit),
-                                      FormatFixed(pore.md, 2) + " " + LengthUnitText(formulas.m_nDepthUnit) + " MD",
-                                      RaisedKicksText(typedKick.poreGoverns, swabbedKick.poreGoverns,
-                                                      operatorKick.poreGoverns));
+    if (depthsKnown) {
+        struct Raised {
+            OpenHolePore pore;
+            bool kickPressure, typed, swabbed, operators;
+        };
+        std::vector<Raised> raised;
+        const auto take = [&](const OpenHolePore& pore, int which) {
+            auto it = std::find_if(raised.begin(), raised.end(),
+                                   [&](const Raised& r) { return r.pore.md == pore.md && r.pore.emw == pore.emw; });
+            if (it == raised.end())
+                it = raised.insert(raised.end(), {pore, false, false, false, false});
+            (which == 0 ? it->kickPressure : which == 1 ? it->typed : which == 2 ? it->swabbed : it->operators) =
+                true;
+        };
+        if (typedKick.poreGoverns)
+            take(GoverningKickPore({}, kick.poreEmw, in.holeMd, above), 0);
+        const OpenHoleKickTolerance* kicks[3] = {&kt, &swabbedKt, &operatorKt};
+        const KickToleranceInputs* inputs[3] = {&kick, &kick, &operatorInputs};
+        for (int i = 0; i < 3; ++i)
+            if (kicks[i]->kickTolerance.poreGoverns)
+                take(GoverningKickPore(*kicks[i], inputs[i]->poreEmw, in.holeMd, above), i + 1);
+        for (const Raised& r : raised) {
+            if (!r.pore.Known())
+                continue;
+            edits.kickNote += (edits.kickNote.empty() ? "" : " ") +
+                              PoreKickNote(r.pore, mudWeight, MudWeightUnitLabel(formulas.m_nMudWeightUnit),
+                                           FormatFixed(r.pore.md, 2) + " " + LengthUnitText(formulas.m_nDepthUnit) +
+                                               " MD",
+                                           RaisedKicksText(r.kickPressure, r.typed, r.swabbed, r.operators));
+        }
+    }
     // The three kick tolerance volumes (taken, swabbed and the operator's)
     // are a volume or words: the shoe breaking down first, and a fracture
     // table that stops above the shoe while both depths are known, say so.
@@ -263,18 +328,20 @@ void UpdateWellControlGrid(const GridModel& ktDepths, GridModel& wellControl, We
         result(5, col, volume.outcome == KickToleranceOutcome::Volume ? volume.volume : kGradientMissing,
                volumeText(volume));
     };
-    volumeResult(0, kt);
+    volumeResult(0, kt.kickTolerance);
     // The kick-tolerance intensity is the largest kick the shoe takes:
     // shown rounded down, never larger than it is.
-    const double intensity = RoundKickToleranceIntensityDown(kt.intensity);
+    const double intensity = RoundKickToleranceIntensityDown(kt.kickTolerance.intensity);
     result(5, 1, intensity, text(intensity));
-    volumeResult(2, swabbedKt);
-    volumeResult(3, operatorKt);
+    volumeResult(2, swabbedKt.kickTolerance);
+    volumeResult(3, operatorKt.kickTolerance);
     edits.killMudWeight = depthsKnown && std::isfinite(killMudWeight) ? FormatFixed(killMudWeight, killDecimals)
                                                                       : text(killMudWeight);
     edits.icp = text(icp);
     edits.fcp = text(fcp);
-    edits.riserMargin = text(riserMargin);
+    // The riser margin is the weight the mud must be raised by to hold the
+    // well without the riser: shown rounded up (0.06298 sg shows 0.07).
+    edits.riserMargin = needText(riserMargin);
 }
 
 void SetUpWellControlTables(GridModel& ktDepths, GridModel& wellControl, const GradientUnits& units,
@@ -456,7 +523,7 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
     std::vector<std::string> headings{"MD (" + LengthUnitText(state.m_units.lengthUnit) + ")"};
     for (double weight : mudWeights)
         headings.push_back("KT @ MW " + FormatFixed(weight, 3) + unitLabel);
-    headings.push_back("Kick Tolerence");
+    headings.push_back("Kick Tolerance");
     table.push_back(std::move(headings));
 
     // The kick at each depth below the shoe: its MD, TVD and inclination.
@@ -470,7 +537,10 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
     const PrognosisPath& path = prognosis.Path();
     if (!path.Vertical()) {
         double tvd = 0.0, inclination = 0.0;
-        for (double md = shoeMd; static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
+        // A kick is taken below the shoe: the first row one step under it
+        // (at the shoe itself no open hole holds an influx).
+        for (double md = shoeMd + depthStep;
+             static_cast<int>(depths.size()) < kKtSensitivityMaxRows && std::isfinite(md) &&
                                  path.At(md, tvd, inclination) && tvd > 0.0;
              md += depthStep)
             depths.push_back({md, tvd, inclination});
@@ -496,22 +566,26 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
 
     // Each cell is the panel's kick tolerance for the kick at that depth
     // with that mud: a volume, or the words the panel would show.
-    // Each kick is worked with at least the intensity the open hole's pore
-    // pressure down to its depth gives over that mud, as the panel's is; a
-    // volume is shown rounded down.
+    // Each kick is the panel's: the kick at that depth with the formation
+    // there and the kicks from the depths of the open hole above it whose
+    // pore stands above that mud and the intensity, the smallest governing;
+    // a volume is shown rounded down.
     const CWellControl formulas = WellControlFormulas(state.m_units);
     for (const KickDepth& depth : depths) {
         std::vector<std::string> row(kMudWeights + 2);
         row[0] = FormatFixed(depth.md, 2);
-        const OpenHolePore pore = PanelOpenHolePore(in, &prognosis, depth.md);
+        const std::vector<OpenHoleKickDepth> above = PanelKickDepths(in, &prognosis, depth.md);
+        const double pore = PanelPoreAt(in, &prognosis, depth.md);
         for (int i = 0; i < kMudWeights; ++i) {
-            const KickTolerance kt = formulas.KickToleranceAtShoe(
-                PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination, pore), 0);
+            const KickTolerance kt =
+                formulas
+                    .KickToleranceOfOpenHole(PanelKick(in, mudWeights[i], depth.md, depth.tvd, depth.inclination, pore),
+                                             above, 0)
+                    .kickTolerance;
             row[static_cast<size_t>(i) + 1] = kt.outcome == KickToleranceOutcome::Volume
                                                   ? FormatFixedDown(kt.volume, 3)
                                                   : KickToleranceText(kt);
-            if (poreNote && poreNote->empty() &&
-                GoverningKickIntensity(in.kickIntensity, mudWeights[i], pore.emw).poreGoverns)
+            if (poreNote && poreNote->empty() && kt.poreGoverns)
                 *poreNote = "pore pressure sets the kick intensity from " + FormatFixed(depth.md, 2) + " " +
                             LengthUnitText(state.m_units.lengthUnit) + " MD";
         }
@@ -524,19 +598,23 @@ TextRows KtSensitivityTable(const PressureGradsState& state, std::string* poreNo
 void SetKtSensitivityChartFormat(ChartFormat& record, const std::string& depthHeading,
                                  const std::string& kickIntensityText, const std::string& unitLabel, int volumeUnit) {
     record.m_bAutoScale = 0;
-    record.m_strXAxisTitle = volumeUnit == 2 ? "Kick Tolerence (m^3)" : "Kick Tolerence (bbls)";
+    record.m_strXAxisTitle = volumeUnit == 2 ? "Kick Tolerance (m^3)" : "Kick Tolerance (bbls)";
     record.m_bYFlags[ChartAxisFlag::kInverted] = 1;
     record.m_strYAxisTitle = depthHeading;
-    record.m_strTitle = "Kick Tolerence Sensitivity Analysis - Kick Intensity " + kickIntensityText + unitLabel;
-    // Series 1 to 5 the mud weights in blue, series 6 the pit gain in red
-    // (colours with red in the lowest byte).
-    constexpr ChartColour kBlue = 0xFF0000u, kRed = 0x0000FFu;
+    record.m_strTitle = "Kick Tolerance Sensitivity Analysis - Kick Intensity " + kickIntensityText + unitLabel;
+    // Series 1 to 5 the mud weights, each in a colour of its own so that
+    // every curve can be told from the others (blue, green, purple, teal,
+    // brown); series 6 the pit gain in red (colours with red in the lowest
+    // byte).
+    constexpr ChartColour kMudWeightColours[5] = {0xFF0000u, 0x008000u, 0x800080u, 0x808000u, 0x004080u};
+    constexpr ChartColour kRed = 0x0000FFu;
     for (int series = 1; series <= 6; ++series) {
         auto& words = record.m_series[static_cast<size_t>(series)];
         words[ChartSeriesWord::kVisible] = 1;
         words[ChartSeriesWord::kFlag1] = series;
         words[ChartSeriesWord::kLineStyle] = series == 6 ? 22 : 9;
-        record.m_crSeriesColour[static_cast<size_t>(series)][0] = series == 6 ? kRed : kBlue;
+        record.m_crSeriesColour[static_cast<size_t>(series)][0] =
+            series == 6 ? kRed : kMudWeightColours[static_cast<size_t>(series) - 1];
     }
 }
 

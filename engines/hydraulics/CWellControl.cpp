@@ -179,8 +179,9 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     // at constant bottom-hole pressure, to just below the shoe: the shoe is
     // then at its limit with the influx's top at the shoe's pressure
     //   Ps = MAASP + MW x 0.0519 x TVD shoe,
-    // and the influx there has expanded from the formation pressure
-    //   Pf = (MW + KI) x 0.0519 x TVD
+    // and the influx there has expanded from the kick pressure the panel
+    // shows, the formation's,
+    //   Pf = 0.052 x (MW + KI) x TVD
     // by Boyle's law, which takes absolute pressures (gauge + 14.696 psi:
     // the well's pressures are gauge). Taken back to bottom-hole conditions:
     //   V1 = H x C / cos(inc at the bottom)
@@ -203,29 +204,29 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     const double maasp = Psi(CalcMaasp(in.shoeFractureEmw, in.mudWeight, in.shoeTrueVerticalDepth, in.safetyMargin));
     const double depth = Feet(in.kickTrueVerticalDepth);
     const double capacity = PerFoot(in.annularCapacity); // per foot along hole
-    const double mudAtBottom = mud * kWellControlGradient * depth;
     const double shoeLimit = maasp + mud * kWellControlGradient * Feet(in.shoeTrueVerticalDepth);
     const double bottomVertical = VerticalPerAlongHole(in.inclination);
     const double shoeVertical = VerticalPerAlongHole(in.shoeInclination);
 
-    // The kick-tolerance intensity: the largest underbalance P (psi at the
-    // bottom) whose pit gain V meets both limits. At the bottom the influx
-    // stands V cos(inc) / C high, so P <= MAASP - h1 (MW x 0.0519 - Gi).
-    // Below the shoe it stands k (Pf + atm) / (Ps + atm) high, k = V cos(inc)
-    // / C, with Pf = MW x 0.0519 x TVD + P; the limit k (Pf + atm) / (Ps +
-    // atm) (MW x 0.0519 - Gi) <= MAASP - P gives, with a = MW x 0.0519 - Gi,
-    // P <= (MAASP (Ps + atm) - k a (Pmud + atm)) / (Ps + atm + k a). The
-    // intensity as an EMW takes 0.052 over the TVD, as the kick tolerance
-    // intensity always has (a shade lower than with 0.0519).
+    // The kick-tolerance intensity: the largest intensity KI whose pit gain
+    // V meets both limits, the exact inverse of the volumes below, so that
+    // the pit gain still fits at the intensity shown rounded down. At the
+    // bottom the influx stands h1 = V cos(inc) / C high, and H >= h1 gives
+    //   KI <= (MAASP - h1 a) / (0.0519 TVD),  a = MW x 0.0519 - Gi.
+    // Below the shoe it stands k (Pf + atm) / (Ps + atm) high, k = V
+    // cos(inc below the shoe) / C, Pf = 0.052 (MW + KI) TVD; (MAASP - KI x
+    // 0.0519 x TVD) (Ps + atm) >= k a (Pf + atm) gives
+    //   KI <= (MAASP (Ps + atm) - k a (0.052 MW TVD + atm))
+    //         / (TVD (0.0519 (Ps + atm) + 0.052 k a)).
     const double pitHeightAtBottom = in.pitGain / capacity * bottomVertical;
     const double pitHeightBelowShoe = in.pitGain / capacity * shoeVertical;
-    const double bottomUnderbalance = maasp - pitHeightAtBottom * column;
     const double shoeAbsolute = shoeLimit + kWellControlAtmosphere;
-    const double shoeUnderbalance =
-        (maasp * shoeAbsolute - pitHeightBelowShoe * column * (mudAtBottom + kWellControlAtmosphere)) /
-        (shoeAbsolute + pitHeightBelowShoe * column);
-    double intensity = ToMudWeightUnit(mud + std::min(bottomUnderbalance, shoeUnderbalance) /
-                                                 (kWellControlMudGradient * depth));
+    const double bottomIntensity = (maasp - pitHeightAtBottom * column) / (kWellControlGradient * depth);
+    const double shoeIntensity =
+        (maasp * shoeAbsolute -
+         pitHeightBelowShoe * column * (mud * kWellControlMudGradient * depth + kWellControlAtmosphere)) /
+        (depth * (kWellControlGradient * shoeAbsolute + kWellControlMudGradient * pitHeightBelowShoe * column));
+    double intensity = ToMudWeightUnit(mud + std::min(bottomIntensity, shoeIntensity));
     if (!(in.pitGain >= 0.0) || !(shoeLimit > 0.0) || !(depth > 0.0) || !std::isfinite(intensity))
         intensity = kNotKnown;
 
@@ -237,7 +238,9 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
         GoverningKickIntensity(swabbed == 1 ? 0.0 : in.kickIntensity, in.mudWeight, in.poreEmw);
     const double kick = Ppg(governing.intensity);
     const double height = (maasp - kick * kWellControlGradient * depth) / column;
-    const double formation = mudAtBottom + kick * kWellControlGradient * depth;
+    // The kick pressure the panel shows: the formation's, 0.052 psi/ft per
+    // ppg as the pore table gives it.
+    const double formation = (mud + kick) * kWellControlMudGradient * depth;
     auto result = [&](Outcome outcome, double volume) {
         return KickTolerance{outcome, volume, intensity, governing.intensity, governing.poreGoverns};
     };
@@ -262,4 +265,67 @@ KickTolerance CWellControl::KickToleranceAtShoe(const KickToleranceInputs& in, i
     if (in.openHoleLength > 0.0 && volume > in.annularCapacity * in.openHoleLength)
         return result(Outcome::MoreThanOpenHole, volume);
     return result(Outcome::Volume, volume);
+}
+
+namespace {
+// How far a kick tolerance limits the kick: a shoe that breaks down first
+// most, then a volume (the smaller the more); every other outcome (no
+// limit, more than the open hole holds, not known) sets none of its own.
+bool LimitsMore(const KickTolerance& a, const KickTolerance& b) {
+    const auto rank = [](const KickTolerance& kt) {
+        switch (kt.outcome) {
+        case KickToleranceOutcome::ShoeBreaksDown: return 0;
+        case KickToleranceOutcome::Volume: return 1;
+        default: return 2;
+        }
+    };
+    if (rank(a) != rank(b))
+        return rank(a) < rank(b);
+    return rank(a) < 2 && a.volume < b.volume;
+}
+} // namespace
+
+OpenHoleKickTolerance CWellControl::KickToleranceOfOpenHole(const KickToleranceInputs& bottom,
+                                                            const std::vector<OpenHoleKickDepth>& above,
+                                                            int swabbed) const {
+    // A kick comes from one depth and presses with the formation there
+    // (Bourgoyne et al., Applied Drilling Engineering, ch. 4 and 7): the
+    // bottom's kick takes the pore pressure at the bottom; a depth above it
+    // whose pore stands above the mud and the intensity gives a kick of its
+    // own, smaller in pressure but larger in intensity, worked at its own
+    // depth. The open hole tolerates the smallest of them.
+    OpenHoleKickTolerance result{KickToleranceAtShoe(bottom, swabbed), -1};
+    const double asked = swabbed == 1 ? 0.0 : bottom.kickIntensity;
+    for (size_t i = 0; i < above.size(); ++i) {
+        const OpenHoleKickDepth& depth = above[i];
+        // A depth that does not press above the mud gives no kick, and one
+        // that does not raise the intensity asked for gives the bottom's
+        // kick higher up, a smaller one.
+        if (!(depth.poreEmw > bottom.mudWeight) ||
+            !GoverningKickIntensity(asked, bottom.mudWeight, depth.poreEmw).poreGoverns)
+            continue;
+        KickToleranceInputs kick = bottom;
+        kick.kickTrueVerticalDepth = depth.trueVerticalDepth;
+        kick.inclination = depth.inclination;
+        kick.poreEmw = depth.poreEmw;
+        kick.openHoleLength = depth.openHoleLength;
+        const KickTolerance kt = KickToleranceAtShoe(kick, swabbed);
+        if (LimitsMore(kt, result.kickTolerance)) {
+            const double intensity = result.kickTolerance.intensity;
+            result = {kt, static_cast<int>(i)};
+            result.kickTolerance.intensity = intensity;
+        }
+    }
+    return result;
+}
+
+OpenHolePore GoverningKickPore(const OpenHoleKickTolerance& kickTolerance, double bottomPoreEmw, double bottomMd,
+                               const std::vector<OpenHoleKickDepth>& above) {
+    OpenHolePore pore;
+    const int governing = kickTolerance.governingDepth;
+    if (governing >= 0 && governing < static_cast<int>(above.size()))
+        pore.Take(above[static_cast<size_t>(governing)].poreEmw, above[static_cast<size_t>(governing)].md);
+    else
+        pore.Take(bottomPoreEmw, bottomMd);
+    return pore;
 }

@@ -26,19 +26,32 @@ void OpenHolePore::Take(double otherEmw, double otherMd) {
     }
 }
 
-OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double shoeMd, double kickMd) {
-    OpenHolePore highest;
+std::vector<PrognosisPoint> OpenHolePorePoints(const PressurePrognosis& prognosis, double shoeMd, double kickMd) {
+    std::vector<PrognosisPoint> points;
     if (!std::isfinite(shoeMd) || !std::isfinite(kickMd))
-        return highest;
+        return points;
+    const auto tvdAt = [&](double md) {
+        double tvd = 0.0;
+        return prognosis.Path().TvdAt(md, tvd) ? tvd : prognosis.Path().Vertical() ? md : 0.0;
+    };
     // The shoe stands in the formation the open hole exposes: at a step
     // there, the deeper row.
-    highest.Take(prognosis.PoreAtMd(shoeMd, PrognosisSide::OpenHole), shoeMd);
+    points.push_back({shoeMd, tvdAt(shoeMd), prognosis.PoreAtMd(shoeMd, PrognosisSide::OpenHole)});
     // Straight between its points, the curve is highest at one of them:
     // every row, both sides of a step, and every bend where a table typed
     // by TVD follows a curving hole.
     for (const PrognosisPoint& point : prognosis.AlongHole(PressurePrognosis::Curve::Pore, shoeMd, kickMd))
         if (point.md > shoeMd)
-            highest.Take(point.emw, point.md);
+            points.push_back({point.md, tvdAt(point.md), point.emw});
+    return points;
+}
+
+OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double shoeMd, double kickMd) {
+    OpenHolePore highest;
+    if (!std::isfinite(shoeMd) || !std::isfinite(kickMd))
+        return highest;
+    for (const PrognosisPoint& point : OpenHolePorePoints(prognosis, shoeMd, kickMd))
+        highest.Take(point.emw, point.md);
     highest.Take(prognosis.PoreAtMd(kickMd, PrognosisSide::OpenHole), kickMd);
     return highest;
 }

@@ -18,6 +18,7 @@
 #include "engines/hydraulics/PressurePrognosis.h"
 
 #include <string>
+#include <vector>
 
 // The intensity a kick is worked with, and whether the pore pressure set it.
 struct GoverningKick {
@@ -47,6 +48,13 @@ struct OpenHolePore {
 // (the shoe's too), every row and bend of the curve between, so that the
 // highest EMW of the piecewise-straight curve is found.
 OpenHolePore HighestPoreInOpenHole(const PressurePrognosis& prognosis, double shoeMd, double kickMd);
+
+// The depths of an open hole above a kick at `kickMd` that a kick of their
+// own may come from: the shoe (on the open hole's side of a step) and every
+// row and bend of the pore curve below it down to `kickMd` (a step there
+// its side above), each with its
+// MD, TVD (0 where the path does not reach it) and pore EMW.
+std::vector<PrognosisPoint> OpenHolePorePoints(const PressurePrognosis& prognosis, double shoeMd, double kickMd);
 
 // What a kick worked with the pore's intensity says, naming the depth that
 // set it: "Pore pressure 12.00 ppg at 10000.00 ft MD stands 1.00 ppg above

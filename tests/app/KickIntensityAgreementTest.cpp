@@ -27,14 +27,15 @@ namespace {
 // The kick tolerance of the well below by hand: MAASP = (15.0 - MW) x
 // 0.0519 x 6,000 psi; the influx may stand H = (MAASP - KI x 0.0519 x
 // 10,000) / (MW x 0.0519 - 0.11) ft high; V1 = H C at the bottom, V2 = V1
-// (MAASP + MW x 0.0519 x 6,000 + 14.696) / ((MW + KI) x 0.0519 x 10,000 +
-// 14.696) below the shoe (Boyle's law on absolute pressures); the smaller.
+// (MAASP + MW x 0.0519 x 6,000 + 14.696) / (0.052 x (MW + KI) x 10,000 +
+// 14.696) below the shoe (Boyle's law on absolute pressures, from the kick
+// pressure the panel shows); the smaller.
 double HandKickTolerance(double mud, double intensity, double capacity) {
     const double maasp = (15.0 - mud) * 0.0519 * 6000.0;
     const double height = (maasp - intensity * 0.0519 * 10000.0) / (mud * 0.0519 - 0.11);
     const double bottom = height * capacity;
     const double belowShoe =
-        bottom * (maasp + mud * 0.0519 * 6000.0 + 14.696) / ((mud + intensity) * 0.0519 * 10000.0 + 14.696);
+        bottom * (maasp + mud * 0.0519 * 6000.0 + 14.696) / (0.052 * (mud + intensity) * 10000.0 + 14.696);
     return std::min(bottom, belowShoe);
 }
 

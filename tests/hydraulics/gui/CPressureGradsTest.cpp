@@ -461,9 +461,10 @@ TEST_F(CPressureGradsPanelTest, WellControlPanelWorksTheKillSheetFromTheEdits) {
     // MASP onshore: 0.052 x 9 x 10,000 - 0.11 x 10,000 psi (Bourgoyne et
     // al., Applied Drilling Engineering, ch. 4).
     EXPECT_EQ(panel.TextMatrix(3, 1), "3580.00") << "MASP (Pore)";
-    // 361.65 bbl at the bottom, 361.65 x 3,647.70 / 5,464.20 = 241.42 below
-    // the shoe (Boyle's law on absolute pressures, + 14.696 psi).
-    EXPECT_EQ(panel.TextMatrix(5, 0), "241.42");
+    // 361.65 bbl at the bottom, 361.65 x 3,647.70 / 5,474.70 = 240.96 below
+    // the shoe (Boyle's law on absolute pressures, + 14.696 psi, from the
+    // kick pressure 0.052 x 10.5 x 10,000 = 5,460 psi).
+    EXPECT_EQ(panel.TextMatrix(5, 0), "240.96");
     EXPECT_EQ(window.KillMudWeightEdit()->text(), "11.00");
     EXPECT_EQ(window.IcpEdit()->text(), "920.00");
     EXPECT_EQ(window.FcpEdit()->text(), "440.00");
@@ -783,16 +784,16 @@ TEST_F(CPressureGradsPanelTest, KtSensitivityWithoutSurveysWritesTheFileAndSetsI
     ASSERT_EQ(file.size(), 100u) << "99 depths below the shoe";
     EXPECT_EQ(file[0][0], "MD (ft)");
     EXPECT_EQ(file[0][1], "KT @ MW 9.000(ppg)");
-    EXPECT_EQ(file[0][6], "Kick Tolerence");
+    EXPECT_EQ(file[0][6], "Kick Tolerance");
     EXPECT_EQ(file[1][0], "5100.00");
     // MW 10 at 10,000 ft: 361.650 bbl at the bottom, 361.650 x 3,647.696 /
-    // 5,464.196 (absolute pressures) = 241.424 circulated below the shoe,
-    // the smaller.
-    EXPECT_EQ(file[50][3], "241.424") << "MW 10 at 10,000 ft";
+    // (0.052 x 10.5 x 10,000 + 14.696) (absolute pressures) = 240.961
+    // circulated below the shoe, the smaller.
+    EXPECT_EQ(file[50][3], "240.961") << "MW 10 at 10,000 ft";
     const ChartFormat& record = doc.m_chartFormats[30];
     // The fixture's pore rises to 12.0 ppg at 11,500 ft: past the lightest
     // mud (9.0 ppg) plus the 0.5 typed from the 10,300 ft row.
-    EXPECT_EQ(record.m_strTitle, "Kick Tolerence Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
+    EXPECT_EQ(record.m_strTitle, "Kick Tolerance Sensitivity Analysis - Kick Intensity 0.500(ppg) (pore pressure "
                                  "sets the kick intensity from 10300.00 ft MD)");
     EXPECT_EQ(window.State().m_nSaved, 1) << "a chart is no change of the window";
     window.CancelButton()->click();
