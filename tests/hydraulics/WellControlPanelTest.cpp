@@ -15,6 +15,7 @@
 #include "platform/grid/GridCellText.h"
 #include "platform/grid/GridAppearance.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridRows.h"
 #include "tests/support/Fixtures.h"
 #include "tests/hydraulics/HorizontalWellFixtureProject.h"
 #include "tests/hydraulics/WellControlFixtureProject.h"
@@ -1267,15 +1268,55 @@ TEST(WellControlPanelTest, TheKickToleranceIntensityShowsItsFloorWhereThePitGain
     //   At 11.81 the pit gain still fits: H = (1,038.0 - 1.81 x 519) / 0.409
     //   = 241.10 ft, V1 = 45.81 bbl, V2 = 45.81 x 3,647.696 / (0.052 x 11.81
     //   x 10,000 + 14.696) = 27.14 bbl; at 11.82 it does not: 25.69 bbl.
-    PanelFixture f;
-    f.panel.SetTypedText(5, 4, "27.000");
-    UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
-    EXPECT_EQ(f.Cell(5, 1), "11.81");
-    const std::pair<const char*, const char*> kicks[] = {{"1.81", "27.14"}, {"1.82", "25.69"}};
-    for (const auto& [intensity, volume] : kicks) {
-        f.panel.SetTypedText(1, 2, intensity);
+    //   The same well typed in sg, bar and m with a 20.9 bbl pit gain: the
+    //   intensity 1.42032 sg shows 1.42 (the old working 1.41993, shown
+    //   1.41); at 1.42 sg (1.84047 ppg over the mud) the kick tolerance is
+    //   21.29 bbl, at 1.43 only 9.34. In kg/m^3, kPa, m and m^3 with 1.003
+    //   m^3: 1,432.5616 kg/m^3 shows 1,432.56, which still takes 1.00330
+    //   m^3; 1,432.57 takes 1.00142.
+    struct Case {
+        const char* name;
+        GradientUnits units;
+        double perFoot, perPpg, psiPerUnit, capacityPerBblFt;
+        const char *pitGain, *intensity;
+        double atFloor, aboveFloor, fits; // kick tolerance at the shown intensity and a step above it
+    } cases[] = {
+        {"ft, ppg, psi, bbl", {1, 1, 1, 1}, 1.0, 1.0, 1.0, 1.0, "27.000", "11.81", 27.144, 25.694, 27.0},
+        {"m, sg, bar, bbl", {3, 2, 2, 1}, 0.3048, 1.0 / 8.3454, 100.0 / 6.894757293168, 1.0 / 0.3048, "20.900",
+         "1.42", 21.290, 9.342, 20.9},
+        {"m, kg/m^3, kPa, m^3", {3, 5, 3, 2}, 0.3048, 1.0 / 0.0083454, 1.0 / 6.894757293168, 0.158987 / 0.3048,
+         "1.003", "1432.56", 1.00330, 1.00142, 1.003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFixture f;
+        f.formulas = WellControlFormulas(c.units);
+        auto depth = [&](double ft) { return FormatFixed(ft * c.perFoot, 8); };
+        auto emw = [&](double ppg) { return FormatFixed(ppg * c.perPpg, 10); };
+        const std::string rows[2][5] = {{depth(5000), depth(5000), "0", emw(8.0), emw(14.0)},
+                                        {depth(10000), depth(10000), "0", emw(9.0), emw(15.0)}};
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 5; ++col)
+                f.depths.SetTypedText(row, col, rows[row - 1][col - 1]);
+        f.panel.SetTypedText(1, 0, FormatFixed(0.11 / c.psiPerUnit / c.perFoot, 12));
+        f.panel.SetTypedText(1, 4, FormatFixed(0.19 * c.capacityPerBblFt, 12));
+        f.panel.SetTypedText(5, 4, c.pitGain);
+        f.edits.mudWeight = emw(10.0);
         UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
-        EXPECT_EQ(f.Cell(5, 0), volume) << "kick intensity " << intensity;
+        ASSERT_EQ(f.Cell(5, 1), c.intensity);
+        // The kick at the shown intensity still fits the pit gain; a step
+        // above it does not.
+        constexpr double kStep = 0.01; // the last decimal the intensity shows, in each unit
+        const double shown = CAtof(c.intensity), mud = 10.0 * c.perPpg;
+        const double atKick[2] = {shown - mud, shown + kStep - mud};
+        const double expected[2] = {c.atFloor, c.aboveFloor};
+        for (int i = 0; i < 2; ++i) {
+            f.panel.SetTypedText(1, 2, FormatFixed(atKick[i], 10));
+            UpdateWellControlGrid(f.depths, f.panel, f.edits, f.formulas);
+            const double volume = GridCellNumber(f.panel, 5, 0);
+            EXPECT_NEAR(volume, expected[i], 0.0005 * expected[i]) << "kick intensity " << atKick[i];
+            EXPECT_EQ(volume >= c.fits, i == 0) << "kick intensity " << atKick[i];
+        }
     }
 }
 
